@@ -1,0 +1,68 @@
+# Small helpers so that every module declares its targets the same way.
+#
+#   yq_add_library(NAME [SHARED] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE_DIRS ...])
+#     A static library (or a shared one) whose public include root is the folder's parent unless
+#     INCLUDE_DIRS says otherwise.
+#   yq_add_test(NAME SOURCES ... [LIBS ...])
+#     One GoogleTest executable of a module; every test case is registered with ctest.
+#   yq_add_benchmark(NAME SOURCES ... [LIBS ...])
+#     A Google Benchmark executable; benchmarks are built but never run by ctest.
+
+function(yq_add_library name)
+  cmake_parse_arguments(A "SHARED" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  if(A_SHARED)
+    add_library(${name} SHARED ${A_SOURCES})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
+  if(A_INCLUDE_DIRS)
+    target_include_directories(${name} PUBLIC ${A_INCLUDE_DIRS})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE yq_warnings ${A_PRIVATE_LIBS})
+endfunction()
+
+function(yq_add_test name)
+  if(NOT YQ_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} GTest::gmock GTest::gtest_main)
+  # Discovery at test time keeps the build from running every test binary once more.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+function(yq_add_benchmark name)
+  if(NOT YQ_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} benchmark::benchmark_main)
+endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt of its own.
+function(yq_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# One precompiled header of the heavy boost and standard headers, built once and reused by every
+# target that asks for it with yq_use_pch(target). Targets with their own compile definitions
+# silently compile without it.
+add_library(yq_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+target_link_libraries(yq_pch PRIVATE yq_warnings)
+target_precompile_headers(yq_pch PRIVATE
+  <string> <vector> <map> <memory> <functional> <mutex> <thread> <sstream>
+  <boost/shared_ptr.hpp> <boost/function.hpp> <boost/bind/bind.hpp>
+  <boost/lexical_cast.hpp> <boost/format.hpp> <boost/uuid/uuid.hpp>)
+
+function(yq_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM yq_pch)
+endfunction()

@@ -1,0 +1,23 @@
+# Compiler cache, warnings and sanitizers shared by every target of the project.
+
+find_program(YQ_CCACHE ccache)
+if(YQ_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${YQ_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${YQ_CCACHE})
+endif()
+
+add_library(yq_warnings INTERFACE)
+target_compile_options(yq_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(YQ_WERROR)
+  target_compile_options(yq_warnings INTERFACE -Werror)
+endif()
+
+if(YQ_SANITIZE)
+  set(_yq_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${_yq_san})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Objects of the libraries that YQ loads at run time stay private unless exported on purpose.
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures, builds and runs every test, with AddressSanitizer and
+# UndefinedBehaviorSanitizer on. Prints the wall time of each step at the end.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${YQ_TEST_BUILD_DIR:-$top/build/test}
+jobs=${YQ_JOBS:-$(nproc)}
+
+now() { date +%s%3N; }
+secs() { printf '%d.%03d' $(( $1 / 1000 )) $(( $1 % 1000 )); }
+t0=$(now)
+bash "$top/scripts/setup.sh"
+t1=$(now)
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYQ_SANITIZE=ON -DYQ_WERROR=ON >/dev/null
+t2=$(now)
+cmake --build "$build" -j "$jobs"
+t3=$(now)
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+status=0
+(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
+t4=$(now)
+
+echo "wall time: setup $(secs $((t1 - t0)))s, configure $(secs $((t2 - t1)))s," \
+  "build $(secs $((t3 - t2)))s, test $(secs $((t4 - t3)))s, total $(secs $((t4 - t0)))s"
+exit $status
