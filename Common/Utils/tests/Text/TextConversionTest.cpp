@@ -1,4 +1,4 @@
-#include "Utils/TextConversion.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <gtest/gtest.h>
 
