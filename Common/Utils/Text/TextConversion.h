@@ -19,4 +19,14 @@ std::string WideToUtf8(const std::wstring& wide);
 std::u16string ToUtf16(const std::wstring& wide);
 std::wstring FromUtf16(const std::u16string& utf16);
 
+// For C-style callers: a new NUL-terminated array allocated with malloc (the caller frees it with
+// free), or nullptr for a null or malformed input or when memory runs out.
+wchar_t* Utf8ToWideAlloc(const char* utf8);
+char* WideToUtf8Alloc(const wchar_t* wide);
+
+// The value with 17 significant digits in general notation (so it reads back as the same
+// double); the empty text when it cannot be written.
+std::string ToString(double value);
+std::wstring ToWString(double value);
+
 }  // namespace Util

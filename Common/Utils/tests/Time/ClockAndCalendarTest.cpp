@@ -1,0 +1,190 @@
+#include "Utils/Time/CalendarTime.h"
+#include "Utils/Time/Clock.h"
+#include "Utils/Time/Stopwatch.h"
+#include "Utils/Time/UniqueTimeStamp.h"
+#include "Utils/Time/WallClock.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdint>
+
+namespace {
+
+// Fixes the wall clock and the time zone for one test.
+class FixedClockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tz = ::getenv("TZ");
+    savedTz_ = tz != nullptr ? tz : "";
+    hadTz_ = tz != nullptr;
+    SetZone("UTC0");
+    Util::SetWallClockSource([this] { return nowMs_; });
+  }
+  void TearDown() override {
+    Util::SetWallClockSource({});
+    if (hadTz_)
+      ::setenv("TZ", savedTz_.c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+  static void SetZone(const char* tz) {
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+  }
+
+  std::int64_t nowMs_ = 1700000000000;  // 2023-11-14 22:13:20 UTC
+  std::string savedTz_;
+  bool hadTz_ = false;
+};
+
+TEST(Clock, TimeMsFormsAndPowersOfTwo) {
+  int n = -1;
+  EXPECT_TRUE(Util::IsPowerOfTwo(1, n));
+  EXPECT_EQ(n, 0);
+  EXPECT_FALSE(Util::IsPowerOfTwo(0, n));
+  EXPECT_FALSE(Util::IsPowerOfTwo(1024000, n));
+  EXPECT_EQ(n, 20);
+  int shift = 0;
+  EXPECT_EQ(Util::SelectTimeMsForm(1024000, shift), Util::TimeMsForm::Division);
+  EXPECT_EQ(Util::SelectTimeMsForm(1048576, shift), Util::TimeMsForm::Shift);
+  EXPECT_EQ(shift, 20);
+  // Large counts must not wrap in the multiplication by 1000.
+  const std::uint64_t count = 0xFFFFFFFFFFFFull * 1000;
+  EXPECT_EQ(Util::CountToMsByDivision(count, 1000000), count / 1000);
+  EXPECT_EQ(Util::CountToMsByShift(std::uint64_t(1) << 60, 20), (std::uint64_t(1) << 40) * 1000);
+
+  const std::uint64_t a = Util::GetTimeMs();
+  const std::uint64_t b = Util::GetTimeMs();
+  EXPECT_LE(a, b);
+  EXPECT_GT(GetPerformanceTimeMs(), 0);
+}
+
+TEST(Stopwatch, KeepsItsReadingWhenStopped) {
+  Util::StopWatch watch;
+  EXPECT_FALSE(watch.IsRunning());
+  EXPECT_EQ(watch.GetElapsedSeconds(), 0.0f);
+  watch.Start();
+  EXPECT_TRUE(watch.IsRunning());
+  const float stopped = watch.Stop();
+  EXPECT_GE(stopped, 0.0f);
+  EXPECT_EQ(watch.GetElapsedSeconds(), stopped);
+  Util::PerformanceTimer timer;
+  EXPECT_TRUE(timer.Restart());
+  EXPECT_GE(timer.GetElapsedSeconds(), 0.0f);
+}
+
+TEST_F(FixedClockTest, SettingTheTimeMovesOnlyTheProgramOffset) {
+  SYSTEMTIME wanted{2030, 5, 0, 17, 8, 30, 0, 0};
+  ASSERT_TRUE(Util::SetSystemTime(wanted));
+  SYSTEMTIME now{};
+  Util::GetSystemTime(now);
+  EXPECT_EQ(now.wYear, 2030);
+  EXPECT_EQ(now.wHour, 8);
+  nowMs_ += 61000;  // the source moves on; the offset stays
+  Util::GetSystemTime(now);
+  EXPECT_EQ(now.wMinute, 31);
+  EXPECT_EQ(now.wSecond, 1);
+  SYSTEMTIME invalid{2030, 13, 0, 1, 0, 0, 0, 0};
+  const std::int64_t offset = Util::GetWallClockOffsetMs();
+  EXPECT_FALSE(Util::SetSystemTime(invalid));
+  EXPECT_EQ(Util::GetWallClockOffsetMs(), offset);
+}
+
+TEST_F(FixedClockTest, TimeNowAndBrokenDownTimes) {
+  std::int64_t out = 0;
+  EXPECT_EQ(Util::TimeNow(&out), 1700000000);
+  EXPECT_EQ(out, 1700000000);
+  EXPECT_EQ(Util::TimeNow(nullptr), 1700000000);
+  const std::int64_t t = 1700000000;
+  const struct tm* gm = Util::GmTime(&t);
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->tm_year, 123);
+  EXPECT_EQ(gm->tm_mon, 10);
+  EXPECT_EQ(gm->tm_mday, 14);
+  EXPECT_EQ(gm->tm_hour, 22);
+  EXPECT_EQ(gm->tm_wday, 2);
+  EXPECT_EQ(gm->tm_yday, 317);
+  const std::int64_t beyond2038 = 4102444800;  // 2100-01-01
+  EXPECT_EQ(Util::GmTime(&beyond2038)->tm_year, 200);
+}
+
+TEST_F(FixedClockTest, LocalTimeHandlesSouthernDaylightSaving) {
+  SetZone("AEST-10AEDT,M10.1.0,M4.1.0/3");  // Sydney: daylight saving across New Year
+  const std::int64_t january = 1704110400;  // 2024-01-01 12:00 UTC
+  struct tm local {};
+  ASSERT_NE(Util::LocalTimeInto(&january, &local), nullptr);
+  EXPECT_EQ(local.tm_hour, 23);
+  EXPECT_EQ(local.tm_isdst, 1);
+  EXPECT_EQ(Util::GetTimeZoneState().bias, -11 * 3600);
+  const std::int64_t july = 1719835200;  // 2024-07-01 12:00 UTC
+  ASSERT_NE(Util::LocalTimeInto(&july, &local), nullptr);
+  EXPECT_EQ(local.tm_hour, 22);
+  EXPECT_EQ(local.tm_isdst, 0);
+}
+
+TEST_F(FixedClockTest, MakeTimeNormalisesAndRejectsTimesBefore1970) {
+  struct tm record {};
+  record.tm_year = 2023 - 1900;
+  record.tm_mon = 11;
+  record.tm_mday = 31;
+  record.tm_hour = 23;
+  record.tm_min = 59;
+  record.tm_sec = 61;
+  EXPECT_EQ(Util::MakeTime(&record), 1704067201);
+  EXPECT_EQ(record.tm_year, 124);
+  EXPECT_EQ(record.tm_mon, 0);
+  EXPECT_EQ(record.tm_mday, 1);
+  EXPECT_EQ(record.tm_min, 0);
+  EXPECT_EQ(record.tm_sec, 1);
+  EXPECT_EQ(record.tm_wday, 1);
+
+  struct tm early {};
+  early.tm_year = 69;
+  early.tm_mon = 11;
+  early.tm_mday = 31;
+  EXPECT_EQ(Util::MakeTime(&early), Util::kInvalidTime);
+
+  struct tm late {};
+  late.tm_year = 2040 - 1900;
+  late.tm_mday = 1;
+  EXPECT_EQ(Util::MakeTime(&late), 2208988800);
+}
+
+TEST_F(FixedClockTest, EpochSecondsAndRecords) {
+  SYSTEMTIME record{2000, 1, 0, 1, 0, 0, 0, 0};
+  EXPECT_EQ(Util::SystemTimeToEpochSeconds(record), 946684800);
+  record.wDay = 32;
+  EXPECT_EQ(Util::SystemTimeToEpochSeconds(record), Util::kInvalidTime);
+  const std::int64_t t = 946684800 + 86400 * 59;  // 2000-02-29
+  SYSTEMTIME out{};
+  Util::EpochSecondsToSystemTime(&t, out, false);
+  EXPECT_EQ(out.wMonth, 2);
+  EXPECT_EQ(out.wDay, 29);
+  EXPECT_EQ(Util::SystemTimeDayOfYear(out), 59);
+  EXPECT_EQ(Util::AbsTimeDifference(3, 10), 7.0);
+}
+
+TEST_F(FixedClockTest, UniqueStampsNeverRepeat) {
+  nowMs_ = 1700000000123;
+  auto& stamps = Util::UniqueTimeStamp::Instance();
+  std::wstring first, second, third, fourth;
+  nowMs_ += 5000;  // a second no earlier test used
+  ASSERT_TRUE(stamps.Get(first));
+  EXPECT_EQ(first, L"2023-11-14 22.13.25");
+  nowMs_ += 1;
+  ASSERT_TRUE(stamps.Get(second));
+  EXPECT_EQ(second, L"2023-11-14 22.13.25.124");
+  ASSERT_TRUE(stamps.Get(third));
+  EXPECT_EQ(third, L"2023-11-14 22.13.25.124 001");
+  ASSERT_TRUE(stamps.Get(fourth));
+  EXPECT_EQ(fourth, L"2023-11-14 22.13.25.124 002");
+  wchar_t small[19];
+  nowMs_ += 1000;
+  EXPECT_FALSE(stamps.Format(small, 19));
+  EXPECT_FALSE(stamps.Format(nullptr, 40));
+}
+
+}  // namespace
