@@ -1,0 +1,49 @@
+#pragma once
+// Identifier of every row of the map databases. In memory it keeps the layout of a GUID (first three
+// fields as numbers); in the database it is a 16-byte blob in the order in which the bytes appear
+// in the identifier's text form. The record image keeps the in-memory layout, little-endian.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <boost/uuid/uuid.hpp>
+
+#include "Utils/Text/Guid.h"
+
+namespace MapsDb {
+
+using GuidBytes = std::array<std::uint8_t, 16>;
+
+struct Guid {
+  std::uint32_t data1 = 0;
+  std::uint16_t data2 = 0;
+  std::uint16_t data3 = 0;
+  std::array<std::uint8_t, 8> data4{};
+
+  // A new random (version 4) identifier.
+  static Guid New();
+  // Text with or without braces, 8-4-4-4-12 hexadecimal digits; anything else gives nil.
+  static Guid Parse(const std::string& text);
+  // Bytes in text order (the database's blob form); a blob of another length gives nil.
+  static Guid FromBlob(const void* bytes, std::size_t size);
+  static Guid FromUuid(const boost::uuids::uuid& uuid);
+  static Guid FromGUID(const GUID& guid);
+  // The 16 bytes as a GUID lies in a little-endian memory.
+  static Guid FromMemoryBytes(const std::uint8_t* bytes);
+
+  GuidBytes ToBlob() const;
+  boost::uuids::uuid ToUuid() const;
+  GUID ToGUID() const;
+  GuidBytes ToMemoryBytes() const;
+  // Lower-case 8-4-4-4-12 text without braces.
+  std::string ToString() const;
+
+  bool IsNil() const;
+};
+
+bool operator==(const Guid& a, const Guid& b);
+bool operator!=(const Guid& a, const Guid& b);
+bool operator<(const Guid& a, const Guid& b);
+
+}  // namespace MapsDb

@@ -1,0 +1,190 @@
+// Coordinates of the map's shapes (table Coords).
+#include <cmath>
+
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Time/Mjd.h"
+
+namespace MapsDb {
+namespace {
+
+// An edit keeps the base object and the extra data that the stored row holds, unless the record
+// brings values of its own.
+const char* const kReplaceTail =
+    " ON CONFLICT(ID) DO UPDATE SET Name=excluded.Name,CTime=excluded.CTime,GeomObjID=excluded.GeomObjID,"
+    "CoordsNum=excluded.CoordsNum,BaseCoordsID=excluded.BaseCoordsID,"
+    "BaseObjectID=COALESCE(excluded.BaseObjectID,BaseObjectID),AntID=excluded.AntID,"
+    "AntHeight=excluded.AntHeight,AntHeightMode=excluded.AntHeightMode,CoordsType=excluded.CoordsType,"
+    "CoordSysID=excluded.CoordSysID,DataType=excluded.DataType,R1=excluded.R1,R2=excluded.R2,R3=excluded.R3,"
+    "ErrorType=excluded.ErrorType,C1=excluded.C1,C2=excluded.C2,C3=excluded.C3,C4=excluded.C4,C5=excluded.C5,"
+    "C6=excluded.C6,C7=excluded.C7,C8=excluded.C8,C9=excluded.C9,C10=excluded.C10,HDOP=excluded.HDOP,"
+    "VDOP=excluded.VDOP,TDOP=excluded.TDOP,HRMS=excluded.HRMS,VRMS=excluded.VRMS,GPSSats=excluded.GPSSats,"
+    "GLOSats=excluded.GLOSats,Epochs=excluded.Epochs,ExData=COALESCE(excluded.ExData,ExData)";
+
+bool BindCoord(Statement& s, const MapsDbCoordRecord& r) {
+  bool ok = s.BindGuidOrNull(1, r.ID()) && s.BindText(2, r.Name()) && s.BindDouble(3, r.CTime()) &&
+            s.BindGuidOrNull(4, r.geomObjId) && s.BindInt(5, r.coordsNum) &&
+            s.BindGuidOrNull(6, r.baseCoordsId) && s.BindGuidOrNull(7, r.baseObjectId) &&
+            s.BindText(8, r.antId) && s.BindDouble(9, r.antHeight) && s.BindInt(10, r.AntHeightMode()) &&
+            s.BindInt(11, r.CoordsType()) && s.BindGuidOrNull(12, r.coordSysId) &&
+            s.BindInt(13, r.DataType());
+  for (int i = 0; i < 3 && ok; ++i) ok = s.BindDouble(14 + i, r.r[static_cast<std::size_t>(i)]);
+  ok = ok && s.BindInt(17, r.ErrorType());
+  for (int i = 0; i < 10 && ok; ++i) ok = s.BindDouble(18 + i, r.c[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 3 && ok; ++i)
+    ok = s.BindDouble(28 + i, static_cast<double>(r.dop[static_cast<std::size_t>(i)]));
+  ok = ok && s.BindDouble(31, r.hrms) && s.BindDouble(32, r.vrms) && s.BindInt(33, r.gpsSats) &&
+       s.BindInt(34, r.gloSats) && s.BindInt(35, r.epochs);
+  if (!ok) return false;
+  if (r.exData) return s.BindBlob(36, r.exData->data(), static_cast<int>(r.exData->size()));
+  return s.BindNull(36);
+}
+
+}  // namespace
+
+int MapDb::WriteCoordinateRow(MapsDbCoordRecord& record, Statement& statement) {
+  if (!statement.IsOpen()) return Result::NoStatement;
+  if (record.geomObjId.IsNil()) return Result::BadArgument;
+  if (record.ID().IsNil()) record.NewID();
+  if (record.CTime() == 0.0) {
+    record.StampNow();
+    // Rows of one shape are read back by time; a coordinate stamped in the same millisecond as
+    // the one before it goes one millisecond after it.
+    if (record.CTime() == lastCoordTime_) record.SetCTime(record.CTime() + Util::kMjdMillisecond);
+  }
+  lastCoordTime_ = record.CTime();
+  for (double v : record.r) {
+    if (std::isnan(v)) return Result::BadValue;
+  }
+  bool repaired = false;
+  for (double& v : record.c) {
+    if (std::isnan(v)) {
+      v = 0.0;
+      repaired = true;
+    }
+  }
+  if (repaired) record.SetErrorType(0);
+  for (float& v : record.dop) {
+    if (std::isnan(v)) v = 0.0f;
+  }
+  if (std::isnan(record.vrms) || std::isnan(record.hrms)) record.vrms = record.hrms = 0.0;
+  if (statement.Reset() != Result::Ok) return Result::SqliteFailed;
+  if (!BindCoord(statement, record)) return Result::SqliteFailed;
+  return statement.StepDone();
+}
+
+int MapDb::InsertCoordinate(MapsDbCoordRecord& record, Statement* keep, bool replace) {
+  if (keep != nullptr) keep->Finalize();
+  std::string sql;
+  const int rc = BuildInsertStatement(sql, 256, "Coords", 36, kInsertPlain);
+  if (rc != Result::Ok) return rc;
+  if (replace) sql += kReplaceTail;
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  const int written = WriteCoordinateRow(record, s);
+  if (written == Result::Ok && keep != nullptr) *keep = std::move(s);
+  return written;
+}
+
+int MapDb::AddCoordinates(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId, bool useTransaction) {
+  if (shapeId.IsNil()) return Result::BadArgument;
+  if (records.empty()) return Result::Ok;
+  WriteScope scope(*this, useTransaction);
+  if (scope.Started() != Result::Ok) return scope.Started();
+  Statement statement;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    records[i].geomObjId = shapeId;
+    const int rc =
+        i == 0 ? InsertCoordinate(records[i], &statement, false) : WriteCoordinateRow(records[i], statement);
+    if (rc != Result::Ok) return rc;
+  }
+  statement.Finalize();
+  return scope.Commit();
+}
+
+int MapDb::ReadCoordinateRow(MapsDbCoordRecord& r, Statement& s) {
+  const int step = s.Step();
+  if (step == SQLITE_DONE) return Result::NotFound;
+  if (step != SQLITE_ROW) return Result::SqliteFailed;
+  r.SetID(s.ColumnGuid(0));
+  r.SetName(s.ColumnText(1));
+  r.SetCTime(s.ColumnDouble(2));
+  r.geomObjId = s.ColumnGuid(3);
+  r.coordsNum = static_cast<int>(s.ColumnInt(4));
+  r.baseCoordsId = s.ColumnGuid(5);
+  r.baseObjectId = s.ColumnGuid(6);
+  r.antId = s.ColumnText(7);
+  r.antHeight = s.ColumnDouble(8);
+  r.SetAntHeightMode(static_cast<int>(s.ColumnInt(9)));
+  r.SetCoordsType(static_cast<int>(s.ColumnInt(10)));
+  r.coordSysId = s.ColumnGuid(11);
+  r.SetDataType(static_cast<int>(s.ColumnInt(12)));
+  for (int i = 0; i < 3; ++i) r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(13 + i);
+  r.SetErrorType(static_cast<int>(s.ColumnInt(16)));
+  for (int i = 0; i < 10; ++i) r.c[static_cast<std::size_t>(i)] = s.ColumnDouble(17 + i);
+  for (int i = 0; i < 3; ++i) r.dop[static_cast<std::size_t>(i)] = static_cast<float>(s.ColumnDouble(27 + i));
+  r.hrms = s.ColumnDouble(30);
+  r.vrms = s.ColumnDouble(31);
+  r.gpsSats = static_cast<int>(s.ColumnInt(32));
+  r.gloSats = static_cast<int>(s.ColumnInt(33));
+  r.epochs = static_cast<int>(s.ColumnInt(34));
+  if (s.ColumnIsNull(35)) {
+    r.exData.reset();
+  } else {
+    r.exData = s.ColumnBlob(35);
+  }
+  return Result::Ok;
+}
+
+int MapDb::OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Guid& id, bool byShape) {
+  std::string sql;
+  int rc = Result::Ok;
+  if (id.IsNil()) {
+    rc = JoinSql(sql, 128, {"SELECT * FROM", "Coords"});
+  } else if (byShape) {
+    rc = JoinSql(sql, 128, {"SELECT * FROM", "Coords", "WHERE GeomObjID=?1", "ORDER BY", "CTime"});
+  } else {
+    rc = JoinSql(sql, 128, {"SELECT * FROM", "Coords", "WHERE ID=?1"});
+  }
+  if (rc != Result::Ok) return rc;
+  if (keep != nullptr) keep->Finalize();
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (!id.IsNil() && !s.BindGuid(1, id)) return Result::SqliteFailed;
+  rc = ReadCoordinateRow(record, s);
+  if (rc == Result::Ok && keep != nullptr) *keep = std::move(s);
+  return rc;
+}
+
+int MapDb::GetCoordinatesOfShape(std::vector<MapsDbCoordRecord>& list, const Guid& shapeId) {
+  Statement s;
+  MapsDbCoordRecord record;
+  int rc = OpenCoordinates(record, &s, shapeId, true);
+  while (rc == Result::Ok) {
+    list.push_back(record);
+    rc = ReadCoordinateRow(record, s);
+  }
+  return rc == Result::NotFound ? Result::Ok : rc;
+}
+
+int MapDb::DeleteCoordinate(const Guid& id) {
+  if (!IsOpen()) return Result::NotOpen;
+  Statement s;
+  if (s.Prepare(Connection(), "DELETE FROM Coords WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+      !s.BindGuidOrNull(1, id)) {
+    return Result::SqliteFailed;
+  }
+  return s.StepDone();
+}
+
+int MapDb::DeleteCoordinatesOfShape(const Guid& shapeId) {
+  Statement s;
+  if (s.Prepare(Connection(), "DELETE FROM Coords WHERE GeomObjID=?1", LastSqliteSlot()) != Result::Ok ||
+      !s.BindGuidOrNull(1, shapeId)) {
+    return Result::SqliteFailed;
+  }
+  return s.StepDone();
+}
+
+}  // namespace MapsDb

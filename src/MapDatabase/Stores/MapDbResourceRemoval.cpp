@@ -1,0 +1,280 @@
+// Removal of resources with their files and counters, and upkeep of the stored paths.
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ResourceRoot.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapsDb {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path Normalised(const std::wstring& text) {
+  std::wstring slashed = text;
+  for (wchar_t& c : slashed) {
+    if (c == L'\\') c = L'/';
+  }
+  std::error_code ec;
+  fs::path path = fs::weakly_canonical(fs::path(Util::WideToUtf8(slashed)), ec);
+  if (ec) path = fs::path(Util::WideToUtf8(slashed)).lexically_normal();
+  return path;
+}
+
+// A folder prefix matches whole components only: renaming "Map1" leaves "Map10" alone.
+bool StartsWithFolder(const std::wstring& path, const std::wstring& prefix) {
+  if (path.compare(0, prefix.size(), prefix) != 0) return false;
+  if (prefix.empty() || path.size() == prefix.size()) return true;
+  const wchar_t last = prefix.back();
+  const wchar_t next = path[prefix.size()];
+  return last == L'/' || last == L'\\' || next == L'/' || next == L'\\';
+}
+
+bool IsInside(const fs::path& file, const fs::path& folder) {
+  auto f = file.begin();
+  for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+    if (d->empty()) continue;
+    if (f == file.end() || *f != *d) return false;
+  }
+  return f != file.end();
+}
+
+}  // namespace
+
+std::vector<std::wstring> MapDb::OwnResourceFolders() const {
+  std::vector<std::wstring> folders;
+  const std::wstring root = GetResourceRoot();
+  for (const std::wstring& sub : SubFolders()) {
+    folders.push_back(Folder() + L"/" + sub);
+    if (!root.empty() && IsValidMapName(Name())) folders.push_back(root + L"/" + Name() + L"/" + sub);
+  }
+  return folders;
+}
+
+bool MapDb::IsOwnResourceFile(const std::wstring& path) const {
+  if (path.empty() || Folder().empty()) return false;
+  const fs::path file = Normalised(path);
+  for (const std::wstring& folder : OwnResourceFolders()) {
+    if (IsInside(file, Normalised(folder))) return true;
+  }
+  return false;
+}
+
+void MapDb::QueueFileDelete(int storePlace, const std::wstring& path) {
+  if (storePlace == StorePlace::Receiver || storePlace == StorePlace::FileSystem) {
+    pendingFiles_.emplace_back(storePlace, path);
+  }
+}
+
+int MapDb::DeleteResourceFile(int storePlace, const std::wstring& path) {
+  if (storePlace == StorePlace::Receiver) {
+    if (Listener() != nullptr) Listener()->DeleteFile(StorePlace::Receiver, path);
+    return Result::Ok;
+  }
+  if (!IsOwnResourceFile(path)) {
+    Util::Log(L"Resource file outside the map's folders left in place: " + path, true, Util::LogMapsDatabase);
+    return Result::BadName;
+  }
+  std::error_code ec;
+  fs::remove(Normalised(path), ec);
+  return ec ? Result::SqliteFailed : Result::Ok;
+}
+
+void MapDb::FinishFileDeletes(bool committed) {
+  if (!committed) {
+    if (!InTransaction()) pendingFiles_.clear();
+    return;
+  }
+  // Inside a caller's transaction the files wait for the caller's commit.
+  if (InTransaction()) return;
+  std::vector<std::pair<int, std::wstring>> files;
+  files.swap(pendingFiles_);
+  for (const auto& file : files) DeleteResourceFile(file.first, file.second);
+}
+
+int MapDb::DeleteResource(const Guid& id, bool useTransaction) {
+  MapsDbResourceRecord resource;
+  int rc = GetResource(resource, id);
+  if (rc != Result::Ok) return rc;
+  if (resource.StorePlace() == StorePlace::Receiver && Listener() != nullptr) {
+    Listener()->ResourceDeleted(resource, MapId());
+  }
+  {
+    WriteScope scope(*this, useTransaction);
+    rc = scope.Started();
+    if (rc == Result::Ok) {
+      Statement s;
+      if (s.Prepare(Connection(), "DELETE FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+          !s.BindGuidOrNull(1, id)) {
+        rc = Result::SqliteFailed;
+      } else {
+        rc = s.StepDone();
+      }
+    }
+    if (rc == Result::Ok && !resource.objId.IsNil())
+      rc = AddResourceCount(resource.objId, resource.Type(), -1);
+    if (rc == Result::Ok) rc = scope.Commit();
+  }
+  if (rc != Result::Ok) {
+    FinishFileDeletes(false);
+    return rc;
+  }
+  // The receiver's copy was already handed to the listener above.
+  if (resource.StorePlace() == StorePlace::FileSystem) QueueFileDelete(resource.StorePlace(), resource.path);
+  FinishFileDeletes(true);
+  if (Listener() != nullptr) Listener()->ObjectDeleted(id, MapId());
+  return Result::Ok;
+}
+
+int MapDb::DeleteResources(int kind, const Guid* ownerId, bool useTransaction) {
+  const bool byKind = kind != 0 && kind != ObjectType::Resource;
+  std::string where;
+  if (byKind) where = " WHERE OType=?1";
+  if (ownerId != nullptr) where += byKind ? " AND ObjID=?5" : " WHERE ObjID=?5";
+  auto bind = [&](Statement& s) {
+    return (!byKind || s.BindInt(1, kind)) && (ownerId == nullptr || s.BindGuidOrNull(5, *ownerId));
+  };
+
+  std::vector<Guid> ids;
+  std::vector<std::pair<int, std::wstring>> files;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), "SELECT * FROM Resources" + where, LastSqliteSlot()) != Result::Ok ||
+        !bind(s)) {
+      return Result::SqliteFailed;
+    }
+    MapsDbResourceRecord row;
+    while (ReadResourceRow(s, row) == Result::Ok) {
+      ids.push_back(row.ID());
+      files.emplace_back(row.StorePlace(), row.path);
+    }
+  }
+  if (ids.empty()) return Result::Ok;
+
+  int rc = Result::Ok;
+  {
+    WriteScope scope(*this, useTransaction);
+    rc = scope.Started();
+    if (rc == Result::Ok) {
+      Statement s;
+      rc = s.Prepare(Connection(), "DELETE FROM Resources" + where, LastSqliteSlot()) == Result::Ok && bind(s)
+               ? s.StepDone()
+               : Result::SqliteFailed;
+    }
+    const bool nilOwner = ownerId != nullptr && ownerId->IsNil();
+    std::string counters;
+    if (!byKind) {
+      counters = "RawCount =0, MediaCount =0, PicturesCount =0";
+    } else if (ResourceCounterColumn(kind) != nullptr) {
+      counters = std::string(ResourceCounterColumn(kind)) + " =0";
+    }
+    if (rc == Result::Ok && !nilOwner && !counters.empty()) {
+      Statement s;
+      const std::string sql =
+          "UPDATE GeometryObjects SET " + counters + (ownerId != nullptr ? std::string(" WHERE ID=?1") : "");
+      rc = s.Prepare(Connection(), sql, LastSqliteSlot()) == Result::Ok &&
+                   (ownerId == nullptr || s.BindGuidOrNull(1, *ownerId))
+               ? s.StepDone()
+               : Result::SqliteFailed;
+    }
+    if (rc == Result::Ok) rc = scope.Commit();
+  }
+  if (rc != Result::Ok) {
+    FinishFileDeletes(false);
+    return rc;
+  }
+  for (const auto& file : files) QueueFileDelete(file.first, file.second);
+  FinishFileDeletes(true);
+  if (Listener() != nullptr) {
+    if (ownerId != nullptr) {
+      Listener()->ObjectsDeleted(ids, MapId());
+    } else if (byKind) {
+      Listener()->ObjectsOfTypeDeleted(kind, MapId());
+    } else {
+      for (int k : {ObjectType::RawData, ObjectType::Picture, ObjectType::Media}) {
+        Listener()->ObjectsOfTypeDeleted(k, MapId());
+      }
+    }
+  }
+  return Result::Ok;
+}
+
+int MapDb::SaveObjectResources(std::vector<MapsDbResourceRecord>& resources, const Guid& ownerId,
+                               bool useTransaction) {
+  std::vector<Guid> stored;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), "SELECT ID FROM Resources WHERE ObjID=?5", LastSqliteSlot()) != Result::Ok ||
+        !s.BindGuidOrNull(5, ownerId)) {
+      return Result::SqliteFailed;
+    }
+    int step = SQLITE_ROW;
+    while ((step = s.Step()) == SQLITE_ROW) stored.push_back(s.ColumnGuid(0));
+    if (step != SQLITE_DONE) return Result::SqliteFailed;
+  }
+  int rc = Result::Ok;
+  {
+    WriteScope scope(*this, useTransaction);
+    rc = scope.Started();
+    for (std::size_t i = 0; rc == Result::Ok && i < resources.size(); ++i) {
+      MapsDbResourceRecord& resource = resources[i];
+      resource.objId = ownerId;
+      auto known = std::find(stored.begin(), stored.end(), resource.ID());
+      if (!resource.ID().IsNil() && known != stored.end()) {
+        stored.erase(known);
+        rc = UpdateResource(resource, false);
+      } else {
+        rc = InsertResource(resource, false);
+      }
+    }
+    for (std::size_t i = 0; rc == Result::Ok && i < stored.size(); ++i) rc = DeleteResource(stored[i], false);
+    if (rc == Result::Ok) rc = scope.Commit();
+  }
+  FinishFileDeletes(rc == Result::Ok);
+  return rc;
+}
+
+int MapDb::GetResourcesOfObject(std::vector<MapsDbResourceRecord>& resources, const Guid& ownerId) {
+  resources.clear();
+  Statement s;
+  int rc = OpenResourceQuery(s, ObjectType::Resource, &ownerId, SortOrder{});
+  if (rc != Result::Ok) return rc;
+  MapsDbResourceRecord row;
+  while ((rc = ReadResourceRow(s, row)) == Result::Ok) resources.push_back(row);
+  return rc == Result::NotFound ? Result::Ok : rc;
+}
+
+int MapDb::ReplaceResourcePathPrefix(const std::wstring& oldPrefix, const std::wstring& newPrefix) {
+  std::vector<std::pair<Guid, std::wstring>> noted;
+  {
+    CursorHolder cursor;
+    MapsDbResourceRecord row;
+    int rc = FirstResourceReplacingCursor(cursor, row, ObjectType::Resource, nullptr, SortOrder{});
+    while (rc == Result::Ok) {
+      if (StartsWithFolder(row.path, oldPrefix)) {
+        noted.emplace_back(row.ID(), newPrefix + row.path.substr(oldPrefix.size()));
+      }
+      rc = NextResource(cursor.get(), row);
+    }
+  }
+  if (noted.empty()) return Result::Ok;
+  Statement s;
+  if (s.Prepare(Connection(), "UPDATE Resources SET Path=?2 WHERE ID=?1", LastSqliteSlot()) != Result::Ok) {
+    return Result::SqliteFailed;
+  }
+  int result = Result::Ok;
+  for (const auto& entry : noted) {
+    if (s.Reset() != Result::Ok || !s.BindGuidOrNull(1, entry.first) || !s.BindText(2, entry.second) ||
+        s.StepDone() != Result::Ok) {
+      result = Result::SqliteFailed;
+    }
+  }
+  return result;
+}
+
+}  // namespace MapsDb

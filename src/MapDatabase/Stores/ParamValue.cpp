@@ -1,0 +1,71 @@
+#include "MapDatabase/Stores/ParamValue.h"
+
+#include "Utils/Text/TextConversion.h"
+
+namespace MapsDb {
+
+void ParamValue::SetName(const std::wstring& name) { name_ = Util::WideToUtf8(name); }
+
+void ParamValue::SetInt(std::int64_t value) {
+  ClearValue();
+  type_ = ParamType::Integer;
+  size_ = 4;
+  int_ = value;
+}
+
+void ParamValue::SetReal(double value) {
+  ClearValue();
+  type_ = ParamType::Real;
+  size_ = 8;
+  real_ = value;
+}
+
+void ParamValue::SetText(const std::string& utf8) {
+  ClearValue();
+  type_ = ParamType::Text;
+  text_ = utf8;
+  size_ = static_cast<int>(utf8.size()) + 1;
+}
+
+void ParamValue::SetTextUtf16(const std::wstring& text) { SetText(Util::WideToUtf8(text)); }
+
+void ParamValue::SetBlob(const std::uint8_t* bytes, int count) {
+  ClearValue();
+  type_ = ParamType::Binary;
+  if (bytes != nullptr && count > 0) {
+    blob_.assign(bytes, bytes + count);
+    size_ = count;
+  }
+}
+
+int ParamValue::ValueSize() const {
+  switch (type_) {
+    case ParamType::None:
+      return 0;
+    case ParamType::Integer:
+      return 4;
+    case ParamType::Binary:
+      return size_;
+    case ParamType::Real:
+      return 8;
+    default:
+      return -1;
+  }
+}
+
+void ParamValue::Reset() {
+  id_ = Guid{};
+  name_.clear();
+  ClearValue();
+}
+
+void ParamValue::ClearValue() {
+  type_ = ParamType::None;
+  size_ = 0;
+  int_ = 0;
+  real_ = 0.0;
+  text_.clear();
+  blob_.clear();
+}
+
+}  // namespace MapsDb

@@ -1,0 +1,30 @@
+#include "MapDatabase/Stores/ResourceRoot.h"
+
+#include <mutex>
+
+namespace MapsDb {
+namespace {
+
+std::mutex& RootMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::wstring& Root() {
+  static std::wstring root;
+  return root;
+}
+
+}  // namespace
+
+void SetResourceRoot(const std::wstring& folder) {
+  std::lock_guard<std::mutex> lock(RootMutex());
+  Root() = folder;
+}
+
+std::wstring GetResourceRoot() {
+  std::lock_guard<std::mutex> lock(RootMutex());
+  return Root();
+}
+
+}  // namespace MapsDb

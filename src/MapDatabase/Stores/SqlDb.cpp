@@ -1,0 +1,266 @@
+#include "MapDatabase/Stores/SqlDb.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapsDb {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path ToPath(const std::wstring& text) { return fs::path(Util::WideToUtf8(text)); }
+
+bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+
+}  // namespace
+
+SqlDb::SqlDb(SqlDbConfig config) : config_(std::move(config)) {}
+
+SqlDb::~SqlDb() {
+  if (db_ != nullptr) sqlite3_close(db_);
+}
+
+std::wstring SqlDb::FilePath() const { return folder_ + L"/" + config_.fileName; }
+
+int SqlDb::SetFolder(const std::wstring& path) {
+  if (IsOpen()) return Result::MustBeClosed;
+  std::wstring folder = path;
+  while (folder.size() > 1 && IsSeparator(folder.back())) folder.pop_back();
+  if (folder.empty()) return Result::BadFolder;
+  folder_ = folder;
+  return Result::Ok;
+}
+
+int SqlDb::CreateFolders() {
+  std::error_code ec;
+  const fs::path folder = ToPath(folder_);
+  fs::create_directory(folder, ec);
+  if (!fs::is_directory(folder, ec)) return Result::FolderNotCreated;
+  for (const std::wstring& sub : config_.subFolders) {
+    const fs::path path = folder / ToPath(sub);
+    fs::create_directory(path, ec);
+    if (!fs::is_directory(path, ec)) return Result::FolderNotCreated;
+  }
+  return Result::Ok;
+}
+
+int SqlDb::OpenConnection(bool create) {
+  const std::string path = Util::WideToUtf8(FilePath());
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  lastSqlite_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (db_ == nullptr) return Result::NoConnection;
+  if (lastSqlite_ != SQLITE_OK) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return Result::SqliteFailed;
+  }
+  sqlite3_extended_result_codes(db_, 0);
+  return Result::Ok;
+}
+
+int SqlDb::Create() {
+  if (IsOpen()) return Result::MustBeClosed;
+  if (folder_.empty()) return Result::BadFolder;
+  int rc = CreateFolders();
+  if (rc != Result::Ok) return rc;
+  std::error_code ec;
+  const fs::path file = ToPath(FilePath());
+  if (fs::exists(file, ec)) return Result::FileExists;
+  rc = OpenConnection(true);
+  if (rc != Result::Ok) return rc;
+  SetForeignKeys(true);
+  rc = CreateSchema(true);
+  if (rc != Result::Ok) {
+    // The file is ours and half made: it would only block the next attempt.
+    Close();
+    fs::remove(file, ec);
+  }
+  return rc;
+}
+
+int SqlDb::ClassifyOpenFailure(int code) const {
+  if (code == Result::Ok) return code;
+  switch (lastSqlite_ & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Result::FileBusy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Result::FileDamaged;
+    default:
+      return code;
+  }
+}
+
+int SqlDb::Open() {
+  if (IsOpen()) return Result::MustBeClosed;
+  if (folder_.empty()) return Result::BadFolder;
+  std::error_code ec;
+  if (!fs::is_regular_file(ToPath(FilePath()), ec)) return Result::FileMissing;
+  int rc = OpenConnection(false);
+  if (rc != Result::Ok) return rc;
+  SetForeignKeys(true);
+  rc = ClassifyOpenFailure(CheckVersion());
+  if (rc == Result::VersionOlder && upgradeOnOpen) return Upgrade();
+  if (rc == Result::VersionNewer) {
+    Util::Log(L"Map database " + FilePath() + L" is of a newer version; left unchanged", true,
+              Util::LogMapsDatabase);
+  }
+  return rc;
+}
+
+int SqlDb::Close() {
+  if (db_ == nullptr) return Result::NotOpen;
+  lastSqlite_ = sqlite3_close(db_);
+  if (lastSqlite_ != SQLITE_OK) {
+    // Statements still open would keep the file busy; let SQLite close it when they go.
+    sqlite3_close_v2(db_);
+  }
+  db_ = nullptr;
+  return lastSqlite_ == SQLITE_OK ? Result::Ok : Result::SqliteFailed;
+}
+
+int SqlDb::DeleteFile() {
+  if (IsOpen()) return Result::MustBeClosed;
+  std::error_code ec;
+  return fs::remove(ToPath(FilePath()), ec) ? Result::Ok : Result::SqliteFailed;
+}
+
+int SqlDb::ExecuteSql(const std::string& sql) {
+  if (db_ == nullptr) return Result::NotOpen;
+  if (sql.empty()) return Result::BadArgument;
+  Statement statement;
+  if (statement.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  return statement.StepDone();
+}
+
+bool SqlDb::InTransaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+
+int SqlDb::GetForeignKeys() {
+  if (db_ == nullptr) return Result::NotOpen;
+  Statement statement;
+  if (statement.Prepare(db_, "PRAGMA foreign_keys", &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (statement.Step() != SQLITE_ROW) return Result::SqliteFailed;
+  switch (statement.ColumnInt(0)) {
+    case 1:
+      return Result::ForeignKeysOn;
+    case 0:
+      return Result::ForeignKeysOff;
+    default:
+      return Result::SqliteFailed;
+  }
+}
+
+int SqlDb::SetForeignKeys(bool on) {
+  if (db_ == nullptr) return Result::NotOpen;
+  ExecuteSql(on ? "PRAGMA foreign_keys=1" : "PRAGMA foreign_keys=0");
+  const int state = GetForeignKeys();
+  if (state == (on ? Result::ForeignKeysOn : Result::ForeignKeysOff)) return Result::Ok;
+  return state;
+}
+
+int SqlDb::CountForeignKeyViolations() {
+  Statement statement;
+  if (statement.Prepare(db_, "PRAGMA foreign_key_check", &lastSqlite_) != Result::Ok) return -1;
+  int count = 0;
+  int rc = SQLITE_ROW;
+  while ((rc = statement.Step()) == SQLITE_ROW) ++count;
+  return rc == SQLITE_DONE ? count : -1;
+}
+
+SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db) {
+  savepoint_ = !ownTransaction || db.InTransaction();
+  startCode_ = savepoint_ ? db.ExecuteSql("SAVEPOINT map_write") : db.BeginTransaction();
+  open_ = startCode_ == Result::Ok;
+}
+
+SqlDb::WriteScope::~WriteScope() {
+  if (!open_) return;
+  // The SQLite code of the failure that brought us here is what the caller wants to see.
+  const int failure = db_.lastSqlite_;
+  if (savepoint_) {
+    db_.ExecuteSql("ROLLBACK TRANSACTION TO SAVEPOINT map_write");
+    db_.ExecuteSql("RELEASE SAVEPOINT map_write");
+  } else {
+    db_.RollbackTransaction();
+  }
+  db_.lastSqlite_ = failure;
+}
+
+int SqlDb::WriteScope::Commit() {
+  if (!open_) return startCode_ != Result::Ok ? startCode_ : Result::SqliteFailed;
+  const int rc = savepoint_ ? db_.ExecuteSql("RELEASE SAVEPOINT map_write") : db_.CommitTransaction();
+  if (rc == Result::Ok) open_ = false;
+  return rc;
+}
+
+int SqlDb::RenameTable(const char* from, const char* to) {
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"ALTER", "TABLE", from, "RENAME TO", to});
+  return rc != Result::Ok ? rc : ExecuteSql(sql);
+}
+
+int SqlDb::DropTable(const char* table) {
+  std::string sql;
+  const int rc = JoinSql(sql, 64, {"DROP", "TABLE", table});
+  return rc != Result::Ok ? rc : ExecuteSql(sql);
+}
+
+int SqlDb::DropView(const char* view) {
+  std::string sql;
+  const int rc = JoinSql(sql, 64, {"DROP", "VIEW", view});
+  return rc != Result::Ok ? rc : ExecuteSql(sql);
+}
+
+int SqlDb::CopyTable(const char* copy, const char* table) {
+  if (copy == nullptr || table == nullptr) return Result::BadArgument;
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"CREATE", "TABLE", copy, "AS", "SELECT * FROM", table});
+  return rc != Result::Ok ? rc : ExecuteSql(sql);
+}
+
+int SqlDb::MakeTempTableName(std::string& out, std::size_t capacity, const char* table) {
+  out.clear();
+  if (table == nullptr || capacity < 1) return Result::BadArgument;
+  out = std::string(table) + "Temp";
+  if (out.size() + 1 > capacity) {
+    out.resize(capacity - 1);
+    return Result::TooLong;
+  }
+  return Result::Ok;
+}
+
+int SqlDb::InsertFromTable(const char* target, const char* source) {
+  if (target == nullptr || source == nullptr) return Result::BadArgument;
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"INSERT INTO", target, "SELECT * FROM", source});
+  return rc != Result::Ok ? rc : ExecuteSql(sql);
+}
+
+int SqlDb::CreateSchema(bool inTransaction) {
+  if (db_ == nullptr) return Result::NotOpen;
+  WriteScope scope(*this, inTransaction);
+  if (scope.Started() != Result::Ok) return scope.Started();
+  for (const char* statement : config_.creationStatements) {
+    if (statement == nullptr) return Result::BadArgument;
+    const int rc = ExecuteSql(statement);
+    if (rc != Result::Ok) return rc;
+  }
+  int rc = WriteVersion();
+  if (rc == Result::Ok) rc = WriteByteOrderMark();
+  if (rc != Result::Ok) return rc;
+  return scope.Commit();
+}
+
+int SqlDb::StepTable(const std::string& sql, const std::function<bool(Statement&)>& bind) {
+  Statement statement;
+  if (statement.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (bind && !bind(statement)) return Result::SqliteFailed;
+  return statement.StepDone();
+}
+
+}  // namespace MapsDb

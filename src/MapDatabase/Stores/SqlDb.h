@@ -1,0 +1,211 @@
+#pragma once
+// Common base of the SQL stores of the map databases. It owns one SQLite connection, knows the
+// file's folder and name, its creation statements, its resource sub-folders, the current schema
+// version and the upgrade steps of older versions. Every operation answers a result code of
+// ResultCodes.h and never throws. One thread at a time uses a store.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "MapDatabase/Stores/Guid.h"
+#include "MapDatabase/Stores/MapRow.h"
+#include "MapDatabase/Stores/MapsDbCoordSysRecord.h"
+#include "MapDatabase/Stores/ParamValue.h"
+#include "MapDatabase/Stores/Statement.h"
+#include "MapDatabase/Stores/StatementCursor.h"
+
+namespace MapsDb {
+
+class SqlDb;
+
+// One step of the schema upgrade: the version it starts from and the work that brings the file to
+// the next version (writing that version). Steps run inside the upgrade's transaction with
+// foreign keys off.
+struct UpgradeStep {
+  const char* fromVersion;
+  std::function<int(SqlDb&)> run;
+};
+
+// Optional key parts of a coordinate-system query; an absent part is not compared.
+struct CoordSysFilter {
+  std::optional<std::wstring> sys;
+  std::optional<std::wstring> zone;
+  std::optional<std::wstring> vsys;
+  std::optional<std::wstring> vzone;
+  std::optional<std::wstring> transform;
+};
+
+struct SqlDbConfig {
+  std::wstring fileName;
+  std::vector<std::wstring> subFolders;
+  std::vector<const char*> creationStatements;
+  std::string currentVersion;
+  std::vector<UpgradeStep> upgradeSteps;
+};
+
+class SqlDb {
+ public:
+  virtual ~SqlDb();
+  SqlDb(const SqlDb&) = delete;
+  SqlDb& operator=(const SqlDb&) = delete;
+
+  // --- lifecycle -------------------------------------------------------------------------------
+  // Fills a newly created file: statements, version and byte-order mark.
+  virtual int CreateSchema(bool inTransaction);
+  // 0; 2 a file is open; 4 an empty path. Trailing separators are dropped.
+  virtual int SetFolder(const std::wstring& path);
+  // 0; 2; 11 no file; 5; 1; 40 busy; 41 damaged; 7/8 and the upgrade's codes. A file that cannot
+  // be used is never changed; the connection stays open until the caller closes it.
+  virtual int Open();
+  virtual int Close();
+  // Folders, then a new file with its schema. A failed creation removes the file it made.
+  virtual int Create();
+  int DeleteFile();
+
+  bool IsOpen() const { return db_ != nullptr; }
+  sqlite3* Connection() const { return db_; }
+  const std::wstring& Folder() const { return folder_; }
+  const std::wstring& FileName() const { return config_.fileName; }
+  std::wstring FilePath() const;
+  const std::string& CurrentVersion() const { return config_.currentVersion; }
+  const std::vector<std::wstring>& SubFolders() const { return config_.subFolders; }
+  int LastSqliteResult() const { return lastSqlite_; }
+  int* LastSqliteSlot() { return &lastSqlite_; }
+  bool upgradeOnOpen = true;
+
+  // --- statements and transactions -------------------------------------------------------------
+  int ExecuteSql(const std::string& sql);
+  // 26 on, 27 off, 1, 3.
+  int GetForeignKeys();
+  int SetForeignKeys(bool on);
+  int EnableForeignKeys() { return SetForeignKeys(true); }
+  int DisableForeignKeys() { return SetForeignKeys(false); }
+  int BeginTransaction() { return ExecuteSql("BEGIN TRANSACTION"); }
+  int CommitTransaction() { return ExecuteSql("COMMIT TRANSACTION"); }
+  int RollbackTransaction() { return ExecuteSql("ROLLBACK TRANSACTION"); }
+  bool InTransaction() const;
+  bool TableExists(const char* table);
+  bool ColumnExists(const char* table, const char* column);
+  // Rows of PRAGMA foreign_key_check; -1 when it cannot run.
+  int CountForeignKeyViolations();
+
+  // A multi-row write: with own transaction it is one transaction; otherwise (or inside a running
+  // transaction) a savepoint, so a failure leaves nothing half written either way. Without Commit
+  // everything since the start is undone.
+  class WriteScope {
+   public:
+    WriteScope(SqlDb& db, bool ownTransaction);
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+    int Started() const { return startCode_; }
+    int Commit();
+
+   private:
+    SqlDb& db_;
+    bool savepoint_ = false;
+    bool open_ = false;
+    int startCode_ = 0;
+  };
+
+  int RenameTable(const char* from, const char* to);
+  int DropTable(const char* table);
+  int DropView(const char* view);
+  int CopyTable(const char* copy, const char* table);
+  static int MakeTempTableName(std::string& out, std::size_t capacity, const char* table);
+  int InsertFromTable(const char* target, const char* source);
+  static const char* ParamsTableName() { return "Params"; }
+
+  // --- parameters ------------------------------------------------------------------------------
+  int GetParam(ParamValue& value);
+  int GetParam(ParamValue& value, const std::string& name, const Guid& id);
+  int GetParam(ParamValue& value, const std::wstring& name, const Guid& id);
+  int SetParam(const ParamValue& value);
+  int GetTextParam(const std::string& name, std::wstring& text, const Guid& id);
+  int SetTextParam(const std::string& name, const std::wstring& text, const Guid& id);
+  int ReadVersion(std::string& version);
+  int SetVersion(const std::string& version);
+  int WriteVersion();
+  int WriteByteOrderMark();
+  int ReadByteOrderMark(std::int64_t& value);
+  // 0 same; 7 older; 8 newer; 18 no current version.
+  int CheckVersion();
+  int GetOrganization(std::wstring& text) { return GetTextParam("Organization", text, Guid{}); }
+  int GetDivision(std::wstring& text) { return GetTextParam("Division", text, Guid{}); }
+  int GetOperator(std::wstring& text) { return GetTextParam("Operator", text, Guid{}); }
+  int GetReceiverName(std::wstring& text) { return GetTextParam("ReceiverName", text, Guid{}); }
+  int GetSystemID(std::wstring& text) { return GetTextParam("SystemID", text, Guid{}); }
+  int SetOrganization(const std::wstring& text) { return SetTextParam("Organization", text, Guid{}); }
+  int SetDivision(const std::wstring& text) { return SetTextParam("Division", text, Guid{}); }
+  int SetOperator(const std::wstring& text) { return SetTextParam("Operator", text, Guid{}); }
+  int SetReceiverName(const std::wstring& text) { return SetTextParam("ReceiverName", text, Guid{}); }
+  int SetSystemID(const std::wstring& text) { return SetTextParam("SystemID", text, Guid{}); }
+
+  // --- schema upgrade --------------------------------------------------------------------------
+  // Brings an older file to the current version: a copy of the file is taken first, then every
+  // step runs in one transaction with foreign keys off and a foreign-key check before the commit,
+  // so a failed upgrade leaves the file as it was.
+  int Upgrade();
+  // Where the copy taken before the last upgrade went (empty when none was taken).
+  const std::wstring& LastBackupPath() const { return lastBackup_; }
+
+  // --- the Maps table --------------------------------------------------------------------------
+  int InsertMap(const MapRow& row);
+  int UpdateMap(const MapRow& row);
+  int SetCurrentMap(const Guid& id);
+  int ReadCurrentMap(MapRow& row);
+  int ReadMapByID(MapRow& row, const Guid& id);
+  int ReadMapByName(MapRow& row, const std::wstring& name);
+  int ReadMapRow(Statement& statement, MapRow& row);
+  int OpenMaps(Statement& holder, MapRow& row, int mapType);
+  int FirstMap(CursorHolder& cursor, MapRow& row, int mapType);
+  int NextMap(StatementCursor* cursor, MapRow& row);
+  int ReadMapList(std::vector<MapRow>& list, int mapType);
+  int ReadMapNames(std::vector<std::string>& names, int mapType);
+
+  // --- coordinate systems ----------------------------------------------------------------------
+  int GetCoordSys(MapsDbCoordSysRecord& record, const Guid& id);
+  int OpenCoordSysQuery(Statement& holder, const CoordSysFilter& filter);
+  int ReadCoordSysRow(Statement& statement, MapsDbCoordSysRecord& record);
+  int FindFirstCoordSys(Statement& holder, MapsDbCoordSysRecord& record, const CoordSysFilter& filter);
+  int FindCoordSys(CursorHolder& cursor, MapsDbCoordSysRecord& record, const CoordSysFilter& filter);
+  int NextCoordSys(StatementCursor* cursor, MapsDbCoordSysRecord& record);
+  // Inserts the system, or takes over the stored one with the same key (the record comes back
+  // with the stored ID and time).
+  int InsertCoordSys(MapsDbCoordSysRecord& record);
+  // Name, type and script of the row with the record's ID; the key cannot change (1).
+  int UpdateCoordSys(const MapsDbCoordSysRecord& record);
+  int RewriteCoordSys(const MapsDbCoordSysRecord& record);
+  // 36 while rows still refer to the system.
+  int DeleteCoordSys(const Guid& id);
+  int GetCoordSysList(std::vector<MapsDbRecord>& list, const CoordSysFilter& filter);
+  int AddDefaultCoordSys();
+  // The system keeps its definition and every reference under the new identifier.
+  int ChangeCoordSysId(const Guid& oldId, const Guid& newId, bool ownTransaction);
+
+ protected:
+  explicit SqlDb(SqlDbConfig config);
+
+  // Maps a failed first read of a file onto busy or damaged, when that is what SQLite said.
+  int ClassifyOpenFailure(int code) const;
+
+ private:
+  int CreateFolders();
+  int OpenConnection(bool create);
+  int TakeBackup();
+  int RunUpgradeSteps();
+  void RestoreIndices();
+  int StepTable(const std::string& sql, const std::function<bool(Statement&)>& bind);
+
+  SqlDbConfig config_;
+  std::wstring folder_;
+  sqlite3* db_ = nullptr;
+  int lastSqlite_ = SQLITE_OK;
+  std::wstring lastBackup_;
+};
+
+}  // namespace MapsDb

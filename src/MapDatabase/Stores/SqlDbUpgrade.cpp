@@ -1,0 +1,164 @@
+// Walks a file of an older schema version through the store's upgrade steps.
+#include <cstring>
+#include <filesystem>
+
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SqlDb.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapsDb {
+namespace fs = std::filesystem;
+namespace {
+
+int Compare(const std::string& a, const char* b) { return std::strncmp(a.c_str(), b, 16); }
+
+void LogUpgrade(const std::wstring& file, const std::string& text) {
+  Util::Log(L"Map database " + file + L": " + Util::Utf8ToWide(text), true, Util::LogMapsDatabase);
+}
+
+}  // namespace
+
+bool SqlDb::TableExists(const char* table) {
+  Statement s;
+  if (s.Prepare(db_, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?1", &lastSqlite_) !=
+      Result::Ok)
+    return false;
+  return s.BindUtf8(1, table) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
+}
+
+bool SqlDb::ColumnExists(const char* table, const char* column) {
+  Statement s;
+  if (s.Prepare(db_, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE name=?2", &lastSqlite_) != Result::Ok)
+    return false;
+  return s.BindUtf8(1, table) && s.BindUtf8(2, column) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
+}
+
+int SqlDb::TakeBackup() {
+  std::string version;
+  ReadVersion(version);
+  const std::wstring base = FilePath() + L".v" + Util::Utf8ToWide(version) + L".bak";
+  std::wstring target = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(fs::path(Util::WideToUtf8(target)), ec); ++n) {
+    target = base + L"." + std::to_wstring(n);
+  }
+  sqlite3* copy = nullptr;
+  int rc = sqlite3_open_v2(Util::WideToUtf8(target).c_str(), &copy,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    if (backup == nullptr) {
+      rc = sqlite3_errcode(copy);
+    } else {
+      rc = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+  }
+  sqlite3_close(copy);
+  lastSqlite_ = rc;
+  if (rc != SQLITE_OK) {
+    fs::remove(fs::path(Util::WideToUtf8(target)), ec);
+    return Result::BackupFailed;
+  }
+  lastBackup_ = target;
+  return Result::Ok;
+}
+
+int SqlDb::RunUpgradeSteps() {
+  const std::vector<UpgradeStep>& steps = config_.upgradeSteps;
+  std::string version;
+  int rc = ReadVersion(version);
+  if (rc != Result::Ok) return rc;
+
+  int start = -1;
+  for (int i = static_cast<int>(steps.size()) - 1; i >= 0; --i) {
+    const int c = Compare(version, steps[i].fromVersion);
+    if (c == 0) {
+      start = i;
+      break;
+    }
+    if (c > 0) return Result::NotSupported;
+  }
+  if (start < 0) return Result::NotSupported;
+
+  for (std::size_t i = static_cast<std::size_t>(start); i < steps.size();) {
+    rc = steps[i].run(*this);
+    if (rc != Result::Ok) {
+      LogUpgrade(FilePath(),
+                 std::string("step from ") + steps[i].fromVersion + " failed: " + sqlite3_errmsg(db_));
+      return rc;
+    }
+    rc = ReadVersion(version);
+    if (rc != Result::Ok) return rc;
+    std::size_t next = steps.size();
+    for (std::size_t j = i + 1; j < steps.size(); ++j) {
+      if (Compare(version, steps[j].fromVersion) == 0) {
+        next = j;
+        break;
+      }
+    }
+    i = next;
+  }
+  const int c = Compare(version, config_.currentVersion.c_str());
+  if (c == 0) return Result::Ok;
+  return c < 0 ? Result::VersionOlder : Result::VersionNewer;
+}
+
+// Rebuilt tables come back without their indices; a new file has them, so put back those that the
+// data allows (a unique index over duplicate rows is left out rather than failing the upgrade).
+void SqlDb::RestoreIndices() {
+  for (const char* statement : config_.creationStatements) {
+    std::string sql = statement;
+    const std::size_t at = sql.find("INDEX ");
+    if (sql.rfind("CREATE", 0) != 0 || at == std::string::npos || at > 14) continue;
+    sql.insert(at + 6, "IF NOT EXISTS ");
+    ExecuteSql("SAVEPOINT map_index");
+    if (ExecuteSql(sql) != Result::Ok) {
+      LogUpgrade(FilePath(), std::string("index left out: ") + sqlite3_errmsg(db_));
+      ExecuteSql("ROLLBACK TO SAVEPOINT map_index");
+    }
+    ExecuteSql("RELEASE SAVEPOINT map_index");
+  }
+}
+
+int SqlDb::Upgrade() {
+  if (db_ == nullptr) return Result::NotOpen;
+  lastBackup_.clear();
+  std::string version;
+  int rc = ReadVersion(version);
+  if (rc != Result::Ok) return rc;
+  if (Compare(version, config_.currentVersion.c_str()) == 0) return Result::Ok;
+  if (config_.upgradeSteps.empty()) return CheckVersion();
+
+  rc = TakeBackup();
+  if (rc != Result::Ok) return rc;
+
+  // Tables are rebuilt by copy, drop and create: with foreign keys on, a drop would cascade into
+  // or be refused by the rows that refer to the table. The pragma is ignored inside a transaction.
+  DisableForeignKeys();
+  rc = BeginTransaction();
+  if (rc == Result::Ok) {
+    rc = RunUpgradeSteps();
+    if (rc == Result::Ok) {
+      const int violations = CountForeignKeyViolations();
+      if (violations != 0) {
+        LogUpgrade(FilePath(), "foreign key check failed after upgrade: " + std::to_string(violations));
+        rc = Result::SqliteFailed;
+      }
+    }
+    if (rc == Result::Ok) RestoreIndices();
+    if (rc == Result::Ok) rc = CommitTransaction();
+    if (rc != Result::Ok) {
+      const int failure = lastSqlite_;
+      RollbackTransaction();
+      lastSqlite_ = failure;
+    }
+  }
+  EnableForeignKeys();
+  if (rc == Result::Ok) LogUpgrade(FilePath(), "upgraded from " + version + " to " + config_.currentVersion);
+  return rc;
+}
+
+}  // namespace MapsDb

@@ -1,0 +1,45 @@
+#include "MapDatabase/Stores/SqlText.h"
+
+#include "MapDatabase/Stores/ResultCodes.h"
+
+namespace MapsDb {
+
+int JoinSql(std::string& out, std::size_t capacity, std::initializer_list<const char*> fragments) {
+  out.clear();
+  if (capacity < 1 || fragments.size() == 0) return Result::BadArgument;
+  bool first = true;
+  for (const char* fragment : fragments) {
+    if (fragment == nullptr) return Result::BadArgument;
+    if (!first) out += ' ';
+    out += fragment;
+    first = false;
+  }
+  if (out.size() + 1 > capacity) {
+    out.resize(capacity - 1);
+    return Result::TooLong;
+  }
+  return Result::Ok;
+}
+
+int BuildInsertStatement(std::string& out, std::size_t capacity, const char* table, int count, int mode) {
+  out.clear();
+  if (table == nullptr || *table == '\0' || count < 1 || count > 99) return Result::BadArgument;
+  if (mode < 1 || mode > 3) return Result::NotSupported;
+  std::string params;
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) params += ',';
+    params += '?' + std::to_string(i);
+  }
+  params += ')';
+  const int rc =
+      JoinSql(out, capacity, {mode == kInsertPlain ? "INSERT" : "REPLACE", "INTO", table, "VALUES", "("});
+  if (rc != Result::Ok) return rc;
+  out += params;
+  if (out.size() + 1 > capacity) {
+    out.resize(capacity - 1);
+    return Result::TooLong;
+  }
+  return Result::Ok;
+}
+
+}  // namespace MapsDb

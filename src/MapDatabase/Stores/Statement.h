@@ -1,0 +1,66 @@
+#pragma once
+// One prepared SQLite statement, finalized when it goes. Every prepare, bind, step and reset
+// stores its SQLite code in the owning store's last-result slot, so that a caller can see the
+// SQLite code behind a result 1.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "MapDatabase/Stores/Guid.h"
+
+namespace MapsDb {
+
+class Statement {
+ public:
+  Statement() = default;
+  ~Statement();
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // 0, or 1 when SQLite refuses the text (nothing is then held).
+  int Prepare(sqlite3* db, const std::string& sql, int* lastResult);
+  bool IsOpen() const { return stmt_ != nullptr; }
+  // 0, or 1 when finalizing reported an error; the statement is forgotten in both cases.
+  int Finalize();
+  // 0, or 1 when the reset failed.
+  int Reset();
+  void ClearBindings();
+  // The raw SQLite code of one step.
+  int Step();
+  // One step that must finish the statement: 0, else 1.
+  int StepDone();
+
+  // Identifier forms: always a blob; NULL for nil; sixteen zero bytes for nil.
+  bool BindGuid(int index, const Guid& id);
+  bool BindGuidOrNull(int index, const Guid& id);
+  bool BindGuidOrZeros(int index, const Guid& id);
+  bool BindText(int index, const std::wstring& text);
+  bool BindUtf8(int index, const std::string& text);
+  bool BindInt(int index, std::int64_t value);
+  bool BindDouble(int index, double value);
+  bool BindBlob(int index, const void* bytes, int size);
+  bool BindNull(int index);
+
+  // A NULL identifier, or a column past the row's end, reads as nil; a NULL text as empty.
+  Guid ColumnGuid(int column) const;
+  std::wstring ColumnText(int column) const;
+  std::string ColumnUtf8(int column) const;
+  std::int64_t ColumnInt(int column) const;
+  double ColumnDouble(int column) const;
+  bool ColumnIsNull(int column) const;
+  std::vector<std::uint8_t> ColumnBlob(int column) const;
+  int ColumnCount() const;
+
+ private:
+  bool Note(int rc, int expected = SQLITE_OK);
+
+  sqlite3_stmt* stmt_ = nullptr;
+  int* lastResult_ = nullptr;
+};
+
+}  // namespace MapsDb

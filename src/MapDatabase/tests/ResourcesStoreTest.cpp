@@ -1,0 +1,184 @@
+// Resources with their counters, their files and what the listener is told.
+#include <fstream>
+
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/ResourceRoot.h"
+#include "StoreFixture.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapsDbTest {
+namespace {
+
+using namespace MapsDb;
+namespace fs = std::filesystem;
+
+class ResourcesStore : public OpenMap {
+ protected:
+  void TearDown() override {
+    SetResourceRoot(L"");
+    OpenMap::TearDown();
+  }
+  // A picture file in the map's own folder, stored as a file of the device.
+  MapsDbResourceRecord Picture(const Guid& owner, const std::string& file = "p.jpg") {
+    const fs::path path = temp.Path() / "Field" / "Pictures" / file;
+    std::ofstream(path) << "jpeg";
+    MapsDbResourceRecord r;
+    r.SetType(ObjectType::Picture);
+    r.objId = owner;
+    r.SetStorePlace(StorePlace::FileSystem);
+    r.path = Util::Utf8ToWide(path.string());
+    return r;
+  }
+  long long Counter(const char* column, const Guid& shape) {
+    return Count(std::string("SELECT ") + column + " FROM GeometryObjects WHERE ID=" + BlobLiteral(shape));
+  }
+};
+
+TEST_F(ResourcesStore, InsertFillsInAndCounts) {
+  MapsDbResourceRecord r = Picture(shapeA);
+  r.SetType(0);
+  r.SetType(ObjectType::Picture);
+  ASSERT_EQ(Result::Ok, map.InsertResource(r, true));
+  EXPECT_FALSE(r.ID().IsNil());
+  EXPECT_FALSE(r.Name().empty());
+  EXPECT_GT(r.CTime(), 50000.0);
+  EXPECT_EQ(1, Counter("PicturesCount", shapeA));
+  EXPECT_EQ(std::vector<std::string>{"added " + r.ID().ToString()}, listener.events);
+
+  MapsDbResourceRecord loose;
+  ASSERT_EQ(Result::Ok, map.InsertResource(loose, true));
+  EXPECT_EQ(ObjectType::Resource, loose.Type());
+
+  // A kind without counter cannot be tied to an object; nothing of it stays.
+  MapsDbResourceRecord other;
+  other.objId = shapeA;
+  EXPECT_EQ(Result::NotSupported, map.InsertResource(other, true));
+  EXPECT_EQ(2, Count("SELECT COUNT(*) FROM Resources"));
+}
+
+TEST_F(ResourcesStore, MovingAResourceMovesItsCount) {
+  MapsDbResourceRecord raw = Picture(shapeA, "r.bwx");
+  raw.SetType(ObjectType::RawData);
+  ASSERT_EQ(Result::Ok, map.InsertResource(raw, true));
+  raw.objId = shapeB;
+  ASSERT_EQ(Result::Ok, map.UpdateResource(raw, true));
+  EXPECT_EQ(0, Counter("RawCount", shapeA));
+  EXPECT_EQ(1, Counter("RawCount", shapeB));
+  ASSERT_EQ(Result::Ok, map.UpdateResource(raw, true));
+  EXPECT_EQ(1, Counter("RawCount", shapeB));
+  MapsDbResourceRecord unknown;
+  unknown.SetID(Guid::New());
+  EXPECT_EQ(Result::RowMissing, map.UpdateResource(unknown, true));
+  EXPECT_EQ(Result::Ok, map.AddResourceCount(shapeB, ObjectType::RawData, -5));
+  EXPECT_EQ(0, Counter("RawCount", shapeB));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE Resources SET StorePlace=7"));
+  MapsDbResourceRecord back;
+  ASSERT_EQ(Result::Ok, map.GetResource(back, raw.ID()));
+  EXPECT_EQ(0, back.StorePlace());
+  EXPECT_EQ(Result::NotFound, map.GetResource(back, Guid::New()));
+}
+
+TEST_F(ResourcesStore, DeleteRemovesFileRowAndOneCount) {
+  MapsDbResourceRecord one = Picture(shapeA, "1.jpg");
+  MapsDbResourceRecord two = Picture(shapeA, "2.jpg");
+  ASSERT_EQ(Result::Ok, map.InsertResource(one, true));
+  ASSERT_EQ(Result::Ok, map.InsertResource(two, true));
+  listener.events.clear();
+  ASSERT_EQ(Result::Ok, map.DeleteResource(one.ID(), true));
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(one.path)));
+  EXPECT_TRUE(fs::exists(Util::WideToUtf8(two.path)));
+  EXPECT_EQ(1, Counter("PicturesCount", shapeA));
+  EXPECT_EQ(std::vector<std::string>{"deleted " + one.ID().ToString()}, listener.events);
+  EXPECT_EQ(Result::NotFound, map.DeleteResource(one.ID(), true));
+}
+
+// Whatever path a database holds, only files in this map's resource folders are deleted.
+TEST_F(ResourcesStore, FilesOutsideTheMapsFoldersAreNeverDeleted) {
+  const fs::path outside = temp.Path() / "precious.txt";
+  std::ofstream(outside) << "keep";
+  fs::create_directories(temp.Path() / "Other" / "Pictures");
+  const fs::path otherMap = temp.Path() / "Other" / "Pictures" / "x.jpg";
+  std::ofstream(otherMap) << "keep";
+  const std::string escapes[] = {outside.string(), otherMap.string(),
+                                 (temp.Path() / "Field" / "Pictures" / ".." / ".." / "precious.txt").string(),
+                                 (temp.Path() / "Field" / "data.db3").string()};
+  for (const std::string& path : escapes) {
+    MapsDbResourceRecord r = Picture(shapeA, "dummy.jpg");
+    r.path = Util::Utf8ToWide(path);
+    ASSERT_EQ(Result::Ok, map.InsertResource(r, true));
+    EXPECT_EQ(Result::Ok, map.DeleteResource(r.ID(), true));
+  }
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_TRUE(fs::exists(otherMap));
+  EXPECT_TRUE(fs::exists(temp.Path() / "Field" / "data.db3"));
+  EXPECT_TRUE(map.IsOwnResourceFile(Util::Utf8ToWide((temp.Path() / "Field" / "Media" / "a.wav").string())));
+}
+
+TEST_F(ResourcesStore, DeleteManyResetsCountersAndReports) {
+  MapsDbResourceRecord a1 = Picture(shapeA, "a1.jpg");
+  MapsDbResourceRecord a2 = Picture(shapeA, "a2.jpg");
+  MapsDbResourceRecord b1 = Picture(shapeB, "b1.jpg");
+  for (auto* r : {&a1, &a2, &b1}) ASSERT_EQ(Result::Ok, map.InsertResource(*r, true));
+  listener.events.clear();
+  ASSERT_EQ(Result::Ok, map.DeleteResources(0, &shapeA, true));
+  EXPECT_EQ(std::vector<std::string>{"listDeleted 2"}, listener.events);
+  EXPECT_EQ(0, Counter("PicturesCount", shapeA));
+  EXPECT_EQ(1, Counter("PicturesCount", shapeB));
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(a1.path)));
+  listener.events.clear();
+  ASSERT_EQ(Result::Ok, map.DeleteResources(ObjectType::Picture, nullptr, true));
+  EXPECT_EQ(std::vector<std::string>{"typeDeleted 9"}, listener.events);
+  EXPECT_EQ(0, Counter("PicturesCount", shapeB));
+  listener.events.clear();
+  EXPECT_EQ(Result::Ok, map.DeleteResources(0, nullptr, true));
+  EXPECT_TRUE(listener.events.empty());
+}
+
+TEST_F(ResourcesStore, SaveMakesTheOwnersResourcesEqualToTheList) {
+  MapsDbResourceRecord kept = Picture(shapeA, "kept.jpg");
+  MapsDbResourceRecord dropped = Picture(shapeA, "dropped.jpg");
+  ASSERT_EQ(Result::Ok, map.InsertResource(kept, true));
+  ASSERT_EQ(Result::Ok, map.InsertResource(dropped, true));
+  kept.SetName(L"renamed");
+  std::vector<MapsDbResourceRecord> list = {kept, Picture(Guid{}, "new.jpg")};
+  ASSERT_EQ(Result::Ok, map.SaveObjectResources(list, shapeA, true));
+  std::vector<MapsDbResourceRecord> now;
+  ASSERT_EQ(Result::Ok, map.GetResourcesOfObject(now, shapeA));
+  ASSERT_EQ(2u, now.size());
+  EXPECT_EQ(L"renamed", now[0].Name());
+  EXPECT_EQ(2, Counter("PicturesCount", shapeA));
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(dropped.path)));
+  EXPECT_EQ(Result::Ok, map.GetResourcesOfObject(now, shapeB));
+  EXPECT_TRUE(now.empty());
+}
+
+TEST_F(ResourcesStore, PathPrefixesAreReplacedByWholeFolders) {
+  MapsDbResourceRecord r1;
+  r1.path = L"/maps/Map1/Pictures/a.jpg";
+  MapsDbResourceRecord r10;
+  r10.path = L"/maps/Map10/Pictures/b.jpg";
+  ASSERT_EQ(Result::Ok, map.InsertResource(r1, true));
+  ASSERT_EQ(Result::Ok, map.InsertResource(r10, true));
+  ASSERT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"/maps/Map1", L"/maps/North"));
+  MapsDbResourceRecord back;
+  map.GetResource(back, r1.ID());
+  EXPECT_EQ(L"/maps/North/Pictures/a.jpg", back.path);
+  map.GetResource(back, r10.ID());
+  EXPECT_EQ(L"/maps/Map10/Pictures/b.jpg", back.path);
+  ASSERT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"", L"/sd"));
+  map.GetResource(back, r10.ID());
+  EXPECT_EQ(L"/sd/maps/Map10/Pictures/b.jpg", back.path);
+}
+
+TEST_F(ResourcesStore, CursorsOfAnotherKindAreRefused) {
+  CursorHolder layers = std::make_unique<StatementCursor>(CursorKind::Layers);
+  MapsDbResourceRecord r;
+  EXPECT_EQ(Result::BadArgument, map.FirstResource(layers, r, 0, nullptr, SortOrder{}));
+  EXPECT_EQ(CursorKind::Layers, layers->Kind());
+  const Guid nil;
+  CursorHolder cursor;
+  EXPECT_EQ(Result::NotFound, map.FirstResource(cursor, r, 0, &nil, SortOrder{}));
+}
+
+}  // namespace
+}  // namespace MapsDbTest

@@ -1,0 +1,120 @@
+// New files of both kinds: their exact layout, their default rows and the keys that hold them.
+#include <gtest/gtest.h>
+
+#include "MapDatabase/Stores/GeneralMapsDb.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "TestSupport.h"
+
+namespace MapsDbTest {
+namespace {
+
+using namespace MapsDb;
+
+std::vector<std::string> StoredSchema(FileLook& look) {
+  return look.Column("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid");
+}
+
+TEST(Schema, NewMapFileHoldsExactlyTheCreationListAndDefaultRows) {
+  TempFolder temp;
+  MapDb map;
+  ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("Field 7")));
+  ASSERT_EQ(Result::Ok, map.Create());
+  ASSERT_EQ(Result::Ok, map.Close());
+
+  FileLook look(temp.Path() / "Field 7" / "data.db3");
+  const auto& statements = MapCreationStatements();
+  EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
+  EXPECT_EQ(15, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"));
+  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+
+  EXPECT_EQ("121107",
+            look.Text("SELECT Value FROM Params WHERE Name='DBVersion' AND ObjID=zeroblob(16) AND Type=2"));
+  EXPECT_EQ(16909060, look.Int("SELECT Value FROM Params WHERE Name='Int0x04030201' AND Type=1"));
+  EXPECT_EQ(20, look.Int("SELECT COUNT(*) FROM GeodeticTypes WHERE StyleID IS NULL"));
+  EXPECT_EQ("Stake",
+            look.Text("SELECT Name FROM GeodeticTypes WHERE ID=X'5F02217308FE430CB023560BD3DE77CE'"));
+  EXPECT_EQ("WGS84",
+            look.Text("SELECT Name FROM CoordSystems WHERE ID=X'9C61CD097B400E4EB02E195FC33C803D' AND "
+                      "Sys='CSG_WGS_84' AND CoordSysType=1"));
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordSystems"));
+  EXPECT_EQ("Field 7", look.Text("SELECT Name FROM Maps WHERE MapType=1 AND Current=1 AND "
+                                 "CoordSysID=X'9C61CD097B400E4EB02E195FC33C803D'"));
+  for (const char* sub : {"Raw Data", "Pictures", "Media", "Default"}) {
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "Field 7" / sub)) << sub;
+  }
+  EXPECT_TRUE(look.Consistent());
+}
+
+TEST(Schema, NewGeneralFileHoldsItsTablesVersionAndWgs84) {
+  TempFolder temp;
+  GeneralMapsDb general;
+  ASSERT_EQ(Result::Ok, general.SetFolder(temp.Wide()));
+  ASSERT_EQ(Result::Ok, general.Create());
+  ASSERT_EQ(Result::Ok, general.Close());
+
+  FileLook look(temp.Path() / "GenMapsData.db3");
+  const auto& statements = GeneralCreationStatements();
+  EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
+  EXPECT_EQ("120517", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='GeometryObjects'"));
+  EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "$Pictures"));
+}
+
+TEST(Schema, KeysOfTheMapFileCascadeAndRestrict) {
+  TempFolder temp;
+  MapDb map;
+  map.SetFolder(temp.Wide("m"));
+  ASSERT_EQ(Result::Ok, map.Create());
+  const std::string wgs = BlobLiteral(Wgs84GeodeticId());
+  const std::string mapId = BlobLiteral(map.MapId());
+  // Unique geodetic type names ignore case.
+  EXPECT_NE(Result::Ok,
+            map.ExecuteSql(
+                "INSERT INTO GeodeticTypes VALUES (X'00000000000000000000000000000001','MISC.',0,NULL)"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Styles VALUES (X'11',\'s\','f','l',0,0)"));
+  ASSERT_EQ(Result::Ok,
+            map.ExecuteSql("INSERT INTO Layers VALUES (X'A1','L',0," + mapId + ",1,1,1,NULL," + wgs + ")"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES "
+                                       "(X'B1','p',0,1,X'A1',NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES "
+                                       "(X'B2','q',0,1,X'A1',NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO ObjectSets VALUES (X'B2',6,X'B1',1,0,0)"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeomObjectInfo VALUES (X'B1','a','b')"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Resources VALUES (X'C1','r',9,0,X'B2',0,0,'x')"));
+  // A resource still names B2: it cannot go.
+  EXPECT_NE(Result::Ok, map.ExecuteSql("DELETE FROM GeometryObjects WHERE ID=X'B2'"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("DELETE FROM Resources"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("DELETE FROM Layers"));
+  map.Close();
+  FileLook look(temp.Path() / "m" / "data.db3");
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM GeometryObjects"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM ObjectSets"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM GeomObjectInfo"));
+}
+
+TEST(Schema, IdentifiersAreStoredInTextOrder) {
+  const Guid stake = Guid::Parse("{5F022173-08FE-430C-B023-560BD3DE77CE}");
+  const GuidBytes expected = {0x5F, 0x02, 0x21, 0x73, 0x08, 0xFE, 0x43, 0x0C,
+                              0xB0, 0x23, 0x56, 0x0B, 0xD3, 0xDE, 0x77, 0xCE};
+  EXPECT_EQ(expected, stake.ToBlob());
+  EXPECT_EQ(stake, Guid::FromBlob(expected.data(), expected.size()));
+  EXPECT_EQ(0x5F022173u, stake.data1);
+  // In a record image the first three fields lie as a little-endian machine keeps them.
+  EXPECT_EQ(0x73, stake.ToMemoryBytes()[0]);
+  EXPECT_EQ(stake, Guid::FromMemoryBytes(stake.ToMemoryBytes().data()));
+  EXPECT_EQ("5f022173-08fe-430c-b023-560bd3de77ce", stake.ToString());
+  EXPECT_TRUE(Guid::Parse("not an id").IsNil());
+}
+
+TEST(Schema, TypeCodesNameTheirTables) {
+  EXPECT_STREQ("GeometryObjects", TableOfType(1));
+  EXPECT_STREQ("Resources", TableOfType(9));
+  EXPECT_STREQ("Layers", TableOfType(2));
+  for (int none : {0, 21, 22, -1}) EXPECT_EQ(nullptr, TableOfType(none)) << none;
+}
+
+}  // namespace
+}  // namespace MapsDbTest

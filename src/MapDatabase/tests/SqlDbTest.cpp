@@ -1,0 +1,223 @@
+// The store base: creating and opening files, refusing files it must not touch, parameters,
+// statement building, record images and sort orders.
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/MapsDbRecord.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SortOrder.h"
+#include "MapDatabase/Stores/SqlText.h"
+#include "TestSupport.h"
+
+namespace MapsDbTest {
+namespace {
+
+using namespace MapsDb;
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class MapFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    map.SetFolder(temp.Wide("map"));
+    ASSERT_EQ(Result::Ok, map.Create());
+    map.Close();
+  }
+  fs::path File() const { return temp.Path() / "map" / "data.db3"; }
+  TempFolder temp;
+  MapDb map;
+};
+
+TEST_F(MapFile, CreateAndOpenAnswerForMissingAndExistingFiles) {
+  const std::string before = FileBytes(File());
+  MapDb again;
+  again.SetFolder(temp.Wide("map"));
+  EXPECT_EQ(Result::FileExists, again.Create());
+  EXPECT_EQ(before, FileBytes(File()));
+
+  MapDb missing;
+  missing.SetFolder(temp.Wide("nothing"));
+  EXPECT_EQ(Result::FileMissing, missing.Open());
+  EXPECT_TRUE(missing.MapId().IsNil());
+
+  EXPECT_EQ(Result::Ok, again.Open());
+  EXPECT_EQ(L"map", again.Name());
+  EXPECT_EQ(Result::MustBeClosed, again.SetFolder(temp.Wide("x")));
+  EXPECT_EQ(Result::Ok, again.Close());
+  EXPECT_EQ(Result::NotOpen, again.Close());
+}
+
+TEST(SqlDbFolder, TrailingSeparatorsAreDropped) {
+  MapDb map;
+  EXPECT_EQ(Result::Ok, map.SetFolder(L"/data/Maps/A\\\\"));
+  EXPECT_EQ(L"/data/Maps/A", map.Folder());
+  EXPECT_EQ(Result::BadFolder, map.SetFolder(L""));
+}
+
+// Files that cannot be used as they are keep every byte: nothing is recreated or rewritten.
+TEST_F(MapFile, UnusableFilesAreRefusedAndLeftUnchanged) {
+  struct Case {
+    const char* what;
+    std::string sql;
+    int expected;
+  };
+  const Case cases[] = {
+      {"newer version", "UPDATE Params SET Value='991231' WHERE Name='DBVersion'", Result::VersionNewer},
+      {"no version", "DELETE FROM Params WHERE Name='DBVersion'", Result::NotFound},
+      {"version not text", "UPDATE Params SET Type=1, Value=5 WHERE Name='DBVersion'", Result::SqliteFailed},
+  };
+  for (const Case& c : cases) {
+    TempFolder own;
+    fs::copy(temp.Path() / "map", own.Path() / "m", fs::copy_options::recursive);
+    { FileLook(own.Path() / "m" / "data.db3").Exec(c.sql); }
+    const std::string before = FileBytes(own.Path() / "m" / "data.db3");
+    MapDb store;
+    store.SetFolder(own.Wide("m"));
+    EXPECT_EQ(c.expected, store.Open()) << c.what;
+    store.Close();
+    EXPECT_EQ(before, FileBytes(own.Path() / "m" / "data.db3")) << c.what;
+  }
+}
+
+TEST_F(MapFile, DamagedFileIsReportedAsSuch) {
+  { std::ofstream(File(), std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); }
+  const std::string before = FileBytes(File());
+  MapDb store;
+  store.SetFolder(temp.Wide("map"));
+  EXPECT_EQ(Result::FileDamaged, store.Open());
+  store.Close();
+  EXPECT_EQ(before, FileBytes(File()));
+}
+
+TEST_F(MapFile, FileLockedByAnotherConnectionIsBusy) {
+  FileLook other(File());
+  other.Exec("BEGIN EXCLUSIVE");
+  MapDb store;
+  store.SetFolder(temp.Wide("map"));
+  EXPECT_EQ(Result::FileBusy, store.Open());
+  store.Close();
+  other.Exec("ROLLBACK");
+}
+
+TEST_F(MapFile, ParamsAreInsertedThenUpdatedInPlace) {
+  ASSERT_EQ(Result::Ok, map.Open());
+  EXPECT_EQ(Result::Ok, map.SetOrganization(L"Vermessung Süd"));
+  EXPECT_EQ(Result::Ok, map.SetOrganization(L"Nord"));
+  std::wstring text;
+  EXPECT_EQ(Result::Ok, map.GetOrganization(text));
+  EXPECT_EQ(L"Nord", text);
+
+  ParamValue blob;
+  blob.SetName(std::string("empty"));
+  blob.SetBlob(nullptr, 0);
+  EXPECT_EQ(Result::Ok, map.SetParam(blob));
+  ParamValue back;
+  EXPECT_EQ(Result::Ok, map.GetParam(back, std::wstring(L"empty"), Guid{}));
+  EXPECT_EQ(ParamType::Binary, back.Type());
+  EXPECT_EQ(0, back.ValueSize());
+  EXPECT_EQ(Result::NotFound, map.GetParam(back, std::string("nothing"), Guid{}));
+
+  ParamValue bad;
+  bad.SetName(std::string("bad"));
+  EXPECT_EQ(Result::BadParamValue, map.SetParam(bad));
+  EXPECT_EQ(Result::Ok, map.SetForeignKeys(true));
+  EXPECT_EQ(Result::ForeignKeysOn, map.GetForeignKeys());
+  map.Close();
+
+  FileLook look(File());
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Params WHERE Name='Organization'"));
+  EXPECT_EQ("Nord", look.Text("SELECT Value FROM Params WHERE Name='Organization' AND Type=2"));
+  EXPECT_EQ("blob", look.Text("SELECT typeof(Value) FROM Params WHERE Name='empty' AND Size=0"));
+}
+
+TEST(SqlText, InsertStatements) {
+  std::string sql;
+  EXPECT_EQ(Result::Ok, BuildInsertStatement(sql, 128, "Params", 5, kInsertPlain));
+  EXPECT_EQ("INSERT INTO Params VALUES (?1,?2,?3,?4,?5)", sql);
+  EXPECT_EQ(Result::Ok, BuildInsertStatement(sql, 128, "T", 12, kInsertReplace));
+  EXPECT_EQ("REPLACE INTO T VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12)", sql);
+  EXPECT_EQ(Result::BadArgument, BuildInsertStatement(sql, 128, "T", 0, 1));
+  EXPECT_EQ(Result::BadArgument, BuildInsertStatement(sql, 128, "T", 100, 1));
+  EXPECT_EQ(Result::NotSupported, BuildInsertStatement(sql, 128, "T", 3, 4));
+  EXPECT_EQ(Result::TooLong, BuildInsertStatement(sql, 24, "T", 9, 1));
+}
+
+TEST(RecordImage, RoundTripsInBothByteOrders) {
+  MapsDbRecord record;
+  record.SetID(Guid::Parse("5F022173-08FE-430C-B023-560BD3DE77CE"));
+  record.SetType(9);
+  record.SetCTime(59000.25);
+  record.SetName(L"abc");
+  int size = 0;
+  ASSERT_EQ(Result::Ok, record.GetSize(size));
+  EXPECT_EQ(36, size);
+  for (bool bigEndian : {false, true}) {
+    std::uint8_t image[64] = {};
+    std::size_t written = 0;
+    ASSERT_EQ(Result::Ok, record.Serialize(image, sizeof image, &written, bigEndian));
+    EXPECT_EQ(bigEndian ? 0x00 : 0x24, image[0]);
+    EXPECT_EQ(bigEndian ? 0x24 : 0x00, image[3]);
+    EXPECT_EQ(0, std::memcmp(image + 32, "abc", 4));
+    MapsDbRecord back;
+    int readSize = 0;
+    std::size_t used = 0;
+    ASSERT_EQ(Result::Ok, back.Deserialize(image, written, &readSize, &used, bigEndian));
+    EXPECT_EQ(record.ID(), back.ID());
+    EXPECT_EQ(9, back.Type());
+    EXPECT_EQ(59000.25, back.CTime());
+    EXPECT_EQ(L"abc", back.Name());
+    EXPECT_EQ(36u, used);
+    EXPECT_EQ(Result::TooLong, record.Serialize(image, 35, &written, bigEndian));
+  }
+  std::uint8_t cut[32] = {22};
+  MapsDbRecord back;
+  EXPECT_EQ(Result::BadValue, back.Deserialize(cut, sizeof cut, nullptr, nullptr, false));
+  std::uint8_t negative[32] = {0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(Result::SqliteFailed, back.Deserialize(negative, sizeof negative, nullptr, nullptr, false));
+  for (int code : {22, -1, 0}) {
+    back.SetType(code);
+    EXPECT_EQ(0, back.Type());
+  }
+}
+
+TEST(RecordNames, StampsNeverRepeat) {
+  MapsDbRecord a;
+  MapsDbRecord b;
+  ASSERT_EQ(Result::Ok, a.NewName());
+  ASSERT_EQ(Result::Ok, b.NewName());
+  EXPECT_NE(a.Name(), b.Name());
+}
+
+TEST(SortOrders, BuildOrderByLists) {
+  SortOrder order;
+  std::string text;
+  EXPECT_EQ(Result::Ok, BuildOrderBy(order, text));
+  EXPECT_EQ("", text);
+  order.keys = {1, -2, 3, 0};
+  EXPECT_EQ(Result::Ok, BuildOrderBy(order, text));
+  EXPECT_EQ("Name,CTime DESC,OType", text);
+  order.keys = {-3, 0, 5, 0};
+  EXPECT_EQ(Result::Ok, BuildOrderBy(order, text));
+  EXPECT_EQ("OType DESC", text);
+  EXPECT_EQ(Result::BadArgument, SetSortCode(order, 0, 4, 1));
+  EXPECT_EQ(Result::BadArgument, SetSortCode(order, 0, 1, 0));
+  EXPECT_EQ(-3, order.keys[0]);
+
+  SortKeyList keys;
+  EXPECT_EQ(Result::Ok, keys.AddSortKey(L"Name", 1));
+  EXPECT_EQ(Result::Ok, keys.AddSortKey(L"CTime", -1));
+  EXPECT_EQ(L"Name ASC,CTime DESC", keys.Join());
+  keys.AddSortKey(L"a", 1);
+  keys.AddSortKey(L"b", 0);
+  EXPECT_EQ(Result::TooLong, keys.AddSortKey(L"c", 1));
+}
+
+}  // namespace
+}  // namespace MapsDbTest
