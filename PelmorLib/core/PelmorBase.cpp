@@ -1,0 +1,56 @@
+#include "PelmorLib/PelmorBase.h"
+
+#include <string>
+
+#include "core/TextCodec.h"
+
+namespace SpacialReferencing {
+namespace {
+
+struct DataPath {
+  std::wstring wide;
+  std::string utf8;
+};
+
+DataPath& dataPath() {
+  static DataPath path;
+  return path;
+}
+
+}  // namespace
+
+PelmorBase::PelmorBase() : refCount_(0) {}
+
+PelmorBase::PelmorBase(const PelmorBase&) : refCount_(0) {}
+
+PelmorBase& PelmorBase::operator=(const PelmorBase&) { return *this; }
+
+PelmorBase::~PelmorBase() = default;
+
+void PelmorBase::AddRef() { refCount_.fetch_add(1, std::memory_order_relaxed); }
+
+void PelmorBase::Release() {
+  // Only the call that takes the count below 1 sees a previous value of 1 or less, so exactly one
+  // balanced Release deletes the object.
+  if (refCount_.fetch_sub(1, std::memory_order_acq_rel) <= 1) delete this;
+}
+
+std::int32_t PelmorBase::GetRefCount() const { return refCount_.load(std::memory_order_relaxed); }
+
+void PelmorBase::SetDataPath(const wchar_t* folder) {
+  DataPath& path = dataPath();
+  path.wide = folder != nullptr ? folder : L"";
+  if (!Text::wideToUtf8(path.wide, path.utf8)) path.utf8.clear();
+}
+
+void PelmorBase::SetDataPathUtf8(const char* folder) {
+  DataPath& path = dataPath();
+  path.utf8 = folder != nullptr ? folder : "";
+  if (!Text::utf8ToWide(path.utf8, path.wide)) path.wide.clear();
+}
+
+const wchar_t* PelmorBase::GetDataPath() { return dataPath().wide.c_str(); }
+
+const char* PelmorBase::GetDataPathUtf8() { return dataPath().utf8.c_str(); }
+
+}  // namespace SpacialReferencing

@@ -1,0 +1,52 @@
+#include "PelmorLib/PelmorUnitOfMeasure.h"
+
+#include <cmath>
+
+#include "core/Nan.h"
+
+namespace SpacialReferencing {
+
+PelmorUnitOfMeasure::PelmorUnitOfMeasure(double xFactor, double yFactor, double zFactor, double xOffset,
+                                         double yOffset, double zOffset)
+    : factor_{xFactor, yFactor, zFactor}, offset_{xOffset, yOffset, zOffset}, usable_(true) {
+  for (int i = 0; i < 3; ++i) {
+    // A zero factor has no inverse; a non-finite one or offset gives no usable result.
+    if (factor_[i] == 0.0 || !std::isfinite(factor_[i]) || !std::isfinite(offset_[i])) usable_ = false;
+    inverseFactor_[i] = 1.0 / factor_[i];
+    inverseOffset_[i] = -(inverseFactor_[i] * offset_[i]);
+  }
+}
+
+bool PelmorUnitOfMeasure::apply(const double* factor, const double* offset, double x1, double x2, double x3,
+                                double& y1, double& y2, double& y3) const {
+  copyPoint(x1, x2, x3, y1, y2, y3);
+  if (!usable_) return false;
+  const double in[3] = {x1, x2, x3};
+  double out[3];
+  for (int i = 0; i < 3; ++i) {
+    out[i] = in[i] * factor[i] + offset[i];
+    // A NaN coordinate (a missing height) passes through; anything else must stay finite.
+    if (!std::isnan(in[i]) && !std::isfinite(out[i])) {
+      setNaN(y1, y2, y3);
+      return false;
+    }
+  }
+  copyPoint(out[0], out[1], out[2], y1, y2, y3);
+  return true;
+}
+
+bool PelmorUnitOfMeasure::forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const {
+  return apply(factor_, offset_, x1, x2, x3, y1, y2, y3);
+}
+
+bool PelmorUnitOfMeasure::inverse(double x1, double x2, double x3, double& y1, double& y2, double& y3) const {
+  return apply(inverseFactor_, inverseOffset_, x1, x2, x3, y1, y2, y3);
+}
+
+PelmorUnitOfMeasure* PelmorUnitOfMeasure::clone() const { return new PelmorUnitOfMeasure(*this); }
+
+PelmorUnitOfMeasure* PelmorUnitOfMeasure::create() const {
+  return new PelmorUnitOfMeasure(1.0, 1.0, 1.0, 0.0, 0.0, 0.0);
+}
+
+}  // namespace SpacialReferencing

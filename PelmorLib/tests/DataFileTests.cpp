@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PelmorLib/PelmorBase.h"
+#include "core/DataFile.h"
+
+using SpacialReferencing::PelmorBase;
+using SpacialReferencing::resolveDataFile;
+
+namespace {
+
+class DataFile : public ::testing::Test {
+ protected:
+  void TearDown() override { PelmorBase::SetDataPathUtf8(""); }
+};
+
+}  // namespace
+
+TEST_F(DataFile, JoinsTheFolderAndTheNameWithOneSeparator) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"/geo/", "EGM96.BIN", "/geo/EGM96.BIN"},
+      {"/geo", "EGM96.BIN", "/geo/EGM96.BIN"},
+      {"/geo\\", "EGM96.BIN", "/geo\\EGM96.BIN"},
+      {"/geo/", "Canada\\ntv2_0.gsb", "/geo/Canada/ntv2_0.gsb"},
+      {"", "EGM96.BIN", "EGM96.BIN"},
+      {"/geo/", "a..b.gsb", "/geo/a..b.gsb"},
+  };
+  for (const Case& c : cases) {
+    PelmorBase::SetDataPathUtf8(c.folder);
+    std::string path;
+    EXPECT_TRUE(resolveDataFile(c.name, path)) << c.name;
+    EXPECT_EQ(path, c.path);
+  }
+}
+
+TEST_F(DataFile, RefusesNamesThatLeaveTheFolder) {
+  PelmorBase::SetDataPathUtf8("/geo/");
+  for (const char* name :
+       {"", "/etc/passwd", "\\etc\\passwd", "C:\\grid.gsb", "../secret", "a/../../b", "a\\..\\b", ".."}) {
+    std::string path = "stale";
+    EXPECT_FALSE(resolveDataFile(name, path)) << name;
+    EXPECT_TRUE(path.empty());
+  }
+  std::string path;
+  EXPECT_FALSE(resolveDataFile(std::string("a\0b", 3), path));
+}
