@@ -1,7 +1,10 @@
 #pragma once
 // Logging front end: every subsystem writes its diagnostic records through these functions.
-// A record is the caller's text only; the logger adds no time, category or thread tag.
+// A record is the caller's text only; the logger adds no time, category or thread tag. Callers
+// that want timing write the elapsed-time prefix (WriteLogTimePrefix) in front of their text.
+// Nothing here is composed while logging is off.
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -35,6 +38,9 @@ enum LogCategory : int {
   LogAutomation = 23,
 };
 
+// The display name of a category, "Unknown" for a number that names none.
+const char* GetLogCategoryName(int category);
+
 bool IsLoggingEnabled();
 
 void Log(const char* text, bool newline = true, int category = LogDefault);
@@ -49,5 +55,21 @@ void LogFlush(std::ostringstream& stream, int category);
 
 // Passes a finished record on without the enabled test.
 void WriteLog(const std::string& record, int category);
+
+// "[ <seconds since the previous prefix> / <seconds since the stopwatch reset> sec] : ".
+void WriteLogTimePrefix(std::ostream& stream);
+// The time prefix without a line end, then the text with one.
+void LogWithTime(std::string text, int category);
+// Sets both time bases to now and logs "\n" and "[ Stopwatch was reseted ]\n".
+void ResetLogStopwatch(int category);
+
+// Logs MakePrintable(data, length) without a line end.
+void LogBytes(const char* data, int length, int category);
+// A copy in which every byte below 0x20 or from 0x80 on becomes '.'; empty for length <= 0.
+std::string MakePrintable(const char* data, int length);
+
+// The performance counter in seconds, and the seconds since `start` rounded to milliseconds.
+double GetLogSeconds();
+double GetLogSecondsSince(double start);
 
 }  // namespace Util

@@ -1,0 +1,78 @@
+#include "Utils/FileSystem/AtomicFile.h"
+
+#include "Utils/Platform/WindowsErrors.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+namespace Util {
+namespace FileSystem {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string TemporaryNameFor(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+}
+
+bool WriteAll(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(fd, data, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// The rename is only durable once the folder's entry is on the medium too.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& hostPath, const std::string& content) {
+  if (hostPath.empty()) {
+    SetLastError(WinError::InvalidName);
+    return false;
+  }
+  const std::string temporary = TemporaryNameFor(hostPath);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+  if (!ok) SetLastErrorFromErrno();
+  if (::close(fd) != 0 && ok) {
+    SetLastErrorFromErrno();
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), hostPath.c_str()) != 0) {
+    SetLastErrorFromErrno();
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(hostPath));
+  return true;
+}
+
+}  // namespace FileSystem
+}  // namespace Util

@@ -1,0 +1,13 @@
+#pragma once
+// Runs one piece of work on the caller's thread and answers whether it ran to its end. A thrown
+// exception does not leave the call: it is reported once to the thread-statistics dump and turns
+// into false. (A processor fault ends the process through the crash handler instead.)
+
+#include <boost/function.hpp>
+
+namespace Util {
+
+// False for an empty function (nothing is reported) and for a function that threw.
+bool SafeCall(const boost::function<void()>& work);
+
+}  // namespace Util

@@ -1,0 +1,146 @@
+#include "Utils/Ini/IniFile.h"
+
+#include "Utils/FileSystem/AtomicFile.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <fstream>
+
+namespace Util {
+namespace {
+
+// A code point as the UTF-16 units it is written with: (unit, second unit or 0).
+struct Units {
+  std::uint32_t first;
+  std::uint32_t second;
+};
+
+Units ToUnits(wchar_t c) {
+  const auto v = static_cast<std::uint32_t>(c);
+  if (v < 0x10000) return {v, 0};
+  const std::uint32_t offset = v - 0x10000;
+  return {0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF)};
+}
+
+bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+
+}  // namespace
+
+bool IniFile::CodeUnitLess::operator()(const std::wstring& a, const std::wstring& b) const {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    const Units ua = ToUnits(a[i]);
+    const Units ub = ToUnits(b[i]);
+    if (ua.first != ub.first) return ua.first < ub.first;
+    // Same first unit: a lone surrogate (second 0) is the shorter sequence.
+    return ua.second < ub.second;
+  }
+  return a.size() < b.size();
+}
+
+bool IniFile::Load(const std::wstring& path) {
+  Clear();
+  std::ifstream in(ToHostPathUtf8(path), std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ReadLine(Utf8ToWide(line));
+  }
+  return true;
+}
+
+void IniFile::ReadLine(const std::wstring& line) {
+  const auto close = line.find_last_of(L']');
+  if (!line.empty() && line.front() == L'[' && close != std::wstring::npos) {
+    currentSection_ = line.substr(1, close - 1);
+    Section& section = sections_[currentSection_];
+    section.name = currentSection_;
+    section.values.clear();
+  }
+  const auto equals = line.find(L'=');
+  if (equals == std::wstring::npos) return;
+  Section& section = sections_[currentSection_];
+  section.name = currentSection_;
+  section.values[line.substr(0, equals)] = line.substr(equals + 1);
+}
+
+std::string IniFile::ToText() const {
+  std::string text;
+  for (const auto& entry : sections_) {
+    text += '[';
+    text += WideToUtf8(entry.first);
+    text += "]\n";
+    for (const auto& value : entry.second.values) {
+      text += WideToUtf8(value.first);
+      text += '=';
+      text += WideToUtf8(value.second);
+      text += '\n';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+bool IniFile::Save(const std::wstring& path) const {
+  return FileSystem::WriteFileAtomically(ToHostPathUtf8(path), ToText());
+}
+
+std::wstring IniFile::GetValue(const std::wstring& section, const std::wstring& key,
+                               const std::wstring& defaultValue) const {
+  const auto found = sections_.find(section);
+  if (found == sections_.end()) return defaultValue;
+  const auto value = found->second.values.find(key);
+  return value == found->second.values.end() ? defaultValue : value->second;
+}
+
+bool IniFile::IsStorable(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  if (key.find(L'=') != std::wstring::npos) return false;
+  const bool readsAsHeader = !key.empty() && key.front() == L'[' &&
+                             (key.find(L']') != std::wstring::npos || value.find(L']') != std::wstring::npos);
+  return !readsAsHeader;
+}
+
+bool IniFile::SetValue(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+  if (!IsStorable(section, key, value)) return false;
+  Section& target = sections_[section];
+  target.name = section;
+  target.values[key] = value;
+  return true;
+}
+
+void IniFile::Clear() {
+  sections_.clear();
+  currentSection_.clear();
+}
+
+void IniFile::ClearSection(const std::wstring& section) {
+  const auto found = sections_.find(section);
+  if (found != sections_.end()) found->second.values.clear();
+}
+
+bool IniFile::CopySectionTo(const std::wstring& sourceSection, const std::wstring& targetSection,
+                            IniFile& target) const {
+  const auto found = sections_.find(sourceSection);
+  if (found == sections_.end()) return false;
+  // Copied first, so that copying a section onto itself in the same file is safe.
+  const Values values = found->second.values;
+  for (const auto& value : values) target.SetValue(targetSection, value.first, value.second);
+  return true;
+}
+
+bool IniFile::CopySectionFrom(const std::wstring& sourceSection, const std::wstring& targetSection,
+                              const IniFile& source) {
+  ClearSection(targetSection);
+  return source.CopySectionTo(sourceSection, targetSection, *this);
+}
+
+void IniFile::GetKeys(const std::wstring& section, std::vector<std::wstring>& keys) const {
+  const auto found = sections_.find(section);
+  if (found == sections_.end()) return;
+  for (const auto& value : found->second.values) keys.push_back(value.first);
+}
+
+}  // namespace Util

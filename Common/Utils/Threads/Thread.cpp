@@ -1,0 +1,222 @@
+#include "Utils/Threads/Thread.h"
+
+#include "Utils/Diagnostics/CrashHandler.h"
+#include "Utils/Diagnostics/SehReport.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Threads/ThreadId.h"
+#include "Utils/Threads/ThreadPriority.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+
+namespace Util {
+
+struct Thread::Control {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::atomic<int> state{Idle};
+  bool starting = false;
+  // True while no run of the current generation is between its creation and its very end.
+  bool exited = true;
+  // Counts the runs; a run that is no longer current (it was abandoned) leaves the state alone.
+  std::atomic<unsigned> generation{0};
+  int priority = ThreadPriority::Normal;
+  int threadId = 0;
+  std::string name;
+  IRunnable* body = nullptr;
+  std::shared_ptr<IRunnable> ownedBody;
+};
+
+namespace {
+
+using Control = Thread::Control;
+
+// The run that the calling thread executes, so that a run that was abandoned sees a stop request
+// from then on (its object may already start a new run).
+thread_local const Control* t_control = nullptr;
+thread_local unsigned t_generation = 0;
+
+void RunBody(IRunnable* body) {
+  try {
+    if (body) body->Run();
+  } catch (const std::exception& error) {
+    Thread::ReportException(error.what());
+  } catch (...) {
+    Thread::ReportException("Unknown exception");
+  }
+}
+
+// Returns false when the start was cancelled by a stop request.
+bool EnterRun(Control& control, unsigned generation) {
+  std::lock_guard<std::mutex> guard(control.lock);
+  if (control.generation != generation) return false;
+  control.starting = false;
+  control.threadId = GetCurrentThreadId();
+  if (control.priority != ThreadPriority::Normal) ApplyThreadPriority(control.threadId, control.priority);
+  const bool cancelled = control.state.load() == Thread::StopRequested;
+  control.state = cancelled ? Thread::Finished : Thread::Running;
+  control.changed.notify_all();
+  return !cancelled;
+}
+
+void LeaveRun(Control& control, unsigned generation) {
+  std::lock_guard<std::mutex> guard(control.lock);
+  if (control.generation != generation) return;
+  control.state = Thread::Finished;
+  control.changed.notify_all();
+}
+
+void Entry(std::shared_ptr<Control> control, unsigned generation) {
+  t_control = control.get();
+  t_generation = generation;
+  {
+    SetCurrentThreadName(control->name);
+    AlternateSignalStack signalStack;
+    ThreadStatistics::Instance().RegisterCurrentThread(control->name);
+    std::shared_ptr<IRunnable> keepAlive = control->ownedBody;
+    if (EnterRun(*control, generation)) {
+      RunBody(keepAlive ? keepAlive.get() : control->body);
+      LeaveRun(*control, generation);
+    }
+    ThreadStatistics::Instance().UnregisterCurrentThread();
+  }
+  std::lock_guard<std::mutex> guard(control->lock);
+  t_control = nullptr;
+  if (control->generation != generation) return;
+  control->threadId = 0;
+  control->exited = true;
+  control->changed.notify_all();
+}
+
+bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, int timeoutMs,
+               const std::function<bool()>& done) {
+  if (timeoutMs < 0) {
+    changed.wait(lock, done);
+    return true;
+  }
+  return changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
+}
+
+}  // namespace
+
+Thread::Thread(const std::string& name, IRunnable* body)
+    : control_(std::make_shared<Control>()), name_(name) {
+  control_->name = name;
+  control_->body = body;
+}
+
+Thread::Thread(const std::string& name, std::shared_ptr<IRunnable> body) : Thread(name, body.get()) {
+  control_->ownedBody = std::move(body);
+}
+
+Thread::~Thread() {
+  {
+    std::lock_guard<std::mutex> guard(control_->lock);
+    if (control_->state == Running || control_->starting) control_->state = StopRequested;
+  }
+  if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) {
+    Log("Thread " + name_ + " destroyed by its own body; detached", true, LogDefault);
+    Abandon();
+    return;
+  }
+  if (!Join(stopTimeoutMs_)) {
+    Log("Thread " + name_ + " did not stop within " + std::to_string(stopTimeoutMs_) + " ms; detached", true,
+        LogDefault);
+    Abandon();
+  }
+}
+
+void Thread::Start() {
+  std::unique_lock<std::mutex> lock(control_->lock);
+  const int state = control_->state;
+  if ((state != Idle && state != Finished) || control_->starting) return;
+  control_->starting = true;
+  // A finished run is at most a few instructions from its end; take it down before the next.
+  control_->changed.wait(lock, [this] { return control_->exited; });
+  if (thread_.joinable()) thread_.join();
+  const unsigned generation = ++control_->generation;
+  control_->exited = false;
+  try {
+    thread_ = std::thread(&Entry, control_, generation);
+  } catch (...) {
+    control_->starting = false;
+    control_->exited = true;
+    throw;
+  }
+}
+
+void Thread::RequestStop() {
+  std::lock_guard<std::mutex> guard(control_->lock);
+  if (control_->state == Running || control_->starting) control_->state = StopRequested;
+}
+
+bool Thread::IsStopRequested() const {
+  if (t_control == control_.get() && t_generation != control_->generation) return true;
+  return control_->state == StopRequested;
+}
+
+bool Thread::IsRunning() const { return control_->state == Running; }
+
+Thread::State Thread::GetState() const { return static_cast<State>(control_->state.load()); }
+
+bool Thread::Join(int timeoutMs) {
+  std::unique_lock<std::mutex> lock(control_->lock);
+  if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) return false;
+  if (!WaitUntil(lock, control_->changed, timeoutMs,
+                 [this] { return control_->exited && !control_->starting; })) {
+    return false;
+  }
+  if (thread_.joinable()) thread_.join();
+  return true;
+}
+
+bool Thread::WaitForStart(int timeoutMs) {
+  std::unique_lock<std::mutex> lock(control_->lock);
+  return WaitUntil(lock, control_->changed, timeoutMs, [this] { return !control_->starting; });
+}
+
+void Thread::Abandon() {
+  std::lock_guard<std::mutex> guard(control_->lock);
+  if (thread_.joinable()) thread_.detach();
+  ++control_->generation;
+  control_->state = Finished;
+  control_->starting = false;
+  control_->exited = true;
+  control_->threadId = 0;
+  control_->changed.notify_all();
+}
+
+void Thread::SetPriority(int priority) {
+  std::lock_guard<std::mutex> guard(control_->lock);
+  control_->priority = priority;
+  if (control_->threadId != 0) ApplyThreadPriority(control_->threadId, priority);
+}
+
+int Thread::GetPriority() const {
+  std::lock_guard<std::mutex> guard(control_->lock);
+  return control_->priority;
+}
+
+const std::string& Thread::GetName() const { return name_; }
+
+std::string Thread::GetCallStack() const {
+  std::string report;
+  std::lock_guard<std::mutex> guard(control_->lock);
+  if (control_->threadId == 0 || control_->threadId != GetCurrentThreadId()) return report;
+  return GetCallStackReport(report, control_->threadId);
+}
+
+void Thread::SetStopTimeout(int timeoutMs) { stopTimeoutMs_ = timeoutMs; }
+
+void Thread::ReportException(const std::string& text) {
+  ThreadStatistics::Instance().Dump("Exception: " + text + " (Thread)");
+}
+
+void Thread::ReportSeh(const SehRecord& record) { ReportStructuredException(record); }
+
+}  // namespace Util

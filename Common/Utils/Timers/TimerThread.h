@@ -1,0 +1,62 @@
+#pragma once
+// A named worker thread that calls a set of timer listeners one after the other, again and again,
+// with one period for all of them (the passes start about one period apart while the listeners
+// are faster than that, back to back when they are slower). The simplified data-stream router
+// runs on one, "RouterSimplified" with 1 ms.
+//
+// Listeners may add or remove listeners from inside OnTimer: a listener removed during a pass is
+// not called later in that pass, one added is called from the next pass on. Once RemoveListener
+// returns on another thread, the listener is no longer called. A listener that throws is reported
+// and the pass goes on.
+
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Timers/ITimerListener.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace Util {
+
+class Thread;
+
+class TimerThread : public virtual IRunnable {
+ public:
+  TimerThread(const std::string& name, int periodMs);
+  // Stops the loop and waits for it (at most one period plus one pass).
+  ~TimerThread() override;
+
+  void AddListener(ITimerListener* listener);
+  void RemoveListener(ITimerListener* listener);
+  // A negative period is ignored; used from the next sleep on.
+  void SetPeriod(int periodMs);
+  int GetPeriod() const { return period_.load(); }
+
+  void Start();
+  // -1 waits without limit; with abandonIfHung a thread that did not end in time is detached.
+  bool Stop(int timeoutMs, bool abandonIfHung);
+  bool IsStopRequested() const;
+
+  // False when a stop has been requested; otherwise calls the listener.
+  bool CallListener(ITimerListener* listener);
+  // One pass over the listeners.
+  void CallListeners();
+
+  void Run() override;
+
+ private:
+  void SleepFor(int milliseconds);
+  void Wake();
+
+  std::atomic<int> period_;
+  std::recursive_mutex listenerLock_;
+  std::set<ITimerListener*> listeners_;
+  std::mutex wakeLock_;
+  std::condition_variable wake_;
+  std::unique_ptr<Thread> thread_;
+};
+
+}  // namespace Util

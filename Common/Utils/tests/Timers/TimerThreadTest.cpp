@@ -1,0 +1,146 @@
+#include "Utils/Timers/TimerThread.h"
+
+#include "../Support/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+using Util::TimerThread;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+template <class Condition>
+bool WaitFor(Condition condition, int limitMs = 2000) {
+  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+  while (!condition()) {
+    if (Clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+struct Listener : Util::ITimerListener {
+  std::function<void()> action;
+  std::atomic<int> calls{0};
+  void OnTimer() override {
+    ++calls;
+    if (action) action();
+  }
+};
+
+TEST(TimerThreadTest, ListenerAddedTwiceIsCalledOncePerPassAndRemovalStopsIt) {
+  TimerThread timer("RouterSimplified", 1);
+  Listener a;
+  Listener pacer;
+  timer.AddListener(&a);
+  timer.AddListener(&a);
+  timer.AddListener(&pacer);
+  timer.Start();
+  ASSERT_TRUE(WaitFor([&] { return pacer.calls >= 20; }));
+  timer.RemoveListener(&a);
+  const int calls = a.calls;
+  EXPECT_LE(std::abs(calls - pacer.calls.load()), 1);
+  const int pacerNow = pacer.calls;
+  ASSERT_TRUE(WaitFor([&] { return pacer.calls >= pacerNow + 5; }));
+  EXPECT_EQ(a.calls, calls);
+  EXPECT_TRUE(timer.Stop(-1, false));
+}
+
+TEST(TimerThreadTest, ListenersMayChangeTheSetDuringAPass) {
+  TimerThread timer("Changing", 1);
+  auto victim = std::make_unique<Listener>();
+  Listener* victimRaw = victim.get();
+  Listener added;
+  Listener remover;
+  remover.action = [&] {
+    if (remover.calls == 3) {
+      timer.RemoveListener(victimRaw);
+      victim.reset();  // a later call in this pass would touch freed memory
+      timer.AddListener(&added);
+    }
+  };
+  // The set is ordered by address; make sure the victim would come after the remover.
+  timer.AddListener(&remover);
+  timer.AddListener(victimRaw);
+  timer.Start();
+  ASSERT_TRUE(WaitFor([&] { return added.calls >= 3; }));
+  EXPECT_TRUE(timer.Stop(-1, false));
+}
+
+TEST(TimerThreadTest, SlowListenersRunBackToBack) {
+  TimerThread timer("Slow", 1);
+  Listener slow;
+  slow.action = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+  timer.AddListener(&slow);
+  const auto start = Clock::now();
+  timer.Start();
+  ASSERT_TRUE(WaitFor([&] { return slow.calls >= 10; }));
+  timer.Stop(-1, false);
+  // Ten passes of 5 ms with no extra sleep between them.
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+}
+
+TEST(TimerThreadTest, StopDuringPassSkipsRemainingListenersAndThrowingListenerIsReported) {
+  TestSupport::TakeDump();
+  TimerThread timer("Stopping", 1);
+  Listener thrower;
+  thrower.action = [] { throw std::runtime_error("listener failed"); };
+  Listener stopper;
+  std::atomic<bool> stopped{false};
+  stopper.action = [&] {
+    if (stopper.calls != 3) return;
+    EXPECT_FALSE(timer.Stop(0, false));  // cannot join itself, but the stop request stands
+    stopped = true;
+  };
+  // Whichever of the two comes first in the set, the stopper's third pass is the last one.
+  timer.AddListener(&thrower);
+  timer.AddListener(&stopper);
+  timer.Start();
+  ASSERT_TRUE(WaitFor([&] { return stopped.load(); }));
+  EXPECT_TRUE(timer.Stop(-1, false));
+  EXPECT_EQ(stopper.calls, 3);
+  EXPECT_GE(thrower.calls, 2);
+  EXPECT_LE(thrower.calls, 3);
+  EXPECT_NE(TestSupport::TakeDump().find("Exception: listener failed (timer Stopping)"), std::string::npos);
+}
+
+TEST(TimerThreadTest, DestructionDuringALongSleepReturnsAtOnce) {
+  auto timer = std::make_unique<TimerThread>("Sleepy", 10000);
+  timer->Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto before = Clock::now();
+  timer.reset();
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500));
+}
+
+TEST(TimerThreadTest, StuckListenerIsAbandonedWhenAsked) {
+  TimerThread timer("Stuck", 1);
+  std::atomic<bool> release{false};
+  std::atomic<bool> returned{false};
+  Listener stuck;
+  stuck.action = [&] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    returned = true;
+  };
+  timer.AddListener(&stuck);
+  timer.Start();
+  ASSERT_TRUE(WaitFor([&] { return stuck.calls == 1; }));
+  EXPECT_FALSE(timer.Stop(20, true));
+  timer.SetPeriod(-3);
+  EXPECT_EQ(timer.GetPeriod(), 1);
+  // The abandoned loop still uses the timer object: let it see its stop and end before the
+  // object goes (an owner that abandons must keep the object alive the same way).
+  release = true;
+  ASSERT_TRUE(WaitFor([&] { return returned.load(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(stuck.calls, 1);
+}
+
+}  // namespace
