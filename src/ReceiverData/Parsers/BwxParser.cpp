@@ -1,0 +1,231 @@
+#include "ReceiverData/Parsers/BwxParser.h"
+
+#include "ReceiverData/Parsers/FrameChecksums.h"
+#include "ReceiverData/Parsers/IMessageDescription.h"
+#include "ReceiverData/Parsers/ParserErrors.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+#include "ReceiverData/Runtime/ParseBuffer.h"
+#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+
+namespace {
+
+constexpr int kMaxBodyLength = 4095;
+
+bool IsIdByte(char c) { return c >= 0x30 && c <= 0x7E; }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::uint16_t LastTwoLowFirst(const std::vector<char>& frame) {
+  const auto low = static_cast<std::uint8_t>(frame[frame.size() - 2]);
+  const auto high = static_cast<std::uint8_t>(frame[frame.size() - 1]);
+  return static_cast<std::uint16_t>(low | (high << 8));
+}
+
+int FrameLength(const std::vector<char>& frame) { return static_cast<int>(frame.size()); }
+
+}  // namespace
+
+BwxParser::BwxParser() : CParserData(kName) { BwxParser::LoadDefaults(); }
+
+IParserData* BwxParser::CreateInstance() { return new TUnknown<BwxParser>(); }
+
+IParserData* BwxParser::Clone() {
+  auto* copy = static_cast<BwxParser*>(CParserData::Clone());
+  copy->checksum8_ = checksum8_;
+  copy->text_ = text_;
+  copy->crc16_ = crc16_;
+  copy->checksumHex_ = checksumHex_;
+  return copy;
+}
+
+void BwxParser::LoadDefaults() {
+  checksum8_.clear();
+  text_.clear();
+  crc16_.clear();
+  checksumHex_.clear();
+  SetAcceptUnknownIds(0);
+  const IdLimits any{kMaxBodyLength, -1};
+  for (const char* id : {"RE", "ER", "BW"}) text_.emplace(id, any);
+  for (const char* id : {"PM", "DL", "MF", ">>"}) checksumHex_.emplace(id, any);
+}
+
+void BwxParser::Configure(const IMessageDescription* description) {
+  if (!description) {
+    LoadDefaults();
+    return;
+  }
+  if (!description->IsUsable()) return;
+  checksum8_.clear();
+  text_.clear();
+  crc16_.clear();
+  checksumHex_.clear();
+  std::vector<MessageDescriptionEntry> messages;
+  if (!description->SelectFormat(GetName(), messages)) return;
+  for (const auto& message : messages) {
+    if (!message.hasFieldList) continue;
+    const IdLimits limits{message.maxLength, message.expectedLength};
+    IdTable* table = &text_;
+    if (!message.fields.empty() && message.fields.back().name == "cs") {
+      switch (message.fields.back().typeCode) {
+        case kChecksum8Type:
+          table = &checksum8_;
+          break;
+        case kCrc16Type:
+          table = &crc16_;
+          break;
+        case kChecksumHexType:
+          table = &checksumHex_;
+          break;
+        default:
+          break;
+      }
+    }
+    table->emplace(message.id, limits);
+  }
+}
+
+BwxParser::Kind BwxParser::FindKind(const std::string& id, IdLimits& limits) const {
+  const std::pair<const IdTable*, Kind> tables[] = {{&checksum8_, Kind::Checksum8},
+                                                    {&text_, Kind::Text},
+                                                    {&crc16_, Kind::Crc16},
+                                                    {&checksumHex_, Kind::ChecksumHex}};
+  for (const auto& [table, kind] : tables) {
+    const auto entry = table->find(id);
+    if (entry != table->end()) {
+      limits = entry->second;
+      return kind;
+    }
+  }
+  return Kind::Unknown;
+}
+
+int BwxParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingSeparators(input)) return 0;
+  const int start = input->GetReadCount();
+  auto& frame = WorkBuffer();
+  frame.clear();
+  if (input->Read(frame, 2) < 2 || !IsIdByte(frame[0]) || !IsIdByte(frame[1])) return 0;
+  if (input->Read(frame, 3) < 3) return 0;
+  int length = 0;
+  for (int i = 2; i < kHeaderLength; ++i) {
+    const int digit = HexDigitValue(frame[static_cast<std::size_t>(i)]);
+    if (digit < 0) return 0;
+    length = length * 16 + digit;
+  }
+  const std::string id(frame.data(), 2);
+  info->SetId(id);
+
+  IdLimits limits;
+  const Kind kind = FindKind(id, limits);
+  if (length == 0) {
+    if (kind != Kind::Text) return 0;
+    if (limits.expectedLength >= 0 && limits.expectedLength != kHeaderLength) {
+      info->AddError(ParserError::kLengthMismatch);
+    }
+    return Claim(input, info, start);
+  }
+  switch (kind) {
+    case Kind::Text:
+      return ParseText(input, info, start, length, limits);
+    case Kind::Unknown:
+      return ParseUnknown(input, info, start, id, length);
+    default:
+      return ParseChecked(input, info, start, kind, length, limits);
+  }
+}
+
+bool BwxParser::ReadBody(ParseBuffer* input, int length) {
+  return input->Read(WorkBuffer(), length) == length;
+}
+
+int BwxParser::ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start, int length,
+                         const IdLimits& limits) {
+  if (length > limits.maxLength) {
+    info->AddError(ParserError::kLengthOutOfRange);
+    return 0;
+  }
+  if (limits.expectedLength >= 0 && limits.expectedLength != kHeaderLength + length) {
+    info->AddError(ParserError::kLengthMismatch);
+  }
+  // The body ends at its first non-text byte; the declared length only yields the warning.
+  int textBytes = 0;
+  for (int offset = 1; offset <= length; ++offset) {
+    char byte = 0;
+    if (!input->Peek(byte, offset, true)) {
+      if (input->IsClosed()) break;
+      return 0;
+    }
+    if (!IsFrameTextByte(static_cast<unsigned char>(byte))) break;
+    ++textBytes;
+  }
+  if (!input->Skip(textBytes)) return 0;
+  if (textBytes < length) info->AddError(ParserError::kLengthMismatch);
+  return Claim(input, info, start);
+}
+
+int BwxParser::ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int start, Kind kind, int length,
+                            const IdLimits& limits) {
+  const bool twoByteChecksum = kind != Kind::Checksum8;
+  if (length > limits.maxLength || (twoByteChecksum && length < 2)) {
+    info->AddError(ParserError::kLengthOutOfRange);
+    return 0;
+  }
+  if (!ReadBody(input, length)) return 0;
+  const auto& frame = WorkBuffer();
+  bool good = false;
+  switch (kind) {
+    case Kind::Checksum8:
+      good = Checksum8(frame.data(), FrameLength(frame)) == 0;
+      break;
+    case Kind::Crc16:
+      good = Crc16Ccitt(frame.data(), FrameLength(frame) - 2) == LastTwoLowFirst(frame);
+      break;
+    default:
+      good = Checksum8Hex(frame.data(), FrameLength(frame) - 2) == LastTwoLowFirst(frame);
+      break;
+  }
+  if (!good) {
+    info->AddError(ParserError::kChecksum);
+    return 0;
+  }
+  if (limits.expectedLength >= 0 && limits.expectedLength != kHeaderLength + length) {
+    info->AddError(ParserError::kLengthMismatch);
+  }
+  return Claim(input, info, start);
+}
+
+int BwxParser::ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, const std::string& id,
+                            int length) {
+  if (!AcceptsUnknownIds()) {
+    info->AddError(ParserError::kUnknownId);
+    return 0;
+  }
+  if (IsDigit(id[0]) && IsDigit(id[1])) return 0;
+  if (length > DefaultMaxLength()) {
+    info->AddError(ParserError::kLengthOutOfRange);
+    return 0;
+  }
+  if (!ReadBody(input, length)) return 0;
+  const auto& frame = WorkBuffer();
+  if (Checksum8(frame.data(), FrameLength(frame)) == 0) return Claim(input, info, start);
+  if (length < 2) return 0;
+  const std::uint16_t stored = LastTwoLowFirst(frame);
+  if (Crc16Ccitt(frame.data(), FrameLength(frame) - 2) == stored ||
+      Checksum8Hex(frame.data(), FrameLength(frame) - 2) == stored) {
+    return Claim(input, info, start);
+  }
+  info->AddError(ParserError::kChecksum);
+  return 0;
+}
+
+int BwxParser::Claim(ParseBuffer* input, ParsedMessageInfo* info, int start) {
+  input->SetMessageRange(start, input->GetReadCount());
+  info->SetFormat(GetName());
+  return SkipTrailingSeparators(input);
+}

@@ -1,0 +1,24 @@
+#include "ReceiverData/Parsers/IMessageDescription.h"
+
+#include <utility>
+
+void MessageDescription::AddMessage(const std::string& format, MessageDescriptionEntry entry) {
+  for (auto& known : formats_) {
+    if (known.first == format) {
+      known.second.push_back(std::move(entry));
+      return;
+    }
+  }
+  formats_.emplace_back(format, std::vector<MessageDescriptionEntry>{std::move(entry)});
+}
+
+bool MessageDescription::SelectFormat(const std::string& name,
+                                      std::vector<MessageDescriptionEntry>& messages) const {
+  for (const auto& known : formats_) {
+    if (known.first == name) {
+      messages = known.second;
+      return true;
+    }
+  }
+  return false;
+}

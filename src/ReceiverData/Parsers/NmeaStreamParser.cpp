@@ -1,0 +1,95 @@
+#include "ReceiverData/Parsers/NmeaStreamParser.h"
+
+#include <cstring>
+
+#include "ReceiverData/Parsers/ParserErrors.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+#include "ReceiverData/Runtime/ParseBuffer.h"
+#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+
+namespace {
+
+constexpr int kAddressLength = 5;
+
+bool IsAddressChar(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsBodyChar(unsigned char c) { return c >= 0x20 && c <= 0x7D; }
+
+}  // namespace
+
+IParserData* NmeaStreamParser::CreateInstance() { return new TUnknown<NmeaStreamParser>(); }
+
+void NmeaStreamParser::LoadDefaults() {
+  GetIdTable().clear();
+  SetAcceptUnknownIds(0);
+}
+
+bool NmeaStreamParser::ReadProprietaryId(ParseBuffer* input, std::string& id) {
+  auto& work = WorkBuffer();
+  char c = 0;
+  if (!input->ReadByte(c) || c != ',') return false;
+  work.push_back(c);
+  id.clear();
+  for (;;) {
+    if (!input->ReadByte(c)) return false;
+    work.push_back(c);
+    if (c == ',') return true;
+    if (static_cast<int>(id.size()) >= kMaxProprietaryIdLength) return false;
+    id += c;
+  }
+}
+
+int NmeaStreamParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingSeparators(input)) return 0;
+  const int start = input->GetReadCount();
+  char c = 0;
+  if (!input->ReadByte(c) || c != '$') return 0;
+  auto& work = WorkBuffer();
+  work.clear();
+  if (input->Read(work, kAddressLength) < kAddressLength) return 0;
+  for (char a : work) {
+    if (!IsAddressChar(a)) return 0;
+  }
+  std::string id;
+  if (std::memcmp(work.data(), kProprietaryAddress, kAddressLength) != 0) {
+    info->SetTalker(std::string(work.data(), 2));
+    id.assign(work.data() + 2, 3);
+  } else {
+    if (!ReadProprietaryId(input, id)) return 0;
+    info->SetTalker("");
+  }
+  info->SetId(id);
+  info->SetFormat(GetName());
+
+  const int max = LookupMaxLength(id);
+  if (max == 0) {
+    info->AddError(ParserError::kUnknownId);
+    return 0;
+  }
+  // The "*" counts among the max - 2 bytes; when it has not come by then, the next two bytes are
+  // taken as the checksum, so a longer sentence is refused.
+  for (int i = 0; i < max - 2; ++i) {
+    if (!input->ReadByte(c)) return 0;
+    if (c == '*') break;
+    if (!IsBodyChar(static_cast<unsigned char>(c))) return 0;
+    work.push_back(c);
+  }
+  char digits[2];
+  for (char& digit : digits) {
+    if (!input->ReadByte(digit) || HexDigitValue(digit) < 0) return 0;
+  }
+  unsigned char sum = 0;
+  for (char b : work) sum ^= static_cast<unsigned char>(b);
+  if (HexDigitValue(digits[0]) * 16 + HexDigitValue(digits[1]) != sum) {
+    info->AddError(ParserError::kChecksum);
+    return 0;
+  }
+  input->SetMessageRange(start, input->GetReadCount());
+  return SkipTrailingSeparators(input);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The stream parser "NMEA": NMEA 0183 sentences "$" + five-character address + fields + "*" + two
+// upper-case hexadecimal checksum characters (XOR of the bytes between "$" and "*"). The talker
+// is the first two address characters and the id the last three; the board's proprietary
+// "PTPSR" sentences have no talker and take their id from the first field.
+
+#include "ReceiverData/Parsers/CParserData.h"
+
+class NmeaStreamParser : public CParserData {
+ public:
+  static constexpr const char* kName = "NMEA";
+  static constexpr const char* kProprietaryAddress = "PTPSR";
+  // The longest "PTPSR" id taken; a longer first field is not a sentence of ours.
+  static constexpr int kMaxProprietaryIdLength = 16;
+
+  NmeaStreamParser() : CParserData(kName) {}
+
+  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
+  void LoadDefaults() override;
+  IParserData* CreateInstance() override;
+  int DefaultMaxLength() override { return 256; }
+
+ private:
+  bool ReadProprietaryId(ParseBuffer* input, std::string& id);
+};

@@ -1,0 +1,62 @@
+#include "ReceiverData/Parsers/Rtcm3Parser.h"
+
+#include <string>
+
+#include "ReceiverData/Parsers/Crc24q.h"
+#include "ReceiverData/Parsers/ParserErrors.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+#include "ReceiverData/Runtime/ParseBuffer.h"
+#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+
+namespace {
+
+constexpr unsigned char kPreamble = 0xD3;
+constexpr int kHeaderLength = 3;
+constexpr int kCrcLength = 3;
+
+unsigned At(const std::vector<char>& bytes, std::size_t index) {
+  return static_cast<unsigned char>(bytes[index]);
+}
+
+}  // namespace
+
+IParserData* Rtcm3Parser::CreateInstance() { return new TUnknown<Rtcm3Parser>(); }
+
+void Rtcm3Parser::LoadDefaults() {
+  GetIdTable().clear();
+  SetAcceptUnknownIds(0);
+}
+
+int Rtcm3Parser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingSeparators(input)) return 0;
+  const int start = input->GetReadCount();
+  unsigned char first = 0;
+  if (!input->ReadByte(first) || first != kPreamble) return 0;
+  auto& frame = WorkBuffer();
+  frame.clear();
+  frame.push_back(static_cast<char>(first));
+  if (input->Read(frame, 2) < 2) return 0;
+  const int length = static_cast<int>((At(frame, 1) & 0x03) * 256 + At(frame, 2));
+  if (length < 2) {
+    info->AddError(ParserError::kLengthOutOfRange);
+    return 0;
+  }
+  if (input->Read(frame, 2) < 2) return 0;
+  const std::string id = std::to_string(At(frame, 3) * 16 + (At(frame, 4) >> 4));
+  if (!CheckMessageLength(id, length, info)) return 0;
+  info->SetId(id);
+  if (input->Read(frame, length - 2) < length - 2) return 0;
+
+  const std::uint32_t crc = Crc24q(frame.data(), (kHeaderLength + length) * 8);
+  std::vector<char> stored;
+  stored.reserve(kCrcLength);
+  if (input->Read(stored, kCrcLength) < kCrcLength) return 0;
+  const std::uint32_t value = At(stored, 0) << 16 | At(stored, 1) << 8 | At(stored, 2);
+  if (value != crc) {
+    info->AddError(ParserError::kChecksum);
+    return 0;
+  }
+  input->SetMessageRange(start, input->GetReadCount());
+  info->SetFormat(GetName());
+  return SkipTrailingSeparators(input);
+}

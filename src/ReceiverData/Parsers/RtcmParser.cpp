@@ -1,0 +1,89 @@
+#include "ReceiverData/Parsers/RtcmParser.h"
+
+#include <string>
+
+#include "ReceiverData/Parsers/ParserErrors.h"
+#include "ReceiverData/Parsers/RtcmWord.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+#include "ReceiverData/Runtime/ParseBuffer.h"
+#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+
+namespace {
+
+constexpr unsigned char kNormalPreambleByte = 0x66;    // "f"
+constexpr unsigned char kInvertedPreambleByte = 0x59;  // "Y"
+
+const unsigned char* Bytes(const std::vector<char>& buffer) {
+  return reinterpret_cast<const unsigned char*>(buffer.data());
+}
+
+}  // namespace
+
+IParserData* RtcmParser::CreateInstance() { return new TUnknown<RtcmParser>(); }
+
+void RtcmParser::LoadDefaults() {
+  GetIdTable().clear();
+  SetAcceptUnknownIds(0);
+}
+
+bool RtcmParser::ReadRtcmWord(ParseBuffer* input, ParsedMessageInfo* info, std::uint32_t previous,
+                              std::uint32_t& word) {
+  auto& work = WorkBuffer();
+  work.clear();
+  for (int i = 0; i < RtcmWord::kBytesPerWord; ++i) {
+    unsigned char byte = 0;
+    if (!input->ReadByte(byte)) return false;
+    work.push_back(static_cast<char>(byte));
+    if (!RtcmWord::IsWordByte(byte)) return false;
+  }
+  word = RtcmWord::Assemble(Bytes(work));
+  if (previous & 1u) word ^= RtcmWord::kDataMask;
+  if (!RtcmWord::CheckGpsParity(word, (previous & 2u) != 0, (previous & 1u) != 0)) {
+    info->AddError(ParserError::kParity);
+    return false;
+  }
+  return true;
+}
+
+int RtcmParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingSeparators(input)) return 0;
+  const int start = input->GetReadCount();
+  unsigned char first = 0;
+  if (!input->ReadByte(first)) return 0;
+  if (first != kNormalPreambleByte && first != kInvertedPreambleByte) return 0;
+  const bool inverted = first == kInvertedPreambleByte;
+  auto& work = WorkBuffer();
+  work.clear();
+  work.push_back(static_cast<char>(first));
+
+  unsigned char byte = 0;
+  if (!input->ReadByte(byte)) return 0;
+  work.push_back(static_cast<char>(byte));
+  if ((byte & 0xC3) != (inverted ? 0x42 : 0x41)) return 0;
+  for (int i = 2; i < RtcmWord::kBytesPerWord; ++i) {
+    if (!input->ReadByte(byte)) return 0;
+    work.push_back(static_cast<char>(byte));
+    if (!RtcmWord::IsWordByte(byte)) return 0;
+  }
+
+  std::uint32_t word = RtcmWord::Assemble(Bytes(work));
+  if (inverted) word ^= RtcmWord::kDataMask;
+  if (!RtcmWord::CheckGpsParity(word, false, inverted) && !RtcmWord::CheckGpsParity(word, true, inverted)) {
+    info->AddError(ParserError::kParity);
+    return 0;
+  }
+  const std::string id = std::to_string((word >> 16) & 0x3F);
+  info->SetId(id);
+  if (LookupMaxLength(id) == 0) return 0;
+
+  std::uint32_t previous = word;
+  if (!ReadRtcmWord(input, info, previous, word)) return 0;
+  const int dataWords = static_cast<int>((word >> 9) & 0x1F);
+  for (int i = 0; i < dataWords; ++i) {
+    previous = word;
+    if (!ReadRtcmWord(input, info, previous, word)) return 0;
+  }
+  input->SetMessageRange(start, input->GetReadCount());
+  info->SetFormat(GetName());
+  return SkipTrailingSeparators(input);
+}

@@ -1,0 +1,293 @@
+// The parser thread over a mixed stream: every message exactly once, garbage dropped and counted,
+// whatever the places where the writes cut the stream.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Runtime/ReceiverStreamParser.h"
+#include "Support/CollectingSink.h"
+#include "Support/Fixtures.h"
+#include "Support/TestEncoders.h"
+
+using namespace TestEncoders;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A front with the five standard parsers accepting unknown ids, as the receiver link sets it up.
+class ParserThreadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    front_ = boost::intrusive_ptr<ReceiverStreamParser>(CreateReceiverStreamParser(), false);
+    ASSERT_TRUE(front_->Start(&sink_));
+    ParserSettings::SetReadWait(5);
+    ParserSettings::SetRetries(1);
+    ParserSettings::SetCloneLimit(0);
+    for (int i = 0; i < front_->GetDetectors()->GetDetectorCount(); ++i) {
+      front_->GetDetectors()->SetDetectorAcceptUnknownIds(i, 1);
+    }
+    front_->SetDropCallback(&sink_);
+  }
+  void TearDown() override {
+    front_->Stop();
+    ParserSettings::RestoreDefaults();
+  }
+
+  void Feed(const Bytes& bytes) { front_->Write(bytes.data(), static_cast<int>(bytes.size())); }
+
+  CollectingSink sink_;
+  boost::intrusive_ptr<ReceiverStreamParser> front_;
+};
+
+struct StreamPart {
+  Bytes bytes;
+  const char* format;  // null: garbage that must be dropped
+  std::string id;
+  std::vector<int> errors;
+};
+
+// Receiver frames, NMEA, RTCM 2, RTCM 3 and CMR with garbage between them.
+std::vector<StreamPart> MixedStream() {
+  const Bytes rtcm2 = FromHex(Fixtures::kRtcm2Stream);
+  return {
+      {ReceiverFrame("PV", Bytes(44, '\x21'), FrameCheck::Checksum8), "BWX", "PV", {}},
+      {"\r\n", nullptr, "", {}},
+      {Bytes(Fixtures::kGga), "NMEA", "GGA", {}},
+      {"\r\n", nullptr, "", {}},
+      {"zz", nullptr, "", {}},
+      {FromHex(Fixtures::kRtcm3Msg1005), "RTCM_3", "1005", {}},
+      {"RE005%1%ok", "BWX", "RE", {}},
+      {Bytes("\x07\x07", 2), nullptr, "", {}},
+      {rtcm2.substr(0, 10), "RTCM", "1", {}},
+      {rtcm2.substr(10, 25), "RTCM", "16", {}},
+      {"q", nullptr, "", {}},
+      {CmrPacket(0x93, Bytes("\x01\x60\x05\x06", 4)), "CMR", "GO", {}},
+      {NmeaSentence("PTPSR,ATT,1,2"), "NMEA", "ATT", {}},
+      {ReceiverFrame("PM", "ab", FrameCheck::Hex), "BWX", "PM", {}},
+      {FromHex(Fixtures::kRtcm3Msg1029), "RTCM_3", "1029", {}},
+      {ReceiverFrame("SG", Bytes("\x01\x02\x03\x04\x05", 5), FrameCheck::Crc16), "BWX", "SG", {}},
+  };
+}
+
+Bytes Join(const std::vector<StreamPart>& parts) {
+  Bytes all;
+  for (const auto& part : parts) all += part.bytes;
+  return all;
+}
+
+std::vector<CollectedMessage> Expected(const std::vector<StreamPart>& parts) {
+  std::vector<CollectedMessage> expected;
+  for (const auto& part : parts) {
+    if (part.format) expected.push_back({part.format, part.id, part.bytes, "", part.errors});
+  }
+  return expected;
+}
+
+// The garbage of the stream in order. Line ends that no claim consumed (a write cut just before
+// them) are dropped too, so they are left out of the comparison.
+Bytes Garbage(const std::vector<StreamPart>& parts) {
+  Bytes garbage;
+  for (const auto& part : parts) {
+    if (!part.format && part.bytes != "\r\n") garbage += part.bytes;
+  }
+  return garbage;
+}
+
+Bytes WithoutLineEnds(const Bytes& bytes) {
+  Bytes out;
+  for (char c : bytes) {
+    if (c != '\r' && c != '\n') out += c;
+  }
+  return out;
+}
+
+TEST_F(ParserThreadTest, FrontHoldsTheFiveParsersInOrder) {
+  auto* detectors = front_->GetDetectors();
+  ASSERT_EQ(detectors->GetDetectorCount(), 5);
+  const char* names[] = {"BWX", "NMEA", "RTCM", "RTCM_3", "CMR"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_STREQ(detectors->GetDetectorName(i), names[i]);
+    EXPECT_TRUE(detectors->IsDetectorEnabled(i));
+  }
+}
+
+TEST_F(ParserThreadTest, MixedStreamInOneWrite) {
+  const auto parts = MixedStream();
+  Feed(Join(parts));
+  front_->FinishInput();
+  front_->WaitIdle();
+  EXPECT_EQ(sink_.Messages(), Expected(parts));
+  EXPECT_EQ(sink_.Dropped(), Garbage(parts));
+  EXPECT_EQ(static_cast<std::size_t>(front_->GetDroppedCount()), Garbage(parts).size());
+}
+
+TEST_F(ParserThreadTest, MixedStreamSplitAtEveryPlace) {
+  const auto parts = MixedStream();
+  const Bytes all = Join(parts);
+  const auto expected = Expected(parts);
+  for (std::size_t cut = 1; cut < all.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    CollectingSink sink;
+    boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+    ASSERT_TRUE(front->Start(&sink));
+    for (int i = 0; i < 5; ++i) front->GetDetectors()->SetDetectorAcceptUnknownIds(i, 1);
+    front->SetDropCallback(&sink);
+    front->Write(all.data(), static_cast<int>(cut));
+    front->WaitIdle();
+    front->Write(all.data() + cut, static_cast<int>(all.size() - cut));
+    front->FinishInput();
+    front->WaitIdle();
+    ASSERT_EQ(sink.Messages(), expected);
+    ASSERT_EQ(WithoutLineEnds(sink.Dropped()), Garbage(parts));
+    ASSERT_EQ(static_cast<std::size_t>(front->GetDroppedCount()), sink.Dropped().size());
+    front->Stop();
+  }
+}
+
+TEST_F(ParserThreadTest, MixedStreamOneByteAtATime) {
+  const auto parts = MixedStream();
+  const Bytes all = Join(parts);
+  for (char byte : all) front_->Write(&byte, 1);
+  front_->FinishInput();
+  front_->WaitIdle();
+  EXPECT_EQ(sink_.Messages(), Expected(parts));
+  EXPECT_EQ(WithoutLineEnds(sink_.Dropped()), Garbage(parts));
+  EXPECT_EQ(static_cast<std::size_t>(front_->GetDroppedCount()), sink_.Dropped().size());
+}
+
+TEST_F(ParserThreadTest, OneFormatCostsOneAttemptPerMessage) {
+  const Bytes rtcm3 = FromHex(Fixtures::kRtcm3Msg1005);
+  Feed(rtcm3);
+  front_->WaitIdle();
+  const long before = front_->GetParser()->GetAttemptCount();
+  for (int i = 0; i < 20; ++i) Feed(rtcm3);
+  front_->WaitIdle();
+  EXPECT_EQ(sink_.Messages().size(), 21u);
+  EXPECT_EQ(front_->GetParser()->GetAttemptCount() - before, 20);
+}
+
+TEST_F(ParserThreadTest, IncompleteMessageAfterFinishInputIsDropped) {
+  const Bytes gga = Fixtures::kGga;
+  Feed(gga.substr(0, 20));
+  front_->WaitIdle();
+  EXPECT_TRUE(sink_.Messages().empty());
+  front_->FinishInput();
+  front_->WaitIdle();
+  EXPECT_TRUE(sink_.Messages().empty());
+  EXPECT_EQ(front_->GetDroppedCount(), 20);
+  // A write reopens the input: a whole sentence is parsed again.
+  Feed(gga);
+  front_->FinishInput();
+  front_->WaitIdle();
+  EXPECT_EQ(sink_.Messages().size(), 1u);
+}
+
+TEST_F(ParserThreadTest, StopEndsAWaitingWorkerAndWritesReopen) {
+  ParserSettings::SetReadWait(500);
+  const Bytes gga = Fixtures::kGga;
+  Feed(gga.substr(0, 30));  // the worker now waits inside a parse attempt
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto start = Clock::now();
+  front_->Stop();
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 400);
+  EXPECT_FALSE(front_->GetParser()->IsWorkerRunning());
+  EXPECT_EQ(front_->GetParser()->GetInput()->GetPendingBytes(), 0);  // emptied after the worker ended
+  front_->GetParser()->Start();
+  Feed(gga);
+  front_->FinishInput();
+  front_->WaitIdle();
+  ASSERT_EQ(sink_.Messages().size(), 1u);
+  EXPECT_EQ(sink_.Messages()[0].id, "GGA");
+}
+
+TEST_F(ParserThreadTest, MessagesCarryTheParserNameAsSource) {
+  front_->GetSettings()->SetName(std::string(100, 'N').c_str());
+  Feed("RE002ok");
+  front_->WaitIdle();
+  ASSERT_EQ(sink_.Messages().size(), 1u);
+  const auto message = sink_.Messages()[0];
+  EXPECT_EQ(message.format, "BWX");
+  EXPECT_EQ(message.id, "RE");
+  EXPECT_FALSE(message.source.empty());
+  EXPECT_LT(message.source.size(), 32u);
+}
+
+// A sink without message objects: the claim is consumed, not claimed again and again.
+class EmptySink : public IParsedMessageSink {
+ public:
+  WQRM::IGnssMessage* CreateMessage(ParsedMessageInfo*) override {
+    ++asked;
+    return nullptr;
+  }
+  int Dispatch(WQRM::IGnssMessage*) override { return 1; }
+  std::atomic<int> asked{0};
+};
+
+TEST(ParserThreadWithoutMessages, ClaimIsConsumedOnce) {
+  EmptySink sink;
+  boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+  ASSERT_TRUE(front->Start(&sink));
+  front->Write("RE002okRE002ok", 14);
+  front->WaitIdle();
+  EXPECT_EQ(sink.asked.load(), 2);
+  EXPECT_EQ(front->GetParser()->GetInput()->GetPendingBytes(), 0);
+  front->Stop();
+}
+
+TEST(ParserThreadWithoutDetectors, WorkerEndsAtOnce) {
+  CollectingSink sink;
+  boost::intrusive_ptr<DataStreamParser> parser(DataStreamParser::Create(nullptr, &sink, nullptr), false);
+  parser->Start();
+  parser->WaitIdle();
+  parser->Write("abc", 3);
+  parser->WaitIdle();  // returns: the worker is not running
+  EXPECT_FALSE(parser->IsWorkerRunning());
+  EXPECT_EQ(parser->GetDroppedCount(), 0);
+}
+
+TEST(ReceiverStreamParserFront, NeedsASink) {
+  boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+  EXPECT_FALSE(front->Start(nullptr));
+  EXPECT_EQ(front->Write("abc", 3), 0);
+  EXPECT_EQ(front->GetSettings(), nullptr);
+  EXPECT_EQ(front->GetDroppedCount(), 0);
+  front->Stop();
+  front->WaitIdle();
+}
+
+TEST(ReceiverStreamParserFront, CloneLimitCountsTheParsersOfTheOwner) {
+  CollectingSink sink;
+  boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+  ASSERT_TRUE(front->Start(&sink));
+  EXPECT_EQ(ParserSettings::GetCloneLimit(), ReceiverStreamParser::kStartCloneLimit);
+  ParserSettings::SetCloneLimit(0);
+  boost::intrusive_ptr<DataStreamParser> second(front->GetParser()->Clone(), false);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetDetectorCount(), 5);
+  EXPECT_EQ(front->GetParserCount(), 2);
+  front->CountParser();
+  EXPECT_EQ(front->GetParser()->Clone(), nullptr);
+  front->Stop();
+  ParserSettings::RestoreDefaults();
+}
+
+TEST(DataStreamParserSettings, PriorityLevels) {
+  DataStreamParserSettings settings;
+  struct {
+    int level, priority, readBack;
+  } cases[] = {{0, 7, 0}, {1, 5, 1}, {2, 3, 2}, {3, 1, 3}, {9, 3, 2}, {-1, 3, 2}};
+  for (const auto& c : cases) {
+    settings.SetPriority(c.level);
+    EXPECT_EQ(ParserSettings::GetPriority(), c.priority);
+    EXPECT_EQ(settings.GetPriority(), c.readBack);
+  }
+  ParserSettings::RestoreDefaults();
+}
+
+}  // namespace

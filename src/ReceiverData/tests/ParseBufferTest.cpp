@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ReceiverData/Messages/GnssMessage.h"
+#include "ReceiverData/Runtime/ParseBuffer.h"
+#include "ReceiverData/Runtime/ParserSettings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class ParseBufferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ParserSettings::SetReadWait(20);
+    ParserSettings::SetRetries(3);
+  }
+  void TearDown() override { ParserSettings::RestoreDefaults(); }
+
+  static long ElapsedMs(Clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  }
+
+  boost::intrusive_ptr<ParseBuffer> buffer_{new ParseBuffer()};
+};
+
+TEST_F(ParseBufferTest, ShortReadWaitsOnlyWhileOpen) {
+  char c = 0;
+  auto start = Clock::now();
+  EXPECT_FALSE(buffer_->ReadByte(c));
+  EXPECT_GE(ElapsedMs(start), 15);
+  EXPECT_FALSE(buffer_->LastReadOk());
+  buffer_->SetClosed(true);
+  start = Clock::now();
+  EXPECT_FALSE(buffer_->ReadByte(c));
+  EXPECT_LT(ElapsedMs(start), 15);
+}
+
+TEST_F(ParseBufferTest, ReadCompletesWithBytesArrivingDuringTheWait) {
+  buffer_->Write("abcd", 4);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    buffer_->Write("efghij", 6);
+  });
+  ParserSettings::SetReadWait(2000);
+  std::vector<char> out;
+  EXPECT_EQ(buffer_->Read(out, 10), 10);
+  writer.join();
+  EXPECT_EQ(std::string(out.begin(), out.end()), "abcdefghij");
+  EXPECT_TRUE(buffer_->LastReadOk());
+}
+
+TEST_F(ParseBufferTest, ReadGivesUpAfterOneEmptyWait) {
+  buffer_->Write("abcd", 4);
+  std::vector<char> out;
+  const auto start = Clock::now();
+  EXPECT_EQ(buffer_->Read(out, 10), 4);
+  const long elapsed = ElapsedMs(start);
+  EXPECT_GE(elapsed, 15);
+  EXPECT_LT(elapsed, 60);  // one read wait, not retries + 1 of them
+}
+
+TEST_F(ParseBufferTest, PeekWithoutWaitAndRangeChecks) {
+  buffer_->Write("ab", 2);
+  char c = 0;
+  EXPECT_FALSE(buffer_->Peek(c, 3, false));
+  EXPECT_TRUE(buffer_->Peek(c, 2, false));
+  EXPECT_EQ(c, 'b');
+  EXPECT_EQ(buffer_->GetReadCount(), 0);
+  EXPECT_FALSE(buffer_->SetMessageRange(5, 3));
+  EXPECT_TRUE(buffer_->Skip(0));
+}
+
+TEST_F(ParseBufferTest, CommitHandsOverTheMarkedRangeAndRewindRestores) {
+  buffer_->Write("\r\nRE002ok\r\nnext", 15);
+  EXPECT_TRUE(buffer_->Skip(2));
+  std::vector<char> out;
+  buffer_->Read(out, 7);
+  buffer_->Rewind();
+  EXPECT_EQ(buffer_->GetReadCount(), 0);
+  EXPECT_TRUE(buffer_->Skip(9));
+  EXPECT_TRUE(buffer_->SetMessageRange(2, 9));
+  EXPECT_TRUE(buffer_->Skip(2));
+  boost::intrusive_ptr<WQRM::GnssMessage> message(WQRM::GnssMessagePool::Instance().Acquire());
+  buffer_->Commit(message.get());
+  std::vector<char> data;
+  message->GetData(data);
+  EXPECT_EQ(std::string(data.begin(), data.end()), "RE002ok");
+  EXPECT_EQ(message->GetPrefixLength(), 2);
+  EXPECT_EQ(buffer_->GetPendingBytes(), 4);
+  out.clear();
+  buffer_->Read(out, 4);
+  EXPECT_EQ(std::string(out.begin(), out.end()), "next");
+}
+
+TEST_F(ParseBufferTest, WriteCutsIntoChunkSizedPieces) {
+  ParserSettings::SetChunkSize(4);
+  buffer_->Write("0123456789", 10);
+  EXPECT_EQ(buffer_->DropOldChunks(1), 8);  // three chunks: 4, 4 and 2 bytes
+}
+
+TEST_F(ParseBufferTest, CloseWakesAWaitingReader) {
+  ParserSettings::SetReadWait(5000);
+  std::thread closer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    buffer_->Close();
+  });
+  const auto start = Clock::now();
+  char c = 0;
+  EXPECT_FALSE(buffer_->ReadByte(c));
+  closer.join();
+  EXPECT_LT(ElapsedMs(start), 2000);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// What every stream parser inherits: separators, id table, clone and the length check.
+
+#include <gtest/gtest.h>
+
+#include "ReceiverData/Parsers/IMessageDescription.h"
+
+#include "ReceiverData/Parsers/BwxParser.h"
+#include "ReceiverData/Parsers/NmeaStreamParser.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+#include "Support/ParseHarness.h"
+
+namespace {
+
+constexpr int kLeading = CParserData::kLeadingSet;
+constexpr int kTrailing = CParserData::kTrailingSet;
+
+TEST(ParserContract, ConstructedSeparatorsAreCarriageReturnAndLineFeed) {
+  ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
+  for (int set : {kLeading, kTrailing}) {
+    ASSERT_EQ(parser->GetSeparatorCount(set), 2);
+    EXPECT_STREQ(parser->GetSeparatorText(set, 0), "\\r");
+    EXPECT_STREQ(parser->GetSeparatorText(set, 1), "\\n");
+    EXPECT_TRUE(parser->IsSeparatorEnabled(set, 1));
+  }
+  EXPECT_EQ(parser->GetSeparatorText(kLeading, 2), nullptr);
+  EXPECT_EQ(parser->GetSeparatorText(kLeading, -1), nullptr);
+  EXPECT_EQ(parser->GetSeparatorMaxRepeats(kLeading, 9), 0);
+}
+
+TEST(ParserContract, SeparatorEditing) {
+  ParserDataPtr parser(new TUnknown<BwxParser>());
+  parser->SetSeparatorCount(kLeading, 0);
+  parser->AddSeparator(kLeading, "\\x20\\0", 1, 1);
+  EXPECT_STREQ(parser->GetSeparatorText(kLeading, 0), "\\x20\\0");
+  parser->SetSeparatorCount(kLeading, 3);
+  EXPECT_EQ(parser->GetSeparatorCount(kLeading), 3);
+  EXPECT_TRUE(parser->IsSeparatorEnabled(kLeading, 2));
+  parser->SetSeparatorEnabled(kLeading, 2, 2);
+  EXPECT_FALSE(parser->IsSeparatorEnabled(kLeading, 2));  // only exactly 1 counts as enabled
+  parser->SetSeparatorText(kLeading, 1, "ab");
+  EXPECT_STREQ(parser->GetSeparatorText(kLeading, 1), "ab");
+  parser->SetSeparatorMaxRepeats(kLeading, 7, 3);  // out of range: ignored
+  EXPECT_EQ(parser->GetSeparatorCount(kLeading), 3);
+}
+
+TEST(ParserContract, RepeatLimitBoundsTheLeadingSkip) {
+  ParserDataPtr parser(new TUnknown<BwxParser>());
+  parser->SetSeparatorCount(kLeading, 0);
+  parser->AddSeparator(kLeading, "\\n", 1, 1);  // a limit of 1 allows two matches
+  EXPECT_EQ(ParseOnce(parser.get(), "\n\nRE002ok").result, 1);
+  EXPECT_EQ(ParseOnce(parser.get(), "\n\n\nRE002ok").result, 0);
+}
+
+TEST(ParserContract, CloneKeepsConfigurationCreateInstanceDoesNot) {
+  ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
+  parser->SetAcceptUnknownIds(1);
+  parser->AddSeparator(kLeading, "#", ParserSeparator::kNoLimit, 1);
+  ParserDataPtr clone(parser->Clone());
+  EXPECT_TRUE(clone->AcceptsUnknownIds());
+  EXPECT_EQ(clone->GetSeparatorCount(kLeading), 3);
+  EXPECT_STREQ(clone->GetName(), "NMEA");
+  ParserDataPtr fresh(parser->CreateInstance());
+  EXPECT_FALSE(fresh->AcceptsUnknownIds());
+  EXPECT_EQ(fresh->GetSeparatorCount(kLeading), 2);
+}
+
+TEST(ParserContract, CheckMessageLength) {
+  TUnknown<NmeaStreamParser> parser;
+  parser.AddRef();
+  parser.GetIdTable()["GGA"] = {100, 80};
+  struct {
+    const char* id;
+    int length;
+    bool accept;
+    bool ok;
+    std::vector<int> errors;
+  } cases[] = {
+      {"GGA", 80, false, true, {}},      {"GGA", 81, false, true, {2}}, {"GGA", 101, false, false, {5003}},
+      {"RMC", 10, false, false, {5004}}, {"RMC", 256, true, true, {}},  {"RMC", 257, true, false, {5003}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.length));
+    parser.SetAcceptUnknownIds(c.accept ? 1 : 0);
+    ParsedMessageInfo info;
+    EXPECT_EQ(parser.CheckMessageLength(c.id, c.length, &info), c.ok);
+    EXPECT_EQ(info.GetErrors(), c.errors);
+    if (!c.ok) {
+      EXPECT_STREQ(info.GetId(), c.id);
+    }
+  }
+}
+
+TEST(ParserContract, ConfigureFillsTheIdTableOfItsOwnFormat) {
+  MessageDescription description;
+  description.AddMessage("NMEA", {"GGA", 90, -1, true, {}});
+  description.AddMessage("NMEA", {"GGA", 10, -1, true, {}});  // first entry wins
+  description.AddMessage("RTCM_3", {"1005", 30, -1, true, {}});
+  ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
+  parser->Configure(&description);
+  auto* nmea = static_cast<NmeaStreamParser*>(parser.get());
+  ASSERT_EQ(nmea->GetIdTable().size(), 1u);
+  EXPECT_EQ(nmea->GetIdTable().at("GGA").maxLength, 90);
+  description.SetUsable(false);
+  nmea->GetIdTable().clear();
+  parser->Configure(&description);
+  EXPECT_TRUE(nmea->GetIdTable().empty());
+}
+
+}  // namespace
