@@ -1,0 +1,233 @@
+#include "Coordinates/CoordinateFormats.h"
+
+#include "Coordinates/FormatWString.h"
+#include "Coordinates/GeoAngle.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kUsFeetPerMetre = 3.2808333333333355;
+constexpr double kFeetPerMetre = 3.280839895013123;
+
+struct AngleTemplates {
+  const wchar_t* format;
+  const wchar_t* latitudeShort;
+  const wchar_t* latitudeLong;
+  const wchar_t* longitudeShort;
+  const wchar_t* longitudeLong;
+};
+
+// The first row is also the answer for a format text that matches none.
+constexpr AngleTemplates kAngleTemplates[] = {
+    {L"ANGLE_DMS", L"%02D\u00B0%02M\u2032%05.2s\u2033%H", L"%02D\u00B0%02M\u2032%08.5s\u2033%H",
+     L"%03D\u00B0%02M\u2032%05.2s\u2033%H", L"%03D\u00B0%02M\u2032%08.5s\u2033%H"},
+    {L"ANGLE_COMPACT_DMS", L"%02D%02M%05.2s\u2033%H", L"%02D%02M%08.5s\u2033%H", L"%03D%02M%05.2s\u2033%H",
+     L"%03D%02M%08.5s\u2033%H"},
+    {L"ANGLE_DEGREE", L"%09.6d\u00B0%H", L"%012.9d\u00B0%H", L"%010.6d\u00B0%H", L"%013.9d\u00B0%H"},
+};
+
+const AngleTemplates& TemplatesFor(const CS::IFormatSettingsReader& settings) {
+  const std::wstring format = settings.CoordinateFormat();
+  for (const auto& row : kAngleTemplates)
+    if (format == row.format) return row;
+  return kAngleTemplates[0];
+}
+
+enum SystemType { kEcef = 1, kGeodetic = 2, kGrid = 3, kLocal = 4 };
+
+bool IsDisplayableType(int type) { return type >= kEcef && type <= kLocal; }
+
+// Templates of one line; "%%ls" places take the values, the single "%ls" places the unit label.
+const wchar_t* LineTemplate(int type, bool withHeight, bool withName) {
+  if (type == kEcef || withHeight) {
+    if (type == kGeodetic) return withName ? L"%%ls %%ls %%ls%ls  %%ls" : L"%%ls %%ls %%ls%ls";
+    return withName ? L"%%ls%ls %%ls%ls %%ls%ls  %%ls" : L"%%ls%ls %%ls%ls %%ls%ls";
+  }
+  if (type == kGeodetic) return withName ? L"%ls %ls  %ls" : L"%ls %ls";
+  return withName ? L"%%ls%ls %%ls%ls  %%ls" : L"%%ls%ls %%ls%ls";
+}
+
+bool HasDoubledPlaceholder(const std::wstring& format) { return format.find(L"%%ls") != std::wstring::npos; }
+
+std::wstring FormatNumber(const std::wstring& format, double value) {
+  return FormatWString(format.c_str(), value);
+}
+
+}  // namespace
+
+std::wstring GetLatitudeTemplate(const CS::IFormatSettingsReader& settings, bool longForm) {
+  const auto& row = TemplatesFor(settings);
+  return longForm ? row.latitudeLong : row.latitudeShort;
+}
+
+std::wstring GetLatitudeTemplate(bool longForm) {
+  return GetLatitudeTemplate(*CS::GetFormatSettingsReader(), longForm);
+}
+
+std::wstring GetLongitudeTemplate(const CS::IFormatSettingsReader& settings, bool longForm) {
+  const auto& row = TemplatesFor(settings);
+  return longForm ? row.longitudeLong : row.longitudeShort;
+}
+
+std::wstring GetLongitudeTemplate(bool longForm) {
+  return GetLongitudeTemplate(*CS::GetFormatSettingsReader(), longForm);
+}
+
+std::wstring GetLengthUnit(const CS::IFormatSettingsReader& settings, double* factor) {
+  const std::wstring distance = settings.DistanceUnit();
+  if (factor != nullptr) {
+    *factor = 1.0;
+    if (distance == L"LENGTH_US_FEET")
+      *factor = kUsFeetPerMetre;
+    else if (distance == L"LENGTH_INT_FEET")
+      *factor = kFeetPerMetre;
+  }
+  if (distance == L"LENGTH_US_FEET") return L"ft";
+  if (distance == L"LENGTH_INT_FEET") return L"ift";
+  return settings.Language() == L"ru-RU" ? L"\u043C" : L"m";
+}
+
+std::wstring GetLengthUnit(double* factor) { return GetLengthUnit(*CS::GetFormatSettingsReader(), factor); }
+
+std::wstring GetLengthFormat(bool longForm) { return longForm ? L"%8.3lf" : L"%7.2lf"; }
+
+std::wstring GetCoordinateNumberFormat(bool longForm) { return longForm ? L"%13.3lf" : L"%12.2lf"; }
+
+std::wstring FormatLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
+                          bool longForm) {
+  try {
+    std::wstring text = FormatNumber(GetLengthFormat(longForm), value);
+    if (withUnit) text += GetLengthUnit(settings, nullptr);
+    return text;
+  } catch (...) {
+    return std::wstring();
+  }
+}
+
+std::wstring FormatLength(double value, bool withUnit, bool longForm) {
+  return FormatLength(*CS::GetFormatSettingsReader(), value, withUnit, longForm);
+}
+
+std::wstring FormatCoordinateLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
+                                    bool longForm) {
+  try {
+    std::wstring text = FormatNumber(GetCoordinateNumberFormat(longForm), value);
+    if (withUnit) text += GetLengthUnit(settings, nullptr);
+    return text;
+  } catch (...) {
+    return std::wstring();
+  }
+}
+
+std::wstring FormatCoordinateLength(double value, bool withUnit, bool longForm) {
+  return FormatCoordinateLength(*CS::GetFormatSettingsReader(), value, withUnit, longForm);
+}
+
+std::wstring FormatLatitude(const CS::IFormatSettingsReader& settings, double latitudeRadians,
+                            bool longForm) {
+  try {
+    GeoAngle angle(latitudeRadians * kDegreesPerRadian, GeoAngle::kLatitude,
+                   GetLatitudeTemplate(settings, longForm));
+    return angle.GetText();
+  } catch (...) {
+    return std::wstring();
+  }
+}
+
+std::wstring FormatLatitude(double latitudeRadians, bool longForm) {
+  return FormatLatitude(*CS::GetFormatSettingsReader(), latitudeRadians, longForm);
+}
+
+std::wstring FormatLongitude(const CS::IFormatSettingsReader& settings, double longitudeRadians,
+                             bool longForm) {
+  try {
+    GeoAngle angle(longitudeRadians * kDegreesPerRadian, GeoAngle::kLongitude,
+                   GetLongitudeTemplate(settings, longForm));
+    return angle.GetText();
+  } catch (...) {
+    return std::wstring();
+  }
+}
+
+std::wstring FormatLongitude(double longitudeRadians, bool longForm) {
+  return FormatLongitude(*CS::GetFormatSettingsReader(), longitudeRadians, longForm);
+}
+
+bool FormatCoordinateText(const CS::IFormatSettingsReader& settings, double x, double y, double z,
+                          std::wstring& text1, std::wstring& text2, std::wstring& text3, int type,
+                          bool longForm) {
+  try {
+    double factor = 1.0;
+    const std::wstring label = GetLengthUnit(settings, &factor);
+    text1 = text2 = text3 = L"0";
+    if (!IsDisplayableType(type)) return false;
+    const std::wstring c = GetCoordinateNumberFormat(longForm);
+    const std::wstring h = GetLengthFormat(longForm);
+    if (type == kGeodetic) {
+      text1 = GeoAngle(x * kDegreesPerRadian, GeoAngle::kLatitude, GetLatitudeTemplate(settings, longForm))
+                  .GetText();
+      text2 = GeoAngle(y * kDegreesPerRadian, GeoAngle::kLongitude, GetLongitudeTemplate(settings, longForm))
+                  .GetText();
+    } else {
+      text1 = FormatNumber(c, factor * x) + label;
+      text2 = FormatNumber(c, factor * y) + label;
+    }
+    text3 = FormatNumber(type == kEcef ? c : h, factor * z) + label;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool FormatCoordinateText(double x, double y, double z, std::wstring& text1, std::wstring& text2,
+                          std::wstring& text3, int type, bool longForm) {
+  return FormatCoordinateText(*CS::GetFormatSettingsReader(), x, y, z, text1, text2, text3, type, longForm);
+}
+
+std::wstring FormatCoordinateLine(const CS::IFormatSettingsReader& settings, double x, double y, double z,
+                                  const std::wstring& systemName, int type, bool withHeight, bool withName,
+                                  bool longForm, unsigned maximum) {
+  try {
+    double factor = 1.0;
+    const std::wstring label = GetLengthUnit(settings, &factor);
+    if (!IsDisplayableType(type)) return L"Unknown Coordinate System Type";
+
+    std::wstring lineFormat = LineTemplate(type, withHeight, withName);
+    if (HasDoubledPlaceholder(lineFormat))
+      lineFormat = FormatWString(lineFormat.c_str(), label.c_str(), label.c_str(), label.c_str());
+
+    const std::wstring c = GetCoordinateNumberFormat(longForm);
+    const std::wstring h = GetLengthFormat(longForm);
+    std::wstring first = L"0", second = L"0", third = L"0";
+    if (type == kGeodetic) {
+      first = GeoAngle(x * kDegreesPerRadian, GeoAngle::kLatitude, GetLatitudeTemplate(settings, longForm))
+                  .GetText();
+      second = GeoAngle(y * kDegreesPerRadian, GeoAngle::kLongitude, GetLongitudeTemplate(settings, longForm))
+                   .GetText();
+    } else {
+      first = FormatNumber(c, factor * x);
+      second = FormatNumber(c, factor * y);
+    }
+    if (type == kEcef)
+      third = FormatNumber(c, factor * z);
+    else if (withHeight)
+      third = FormatNumber(h, factor * z);
+
+    std::wstring line;
+    if (type == kEcef || withHeight)
+      line =
+          FormatWString(lineFormat.c_str(), first.c_str(), second.c_str(), third.c_str(), systemName.c_str());
+    else
+      line = FormatWString(lineFormat.c_str(), first.c_str(), second.c_str(), systemName.c_str());
+    if (line.size() > maximum) line.resize(maximum);
+    return line;
+  } catch (...) {
+    return std::wstring();
+  }
+}
+
+std::wstring FormatCoordinateLine(double x, double y, double z, const std::wstring& systemName, int type,
+                                  bool withHeight, bool withName, bool longForm, unsigned maximum) {
+  return FormatCoordinateLine(*CS::GetFormatSettingsReader(), x, y, z, systemName, type, withHeight, withName,
+                              longForm, maximum);
+}

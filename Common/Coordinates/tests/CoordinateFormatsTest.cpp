@@ -1,0 +1,175 @@
+#include "Coordinates/CoordinateFormats.h"
+#include "Coordinates/FormatWString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+struct FakeSettings : CS::IFormatSettingsReader {
+  FakeSettings(std::wstring format, std::wstring distance, std::wstring language)
+      : format(std::move(format)), distance(std::move(distance)), language(std::move(language)) {}
+  std::wstring CoordinateFormat() const override { return format; }
+  std::wstring DistanceUnit() const override { return distance; }
+  std::wstring Language() const override { return language; }
+  std::wstring format, distance, language;
+};
+
+TEST(CoordinateFormatsTest, TemplatesFollowTheFormatSetting) {
+  struct Case {
+    std::wstring format;
+    bool longForm;
+    std::wstring latitude, longitude;
+  } cases[] = {
+      {L"ANGLE_DMS", false, L"%02D\u00B0%02M\u2032%05.2s\u2033%H", L"%03D\u00B0%02M\u2032%05.2s\u2033%H"},
+      {L"ANGLE_DMS", true, L"%02D\u00B0%02M\u2032%08.5s\u2033%H", L"%03D\u00B0%02M\u2032%08.5s\u2033%H"},
+      {L"ANGLE_COMPACT_DMS", false, L"%02D%02M%05.2s\u2033%H", L"%03D%02M%05.2s\u2033%H"},
+      {L"ANGLE_COMPACT_DMS", true, L"%02D%02M%08.5s\u2033%H", L"%03D%02M%08.5s\u2033%H"},
+      {L"ANGLE_DEGREE", false, L"%09.6d\u00B0%H", L"%010.6d\u00B0%H"},
+      {L"ANGLE_DEGREE", true, L"%012.9d\u00B0%H", L"%013.9d\u00B0%H"},
+      {L"angle_degree", false, L"%02D\u00B0%02M\u2032%05.2s\u2033%H", L"%03D\u00B0%02M\u2032%05.2s\u2033%H"},
+  };
+  for (const auto& c : cases) {
+    const FakeSettings settings(c.format, L"LENGTH_METRIC", L"en-US");
+    EXPECT_EQ(GetLatitudeTemplate(settings, c.longForm), c.latitude) << c.format;
+    EXPECT_EQ(GetLongitudeTemplate(settings, c.longForm), c.longitude) << c.format;
+  }
+}
+
+TEST(CoordinateFormatsTest, LengthUnitLabelAndFactor) {
+  struct Case {
+    std::wstring distance, language, label;
+    double factor;
+  } cases[] = {
+      {L"LENGTH_METRIC", L"en-US", L"m", 1.0},
+      {L"LENGTH_METRIC", L"ru-RU", L"\u043C", 1.0},
+      {L"LENGTH_US_FEET", L"en-US", L"ft", 3.2808333333333355},
+      {L"LENGTH_US_FEET", L"ru-RU", L"ft", 3.2808333333333355},
+      {L"LENGTH_INT_FEET", L"pl-PL", L"ift", 3.280839895013123},
+      {L"LENGTH_INT_FEET", L"de-DE", L"ift", 3.280839895013123},
+      {L"OTHER", L"ru-RU", L"\u043C", 1.0},
+      {L"OTHER", L"de-DE", L"m", 1.0},
+  };
+  for (const auto& c : cases) {
+    const FakeSettings settings(L"ANGLE_DMS", c.distance, c.language);
+    double factor = 0;
+    EXPECT_EQ(GetLengthUnit(settings, &factor), c.label) << c.distance << c.language;
+    EXPECT_EQ(factor, c.factor) << c.distance;
+    EXPECT_EQ(GetLengthUnit(settings, nullptr), c.label);
+  }
+}
+
+TEST(CoordinateFormatsTest, CoordinateTexts) {
+  const double lat = 55.50291 / kDegreesPerRadian;
+  const double lon = -37.512345 / kDegreesPerRadian;
+  struct Case {
+    std::wstring format, distance, language;
+    double x, y, z;
+    int type;
+    bool longForm;
+    std::wstring t1, t2, t3;
+  } cases[] = {
+      {L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US", lat, lon, 123.456, 2, false, L"55\u00B030\u203210.48\u2033N",
+       L"037\u00B030\u203244.44\u2033W", L" 123.46m"},
+      {L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US", lat, lon, 123.456, 2, true,
+       L"55\u00B030\u203210.47600\u2033N", L"037\u00B030\u203244.44200\u2033W", L" 123.456m"},
+      {L"ANGLE_DEGREE", L"LENGTH_METRIC", L"en-US", lat, -37.987654321 / kDegreesPerRadian, 0, 2, true,
+       L"55.502910000\u00B0N", L"037.987654321\u00B0W", L"   0.000m"},
+      {L"ANGLE_COMPACT_DMS", L"LENGTH_METRIC", L"en-US", -5.25 / kDegreesPerRadian, lon, 0, 2, false,
+       L"051500.00\u2033S", L"0373044.44\u2033W", L"   0.00m"},
+      {L"ANGLE_DMS", L"LENGTH_US_FEET", L"en-US", 100, 0, 10, 3, false, L"      328.08ft", L"        0.00ft",
+       L"  32.81ft"},
+      {L"ANGLE_DMS", L"LENGTH_METRIC", L"ru-RU", 1, 2, 3, 4, true, L"        1.000\u043C",
+       L"        2.000\u043C", L"   3.000\u043C"},
+      {L"ANGLE_DMS", L"LENGTH_INT_FEET", L"en-US", 1, 2, 3, 1, false, L"        3.28ift", L"        6.56ift",
+       L"        9.84ift"},
+  };
+  for (const auto& c : cases) {
+    const FakeSettings settings(c.format, c.distance, c.language);
+    std::wstring t1, t2, t3;
+    EXPECT_TRUE(FormatCoordinateText(settings, c.x, c.y, c.z, t1, t2, t3, c.type, c.longForm));
+    EXPECT_EQ(t1, c.t1);
+    EXPECT_EQ(t2, c.t2);
+    EXPECT_EQ(t3, c.t3);
+  }
+  const FakeSettings settings(L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US");
+  std::wstring t1 = L"x", t2 = L"x", t3 = L"x";
+  EXPECT_FALSE(FormatCoordinateText(settings, 1, 2, 3, t1, t2, t3, 5, false));
+  EXPECT_EQ(t1 + t2 + t3, L"000");
+  // An angle outside -180..180 has no text.
+  EXPECT_TRUE(FormatCoordinateText(settings, 4.0, 0, 0, t1, t2, t3, 2, false));
+  EXPECT_EQ(t1, L"");
+}
+
+TEST(CoordinateFormatsTest, CoordinateLines) {
+  const FakeSettings metric(L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US");
+  const FakeSettings russian(L"ANGLE_DMS", L"LENGTH_METRIC", L"ru-RU");
+  const double lat = 55.50291 / kDegreesPerRadian;
+  const double lon = -37.512345 / kDegreesPerRadian;
+  const std::wstring latText = L"55\u00B030\u203210.48\u2033N", lonText = L"037\u00B030\u203244.44\u2033W";
+  struct Case {
+    const FakeSettings& settings;
+    double x, y, z;
+    int type;
+    bool withHeight, withName;
+    std::wstring expected;
+  } cases[] = {
+      {metric, 1, 2, 3, 3, true, true, L"        1.00m         2.00m    3.00m  Local"},
+      {metric, 1, 2, 3, 4, true, false, L"        1.00m         2.00m    3.00m"},
+      {metric, 1, 2, 3, 3, false, true, L"        1.00m         2.00m  Local"},
+      {russian, 1, 2, 3, 3, false, false, L"        1.00\u043C         2.00\u043C"},
+      {metric, 1, 2, 3, 1, false, false, L"        1.00m         2.00m         3.00m"},
+      {metric, 1, 2, 3, 1, true, true, L"        1.00m         2.00m         3.00m  Local"},
+      {metric, lat, lon, 123.456, 2, true, true, latText + L" " + lonText + L"  123.46m  Local"},
+      {metric, lat, lon, 123.456, 2, true, false, latText + L" " + lonText + L"  123.46m"},
+      {metric, lat, lon, 123.456, 2, false, true, latText + L" " + lonText + L"  Local"},
+      {metric, lat, lon, 123.456, 2, false, false, latText + L" " + lonText},
+      {metric, 1, 2, 3, 5, true, true, L"Unknown Coordinate System Type"},
+      {metric, 1, 2, 3, 0, true, true, L"Unknown Coordinate System Type"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatCoordinateLine(c.settings, c.x, c.y, c.z, L"Local", c.type, c.withHeight, c.withName,
+                                   false, 200),
+              c.expected);
+
+  const std::wstring cut =
+      FormatCoordinateLine(metric, 1, 2, 3, std::wstring(100, L'N'), 3, true, true, false, 60);
+  EXPECT_EQ(cut.size(), 60u);
+  EXPECT_EQ(cut.substr(0, 12), L"        1.00");
+}
+
+TEST(CoordinateFormatsTest, LengthTexts) {
+  const FakeSettings feet(L"ANGLE_DMS", L"LENGTH_US_FEET", L"en-US");
+  EXPECT_EQ(FormatLength(feet, 12.3456, true, false), L"  12.35ft");
+  EXPECT_EQ(FormatLength(feet, 12.3456, false, true), L"  12.346");
+  EXPECT_EQ(FormatCoordinateLength(feet, 12.3456, true, true), L"       12.346ft");
+  EXPECT_EQ(FormatLatitude(feet, -5.25 / kDegreesPerRadian, false), L"05\u00B015\u203200.00\u2033S");
+  EXPECT_EQ(FormatLongitude(feet, 200 / kDegreesPerRadian, false), L"");
+}
+
+TEST(CoordinateFormatsTest, InstalledReaderIsReadAtEveryCall) {
+  auto settings = std::make_shared<FakeSettings>(L"ANGLE_DEGREE", L"LENGTH_METRIC", L"ru-RU");
+  CS::SetFormatSettingsReader(settings);
+  EXPECT_EQ(GetLengthUnit(nullptr), L"\u043C");
+  EXPECT_EQ(GetLatitudeTemplate(false), L"%09.6d\u00B0%H");
+  settings->language = L"en-US";
+  EXPECT_EQ(FormatLength(1, true, false), L"   1.00m");
+  CS::SetFormatSettingsReader(nullptr);
+  EXPECT_EQ(GetLatitudeTemplate(true), L"%02D\u00B0%02M\u2032%08.5s\u2033%H");
+}
+
+TEST(FormatWStringTest, GrowsAndStopsAtItsBound) {
+  EXPECT_EQ(FormatWString(nullptr), L"");
+  EXPECT_EQ(FormatWString(L"%ls-%d", L"a\u00B0", 5), L"a\u00B0-5");
+  const std::wstring long300(300, L'x');
+  EXPECT_EQ(FormatWString(L"%ls", long300.c_str()), long300);
+  // A narrow text that cannot be converted fails at every size: the result is empty rather
+  // than a buffer that grows until memory runs out.
+  EXPECT_EQ(FormatWString(L"%s", "\xff\xfe"), L"");
+  EXPECT_EQ(FormatString("%s-%d", "ab", 7), "ab-7");
+  EXPECT_EQ(FormatString(nullptr), "");
+  EXPECT_EQ(FormatString("%s", std::string(1000, 'y').c_str()).size(), 1000u);
+}
+
+}  // namespace
