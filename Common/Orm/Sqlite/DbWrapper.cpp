@@ -1,0 +1,81 @@
+#include "Orm/Sqlite/DbWrapper.h"
+
+#include "Orm/Sqlite/DbCommand.h"
+
+#include <sqlite3.h>
+
+#include <boost/make_shared.hpp>
+
+namespace uorm {
+namespace sqlite {
+
+boost::shared_ptr<DbWrapper> DbWrapper::Create() { return boost::shared_ptr<DbWrapper>(new DbWrapper()); }
+
+DbWrapper::~DbWrapper() { Close(); }
+
+void DbWrapper::Close() {
+  if (!open) return;
+  sqlite3_close_v2(handle);
+  handle = nullptr;
+  open = 0;
+}
+
+bool DbWrapper::Open(const std::string& path) {
+  if (open) {
+    lastError = "connection is already open";
+    return false;
+  }
+  sqlite3* newHandle = nullptr;
+  if (sqlite3_open(path.c_str(), &newHandle) != SQLITE_OK) {
+    lastError = newHandle ? sqlite3_errmsg(newHandle) : "out of memory";
+    sqlite3_close(newHandle);
+    return false;
+  }
+  handle = newHandle;
+  open = 1;
+  return true;
+}
+
+bool DbWrapper::ExecuteSql(const std::string& text) {
+  if (!open) {
+    lastError = "connection is not open";
+    return false;
+  }
+  sqlite3_stmt* statement = nullptr;
+  const int prepared =
+      sqlite3_prepare_v2(handle, text.data(), static_cast<int>(text.size()), &statement, nullptr);
+  const bool done = prepared == SQLITE_OK && statement != nullptr && sqlite3_step(statement) == SQLITE_DONE;
+  if (!done) lastError = sqlite3_errmsg(handle);
+  sqlite3_finalize(statement);
+  return done;
+}
+
+boost::shared_ptr<IDbCommand> DbWrapper::CreateCommand(const std::string& text) {
+  if (!open) return boost::shared_ptr<IDbCommand>();
+  boost::shared_ptr<DbCommand> command(new DbCommand(this));
+  if (!command->Prepare(text)) return boost::shared_ptr<IDbCommand>();
+  return command;
+}
+
+bool DbWrapper::Exec(const char* text) {
+  if (!open) return false;
+  if (sqlite3_exec(handle, text, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  lastError = sqlite3_errmsg(handle);
+  return false;
+}
+
+bool DbWrapper::BeginTransaction() { return Exec("BEGIN;"); }
+bool DbWrapper::RollbackTransaction() { return Exec("ROLLBACK;"); }
+bool DbWrapper::CommitTransaction() { return Exec("COMMIT;"); }
+
+std::string DbWrapper::QuoteName(const std::string& name) {
+  std::string quoted = "[";
+  for (char c : name) {
+    quoted += c;
+    if (c == ']') quoted += ']';
+  }
+  return quoted + "]";
+}
+
+}  // namespace sqlite
+}  // namespace uorm

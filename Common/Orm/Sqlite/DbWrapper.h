@@ -1,0 +1,48 @@
+#pragma once
+// The SQLite connection of the mapping library (SQLite's UTF-8 interface). One thread at a time.
+
+#include "Orm/Sqlite/IDbWrapper.h"
+
+#include <boost/noncopyable.hpp>
+#include <boost/shared_ptr.hpp>
+
+struct sqlite3;
+
+namespace uorm {
+namespace sqlite {
+
+class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
+ public:
+  static boost::shared_ptr<DbWrapper> Create();
+  ~DbWrapper() override;
+
+  // Opens (creating when missing) the file at the UTF-8 path; false with GetLastError set.
+  // A connection is opened once.
+  bool Open(const std::string& path);
+  void Close();
+  bool IsOpen() const { return open != 0; }
+  sqlite3* Handle() const { return handle; }
+
+  bool ExecuteSql(const std::string& text) override;
+  boost::shared_ptr<IDbCommand> CreateCommand(const std::string& text) override;
+  const std::string& GetLastError() override { return lastError; }
+  bool BeginTransaction() override;
+  bool RollbackTransaction() override;
+  bool CommitTransaction() override;
+  const char* GetDriverName() override { return "Sqlite3"; }
+  int ReservedValue() override { return 0; }
+  std::string QuoteName(const std::string& name) override;
+
+ protected:
+  DbWrapper() = default;
+
+ private:
+  bool Exec(const char* text);
+
+  sqlite3* handle = nullptr;
+  int open = 0;
+  std::string lastError;
+};
+
+}  // namespace sqlite
+}  // namespace uorm

@@ -1,0 +1,29 @@
+#pragma once
+// One open database connection as the mapping library sees it. Texts are UTF-8.
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+
+namespace uorm {
+
+class IDbCommand;
+
+class IDbWrapper {
+ public:
+  virtual ~IDbWrapper() = default;
+  // Runs the first statement of the text; true when it ran to completion without rows.
+  virtual bool ExecuteSql(const std::string& text) = 0;
+  // A prepared statement, empty when the text does not prepare.
+  virtual boost::shared_ptr<IDbCommand> CreateCommand(const std::string& text) = 0;
+  virtual const std::string& GetLastError() = 0;
+  virtual bool BeginTransaction() = 0;
+  virtual bool RollbackTransaction() = 0;
+  virtual bool CommitTransaction() = 0;
+  virtual const char* GetDriverName() = 0;
+  virtual int ReservedValue() = 0;
+  // "[" name "]" with every "]" inside doubled.
+  virtual std::string QuoteName(const std::string& name) = 0;
+};
+
+}  // namespace uorm

@@ -1,0 +1,88 @@
+#pragma once
+// Writes the columns of one mapped table into row objects through the table description's
+// setters and an output iterator. A NULL in a column that is not nullable drops the row object.
+
+#include "Orm/Core/IOutputIterator.h"
+#include "Orm/Core/ISelectResultStorage.h"
+#include "Orm/Mapping/FieldAccess.h"
+
+#include <boost/noncopyable.hpp>
+
+#include <stdexcept>
+
+namespace Mapper {
+
+template <class TableInfo>
+class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private boost::noncopyable {
+ public:
+  typedef typename TableInfo::interface_type interface_type;
+  typedef uorm::interface_mapper::AccessorKinds<interface_type> Kinds;
+
+  SelectVectorResultEx(const TableInfo* info, IOutputIterator<interface_type>* iterator)
+      : info(info), iterator(iterator) {}
+
+  int GetFieldCount() override { return static_cast<int>(info->GetSetters().size()); }
+  int GetFieldType(const std::string& name) override { return Setter(name).GetType(); }
+  void BeginRow() override { iterator->NewObject(); }
+
+  void SetInt(const std::string& name, std::int32_t value) override {
+    Apply<typename Kinds::Int32Setter>(name, value);
+  }
+  void SetInt64(const std::string& name, std::int64_t value) override {
+    Apply<typename Kinds::Int64Setter>(name, value);
+  }
+  void SetDouble(const std::string& name, double value) override {
+    Apply<typename Kinds::DoubleSetter>(name, value);
+  }
+  void SetText1(const std::string& name, const char* text, int bytes) override { SetText(name, text, bytes); }
+  void SetText2(const std::string& name, const char* text, int bytes) override { SetText(name, text, bytes); }
+  void SetText16(const std::string& name, const char* text, int bytes) override {
+    const auto& setter = Setter(name);
+    const std::string value(text, static_cast<std::size_t>(bytes));
+    if (setter.IsNullable()) {
+      uorm::interface_mapper::AccessorAs<typename Kinds::NullableTextStore>(setter.GetAccessor())
+          ->Store(*iterator->Current(), value);
+    } else {
+      uorm::interface_mapper::AccessorAs<typename Kinds::TextStore>(setter.GetAccessor())
+          ->Store(*iterator->Current(), value);
+    }
+  }
+  void SetUuid(const std::string& name, const boost::uuids::uuid& value) override {
+    Apply<typename Kinds::UuidSetter>(name, value);
+  }
+  void SetDateTime(const std::string& name, const uorm::TDateTime& value) override {
+    Apply<typename Kinds::DateTimeSetter>(name, value);
+  }
+  void SetNull(const std::string& name) override {
+    if (!Setter(name).IsNullable()) iterator->Discard();
+  }
+  void SetBlob(const std::string& name, const unsigned char* bytes, int count) override {
+    const uorm::interface_mapper::Bytes value(bytes, bytes + (bytes ? count : 0));
+    Apply<typename Kinds::BlobSetter>(name, value);
+  }
+
+ private:
+  const uorm::interface_mapper::FieldSetter<interface_type>& Setter(const std::string& name) const {
+    const auto* setter = info->FindSetter(name);
+    if (setter == nullptr)
+      throw std::logic_error("uorm: result column " + name + " is not in " + info->GetName());
+    return *setter;
+  }
+
+  void SetText(const std::string& name, const char* text, int bytes) {
+    Apply<typename Kinds::TextSetter>(
+        name, std::string(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0));
+  }
+
+  template <class Kind, class Value>
+  void Apply(const std::string& name, const Value& value) {
+    const Kind& setter = uorm::interface_mapper::AccessorAs<Kind>(Setter(name).GetAccessor());
+    interface_type* row = iterator->Current();
+    if (row != nullptr) (row->*setter)(value);
+  }
+
+  const TableInfo* info;
+  IOutputIterator<interface_type>* iterator;
+};
+
+}  // namespace Mapper

@@ -1,0 +1,120 @@
+#include "Orm/CodeAttr/CodeAttrStorage.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <thread>
+
+namespace {
+
+using _CodeAttrNS_::CodeAttrStorage;
+using OrmTest::TempFolder;
+
+class CodeAttrTest : public ::testing::Test {
+ protected:
+  void SetUp() override { _CodeAttrNS_::SetDataDirectory(folder.path.wstring()); }
+  void TearDown() override { _CodeAttrNS_::SetDataDirectory(L""); }
+
+  std::vector<std::string> Column(const std::string& sql) {
+    auto db = OrmTest::OpenDb(folder.File("CodeAttr.db3"));
+    std::vector<std::string> values;
+    sqlite3_stmt* statement = nullptr;
+    if (db && sqlite3_prepare_v2(db->Handle(), sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        values.push_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+      }
+    }
+    sqlite3_finalize(statement);
+    return values;
+  }
+
+  TempFolder folder;
+  CodeAttrStorage storage;
+};
+
+TEST_F(CodeAttrTest, FirstUseCreatesTheSchema) {
+  EXPECT_TRUE(storage.GetAttributeValues("Tree", "Kind").empty());
+  EXPECT_EQ(
+      (std::vector<std::string>{
+          "table|CodeAttr|CREATE TABLE [CodeAttr] ([UUID] BLOB(16) NOT NULL ON CONFLICT IGNORE,[Code_Name] "
+          "TEXT(4096) NOT NULL ON CONFLICT IGNORE,[Attribute_Name] TEXT(4096) NOT NULL ON CONFLICT "
+          "IGNORE,[Attribute_Value] TEXT(4096) NOT NULL ON CONFLICT IGNORE,CONSTRAINT [] PRIMARY KEY "
+          "([UUID]) "
+          "ON CONFLICT IGNORE)",
+          "index|DoublingProtecter|CREATE UNIQUE INDEX [DoublingProtecter] ON [CodeAttr] ([Code_Name], "
+          "[Attribute_Name], [Attribute_Value])",
+          "index|sqlite_autoindex_CodeAttr_1|NULL"}),
+      Column(
+          "SELECT type || '|' || name || '|' || coalesce(sql, 'NULL') FROM sqlite_master ORDER BY type DESC, "
+          "name"));
+  EXPECT_EQ((std::vector<std::string>{"UTF-16le"}), Column("PRAGMA encoding"));
+}
+
+TEST_F(CodeAttrTest, AddsListsAndRemovesValues) {
+  for (const char* value : {"a", "B", "abc", "\xC3\xA9t\xC3\xA9"})
+    EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", value));
+  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "ABC"));  // already held, letters without case
+  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Height", "abc"));
+  EXPECT_EQ((std::vector<std::wstring>{L"B", L"a", L"abc", L"\u00e9t\u00e9"}),
+            storage.GetAttributeValues("Tree", "Kind"));
+
+  const std::vector<std::string> ids = Column("SELECT hex(UUID) || length(UUID) FROM CodeAttr");
+  ASSERT_EQ(5u, ids.size());
+  EXPECT_EQ(5u, std::set<std::string>(ids.begin(), ids.end()).size());
+  for (const std::string& id : ids) EXPECT_EQ("16", id.substr(32)) << id;
+
+  EXPECT_EQ(0, storage.DeleteAttributeValues("Tree", "Kind", ""));  // an empty value removes nothing
+  EXPECT_EQ(1, storage.DeleteAttributeValues("Tree", "Kind", "ABC"));
+  EXPECT_EQ((std::vector<std::wstring>{L"B", L"a", L"\u00e9t\u00e9"}),
+            storage.GetAttributeValues("Tree", "Kind"));
+  EXPECT_EQ(3, storage.DeleteAllAttributeValues("Tree", "Kind"));
+  EXPECT_TRUE(storage.GetAttributeValues("Tree", "Kind").empty());
+  EXPECT_EQ((std::vector<std::wstring>{L"abc"}), storage.GetAttributeValues("Tree", "Height"));
+}
+
+TEST_F(CodeAttrTest, WildcardsInUserTextMatchOnlyThemselves) {
+  ASSERT_TRUE(storage.AddAttributeValue("Tree", "Kind", "abc"));
+  ASSERT_TRUE(storage.AddAttributeValue("Tree", "Kind", "a_c"));  // not taken for "abc"
+  ASSERT_TRUE(storage.AddAttributeValue("Tree", "K%", "x"));
+  EXPECT_EQ((std::vector<std::wstring>{L"a_c", L"abc"}), storage.GetAttributeValues("Tree", "Kind"));
+  EXPECT_EQ((std::vector<std::wstring>{L"x"}), storage.GetAttributeValues("Tree", "K%"));
+  EXPECT_TRUE(storage.GetAttributeValues("Tree", "%").empty());
+  EXPECT_EQ(0, storage.DeleteAttributeValues("Tree", "Kind", "%"));
+  EXPECT_EQ(1, storage.DeleteAttributeValues("Tree", "Kind", "a_c"));
+  EXPECT_EQ((std::vector<std::wstring>{L"abc"}), storage.GetAttributeValues("Tree", "Kind"));
+}
+
+TEST_F(CodeAttrTest, SharedConnectionUnderThreads) {
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t) {
+    workers.emplace_back([t] {
+      CodeAttrStorage mine;
+      for (int i = 0; i < 10; ++i) mine.AddAttributeValue("Code", "Attr", "v" + std::to_string(t * 10 + i));
+      for (int i = 0; i < 10; ++i) mine.AddAttributeValue("Code", "Attr", "v" + std::to_string(i));
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(40u, storage.GetAttributeValues("Code", "Attr").size());
+}
+
+TEST_F(CodeAttrTest, UnopenableOrEmptyFiles) {
+  _CodeAttrNS_::SetDataDirectory((folder.path / "missing").wstring());
+  EXPECT_FALSE(storage.GetSession());
+  EXPECT_TRUE(storage.GetAttributeValues("Tree", "Kind").empty());
+  EXPECT_FALSE(storage.AddAttributeValue("Tree", "Kind", "a"));
+  EXPECT_EQ(0, storage.DeleteAllAttributeValues("Tree", "Kind"));
+
+  _CodeAttrNS_::SetDataDirectory(L"");
+  EXPECT_FALSE(storage.GetSession());
+
+  // A file left empty by an interrupted creation gets its schema on the next open.
+  _CodeAttrNS_::SetDataDirectory(folder.path.wstring());
+  std::ofstream(folder.path / "CodeAttr.db3").close();
+  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "a"));
+  EXPECT_EQ((std::vector<std::wstring>{L"a"}), storage.GetAttributeValues("Tree", "Kind"));
+}
+
+}  // namespace

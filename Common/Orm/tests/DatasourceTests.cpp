@@ -1,0 +1,202 @@
+#include "Orm/Datasource/SessionFunctions.h"
+#include "Orm/Datasource/TransactionalBaseDatasource.h"
+#include "Orm/Write/WriteStatements.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace OrmTest;
+
+// Keeps one connection, opened on first use, as the map repositories do.
+class Repository : public uorm::common::TransactionalBaseDatasource {
+ public:
+  explicit Repository(const std::string& file) : file(file) {}
+
+  int creates = 0;
+  boost::shared_ptr<RecordingConnection> connection;
+  bool refuseBegin = false;
+
+ protected:
+  boost::shared_ptr<uorm::IDbWrapper> CreateSession() override {
+    ++creates;
+    if (!connection) {
+      auto db = OpenDb(file);
+      if (!db) return boost::shared_ptr<uorm::IDbWrapper>();
+      connection = boost::make_shared<RecordingConnection>(db);
+      connection->beginResult = !refuseBegin;
+    }
+    return connection;
+  }
+  bool HasSession() override { return static_cast<bool>(connection); }
+
+ private:
+  std::string file;
+};
+
+class DatasourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto db = OpenDb(folder.File("d.db3"));
+    ASSERT_TRUE(db->ExecuteSql(Sample::Schema()));
+  }
+
+  bool AddSample(uorm::common::BaseDatasource& source, const std::string& name) {
+    auto connection = source.GetSession();
+    if (!connection) return false;
+    Sample::object_type row;
+    row.SetName(name);
+    return Mapper::DB::Insert<Sample::table>(*connection, row);
+  }
+
+  // Counted through a separate connection: what is committed in the file.
+  std::int64_t StoredRows() {
+    auto db = OpenDb(folder.File("d.db3"));
+    auto query = boost::make_shared<Queryable::QueryableEx>(
+        boost::make_shared<Queryable::detail::TableAdapterWithoutResult<Sample::table>>(
+            boost::make_shared<Sample::table>()));
+    return query->Count(*db, "*");
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(DatasourceTest, PendingBeginReachesTheFirstConnection) {
+  Repository repository(folder.File("d.db3"));
+  EXPECT_TRUE(repository.BeginTransaction());
+  EXPECT_FALSE(repository.IsInTransaction());  // nothing sent yet
+  EXPECT_EQ(0, repository.creates);
+  ASSERT_TRUE(AddSample(repository, "a"));
+  EXPECT_TRUE(repository.IsInTransaction());
+  EXPECT_EQ(1, repository.connection->begins);
+  const auto first = repository.GetSession();
+  const auto second = repository.GetSession();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(1, repository.creates);  // the held connection is handed out
+  ASSERT_TRUE(AddSample(repository, "b"));
+  EXPECT_EQ(0, StoredRows());
+  EXPECT_TRUE(repository.CommitTransaction());
+  EXPECT_EQ(1, repository.connection->commits);
+  EXPECT_FALSE(repository.IsInTransaction());
+  EXPECT_EQ(2, StoredRows());
+
+  repository.GetSession();
+  repository.GetSession();
+  EXPECT_EQ(3, repository.creates);              // outside a transaction each request asks afresh
+  EXPECT_FALSE(repository.CommitTransaction());  // nothing open: nothing sent
+  EXPECT_EQ(1, repository.connection->commits);
+}
+
+TEST_F(DatasourceTest, ScopesRollBackUnlessCommittedAndNest) {
+  Repository repository(folder.File("d.db3"));
+  ASSERT_TRUE(AddSample(repository, "kept"));
+  {
+    uorm::common::TransactionScope scope(repository);
+    EXPECT_TRUE(scope.Begun());
+    ASSERT_TRUE(AddSample(repository, "lost"));
+  }
+  EXPECT_EQ(1, repository.connection->rollbacks);
+  EXPECT_EQ(1, StoredRows());
+
+  {
+    uorm::common::TransactionScope outer(repository);
+    ASSERT_TRUE(AddSample(repository, "outer"));
+    {
+      uorm::common::TransactionScope inner(repository);
+      ASSERT_TRUE(AddSample(repository, "inner"));
+      EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(1, repository.TransactionDepth());
+    EXPECT_EQ(0, repository.connection->commits);  // only the outermost commits
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_EQ(2, repository.connection->begins);  // one BEGIN per outermost transaction
+  EXPECT_EQ(1, repository.connection->commits);
+  EXPECT_EQ(3, StoredRows());
+
+  {
+    uorm::common::TransactionScope outer(repository);
+    ASSERT_TRUE(AddSample(repository, "doomed"));
+    { uorm::common::TransactionScope inner(repository); }  // left without commit
+    EXPECT_FALSE(outer.Commit());                          // the whole transaction was rolled back
+  }
+  EXPECT_EQ(3, StoredRows());
+  EXPECT_EQ(0, repository.TransactionDepth());
+}
+
+TEST_F(DatasourceTest, RefusedCommitIsRolledBackAndReported) {
+  {
+    auto db = OpenDb(folder.File("d.db3"));
+    ASSERT_TRUE(db->ExecuteSql("CREATE TABLE Parent (ID INTEGER PRIMARY KEY)"));
+    ASSERT_TRUE(
+        db->ExecuteSql("CREATE TABLE Child (ID INTEGER, ParentID INTEGER REFERENCES Parent(ID) DEFERRABLE "
+                       "INITIALLY DEFERRED)"));
+  }
+  Repository repository(folder.File("d.db3"));
+  ASSERT_TRUE(repository.GetSession()->ExecuteSql("PRAGMA foreign_keys=ON"));
+  {
+    uorm::common::TransactionScope scope(repository);
+    ASSERT_TRUE(AddSample(repository, "with orphan"));
+    ASSERT_TRUE(repository.GetSession()->ExecuteSql("INSERT INTO Child VALUES (1, 42)"));
+    EXPECT_FALSE(scope.Commit());  // the deferred foreign key fails at COMMIT
+  }
+  EXPECT_EQ(1, repository.connection->rollbacks);
+  EXPECT_EQ(0, StoredRows());
+  // The connection is usable again, outside any transaction.
+  EXPECT_TRUE(repository.GetSession()->BeginTransaction());
+  EXPECT_TRUE(repository.GetSession()->RollbackTransaction());
+}
+
+TEST_F(DatasourceTest, RefusedBeginIsReportedAndRunsNothing) {
+  Repository repository(folder.File("d.db3"));
+  repository.refuseBegin = true;
+  // Deferred: the refusal shows when the first statement asks for its connection.
+  {
+    uorm::common::TransactionScope scope(repository);
+    EXPECT_TRUE(scope.Begun());
+    EXPECT_FALSE(AddSample(repository, "outside"));
+    EXPECT_FALSE(scope.Commit());
+  }
+  // Immediate: the connection exists, so Begin itself says no.
+  {
+    uorm::common::TransactionScope scope(repository);
+    EXPECT_FALSE(scope.Begun());
+    EXPECT_FALSE(AddSample(repository, "outside"));
+  }
+  EXPECT_EQ(0, StoredRows());
+  EXPECT_TRUE(AddSample(repository, "no transaction"));
+  EXPECT_EQ(1, StoredRows());
+}
+
+TEST_F(DatasourceTest, DestroyedOwnerRollsBack) {
+  {
+    Repository repository(folder.File("d.db3"));
+    ASSERT_TRUE(repository.BeginTransaction());
+    ASSERT_TRUE(AddSample(repository, "abandoned"));
+  }
+  EXPECT_EQ(0, StoredRows());
+}
+
+class NoDatabase : public uorm::common::BaseDatasource {
+ public:
+  boost::shared_ptr<uorm::IDbWrapper> GetSession() override { return boost::shared_ptr<uorm::IDbWrapper>(); }
+};
+
+TEST_F(DatasourceTest, SessionFunctionsWithoutAConnection) {
+  NoDatabase none;
+  auto query = boost::make_shared<Queryable::QueryableEx>(
+      boost::make_shared<Queryable::detail::TableAdapterWithoutResult<Sample::table>>(
+          boost::make_shared<Sample::table>()));
+  EXPECT_FALSE(uorm::ExecuteOnSession(none, query));
+  EXPECT_EQ(-1, uorm::CountOnSession(none, query));
+  EXPECT_EQ(-1, uorm::CountItemOnSession(none, query, Queryable::CreateTextSelectItem("ID")));
+  EXPECT_FALSE(uorm::DeleteOnSession(none, {nullptr, "Sample"}));
+
+  Repository repository(folder.File("d.db3"));
+  ASSERT_TRUE(AddSample(repository, "x"));
+  EXPECT_EQ(1, uorm::CountOnSession(repository, query));
+  EXPECT_EQ(1, uorm::CountItemOnSession(repository, query, Queryable::CreateTextSelectItem("ID")));
+}
+
+}  // namespace

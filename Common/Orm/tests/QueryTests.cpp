@@ -1,0 +1,425 @@
+#include "Orm/CodeAttr/CodeAttrTable.h"
+#include "Orm/Query/BaseQueryable.h"
+#include "Orm/Query/DeleteStatement.h"
+#include "Orm/Query/Predicates.h"
+#include "Orm/Storage/OutputIterators.h"
+#include "Orm/Storage/StubForResultStorage.h"
+#include "Orm/Write/WriteStatements.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/function.hpp>
+#include <boost/uuid/random_generator.hpp>
+
+namespace {
+
+using namespace OrmTest;
+using Queryable::IPredicate;
+namespace CA = CodeAttrDB::CodeAttr;
+
+class PredicateTest : public ::testing::Test {
+ protected:
+  PredicateTest() : db(OpenDb(folder.File("p.db3"))), connection(db) {}
+
+  std::string Text(IPredicate* p) {
+    std::unique_ptr<IPredicate> owned(p);
+    std::stringstream text;
+    owned->WriteTo(connection, text);
+    return text.str();
+  }
+
+  TempFolder folder;
+  boost::shared_ptr<uorm::sqlite::DbWrapper> db;
+  RecordingConnection connection;
+  CA::table table;
+};
+
+TEST_F(PredicateTest, WritesColumnsOperatorsAndMarkers) {
+  const boost::uuids::uuid id{};
+  struct Case {
+    IPredicate* predicate;
+    const char* expected;
+  };
+  CA::table aliased;
+  aliased.alias = "c";
+  const Case cases[] = {
+      {CA::UUID(table)->Equal(id), "[CodeAttr].[UUID]=?"},
+      {CA::UUID(aliased)->Equal(id), "[c].[UUID]=?"},
+      {CA::UUID(table)->Greater(std::int64_t(3)), "[CodeAttr].[UUID]>?"},
+      {CA::Code_Name(table)->NotEqual(std::string("a")), "[CodeAttr].[Code_Name]!=?"},
+      {CA::Code_Name(table)->LessOrEqual(uorm::TDateTime::FromSeconds(1)), "[CodeAttr].[Code_Name]<=?"},
+      {CA::Code_Name(table)->GreaterOrEqual(std::int64_t(1)), "[CodeAttr].[Code_Name]>=?"},
+      {CA::Code_Name(table)->Less(std::int64_t(1)), "[CodeAttr].[Code_Name]<?"},
+      {CA::Code_Name(table)->IsNull(), "[CodeAttr].[Code_Name] IS NULL"},
+      {CA::Code_Name(table)->IsNotNull(), "[CodeAttr].[Code_Name] IS NOT NULL"},
+      {CA::Code_Name(table)->FieldEqual(CA::Attribute_Name(aliased)),
+       "[CodeAttr].[Code_Name]=[c].[Attribute_Name]"},
+      {CA::Code_Name(table)->FieldLess(CA::Attribute_Name(table)),
+       "[CodeAttr].[Code_Name]<[CodeAttr].[Attribute_Name]"},
+      {Queryable::Like(CA::Code_Name(table), "a%"), "[CodeAttr].[Code_Name] Like ?"},
+      {Queryable::NotLike(CA::Code_Name(table), "a%"), "[CodeAttr].[Code_Name] NOT Like ?"},
+      {Queryable::LikeLiteral(CA::Code_Name(table), "a%"), "[CodeAttr].[Code_Name] Like ? ESCAPE '\\'"},
+      {Queryable::In(CA::UUID(table), std::vector<std::int64_t>{}), "[CodeAttr].[UUID] IN ()"},
+      {Queryable::In(CA::UUID(table), std::set<std::int64_t>{3, 1, 2}), "[CodeAttr].[UUID] IN (?,?,?)"},
+      {Queryable::NotIn(CA::UUID(table), std::vector<std::int64_t>{1}), "[CodeAttr].[UUID] NOT IN (?)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.expected, Text(c.predicate));
+  EXPECT_THROW(Queryable::Column(table, "Nope"), std::logic_error);
+}
+
+TEST_F(PredicateTest, BindsValuesInOrder) {
+  auto command = db->CreateCommand("SELECT ?, ?, ?, ?, ?, ?, ?");
+  ASSERT_TRUE(command);
+  RecordingCommand recording(command, &connection.binds);
+  IPredicate* set = nullptr;
+  Queryable::AddPredicate(set, CA::UUID(table)->Equal(boost::uuids::uuid{}));
+  Queryable::AddPredicate(set, Queryable::In(CA::Code_Name(table), std::set<std::int64_t>{9, 7}));
+  Queryable::AddPredicate(set, Queryable::LikeLiteral(CA::Code_Name(table), "50%_off"));
+  Queryable::AddPredicate(set, nullptr);
+  Queryable::AddPredicate(set, CA::Code_Name(table)->IsNull());
+  Queryable::AddPredicate(set, CA::Code_Name(table)->Equal(uorm::TDateTime::FromSeconds(12)));
+  std::unique_ptr<IPredicate> owned(set);
+  EXPECT_EQ(5, owned->BindTo(recording, 2));
+  EXPECT_EQ((std::vector<std::string>{"2: uuid 00000000-0000-0000-0000-000000000000", "3: int64 7",
+                                      "4: int64 9", "5: text 50\\%\\_off", "6: time 12"}),
+            connection.binds);
+}
+
+TEST_F(PredicateTest, CombinesFlatAndNestsMixedOperators) {
+  IPredicate* slot = nullptr;
+  for (const char* v : {"a", "b", "c"})
+    Queryable::AddPredicate(slot, CA::Code_Name(table)->Equal(std::string(v)));
+  EXPECT_EQ("[CodeAttr].[Code_Name]=? AND [CodeAttr].[Code_Name]=? AND [CodeAttr].[Code_Name]=?", Text(slot));
+
+  IPredicate* pair = CA::Code_Name(table)->IsNull()->Or(CA::UUID(table)->IsNull());
+  IPredicate* both = pair->And(CA::Attribute_Name(table)->IsNull());
+  EXPECT_EQ(
+      "([CodeAttr].[Code_Name] IS NULL OR [CodeAttr].[UUID] IS NULL) AND [CodeAttr].[Attribute_Name] IS NULL",
+      Text(both));
+
+  IPredicate* orSlot = nullptr;
+  Queryable::AddPredicateOr(orSlot, CA::Code_Name(table)->IsNull());
+  Queryable::AddPredicateOr(orSlot, CA::UUID(table)->IsNull());
+  EXPECT_EQ("[CodeAttr].[Code_Name] IS NULL OR [CodeAttr].[UUID] IS NULL", Text(orSlot));
+}
+
+TEST_F(PredicateTest, OrderingLimitDeleteAndDistinct) {
+  std::stringstream text;
+  std::unique_ptr<Queryable::IOrderByEntry>(CA::Code_Name(table)->OrderBy(false))->WriteTo(connection, text);
+  text << "|";
+  std::unique_ptr<Queryable::IOrderByEntry>(CA::Code_Name(table)->OrderBy(true))->WriteTo(connection, text);
+  text << "|";
+  Queryable::Limit(10).WriteTo(text);
+  text << "|";
+  Queryable::Limit(20, 10).WriteTo(text);
+  text << "|";
+  Queryable::Limit().WriteTo(text);
+  text << "|";
+  uorm::BuildDeleteStatement(connection, text, "CodeAttr");
+  text << "|";
+  Queryable::DistinctTableFieldSelectItem("Code_Name", "CodeAttr", "").WriteTo(connection, text);
+  text << "|";
+  Queryable::DistinctTableFieldSelectItem("Code_Name", "CodeAttr", "c").WriteTo(connection, text);
+  text << "|";
+  Queryable::DistinctTableFieldSelectItem("Code_Name", "n", "CodeAttr", "c").WriteTo(connection, text);
+  EXPECT_EQ(
+      "[CodeAttr].[Code_Name] ASC|[CodeAttr].[Code_Name] DESC| limit 10| limit 20, 10||delete from "
+      "[CodeAttr] where "
+      "|DISTINCT([CodeAttr].[Code_Name])|DISTINCT([c].[Code_Name]) AS "
+      "[c.Code_Name]|DISTINCT([c].[Code_Name]) AS n",
+      text.str());
+
+  ASSERT_TRUE(db->ExecuteSql("CREATE TABLE CodeAttr (UUID, Code_Name)"));
+  ASSERT_TRUE(db->ExecuteSql("INSERT INTO CodeAttr VALUES (1, 'x')"));
+  EXPECT_FALSE(uorm::DeleteWhere(connection, {nullptr, "CodeAttr"}));  // " where " alone does not prepare
+  std::unique_ptr<IPredicate> other(CA::Code_Name(table)->Equal(std::string("y")));
+  EXPECT_TRUE(uorm::DeleteWhere(connection, {other.get(), "CodeAttr"}));
+  EXPECT_FALSE(db->ExecuteSql("SELECT 1 FROM CodeAttr"));  // a row is left, so this yields it
+  std::unique_ptr<IPredicate> match(CA::Code_Name(table)->Equal(std::string("x")));
+  EXPECT_TRUE(uorm::DeleteWhere(connection, {match.get(), "CodeAttr"}));
+  EXPECT_TRUE(db->ExecuteSql("SELECT 1 FROM CodeAttr"));  // no row left
+}
+
+TEST_F(PredicateTest, UndefinedComparisonTypeIsRefused) {
+  Queryable::FieldComparisonPredicate bad(table.info.FindGetter("UUID"), table.info.FindGetter("Code_Name"),
+                                          6, &table.alias, &table.alias, &table.info.GetName(),
+                                          &table.info.GetName());
+  std::stringstream text;
+  EXPECT_THROW(bad.WriteTo(connection, text), std::logic_error);
+  EXPECT_EQ("[CodeAttr].[UUID]", text.str());
+}
+
+// Layer and Style rows in a real file, read through adapters and joins.
+class QueryBuilderTest : public ::testing::Test {
+ protected:
+  typedef Queryable::Helper::TableEx<Layer::TableResultHandler> LayerTable;
+  typedef Queryable::Helper::TableEx<Style::TableResultHandler> StyleTable;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<LayerWithStyle>>,
+                                                          Layer::detail::interface_type>
+      LayerIterator;
+
+  void SetUp() override {
+    db = OpenDb(folder.File("q.db3"));
+    ASSERT_TRUE(db);
+    connection = boost::make_shared<RecordingConnection>(db);
+    ASSERT_TRUE(db->ExecuteSql("CREATE TABLE Layer (ID INTEGER PRIMARY KEY, Name TEXT, StyleID INTEGER)"));
+    ASSERT_TRUE(db->ExecuteSql("CREATE TABLE Style (ID INTEGER PRIMARY KEY, Color INTEGER)"));
+    ASSERT_TRUE(db->ExecuteSql("INSERT INTO Style VALUES (10, 255)"));
+    ASSERT_TRUE(db->ExecuteSql("INSERT INTO Style VALUES (11, 65280)"));
+    ASSERT_TRUE(
+        db->ExecuteSql("INSERT INTO Layer VALUES (1, 'Roads', 11), (2, 'Trees', 10), (3, 'Lost', 99)"));
+    layers = boost::make_shared<LayerTable>(
+        boost::make_shared<LayerIterator>(&rows, &boost::make_shared<LayerWithStyle>));
+  }
+
+  boost::shared_ptr<Queryable::QueryableEx> LayerQuery() {
+    return boost::make_shared<Queryable::QueryableEx>(
+        boost::make_shared<Queryable::detail::TableAdapterWithResult<LayerTable>>(layers));
+  }
+
+  // The style columns fill the style member of the layer object that the same row created.
+  boost::shared_ptr<StyleTable> StylesInsideLayers() {
+    typedef uorm::datasource_helper::MemberOutputIteratorOne<Style::detail::interface_type, LayerWithStyle,
+                                                             Style::object_type>
+        Member;
+    auto iterator = boost::make_shared<Member>(
+        &LayerWithStyle::style,
+        new uorm::datasource_helper::AccessorDelegate<std::vector<boost::shared_ptr<LayerWithStyle>>>(&rows));
+    auto styles = boost::make_shared<StyleTable>(iterator);
+    styles->alias = "s";
+    return styles;
+  }
+
+  TempFolder folder;
+  boost::shared_ptr<uorm::sqlite::DbWrapper> db;
+  boost::shared_ptr<RecordingConnection> connection;
+  std::vector<boost::shared_ptr<LayerWithStyle>> rows;
+  boost::shared_ptr<LayerTable> layers;
+};
+
+TEST_F(QueryBuilderTest, ExecuteWithPredicatesOrderAndLimit) {
+  auto query = LayerQuery();
+  query->Where(Queryable::Column(*layers, "ID")->Greater(std::int64_t(1)));
+  query->Where(Queryable::Column(*layers, "Name")->NotEqual(std::string("Nothing")));
+  query->AddOrderBy(Queryable::Column(*layers, "Name")->OrderBy(true));
+  query->SetLimit(0, 5);
+  ASSERT_TRUE(query->Execute(*connection));
+  EXPECT_EQ(
+      "SELECT [Layer].[ID], [Layer].[Name], [Layer].[StyleID] from [Layer] where [Layer].[ID]>? AND "
+      "[Layer].[Name]!=? order by [Layer].[Name] DESC limit 0, 5",
+      connection->texts.back());
+  ASSERT_EQ(2u, rows.size());
+  EXPECT_EQ("Trees", rows[0]->name);
+  EXPECT_EQ(2, rows[0]->id);
+  EXPECT_EQ(10, rows[0]->styleId);
+  EXPECT_EQ("Lost", rows[1]->name);
+
+  // Count ignores ordering and limit; an empty counted text is "*".
+  EXPECT_EQ(2, query->Count(*connection, ""));
+  EXPECT_EQ("SELECT count(*) as CountAll from [Layer] where [Layer].[ID]>? AND [Layer].[Name]!=?",
+            connection->texts.back());
+  EXPECT_EQ(2, query->Count(*connection, "*"));
+  EXPECT_EQ(2, query->CountItem(*connection, Queryable::CreateTextSelectItem("Name")));
+  EXPECT_EQ("SELECT count(Name) as CountAll from [Layer] where [Layer].[ID]>? AND [Layer].[Name]!=?",
+            connection->texts.back());
+}
+
+TEST_F(QueryBuilderTest, JoinWithAliasesFillsBothObjects) {
+  layers->alias = "l";
+  auto styles = StylesInsideLayers();
+  auto query = LayerQuery();
+  query->Join(styles, Queryable::Column(*layers, "StyleID")->FieldEqual(Queryable::Column(*styles, "ID")));
+  query->Where(Queryable::Column(*styles, "Color")->GreaterOrEqual(std::int64_t(0)));
+  query->AddOrderBy(Queryable::Column(*layers, "ID")->OrderBy(false));
+  ASSERT_TRUE(query->Execute(*connection));
+  EXPECT_EQ(
+      "SELECT [l].[ID] as [l.ID], [l].[Name] as [l.Name], [l].[StyleID] as [l.StyleID], [s].[Color] as "
+      "[s.Color], [s].[ID] as [s.ID] from [Layer] [l] inner join [Style] [s] on ([l].[StyleID]=[s].[ID]) "
+      "where "
+      "[s].[Color]>=? order by [l].[ID] ASC",
+      connection->texts.back());
+  ASSERT_EQ(2u, rows.size());  // the layer without style is not in an inner join
+  EXPECT_EQ("Roads", rows[0]->name);
+  EXPECT_EQ(11, rows[0]->style.id);
+  EXPECT_EQ(65280, rows[0]->style.color);
+  EXPECT_EQ(255, rows[1]->style.color);
+
+  rows.clear();
+  auto left = LayerQuery();
+  left->LeftJoin(styles, Queryable::Column(*layers, "StyleID")->FieldEqual(Queryable::Column(*styles, "ID")));
+  ASSERT_TRUE(left->Execute(*connection));
+  EXPECT_NE(std::string::npos, connection->texts.back().find(" left outer join [Style] [s] on ("));
+  // The style columns of the lost layer are NULL and not nullable: its object is dropped.
+  ASSERT_EQ(3u, rows.size());
+  EXPECT_FALSE(rows[2]);
+}
+
+TEST_F(QueryBuilderTest, JoinParametersComeBeforeTheWherePredicate) {
+  layers->alias = "l";
+  auto styles = boost::make_shared<Style::table>();
+  styles->alias = "s";
+  auto query = LayerQuery();
+  query->AddJoin(new Queryable::JoinEntryWithoutResult<Style::table>(
+      Queryable::InnerJoin, styles,
+      Queryable::Column(*layers, "StyleID")
+          ->FieldEqual(Queryable::Column(*styles, "ID"))
+          ->And(Queryable::Column(*styles, "Color")->Equal(std::int64_t(255)))));
+  query->Where(Queryable::Column(*layers, "Name")->Equal(std::string("Trees")));
+  ASSERT_TRUE(query->Execute(*connection));
+  EXPECT_EQ(
+      "SELECT [l].[ID] as [l.ID], [l].[Name] as [l.Name], [l].[StyleID] as [l.StyleID] from [Layer] [l] "
+      "inner "
+      "join [Style] [s] on ([l].[StyleID]=[s].[ID] AND [s].[Color]=?) where [l].[Name]=?",
+      connection->texts.back());
+  EXPECT_EQ((std::vector<std::string>{"1: int64 255", "2: text Trees"}), connection->binds);
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ(2, rows[0]->id);
+}
+
+TEST_F(QueryBuilderTest, CursorSelectIntoAndMisuse) {
+  auto query = LayerQuery();
+  query->AddOrderBy(Queryable::Column(*layers, "ID")->OrderBy(false));
+  boost::shared_ptr<uorm::ICursor> cursor = query->OpenCursor(*connection);
+  ASSERT_TRUE(cursor);
+  query.reset();  // the cursor keeps what it reads with
+  ASSERT_TRUE(cursor->Start());
+  EXPECT_EQ(1u, rows.size());
+  ASSERT_TRUE(cursor->Next());
+  ASSERT_TRUE(cursor->Next());
+  EXPECT_FALSE(cursor->Next());
+  EXPECT_EQ(3u, rows.size());
+
+  CountAllResult count;
+  auto items = LayerQuery();
+  items->AddItemText("max(ID) as CountAll");
+  items->AddOrderBy(Queryable::Column(*layers, "ID")->OrderBy(true));
+  items->SetLimit(1);
+  EXPECT_TRUE(items->SelectInto(*connection, count));
+  EXPECT_EQ("SELECT max(ID) as CountAll from [Layer] order by [Layer].[ID] DESC limit 1",
+            connection->texts.back());
+  EXPECT_EQ(3, count.GetCount());
+
+  EXPECT_THROW(LayerQuery()->SelectInto(*connection, count), std::logic_error);
+  EXPECT_THROW(LayerQuery()->AddItem(nullptr), boost::bad_pointer);
+
+  auto joined = LayerQuery();  // no alias on the from table
+  joined->Join(StylesInsideLayers(), nullptr);
+  EXPECT_THROW(joined->Execute(*connection), std::domain_error);
+
+  auto badJoin = LayerQuery();
+  badJoin->AddJoin(
+      new Queryable::JoinEntryWithoutResult<Style::table>(2, boost::make_shared<Style::table>(), nullptr));
+  EXPECT_THROW(badJoin->Execute(*connection), std::logic_error);
+
+  auto withoutResult = boost::make_shared<Queryable::QueryableEx>(
+      boost::make_shared<Queryable::detail::TableAdapterWithoutResult<Layer::table>>(
+          boost::make_shared<Layer::table>()));
+  EXPECT_EQ(3, withoutResult->Count(*connection, "*"));
+  EXPECT_THROW(withoutResult->Execute(*connection), std::logic_error);
+
+  ASSERT_TRUE(db->ExecuteSql("DROP TABLE Layer"));
+  EXPECT_FALSE(LayerQuery()->OpenCursor(*connection));
+  EXPECT_EQ(-1, LayerQuery()->Count(*connection, "*"));
+  EXPECT_FALSE(LayerQuery()->Execute(*connection));
+}
+
+TEST(ResultStorages, CountStubAndForwarding) {
+  CountAllResult count;
+  EXPECT_EQ(1, count.GetFieldCount());
+  EXPECT_EQ(9, count.GetFieldType("anything"));
+  count.SetInt64("x", 42);
+  EXPECT_EQ(42, count.GetCount());
+  try {
+    count.SetInt("x", 1);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ("StubForResultStorage has not impl", e.what());
+  }
+
+  auto a = boost::make_shared<CountAllResult>();
+  auto b = boost::make_shared<CountAllResult>();
+  auto other = boost::make_shared<CountAllResult>();
+  const std::string aliasB = "b";
+  Mapper::SelectResultForJoin join;
+  join.AddStorage("a", a);
+  join.AddStorage("b", boost::make_shared<Mapper::SelectVectorResultWithTableAliasEx>(&aliasB, b));
+  join.AddStorage("a", other);  // the first stays
+  EXPECT_EQ(2, join.GetFieldCount());
+  join.SetInt64("a.N", 1);
+  join.SetInt64("b.N", 2);
+  join.SetInt64("zz.N", 3);  // no storage for the alias: dropped
+  EXPECT_EQ(1, a->GetCount());
+  EXPECT_EQ(2, b->GetCount());
+  EXPECT_EQ(0, other->GetCount());
+}
+
+TEST(ResultStorages, TableStorageKindsAndNulls) {
+  Sample::table table;
+  std::vector<boost::shared_ptr<Sample::object_type>> rows;
+  Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<Sample::object_type>>,
+                                                  Sample::detail::interface_type>
+      iterator(&rows, &boost::make_shared<Sample::object_type>);
+  Mapper::SelectVectorResultEx<Sample::table::table_info> storage(&table.info, &iterator);
+  EXPECT_EQ(7, storage.GetFieldCount());
+  EXPECT_EQ(uorm::FieldType::Blob, storage.GetFieldType("Data"));
+  storage.BeginRow();
+  storage.SetInt64("ID", 4);
+  storage.SetText1("Name", "abc", 2);
+  storage.SetNull("Note");  // nullable: stays NULL
+  const unsigned char bytes[] = {9, 8};
+  storage.SetBlob("Data", bytes, 2);
+  EXPECT_THROW(storage.SetInt("ID", 1), boost::bad_get);
+  EXPECT_THROW(storage.SetDouble("Name", 1.0), boost::bad_get);
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ(4, rows[0]->id);
+  EXPECT_EQ("ab", rows[0]->name);
+  EXPECT_FALSE(rows[0]->note);
+  EXPECT_EQ((std::vector<unsigned char>{9, 8}), rows[0]->data);
+  storage.BeginRow();
+  storage.SetNull("Name");  // not nullable: the row is dropped
+  storage.SetInt64("ID", 5);
+  ASSERT_EQ(2u, rows.size());
+  EXPECT_FALSE(rows[1]);
+
+  // One caller-owned object: every row writes into it.
+  Sample::object_type single;
+  Mapper::Helper::SimpleOutputIterator<Sample::object_type*, Sample::detail::interface_type> one(&single);
+  Mapper::SelectVectorResultEx<Sample::table::table_info> into(&table.info, &one);
+  into.BeginRow();
+  into.SetDouble("Ratio", 0.5);
+  into.BeginRow();
+  into.SetNull("Ratio");
+  EXPECT_DOUBLE_EQ(0.5, *single.ratio);
+
+  boost::shared_ptr<Sample::object_type> last;
+  Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<Sample::object_type>,
+                                                  Sample::detail::interface_type>
+      latest(&last, &boost::make_shared<Sample::object_type>);
+  latest.NewObject();
+  Sample::detail::interface_type* first = latest.Current();
+  latest.NewObject();
+  EXPECT_NE(first, last.get());
+  latest.Discard();
+  EXPECT_FALSE(last);
+
+  std::vector<boost::shared_ptr<Sample::object_type>> untouched;
+  Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<Sample::object_type>>,
+                                                  Sample::detail::interface_type>
+      noFactory(&untouched, {});
+  EXPECT_THROW(noFactory.NewObject(), boost::bad_function_call);
+  EXPECT_TRUE(untouched.empty());
+
+  uorm::datasource_helper::AccessorDelegate<std::vector<boost::shared_ptr<Sample::object_type>>> plain(
+      &untouched);
+  plain.BeginObject();
+  EXPECT_TRUE(untouched.empty());
+  uorm::datasource_helper::AccessorDelegate<std::vector<boost::shared_ptr<Sample::object_type>>> making(
+      &untouched, &boost::make_shared<Sample::object_type>);
+  making.BeginObject();
+  making.DropObject();
+  ASSERT_EQ(1u, untouched.size());
+  EXPECT_FALSE(untouched[0]);
+}
+
+}  // namespace

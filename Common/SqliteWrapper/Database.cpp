@@ -1,0 +1,227 @@
+#include "SqliteWrapper/Database.h"
+
+#include "SqliteWrapper/Query.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <sqlite3.h>
+
+#include <cstdarg>
+#include <cwchar>
+#include <limits>
+#include <new>
+
+namespace {
+
+const std::size_t kReportBufferSize = 8192;
+
+std::wstring FormatReport(const wchar_t* format, va_list args) {
+  wchar_t buffer[kReportBufferSize];
+  const int written = std::vswprintf(buffer, kReportBufferSize, format, args);
+  if (written < 0) {
+    // Too long for the buffer (or a bad format): keep what fits.
+    buffer[kReportBufferSize - 1] = L'\0';
+  }
+  return buffer;
+}
+
+std::wstring SqliteMessage(sqlite3* db) {
+  const void* message = sqlite3_errmsg16(db);
+  if (message == nullptr) return std::wstring();
+  return Util::FromUtf16(static_cast<const char16_t*>(message));
+}
+
+}  // namespace
+
+Database::Lock::Lock(Mutex* mutex, bool use) : mutex(mutex), use(use && mutex != nullptr) {
+  if (this->use) this->mutex->Lock();
+}
+
+Database::Lock::~Lock() {
+  if (use) mutex->Unlock();
+}
+
+Database::Database(const std::wstring& fileName, IError* handler)
+    : fileName(fileName), errorHandler(handler), mutex(nullptr), useMutex(false) {}
+
+Database::Database(Mutex& mutex, const std::wstring& fileName, IError* handler)
+    : fileName(fileName), errorHandler(handler), mutex(&mutex), useMutex(true) {}
+
+Database::~Database() {
+  // A connection still lent keeps a statement open; close_v2 lets SQLite finish it when the
+  // statement is finalized instead of leaking the handle.
+  for (OPENDB* connection : connections) {
+    sqlite3_close_v2(connection->db);
+  }
+  for (OPENDB* connection : connections) {
+    if (connection->busy) {
+      ReportError(L"destroying Database object before Query object");
+    }
+    delete connection;
+  }
+  connections.clear();
+}
+
+bool Database::Connected() {
+  OPENDB* connection = grabdb();
+  if (connection == nullptr) return false;
+  ReleaseConnection(connection);
+  return true;
+}
+
+OPENDB* Database::grabdb() {
+  Lock lock(mutex, useMutex);
+  for (OPENDB* connection : connections) {
+    if (!connection->busy) {
+      connection->busy = true;
+      return connection;
+    }
+  }
+  OPENDB* connection = new (std::nothrow) OPENDB;
+  if (connection == nullptr) {
+    ReportError(L"grabdb: OPENDB struct couldn't be created");
+    return nullptr;
+  }
+  const std::u16string path = Util::ToUtf16(fileName);
+  // An empty path would open a private temporary database; a name that does not convert is an error.
+  if (path.empty()) {
+    ReportError(L"Can't open database: %ls\n", L"invalid file name");
+    delete connection;
+    return nullptr;
+  }
+  if (sqlite3_open16(path.c_str(), &connection->db) != SQLITE_OK) {
+    ReportError(L"Can't open database: %ls\n", SqliteMessage(connection->db).c_str());
+    sqlite3_close(connection->db);
+    delete connection;
+    return nullptr;
+  }
+  connection->busy = true;
+  connections.push_back(connection);
+  return connection;
+}
+
+void Database::ReleaseConnection(OPENDB* connection) {
+  if (connection == nullptr) return;
+  Lock lock(mutex, useMutex);
+  connection->busy = false;
+}
+
+std::size_t Database::ConnectionCount() {
+  Lock lock(mutex, useMutex);
+  return connections.size();
+}
+
+void Database::ReportError(const wchar_t* format, ...) {
+  if (errorHandler == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  const std::wstring text = FormatReport(format, args);
+  va_end(args);
+  errorHandler->error(*this, text);
+}
+
+void Database::ReportQueryError(Query& query, const wchar_t* format, ...) {
+  if (errorHandler == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  const std::wstring text = FormatReport(format, args);
+  va_end(args);
+  errorHandler->error(*this, query, text);
+}
+
+std::wstring Database::EscapeSql(const std::wstring& text) {
+  std::wstring result;
+  result.reserve(text.size());
+  for (wchar_t c : text) {
+    result += c;
+    if (c == L'\'') result += L'\'';
+  }
+  return result;
+}
+
+std::wstring Database::QuoteName(const std::wstring& name) {
+  std::wstring result = L"[";
+  for (wchar_t c : name) {
+    result += c;
+    if (c == L']') result += L']';
+  }
+  return result + L"]";
+}
+
+std::wstring Database::EscapeLike(const std::wstring& text, wchar_t escape) {
+  std::wstring result;
+  result.reserve(text.size());
+  for (wchar_t c : text) {
+    if (c == L'%' || c == L'_' || c == escape) result += escape;
+    result += c;
+  }
+  return result;
+}
+
+std::wstring Database::EscapeXml(const std::wstring& text) {
+  std::wstring result;
+  result.reserve(text.size());
+  for (wchar_t c : text) {
+    switch (c) {
+      case L'&':
+        result += L"&amp;";
+        break;
+      case L'"':
+        result += L"&quot;";
+        break;
+      case L'\'':
+        result += L"&apos;";
+        break;
+      case L'<':
+        result += L"&lt;";
+        break;
+      case L'>':
+        result += L"&gt;";
+        break;
+      default:
+        result += c;
+    }
+  }
+  return result;
+}
+
+bool Database::TryParseUInt64(const std::wstring& text, std::uint64_t& value) {
+  if (text.empty()) return false;
+  const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t result = 0;
+  for (wchar_t c : text) {
+    if (c < L'0' || c > L'9') return false;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - L'0');
+    if (result > (max - digit) / 10) return false;
+    result = result * 10 + digit;
+  }
+  value = result;
+  return true;
+}
+
+bool Database::TryParseInt64(const std::wstring& text, std::int64_t& value) {
+  const bool negative = !text.empty() && text[0] == L'-';
+  std::uint64_t magnitude = 0;
+  if (!TryParseUInt64(negative ? text.substr(1) : text, magnitude)) return false;
+  const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (negative) {
+    if (magnitude > limit + 1) return false;
+    value = magnitude == limit + 1 ? std::numeric_limits<std::int64_t>::min()
+                                   : -static_cast<std::int64_t>(magnitude);
+    return true;
+  }
+  if (magnitude > limit) return false;
+  value = static_cast<std::int64_t>(magnitude);
+  return true;
+}
+
+std::int64_t Database::ParseInt64(const std::wstring& text) {
+  std::int64_t value = 0;
+  return TryParseInt64(text, value) ? value : 0;
+}
+
+std::uint64_t Database::ParseUInt64(const std::wstring& text) {
+  std::uint64_t value = 0;
+  return TryParseUInt64(text, value) ? value : 0;
+}
+
+std::wstring Database::JulianNowExpression() { return L"strftime('%J', 'now')"; }

@@ -1,0 +1,274 @@
+#include "SqliteWrapper/Query.h"
+
+#include "Utils/Text/TextConversion.h"
+
+#include <sqlite3.h>
+
+#include <cwchar>
+
+namespace {
+
+const wchar_t kEmpty[] = L"";
+
+std::wstring FromSqliteUtf16(const void* text, int bytes) {
+  if (text == nullptr || bytes <= 0) return std::wstring();
+  return Util::FromUtf16(
+      std::u16string(static_cast<const char16_t*>(text), static_cast<std::size_t>(bytes) / 2));
+}
+
+std::string WideToNarrow(const std::wstring& text) { return Util::WideToUtf8(text); }
+
+}  // namespace
+
+Query::Query(Database& database) : database(database), connection(database.grabdb()) {}
+
+Query::Query(Database& database, const std::wstring& sql) : Query(database) { execute(sql); }
+
+Query::~Query() {
+  if (result != nullptr) {
+    database.ReportQueryError(*this, L"_sqlite3_finalize in destructor");
+    sqlite3_finalize(result);
+    result = nullptr;
+  }
+  database.ReleaseConnection(connection);
+}
+
+bool Query::Prepare(const std::wstring& sql, const SqlParams& params, const wchar_t* what) {
+  const std::u16string text = Util::ToUtf16(sql);
+  if (sqlite3_prepare16_v2(connection->db, text.data(), static_cast<int>(text.size() * 2), &result,
+                           nullptr) != SQLITE_OK) {
+    sqlite3_finalize(result);
+    result = nullptr;
+    database.ReportQueryError(*this, L"%ls: prepare query failed", what);
+    return false;
+  }
+  if (result == nullptr) {
+    database.ReportQueryError(*this, L"%ls: query failed", what);
+    return false;
+  }
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (params[i].BindTo(result, static_cast<int>(i + 1)) != SQLITE_OK) {
+      database.ReportQueryError(*this, L"%ls: parameter %d could not be bound", what,
+                                static_cast<int>(i + 1));
+      sqlite3_finalize(result);
+      result = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
+void Query::ReportStepFailure(int step) {
+  switch (step) {
+    case SQLITE_BUSY:
+      database.ReportQueryError(*this, L"execute: database busy");
+      break;
+    case SQLITE_MISUSE:
+      database.ReportQueryError(*this, L"execute: database misuse");
+      break;
+    default:
+      // Constraint and I/O failures carry their own message; a percent sign in it stays as it is.
+      if (step != SQLITE_OK && step != SQLITE_ROW && step != SQLITE_DONE) {
+        database.ReportQueryError(*this, L"%ls", GetError().c_str());
+      } else {
+        database.ReportQueryError(*this, L"execute: unknown result code");
+      }
+  }
+}
+
+bool Query::execute(const std::wstring& sql) { return execute(sql, SqlParams()); }
+
+bool Query::execute(const std::wstring& sql, const SqlParams& params) {
+  lastSql = sql;
+  if (connection == nullptr) return false;
+  if (result != nullptr) {
+    database.ReportQueryError(*this, L"execute: query busy");
+    return false;
+  }
+  if (!Prepare(sql, params, L"execute")) return false;
+  const int step = sqlite3_step(result);
+  if (step == SQLITE_ROW || step == SQLITE_DONE) {
+    sqlite3_finalize(result);
+    result = nullptr;
+    return true;
+  }
+  ReportStepFailure(step);
+  sqlite3_finalize(result);
+  result = nullptr;
+  return false;
+}
+
+sqlite3_stmt* Query::get_result(const std::wstring& sql) { return get_result(sql, SqlParams()); }
+
+sqlite3_stmt* Query::get_result(const std::wstring& sql, const SqlParams& params) {
+  lastSql = sql;
+  if (connection == nullptr) return nullptr;
+  if (result != nullptr) {
+    database.ReportQueryError(*this, L"get_result: query busy");
+    return result;
+  }
+  if (!Prepare(sql, params, L"get_result")) return nullptr;
+  columnIndex.clear();
+  for (int i = 0;; ++i) {
+    const void* name = sqlite3_column_name16(result, i);
+    if (name == nullptr) break;
+    columnIndex[Util::FromUtf16(static_cast<const char16_t*>(name))] = i + 1;
+  }
+  pendingStep = sqlite3_step(result);
+  pendingStepValid = true;
+  hasRows = pendingStep == SQLITE_ROW ? 1 : 0;
+  return result;
+}
+
+void Query::StepTaken() {
+  nextColumn = 0;
+  rowReady = false;
+  rowTexts.clear();
+}
+
+bool Query::NextRow() {
+  StepTaken();
+  if (connection == nullptr || result == nullptr) return false;
+  const int step = pendingStepValid ? pendingStep : sqlite3_step(result);
+  pendingStepValid = false;
+  if (step == SQLITE_ROW) {
+    rowReady = true;
+    return true;
+  }
+  if (step != SQLITE_DONE) ReportStepFailure(step);
+  return false;
+}
+
+void Query::ReleaseResult() {
+  if (result != nullptr) sqlite3_finalize(result);
+  result = nullptr;
+  StepTaken();
+  pendingStepValid = false;
+  columnIndex.clear();
+}
+
+int Query::HasRows() const {
+  if (connection == nullptr || result == nullptr) return 0;
+  return hasRows;
+}
+
+std::int64_t Query::GetLastInsertRowId() const {
+  return connection == nullptr ? 0 : sqlite3_last_insert_rowid(connection->db);
+}
+
+int Query::GetErrorCode() const { return connection == nullptr ? 0 : sqlite3_errcode(connection->db); }
+
+std::wstring Query::GetError() const {
+  if (connection == nullptr) return std::wstring();
+  const void* message = sqlite3_errmsg16(connection->db);
+  return message == nullptr ? std::wstring() : Util::FromUtf16(static_cast<const char16_t*>(message));
+}
+
+bool Query::HasRow() { return connection != nullptr && result != nullptr && rowReady; }
+
+bool Query::ValidColumn(int column) {
+  return HasRow() && column >= 0 && column < sqlite3_column_count(result);
+}
+
+bool Query::IsNull(int column) {
+  return ValidColumn(column) && sqlite3_column_type(result, column) == SQLITE_NULL;
+}
+
+const wchar_t* Query::GetColumnText(int column) {
+  if (!ValidColumn(column)) return kEmpty;
+  const void* text = sqlite3_column_text16(result, column);
+  if (text == nullptr) return kEmpty;
+  std::wstring& cached = rowTexts[column];
+  cached = FromSqliteUtf16(text, sqlite3_column_bytes16(result, column));
+  return cached.c_str();
+}
+
+int Query::GetColumnInt(int column) { return ValidColumn(column) ? sqlite3_column_int(result, column) : 0; }
+
+std::int64_t Query::GetColumnInt64(int column) {
+  return ValidColumn(column) ? sqlite3_column_int64(result, column) : 0;
+}
+
+double Query::GetColumnDouble(int column) {
+  return ValidColumn(column) ? sqlite3_column_double(result, column) : 0.0;
+}
+
+std::vector<unsigned char> Query::GetColumnBlob(int column) {
+  if (!ValidColumn(column)) return {};
+  // The pointer first, then the byte count of that same (blob) form of the value.
+  const unsigned char* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(result, column));
+  const int count = sqlite3_column_bytes(result, column);
+  if (bytes == nullptr || count <= 0) return {};
+  return std::vector<unsigned char>(bytes, bytes + count);
+}
+
+int Query::LookupColumn(const std::wstring& name) {
+  int& index = columnIndex[name];
+  if (index == 0) {
+    IError* handler = database.GetErrorHandler();
+    if (handler != nullptr) handler->error(database, *this, L"Column name lookup failure: " + name);
+  }
+  return index - 1;
+}
+
+bool Query::IsNull(const std::wstring& name) { return IsNull(LookupColumn(name)); }
+const wchar_t* Query::GetColumnText(const std::wstring& name) { return GetColumnText(LookupColumn(name)); }
+int Query::GetColumnInt(const std::wstring& name) { return GetColumnInt(LookupColumn(name)); }
+std::int64_t Query::GetColumnInt64(const std::wstring& name) { return GetColumnInt64(LookupColumn(name)); }
+double Query::GetColumnDouble(const std::wstring& name) { return GetColumnDouble(LookupColumn(name)); }
+std::vector<unsigned char> Query::GetColumnBlob(const std::wstring& name) {
+  return GetColumnBlob(LookupColumn(name));
+}
+
+const wchar_t* Query::GetNextText() { return GetColumnText(static_cast<int>(nextColumn++)); }
+int Query::GetNextInt() { return GetColumnInt(static_cast<int>(nextColumn++)); }
+std::int64_t Query::GetNextInt64() { return GetColumnInt64(static_cast<int>(nextColumn++)); }
+double Query::GetNextDouble() { return GetColumnDouble(static_cast<int>(nextColumn++)); }
+std::vector<unsigned char> Query::GetNextBlob() { return GetColumnBlob(static_cast<int>(nextColumn++)); }
+
+double Query::QueryDouble(const std::wstring& sql, const SqlParams& params) {
+  if (get_result(sql, params) == nullptr) return 0.0;
+  const double value = NextRow() ? GetColumnDouble(0) : 0.0;
+  ReleaseResult();
+  return value;
+}
+
+int Query::QueryInt(const std::wstring& sql, const SqlParams& params) {
+  if (get_result(sql, params) == nullptr) return 0;
+  const int value = NextRow() ? GetColumnInt(0) : 0;
+  ReleaseResult();
+  return value;
+}
+
+std::int64_t Query::QueryInt64(const std::wstring& sql, const SqlParams& params) {
+  if (get_result(sql, params) == nullptr) return 0;
+  const std::int64_t value = NextRow() ? GetColumnInt64(0) : 0;
+  ReleaseResult();
+  return value;
+}
+
+const wchar_t* Query::QueryText(const std::wstring& sql, const SqlParams& params) {
+  textBuffer.clear();
+  if (get_result(sql, params) == nullptr) return kEmpty;
+  if (NextRow()) textBuffer = GetColumnText(0);
+  ReleaseResult();
+  return textBuffer.c_str();
+}
+
+void Query::ViewResult(std::FILE* out) {
+  if (result == nullptr) {
+    std::fputs("no result stored\n", out);
+    return;
+  }
+  const int count = sqlite3_column_count(result);
+  std::fprintf(out, "result column count = %d\n", count);
+  for (int i = 0; i < count; ++i) {
+    const void* name = sqlite3_column_name16(result, i);
+    const std::wstring columnName =
+        name ? Util::FromUtf16(static_cast<const char16_t*>(name)) : std::wstring();
+    const std::wstring text = GetColumnText(i);
+    std::fprintf(out, " %2d   type %d   name '%s'  / '%s'  / %d  / %f\n", i,
+                 rowReady ? sqlite3_column_type(result, i) : SQLITE_NULL, WideToNarrow(columnName).c_str(),
+                 WideToNarrow(text).c_str(), GetColumnInt(i), GetColumnDouble(i));
+  }
+}

@@ -1,0 +1,140 @@
+#include "SqliteWrapper/Database.h"
+
+#include "SqliteWrapper/Query.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+struct RecordingErrors : IError {
+  void error(Database&, Query&, const std::wstring& text) override { reports.push_back(text); }
+  void error(Database&, const std::wstring& text) override { reports.push_back(text); }
+  std::vector<std::wstring> reports;
+};
+
+TEST(DatabaseText, EscapesQuotesNamesPatternsAndXml) {
+  struct Case {
+    std::wstring (*function)(const std::wstring&);
+    std::wstring input, expected;
+  };
+  const Case cases[] = {
+      {Database::EscapeSql, L"O'Brien", L"O''Brien"},
+      {Database::EscapeSql, L"plain", L"plain"},
+      {Database::EscapeSql, L"", L""},
+      {Database::EscapeSql, L"''", L"''''"},
+      {Database::QuoteName, L"Coords", L"[Coords]"},
+      {Database::QuoteName, L"a]b", L"[a]]b]"},
+      {Database::QuoteName, L"", L"[]"},
+      {[](const std::wstring& t) { return Database::EscapeLike(t); }, L"50%_a\\b", L"50\\%\\_a\\\\b"},
+      {Database::EscapeXml, L"a&b\"c'd<e>f", L"a&amp;b&quot;c&apos;d&lt;e&gt;f"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.expected, c.function(c.input)) << c.input;
+}
+
+TEST(DatabaseText, ParsesIntegersStrictly) {
+  struct Case {
+    std::wstring text;
+    bool valid;
+    std::int64_t value;
+  };
+  const Case cases[] = {
+      {L"-123", true, -123},
+      {L"42", true, 42},
+      {L"0", true, 0},
+      {L"9223372036854775807", true, INT64_MAX},
+      {L"-9223372036854775808", true, INT64_MIN},
+      {L"", false, 0},
+      {L"-", false, 0},
+      {L"12a", false, 0},
+      {L" 1", false, 0},
+      {L"1 ", false, 0},
+      {L"+1", false, 0},
+      {L"9223372036854775808", false, 0},
+      {L"1;DROP", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::int64_t value = 77;
+    EXPECT_EQ(c.valid, Database::TryParseInt64(c.text, value)) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(c.value, value) << c.text;
+    }
+    EXPECT_EQ(c.value, Database::ParseInt64(c.text)) << c.text;
+  }
+  EXPECT_EQ(42u, Database::ParseUInt64(L"42"));
+  EXPECT_EQ(UINT64_MAX, Database::ParseUInt64(L"18446744073709551615"));
+  EXPECT_EQ(0u, Database::ParseUInt64(L"18446744073709551616"));
+  EXPECT_EQ(0u, Database::ParseUInt64(L"-1"));
+  EXPECT_EQ(L"strftime('%J', 'now')", Database::JulianNowExpression());
+}
+
+TEST(DatabasePool, LendsDistinctConnectionsAndReusesTheFirstIdleOne) {
+  TempFolder folder;
+  Database database(folder.File("pool.db3"));
+  OPENDB* first = nullptr;
+  {
+    Query a(database);
+    Query b(database);
+    ASSERT_TRUE(a.Connected() && b.Connected());
+    EXPECT_EQ(2u, database.ConnectionCount());
+    first = database.grabdb();  // a third, while both are lent
+    EXPECT_EQ(3u, database.ConnectionCount());
+    database.ReleaseConnection(first);
+  }
+  OPENDB* again = database.grabdb();
+  EXPECT_EQ(3u, database.ConnectionCount());
+  EXPECT_TRUE(again->busy);
+  database.ReleaseConnection(again);
+  EXPECT_FALSE(again->busy);
+  EXPECT_TRUE(database.Connected());
+  EXPECT_EQ(3u, database.ConnectionCount());
+}
+
+TEST(DatabasePool, SharedByThreadsUnderItsMutex) {
+  TempFolder folder;
+  Database::Mutex mutex;
+  Database database(mutex, folder.File("threads.db3"));
+  {
+    Query setup(database);
+    ASSERT_TRUE(setup.execute(L"CREATE TABLE t (v INTEGER)"));
+  }
+  const int threads = 6;
+  std::atomic<int> grabbed{0};
+  std::vector<std::thread> workers;
+  for (int i = 0; i < threads; ++i) {
+    workers.emplace_back([&] {
+      for (int k = 0; k < 50; ++k) {
+        OPENDB* connection = database.grabdb();
+        if (connection != nullptr) ++grabbed;
+        database.ReleaseConnection(connection);
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(threads * 50, grabbed.load());
+  EXPECT_LE(database.ConnectionCount(), static_cast<std::size_t>(threads));
+}
+
+TEST(DatabasePool, UnopenableFileIsReportedOnceAndQueriesFailQuietly) {
+  TempFolder folder;
+  RecordingErrors errors;
+  Database database(folder.File("missing/folder/x.db3"), &errors);
+  Query query(database);
+  EXPECT_FALSE(query.Connected());
+  ASSERT_EQ(1u, errors.reports.size());
+  EXPECT_EQ(0u, errors.reports[0].find(L"Can't open database: ")) << errors.reports[0];
+  EXPECT_GT(errors.reports[0].size(), std::wstring(L"Can't open database: \n").size());
+  EXPECT_FALSE(query.execute(L"CREATE TABLE t (a)"));
+  EXPECT_EQ(nullptr, query.get_result(L"SELECT 1"));
+  EXPECT_FALSE(query.NextRow());
+  EXPECT_EQ(0, query.QueryInt(L"SELECT 1"));
+  EXPECT_STREQ(L"", query.GetColumnText(0));
+  EXPECT_EQ(L"", query.GetError());
+  EXPECT_EQ(1u, errors.reports.size());
+  EXPECT_FALSE(database.Connected());
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "SqliteWrapper/Query.h"
+
+#include "SqliteWrapper/StderrLog.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <boost/uuid/random_generator.hpp>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+struct RecordingErrors : IError {
+  void error(Database&, Query&, const std::wstring& text) override { reports.push_back(text); }
+  void error(Database&, const std::wstring& text) override { reports.push_back(text); }
+  std::vector<std::wstring> reports;
+};
+
+class QueryTest : public ::testing::Test {
+ protected:
+  QueryTest() : database(folder.File("test.db3"), &errors) {}
+
+  void CreatePeople(Query& query) {
+    ASSERT_TRUE(query.execute(
+        L"CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT UNIQUE, score REAL, tag BLOB)"));
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) {
+      ASSERT_TRUE(query.execute(L"INSERT INTO people (name, score) VALUES (?, ?)", {name, 1.5}));
+    }
+  }
+
+  // Reads the file again with the bare C interface, as another program would.
+  std::string RawText(const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(folder.FileUtf8("test.db3").c_str(), &db));
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      const unsigned char* value = sqlite3_column_text(statement, 0);
+      text.assign(reinterpret_cast<const char*>(value), sqlite3_column_bytes(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+  }
+
+  TempFolder folder;
+  RecordingErrors errors;
+  Database database;
+};
+
+TEST_F(QueryTest, BoundValuesReachTheFileLiterallyAndComeBack) {
+  Query query(database);
+  CreatePeople(query);
+  // A hostile text and characters outside the basic plane travel as one parameter.
+  const std::wstring hostile = L"x'); DROP TABLE people; -- \U0001F600 \u00e9";
+  const boost::uuids::uuid id = boost::uuids::random_generator()();
+  ASSERT_TRUE(query.execute(L"INSERT INTO people (name, score, tag) VALUES (?, ?, ?)", {hostile, 2.25, id}));
+  const std::int64_t rowId = query.GetLastInsertRowId();
+  EXPECT_EQ(4, rowId);
+
+  EXPECT_EQ(4, query.QueryInt(L"SELECT count(*) FROM people"));
+  ASSERT_NE(nullptr, query.get_result(L"SELECT name, score, tag, id FROM people WHERE id = ?", {rowId}));
+  ASSERT_TRUE(query.NextRow());
+  EXPECT_EQ(hostile, query.GetColumnText(L"name"));
+  EXPECT_DOUBLE_EQ(2.25, query.GetColumnDouble(L"score"));
+  const std::vector<unsigned char> tag = query.GetColumnBlob(L"tag");
+  ASSERT_EQ(16u, tag.size());
+  EXPECT_TRUE(std::equal(tag.begin(), tag.end(), id.begin()));
+  EXPECT_EQ(rowId, query.GetColumnInt64(3));
+  EXPECT_FALSE(query.NextRow());
+  query.ReleaseResult();
+
+  // A new file made through the UTF-16 interface is UTF-16 encoded, as on the device; the text
+  // reads back the same through the UTF-8 interface.
+  EXPECT_EQ("UTF-16le", RawText("PRAGMA encoding"));
+  EXPECT_EQ("x'); DROP TABLE people; -- \xF0\x9F\x98\x80 \xC3\xA9",
+            RawText("SELECT name FROM people WHERE id = 4"));
+  EXPECT_EQ("16", RawText("SELECT length(tag) FROM people WHERE id = 4"));
+  EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(QueryTest, ExecuteAndGetResultRefuseWhileAResultIsPending) {
+  Query query(database);
+  CreatePeople(query);
+  sqlite3_stmt* pending = query.get_result(L"SELECT name FROM people ORDER BY name");
+  ASSERT_NE(nullptr, pending);
+  EXPECT_FALSE(query.execute(L"DELETE FROM people"));
+  EXPECT_EQ(pending, query.get_result(L"SELECT 1"));
+  EXPECT_EQ((std::vector<std::wstring>{L"execute: query busy", L"get_result: query busy"}), errors.reports);
+  // The pending result is untouched: its first row is still there.
+  ASSERT_TRUE(query.NextRow());
+  EXPECT_STREQ(L"Ann", query.GetColumnText(0));
+  query.ReleaseResult();
+  EXPECT_TRUE(query.execute(L"SELECT * FROM people"));  // rows of execute are dropped
+  EXPECT_EQ(3, query.QueryInt(L"SELECT count(*) FROM people"));
+}
+
+TEST_F(QueryTest, FetchingUsesTheFirstStepAndSequentialGetters) {
+  Query query(database);
+  CreatePeople(query);
+  ASSERT_NE(nullptr, query.get_result(L"SELECT name, id FROM people ORDER BY id"));
+  EXPECT_EQ(1, query.HasRows());
+  std::vector<std::wstring> names;
+  while (query.NextRow()) {
+    names.push_back(query.GetNextText());
+    EXPECT_EQ(static_cast<std::int64_t>(names.size()), query.GetNextInt64());
+    EXPECT_STREQ(L"", query.GetNextText());  // past the last column
+  }
+  EXPECT_EQ((std::vector<std::wstring>{L"Ann", L"Bob", L"Cy"}), names);
+  query.ReleaseResult();
+
+  ASSERT_NE(nullptr, query.get_result(L"SELECT name FROM people WHERE id > 10"));
+  EXPECT_EQ(0, query.HasRows());
+  EXPECT_FALSE(query.NextRow());
+  query.ReleaseResult();
+  EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(QueryTest, ColumnsOutsideTheRowReadAsEmpty) {
+  Query query(database);
+  CreatePeople(query);
+  ASSERT_NE(nullptr, query.get_result(L"SELECT name, tag FROM people WHERE id = 1"));
+  EXPECT_STREQ(L"", query.GetColumnText(0));  // before the first fetch
+  ASSERT_TRUE(query.NextRow());
+  const wchar_t* name = query.GetColumnText(0);
+  EXPECT_STREQ(L"", query.GetColumnText(2));  // column count
+  EXPECT_STREQ(L"", query.GetColumnText(-1));
+  EXPECT_STREQ(L"Ann", name);  // an earlier pointer of the same row stays valid
+  EXPECT_TRUE(query.IsNull(1));
+  EXPECT_TRUE(query.GetColumnBlob(1).empty());
+  EXPECT_EQ(0, query.GetColumnInt(L"nmae"));
+  EXPECT_EQ(0, query.GetColumnInt(L"nmae"));
+  EXPECT_EQ((std::vector<std::wstring>(2, L"Column name lookup failure: nmae")), errors.reports);
+  query.ReleaseResult();
+}
+
+TEST_F(QueryTest, FailuresAreReportedWithTheirTexts) {
+  Query query(database);
+  CreatePeople(query);
+  errors.reports.clear();
+  EXPECT_EQ(0, query.QueryInt(L"SELEC count(*) FROM people"));
+  EXPECT_FALSE(query.execute(L"   "));
+  EXPECT_FALSE(query.execute(L"INSERT INTO people (name) VALUES (?)", {L"Ann"}));
+  EXPECT_EQ(L"INSERT INTO people (name) VALUES (?)", query.GetLastQuery());
+  EXPECT_EQ(3, query.QueryInt(L"SELECT count(*) FROM people"));  // still usable
+  ASSERT_EQ(3u, errors.reports.size());
+  EXPECT_EQ(L"get_result: prepare query failed", errors.reports[0]);
+  EXPECT_EQ(L"execute: query failed", errors.reports[1]);
+  EXPECT_NE(std::wstring::npos, errors.reports[2].find(L"UNIQUE constraint failed")) << errors.reports[2];
+}
+
+TEST_F(QueryTest, QueryHelpersAndDestructorReport) {
+  {
+    Query query(database, L"CREATE TABLE n (v REAL, s TEXT)");
+    ASSERT_TRUE(query.execute(L"INSERT INTO n VALUES (?, ?)", {0.5, L"half"}));
+    EXPECT_DOUBLE_EQ(0.5, query.QueryDouble(L"SELECT v FROM n"));
+    EXPECT_STREQ(L"half", query.QueryText(L"SELECT s FROM n WHERE v = ?", {0.5}));
+    EXPECT_STREQ(L"", query.QueryText(L"SELECT s FROM n WHERE v > 1"));
+    EXPECT_EQ(1, query.QueryInt64(L"SELECT count(*) FROM n"));
+    ASSERT_NE(nullptr, query.get_result(L"SELECT s FROM n"));
+  }
+  EXPECT_EQ((std::vector<std::wstring>{L"_sqlite3_finalize in destructor"}), errors.reports);
+}
+
+TEST_F(QueryTest, StderrLogWritesDateStampedLines) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(nullptr, out);
+  StderrLog log(out);
+  database.SetErrorHandler(&log);
+  {
+    Query query(database);
+    query.execute(L"SELECT * FROM nowhere");
+  }
+  Database broken(folder.File("no/such/dir.db3"), &log);
+  broken.Connected();
+  std::rewind(out);
+  std::string text;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+  std::fclose(out);
+  const std::regex expected(
+      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d :: Query: execute: prepare query failed: no such table: "
+      "nowhere\\(1\\)\n"
+      " \\(QUERY: \"SELECT \\* FROM nowhere\"\\)\n"
+      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d :: Database: Can't open database: unable to open database "
+      "file\n\n");
+  EXPECT_TRUE(std::regex_match(text, expected)) << text;
+}
+
+TEST_F(QueryTest, ViewResultListsTheColumns) {
+  Query query(database);
+  CreatePeople(query);
+  std::FILE* out = std::tmpfile();
+  query.ViewResult(out);
+  ASSERT_NE(nullptr, query.get_result(L"SELECT name, score FROM people WHERE id = 2"));
+  ASSERT_TRUE(query.NextRow());
+  query.ViewResult(out);
+  query.ReleaseResult();
+  std::rewind(out);
+  std::string text;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+  std::fclose(out);
+  EXPECT_EQ(
+      "no result stored\nresult column count = 2\n"
+      "  0   type 3   name 'name'  / 'Bob'  / 0  / 0.000000\n"
+      "  1   type 2   name 'score'  / '1.5'  / 1  / 1.500000\n",
+      text);
+}
+
+}  // namespace
