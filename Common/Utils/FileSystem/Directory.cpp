@@ -46,7 +46,8 @@ bool ReadEntry(int folderFd, const char* name, FindData& out) {
 
 Directory::Directory(IDevice* root) : root_(root) {}
 
-Directory::Directory(IDevice* root, const std::wstring& path) : components_(SplitComponents(path)), root_(root) {}
+Directory::Directory(IDevice* root, const std::wstring& path)
+    : components_(SplitComponents(path)), root_(root) {}
 
 Directory::Directory(const Directory& other)
     : components_(other.components_), root_(other.root_ ? other.root_->Clone() : nullptr) {}

@@ -38,7 +38,8 @@ File::File(const Directory& directory, const FindData& found)
 }
 
 File::File(const Directory& directory, const std::wstring& relativePath, const FILETIME& creation,
-           const FILETIME& lastAccess, const FILETIME& lastWrite, std::uint32_t sizeLow, std::uint32_t sizeHigh)
+           const FILETIME& lastAccess, const FILETIME& lastWrite, std::uint32_t sizeLow,
+           std::uint32_t sizeHigh)
     : directory_(directory),
       creationTime_(FileTimeToUnixSeconds(creation)),
       lastAccessTime_(FileTimeToUnixSeconds(lastAccess)),

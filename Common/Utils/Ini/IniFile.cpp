@@ -4,6 +4,8 @@
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 namespace Util {
