@@ -49,3 +49,46 @@ CGUIRect CGfxWrap::ScreenRect() const {
   return {0, 0, static_cast<eC_Value>(GetPhysicalScreenWidth()),
           static_cast<eC_Value>(GetPhysicalScreenHeight())};
 }
+
+int CGfxWrap::CreateBitmap(unsigned width, unsigned height) {
+  int id = nextBitmapId_++;
+  std::unique_ptr<CGUIBitmapPlane> plane = MakeBitmapPlane(id, width, height);
+  if (!plane) return 0;
+  bitmaps_[id] = std::move(plane);
+  return id;
+}
+
+CGUIBitmapPlane* CGfxWrap::GetBitmap(int id) const {
+  auto it = bitmaps_.find(id);
+  return it == bitmaps_.end() ? nullptr : it->second.get();
+}
+
+void CGfxWrap::DeleteBitmap(int id) {
+  if (id == activeBitmap_) DrawToScreen();
+  bitmaps_.erase(id);
+}
+
+bool CGfxWrap::DrawToBitmap(int id) {
+  CGUIBitmapPlane* plane = GetBitmap(id);
+  if (!plane) return false;
+  if (activeBitmap_ != 0) DrawToScreen();
+  if (!BeginBitmapDrawing(*plane)) return false;
+  activeBitmap_ = id;
+  return true;
+}
+
+void CGfxWrap::DrawToScreen() {
+  if (activeBitmap_ == 0) return;
+  CGUIBitmapPlane* plane = GetBitmap(activeBitmap_);
+  activeBitmap_ = 0;
+  if (plane) EndBitmapDrawing(*plane);
+}
+
+void CGfxWrap::DeleteAllBitmaps() {
+  DrawToScreen();
+  bitmaps_.clear();
+}
+
+std::unique_ptr<CGUIBitmapPlane> CGfxWrap::MakeBitmapPlane(int id, unsigned width, unsigned height) {
+  return std::make_unique<CGUIBitmapPlane>(id, width, height);
+}

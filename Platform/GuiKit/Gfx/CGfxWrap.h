@@ -5,10 +5,14 @@
 // drawing is the back end's. GUI thread only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
+#include "GuiKit/Core/CGUIColor.h"
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Core/KitTypes.h"
+#include "GuiKit/Core/eC_String.h"
+#include "GuiKit/Gfx/CGUIBitmapPlane.h"
 
 class CGfxWrap {
  public:
@@ -62,15 +66,50 @@ class CGfxWrap {
   void EndRedraw();
   bool IsRedrawing() const { return redrawing_; }
   // Set while the back end draws into an off-screen bitmap.
-  virtual bool IsOffscreen() const { return false; }
+  virtual bool IsOffscreen() const { return activeBitmap_ != 0; }
+
+  // Images, by the resource manager: loads the file (or named memory image) of `path` into the
+  // slot of `id`, replacing what the slot held; a failure leaves the slot empty and is logged.
+  void LoadImg(const eC_String& path, const ImageResource_t& id) { LoadImgImpl(path, id); }
+  virtual void UnloadImg(const ImageResource_t& id) {}
+  virtual bool IsImgLoaded(const ImageResource_t& id) const { return false; }
+
+  // Off-screen bitmaps. Ids start at 1; 0 is none. DrawToBitmap redirects the following
+  // drawing into the bitmap (absolute coordinates, shifted by the plane's source origin) until
+  // DrawToScreen; it answers false for an unknown id or when the back end cannot draw there.
+  int CreateBitmap(unsigned width, unsigned height);
+  CGUIBitmapPlane* GetBitmap(int id) const;
+  void DeleteBitmap(int id);
+  bool DrawToBitmap(int id);
+  void DrawToScreen();
+  int GetActiveBitmap() const { return activeBitmap_; }
+  // Fills the current render target (screen or bitmap) with the colour, blending off.
+  virtual void ClearRenderTarget(const CGUIColor& colour) {}
+  // Draws a bitmap with its top-left corner at the absolute point.
+  virtual void BlitBitmap(int id, eC_Value absX, eC_Value absY, uint8_t alpha = 255) {}
+
+  // Reads RGBA pixels of the last completed frame (or of the bitmap being drawn), rows from the
+  // bottom of the area upward as OpenGL stores them. False when the back end keeps no pixels.
+  virtual bool ReadPixels(int x, int y, int width, int height, uint8_t* rgba) const { return false; }
 
  protected:
   // Back-end hooks around a frame.
   virtual void StartFrame(const CGUIRect& area) {}
   virtual void PresentFrame(const CGUIRect& area) {}
+  virtual void LoadImgImpl(const eC_String& path, const ImageResource_t& id) {}
+  // Bitmap hooks: the back end makes its own planes and switches its render target.
+  virtual std::unique_ptr<CGUIBitmapPlane> MakeBitmapPlane(int id, unsigned width, unsigned height);
+  virtual bool BeginBitmapDrawing(CGUIBitmapPlane& plane) { return true; }
+  virtual void EndBitmapDrawing(CGUIBitmapPlane& plane) {}
+  // Back ends delete their planes before they tear their context down.
+  void DeleteAllBitmaps();
 
  private:
   CGUIRect ScreenRect() const;
+
+  std::map<int, std::unique_ptr<CGUIBitmapPlane>> bitmaps_;
+  int nextBitmapId_ = 1;
+  int activeBitmap_ = 0;
 
   CGUIRect pending_;
   CGUIRect redrawRect_;

@@ -69,3 +69,35 @@ void CGfxWrapRecorder::StartFrame(const CGUIRect& area) { Record("StartFrame " +
 void CGfxWrapRecorder::PresentFrame(const CGUIRect& area) {
   Record("PresentFrame " + FormatRecordedRect(area));
 }
+
+void CGfxWrapRecorder::LoadImgImpl(const eC_String& path, const ImageResource_t& image) {
+  Record("LoadImg " + std::to_string(image) + " " + path.ToUtf8());
+  if (failing_.count(path.ToUtf8())) {
+    loaded_.erase(image);
+    return;
+  }
+  loaded_.insert(image);
+}
+
+void CGfxWrapRecorder::UnloadImg(const ImageResource_t& image) {
+  Record("UnloadImg " + std::to_string(image));
+  loaded_.erase(image);
+}
+
+void CGfxWrapRecorder::ClearRenderTarget(const CGUIColor& c) {
+  Record("ClearRenderTarget " + std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) +
+         " " + std::to_string(c.a));
+}
+
+void CGfxWrapRecorder::BlitBitmap(int id, eC_Value absX, eC_Value absY, uint8_t alpha) {
+  Record("BlitBitmap " + std::to_string(id) + Values({absX, absY}) + " " + std::to_string(alpha));
+}
+
+bool CGfxWrapRecorder::BeginBitmapDrawing(CGUIBitmapPlane& plane) {
+  Record("DrawToBitmap " + std::to_string(plane.GetID()) + Values({plane.GetSourceX(), plane.GetSourceY()}));
+  return true;
+}
+
+void CGfxWrapRecorder::EndBitmapDrawing(CGUIBitmapPlane& plane) {
+  Record("DrawToScreen " + std::to_string(plane.GetID()));
+}

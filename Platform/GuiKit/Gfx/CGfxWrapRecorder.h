@@ -3,6 +3,7 @@
 // can check what was drawn and in which order. Image sizes are whatever the test sets.
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,12 @@ class CGfxWrapRecorder : public CGfxWrap {
   unsigned GetImgWidth(ImageResource_t image) const override;
   unsigned GetImgHeight(ImageResource_t image) const override;
   void SetCliprect(const CGUIRect& rect) override;
+  void UnloadImg(const ImageResource_t& image) override;
+  bool IsImgLoaded(const ImageResource_t& image) const override { return loaded_.count(image) != 0; }
+  void ClearRenderTarget(const CGUIColor& colour) override;
+  void BlitBitmap(int id, eC_Value absX, eC_Value absY, uint8_t alpha = 255) override;
+  // Paths whose loading fails (the slot stays empty), as a missing file would.
+  void SetFailingPath(const std::string& utf8Path) { failing_.insert(utf8Path); }
 
   void SetImageSize(ImageResource_t image, unsigned width, unsigned height) {
     sizes_[image] = {width, height};
@@ -40,12 +47,17 @@ class CGfxWrapRecorder : public CGfxWrap {
  protected:
   void StartFrame(const CGUIRect& area) override;
   void PresentFrame(const CGUIRect& area) override;
+  void LoadImgImpl(const eC_String& path, const ImageResource_t& image) override;
+  bool BeginBitmapDrawing(CGUIBitmapPlane& plane) override;
+  void EndBitmapDrawing(CGUIBitmapPlane& plane) override;
 
  private:
   unsigned width_, height_;
   bool blending_ = false;
   std::map<ImageResource_t, std::pair<unsigned, unsigned>> sizes_;
   std::vector<std::string> calls_;
+  std::set<ImageResource_t> loaded_;
+  std::set<std::string> failing_;
 };
 
 // Numbers as the recorder writes them: shortest form, "10" rather than "10.000000".

@@ -7,6 +7,7 @@
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Gfx/CGfxWrap.h"
 #include "GuiKit/Input/CGUIInputMedia.h"
+#include "GuiKit/Object/ObjectDrawing.h"
 #include "GuiKit/Timers/CGUITimer.h"
 
 namespace {
@@ -89,14 +90,7 @@ void CGUI::Redraw() {
   gfx->EndRedraw();
 }
 
-void CGUI::DrawObject(CGUIObject& object) {
-  if (object.IsInvisible()) return;
-  object.DoDraw();
-  if (!object.IsCompositeObject()) return;
-  auto& composite = static_cast<CGUICompositeObject&>(object);
-  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) DrawObject(*composite.GetChild(i));
-  composite.DoPostDraw();
-}
+void CGUI::DrawObject(CGUIObject& object) { KitDrawing::DrawTree(object); }
 
 CGUIObject* CGUI::GetFocussedObject() { return CGUIFocus::GetFocussedObject(); }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "GuiKit/Core/CGUIColor.h"
 #include "GuiKit/Object/CGUIObject.h"
 
 class CGUICompositeObject : public CGUIObject {
@@ -56,6 +57,22 @@ class CGUICompositeObject : public CGUIObject {
   // holding the focus.
   virtual bool MoveFocusInDirection(CGUIDirection_t direction);
 
+  // Off-screen bitmap of the composite (CompositeSnapshot.cpp). CreateSnapshot renders the
+  // composite and its children into its bitmap, made on first use with the composite's size
+  // (and made anew when the size changed), cleared to `background` first; the bitmap's drawing
+  // position starts at the composite's own position. While snapshot drawing is on, the redraw
+  // draws the bitmap at its drawing position instead of the composite and its children.
+  void CreateSnapshot(const CGUIColor& background = CGUIColor(0, 0, 0, 0));
+  void EnableSnapshotDrawing();
+  // Draws live again; frees the bitmap only when asked.
+  void EndSnapshotDrawing(bool freeBitmap);
+  bool IsSnapshotDrawing() const { return snapshotDrawing_ && bitmapId_ != 0; }
+  int GetBitmapID() const { return bitmapId_; }
+
  private:
+  void FreeBitmap();
+
   std::vector<CGUIObject*> children_;
+  int bitmapId_ = 0;
+  bool snapshotDrawing_ = false;
 };

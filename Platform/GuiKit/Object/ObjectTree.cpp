@@ -46,7 +46,10 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* parent, eC_Value x
   SetFocussable(false);
 }
 
-CGUICompositeObject::~CGUICompositeObject() { DeleteAllChildren(); }
+CGUICompositeObject::~CGUICompositeObject() {
+  DeleteAllChildren();
+  FreeBitmap();
+}
 
 void CGUICompositeObject::AddObject(CGUIObject* object) {
   if (!object || object == this || object->parent_ == this || IsDescendantOf(object)) return;

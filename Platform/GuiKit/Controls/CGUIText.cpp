@@ -1,0 +1,113 @@
+#include "GuiKit/Controls/CGUIText.h"
+
+#include <algorithm>
+
+#include "GuiKit/Core/CGUIColor.h"
+#include "GuiKit/Core/CGUIException.h"
+#include "GuiKit/Gfx/CFntWrap.h"
+#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Object/CGUIObject.h"
+
+namespace {
+
+std::vector<std::u16string> SplitLines(const std::u16string& text) {
+  std::vector<std::u16string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    if (c == u'\n' || c == u'\r') {
+      lines.emplace_back();
+      continue;
+    }
+    lines.back() += c;
+  }
+  return lines;
+}
+
+// Selects the font for measuring or drawing; false when the wrapper refuses it.
+bool SelectFont(CFntWrap& fonts, FontResource_t font) {
+  try {
+    fonts.SetFont(font);
+    return true;
+  } catch (const CGUIException&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+CGUIText::CGUIText(const eC_String& text, FontResource_t font, bool multiLine)
+    : text_(text), font_(font), multiLine_(multiLine) {}
+
+void CGUIText::SetText(const eC_String& text) {
+  if (text == text_) return;
+  text_ = text;
+}
+
+void CGUIText::SetFont(FontResource_t font) { font_ = font; }
+
+void CGUIText::SetTextColor(uint32_t standard, uint32_t highlighted, uint32_t grayedOut, uint32_t focussed) {
+  colors_ = {standard, highlighted, grayedOut, focussed};
+}
+
+void CGUIText::SetAligned(CGUIHorAligned_t horizontal, CGUIVerAligned_t vertical) {
+  horAlign_ = horizontal;
+  verAlign_ = vertical;
+}
+
+void CGUIText::SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
+
+void CGUIText::Layout() {
+  lines_.clear();
+  lineHeight_ = linesHeight_ = linesWidth_ = 0;
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!fonts || !SelectFont(*fonts, font_)) return;
+  std::vector<std::u16string> parts = multiLine_ ? SplitLines(text_.ToUtf16()) : std::vector{text_.ToUtf16()};
+  for (auto& part : parts) {
+    eC_Value width = 0, height = 0;
+    fonts->GetTextExtent(eC_String(part), width, height);
+    if (part.empty()) {
+      eC_Value ignored = 0;
+      fonts->GetTextExtent(eC_String("X"), ignored, height);
+    }
+    lineHeight_ = std::max(lineHeight_, height);
+    linesWidth_ = std::max(linesWidth_, width);
+    lines_.push_back({eC_String(std::move(part)), width});
+  }
+  linesHeight_ = lineHeight_ * static_cast<eC_Value>(lines_.size());
+}
+
+CGUIRect CGUIText::GetBox(const CGUIObject& owner) const {
+  eC_Value x = owner.GetAbsXPos() + offsetX_;
+  eC_Value y = owner.GetAbsYPos() + offsetY_;
+  eC_Value width = boxWidth_ > 0 ? boxWidth_ : owner.GetWidth() - offsetX_;
+  eC_Value height = boxHeight_ > 0 ? boxHeight_ : owner.GetHeight() - offsetY_;
+  return {x, y, x + std::max<eC_Value>(width, 0), y + std::max<eC_Value>(height, 0)};
+}
+
+bool CGUIText::IsFitting(const CGUIObject& owner) const {
+  CGUIRect box = GetBox(owner);
+  return linesWidth_ <= box.GetWidth() && linesHeight_ <= box.GetHeight();
+}
+
+void CGUIText::Draw(const CGUIObject& owner, ColorSlot slot) {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!fonts || !gfx || text_.IsEmpty()) return;
+  Layout();
+  if (lines_.empty() || !SelectFont(*fonts, font_)) return;
+
+  CGUIRect box = GetBox(owner);
+  eC_Value y = box.y1;
+  if (verAlign_ == AL_VCENTER) y += (box.GetHeight() - linesHeight_) / 2;
+  if (verAlign_ == AL_BOTTOM) y += box.GetHeight() - linesHeight_;
+  CGUIColor colour = CGUIColor::Unpack(colors_.at(slot));
+  gfx->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
+  for (const Line& line : lines_) {
+    eC_Value x = box.x1;
+    if (horAlign_ == AL_CENTER) x += (box.GetWidth() - line.width) / 2;
+    if (horAlign_ == AL_RIGHT) x += box.GetWidth() - line.width;
+    if (!line.text.IsEmpty()) fonts->Text(x, y, line.text);
+    y += lineHeight_;
+  }
+}

@@ -1,0 +1,172 @@
+#include "GuiKit/Input/X11/X11EventSource.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr long kInputMask =
+    ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask | KeyReleaseMask;
+
+unsigned Modifiers(unsigned state) {
+  unsigned modifiers = 0;
+  if (state & ShiftMask) modifiers |= 1;
+  if (state & ControlMask) modifiers |= 2;
+  if (state & Mod1Mask) modifiers |= 4;
+  return modifiers;
+}
+
+std::unique_ptr<CGUIEvent> Mouse(CGUIEventType_t type, const XEvent& event, int x, int y, bool left,
+                                 bool right) {
+  return std::make_unique<CGUIMouseEvent>(type, Modifiers(event.xbutton.state), x, y, left, right);
+}
+
+}  // namespace
+
+X11EventSource::X11EventSource(void* nativeDisplay, void* nativeWindow)
+    : display_(nativeDisplay), window_(reinterpret_cast<uintptr_t>(nativeWindow)) {
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  auto* display = static_cast<Display*>(display_);
+  XWindowAttributes attributes;
+  long mask = kInputMask;
+  if (XGetWindowAttributes(display, window_, &attributes)) mask |= attributes.your_event_mask;
+  XSelectInput(display, window_, mask);
+  XFlush(display);
+}
+
+X11EventSource::~X11EventSource() {
+  if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+unsigned X11EventSource::MapKeySym(unsigned long keySym) {
+  if (keySym >= XK_0 && keySym <= XK_9) return 0x30 + static_cast<unsigned>(keySym - XK_0);
+  if (keySym >= XK_a && keySym <= XK_z) return 0x41 + static_cast<unsigned>(keySym - XK_a);
+  if (keySym >= XK_A && keySym <= XK_Z) return 0x41 + static_cast<unsigned>(keySym - XK_A);
+  if (keySym >= XK_F1 && keySym <= XK_F12) return 0x70 + static_cast<unsigned>(keySym - XK_F1);
+  if (keySym >= XK_KP_0 && keySym <= XK_KP_9) return 0x60 + static_cast<unsigned>(keySym - XK_KP_0);
+  switch (keySym) {
+    case XK_BackSpace:
+      return 0x08;
+    case XK_Tab:
+      return 0x09;
+    case XK_Return:
+    case XK_KP_Enter:
+      return 0x0D;
+    case XK_Escape:
+      return 0x1B;
+    case XK_space:
+      return 0x20;
+    case XK_Prior:
+      return 0x21;
+    case XK_Next:
+      return 0x22;
+    case XK_End:
+      return 0x23;
+    case XK_Home:
+      return 0x24;
+    case XK_Left:
+      return 0x25;
+    case XK_Up:
+      return 0x26;
+    case XK_Right:
+      return 0x27;
+    case XK_Down:
+      return 0x28;
+    case XK_Execute:
+      return 0x2B;
+    case XK_Insert:
+      return 0x2D;
+    case XK_Delete:
+      return 0x2E;
+    default:
+      return 0;
+  }
+}
+
+std::unique_ptr<CGUIEvent> X11EventSource::NextPending() {
+  auto* display = static_cast<Display*>(display_);
+  XEvent event;
+  while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
+    switch (event.type) {
+      case ButtonPress:
+        lastX_ = event.xbutton.x, lastY_ = event.xbutton.y;
+        if (event.xbutton.button == Button1) return Mouse(ET_LBUTTONDOWN, event, lastX_, lastY_, true, false);
+        if (event.xbutton.button == Button3) return Mouse(ET_RBUTTONDOWN, event, lastX_, lastY_, false, true);
+        break;
+      case ButtonRelease:
+        lastX_ = event.xbutton.x, lastY_ = event.xbutton.y;
+        if (event.xbutton.button == Button1) return Mouse(ET_LBUTTONUP, event, lastX_, lastY_, false, false);
+        if (event.xbutton.button == Button3) return Mouse(ET_RBUTTONUP, event, lastX_, lastY_, false, false);
+        break;
+      case MotionNotify: {
+        lastX_ = event.xmotion.x, lastY_ = event.xmotion.y;
+        bool left = (event.xmotion.state & Button1Mask) != 0;
+        return std::make_unique<CGUIMouseEvent>(left ? ET_MOUSEMOVE_PRESSED : ET_MOUSEMOVE,
+                                                Modifiers(event.xmotion.state), lastX_, lastY_, left, false);
+      }
+      case KeyRelease: {
+        // Auto-repeat sends a release and a press with the same time stamp: keep the press only.
+        if (XEventsQueued(display, QueuedAfterReading) > 0) {
+          XEvent next;
+          XPeekEvent(display, &next);
+          if (next.type == KeyPress && next.xkey.keycode == event.xkey.keycode &&
+              next.xkey.time == event.xkey.time) {
+            break;
+          }
+        }
+        unsigned vk = MapKeySym(XLookupKeysym(&event.xkey, 0));
+        if (vk)
+          return std::make_unique<CGUIKeyboardEvent>(ET_KEYUP, Modifiers(event.xkey.state), vk, GK_NONE);
+        break;
+      }
+      case KeyPress: {
+        unsigned vk = MapKeySym(XLookupKeysym(&event.xkey, 0));
+        if (vk)
+          return std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, Modifiers(event.xkey.state), vk, GK_NONE);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return nullptr;
+}
+
+void X11EventSource::DrainWake() {
+  uint64_t value = 0;
+  while (read(wakeFd_, &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
+  }
+}
+
+std::unique_ptr<CGUIEvent> X11EventSource::Wait(int timeoutMs) {
+  auto* display = static_cast<Display*>(display_);
+  if (auto event = NextPending()) return event;
+  pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  XFlush(display);
+  if (poll(fds, 2, timeoutMs < 0 ? -1 : timeoutMs) <= 0) return nullptr;
+  if (fds[1].revents & POLLIN) {
+    DrainWake();
+    return nullptr;
+  }
+  XEventsQueued(display, QueuedAfterReading);
+  return NextPending();
+}
+
+void X11EventSource::Wake() {
+  uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wakeFd_, &one, sizeof one);
+}
+
+void X11EventSource::DiscardPendingInput() {
+  auto* display = static_cast<Display*>(display_);
+  XSync(display, False);
+  XEvent event;
+  while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
+  }
+}

@@ -1,0 +1,33 @@
+#include "GuiKit/Input/X11/X11Window.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+X11Window::X11Window(const char* displayName, unsigned width, unsigned height, const std::string& title) {
+  Display* display = XOpenDisplay(displayName);
+  if (!display) return;
+  display_ = display;
+  int screen = DefaultScreen(display);
+  Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
+                                      BlackPixel(display, screen), BlackPixel(display, screen));
+  XSizeHints hints{};
+  hints.flags = PMinSize | PMaxSize;
+  hints.min_width = hints.max_width = static_cast<int>(width);
+  hints.min_height = hints.max_height = static_cast<int>(height);
+  XSetWMNormalHints(display, window, &hints);
+  XStoreName(display, window, title.c_str());
+  XSelectInput(display, window, StructureNotifyMask);
+  XMapWindow(display, window);
+  XEvent event;
+  do {
+    XWindowEvent(display, window, StructureNotifyMask, &event);
+  } while (event.type != MapNotify);
+  window_ = window;
+}
+
+X11Window::~X11Window() {
+  auto* display = static_cast<Display*>(display_);
+  if (!display) return;
+  if (window_) XDestroyWindow(display, window_);
+  XCloseDisplay(display);
+}

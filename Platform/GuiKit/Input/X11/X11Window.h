@@ -1,0 +1,26 @@
+#pragma once
+// A top-level X11 window for the GUI (800 x 480 by default), on the display DISPLAY names or
+// on one given. Its handle and display are what the EGL graphics wrapper and the X11 event
+// source take.
+
+#include <string>
+
+class X11Window {
+ public:
+  // Opens the display (null: DISPLAY) and maps the window; IsOpen tells whether it worked.
+  explicit X11Window(const char* displayName = nullptr, unsigned width = 800, unsigned height = 480,
+                     const std::string& title = "YQ");
+  X11Window(const X11Window&) = delete;
+  X11Window& operator=(const X11Window&) = delete;
+  ~X11Window();
+
+  bool IsOpen() const { return window_ != 0; }
+  // The X11 Display* and the Window id in the forms the kit's constructors take.
+  void* GetNativeDisplay() const { return display_; }
+  void* GetNativeWindow() const { return reinterpret_cast<void*>(window_); }
+  unsigned long GetWindowId() const { return window_; }
+
+ private:
+  void* display_ = nullptr;
+  unsigned long window_ = 0;
+};

@@ -1,0 +1,78 @@
+#include "RenderTestSupport.h"
+
+#include "GuiKit/Controls/CGUITextField.h"
+
+class TextRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    // The device's Arial is not installed: the resolver maps it to Liberation Sans.
+    CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf", 28, 24, 0);
+    CGUIResourceManager::Instance().RequestFontResource(28);
+  }
+
+  // The bounding box of lit pixels inside the area; empty when nothing is lit.
+  CGUIRect LitArea(int x1, int y1, int x2, int y2) {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(x2 - x1) * (y2 - y1) * 4);
+    gfx_->ReadPixels(x1, 480 - y2, x2 - x1, y2 - y1, rgba.data());
+    CGUIRect lit;
+    for (int row = 0; row < y2 - y1; ++row) {
+      for (int col = 0; col < x2 - x1; ++col) {
+        const uint8_t* p = &rgba[(static_cast<std::size_t>(row) * (x2 - x1) + col) * 4];
+        if (p[0] + p[1] + p[2] < 60) continue;
+        eC_Value x = static_cast<eC_Value>(x1 + col), y = static_cast<eC_Value>(y2 - 1 - row);
+        lit = lit.Union({x, y, x + 1, y + 1});
+      }
+    }
+    return lit;
+  }
+};
+
+TEST_F(TextRenderTest, TextDrawsInsideItsMeasuredExtent) {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  ASSERT_TRUE(fonts->IsFontLoaded(28));
+  fonts->SetFont(28);
+  eC_Value width = 0, height = 0;
+  fonts->GetTextExtent("Hallo, Welt!", width, height);
+  EXPECT_EQ(24, height);
+  EXPECT_GT(width, 100);
+  EXPECT_LT(width, 200);
+
+  gfx_->SetForegroundColor(255, 255, 255, 255);
+  fonts->Text(200, 100, "Hallo, Welt!");
+  CGUIRect lit = LitArea(150, 60, 450, 180);
+  ASSERT_FALSE(lit.IsEmpty());
+  EXPECT_GE(lit.x1, 200);
+  EXPECT_GE(lit.y1, 100);
+  EXPECT_LE(lit.x2, 200 + width);
+  EXPECT_LE(lit.y2, 100 + height);
+  EXPECT_GT(lit.GetWidth(), width * 0.8f);  // the text fills its extent, not a corner of it
+  EXPECT_GT(lit.GetHeight(), height * 0.5f);
+}
+
+TEST_F(TextRenderTest, TextTakesTheForegroundColour) {
+  CFntWrap::GetInstance()->SetFont(28);
+  gfx_->SetForegroundColor(0, 255, 0, 255);
+  CFntWrap::GetInstance()->Text(10, 10, "IIII");
+  CGUIRect lit = LitArea(0, 0, 100, 50);
+  ASSERT_FALSE(lit.IsEmpty());
+  CGUIColor c = Pixel(static_cast<int>(lit.x1) + 1, static_cast<int>((lit.y1 + lit.y2) / 2));
+  EXPECT_EQ(0, c.r);
+  EXPECT_GT(c.g, 150);
+}
+
+TEST_F(TextRenderTest, CentredLabelSitsInTheMiddleOfItsField) {
+  auto* field = new CGUITextField(root_.get(), 100, 300, 400, 60, "Centre");
+  field->GetLabel()->SetFont(28);
+  field->GetLabel()->SetAligned(AL_CENTER, AL_VCENTER);
+  field->GetLabel()->SetTextColor(0xFFFFFFFF, 0xFFFFFFFF, 0xFF808080, 0xFFFFFFFF);
+  RedrawAll();
+  CGUIRect lit = LitArea(100, 300, 500, 360);
+  ASSERT_FALSE(lit.IsEmpty());
+  EXPECT_NEAR(300, (lit.x1 + lit.x2) / 2, 4);
+  EXPECT_NEAR(330, (lit.y1 + lit.y2) / 2, 6);
+}
+
+TEST_F(TextRenderTest, UnknownFontIdIsRefused) {
+  EXPECT_THROW(CFntWrap::GetInstance()->SetFont(99), CGUIException);
+}
