@@ -21,6 +21,11 @@ class PELMORLIB_API PelmorFactory {
   // free one object twice. Null does nothing.
   static void destroy(PelmorBase* transformation);
 
+  // Makes the process-wide cache of mapped grid files forget its entries (call it at shutdown,
+  // after the transformations are released). Transformations still alive keep their mappings
+  // until they are destroyed; later ones map their files afresh.
+  static void ClearMapFileList();
+
   // Releases any text the library returned (C heap). Null does nothing.
   static void freeString(void* text);
   // New C-heap copies, or null (see TextConversion.h).

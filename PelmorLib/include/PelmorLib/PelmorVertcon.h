@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PelmorLib/PelmorBase.h"
+
+namespace SpacialReferencing {
+namespace Grids {
+struct NadconGridFile;
+}
+
+// Height shift interpolated bilinearly from a VERTCON grid (millimetres over a latitude/longitude
+// grid in the NADCON record layout): forward adds it, inverse subtracts it; latitude and
+// longitude are copied. Bounds are inclusive. A file that is missing, has another header text
+// or a size that does not match its header gives an object whose calls fail; failures leave the
+// inputs in the outputs.
+class PELMORLIB_API PelmorVertcon : public PelmorBase {
+ public:
+  explicit PelmorVertcon(const char* fileName);
+  PelmorVertcon(const PelmorVertcon& other) = default;
+  ~PelmorVertcon() override;
+
+  bool forward(double latitude, double longitude, double h, double& y1, double& y2,
+               double& y3) const override;
+  bool inverse(double latitude, double longitude, double h, double& y1, double& y2,
+               double& y3) const override;
+  PelmorVertcon* clone() const override;
+  PelmorVertcon* create() const override;
+
+  bool hasGrid() const { return grid_ != nullptr; }
+
+ private:
+  bool apply(double latitude, double longitude, double h, double sign, double& y1, double& y2,
+             double& y3) const;
+
+  std::string fileName_;
+  std::shared_ptr<const Grids::NadconGridFile> grid_;
+};
+
+}  // namespace SpacialReferencing

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GridTestSupport.h"
+#include "grids/MapFileList.h"
+#include "grids/MmapFile.h"
+
+using namespace PelmorGridTest;
+using SpacialReferencing::MapFileList;
+using SpacialReferencing::mmap_file;
+using SpacialReferencing::os_file;
+
+namespace {
+
+class GridFiles : public GridFolderTest {
+ protected:
+  MapFileList& cache() { return MapFileList::instance(); }
+};
+
+}  // namespace
+
+TEST_F(GridFiles, OsFileTransfersAndReportsItsResults) {
+  os_file file(path("f.bin").c_str());
+  char buffer[16] = {};
+  EXPECT_EQ(file.read(buffer, 4), SpacialReferencing::kFileNotOpened);
+  EXPECT_EQ(file.close(), 0);
+  EXPECT_NE(file.open(SpacialReferencing::kAccessRead, SpacialReferencing::kOpenExisting), 0);  // absent
+  ASSERT_EQ(file.open(SpacialReferencing::kAccessReadWrite, SpacialReferencing::kCreateAlways), 0);
+  ASSERT_EQ(file.write("abcdef", 6), 0);
+  ASSERT_EQ(file.write(2, "XY", 2), 0);
+  ASSERT_EQ(file.set_position(0), 0);
+  EXPECT_EQ(file.read(buffer, 8), SpacialReferencing::kFileIncomplete);  // 6 of 8 bytes
+  EXPECT_STREQ(buffer, "abXYef");
+  std::uint64_t size = 0;
+  ASSERT_EQ(file.get_size(size), 0);
+  EXPECT_EQ(size, 6u);
+  ASSERT_EQ(file.set_name(path("g.bin").c_str()), 0);  // closes and renames
+  EXPECT_TRUE(exists(path("g.bin")));
+  EXPECT_FALSE(exists(path("f.bin")));
+  ASSERT_EQ(file.remove(), 0);
+  EXPECT_FALSE(exists(path("g.bin")));
+}
+
+TEST(GridFileText, ErrorTextsAreAlwaysTerminated) {
+  const os_file file;
+  const struct {
+    int code;
+    std::size_t size;
+    const char* text;
+  } cases[] = {{0, 32, "Ok"},
+               {-1, 32, "File not opened"},
+               {-2, 64, "Operation not completly finished"},
+               {5, 32, "Error code 5"},
+               {5, 6, "Error"}};
+  for (const auto& c : cases) {
+    char buffer[64];
+    std::memset(buffer, 'x', sizeof buffer);
+    file.get_error_text(c.code, buffer, c.size);
+    EXPECT_STREQ(buffer, c.text);
+  }
+}
+
+TEST_F(GridFiles, MmapFileZeroFillsAndGrowsButNeverShrinks) {
+  write("m.bin", Bytes().text("grid"));
+  mmap_file readOnly(path("m.bin").c_str(), 10000);
+  ASSERT_EQ(readOnly.open(SpacialReferencing::kAccessRead, SpacialReferencing::kOpenExisting), 0);
+  ASSERT_EQ(readOnly.mapped_size(), 10000u);
+  EXPECT_EQ(std::memcmp(readOnly.view(), "grid", 4), 0);
+  EXPECT_EQ(readOnly.view()[9999], 0);  // past the file: zero, no fault
+  readOnly.close();
+  EXPECT_EQ(readFile(path("m.bin")).size(), 4u);  // a read-only mapping leaves the file alone
+
+  mmap_file writable(path("m.bin").c_str());
+  ASSERT_EQ(writable.open(SpacialReferencing::kAccessReadWrite, SpacialReferencing::kOpenExisting), 0);
+  EXPECT_EQ(writable.set_size(2), 0);
+  EXPECT_EQ(writable.mapped_size(), 4u);
+  ASSERT_EQ(writable.set_size(8192), 0);
+  writable.view()[8191] = 7;
+  EXPECT_EQ(writable.view()[5000], 0);
+  ASSERT_EQ(writable.flush(), 0);
+  writable.close();
+  const Bytes grown = readFile(path("m.bin"));
+  ASSERT_EQ(grown.size(), 8192u);
+  EXPECT_EQ(grown.data[8191], 7);
+}
+
+TEST_F(GridFiles, CacheSharesOneMappingPerPathUntilTheLastHolderLetsGo) {
+  write("a.grd", Bytes().text("first"));
+  auto one = cache().acquire(path("a.grd"));
+  auto two = cache().acquire(path("a.grd"));
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one.get(), two.get());
+  EXPECT_EQ(cache().useCount(path("a.grd")), 2);
+  one.reset();
+  EXPECT_EQ(cache().useCount(path("a.grd")), 1);
+  EXPECT_EQ(std::memcmp(two->data(), "first", 5), 0);
+  two.reset();
+  EXPECT_EQ(cache().useCount(path("a.grd")), 0);
+  EXPECT_EQ(cache().useCount(path("never.grd")), 0);
+}
+
+TEST_F(GridFiles, MissingEmptyAndRefusedFilesAreNotCached) {
+  EXPECT_FALSE(cache().acquire(path("late.grd")));
+  write("late.grd", Bytes().text("now"));
+  EXPECT_TRUE(cache().acquire(path("late.grd")));
+  write("empty.grd", Bytes());
+  EXPECT_FALSE(cache().acquire(path("empty.grd")));
+  EXPECT_FALSE(cache().acquire(folder_));  // a folder is no grid
+  for (const char* name : {"../late.grd", "/etc/passwd", "", "a/../../late.grd"})
+    EXPECT_FALSE(SpacialReferencing::openGridFile(name)) << name;
+  EXPECT_TRUE(SpacialReferencing::openGridFile("late.grd"));
+}
+
+// Two data folders holding grids of one name never share a mapping, and a grid replaced on disk
+// (a new geodata package) is mapped afresh while older holders keep theirs.
+TEST_F(GridFiles, CacheIsKeyedByFullPathAndNoticesReplacedFiles) {
+  std::filesystem::create_directory(path("old"));
+  std::filesystem::create_directory(path("new"));
+  write("old/g.grd", Bytes().text("old grid"));
+  write("new/g.grd", Bytes().text("new grid"));
+  SpacialReferencing::PelmorBase::SetDataPathUtf8((folder_ + "/old/").c_str());
+  const auto before = SpacialReferencing::openGridFile("g.grd");
+  SpacialReferencing::PelmorBase::SetDataPathUtf8((folder_ + "/new/").c_str());
+  const auto after = SpacialReferencing::openGridFile("g.grd");
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(std::memcmp(before->data(), "old grid", 8), 0);
+  EXPECT_EQ(std::memcmp(after->data(), "new grid", 8), 0);
+
+  write("new/g.grd.part", Bytes().text("newer grid"));
+  std::filesystem::rename(path("new/g.grd.part"), path("new/g.grd"));
+  const auto replaced = SpacialReferencing::openGridFile("g.grd");
+  EXPECT_EQ(std::memcmp(replaced->data(), "newer grid", 10), 0);
+  EXPECT_EQ(std::memcmp(after->data(), "new grid", 8), 0);
+}
+
+TEST_F(GridFiles, ClearForgetsEntriesWhileHeldMappingsStayValid) {
+  write("c.grd", Bytes().text("kept"));
+  const auto held = cache().acquire(path("c.grd"));
+  SpacialReferencing::PelmorFactory::ClearMapFileList();
+  EXPECT_EQ(cache().useCount(path("c.grd")), 0);
+  EXPECT_EQ(std::memcmp(held->data(), "kept", 4), 0);
+  const auto again = cache().acquire(path("c.grd"));
+  EXPECT_NE(again.get(), held.get());
+  EXPECT_EQ(std::memcmp(again->data(), "kept", 4), 0);
+}
+
+TEST_F(GridFiles, AcquiringFromSeveralThreadsGivesOneMapping) {
+  write("t.grd", Bytes().text("shared"));
+  std::vector<SpacialReferencing::GridFileHandle> handles(8);
+  std::vector<std::thread> threads;
+  for (auto& handle : handles) threads.emplace_back([&] { handle = cache().acquire(path("t.grd")); });
+  for (auto& thread : threads) thread.join();
+  for (const auto& handle : handles) EXPECT_EQ(handle.get(), handles.front().get());
+  EXPECT_EQ(cache().useCount(path("t.grd")), 8);
+}
+
+// Every grid model of the script language is built from its element; a file name that would
+// leave the data folder gives a model whose calls fail, never a read outside the folder.
+TEST_F(GridFiles, ScriptsBuildEveryGridModel) {
+  const std::string outside = "../" + std::filesystem::path(folder_).filename().string() + "/x.grd";
+  const std::string elements[] = {
+      "MDL_NADCON PAR_LATITUDE_DIFFERENCE_FILE=\"" + outside + "\" PAR_LONGITUDE_DIFFERENCE_FILE=\"b.los\"",
+      "MDL_NTV2 PAR_LATITUDE_AND_LONGITUDE_DIFFERENCE_FILE=\"" + outside + "\"",
+      "MDL_VERTCON PAR_HEIGHT_DIFFERENCE_FILE=\"" + outside + "\"",
+      "MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_EGM PAR_GEOID_MODEL_FILE=\"" + outside + "\"",
+      "MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_US PAR_GEOID_MODEL_FILE=\"" + outside + "\"",
+      "MDL_GRID_GEOID PAR_GEOID_MODEL_FILE=\"" + outside + "\"",
+      "MDL_GEOGRAPHIC3D_GEOID PAR_GEOID_MODEL_FILE=\"/etc/passwd\"",
+      "MDL_GRID_2D_DIGITAL_MODEL PAR_EASTING_AND_NORTHING_DIFFERENCE_FILE=\"" + outside + "\"",
+      "MDL_GEODETIC_2D_DIGITAL_MODEL PAR_LATITUDE_AND_LONGITUDE_DIFFERENCE_FILE=\"" + outside + "\"",
+  };
+  write("x.grd", Bytes().resize(4096));
+  for (const std::string& element : elements) {
+    const std::string script = "<TRANSFORM_LIST><TRANSFORM><" + element + "/></TRANSFORM></TRANSFORM_LIST>";
+    std::unique_ptr<SpacialReferencing::PelmorBase> chain(
+        SpacialReferencing::PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(chain, nullptr) << element;
+    double y1, y2, y3;
+    EXPECT_FALSE(chain->forward(0.8, 0.15, 100, y1, y2, y3)) << element;
+  }
+  EXPECT_EQ(cache().useCount(path("x.grd")), 0);
+}

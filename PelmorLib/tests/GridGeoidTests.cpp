@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GridTestSupport.h"
+#include "PelmorLib/PelmorGeographic3dGeoid.h"
+#include "PelmorLib/PelmorGridGeoid.h"
+#include "TestSupport.h"
+
+using namespace PelmorGridTest;
+using SpacialReferencing::PelmorGeographic3dGeoid;
+using SpacialReferencing::PelmorGridGeoid;
+
+namespace {
+
+// Node value by (row, column) from the north-west corner, counted from 0.
+using Values = std::function<double(int, int)>;
+
+struct Layout {
+  double north, south, latitudeStep, west, east, longitudeStep;  // radians
+  int rows() const { return static_cast<int>((north - south) / latitudeStep + 1.5); }
+  int columns() const { return static_cast<int>((east - west) / longitudeStep + 1.5); }
+};
+
+// "GEOID100" (unsigned 16-bit, stored as given) or "GEOID101" (float32) with a 68-byte header.
+Bytes geoid10x(const char* magic, int method, const Layout& l, const Values& value, double offset = 0) {
+  Bytes b;
+  b.text(magic).add<std::int32_t>(method);
+  b.add(l.north).add(l.south).add(l.latitudeStep).add(l.west).add(l.east).add(l.longitudeStep).add(offset);
+  for (int r = 0; r < l.rows(); ++r)
+    for (int c = 0; c < l.columns(); ++c) {
+      if (std::string(magic) == "GEOID100") {
+        b.add(static_cast<std::uint16_t>(value(r, c)));
+      } else {
+        b.add(static_cast<float>(value(r, c)));
+      }
+    }
+  return b;
+}
+
+// "WQGEO" with int16 values (scale 1000: millimetres), the bounds fields as the caller gives
+// them, header size 180.
+struct Wqgeo {
+  double longitudeA, latitudeA, longitudeB, latitudeB, longitudeStep, latitudeStep;
+  int rows, columns;
+  int valueType = 1, word142 = 1, method = 1;
+  double scale = 1000, offset = 0;
+};
+
+Bytes wqgeo(const Wqgeo& w, const Values& value) {
+  const int header = 180;
+  Bytes b;
+  b.text("WQGEO").resize(8).add<std::int16_t>(header).resize(66);
+  b.add(w.longitudeA)
+      .add(w.latitudeA)
+      .add(w.longitudeB)
+      .add(w.latitudeB)
+      .add(w.longitudeStep)
+      .add(w.latitudeStep);
+  b.add<std::int32_t>(w.columns).add<std::int32_t>(w.rows).add<std::int32_t>(1).add<std::int32_t>(1);
+  b.add<std::int32_t>(w.columns).add<std::int32_t>(w.rows).add<std::int32_t>(w.valueType);
+  b.add<std::int32_t>(w.word142).add<std::int32_t>(w.method).resize(158).add(w.scale).add(w.offset);
+  const int size = w.valueType == 5 ? 4 : 2;
+  b.add<std::int32_t>(w.rows * w.columns * size).resize(header);
+  for (int r = 0; r < w.rows; ++r)
+    for (int c = 0; c < w.columns; ++c) {
+      if (w.valueType == 5) {
+        b.add(static_cast<float>(value(r, c)));
+      } else {
+        b.add(static_cast<std::int16_t>(std::lround(value(r, c))));
+      }
+    }
+  return b;
+}
+
+// 11 x 13 nodes over 50..51 N, 10..11.2 E.
+const Layout kSmall{51 * kDeg, 50 * kDeg, 0.1 * kDeg, 10 * kDeg, 11.2 * kDeg, 0.1 * kDeg};
+
+// A quadratic surface in the node indices: the biquadratic, bicubic and patch methods
+// reproduce it exactly between the nodes, the bilinear one at the nodes.
+double quadratic(double r, double c) {
+  return 40 + 0.3 * r - 0.2 * c + 0.05 * r * r + 0.02 * r * c - 0.03 * c * c;
+}
+
+template <typename Geoid>
+double heightAt(const Geoid& geoid, double latitude, double longitude, bool& ok) {
+  double y1, y2, y3;
+  ok = geoid.forward(latitude, longitude, 0.0, y1, y2, y3);
+  return -y3;
+}
+
+class GeoidGrids : public GridFolderTest {};
+
+}  // namespace
+
+// A window of the Debian EGM96 grid written as "GEOID101" (bilinear) gives PROJ's vgridshift
+// result on the original grid to float precision, in both geoid classes.
+TEST_F(GeoidGrids, Geoid101WindowAgreesWithProj) {
+  const GtxGrid& gtx = egm96Gtx();
+  if (gtx.values.empty()) GTEST_SKIP() << "egm96_15.gtx is not installed in " << kProjData;
+  const Layout l{55 * kDeg, 45 * kDeg, 0.25 * kDeg, 5 * kDeg, 15 * kDeg, 0.25 * kDeg};
+  write("egm.101", geoid10x("GEOID101", 1, l, [&](int r, int c) { return gtxNode(gtx, 220 - r, 20 + c); }));
+  const PelmorGridGeoid grid("egm.101");
+  const PelmorGeographic3dGeoid geographic("egm.101");
+  ASSERT_TRUE(grid.hasGrid());
+  ASSERT_TRUE(geographic.hasGrid());
+  const PelmorTest::ProjOperation proj("+proj=vgridshift +grids=egm96_15.gtx");
+  for (double lat = 45.0; lat <= 55.0; lat += 0.83)
+    for (double lon = 5.0; lon <= 15.0; lon += 0.71) {
+      const double expected = proj.forward(lon * kDeg, lat * kDeg, 100).xyz.z;
+      double y1, y2, y3;
+      ASSERT_TRUE(grid.forward(lat * kDeg, lon * kDeg, 100, y1, y2, y3));
+      EXPECT_NEAR(y3, expected, 1e-5);
+      ASSERT_TRUE(geographic.forward(lat * kDeg, lon * kDeg, 100, y1, y2, y3));
+      EXPECT_NEAR(y3, expected, 1e-5);
+      ASSERT_TRUE(geographic.inverse(lat * kDeg, lon * kDeg, y3, y1, y2, y3));
+      EXPECT_NEAR(y3, 100, 1e-9);
+    }
+}
+
+TEST_F(GeoidGrids, EveryMethodPassesThroughTheNodesAndHigherOnesReproduceQuadratics) {
+  const auto node = [](int r, int c) { return quadratic(r, c); };
+  for (int method = 0; method <= 4; ++method) {
+    SCOPED_TRACE(method);
+    // The nodes are float32. The patch covers the central cell of its window, so near the last
+    // row and column it extrapolates, and the rounding of the nodes grows to a few 1e-4.
+    const double tolerance = method == 4 ? 1e-3 : 1e-4;
+    write("q.101", geoid10x("GEOID101", method, kSmall, node));
+    const PelmorGeographic3dGeoid geographic("q.101");
+    ASSERT_TRUE(geographic.hasGrid());
+    std::unique_ptr<PelmorGridGeoid> grid;
+    if (method >= 1 && method <= 3) grid = std::make_unique<PelmorGridGeoid>("q.101");
+    for (int r : {0, 1, 5, 9, 10})
+      for (int c : {0, 2, 6, 11, 12}) {
+        const double lat = kSmall.north - r * kSmall.latitudeStep,
+                     lon = kSmall.west + c * kSmall.longitudeStep;
+        bool ok = false;
+        EXPECT_NEAR(heightAt(geographic, lat, lon, ok), quadratic(r, c), tolerance) << r << " " << c;
+        EXPECT_TRUE(ok);
+        if (grid) {
+          EXPECT_NEAR(heightAt(*grid, lat, lon, ok), quadratic(r, c), 1e-4);
+        }
+      }
+    if (method < 2) continue;
+    for (double r : {0.3, 4.5, 9.8})
+      for (double c : {0.2, 6.5, 11.9}) {
+        bool ok = false;
+        const double h = heightAt(geographic, kSmall.north - r * kSmall.latitudeStep,
+                                  kSmall.west + c * kSmall.longitudeStep, ok);
+        EXPECT_NEAR(h, quadratic(r, c), tolerance) << r << " " << c;
+      }
+    SpacialReferencing::PelmorFactory::ClearMapFileList();
+  }
+}
+
+// Fill values never reach a height: a "GEOID101" node above 900 m fails every method within
+// reach of it (also with a small weight), a "GEOID100" stored 0 likewise; a stored 1 is the
+// file's offset.
+TEST_F(GeoidGrids, FillValuesFailInsteadOfBleedingIn) {
+  const auto withFill = [](int r, int c) { return r == 5 && c == 6 ? 999.0 : 40.0; };
+  // 1 % of the way from the fill node towards its neighbour.
+  const double lat = kSmall.north - 5.01 * kSmall.latitudeStep,
+               lon = kSmall.west + 6.01 * kSmall.longitudeStep;
+  for (int method = 0; method <= 4; ++method) {
+    write("fill.101", geoid10x("GEOID101", method, kSmall, withFill));
+    bool ok = true;
+    heightAt(PelmorGeographic3dGeoid("fill.101"), lat, lon, ok);
+    EXPECT_FALSE(ok) << method;
+    if (method >= 1 && method <= 3) {
+      heightAt(PelmorGridGeoid("fill.101"), lat, lon, ok);
+      EXPECT_FALSE(ok) << method;
+    }
+    SpacialReferencing::PelmorFactory::ClearMapFileList();
+  }
+  write("g.100", geoid10x(
+                     "GEOID100", 1, kSmall, [](int r, int c) { return r == 5 && c == 6 ? 0 : 1; }, 37.5));
+  bool ok = true;
+  heightAt(PelmorGeographic3dGeoid("g.100"), lat, lon, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_NEAR(heightAt(PelmorGeographic3dGeoid("g.100"), kSmall.north, kSmall.west, ok), 37.5, 1e-12);
+  EXPECT_TRUE(ok);
+  EXPECT_NEAR(heightAt(PelmorGridGeoid("g.100"), kSmall.north, kSmall.west, ok), 37.5, 1e-12);
+}
+
+TEST_F(GeoidGrids, WqgeoBoundsInDegreesOrRadiansAndEitherStepSignAgree) {
+  const auto node = [](int r, int c) { return 1000 * quadratic(r, c); };  // millimetres
+  const Wqgeo degrees{10, 51, 11.2, 50, 0.1, 0.1, 11, 13};
+  Wqgeo radians = degrees;
+  radians.longitudeA *= kDeg, radians.latitudeA *= kDeg, radians.longitudeB *= kDeg,
+      radians.latitudeB *= kDeg;
+  radians.longitudeStep *= kDeg, radians.latitudeStep *= kDeg;
+  Wqgeo degreesUnit = degrees, radiansUnit = radians;
+  degreesUnit.word142 = 2, radiansUnit.word142 = 3;
+  write("deg.wq", wqgeo(degreesUnit, node));
+  write("rad.wq", wqgeo(radiansUnit, node));
+  // The grid geoid reads radians and swaps the bounds by the signs of the steps.
+  Wqgeo swapped = radians;
+  std::swap(swapped.longitudeA, swapped.longitudeB);
+  std::swap(swapped.latitudeA, swapped.latitudeB);
+  swapped.longitudeStep = -swapped.longitudeStep, swapped.latitudeStep = -swapped.latitudeStep;
+  write("plain.wq", wqgeo(radians, node));
+  write("swapped.wq", wqgeo(swapped, node));
+  const PelmorGeographic3dGeoid fromDegrees("deg.wq"), fromRadians("rad.wq");
+  const PelmorGridGeoid plain("plain.wq"), fromSwapped("swapped.wq");
+  ASSERT_TRUE(fromDegrees.hasGrid() && fromRadians.hasGrid() && plain.hasGrid() && fromSwapped.hasGrid());
+  for (double lat : {50.0, 50.37, 50.81, 51.0})
+    for (double lon : {10.0, 10.55, 11.2}) {
+      bool ok1, ok2, ok3, ok4;
+      const double a = heightAt(fromDegrees, lat * kDeg, lon * kDeg, ok1);
+      const double b = heightAt(fromRadians, lat * kDeg, lon * kDeg, ok2);
+      const double c = heightAt(plain, lat * kDeg, lon * kDeg, ok3);
+      const double d = heightAt(fromSwapped, lat * kDeg, lon * kDeg, ok4);
+      ASSERT_TRUE(ok1 && ok2 && ok3 && ok4) << lat << " " << lon;
+      EXPECT_NEAR(a, b, 1e-9);
+      EXPECT_NEAR(c, d, 1e-9);
+      EXPECT_NEAR(a, c, 1e-9);
+    }
+  Wqgeo unitOne = degrees;
+  write("unit1.wq", wqgeo(unitOne, node));
+  EXPECT_FALSE(PelmorGeographic3dGeoid("unit1.wq").hasGrid());  // angle unit 1
+}
+
+TEST_F(GeoidGrids, HeadersThatDisagreeWithTheFileAreRefused) {
+  Wqgeo w{10 * kDeg, 51 * kDeg, 11.2 * kDeg, 50 * kDeg, 0.1 * kDeg, 0.1 * kDeg, 11, 13};
+  w.word142 = 3;
+  const Bytes good = wqgeo(w, [](int, int) { return 40000.0; });
+  const struct {
+    const char* what;
+    Bytes file;
+  } wqgeoCases[] = {
+      {"one byte more", Bytes(good).resize(good.size() + 1)},
+      {"node block size off by one", Bytes(good).put<std::int32_t>(174, 11 * 13 * 2 - 1)},
+      {"negative header size", Bytes(good).put<std::int16_t>(8, -100)},
+      {"header size inside the header", Bytes(good).put<std::int16_t>(8, 40)},
+      {"rows disagree", Bytes(good).put<std::int32_t>(118, 12)},
+      {"counts do not fit the bounds", Bytes(good).put<std::int32_t>(118, 12).put<std::int32_t>(134, 12)},
+      {"scale 0", Bytes(good).put<double>(158, 0.0)},
+      {"value type 7", Bytes(good).put<std::int32_t>(138, 7)},
+      {"method 5", Bytes(good).put<std::int32_t>(146, 5)},
+      {"header cut", Bytes(good).resize(120)},
+  };
+  for (const auto& c : wqgeoCases) {
+    write("bad.wq", c.file);
+    EXPECT_FALSE(PelmorGeographic3dGeoid("bad.wq").hasGrid()) << c.what;
+    SpacialReferencing::PelmorFactory::ClearMapFileList();
+  }
+  write("good.wq", good);
+  EXPECT_TRUE(PelmorGeographic3dGeoid("good.wq").hasGrid());
+
+  const Bytes g101 = geoid10x("GEOID101", 1, kSmall, [](int, int) { return 40.0; });
+  const struct {
+    const char* what;
+    Bytes file;
+  } geoidCases[] = {{"short by one value", Bytes(g101).resize(g101.size() - 4)},
+                    {"header only", Bytes(g101).resize(68)},
+                    {"zero spacing", Bytes(g101).put<double>(28, 0.0)},
+                    {"huge extent", Bytes(g101).put<double>(12, 1e300)},
+                    {"NaN bound", Bytes(g101).put<double>(36, PelmorTest::kNaN)},
+                    {"other magic", Bytes(g101).putText(0, "GEOID102")}};
+  for (const auto& c : geoidCases) {
+    write("bad.101", c.file);
+    EXPECT_FALSE(PelmorGeographic3dGeoid("bad.101").hasGrid()) << c.what;
+    EXPECT_FALSE(PelmorGridGeoid("bad.101").hasGrid()) << c.what;
+    SpacialReferencing::PelmorFactory::ClearMapFileList();
+  }
+  write("m7.101", Bytes(g101).put<std::int32_t>(8, 7));
+  EXPECT_FALSE(PelmorGeographic3dGeoid("m7.101").hasGrid());
+  // The grid geoid loads an order it cannot use, and fails every call on it.
+  const PelmorGridGeoid order7("m7.101");
+  bool ok = true;
+  heightAt(order7, 50.5 * kDeg, 10.5 * kDeg, ok);
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(GeoidGrids, BoundsAreInclusiveAndGridsIn0To2PiTakeNegativeLongitudes) {
+  write("a.101", geoid10x("GEOID101", 1, kSmall, [](int r, int c) { return quadratic(r, c); }));
+  const PelmorGeographic3dGeoid geoid("a.101");
+  bool ok;
+  heightAt(geoid, kSmall.south, kSmall.east, ok);
+  EXPECT_TRUE(ok);
+  heightAt(geoid, kSmall.south - 1e-9, kSmall.east, ok);
+  EXPECT_FALSE(ok);
+  heightAt(geoid, kSmall.north, kSmall.west - 1e-9, ok);
+  EXPECT_FALSE(ok);
+
+  const double step = 0.25 * kDeg;
+  const Layout world{0.1, -0.1, step, 0, (2 * kPi) - step, step};
+  write("world.101", geoid10x("GEOID101", 1, world, [](int, int c) { return 30.0 + c * 0.01; }));
+  const PelmorGeographic3dGeoid wrapped("world.101");
+  ASSERT_TRUE(wrapped.hasGrid());
+  double y1, y2, y3;
+  ASSERT_TRUE(wrapped.forward(0.0, -0.1, 0.0, y1, y2, y3));
+  EXPECT_EQ(y2, -0.1);
+  EXPECT_NEAR(-y3, 30.0 + ((2 * kPi) - 0.1) / step * 0.01, 1e-5);  // float32 nodes
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "GridTestSupport.h"
+#include "PelmorLib/PelmorFactory.h"
+#include "PelmorLib/PelmorNadcon.h"
+#include "PelmorLib/PelmorNtv2.h"
+#include "PelmorLib/PelmorVertcon.h"
+#include "PelmorLib/PelmorVerticalOffset.h"
+#include "TestSupport.h"
+
+using namespace PelmorGridTest;
+using SpacialReferencing::PelmorNadcon;
+using SpacialReferencing::PelmorVertcon;
+
+namespace {
+
+// One file in the NADCON record layout: header record, then rows from the south, each after
+// one unused word, values from the west. value(row, column) gives the stored float.
+template <typename Value>
+Bytes nadconLayout(const std::string& leading, const std::string& atFiftySix, int rows, int columns,
+                   float westDegrees, float longitudeStepDegrees, float southDegrees,
+                   float latitudeStepDegrees, Value value) {
+  Bytes b;
+  b.putText(0, leading).putText(56, atFiftySix);
+  b.put<std::int32_t>(64, columns).put<std::int32_t>(68, rows).put<std::int32_t>(72, 1);
+  b.put<float>(76, westDegrees).put<float>(80, longitudeStepDegrees);
+  b.put<float>(84, southDegrees).put<float>(88, latitudeStepDegrees);
+  b.resize(4 * (columns + 1));
+  for (int r = 0; r < rows; ++r) {
+    b.add(0.0f);
+    for (int c = 0; c < columns; ++c) b.add(static_cast<float>(value(r, c)));
+  }
+  return b;
+}
+
+const std::string kNadconText = padded("NADCON EXTRACTED REGION", 56);
+
+class Nadcon : public GridFolderTest {
+ protected:
+  // The NTv2 sub-grid re-expressed as a NADCON pair (same nodes; NADCON columns run eastwards).
+  void writePair(const Ntv2SubGrid& s, const std::string& las, const std::string& los) {
+    const auto flip = [&](int c) { return s.columns - 1 - c; };
+    const float west = static_cast<float>(-s.west / 3600), south = static_cast<float>(s.south / 3600);
+    const float lonStep = static_cast<float>(s.longitudeStep / 3600);
+    const float latStep = static_cast<float>(s.latitudeStep / 3600);
+    write(las, nadconLayout(kNadconText, "NADGRD  ", s.rows, s.columns, west, lonStep, south, latStep,
+                            [&](int r, int c) { return s.latitudeAt(r, flip(c)); }));
+    write(los, nadconLayout(kNadconText, "NADGRD  ", s.rows, s.columns, west, lonStep, south, latStep,
+                            [&](int r, int c) { return s.longitudeAt(r, flip(c)); }));
+  }
+};
+
+// 11 rows x 31 columns (a NADCON header needs at least 22 columns).
+Ntv2SubGrid smallGrid() { return linearSubGrid("A", "NONE", 180000, 183600, -36000, -25200, 360, 1.0, 2.0); }
+
+}  // namespace
+
+// BETA2007 written as a NADCON pair gives the NTv2 shift: same nodes, same bilinear weights.
+TEST_F(Nadcon, ConvertedNtv2GridGivesTheSameShift) {
+  if (!linkProjGrid("BETA2007.gsb")) GTEST_SKIP() << "BETA2007.gsb is not installed in " << kProjData;
+  const Ntv2SubGrid s = readFirstNtv2SubGrid(readFile(path("BETA2007.gsb")));
+  writePair(s, "beta.las", "beta.los");
+  const PelmorNadcon nadcon("beta.las", "beta.los");
+  const SpacialReferencing::PelmorNtv2 ntv2("BETA2007.gsb");
+  ASSERT_TRUE(nadcon.hasGrid());
+  for (int i = 1; i < 10; ++i)
+    for (int j = 1; j < 10; ++j) {
+      const double lat = (s.south + (s.north - s.south) * (i + 0.13) / 10) * kSecond;
+      const double lon = -(s.east + (s.west - s.east) * (j + 0.29) / 10) * kSecond;
+      double a1, a2, a3, b1, b2, b3;
+      ASSERT_TRUE(nadcon.forward(lat, lon, 7, a1, a2, a3));
+      ASSERT_TRUE(ntv2.forward(lat, lon, 7, b1, b2, b3));
+      EXPECT_NEAR(a1, b1, 1e-12);
+      EXPECT_NEAR(a2, b2, 1e-12);
+      EXPECT_EQ(a3, 7);
+      ASSERT_TRUE(nadcon.inverse(a1, a2, a3, b1, b2, b3));
+      EXPECT_NEAR(b1, lat, 1e-11);
+      EXPECT_NEAR(b2, lon, 1e-11);
+    }
+}
+
+TEST_F(Nadcon, BoundsAreInclusiveAndTheInverseStartsFromTheClampedPoint) {
+  const Ntv2SubGrid s = smallGrid();
+  writePair(s, "a.las", "a.los");
+  const PelmorNadcon grid("a.LAS", "a.LOS");  // capital extensions are accepted
+  ASSERT_FALSE(grid.hasGrid());               // but the names must exist as written
+  writePair(s, "a.LAS", "a.LOS");
+  const PelmorNadcon nadcon("a.LAS", "a.LOS");
+  ASSERT_TRUE(nadcon.hasGrid());
+  const double north = s.north * kSecond, south = s.south * kSecond;
+  const double west = -s.west * kSecond, east = -s.east * kSecond;
+  double y1, y2, y3;
+  // On the north-east corner the last cell gives the corner node.
+  ASSERT_TRUE(nadcon.forward(north, east, PelmorTest::kNaN, y1, y2, y3));
+  EXPECT_NEAR((y1 - north) / kSecond, s.latitudeAt(s.rows - 1, 0), 1e-5);
+  EXPECT_TRUE(std::isnan(y3));
+  ASSERT_TRUE(nadcon.forward(south, west, 0, y1, y2, y3));
+  EXPECT_NEAR((y1 - south) / kSecond, s.latitudeAt(0, s.columns - 1), 1e-5);
+  EXPECT_FALSE(nadcon.forward(north + 1e-9, east, 0, y1, y2, y3));
+  EXPECT_EQ(y1, north + 1e-9);
+  // Just outside: the first pass uses the nearest edge point, the second lands inside.
+  EXPECT_TRUE(nadcon.inverse(north + 1e-7, west + 0.001, 0, y1, y2, y3));
+  EXPECT_FALSE(nadcon.forward(PelmorTest::kNaN, west, 0, y1, y2, y3));
+}
+
+TEST_F(Nadcon, MismatchedOrBadFilesGiveNoGrid) {
+  const Ntv2SubGrid s = smallGrid();
+  writePair(s, "a.las", "a.los");
+  const Ntv2SubGrid other = linearSubGrid("B", "NONE", 180000, 183600, -36000, -24840, 360, 1.0, 2.0);
+  writePair(other, "wide.las", "wide.los");
+  Bytes shifted = readFile(path("a.los"));
+  shifted.put<float>(84, shifted.get<float>(84) + 0.001f);
+  write("shifted.los", shifted);
+  Bytes lying = readFile(path("a.las"));
+  lying.put<std::int32_t>(68, s.rows + 5);
+  write("lying.las", lying);
+  write("lying.los", lying);
+  write("cut.las", Bytes(readFile(path("a.las"))).resize(readFile(path("a.las")).size() - 4));
+  Bytes noText = readFile(path("a.las"));
+  noText.putText(0, "NADCON EXTRACTED REGIOM");
+  write("notext.las", noText);
+  const struct {
+    const char* las;
+    const char* los;
+  } cases[] = {
+      {"a.los", "a.las"},         {"a", "a.los"},       {"a.las", "wide.los"},   {"a.las", "shifted.los"},
+      {"lying.las", "lying.los"}, {"cut.las", "a.los"}, {"notext.las", "a.los"}, {"missing.las", "a.los"},
+      {"../a.las", "a.los"}};
+  for (const auto& c : cases) {
+    const PelmorNadcon grid(c.las, c.los);
+    EXPECT_FALSE(grid.hasGrid()) << c.las << " " << c.los;
+    double y1, y2, y3;
+    EXPECT_FALSE(grid.forward(181000 * kSecond, 34000 * kSecond, 0, y1, y2, y3));
+  }
+  EXPECT_TRUE(PelmorNadcon("a.las", "a.los").hasGrid());
+}
+
+class Vertcon : public GridFolderTest {
+ protected:
+  // A 3 x 24 grid over 10..21.5 E, 50..51 N in millimetres: value(r, c) = 100 r + 10 c + 120.
+  void writeGrid(const std::string& name, const std::string& text = "vertCONw.94",
+                 const std::string& version = "vertc2.0") {
+    write(name, nadconLayout(text, version, 3, 24, 10.0f, 0.5f, 50.0f, 0.5f,
+                             [](int r, int c) { return 100.0 * r + 10.0 * c + 120.0; }));
+  }
+};
+
+TEST_F(Vertcon, AddsTheInterpolatedShiftForwardAndSubtractsItInverse) {
+  writeGrid("v.94");
+  const PelmorVertcon grid("v.94");
+  ASSERT_TRUE(grid.hasGrid());
+  const struct {
+    double latitude, longitude, millimetres;
+  } cases[] = {
+      {50.0, 10.0, 120.0},    // south-west node
+      {51.0, 11.5, 350.0},    // north-east corner: last cell, fy = fx = 1
+      {50.25, 10.25, 175.0},  // middle of the first cell
+      {50.75, 11.25, 120 + 150 + 25},
+  };
+  for (const auto& c : cases) {
+    double y1, y2, y3;
+    ASSERT_TRUE(grid.forward(c.latitude * kDeg, c.longitude * kDeg, 10.0, y1, y2, y3));
+    EXPECT_NEAR(y3, 10.0 + c.millimetres / 1000, 1e-9) << c.latitude << " " << c.longitude;
+    EXPECT_EQ(y1, c.latitude * kDeg);
+    ASSERT_TRUE(grid.inverse(c.latitude * kDeg, c.longitude * kDeg, 10.0, y1, y2, y3));
+    EXPECT_NEAR(y3, 10.0 - c.millimetres / 1000, 1e-9);
+  }
+  double y1, y2, y3;
+  EXPECT_FALSE(grid.forward(51.0 * kDeg + 1e-9, 10.5 * kDeg, 10.0, y1, y2, y3));
+  EXPECT_FALSE(grid.forward(50.5 * kDeg, 10.5 * kDeg, PelmorTest::kNaN, y1, y2, y3));
+  EXPECT_EQ(y2, 10.5 * kDeg);
+}
+
+TEST_F(Vertcon, OtherHeadersAndWrongSizesGiveNoGrid) {
+  writeGrid("e.94", "vertCONe.94");
+  writeGrid("c.94", "vertCONc.94");
+  EXPECT_TRUE(PelmorVertcon("e.94").hasGrid());
+  EXPECT_TRUE(PelmorVertcon("c.94").hasGrid());
+  writeGrid("x.94", "vertCONx.94");
+  writeGrid("y.94", "vertCONw.94", "vertc1.0");
+  Bytes longer = readFile(path("e.94"));
+  longer.put<std::int32_t>(68, 4000);  // more rows than the file holds
+  write("long.94", longer);
+  Bytes oneColumn = readFile(path("e.94"));
+  oneColumn.put<std::int32_t>(64, 1);
+  write("narrow.94", oneColumn.resize(3 * 4 * 2));
+  for (const char* name : {"x.94", "y.94", "long.94", "narrow.94", "absent.94"})
+    EXPECT_FALSE(PelmorVertcon(name).hasGrid()) << name;
+}
+
+TEST(VerticalOffset, ShiftsTheHeightOnlyAndNeedsOne) {
+  const SpacialReferencing::PelmorVerticalOffset offset(2.5);
+  double y1, y2, y3;
+  ASSERT_TRUE(offset.forward(PelmorTest::kNaN, 1.0, 10.0, y1, y2, y3));
+  EXPECT_TRUE(std::isnan(y1));
+  EXPECT_EQ(y3, 12.5);
+  ASSERT_TRUE(offset.inverse(0.5, 1.0, 10.0, y1, y2, y3));
+  EXPECT_EQ(y3, 7.5);
+  EXPECT_FALSE(offset.forward(0.5, 1.0, PelmorTest::kNaN, y1, y2, y3));
+  std::unique_ptr<SpacialReferencing::PelmorVerticalOffset> fresh(offset.create());
+  ASSERT_TRUE(fresh->forward(0.5, 1.0, 10.0, y1, y2, y3));
+  EXPECT_EQ(y3, 10.0);
+  // The script element builds it now.
+  std::unique_ptr<SpacialReferencing::PelmorBase> chain(SpacialReferencing::PelmorFactory::createUtf8(
+      "<TRANSFORM_LIST><TRANSFORM><MDL_VERTICAL_OFFSET "
+      "PAR_VERTICAL_OFFSET=\"-1.25\"/></TRANSFORM></TRANSFORM_LIST>"));
+  ASSERT_NE(chain, nullptr);
+  ASSERT_TRUE(chain->forward(0.5, 1.0, 10.0, y1, y2, y3));
+  EXPECT_EQ(y3, 8.75);
+}
