@@ -1,0 +1,149 @@
+#include "Utils/Ports/CTcpClientPort.h"
+
+#include "Utils/Logging/Log.h"
+#include "Utils/Ports/DescriptorIo.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Clock.h"
+
+#include <boost/tokenizer.hpp>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cwctype>
+#include <vector>
+
+namespace Communication {
+namespace {
+
+std::atomic<int> connectTimeoutMs{10000};
+constexpr int kWriteWaitMs = 10000;
+
+int ConnectWithin(int socket, const sockaddr* address, socklen_t length, int timeoutMs) {
+  if (::connect(socket, address, length) == 0) return 0;
+  if (errno != EINPROGRESS) return -1;
+  if (WaitWritable(socket, timeoutMs) != 1) {
+    if (errno == 0) errno = ETIMEDOUT;
+    return -1;
+  }
+  int error = 0;
+  socklen_t size = sizeof error;
+  if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return -1;
+  errno = error;
+  return error == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+void TcpAddress::Parse(const std::wstring& text) {
+  host.clear();
+  using Separator = boost::char_separator<wchar_t>;
+  boost::tokenizer<Separator, std::wstring::const_iterator, std::wstring> tokens(text, Separator(L":"));
+  std::vector<std::wstring> pieces(tokens.begin(), tokens.end());
+  if (!pieces.empty()) host = pieces[0];
+  if (pieces.size() > 1 && !pieces[1].empty() && std::iswdigit(pieces[1][0]))
+    port = static_cast<int>(std::wcstol(pieces[1].c_str(), nullptr, 10));
+}
+
+void CTcpClientPort::SetConnectTimeoutMs(int ms) { connectTimeoutMs = ms; }
+
+CTcpClientPort::~CTcpClientPort() { close(); }
+
+bool CTcpClientPort::open(const std::wstring& name) {
+  close();
+  address_.Parse(name);
+  if (address_.host.empty() || address_.port == 0) return false;
+  if (address_.port < 1 || address_.port > 65535) {
+    Util::Log("CTcpClientPort::open: port number out of range: " + std::to_string(address_.port), true,
+              Util::LogPort);
+    return false;
+  }
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
+  if (socket == -1) return false;
+
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* results = nullptr;
+  const std::string host = Util::WideToUtf8(address_.host);
+  if (::getaddrinfo(host.c_str(), std::to_string(address_.port).c_str(), &hints, &results) != 0 || !results) {
+    ::close(socket);
+    return false;
+  }
+  const int connected = ConnectWithin(socket, results->ai_addr, results->ai_addrlen, connectTimeoutMs);
+  ::freeaddrinfo(results);
+  if (connected != 0) {
+    Util::Log("CTcpClientPort::open: can't connect to " + host + ":" + std::to_string(address_.port), true,
+              Util::LogPort);
+    ::close(socket);
+    return false;
+  }
+  socket_ = socket;
+  return true;
+}
+
+void CTcpClientPort::close() {
+  if (socket_ == -1) return;
+  ::shutdown(socket_, SHUT_RDWR);
+  ::close(socket_);
+  socket_ = -1;
+}
+
+int CTcpClientPort::read(void* buffer, int count, int totalMs, int gapMs) {
+  if (socket_ == -1) return -1;
+  if (totalMs < 0) totalMs = 10000;
+  if (gapMs < 0) gapMs = count == 1 ? 0 : 500;
+  if (totalMs == 0) gapMs = 0;
+  if (count <= 0) return count;
+  bool peerClosed = false;
+  const int got = ReadWithGaps(socket_, buffer, count, totalMs, gapMs, &peerClosed);
+  if (got < 0 || peerClosed) {
+    close();
+    return got < 0 ? 0 : got;
+  }
+  return got;
+}
+
+int CTcpClientPort::write(const void* buffer, int count, int /*timeoutMs*/) {
+  if (socket_ == -1) return -1;
+  const int ready = WaitWritable(socket_, kWriteWaitMs);
+  if (ready < 0) {
+    close();
+    return 0;
+  }
+  if (ready == 0) return 0;
+  for (;;) {
+    const ssize_t sent = ::send(socket_, buffer, static_cast<size_t>(count), MSG_NOSIGNAL);
+    if (sent >= 0) return static_cast<int>(sent);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN) return 0;
+    close();
+    return -1;
+  }
+}
+
+bool CTcpClientPort::purge(unsigned flags) {
+  if (socket_ == -1 || (flags & PurgeFlags::ClearReceive) == 0) return true;
+  const std::uint64_t start = Util::GetTimeMs();
+  char scratch[1024];
+  while (socket_ != -1 && Util::GetTimeMs() - start < 1000) {
+    if (read(scratch, sizeof scratch, 500, 0) <= 0) break;
+  }
+  return true;
+}
+
+void CTcpClientPort::attachSocket(int socket) {
+  if (socket == -1) return;
+  close();
+  const int flags = ::fcntl(socket, F_GETFL);
+  if (flags != -1) ::fcntl(socket, F_SETFL, flags | O_NONBLOCK);
+  socket_ = socket;
+}
+
+}  // namespace Communication

@@ -1,0 +1,89 @@
+#include "Utils/Ports/DescriptorIo.h"
+
+#include "Utils/Time/Clock.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+namespace Communication {
+namespace {
+
+int WaitFor(int fd, short events, int timeoutMs) {
+  const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + timeoutMs;
+  for (;;) {
+    pollfd entry{fd, events, 0};
+    const int result = ::poll(&entry, 1, timeoutMs);
+    if (result > 0) {
+      if ((entry.revents & POLLNVAL) != 0) {
+        errno = EBADF;
+        return -1;
+      }
+      return 1;
+    }
+    if (result == 0) return 0;
+    if (errno != EINTR) return -1;
+    if (timeoutMs >= 0) timeoutMs = static_cast<int>(std::max<std::int64_t>(0, deadline - Util::GetTimeMs()));
+  }
+}
+
+std::int64_t Remaining(std::int64_t deadline) {
+  return std::max<std::int64_t>(0, deadline - static_cast<std::int64_t>(Util::GetTimeMs()));
+}
+
+}  // namespace
+
+int WaitReadable(int fd, int timeoutMs) { return WaitFor(fd, POLLIN, timeoutMs); }
+int WaitWritable(int fd, int timeoutMs) { return WaitFor(fd, POLLOUT, timeoutMs); }
+
+int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* peerClosed) {
+  if (peerClosed) *peerClosed = false;
+  if (count <= 0) return 0;
+  char* bytes = static_cast<char*>(buffer);
+  const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + std::max(totalMs, 0);
+  int got = 0;
+  int wait = WaitReadable(fd, std::max(totalMs, 0));
+  while (wait > 0) {
+    const ssize_t n = ::read(fd, bytes + got, static_cast<size_t>(count - got));
+    if (n == 0) {
+      if (peerClosed) *peerClosed = true;
+      return got > 0 ? got : -1;
+    }
+    if (n < 0) {
+      if (errno != EAGAIN && errno != EINTR) return got > 0 ? got : -1;
+    } else {
+      got += static_cast<int>(n);
+    }
+    if (got == count || totalMs == 0) return got;
+    const std::int64_t left = Remaining(deadline);
+    if (left == 0) return got;
+    wait = WaitReadable(fd, static_cast<int>(std::min<std::int64_t>(std::max(gapMs, 0), left)));
+  }
+  return wait < 0 && got == 0 ? -1 : got;
+}
+
+int WriteWithDeadline(int fd, const void* buffer, int count, int timeoutMs, bool isSocket) {
+  const char* bytes = static_cast<const char*>(buffer);
+  const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + std::max(timeoutMs, 0);
+  int written = 0;
+  while (written < count) {
+    const int ready = WaitWritable(fd, static_cast<int>(Remaining(deadline)));
+    if (ready == 0) return written;
+    if (ready < 0) return written > 0 ? written : -1;
+    const size_t size = static_cast<size_t>(count - written);
+    const ssize_t n =
+        isSocket ? ::send(fd, bytes + written, size, MSG_NOSIGNAL) : ::write(fd, bytes + written, size);
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EINTR) continue;
+      return written > 0 ? written : -1;
+    }
+    written += static_cast<int>(n);
+  }
+  return written;
+}
+
+}  // namespace Communication

@@ -1,0 +1,22 @@
+#pragma once
+// Time-limited reads and writes on a non-blocking file descriptor (tty or socket), with poll.
+
+namespace Communication {
+
+// Reads until `count` bytes arrived, until no byte followed the previous one within gapMs, or
+// until totalMs have passed since the call began. A total of 0 takes only what is already
+// there. Bytes read, 0 when nothing arrived in time, -1 on failure (errno set) before any byte.
+// `peerClosed` (optional) becomes true when the far end closed (end of file).
+int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* peerClosed = nullptr);
+
+// Writes until every byte is written, the time-out has passed (bytes so far) or the write failed
+// (-1 with errno when nothing was written, else the bytes so far). A socket is written with send
+// so that a closed peer gives an error, not a signal.
+int WriteWithDeadline(int fd, const void* buffer, int count, int timeoutMs, bool isSocket = false);
+
+// Waits for readability (or writability) up to timeoutMs (negative: no limit): 1 ready, 0 time-out,
+// -1 failure (errno set). Interrupted waits go on with the remaining time.
+int WaitReadable(int fd, int timeoutMs);
+int WaitWritable(int fd, int timeoutMs);
+
+}  // namespace Communication

@@ -1,0 +1,101 @@
+#include "Utils/Pool/WorkerPool.h"
+
+#include "../Support/TestFolders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Util::Pool::worker_pool;
+
+TEST(WorkerPoolTest, RunsTasksInQueueOrderOnceWorkersExist) {
+  std::mutex lock;
+  std::vector<int> order;
+  worker_pool pool(0);
+  for (int i = 0; i < 5; ++i)
+    pool.add_task([&, i] {
+      std::lock_guard<std::mutex> hold(lock);
+      order.push_back(i);
+    });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(order.empty());  // no worker yet
+  EXPECT_EQ(pool.core().queue_size(), 5u);
+
+  EXPECT_TRUE(pool.resizer().set_worker_count(1));
+  pool.wait_for_tasks(0);
+  EXPECT_EQ(order, std::vector<int>({0, 1, 2, 3, 4}));
+  EXPECT_EQ(pool.core().worker_count(), 1u);
+  EXPECT_EQ(pool.core().active_worker_count(), 0u);
+  EXPECT_TRUE(pool.resizer().set_worker_count(1));
+}
+
+TEST(WorkerPoolTest, ShutdownRunsEveryQueuedTaskEvenWithoutWorkers) {
+  std::atomic<int> runs{0};
+  {
+    worker_pool pool(0);
+    for (int i = 0; i < 3; ++i) pool.add_task([&] { ++runs; });
+    pool.add_task(Util::Pool::task_type());  // an empty task is skipped
+  }
+  EXPECT_EQ(runs, 3);
+  { worker_pool idle(2); }  // shuts down at once
+}
+
+TEST(WorkerPoolTest, ThrowingTaskIsReportedAndTheWorkerGoesOn) {
+  TestSupport::TakeDump();
+  std::atomic<int> runs{0};
+  worker_pool pool(1);
+  pool.add_task([] { throw std::runtime_error("session handler failed"); });
+  pool.add_task([&] { ++runs; });
+  pool.wait_for_tasks(0);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(pool.core().worker_count(), 1u);
+  EXPECT_THAT(TestSupport::TakeDump(), ::testing::HasSubstr("session handler failed"));
+}
+
+TEST(WorkerPoolTest, LoweringTheTargetEndsIdleWorkersAndBusyOnesFinishFirst) {
+  std::atomic<bool> release{false};
+  std::atomic<int> finished{0};
+  worker_pool pool(3);
+  pool.add_task([&] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++finished;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(pool.resizer().set_worker_count(1));
+  for (int i = 0; i < 100 && pool.core().worker_count() > 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(pool.core().worker_count(), 1u);
+  release = true;
+  pool.add_task([&] { ++finished; });
+  pool.wait_for_tasks(0);
+  EXPECT_EQ(finished, 2);
+}
+
+TEST(WorkerPoolTest, WaitWithThresholdAndNoChangesAfterTermination) {
+  std::atomic<bool> release{false};
+  worker_pool pool(1);
+  pool.add_task([&] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  pool.add_task([] {});
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    release = true;
+  });
+  pool.wait_for_tasks(1);
+  EXPECT_LE(pool.core().active_worker_count() + pool.core().queue_size(), 1u);
+  releaser.join();
+  pool.core().shut_down();
+  EXPECT_FALSE(pool.resizer().set_worker_count(4));
+  EXPECT_EQ(pool.core().worker_count(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "Utils/Ports/BasicPort.h"
+#include "Utils/Ports/CTcpClientPort.h"
+#include "Utils/Ports/LocalChannelListener.h"
+#include "Utils/Ports/PortConnection.h"
+#include "Utils/Time/Clock.h"
+
+#include "../Paths/TempRoots.h"
+#include "../Sockets/LoopbackHelpers.h"
+#include "PortTestSupport.h"
+#include "Utils/Sockets/SocketFunctions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Communication::CTcpClientPort;
+using Communication::PortAddress;
+using Communication::PortConnection;
+using TestSupport::ConnectLoopback;
+using TestSupport::ListenOnLoopback;
+
+std::uint64_t ElapsedSince(std::uint64_t start) { return Util::GetTimeMs() - start; }
+
+// A listening socket and the server side of the one connection made to it.
+class TcpPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override { port_ = ListenOnLoopback(listener_); }
+  std::wstring Name() const { return L"127.0.0.1:" + std::to_wstring(port_) + L":"; }
+  void AcceptPeer() { peer_.Attach(TCP::Accept(listener_.GetHandle())); }
+
+  TCP::SocketHandle listener_;
+  TCP::SocketHandle peer_;
+  int port_ = 0;
+};
+
+TEST_F(TcpPortTest, OpenNeedsHostAndAPortInRange) {
+  CTcpClientPort port;
+  TestSupport::PortLogCapture log;
+  for (const wchar_t* name : {L"127.0.0.1", L"127.0.0.1:x", L"127.0.0.1:0", L"127.0.0.1:70000", L":5000"}) {
+    EXPECT_FALSE(port.open(name)) << name;
+    EXPECT_FALSE(port.isOpen());
+  }
+  EXPECT_THAT(log.Text(), ::testing::HasSubstr("70000"));
+  EXPECT_TRUE(port.open(L"127.0.0.1::" + std::to_wstring(port_)));  // doubled colons change nothing
+}
+
+TEST_F(TcpPortTest, ParsedPortAboveTheRangeIsRefusedWhenConnecting) {
+  PortAddress address;
+  Communication::ParsePortAddress(L"tcp:127.0.0.1:" + std::to_wstring(port_ + 65536), address);
+  EXPECT_EQ(address.tcpPort, port_ + 65536);  // the parser stores it unchanged
+  PortConnection connection;
+  EXPECT_FALSE(connection.Open(address));
+}
+
+TEST_F(TcpPortTest, SingleByteReadReturnsAtOnceAndPeerCloseEndsThePort) {
+  CTcpClientPort port;
+  ASSERT_TRUE(port.open(Name()));
+  AcceptPeer();
+  ASSERT_EQ(peer_.Send("a", 1, nullptr, TCP::kNoTimeout), 1);
+  char buffer[100];
+  std::uint64_t start = Util::GetTimeMs();
+  EXPECT_EQ(port.read(buffer, 1, -1, -1), 1);
+  EXPECT_LT(ElapsedSince(start), 100u);
+
+  EXPECT_EQ(port.read(buffer, 100, 0, -1), 0);
+  ASSERT_EQ(peer_.Send("tail", 4, nullptr, TCP::kNoTimeout), 4);
+  peer_.Close();
+  start = Util::GetTimeMs();
+  EXPECT_EQ(port.read(buffer, 100, 2000, 1000), 4);
+  EXPECT_LT(ElapsedSince(start), 500u);
+  EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(TcpPortTest, ConnectionWritesEveryByteAndReadsWithItsTimeouts) {
+  PortConnection connection;
+  PortAddress address;
+  Communication::ParsePortAddress(L"tcp:127.0.0.1:" + std::to_wstring(port_), address);
+  ASSERT_TRUE(connection.Open(address));
+  AcceptPeer();
+  std::string payload(300000, 'q');
+  std::string received;
+  std::thread reader([&] { received = TestSupport::ReceiveExactly(peer_, payload.size()); });
+  EXPECT_EQ(connection.Write(payload.data(), static_cast<int>(payload.size()), -1), 300000);
+  reader.join();
+  EXPECT_EQ(received.size(), payload.size());
+
+  char buffer[16];
+  const std::uint64_t start = Util::GetTimeMs();
+  EXPECT_EQ(connection.ReadWithTimeouts(buffer, 16, 100, 0), 0);
+  EXPECT_GE(ElapsedSince(start), 90u);
+  EXPECT_FALSE(connection.SetStopBits(0));
+}
+
+TEST_F(TcpPortTest, AcceptedSocketIsAttachedToAKindSevenPort) {
+  BasicPort port;
+  PortAddress address(L"TCPIP:255.255.255.1");
+  address.kind = Communication::PortKind::AcceptedTcp;
+  port.SetAddress(address.name);
+  port.SetConfiguration(address);
+  EXPECT_EQ(port.Open(), 1);
+  EXPECT_EQ(port.IsOpen(), 0);
+  port.AttachHandle(-1);
+  EXPECT_EQ(port.IsOpen(), 0);
+
+  TCP::SocketHandle client;
+  ASSERT_TRUE(ConnectLoopback(client, port_));
+  port.AttachHandle(TCP::Accept(listener_.GetHandle()));
+  EXPECT_EQ(port.IsOpen(), 1);
+  EXPECT_EQ(port.Write({'h', 'i'}), 1);
+  EXPECT_EQ(TestSupport::ReceiveExactly(client, 2), "hi");
+}
+
+TEST_F(TcpPortTest, PurgeDrainsPendingInput) {
+  CTcpClientPort port;
+  ASSERT_TRUE(port.open(Name()));
+  AcceptPeer();
+  ASSERT_EQ(peer_.Send("stale", 5, nullptr, TCP::kNoTimeout), 5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::uint64_t start = Util::GetTimeMs();
+  EXPECT_TRUE(port.purge(4));
+  EXPECT_LT(ElapsedSince(start), 20u);
+  EXPECT_TRUE(port.purge(12));
+  char buffer[8];
+  EXPECT_EQ(port.read(buffer, 8, 0, 0), 0);
+}
+
+class SharedMemoryPortTest : public TestSupport::TempRootsTest {};
+
+TEST_F(SharedMemoryPortTest, ChannelConnectsToItsSocketInTheRunFolder) {
+  Communication::LocalChannelListener board(L"GTA1");
+  ASSERT_TRUE(board.IsListening());
+  BasicPort port;
+  ASSERT_EQ(port.Open(L"sharedmem:GTA1"), 1);
+  TCP::SocketHandle channel(board.Accept(1000));
+  ASSERT_TRUE(channel.IsValid());
+
+  ASSERT_EQ(channel.Send("epoch", 5, nullptr, TCP::kNoTimeout), 5);
+  std::vector<unsigned char> out;
+  EXPECT_EQ(port.Read(out, 500), 1);
+  EXPECT_EQ(std::string(out.begin(), out.end()), "epoch");
+  EXPECT_EQ(port.Write({'c', 'm', 'd'}), 1);
+  EXPECT_EQ(TestSupport::ReceiveExactly(channel, 3), "cmd");
+
+  // A quiet board does not block its reader.
+  const std::uint64_t start = Util::GetTimeMs();
+  EXPECT_EQ(port.Read(out, 0), 0);
+  EXPECT_LT(ElapsedSince(start), 50u);
+
+  channel.Close();
+  EXPECT_EQ(port.Read(out, 500), 0);
+  EXPECT_EQ(port.IsOpen(), 0);
+}
+
+TEST_F(SharedMemoryPortTest, MissingChannelFailsAtOnceWithALogLine) {
+  TestSupport::PortLogCapture log;
+  BasicPort port;
+  const std::uint64_t start = Util::GetTimeMs();
+  EXPECT_EQ(port.Open(L"sharedmem:GTA9"), 0);
+  EXPECT_LT(ElapsedSince(start), 200u);
+  EXPECT_THAT(log.Text(), ::testing::HasSubstr("GTA9"));
+}
+
+}  // namespace

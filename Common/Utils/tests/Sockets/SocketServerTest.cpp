@@ -1,0 +1,211 @@
+#include "Utils/Sockets/SocketServer.h"
+
+#include "LoopbackHelpers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TCP::SocketHandle;
+using ::testing::ElementsAre;
+using TestSupport::ConnectLoopback;
+
+// Records every call as a line; one data handler per connection (or none).
+class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDataHandler {
+ public:
+  void OnServerStarted(SocketHandle*) override { Record("server started"); }
+  void OnServerStopped(SocketHandle*) override { Record("server stopped"); }
+  void OnSessionStarted(SocketHandle*) override { Record("session started"); }
+  void OnSessionEnded(SocketHandle*) override { Record("session ended"); }
+  void OnClientConnected(SocketHandle*, int) override { Record("connected"); }
+  void OnClientDisconnected(SocketHandle*, int) override { Record("disconnected"); }
+  TCP::ISocketDataHandler* CreateDataHandler(SocketHandle*, int) override {
+    Record("data handler");
+    return giveDataHandler ? this : nullptr;
+  }
+  void OnClientRefused(SocketHandle*, int) override { Record("refused"); }
+
+  int GetReadTimeout() override { return readTimeoutMs; }
+  void OnData(SocketHandle*, const char* data, int length, const TCP::SocketAddress* sender) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    received.append(data, static_cast<std::size_t>(length));
+    if (sender && !sender->IsEmpty()) ++sendersSeen;
+    changed_.notify_all();
+  }
+  void OnTimeout(SocketHandle*) override { Record("timeout"); }
+  void OnConnectionLost(SocketHandle*) override { Record("lost"); }
+  void OnError(SocketHandle*, int) override { Record("error"); }
+
+  // Waits until `event` was recorded `count` times.
+  bool WaitFor(const std::string& event, int count, int timeoutMs = 2000) {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::milliseconds(timeoutMs),
+                             [&] { return std::count(events.begin(), events.end(), event) >= count; });
+  }
+  bool WaitForData(std::size_t size) {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::seconds(2), [&] { return received.size() >= size; });
+  }
+  std::vector<std::string> Events() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return events;
+  }
+
+  bool giveDataHandler = true;
+  int readTimeoutMs = -1;
+  std::string received;
+  int sendersSeen = 0;
+
+ private:
+  void Record(const std::string& event) {
+    std::lock_guard<std::mutex> hold(lock_);
+    events.push_back(event);
+    changed_.notify_all();
+  }
+  std::vector<std::string> events;
+  std::mutex lock_;
+  std::condition_variable changed_;
+};
+
+class SocketServerTest : public ::testing::Test {
+ protected:
+  int StartServer(int type = SOCK_STREAM) {
+    server_.SetHandler(&handler_);
+    if (!server_.Start(L"127.0.0.1", L"0", AF_INET, type, TCP::CreateFlags::ReuseAddress)) return 0;
+    TCP::SocketAddress local;
+    local.SetIPv4(0, 0, AF_INET, true);
+    server_.GetServerSocket()->GetLocalAddress(local);
+    return local.GetPort();
+  }
+  void TearDown() override { server_.Stop(2000); }
+
+  RecordingHandler handler_;
+  TCP::SocketServer server_;
+};
+
+TEST_F(SocketServerTest, ConnectionLossEndsTheSessionInOrder) {
+  const int port = StartServer();
+  ASSERT_NE(port, 0);
+  ASSERT_TRUE(handler_.WaitFor("server started", 1));
+  SocketHandle client;
+  ASSERT_TRUE(ConnectLoopback(client, port));
+  ASSERT_EQ(client.Send("hello", 5, nullptr, TCP::kNoTimeout), 5);
+  ASSERT_TRUE(handler_.WaitForData(5));
+  EXPECT_EQ(handler_.received, "hello");
+  EXPECT_EQ(server_.GetClientCount(), 1);
+  client.Close();
+  ASSERT_TRUE(handler_.WaitFor("session ended", 1));
+  EXPECT_EQ(server_.GetClientCount(), 0);
+  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "connected", "data handler",
+                                             "lost", "disconnected", "session ended"));
+  EXPECT_TRUE(server_.Stop(2000));
+  EXPECT_FALSE(server_.IsRunning());
+  EXPECT_EQ(handler_.Events().back(), "server stopped");
+}
+
+TEST_F(SocketServerTest, ReadTimeoutEndsAStreamSession) {
+  handler_.readTimeoutMs = 30;
+  const int port = StartServer();
+  SocketHandle client;
+  ASSERT_TRUE(ConnectLoopback(client, port));
+  ASSERT_TRUE(handler_.WaitFor("session ended", 1));
+  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "connected", "data handler",
+                                             "timeout", "disconnected", "session ended"));
+  char byte;
+  EXPECT_EQ(client.Receive(&byte, 1, nullptr, 1000), -1);  // the session closed its socket
+}
+
+TEST_F(SocketServerTest, TenClientsAreServedAndTheEleventhIsRefusedAndClosed) {
+  const int port = StartServer();
+  std::vector<std::unique_ptr<SocketHandle>> clients;
+  for (int i = 1; i <= 10; ++i) {
+    clients.push_back(std::make_unique<SocketHandle>());
+    ASSERT_TRUE(ConnectLoopback(*clients.back(), port));
+    ASSERT_TRUE(handler_.WaitFor("connected", i)) << i;
+  }
+  EXPECT_EQ(server_.GetClientCount(), 10);
+
+  SocketHandle eleventh;
+  ASSERT_TRUE(ConnectLoopback(eleventh, port));
+  ASSERT_TRUE(handler_.WaitFor("refused", 1));
+  char byte;
+  EXPECT_EQ(eleventh.Receive(&byte, 1, nullptr, 1000), -1);
+  EXPECT_EQ(server_.GetClientCount(), 10);
+
+  clients.front()->Close();
+  ASSERT_TRUE(handler_.WaitFor("disconnected", 1));
+  SocketHandle next;
+  ASSERT_TRUE(ConnectLoopback(next, port));
+  ASSERT_TRUE(handler_.WaitFor("connected", 11));
+  EXPECT_EQ(server_.GetClientCount(), 10);
+}
+
+TEST_F(SocketServerTest, NullDataHandlerStillEndsWithDisconnected) {
+  handler_.giveDataHandler = false;
+  const int port = StartServer();
+  SocketHandle client;
+  ASSERT_TRUE(ConnectLoopback(client, port));
+  ASSERT_TRUE(handler_.WaitFor("session ended", 1));
+  EXPECT_EQ(server_.GetClientCount(), 0);
+  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "connected", "data handler",
+                                             "disconnected", "session ended"));
+}
+
+TEST_F(SocketServerTest, StopWakesEverySessionAndTheAcceptLoop) {
+  const int port = StartServer();
+  SocketHandle first, second;
+  ASSERT_TRUE(ConnectLoopback(first, port));
+  ASSERT_TRUE(ConnectLoopback(second, port));
+  ASSERT_TRUE(handler_.WaitFor("connected", 2));
+  EXPECT_TRUE(server_.IsRunning());
+  EXPECT_TRUE(server_.Stop(2000));
+  ASSERT_TRUE(handler_.WaitFor("session ended", 2));
+  EXPECT_TRUE(handler_.WaitFor("disconnected", 2));
+  EXPECT_TRUE(handler_.WaitFor("server stopped", 1));
+  EXPECT_FALSE(server_.IsOpen());
+  char byte;
+  EXPECT_EQ(first.Receive(&byte, 1, nullptr, 1000), -1);
+
+  // It can serve again after a stop.
+  const int again = StartServer();
+  ASSERT_NE(again, 0);
+  SocketHandle third;
+  ASSERT_TRUE(ConnectLoopback(third, again));
+  EXPECT_TRUE(handler_.WaitFor("connected", 3));
+}
+
+TEST_F(SocketServerTest, StartTwiceIsRefused) {
+  ASSERT_NE(StartServer(), 0);
+  EXPECT_FALSE(server_.Start(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));
+}
+
+TEST_F(SocketServerTest, UdpServerDeliversDatagramsWithTheirSender) {
+  handler_.readTimeoutMs = 20;
+  const int port = StartServer(SOCK_DGRAM);
+  ASSERT_NE(port, 0);
+  ASSERT_TRUE(handler_.WaitFor("session started", 1));
+  SocketHandle sender;
+  ASSERT_TRUE(sender.Create(L"127.0.0.1", L"0", AF_INET, SOCK_DGRAM, 0));
+  TCP::SocketAddress target;
+  ASSERT_TRUE(target.Set(L"127.0.0.1", std::to_wstring(port), AF_INET));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a few quiet time-outs pass
+  ASSERT_EQ(sender.Send("one", 3, &target, 100), 3);
+  ASSERT_EQ(sender.Send("two", 3, &target, 100), 3);
+  ASSERT_TRUE(handler_.WaitForData(6));
+  EXPECT_EQ(handler_.received, "onetwo");
+  EXPECT_EQ(handler_.sendersSeen, 2);
+  EXPECT_TRUE(server_.Stop(2000));
+  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler",
+                                             "session ended", "server stopped"));
+}
+
+}  // namespace
