@@ -63,6 +63,7 @@ void MapDb::ResetFields() {
   name_.clear();
   briefName_.clear();
   usable_ = false;
+  setEnds_.clear();
 }
 
 int MapDb::CreateSchema(bool inTransaction) {
@@ -283,47 +284,22 @@ int MapDb::FindIdByName(int type, const std::wstring& name, Guid& id) {
   return s.Step() == SQLITE_ROW ? Result::Ambiguous : Result::Ok;
 }
 
-int MapDb::FindObjectType(const Guid& id, int& type) {
-  type = ObjectType::None;
-  struct Lookup {
-    const char* sql;
-    int fixedType;  // 0: the row's OType column tells
-  };
-  const Lookup lookups[] = {
-      {"SELECT OType FROM GeometryObjects WHERE ID=?1", 0},
-      {"SELECT 4 FROM Coords WHERE ID=?1", 4},
-      {"SELECT OType FROM Resources WHERE ID=?1", 0},
-      {"SELECT 3 FROM CoordSystems WHERE ID=?1", 3},
-      {"SELECT 2 FROM Layers WHERE ID=?1", 2},
-      {"SELECT 12 FROM Styles WHERE ID=?1", 12},
-      {"SELECT 16 FROM SpectrumTests WHERE ID=?1", 16},
-  };
-  for (const Lookup& lookup : lookups) {
-    Statement s;
-    if (s.Prepare(Connection(), lookup.sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id)) {
-      return Result::SqliteFailed;
-    }
-    const int step = s.Step();
-    if (step == SQLITE_ROW) {
-      const int found = static_cast<int>(s.ColumnInt(0));
-      type = found > 0 && found < 22 ? found : 0;
-      return Result::Ok;
-    }
-    if (step != SQLITE_DONE) return Result::SqliteFailed;
-  }
-  return Result::NotFound;
-}
-
 int MapDb::DeleteObject(const Guid& id, int type, bool useTransaction) {
   if (type < 0 || type > ObjectType::Last) return Result::BadArgument;
   switch (type) {
     case ObjectType::None: {
-      int found = 0;
-      const int rc = FindObjectType(id, found);
+      MapsDbRecord found;
+      const int rc = FindObject(id, ObjectType::None, found);
       if (rc != Result::Ok) return rc;
-      if (found == ObjectType::None) return Result::NotFound;
-      return DeleteObject(id, found, useTransaction);
+      if (found.Type() == ObjectType::None) return Result::NotFound;
+      return DeleteObject(id, found.Type(), useTransaction);
     }
+    case 1:
+    case 5:
+    case 6:
+    case 15:
+    case 20:
+      return DeleteShape(id, false, useTransaction);
     case ObjectType::CoordSys:
       return DeleteCoordSys(id);
     case ObjectType::Coord:
@@ -333,8 +309,9 @@ int MapDb::DeleteObject(const Guid& id, int type, bool useTransaction) {
     case ObjectType::Picture:
     case ObjectType::Media:
       return DeleteResource(id, useTransaction);
+    case ObjectType::SpectrumTest:
+      return DeleteSpectrumTest(id, useTransaction);
     default:
-      // Shapes and spectrum tests are deleted by their own stores, with their dependent rows.
       return Result::NotSupported;
   }
 }

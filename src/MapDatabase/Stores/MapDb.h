@@ -4,7 +4,9 @@
 // fields, and carries the table stores of the map (coordinates, layers, styles, resources,
 // coordinate systems, object info and geodetic types).
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MapDatabase/Stores/GeodeticTypeRecord.h"
@@ -13,7 +15,11 @@
 #include "MapDatabase/Stores/MapsDbCoordSysRecord.h"
 #include "MapDatabase/Stores/MapsDbLayerRecord.h"
 #include "MapDatabase/Stores/MapsDbResourceRecord.h"
+#include "MapDatabase/Stores/MapsDbShapeRecord.h"
+#include "MapDatabase/Stores/MapsDbSpectrumRecords.h"
 #include "MapDatabase/Stores/MapsDbStyleRecord.h"
+#include "MapDatabase/Stores/ObjectSetLink.h"
+#include "MapDatabase/Stores/ShapeListFilter.h"
 #include "MapDatabase/Stores/SortOrder.h"
 #include "MapDatabase/Stores/SqlDb.h"
 
@@ -118,6 +124,63 @@ class MapDb : public SqlDb {
   // those under the resource root); only such files are ever deleted.
   bool IsOwnResourceFile(const std::wstring& path) const;
 
+  // --- shapes ----------------------------------------------------------------------------------
+  // The row with its coordinates, set members, resources, attributes and, when a parent set is
+  // given, its link into that set: all of it, or nothing. Fills in a missing ID and time.
+  int AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType, int position,
+               bool useTransaction);
+  int AddShape(MapsDbShapeRecord& shape, bool useTransaction) {
+    return AddShape(shape, Guid{}, 0, -1, useTransaction);
+  }
+  // Rewrites the row (never its resource counters) and, as flagged, the dependent rows; a new
+  // layer takes the linked shapes along.
+  int UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool replaceSetLinks,
+                  bool replaceResources, bool replaceInfo, bool useTransaction);
+  int GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
+               bool withResources, bool withInfo);
+  int DeleteShape(const Guid& id, bool withMembers, bool useTransaction);
+  int MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction);
+  int GetShapeLayer(Guid& layerId, const Guid& shapeId);
+  // A nil layer counts over all layers.
+  int CountShapes(int type, const Guid& layerId, int& count);
+
+  // --- object sets -----------------------------------------------------------------------------
+  int AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, bool useTransaction);
+  int AddSetMembers(const Guid& setId, int setType, std::vector<ObjectSetLink> links, bool resetMeasures,
+                    bool useTransaction);
+  int ReplaceSetMembers(const std::vector<ObjectSetLink>& links, const Guid& setId, bool useTransaction);
+  // position -1 removes every occurrence of the member; the positions after it close up.
+  int RemoveSetMember(const Guid& setId, const Guid& memberId, int position, bool useTransaction);
+  int ClearSetMembers(const Guid& setId, bool useTransaction);
+  int GetSetMembers(std::vector<ObjectSetLink>& links, const Guid& setId);
+  int GetSetMemberIds(std::vector<Guid>& ids, const Guid& setId);
+  int GetSetsOfObject(std::vector<Guid>& ids, const Guid& objectId);
+  // direction 0: the sets that contain the shape; 1: the shape's own members. A nil layer means
+  // the shape's own layer.
+  int MoveLinkedShapesToLayer(const Guid& shapeId, int direction, const Guid& layerId, bool useTransaction);
+  int ResetShapeMeasures(const Guid& shapeId);
+
+  // --- object lists ----------------------------------------------------------------------------
+  int CountObjects(int type, int& count);
+  int CountObjectsNamed(const std::wstring& name, int type, int& count);
+  // Type 0 tries every findable type; 12 nil ID or a type above 21; 19 nowhere.
+  int FindObject(const Guid& id, int type, MapsDbRecord& record);
+  // Appends; a geodetic type of nullptr and an empty layer list mean no condition.
+  int GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* geodeticType,
+                    const std::vector<Guid>& layers, const SortOrder& order);
+  int GetShapeList(ShapeListFilter& filter, std::vector<MapsDbRecord>& list);
+  // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
+  // resources go only with a shape on one of those layers.
+  int DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector<Guid>* layers,
+                           bool useTransaction);
+
+  // --- spectrum tests --------------------------------------------------------------------------
+  int AddSpectrumTest(MapsDbSpectrumTestRecord& test, bool useTransaction);
+  int AddSpectrumMeas(const Guid& testId, MapsDbSpectrumMeasRecord& run, bool useTransaction);
+  int GetSpectrumTest(const Guid& testId, MapsDbSpectrumTestRecord& test);
+  int GetSpectrumMeas(const Guid& runId, MapsDbSpectrumMeasRecord& run);
+  int DeleteSpectrumTest(const Guid& testId, bool useTransaction);
+
   // --- coordinate systems of the map -----------------------------------------------------------
   int AddCoordSysNotify(MapsDbCoordSysRecord& record, bool skipListener);
   int UpdateCoordSysNotify(const MapsDbCoordSysRecord& record, bool ownTransaction);
@@ -125,7 +188,10 @@ class MapDb : public SqlDb {
 
  private:
   void ResetFields();
-  int FindObjectType(const Guid& id, int& type);
+  int InsertShapeRow(const MapsDbShapeRecord& shape);
+  int ReplaceCoordinatesOfShape(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId);
+  int CollectIds(const std::string& sql, const Guid& bound, int index, std::vector<Guid>& ids);
+  int DeleteSpectrumTestsOfShape(const Guid& shapeId);
   int DeleteResourceFile(int storePlace, const std::wstring& path);
   // Files go only after the rows that name them are committed: a failed deletion keeps both.
   void QueueFileDelete(int storePlace, const std::wstring& path);
@@ -148,6 +214,11 @@ class MapDb : public SqlDb {
   // Set once the file was opened or created whole; only then is the own row written back.
   bool usable_ = false;
   std::vector<std::pair<int, std::wstring>> pendingFiles_;
+  // The member last appended to each set with its position, so that appending to a long polyline
+  // need not scan the whole set for its end (the key of ObjectSets does not order by position).
+  // Checked against the file before use; any other change to a set's positions forgets it.
+  std::map<Guid, std::pair<Guid, int>> setEnds_;
+  int NextSetPosition(const Guid& setId, int& position);
 };
 
 }  // namespace MapsDb

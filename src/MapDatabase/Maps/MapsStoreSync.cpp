@@ -1,0 +1,191 @@
+// Bringing the general database in step with the map folders found on disk.
+#include <filesystem>
+#include <system_error>
+
+#include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Mjd.h"
+
+namespace MapsDb {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kMapTypeOne = 1;
+// Object types that the index holds per map, in the order they are indexed.
+constexpr int kIndexedTypes[] = {1, 6, 5, 15, 20, 8, 9, 10, 16};
+
+bool SameKey(const MapsDbCoordSysRecord& a, const MapsDbCoordSysRecord& b) {
+  return a.Sys() == b.Sys() && a.Zone() == b.Zone() && a.VSys() == b.VSys() && a.VZone() == b.VZone();
+}
+
+bool SameDefinition(const MapsDbCoordSysRecord& a, const MapsDbCoordSysRecord& b) {
+  return SameKey(a, b) && a.Transform() == b.Transform();
+}
+
+CoordSysFilter KeyOf(const MapsDbCoordSysRecord& r) {
+  CoordSysFilter key;
+  key.sys = r.Sys();
+  key.zone = r.Zone();
+  key.vsys = r.VSys();
+  key.vzone = r.VZone();
+  return key;
+}
+
+int ReadAllCoordSystems(MapDb& map, std::vector<MapsDbCoordSysRecord>& systems) {
+  CursorHolder cursor;
+  MapsDbCoordSysRecord system;
+  int rc = map.FindCoordSys(cursor, system, CoordSysFilter{});
+  while (rc == Result::Ok) {
+    systems.push_back(system);
+    rc = map.NextCoordSys(cursor.get(), system);
+  }
+  return rc == Result::NotFound ? Result::Ok : rc;
+}
+
+}  // namespace
+
+int MapsStore::SyncWithFolders() {
+  if (!general_.IsOpen()) return Result::NotOpen;
+  std::vector<MapRow> maps;
+  int rc = general_.ReadMapList(maps, kMapTypeOne);
+  if (rc != Result::Ok && rc != Result::NotFound) return rc;
+  rc = ListMapFolders();
+  if (rc != Result::Ok) return rc;
+  std::vector<std::wstring> folders = mapFolders_;
+
+  for (MapRow& map : maps) {
+    for (std::wstring& folder : folders) {
+      if (folder.empty() || folder != map.name) continue;
+      map.id = Guid{};
+      folder.clear();
+      break;
+    }
+  }
+  for (std::wstring& folder : folders) {
+    if (folder.empty()) continue;
+    MapRow row;
+    row.name = folder;
+    if (RegisterMapFolder(row, true) != Result::Ok) continue;
+    folder.clear();
+    // A map renamed behind the program's back: its row was rewritten by the registration.
+    for (MapRow& map : maps) {
+      if (map.id == row.id) {
+        map.id = Guid{};
+        break;
+      }
+    }
+  }
+  for (const MapRow& map : maps) {
+    if (!map.id.IsNil()) general_.DeleteMap(map.id, true);
+  }
+  return Result::Ok;
+}
+
+int MapsStore::RegisterCoordSystems(MapDb& map, bool known) {
+  std::vector<MapsDbCoordSysRecord> systems;
+  int rc = ReadAllCoordSystems(map, systems);
+  if (rc != Result::Ok) return rc;
+  // Systems whose key the general database holds under another identifier with the same
+  // definition: the map takes the general identifier.
+  std::vector<std::pair<Guid, Guid>> adopt;
+  for (const MapsDbCoordSysRecord& system : systems) {
+    MapsDbCoordSysRecord general;
+    rc = general_.GetCoordSys(general, system.ID());
+    if (rc == Result::Ok) {
+      if (!SameDefinition(general, system)) conflicts_.push_back({map.Name(), system.ID(), general.ID()});
+      continue;
+    }
+    if (rc != Result::NotFound) return Result::SqliteFailed;
+    {
+      Statement query;
+      rc = general_.FindFirstCoordSys(query, general, KeyOf(system));
+    }
+    if (rc == Result::Ok) {
+      if (general.Transform() == system.Transform()) {
+        adopt.emplace_back(system.ID(), general.ID());
+      } else {
+        conflicts_.push_back({map.Name(), system.ID(), general.ID()});
+      }
+      continue;
+    }
+    if (rc != Result::NotFound) return Result::SqliteFailed;
+    MapsDbCoordSysRecord copy = system;
+    if (general_.InsertCoordSys(copy) != Result::Ok) return Result::SqliteFailed;
+  }
+  for (const auto& [mapId, generalId] : adopt) {
+    rc = map.ChangeCoordSysId(mapId, generalId, true);
+    if (rc != Result::Ok) return rc;
+    if (known) {
+      MapsDbCoordSysRecord system;
+      if (general_.GetCoordSys(system, generalId) == Result::Ok) general_.AddObjectIndex(system, map.MapId());
+    }
+  }
+  // The map's own row may name a system whose identifier changed.
+  if (!adopt.empty()) map.ReadOwnMapRow();
+  for (std::size_t i = 0; i < conflicts_.size(); ++i) {
+    const CoordSysConflict& c = conflicts_[i];
+    if (c.mapName != map.Name()) continue;
+    Util::Log(L"Map " + map.Name() + L" defines coordinate system " +
+                  Util::Utf8ToWide(c.mapSystemId.ToString()) +
+                  L" otherwise than the general database; both definitions are kept",
+              true, Util::LogMapsDatabase);
+  }
+  return Result::Ok;
+}
+
+int MapsStore::RegisterMapFolder(MapRow& row, bool useTransaction) {
+  MapDb map;
+  int rc = OpenMap(row.name, &map);
+  if (rc != Result::Ok) return rc;
+  row.id = map.MapId();
+  if (row.id.IsNil()) return Result::SqliteFailed;
+  row.ctime = map.CTime();
+  row.briefName = map.BriefName();
+
+  MapRow knownRow;
+  rc = general_.ReadMapByID(knownRow, row.id);
+  const bool known = rc == Result::Ok;
+  if (!known && rc != Result::NotFound) return rc;
+  if (known && knownRow.name != row.name) {
+    std::error_code ec;
+    const fs::path original(Util::WideToUtf8(mapsRoot_ + L"/" + knownRow.name + L"/" + map.FileName()));
+    if (IsValidMapName(knownRow.name) && fs::is_regular_file(original, ec)) {
+      // A copy of a map that is still there: registering it would take the original's row.
+      Util::Log(L"Map folder " + row.name + L" holds a copy of map " + knownRow.name + L"; not registered",
+                true, Util::LogMapsDatabase);
+      return Result::FileExists;
+    }
+  }
+
+  rc = RegisterCoordSystems(map, known);
+  if (rc != Result::Ok) return rc;
+
+  MapRow own;
+  rc = map.ReadMapByID(own, row.id);
+  if (rc != Result::Ok) return rc;
+  own.name = row.name;
+  own.atime = Util::NowMjd();
+  own.current = false;
+  row = own;
+  if (known) return general_.UpdateMap(row);
+
+  SqlDb::WriteScope scope(general_, useTransaction);
+  rc = scope.Started();
+  if (rc == Result::Ok) rc = general_.InsertMap(row);
+  if (rc != Result::Ok) return rc;
+  std::vector<MapsDbCoordSysRecord> systems;
+  ReadAllCoordSystems(map, systems);
+  for (const MapsDbCoordSysRecord& system : systems) general_.AddObjectIndex(system, row.id);
+  for (int type : kIndexedTypes) {
+    std::vector<MapsDbRecord> objects;
+    rc = map.GetObjectList(type, objects, nullptr, {}, SortOrder{});
+    if (rc == Result::Ok && !objects.empty()) rc = general_.AddObjectIndexList(objects, row.id, false);
+    if (rc != Result::Ok) return rc;
+  }
+  return scope.Commit();
+}
+
+}  // namespace MapsDb

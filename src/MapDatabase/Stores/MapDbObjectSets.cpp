@@ -1,0 +1,316 @@
+// Members of object sets (table ObjectSets): the ordered points of polylines and parcels.
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Time/Mjd.h"
+
+namespace MapsDb {
+namespace {
+
+constexpr int kSetColumns = 6;
+
+bool ReadLink(const Statement& s, ObjectSetLink& link) {
+  link.objId = s.ColumnGuid(2);
+  link.objOType = static_cast<int>(s.ColumnInt(3));
+  link.objNum = static_cast<int>(s.ColumnInt(4));
+  link.linkTime = s.ColumnDouble(5);
+  return true;
+}
+
+}  // namespace
+
+int MapDb::ResetShapeMeasures(const Guid& shapeId) {
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"UPDATE", "GeometryObjects", "SET Length=-1,Area=-1", "WHERE ID=?1"});
+  if (rc != Result::Ok) return rc;
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId))
+    return Result::SqliteFailed;
+  return s.StepDone();
+}
+
+int MapDb::NextSetPosition(const Guid& setId, int& position) {
+  const auto known = setEnds_.find(setId);
+  if (known != setEnds_.end()) {
+    Statement s;
+    if (s.Prepare(Connection(), "SELECT 1 FROM ObjectSets WHERE SetID=?1 AND ObjID=?3 AND ObjNum=?5",
+                  LastSqliteSlot()) != Result::Ok ||
+        !s.BindGuidOrNull(1, setId) || !s.BindGuidOrNull(3, known->second.first) ||
+        !s.BindInt(5, known->second.second)) {
+      return Result::SqliteFailed;
+    }
+    const int step = s.Step();
+    if (step == SQLITE_ROW) {
+      position = known->second.second + 1;
+      return Result::Ok;
+    }
+    if (step != SQLITE_DONE) return Result::SqliteFailed;
+    setEnds_.erase(known);
+  }
+  Statement s;
+  if (s.Prepare(Connection(), "SELECT MAX(ObjNum) FROM ObjectSets WHERE SetID=?1", LastSqliteSlot()) !=
+          Result::Ok ||
+      !s.BindGuidOrNull(1, setId)) {
+    return Result::SqliteFailed;
+  }
+  const int step = s.Step();
+  if (step != SQLITE_ROW && step != SQLITE_DONE) return Result::SqliteFailed;
+  const bool none = step == SQLITE_DONE || s.ColumnIsNull(0) || s.ColumnInt(0) < 0;
+  position = none ? 0 : static_cast<int>(s.ColumnInt(0)) + 1;
+  return Result::Ok;
+}
+
+int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, bool useTransaction) {
+  if (setId.IsNil() || link.objId.IsNil()) return Result::BadArgument;
+  if (link.linkTime == 0.0) link.linkTime = Util::NowMjd();
+  WriteScope scope(*this, useTransaction);
+  int rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  const bool append = link.objNum == -1;
+  if (append) {
+    rc = NextSetPosition(setId, link.objNum);
+    if (rc != Result::Ok) return rc;
+  } else if (link.objNum >= 0) {
+    Statement s;
+    if (s.Prepare(Connection(), "UPDATE ObjectSets SET ObjNum=ObjNum+1 WHERE SetID=?1 AND ObjNum>=?2",
+                  LastSqliteSlot()) != Result::Ok ||
+        !s.BindGuidOrNull(1, setId) || !s.BindInt(2, link.objNum)) {
+      return Result::SqliteFailed;
+    }
+    rc = s.StepDone();
+    if (rc != Result::Ok) return rc;
+  }
+  if (append) {
+    setEnds_[setId] = {link.objId, link.objNum};
+  } else {
+    setEnds_.erase(setId);
+  }
+  std::string sql;
+  rc = BuildInsertStatement(sql, 128, "ObjectSets", kSetColumns, kInsertPlain);
+  if (rc != Result::Ok) return rc;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
+        !s.BindInt(2, setType) || !s.BindGuidOrNull(3, link.objId) || !s.BindInt(4, link.objOType) ||
+        !s.BindInt(5, link.objNum) || !s.BindDouble(6, link.linkTime)) {
+      return Result::SqliteFailed;
+    }
+    rc = s.StepDone();
+    if (rc != Result::Ok) return rc;
+  }
+  Guid setLayer;
+  Guid memberLayer;
+  rc = GetShapeLayer(setLayer, setId);
+  if (rc == Result::Ok) rc = GetShapeLayer(memberLayer, link.objId);
+  if (rc == Result::Ok && setLayer != memberLayer) rc = MoveShapeToLayer(link.objId, setLayer, false);
+  if (rc == Result::Ok) rc = ResetShapeMeasures(setId);
+  if (rc != Result::Ok) return rc;
+  return scope.Commit();
+}
+
+int MapDb::AddSetMembers(const Guid& setId, int setType, std::vector<ObjectSetLink> links, bool resetMeasures,
+                         bool useTransaction) {
+  if (links.empty()) return Result::Ok;
+  setEnds_.erase(setId);
+  if (links.front().objNum == -1) {
+    for (std::size_t i = 0; i < links.size(); ++i) links[i].objNum = static_cast<int>(i);
+  }
+  const double now = Util::NowMjd();
+  WriteScope scope(*this, useTransaction);
+  int rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  std::string sql;
+  rc = BuildInsertStatement(sql, 128, "ObjectSets", kSetColumns, kInsertPlain);
+  if (rc != Result::Ok) return rc;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
+        !s.BindInt(2, setType) || !s.BindDouble(6, now)) {
+      return Result::SqliteFailed;
+    }
+    for (const ObjectSetLink& link : links) {
+      if (s.Reset() != Result::Ok || !s.BindGuidOrNull(3, link.objId) || !s.BindInt(4, link.objOType) ||
+          !s.BindInt(5, link.objNum)) {
+        return Result::SqliteFailed;
+      }
+      rc = s.StepDone();
+      if (rc != Result::Ok) return rc;
+    }
+  }
+  if (resetMeasures) {
+    rc = ResetShapeMeasures(setId);
+    if (rc != Result::Ok) return rc;
+  }
+  return scope.Commit();
+}
+
+int MapDb::ReplaceSetMembers(const std::vector<ObjectSetLink>& links, const Guid& setId,
+                             bool useTransaction) {
+  if (setId.IsNil()) return Result::BadArgument;
+  WriteScope scope(*this, useTransaction);
+  int rc = scope.Started();
+  if (rc == Result::Ok) rc = ClearSetMembers(setId, false);
+  for (std::size_t i = 0; rc == Result::Ok && i < links.size(); ++i) {
+    ObjectSetLink link = links[i];
+    rc = AddSetMember(setId, 0, link, false);
+  }
+  if (rc == Result::Ok) rc = ResetShapeMeasures(setId);
+  if (rc != Result::Ok) return rc;
+  return scope.Commit();
+}
+
+int MapDb::RemoveSetMember(const Guid& setId, const Guid& memberId, int position, bool useTransaction) {
+  if (setId.IsNil()) return Result::BadArgument;
+  setEnds_.erase(setId);
+  const bool every = position == -1;
+  std::string find;
+  std::string remove;
+  int rc =
+      every ? JoinSql(find, 128,
+                      {"SELECT * FROM", "ObjectSets", "WHERE SetID=?1", "AND", "ObjID=?5", "ORDER BY ObjNum"})
+            : JoinSql(find, 128,
+                      {"SELECT * FROM", "ObjectSets", "WHERE SetID=?1", "AND", "ObjID=?5", "AND ObjNum=?3"});
+  if (rc == Result::Ok) {
+    rc = every ? JoinSql(remove, 128, {"DELETE FROM", "ObjectSets", "WHERE SetID=?1", "AND", "ObjID=?5"})
+               : JoinSql(remove, 128,
+                         {"DELETE FROM", "ObjectSets", "WHERE SetID=?1", "AND", "ObjID=?5", "AND ObjNum=?3"});
+  }
+  if (rc != Result::Ok) return rc;
+  auto bind = [&](Statement& s) {
+    return s.BindGuidOrNull(1, setId) && s.BindGuidOrNull(5, memberId) && (every || s.BindInt(3, position));
+  };
+
+  WriteScope scope(*this, useTransaction);
+  rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  std::vector<int> positions;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), find, LastSqliteSlot()) != Result::Ok || !bind(s))
+      return Result::SqliteFailed;
+    int step = SQLITE_ROW;
+    while ((step = s.Step()) == SQLITE_ROW) positions.push_back(static_cast<int>(s.ColumnInt(4)));
+    if (step != SQLITE_DONE) return Result::SqliteFailed;
+  }
+  if (positions.empty()) return Result::NotFound;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), remove, LastSqliteSlot()) != Result::Ok || !bind(s))
+      return Result::SqliteFailed;
+    rc = s.StepDone();
+    if (rc != Result::Ok) return rc;
+  }
+  {
+    Statement s;
+    if (s.Prepare(Connection(), "UPDATE ObjectSets SET ObjNum=ObjNum-1 WHERE SetID=?1 AND ObjNum>?2",
+                  LastSqliteSlot()) != Result::Ok ||
+        !s.BindGuidOrNull(1, setId)) {
+      return Result::SqliteFailed;
+    }
+    // Highest first: each close-up then moves only members that have not been counted yet.
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+      if (*it < 0) continue;
+      if (s.Reset() != Result::Ok || !s.BindInt(2, *it)) return Result::SqliteFailed;
+      rc = s.StepDone();
+      if (rc != Result::Ok) return rc;
+    }
+  }
+  rc = ResetShapeMeasures(setId);
+  if (rc != Result::Ok) return rc;
+  return scope.Commit();
+}
+
+int MapDb::ClearSetMembers(const Guid& setId, bool useTransaction) {
+  if (setId.IsNil()) return Result::BadArgument;
+  std::string sql;
+  int rc = JoinSql(sql, 128, {"DELETE FROM", "ObjectSets", "WHERE SetID=?1"});
+  if (rc != Result::Ok) return rc;
+  setEnds_.erase(setId);
+  WriteScope scope(*this, useTransaction);
+  rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
+      return Result::SqliteFailed;
+    rc = s.StepDone();
+    if (rc != Result::Ok) return rc;
+  }
+  rc = ResetShapeMeasures(setId);
+  if (rc != Result::Ok) return rc;
+  return scope.Commit();
+}
+
+int MapDb::GetSetMembers(std::vector<ObjectSetLink>& links, const Guid& setId) {
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"SELECT * FROM", "ObjectSets", "WHERE SetID=?1", "ORDER BY", "ObjNum"});
+  if (rc != Result::Ok) return rc;
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
+    return Result::SqliteFailed;
+  int step = SQLITE_ROW;
+  while ((step = s.Step()) == SQLITE_ROW) {
+    ObjectSetLink link;
+    ReadLink(s, link);
+    links.push_back(link);
+  }
+  return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
+}
+
+int MapDb::GetSetMemberIds(std::vector<Guid>& ids, const Guid& setId) {
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"SELECT ObjID FROM", "ObjectSets", "WHERE SetID=?1"});
+  if (rc != Result::Ok) return rc;
+  return CollectIds(sql, setId, 1, ids);
+}
+
+int MapDb::GetSetsOfObject(std::vector<Guid>& ids, const Guid& objectId) {
+  std::string sql;
+  const int rc = JoinSql(sql, 128, {"SELECT", "SetID", "FROM", "ObjectSets", "WHERE", "ObjID=?5"});
+  if (rc != Result::Ok) return rc;
+  return CollectIds(sql, objectId, 5, ids);
+}
+
+int MapDb::MoveLinkedShapesToLayer(const Guid& shapeId, int direction, const Guid& layerId,
+                                   bool useTransaction) {
+  WriteScope scope(*this, useTransaction);
+  int rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  Guid target = layerId;
+  if (target.IsNil()) {
+    rc = GetShapeLayer(target, shapeId);
+    if (rc != Result::Ok) return rc;
+  }
+  const char* other = nullptr;
+  const char* self = nullptr;
+  if (direction == 0) {
+    other = "s.SetID";
+    self = "s.ObjID";
+  } else if (direction == 1) {
+    other = "s.ObjID";
+    self = "s.SetID";
+  } else {
+    return Result::BadArgument;
+  }
+  const std::string sql = std::string("SELECT ") + other +
+                          " FROM ObjectSets as s LEFT JOIN GeometryObjects AS g ON " + other +
+                          "=g.ID WHERE " + self + "=?1 AND g.Layer<>?2";
+  std::vector<Guid> linked;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
+        !s.BindGuidOrNull(2, target)) {
+      return Result::SqliteFailed;
+    }
+    int step = SQLITE_ROW;
+    while ((step = s.Step()) == SQLITE_ROW) linked.push_back(s.ColumnGuid(0));
+    if (step != SQLITE_DONE) return Result::SqliteFailed;
+  }
+  for (const Guid& id : linked) {
+    rc = MoveShapeToLayer(id, target, false);
+    if (rc != Result::Ok) return rc;
+  }
+  return scope.Commit();
+}
+
+}  // namespace MapsDb

@@ -1,0 +1,309 @@
+// Geometry objects of the map (table GeometryObjects) with the rows that hang on them.
+#include <algorithm>
+
+#include "MapDatabase/Stores/DeferredListener.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ObjectTypeFlags.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/Stores/SqlText.h"
+
+namespace MapsDb {
+namespace {
+
+constexpr int kShapeColumns = 17;
+
+bool BindShapeColumns(Statement& s, const MapsDbShapeRecord& r) {
+  return s.BindGuidOrNull(1, r.ID()) && s.BindText(2, r.Name()) && s.BindDouble(3, r.CTime()) &&
+         s.BindInt(4, r.Type()) && s.BindGuidOrNull(5, r.layer) && s.BindGuidOrNull(6, r.geodeticType) &&
+         s.BindInt(7, r.sign) && s.BindDouble(8, r.length) && s.BindDouble(9, r.area) &&
+         s.BindInt(13, r.codeId) && s.BindText(14, r.codeName) && s.BindText(15, r.codeDescription) &&
+         s.BindText(16, r.codeCategory) && s.BindText(17, r.codeComment);
+}
+
+void ReadShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
+  r.SetID(s.ColumnGuid(0));
+  r.SetName(s.ColumnText(1));
+  r.SetCTime(s.ColumnDouble(2));
+  r.SetType(static_cast<int>(s.ColumnInt(3)));
+  r.layer = s.ColumnGuid(4);
+  r.geodeticType = s.ColumnGuid(5);
+  r.sign = static_cast<std::uint16_t>(s.ColumnInt(6) & 0xFFFF);
+  r.length = s.ColumnDouble(7);
+  r.area = s.ColumnDouble(8);
+  r.resourceFlags = 0;
+  if (s.ColumnInt(9) != 0) r.resourceFlags |= ResourceFlag::Raw;
+  if (s.ColumnInt(10) != 0) r.resourceFlags |= ResourceFlag::Media;
+  if (s.ColumnInt(11) != 0) r.resourceFlags |= ResourceFlag::Pictures;
+  r.codeId = static_cast<int>(s.ColumnInt(12));
+  r.codeName = s.ColumnText(13);
+  r.codeDescription = s.ColumnText(14);
+  r.codeCategory = s.ColumnText(15);
+  r.codeComment = s.ColumnText(16);
+}
+
+}  // namespace
+
+int MapDb::InsertShapeRow(const MapsDbShapeRecord& shape) {
+  std::string sql;
+  const int rc = BuildInsertStatement(sql, 128, kShapeTable, kShapeColumns, kInsertPlain);
+  if (rc != Result::Ok) return rc;
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !BindShapeColumns(s, shape) ||
+      !s.BindInt(10, 0) || !s.BindInt(11, 0) || !s.BindInt(12, 0)) {
+    return Result::SqliteFailed;
+  }
+  return s.StepDone();
+}
+
+int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType, int position,
+                    bool useTransaction) {
+  if (shape.Type() == ObjectType::None) return Result::BadArgument;
+  if (!IsOpen()) return Result::NotOpen;
+  if (shape.ID().IsNil()) shape.NewID();
+  if (shape.CTime() == 0.0) shape.StampNow();
+
+  ReportHold hold(*this);
+  WriteScope scope(*this, useTransaction);
+  int rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  rc = InsertShapeRow(shape);
+  if (rc != Result::Ok) return rc;
+  if (!shape.coordinates.empty()) {
+    rc = AddCoordinates(shape.coordinates, shape.ID(), false);
+    if (rc != Result::Ok) return rc;
+  }
+  // A member or photo that cannot be stored fails the whole shape: half a polyline or a point
+  // without its photo would be stored as if complete.
+  if (!shape.setLinks.empty()) {
+    rc = AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
+    if (rc != Result::Ok) return rc;
+  }
+  for (MapsDbResourceRecord& resource : shape.resources) {
+    resource.objId = shape.ID();
+    rc = InsertResource(resource, false);
+    if (rc != Result::Ok) return rc;
+  }
+  if (!shape.info.empty()) {
+    rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
+    if (rc != Result::Ok) return rc;
+  }
+  if (!parentSetId.IsNil()) {
+    ObjectSetLink link;
+    link.objId = shape.ID();
+    link.objOType = shape.Type();
+    link.objNum = position;
+    rc = AddSetMember(parentSetId, parentSetType, link, false);
+    if (rc != Result::Ok) return rc;
+  }
+  rc = scope.Commit();
+  if (rc != Result::Ok) return rc;
+  if (Listener() != nullptr) Listener()->ObjectAdded(shape, MapId());
+  hold.Release();
+  return Result::Ok;
+}
+
+int MapDb::ReplaceCoordinatesOfShape(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId) {
+  // Rows that stay are updated in place, so that what the record does not carry (base object,
+  // extra data) survives the edit.
+  std::vector<Guid> stored;
+  int rc = CollectIds("SELECT ID FROM Coords WHERE GeomObjID=?1", shapeId, 1, stored);
+  if (rc != Result::Ok) return rc;
+  for (const Guid& id : stored) {
+    const bool kept =
+        std::any_of(records.begin(), records.end(), [&](const MapsDbCoordRecord& r) { return r.ID() == id; });
+    if (kept) continue;
+    rc = DeleteCoordinate(id);
+    if (rc != Result::Ok) return rc;
+  }
+  for (MapsDbCoordRecord& record : records) {
+    record.geomObjId = shapeId;
+    rc = InsertCoordinate(record, nullptr, true);
+    if (rc != Result::Ok) return rc;
+  }
+  return Result::Ok;
+}
+
+int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool replaceSetLinks,
+                       bool replaceResources, bool replaceInfo, bool useTransaction) {
+  if (!IsOpen()) return Result::NotOpen;
+  ReportHold hold(*this);
+  const std::size_t filesBefore = pendingFiles_.size();
+  int rc = Result::Ok;
+  {
+    WriteScope scope(*this, useTransaction);
+    rc = scope.Started();
+    Guid storedLayer;
+    if (rc == Result::Ok) rc = GetShapeLayer(storedLayer, shape.ID());
+    if (rc == Result::Ok && replaceCoordinates) rc = ReplaceCoordinatesOfShape(shape.coordinates, shape.ID());
+    if (rc == Result::Ok && replaceSetLinks) rc = ReplaceSetMembers(shape.setLinks, shape.ID(), false);
+    if (rc == Result::Ok && replaceResources) rc = SaveObjectResources(shape.resources, shape.ID(), false);
+    if (rc == Result::Ok && replaceInfo) rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
+    if (rc == Result::Ok) {
+      Statement s;
+      rc = s.Prepare(Connection(),
+                     "UPDATE GeometryObjects SET Name=?2,CTime=?3,OType=?4,Layer=?5,GeodeticType=?6,Sign=?7,"
+                     "Length=?8,Area=?9,CodeID=?13,CodeName=?14,CodeDescription=?15,CodeCategory=?16,"
+                     "CodeComment=?17 WHERE ID=?1",
+                     LastSqliteSlot()) == Result::Ok &&
+                   BindShapeColumns(s, shape)
+               ? s.StepDone()
+               : Result::SqliteFailed;
+    }
+    if (rc == Result::Ok && shape.layer != storedLayer) {
+      rc = MoveLinkedShapesToLayer(shape.ID(), 0, shape.layer, false);
+      if (rc == Result::Ok) rc = MoveLinkedShapesToLayer(shape.ID(), 1, shape.layer, false);
+    }
+    if (rc == Result::Ok) rc = scope.Commit();
+  }
+  if (rc != Result::Ok) {
+    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
+    return rc;
+  }
+  FinishFileDeletes(true);
+  if (Listener() != nullptr) Listener()->ObjectChanged(shape, MapId());
+  hold.Release();
+  return Result::Ok;
+}
+
+int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
+                    bool withResources, bool withInfo) {
+  std::string sql;
+  int rc = JoinSql(sql, 128, {"SELECT * FROM", kShapeTable, "WHERE ID=?1"});
+  if (rc != Result::Ok) return rc;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
+      return Result::SqliteFailed;
+    const int step = s.Step();
+    if (step == SQLITE_DONE) return Result::NotFound;
+    if (step != SQLITE_ROW) return Result::SqliteFailed;
+    shape.Clear();
+    ReadShapeColumns(s, shape);
+  }
+  if (withCoordinates && (rc = GetCoordinatesOfShape(shape.coordinates, id)) != Result::Ok) return rc;
+  if (withSetLinks && (rc = GetSetMembers(shape.setLinks, id)) != Result::Ok) return rc;
+  if (withResources && (rc = GetResourcesOfObject(shape.resources, id)) != Result::Ok) return rc;
+  if (withInfo && (rc = ReadObjectInfo(shape.info, id)) != Result::Ok) return rc;
+  return Result::Ok;
+}
+
+int MapDb::CollectIds(const std::string& sql, const Guid& bound, int index, std::vector<Guid>& ids) {
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(index, bound))
+    return Result::SqliteFailed;
+  int step = SQLITE_ROW;
+  while ((step = s.Step()) == SQLITE_ROW) {
+    const Guid id = s.ColumnGuid(0);
+    if (!id.IsNil()) ids.push_back(id);
+  }
+  return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
+}
+
+int MapDb::DeleteSpectrumTestsOfShape(const Guid& shapeId) {
+  // The schema would drop them silently with the shape; deleting them here keeps the index told.
+  std::vector<Guid> tests;
+  int rc = CollectIds("SELECT ID FROM SpectrumTests WHERE ObjID=?1", shapeId, 1, tests);
+  for (std::size_t i = 0; rc == Result::Ok && i < tests.size(); ++i) rc = DeleteSpectrumTest(tests[i], false);
+  return rc;
+}
+
+int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
+  if (!IsOpen()) return Result::NotOpen;
+  ReportHold hold(*this);
+  const std::size_t filesBefore = pendingFiles_.size();
+  int rc = Result::Ok;
+  {
+    WriteScope scope(*this, useTransaction);
+    rc = scope.Started();
+    if (rc == Result::Ok) rc = DeleteResources(ObjectType::None, &id, false);
+    std::vector<Guid> members;
+    if (rc == Result::Ok && withMembers) rc = GetSetMemberIds(members, id);
+    if (rc == Result::Ok) rc = ClearSetMembers(id, false);
+    for (std::size_t i = 0; rc == Result::Ok && i < members.size(); ++i)
+      rc = DeleteShape(members[i], true, false);
+    std::vector<Guid> sets;
+    if (rc == Result::Ok) rc = GetSetsOfObject(sets, id);
+    std::sort(sets.begin(), sets.end());
+    sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+    for (std::size_t i = 0; rc == Result::Ok && i < sets.size(); ++i)
+      rc = RemoveSetMember(sets[i], id, -1, false);
+    if (rc == Result::Ok) rc = DeleteSpectrumTestsOfShape(id);
+    if (rc == Result::Ok) rc = DeleteCoordinatesOfShape(id);
+    if (rc == Result::Ok) {
+      std::string sql;
+      rc = JoinSql(sql, 128, {"DELETE FROM", kShapeTable, "WHERE ID=?1"});
+      Statement s;
+      if (rc == Result::Ok) {
+        rc = s.Prepare(Connection(), sql, LastSqliteSlot()) == Result::Ok && s.BindGuidOrNull(1, id)
+                 ? s.StepDone()
+                 : Result::SqliteFailed;
+      }
+    }
+    if (rc == Result::Ok) rc = scope.Commit();
+  }
+  if (rc != Result::Ok) {
+    // The rows stay, so their files stay too.
+    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
+    return rc;
+  }
+  FinishFileDeletes(true);
+  if (Listener() != nullptr) Listener()->ObjectDeleted(id, MapId());
+  hold.Release();
+  return Result::Ok;
+}
+
+int MapDb::MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction) {
+  WriteScope scope(*this, useTransaction);
+  int rc = scope.Started();
+  if (rc != Result::Ok) return rc;
+  std::string sql;
+  rc = JoinSql(sql, 128, {"UPDATE", kShapeTable, "SET", "Layer=?2", "WHERE ID=?1"});
+  if (rc != Result::Ok) return rc;
+  {
+    Statement s;
+    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
+        !s.BindGuidOrNull(2, layerId)) {
+      return Result::SqliteFailed;
+    }
+    rc = s.StepDone();
+    if (rc != Result::Ok) return rc;
+  }
+  rc = MoveLinkedShapesToLayer(shapeId, 1, layerId, false);
+  if (rc == Result::Ok) rc = MoveLinkedShapesToLayer(shapeId, 0, layerId, false);
+  if (rc != Result::Ok) return rc;
+  return scope.Commit();
+}
+
+int MapDb::GetShapeLayer(Guid& layerId, const Guid& shapeId) {
+  std::string sql;
+  const int rc = JoinSql(sql, 64, {"SELECT", "Layer", "FROM", kShapeTable, "WHERE ID=?1"});
+  if (rc != Result::Ok) return rc;
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId))
+    return Result::SqliteFailed;
+  const int step = s.Step();
+  if (step == SQLITE_DONE) return Result::NotFound;
+  if (step != SQLITE_ROW) return Result::SqliteFailed;
+  layerId = s.ColumnGuid(0);
+  return Result::Ok;
+}
+
+int MapDb::CountShapes(int type, const Guid& layerId, int& count) {
+  std::string sql;
+  const int rc =
+      layerId.IsNil()
+          ? JoinSql(sql, 128, {"SELECT COUNT(*) FROM", kShapeTable, "WHERE", "OType=?1"})
+          : JoinSql(sql, 128, {"SELECT COUNT(*) FROM", kShapeTable, "WHERE", "OType=?1", "AND Layer=?2"});
+  if (rc != Result::Ok) return rc;
+  Statement s;
+  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
+      (!layerId.IsNil() && !s.BindGuidOrNull(2, layerId))) {
+    return Result::SqliteFailed;
+  }
+  if (s.Step() != SQLITE_ROW) return Result::SqliteFailed;
+  count = static_cast<int>(s.ColumnInt(0));
+  return Result::Ok;
+}
+
+}  // namespace MapsDb

@@ -1,0 +1,234 @@
+// The maps store over real map folders: opening, map lifecycle, names, the general database.
+#include <fstream>
+
+#include "MapDatabase/Stores/ResourceRoot.h"
+#include "MapsStoreFixture.h"
+
+namespace MapsDbTest {
+namespace {
+
+using namespace MapsDb;
+namespace fs = std::filesystem;
+
+TEST_F(MapsStoreTest, OpensTheMapsRootWithItsFolders) {
+  EXPECT_EQ(Util::Utf8ToWide(Root().string()), store.MapsRoot());
+  EXPECT_EQ(store.MapsRoot(), GetResourceRoot());
+  for (const char* folder : {"$Raw Data", "$Pictures", "$Media", "$Default"})
+    EXPECT_TRUE(fs::is_directory(Root() / folder));
+  EXPECT_TRUE(fs::is_regular_file(GeneralFile()));
+  fs::create_directory(Root() / ".hidden");
+  EXPECT_EQ(Result::Ok, store.ListMapFolders());
+  EXPECT_TRUE(store.MapFolders().empty());
+  EXPECT_EQ(Result::BadFolder, store.OpenAtDataFolder(L"///"));
+  EXPECT_EQ(Result::BadArgument, store.SetResourceRoot(Util::Utf8ToWide(GeneralFile().string())));
+  EXPECT_EQ(store.MapsRoot(), GetResourceRoot());
+  EXPECT_EQ(Result::Ok, store.SetResourceRoot(L""));
+  EXPECT_TRUE(GetResourceRoot().empty());
+}
+
+TEST_F(MapsStoreTest, CreateGivesTenLayersAndARow) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Survey"));
+  MapDb& map = store.CurrentMap();
+  ASSERT_TRUE(map.IsOpen());
+  std::vector<MapsDbLayerRecord> layers;
+  ASSERT_EQ(Result::Ok, map.GetLayers(layers, false));
+  ASSERT_EQ(10u, layers.size());
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(L"Layer " + std::to_wstring(i), layers[static_cast<std::size_t>(i)].Name());
+    EXPECT_EQ(i, layers[static_cast<std::size_t>(i)].layerNum);
+  }
+  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Survey' AND \"Current\"=1"));
+  EXPECT_EQ(std::vector<std::wstring>{L"Survey"}, store.MapFolders());
+  MapDb other;
+  EXPECT_EQ(Result::FileExists, store.CreateMap(L"Survey", &other));
+  EXPECT_EQ(Result::MustBeClosed, store.OpenMap(L"Survey"));
+  std::string names;
+  ASSERT_EQ(Result::Ok, store.GetMapNameList(names, 0));
+  EXPECT_EQ(std::string("Survey\0\0", 8), names);
+}
+
+// Names from the user never reach outside the maps root.
+TEST_F(MapsStoreTest, NamesThatWouldLeaveTheirFolderAreRefused) {
+  fs::create_directories(temp.Path() / "Data" / "Keep");
+  std::ofstream(temp.Path() / "Data" / "Keep" / "file.txt") << "keep";
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Real"));
+  const std::wstring bad[] = {L"..",     L".",         L"../Keep", L"a/b",  L"a\\b",
+                              L"/tmp/x", L"$Pictures", L".hidden", L"tab\t"};
+  for (const std::wstring& name : bad) {
+    SCOPED_TRACE(Util::WideToUtf8(name));
+    MapDb scratch;
+    EXPECT_EQ(Result::BadName, store.CreateMap(name, &scratch));
+    EXPECT_EQ(Result::BadName, store.OpenMap(name, &scratch));
+    EXPECT_EQ(Result::BadName, store.DeleteMap(name));
+    EXPECT_NE(Result::Ok, store.RenameMap(L"Real", name, nullptr));
+  }
+  EXPECT_EQ(Result::BadArgument, store.DeleteMap(L""));
+  EXPECT_EQ(Result::BadArgument, store.RenameMap(L"Real", L"$Other", nullptr));
+  EXPECT_TRUE(fs::exists(temp.Path() / "Data" / "Keep" / "file.txt"));
+  EXPECT_TRUE(fs::exists(GeneralFile()));
+  EXPECT_TRUE(fs::is_directory(Root() / "$Pictures"));
+  EXPECT_TRUE(fs::exists(Root() / "Real" / "data.db3"));
+  EXPECT_EQ(Result::BadArgument, store.OpenMap(std::wstring(300, L'n'), nullptr));
+}
+
+TEST_F(MapsStoreTest, DeleteRemovesOnlyTheMapsOwnFolderAndFiles) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Current"));
+  EXPECT_EQ(Result::MustBeClosed, store.DeleteMap(L"Current"));
+  MapDb other;
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Old", &other));
+  const Guid point = AddPoint(other, L"P");
+  const fs::path photo = Root() / "Old" / "Pictures" / "p.jpg";
+  std::ofstream(photo) << "jpeg";
+  const fs::path outside = temp.Path() / "outside.jpg";
+  std::ofstream(outside) << "keep";
+  for (const fs::path& file : {photo, outside}) {
+    MapsDbResourceRecord r;
+    r.SetType(ObjectType::Picture);
+    r.SetStorePlace(StorePlace::FileSystem);
+    r.objId = point;
+    r.path = Util::Utf8ToWide(file.string());
+    ASSERT_EQ(Result::Ok, other.InsertResource(r, true));
+  }
+  other.Close();
+  ASSERT_EQ(Result::Ok, store.DeleteMap(L"Old"));
+  EXPECT_FALSE(fs::exists(Root() / "Old"));
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_EQ(0, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Old'"));
+  EXPECT_EQ(0, GeneralCount("SELECT COUNT(*) FROM Objects WHERE OType=1"));
+
+  // A folder without a database still goes, and the failure to open it is told.
+  fs::create_directories(Root() / "Empty" / "Pictures");
+  EXPECT_EQ(Result::FileMissing, store.DeleteMap(L"Empty"));
+  EXPECT_FALSE(fs::exists(Root() / "Empty"));
+
+  // A map folder that is a link: the link goes, what it points to stays.
+  fs::create_directories(temp.Path() / "Elsewhere");
+  std::ofstream(temp.Path() / "Elsewhere" / "data.db3") << "x";
+  fs::create_directory_symlink(temp.Path() / "Elsewhere", Root() / "Linked");
+  store.DeleteMap(L"Linked");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Root() / "Linked")));
+  EXPECT_TRUE(fs::exists(temp.Path() / "Elsewhere" / "data.db3"));
+  fs::remove_all(temp.Path() / "Elsewhere");
+}
+
+// A failed switch leaves the map that was current open and current.
+TEST_F(MapsStoreTest, SwitchingMapsOnlyAfterTheNewOneOpened) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"First"));
+  MapDb second;
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Second", &second));
+  second.Close();
+  fs::create_directories(Root() / "Broken");
+  std::ofstream(Root() / "Broken" / "data.db3") << "not a database";
+
+  for (const wchar_t* failing : {L"Missing", L"Broken", L"a/b"}) {
+    EXPECT_NE(Result::Ok, store.ChooseCurrentMap(failing));
+    EXPECT_TRUE(store.CurrentMap().IsOpen());
+    EXPECT_EQ(L"First", store.CurrentMap().Name());
+  }
+  EXPECT_EQ(Result::FileExists, store.CreateCurrentMap(L"Second"));
+  EXPECT_EQ(L"First", store.CurrentMap().Name());
+  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='First' AND \"Current\"=1"));
+
+  ASSERT_EQ(Result::Ok, store.ChooseCurrentMap(L"Second"));
+  EXPECT_EQ(L"Second", store.CurrentMap().Name());
+  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Second' AND \"Current\"=1"));
+  ASSERT_EQ(Result::Ok, store.CreateCurrentMap(L"Third"));
+  EXPECT_EQ(L"Third", store.CurrentMap().Name());
+
+  store.CurrentMap().Close();
+  ASSERT_EQ(Result::Ok, store.OpenLastMap());
+  EXPECT_EQ(L"Third", store.CurrentMap().Name());
+  fs::remove_all(Root() / "Broken");  // not a database, so not for the closing check
+}
+
+TEST_F(MapsStoreTest, OpenLastMapWithoutMapsGivesNotFound) {
+  EXPECT_EQ(Result::NotFound, store.OpenLastMap());
+  EXPECT_FALSE(store.CurrentMap().IsOpen());
+}
+
+TEST_F(MapsStoreTest, RenameMovesFolderAndRow) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Before"));
+  store.CurrentMap().Close();
+  const std::wstring brief = L"BR";
+  ASSERT_EQ(Result::Ok, store.RenameMap(L"Before", L"After", &brief));
+  EXPECT_TRUE(fs::exists(Root() / "After" / "data.db3"));
+  EXPECT_FALSE(fs::exists(Root() / "Before"));
+  EXPECT_EQ("BR", FileLook(GeneralFile()).Text("SELECT BriefName FROM Maps WHERE Name='After'"));
+  const std::wstring second = L"B2";
+  ASSERT_EQ(Result::Ok, store.RenameMap(L"After", L"After", &second));
+  EXPECT_EQ("B2", FileLook(GeneralFile()).Text("SELECT BriefName FROM Maps WHERE Name='After'"));
+  EXPECT_EQ(Result::NotFound, store.RenameMap(L"Nobody", L"X", nullptr));
+}
+
+// Nothing of an unusable general database is destroyed: it is kept aside and the maps come back.
+TEST_F(MapsStoreTest, UnusableGeneralDatabaseIsKeptAsideAndRebuilt) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Kept"));
+  AddPoint(store.CurrentMap(), L"P");
+  store.CurrentMap().Close();
+  store.General().Close();
+  {
+    FileLook look(GeneralFile());
+    look.Exec("UPDATE Params SET Value='999999' WHERE Name='DBVersion'");
+  }
+  MapsStore reopened;
+  ASSERT_EQ(Result::Ok, reopened.OpenAtDataFolder(temp.Wide("Data")));
+  const fs::path backup = Util::WideToUtf8(reopened.LastGeneralBackup());
+  ASSERT_TRUE(fs::exists(backup));
+  EXPECT_EQ("999999", FileLook(backup).Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Kept'"));
+  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Objects WHERE OType=1"));
+  reopened.General().Close();
+}
+
+TEST_F(MapsStoreTest, ListenerFileDeletionStaysInsideTheRoots) {
+  const fs::path inside = Root() / "$Pictures" / "a.jpg";
+  const fs::path outside = temp.Path() / "b.jpg";
+  std::ofstream(inside) << "x";
+  std::ofstream(outside) << "x";
+  EXPECT_EQ(Result::Ok, store.DeleteFile(StorePlace::FileSystem, Util::Utf8ToWide(inside.string())));
+  EXPECT_FALSE(fs::exists(inside));
+  EXPECT_EQ(Result::BadName, store.DeleteFile(StorePlace::FileSystem, Util::Utf8ToWide(outside.string())));
+  EXPECT_EQ(Result::BadName, store.DeleteFile(StorePlace::FileSystem,
+                                              Util::Utf8ToWide((Root() / ".." / ".." / "b.jpg").string())));
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_EQ(Result::NotSupported, store.DeleteFile(2, L"/any"));
+  EXPECT_EQ(Result::NoReceiverManager, store.DeleteFile(StorePlace::Receiver, L"/any"));
+  MapsDbResourceRecord raw;
+  raw.SetID(Guid::New());
+  raw.SetType(ObjectType::RawData);
+  raw.SetStorePlace(StorePlace::Receiver);
+  EXPECT_EQ(Result::NoReceiverManager, store.ResourceDeleted(raw, Guid::New()));
+}
+
+TEST_F(MapsStoreTest, PendingFilesAttachToTheCurrentMap) {
+  EXPECT_EQ(Result::NotOpen, store.AddFileResource(L"/x/a.jpg", 9, 3, Guid::New()));
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"M"));
+  const Guid point = AddPoint(store.CurrentMap(), L"P");
+  const std::wstring longName = std::wstring(40, L'n') + L".jpg";
+  store.AddPendingFile({L"/x/" + longName, ObjectType::Picture, StorePlace::FileSystem});
+  store.AddPendingFile({L"/x/", ObjectType::Media, StorePlace::FileSystem});
+  EXPECT_EQ(Result::Ok, store.AttachPendingFiles(point, false));
+  EXPECT_EQ(2u, store.PendingFiles().size());
+  std::vector<MapsDbResourceRecord> resources;
+  ASSERT_EQ(Result::Ok, store.CurrentMap().GetResourcesOfObject(resources, point));
+  ASSERT_EQ(2u, resources.size());
+  EXPECT_EQ(std::wstring(31, L'n'), resources[0].Name());
+  EXPECT_FALSE(resources[1].Name().empty());
+  EXPECT_EQ(Result::Ok, store.AttachPendingFiles(point, true));
+  EXPECT_TRUE(store.PendingFiles().empty());
+  EXPECT_EQ(4, GeneralCount("SELECT COUNT(*) FROM Objects WHERE OType IN (9,10)"));
+  MapsDbRecord stamped;
+  EXPECT_EQ(Result::Ok, store.NewRecordStamp(stamped));
+  EXPECT_FALSE(stamped.ID().IsNil());
+
+  ASSERT_EQ(Result::Ok, store.SetParamEverywhere("Operator", "Anna", Guid{}));
+  ParamValue value;
+  ASSERT_EQ(Result::Ok, store.GetGeneralParam(value, "Operator", Guid{}));
+  EXPECT_EQ("Anna", value.TextValue());
+  std::wstring text;
+  ASSERT_EQ(Result::Ok, store.CurrentMap().GetOperator(text));
+  EXPECT_EQ(L"Anna", text);
+}
+
+}  // namespace
+}  // namespace MapsDbTest
