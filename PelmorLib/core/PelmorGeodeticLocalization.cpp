@@ -137,8 +137,9 @@ bool PelmorGeodeticLocalization::stereographicToGeodetic(double a, const Stereog
       const double sinCe = std::sin(ce);
       const double cosCe = std::cos(ce);
       chi = std::asin(cosCe * s.sinChi0 + northing * sinCe * s.cosChi0 / rho);
+      // Both components: a quotient's arctangent would fold points beyond 90 degrees of longitude.
       lambda = longitudeOffset_ +
-               std::atan(easting * sinCe / (rho * s.cosChi0 * cosCe - northing * s.sinChi0 * sinCe));
+               std::atan2(easting * sinCe, rho * s.cosChi0 * cosCe - northing * s.sinChi0 * sinCe);
     }
     const double T = std::tan(kQuarterPi + 0.5 * chi);
     double phi = chi;

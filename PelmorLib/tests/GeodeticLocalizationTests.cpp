@@ -137,3 +137,18 @@ TEST(GeodeticLocalization, RefusesWhatItCannotComputeWithoutHanging) {
   EXPECT_FALSE(empty->inverse(10, 20, 0, y1, y2, y3));
   EXPECT_EQ(y2, 20);
 }
+
+// The oblique plane holds points more than 90 degrees of longitude from the evaluation point
+// too; their inverse must not fold back into the near quadrants.
+TEST(GeodeticLocalization, InvertsPointsFarFromTheEvaluationPoint) {
+  const auto grid = localGrid(48 * kDeg, 11 * kDeg);
+  for (double dLon : {100.0, 135.0, -150.0}) {
+    for (double lat : {40 * kDeg, 70 * kDeg}) {
+      double n, e, h, lat2, lon2;
+      ASSERT_TRUE(grid.forward(lat, (11 + dLon) * kDeg, 0, n, e, h)) << dLon;
+      ASSERT_TRUE(grid.inverse(n, e, 0, lat2, lon2, h)) << dLon;
+      EXPECT_NEAR(lat2, lat, 1e-10) << dLon;
+      EXPECT_NEAR(std::remainder(lon2 - (11 + dLon) * kDeg, 2 * kPi), 0, 1e-10) << dLon;
+    }
+  }
+}

@@ -1,0 +1,130 @@
+// Points per second of the projection classes against PROJ's proj_trans_generic for the same
+// definitions, in the same run: transverse Mercator (UTM zone 32), Lambert 2SP (Lambert-93) and
+// Mercator. Each iteration converts one batch of points spread over the projection's area.
+#include <benchmark/benchmark.h>
+#include <proj.h>
+
+#include <memory>
+#include <vector>
+
+#include "PelmorLib/PelmorLambertConicConformal2sp.h"
+#include "PelmorLib/PelmorMercator1sp.h"
+#include "PelmorLib/PelmorTransverseMercator.h"
+
+namespace {
+
+using SpacialReferencing::PelmorBase;
+
+constexpr double kDeg = 3.141592653589793 / 180.0;
+constexpr double kWgs84F = 1 / 298.257223563;
+constexpr double kGrs80F = 1 / 298.257222101;
+constexpr int kBatch = 1024;
+
+struct Definition {
+  std::unique_ptr<PelmorBase> ours;
+  const char* proj;
+  double south, north, west, east;  // degrees
+};
+
+Definition utm32() {
+  return {std::make_unique<SpacialReferencing::PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0,
+                                                                         6378137.0, kWgs84F, 0.0),
+          "+proj=utm +zone=32 +ellps=WGS84",
+          40,
+          60,
+          6,
+          12};
+}
+
+Definition lambert93() {
+  return {std::make_unique<SpacialReferencing::PelmorLambertConicConformal2sp>(
+              46.5 * kDeg, 3 * kDeg, 49 * kDeg, 44 * kDeg, 700000.0, 6600000.0, 6378137.0, kGrs80F, 0.0),
+          "+proj=lcc +lat_0=46.5 +lon_0=3 +lat_1=49 +lat_2=44 +x_0=700000 +y_0=6600000 +ellps=GRS80",
+          42,
+          51,
+          -5,
+          8};
+}
+
+Definition mercator() {
+  return {std::make_unique<SpacialReferencing::PelmorMercator1sp>(0.0, 0.0, 1.0, 0.0, 0.0, 6378137.0, kWgs84F,
+                                                                  0.0),
+          "+proj=merc +ellps=WGS84",
+          -70,
+          70,
+          -180,
+          180};
+}
+
+struct Batch {
+  std::vector<double> lat, lon, northing, easting;
+};
+
+Batch makeBatch(const Definition& d) {
+  Batch b;
+  for (int i = 0; i < kBatch; ++i) {
+    b.lat.push_back((d.south + (d.north - d.south) * ((i * 37) % kBatch) / kBatch) * kDeg);
+    b.lon.push_back((d.west + (d.east - d.west) * ((i * 101) % kBatch) / kBatch) * kDeg);
+  }
+  b.northing.resize(kBatch);
+  b.easting.resize(kBatch);
+  for (int i = 0; i < kBatch; ++i) {
+    double h;
+    d.ours->forward(b.lat[i], b.lon[i], 0, b.northing[i], b.easting[i], h);
+  }
+  return b;
+}
+
+void ours(benchmark::State& state, Definition (*define)(), bool forward) {
+  const Definition d = define();
+  Batch b = makeBatch(d);
+  std::vector<double> y1(kBatch), y2(kBatch);
+  for (auto _ : state) {
+    double h;
+    for (int i = 0; i < kBatch; ++i) {
+      if (forward) {
+        d.ours->forward(b.lat[i], b.lon[i], 0, y1[i], y2[i], h);
+      } else {
+        d.ours->inverse(b.northing[i], b.easting[i], 0, y1[i], y2[i], h);
+      }
+    }
+    benchmark::DoNotOptimize(y1.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void proj(benchmark::State& state, Definition (*define)(), bool forward) {
+  const Definition d = define();
+  const Batch b = makeBatch(d);
+  PJ_CONTEXT* context = proj_context_create();
+  PJ* operation = proj_create(context, d.proj);
+  std::vector<double> x(kBatch), y(kBatch);
+  for (auto _ : state) {
+    // PROJ converts in place, so each batch starts from a copy (about 1 ns a point, counted).
+    x = forward ? b.lon : b.easting;
+    y = forward ? b.lat : b.northing;
+    proj_trans_generic(operation, forward ? PJ_FWD : PJ_INV, x.data(), sizeof(double), kBatch, y.data(),
+                       sizeof(double), kBatch, nullptr, 0, 0, nullptr, 0, 0);
+    benchmark::DoNotOptimize(x.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  proj_destroy(operation);
+  proj_context_destroy(context);
+}
+
+BENCHMARK_CAPTURE(ours, TransverseMercatorUtm32Forward, utm32, true);
+BENCHMARK_CAPTURE(proj, TransverseMercatorUtm32Forward, utm32, true);
+BENCHMARK_CAPTURE(ours, TransverseMercatorUtm32Inverse, utm32, false);
+BENCHMARK_CAPTURE(proj, TransverseMercatorUtm32Inverse, utm32, false);
+BENCHMARK_CAPTURE(ours, Lambert93Forward, lambert93, true);
+BENCHMARK_CAPTURE(proj, Lambert93Forward, lambert93, true);
+BENCHMARK_CAPTURE(ours, Lambert93Inverse, lambert93, false);
+BENCHMARK_CAPTURE(proj, Lambert93Inverse, lambert93, false);
+BENCHMARK_CAPTURE(ours, MercatorForward, mercator, true);
+BENCHMARK_CAPTURE(proj, MercatorForward, mercator, true);
+BENCHMARK_CAPTURE(ours, MercatorInverse, mercator, false);
+BENCHMARK_CAPTURE(proj, MercatorInverse, mercator, false);
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "PelmorLib/PelmorBase.h"
+
+namespace SpacialReferencing {
+
+// The two-parallel Lambert conic conformal computed through t = sqrt(X) of the Belgian
+// formulation. It applies no extra grid rotation: for equal parameters it gives the grid
+// coordinates of PelmorLambertConicConformal2sp (not those of EPSG method 9803).
+// forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse (longitude not
+// reduced).
+//
+// A NaN or infinite first or second input, and a latitude at a pole, fail with the inputs in the
+// outputs. The inverse latitude iteration stops at 1e-12 rad or after 20 steps; non-convergence
+// or a result that is not finite fails with NaN in all three outputs.
+class PELMORLIB_API PelmorLambertConicConformal2spBelgium : public PelmorBase {
+ public:
+  PelmorLambertConicConformal2spBelgium(double latitudeOfFalseOrigin, double longitudeOfFalseOrigin,
+                                        double firstStandardParallel, double secondStandardParallel,
+                                        double eastingAtFalseOrigin, double northingAtFalseOrigin,
+                                        double semiMajorAxis, double flattening, double primeMeridian);
+  PelmorLambertConicConformal2spBelgium(const PelmorLambertConicConformal2spBelgium& other) = default;
+
+  bool forward(double latitude, double longitude, double h, double& northing, double& easting,
+               double& height) const override;
+  bool inverse(double northing, double easting, double h, double& latitude, double& longitude,
+               double& height) const override;
+  PelmorLambertConicConformal2spBelgium* clone() const override;
+  PelmorLambertConicConformal2spBelgium* create() const override;
+
+ private:
+  double conformalT(double sinPhi) const;
+
+  double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
+  double e2_, e_, m1_, m2_, n_, F_, rF_;
+};
+
+}  // namespace SpacialReferencing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PelmorLib/PelmorBase.h"
+
+namespace SpacialReferencing {
+
+// Lambert conic near-conformal (EPSG method 9817): the meridional arc as a series in the third
+// flattening to sin 8phi, the cone radius reduced by the cubic term A M^3. forward: (latitude,
+// longitude, h) -> (northing, easting, h); inverse the reverse, solving the cubic and the arc by a
+// fixed number of Newton and fixed-point steps; inverse longitudes are reduced to -pi..pi.
+// A latitude of origin south of the equator gives the mirrored southern cone; on the equator the
+// cone degenerates and every call fails.
+//
+// A NaN or infinite first or second input fails with the inputs in the outputs; a result that is
+// not finite fails with NaN in all three outputs.
+class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorBase {
+ public:
+  PelmorLambertConicNearConformal(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
+                                  double falseEasting, double falseNorthing, double semiMajorAxis,
+                                  double flattening, double primeMeridian);
+  PelmorLambertConicNearConformal(const PelmorLambertConicNearConformal& other) = default;
+
+  bool forward(double latitude, double longitude, double h, double& northing, double& easting,
+               double& height) const override;
+  bool inverse(double northing, double easting, double h, double& latitude, double& longitude,
+               double& height) const override;
+  PelmorLambertConicNearConformal* clone() const override;
+  PelmorLambertConicNearConformal* create() const override;
+
+ private:
+  double arc(double phi) const;
+
+  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  double e2_, e_, n_, rho0_, nu0_, A_, eta_, eta2_, arcA_, arcB_, arcC_, arcD_, arcE_, r0_, s0_;
+};
+
+}  // namespace SpacialReferencing

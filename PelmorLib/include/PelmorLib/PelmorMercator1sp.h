@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PelmorLib/PelmorBase.h"
+
+namespace SpacialReferencing {
+
+// Normal Mercator on the ellipsoid (EPSG method 9804, variant A, when the latitude of origin is 0;
+// a non-zero latitude of origin acts as the standard parallel of variant B, the equator scale
+// being k0 times that parallel's). forward: (latitude, longitude, h) -> (northing, easting, h);
+// inverse the reverse, longitudes not reduced.
+//
+// A NaN or infinite first or second input fails with the inputs in the outputs. The poles have
+// no image: they fail with NaN in all three outputs, as does any result that is not finite. The
+// inverse latitude iteration stops below 1.5e-10 rad of change or fails after 100 steps.
+class PELMORLIB_API PelmorMercator1sp : public PelmorBase {
+ public:
+  PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
+                    double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,
+                    double primeMeridian);
+  PelmorMercator1sp(const PelmorMercator1sp& other) = default;
+
+  bool forward(double latitude, double longitude, double h, double& northing, double& easting,
+               double& height) const override;
+  bool inverse(double northing, double easting, double h, double& latitude, double& longitude,
+               double& height) const override;
+  PelmorMercator1sp* clone() const override;
+  PelmorMercator1sp* create() const override;
+
+ private:
+  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  double e_, k_, K_;
+};
+
+}  // namespace SpacialReferencing

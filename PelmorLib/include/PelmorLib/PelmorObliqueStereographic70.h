@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PelmorLib/PelmorBase.h"
+
+namespace SpacialReferencing {
+
+// Oblique stereographic (EPSG method 9809, "double stereographic"; PROJ "sterea"): the ellipsoid
+// is mapped conformally onto the Gauss sphere of radius sqrt(rho0 nu0) and the sphere is projected
+// stereographically from the origin. Used for the Romanian Stereo 70 and similar grids.
+// forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse, longitudes
+// not reduced.
+//
+// A NaN or infinite first or second input fails with the inputs in the outputs, and so does
+// every inverse of a polar origin. The inverse latitude iteration stops at 1e-12 rad or after 100
+// steps; non-convergence or a result that is not finite fails with NaN in all three outputs.
+class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorBase {
+ public:
+  PelmorObliqueStereographic70(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
+                               double falseEasting, double falseNorthing, double semiMajorAxis,
+                               double flattening, double primeMeridian);
+  PelmorObliqueStereographic70(const PelmorObliqueStereographic70& other) = default;
+
+  bool forward(double latitude, double longitude, double h, double& northing, double& easting,
+               double& height) const override;
+  bool inverse(double northing, double easting, double h, double& latitude, double& longitude,
+               double& height) const override;
+  PelmorObliqueStereographic70* clone() const override;
+  PelmorObliqueStereographic70* create() const override;
+
+ private:
+  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  double e_, e2_, sinChi0_, cosChi0_, R_, n_, c_;
+};
+
+}  // namespace SpacialReferencing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/TransverseMercatorSeries.h"
+
+namespace SpacialReferencing {
+
+// A family of equally spaced transverse Mercator zones (as PelmorTransverseMercator): zone z has
+// the central meridian firstCentralMeridian + z step and the false easting firstFalseEasting +
+// z falseEastingStep. forward picks the zone from the input longitude (without the prime
+// meridian), inverse from the easting, both as the nearest whole number of steps (floor of the
+// offset plus 0.5), so every zone spans half a step either side of its central meridian, west
+// of the first zone as well. The zone number is not returned. The two steps must not be 0.
+//
+// Failures as PelmorTransverseMercator.
+class PELMORLIB_API PelmorTransverseMercatorMultiZonal : public PelmorBase {
+ public:
+  PelmorTransverseMercatorMultiZonal(double latitudeOfOrigin, double firstCentralMeridian,
+                                     double centralMeridianStep, double scaleFactor, double firstFalseEasting,
+                                     double falseEastingStep, double falseNorthing, double semiMajorAxis,
+                                     double flattening, double primeMeridian);
+  PelmorTransverseMercatorMultiZonal(const PelmorTransverseMercatorMultiZonal& other) = default;
+
+  bool forward(double latitude, double longitude, double h, double& northing, double& easting,
+               double& height) const override;
+  bool inverse(double northing, double easting, double h, double& latitude, double& longitude,
+               double& height) const override;
+  PelmorTransverseMercatorMultiZonal* clone() const override;
+  PelmorTransverseMercatorMultiZonal* create() const override;
+
+ private:
+  double phi0_, lambdaInit_, lambdaStep_, k0_, feInit_, feStep_, fn_, a_, f_, primeMeridian_;
+  TransverseMercatorSeries series_;
+  double M0_;
+};
+
+}  // namespace SpacialReferencing

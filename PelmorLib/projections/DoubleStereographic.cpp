@@ -1,0 +1,229 @@
+// The double stereographic projection (Gauss conformal sphere, then stereographic from the
+// origin) in its two formulations: the EPSG constants and the Dutch isometric-latitude form.
+#include <cmath>
+#include <memory>
+
+#include "PelmorLib/PelmorObliqueStereographic70.h"
+#include "PelmorLib/PelmorStereographicNetherlands.h"
+#include "factory/ModelTable.h"
+#include "projections/ProjectionMath.h"
+
+namespace SpacialReferencing {
+namespace {
+
+constexpr double kEpsgLatitudeTolerance = 1e-12;
+constexpr double kDutchLatitudeTolerance = 2e-11;
+constexpr double kZeroDistance = 1.5e-10;  // rad on the sphere: the origin itself
+
+double sphereExponent(double phi0, double e2) {
+  return std::sqrt(1.0 + e2 * std::pow(std::cos(phi0), 4) / (1.0 - e2));
+}
+
+double sphereRadius(double a, double e2, double phi0) {
+  const double s = std::sin(phi0);
+  return a * std::sqrt(1.0 - e2) / (1.0 - e2 * s * s);
+}
+
+// (w - 1)/(w + 1) written so that w = infinity gives 1.
+double sineFromW(double w) { return 1.0 - 2.0 / (w + 1.0); }
+
+// Isometric latitude of the ellipsoid, valid on both hemispheres.
+double isometricLatitude(double sinPhi, double e) { return std::atanh(sinPhi) - e * std::atanh(e * sinPhi); }
+
+}  // namespace
+
+// ---- EPSG formulation ----
+
+PelmorObliqueStereographic70::PelmorObliqueStereographic70(double latitudeOfOrigin, double longitudeOfOrigin,
+                                                           double scaleFactor, double falseEasting,
+                                                           double falseNorthing, double semiMajorAxis,
+                                                           double flattening, double primeMeridian)
+    : phi0_(latitudeOfOrigin),
+      lambda0_(longitudeOfOrigin),
+      k0_(scaleFactor),
+      fe_(falseEasting),
+      fn_(falseNorthing),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian) {
+  e2_ = Projection::eccentricitySquared(f_);
+  e_ = std::sqrt(e2_);
+  R_ = sphereRadius(a_, e2_, phi0_);
+  n_ = sphereExponent(phi0_, e2_);
+  const double s0 = std::sin(phi0_);
+  const double S1 = (1.0 + s0) / (1.0 - s0);
+  const double S2 = (1.0 - e_ * s0) / (1.0 + e_ * s0);
+  const double w1 = std::exp(n_ * (std::log(S1) + e_ * std::log(S2)));
+  const double sinChiPrime = sineFromW(w1);
+  c_ = (n_ + s0) * (1.0 - sinChiPrime) / ((n_ - s0) * (1.0 + sinChiPrime));
+  sinChi0_ = sineFromW(c_ * w1);
+  cosChi0_ = std::sqrt(1.0 - sinChi0_ * sinChi0_);
+}
+
+bool PelmorObliqueStereographic70::forward(double latitude, double longitude, double h, double& northing,
+                                           double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  const double s = std::sin(latitude);
+  const double Sa = (1.0 + s) / (1.0 - s);
+  const double Sb = (1.0 - e_ * s) / (1.0 + e_ * s);
+  const double w = c_ * std::exp(n_ * (std::log(Sa) + e_ * std::log(Sb)));
+  const double sinChi = sineFromW(w);
+  const double cosChi = std::sqrt(1.0 - sinChi * sinChi);
+  const double dL = n_ * (longitude - lambda0_);
+  const double B = 1.0 + sinChi * sinChi0_ + cosChi * cosChi0_ * std::cos(dL);
+  const double twoRk = 2.0 * R_ * k0_;
+  return Projection::accept(fn_ + twoRk * (sinChi * cosChi0_ - cosChi * sinChi0_ * std::cos(dL)) / B,
+                            fe_ + twoRk * cosChi * std::sin(dL) / B, northing, easting, height);
+}
+
+bool PelmorObliqueStereographic70::inverse(double northing, double easting, double h, double& latitude,
+                                           double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  if (cosChi0_ == 0.0) return false;
+  const double chi0 = std::atan2(sinChi0_, cosChi0_);
+  const double twoRk = 2.0 * R_ * k0_;
+  const double g = twoRk * std::tan(kQuarterPi - 0.5 * chi0);
+  const double hh = (k0_ / cosChi0_) * R_ * sinChi0_ * 4.0 + g;
+  const double y = northing - fn_, x = easting - fe_;
+  const double i = std::atan2(x, hh + y);
+  const double j = std::atan2(x, g - y) - i;
+  const double lambda = lambda0_ + (j + 2.0 * i) / n_;
+  const double chi = chi0 + 2.0 * std::atan2(y - x * std::tan(0.5 * j), twoRk);
+  const double sinChi = std::sin(chi);
+  const double psi = 0.5 * std::log((1.0 + sinChi) / (c_ * (1.0 - sinChi))) / n_;
+  double phi = 2.0 * std::atan(std::exp(psi)) - kHalfPi;
+  for (int step = 0; step < kMaxIterations; ++step) {
+    const double es = e_ * std::sin(phi);
+    const double psiI =
+        std::log(std::pow((1.0 - es) / (1.0 + es), 0.5 * e_) * std::tan(0.5 * phi + kQuarterPi));
+    const double next = phi - (psiI - psi) * std::cos(phi) * (1.0 - es * es) / (1.0 - e2_);
+    if (std::isnan(next)) break;
+    const bool settled = std::fabs(next - phi) <= kEpsgLatitudeTolerance;
+    phi = next;
+    if (settled) return Projection::accept(phi, lambda, latitude, longitude, height);
+  }
+  return Projection::fail(latitude, longitude, height);
+}
+
+PelmorObliqueStereographic70* PelmorObliqueStereographic70::clone() const {
+  return new PelmorObliqueStereographic70(*this);
+}
+
+PelmorObliqueStereographic70* PelmorObliqueStereographic70::create() const {
+  return new PelmorObliqueStereographic70(0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- Dutch formulation ----
+
+PelmorStereographicNetherlands::PelmorStereographicNetherlands(double latitudeOfOrigin,
+                                                               double longitudeOfOrigin, double scaleFactor,
+                                                               double falseEasting, double falseNorthing,
+                                                               double semiMajorAxis, double flattening,
+                                                               double primeMeridian)
+    : phi0_(latitudeOfOrigin),
+      lambda0_(longitudeOfOrigin),
+      k0_(scaleFactor),
+      fe_(falseEasting),
+      fn_(falseNorthing),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian) {
+  e2_ = Projection::eccentricitySquared(f_);
+  e_ = std::sqrt(e2_);
+  const double s0 = std::sin(phi0_);
+  b0_ = std::atan2(s0 * std::sqrt((1.0 - e2_) / (1.0 - e2_ * s0 * s0)), std::cos(phi0_));
+  cosB0_ = std::cos(b0_);
+  sinB0_ = std::sin(b0_);
+  R_ = sphereRadius(a_, e2_, phi0_);
+  q0_ = isometricLatitude(s0, e_);
+  n_ = sphereExponent(phi0_, e2_);
+  w0_ = std::log(std::tan(0.5 * b0_ + kQuarterPi));
+  m_ = w0_ - n_ * q0_;
+}
+
+bool PelmorStereographicNetherlands::forward(double latitude, double longitude, double h, double& northing,
+                                             double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  const double q = isometricLatitude(std::sin(latitude), e_);
+  const double b = 2.0 * std::atan(std::exp(n_ * q + m_)) - kHalfPi;
+  const double dL = n_ * (longitude - lambda0_);
+  const double cosB = std::cos(b), sinB = std::sin(b);
+  const double sinHalfL = std::sin(0.5 * dL);
+  const double sinHalfDb = std::sin(0.5 * (b - b0_));
+  const double H = cosB0_ * sinHalfL * sinHalfL * cosB + sinHalfDb * sinHalfDb;  // sin^2(psi/2)
+  const double cosPsi = (1.0 - H) - H;
+  // 2 sin(psi/2) cos(psi/2): exact near the origin, where sqrt(1 - cos^2) loses all digits.
+  const double sinPsi = 2.0 * std::sqrt(H * (1.0 - H));
+  double sinAlpha = 0.0, cosAlpha = 1.0, tanHalfPsi = 0.0;
+  if (sinPsi > kZeroDistance) {
+    sinAlpha = std::sin(dL) * cosB / sinPsi;
+    cosAlpha = (sinB - sinB0_ * cosPsi) / (cosB0_ * sinPsi);
+    tanHalfPsi = std::sqrt(H / (1.0 - H));
+  }
+  const double r = 2.0 * R_ * k0_ * tanHalfPsi;
+  return Projection::accept(fn_ + r * cosAlpha, fe_ + r * sinAlpha, northing, easting, height);
+}
+
+bool PelmorStereographicNetherlands::inverse(double northing, double easting, double h, double& latitude,
+                                             double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double y = northing - fn_, x = easting - fe_;
+  const double rr = x * x + y * y;
+  double r = 0.0, cosAlpha = 1.0, sinAlpha = 0.0;
+  if (rr > 0.0) {
+    r = std::sqrt(rr);
+    cosAlpha = y / r;
+    sinAlpha = x / r;
+  }
+  const double psi = 2.0 * std::atan(r / (2.0 * k0_ * R_));
+  const double sinPsi = std::sin(psi), cosPsi = std::cos(psi);
+  const double sinB = cosB0_ * sinPsi * cosAlpha + cosPsi * sinB0_;
+  // The longitude on the sphere from both of its components, valid beyond 90 degrees as well.
+  const double dL = std::atan2(sinPsi * sinAlpha, cosB0_ * cosPsi - sinB0_ * sinPsi * cosAlpha);
+  const double lambda = lambda0_ + dL / n_;
+  const double q = (std::atanh(sinB) - m_) / n_;
+  double phi = 0.0;
+  for (int step = 0; step < kMaxIterations; ++step) {
+    const double es = e_ * std::sin(phi);
+    const double next = 2.0 * std::atan(std::exp(q + 0.5 * e_ * std::log((1.0 + es) / (1.0 - es)))) - kHalfPi;
+    if (std::isnan(next)) break;
+    const bool settled = std::fabs(next - phi) <= kDutchLatitudeTolerance;
+    phi = next;
+    if (settled) return Projection::accept(phi, lambda, latitude, longitude, height);
+  }
+  return Projection::fail(latitude, longitude, height);
+}
+
+PelmorStereographicNetherlands* PelmorStereographicNetherlands::clone() const {
+  return new PelmorStereographicNetherlands(*this);
+}
+
+PelmorStereographicNetherlands* PelmorStereographicNetherlands::create() const {
+  return new PelmorStereographicNetherlands(0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- script rows ----
+
+namespace Scripts {
+namespace {
+
+template <typename Stereographic>
+std::unique_ptr<PelmorBase> doubleStereographic(const ModelParameters& p) {
+  const auto o = p.naturalOrigin();
+  const auto el = p.ellipsoid();
+  return std::make_unique<Stereographic>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
+                                         o.falseNorthing, el.semiMajorAxis, el.flattening, el.primeMeridian);
+}
+
+const ModelRegistration kRows[] = {
+    {"MPR_OBLIQUE_STEREOGRAPHIC_70", doubleStereographic<PelmorObliqueStereographic70>},
+    {"MPR_STEREOGRAPHIC_NETHERLANDS", doubleStereographic<PelmorStereographicNetherlands>},
+};
+
+}  // namespace
+}  // namespace Scripts
+}  // namespace SpacialReferencing

@@ -1,0 +1,239 @@
+// Lambert azimuthal equal-area on the ellipsoid and on the sphere.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "PelmorLib/PelmorLambertAzimuthalEqualArea.h"
+#include "PelmorLib/PelmorLambertAzimuthalEqualAreaSpherical.h"
+#include "factory/ModelTable.h"
+#include "projections/ProjectionMath.h"
+
+namespace SpacialReferencing {
+namespace {
+
+constexpr double kPolarOrigin = 1e-10;
+constexpr double kEquatorialOrigin = 1e-11;
+constexpr double kOriginRadius = 1e-4;  // metres (scaled plane) from the origin: the origin
+constexpr double kPoleQ = 1e-15;        // q this close to +-qP is the pole to the rounding of q
+constexpr double kLatitudeTolerance = 1e-11;
+constexpr double kPoleCosine = 1e-5;  // within ~60 m of a pole q cannot resolve 1e-11 rad
+constexpr double kSphericalPolar = 1e-11;
+constexpr double kSphericalOrigin = 1e-11;
+
+double authalicQ(double sinPhi, double e, double e2) {
+  if (e == 0.0) return 2.0 * sinPhi;
+  return (1.0 - e2) * (sinPhi / (1.0 - e2 * sinPhi * sinPhi) + std::atanh(e * sinPhi) / e);
+}
+
+// The latitude whose q is qq: a start from the authalic-latitude series, then Newton steps.
+bool latitudeFromQ(double qq, double qP, double e, double e2, double& phi) {
+  if (e == 0.0) {
+    phi = std::asin(std::clamp(0.5 * qq, -1.0, 1.0));
+    return true;
+  }
+  if (std::fabs(qq) >= qP) {
+    phi = std::copysign(kHalfPi, qq);
+    return true;
+  }
+  const double beta = std::asin(qq / qP);
+  const double e4 = e2 * e2, e6 = e4 * e2;
+  phi = beta + (e2 / 3.0 + 31.0 * e4 / 180.0 + 517.0 * e6 / 5040.0) * std::sin(2.0 * beta) +
+        (23.0 * e4 / 360.0 + 251.0 * e6 / 3780.0) * std::sin(4.0 * beta) +
+        (761.0 * e6 / 45360.0) * std::sin(6.0 * beta);
+  if (std::fabs(phi) <= kLatitudeTolerance) return true;
+  for (int step = 0; step < kMaxIterations; ++step) {
+    const double s = std::sin(phi), c = std::cos(phi);
+    const double w = 1.0 - e2 * s * s;
+    const double change = w * w / (2.0 * c) * (qq / (1.0 - e2) - s / w - std::atanh(e * s) / e);
+    if (!std::isfinite(change)) return std::fabs(c) < kPoleCosine;
+    phi += change;
+    if (std::fabs(change) <= kLatitudeTolerance) return true;
+  }
+  return std::fabs(std::cos(phi)) < kPoleCosine;
+}
+
+double originSign(double phi0) { return std::signbit(phi0) ? -1.0 : 1.0; }
+
+bool finishInverse(bool converged, double phi, double lambda, double& y1, double& y2, double& y3) {
+  if (!converged) return Projection::fail(y1, y2, y3);
+  return Projection::accept(phi, lambda, y1, y2, y3);
+}
+
+}  // namespace
+
+// ---- ellipsoid ----
+
+PelmorLambertAzimuthalEqualArea::PelmorLambertAzimuthalEqualArea(double latitudeOfOrigin,
+                                                                 double longitudeOfOrigin,
+                                                                 double falseEasting, double falseNorthing,
+                                                                 double semiMajorAxis, double flattening,
+                                                                 double primeMeridian)
+    : phi0_(latitudeOfOrigin),
+      lambda0_(longitudeOfOrigin),
+      fe_(falseEasting),
+      fn_(falseNorthing),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian) {
+  e2_ = Projection::eccentricitySquared(f_);
+  e_ = std::sqrt(e2_);
+  sinPhi0_ = std::sin(phi0_);
+  q0_ = authalicQ(sinPhi0_, e_, e2_);
+  qP_ = authalicQ(1.0, e_, e2_);
+  m0_ = std::cos(phi0_) / std::sqrt(1.0 - e2_ * sinPhi0_ * sinPhi0_);
+  Rq_ = a_ * std::sqrt(0.5 * qP_);
+  sinBeta0_ = q0_ / qP_;
+  cosBeta0_ = std::sqrt(std::max(0.0, 1.0 - sinBeta0_ * sinBeta0_));
+  D_ = a_ * m0_ / (Rq_ * cosBeta0_);
+}
+
+bool PelmorLambertAzimuthalEqualArea::forward(double latitude, double longitude, double h, double& northing,
+                                              double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  const double sigma = originSign(phi0_);
+  const double q = authalicQ(std::sin(latitude), e_, e2_);
+  const double dL = longitude - lambda0_;
+  if (std::fabs(phi0_ - sigma * kHalfPi) <= kPolarOrigin) {
+    const double rho = a_ * std::sqrt(std::max(0.0, qP_ - sigma * q));
+    return Projection::accept(fn_ - sigma * rho * std::cos(dL), fe_ + rho * std::sin(dL), northing, easting,
+                              height);
+  }
+  const double sinBeta = std::clamp(q / qP_, -1.0, 1.0);
+  const double cosBeta = std::sqrt(1.0 - sinBeta * sinBeta);
+  if (std::fabs(phi0_) < kEquatorialOrigin) {
+    const double k = std::sqrt(2.0 / (1.0 + cosBeta * std::cos(dL)));
+    return Projection::accept(fn_ + Rq_ * Rq_ / a_ * k * sinBeta, fe_ + a_ * k * cosBeta * std::sin(dL),
+                              northing, easting, height);
+  }
+  const double B = Rq_ * std::sqrt(2.0 / (1.0 + sinBeta0_ * sinBeta + cosBeta0_ * cosBeta * std::cos(dL)));
+  return Projection::accept(fn_ + B / D_ * (cosBeta0_ * sinBeta - sinBeta0_ * cosBeta * std::cos(dL)),
+                            fe_ + B * D_ * cosBeta * std::sin(dL), northing, easting, height);
+}
+
+bool PelmorLambertAzimuthalEqualArea::inverse(double northing, double easting, double h, double& latitude,
+                                              double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double sigma = originSign(phi0_);
+  const double y = northing - fn_, x = easting - fe_;
+  double phi = 0.0;
+  if (std::fabs(phi0_ - sigma * kHalfPi) <= kPolarOrigin) {
+    const double qq = sigma * (qP_ - (x * x + y * y) / (a_ * a_));
+    const bool ok = latitudeFromQ(qq, qP_, e_, e2_, phi);
+    return finishInverse(ok, phi, NormalizeAngle(lambda0_ + std::atan2(x, -sigma * y)), latitude, longitude,
+                         height);
+  }
+  const double rho = std::hypot(x / D_, D_ * y);
+  if (rho < kOriginRadius) return Projection::accept(phi0_, lambda0_, latitude, longitude, height);
+  const double hc = rho / (2.0 * Rq_);
+  const double g = std::sqrt(1.0 - hc * hc);
+  const double sinC = 2.0 * hc * g;
+  const double cosC = g * g - hc * hc;
+  const double qq = qP_ * (cosC * sinBeta0_ + D_ * y * sinC * cosBeta0_ / rho);
+  const double lambda =
+      lambda0_ + std::atan2(x * sinC, D_ * rho * cosBeta0_ * cosC - D_ * D_ * y * sinBeta0_ * sinC);
+  if (std::fabs(std::fabs(qq) - qP_) < kPoleQ) {
+    return Projection::accept(std::copysign(kHalfPi, qq), lambda, latitude, longitude, height);
+  }
+  const bool ok = latitudeFromQ(qq, qP_, e_, e2_, phi);
+  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+}
+
+PelmorLambertAzimuthalEqualArea* PelmorLambertAzimuthalEqualArea::clone() const {
+  return new PelmorLambertAzimuthalEqualArea(*this);
+}
+
+PelmorLambertAzimuthalEqualArea* PelmorLambertAzimuthalEqualArea::create() const {
+  return new PelmorLambertAzimuthalEqualArea(0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- sphere ----
+
+PelmorLambertAzimuthalEqualAreaSpherical::PelmorLambertAzimuthalEqualAreaSpherical(
+    double sphericalLatitudeOfOrigin, double sphericalLongitudeOfOrigin, double falseEasting,
+    double falseNorthing, double semiMajorAxis, double flattening, double primeMeridian)
+    : phi0_(sphericalLatitudeOfOrigin),
+      lambda0_(sphericalLongitudeOfOrigin),
+      fe_(falseEasting),
+      fn_(falseNorthing),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian),
+      sinPhi0_(std::sin(sphericalLatitudeOfOrigin)),
+      cosPhi0_(std::cos(sphericalLatitudeOfOrigin)) {}
+
+bool PelmorLambertAzimuthalEqualAreaSpherical::forward(double latitude, double longitude, double h,
+                                                       double& northing, double& easting,
+                                                       double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  const double dL = longitude - lambda0_;
+  const double R = a_;
+  if (!(std::fabs(phi0_ - std::copysign(kHalfPi, phi0_)) < kSphericalPolar)) {
+    const double sinPhi = std::sin(latitude), cosPhi = std::cos(latitude);
+    const double k = std::sqrt(2.0 / (1.0 + sinPhi0_ * sinPhi + cosPhi0_ * cosPhi * std::cos(dL)));
+    return Projection::accept(fn_ + R * k * (cosPhi0_ * sinPhi - sinPhi0_ * cosPhi * std::cos(dL)),
+                              fe_ + R * k * cosPhi * std::sin(dL), northing, easting, height);
+  }
+  const bool north = phi0_ > 0.0;
+  const double g = north ? std::sin(kQuarterPi - 0.5 * latitude) : std::cos(kQuarterPi - 0.5 * latitude);
+  const double n = north ? fn_ - 2.0 * R * g * std::cos(dL) : fn_ + 2.0 * R * g * std::cos(dL);
+  return Projection::accept(n, fe_ + 2.0 * R * g * std::sin(dL), northing, easting, height);
+}
+
+bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double easting, double h,
+                                                       double& latitude, double& longitude,
+                                                       double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double y = northing - fn_, x = easting - fe_;
+  const double rho = std::hypot(x, y);
+  if (rho < kSphericalOrigin) return Projection::accept(phi0_, lambda0_, latitude, longitude, height);
+  const double c = 2.0 * std::asin(rho / (2.0 * a_));
+  const double sinC = std::sin(c), cosC = std::cos(c);
+  const double phi = std::asin(cosC * sinPhi0_ + y * sinC * cosPhi0_ / rho);
+  const double sigma = originSign(phi0_);
+  const double lambda = std::fabs(phi0_ - sigma * kHalfPi) > kSphericalPolar
+                            ? lambda0_ + std::atan2(x * sinC, rho * cosPhi0_ * cosC - y * sinPhi0_ * sinC)
+                            : lambda0_ + std::atan2(x, -sigma * y);
+  return Projection::accept(phi, NormalizeAngle(lambda), latitude, longitude, height);
+}
+
+PelmorLambertAzimuthalEqualAreaSpherical* PelmorLambertAzimuthalEqualAreaSpherical::clone() const {
+  return new PelmorLambertAzimuthalEqualAreaSpherical(*this);
+}
+
+PelmorLambertAzimuthalEqualAreaSpherical* PelmorLambertAzimuthalEqualAreaSpherical::create() const {
+  return new PelmorLambertAzimuthalEqualAreaSpherical(0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- script rows ----
+
+namespace Scripts {
+namespace {
+
+std::unique_ptr<PelmorBase> ellipsoidal(const ModelParameters& p) {
+  const auto el = p.ellipsoid();
+  return std::make_unique<PelmorLambertAzimuthalEqualArea>(
+      p.number("PAR_LATITUDE_OF_NATURAL_ORIGIN"), p.number("PAR_LONGITUDE_OF_NATURAL_ORIGIN"),
+      p.number("PAR_FALSE_EASTING"), p.number("PAR_FALSE_NORTHING"), el.semiMajorAxis, el.flattening,
+      el.primeMeridian);
+}
+
+std::unique_ptr<PelmorBase> spherical(const ModelParameters& p) {
+  const auto el = p.ellipsoid();
+  return std::make_unique<PelmorLambertAzimuthalEqualAreaSpherical>(
+      p.number("PAR_SPHERICAL_LATITUDE_OF_ORIGIN"), p.number("PAR_SPHERICAL_LONGITUDE_OF_ORIGIN"),
+      p.number("PAR_FALSE_EASTING"), p.number("PAR_FALSE_NORTHING"), el.semiMajorAxis, el.flattening,
+      el.primeMeridian);
+}
+
+const ModelRegistration kRows[] = {
+    {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA", ellipsoidal},
+    {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA_SPHERICAL", spherical},
+};
+
+}  // namespace
+}  // namespace Scripts
+}  // namespace SpacialReferencing

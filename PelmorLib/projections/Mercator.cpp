@@ -1,0 +1,75 @@
+#include <cmath>
+#include <memory>
+
+#include "PelmorLib/PelmorMercator1sp.h"
+#include "factory/ModelTable.h"
+#include "projections/ProjectionMath.h"
+
+namespace SpacialReferencing {
+namespace {
+
+constexpr double kLatitudeTolerance = 1.5e-10;
+
+}  // namespace
+
+PelmorMercator1sp::PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
+                                     double falseEasting, double falseNorthing, double semiMajorAxis,
+                                     double flattening, double primeMeridian)
+    : phi0_(latitudeOfOrigin),
+      lambda0_(longitudeOfOrigin),
+      k0_(scaleFactor),
+      fe_(falseEasting),
+      fn_(falseNorthing),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian) {
+  const double e2 = Projection::eccentricitySquared(f_);
+  e_ = std::sqrt(e2);
+  const double s = std::sin(phi0_);
+  k_ = std::cos(phi0_) / std::sqrt(1.0 - e2 * s * s);
+  K_ = a_ * k0_ * k_;
+}
+
+bool PelmorMercator1sp::forward(double latitude, double longitude, double h, double& northing,
+                                double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  const double s = std::sin(latitude);
+  const double es = e_ * s;
+  // ln tan(pi/4 + phi/2) - (e/2) ln((1 + e s)/(1 - e s)), written with atanh for accuracy near 0.
+  const double psi = std::atanh(s) - e_ * std::atanh(es);
+  return Projection::accept(fn_ + K_ * psi, fe_ + (longitude - lambda0_) * K_, northing, easting, height);
+}
+
+bool PelmorMercator1sp::inverse(double northing, double easting, double h, double& latitude,
+                                double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double lambda = (easting - fe_) / K_ + lambda0_;
+  const double t = std::exp(-(northing - fn_) / K_);
+  double phi;
+  if (!Projection::latitudeFromT(t, e_, kLatitudeTolerance, phi))
+    return Projection::fail(latitude, longitude, height);
+  return Projection::accept(phi, lambda, latitude, longitude, height);
+}
+
+PelmorMercator1sp* PelmorMercator1sp::clone() const { return new PelmorMercator1sp(*this); }
+
+PelmorMercator1sp* PelmorMercator1sp::create() const { return new PelmorMercator1sp(0, 0, 0, 0, 0, 0, 0, 0); }
+
+namespace Scripts {
+namespace {
+
+std::unique_ptr<PelmorBase> mercator(const ModelParameters& p) {
+  const auto o = p.naturalOrigin();
+  const auto el = p.ellipsoid();
+  return std::make_unique<PelmorMercator1sp>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
+                                             o.falseNorthing, el.semiMajorAxis, el.flattening,
+                                             el.primeMeridian);
+}
+
+const ModelRegistration kRows[] = {{"MPR_MERCATOR_1SP", mercator}};
+
+}  // namespace
+}  // namespace Scripts
+}  // namespace SpacialReferencing

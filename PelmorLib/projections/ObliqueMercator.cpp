@@ -1,0 +1,309 @@
+// Hotine oblique Mercator: variant A (from the natural origin), variant B (from the projection
+// centre) and the two-point form.
+#include <cmath>
+#include <memory>
+
+#include "PelmorLib/PelmorHotineObliqueMercator.h"
+#include "PelmorLib/PelmorObliqueMercator.h"
+#include "PelmorLib/PelmorObliqueMercator2Points.h"
+#include "factory/ModelTable.h"
+#include "projections/ProjectionMath.h"
+
+namespace SpacialReferencing {
+namespace {
+
+constexpr double kCentreCosine = 1.57e-7;
+constexpr double kPoleTolerance = 1e-12;
+constexpr double kTwoPointPoleTolerance = 1e-10;
+constexpr double kEdgeTolerance = 1e-11;  // |U'| this close to 1 is a pole of the aposphere
+constexpr double kLatitudeTolerance = 1e-11;
+
+// The aposphere and the initial line, as the three classes share them.
+struct Aposphere {
+  double e, B, A, H, cosGamma0, sinGamma0, lambda0;
+};
+
+double parallelFactorD(double B, double e2, double phiC) {
+  const double s = std::sin(phiC);
+  return B * std::sqrt(1.0 - e2) / (std::cos(phiC) * std::sqrt(1.0 - e2 * s * s));
+}
+
+// Skew coordinates (u along the initial line from the natural origin, v across it).
+void toSkew(const Aposphere& p, double phi, double lambda, double& u, double& v) {
+  const double dLambda = NormalizeAngle(lambda - p.lambda0);
+  const double Q = p.H / std::pow(Projection::conformalT(phi, p.e), p.B);
+  const double S = 0.5 * (Q - 1.0 / Q);
+  const double T = 0.5 * (Q + 1.0 / Q);
+  const double V = std::sin(p.B * dLambda);
+  const double U = (S * p.sinGamma0 - V * p.cosGamma0) / T;
+  v = p.A / p.B * 0.5 * std::log((1.0 - U) / (1.0 + U));
+  u = p.A / p.B * std::atan2(S * p.cosGamma0 + V * p.sinGamma0, std::cos(p.B * dLambda));
+}
+
+// The reverse of toSkew. False when the latitude iteration does not settle.
+bool fromSkew(const Aposphere& p, double u, double v, double& phi, double& lambda) {
+  const double Q = std::exp(-p.B * v / p.A);
+  const double S = 0.5 * (Q - 1.0 / Q);
+  const double T = 0.5 * (Q + 1.0 / Q);
+  const double V = std::sin(p.B * u / p.A);
+  const double U = (V * p.cosGamma0 + S * p.sinGamma0) / T;
+  if (std::fabs(std::fabs(U) - 1.0) < kEdgeTolerance) {
+    phi = std::copysign(kHalfPi, U);
+  } else {
+    const double t = std::pow(p.H / std::sqrt((1.0 + U) / (1.0 - U)), 1.0 / p.B);
+    phi = kHalfPi - 2.0 * std::atan(t);
+    if (std::fabs(phi) > kLatitudeTolerance && !Projection::latitudeFromT(t, p.e, kLatitudeTolerance, phi)) {
+      return false;
+    }
+  }
+  const double W = std::atan2(S * p.cosGamma0 - V * p.sinGamma0, std::cos(p.B * u / p.A));
+  lambda = NormalizeAngle(p.lambda0 - W / p.B);
+  return true;
+}
+
+bool finishInverse(bool converged, double phi, double lambda, double& y1, double& y2, double& y3) {
+  if (!converged) return Projection::fail(y1, y2, y3);
+  return Projection::accept(phi, lambda, y1, y2, y3);
+}
+
+}  // namespace
+
+// ---- variant A ----
+
+PelmorHotineObliqueMercator::PelmorHotineObliqueMercator(double latitudeOfCentre, double longitudeOfCentre,
+                                                         double azimuthOfInitialLine,
+                                                         double rectifiedToSkewAngle,
+                                                         double scaleFactorOnInitialLine, double falseEasting,
+                                                         double falseNorthing, double semiMajorAxis,
+                                                         double flattening, double primeMeridian)
+    : phiC_(latitudeOfCentre),
+      lambdaC_(longitudeOfCentre),
+      alphaC_(azimuthOfInitialLine),
+      gammaC_(rectifiedToSkewAngle),
+      kC_(scaleFactorOnInitialLine),
+      e0_(falseEasting),
+      n0_(falseNorthing),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian) {
+  e2_ = Projection::eccentricitySquared(f_);
+  e_ = std::sqrt(e2_);
+  cosPhiC_ = std::cos(phiC_);
+  sinPhiC_ = std::sin(phiC_);
+  rotationCos_ = std::cos(gammaC_);
+  rotationSin_ = std::sin(gammaC_);
+  B_ = std::sqrt(1.0 + e2_ * std::pow(cosPhiC_, 4) / (1.0 - e2_));
+  A_ = a_ * B_ * kC_ * std::sqrt(1.0 - e2_) / (1.0 - e2_ * sinPhiC_ * sinPhiC_);
+  t0_ = Projection::conformalT(phiC_, e_);
+  D_ = cosPhiC_ > kCentreCosine ? parallelFactorD(B_, e2_, phiC_) : 0.0;
+  const double D2 = D_ * D_ < 1.0 ? 1.0 : D_ * D_;
+  const double R = std::sqrt(D2 - 1.0);
+  F_ = D_ + std::copysign(R, phiC_);
+  H_ = F_ * std::pow(t0_, B_);
+  G_ = 0.5 * (F_ - 1.0 / F_);
+  sinGamma0_ = D_ > 0.0 ? std::sin(alphaC_) / D_ : 0.0;
+  const double c2 = 1.0 - sinGamma0_ * sinGamma0_;
+  cosGamma0_ = c2 > 0.0 ? std::sqrt(c2) : c2;
+  lambda0_ = cosGamma0_ != 0.0 ? lambdaC_ - std::asin(G_ * sinGamma0_ / cosGamma0_) / B_ : 0.0;
+  uc_ = A_ * (lambdaC_ - lambda0_);
+  if (1.0 - std::fabs(std::sin(alphaC_)) > 0.0) {
+    uc_ = std::copysign(A_ / B_ * std::atan(R / std::cos(alphaC_)), phiC_);
+  }
+}
+
+bool PelmorHotineObliqueMercator::forward(double latitude, double longitude, double h, double& northing,
+                                          double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  double u, v;
+  toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
+  return Projection::accept(u * rotationCos_ - v * rotationSin_ + n0_,
+                            v * rotationCos_ + u * rotationSin_ + e0_, northing, easting, height);
+}
+
+bool PelmorHotineObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
+                                          double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double dE = easting - e0_, dN = northing - n0_;
+  const double v = dE * rotationCos_ - dN * rotationSin_;
+  const double u = dN * rotationCos_ + dE * rotationSin_;
+  double phi = 0.0, lambda = 0.0;
+  const bool ok = fromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, phi, lambda);
+  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+}
+
+PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::clone() const {
+  return new PelmorHotineObliqueMercator(*this);
+}
+
+PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::create() const {
+  return new PelmorHotineObliqueMercator(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- variant B ----
+
+PelmorObliqueMercator::PelmorObliqueMercator(double latitudeOfCentre, double longitudeOfCentre,
+                                             double azimuthOfInitialLine, double rectifiedToSkewAngle,
+                                             double scaleFactorOnInitialLine, double eastingAtCentre,
+                                             double northingAtCentre, double semiMajorAxis, double flattening,
+                                             double primeMeridian)
+    : PelmorHotineObliqueMercator(latitudeOfCentre, longitudeOfCentre, azimuthOfInitialLine,
+                                  rectifiedToSkewAngle, scaleFactorOnInitialLine, eastingAtCentre,
+                                  northingAtCentre, semiMajorAxis, flattening, primeMeridian) {}
+
+bool PelmorObliqueMercator::forward(double latitude, double longitude, double h, double& northing,
+                                    double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  if (std::fabs(latitude - std::copysign(kHalfPi, latitude)) < kPoleTolerance) return false;
+  double u, v;
+  toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
+  u -= std::copysign(std::fabs(uc_), phiC_);
+  return Projection::accept(u * rotationCos_ - v * rotationSin_ + n0_,
+                            v * rotationCos_ + u * rotationSin_ + e0_, northing, easting, height);
+}
+
+bool PelmorObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
+                                    double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double dE = easting - e0_, dN = northing - n0_;
+  const double v = dE * rotationCos_ - dN * rotationSin_;
+  const double u = dN * rotationCos_ + dE * rotationSin_ + std::copysign(std::fabs(uc_), phiC_);
+  double phi = 0.0, lambda = 0.0;
+  const bool ok = fromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, phi, lambda);
+  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+}
+
+PelmorObliqueMercator* PelmorObliqueMercator::clone() const { return new PelmorObliqueMercator(*this); }
+
+PelmorObliqueMercator* PelmorObliqueMercator::create() const {
+  return new PelmorObliqueMercator(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- two points ----
+
+PelmorObliqueMercator2Points::PelmorObliqueMercator2Points(
+    double latitudeOfCentre, double latitudeOfFirstPoint, double longitudeOfFirstPoint,
+    double latitudeOfSecondPoint, double longitudeOfSecondPoint, double scaleFactorOnInitialLine,
+    double eastingAtCentre, double northingAtCentre, double semiMajorAxis, double flattening,
+    double primeMeridian)
+    : phiC_(latitudeOfCentre),
+      phi1_(latitudeOfFirstPoint),
+      lambda1_(longitudeOfFirstPoint),
+      phi2_(latitudeOfSecondPoint),
+      lambda2_(longitudeOfSecondPoint),
+      kC_(scaleFactorOnInitialLine),
+      eC_(eastingAtCentre),
+      nC_(northingAtCentre),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian) {
+  e2_ = Projection::eccentricitySquared(f_);
+  e_ = std::sqrt(e2_);
+  const double sinPhiC = std::sin(phiC_);
+  B_ = std::sqrt(1.0 + e2_ * std::pow(std::cos(phiC_), 4) / (1.0 - e2_));
+  A_ = a_ * B_ * kC_ * std::sqrt(1.0 - e2_) / (1.0 - e2_ * sinPhiC * sinPhiC);
+  const double t0 = Projection::conformalT(phiC_, e_);
+  const double t1 = Projection::conformalT(phi1_, e_);
+  const double t2 = Projection::conformalT(phi2_, e_);
+  const double D = std::cos(phiC_) != 0.0 ? parallelFactorD(B_, e2_, phiC_) : 0.0;
+  const double D2 = D * D < 1.0 ? 1.0 : D * D;
+  E_ = (D + std::copysign(std::sqrt(D2 - 1.0), phiC_)) * std::pow(t0, B_);
+  const double Ht = std::pow(t1, B_);
+  const double Lt = std::pow(t2, B_);
+  const double F = E_ / Ht;
+  const double G = 0.5 * (F - 1.0 / F);
+  const double J = (E_ * E_ - Lt * Ht) / (E_ * E_ + Lt * Ht);
+  const double P = (Lt - Ht) / (Lt + Ht);
+  if (std::fabs(lambda1_ - lambda2_) > kPi) lambda2_ += std::copysign(kTwoPi, lambda1_ - lambda2_);
+  lambda0_ = 0.5 * (lambda1_ + lambda2_) - std::atan(J * std::tan(0.5 * B_ * (lambda1_ - lambda2_)) / P) / B_;
+  const double gamma0 = std::atan(std::sin(B_ * NormalizeAngle(lambda1_ - lambda0_)) / G);
+  cosGamma0_ = std::cos(gamma0);
+  sinGamma0_ = std::sin(gamma0);
+  sinAlpha_ = D * sinGamma0_;
+  cosAlpha_ = std::sqrt(1.0 - sinAlpha_ * sinAlpha_);
+}
+
+bool PelmorObliqueMercator2Points::forward(double latitude, double longitude, double h, double& northing,
+                                           double& easting, double& height) const {
+  copyPoint(latitude, longitude, h, northing, easting, height);
+  if (!finite2(latitude, longitude)) return false;
+  double u, v;
+  if (std::fabs(latitude - std::copysign(kHalfPi, latitude)) <= kTwoPointPoleTolerance) {
+    // The limit of the general formulas at a pole, where t(phi) leaves the numbers.
+    const double U = std::copysign(sinGamma0_, latitude);
+    v = A_ / B_ * 0.5 * std::log((1.0 - U) / (1.0 + U));
+    u = A_ * latitude / B_;
+  } else {
+    toSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
+  }
+  return Projection::accept(u * cosAlpha_ - v * sinAlpha_ + nC_, v * cosAlpha_ + u * sinAlpha_ + eC_,
+                            northing, easting, height);
+}
+
+bool PelmorObliqueMercator2Points::inverse(double northing, double easting, double h, double& latitude,
+                                           double& longitude, double& height) const {
+  copyPoint(northing, easting, h, latitude, longitude, height);
+  if (!finite2(northing, easting)) return false;
+  const double dE = easting - eC_, dN = northing - nC_;
+  const double v = dE * cosAlpha_ - dN * sinAlpha_;
+  const double u = dN * cosAlpha_ + dE * sinAlpha_;
+  double phi = 0.0, lambda = 0.0;
+  const bool ok = fromSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, u, v, phi, lambda);
+  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+}
+
+PelmorObliqueMercator2Points* PelmorObliqueMercator2Points::clone() const {
+  return new PelmorObliqueMercator2Points(*this);
+}
+
+PelmorObliqueMercator2Points* PelmorObliqueMercator2Points::create() const {
+  return new PelmorObliqueMercator2Points(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// ---- script rows ----
+
+namespace Scripts {
+namespace {
+
+template <typename Hotine>
+std::unique_ptr<PelmorBase> hotine(const ModelParameters& p, const char* eastingName,
+                                   const char* northingName) {
+  const auto el = p.ellipsoid();
+  return std::make_unique<Hotine>(
+      p.number("PAR_LATITUDE_OF_PROJECTION_CENTRE"), p.number("PAR_LONGITUDE_OF_PROJECTION_CENTRE"),
+      p.number("PAR_AZIMUTH_OF_INITIAL_LINE"), p.number("PAR_ANGLE_FROM_RECTIFIED_TO_SKEW_GRID"),
+      p.number("PAR_SCALE_FACTOR_ON_INITIAL_LINE"), p.number(eastingName), p.number(northingName),
+      el.semiMajorAxis, el.flattening, el.primeMeridian);
+}
+
+std::unique_ptr<PelmorBase> variantA(const ModelParameters& p) {
+  return hotine<PelmorHotineObliqueMercator>(p, "PAR_FALSE_EASTING", "PAR_FALSE_NORTHING");
+}
+
+std::unique_ptr<PelmorBase> variantB(const ModelParameters& p) {
+  return hotine<PelmorObliqueMercator>(p, "PAR_EASTING_AT_PROJECTION_CENTRE",
+                                       "PAR_NORTHING_AT_PROJECTION_CENTRE");
+}
+
+std::unique_ptr<PelmorBase> twoPoints(const ModelParameters& p) {
+  const auto el = p.ellipsoid();
+  return std::make_unique<PelmorObliqueMercator2Points>(
+      p.number("PAR_LATITUDE_OF_PROJECTION_CENTRE"), p.number("PAR_LATITUDE_OF_FIRST_POINT"),
+      p.number("PAR_LONGITUDE_OF_FIRST_POINT"), p.number("PAR_LATITUDE_OF_SECOND_POINT"),
+      p.number("PAR_LONGITUDE_OF_SECOND_POINT"), p.number("PAR_SCALE_FACTOR_ON_INITIAL_LINE"),
+      p.number("PAR_EASTING_AT_PROJECTION_CENTRE"), p.number("PAR_NORTHING_AT_PROJECTION_CENTRE"),
+      el.semiMajorAxis, el.flattening, el.primeMeridian);
+}
+
+const ModelRegistration kRows[] = {
+    {"MPR_HOTINE_OBLIQUE_MERCATOR", variantA},
+    {"MPR_OBLIQUE_MERCATOR", variantB},
+    {"MPR_OBLIQUE_MERCATOR_2_POINTS", twoPoints},
+};
+
+}  // namespace
+}  // namespace Scripts
+}  // namespace SpacialReferencing

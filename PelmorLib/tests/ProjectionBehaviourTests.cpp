@@ -1,0 +1,531 @@
+// What every projection class promises beyond its formulas: refusals, failures instead of
+// non-finite successes, bounded iterations, copies, script rows; then the edge cases of each.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PelmorLib/PelmorCassiniSoldner.h"
+#include "PelmorLib/PelmorFactory.h"
+#include "PelmorLib/PelmorHotineObliqueMercator.h"
+#include "PelmorLib/PelmorHyperbolicCassiniSoldner.h"
+#include "PelmorLib/PelmorKrovakObliqueConicConformal.h"
+#include "PelmorLib/PelmorKrovakObliqueConicConformalV2.h"
+#include "PelmorLib/PelmorLambertAzimuthalEqualArea.h"
+#include "PelmorLib/PelmorLambertAzimuthalEqualAreaSpherical.h"
+#include "PelmorLib/PelmorLambertConicConformal1sp.h"
+#include "PelmorLib/PelmorLambertConicConformal2sp.h"
+#include "PelmorLib/PelmorLambertConicConformal2spBelgium.h"
+#include "PelmorLib/PelmorLambertConicConformalWestOrientated.h"
+#include "PelmorLib/PelmorLambertConicNearConformal.h"
+#include "PelmorLib/PelmorMercator1sp.h"
+#include "PelmorLib/PelmorObliqueMercator.h"
+#include "PelmorLib/PelmorObliqueMercator2Points.h"
+#include "PelmorLib/PelmorObliqueStereographic.h"
+#include "PelmorLib/PelmorObliqueStereographic70.h"
+#include "PelmorLib/PelmorPolarStereographicVariantA.h"
+#include "PelmorLib/PelmorStereographicLebanon.h"
+#include "PelmorLib/PelmorStereographicNetherlands.h"
+#include "PelmorLib/PelmorTransverseMercator.h"
+#include "PelmorLib/PelmorTransverseMercatorMultiZonal.h"
+#include "PelmorLib/PelmorTransverseMercatorSouthOrientated.h"
+#include "ProjectionHarness.h"
+#include "core/NumericFunctions.h"  // meridianArc
+#include "factory/ModelTable.h"
+
+using namespace PelmorTest;
+using namespace SpacialReferencing;
+
+namespace {
+
+const Ellipsoid WGS = kWgs84, BES = kBessel, IGN = kClarke1880Ign, GRS = kGrs80;
+
+struct Sample {
+  const char* element;  // its script element
+  std::function<PelmorBase*()> make;
+  double latitude, longitude;  // a point of its area, degrees
+};
+
+template <typename T, typename... Args>
+std::function<PelmorBase*()> make(Args... args) {
+  return [=] { return new T(args...); };
+}
+
+const Sample kAll[] = {
+    {"MPR_LAMBERT_CONIC_CONFORMAL_1SP",
+     make<PelmorLambertConicConformal1sp>(0.8, 0.05, 0.9999, 7e5, 6e6, WGS.a, WGS.f, 0.0), 47, 4},
+    {"MPR_LAMBERT_CONIC_CONFORMAL_WEST_ORIENTATED",
+     make<PelmorLambertConicConformalWestOrientated>(0.8, 0.05, 0.9999, 7e5, 6e6, WGS.a, WGS.f, 0.0), 47, 4},
+    {"MPR_LAMBERT_CONIC_CONFORMAL_2SP",
+     make<PelmorLambertConicConformal2sp>(0.81, 0.05, 0.85, 0.77, 7e5, 6.6e6, GRS.a, GRS.f, 0.0), 47, 4},
+    {"MPR_LAMBERT_CONIC_CONFORMAL_2SP_BELGIUM",
+     make<PelmorLambertConicConformal2spBelgium>(0.81, 0.05, 0.85, 0.77, 7e5, 6.6e6, GRS.a, GRS.f, 0.0), 47,
+     4},
+    {"MPR_LAMBERT_CONIC_NEAR_CONFORMAL",
+     make<PelmorLambertConicNearConformal>(0.6047, 0.6519, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0), 36, 38},
+    {"MPR_MERCATOR_1SP", make<PelmorMercator1sp>(0.0, 1.92, 0.997, 3.9e6, 9e5, BES.a, BES.f, 0.0), -3, 120},
+    {"MPR_CASSINI_SOLDNER", make<PelmorCassiniSoldner>(0.61, 0.576, 0.0, 0.0, WGS.a, WGS.f, 0.0), 35, 33.5},
+    {"MPR_HYPERBOLIC_CASSINI_SOLDNER",
+     make<PelmorHyperbolicCassiniSoldner>(-0.2836, 3.13, 2.5e5, 3.3e5, WGS.a, WGS.f, 0.0), -16.5, 179.5},
+    {"MPR_KROVAK_OBLIQUE_CONIC_CONFORMAL",
+     make<PelmorKrovakObliqueConicConformal>(0.8639, 0.4334, 0.5286, 1.3701, 0.9999, 0.0, 0.0, BES.a, BES.f,
+                                             0.0),
+     50, 15},
+    {"MPR_KROVAK_OBLIQUE_CONIC_CONFORMAL_V2",
+     make<PelmorKrovakObliqueConicConformalV2>(0.8639, 0.4334, 0.5286, 1.3701, 0.9999, 5e6, 5e6, BES.a, BES.f,
+                                               0.0),
+     50, 15},
+    {"MPR_TRANSVERSE_MERCATOR",
+     make<PelmorTransverseMercator>(0.0, 0.157, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0), 48, 10},
+    {"MPR_TRANSVERSE_MERCATOR_SOUTH_ORIENTATED",
+     make<PelmorTransverseMercatorSouthOrientated>(0.0, 0.157, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0), -30, 10},
+    {"MPR_TRANSVERSE_MERCATOR_MULTIZONE",
+     make<PelmorTransverseMercatorMultiZonal>(0.0, 0.0524, 0.1047, 1.0, 1.5e6, 1e6, 0.0, WGS.a, WGS.f, 0.0),
+     55, 37},
+    {"MPR_HOTINE_OBLIQUE_MERCATOR",
+     make<PelmorHotineObliqueMercator>(0.0698, 2.007, 0.9306, 0.9273, 0.99984, 0.0, 0.0, WGS.a, WGS.f, 0.0),
+     5, 116},
+    {"MPR_OBLIQUE_MERCATOR",
+     make<PelmorObliqueMercator>(0.0698, 2.007, 0.9306, 0.9273, 0.99984, 5.9e5, 4.4e5, WGS.a, WGS.f, 0.0), 5,
+     116},
+    {"MPR_OBLIQUE_MERCATOR_2_POINTS",
+     make<PelmorObliqueMercator2Points>(0.785, 0.698, -1.745, 0.873, -1.396, 0.9996, 0.0, 0.0, WGS.a, WGS.f,
+                                        0.0),
+     45, -90},
+    {"MPR_OBLIQUE_STEREOGRAPHIC",
+     make<PelmorObliqueStereographic>(0.803, 0.436, 0.99975, 5e5, 5e5, GRS.a, GRS.f, 0.0), 46, 26},
+    {"MPR_POLAR_STEREOGRAPHIC_VARIANT_A",
+     make<PelmorPolarStereographicVariantA>(PelmorTest::kPi / 2, 0.0, 0.994, 2e6, 2e6, WGS.a, WGS.f, 0.0), 73,
+     44},
+    {"MPR_OBLIQUE_STEREOGRAPHIC_70",
+     make<PelmorObliqueStereographic70>(0.803, 0.436, 0.99975, 5e5, 5e5, GRS.a, GRS.f, 0.0), 46, 26},
+    {"MPR_STEREOGRAPHIC_NETHERLANDS",
+     make<PelmorStereographicNetherlands>(0.9103, 0.094, 0.9999079, 1.55e5, 4.63e5, BES.a, BES.f, 0.0), 53,
+     6},
+    {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA",
+     make<PelmorLambertAzimuthalEqualArea>(0.9076, 0.1745, 4.321e6, 3.21e6, GRS.a, GRS.f, 0.0), 50, 5},
+    {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA_SPHERICAL",
+     make<PelmorLambertAzimuthalEqualAreaSpherical>(0.785, -1.745, 0.0, 0.0, 6370997.0, 0.0, 0.0), 40, -95},
+    {"MPR_STEREOGRAPHIC_LEBANON",
+     make<PelmorStereographicLebanon>(0.5969, 0.6833, 0.9995341, 0.0, 0.0, IGN.a, IGN.f, 0.0), 34, 36},
+};
+
+std::unique_ptr<PelmorBase> own(PelmorBase* p) { return std::unique_ptr<PelmorBase>(p); }
+
+bool finite3(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+TEST(Projections, RefuseNaNAndInfiniteCoordinatesWithTheInputsInTheOutputs) {
+  for (const Sample& s : kAll) {
+    const auto p = own(s.make());
+    for (double bad : {kNaN, kInf, -kInf}) {
+      double y1 = 0, y2 = 0, y3 = 0;
+      EXPECT_FALSE(p->forward(bad, 0.1, 5, y1, y2, y3)) << s.element;
+      EXPECT_TRUE(std::isnan(bad) ? std::isnan(y1) : y1 == bad) << s.element;
+      EXPECT_EQ(y2, 0.1) << s.element;
+      EXPECT_EQ(y3, 5) << s.element;
+      EXPECT_FALSE(p->forward(0.1, bad, 5, y1, y2, y3)) << s.element;
+      EXPECT_FALSE(p->inverse(bad, 1000, 5, y1, y2, y3)) << s.element;
+      EXPECT_EQ(y2, 1000) << s.element;
+      EXPECT_FALSE(p->inverse(1000, bad, 5, y1, y2, y3)) << s.element;
+    }
+    // The height takes no part: NaN passes through a successful call.
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(p->forward(s.latitude * kDeg, s.longitude * kDeg, kNaN, n, e, h)) << s.element;
+    EXPECT_TRUE(std::isnan(h)) << s.element;
+    ASSERT_TRUE(p->inverse(n, e, kNaN, lat, lon, h)) << s.element;
+    EXPECT_TRUE(std::isnan(h)) << s.element;
+    EXPECT_NEAR(lat, s.latitude * kDeg, 3e-9) << s.element;
+    EXPECT_NEAR(lon, s.longitude * kDeg, 3e-9) << s.element;
+  }
+}
+
+// Poles, antipodes, far-off grid points and the objects made by create: every call ends at once,
+// and a success always carries finite coordinates (a non-finite result is a failure with NaN).
+TEST(Projections, NeverHangAndNeverReportNonFiniteResultsAsSuccess) {
+  const double latitudes[] = {
+      PelmorTest::kPi / 2, -PelmorTest::kPi / 2, 1.5707963, -1.5707963, 0.0, 1e300, -1e300};
+  const double longitudes[] = {0.0, PelmorTest::kPi, -PelmorTest::kPi, 3.0, 1e300};
+  const double grid[] = {0.0, 1e7, -1e7, 6e7, 1e300, -1e300};
+  const auto started = std::chrono::steady_clock::now();
+  for (const Sample& s : kAll) {
+    const auto objects = {own(s.make()), own(own(s.make())->create())};
+    for (const auto& p : objects) {
+      for (double lat : latitudes) {
+        for (double lon : longitudes) {
+          double y1, y2, y3;
+          if (p->forward(lat, lon, 1, y1, y2, y3)) {
+            EXPECT_TRUE(finite3(y1, y2)) << s.element << " forward " << lat << " " << lon;
+          } else {
+            EXPECT_TRUE((y1 == lat && y2 == lon) || (std::isnan(y1) && std::isnan(y2) && std::isnan(y3)))
+                << s.element;
+          }
+        }
+      }
+      for (double n : grid) {
+        for (double e : grid) {
+          double y1, y2, y3;
+          if (p->inverse(n, e, 1, y1, y2, y3)) {
+            EXPECT_TRUE(finite3(y1, y2)) << s.element << " inverse " << n << " " << e;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+TEST(Projections, ClonesConvertExactlyAsTheirOriginal) {
+  for (const Sample& s : kAll) {
+    const auto p = own(s.make());
+    const auto copy = own(p->clone());
+    EXPECT_EQ(copy->GetRefCount(), 0);
+    double a1, a2, a3, b1, b2, b3;
+    ASSERT_TRUE(p->forward(s.latitude * kDeg, s.longitude * kDeg, 0, a1, a2, a3)) << s.element;
+    ASSERT_TRUE(copy->forward(s.latitude * kDeg, s.longitude * kDeg, 0, b1, b2, b3)) << s.element;
+    EXPECT_EQ(a1, b1) << s.element;
+    EXPECT_EQ(a2, b2) << s.element;
+  }
+}
+
+// A script element reaches the class with its parameters in the order of its row.
+TEST(Projections, ScriptElementsBuildTheirClasses) {
+  for (const Sample& s : kAll)
+    EXPECT_NE(Scripts::ModelTable::instance().find(s.element), nullptr) << s.element;
+  const char* script =
+      "<TRANSFORM_LIST><TRANSFORM><MPR_TRANSVERSE_MERCATOR PAR_FALSE_NORTHING=\"-100000\" "
+      "PAR_LATITUDE_OF_NATURAL_ORIGIN=\"0.8552113334772214\" "
+      "PAR_LONGITUDE_OF_NATURAL_ORIGIN=\"-0.03490658503988659\" "
+      "PAR_SCALE_FACTOR_AT_NATURAL_ORIGIN=\"0.9996012717\" PAR_FALSE_EASTING=\"400000\" "
+      "PAR_SEMI_MAJOR_AXIS=\"6377563.396\" "
+      "PAR_FLATTENING=\"0.0033408506414970775\"/></TRANSFORM></TRANSFORM_LIST>";
+  std::unique_ptr<PelmorBase> t(PelmorFactory::createUtf8(script));
+  ASSERT_NE(t, nullptr);
+  double n, e, h;
+  ASSERT_TRUE(t->forward(50.5 * kDeg, 0.5 * kDeg, 0, n, e, h));
+  EXPECT_NEAR(e, 577274.99, 0.01);
+  EXPECT_NEAR(n, 69740.49, 0.01);
+  const auto missing = Scripts::ModelTable::instance().missingModels();
+  for (const Sample& s : kAll) {
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), s.element), missing.end()) << s.element;
+  }
+}
+
+// ---- Lambert conic conformal ----
+
+TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
+  const PelmorLambertConicConformal1sp one(18 * kDeg, -77 * kDeg, 1.0, 250000.0, 150000.0, WGS.a, WGS.f, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(one.forward(PelmorTest::kPi / 2, 1.0, 0, n, e, h));
+  EXPECT_EQ(e, 250000.0);
+  ASSERT_TRUE(one.inverse(n, e, 0, lat, lon, h));
+  EXPECT_EQ(lat, PelmorTest::kPi / 2);
+  EXPECT_EQ(lon, -77 * kDeg);
+
+  // Beyond 90 degrees of cone angle from the central meridian a quotient's arctangent would fold.
+  const PelmorLambertConicConformalWestOrientated west(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
+  ASSERT_TRUE(west.forward(40 * kDeg, 150 * kDeg, 0, n, e, h));
+  ASSERT_TRUE(west.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lon, 150 * kDeg, 1e-12);
+  ASSERT_TRUE(west.forward(40 * kDeg, 10 * kDeg, 0, n, e, h));
+  EXPECT_LT(e, 0.0);  // east of the meridian the westing falls
+
+  const PelmorLambertConicConformal2sp two(0.81, 3.0, 0.85, 0.77, 7e5, 6.6e6, GRS.a, GRS.f, 0.0);
+  ASSERT_TRUE(two.forward(40 * kDeg, 3.3, 0, n, e, h));
+  ASSERT_TRUE(two.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lon, 3.3 - 2 * PelmorTest::kPi, 1e-11);  // reduced to -pi..pi
+
+  const PelmorLambertConicConformal2spBelgium belgium(0.81, 0.05, 0.85, 0.77, 7e5, 6.6e6, GRS.a, GRS.f, 0.0);
+  EXPECT_FALSE(belgium.forward(PelmorTest::kPi / 2, 0.1, 0, n, e, h));
+  EXPECT_EQ(n, PelmorTest::kPi / 2);
+}
+
+// ---- near-conformal ----
+
+TEST(LambertConicNearConformal, RoundTripsOriginAndSouthernCone) {
+  for (double phi0 : {34.65 * kDeg, -34.65 * kDeg}) {
+    const PelmorLambertConicNearConformal p(phi0, 0.65, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0);
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(p.forward(phi0, 0.65, 0, n, e, h));
+    EXPECT_EQ(e, 3e5);
+    EXPECT_NEAR(n, 3e5, 1e-9);
+    for (double dLat : {-20.0, -5.0, 10.0, 20.0}) {
+      for (double dLon : {-20.0, 3.0, 20.0}) {
+        const double lat0 = phi0 + dLat * kDeg, lon0 = 0.65 + dLon * kDeg;
+        ASSERT_TRUE(p.forward(lat0, lon0, 0, n, e, h));
+        ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+        EXPECT_NEAR(lat, lat0, 1e-12) << phi0 << " " << dLat << " " << dLon;
+        EXPECT_NEAR(lon, lon0, 1e-12) << phi0 << " " << dLat << " " << dLon;
+      }
+    }
+  }
+  // On the equator the cone degenerates; it fails rather than answering infinities.
+  const PelmorLambertConicNearConformal flat(0.0, 0.0, 1.0, 0.0, 0.0, IGN.a, IGN.f, 0.0);
+  double n, e, h;
+  EXPECT_FALSE(flat.forward(0.1, 0.1, 0, n, e, h));
+}
+
+// ---- Mercator ----
+
+TEST(Mercator, OriginPolesAndUnreducedLongitudes) {
+  const PelmorMercator1sp p(0.0, 1.0, 1.0, 100.0, 200.0, WGS.a, WGS.f, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(p.forward(0.0, 1.0, 0, n, e, h));
+  EXPECT_EQ(n, 200.0);
+  EXPECT_EQ(e, 100.0);
+  EXPECT_FALSE(p.forward(PelmorTest::kPi / 2, 1.0, 0, n, e, h));  // infinite northing
+  EXPECT_TRUE(std::isnan(n));
+  ASSERT_TRUE(p.inverse(200.0, 100.0 + 4 * PelmorTest::kPi * WGS.a, 0, lat, lon, h));
+  EXPECT_EQ(lat, 0.0);
+  EXPECT_NEAR(lon, 1.0 + 4 * PelmorTest::kPi, 1e-12);
+}
+
+// ---- Cassini-Soldner ----
+
+TEST(CassiniSoldner, CentralMeridianAndPoleGuard) {
+  const PelmorCassiniSoldner plain(35 * kDeg, 33 * kDeg, 1000.0, 2000.0, WGS.a, WGS.f, 0.0);
+  const PelmorHyperbolicCassiniSoldner hyperbolic(35 * kDeg, 33 * kDeg, 1000.0, 2000.0, WGS.a, WGS.f, 0.0);
+  double n, e, h, lat, lon;
+  for (const PelmorBase* p :
+       {static_cast<const PelmorBase*>(&plain), static_cast<const PelmorBase*>(&hyperbolic)}) {
+    ASSERT_TRUE(p->forward(35 * kDeg, 33 * kDeg, 0, n, e, h));
+    EXPECT_NEAR(n, 2000.0, 1e-9);
+    EXPECT_EQ(e, 1000.0);
+    ASSERT_TRUE(p->inverse(2000.0, 1000.0, 0, lat, lon, h));
+    EXPECT_NEAR(lat, 35 * kDeg, 1e-11);  // the footpoint series
+    EXPECT_EQ(lon, 33 * kDeg);
+  }
+  // On the central meridian the hyperbolic northing is the plain one less S^3 / (6 rho nu).
+  double nPlain, nHyp;
+  ASSERT_TRUE(plain.forward(36 * kDeg, 33 * kDeg, 0, nPlain, e, h));
+  ASSERT_TRUE(hyperbolic.forward(36 * kDeg, 33 * kDeg, 0, nHyp, e, h));
+  const double S = nPlain - 2000.0, s = std::sin(36 * kDeg), e2 = (2 - WGS.f) * WGS.f;
+  const double nu = WGS.a / std::sqrt(1 - e2 * s * s), rho = (1 - e2) * nu / (1 - e2 * s * s);
+  EXPECT_NEAR(nPlain - nHyp, S * S * S / (6 * rho * nu), 1e-9);
+  const double toPole = meridianArc(WGS.a, e2, PelmorTest::kPi / 2) - meridianArc(WGS.a, e2, 35 * kDeg);
+  ASSERT_TRUE(plain.inverse(2000.0 + toPole, 1000.0, 0, lat, lon, h));  // a footpoint at the pole
+  EXPECT_EQ(lon, 0.0);
+}
+
+// ---- Krovak ----
+
+TEST(Krovak, DegenerateConeApexAndModifiedCorrection) {
+  const PelmorKrovakObliqueConicConformal plain(0.8639, 0.4334, 0.5286, 1.3701, 0.9999, 0.0, 0.0, BES.a,
+                                                BES.f, 0.0);
+  const PelmorKrovakObliqueConicConformalV2 modified(0.8639, 0.4334, 0.5286, 1.3701, 0.9999, 0.0, 0.0, BES.a,
+                                                     BES.f, 0.0);
+  double x, y, h;
+  EXPECT_FALSE(plain.inverse(0.0, 0.0, 0, x, y, h));  // the apex
+  EXPECT_TRUE(modified.inverse(0.0, 0.0, 0, x, y, h) || std::isnan(x));
+  const std::unique_ptr<PelmorBase> degenerate(plain.create());
+  EXPECT_FALSE(degenerate->forward(0.87, 0.3, 0, x, y, h));
+  EXPECT_EQ(x, 0.87);
+  PelmorKrovakObliqueConicConformalV2 assigned;
+  assigned = modified;
+  double xp, yp, xm, ym;
+  ASSERT_TRUE(plain.forward(50 * kDeg, 15 * kDeg, 0, xp, yp, h));
+  ASSERT_TRUE(assigned.forward(50 * kDeg, 15 * kDeg, 0, xm, ym, h));
+  // The correction is a few centimetres over the republic.
+  EXPECT_GT(std::hypot(xm - xp, ym - yp), 0.01);
+  EXPECT_LT(std::hypot(xm - xp, ym - yp), 0.3);
+}
+
+// ---- transverse Mercator ----
+
+TEST(TransverseMercator, SouthOrientatedZonesPrimeMeridianAndPole) {
+  const PelmorTransverseMercator plain(0.0, 9 * kDeg, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0);
+  const PelmorTransverseMercatorSouthOrientated south(0.0, 9 * kDeg, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0);
+  double n1, e1, n2, e2, h, lat, lon;
+  ASSERT_TRUE(plain.forward(-30 * kDeg, 10 * kDeg, 0, n1, e1, h));
+  ASSERT_TRUE(south.forward(-30 * kDeg, 10 * kDeg, 0, n2, e2, h));
+  EXPECT_EQ(n1, n2);
+  EXPECT_EQ(e1, e2);
+  EXPECT_LT(n1, 0.0);  // no axis is reversed
+
+  // Six-degree zones from the first central meridian 3 E: a point picks its zone's meridian and
+  // false easting, and the easting brings the inverse back to the same zone.
+  const PelmorTransverseMercatorMultiZonal zones(0.0, 3 * kDeg, 6 * kDeg, 1.0, 1.5e6, 1e6, 0.0, WGS.a, WGS.f,
+                                                 0.0);
+  struct {
+    double longitude, centralMeridian, falseEasting;
+  } picks[] = {{37, 39, 7.5e6},   {6, 9, 2.5e6},     {5.99, 3, 1.5e6},  {0.1, 3, 1.5e6},
+               {-0.1, -3, 0.5e6}, {-5.9, -3, 0.5e6}, {-6.1, -9, -0.5e6}};
+  for (const auto& pick : picks) {
+    const PelmorTransverseMercator zone(0.0, pick.centralMeridian * kDeg, 1.0, pick.falseEasting, 0.0, WGS.a,
+                                        WGS.f, 0.0);
+    ASSERT_TRUE(zones.forward(55 * kDeg, pick.longitude * kDeg, 0, n1, e1, h));
+    ASSERT_TRUE(zone.forward(55 * kDeg, pick.longitude * kDeg, 0, n2, e2, h));
+    EXPECT_NEAR(n1, n2, 1e-6) << pick.longitude;
+    EXPECT_NEAR(e1, e2, 1e-6) << pick.longitude;
+    ASSERT_TRUE(zones.inverse(n1, e1, 0, lat, lon, h));
+    EXPECT_NEAR(lon, pick.longitude * kDeg, 1e-9) << pick.longitude;
+  }
+
+  // Longitudes refer to the prime meridian (Paris here); the central meridian to Greenwich.
+  const double paris = 2.5969213 * 0.9 * kDeg;
+  const PelmorTransverseMercator fromParis(0.0, 3 * kDeg, 0.9996, 5e5, 0.0, WGS.a, WGS.f, paris);
+  ASSERT_TRUE(fromParis.forward(48 * kDeg, 1 * kDeg, 0, n1, e1, h));
+  const PelmorTransverseMercator fromGreenwich(0.0, 3 * kDeg, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0);
+  ASSERT_TRUE(fromGreenwich.forward(48 * kDeg, 1 * kDeg + paris, 0, n2, e2, h));
+  EXPECT_NEAR(n1, n2, 1e-6);
+  EXPECT_NEAR(e1, e2, 1e-6);
+  ASSERT_TRUE(fromParis.inverse(n1, e1, 0, lat, lon, h));
+  EXPECT_NEAR(lon, 1 * kDeg, 1e-11);
+  // At the pole every meridian meets: the central one, in the prime meridian's reference.
+  ASSERT_TRUE(fromParis.forward(PelmorTest::kPi / 2, 0.3, 0, n1, e1, h));
+  EXPECT_NEAR(e1, 5e5, 1e-6);
+  ASSERT_TRUE(fromParis.inverse(n1, 5e5, 0, lat, lon, h));
+  EXPECT_EQ(lat, PelmorTest::kPi / 2);
+  EXPECT_NEAR(lon, 3 * kDeg - paris, 1e-15);
+
+  const std::unique_ptr<PelmorBase> empty(plain.create());
+  EXPECT_FALSE(empty->forward(0.5, 0.1, 0, n1, e1, h));
+  EXPECT_EQ(n1, 0.5);
+}
+
+// ---- oblique Mercator ----
+
+TEST(ObliqueMercator, PolesAndAntimeridianLine) {
+  const PelmorObliqueMercator centre(0.0698, 2.007, 0.9306, 0.9273, 0.99984, 5.9e5, 4.4e5, WGS.a, WGS.f, 0.0);
+  double n, e, h, lat, lon;
+  EXPECT_FALSE(centre.forward(PelmorTest::kPi / 2, 2.0, 0, n, e, h));
+  EXPECT_EQ(n, PelmorTest::kPi / 2);
+
+  // Two points across the antimeridian: the second longitude moves by a turn, copies keep it.
+  const PelmorObliqueMercator2Points across(0.5, 0.4, 3.0, 0.6, -3.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
+  EXPECT_DOUBLE_EQ(across.longitudeOfSecondPoint(), -3.0 + 2 * PelmorTest::kPi);
+  const std::unique_ptr<PelmorObliqueMercator2Points> copy(across.clone());
+  EXPECT_EQ(copy->longitudeOfSecondPoint(), across.longitudeOfSecondPoint());
+  ASSERT_TRUE(across.forward(0.5, -3.1, 0, n, e, h));
+  ASSERT_TRUE(across.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lat, 0.5, 1e-11);
+  EXPECT_NEAR(lon, -3.1, 1e-11);
+
+  // The poles lie on the aposphere's axis: u = A phi / B, and they invert to the pole.
+  const PelmorObliqueMercator2Points twoPoints(0.785, 0.698, -1.745, 0.873, -1.396, 0.9996, 0.0, 0.0, WGS.a,
+                                               WGS.f, 0.0);
+  double nPole, ePole, nNear, eNear;
+  ASSERT_TRUE(twoPoints.forward(PelmorTest::kPi / 2, 0.0, 0, nPole, ePole, h));
+  ASSERT_TRUE(twoPoints.forward(PelmorTest::kPi / 2 - 1e-8, 0.7, 0, nNear, eNear, h));
+  EXPECT_LT(std::hypot(nPole - nNear, ePole - eNear), 0.1);
+  ASSERT_TRUE(twoPoints.inverse(nPole, ePole, 0, lat, lon, h));
+  EXPECT_NEAR(lat, PelmorTest::kPi / 2, 1e-8);
+}
+
+// ---- stereographic ----
+
+TEST(Stereographic, EquatorialPolarAndSouthPoleCases) {
+  const PelmorObliqueStereographic usgs(0.0, 0.2, 0.9999, 100.0, 200.0, WGS.a, WGS.f, 0.0);
+  const PelmorPolarStereographicVariantA variantA(0.0, 0.2, 0.9999, 100.0, 200.0, WGS.a, WGS.f, 0.0);
+  for (const PelmorBase* p :
+       {static_cast<const PelmorBase*>(&usgs), static_cast<const PelmorBase*>(&variantA)}) {
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(p->forward(0.0, 0.2 + 120 * kDeg, 0, n, e, h));
+    EXPECT_NEAR(n, 200.0, 1e-6);
+    EXPECT_NEAR(e, 100.0 + 2 * std::sqrt(3.0) * WGS.a * 0.9999, 1e-6);
+    ASSERT_TRUE(p->inverse(n, e, 0, lat, lon, h));
+    EXPECT_NEAR(lon, 0.2 + 120 * kDeg, 1e-12);
+  }
+  const PelmorObliqueStereographic southUsgs(-PelmorTest::kPi / 2, 0.3, 0.994, 2e6, 2e6, WGS.a, WGS.f, 0.0);
+  const PelmorPolarStereographicVariantA southA(-PelmorTest::kPi / 2, 0.3, 0.994, 2e6, 2e6, WGS.a, WGS.f,
+                                                0.0);
+  for (const PelmorBase* p :
+       {static_cast<const PelmorBase*>(&southUsgs), static_cast<const PelmorBase*>(&southA)}) {
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(p->forward(-80 * kDeg, 0.3 + 45 * kDeg, 0, n, e, h));
+    EXPECT_NEAR(n - 2e6, e - 2e6, 1e-6);
+    ASSERT_TRUE(p->inverse(n, e, 0, lat, lon, h));
+    EXPECT_NEAR(lat, -80 * kDeg, 1e-12);
+    EXPECT_NEAR(lon, 0.3 + 45 * kDeg, 1e-12);
+  }
+  double lat, lon, h;
+  ASSERT_TRUE(southUsgs.inverse(2e6 + 5e-5, 2e6, 0, lat, lon, h));
+  EXPECT_NEAR(lat, -PelmorTest::kPi / 2, 1e-10);
+  EXPECT_EQ(lon, 0.0);
+}
+
+// ---- double stereographic ----
+
+TEST(DoubleStereographic, TheTwoFormulationsAgreeOnBothHemispheres) {
+  for (double phi0 : {52.156 * kDeg, -34 * kDeg, -75 * kDeg}) {
+    const PelmorObliqueStereographic70 epsg(phi0, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
+    const PelmorStereographicNetherlands dutch(phi0, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
+    for (double dLat : {-4.0, 0.0, 3.0}) {
+      for (double dLon : {-5.0, 0.0, 120.0}) {
+        double n1, e1, n2, e2, h, lat, lon;
+        const double lat0 = phi0 + dLat * kDeg, lon0 = 0.1 + dLon * kDeg;
+        ASSERT_TRUE(epsg.forward(lat0, lon0, 0, n1, e1, h));
+        ASSERT_TRUE(dutch.forward(lat0, lon0, 0, n2, e2, h));
+        EXPECT_NEAR(n1, n2, 1e-6) << phi0 << " " << dLat << " " << dLon;
+        EXPECT_NEAR(e1, e2, 1e-6) << phi0 << " " << dLat << " " << dLon;
+        ASSERT_TRUE(dutch.inverse(n2, e2, 0, lat, lon, h));
+        EXPECT_NEAR(lat, lat0, 1e-11);
+        EXPECT_NEAR(lon, lon0, 1e-11);  // also beyond 90 degrees on the sphere
+      }
+    }
+  }
+  const PelmorStereographicNetherlands rd(0.9103, 0.094, 0.9999079, 1.55e5, 4.63e5, BES.a, BES.f, 0.0);
+  double n, e, h;
+  ASSERT_TRUE(rd.forward(0.9103, 0.094, 0, n, e, h));
+  EXPECT_EQ(n, 4.63e5);
+  EXPECT_EQ(e, 1.55e5);
+  const PelmorObliqueStereographic70 polar(PelmorTest::kPi / 2, 0.0, 1.0, 0.0, 0.0, BES.a, BES.f, 0.0);
+  double lat, lon;
+  EXPECT_FALSE(polar.inverse(1000.0, 1000.0, 0, lat, lon, h));
+}
+
+// ---- Lambert azimuthal equal-area ----
+
+TEST(LambertAzimuthalEqualArea, InverseIsExactAndEndsNearThePoles) {
+  for (double phi0 : {52 * kDeg, 0.0, PelmorTest::kPi / 2, -PelmorTest::kPi / 2}) {
+    const PelmorLambertAzimuthalEqualArea p(phi0, 0.17, 4.3e6, 3.2e6, GRS.a, GRS.f, 0.0);
+    for (double lat0 : {-60.0, 0.0, 30.0, 72.0, 89.9999, -89.9999}) {
+      if (phi0 * lat0 < 0 && std::fabs(phi0) == PelmorTest::kPi / 2)
+        continue;  // the far hemisphere of a polar origin
+      double n, e, h, lat, lon;
+      ASSERT_TRUE(p.forward(lat0 * kDeg, 0.5, 0, n, e, h)) << phi0 << " " << lat0;
+      ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h)) << phi0 << " " << lat0;
+      EXPECT_NEAR(lat, lat0 * kDeg, 1e-10) << phi0 << " " << lat0;
+    }
+    // Within metres of the pole the inverse ends too.
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(p.forward(PelmorTest::kPi / 2 - 1e-7, 0.5, 0, n, e, h));
+    EXPECT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+    EXPECT_NEAR(lat, PelmorTest::kPi / 2, 1e-6);
+  }
+  const PelmorLambertAzimuthalEqualArea north(PelmorTest::kPi / 2, 0.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(north.forward(60 * kDeg, 135 * kDeg, 0, n, e, h));
+  EXPECT_NEAR(n, e, 1e-6);  // FN + rho cos 45 and FE + rho sin 45
+  EXPECT_GT(n, 0.0);
+  ASSERT_TRUE(north.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lon, 135 * kDeg, 1e-12);
+}
+
+// ---- Lebanon ----
+
+TEST(StereographicLebanon, OriginMeridianAndRoundTrip) {
+  const PelmorStereographicLebanon p(0.5969, 0.6833, 0.9995341, 1e5, 2e5, IGN.a, IGN.f, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(p.forward(0.5969, 0.6833, 0, n, e, h));
+  EXPECT_EQ(n, 0.0);  // no false origin
+  EXPECT_EQ(e, 0.0);
+  ASSERT_TRUE(p.forward(0.62, 0.6833, 0, n, e, h));
+  EXPECT_EQ(e, 0.0);
+  for (double dLat : {-1.5, 0.3, 1.8}) {
+    for (double dLon : {-1.6, 0.0, 1.2}) {
+      const double lat0 = 0.5969 + dLat * kDeg, lon0 = 0.6833 + dLon * kDeg;
+      ASSERT_TRUE(p.forward(lat0, lon0, 0, n, e, h));
+      ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+      EXPECT_NEAR(lat, lat0, 1e-8 * kDeg);
+      EXPECT_NEAR(lon, lon0, 1e-8 * kDeg);
+    }
+  }
+  // Far outside the area the Newton steps do not settle: a failure, not an endless loop.
+  EXPECT_FALSE(p.inverse(3e7, -4e7, 0, lat, lon, h));
+  EXPECT_TRUE(std::isnan(lat));
+}
+
+}  // namespace
