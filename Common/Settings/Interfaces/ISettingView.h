@@ -1,0 +1,62 @@
+#pragma once
+// A setting's display description for one view kind, and one choice of its choice list.
+// Text getters return pointers into the view's own strings, valid until that text is set again
+// or the view is destroyed; item pointers are valid until the next AddItem or destruction.
+
+namespace Settings {
+
+// View kinds: one bit each; lookups select them by mask (-1 any kind).
+enum ViewKind {
+  kItemView = 1,
+  kTextView = 2,
+  kSignedRealView = 4,
+  kChoiceListView = 8,
+  kPresetListView = 16,
+  kEditorScreenView = 32,
+  kSignedIntegerView = 64,
+  kAngleView = 128,
+  kMultilineTextView = 256,
+  kIpAddressView = 512,
+  kAltTextView = 1024,
+  kDigitTextView = 2048,
+  kUnsignedIntegerView = 4096,
+  kUnsignedRealView = 8192
+};
+
+class IValueEnumerator {
+ public:
+  // Public: the maker of an enumerator owns it and deletes it once a view has copied it.
+  virtual ~IValueEnumerator() = default;
+  virtual const wchar_t* GetName() const = 0;
+  virtual int GetUnitKind() const = 0;
+  virtual const wchar_t* GetCaption() const = 0;
+  virtual const wchar_t* GetParentCaption() const = 0;
+};
+
+class ISettingView {
+ public:
+  virtual ~ISettingView() = default;
+  virtual const wchar_t* GetShortName() const = 0;
+  virtual const wchar_t* GetCaption() const = 0;
+  virtual int GetKind() const = 0;
+  virtual int GetColumnCount() const = 0;
+  virtual int GetItemCount() const = 0;
+  // Null when index is not below the item count.
+  virtual const IValueEnumerator* GetItem(int index) const = 0;
+  // The first item whose name equals name exactly, or null.
+  virtual const IValueEnumerator* FindItem(const wchar_t* name) const = 0;
+  virtual double GetColumnWidth() const = 0;
+  virtual const wchar_t* GetFormat() const = 0;
+  virtual int GetEditorScreenId() const = 0;
+  virtual void SetShortName(const wchar_t* text) = 0;
+  virtual void SetCaption(const wchar_t* text) = 0;
+  // Appends a copy; the caller keeps (and later deletes) its own item.
+  virtual void AddItem(const IValueEnumerator* item) = 0;
+  virtual void SetColumnCount(int count) = 0;
+  virtual void SetColumnWidth(double width) = 0;
+  virtual void SetFormat(const wchar_t* text) = 0;
+  virtual void SetKind(int kind) = 0;
+  virtual void SetEditorScreenId(int id) = 0;
+};
+
+}  // namespace Settings

@@ -1,0 +1,17 @@
+#pragma once
+// Saving a settings file so that only its owner can read it (the files hold passwords): the file
+// is written into a staging folder of mode 0700 beside the target, given mode 0600, and only then
+// renamed over the target, so at no moment is the content readable by others. The save is atomic
+// like every INI save: a failure leaves the old file.
+
+#include <string>
+
+namespace Util {
+class IniFile;
+}
+
+namespace Settings {
+
+bool SaveOwnerOnly(const Util::IniFile& file, const std::wstring& path);
+
+}  // namespace Settings

@@ -1,0 +1,231 @@
+#include "Settings/Persistence/SettingDB_Ini.h"
+
+#include <vector>
+
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Objects/BaseSettingObject.h"
+#include "Settings/Persistence/IniFileWrapper.h"
+#include "Settings/Persistence/PrivateFile.h"
+#include "Settings/Persistence/SettingsFileNames.h"
+#include "Settings/Persistence/StoredText.h"
+#include "Utils/Ini/IniFile.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Settings {
+namespace {
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+const wchar_t* const kCommonSection = L"Common";
+const wchar_t* const kExportGroupSection = L"FN";
+
+bool IsDeviceId(const std::wstring& key) {
+  return (BaseSettingObject::FlagsForId(Util::WideToUtf8(key)) & kDeviceSetting) != 0;
+}
+
+std::vector<std::wstring> KeysOf(const Util::IniFile& file, const std::wstring& section) {
+  std::vector<std::wstring> keys;
+  file.GetKeys(section, keys);
+  return keys;
+}
+
+// Copies the keys of one section that the filter accepts; the texts stay in their stored form.
+template <class Filter>
+void CopyKeys(const Util::IniFile& from, const std::wstring& fromSection, Util::IniFile& to,
+              const std::wstring& toSection, Filter accepts) {
+  for (const std::wstring& key : KeysOf(from, fromSection)) {
+    if (accepts(key)) to.SetValue(toSection, key, from.GetValue(fromSection, key, L""));
+  }
+}
+
+}  // namespace
+
+const wchar_t* const SettingDB_Ini::kMainFileName = L"KP4Settings.ini";
+
+SettingDB_Ini::SettingDB_Ini() { files_.emplace_back(new IniFileWrapper()); }
+SettingDB_Ini::~SettingDB_Ini() = default;
+
+IniFileWrapper* SettingDB_Ini::DeviceFile() { return files_.size() > 1 ? files_[1].get() : nullptr; }
+
+IniFileWrapper& SettingDB_Ini::FileFor(int flags) {
+  IniFileWrapper* device = DeviceFile();
+  return device && (flags & kDeviceSetting) ? *device : *files_[0];
+}
+
+bool SettingDB_Ini::Open(const std::string& folder) {
+  Lock lock(lock_);
+  folder_ = Util::Utf8ToWide(folder);
+  return files_[0]->Open(Util::CombinePath(folder_, kMainFileName));
+}
+
+void SettingDB_Ini::Close() {
+  Lock lock(lock_);
+  DropDeviceSettingsFile();
+  for (auto& file : files_) file->Close();
+  folder_.clear();
+}
+
+bool SettingDB_Ini::IsOpen() {
+  Lock lock(lock_);
+  return files_[0]->IsOpen();
+}
+
+bool SettingDB_Ini::Delete() {
+  Lock lock(lock_);
+  return files_[0]->Delete();
+}
+
+std::wstring SettingDB_Ini::GetCurrentGroup() {
+  Lock lock(lock_);
+  return files_[0]->GetCurrentGroup();
+}
+
+bool SettingDB_Ini::SetCurrentGroup(const std::wstring& group) {
+  Lock lock(lock_);
+  for (auto& file : files_) {
+    if (!file->SetCurrentGroup(group)) return false;
+  }
+  return true;
+}
+
+void SettingDB_Ini::BeginTransaction() {}
+
+void SettingDB_Ini::ReloadFiles() {
+  Lock lock(lock_);
+  for (auto& file : files_) file->Load();
+}
+
+bool SettingDB_Ini::SaveFiles() {
+  Lock lock(lock_);
+  bool saved = true;
+  for (auto& file : files_) saved = file->Save() && saved;
+  return saved;
+}
+
+bool SettingDB_Ini::GetValue(const TObjectId<std::string>& id, int flags, std::wstring& value) {
+  Lock lock(lock_);
+  return FileFor(flags).GetValue(id, (flags & kCommonSetting) != 0, value);
+}
+
+bool SettingDB_Ini::GetGroupValue(const TObjectId<std::string>& id, int flags, const std::wstring& group,
+                                  std::wstring& value) {
+  Lock lock(lock_);
+  IniFileWrapper& file = FileFor(flags);
+  const std::wstring section = (flags & kCommonSetting) ? std::wstring(kCommonSection) : group;
+  const wchar_t* const notStored = L"_(*#*)_";
+  const std::wstring stored = file.File().GetValue(section, Util::Utf8ToWide(id), notStored);
+  if (stored == notStored) return false;
+  value = FromStoredText(stored);
+  return true;
+}
+
+bool SettingDB_Ini::SetValue(const TObjectId<std::string>& id, const std::wstring& value, int flags) {
+  Lock lock(lock_);
+  if (FileFor(flags).SetValue(id, value, (flags & kCommonSetting) != 0)) return true;
+  Util::Log("Setting not stored, its id cannot be a key of the settings file: " + id.Text());
+  return false;
+}
+
+bool SettingDB_Ini::SaveTo(const std::wstring& path) {
+  Lock lock(lock_);
+  IniFileWrapper& main = *files_[0];
+  const std::wstring group = main.GetCurrentGroup();
+  Util::IniFile exported;
+  const bool haveGroup = main.File().CopySection(group, kExportGroupSection, exported);
+  const bool haveCommon = main.File().CopySection(kCommonSection, kCommonSection, exported);
+  if (group.empty() || !haveGroup || !haveCommon) return false;
+  if (IniFileWrapper* device = DeviceFile()) {
+    CopyKeys(device->File(), device->GroupSection(), exported, kExportGroupSection, IsDeviceId);
+  }
+  std::wstring folder, name;
+  Util::SplitPath(path, folder, name, true);
+  if (!folder.empty() && !Util::CreateDirectoryRecursive(folder.c_str())) return false;
+  return SaveOwnerOnly(exported, path);
+}
+
+bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* ids) {
+  Lock lock(lock_);
+  IniFileWrapper* device = DeviceFile();
+  if (!device) return files_[0]->LoadFrom(path, ids);
+
+  Util::IniFile imported;
+  if (!imported.Load(path)) return false;
+  IniFileWrapper& main = *files_[0];
+  const std::wstring group = main.GetCurrentGroup();
+  // The main file keeps its own values of the device ids for the times without a device file.
+  if (!group.empty()) {
+    Util::IniFile kept;
+    CopyKeys(main.File(), group, kept, group, IsDeviceId);
+    main.File().ClearSection(group);
+    CopyKeys(kept, group, main.File(), group, [](const std::wstring&) { return true; });
+    CopyKeys(imported, kExportGroupSection, main.File(), group,
+             [](const std::wstring& key) { return !IsDeviceId(key); });
+    device->File().ClearSection(device->GroupSection());
+    CopyKeys(imported, kExportGroupSection, device->File(), device->GroupSection(), IsDeviceId);
+  }
+  main.File().ReplaceSection(imported, kCommonSection, kCommonSection);
+  main.Save();
+  device->Save();
+  if (ids) {
+    for (const wchar_t* section : {kExportGroupSection, kCommonSection}) {
+      for (const std::wstring& key : KeysOf(imported, section)) ids->insert(Util::WideToUtf8(key));
+    }
+  }
+  return true;
+}
+
+void SettingDB_Ini::GetStoredIds(std::set<std::string>& ids) {
+  Lock lock(lock_);
+  for (auto& file : files_) file->GetStoredIds(ids);
+}
+
+void SettingDB_Ini::Clear() {
+  Lock lock(lock_);
+  for (auto& file : files_) file->Clear();
+}
+
+void SettingDB_Ini::UseDeviceSettingsFile(const std::string& folder, const std::string& name) {
+  Lock lock(lock_);
+  if (!name.empty() && !IsSafeSettingsFileName(name)) {
+    Util::Log("Device-settings file name refused: " + name);
+    SwitchDeviceFile(std::string(), std::string());
+    return;
+  }
+  SwitchDeviceFile(folder, name);
+}
+
+void SettingDB_Ini::SwitchDeviceFile(const std::string& folder, const std::string& name) {
+  if (name == deviceFileName_) return;
+  deviceFileName_ = name;
+  if (IniFileWrapper* device = DeviceFile()) {
+    device->Save();
+    device->Close();
+  }
+  if (name.empty()) {
+    files_.resize(1);
+    return;
+  }
+  if (!DeviceFile()) files_.emplace_back(new IniFileWrapper());
+  IniFileWrapper& device = *files_[1];
+  device.Open(Util::CombinePath(Util::Utf8ToWide(folder), Util::Utf8ToWide(name) + L".ini"));
+  device.SetCurrentGroup(files_[0]->GetCurrentGroup());
+}
+
+void SettingDB_Ini::DropDeviceSettingsFile() {
+  Lock lock(lock_);
+  SwitchDeviceFile(std::string(), std::string());
+}
+
+bool SettingDB_Ini::HasDeviceSettingsFile() {
+  Lock lock(lock_);
+  return !deviceFileName_.empty();
+}
+
+const std::string& SettingDB_Ini::GetDeviceSettingsFileName() {
+  Lock lock(lock_);
+  return deviceFileName_;
+}
+
+}  // namespace Settings

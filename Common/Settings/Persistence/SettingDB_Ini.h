@@ -1,0 +1,67 @@
+#pragma once
+// The setting database over INI files: the main file "KP4Settings.ini" of the data folder and,
+// while a receiver's device-settings file is in use, that file for the device ids. Every call
+// takes the database's own lock, and no call reaches back into the framework.
+//
+// Export and import work on one merged view: the export holds the main file's "Common" and
+// group values with the device file's values of the device ids laid over them; the import puts
+// each value into the file that its id's flags select. (A device-settings file thus never
+// exports over, or imports into, a place that is not its own.)
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Settings/Interfaces/ISettingDB.h"
+
+namespace Settings {
+
+class IniFileWrapper;
+
+class SettingDB_Ini : public ISettingDB {
+ public:
+  static const wchar_t* const kMainFileName;  // "KP4Settings.ini"
+
+  SettingDB_Ini();
+  ~SettingDB_Ini() override;
+
+  bool Open(const std::string& folder) override;
+  void Close() override;
+  bool IsOpen() override;
+  bool Delete() override;
+  std::wstring GetCurrentGroup() override;
+  bool SetCurrentGroup(const std::wstring& group) override;
+  void BeginTransaction() override;
+  void ReloadFiles() override;
+  bool SaveFiles() override;
+  bool GetValue(const TObjectId<std::string>& id, int flags, std::wstring& value) override;
+  bool SetValue(const TObjectId<std::string>& id, const std::wstring& value, int flags) override;
+  bool SaveTo(const std::wstring& path) override;
+  bool LoadFrom(const std::wstring& path, std::set<std::string>* ids) override;
+  void GetStoredIds(std::set<std::string>& ids) override;
+  void Clear() override;
+  // A name that is not a plain file name (see SettingsFileNames.h) is refused: the device file in
+  // use, if any, is dropped and the device ids stay in the main file.
+  void UseDeviceSettingsFile(const std::string& folder, const std::string& name) override;
+  void DropDeviceSettingsFile() override;
+  bool HasDeviceSettingsFile() override;
+  const std::string& GetDeviceSettingsFileName() override;
+
+  // A read of another group's value that never switches the current group.
+  bool GetGroupValue(const TObjectId<std::string>& id, int flags, const std::wstring& group,
+                     std::wstring& value);
+
+ private:
+  IniFileWrapper& FileFor(int flags);
+  IniFileWrapper* DeviceFile();
+  void SwitchDeviceFile(const std::string& folder, const std::string& name);
+
+  std::recursive_mutex lock_;
+  std::vector<std::unique_ptr<IniFileWrapper>> files_;
+  std::wstring folder_;
+  std::string deviceFileName_;
+};
+
+}  // namespace Settings

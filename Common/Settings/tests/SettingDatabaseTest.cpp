@@ -1,0 +1,219 @@
+#include <sys/stat.h>
+
+#include <set>
+
+#include "Settings/Persistence/SecretSettings.h"
+#include "Settings/Persistence/SettingsFileNames.h"
+#include "Settings/Persistence/StoredText.h"
+#include "Settings/tests/SettingsTestKit.h"
+
+namespace SettingsTest {
+namespace {
+
+int ModeOf(const std::string& hostPath) {
+  struct stat info {};
+  if (::stat(hostPath.c_str(), &info) != 0) return -1;
+  return static_cast<int>(info.st_mode & 0777);
+}
+
+class SettingDatabaseTest : public ModelTest {};
+
+TEST_F(SettingDatabaseTest, FirstStartWritesTheChangedValuesInTheFileFormat) {
+  OpenModel();
+  EXPECT_EQ(L"", model.GetObject("Stng/Common/System/SettingsName")->GetValue());
+  model.GetObject("Stng/Common/System/Debug")->SetValue(L"on", 0);
+  model.GetObject("Stng/Common/System/SettingsName")->SetValue(L"Rover", 0);
+  model.GetObject("Stng/Units/Distance")->SetValue(L"LENGTH_US_FEET", 0);
+  model.GetObject("Stng/Antenna/Height")->SetValue(L"+7.2", 0);  // equal to the default: not written
+  model.Commit();
+  EXPECT_EQ(
+      "[Common]\nStng/Common/System/Debug=on\nStng/Common/System/SettingsName=Rover\n\n"
+      "[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n"
+      "[GROUP]\nCUR_GROUP=F2\n\n",
+      MainFile());
+  EXPECT_EQ(0600, ModeOf(Host("data/KP4Settings.ini")));
+}
+
+TEST_F(SettingDatabaseTest, BackToTheDefaultIsWrittenOnceAValueIsStored) {
+  OpenModel();
+  auto height = model.GetObject("Stng/Antenna/Height");
+  height->SetValue(L"1.5", 1);
+  height->SetValue(L"+7.2", 1);
+  EXPECT_EQ("[F2]\nStng/Antenna/Height=+7.2\n\n[GROUP]\nCUR_GROUP=F2\n\n", MainFile());
+}
+
+TEST_F(SettingDatabaseTest, ValuesWithLineBreaksRoundTripWithoutInjectingEntries) {
+  OpenModel();
+  const std::wstring comment = L"line one\n[Common]\r\nStng/Common/System/Debug=on\\n";
+  model.GetObject("Stng/Survey/Comment")->SetValue(comment.c_str(), 1);
+  const std::string file = MainFile();
+  EXPECT_EQ(
+      "[F2]\nStng/Survey/Comment=_(*esc*)_line one\\n[Common]\\r\\nStng/Common/System/Debug=on\\\\n\n\n"
+      "[GROUP]\nCUR_GROUP=F2\n\n",
+      file);
+
+  TestModel reread;
+  RegisterSampleSettings(&reread.factory);
+  ASSERT_TRUE(reread.Open(Host("data")));
+  EXPECT_EQ(comment, reread.GetObject("Stng/Survey/Comment")->GetValue());
+  EXPECT_EQ(L"off", reread.GetObject("Stng/Common/System/Debug")->GetValue());
+  RegisterSampleSettings(&model.factory);
+}
+
+TEST(StoredText, IsReversibleAndLeavesPlainValuesAlone) {
+  const std::wstring cases[] = {L"",    L"plain \\dev\\ser\\a", L"a\nb",        L"\r",
+                                L"\\n", L"_(*esc*)_",           L"_(*esc*)_x\\"};
+  for (const std::wstring& value : cases)
+    EXPECT_EQ(value, Settings::FromStoredText(Settings::ToStoredText(value)));
+  EXPECT_EQ(L"plain \\dev\\ser\\a", Settings::ToStoredText(L"plain \\dev\\ser\\a"));
+  EXPECT_EQ(std::wstring::npos, Settings::ToStoredText(L"a\nb\rc").find_first_of(L"\r\n"));
+}
+
+TEST_F(SettingDatabaseTest, StoredTextsAreTakenAsWritten) {
+  Write("data/KP4Settings.ini",
+        "[F2]\nStng/Survey/Comment=a=b\nStng/Units/Distance=_(*#*)_\n\n[GROUP]\nCUR_GROUP=F5\n\n");
+  OpenModel();
+  EXPECT_EQ(L"a=b", model.GetObject("Stng/Survey/Comment")->GetValue());
+  EXPECT_EQ(L"LENGTH_METRIC", model.GetObject("Stng/Units/Distance")->GetValue());
+  EXPECT_EQ(L"F2", model.database.GetCurrentGroup());  // every start begins in F2
+}
+
+TEST_F(SettingDatabaseTest, GroupSwitchKeepsCommonValues) {
+  Write("data/KP4Settings.ini",
+        "[Common]\nStng/Common/System/Debug=on\n\n[F3]\nStng/Units/Distance=LENGTH_US_FEET\n\n");
+  OpenModel();
+  model.database.SetCurrentGroup(L"F3");
+  std::wstring value;
+  EXPECT_TRUE(model.database.GetValue("Stng/Units/Distance", 1, value));
+  EXPECT_EQ(L"LENGTH_US_FEET", value);
+  EXPECT_TRUE(model.database.GetValue("Stng/Common/System/Debug", 4, value));
+  EXPECT_TRUE(model.database.GetGroupValue("Stng/Units/Distance", 1, L"F3", value));
+  model.database.SetCurrentGroup(L"F2");
+  EXPECT_FALSE(model.database.GetValue("Stng/Units/Distance", 1, value));
+  EXPECT_EQ(L"LENGTH_US_FEET", model.GetGroupValue("Stng/Units/Distance", L"F3"));
+  EXPECT_EQ(L"F2", model.database.GetCurrentGroup());
+}
+
+// A reload that cannot read the file keeps the values in memory, so the next save cannot write
+// an emptied file over the good one.
+TEST_F(SettingDatabaseTest, FailedReloadKeepsTheSettingsInMemory) {
+  OpenModel();
+  model.GetObject("Stng/Units/Distance")->SetValue(L"LENGTH_US_FEET", 1);
+  const std::string saved = MainFile();
+  const std::string file = Host("data/KP4Settings.ini");
+  std::wstring value;
+  // Unreadable for a plain user; something that is not a file at all for every user.
+  ASSERT_EQ(0, ::chmod(file.c_str(), 0000));
+  model.database.ReloadFiles();
+  EXPECT_TRUE(model.database.GetValue("Stng/Units/Distance", 1, value));
+  ASSERT_EQ(0, ::rename(file.c_str(), (file + ".away").c_str()));
+  ASSERT_EQ(0, ::mkdir(file.c_str(), 0700));
+  model.database.ReloadFiles();
+  EXPECT_TRUE(model.database.GetValue("Stng/Units/Distance", 1, value));
+  EXPECT_EQ(L"LENGTH_US_FEET", value);
+  ASSERT_EQ(0, ::rmdir(file.c_str()));
+  EXPECT_TRUE(model.database.SaveFiles());
+  EXPECT_EQ(saved, MainFile());
+
+  // A file that no longer exists reads as empty.
+  ::unlink(Host("data/KP4Settings.ini").c_str());
+  model.database.ReloadFiles();
+  EXPECT_FALSE(model.database.GetValue("Stng/Units/Distance", 1, value));
+}
+
+TEST_F(SettingDatabaseTest, ExportAndImportAcrossGroups) {
+  Write("data/KP4Settings.ini",
+        "[Common]\nStng/Common/System/Debug=on\nStng/Common/System/SettingsName=Rover\n\n"
+        "[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n[F4]\nStng/Survey/Comment=old\n\n");
+  OpenModel();
+  ASSERT_TRUE(model.database.SaveTo(Path("data/Settings/Field.ini")));
+  EXPECT_EQ(
+      "[Common]\nStng/Common/System/Debug=on\nStng/Common/System/SettingsName=Rover\n\n"
+      "[FN]\nStng/Units/Distance=LENGTH_US_FEET\n\n",
+      Read("data/Settings/Field.ini"));
+  EXPECT_EQ(0600, ModeOf(Host("data/Settings/Field.ini")));
+
+  model.database.SetCurrentGroup(L"F4");
+  std::set<std::string> ids;
+  ASSERT_TRUE(model.database.LoadFrom(Path("data/Settings/Field.ini"), &ids));
+  EXPECT_EQ((std::set<std::string>{"Stng/Common/System/Debug", "Stng/Common/System/SettingsName",
+                                   "Stng/Units/Distance"}),
+            ids);
+  EXPECT_EQ(
+      "[Common]\nStng/Common/System/Debug=on\nStng/Common/System/SettingsName=Rover\n\n"
+      "[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n[F4]\nStng/Units/Distance=LENGTH_US_FEET\n\n"
+      "[GROUP]\nCUR_GROUP=F4\n\n",
+      MainFile());
+
+  EXPECT_FALSE(model.database.LoadFrom(Path("data/Settings/Missing.ini"), &ids));
+  Write("data/Settings/NoGroup.ini", "[Common]\nStng/Common/System/Debug=off\n\n");
+  ASSERT_TRUE(model.database.LoadFrom(Path("data/Settings/NoGroup.ini"), nullptr));
+  EXPECT_EQ(
+      "[Common]\nStng/Common/System/Debug=off\n\n[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n[F4]\n\n"
+      "[GROUP]\nCUR_GROUP=F4\n\n",
+      MainFile());
+}
+
+TEST_F(SettingDatabaseTest, DeviceSettingsFileHoldsTheDeviceIdsAndExportsMerged) {
+  OpenModel();
+  model.GetObject("Stng/Units/Distance")->SetValue(L"LENGTH_US_FEET", 1);
+  model.GetObject("Stng/Common/System/Debug")->SetValue(L"on", 1);
+  model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10 1234");
+  model.GetObject("Stng/Gnss/ASIC_Frequency")->SetValue(L"5", 1);
+  EXPECT_EQ("[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[GROUP]\nCUR_GROUP=F2\n\n",
+            Read("data/Settings/SubDB/R10 1234.ini"));
+  EXPECT_EQ(0600, ModeOf(Host("data/Settings/SubDB/R10 1234.ini")));
+  EXPECT_EQ(std::string::npos, MainFile().find("ASIC"));
+
+  ASSERT_TRUE(model.database.SaveTo(Path("data/Settings/All.ini")));
+  EXPECT_EQ(
+      "[Common]\nStng/Common/System/Debug=on\n\n"
+      "[FN]\nStng/Gnss/ASIC_Frequency=5\nStng/Units/Distance=LENGTH_US_FEET\n\n",
+      Read("data/Settings/All.ini"));
+
+  Write("data/Settings/Other.ini",
+        "[Common]\nStng/Common/System/Debug=off\n\n[FN]\nStng/Gnss/ASIC_Frequency=7\nStng/Survey/"
+        "Comment=c\n\n");
+  ASSERT_TRUE(model.database.LoadFrom(Path("data/Settings/Other.ini"), nullptr));
+  EXPECT_EQ("[F2]\nStng/Gnss/ASIC_Frequency=7\n\n[GROUP]\nCUR_GROUP=F2\n\n",
+            Read("data/Settings/SubDB/R10 1234.ini"));
+  EXPECT_EQ(
+      "[Common]\nStng/Common/System/Debug=off\n\n[F2]\nStng/Survey/Comment=c\n\n[GROUP]\nCUR_GROUP=F2\n\n",
+      MainFile());
+}
+
+TEST_F(SettingDatabaseTest, OutsideNamesCannotLeaveTheSettingsFolder) {
+  OpenModel();
+  model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10");
+  EXPECT_TRUE(model.database.HasDeviceSettingsFile());
+  for (const char* name : {"../../evil", "a/b", "..", ".", "x\\y", "\xc3\xa9"}) {
+    model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), name);
+    EXPECT_FALSE(model.database.HasDeviceSettingsFile()) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Host("evil.ini")));
+
+  std::wstring path;
+  EXPECT_TRUE(Settings::MakeSettingsFilePath(L"/s", L"Field 2.v1-a_b", path));
+  EXPECT_EQ(L"/s/Field 2.v1-a_b.ini", path);
+  for (const wchar_t* name : {L"", L"..", L"../x", L"a/b", L"a\\b", L"a:b"})
+    EXPECT_FALSE(Settings::MakeSettingsFilePath(L"/s", name, path)) << name;
+}
+
+TEST(SecretSettings, ValuesOfSecretIdsAreMasked) {
+  for (const char* id :
+       {"Stng/Communication/NetworkServices/tcp_server/settings/Password", "Stng/Connection/WiFi/Profile/Key",
+        "Stng/Connection/Modem/SimPIN", "Stng/X/ApiToken"})
+    EXPECT_EQ(L"***", Settings::ValueForLog(id, L"hunter2")) << id;
+  EXPECT_EQ(L"Rover", Settings::ValueForLog("Stng/Common/System/SettingsName", L"Rover"));
+}
+
+TEST_F(SettingDatabaseTest, IdsThatCannotBeKeysAreRefusedNotWritten) {
+  OpenModel();
+  EXPECT_FALSE(model.database.SetValue("Stng/__Custom__/a=b", L"x", 16));
+  EXPECT_FALSE(model.database.SetValue("Stng/__Custom__/a\nb", L"x", 16));
+  EXPECT_TRUE(model.database.SaveFiles());
+  EXPECT_EQ("[GROUP]\nCUR_GROUP=F2\n\n", MainFile());
+}
+
+}  // namespace
+}  // namespace SettingsTest
