@@ -1,0 +1,101 @@
+#include "CatalogueCreators.h"
+
+#include "KeptFactories.h"
+#include "ViewCreatorHooks.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace Quillet::Catalogue {
+namespace {
+
+Settings::ISettingObjectBuilderBase* MakeValueObject(const ValueSpec& spec) {
+  Settings::Factory::ISettingObjectFactory* objects = KeptObjectFactory();
+  if (objects == nullptr) return nullptr;
+  Settings::ISimpleSettingObjectBuilder* builder = objects->CreateSimple();
+  if (builder == nullptr) return nullptr;
+  builder->SetDefault(spec.defaultText);
+  builder->SetUnitKind(spec.unitKind);
+  builder->SetValueType(spec.valueType);
+  return builder;
+}
+
+// The parent is the key the item names, never the item's id cut at a "/".
+// The item's class is defined in the main program: the vptr check would make this library refer
+// to its type information, which the library cannot resolve, so the upcast goes unchecked.
+__attribute__((no_sanitize("vptr"))) Settings::ISettingObjectBuilderBase* MakeItemObject(
+    const ItemSpec& item) {
+  Settings::Factory::ISettingObjectFactory* objects = KeptObjectFactory();
+  if (objects == nullptr) return nullptr;
+  Settings::BasicEnumeratorClass* created =
+      objects->CreateEnumItem(std::string(kKeys[item.parentKey].id), item.name);
+  return created;
+}
+
+Settings::ISettingView* MakeBareView() {
+  Settings::Factory::ISettingViewFactory* views = KeptViewFactory();
+  return views ? views->CreateView() : nullptr;
+}
+
+template <std::size_t N>
+Settings::ISettingObjectBuilderBase* ValueCreator() {
+  return MakeValueObject(kValueSpecs[N]);
+}
+
+template <std::size_t N>
+Settings::ISettingObjectBuilderBase* ItemCreator() {
+  return MakeItemObject(kItemSpecs[N]);
+}
+
+template <std::size_t N>
+Settings::ISettingView* HookViewCreator(const Settings::SettingsTranslator& translate) {
+  const HookView& view = kHookViews[N];
+  return CreateHookedView(kKeys[view.key].id, view.kind, translate);
+}
+
+Settings::ISettingView* ItemViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
+
+Settings::ISettingView* EmptyPresetViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
+
+template <std::size_t... N>
+constexpr std::array<Settings::SettingObjectCreator, sizeof...(N)> ValueCreators(std::index_sequence<N...>) {
+  return {{&ValueCreator<N>...}};
+}
+
+template <std::size_t... N>
+constexpr std::array<Settings::SettingObjectCreator, sizeof...(N)> ItemCreators(std::index_sequence<N...>) {
+  return {{&ItemCreator<N>...}};
+}
+
+template <std::size_t... N>
+constexpr std::array<Settings::SettingViewCreator, sizeof...(N)> HookViewCreators(std::index_sequence<N...>) {
+  return {{&HookViewCreator<N>...}};
+}
+
+constexpr auto kValueCreators = ValueCreators(std::make_index_sequence<kValueSpecCount>{});
+constexpr auto kItemCreators = ItemCreators(std::make_index_sequence<kItemCount>{});
+constexpr auto kHookViewCreators = HookViewCreators(std::make_index_sequence<kHookViewCount>{});
+
+}  // namespace
+
+Settings::SettingObjectCreator ObjectCreatorOf(const CatalogueKey& key) {
+  const auto index = static_cast<std::size_t>(key.spec);
+  return key.kind == KeyKind::Setting ? kValueCreators.at(index) : kItemCreators.at(index);
+}
+
+Settings::SettingViewCreator ViewCreatorOf(const ViewSpec& view) {
+  switch (view.source) {
+    case ViewSource::None:
+      return nullptr;
+    case ViewSource::ItemView:
+      return &ItemViewCreator;
+    case ViewSource::EmptyPresetView:
+      return &EmptyPresetViewCreator;
+    case ViewSource::Hook:
+      return kHookViewCreators.at(static_cast<std::size_t>(view.hookView));
+  }
+  return nullptr;
+}
+
+}  // namespace Quillet::Catalogue

@@ -1,0 +1,147 @@
+// Spot values of the catalogue: defaults exactly as written, ids with odd characters, items
+// whose names hold "/", and the views of single keys.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "RecordingFactories.h"
+
+namespace Quillet::Testing {
+namespace {
+
+struct ExpectedSetting {
+  const char* id;
+  const wchar_t* defaultText;
+  int unitKind;
+  int valueType;
+  std::vector<int> viewKinds;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExpectedSetting& setting) { return out << setting.id; }
+
+class CatalogueSetting : public testing::TestWithParam<ExpectedSetting> {};
+
+TEST_P(CatalogueSetting, HasItsValueAndViews) {
+  const ExpectedSetting& expected = GetParam();
+  const RecordedKey& key = FindKey(expected.id);
+  EXPECT_FALSE(key.isItem);
+  EXPECT_EQ(key.defaultText, expected.defaultText);
+  EXPECT_EQ(key.unitKind, expected.unitKind);
+  EXPECT_EQ(key.valueType, expected.valueType);
+  EXPECT_EQ(key.viewKinds, expected.viewKinds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpotValues, CatalogueSetting,
+    testing::Values(
+        ExpectedSetting{"Stng/Setup/SetupName", L"SUR", 0, 4, {2}},
+        ExpectedSetting{"Stng/Counters/WinCE/Failed", L"0", 0, 4, {16}},
+        ExpectedSetting{"Stng/ActionScreen/View/standalne_position", L"on", 0, 1, {}},
+        // Reals keep their written form: sign, trailing zero and all.
+        ExpectedSetting{"Stng/Antenna/internal/L1offset/Deg10", L"+7.2", 0, 3, {}},
+        ExpectedSetting{"Stng/Antenna/internal/L1offset/Deg40", L"-0.3", 0, 3, {}},
+        ExpectedSetting{"Stng/Antenna/internal/L5offset/Deg40", L"+0.8", 0, 3, {}},
+        ExpectedSetting{"Stng/Antenna/measured_height", L"1.543", 11, 3, {8192}},
+        ExpectedSetting{"Stng/Antenna/internal/mph", L"25.9", 13, 3, {4}},
+        ExpectedSetting{"Stng/Antenna/CableType", L"RG174/U", 0, 8, {8}},
+        ExpectedSetting{"Stng/Camera/BottomCamera/Resolution", L"800x600", 0, 8, {8, 16}},
+        ExpectedSetting{"Stng/Camera/BottomCamera/TakePicture", L"-2.0", 0, 3, {16, 8}},
+        ExpectedSetting{"Stng/Cogo/Common/SelectedEdge", L"-1", 0, 2, {}},
+        ExpectedSetting{"Stng/Cogo/Common/SelectedEdgeName", L"", 0, 4, {2}},
+        ExpectedSetting{"Stng/Cogo/DivideLine/PointIncrement", L"1.0", 0, 3, {8192}},
+        ExpectedSetting{"Stng/Cogo/Inverse/Point2/CS", L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}", 0, 4, {2}},
+        ExpectedSetting{"Stng/Common/DeviceModelType", L"YQ", 0, 8, {8}},
+        ExpectedSetting{"Stng/Common/PositionCom/DGPS", L"18", 7, 2, {16, 8}},
+        ExpectedSetting{"Stng/Common/DebugLogging/PortAddress", L"Serial:COM33:115200", 0, 4, {2}},
+        ExpectedSetting{"Stng/Communication/GSM_GPRS/UseSimCard", L"simcard1", 0, 8, {8}},
+        ExpectedSetting{"Stng/Communication/GSM_GPRS/SimCard1/PIN", L"3759", 0, 4, {2048}},
+        ExpectedSetting{"Stng/Communication/LBand/DataOutput", L"Raw Data", 0, 8, {8}},
+        ExpectedSetting{"Stng/Connection/Bluetooth/Profile/PIN", L"2967", 0, 4, {2048}},
+        // The one default that is none of its items.
+        ExpectedSetting{"Stng/Gnss/ReceiveData/SBASFormat", L"None", 0, 8, {8}},
+        ExpectedSetting{"Stng/Maps/DbName", L"", 0, 4, {2}},
+        ExpectedSetting{"Stng/Maps/Draw/DebugParameters/OverridedZoomValue", L"18001410", 0, 3, {}},
+        ExpectedSetting{"Stng/Maps/Position/EA", L"0", 13, 3, {16, 8}},
+        ExpectedSetting{"Stng/Survey/BasePosition/Position/EA", L"0", 13, 2, {16, 8}},
+        ExpectedSetting{"Stng/Prototype/Map/Symbol", L"1", 0, 4, {8}},
+        ExpectedSetting{"Stng/Temporary/LowerPower/CutOffVoltage", L"6.26", 0, 3, {4}},
+        ExpectedSetting{"Stng/RemoteControl/Server/TCP/Address", L"127.0.0.1", 0, 9, {2}},
+        ExpectedSetting{"Stng/Support/UpdateFirmware/RetryDownload", L"Infinity", 0, 8, {8}},
+        ExpectedSetting{"Stng/Time/OnTime/Alarm_3/Reminder", L"Wake up", 0, 4, {2}},
+        ExpectedSetting{"Stng/Vrs/NetworkServices/ntrip_client/settings/Mountpoint", L"/", 0, 4, {2}},
+        ExpectedSetting{
+            "Stng/Vrs/NetworkServices/fenwic_client/settings/IPAddress", L"000.000.000.000", 0, 9, {512}}));
+
+TEST(CatalogueValues, ValueCreatorsCallTheBuilderInOrder) {
+  for (const auto& key : RecordedCatalogue()) {
+    if (key.isItem) continue;
+    ASSERT_EQ(key.builderCalls, (std::vector<std::string>{"SetDefault", "SetUnitKind", "SetValueType"}))
+        << key.id;
+  }
+}
+
+struct ExpectedItem {
+  const char* id;
+  const char* parent;
+  const wchar_t* name;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExpectedItem& item) { return out << item.id; }
+
+class CatalogueItem : public testing::TestWithParam<ExpectedItem> {};
+
+// The parent comes from the item's creator, not from cutting the id at its last "/".
+TEST_P(CatalogueItem, NamesItsParentAndName) {
+  const ExpectedItem& expected = GetParam();
+  const RecordedKey& key = FindKey(expected.id);
+  EXPECT_TRUE(key.isItem);
+  EXPECT_EQ(key.item.parentId, expected.parent);
+  EXPECT_EQ(key.item.itemName, expected.name);
+  EXPECT_EQ(key.viewKinds, std::vector<int>{1});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpotItems, CatalogueItem,
+    testing::Values(
+        ExpectedItem{"Stng/Units/Distance/LENGTH_US_FEET", "Stng/Units/Distance", L"LENGTH_US_FEET"},
+        ExpectedItem{"Stng/Antenna/CableType/RG174/U", "Stng/Antenna/CableType", L"RG174/U"},
+        ExpectedItem{"Stng/Antenna/Attached_to/Left screw", "Stng/Antenna/Attached_to", L"Left screw"},
+        ExpectedItem{"Stng/Connection/GnssBoard/Internal/Serial/CorrectionsPort/KordaName//dev/ser/a",
+                     "Stng/Connection/GnssBoard/Internal/Serial/CorrectionsPort/KordaName", L"/dev/ser/a"},
+        ExpectedItem{"Stng/Gnss/ReceiveData/GSMFormat/RTK - CMR/CMR+", "Stng/Gnss/ReceiveData/GSMFormat",
+                     L"RTK - CMR/CMR+"},
+        ExpectedItem{"Stng/Communication/LBand/DataOutput/Unsolisicited",
+                     "Stng/Communication/LBand/DataOutput", L"Unsolisicited"},
+        ExpectedItem{"Stng/Time/OnTime/Schedule_5/ScheduleCommands/Start Survey",
+                     "Stng/Time/OnTime/Schedule_5/ScheduleCommands", L"Start Survey"}));
+
+TEST(CatalogueValues, KeysThatDifferOnlyInCaseAreDistinct) {
+  for (const char* base :
+       {"Stng/Temporary/MapDraw/Point/PositionFromMap/", "Stng/Temporary/MapDraw/Point/PositionInType/"}) {
+    for (const char* pair : {"Xx", "Yy"}) {
+      const RecordedKey& upper = FindKey(base + std::string(1, pair[0]));
+      const RecordedKey& lower = FindKey(base + std::string(1, pair[1]));
+      EXPECT_EQ(upper.unitKind, 11) << upper.id;
+      EXPECT_EQ(lower.unitKind, 11) << lower.id;
+    }
+  }
+}
+
+TEST(CatalogueValues, ResolutionListsOfBothCamerasAreTheSame) {
+  auto itemsOf = [](const std::string& parent) {
+    std::vector<std::wstring> names;
+    for (const auto& key : RecordedCatalogue())
+      if (key.isItem && key.item.parentId == parent) names.push_back(key.item.itemName);
+    return names;
+  };
+  const auto bottom = itemsOf("Stng/Camera/BottomCamera/Resolution");
+  ASSERT_EQ(bottom.size(), 16u);
+  EXPECT_EQ(bottom.front(), L"2048x1536");
+  EXPECT_EQ(bottom[4], L"800x600");
+  EXPECT_EQ(bottom.back(), L"854x480");
+  EXPECT_EQ(itemsOf("Stng/Camera/FrontCamera/Resolution"), bottom);
+  EXPECT_EQ(itemsOf("Stng/Common/DeviceModelType"), (std::vector<std::wstring>{L"YQ", L"QX"}));
+}
+
+}  // namespace
+}  // namespace Quillet::Testing
