@@ -41,6 +41,7 @@ bool SocketServer::Start(const std::wstring& host, const std::wstring& service, 
   if (serverSocket_.IsValid()) return false;
   if (!serverSocket_.Create(host, service, family, type, flags)) return false;
   stopping_ = false;
+  sessions_ = 0;
   thread_->Start();
   return true;
 }
@@ -94,8 +95,10 @@ void SocketServer::Run() {
   if (handler) handler->OnServerStarted(&serverSocket_);
   if (type == SOCK_STREAM)
     AcceptLoop(listening);
-  else
+  else {
+    ++sessions_;
     RunSession(static_cast<unsigned>(listening));
+  }
   handler = handler_.load();
   if (handler) handler->OnServerStopped(&serverSocket_);
 }
@@ -119,19 +122,42 @@ void SocketServer::AcceptLoop(int listening) {
 }
 
 bool SocketServer::ScheduleClient(int handle) {
-  Util::Pool::pool_core& core = pool_->core();
-  const unsigned workers = core.worker_count();
-  const unsigned active = core.active_worker_count();
-  if (workers == active) {
-    if (workers >= kMaxClients) return false;
-    pool_->resizer().set_worker_count(workers + 1);
-  }
+  const unsigned held = sessions_.load();
+  if (held >= kMaxClients) return false;
+  // Every session keeps its worker for as long as its client stays, so the pool needs one worker
+  // per session; a worker of an ending session may still be winding down, which only delays the
+  // new one for a moment.
+  if (pool_->core().worker_count() < held + 1) pool_->resizer().set_worker_count(held + 1);
   boost::function<void(unsigned)> session =
       boost::bind(&SocketServer::RunSession, this, boost::placeholders::_1);
-  return pool_->add_task(ThreadParam<unsigned>(session, static_cast<unsigned>(handle)));
+  ++sessions_;
+  if (pool_->add_task(ThreadParam<unsigned>(session, static_cast<unsigned>(handle)))) return true;
+  --sessions_;
+  return false;
 }
 
+namespace {
+
+// Gives a session's place back exactly once: as soon as its client has left the list, or when the
+// session ends by any other way.
+class SessionSlot {
+ public:
+  explicit SessionSlot(std::atomic<unsigned>& count) : count_(count) {}
+  ~SessionSlot() { Release(); }
+  void Release() {
+    if (held_) --count_;
+    held_ = false;
+  }
+
+ private:
+  std::atomic<unsigned>& count_;
+  bool held_ = true;
+};
+
+}  // namespace
+
 void SocketServer::RunSession(unsigned handle) {
+  SessionSlot slot(sessions_);
   const int client = static_cast<int>(handle);
   SocketAddress sender;
   const int size = std::max(1, receiveBufferSize_.load());
@@ -162,6 +188,7 @@ void SocketServer::RunSession(unsigned handle) {
     if (stream) {
       RemoveClient(client);
       listed = false;
+      slot.Release();
       handler->OnClientDisconnected(&serverSocket_, client);
     }
     release();

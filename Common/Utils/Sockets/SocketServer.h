@@ -78,6 +78,9 @@ class SocketServer : public IRunnable {
   std::unique_ptr<Util::Thread> thread_;
   std::atomic<int> receiveBufferSize_{2048};
   std::atomic<bool> stopping_{false};
+  // Sessions handed to the pool and not yet ended: the limit counts these, not busy workers, so a
+  // client arriving while an ending session's worker winds down is queued instead of refused.
+  std::atomic<unsigned> sessions_{0};
 };
 
 }  // namespace TCP
