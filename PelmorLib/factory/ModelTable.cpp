@@ -60,6 +60,8 @@ constexpr std::string_view kModelElements[] = {
     "MDL_ROMANIAN_QGEOID",
     "MPR_STEREOGRAPHIC_NETHERLANDS",
     "MPR_HUNGARIAN_EOV_PROJECTION",
+    // Written by the script writer for a change of prime meridian inside a geoid block.
+    "MDL_LONGITUDE_ROTATION",
 };
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST(ScriptReader, StepsRunInDocumentOrderEachInItsDirection) {
       {"reversed nested chain",
        "<JOINT_ADAPTER FORWARD=\"false\">" + probe("A") + probe("B") + "</JOINT_ADAPTER>", "B-A-|A+B+"},
       {"unknown elements add nothing",
-       probe("A") + "<MDL_LONGITUDE_ROTATION PAR_LONGITUDE_OFFSET=\"0.04\">" + probe("X") +
-           "</MDL_LONGITUDE_ROTATION>" + probe("B"),
+       probe("A") + "<MDL_UNKNOWN_MODEL PAR_LONGITUDE_OFFSET=\"0.04\">" + probe("X") +
+           "</MDL_UNKNOWN_MODEL>" + probe("B"),
        "A+B+|B-A-"},
       {"lower-case element names",
        "<mdl_test_probe PAR_NAME=\"a\"/><joint_adapter>" + probe("b") + "</joint_adapter>", "a+b+|b-a-"},

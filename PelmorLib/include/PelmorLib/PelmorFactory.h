@@ -1,14 +1,51 @@
 #pragma once
 
+#include <memory>
+
 #include "PelmorLib/Export.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
 
+class PelmorFactoryExtension;
+
 // The library's front. The static face turns a transformation script into a transformation and
-// frees what the library hands out; it needs no factory instance and no database.
+// frees what the library hands out; it needs no factory instance and no database. An instance
+// is bound to one coordinate-system catalogue file and answers the list operations from it.
 class PELMORLIB_API PelmorFactory {
  public:
+  // Opens the catalogue read-only. A path that names no file (or no catalogue) still gives a
+  // factory: its lists then hold no transformation and no geoid. The file is never created.
+  explicit PelmorFactory(const char* utf8DatabasePath);
+  explicit PelmorFactory(const wchar_t* databasePath);
+  // Copies share the catalogue connection (it is closed once, with the last copy); a factory and
+  // its copies are used by one thread at a time.
+  PelmorFactory(const PelmorFactory& other);
+  PelmorFactory& operator=(const PelmorFactory& other);
+  virtual ~PelmorFactory();
+
+  // The TRANSFORM_LIST document of the transformations from the source pair to the target pair
+  // (fields: source system ID and zone, source vertical system ID and zone, source geoid
+  // TransformationID, the same five of the target, language ID). Null when the list could not be
+  // built or converted. Release the text with freeString. No argument may be null.
+  char* fetchTransListUtf8(const char* sourceSystemId, const char* sourceSystemZn,
+                           const char* sourceVerticalSystemId, const char* sourceVerticalSystemZn,
+                           const char* sourceGeoidId, const char* targetSystemId, const char* targetSystemZn,
+                           const char* targetVerticalSystemId, const char* targetVerticalSystemZn,
+                           const char* targetGeoidId, const char* languageId);
+  wchar_t* fetchTransList(const wchar_t* sourceSystemId, const wchar_t* sourceSystemZn,
+                          const wchar_t* sourceVerticalSystemId, const wchar_t* sourceVerticalSystemZn,
+                          const wchar_t* sourceGeoidId, const wchar_t* targetSystemId,
+                          const wchar_t* targetSystemZn, const wchar_t* targetVerticalSystemId,
+                          const wchar_t* targetVerticalSystemZn, const wchar_t* targetGeoidId,
+                          const wchar_t* languageId);
+
+  // The GEOID_LIST document of the stored geoids (all of them for an empty vertical system ID).
+  // Null when it could not be built or converted. Release with freeString.
+  char* fetchGeoidsUtf8(const char* verticalSystemId, const char* verticalSystemZn, const char* languageId);
+  wchar_t* fetchGeoids(const wchar_t* verticalSystemId, const wchar_t* verticalSystemZn,
+                       const wchar_t* languageId);
+
   // Builds the first selected TRANSFORM of a script's TRANSFORM_LIST as a PelmorJointAdapter with
   // reference count 0, owned by the caller; null when the script is null, not well formed before
   // the end of that TRANSFORM, has no selected TRANSFORM, names a model the library cannot build,
@@ -31,6 +68,9 @@ class PELMORLIB_API PelmorFactory {
   // New C-heap copies, or null (see TextConversion.h).
   static wchar_t* utf8ToUnicode(const char* text);
   static char* unicodeToUtf8(const wchar_t* text);
+
+ private:
+  std::shared_ptr<PelmorFactoryExtension> extension;
 };
 
 }  // namespace SpacialReferencing

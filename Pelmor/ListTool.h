@@ -1,0 +1,21 @@
+#pragma once
+
+namespace PelmorTool {
+
+// Exit codes of the list tool, as the host program checks them.
+enum ExitCode {
+  kAnswerWritten = 0,
+  kTooFewArguments = 1,
+  kBadRequest = 2,        // the request file cannot be opened or read, lacks lines, or has an over-long line
+  kNoList = 3,            // the library built no list
+  kAnswerNotWritten = 4,  // the answer file cannot be opened, or writing it failed
+};
+
+// One run: `Pelmor <request file> <answer file>` (further arguments are ignored). Reads the
+// request, asks the catalogue for the list and writes it as UTF-8 (no byte-order mark) into the
+// answer file. Any previous answer is removed first, and the new one appears only complete: it
+// is written beside the answer and renamed into place, so a failed run never leaves a
+// truncated list that the host would take for an answer.
+int run(int argc, const char* const argv[]);
+
+}  // namespace PelmorTool

@@ -1,0 +1,121 @@
+#include "ListTool.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+
+namespace {
+
+using PelmorToolTests::readFile;
+using PelmorToolTests::TempFolder;
+using PelmorToolTests::writeFile;
+
+// A catalogue with two systems and one shift between them, enough for a real list.
+void writeSmallCatalogue(const std::string& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const char* sql =
+      "create table CoordinateSystems(CoordinateSystemID,CoordinateSystemZN,BaseSystemID,BaseSystemZN,"
+      "CoordinateSystemType,CoordinateAxesName,ProjectionID,EllipsoidID,PrimeMeridianID,GroupID,AreaID,"
+      "Editable,"
+      "InformationSource,RevisionDate,Remarks);"
+      "create table Transformations(TransformationID,TransformationModelID,SourceCoordinateSystemID,"
+      "SourceCoordinateSystemZN,SourceVerticalSystemID,SourceVerticalSystemZN,TargetCoordinateSystemID,"
+      "TargetCoordinateSystemZN,TargetVerticalSystemID,TargetVerticalSystemZN,AreaID,Editable,Preferable,"
+      "InformationSource,Remarks,RevisionDate);"
+      "create table "
+      "TransformationParameters(TransformationModelID,TransformationParameterID,UnitType,Editable,"
+      "ParameterOrder);"
+      "create table TransformationValues(TransformationID,TransformationModelID,TransformationParameterID,"
+      "DoubleValue,StringValue,Editable);"
+      "create table LocalizedNames(ObjectID,LanguageID,LocalizedName);"
+      "insert into CoordinateSystems values('CSG_A','','','','GEODETIC','','','','','','',0,'','','');"
+      "insert into CoordinateSystems values('CSG_B','','','','GEODETIC','','','','','','',0,'','','');"
+      "insert into Transformations "
+      "values('T_AB','MDL_IDENTICAL','CSG_A','','','','CSG_B','','','','',0,1,'','','');"
+      "insert into LocalizedNames values('T_AB','en-US','A to B');";
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+std::string request(const std::string& catalogue) {
+  return catalogue + "\nCSG_A\n\n\n\n\nCSG_B\n\n\n\n\nen-US\n";
+}
+
+int runTool(const std::string& requestPath, const std::string& answerPath) {
+  const char* argv[] = {"Pelmor", requestPath.c_str(), answerPath.c_str(), "ignored"};
+  return PelmorTool::run(4, argv);
+}
+
+TEST(ListTool, WritesTheListAndExitsZero) {
+  TempFolder folder;
+  writeSmallCatalogue(folder.file("CoordinateSystemDB.db3"));
+  writeFile(folder.file("intrans.txt"), request(folder.file("CoordinateSystemDB.db3")));
+  writeFile(folder.file("outtrans.txt"), "an old answer");
+  ASSERT_EQ(runTool(folder.file("intrans.txt"), folder.file("outtrans.txt")), PelmorTool::kAnswerWritten);
+  const std::string answer = readFile(folder.file("outtrans.txt"));
+  EXPECT_EQ(answer.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<TRANSFORM_LIST", 0),
+            0u);
+  EXPECT_NE(answer.find("<TRANSFORM NAME=\"A to B\" selected=\"true\">"), std::string::npos);
+  EXPECT_EQ(answer.substr(answer.size() - 18), "</TRANSFORM_LIST>\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("outtrans.txt.part")));
+}
+
+TEST(ListTool, ExitCodesOfTheFailures) {
+  TempFolder folder;
+  writeSmallCatalogue(folder.file("CoordinateSystemDB.db3"));
+  writeFile(folder.file("intrans.txt"), request(folder.file("CoordinateSystemDB.db3")));
+  writeFile(folder.file("short.txt"), "only\nthree\nlines\n");
+
+  const char* one[] = {"Pelmor", "x"};
+  EXPECT_EQ(PelmorTool::run(1, one), PelmorTool::kTooFewArguments);
+  EXPECT_EQ(PelmorTool::run(2, one), PelmorTool::kTooFewArguments);
+  EXPECT_EQ(runTool(folder.file("missing.txt"), folder.file("out.txt")), PelmorTool::kBadRequest);
+  EXPECT_EQ(runTool(folder.file("short.txt"), folder.file("out.txt")), PelmorTool::kBadRequest);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
+  EXPECT_EQ(runTool(folder.file("intrans.txt"), folder.file("no/such/folder/out.txt")),
+            PelmorTool::kAnswerNotWritten);
+}
+
+TEST(ListTool, AMissingCatalogueIsNotCreatedAndAnswersNoTransformation) {
+  TempFolder folder;
+  writeFile(folder.file("intrans.txt"), request(folder.file("absent.db3")));
+  ASSERT_EQ(runTool(folder.file("intrans.txt"), folder.file("out.txt")), PelmorTool::kAnswerWritten);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("absent.db3")));
+  EXPECT_NE(readFile(folder.file("out.txt")).find("<TRANSFORM NAME=\"No transformation\" selected=\"true\">"),
+            std::string::npos);
+}
+
+// A write cut short (here by a file-size limit, as a full card would) is a failure, and no
+// partial answer is left where the host looks for it.
+TEST(ListTool, AShortWriteIsExitCodeFourAndLeavesNoAnswer) {
+  TempFolder folder;
+  writeSmallCatalogue(folder.file("CoordinateSystemDB.db3"));
+  writeFile(folder.file("intrans.txt"), request(folder.file("CoordinateSystemDB.db3")));
+  const std::string requestPath = folder.file("intrans.txt");
+  const std::string answerPath = folder.file("outtrans.txt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(runTool(requestPath, answerPath));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), PelmorTool::kAnswerNotWritten);
+  EXPECT_FALSE(std::filesystem::exists(answerPath));
+  EXPECT_FALSE(std::filesystem::exists(answerPath + ".part"));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "crsdb/CoordinateSystemsAdapter.h"
+#include "crsdb/GeodeticConstantsAdapters.h"
+#include "crsdb/LocalizedNamesAdapter.h"
+#include "crsdb/ParameterAdapters.h"
+#include "crsdb/TransformationsAdapter.h"
+
+struct sqlite3;
+
+namespace SpacialReferencing {
+
+// The database holder of a factory: one read-only connection to the coordinate-system catalogue
+// and one prepared statement per lookup the library makes. The catalogue is only read, so a
+// missing file is never created: the holder then has no connection and every lookup finds
+// nothing. A file that is not a catalogue (no tables) leaves the adapters without statements.
+// Used by one thread at a time.
+class PelmorFactoryExtension {
+ public:
+  explicit PelmorFactoryExtension(const char* utf8Path);
+  virtual ~PelmorFactoryExtension();
+  PelmorFactoryExtension(const PelmorFactoryExtension&) = delete;
+  PelmorFactoryExtension& operator=(const PelmorFactoryExtension&) = delete;
+
+  bool isOpen() const { return database != nullptr; }
+
+  CrsAdapters::CoordinateSystemRecord findCoordinateSystem(std::string_view systemId,
+                                                           std::string_view systemZn);
+  CrsAdapters::EllipsoidRecord findEllipsoid(std::string_view ellipsoidId);
+  CrsAdapters::PrimeMeridianRecord findPrimeMeridian(std::string_view primeMeridianId);
+  CrsAdapters::TransformationRecord findTransformation(std::string_view transformationId);
+
+  // Append every matching row, preferable rows first, then newer RevisionDate first.
+  void listTransformationsFrom(std::string_view systemId, std::string_view systemZn,
+                               std::string_view verticalId, std::string_view verticalZn,
+                               std::vector<CrsAdapters::TransformationRecord>& list);
+  void listTransformationsTo(std::string_view systemId, std::string_view systemZn,
+                             std::string_view verticalId, std::string_view verticalZn,
+                             std::vector<CrsAdapters::TransformationRecord>& list);
+  void listTransformationsBetween(std::string_view sourceId, std::string_view sourceZn,
+                                  std::string_view sourceVerticalId, std::string_view sourceVerticalZn,
+                                  std::string_view targetId, std::string_view targetZn,
+                                  std::string_view targetVerticalId, std::string_view targetVerticalZn,
+                                  std::vector<CrsAdapters::TransformationRecord>& list);
+
+  std::string getName(std::string_view objectId, std::string_view languageId) {
+    return localizedNames.getName(objectId, languageId);
+  }
+
+  sqlite3* database = nullptr;
+  CrsAdapters::LocalizedNamesAdapter localizedNames;
+  CrsAdapters::GeoidsAllAdapter geoidsAll;
+  CrsAdapters::GeoidsByVerticalSystemAdapter geoidsByVerticalSystem;
+  CrsAdapters::CoordinateSystemByIDAdapter coordinateSystemById;
+  CrsAdapters::TransformationFromToAdapter transformationFromTo;
+  CrsAdapters::TransformationFromAdapter transformationFrom;
+  CrsAdapters::TransformationToAdapter transformationTo;
+  CrsAdapters::TransformationByIDAdapter transformationById;
+  CrsAdapters::EllipsoidByIDAdapter ellipsoidById;
+  CrsAdapters::PrimeMeridianByIDAdapter primeMeridianById;
+  CrsAdapters::TransformationParametersByTransformationModelIDAdapter parametersByModelId;
+  CrsAdapters::TransformationValueByParameterIDAdapter valueByParameterId;
+};
+
+}  // namespace SpacialReferencing

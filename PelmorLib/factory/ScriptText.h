@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "crsdb/CrsRecords.h"
+
+namespace SpacialReferencing::Scripts {
+
+// Text helpers shared by the script writer, the chain writer and the list builder.
+
+// Every &, <, >, " and ' replaced by its entity; other bytes (UTF-8 included) unchanged. Every
+// value that comes from the catalogue or from a request goes through it before it reaches a
+// document.
+std::string escapeXmlAttribute(std::string_view text);
+
+// Replaces every occurrence of `what` (not empty) by `with`, left to right, never re-reading
+// replaced text.
+void replaceAll(std::string& text, std::string_view what, std::string_view with);
+
+// A number as scripts carry it: 15 significant digits, general notation, no trailing zeros,
+// "." as the decimal separator whatever the process locale.
+std::string formatNumber(double value);
+
+const char* flagText(bool flag);
+
+// "\t<TRANSFORM NAME=\"<escaped name>\" selected=\"true|false\">\n" and "\t</TRANSFORM>\n".
+std::string writeEntryStart(bool selected, std::string_view name);
+std::string entryEnd();
+
+// The kind of a coordinate system by its type text.
+enum class SystemKind { Other = 0, Local = 1, Grid = 2, Geodetic = 3, Ecef = 4, Vertical = 5 };
+SystemKind systemKind(const CrsAdapters::CoordinateSystemRecord& system);
+
+// Same pair (CoordinateSystemID, CoordinateSystemZN), byte for byte.
+bool sameSystem(const CrsAdapters::CoordinateSystemRecord& a, const CrsAdapters::CoordinateSystemRecord& b);
+
+}  // namespace SpacialReferencing::Scripts

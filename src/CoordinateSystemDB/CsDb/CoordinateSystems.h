@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "CoordinateSystemDB/CsDb/RecordShape.h"
+
+namespace CsDb {
+
+// One row of table CoordinateSystems: One coordinate system and zone: its type, base system, projection,
+// ellipsoid, prime meridian, axes, group and area. Key: CoordinateSystemID, CoordinateSystemZN. The record
+// stores the values as the table holds them.
+class CoordinateSystems {
+ public:
+  explicit CoordinateSystems(Database* database);
+  // Loads the first row of the statement; a leading "select * " reads this record's columns.
+  CoordinateSystems(Database* database, FromSql, const std::wstring& sql);
+  // Loads the current row of the query, its columns starting at firstColumn.
+  CoordinateSystems(Database* database, Query& query, int firstColumn);
+  // Loads the row with this key; the record stays new when there is none.
+  CoordinateSystems(Database* database, const std::wstring& coordinateSystemID,
+                    const std::wstring& coordinateSystemZN);
+
+  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  std::int64_t Insert();
+  // Inserts into another database; isNew is left as it is.
+  std::int64_t Insert(Database& other);
+  // Writes every column (the key included) into the row named by the old key.
+  bool Update(const std::wstring& coordinateSystemID, const std::wstring& coordinateSystemZN);
+  bool Update();
+  void Save();
+  // Deletes the row of the current key; a new record deletes nothing.
+  bool Erase();
+  std::wstring ToXml() const;
+  std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
+  void Clear();
+  void Select(const std::wstring& sql);
+  void LoadFromRow(Query& query, int firstColumn);
+  static int GetColumnCount() { return 15; }
+  // "select <columns> from CoordinateSystems".
+  static const std::wstring& SelectAllText();
+
+  std::wstring CoordinateSystemID;
+  std::wstring CoordinateSystemZN;
+  std::wstring BaseSystemID;
+  std::wstring BaseSystemZN;
+  std::wstring CoordinateSystemType;
+  std::wstring CoordinateAxesName;
+  std::wstring ProjectionID;
+  std::wstring EllipsoidID;
+  std::wstring PrimeMeridianID;
+  std::wstring GroupID;
+  std::wstring AreaID;
+  std::int8_t Editable = 0;
+  std::wstring InformationSource;
+  std::wstring RevisionDate;
+  std::wstring Remarks;
+  Database* database;
+  std::int16_t isNew;
+
+ private:
+  friend class Detail::Rows<CoordinateSystems>;
+  static const Detail::Table<CoordinateSystems>& Shape();
+};
+
+}  // namespace CsDb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "CoordinateSystemDB/CsDb/RecordShape.h"
+
+namespace CsDb {
+
+// One row of table Ellipsoids: An ellipsoid: semi-major axis (metres) and flattening f.
+// Key: EllipsoidID. The record stores the values as the table holds them.
+class Ellipsoids {
+ public:
+  explicit Ellipsoids(Database* database);
+  // Loads the first row of the statement; a leading "select * " reads this record's columns.
+  Ellipsoids(Database* database, FromSql, const std::wstring& sql);
+  // Loads the current row of the query, its columns starting at firstColumn.
+  Ellipsoids(Database* database, Query& query, int firstColumn);
+  // Loads the row with this key; the record stays new when there is none.
+  Ellipsoids(Database* database, const std::wstring& ellipsoidID);
+
+  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  std::int64_t Insert();
+  // Inserts into another database; isNew is left as it is.
+  std::int64_t Insert(Database& other);
+  // Writes every column (the key included) into the row named by the old key.
+  bool Update(const std::wstring& ellipsoidID);
+  bool Update();
+  void Save();
+  // Deletes the row of the current key; a new record deletes nothing.
+  bool Erase();
+  std::wstring ToXml() const;
+  std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
+  void Clear();
+  void Select(const std::wstring& sql);
+  void LoadFromRow(Query& query, int firstColumn);
+  static int GetColumnCount() { return 7; }
+  // "select <columns> from Ellipsoids".
+  static const std::wstring& SelectAllText();
+
+  std::wstring EllipsoidID;
+  double SemiMajorAxis = 0.0;
+  double Flattening = 0.0;
+  std::int8_t Editable = 0;
+  std::wstring InformationSource;
+  std::wstring Remarks;
+  std::wstring RevisionDate;
+  Database* database;
+  std::int16_t isNew;
+
+ private:
+  friend class Detail::Rows<Ellipsoids>;
+  static const Detail::Table<Ellipsoids>& Shape();
+};
+
+}  // namespace CsDb

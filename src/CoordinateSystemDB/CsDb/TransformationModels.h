@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "CoordinateSystemDB/CsDb/RecordShape.h"
+
+namespace CsDb {
+
+// One row of table TransformationModels: A transformation model of the script language.
+// Key: TransformationModelID. The record stores the values as the table holds them.
+class TransformationModels {
+ public:
+  explicit TransformationModels(Database* database);
+  // Loads the first row of the statement; a leading "select * " reads this record's columns.
+  TransformationModels(Database* database, FromSql, const std::wstring& sql);
+  // Loads the current row of the query, its columns starting at firstColumn.
+  TransformationModels(Database* database, Query& query, int firstColumn);
+  // Loads the row with this key; the record stays new when there is none.
+  TransformationModels(Database* database, const std::wstring& transformationModelID);
+
+  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  std::int64_t Insert();
+  // Inserts into another database; isNew is left as it is.
+  std::int64_t Insert(Database& other);
+  // Writes every column (the key included) into the row named by the old key.
+  bool Update(const std::wstring& transformationModelID);
+  bool Update();
+  void Save();
+  // Deletes the row of the current key; a new record deletes nothing.
+  bool Erase();
+  std::wstring ToXml() const;
+  std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
+  void Clear();
+  void Select(const std::wstring& sql);
+  void LoadFromRow(Query& query, int firstColumn);
+  static int GetColumnCount() { return 5; }
+  // "select <columns> from TransformationModels".
+  static const std::wstring& SelectAllText();
+
+  std::wstring TransformationModelID;
+  std::int8_t Editable = 0;
+  std::wstring InformationSource;
+  std::wstring Remarks;
+  std::wstring RevisionDate;
+  Database* database;
+  std::int16_t isNew;
+
+ private:
+  friend class Detail::Rows<TransformationModels>;
+  static const Detail::Table<TransformationModels>& Shape();
+};
+
+}  // namespace CsDb

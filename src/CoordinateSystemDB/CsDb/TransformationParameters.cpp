@@ -1,0 +1,85 @@
+#include "CoordinateSystemDB/CsDb/TransformationParameters.h"
+
+namespace CsDb {
+namespace {
+using Rows = Detail::Rows<TransformationParameters>;
+}
+
+const Detail::Table<TransformationParameters>& TransformationParameters::Shape() {
+  static const Detail::Table<TransformationParameters> table{
+      L"TransformationParameters",
+      2,
+      {Detail::TextColumn(L"TransformationModelID", &TransformationParameters::TransformationModelID),
+       Detail::TextColumn(L"TransformationParameterID", &TransformationParameters::TransformationParameterID),
+       Detail::TextColumn(L"UnitType", &TransformationParameters::UnitType),
+       Detail::IntegerColumn(L"Editable", &TransformationParameters::Editable),
+       Detail::LongColumn(L"ParameterOrder", &TransformationParameters::ParameterOrder)}};
+  return table;
+}
+
+const std::wstring& TransformationParameters::SelectAllText() {
+  static const std::wstring text = Rows::SelectAllText();
+  return text;
+}
+
+TransformationParameters::TransformationParameters(Database* database_) : database(database_), isNew(1) {
+  Clear();
+}
+
+TransformationParameters::TransformationParameters(Database* database_, FromSql, const std::wstring& sql)
+    : database(database_), isNew(1) {
+  Select(sql);
+}
+
+TransformationParameters::TransformationParameters(Database* database_, Query& query, int firstColumn)
+    : database(database_), isNew(0) {
+  LoadFromRow(query, firstColumn);
+}
+
+TransformationParameters::TransformationParameters(Database* database_,
+                                                   const std::wstring& transformationModelID,
+                                                   const std::wstring& transformationParameterID)
+    : database(database_), isNew(1) {
+  Rows::SelectByKey(*this, {transformationModelID, transformationParameterID});
+}
+
+std::int64_t TransformationParameters::Insert() { return Rows::Insert(*this); }
+
+std::int64_t TransformationParameters::Insert(Database& other) { return Rows::InsertInto(*this, other); }
+
+bool TransformationParameters::Update(const std::wstring& transformationModelID,
+                                      const std::wstring& transformationParameterID) {
+  return Rows::Update(*this, {transformationModelID, transformationParameterID});
+}
+
+bool TransformationParameters::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+
+void TransformationParameters::Save() {
+  if (isNew != 0) {
+    Insert();
+  } else {
+    Update();
+  }
+}
+
+bool TransformationParameters::Erase() { return Rows::Erase(*this); }
+
+std::wstring TransformationParameters::ToXml() const { return Rows::ToXml(*this); }
+
+std::wstring TransformationParameters::ToXml(const std::wstring& attributeName,
+                                             const std::wstring& attributeValue) const {
+  return Rows::ToXml(*this, attributeName, attributeValue);
+}
+
+void TransformationParameters::Clear() {
+  SelectAllText();
+  Rows::Clear(*this);
+}
+
+void TransformationParameters::Select(const std::wstring& sql) { Rows::Select(*this, sql); }
+
+void TransformationParameters::LoadFromRow(Query& query, int firstColumn) {
+  Rows::LoadFromRow(*this, query, firstColumn);
+}
+
+}  // namespace CsDb

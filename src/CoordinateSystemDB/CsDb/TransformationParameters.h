@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "CoordinateSystemDB/CsDb/RecordShape.h"
+
+namespace CsDb {
+
+// One row of table TransformationParameters: A parameter of a model, its unit type and position.
+// Key: TransformationModelID, TransformationParameterID. The record stores the values as the table holds
+// them.
+class TransformationParameters {
+ public:
+  explicit TransformationParameters(Database* database);
+  // Loads the first row of the statement; a leading "select * " reads this record's columns.
+  TransformationParameters(Database* database, FromSql, const std::wstring& sql);
+  // Loads the current row of the query, its columns starting at firstColumn.
+  TransformationParameters(Database* database, Query& query, int firstColumn);
+  // Loads the row with this key; the record stays new when there is none.
+  TransformationParameters(Database* database, const std::wstring& transformationModelID,
+                           const std::wstring& transformationParameterID);
+
+  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  std::int64_t Insert();
+  // Inserts into another database; isNew is left as it is.
+  std::int64_t Insert(Database& other);
+  // Writes every column (the key included) into the row named by the old key.
+  bool Update(const std::wstring& transformationModelID, const std::wstring& transformationParameterID);
+  bool Update();
+  void Save();
+  // Deletes the row of the current key; a new record deletes nothing.
+  bool Erase();
+  std::wstring ToXml() const;
+  std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
+  void Clear();
+  void Select(const std::wstring& sql);
+  void LoadFromRow(Query& query, int firstColumn);
+  static int GetColumnCount() { return 5; }
+  // "select <columns> from TransformationParameters".
+  static const std::wstring& SelectAllText();
+
+  std::wstring TransformationModelID;
+  std::wstring TransformationParameterID;
+  std::wstring UnitType;
+  std::int8_t Editable = 0;
+  std::int32_t ParameterOrder = 0;
+  Database* database;
+  std::int16_t isNew;
+
+ private:
+  friend class Detail::Rows<TransformationParameters>;
+  static const Detail::Table<TransformationParameters>& Shape();
+};
+
+}  // namespace CsDb

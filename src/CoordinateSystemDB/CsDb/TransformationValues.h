@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "CoordinateSystemDB/CsDb/RecordShape.h"
+
+namespace CsDb {
+
+// One row of table TransformationValues: The value of one parameter of one transformation.
+// Key: TransformationID, TransformationModelID, TransformationParameterID. The record stores the values as
+// the table holds them.
+class TransformationValues {
+ public:
+  explicit TransformationValues(Database* database);
+  // Loads the first row of the statement; a leading "select * " reads this record's columns.
+  TransformationValues(Database* database, FromSql, const std::wstring& sql);
+  // Loads the current row of the query, its columns starting at firstColumn.
+  TransformationValues(Database* database, Query& query, int firstColumn);
+  // Loads the row with this key; the record stays new when there is none.
+  TransformationValues(Database* database, const std::wstring& transformationID,
+                       const std::wstring& transformationModelID,
+                       const std::wstring& transformationParameterID);
+
+  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  std::int64_t Insert();
+  // Inserts into another database; isNew is left as it is.
+  std::int64_t Insert(Database& other);
+  // Writes every column (the key included) into the row named by the old key.
+  bool Update(const std::wstring& transformationID, const std::wstring& transformationModelID,
+              const std::wstring& transformationParameterID);
+  bool Update();
+  void Save();
+  // Deletes the row of the current key; a new record deletes nothing.
+  bool Erase();
+  std::wstring ToXml() const;
+  std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
+  void Clear();
+  void Select(const std::wstring& sql);
+  void LoadFromRow(Query& query, int firstColumn);
+  static int GetColumnCount() { return 6; }
+  // "select <columns> from TransformationValues".
+  static const std::wstring& SelectAllText();
+
+  std::wstring TransformationID;
+  std::wstring TransformationModelID;
+  std::wstring TransformationParameterID;
+  double DoubleValue = 0.0;
+  std::wstring StringValue;
+  std::int8_t Editable = 0;
+  Database* database;
+  std::int16_t isNew;
+
+ private:
+  friend class Detail::Rows<TransformationValues>;
+  static const Detail::Table<TransformationValues>& Shape();
+};
+
+}  // namespace CsDb

@@ -1,0 +1,121 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "CatalogueTestSupport.h"
+#include "CoordinateSystemDB/CSDataBase.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
+#include "SqliteWrapper/Query.h"
+
+namespace {
+
+using namespace CoordinateSystemCommunication;
+using CatalogueTests::TempCatalogue;
+
+class CatalogueQueries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CSDataBase::Release();
+    CSDataBase::SetPath(catalogue.path().c_str());
+  }
+  void TearDown() override {
+    CSDataBase::Release();
+    CSDataBase::SetPath(L"");
+  }
+  TempCatalogue catalogue;
+};
+
+CSNode system(const std::wstring& id, const std::wstring& zone) { return {CSNode::kSystem, {id, zone}}; }
+
+TEST(SystemTypes, WordsAndCodes) {
+  struct Case {
+    const wchar_t* word;
+    int code;
+  } cases[] = {{L"ECEF", 0},     {L"GEODETIC", 1}, {L"GRID", 2}, {L"LOCAL", 3},
+               {L"VERTICAL", 4}, {L"Grid", 0},     {L"", 0}};
+  for (const Case& c : cases) EXPECT_EQ(ParseSystemType(c.word), c.code) << c.word;
+  EXPECT_EQ(SystemTypeToText(2), L"GRID");
+  EXPECT_EQ(SystemTypeToText(7), L"ECEF");
+}
+
+TEST_F(CatalogueQueries, TheConnectionIsSharedUntilReleased) {
+  const auto first = CSDataBase::Instance();
+  EXPECT_EQ(CSDataBase::Instance(), first);
+  CSDataBase::Release();
+  CSDataBase::Release();
+  const auto second = CSDataBase::Instance();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(first->database->GetFileName(), second->database->GetFileName());
+  // The old object stays usable by whoever still holds it.
+  Query query(*first->database);
+  EXPECT_EQ(query.QueryInt(L"select count(*) from CoordinateSystems"), 5);
+}
+
+TEST_F(CatalogueQueries, AMissingCatalogueIsNotCreatedAndFindsNothing) {
+  CSDataBase::Release();
+  const std::wstring absent = catalogue.file("absent.db3");
+  CSDataBase::SetPath(absent.c_str());
+  EXPECT_EQ(GetLocalizedName(L"CSG_WGS_84", L"en-US"), L"");
+  EXPECT_EQ(GetSystemType(system(L"CSG_WGS_84", L"")), 0);
+  std::vector<CSNode> vertical{system(L"x", L"")};
+  EXPECT_TRUE(ListVerticalSystems(vertical));
+  EXPECT_TRUE(vertical.empty());
+  EXPECT_FALSE(std::filesystem::exists(absent));
+}
+
+TEST_F(CatalogueQueries, NamesFallBackToEnglish) {
+  EXPECT_EQ(GetLocalizedName(L"CSG_WGS_84", L"de-DE"), L"WGS 84");  // an empty name falls back too
+  EXPECT_EQ(GetLocalizedName(L"CSP_UTM", L"it-IT"), L"UTM");
+  EXPECT_EQ(GetLocalizedName(L"CS_O'Neill", L"en-US"), L"O'Neill grid");
+  EXPECT_EQ(GetLocalizedName(L"nothing", L"en-US"), L"");
+  EXPECT_EQ(GetNodeName(system(L"CSP_UTM", L"31N"), L"en-US"), L"UTM / zone 31N");
+  EXPECT_EQ(GetNodeName(system(L"CSG_WGS_84", L""), L"en-US"), L"WGS 84");
+  EXPECT_EQ(GetSystemType(system(L"CSP_UTM", L"31N")), 2);
+  EXPECT_EQ(GetSystemType({CSNode::kGroup, {L"GRP_ROOT"}}), 0);
+}
+
+TEST_F(CatalogueQueries, DetailsOfAGridSystemTakeTheBaseEllipsoidAndTheProjectionParameters) {
+  CSSystemDetails details;
+  ASSERT_TRUE(LoadSystemDetails(system(L"CSP_UTM", L"31N"), details, L"en-US"));
+  EXPECT_EQ(details.key, L"CSP_UTM$31N");
+  EXPECT_EQ(details.name, L"UTM zone 31N");
+  EXPECT_EQ(details.type, 2);
+  EXPECT_EQ(details.baseKey, L"CSG_WGS_84$");
+  EXPECT_EQ(details.ellipsoidId, L"ELL_WGS84");
+  EXPECT_EQ(details.flattening, 0.0033528106647474807);
+  EXPECT_EQ(details.transformationModelId, L"MPR_TRANSVERSE_MERCATOR");
+  ASSERT_EQ(details.parameters.size(), 2u);
+
+  CSSystemDetails missing;
+  EXPECT_FALSE(LoadSystemDetails(system(L"CSX", L"1"), missing, L"en-US"));
+  EXPECT_EQ(missing.key, L"CSX$1");
+
+  CSSystemDetails local;
+  ASSERT_TRUE(LoadSystemDetails(system(L"CSL_SITE", L""), local, L"en-US"));
+  EXPECT_EQ(local.ellipsoidId, L"ELL_WGS84");  // from the row, LoadEllipsoid refuses a local system
+  EXPECT_EQ(local.semiMajorAxis, 0.0);
+  EXPECT_FALSE(LoadEllipsoid(local));
+}
+
+TEST_F(CatalogueQueries, ListsGroupsSystemsAndGeoids) {
+  std::vector<CSNode> groups, systems;
+  ListGroupChildren(groups, systems, {CSNode::kGroup, {L"GRP_ROOT"}});
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].ids[0], L"GRP_EUROPE");
+  EXPECT_EQ(systems.size(), 3u);  // the vertical system is listed on its own
+  std::vector<CSNode> vertical;
+  ASSERT_TRUE(ListVerticalSystems(vertical));
+  ASSERT_EQ(vertical.size(), 1u);
+  EXPECT_EQ(vertical[0].ids[0], L"CSV_EGM");
+
+  std::vector<CSGeoidTransformation> geoids;
+  ASSERT_TRUE(LoadGeoidTransformations(geoids, L"de-DE"));
+  ASSERT_EQ(geoids.size(), 1u);  // once, in English; one without an English name is left out
+  EXPECT_EQ(geoids[0].transformationId, L"GEO_A");
+  EXPECT_EQ(geoids[0].name, L"Geoid A");
+  EXPECT_EQ(geoids[0].sourceKey, L"CSG_WGS_84$");
+  EXPECT_EQ(geoids[0].targetVerticalKey, L"CSV_EGM$");
+  EXPECT_EQ(geoids[0].geoidModelFile, L"a.geo");
+}
+
+}  // namespace

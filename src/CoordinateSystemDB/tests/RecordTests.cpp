@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "CatalogueTestSupport.h"
+#include "CoordinateSystemDB/CsDb/CoordinateSystems.h"
+#include "CoordinateSystemDB/CsDb/Ellipsoids.h"
+#include "CoordinateSystemDB/CsDb/GeographicAreas.h"
+#include "CoordinateSystemDB/CsDb/Languages.h"
+#include "CoordinateSystemDB/CsDb/LocalizedNames.h"
+#include "CoordinateSystemDB/CsDb/PrimeMeridians.h"
+#include "CoordinateSystemDB/CsDb/TransformationValues.h"
+#include "CoordinateSystemDB/CsDb/Transformations.h"
+#include "CoordinateSystemDB/CsDb/UnitOfMeasure.h"
+
+namespace {
+
+using CatalogueTests::TempCatalogue;
+
+class Records : public ::testing::Test {
+ protected:
+  TempCatalogue catalogue;
+  Database database{catalogue.path()};
+};
+
+TEST_F(Records, RealsKeepEveryDigitThroughInsertUpdateAndXml) {
+  CsDb::TransformationValues value(&database);
+  value.TransformationID = L"TRF_X";
+  value.TransformationModelID = L"MDL_HELMERT";
+  value.TransformationParameterID = L"PAR_X_AXIS_ROTATION";
+  value.DoubleValue = 4e-7;  // six decimals would store 0
+  ASSERT_NE(value.Insert(), 0);
+  EXPECT_EQ(value.isNew, 0);
+  CsDb::TransformationValues loaded(&database, L"TRF_X", L"MDL_HELMERT", L"PAR_X_AXIS_ROTATION");
+  EXPECT_EQ(loaded.isNew, 0);
+  EXPECT_EQ(loaded.DoubleValue, 4e-7);
+
+  loaded.DoubleValue = 0.0033528106647474807;
+  ASSERT_TRUE(loaded.Update());
+  EXPECT_EQ(
+      CsDb::TransformationValues(&database, L"TRF_X", L"MDL_HELMERT", L"PAR_X_AXIS_ROTATION").DoubleValue,
+      0.0033528106647474807);
+  EXPECT_NE(loaded.ToXml().find(L"<DoubleValue>0.0033528106647474805</DoubleValue>"), std::wstring::npos);
+
+  CsDb::UnitOfMeasure unit(&database);
+  unit.UnitID = L"ARC_SECOND";
+  unit.ConversionFactor = 4.84813681109536e-06;
+  unit.Save();
+  EXPECT_EQ(CsDb::UnitOfMeasure(&database, L"ARC_SECOND").ConversionFactor, 4.84813681109536e-06);
+}
+
+TEST_F(Records, AFailedInsertIsReportedAndTheRecordStaysNew) {
+  CsDb::Ellipsoids duplicate(&database);
+  duplicate.EllipsoidID = L"ELL_WGS84";  // the key exists
+  EXPECT_EQ(duplicate.Insert(), 0);
+  EXPECT_EQ(duplicate.isNew, 1);
+  Database other(catalogue.file("other.db3"));
+  EXPECT_EQ(duplicate.Insert(other), 0);  // no such table there
+}
+
+TEST_F(Records, KeyConstructorUpdateAndEraseUseTheKeyColumnsOnly) {
+  CsDb::CoordinateSystems system(&database, L"CS_O'Neill", L"");
+  ASSERT_EQ(system.isNew, 0);
+  EXPECT_EQ(system.CoordinateSystemType, L"Grid");
+  EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CSP_UTM", L"other").isNew, 1);
+
+  system.CoordinateSystemZN = L"Z1";
+  ASSERT_TRUE(system.Update(L"CS_O'Neill", L""));  // moves the row to the new key
+  EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CS_O'Neill", L"").isNew, 1);
+  CsDb::CoordinateSystems moved(&database, L"CS_O'Neill", L"Z1");
+  EXPECT_EQ(moved.isNew, 0);
+  ASSERT_TRUE(moved.Erase());
+  EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CS_O'Neill", L"Z1").isNew, 1);
+
+  CsDb::CoordinateSystems fresh(&database);
+  fresh.CoordinateSystemID = L"CSG_WGS_84";
+  EXPECT_FALSE(fresh.Erase());  // a new record deletes nothing
+  EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CSG_WGS_84", L"").isNew, 0);
+}
+
+TEST_F(Records, SaveInsertsNewRecordsAndUpdatesLoadedOnes) {
+  CsDb::LocalizedNames name(&database, L"CSP_UTM", L"fr-FR");
+  ASSERT_EQ(name.isNew, 1);
+  name.ObjectID = L"CSP_UTM";
+  name.LanguageID = L"fr-FR";
+  name.LocalizedName = L"UTM (fr)";
+  name.Save();
+  CsDb::LocalizedNames loaded(&database, L"CSP_UTM", L"fr-FR");
+  EXPECT_EQ(loaded.LocalizedName, L"UTM (fr)");
+  loaded.LocalizedName = L"UTM française";
+  loaded.Save();
+  EXPECT_EQ(CsDb::LocalizedNames(&database, L"CSP_UTM", L"fr-FR").LocalizedName, L"UTM française");
+  EXPECT_EQ(CsDb::LocalizedNames(&database, L"CSP_UTM", L"en-US").LocalizedName, L"UTM");
+}
+
+TEST_F(Records, FlagsKeepTheirLowEightBitsAndNullsReadAsEmpty) {
+  Query query(database);
+  ASSERT_TRUE(query.execute(L"insert into Languages values('xx', NULL, NULL, 255), ('yy', 'Y', 'Y', 256)"));
+  const CsDb::Languages xx(&database, L"xx");
+  EXPECT_EQ(xx.Supported, -1);
+  EXPECT_EQ(xx.EnglishName, L"");
+  EXPECT_EQ(CsDb::Languages(&database, L"yy").Supported, 0);
+  EXPECT_NE(xx.ToXml().find(L"<Supported>-1</Supported>"), std::wstring::npos);
+}
+
+TEST_F(Records, SelectStarReadsTheRecordsColumnsWhateverTheTableOrder) {
+  Query query(database);
+  ASSERT_TRUE(query.execute(
+      L"insert into PrimeMeridians values('note', 'PM_PARIS', 0.04079234433198, 1, 'IGN', '')"));
+  for (const wchar_t* sql : {L"select * from PrimeMeridians where PrimeMeridianID='PM_PARIS'",
+                             L"SELECT * from PrimeMeridians where PrimeMeridianID='PM_PARIS'"}) {
+    const CsDb::PrimeMeridians meridian(&database, CsDb::FromSql(), sql);
+    EXPECT_EQ(meridian.PrimeMeridianID, L"PM_PARIS") << sql;
+    EXPECT_EQ(meridian.GreenwichLongitude, 0.04079234433198);
+    EXPECT_EQ(meridian.Remarks, L"note");
+    EXPECT_EQ(meridian.isNew, 0);
+  }
+  // Without the blank there is no rewrite: the table's own order is read.
+  const CsDb::PrimeMeridians raw(&database, CsDb::FromSql(), L"select *from PrimeMeridians");
+  EXPECT_EQ(raw.PrimeMeridianID, L"note");
+  EXPECT_EQ(CsDb::PrimeMeridians::SelectAllText(),
+            L"select PrimeMeridianID,GreenwichLongitude,Editable,InformationSource,RevisionDate,Remarks from "
+            L"PrimeMeridians");
+  EXPECT_EQ(CsDb::Transformations::GetColumnCount(), 16);
+  EXPECT_EQ(CsDb::GeographicAreas::GetColumnCount(), 13);
+}
+
+TEST_F(Records, XmlEscapesValuesAndRefusesUnsafeAttributeNames) {
+  CsDb::Ellipsoids ellipsoid(&database);
+  ellipsoid.EllipsoidID = L"E<1>";
+  ellipsoid.Remarks = L"a & \"b\"";
+  ellipsoid.SemiMajorAxis = 6378137;
+  EXPECT_EQ(ellipsoid.ToXml(),
+            L"<Ellipsoids><EllipsoidID>E&lt;1&gt;</EllipsoidID><SemiMajorAxis>6378137</SemiMajorAxis>"
+            L"<Flattening>0</Flattening><Editable>0</Editable><InformationSource></InformationSource>"
+            L"<Remarks>a &amp; &quot;b&quot;</Remarks><RevisionDate></RevisionDate></Ellipsoids>");
+  EXPECT_EQ(ellipsoid.ToXml(L"id", L"x\"><y"),
+            L"<Ellipsoids id=\"x&quot;&gt;&lt;y\">" + ellipsoid.ToXml().substr(12));
+  EXPECT_EQ(ellipsoid.ToXml(L"a b", L"1"), ellipsoid.ToXml());
+}
+
+TEST_F(Records, RowConstructorReadsFromItsFirstColumn) {
+  Query query(database);
+  ASSERT_NE(query.get_result(L"select 'skipped', ObjectID, LanguageID, LocalizedName from LocalizedNames "
+                             L"where ObjectID='CSP_UTM'"),
+            nullptr);
+  ASSERT_TRUE(query.NextRow());
+  const CsDb::LocalizedNames name(&database, query, 1);
+  EXPECT_EQ(name.ObjectID, L"CSP_UTM");
+  EXPECT_EQ(name.LocalizedName, L"UTM");
+  EXPECT_EQ(name.isNew, 0);
+  query.ReleaseResult();
+}
+
+}  // namespace
