@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PelmorLib/PelmorBase.h"
+
+namespace SpacialReferencing {
+
+struct RomanianGrid;
+
+// Heights between ETRS89 ellipsoidal heights and normal heights of the Romanian HMN system by
+// a quasi-geoid grid (x longitude and y latitude in degrees, the height anomaly in metres):
+// forward subtracts the anomaly, inverse adds it; latitude and longitude pass unchanged.
+// A failure leaves the inputs in the outputs: a NaN input, no grid (missing, refused name,
+// wrong size), a point outside the usable grid or next to a gap.
+class PELMORLIB_API PelmorRomanianQgeoid : public PelmorBase {
+ public:
+  explicit PelmorRomanianQgeoid(const char* geoidModelFile);
+  PelmorRomanianQgeoid(const PelmorRomanianQgeoid& other) = default;
+  ~PelmorRomanianQgeoid() override;
+
+  bool forward(double latitude, double longitude, double h, double& latitudeOut, double& longitudeOut,
+               double& height) const override;
+  bool inverse(double latitude, double longitude, double h, double& latitudeOut, double& longitudeOut,
+               double& height) const override;
+  PelmorRomanianQgeoid* clone() const override;
+  PelmorRomanianQgeoid* create() const override;
+
+  bool hasGrid() const { return grid_ != nullptr; }
+
+ private:
+  std::string fileName_;
+  std::shared_ptr<const RomanianGrid> grid_;
+};
+
+}  // namespace SpacialReferencing

@@ -1,0 +1,118 @@
+#include "projections/romania/RomanianGrid.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/NumericFunctions.h"
+#include "grids/ByteReader.h"
+#include "grids/GridLoading.h"
+
+namespace SpacialReferencing {
+namespace {
+
+constexpr std::uint64_t kHeaderSize = 48;
+constexpr double kGapValue = 999.0;
+
+// round((span) / step + 1), halves away from zero; 0 outside the int32 range.
+std::int64_t nodeCount(double span, double step) {
+  const double count = std::round(span * (1.0 / step) + 1.0);
+  if (!(count >= std::numeric_limits<std::int32_t>::min()) ||
+      !(count <= std::numeric_limits<std::int32_t>::max()))
+    return 0;
+  return static_cast<std::int64_t>(count);
+}
+
+bool isGap(double value) { return std::trunc(value) == kGapValue; }
+
+}  // namespace
+
+bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& out) const {
+  if (column < 0 || column >= columns || row < 0 || row >= rows || v < 0 || v >= valuesPerNode) return false;
+  const std::uint64_t index = (static_cast<std::uint64_t>(row) * static_cast<std::uint64_t>(columns) +
+                               static_cast<std::uint64_t>(column)) *
+                                  static_cast<std::uint64_t>(valuesPerNode) +
+                              static_cast<std::uint64_t>(v);
+  const std::uint64_t offset = kHeaderSize + 8 * index;
+  if (offset + 8 > file->size()) return false;
+  out = Grids::loadLittle<double>(file->data() + offset);
+  return true;
+}
+
+std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode) {
+  GridFileHandle file = openGridFile(name);
+  if (!file) return nullptr;
+  const Grids::ByteReader reader(file->data(), file->size());
+  auto grid = std::make_shared<RomanianGrid>();
+  if (!reader.read(0, grid->x0) || !reader.read(8, grid->x1) || !reader.read(16, grid->y0) ||
+      !reader.read(24, grid->y1) || !reader.read(32, grid->dx) || !reader.read(40, grid->dy))
+    return nullptr;
+  if (!Grids::allFinite({grid->x0, grid->x1, grid->y0, grid->y1, grid->dx, grid->dy})) return nullptr;
+  if (!(grid->dx > 0) || !(grid->dy > 0)) return nullptr;
+  grid->columns = nodeCount(grid->x1 - grid->x0, grid->dx);
+  grid->rows = nodeCount(grid->y1 - grid->y0, grid->dy);
+  if (grid->columns < 4 || grid->rows < 4 || grid->columns > Grids::kMaximumNodes ||
+      grid->rows > Grids::kMaximumNodes)
+    return nullptr;
+  grid->valuesPerNode = valuesPerNode;
+  const std::uint64_t nodes =
+      static_cast<std::uint64_t>(grid->columns) * static_cast<std::uint64_t>(grid->rows);
+  if (kHeaderSize + nodes * 8 * static_cast<std::uint64_t>(valuesPerNode) != reader.size()) return nullptr;
+  grid->file = file;
+  return grid;
+}
+
+int Interpolation_1D::locatePatch() {
+  const RomanianGrid& g = *grid_;
+  if (!(x_ > g.x0 + g.dx) || !(x_ < g.x1 - g.dx) || !(y_ > g.y0 + g.dy) || !(y_ < g.y1 - g.dy)) return -1;
+  const double rx = 1.0 / g.dx, ry = 1.0 / g.dy;
+  const double I = std::trunc((x_ - g.x0) * rx);
+  const double J = std::trunc((y_ - g.y0) * ry);
+  const double u = (x_ - (I * g.dx + g.x0)) * rx;
+  const double v = (y_ - (J * g.dy + g.y0)) * ry;
+  double vj = 1.0;
+  for (int j = 0; j < 4; ++j, vj *= v) {
+    double ui = 1.0;
+    for (int i = 0; i < 4; ++i, ui *= u) monomials_[4 * j + i] = ui * vj;
+  }
+  firstColumn_ = static_cast<std::int64_t>(I) - 1;
+  firstRow_ = static_cast<std::int64_t>(J) - 1;
+  return 0;
+}
+
+bool Interpolation_1D::readPatch(int v, double (&nodes)[16]) const {
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      double value = 0;
+      if (!grid_->value(firstColumn_ + c, firstRow_ + r, v, value) || isGap(value)) return false;
+      nodes[4 * r + c] = value;
+    }
+  }
+  return true;
+}
+
+int Interpolation_1D::interpolate() {
+  if (grid_ == nullptr || locatePatch() != 0) return -1;
+  double nodes[16];
+  if (!readPatch(0, nodes)) return -1;
+  BSplineInterpolation patch;
+  value_ = patch.evaluate(monomials_, nodes);
+  return std::isfinite(value_) ? 0 : -1;
+}
+
+int Interpolation_2D::interpolate() {
+  if (grid_ == nullptr || grid_->valuesPerNode != 2 || locatePatch() != 0) return -1;
+  double firstNodes[16], secondNodes[16];
+  if (!readPatch(0, firstNodes) || !readPatch(1, secondNodes)) return -1;
+  BSplineInterpolation patch;
+  first_ = patch.evaluate(monomials_, firstNodes);
+  second_ = patch.evaluate(monomials_, secondNodes);
+  value_ = first_;
+  return std::isfinite(first_) && std::isfinite(second_) ? 0 : -1;
+}
+
+double BSplineInterpolation::evaluate(const double (&monomials)[16], const double (&nodes)[16]) {
+  result_ = BicubicPatch(monomials, nodes);
+  return result_;
+}
+
+}  // namespace SpacialReferencing
