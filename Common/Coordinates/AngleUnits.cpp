@@ -26,6 +26,20 @@ double IntoCircle(double degrees) {
   return r;
 }
 
+// Seconds within `tolerance` of 60 become the next minute, 60 minutes the next degree, and a
+// degree past 359 starts the circle again.
+void CarrySexagesimal(double tolerance, double& d, double& m, double& s) {
+  if (std::fabs(s - 60) < tolerance) {
+    s = 0;
+    m += 1;
+  }
+  if (m > 59) {
+    m = std::fmod(m, 60.0);
+    d += 1;
+  }
+  if (d > 359) d -= 360;
+}
+
 void CarryPackedParts(double& inches, double& eighths, double& feet) {
   if (eighths >= 8) {
     inches += std::floor(eighths / 8);
@@ -66,15 +80,7 @@ double DegreesToPackedDms(double degrees, int decimals) {
   double d = std::floor(a);
   double m = std::floor((a - d) * 60);
   double s = ((a - d) * 60 - m) * 60;
-  if (std::fabs(s - 60) < 6 / std::pow(10.0, decimals - 3)) {
-    s = 0;
-    m += 1;
-  }
-  if (m > 59) {
-    m = std::fmod(m, 60.0);
-    d += 1;
-  }
-  if (d > 359) d -= 360;
+  CarrySexagesimal(6 / std::pow(10.0, decimals - 3), d, m, s);
   return m * 0.01 + s * 0.0001 + d;
 }
 
@@ -89,15 +95,7 @@ double PackedDmsToDegrees(double packed) {
   } else {
     s = (f - m) * 100;
   }
-  if (std::fabs(s - 60) < 0.00036) {
-    s = 0;
-    m += 1;
-  }
-  if (m > 59) {
-    m = std::fmod(m, 60.0);
-    d += 1;
-  }
-  if (d > 359) d -= 360;
+  CarrySexagesimal(0.00036, d, m, s);
   return s / 3600 + m / 60 + d;
 }
 

@@ -79,14 +79,10 @@ int IntersectionAD(const CoordPoint& p1, const CoordPoint& p2, double a, double 
 
 int IntersectionBD(const CoordPoint& p1, const CoordPoint& p2, double b, double r, CoordPoint& first,
                    CoordPoint& second) {
-  b = Normalized(b);
   double d = 0, t21 = 0;
   Inverse(p2, p1, d, t21);
-  if (r == 0 || d == 0) {
-    first = second = p2;
-    return 1;
-  }
-  return IntersectionAD(p1, p2, t21 - b, r, first, second);
+  // No radius or coincident points: IntersectionAD answers p2 twice itself.
+  return IntersectionAD(p1, p2, t21 - Normalized(b), r, first, second);
 }
 
 int IntersectionDD(const CoordPoint& p1, const CoordPoint& p2, double r1, double r2, CoordPoint& first,

@@ -44,26 +44,9 @@ GeoAngle::GeoAngle(double value, int kind, const std::wstring& format) : kind_(k
 }
 
 GeoAngle::GeoAngle(wchar_t hemisphere, int degrees, int minutes, int seconds, const std::wstring& format) {
+  // Any other letter leaves the kind at kNone and the sign positive.
   double sign = 1;
-  switch (hemisphere) {
-    case L'N':
-      kind_ = kLatitude;
-      break;
-    case L'S':
-      kind_ = kLatitude;
-      sign = -1;
-      break;
-    case L'E':
-      kind_ = kLongitude;
-      break;
-    case L'W':
-      kind_ = kLongitude;
-      sign = -1;
-      break;
-    default:
-      kind_ = kNone;
-      break;
-  }
+  SetHemisphere(hemisphere, sign);
   value_ = (seconds / 3600.0 + minutes / 60.0 + degrees) * sign;
   Format(format);
 }

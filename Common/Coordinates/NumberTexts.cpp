@@ -1,7 +1,6 @@
 #include "Coordinates/NumberTexts.h"
 
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cwchar>
 #include <iomanip>
@@ -34,6 +33,15 @@ bool ScanInteger(const wchar_t* text, long long low, long long high, long long& 
   if (end == text || errno == ERANGE || value < low || value > high) return false;
   out = value;
   return true;
+}
+
+// ScanInteger within the range of T; out is the value read, 0 on failure.
+template <class T>
+bool ScanIntegerOf(const wchar_t* text, T& out) {
+  long long value = 0;
+  const bool ok = ScanInteger(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value);
+  out = static_cast<T>(value);
+  return ok;
 }
 
 bool ScanReal(const wchar_t* text, double& out) {
@@ -137,33 +145,13 @@ bool ScanFloat(const wchar_t* text, float& out) {
   return true;
 }
 
-bool ScanInt(const wchar_t* text, int& out) {
-  long long value = 0;
-  const bool ok = ScanInteger(text, INT_MIN, INT_MAX, value);
-  out = static_cast<int>(value);
-  return ok;
-}
+bool ScanInt(const wchar_t* text, int& out) { return ScanIntegerOf(text, out); }
 
-bool ScanLong(const wchar_t* text, long& out) {
-  long long value = 0;
-  const bool ok = ScanInteger(text, LONG_MIN, LONG_MAX, value);
-  out = static_cast<long>(value);
-  return ok;
-}
+bool ScanLong(const wchar_t* text, long& out) { return ScanIntegerOf(text, out); }
 
-bool ScanUnsigned(const wchar_t* text, unsigned& out) {
-  long long value = 0;
-  const bool ok = ScanInteger(text, 0, UINT_MAX, value);
-  out = static_cast<unsigned>(value);
-  return ok;
-}
+bool ScanUnsigned(const wchar_t* text, unsigned& out) { return ScanIntegerOf(text, out); }
 
-bool ScanShort(const wchar_t* text, short& out) {
-  long long value = 0;
-  const bool ok = ScanInteger(text, SHRT_MIN, SHRT_MAX, value);
-  out = static_cast<short>(value);
-  return ok;
-}
+bool ScanShort(const wchar_t* text, short& out) { return ScanIntegerOf(text, out); }
 
 std::wstring IntToWString(int value) { return std::to_wstring(value); }
 

@@ -36,6 +36,23 @@ TEST(GeoAngleTest, FormatTemplates) {
   }
 }
 
+TEST(GeoAngleTest, HemisphereLetterGivesKindAndSign) {
+  struct Case {
+    wchar_t letter;
+    int kind;
+    double value;
+  } cases[] = {
+      {L'N', GeoAngle::kLatitude, 10.5125},  {L'S', GeoAngle::kLatitude, -10.5125},
+      {L'E', GeoAngle::kLongitude, 10.5125}, {L'W', GeoAngle::kLongitude, -10.5125},
+      {L'x', GeoAngle::kNone, 10.5125},
+  };
+  for (const auto& c : cases) {
+    GeoAngle angle(c.letter, 10, 30, 45, L"%d");
+    EXPECT_EQ(angle.GetKind(), c.kind) << c.letter;
+    EXPECT_DOUBLE_EQ(angle.GetValue(), c.value) << c.letter;
+  }
+}
+
 TEST(GeoAngleTest, OutOfRangeMakesTheRecordInvalidUntilReinitialised) {
   GeoAngle angle(180.000001, 1, L"%D");
   EXPECT_TRUE(angle.IsInvalid());

@@ -65,58 +65,65 @@ void InsertRaw(sqlite3* db) {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-void BM_InsertRaw(benchmark::State& state) {
+// Times insertAll(db) on a fresh file each iteration; making the file is not timed.
+template <class InsertAll>
+void TimeInserts(benchmark::State& state, InsertAll insertAll) {
   TempFolder folder;
   for (auto _ : state) {
     state.PauseTiming();
     auto db = FreshFile(folder);
     state.ResumeTiming();
-    InsertRaw(db->Handle());
+    insertAll(*db);
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+void BM_InsertRaw(benchmark::State& state) {
+  TimeInserts(state, [](uorm::sqlite::DbWrapper& db) { InsertRaw(db.Handle()); });
+}
+
 void BM_InsertMappedPrepared(benchmark::State& state) {
-  TempFolder folder;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = FreshFile(folder);
-    state.ResumeTiming();
-    db->BeginTransaction();
-    Mapper::DB::PreparedInsert<Sample::table> insert(*db);
+  TimeInserts(state, [](uorm::sqlite::DbWrapper& db) {
+    db.BeginTransaction();
+    Mapper::DB::PreparedInsert<Sample::table> insert(db);
     for (int i = 0; i < kRows; ++i) {
       Sample::object_type row = MakeRow(i);
       insert.Insert(row);
     }
-    db->CommitTransaction();
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
+    db.CommitTransaction();
+  });
 }
 
 void BM_InsertMappedPerRow(benchmark::State& state) {
-  TempFolder folder;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = FreshFile(folder);
-    state.ResumeTiming();
-    db->BeginTransaction();
+  TimeInserts(state, [](uorm::sqlite::DbWrapper& db) {
+    db.BeginTransaction();
     for (int i = 0; i < kRows; ++i) {
       Sample::object_type row = MakeRow(i);
-      Mapper::DB::Insert<Sample::table>(*db, row);
+      Mapper::DB::Insert<Sample::table>(db, row);
     }
-    db->CommitTransaction();
+    db.CommitTransaction();
+  });
+}
+
+// Times readAll(db), which answers the rows it read, against a file filled once with kRows rows.
+template <class ReadAll>
+void TimeReads(benchmark::State& state, ReadAll readAll) {
+  TempFolder folder;
+  auto db = FreshFile(folder);
+  InsertRaw(db->Handle());
+  for (auto _ : state) {
+    const auto rows = readAll(*db);
+    benchmark::DoNotOptimize(rows.data());
+    if (rows.size() != static_cast<std::size_t>(kRows)) state.SkipWithError("row count");
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 void BM_ReadRaw(benchmark::State& state) {
-  TempFolder folder;
-  auto db = FreshFile(folder);
-  InsertRaw(db->Handle());
-  for (auto _ : state) {
+  TimeReads(state, [](uorm::sqlite::DbWrapper& db) {
     std::vector<PlainRow> rows;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db->Handle(), "SELECT ID, Name, Stamp, Ratio, Data, Ref FROM Sample", -1, &statement,
+    sqlite3_prepare_v2(db.Handle(), "SELECT ID, Name, Stamp, Ratio, Data, Ref FROM Sample", -1, &statement,
                        nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW) {
       PlainRow row;
@@ -132,31 +139,24 @@ void BM_ReadRaw(benchmark::State& state) {
       rows.push_back(std::move(row));
     }
     sqlite3_finalize(statement);
-    benchmark::DoNotOptimize(rows.data());
-    if (rows.size() != static_cast<std::size_t>(kRows)) state.SkipWithError("row count");
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
+    return rows;
+  });
 }
 
 void BM_ReadMapped(benchmark::State& state) {
-  TempFolder folder;
-  auto db = FreshFile(folder);
-  InsertRaw(db->Handle());
   typedef Queryable::Helper::TableEx<Sample::TableResultHandler> Handler;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<Sample::object_type>>,
                                                           Sample::detail::interface_type>
       Iterator;
-  for (auto _ : state) {
+  TimeReads(state, [](uorm::sqlite::DbWrapper& db) {
     std::vector<boost::shared_ptr<Sample::object_type>> rows;
     auto handler = boost::make_shared<Handler>(
         boost::make_shared<Iterator>(&rows, &boost::make_shared<Sample::object_type>));
     Queryable::QueryableEx query(
         boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler));
-    query.Execute(*db);
-    benchmark::DoNotOptimize(rows.data());
-    if (rows.size() != static_cast<std::size_t>(kRows)) state.SkipWithError("row count");
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
+    query.Execute(db);
+    return rows;
+  });
 }
 
 BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(5);

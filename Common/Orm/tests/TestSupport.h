@@ -218,6 +218,30 @@ inline const char* Schema() {
 }
 }  // namespace Sample
 
+// The key both join tables have: the 64-bit column "ID" of the row interface I, described under
+// the table's name followed by "::primary_key".
+template <class I>
+struct IdKeyOf {
+  class iprimary_key : public Mapper::DB::IUniqueKey {
+   public:
+    virtual std::int64_t GetID() const = 0;
+  };
+  class interface_based_primary_key : public iprimary_key {
+   public:
+    explicit interface_based_primary_key(const I* row) : row(row) {}
+    std::int64_t GetID() const override { return row->GetID(); }
+
+   private:
+    const I* row;
+  };
+  struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {
+    explicit primary_key_info(const std::string& table)
+        : uorm::interface_mapper::FieldSet<iprimary_key>(table + "::primary_key") {
+      this->AddKeyColumn("ID", uorm::FieldType::Int64, 0, &iprimary_key::GetID);
+    }
+  };
+};
+
 // Tables Layer and Style for joins: a layer refers to its style.
 namespace Style {
 namespace detail {
@@ -236,22 +260,11 @@ struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
               &interface_type::SetColor);
   }
 };
-class iprimary_key : public Mapper::DB::IUniqueKey {
- public:
-  virtual std::int64_t GetID() const = 0;
-};
-class interface_based_primary_key : public iprimary_key {
- public:
-  explicit interface_based_primary_key(const interface_type* row) : row(row) {}
-  std::int64_t GetID() const override { return row->GetID(); }
-
- private:
-  const interface_type* row;
-};
-struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {
-  primary_key_info() : FieldSet("Style::primary_key") {
-    AddKeyColumn("ID", uorm::FieldType::Int64, 0, &iprimary_key::GetID);
-  }
+typedef IdKeyOf<interface_type> id_key;
+typedef id_key::iprimary_key iprimary_key;
+typedef id_key::interface_based_primary_key interface_based_primary_key;
+struct primary_key_info : id_key::primary_key_info {
+  primary_key_info() : id_key::primary_key_info("Style") {}
 };
 }  // namespace detail
 class object_type : public detail::interface_type {
@@ -290,22 +303,11 @@ struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
     AddColumn("StyleID", uorm::FieldType::Int64, 0, false, &I::GetStyleID, &I::SetStyleID);
   }
 };
-class iprimary_key : public Mapper::DB::IUniqueKey {
- public:
-  virtual std::int64_t GetID() const = 0;
-};
-class interface_based_primary_key : public iprimary_key {
- public:
-  explicit interface_based_primary_key(const interface_type* row) : row(row) {}
-  std::int64_t GetID() const override { return row->GetID(); }
-
- private:
-  const interface_type* row;
-};
-struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {
-  primary_key_info() : FieldSet("Layer::primary_key") {
-    AddKeyColumn("ID", uorm::FieldType::Int64, 0, &iprimary_key::GetID);
-  }
+typedef IdKeyOf<interface_type> id_key;
+typedef id_key::iprimary_key iprimary_key;
+typedef id_key::interface_based_primary_key interface_based_primary_key;
+struct primary_key_info : id_key::primary_key_info {
+  primary_key_info() : id_key::primary_key_info("Layer") {}
 };
 }  // namespace detail
 class object_type : public detail::interface_type {

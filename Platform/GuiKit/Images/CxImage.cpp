@@ -19,6 +19,23 @@ uint8_t* CopyToMalloc(const std::vector<uint8_t>& bytes) {
   return buffer;
 }
 
+// Copies width x height pixels of four bytes with the rows in the opposite order and the first
+// and third byte of each swapped, which turns top-down RGBA into bottom-up BGRA and back;
+// `opaque` writes 255 in place of the fourth byte.
+void FlipRowsSwapRedBlue(const uint8_t* source, uint8_t* target, std::size_t width, std::size_t height,
+                         bool opaque) {
+  for (std::size_t y = 0; y < height; ++y) {
+    const uint8_t* from = source + (height - 1 - y) * width * 4;
+    uint8_t* to = target + y * width * 4;
+    for (std::size_t x = 0; x < width; ++x) {
+      to[x * 4 + 0] = from[x * 4 + 2];
+      to[x * 4 + 1] = from[x * 4 + 1];
+      to[x * 4 + 2] = from[x * 4 + 0];
+      to[x * 4 + 3] = opaque ? 255 : from[x * 4 + 3];
+    }
+  }
+}
+
 }  // namespace
 
 uint8_t CxImage::GetColorType() const {
@@ -35,16 +52,7 @@ bool CxImage::SetFromRGBA(unsigned width, unsigned height, const std::vector<uin
   Destroy();
   if (width == 0 || height == 0) return false;
   bgra_.resize(std::size_t{width} * height * 4);
-  for (std::size_t y = 0; y < height; ++y) {
-    const uint8_t* source = rgba.data() + (height - 1 - y) * width * 4;
-    uint8_t* target = bgra_.data() + y * width * 4;
-    for (std::size_t x = 0; x < width; ++x) {
-      target[x * 4 + 0] = source[x * 4 + 2];
-      target[x * 4 + 1] = source[x * 4 + 1];
-      target[x * 4 + 2] = source[x * 4 + 0];
-      target[x * 4 + 3] = source[x * 4 + 3];
-    }
-  }
+  FlipRowsSwapRedBlue(rgba.data(), bgra_.data(), width, height, false);
   width_ = width;
   height_ = height;
   hasAlpha_ = hasAlpha;
@@ -53,16 +61,7 @@ bool CxImage::SetFromRGBA(unsigned width, unsigned height, const std::vector<uin
 
 std::vector<uint8_t> CxImage::TopDownRGBA() const {
   std::vector<uint8_t> rgba(bgra_.size());
-  for (std::size_t y = 0; y < height_; ++y) {
-    const uint8_t* source = bgra_.data() + (height_ - 1 - y) * width_ * 4;
-    uint8_t* target = rgba.data() + y * width_ * 4;
-    for (std::size_t x = 0; x < width_; ++x) {
-      target[x * 4 + 0] = source[x * 4 + 2];
-      target[x * 4 + 1] = source[x * 4 + 1];
-      target[x * 4 + 2] = source[x * 4 + 0];
-      target[x * 4 + 3] = hasAlpha_ ? source[x * 4 + 3] : 255;
-    }
-  }
+  FlipRowsSwapRedBlue(bgra_.data(), rgba.data(), width_, height_, !hasAlpha_);
   return rgba;
 }
 

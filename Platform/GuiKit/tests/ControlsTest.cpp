@@ -14,15 +14,6 @@
 
 namespace {
 
-class CountingCommand : public CGUICommand {
- public:
-  explicit CountingCommand(int* runs) : runs_(runs) {}
-  void Do() override { ++*runs_; }
-
- private:
-  int* runs_;
-};
-
 class ValueLog : public CGUIObserver {
  public:
   void OnNotification(const CGUIValue& value, CGUIObject*) override { values.push_back(value.ToInt()); }

@@ -36,11 +36,22 @@ class TraceCapture : public ITraceObserver {
   std::vector<std::string> entries_;
 };
 
-class KitTest : public ::testing::Test {
+// A command that counts how often it ran.
+class CountingCommand : public CGUICommand {
+ public:
+  explicit CountingCommand(int* runs) : runs_(runs) {}
+  void Do() override { ++*runs_; }
+
+ private:
+  int* runs_;
+};
+
+// What every kit fixture shares: the window input media over a scripted source, a manual clock,
+// a captured trace and an 800 x 480 root whose loop turns do not wait. A fixture puts its
+// graphics wrapper in place before StartKitWorld and removes it after StopKitWorld.
+class KitWorldTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    gfx_ = new CGfxWrapRecorder(800, 480);
-    CGfxWrap::SetInstance(gfx_);
+  void StartKitWorld() {
     auto source = std::make_unique<ScriptedEventSource>();
     source_ = source.get();
     CGUIInputMedia::SetInstance(new CGUIInputWindows(nullptr, std::move(source)));
@@ -51,12 +62,30 @@ class KitTest : public ::testing::Test {
     root_->SetMaxWaitMs(0);
   }
 
-  void TearDown() override {
+  void StopKitWorld() {
     root_.reset();
     CGUICommandHandler::Instance().RemoveAllCommands();
     CGUITimer::Instance().SetClock(nullptr);
     CGUITrace::Instance().RemoveObserver(trace_);
     CGUIInputMedia::DeleteInstance();
+  }
+
+  ScriptedEventSource* source_ = nullptr;
+  ManualKitClock clock_;
+  std::shared_ptr<TraceCapture> trace_;
+  std::unique_ptr<CGUI> root_;
+};
+
+class KitTest : public KitWorldTest {
+ protected:
+  void SetUp() override {
+    gfx_ = new CGfxWrapRecorder(800, 480);
+    CGfxWrap::SetInstance(gfx_);
+    StartKitWorld();
+  }
+
+  void TearDown() override {
+    StopKitWorld();
     CGfxWrap::DeleteInstance();
     CGUIFocus::SetFocussedObject(nullptr);
   }
@@ -74,10 +103,6 @@ class KitTest : public ::testing::Test {
   }
 
   CGfxWrapRecorder* gfx_ = nullptr;
-  ScriptedEventSource* source_ = nullptr;
-  ManualKitClock clock_;
-  std::shared_ptr<TraceCapture> trace_;
-  std::unique_ptr<CGUI> root_;
 };
 
 // An object that writes each handler call into a shared log and answers from a switch.

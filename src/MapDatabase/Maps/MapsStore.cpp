@@ -216,6 +216,15 @@ bool MapsStore::HoldsMap(const MapDb& store, const Guid& mapId) const {
   return store.IsOpen() && !mapId.IsNil() && store.MapId() == mapId;
 }
 
+int MapsStore::StoreOfMap(const MapRow& row, MapDb& temporary, MapDb*& store, int notOpen) {
+  store = current_.get();
+  if (HoldsMap(*current_, row.id)) return Result::Ok;
+  store = &temporary;
+  const int rc = OpenMap(row.name, &temporary);
+  if (rc == Result::Ok && !temporary.IsOpen()) return notOpen;
+  return rc;
+}
+
 // --- IMapDbListener ------------------------------------------------------------------------------
 
 int MapsStore::ObjectAdded(const MapsDbRecord& record, const Guid& mapId) {

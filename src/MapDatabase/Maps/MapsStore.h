@@ -128,6 +128,9 @@ class MapsStore : public IMapDbListener {
   // 0 with the folder of a valid name; 13 empty or too long, 42 not a plain name, 4 no root.
   int MapFolderOf(const std::wstring& name, std::wstring& folder) const;
   bool HoldsMap(const MapDb& store, const Guid& mapId) const;
+  // Points `store` at the current map when it is the row's map, else opens that map into
+  // `temporary` (the caller closes it); `notOpen` answers an open that left no connection.
+  int StoreOfMap(const MapRow& row, MapDb& temporary, MapDb*& store, int notOpen);
   void AfterCurrentOpened();
   int MakeCurrent(std::unique_ptr<MapDb> opened);
   int AddDefaultLayers(MapDb& store);

@@ -121,13 +121,8 @@ int MapsStore::ReadParentShapeIDs(std::vector<Guid>& ids, const Guid& objectId) 
   int next = general_.FirstMap(cursor, row, 0);
   while (next == Result::Ok) {
     MapDb temporary;
-    MapDb* store = current_.get();
-    int rc = Result::Ok;
-    if (!HoldsMap(*current_, row.id)) {
-      store = &temporary;
-      rc = OpenMap(row.name, &temporary);
-      if (rc == Result::Ok && !temporary.IsOpen()) rc = Result::NoConnection;
-    }
+    MapDb* store = nullptr;
+    int rc = StoreOfMap(row, temporary, store, Result::NoConnection);
     if (rc == Result::Ok) rc = store->GetSetsOfObject(ids, objectId);
     if (temporary.IsOpen()) temporary.Close();
     if (rc != Result::Ok && firstFailure == Result::Ok) firstFailure = rc;
@@ -144,13 +139,8 @@ int MapsStore::DeleteCoordSysEverywhere(const Guid& id) {
   int next = general_.FirstMap(cursor, row, 0);
   while (next == Result::Ok) {
     MapDb temporary;
-    MapDb* store = current_.get();
-    int rc = Result::Ok;
-    if (!HoldsMap(*current_, row.id)) {
-      store = &temporary;
-      rc = OpenMap(row.name, &temporary);
-      if (rc == Result::Ok && !temporary.IsOpen()) rc = Result::SqliteFailed;
-    }
+    MapDb* store = nullptr;
+    int rc = StoreOfMap(row, temporary, store, Result::SqliteFailed);
     if (rc == Result::Ok) rc = store->DeleteCoordSys(id);
     if (temporary.IsOpen()) temporary.Close();
     if (rc != Result::Ok) return rc;
@@ -167,13 +157,8 @@ int MapsStore::DeleteObjectsInAllMaps(const std::vector<int>& types, bool useTra
   int next = general_.FirstMap(cursor, row, 0);
   while (next == Result::Ok) {
     MapDb temporary;
-    MapDb* store = current_.get();
-    int rc = Result::Ok;
-    if (!HoldsMap(*current_, row.id)) {
-      store = &temporary;
-      rc = OpenMap(row.name, &temporary);
-      if (rc == Result::Ok && !temporary.IsOpen()) rc = Result::NoConnection;
-    }
+    MapDb* store = nullptr;
+    int rc = StoreOfMap(row, temporary, store, Result::NoConnection);
     if (rc == Result::Ok) {
       SqlDb::WriteScope scope(general_, useTransaction);
       rc = scope.Started();

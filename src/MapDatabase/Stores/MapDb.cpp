@@ -74,19 +74,7 @@ int MapDb::CreateSchema(bool inTransaction) {
   if (rc != Result::Ok) return rc;
   // A map can do without the default system; the own row then names it and fails on its own.
   AddDefaultCoordSys();
-  MapRow row;
-  row.id = mapId_;
-  row.name = name_;
-  row.ctime = ctime_;
-  row.atime = Util::NowMjd();
-  row.briefName = briefName_;
-  row.mapType = mapType_;
-  row.current = true;
-  row.coordSysId = coordSysId_;
-  row.scale = scale_;
-  row.centreR1 = centreR1_;
-  row.centreR2 = centreR2_;
-  rc = InsertMap(row);
+  rc = InsertMap(OwnMapRow());
   if (rc != Result::Ok) return rc;
   return scope.Commit();
 }
@@ -151,6 +139,10 @@ int MapDb::ReadOwnMapRow() {
 
 int MapDb::WriteOwnMapRow() {
   if (!IsOpen()) return Result::NotOpen;
+  return UpdateMap(OwnMapRow());
+}
+
+MapRow MapDb::OwnMapRow() const {
   MapRow row;
   row.id = mapId_;
   row.name = name_;
@@ -163,7 +155,7 @@ int MapDb::WriteOwnMapRow() {
   row.scale = scale_;
   row.centreR1 = centreR1_;
   row.centreR2 = centreR2_;
-  return UpdateMap(row);
+  return row;
 }
 
 int MapDb::SetNameFromFolder() {

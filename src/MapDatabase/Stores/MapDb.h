@@ -188,6 +188,8 @@ class MapDb : public SqlDb {
 
  private:
   void ResetFields();
+  // This map's row of the Maps table, as the fields hold it, stamped as accessed now.
+  MapRow OwnMapRow() const;
   int InsertShapeRow(const MapsDbShapeRecord& shape);
   int ReplaceCoordinatesOfShape(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId);
   int CollectIds(const std::string& sql, const Guid& bound, int index, std::vector<Guid>& ids);
@@ -196,6 +198,9 @@ class MapDb : public SqlDb {
   // Files go only after the rows that name them are committed: a failed deletion keeps both.
   void QueueFileDelete(int storePlace, const std::wstring& path);
   void FinishFileDeletes(bool committed);
+  // Ends a write that queued file deletions from `filesBefore` on: a failed one (rc not 0) drops
+  // what it queued and answers rc, a committed one lets the queued files go.
+  int SettleFileDeletes(int rc, std::size_t filesBefore);
   std::vector<std::wstring> OwnResourceFolders() const;
 
   Guid mapId_;

@@ -201,11 +201,8 @@ int MapDb::DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector
     }
     rc = scope.Commit();
   }
-  if (rc != Result::Ok) {
-    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
-    return rc;
-  }
-  FinishFileDeletes(true);
+  rc = SettleFileDeletes(rc, filesBefore);
+  if (rc != Result::Ok) return rc;
   hold.Release();
   return Result::Ok;
 }

@@ -97,6 +97,16 @@ void MapDb::FinishFileDeletes(bool committed) {
   for (const auto& file : files) DeleteResourceFile(file.first, file.second);
 }
 
+int MapDb::SettleFileDeletes(int rc, std::size_t filesBefore) {
+  if (rc != Result::Ok) {
+    // The rows stay, so their files stay too.
+    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
+    return rc;
+  }
+  FinishFileDeletes(true);
+  return Result::Ok;
+}
+
 int MapDb::DeleteResource(const Guid& id, bool useTransaction) {
   MapsDbResourceRecord resource;
   int rc = GetResource(resource, id);

@@ -156,11 +156,8 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
     }
     if (rc == Result::Ok) rc = scope.Commit();
   }
-  if (rc != Result::Ok) {
-    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
-    return rc;
-  }
-  FinishFileDeletes(true);
+  rc = SettleFileDeletes(rc, filesBefore);
+  if (rc != Result::Ok) return rc;
   if (Listener() != nullptr) Listener()->ObjectChanged(shape, MapId());
   hold.Release();
   return Result::Ok;
@@ -242,12 +239,8 @@ int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
     }
     if (rc == Result::Ok) rc = scope.Commit();
   }
-  if (rc != Result::Ok) {
-    // The rows stay, so their files stay too.
-    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
-    return rc;
-  }
-  FinishFileDeletes(true);
+  rc = SettleFileDeletes(rc, filesBefore);
+  if (rc != Result::Ok) return rc;
   if (Listener() != nullptr) Listener()->ObjectDeleted(id, MapId());
   hold.Release();
   return Result::Ok;

@@ -72,7 +72,7 @@ class FilledBox : public CGUICompositeObject {
   CGUIColor colour_;
 };
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public KitWorldTest {
  protected:
   void SetUp() override {
     auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
@@ -82,25 +82,14 @@ class RenderTest : public ::testing::Test {
     CFntWrap::SetInstance(new CFntWrapFreeTypeGL(0));
     CGUIImageLoader::Instance().AddDefaultDecoders();
     CGUIResourceFileHandler::SetResourcePathPrefix(folder_.Path());
-    auto source = std::make_unique<ScriptedEventSource>();
-    source_ = source.get();
-    CGUIInputMedia::SetInstance(new CGUIInputWindows(nullptr, std::move(source)));
-    CGUITimer::Instance().SetClock(&clock_);
-    trace_ = std::make_shared<TraceCapture>();
-    CGUITrace::Instance().AddObserver(trace_);
-    root_ = std::make_unique<CGUI>(0, 0, 800, 480, 5);
-    root_->SetMaxWaitMs(0);
+    StartKitWorld();
   }
 
   void TearDown() override {
-    root_.reset();
-    CGUICommandHandler::Instance().RemoveAllCommands();
+    StopKitWorld();
     CGUIResourceManager::Instance().Clear();
     CGUIResourceFileHandler::SetResourcePathPrefix("");
     CGUIImageLoader::Instance().RemoveAllDecoders();
-    CGUITimer::Instance().SetClock(nullptr);
-    CGUITrace::Instance().RemoveObserver(trace_);
-    CGUIInputMedia::DeleteInstance();
     CFntWrap::DeleteInstance();
     CGfxWrap::DeleteInstance();
     CGUIFocus::SetFocussedObject(nullptr);
@@ -116,10 +105,6 @@ class RenderTest : public ::testing::Test {
 
   TempFolder folder_;
   CGfxWrapEGL* gfx_ = nullptr;
-  ScriptedEventSource* source_ = nullptr;
-  ManualKitClock clock_;
-  std::shared_ptr<TraceCapture> trace_;
-  std::unique_ptr<CGUI> root_;
 };
 
 // Exact colour comparison with a readable failure message.

@@ -10,15 +10,6 @@
 
 namespace {
 
-class CountingCommand : public CGUICommand {
- public:
-  explicit CountingCommand(int* runs) : runs_(runs) {}
-  void Do() override { ++*runs_; }
-
- private:
-  int* runs_;
-};
-
 // Builds the scene on `root`; the button covers (300, 200)-(500, 280).
 CGUIButton* BuildScene(CGUI& root, int* runs, const std::string& folder) {
   WriteTestPng(folder + "/KP4Resources/Images/button.png", 20, 8, [](unsigned, unsigned y) {
