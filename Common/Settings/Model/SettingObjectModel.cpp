@@ -1,0 +1,260 @@
+#include "Settings/Model/SettingObjectModel.h"
+
+#include <exception>
+
+#include "Settings/Model/ObjectCache.h"
+#include "Settings/Objects/BasicEnumeratorClass.h"
+#include "Settings/Objects/DummySettingObject.h"
+#include "Settings/Objects/SimpleSettingObject.h"
+#include "Settings/Objects/ValueTexts.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Settings {
+namespace {
+
+const char* const kCurrentGroupId = "Stng/Common/CurrentSetting/Fn";
+
+int Flags(const std::string& id) { return BaseSettingObject::FlagsForId(id); }
+
+bool IsGroupDependent(const std::string& id) {
+  return (Flags(id) & (kCommonSetting | kTemporarySetting)) == 0;
+}
+bool IsNotTemporary(const std::string& id) { return (Flags(id) & kTemporarySetting) == 0; }
+bool IsDeviceId(const std::string& id) { return (Flags(id) & kDeviceSetting) != 0; }
+
+// The setting that names the current group and its items, whose values follow the group.
+bool IsCurrentGroupId(const std::string& id) {
+  const std::string prefix = std::string(kCurrentGroupId) + "/";
+  return id == kCurrentGroupId || id.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+const wchar_t* const kDefaultSettingsGroup = L"F2";
+
+bool IsSettingsGroupName(const std::wstring& group) {
+  return group.size() == 2 && group[0] == L'F' && group[1] >= L'1' && group[1] <= L'5';
+}
+
+SettingObjectModel::SettingObjectModel(Util::ICommandHandler* mapperHandler, const std::string& dataFolder)
+    : cache_(std::make_shared<ObjectCache>()) {
+  mappers_.Initialize(mapperHandler, this, &state_);
+  unitOfWork_.SetCollaborators(&persistence_, &observers_, &mappers_, &state_);
+  observers_.SetModel(this);
+  state_.Initialize(this, &observers_);
+  const std::string folder = dataFolder.empty() ? Util::WideToUtf8(Util::GetDataDirectory()) : dataFolder;
+  if (!database_.Open(folder)) Util::Log("Settings file could not be opened in " + folder);
+  persistence_.SetDatabase(&database_);
+  database_.SetCurrentGroup(kDefaultSettingsGroup);
+}
+
+SettingObjectModel::~SettingObjectModel() {
+  mappers_.DetachCommandHandler();
+  mappers_.DisconnectModel();
+  for (const SettingObjectPtr& object : cache_->KeptAlive()) {
+    if (auto* base = dynamic_cast<BaseSettingObject*>(object.get()))
+      base->Connect(nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+  cache_->ReleaseAll();
+}
+
+BaseSettingObject* SettingObjectModel::CreateConnected(const std::string& id) {
+  BaseSettingObject* made = factory_.Create(id);
+  if (!made) return nullptr;
+  ConnectObject(*made);
+  const std::weak_ptr<ObjectCache> cache = cache_;
+  made->SetReleaseHandler([cache, made](const TObjectId<std::string>& releasedId) {
+    if (std::shared_ptr<ObjectCache> alive = cache.lock()) alive->RemoveIfCurrent(releasedId, made);
+  });
+  return made;
+}
+
+void SettingObjectModel::ConnectObject(BaseSettingObject& object) {
+  object.Connect(this, &state_, &persistence_, &observers_, &unitOfWork_);
+  if (object.HasParent()) observers_.AddDependency(object.GetParentId(), object.GetId());
+}
+
+SettingObjectPtr SettingObjectModel::GetObject(const std::string& id) {
+  if (SettingObjectPtr found = cache_->Find(id)) return found;
+  ScopedLock lock(*this);
+  if (SettingObjectPtr found = cache_->Find(id)) return found;
+  BaseSettingObject* made = CreateConnected(id);
+  if (!made) return GetDummySettingObject();
+  return cache_->Insert(made, true);
+}
+
+SettingObjectPtr SettingObjectModel::FindObject(const std::string& id) { return cache_->Find(id); }
+
+SettingObjectPtr SettingObjectModel::AddObject(ISettingObject* object, bool keepAlive) {
+  return cache_->Insert(object, keepAlive);
+}
+
+void SettingObjectModel::RemoveObject(const std::string& id) { cache_->Remove(id); }
+
+size_t SettingObjectModel::LiveObjectCount() { return cache_->Size(); }
+
+std::wstring SettingObjectModel::GetGroupValue(const std::string& id, const std::wstring& group) {
+  ScopedLock lock(*this);
+  return ReadGroupValue(id, group);
+}
+
+std::wstring SettingObjectModel::ReadGroupValue(const std::string& id, const std::wstring& group) {
+  SettingObjectPtr object = cache_->Find(id);
+  if (!object) {
+    // A short-lived object of the id, never connected: it only tells the kind and the default.
+    BaseSettingObject* made = factory_.Create(id);
+    if (!made) return std::wstring();
+    object.reset(made);
+  }
+  if (auto* item = dynamic_cast<BasicEnumeratorClass*>(object.get())) {
+    const bool selected = ReadGroupValue(item->GetParentId(), group) == item->GetItemName();
+    return selected ? OnText() : OffText();
+  }
+  if (!dynamic_cast<SimpleSettingObject*>(object.get())) return GetObject(id)->GetValue();
+  std::wstring value;
+  if (database_.GetGroupValue(id, object->GetFlags(), group, value)) return value;
+  return object->GetDefault();
+}
+
+std::wstring SettingObjectModel::GetCurrentGroup() {
+  const std::wstring group = database_.GetCurrentGroup();
+  if (!group.empty()) return group;
+  database_.SetCurrentGroup(kDefaultSettingsGroup);
+  return kDefaultSettingsGroup;
+}
+
+void SettingObjectModel::ReloadWhere(const IdPredicate& selects) {
+  cache_->ForEach([this, &selects](ISettingObject* object) {
+    if (selects(object->GetId())) persistence_.Load(object);
+  });
+}
+
+void SettingObjectModel::SetCurrentGroup(const std::wstring& group) {
+  if (!IsSettingsGroupName(group)) {
+    Util::Log(L"Settings group refused: " + group);
+    return;
+  }
+  {
+    ScopedLock lock(*this);
+    if (database_.GetCurrentGroup() == group) return;
+    CommitChanges(false);
+    database_.SetCurrentGroup(group);
+    ReloadWhere(IsGroupDependent);
+  }
+  observers_.NotifyWhere([](const std::string& id) { return IsGroupDependent(id) || IsCurrentGroupId(id); });
+}
+
+void SettingObjectModel::SetSaveTemporary(bool save) { state_.SetSaveTemporary(save); }
+void SettingObjectModel::SetSaveCustom(bool save) { state_.SetSaveCustom(save); }
+
+void SettingObjectModel::CommitChanges(bool commit) {
+  if (commit) {
+    unitOfWork_.Commit();
+  } else {
+    unitOfWork_.Rollback();
+  }
+}
+
+bool SettingObjectModel::SaveTo(const std::wstring& path) {
+  try {
+    CommitChanges(true);
+    return database_.SaveTo(path);
+  } catch (const std::exception& error) {
+    Util::Log(std::string("Settings export failed: ") + error.what());
+    return false;
+  }
+}
+
+SettingBatch SettingObjectModel::NonDefaultStoredSettings() {
+  std::set<std::string> ids;
+  database_.GetStoredIds(ids);
+  SettingBatch settings;
+  for (const std::string& id : ids) {
+    SettingObjectPtr object = GetObject(id);
+    if (IsDummySettingObject(object.get())) continue;
+    if (object->GetValue() != object->GetDefault()) settings.insert(object);
+  }
+  return settings;
+}
+
+bool SettingObjectModel::LoadFrom(const std::wstring& path) {
+  try {
+    CommitChanges(false);
+    SettingBatch settings = NonDefaultStoredSettings();
+    std::set<std::string> fileIds;
+    {
+      ScopedLock lock(*this);
+      if (!database_.LoadFrom(path, &fileIds)) return false;
+      ReloadWhere(IsNotTemporary);
+    }
+    observers_.NotifyWhere(IsNotTemporary);
+    for (const std::string& id : fileIds) {
+      SettingObjectPtr object = GetObject(id);
+      if (!IsDummySettingObject(object.get())) settings.insert(object);
+    }
+    if (!settings.empty()) mappers_.ExecuteChanged(settings, false);
+    return true;
+  } catch (const std::exception& error) {
+    Util::Log(std::string("Settings import failed: ") + error.what());
+    return false;
+  }
+}
+
+void SettingObjectModel::ResetToDefaults(bool runMappersAtOnce) {
+  try {
+    CommitChanges(false);
+    SettingBatch settings = NonDefaultStoredSettings();
+    {
+      ScopedLock lock(*this);
+      database_.Clear();
+      ReloadWhere(IsNotTemporary);
+    }
+    observers_.NotifyWhere(IsNotTemporary);
+    if (!settings.empty()) mappers_.ExecuteChanged(settings, runMappersAtOnce);
+  } catch (const std::exception& error) {
+    Util::Log(std::string("Settings reset failed: ") + error.what());
+  }
+}
+
+void SettingObjectModel::UseDeviceSettingsFile(const std::string& directory, const std::string& name) {
+  {
+    ScopedLock lock(*this);
+    if (database_.GetDeviceSettingsFileName() == name) return;
+    database_.UseDeviceSettingsFile(directory, name);
+    ReloadWhere(IsDeviceId);
+  }
+  observers_.NotifyWhere(IsDeviceId);
+}
+
+void SettingObjectModel::DropDeviceSettingsFile() {
+  {
+    ScopedLock lock(*this);
+    if (!database_.HasDeviceSettingsFile()) return;
+    database_.DropDeviceSettingsFile();
+    ReloadWhere(IsDeviceId);
+  }
+  observers_.NotifyWhere(IsDeviceId);
+}
+
+IMapperModel* SettingObjectModel::GetMapperModel() { return &mappers_; }
+IObserverHandler* SettingObjectModel::GetObserverHandler() { return &observers_; }
+ISettingState* SettingObjectModel::GetState() { return &state_; }
+Factory::ISettingObjectFactory* SettingObjectModel::GetObjectFactory() { return &factory_; }
+Factory::ISettingMapperFactory* SettingObjectModel::GetMapperFactory() { return &mappers_.GetFactory(); }
+
+void SettingObjectModel::Shutdown() {
+  mappers_.DetachCommandHandler();
+  CommitChanges(true);
+}
+
+ISettingObjectModel* CreateSettingObjectModel(Util::ICommandHandler* mapperHandler) {
+  return new SettingObjectModel(mapperHandler);
+}
+
+void CloseSettingObjectModel(ISettingObjectModel* model) {
+  if (auto* settings = dynamic_cast<SettingObjectModel*>(model)) settings->Shutdown();
+}
+
+}  // namespace Settings

@@ -1,0 +1,160 @@
+#include "Settings/UnitOfWork/UnitOfWork.h"
+
+#include <exception>
+#include <vector>
+
+#include "Settings/Interfaces/ICore_ObjectPersistence.h"
+#include "Settings/Interfaces/IMapperModel.h"
+#include "Settings/Interfaces/IObserverHandler.h"
+#include "Settings/Interfaces/ISettingState.h"
+#include "Utils/Logging/Log.h"
+
+namespace Settings {
+
+UnitOfWork::UnitOfWork() = default;
+UnitOfWork::~UnitOfWork() = default;
+
+void UnitOfWork::SetCollaborators(ICore_ObjectPersistence* persistence, ICore_ObserverHandler* observers,
+                                  ICore_MapperModel* mappers, ISettingState* state) {
+  ScopedLock lock(*this);
+  persistence_ = persistence;
+  observers_ = observers;
+  mappers_ = mappers;
+  state_ = state;
+}
+
+bool UnitOfWork::HasPending() {
+  ScopedLock lock(*this);
+  return !pending_.empty();
+}
+
+void UnitOfWork::ReportFailure(const char* what, const ISettingObject* object) {
+  ++saveFailures_;
+  std::string text = std::string("Settings not stored (") + what + ")";
+  if (object) text += ": " + object->GetId().Text();
+  text += "; kept for the next commit";
+  Util::Log(text, true, Util::LogDefault);
+}
+
+void UnitOfWork::RegisterChange(ISettingObject* object, int mode) {
+  if (!object) return;
+  if (mode == kStoreAndMap) {
+    if (SaveNow(object) != SaveResult::kFailed) {
+      SettingBatch batch;
+      batch.insert(SettingObjectPtr(object));
+      RunMappers(batch);
+    }
+  } else if (mode == kStoreWithoutMapping) {
+    SaveNow(object);
+  } else {
+    ScopedLock lock(*this);
+    pending_.insert(SettingObjectPtr(object));
+  }
+  if (observers_) observers_->Notify(object);
+}
+
+UnitOfWork::SaveResult UnitOfWork::SaveNow(ISettingObject* object) {
+  ScopedLock lock(*this);
+  if (!persistence_ || (state_ && !state_->IsPersistent(object->GetId()))) return SaveResult::kNotNeeded;
+  const SettingObjectPtr held(object);
+  try {
+    persistence_->BeginTransaction();
+    if (!persistence_->IsChanged(object) && unsaved_.count(held) == 0) {
+      persistence_->RollbackTransaction();
+      return SaveResult::kNotNeeded;
+    }
+    if (persistence_->Save(object) && persistence_->CommitTransaction()) {
+      unsaved_.erase(held);
+      return SaveResult::kSaved;
+    }
+    ReportFailure("write failed", object);
+  } catch (const std::exception& error) {
+    persistence_->RollbackTransaction();
+    ReportFailure(error.what(), object);
+  }
+  unsaved_.insert(held);
+  pending_.insert(held);
+  return SaveResult::kFailed;
+}
+
+void UnitOfWork::Commit() {
+  SettingBatch batch;
+  {
+    ScopedLock lock(*this);
+    if (pending_.empty() || !persistence_) return;
+    const std::vector<SettingObjectPtr> walk(pending_.begin(), pending_.end());
+    SettingBatch stillPending;
+    SettingBatch written;
+    size_t visited = 0;
+    try {
+      persistence_->BeginTransaction();
+      for (; visited < walk.size(); ++visited) {
+        const SettingObjectPtr& object = walk[visited];
+        if (state_ && !state_->IsPersistent(object->GetId())) {
+          batch.insert(object);
+          continue;
+        }
+        if (!persistence_->IsChanged(object.get()) && unsaved_.count(object) == 0) continue;
+        if (persistence_->Save(object.get())) {
+          written.insert(object);
+        } else {
+          ReportFailure("value refused", object.get());
+          stillPending.insert(object);
+        }
+      }
+      if (written.empty()) {
+        persistence_->RollbackTransaction();
+      } else if (persistence_->CommitTransaction()) {
+        batch.insert(written.begin(), written.end());
+        for (const SettingObjectPtr& object : written) unsaved_.erase(object);
+        written.clear();
+      } else {
+        ReportFailure("settings file not written", nullptr);
+      }
+    } catch (const std::exception& error) {
+      persistence_->RollbackTransaction();
+      ReportFailure(error.what(), nullptr);
+      for (; visited < walk.size(); ++visited) stillPending.insert(walk[visited]);
+    }
+    // What was written but not committed to disk is written again next time.
+    for (const SettingObjectPtr& object : written) {
+      unsaved_.insert(object);
+      stillPending.insert(object);
+    }
+    for (const SettingObjectPtr& object : stillPending) {
+      if (state_ && state_->IsPersistent(object->GetId())) unsaved_.insert(object);
+    }
+    pending_.swap(stillPending);
+  }
+  RunMappers(batch);
+}
+
+void UnitOfWork::Rollback() {
+  SettingBatch batch;
+  {
+    ScopedLock lock(*this);
+    if (pending_.empty() || !persistence_) return;
+    // Values kept in memory after a failed write are dropped: the files hold what is stored.
+    if (!unsaved_.empty()) persistence_->RollbackTransaction();
+    unsaved_.clear();
+    for (const SettingObjectPtr& object : pending_) {
+      if (!persistence_->IsChanged(object.get())) continue;
+      persistence_->Load(object.get());
+      batch.insert(object);
+    }
+    pending_.clear();
+  }
+  if (!observers_) return;
+  for (const SettingObjectPtr& object : batch) observers_->Notify(object.get());
+}
+
+void UnitOfWork::RunMappers(const SettingBatch& batch) {
+  if (batch.empty() || !mappers_) return;
+  try {
+    mappers_->ExecuteChanged(batch, false);
+  } catch (const std::exception& error) {
+    Util::Log(std::string("Setting mappers failed: ") + error.what(), true, Util::LogDefault);
+  }
+}
+
+}  // namespace Settings

@@ -1,0 +1,61 @@
+// The program's own settings: the current settings group and its five items.
+
+#include "Settings/Registrations/SettingObjectFactoryFiller.h"
+#include "Settings/Views/SettingViewModel.h"
+#include "Settings/tests/ModelTestKit.h"
+
+namespace SettingsTest {
+namespace {
+
+class OwnRegistrationsTest : public SettingsModelTest {
+ protected:
+  void SetUp() override {
+    SettingsModelTest::SetUp();
+    views = new Settings::SettingViewModel(Settings::SettingsTranslator());
+    Settings::SettingObjectFactoryFiller filler(model->GetObjectFactory(), views->GetViewFactory());
+  }
+  void TearDown() override {
+    Dll::ReleaseObject(views);
+    SettingsModelTest::TearDown();
+  }
+  Settings::SettingViewModel* views = nullptr;
+};
+
+TEST_F(OwnRegistrationsTest, CurrentGroupSettingReadsAndSwitchesTheModelsGroup) {
+  RecordingObserver observer;
+  model->GetObserverHandler()->Subscribe(Settings::kCurrentGroupSettingId, &observer);
+  const Settings::SettingObjectPtr group = Object(Settings::kCurrentGroupSettingId);
+  EXPECT_EQ(group->GetValue(), L"F2");
+  EXPECT_EQ(group->GetDefault(), L"F2");
+  group->SetValue(L"F4", Settings::kDeferChange);
+  EXPECT_EQ(model->GetCurrentGroup(), L"F4");
+  EXPECT_EQ(group->GetValue(), L"F4");
+  EXPECT_EQ(Value("Stng/Common/CurrentSetting/Fn/F4"), L"on");
+  EXPECT_EQ(Value("Stng/Common/CurrentSetting/Fn/F2"), L"off");
+  EXPECT_EQ(observer.Calls(Settings::kCurrentGroupSettingId), 1);
+  group->SetValue(L"F4", Settings::kDeferChange);
+  EXPECT_EQ(observer.Calls(Settings::kCurrentGroupSettingId), 1);
+
+  for (const wchar_t* refused : {L"", L"F6", L"GROUP", L"Common"}) group->SetValue(refused, 0);
+  EXPECT_EQ(model->GetCurrentGroup(), L"F4");
+  Set("Stng/Common/CurrentSetting/Fn/F1", L"on", Settings::kDeferChange);
+  EXPECT_EQ(model->GetCurrentGroup(), L"F1");
+  EXPECT_EQ(MainFile().find("CurrentSetting"), std::string::npos);
+  model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+TEST_F(OwnRegistrationsTest, ChoiceListListsTheFiveGroupsInOrder) {
+  const Settings::SettingViewPtr list =
+      views->GetView(Settings::kCurrentGroupSettingId, Settings::kChoiceListView);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetItemCount(), 5);
+  const wchar_t* const groups[] = {L"F1", L"F2", L"F3", L"F4", L"F5"};
+  for (int i = 0; i < 5; ++i) EXPECT_STREQ(list->GetItem(i)->GetName(), groups[i]);
+  const Settings::SettingViewPtr item = views->FindView("Stng/Common/CurrentSetting/Fn/F3", -1);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->GetKind(), Settings::kItemView);
+  EXPECT_EQ(item->GetItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace SettingsTest

@@ -1,0 +1,195 @@
+// The settings model: objects, groups, export, import, reset, device files, and its end.
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "Settings/Objects/DummySettingObject.h"
+#include "Settings/tests/ModelTestKit.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace SettingsTest {
+namespace {
+
+using Settings::kDeferChange;
+using Settings::kStoreWithoutMapping;
+
+class SettingObjectModelTest : public SettingsModelTest {};
+
+TEST_F(SettingObjectModelTest, OneObjectPerIdAndTheDummyForUnknownIds) {
+  EXPECT_EQ(Object("Stng/Units/Distance"), Object("Stng/Units/Distance"));
+  EXPECT_TRUE(Settings::IsDummySettingObject(Object("Stng/Nobody/Registered").get()));
+  EXPECT_EQ(model->LiveObjectCount(), 1u);
+
+  std::vector<Settings::SettingObjectPtr> seen(8);
+  std::vector<std::thread> threads;
+  for (auto& slot : seen) threads.emplace_back([&] { slot = Object("Stng/Survey/Comment"); });
+  for (auto& thread : threads) thread.join();
+  for (const auto& object : seen) EXPECT_EQ(object, seen[0]);
+}
+
+TEST_F(SettingObjectModelTest, FirstRequestOfAnItemMakesItFollowItsParent) {
+  RecordingObserver observer;
+  Object("Stng/Units/Distance/LENGTH_US_FEET");
+  model->GetObserverHandler()->Subscribe("Stng/Units/Distance/LENGTH_US_FEET", &observer);
+  Set("Stng/Units/Distance", L"LENGTH_US_FEET", kDeferChange);
+  EXPECT_EQ(observer.Calls("Stng/Units/Distance/LENGTH_US_FEET"), 1);
+  EXPECT_EQ(observer.lastValue["Stng/Units/Distance/LENGTH_US_FEET"], L"on");
+  model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+TEST_F(SettingObjectModelTest, GroupValueIsReadWithoutSwitchingTheGroup) {
+  Write("data/KP4Settings.ini",
+        "[F4]\nStng/Units/Distance=LENGTH_US_FEET\n[Common]\nStng/Common/System/Debug=on\n");
+  Reopen();
+  const Settings::SettingObjectPtr distance = Object("Stng/Units/Distance");
+  EXPECT_EQ(model->GetGroupValue("Stng/Units/Distance", L"F4"), L"LENGTH_US_FEET");
+  EXPECT_EQ(model->GetGroupValue("Stng/Units/Distance/LENGTH_US_FEET", L"F4"), L"on");
+  EXPECT_EQ(model->GetGroupValue("Stng/Units/Distance", L"F3"), L"LENGTH_METRIC");
+  EXPECT_EQ(model->GetGroupValue("Stng/Common/System/Debug", L"F3"), L"on");
+  EXPECT_EQ(model->GetGroupValue("Stng/Nobody/Registered", L"F4"), L"");
+  EXPECT_EQ(model->GetCurrentGroup(), L"F2");
+  EXPECT_EQ(distance->GetValue(), L"LENGTH_METRIC");
+  EXPECT_EQ(Object("Stng/Units/Distance"), distance);
+  EXPECT_EQ(model->LiveObjectCount(), 1u);
+}
+
+TEST_F(SettingObjectModelTest, SwitchingTheGroupRollsBackAndShowsTheNewGroup) {
+  Write("data/KP4Settings.ini",
+        "[F3]\nStng/Survey/Comment=in three\nStng/Antenna/Height=1.5\n"
+        "[Common]\nStng/Common/System/Debug=on\n");
+  Reopen();
+  RecordingObserver observer;
+  for (const char* id : {"Stng/Survey/Comment", "Stng/Common/System/Debug", "Stng/Antenna/Height"})
+    model->GetObserverHandler()->Subscribe(id, &observer);
+  Set("Stng/Survey/Comment", L"pending in two", kDeferChange);
+  Set("Stng/Temporary/SaveRecallSetting/SettingName", L"temp", kStoreWithoutMapping);
+
+  model->SetCurrentGroup(L"F3");
+  EXPECT_EQ(model->GetCurrentGroup(), L"F3");
+  EXPECT_EQ(Value("Stng/Survey/Comment"), L"in three");
+  EXPECT_EQ(Value("Stng/Antenna/Height"), L"1.5");
+  EXPECT_EQ(Value("Stng/Common/System/Debug"), L"on");
+  EXPECT_EQ(Value("Stng/Temporary/SaveRecallSetting/SettingName"), L"temp");
+  EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 1);
+  EXPECT_EQ(observer.Calls("Stng/Common/System/Debug"), 0);
+
+  model->SetCurrentGroup(L"F2");
+  EXPECT_EQ(Value("Stng/Survey/Comment"), L"");  // the pending change was rolled back, not carried
+  model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+TEST_F(SettingObjectModelTest, OnlyTheFiveGroupNamesAreAccepted) {
+  for (const wchar_t* refused : {L"", L"F0", L"F6", L"GROUP", L"Common", L"f3", L"F3 "}) {
+    model->SetCurrentGroup(refused);
+    EXPECT_EQ(model->GetCurrentGroup(), L"F2") << Util::WideToUtf8(refused);
+  }
+  model->SetCurrentGroup(L"F5");
+  EXPECT_EQ(model->GetCurrentGroup(), L"F5");
+}
+
+TEST_F(SettingObjectModelTest, EveryStartIsInGroupTwo) {
+  model->SetCurrentGroup(L"F4");
+  Reopen();
+  EXPECT_EQ(model->GetCurrentGroup(), L"F2");
+}
+
+TEST_F(SettingObjectModelTest, ExportCommitsFirstAndImportMapsOldAndNewSettings) {
+  Set("Stng/Common/System/Debug", L"on", kStoreWithoutMapping);  // an export needs "Common"
+  Set("Stng/Common/System/Debug", L"off", kStoreWithoutMapping);
+  Set("Stng/Survey/Comment", L"exported", kDeferChange);
+  ASSERT_TRUE(model->SaveTo(DataPath("Settings/job.ini")));
+  EXPECT_NE(Read("data/Settings/job.ini").find("Stng/Survey/Comment=exported"), std::string::npos);
+  queue.RunAll();
+  MapperLog::Instance().Clear();
+
+  // The store holds a non-default distance that the file does not mention; the file holds the
+  // debug switch, whose setting was at its default.
+  Set("Stng/Units/Distance", L"LENGTH_US_FEET", kStoreWithoutMapping);
+  Write("data/Settings/recall.ini",
+        "[FN]\nStng/Survey/Comment=recalled\n[Common]\nStng/Common/System/Debug=on\n");
+  ASSERT_TRUE(model->LoadFrom(DataPath("Settings/recall.ini")));
+  EXPECT_EQ(Value("Stng/Survey/Comment"), L"recalled");
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_METRIC");
+  EXPECT_EQ(Value("Stng/Common/System/Debug"), L"on");
+  queue.RunAll();
+  std::vector<std::string> mapped = MapperIds();
+  std::sort(mapped.begin(), mapped.end());
+  EXPECT_EQ(mapped, (std::vector<std::string>{"Stng/Common/System/Debug", "Stng/Survey/Comment",
+                                              "Stng/Units/Distance"}));
+  EXPECT_FALSE(model->LoadFrom(DataPath("Settings/missing.ini")));
+}
+
+TEST_F(SettingObjectModelTest, ResetLeavesDefaultsAndMapsExactlyTheNonDefaultStoredSettings) {
+  Set("Stng/Units/Distance", L"LENGTH_US_FEET", kStoreWithoutMapping);
+  Set("Stng/Common/System/Debug", L"on", kStoreWithoutMapping);
+  Set("Stng/Survey/Comment", L"x", kStoreWithoutMapping);
+  Set("Stng/Survey/Comment", L"", kStoreWithoutMapping);  // stored, but its default
+  Set("Stng/Temporary/SaveRecallSetting/SettingName", L"kept", kDeferChange);
+  model->ResetToDefaults(true);
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_METRIC");
+  EXPECT_EQ(Value("Stng/Common/System/Debug"), L"off");
+  EXPECT_EQ(Value("Stng/Temporary/SaveRecallSetting/SettingName"), L"");  // rolled back first
+  std::vector<std::string> mapped = MapperIds();                          // run at once: nothing is queued
+  std::sort(mapped.begin(), mapped.end());
+  EXPECT_EQ(mapped, (std::vector<std::string>{"Stng/Common/System/Debug", "Stng/Units/Distance"}));
+  EXPECT_EQ(queue.GetPendingCount(), 0u);
+}
+
+TEST_F(SettingObjectModelTest, DeviceFileSwitchReloadsDeviceSettingsAndExportsOneMergedFile) {
+  Set("Stng/Antenna/Height", L"1.1", kStoreWithoutMapping);
+  Set("Stng/Survey/Comment", L"main", kStoreWithoutMapping);
+  Set("Stng/Common/System/SettingsName", L"job", kStoreWithoutMapping);
+  RecordingObserver observer;
+  model->GetObserverHandler()->Subscribe("Stng/Antenna/Height", &observer);
+
+  const std::string subDb = Host("data/Settings/SubDB");
+  model->UseDeviceSettingsFile(subDb, "Receiver 1");
+  EXPECT_EQ(Value("Stng/Antenna/Height"), L"+7.2");
+  EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 1);
+  model->UseDeviceSettingsFile(subDb, "Receiver 1");
+  EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 1);
+
+  Set("Stng/Antenna/Height", L"2.2", kStoreWithoutMapping);
+  EXPECT_NE(Read("data/Settings/SubDB/Receiver 1.ini").find("Height=2.2"), std::string::npos);
+  ASSERT_TRUE(model->SaveTo(DataPath("Settings/merged.ini")));
+  const std::string merged = Read("data/Settings/merged.ini");
+  EXPECT_NE(merged.find("Stng/Antenna/Height=2.2"), std::string::npos);
+  EXPECT_NE(merged.find("Stng/Survey/Comment=main"), std::string::npos);
+
+  Write("data/Settings/in.ini", "[FN]\nStng/Antenna/Height=3.3\nStng/Survey/Comment=imported\n[Common]\n");
+  ASSERT_TRUE(model->LoadFrom(DataPath("Settings/in.ini")));
+  EXPECT_NE(Read("data/Settings/SubDB/Receiver 1.ini").find("Height=3.3"), std::string::npos);
+  EXPECT_EQ(MainFile().find("Height=3.3"), std::string::npos);
+  EXPECT_NE(MainFile().find("Stng/Survey/Comment=imported"), std::string::npos);
+
+  model->DropDeviceSettingsFile();
+  EXPECT_EQ(Value("Stng/Antenna/Height"), L"1.1");
+  EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 4);
+  model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+TEST_F(SettingObjectModelTest, ObjectsHeldPastTheModelStayHarmless) {
+  Settings::SettingObjectPtr comment = Object("Stng/Survey/Comment");
+  Settings::SettingObjectPtr item = Object("Stng/Units/Distance/LENGTH_METRIC");
+  comment->SetValue(L"before", kDeferChange);
+  Release();
+  comment->SetValue(L"after", kDeferChange);
+  EXPECT_EQ(comment->GetValue(), L"after");
+  EXPECT_EQ(item->GetValue(), L"off");
+  comment.reset();
+  item.reset();  // the last releases reach no destroyed model (the sanitizers watch)
+}
+
+TEST_F(SettingObjectModelTest, QueuedMapperOutlivingTheModelFindsNoModel) {
+  Set("Stng/Units/Distance", L"LENGTH_US_FEET", Settings::kStoreAndMap);
+  ASSERT_EQ(queue.GetPendingCount(), 1u);
+  Release();
+  EXPECT_EQ(queue.RunAll(), 1);
+  ASSERT_EQ(MapperLog::Instance().Runs().size(), 1u);
+  EXPECT_FALSE(MapperLog::Instance().Runs()[0].hadModel);
+  EXPECT_EQ(MapperLog::Instance().Runs()[0].values[0], L"LENGTH_US_FEET");
+}
+
+}  // namespace
+}  // namespace SettingsTest
