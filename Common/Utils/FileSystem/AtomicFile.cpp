@@ -45,13 +45,14 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& hostPath, const std::string& content) {
+bool WriteFileAtomically(const std::string& hostPath, const std::string& content, unsigned mode) {
   if (hostPath.empty()) {
     SetLastError(WinError::InvalidName);
     return false;
   }
   const std::string temporary = TemporaryNameFor(hostPath);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) {
     SetLastErrorFromErrno();
     return false;

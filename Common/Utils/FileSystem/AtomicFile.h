@@ -9,9 +9,11 @@
 namespace Util {
 namespace FileSystem {
 
-// hostPath is a path of this machine (device paths are mapped by the caller). False when any
-// step failed; the target is then untouched and no temporary file is left behind.
-bool WriteFileAtomically(const std::string& hostPath, const std::string& content);
+// hostPath is a path of this machine (device paths are mapped by the caller). The new file gets
+// `mode` (less the umask) from the moment it exists, so a file created 0600 is never readable by
+// others. False when any step failed; the target is then untouched and no temporary file is left
+// behind.
+bool WriteFileAtomically(const std::string& hostPath, const std::string& content, unsigned mode = 0666);
 
 }  // namespace FileSystem
 }  // namespace Util

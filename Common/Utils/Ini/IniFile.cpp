@@ -85,8 +85,8 @@ std::string IniFile::ToText() const {
   return text;
 }
 
-bool IniFile::Save(const std::wstring& path) const {
-  return FileSystem::WriteFileAtomically(ToHostPathUtf8(path), ToText());
+bool IniFile::Save(const std::wstring& path, unsigned mode) const {
+  return FileSystem::WriteFileAtomically(ToHostPathUtf8(path), ToText(), mode);
 }
 
 std::wstring IniFile::GetValue(const std::wstring& section, const std::wstring& key,

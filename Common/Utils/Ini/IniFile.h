@@ -40,7 +40,8 @@ class IniFile {
   // cannot be opened leaves the object empty and gives false.
   bool Load(const std::wstring& path);
   // Writes the whole content; false when the file could not be written completely.
-  bool Save(const std::wstring& path) const;
+  // `mode` is the new file's permission bits (less the umask).
+  bool Save(const std::wstring& path, unsigned mode = 0666) const;
 
   // The key's value, or the default when the section or the key is missing; creates nothing.
   std::wstring GetValue(const std::wstring& section, const std::wstring& key,
