@@ -1,0 +1,138 @@
+#pragma once
+// The simulated GNSS board without any I/O: its parameter tree, its ports with their output
+// lists, its file memory, the command language it answers, the epochs it sends and the faults
+// the scenario makes it commit. Channels hand it the bytes they receive and give it a link to
+// send on; everything runs on the simulator's thread.
+
+#include "BlockSender.h"
+#include "CommandLine.h"
+#include "EpochModel.h"
+#include "EpochWriter.h"
+#include "FileStore.h"
+#include "IPortSession.h"
+#include "MessageSpec.h"
+#include "ParameterTree.h"
+#include "Scenario.h"
+#include "Transcript.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GnssSim {
+
+class IBoardLink {
+ public:
+  virtual void Send(const std::string& bytes) = 0;
+  // Drops the connection (a socket closes; a serial line cannot and only notes it).
+  virtual void Close() = 0;
+
+ protected:
+  ~IBoardLink() = default;
+};
+
+class Board {
+ public:
+  Board(const Scenario& scenario, Transcript& transcript);
+
+  // A board port ("dev/ser/a"); serial ports start at the scenario's rate.
+  void AddPort(const std::string& portKey);
+  bool HasPort(const std::string& portKey) const { return ports_.count(portKey) != 0; }
+  void Attach(const std::string& portKey, IBoardLink* link);
+  void Detach(const std::string& portKey);
+
+  // Sets the time origin and applies the scenario's start state.
+  void Start(std::int64_t nowMs);
+  void OnInput(const std::string& portKey, const std::string& bytes, std::int64_t nowMs);
+  void Tick(std::int64_t nowMs);
+
+  // The line settings the board uses on a port (they change after the reply to the "set").
+  int LineRate(const std::string& portKey) const;
+  bool LineFlowControl(const std::string& portKey) const;
+  FlowWiring Wiring() const { return scenario_.flow; }
+  const Scenario& GetScenario() const { return scenario_; }
+
+  std::string Parameter(const std::string& path) const;
+  void SetParameter(const std::string& path, const std::string& value);
+  void Note(const std::string& portKey, const std::string& text, std::int64_t nowMs);
+  std::int64_t ElapsedMs(std::int64_t nowMs) const { return nowMs - originMs_; }
+  bool IsSilent(std::int64_t nowMs) const;
+  // Hands a port to another protocol until the session ends (the seam for the boot loader and
+  // the firmware upload); false for an unknown port.
+  bool TakeOver(const std::string& portKey, std::unique_ptr<IPortSession> session, std::int64_t nowMs);
+
+ private:
+  struct Port {
+    std::string key;
+    IBoardLink* link = nullptr;
+    std::string lineBuffer;
+    std::vector<MessageItem> output;
+    std::unique_ptr<IPortSession> transfer;
+    int lineRate = 0;
+    bool lineFlow = false;
+  };
+  struct Outcome {
+    bool ok = true;
+    std::string text;
+    bool isValue = false;  // a "print" answer: sent also for an untagged command
+    std::function<void()> after;
+  };
+  struct Delayed {
+    std::int64_t dueMs;
+    std::string port;
+    std::string bytes;
+    std::function<void()> after;
+  };
+  struct CountedFault {
+    int remaining;
+    std::string match;
+    int delayMs;
+  };
+
+  static Outcome Failure(const std::string& text);
+  void HandleLine(Port& port, const std::string& line, std::int64_t nowMs);
+  Outcome Execute(Port& port, const Statement& statement, std::int64_t nowMs);
+  Outcome Print(Port& port, const std::string& path);
+  Outcome Set(Port& port, const std::string& args);
+  Outcome EnableOutput(Port& port, const std::string& args, bool enable);
+  Outcome StartDownload(Port& port, const std::string& args, std::int64_t nowMs);
+  Outcome Remove(Port& port, const std::string& args, std::int64_t nowMs);
+  Outcome Init(Port& port, const std::string& args, std::int64_t nowMs);
+  void Reply(Port& port, const ReceivedLine& line, const Outcome& outcome, std::int64_t nowMs);
+  void Send(Port& port, const std::string& bytes, std::int64_t nowMs);
+  void EmitEpochs(std::int64_t nowMs);
+  void EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs);
+  void ActivateFaults(std::int64_t nowMs);
+  void Reboot(std::int64_t nowMs);
+  void EndTransferIfOver(Port& port, std::int64_t nowMs);
+  void ApplyScenarioParameters();
+  bool CorruptNext();
+  int EpochIntervalMs() const;
+  Port* FindPort(const std::string& path);
+  std::string MapKey(const Port& port, const std::string& key) const;
+  EpochWriterOptions WriterOptions() const;
+
+  const Scenario& scenario_;
+  Transcript& transcript_;
+  EpochModel model_;
+  ParameterTree parameters_;
+  FileStore files_;
+  std::map<std::string, Port> ports_;
+  std::vector<Delayed> delayed_;
+  std::vector<bool> faultFired_;
+  std::vector<CountedFault> errorFaults_;
+  std::vector<CountedFault> slowFaults_;
+  int corruptRemaining_ = 0;
+  std::int64_t silenceUntilMs_ = -1;
+  std::int64_t originMs_ = 0;
+  std::int64_t lastNowMs_ = 0;
+  std::int64_t nextEpochGpsMs_ = -1;
+  int scheduledIntervalMs_ = 0;
+  bool poweredOff_ = false;
+  bool started_ = false;
+};
+
+}  // namespace GnssSim

@@ -1,0 +1,36 @@
+#pragma once
+// Computes the epoch the board reports at a given time of the scenario: the position on the
+// track with noise of the scenario's accuracy, the tracked satellites with their geometry, the
+// dilutions of precision of the used ones, and the solution type.
+
+#include "EpochSnapshot.h"
+#include "Scenario.h"
+
+#include <cstdint>
+
+namespace GnssSim {
+
+class EpochModel {
+ public:
+  explicit EpochModel(const Scenario& scenario);
+
+  // The first epoch instant (GPS ms) at or after the scenario start, on the epoch grid.
+  std::int64_t FirstEpochGpsMs(int intervalMs) const;
+  std::int64_t StartGpsMs() const { return startGpsMs_; }
+
+  // The epoch at a GPS instant (normally on the epoch grid).
+  EpochSnapshot At(std::int64_t gpsMs) const;
+
+ private:
+  void FillPosition(double elapsedS, std::uint64_t noiseIndex, EpochSnapshot& epoch) const;
+  void FillSatellites(double elapsedS, EpochSnapshot& epoch) const;
+  const AccuracyStep& AccuracyAt(double elapsedS) const;
+
+  const Scenario& scenario_;
+  std::int64_t startGpsMs_;
+};
+
+// WGS-84 geodetic (degrees, metres) to earth-centred coordinates.
+void GeodeticToEcef(double latitudeDeg, double longitudeDeg, double heightM, double ecef[3]);
+
+}  // namespace GnssSim

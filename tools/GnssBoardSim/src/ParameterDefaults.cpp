@@ -1,0 +1,104 @@
+#include "ParameterDefaults.h"
+
+namespace GnssSim {
+
+const std::vector<std::string>& SerialRates() {
+  static const std::vector<std::string> rates = {"1500000", "921600", "460800", "230400", "115200", "57600",
+                                                 "38400",   "19200",  "9600",   "4800",   "2400",   "1200"};
+  return rates;
+}
+
+const std::vector<ParameterDefinition>& DefaultParameters() {
+  using K = ValueKind;
+  static const std::vector<std::string> timeScales = {"gps", "glo", "utcusno", "utcsu"};
+  static const std::vector<std::string> edges = {"rise", "fall"};
+  static const std::vector<ParameterDefinition> table = {
+      // Identity and versions.
+      {"rcv/id", "YQSIM0001", K::ReadOnly, {}},
+      {"rcv/sn", "SIM00000001", K::ReadOnly, {}},
+      {"rcv/model", "ZK_YQ", K::ReadOnly, {}},
+      {"rcv/vendor", "KELVO", K::ReadOnly, {}},
+      {"rcv/ver/board", "ZK_YQ_5", K::ReadOnly, {}},
+      {"rcv/ver/main", "3.5.10 Jan,12,2012", K::ReadOnly, {}},
+      {"rcv/ver/father", "2.1.4", K::ReadOnly, {}},
+      {"rcv/ver/hw", "2", K::ReadOnly, {}},
+      {"rcv/ver/boot", "3", K::ReadOnly, {}},
+      {"opts/RCVT/cur", "0", K::ReadOnly, {}},
+      {"stat/fsinit", "{12,12}", K::ReadOnly, {}},
+      // Status the program polls.
+      {"ant/curinp", "int", K::ReadOnly, {}},
+      {"ant/inp", "auto", K::Choice, {"int", "ext", "auto"}},
+      {"pwr/board", "on", K::ReadOnly, {}},
+      {"pwr/thermo", "36.50", K::ReadOnly, {}},
+      {"pwr:on", "{ext,12.10,on}", K::ReadOnly, {}},
+      {"dev/thermo/out", "41.25", K::ReadOnly, {}},
+      {"dev/blk/a/size", "1073741824", K::ReadOnly, {}},
+      {"rover/base/stid/got", "0", K::ReadOnly, {}},
+      {"rover/base/pos/got/gps/valid", "off", K::ReadOnly, {}},
+      {"rover/base/pos/got/gps/geo", "{UNDEF}", K::ReadOnly, {}},
+      {"cur/file/a", "", K::ReadOnly, {}},
+      {"cur/file/b", "", K::ReadOnly, {}},
+      // Start of output.
+      {"pos/pd/mode", "extrap", K::Choice, {"extrap", "delay"}},
+      {"dev/event/a/in", "off", K::OnOff, {}},
+      {"ref/ant/id", "", K::Text, {}},
+      {"pos/orient", "off", K::OnOff, {}},
+      {"pos/mode/cur", "sp", K::Choice, {"sp", "pd", "cd"}},
+      // Tracking loops, timing and frequency.
+      {"raw/pll/band", "25", K::Real, {}},
+      {"raw/cll/band", "3", K::Real, {}},
+      {"raw/plls/band", "3", K::Real, {}},
+      {"raw/clls/band", "3", K::Real, {}},
+      {"raw/gdplls/band", "3", K::Real, {}},
+      {"raw/gdclls/band", "3", K::Real, {}},
+      {"dev/pps/a/time", "gps", K::Choice, timeScales},
+      {"dev/event/a/time", "gps", K::Choice, timeScales},
+      {"raw/time/ref", "gps", K::Choice, {"gps", "glo"}},
+      {"dev/pps/a/edge", "rise", K::Choice, edges},
+      {"dev/event/a/edge", "rise", K::Choice, edges},
+      {"dev/pps/a/out", "off", K::OnOff, {}},
+      {"dev/pps/a/per/ms", "1000", K::Integer, {}},
+      {"dev/pps/a/len", "1000", K::Integer, {}},
+      {"dev/pps/a/offs/ms", "0", K::Integer, {}},
+      {"frq/mode", "off", K::Choice, {"off", "use", "gen"}},
+      {"frq/in/frq", "10", K::Integer, {}},
+      {"frq/out/frq", "10", K::Integer, {}},
+      // Positioning.
+      {"pos/pd/aflevel", "medium", K::Choice, {"low", "medium", "high"}},
+      {"ref/ant/arpoffs/height", "0", K::Real, {}},
+      {"ref/ant/offs/height", "0", K::Real, {}},
+      {"ref/pos//geo", "{UNDEF}", K::Text, {}},
+      {"ref/arp//geo", "{UNDEF}", K::Text, {}},
+      {"ref/avg/mode", "off", K::OnOff, {}},
+      {"pos/pd/ref/pos/geo", "{UNDEF}", K::ReadOnly, {}},
+      {"pos/pd/numeng", "1", K::ReadOnly, {}},
+      {"pos/pd/rtkpout", "extrap", K::ReadOnly, {}},
+      {"rtcm3/rover/transform:on", "{off}", K::ReadOnly, {}},
+      {"pos/pd/rtkpreset", "off", K::OnOff, {}},
+      {"pos/pd/rtkplus", "stop", K::Choice, {"start", "stop"}},
+      {"pos/pd/reset", "off", K::OnOff, {}},
+      {"pos/pd/se", "off", K::OnOff, {}},
+      {"pos/pd/wl", "off", K::OnOff, {}},
+      {"pos/pd/check", "0", K::Integer, {}},
+      {"pos/pd/maxsat", "24", K::Integer, {}},
+      {"pos/pd/textr", "30", K::Real, {}},
+      {"pos/sys", "{y,y,n,y}", K::FieldList, {}},
+      {"lock/gps/sat", "n", K::YesNo, {}},
+      {"lock/glo/fcn", "n", K::YesNo, {}},
+      {"lock/gal/giove", "n", K::YesNo, {}},
+      {"lock/sbas/sat", "n", K::YesNo, {}},
+      {"lock/elm", "5", K::Integer, {}},
+      {"out/minsvs/cur/file/a", "4", K::Integer, {}},
+      {"agc/percents", "50", K::Integer, {}},
+      {"ajm/mode", "off", K::OnOff, {}},
+      {"pos/msint", "1000", K::Integer, {}},
+      {"raw/msint", "1000", K::Integer, {}},
+      {"asic/frq", "16.368", K::Real, {}},
+      {"asic/curfrq", "16.368", K::ReadOnly, {}},
+      {"dev/compass/calibr", "off", K::OnOff, {}},
+      {"power", "on", K::Choice, {"on", "off"}},
+  };
+  return table;
+}
+
+}  // namespace GnssSim

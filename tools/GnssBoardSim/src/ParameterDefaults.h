@@ -1,0 +1,15 @@
+#pragma once
+// The parameters a fresh board reports, with the values a production board of type "ZK_YQ"
+// gives (identity, versions, memory, power and temperatures, output and tracking settings).
+
+#include "ParameterTree.h"
+
+#include <vector>
+
+namespace GnssSim {
+
+const std::vector<ParameterDefinition>& DefaultParameters();
+// Baud rates the board's serial ports accept.
+const std::vector<std::string>& SerialRates();
+
+}  // namespace GnssSim

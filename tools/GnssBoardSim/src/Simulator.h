@@ -1,0 +1,88 @@
+#pragma once
+// A simulated GNSS board on its own thread: the board of a scenario behind one or more channels
+// (serial lines on pseudo-terminals, TCP consoles on loopback, local "sharedmem" sockets).
+// Channels are added before Start. Everything the board receives and sends is in the transcript.
+//
+//   GnssSim::Scenario scenario;               // or LoadScenarioFile
+//   auto clock = std::make_shared<GnssSim::ManualSimClock>();
+//   GnssSim::Simulator sim(scenario, clock);
+//   const std::string pty = sim.AddSerialChannel();   // "/dev/pts/N", board port "dev/ser/a"
+//   sim.Start();
+//   clock->Advance(1000);                      // one epoch later, without sleeping
+
+#include "Board.h"
+#include "Scenario.h"
+#include "SimClock.h"
+#include "Transcript.h"
+
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace GnssSim {
+
+class Channel;
+class SerialChannel;
+
+class Simulator : private IRunnable {
+ public:
+  // Without a clock the board runs on the steady clock.
+  explicit Simulator(Scenario scenario, std::shared_ptr<ISimClock> clock = nullptr);
+  ~Simulator() override;
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  // Board port paths look like "/dev/ser/a"; an empty one takes the next free port of the kind.
+  // The device path of the pseudo-terminal, empty on failure. With a map name ("COM0") the
+  // program's port map points that name at the terminal for as long as the simulator lives.
+  std::string AddSerialChannel(const std::string& portPath = "", const std::wstring& mapName = L"");
+  // The TCP port listened on at 127.0.0.1 (0: pick one), 0 on failure.
+  int AddTcpChannel(int port = 0, const std::string& portPath = "");
+  // A "sharedmem:NAME" channel; GTA1, GTA2 and GTA3 default to the ports a, b and c.
+  bool AddLocalChannel(const std::wstring& name, const std::string& portPath = "");
+
+  bool Start();
+  void Stop();
+  bool IsRunning() const;
+
+  Transcript& GetTranscript() { return transcript_; }
+  // The board port a channel serves ("dev/ser/a"), by the order channels were added.
+  std::vector<std::string> PortKeys() const;
+  std::vector<std::string> Describe() const;
+  std::string Parameter(const std::string& path);
+  void SetParameter(const std::string& path, const std::string& value);
+  // Runs `action` on the board's thread state, with the board locked.
+  void WithBoard(const std::function<void(Board&)>& action);
+  // Makes the board's thread look at once (clock jumps, tests).
+  void Wake();
+  // Waits until the board's thread has looked at every channel twice more, so that what a test
+  // did to a line before is seen as the line's state (real time, at most a second).
+  bool Sync();
+
+ private:
+  void Run() override;
+  std::string NextPortKey(const std::string& kind, const std::string& requested);
+  void ServiceOnce();
+
+  Scenario scenario_;
+  std::shared_ptr<ISimClock> clock_;
+  Transcript transcript_;
+  Board board_;
+  std::vector<std::unique_ptr<Channel>> channels_;
+  std::vector<std::wstring> mappedNames_;
+  mutable std::mutex lock_;
+  int wakeFd_ = -1;
+  std::condition_variable serviced_;
+  std::uint64_t serviceCount_ = 0;
+  std::unique_ptr<Util::Thread> thread_;
+  bool started_ = false;
+};
+
+}  // namespace GnssSim
