@@ -5,13 +5,43 @@
 namespace SpacialReferencing {
 namespace {
 
-template <typename Adapter, typename Record>
-void appendAll(Adapter& adapter, std::vector<Record>& list) {
+// Every statement of the holder, in one list so that opening and closing cannot miss one.
+template <typename Action>
+void forEachAdapter(PelmorFactoryExtension& holder, Action action) {
+  action(holder.localizedNames);
+  action(holder.geoidsAll);
+  action(holder.geoidsByVerticalSystem);
+  action(holder.coordinateSystemById);
+  action(holder.transformationFromTo);
+  action(holder.transformationFrom);
+  action(holder.transformationTo);
+  action(holder.transformationById);
+  action(holder.ellipsoidById);
+  action(holder.primeMeridianById);
+  action(holder.parametersByModelId);
+  action(holder.valueByParameterId);
+}
+
+// The first row for the keys, or an empty record; the statement is reset for the next lookup.
+template <typename Record, typename Adapter, typename... Keys>
+Record fetchOne(Adapter& adapter, Keys... keys) {
+  Record record;
+  adapter.bind(keys...);
+  adapter.fetch(record);
+  adapter.reset();
+  return record;
+}
+
+// Appends every row for the keys; keys that do not bind append nothing.
+template <typename Adapter, typename Record, typename... Keys>
+void appendMatching(Adapter& adapter, std::vector<Record>& list, Keys... keys) {
+  if (!adapter.bind(keys...)) return;
   Record record;
   while (adapter.fetch(record)) {
     list.push_back(record);
     record = Record();
   }
+  adapter.reset();
 }
 
 }  // namespace
@@ -25,85 +55,43 @@ PelmorFactoryExtension::PelmorFactoryExtension(const char* utf8Path) {
     database = nullptr;
     return;
   }
-  localizedNames.prepare(database);
-  geoidsAll.prepare(database);
-  geoidsByVerticalSystem.prepare(database);
-  coordinateSystemById.prepare(database);
-  transformationFromTo.prepare(database);
-  transformationFrom.prepare(database);
-  transformationTo.prepare(database);
-  transformationById.prepare(database);
-  ellipsoidById.prepare(database);
-  primeMeridianById.prepare(database);
-  parametersByModelId.prepare(database);
-  valueByParameterId.prepare(database);
+  forEachAdapter(*this, [this](auto& adapter) { adapter.prepare(database); });
 }
 
 PelmorFactoryExtension::~PelmorFactoryExtension() {
   // Every statement is finalized before the connection closes.
-  localizedNames.finalize();
-  geoidsAll.finalize();
-  geoidsByVerticalSystem.finalize();
-  coordinateSystemById.finalize();
-  transformationFromTo.finalize();
-  transformationFrom.finalize();
-  transformationTo.finalize();
-  transformationById.finalize();
-  ellipsoidById.finalize();
-  primeMeridianById.finalize();
-  parametersByModelId.finalize();
-  valueByParameterId.finalize();
+  forEachAdapter(*this, [](auto& adapter) { adapter.finalize(); });
   if (database != nullptr) sqlite3_close(database);
 }
 
 CrsAdapters::CoordinateSystemRecord PelmorFactoryExtension::findCoordinateSystem(std::string_view systemId,
                                                                                  std::string_view systemZn) {
-  CrsAdapters::CoordinateSystemRecord record;
-  coordinateSystemById.bind(systemId, systemZn);
-  coordinateSystemById.fetch(record);
-  coordinateSystemById.reset();
-  return record;
+  return fetchOne<CrsAdapters::CoordinateSystemRecord>(coordinateSystemById, systemId, systemZn);
 }
 
 CrsAdapters::EllipsoidRecord PelmorFactoryExtension::findEllipsoid(std::string_view ellipsoidId) {
-  CrsAdapters::EllipsoidRecord record;
-  ellipsoidById.bind(ellipsoidId);
-  ellipsoidById.fetch(record);
-  ellipsoidById.reset();
-  return record;
+  return fetchOne<CrsAdapters::EllipsoidRecord>(ellipsoidById, ellipsoidId);
 }
 
 CrsAdapters::PrimeMeridianRecord PelmorFactoryExtension::findPrimeMeridian(std::string_view primeMeridianId) {
-  CrsAdapters::PrimeMeridianRecord record;
-  primeMeridianById.bind(primeMeridianId);
-  primeMeridianById.fetch(record);
-  primeMeridianById.reset();
-  return record;
+  return fetchOne<CrsAdapters::PrimeMeridianRecord>(primeMeridianById, primeMeridianId);
 }
 
 CrsAdapters::TransformationRecord PelmorFactoryExtension::findTransformation(
     std::string_view transformationId) {
-  CrsAdapters::TransformationRecord record;
-  transformationById.bind(transformationId);
-  transformationById.fetch(record);
-  transformationById.reset();
-  return record;
+  return fetchOne<CrsAdapters::TransformationRecord>(transformationById, transformationId);
 }
 
 void PelmorFactoryExtension::listTransformationsFrom(std::string_view systemId, std::string_view systemZn,
                                                      std::string_view verticalId, std::string_view verticalZn,
                                                      std::vector<CrsAdapters::TransformationRecord>& list) {
-  if (!transformationFrom.bind(systemId, systemZn, verticalId, verticalZn)) return;
-  appendAll(transformationFrom, list);
-  transformationFrom.reset();
+  appendMatching(transformationFrom, list, systemId, systemZn, verticalId, verticalZn);
 }
 
 void PelmorFactoryExtension::listTransformationsTo(std::string_view systemId, std::string_view systemZn,
                                                    std::string_view verticalId, std::string_view verticalZn,
                                                    std::vector<CrsAdapters::TransformationRecord>& list) {
-  if (!transformationTo.bind(systemId, systemZn, verticalId, verticalZn)) return;
-  appendAll(transformationTo, list);
-  transformationTo.reset();
+  appendMatching(transformationTo, list, systemId, systemZn, verticalId, verticalZn);
 }
 
 void PelmorFactoryExtension::listTransformationsBetween(
@@ -111,12 +99,8 @@ void PelmorFactoryExtension::listTransformationsBetween(
     std::string_view sourceVerticalZn, std::string_view targetId, std::string_view targetZn,
     std::string_view targetVerticalId, std::string_view targetVerticalZn,
     std::vector<CrsAdapters::TransformationRecord>& list) {
-  if (!transformationFromTo.bind(sourceId, sourceZn, sourceVerticalId, sourceVerticalZn, targetId, targetZn,
-                                 targetVerticalId, targetVerticalZn)) {
-    return;
-  }
-  appendAll(transformationFromTo, list);
-  transformationFromTo.reset();
+  appendMatching(transformationFromTo, list, sourceId, sourceZn, sourceVerticalId, sourceVerticalZn, targetId,
+                 targetZn, targetVerticalId, targetVerticalZn);
 }
 
 }  // namespace SpacialReferencing

@@ -1,5 +1,6 @@
 #include "PelmorLib/PelmorGeographic3dGeoid.h"
 
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "grids/GeoidGridLoader.h"
 
@@ -46,11 +47,8 @@ PelmorGeographic3dGeoid* PelmorGeographic3dGeoid::create() const { return new Pe
 
 namespace {
 
-std::unique_ptr<PelmorBase> build(const Scripts::ModelParameters& p) {
-  return std::make_unique<PelmorGeographic3dGeoid>(p.text("PAR_GEOID_MODEL_FILE").c_str());
-}
-
-const Scripts::ModelRegistration kRow("MDL_GEOGRAPHIC3D_GEOID", build);
+const Scripts::ModelRegistration kRow("MDL_GEOGRAPHIC3D_GEOID",
+                                      Scripts::geoidFileModel<PelmorGeographic3dGeoid>);
 
 }  // namespace
 }  // namespace SpacialReferencing

@@ -5,6 +5,7 @@
 
 #include "core/Nan.h"
 #include "core/NumericFunctions.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "grids/ByteReader.h"
 #include "grids/Egm96Synthesis.h"
@@ -118,12 +119,8 @@ PelmorGeographic3dToGravityrelatedheightEgm* PelmorGeographic3dToGravityrelatedh
 
 namespace {
 
-std::unique_ptr<PelmorBase> build(const Scripts::ModelParameters& p) {
-  return std::make_unique<PelmorGeographic3dToGravityrelatedheightEgm>(
-      p.text("PAR_GEOID_MODEL_FILE").c_str());
-}
-
-const Scripts::ModelRegistration kRow("MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_EGM", build);
+const Scripts::ModelRegistration kRow("MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_EGM",
+                                      Scripts::geoidFileModel<PelmorGeographic3dToGravityrelatedheightEgm>);
 
 }  // namespace
 }  // namespace SpacialReferencing

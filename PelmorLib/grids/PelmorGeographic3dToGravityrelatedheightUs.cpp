@@ -4,6 +4,7 @@
 
 #include "core/Nan.h"
 #include "core/NumericFunctions.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "grids/ByteReader.h"
 #include "grids/GridLoading.h"
@@ -109,11 +110,8 @@ PelmorGeographic3dToGravityrelatedheightUs* PelmorGeographic3dToGravityrelatedhe
 
 namespace {
 
-std::unique_ptr<PelmorBase> build(const Scripts::ModelParameters& p) {
-  return std::make_unique<PelmorGeographic3dToGravityrelatedheightUs>(p.text("PAR_GEOID_MODEL_FILE").c_str());
-}
-
-const Scripts::ModelRegistration kRow("MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_US", build);
+const Scripts::ModelRegistration kRow("MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_US",
+                                      Scripts::geoidFileModel<PelmorGeographic3dToGravityrelatedheightUs>);
 
 }  // namespace
 }  // namespace SpacialReferencing

@@ -1,5 +1,6 @@
 #include "PelmorLib/PelmorGridGeoid.h"
 
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "grids/GeoidGridLoader.h"
 
@@ -37,11 +38,7 @@ PelmorGridGeoid* PelmorGridGeoid::create() const { return new PelmorGridGeoid(""
 
 namespace {
 
-std::unique_ptr<PelmorBase> build(const Scripts::ModelParameters& p) {
-  return std::make_unique<PelmorGridGeoid>(p.text("PAR_GEOID_MODEL_FILE").c_str());
-}
-
-const Scripts::ModelRegistration kRow("MDL_GRID_GEOID", build);
+const Scripts::ModelRegistration kRow("MDL_GRID_GEOID", Scripts::geoidFileModel<PelmorGridGeoid>);
 
 }  // namespace
 }  // namespace SpacialReferencing

@@ -4,6 +4,7 @@
 
 #include "PelmorLib/PelmorCassiniSoldner.h"
 #include "PelmorLib/PelmorHyperbolicCassiniSoldner.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -55,6 +56,14 @@ bool inverseFromFootpoint(double a, double e2, double e1, double lambda0, double
   return true;
 }
 
+// The constants both classes keep: e^2, e1 of the footpoint series, e and the meridian arc M0.
+void originConstants(double a, double f, double phi0, double& e2, double& e1, double& e, double& M0) {
+  Projection::eccentricities(f, e2, e);
+  const double root = std::sqrt(1.0 - e2);
+  e1 = (1.0 - root) / (1.0 + root);
+  M0 = meridianArc(a, e2, phi0);
+}
+
 }  // namespace
 
 // ---- plain ----
@@ -69,11 +78,7 @@ PelmorCassiniSoldner::PelmorCassiniSoldner(double latitudeOfOrigin, double longi
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  const double root = std::sqrt(1.0 - e2_);
-  e1_ = (1.0 - root) / (1.0 + root);
-  e_ = std::sqrt(e2_);
-  M0_ = meridianArc(a_, e2_, phi0_);
+  originConstants(a_, f_, phi0_, e2_, e1_, e_, M0_);
 }
 
 bool PelmorCassiniSoldner::forward(double latitude, double longitude, double h, double& northing,
@@ -112,11 +117,7 @@ PelmorHyperbolicCassiniSoldner::PelmorHyperbolicCassiniSoldner(double latitudeOf
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  const double root = std::sqrt(1.0 - e2_);
-  e1_ = (1.0 - root) / (1.0 + root);
-  e_ = std::sqrt(e2_);
-  M0_ = meridianArc(a_, e2_, phi0_);
+  originConstants(a_, f_, phi0_, e2_, e1_, e_, M0_);
 }
 
 bool PelmorHyperbolicCassiniSoldner::forward(double latitude, double longitude, double h, double& northing,
@@ -163,18 +164,9 @@ PelmorHyperbolicCassiniSoldner* PelmorHyperbolicCassiniSoldner::create() const {
 namespace Scripts {
 namespace {
 
-template <typename Cassini>
-std::unique_ptr<PelmorBase> cassini(const ModelParameters& p) {
-  const auto el = p.ellipsoid();
-  return std::make_unique<Cassini>(p.number("PAR_LATITUDE_OF_NATURAL_ORIGIN"),
-                                   p.number("PAR_LONGITUDE_OF_NATURAL_ORIGIN"), p.number("PAR_FALSE_EASTING"),
-                                   p.number("PAR_FALSE_NORTHING"), el.semiMajorAxis, el.flattening,
-                                   el.primeMeridian);
-}
-
 const ModelRegistration kRows[] = {
-    {"MPR_CASSINI_SOLDNER", cassini<PelmorCassiniSoldner>},
-    {"MPR_HYPERBOLIC_CASSINI_SOLDNER", cassini<PelmorHyperbolicCassiniSoldner>},
+    {"MPR_CASSINI_SOLDNER", unscaledOriginModel<PelmorCassiniSoldner>},
+    {"MPR_HYPERBOLIC_CASSINI_SOLDNER", unscaledOriginModel<PelmorHyperbolicCassiniSoldner>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "PelmorLib/PelmorObliqueStereographic70.h"
 #include "PelmorLib/PelmorStereographicNetherlands.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -46,8 +47,7 @@ PelmorObliqueStereographic70::PelmorObliqueStereographic70(double latitudeOfOrig
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  Projection::eccentricities(f_, e2_, e_);
   R_ = sphereRadius(a_, e2_, phi0_);
   n_ = sphereExponent(phi0_, e2_);
   const double s0 = std::sin(phi0_);
@@ -93,18 +93,17 @@ bool PelmorObliqueStereographic70::inverse(double northing, double easting, doub
   const double chi = chi0 + 2.0 * std::atan2(y - x * std::tan(0.5 * j), twoRk);
   const double sinChi = std::sin(chi);
   const double psi = 0.5 * std::log((1.0 + sinChi) / (c_ * (1.0 - sinChi))) / n_;
-  double phi = 2.0 * std::atan(std::exp(psi)) - kHalfPi;
-  for (int step = 0; step < kMaxIterations; ++step) {
+  const auto next = [this, psi](double phi) {
     const double es = e_ * std::sin(phi);
     const double psiI =
         std::log(std::pow((1.0 - es) / (1.0 + es), 0.5 * e_) * std::tan(0.5 * phi + kQuarterPi));
-    const double next = phi - (psiI - psi) * std::cos(phi) * (1.0 - es * es) / (1.0 - e2_);
-    if (std::isnan(next)) break;
-    const bool settled = std::fabs(next - phi) <= kEpsgLatitudeTolerance;
-    phi = next;
-    if (settled) return Projection::accept(phi, lambda, latitude, longitude, height);
+    return phi - (psiI - psi) * std::cos(phi) * (1.0 - es * es) / (1.0 - e2_);
+  };
+  double phi = 2.0 * std::atan(std::exp(psi)) - kHalfPi;
+  if (!Projection::iterateLatitude(next, kEpsgLatitudeTolerance, kMaxIterations, phi)) {
+    return Projection::fail(latitude, longitude, height);
   }
-  return Projection::fail(latitude, longitude, height);
+  return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
 PelmorObliqueStereographic70* PelmorObliqueStereographic70::clone() const {
@@ -130,8 +129,7 @@ PelmorStereographicNetherlands::PelmorStereographicNetherlands(double latitudeOf
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  Projection::eccentricities(f_, e2_, e_);
   const double s0 = std::sin(phi0_);
   b0_ = std::atan2(s0 * std::sqrt((1.0 - e2_) / (1.0 - e2_ * s0 * s0)), std::cos(phi0_));
   cosB0_ = std::cos(b0_);
@@ -186,16 +184,15 @@ bool PelmorStereographicNetherlands::inverse(double northing, double easting, do
   const double dL = std::atan2(sinPsi * sinAlpha, cosB0_ * cosPsi - sinB0_ * sinPsi * cosAlpha);
   const double lambda = lambda0_ + dL / n_;
   const double q = (std::atanh(sinB) - m_) / n_;
-  double phi = 0.0;
-  for (int step = 0; step < kMaxIterations; ++step) {
+  const auto next = [this, q](double phi) {
     const double es = e_ * std::sin(phi);
-    const double next = 2.0 * std::atan(std::exp(q + 0.5 * e_ * std::log((1.0 + es) / (1.0 - es)))) - kHalfPi;
-    if (std::isnan(next)) break;
-    const bool settled = std::fabs(next - phi) <= kDutchLatitudeTolerance;
-    phi = next;
-    if (settled) return Projection::accept(phi, lambda, latitude, longitude, height);
+    return 2.0 * std::atan(std::exp(q + 0.5 * e_ * std::log((1.0 + es) / (1.0 - es)))) - kHalfPi;
+  };
+  double phi = 0.0;
+  if (!Projection::iterateLatitude(next, kDutchLatitudeTolerance, kMaxIterations, phi)) {
+    return Projection::fail(latitude, longitude, height);
   }
-  return Projection::fail(latitude, longitude, height);
+  return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
 PelmorStereographicNetherlands* PelmorStereographicNetherlands::clone() const {
@@ -211,17 +208,9 @@ PelmorStereographicNetherlands* PelmorStereographicNetherlands::create() const {
 namespace Scripts {
 namespace {
 
-template <typename Stereographic>
-std::unique_ptr<PelmorBase> doubleStereographic(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<Stereographic>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
-                                         o.falseNorthing, el.semiMajorAxis, el.flattening, el.primeMeridian);
-}
-
 const ModelRegistration kRows[] = {
-    {"MPR_OBLIQUE_STEREOGRAPHIC_70", doubleStereographic<PelmorObliqueStereographic70>},
-    {"MPR_STEREOGRAPHIC_NETHERLANDS", doubleStereographic<PelmorStereographicNetherlands>},
+    {"MPR_OBLIQUE_STEREOGRAPHIC_70", naturalOriginModel<PelmorObliqueStereographic70>},
+    {"MPR_STEREOGRAPHIC_NETHERLANDS", naturalOriginModel<PelmorStereographicNetherlands>},
 };
 
 }  // namespace

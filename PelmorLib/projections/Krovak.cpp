@@ -24,8 +24,7 @@ enum class Outcome { Done, Refused, Failed };
 void deriveConstants(double phiC, double phiP, double kP, double alphaC, double a, double f, double& e2,
                      double& e, double& B, double& n, double& r0, double& t0, double& cosAlpha,
                      double& sinAlpha) {
-  e2 = Projection::eccentricitySquared(f);
-  e = std::sqrt(e2);
+  Projection::eccentricities(f, e2, e);
   const double sinPhiC = std::sin(phiC);
   const double A = a * std::sqrt(1.0 - e2) / (1.0 - e2 * sinPhiC * sinPhiC);
   B = std::sqrt(1.0 + e2 * std::pow(std::cos(phiC), 4) / (1.0 - e2));

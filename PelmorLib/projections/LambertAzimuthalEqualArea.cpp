@@ -5,6 +5,7 @@
 
 #include "PelmorLib/PelmorLambertAzimuthalEqualArea.h"
 #include "PelmorLib/PelmorLambertAzimuthalEqualAreaSpherical.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -75,8 +76,7 @@ PelmorLambertAzimuthalEqualArea::PelmorLambertAzimuthalEqualArea(double latitude
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  Projection::eccentricities(f_, e2_, e_);
   sinPhi0_ = std::sin(phi0_);
   q0_ = authalicQ(sinPhi0_, e_, e2_);
   qP_ = authalicQ(1.0, e_, e2_);
@@ -213,14 +213,6 @@ PelmorLambertAzimuthalEqualAreaSpherical* PelmorLambertAzimuthalEqualAreaSpheric
 namespace Scripts {
 namespace {
 
-std::unique_ptr<PelmorBase> ellipsoidal(const ModelParameters& p) {
-  const auto el = p.ellipsoid();
-  return std::make_unique<PelmorLambertAzimuthalEqualArea>(
-      p.number("PAR_LATITUDE_OF_NATURAL_ORIGIN"), p.number("PAR_LONGITUDE_OF_NATURAL_ORIGIN"),
-      p.number("PAR_FALSE_EASTING"), p.number("PAR_FALSE_NORTHING"), el.semiMajorAxis, el.flattening,
-      el.primeMeridian);
-}
-
 std::unique_ptr<PelmorBase> spherical(const ModelParameters& p) {
   const auto el = p.ellipsoid();
   return std::make_unique<PelmorLambertAzimuthalEqualAreaSpherical>(
@@ -230,7 +222,7 @@ std::unique_ptr<PelmorBase> spherical(const ModelParameters& p) {
 }
 
 const ModelRegistration kRows[] = {
-    {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA", ellipsoidal},
+    {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA", unscaledOriginModel<PelmorLambertAzimuthalEqualArea>},
     {"MPR_LAMBERT_AZIMUTHAL_EQUAL_AREA_SPHERICAL", spherical},
 };
 

@@ -7,6 +7,7 @@
 #include "PelmorLib/PelmorLambertConicConformal2sp.h"
 #include "PelmorLib/PelmorLambertConicConformal2spBelgium.h"
 #include "PelmorLib/PelmorLambertConicConformalWestOrientated.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -33,6 +34,16 @@ double coneAngle(double dx, double dy, double n) {
   return n < 0.0 ? std::atan2(-dx, -dy) : std::atan2(dx, dy);
 }
 
+// m0, t0, the cone constant n = sin(phi0), F and r0 of the cone touching the parallel phi0 at scale k0.
+void tangentCone(double phi0, double e2, double e, double a, double k0, double& m0, double& t0, double& n,
+                 double& F, double& r0) {
+  m0 = parallelRatio(phi0, e2);
+  t0 = conformalT(phi0, e);
+  n = std::sin(phi0);
+  F = m0 / (n * std::pow(t0, n));
+  r0 = a * k0 * F * std::pow(t0, n);
+}
+
 bool nearPole(double phi, double tolerance) { return std::fabs(std::fabs(phi) - kHalfPi) < tolerance; }
 
 }  // namespace
@@ -52,13 +63,8 @@ PelmorLambertConicConformal1sp::PelmorLambertConicConformal1sp(double latitudeOf
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
-  m0_ = parallelRatio(phi0_, e2_);
-  t0_ = Projection::conformalT(phi0_, e_);
-  n_ = std::sin(phi0_);
-  F_ = m0_ / (n_ * std::pow(t0_, n_));
-  r0_ = a_ * k0_ * F_ * std::pow(t0_, n_);
+  eccentricities(f_, e2_, e_);
+  tangentCone(phi0_, e2_, e_, a_, k0_, m0_, t0_, n_, F_, r0_);
 }
 
 bool PelmorLambertConicConformal1sp::forward(double latitude, double longitude, double h, double& northing,
@@ -107,14 +113,9 @@ PelmorLambertConicConformalWestOrientated::PelmorLambertConicConformalWestOrient
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  eccentricities(f_, e2_, e_);
   sinPhi0_ = std::sin(phi0_);
-  m0_ = std::cos(phi0_) / std::sqrt(1.0 - e2_ * sinPhi0_ * sinPhi0_);
-  t0_ = Projection::conformalT(phi0_, e_);
-  n_ = sinPhi0_;
-  F_ = m0_ / (n_ * std::pow(t0_, n_));
-  r0_ = a_ * k0_ * F_ * std::pow(t0_, n_);
+  tangentCone(phi0_, e2_, e_, a_, k0_, m0_, t0_, n_, F_, r0_);
 }
 
 bool PelmorLambertConicConformalWestOrientated::forward(double latitude, double longitude, double h,
@@ -166,8 +167,7 @@ PelmorLambertConicConformal2sp::PelmorLambertConicConformal2sp(
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  eccentricities(f_, e2_, e_);
   m1_ = parallelRatio(phi1_, e2_);
   m2_ = parallelRatio(phi2_, e2_);
   t1_ = Projection::conformalT(phi1_, e_);
@@ -226,8 +226,7 @@ PelmorLambertConicConformal2spBelgium::PelmorLambertConicConformal2spBelgium(
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  eccentricities(f_, e2_, e_);
   m1_ = parallelRatio(phi1_, e2_);
   m2_ = parallelRatio(phi2_, e2_);
   const double t1 = conformalT(std::sin(phi1_));
@@ -266,16 +265,16 @@ bool PelmorLambertConicConformal2spBelgium::inverse(double northing, double east
   const double r = std::copysign(std::hypot(dE, x), n_);
   const double theta = coneAngle(dE, x, n_);
   const double t = std::exp(std::log(r / a_ / F_) / n_);
+  const auto next = [this, t](double p) {
+    const double es = e_ * std::sin(p);
+    return kHalfPi - 2.0 * std::atan(std::exp(0.5 * e_ * std::log((1.0 - es) / (1.0 + es))) * t);
+  };
   double phi = kHalfPi - 2.0 * std::atan(t);
   // On the equator the conformal and the geodetic latitude coincide: no step is needed there.
-  bool settled = std::fabs(phi) <= kTwoParallelTolerance;
-  for (int step = 0; step < kBelgiumMaxSteps && !settled; ++step) {
-    const double es = e_ * std::sin(phi);
-    const double next = kHalfPi - 2.0 * std::atan(std::exp(0.5 * e_ * std::log((1.0 - es) / (1.0 + es))) * t);
-    settled = std::fabs(next - phi) <= kTwoParallelTolerance;
-    phi = next;
+  const bool onEquator = std::fabs(phi) <= kTwoParallelTolerance;
+  if (!onEquator && !iterateLatitude(next, kTwoParallelTolerance, kBelgiumMaxSteps, phi)) {
+    return fail(latitude, longitude, height);
   }
-  if (!settled) return fail(latitude, longitude, height);
   const double lambda = nearPole(phi, kBelgiumPoleTolerance) ? lambdaF_ : theta / n_ + lambdaF_;
   return accept(phi, lambda, latitude, longitude, height);
 }
@@ -295,14 +294,6 @@ namespace {
 
 using Model = std::unique_ptr<PelmorBase>;
 
-template <typename OneParallel>
-Model oneParallel(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<OneParallel>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
-                                       o.falseNorthing, el.semiMajorAxis, el.flattening, el.primeMeridian);
-}
-
 template <typename TwoParallels>
 Model twoParallels(const ModelParameters& p) {
   const auto el = p.ellipsoid();
@@ -314,8 +305,9 @@ Model twoParallels(const ModelParameters& p) {
 }
 
 const ModelRegistration kRows[] = {
-    {"MPR_LAMBERT_CONIC_CONFORMAL_1SP", oneParallel<PelmorLambertConicConformal1sp>},
-    {"MPR_LAMBERT_CONIC_CONFORMAL_WEST_ORIENTATED", oneParallel<PelmorLambertConicConformalWestOrientated>},
+    {"MPR_LAMBERT_CONIC_CONFORMAL_1SP", naturalOriginModel<PelmorLambertConicConformal1sp>},
+    {"MPR_LAMBERT_CONIC_CONFORMAL_WEST_ORIENTATED",
+     naturalOriginModel<PelmorLambertConicConformalWestOrientated>},
     {"MPR_LAMBERT_CONIC_CONFORMAL_2SP", twoParallels<PelmorLambertConicConformal2sp>},
     {"MPR_LAMBERT_CONIC_CONFORMAL_2SP_BELGIUM", twoParallels<PelmorLambertConicConformal2spBelgium>},
 };

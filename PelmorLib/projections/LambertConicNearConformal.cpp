@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -42,8 +43,7 @@ PelmorLambertConicNearConformal::PelmorLambertConicNearConformal(double latitude
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  Projection::eccentricities(f_, e2_, e_);
   const double sinPhi0 = std::sin(phi0_);
   const double w = 1.0 - e2_ * sinPhi0 * sinPhi0;
   n_ = sinPhi0;
@@ -102,7 +102,7 @@ bool PelmorLambertConicNearConformal::inverse(double northing, double easting, d
     phi = (S + arcB_ * m.s[0] - arcC_ * m.s[1] + arcD_ * m.s[2] - arcE_ * m.s[3]) / arcA_;
   }
   const MultipleAngles m(phi);
-  const double s = arcA_ * phi - arcB_ * m.s[0] + arcC_ * m.s[1] - arcD_ * m.s[2] + arcE_ * m.s[3];
+  const double s = arc(phi);
   const double ds =
       arcA_ - 2.0 * arcB_ * m.c[0] + 4.0 * arcC_ * m.c[1] - 6.0 * arcD_ * m.c[2] + 8.0 * arcE_ * m.c[3];
   phi += (S - s) / ds;
@@ -120,15 +120,8 @@ PelmorLambertConicNearConformal* PelmorLambertConicNearConformal::create() const
 namespace Scripts {
 namespace {
 
-std::unique_ptr<PelmorBase> nearConformal(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<PelmorLambertConicNearConformal>(o.latitude, o.longitude, o.scaleFactor,
-                                                           o.falseEasting, o.falseNorthing, el.semiMajorAxis,
-                                                           el.flattening, el.primeMeridian);
-}
-
-const ModelRegistration kRows[] = {{"MPR_LAMBERT_CONIC_NEAR_CONFORMAL", nearConformal}};
+const ModelRegistration kRows[] = {
+    {"MPR_LAMBERT_CONIC_NEAR_CONFORMAL", naturalOriginModel<PelmorLambertConicNearConformal>}};
 
 }  // namespace
 }  // namespace Scripts

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "PelmorLib/PelmorMercator1sp.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -60,15 +61,7 @@ PelmorMercator1sp* PelmorMercator1sp::create() const { return new PelmorMercator
 namespace Scripts {
 namespace {
 
-std::unique_ptr<PelmorBase> mercator(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<PelmorMercator1sp>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
-                                             o.falseNorthing, el.semiMajorAxis, el.flattening,
-                                             el.primeMeridian);
-}
-
-const ModelRegistration kRows[] = {{"MPR_MERCATOR_1SP", mercator}};
+const ModelRegistration kRows[] = {{"MPR_MERCATOR_1SP", naturalOriginModel<PelmorMercator1sp>}};
 
 }  // namespace
 }  // namespace Scripts

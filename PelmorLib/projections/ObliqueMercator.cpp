@@ -61,9 +61,24 @@ bool fromSkew(const Aposphere& p, double u, double v, double& phi, double& lambd
   return true;
 }
 
-bool finishInverse(bool converged, double phi, double lambda, double& y1, double& y2, double& y3) {
-  if (!converged) return Projection::fail(y1, y2, y3);
-  return Projection::accept(phi, lambda, y1, y2, y3);
+// Grid offsets (dN, dE) on the skew axes; (c, s) are cos and sin of the grid's rotation.
+void gridToSkew(double dN, double dE, double c, double s, double& u, double& v) {
+  v = dE * c - dN * s;
+  u = dN * c + dE * s;
+}
+
+// The forward result: skew (u, v) rotated onto the grid and moved to the grid origin (n0, e0).
+bool acceptSkew(double u, double v, double c, double s, double n0, double e0, double& northing,
+                double& easting, double& height) {
+  return Projection::accept(u * c - v * s + n0, v * c + u * s + e0, northing, easting, height);
+}
+
+// The inverse result from skew (u, v): a latitude that does not settle is a failure.
+bool acceptFromSkew(const Aposphere& p, double u, double v, double& latitude, double& longitude,
+                    double& height) {
+  double phi = 0.0, lambda = 0.0;
+  if (!fromSkew(p, u, v, phi, lambda)) return Projection::fail(latitude, longitude, height);
+  return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
 }  // namespace
@@ -86,8 +101,7 @@ PelmorHotineObliqueMercator::PelmorHotineObliqueMercator(double latitudeOfCentre
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  Projection::eccentricities(f_, e2_, e_);
   cosPhiC_ = std::cos(phiC_);
   sinPhiC_ = std::sin(phiC_);
   rotationCos_ = std::cos(gammaC_);
@@ -117,20 +131,17 @@ bool PelmorHotineObliqueMercator::forward(double latitude, double longitude, dou
   if (!finite2(latitude, longitude)) return false;
   double u, v;
   toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
-  return Projection::accept(u * rotationCos_ - v * rotationSin_ + n0_,
-                            v * rotationCos_ + u * rotationSin_ + e0_, northing, easting, height);
+  return acceptSkew(u, v, rotationCos_, rotationSin_, n0_, e0_, northing, easting, height);
 }
 
 bool PelmorHotineObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
                                           double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
   if (!finite2(northing, easting)) return false;
-  const double dE = easting - e0_, dN = northing - n0_;
-  const double v = dE * rotationCos_ - dN * rotationSin_;
-  const double u = dN * rotationCos_ + dE * rotationSin_;
-  double phi = 0.0, lambda = 0.0;
-  const bool ok = fromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, phi, lambda);
-  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+  double u, v;
+  gridToSkew(northing - n0_, easting - e0_, rotationCos_, rotationSin_, u, v);
+  return acceptFromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
+                        height);
 }
 
 PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::clone() const {
@@ -160,20 +171,18 @@ bool PelmorObliqueMercator::forward(double latitude, double longitude, double h,
   double u, v;
   toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
   u -= std::copysign(std::fabs(uc_), phiC_);
-  return Projection::accept(u * rotationCos_ - v * rotationSin_ + n0_,
-                            v * rotationCos_ + u * rotationSin_ + e0_, northing, easting, height);
+  return acceptSkew(u, v, rotationCos_, rotationSin_, n0_, e0_, northing, easting, height);
 }
 
 bool PelmorObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
                                     double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
   if (!finite2(northing, easting)) return false;
-  const double dE = easting - e0_, dN = northing - n0_;
-  const double v = dE * rotationCos_ - dN * rotationSin_;
-  const double u = dN * rotationCos_ + dE * rotationSin_ + std::copysign(std::fabs(uc_), phiC_);
-  double phi = 0.0, lambda = 0.0;
-  const bool ok = fromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, phi, lambda);
-  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+  double u, v;
+  gridToSkew(northing - n0_, easting - e0_, rotationCos_, rotationSin_, u, v);
+  u += std::copysign(std::fabs(uc_), phiC_);
+  return acceptFromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
+                        height);
 }
 
 PelmorObliqueMercator* PelmorObliqueMercator::clone() const { return new PelmorObliqueMercator(*this); }
@@ -200,8 +209,7 @@ PelmorObliqueMercator2Points::PelmorObliqueMercator2Points(
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {
-  e2_ = Projection::eccentricitySquared(f_);
-  e_ = std::sqrt(e2_);
+  Projection::eccentricities(f_, e2_, e_);
   const double sinPhiC = std::sin(phiC_);
   B_ = std::sqrt(1.0 + e2_ * std::pow(std::cos(phiC_), 4) / (1.0 - e2_));
   A_ = a_ * B_ * kC_ * std::sqrt(1.0 - e2_) / (1.0 - e2_ * sinPhiC * sinPhiC);
@@ -239,20 +247,17 @@ bool PelmorObliqueMercator2Points::forward(double latitude, double longitude, do
   } else {
     toSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
   }
-  return Projection::accept(u * cosAlpha_ - v * sinAlpha_ + nC_, v * cosAlpha_ + u * sinAlpha_ + eC_,
-                            northing, easting, height);
+  return acceptSkew(u, v, cosAlpha_, sinAlpha_, nC_, eC_, northing, easting, height);
 }
 
 bool PelmorObliqueMercator2Points::inverse(double northing, double easting, double h, double& latitude,
                                            double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
   if (!finite2(northing, easting)) return false;
-  const double dE = easting - eC_, dN = northing - nC_;
-  const double v = dE * cosAlpha_ - dN * sinAlpha_;
-  const double u = dN * cosAlpha_ + dE * sinAlpha_;
-  double phi = 0.0, lambda = 0.0;
-  const bool ok = fromSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, u, v, phi, lambda);
-  return finishInverse(ok, phi, lambda, latitude, longitude, height);
+  double u, v;
+  gridToSkew(northing - nC_, easting - eC_, cosAlpha_, sinAlpha_, u, v);
+  return acceptFromSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
+                        height);
 }
 
 PelmorObliqueMercator2Points* PelmorObliqueMercator2Points::clone() const {

@@ -12,6 +12,12 @@ namespace SpacialReferencing::Projection {
 
 inline double eccentricitySquared(double f) { return (2.0 - f) * f; }
 
+// e^2 and e of the ellipsoid of flattening f, the first constants every projection keeps.
+inline void eccentricities(double f, double& e2, double& e) {
+  e2 = eccentricitySquared(f);
+  e = std::sqrt(e2);
+}
+
 // tan(pi/4 - phi/2) from the half angle: exact 0 at the north pole and defined on the equator.
 inline double tanQuarterPiMinusHalf(double phi) {
   const double c = std::cos(0.5 * phi);
@@ -25,21 +31,31 @@ inline double conformalT(double phi, double e) {
   return std::tan(kQuarterPi - 0.5 * phi) / std::pow((1.0 - es) / (1.0 + es), 0.5 * e);
 }
 
-// Solves t(phi) = t for phi by the fixed point phi <- pi/2 - 2 atan(t ((1 - e sin)/(1 + e sin))^(e/2))
-// from pi/2 - 2 atan(t). At least one step runs; the iteration ends when a step changes phi by no
-// more than the tolerance. False when it does not settle within the cap or leaves the numbers.
-inline bool latitudeFromT(double t, double e, double tolerance, int maxSteps, double& phi) {
-  phi = kHalfPi - 2.0 * std::atan(t);
-  const double halfE = 0.5 * e;
+// Runs phi <- next(phi) from the phi given until a step changes it by no more than the tolerance.
+// At least one step runs. False when it does not settle within maxSteps, or when a step gives NaN
+// (phi then keeps the last number it had).
+template <typename Step>
+bool iterateLatitude(Step next, double tolerance, int maxSteps, double& phi) {
   for (int step = 0; step < maxSteps; ++step) {
-    const double es = e * std::sin(phi);
-    const double next = kHalfPi - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), halfE));
-    if (std::isnan(next)) return false;
-    const bool settled = std::fabs(next - phi) <= tolerance;
-    phi = next;
+    const double value = next(phi);
+    if (std::isnan(value)) return false;
+    const bool settled = std::fabs(value - phi) <= tolerance;
+    phi = value;
     if (settled) return true;
   }
   return false;
+}
+
+// Solves t(phi) = t for phi by the fixed point phi <- pi/2 - 2 atan(t ((1 - e sin)/(1 + e sin))^(e/2))
+// from pi/2 - 2 atan(t), as iterateLatitude runs it.
+inline bool latitudeFromT(double t, double e, double tolerance, int maxSteps, double& phi) {
+  phi = kHalfPi - 2.0 * std::atan(t);
+  const double halfE = 0.5 * e;
+  const auto next = [t, e, halfE](double p) {
+    const double es = e * std::sin(p);
+    return kHalfPi - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), halfE));
+  };
+  return iterateLatitude(next, tolerance, maxSteps, phi);
 }
 
 inline bool latitudeFromT(double t, double e, double tolerance, double& phi) {

@@ -2,6 +2,7 @@
 
 #include "PelmorLib/PelmorRomanianQgeoid.h"
 #include "core/Nan.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/romania/QuasiGeoid.h"
 
@@ -58,11 +59,7 @@ PelmorRomanianQgeoid* PelmorRomanianQgeoid::create() const { return new PelmorRo
 
 namespace {
 
-std::unique_ptr<PelmorBase> build(const Scripts::ModelParameters& p) {
-  return std::make_unique<PelmorRomanianQgeoid>(p.text("PAR_GEOID_MODEL_FILE").c_str());
-}
-
-const Scripts::ModelRegistration kRow("MDL_ROMANIAN_QGEOID", build);
+const Scripts::ModelRegistration kRow("MDL_ROMANIAN_QGEOID", Scripts::geoidFileModel<PelmorRomanianQgeoid>);
 
 }  // namespace
 }  // namespace SpacialReferencing

@@ -5,6 +5,7 @@
 
 #include "PelmorLib/PelmorObliqueStereographic.h"
 #include "PelmorLib/PelmorPolarStereographicVariantA.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -26,16 +27,12 @@ double conformalLatitude(double phi, double e) {
 
 bool latitudeFromConformal(double chi, double e, double& phi) {
   const double T = std::tan(0.5 * (chi + kHalfPi));
+  const auto next = [T, e](double p) {
+    const double es = e * std::sin(p);
+    return 2.0 * std::atan(T * std::pow((1.0 + es) / (1.0 - es), 0.5 * e)) - kHalfPi;
+  };
   phi = chi;
-  for (int step = 0; step < kMaxIterations; ++step) {
-    const double es = e * std::sin(phi);
-    const double next = 2.0 * std::atan(T * std::pow((1.0 + es) / (1.0 - es), 0.5 * e)) - kHalfPi;
-    if (std::isnan(next)) return false;
-    const bool settled = std::fabs(next - phi) <= kLatitudeTolerance;
-    phi = next;
-    if (settled) return true;
-  }
-  return false;
+  return Projection::iterateLatitude(next, kLatitudeTolerance, kMaxIterations, phi);
 }
 
 // The constants both classes keep.
@@ -92,8 +89,7 @@ double polarT(const Origin& o, double x, double y) {
 
 void originConstants(double phi0, double f, double& e2, double& e, double& sinPhi0, double& cosPhi0,
                      double& m0, double& polarFactor) {
-  e2 = Projection::eccentricitySquared(f);
-  e = std::sqrt(e2);
+  Projection::eccentricities(f, e2, e);
   sinPhi0 = std::sin(phi0);
   cosPhi0 = std::cos(phi0);
   m0 = cosPhi0 / std::sqrt(1.0 - e2 * sinPhi0 * sinPhi0);
@@ -259,17 +255,9 @@ PelmorPolarStereographicVariantA* PelmorPolarStereographicVariantA::create() con
 namespace Scripts {
 namespace {
 
-template <typename Stereographic>
-std::unique_ptr<PelmorBase> stereographic(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<Stereographic>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
-                                         o.falseNorthing, el.semiMajorAxis, el.flattening, el.primeMeridian);
-}
-
 const ModelRegistration kRows[] = {
-    {"MPR_OBLIQUE_STEREOGRAPHIC", stereographic<PelmorObliqueStereographic>},
-    {"MPR_POLAR_STEREOGRAPHIC_VARIANT_A", stereographic<PelmorPolarStereographicVariantA>},
+    {"MPR_OBLIQUE_STEREOGRAPHIC", naturalOriginModel<PelmorObliqueStereographic>},
+    {"MPR_POLAR_STEREOGRAPHIC_VARIANT_A", naturalOriginModel<PelmorPolarStereographicVariantA>},
 };
 
 }  // namespace

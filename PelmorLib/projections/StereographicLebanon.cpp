@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -134,15 +135,8 @@ PelmorStereographicLebanon* PelmorStereographicLebanon::create() const {
 namespace Scripts {
 namespace {
 
-std::unique_ptr<PelmorBase> lebanon(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<PelmorStereographicLebanon>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting,
-                                                      o.falseNorthing, el.semiMajorAxis, el.flattening,
-                                                      el.primeMeridian);
-}
-
-const ModelRegistration kRows[] = {{"MPR_STEREOGRAPHIC_LEBANON", lebanon}};
+const ModelRegistration kRows[] = {
+    {"MPR_STEREOGRAPHIC_LEBANON", naturalOriginModel<PelmorStereographicLebanon>}};
 
 }  // namespace
 }  // namespace Scripts

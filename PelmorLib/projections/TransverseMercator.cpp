@@ -6,6 +6,7 @@
 #include "PelmorLib/PelmorTransverseMercator.h"
 #include "PelmorLib/PelmorTransverseMercatorMultiZonal.h"
 #include "PelmorLib/PelmorTransverseMercatorSouthOrientated.h"
+#include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
 #include "projections/ProjectionMath.h"
 
@@ -232,14 +233,6 @@ PelmorTransverseMercatorMultiZonal* PelmorTransverseMercatorMultiZonal::create()
 namespace Scripts {
 namespace {
 
-template <typename Zone>
-std::unique_ptr<PelmorBase> oneZone(const ModelParameters& p) {
-  const auto o = p.naturalOrigin();
-  const auto el = p.ellipsoid();
-  return std::make_unique<Zone>(o.latitude, o.longitude, o.scaleFactor, o.falseEasting, o.falseNorthing,
-                                el.semiMajorAxis, el.flattening, el.primeMeridian);
-}
-
 std::unique_ptr<PelmorBase> multiZone(const ModelParameters& p) {
   const auto el = p.ellipsoid();
   return std::make_unique<PelmorTransverseMercatorMultiZonal>(
@@ -250,8 +243,8 @@ std::unique_ptr<PelmorBase> multiZone(const ModelParameters& p) {
 }
 
 const ModelRegistration kRows[] = {
-    {"MPR_TRANSVERSE_MERCATOR", oneZone<PelmorTransverseMercator>},
-    {"MPR_TRANSVERSE_MERCATOR_SOUTH_ORIENTATED", oneZone<PelmorTransverseMercatorSouthOrientated>},
+    {"MPR_TRANSVERSE_MERCATOR", naturalOriginModel<PelmorTransverseMercator>},
+    {"MPR_TRANSVERSE_MERCATOR_SOUTH_ORIENTATED", naturalOriginModel<PelmorTransverseMercatorSouthOrientated>},
     {"MPR_TRANSVERSE_MERCATOR_MULTIZONE", multiZone},
 };
 

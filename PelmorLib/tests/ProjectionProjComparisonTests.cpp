@@ -61,6 +61,18 @@ std::function<std::unique_ptr<PelmorBase>()> make(Args... args) {
 const Ellipsoid C66 = kClarke1866, BES = kBessel, WGS = kWgs84, GRS = kGrs80, INT = kInternational,
                 IGN = kClarke1880Ign, EVE = kEverest1967, AIR = kAiry;
 
+// Runs one case against PROJ and holds both directions to its tolerances; a case must reach at
+// least minimumPoints points of its area.
+void expectAgreesWithProj(const Case& c, int minimumPoints) {
+  const auto ours = c.make();
+  const Differences d = compareWithProj(*ours, c.proj, c.area, c.axes, 6378137.0, c.xOffset);
+  std::printf("%-55s %s\n", c.name, describe(d).c_str());
+  EXPECT_GT(d.points, minimumPoints) << c.name;
+  EXPECT_EQ(d.failures, 0) << c.name;
+  EXPECT_LE(d.forward, c.forwardTolerance) << c.name << ": " << describe(d);
+  EXPECT_LE(d.inverse, c.inverseTolerance) << c.name << ": " << describe(d);
+}
+
 // The methods shared with PROJ: 0.1 mm both ways over each projection's area.
 const Case kSameMethod[] = {
     {"Lambert 1SP, Jamaica",
@@ -206,16 +218,14 @@ const Case kSameMethod[] = {
 };
 
 TEST(ProjectionAgainstProj, SameMethodsAgreeWithinATenthOfAMillimetre) {
-  for (const Case& c : kSameMethod) {
-    const auto ours = c.make();
-    const Differences d = compareWithProj(*ours, c.proj, c.area, c.axes, 6378137.0, c.xOffset);
-    std::printf("%-55s %s\n", c.name, describe(d).c_str());
-    EXPECT_GT(d.points, 20) << c.name;
-    EXPECT_EQ(d.failures, 0) << c.name;
-    EXPECT_LE(d.forward, c.forwardTolerance) << c.name << ": " << describe(d);
-    EXPECT_LE(d.inverse, c.inverseTolerance) << c.name << ": " << describe(d);
-  }
+  for (const Case& c : kSameMethod) expectAgreesWithProj(c, 20);
 }
+
+// UTM zone 32 on WGS 84, compared at several distances from its central meridian.
+const auto kUtm32 = make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0);
+// The Lebanese stereographic grid, compared with two of PROJ's stereographic projections.
+const auto kLebanon =
+    make<PelmorStereographicLebanon>(34.2 * kDeg, 39.15 * kDeg, 0.9995341, 0.0, 0.0, IGN.a, IGN.f, 0.0);
 
 // Where the formulas differ from PROJ's, the largest differences measured over each area are
 // stated with the case, and the test holds them to that order.
@@ -257,31 +267,31 @@ const Case kDifferentFormulas[] = {
     // Against PROJ's own series form (+approx) the same 0.93 / 0.38 mm near the central meridian:
     // the e^6 meridian arc.
     {"TM USGS series vs exact, UTM 32 within 3 deg",
-     make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0),
+     kUtm32,
      "+proj=utm +zone=32 +ellps=WGS84",
      {0, 80, 6, 12},
      1.0e-3,
      0.4e-3},
     {"TM USGS series vs exact, UTM 32 at 3 to 6 deg",
-     make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0),
+     kUtm32,
      "+proj=utm +zone=32 +ellps=WGS84",
      {0, 80, 12, 15},
      0.012,
      0.048},
     {"TM USGS series vs exact, UTM 32 at 10 deg",
-     make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0),
+     kUtm32,
      "+proj=utm +zone=32 +ellps=WGS84",
      {0, 80, 19, 19},
      0.41,
      1.75},
     {"TM USGS series vs exact, UTM 32 at 15 deg",
-     make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0),
+     kUtm32,
      "+proj=utm +zone=32 +ellps=WGS84",
      {0, 80, 24, 24},
      7.0,
      32.0},
     {"TM USGS series vs PROJ approx, UTM 32 within 3 deg",
-     make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0),
+     kUtm32,
      "+proj=utm +approx +zone=32 +ellps=WGS84",
      {0, 80, 6, 12},
      1.0e-3,
@@ -324,13 +334,13 @@ const Case kDifferentFormulas[] = {
     // The Lebanese series approximates the double stereographic projection: 70 mm over Lebanon; it
     // is not the USGS stereographic (46 m).
     {"Lebanon series vs double stereographic",
-     make<PelmorStereographicLebanon>(34.2 * kDeg, 39.15 * kDeg, 0.9995341, 0.0, 0.0, IGN.a, IGN.f, 0.0),
+     kLebanon,
      "+proj=sterea +lat_0=34.2 +lon_0=39.15 +k=0.9995341 +x_0=0 +y_0=0 +a=6378249.2 +rf=293.4660213",
      {32.5, 36, 35, 38},
      0.075,
      0.075},
     {"Lebanon series vs USGS stereographic",
-     make<PelmorStereographicLebanon>(34.2 * kDeg, 39.15 * kDeg, 0.9995341, 0.0, 0.0, IGN.a, IGN.f, 0.0),
+     kLebanon,
      "+proj=stere +lat_0=34.2 +lon_0=39.15 +k=0.9995341 +x_0=0 +y_0=0 +a=6378249.2 +rf=293.4660213",
      {32.5, 36, 35, 38},
      46.0,
@@ -338,15 +348,7 @@ const Case kDifferentFormulas[] = {
 };
 
 TEST(ProjectionAgainstProj, DifferentFormulasStayWithinTheirMeasuredDifference) {
-  for (const Case& c : kDifferentFormulas) {
-    const auto ours = c.make();
-    const Differences d = compareWithProj(*ours, c.proj, c.area, c.axes, 6378137.0, c.xOffset);
-    std::printf("%-55s %s\n", c.name, describe(d).c_str());
-    EXPECT_GT(d.points, 5) << c.name;
-    EXPECT_EQ(d.failures, 0) << c.name;
-    EXPECT_LE(d.forward, c.forwardTolerance) << c.name << ": " << describe(d);
-    EXPECT_LE(d.inverse, c.inverseTolerance) << c.name << ": " << describe(d);
-  }
+  for (const Case& c : kDifferentFormulas) expectAgreesWithProj(c, 5);
 }
 
 }  // namespace

@@ -49,11 +49,12 @@ class Helmert2D {
   double r1_ = 0, r2_ = 0;
 };
 
-// ETRS89 (degrees) to Stereo 70 (metres): projection, Helmert, grid correction.
-class ETRS89Stereo70or30 {
+// The parameters both directions between ETRS89 and Stereo 70 take: the correction grid, the
+// Helmert offsets, scale and rotation, and the ellipsoid.
+class TransDatStep {
  public:
-  ETRS89Stereo70or30(const RomanianGrid* grid, double eastingOffset, double northingOffset, double scalePpm,
-                     double rotationArcSeconds, double a, double inverseFlattening)
+  TransDatStep(const RomanianGrid* grid, double eastingOffset, double northingOffset, double scalePpm,
+               double rotationArcSeconds, double a, double inverseFlattening)
       : grid_(grid),
         eastingOffset_(eastingOffset),
         northingOffset_(northingOffset),
@@ -61,38 +62,36 @@ class ETRS89Stereo70or30 {
         rotation_(rotationArcSeconds),
         a_(a),
         inverseFlattening_(inverseFlattening) {}
+
+ protected:
+  const RomanianGrid* grid_;
+  double eastingOffset_, northingOffset_, ppm_, rotation_, a_, inverseFlattening_;
+};
+
+// ETRS89 (degrees) to Stereo 70 (metres): projection, Helmert, grid correction.
+class ETRS89Stereo70or30 : public TransDatStep {
+ public:
+  using TransDatStep::TransDatStep;
   double easting() const { return easting_; }
   double northing() const { return northing_; }
   // 0, or -1 when the grid gives no correction there.
   int compute(double latitudeDegrees, double longitudeDegrees);
 
  private:
-  const RomanianGrid* grid_;
-  double eastingOffset_, northingOffset_, ppm_, rotation_, a_, inverseFlattening_;
   double easting_ = 0, northing_ = 0;
 };
 
 // Stereo 70 (metres) to ETRS89 (degrees): grid correction at the Stereo 70 point, Helmert,
 // inverse projection.
-class Stereo70or30ETRS89 {
+class Stereo70or30ETRS89 : public TransDatStep {
  public:
-  Stereo70or30ETRS89(const RomanianGrid* grid, double eastingOffset, double northingOffset, double scalePpm,
-                     double rotationArcSeconds, double a, double inverseFlattening)
-      : grid_(grid),
-        eastingOffset_(eastingOffset),
-        northingOffset_(northingOffset),
-        ppm_(scalePpm),
-        rotation_(rotationArcSeconds),
-        a_(a),
-        inverseFlattening_(inverseFlattening) {}
+  using TransDatStep::TransDatStep;
   double latitude() const { return latitude_; }
   double longitude() const { return longitude_; }
   // 0, or -1 when the grid gives no correction there or the latitude did not settle.
   int compute(double easting, double northing);
 
  private:
-  const RomanianGrid* grid_;
-  double eastingOffset_, northingOffset_, ppm_, rotation_, a_, inverseFlattening_;
   double latitude_ = 0, longitude_ = 0;
 };
 
