@@ -1,19 +1,11 @@
 #include "Settings/Factory/SettingObjectFactory.h"
 
 #include <memory>
-#include <typeinfo>
 
+#include "Settings/Factory/TakeCreatedAs.h"
 #include "Settings/Objects/SettingObject.h"
 
 namespace Settings {
-namespace {
-
-class BadCast : public std::bad_cast {
- public:
-  const char* what() const noexcept override { return "bad cast"; }
-};
-
-}  // namespace
 
 SettingObjectFactory::~SettingObjectFactory() = default;
 
@@ -32,10 +24,8 @@ BasicEnumeratorClass* SettingObjectFactory::CreateEnumItem(const std::string& pa
 BaseSettingObject* SettingObjectFactory::Create(const std::string& id) const {
   auto found = creators_.find(id);
   if (found == creators_.end() || !found->second) return nullptr;
-  std::unique_ptr<ISettingObjectBuilderBase> made(found->second());
-  auto* object = dynamic_cast<BaseSettingObject*>(made.get());
-  if (!object) throw BadCast();
-  made.release();
+  auto* object =
+      TakeCreatedAs<BaseSettingObject>(std::unique_ptr<ISettingObjectBuilderBase>(found->second()));
   object->SetId(id);
   return object;
 }

@@ -1,16 +1,8 @@
 #include "Settings/Views/SettingViewFactory.h"
 
-#include <typeinfo>
+#include "Settings/Factory/TakeCreatedAs.h"
 
 namespace Settings {
-namespace {
-
-class BadCast : public std::bad_cast {
- public:
-  const char* what() const noexcept override { return "bad cast"; }
-};
-
-}  // namespace
 
 SettingViewFactory::~SettingViewFactory() = default;
 
@@ -30,10 +22,8 @@ IValueEnumerator* SettingViewFactory::CreateValueEnumerator(const wchar_t* itemN
 
 std::unique_ptr<SettingView> SettingViewFactory::Make(int kind, SettingViewCreator creator,
                                                       const SettingsTranslator& translate) {
-  std::unique_ptr<ISettingView> made(creator ? creator(translate) : nullptr);
-  auto* view = dynamic_cast<SettingView*>(made.get());
-  if (!view) throw BadCast();
-  made.release();
+  auto* view =
+      TakeCreatedAs<SettingView>(std::unique_ptr<ISettingView>(creator ? creator(translate) : nullptr));
   view->SetKind(kind);
   return std::unique_ptr<SettingView>(view);
 }

@@ -1,11 +1,11 @@
 #include "Utils/Diagnostics/CpuUsageTable.h"
 
+#include "Utils/Formats/TextHelpers.h"
 #include "Utils/Threads/IdleThread.h"
 #include "Utils/Threads/ThreadId.h"
 #include "Utils/Time/Clock.h"
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -14,11 +14,7 @@ namespace {
 constexpr std::size_t kNameLength = 20;
 constexpr double kListedShare = 1.0;
 
-std::string Hex(std::int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(value));
-  return text;
-}
+std::string Hex(std::int32_t value) { return "0x" + Util::ToUpperHex(static_cast<std::uint32_t>(value)); }
 
 }  // namespace
 

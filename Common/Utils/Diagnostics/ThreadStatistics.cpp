@@ -3,6 +3,7 @@
 #include "Utils/Diagnostics/CpuUsageTable.h"
 #include "Utils/Diagnostics/DiagnosticFiles.h"
 #include "Utils/Diagnostics/ExitSingleton.h"
+#include "Utils/Formats/TextHelpers.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Threads/IdleThread.h"
@@ -42,11 +43,7 @@ std::recursive_timed_mutex& DumpLock() {
   return *lock;
 }
 
-std::string Hex(std::int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
-  return text;
-}
+std::string Hex(std::int32_t value) { return Util::ToUpperHex(static_cast<std::uint32_t>(value)); }
 
 std::string UtcStamp() {
   SYSTEMTIME now{};

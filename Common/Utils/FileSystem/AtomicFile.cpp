@@ -1,5 +1,6 @@
 #include "Utils/FileSystem/AtomicFile.h"
 
+#include "Utils/Paths/HostFiles.h"
 #include "Utils/Platform/WindowsErrors.h"
 
 #include <fcntl.h>
@@ -13,26 +14,9 @@ namespace Util {
 namespace FileSystem {
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string TemporaryNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
-}
-
-bool WriteAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(fd, data, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    length -= static_cast<std::size_t>(written);
-  }
-  return true;
 }
 
 // The rename is only durable once the folder's entry is on the medium too.
@@ -57,7 +41,7 @@ bool WriteFileAtomically(const std::string& hostPath, const std::string& content
     SetLastErrorFromErrno();
     return false;
   }
-  bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+  bool ok = WriteAllBytes(fd, content.data(), content.size()) && ::fsync(fd) == 0;
   if (!ok) SetLastErrorFromErrno();
   if (::close(fd) != 0 && ok) {
     SetLastErrorFromErrno();
@@ -71,7 +55,7 @@ bool WriteFileAtomically(const std::string& hostPath, const std::string& content
     ::unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(FolderOf(hostPath));
+  SyncFolder(HostParentFolder(hostPath));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace Util {
 
@@ -13,6 +14,12 @@ void Trim(std::string& text) {
     return;
   }
   text = text.substr(first, last - first + 1);
+}
+
+std::string ToUpperHex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
+  return text;
 }
 
 bool AreNearlyEqual(const double& a, const double& b) {

@@ -1,12 +1,17 @@
 #pragma once
-// Small text and number helpers: trimming blanks and the tolerant comparison of real numbers.
+// Small text and number helpers: trimming blanks, hexadecimal digits and the tolerant comparison
+// of real numbers.
 
+#include <cstdint>
 #include <string>
 
 namespace Util {
 
 // Removes leading and trailing blanks and tabs; a text of only those becomes empty.
 void Trim(std::string& text);
+
+// The value's upper-case hexadecimal digits, without prefix or leading zeros: "1A2B", "0".
+std::string ToUpperHex(std::uint32_t value);
 
 // Both NaN: true; one NaN: false; otherwise |a - b| <= max(|a|, |b|) * 2.220446049250313e-13
 // (1000 machine epsilons relative to the larger value), so nothing equals a different value

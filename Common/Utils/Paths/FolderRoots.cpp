@@ -1,5 +1,6 @@
 #include "Utils/Paths/FolderRoots.h"
 
+#include "Utils/Paths/HostFiles.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <unistd.h>
@@ -60,13 +61,9 @@ std::wstring EnvOr(const char* name, const std::wstring& fallback) {
 }
 
 std::wstring ExecutableFolder() {
-  char buffer[4096];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  if (length <= 0) return L".";
-  std::wstring path = Utf8ToWide(std::string(buffer, static_cast<std::size_t>(length)));
-  const auto slash = path.find_last_of(L'/');
-  if (slash == std::wstring::npos) return L".";
-  return slash == 0 ? L"/" : path.substr(0, slash);
+  const std::string path = RunningExecutableHostPath();
+  if (path.empty()) return L".";
+  return Utf8ToWide(HostParentFolder(path));
 }
 
 std::wstring DefaultDeviceRoot() {

@@ -1,6 +1,7 @@
 #include "Utils/Paths/PathHelpers.h"
 
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/HostFiles.h"
 #include "Utils/Paths/TreeRemoval.h"
 #include "Utils/Platform/WindowsErrors.h"
 #include "Utils/Text/TextConversion.h"
@@ -55,12 +56,6 @@ bool StatHost(const std::string& host, struct stat& info) { return ::stat(host.c
 
 bool LstatHost(const std::string& host, struct stat& info) { return ::lstat(host.c_str(), &info) == 0; }
 
-std::string ParentOf(const std::string& host) {
-  const auto slash = host.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : host.substr(0, slash);
-}
-
 bool CreateHostChain(const std::string& host) {
   if (host.empty()) return false;
   struct stat info {};
@@ -82,7 +77,7 @@ bool CreateHostChain(const std::string& host) {
 int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
   const auto slash = target.find_last_of('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  const std::string pattern = ParentOf(target) + "/." + base + ".yqtmpXXXXXX";
+  const std::string pattern = HostParentFolder(target) + "/." + base + ".yqtmpXXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   const int fd = ::mkstemp(buffer.data());
@@ -99,14 +94,7 @@ bool CopyContents(int from, int to) {
       if (errno == EINTR) continue;
       return false;
     }
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t put = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      done += put;
-    }
+    if (!WriteAllBytes(to, buffer, static_cast<std::size_t>(got))) return false;
   }
 }
 
@@ -165,7 +153,7 @@ bool TransferFile(const std::wstring& source, const std::wstring& target, bool o
   if (DirectoryExists(to)) return false;
   const std::string hostFrom = ToHostPathUtf8(from);
   const std::string hostTo = ToHostPathUtf8(to);
-  if (!CreateHostChain(ParentOf(hostTo))) return false;
+  if (!CreateHostChain(HostParentFolder(hostTo))) return false;
   struct stat info {};
   if (!overwrite && LstatHost(hostTo, info)) {
     SetLastError(WinError::FileExists);

@@ -1,11 +1,11 @@
 #include "Utils/Paths/ProgramPaths.h"
 
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/HostFiles.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 #include <mutex>
@@ -33,12 +33,9 @@ std::unique_ptr<ProgramPaths>& Record() {
 }
 
 std::wstring ExecutableName() {
-  char buffer[4096];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  if (length <= 0) return L"YQ";
-  const std::wstring path = Utf8ToWide(std::string(buffer, static_cast<std::size_t>(length)));
-  const auto slash = path.find_last_of(L'/');
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+  const std::string path = RunningExecutableHostPath();
+  if (path.empty()) return L"YQ";
+  return Utf8ToWide(path.substr(path.find_last_of('/') + 1));
 }
 
 // Built from the product name known at that moment; later InitProgramPaths calls keep the folders.

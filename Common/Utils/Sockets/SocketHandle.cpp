@@ -33,6 +33,13 @@ bool FailAndClose(int handle) {
   return false;
 }
 
+// A close-on-exec socket; -1, with the last socket error set, when none could be made.
+int NewSocket(int family, int type) {
+  const int handle = ::socket(family, type | SOCK_CLOEXEC, 0);
+  if (handle == -1) Util::SetLastSocketErrorFromErrno();
+  return handle;
+}
+
 // A numeric service must name a port of 1..65535.
 bool IsUsableService(const std::wstring& service) {
   if (service.empty() || !std::iswdigit(service[0])) return true;
@@ -79,11 +86,8 @@ bool SocketHandle::Create(const std::wstring& host, const std::wstring& service,
     SetLastError(Util::WinError::AccessDenied);
     return false;
   }
-  const int handle = ::socket(family, type | SOCK_CLOEXEC, 0);
-  if (handle == -1) {
-    Util::SetLastSocketErrorFromErrno();
-    return false;
-  }
+  const int handle = NewSocket(family, type);
+  if (handle == -1) return false;
   const int on = 1;
   if ((flags & CreateFlags::ReuseAddress) != 0 &&
       ::setsockopt(handle, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
@@ -112,11 +116,8 @@ bool SocketHandle::Connect(const std::wstring& localHost, const std::wstring& re
     SetLastError(Util::WsaError::InvalidArgument);
     return false;
   }
-  const int handle = ::socket(family, type | SOCK_CLOEXEC, 0);
-  if (handle == -1) {
-    Util::SetLastSocketErrorFromErrno();
-    return false;
-  }
+  const int handle = NewSocket(family, type);
+  if (handle == -1) return false;
   SocketAddress local;
   if (!local.Set(localHost, L"0", family)) {
     ::close(handle);

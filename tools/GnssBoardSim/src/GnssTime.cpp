@@ -1,5 +1,6 @@
 #include "GnssTime.h"
 
+#include "Utils/Time/SystemTime.h"
 #include "Utils/Time/TimeScales.h"
 
 namespace GnssSim {
@@ -11,12 +12,7 @@ constexpr int kMjdAtUnixEpoch = 40587;
 }  // namespace
 
 std::int64_t DaysFromCivil(int year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(year - era * 400);
-  const unsigned doy = static_cast<unsigned>((153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1);
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+  return Util::DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
 CalendarTime CivilFromMilliseconds(std::int64_t ms) {
@@ -26,16 +22,14 @@ CalendarTime CivilFromMilliseconds(std::int64_t ms) {
     rest += kMsPerDay;
     --days;
   }
-  const std::int64_t z = days + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
+  std::int64_t year = 0;
+  unsigned month = 0;
+  unsigned day = 0;
+  Util::CivilFromDays(days, year, month, day);
   CalendarTime t;
-  t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  t.year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (t.month <= 2 ? 1 : 0));
+  t.day = static_cast<int>(day);
+  t.month = static_cast<int>(month);
+  t.year = static_cast<int>(year);
   t.hour = static_cast<int>(rest / 3600000);
   t.minute = static_cast<int>(rest / 60000 % 60);
   t.second = static_cast<int>(rest / 1000 % 60);

@@ -119,12 +119,17 @@ TEST_F(SerialLineTest, FlowControlFollowingTheBoardWorksOnceSwitchedOnBothSides)
   EXPECT_EQ(Ask("%PORT TEST%\n", 18), "RE00B%PORT TEST%\r\n");
 }
 
-TEST(TcpConsoleTest, LoginThenCommands) {
+// A console that asks for a login, user "surveyor" with password "s3cret".
+GnssSim::Scenario LoginScenario() {
   GnssSim::Scenario scenario;
   scenario.loginChecked = true;
   scenario.loginUser = "surveyor";
   scenario.loginPassword = "s3cret";
-  GnssSim::Simulator sim(scenario, std::make_shared<GnssSim::ManualSimClock>());
+  return scenario;
+}
+
+TEST(TcpConsoleTest, LoginThenCommands) {
+  GnssSim::Simulator sim(LoginScenario(), std::make_shared<GnssSim::ManualSimClock>());
   const int port = sim.AddTcpChannel();
   ASSERT_NE(port, 0);
   ASSERT_TRUE(sim.Start());
@@ -147,11 +152,7 @@ TEST(TcpConsoleTest, LoginThenCommands) {
 }
 
 TEST(TcpConsoleTest, WrongPasswordIsRefusedAndTheConnectionEnds) {
-  GnssSim::Scenario scenario;
-  scenario.loginChecked = true;
-  scenario.loginUser = "surveyor";
-  scenario.loginPassword = "s3cret";
-  GnssSim::Simulator sim(scenario, std::make_shared<GnssSim::ManualSimClock>());
+  GnssSim::Simulator sim(LoginScenario(), std::make_shared<GnssSim::ManualSimClock>());
   const int port = sim.AddTcpChannel();
   ASSERT_TRUE(sim.Start());
   TCP::SocketHandle client;

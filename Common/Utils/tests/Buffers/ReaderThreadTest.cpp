@@ -14,6 +14,7 @@
 #include "Utils/Buffers/DataProcessor.h"
 #include "Utils/Buffers/ReaderThread.h"
 #include "Utils/tests/Generic/LogCapture.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ std::string S(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end(
 // Waits (briefly, in real time) until the condition holds.
 template <class Condition>
 bool Eventually(Condition condition) {
-  for (int i = 0; i < 4000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(250));
-  return condition();
+  return TestSupport::WaitFor(condition, 1000);
 }
 
 // Records the pauses instead of sleeping.

@@ -4,6 +4,7 @@
 #include "Utils/Generic/ReportSehIn.h"
 #include "Utils/Versions/CVersion.h"
 
+#include "../Support/ErrorOf.h"
 #include "../Support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,7 @@
 
 namespace {
 
-std::string ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "none";
-}
+std::string ErrorOf(const std::function<void()>& call) { return TestSupport::ErrorOf<std::exception>(call); }
 
 TEST(Enumerator, WalksAMapInKeyOrderWithKeys) {
   using Parts = std::map<Util::CVersion, std::shared_ptr<std::string>>;

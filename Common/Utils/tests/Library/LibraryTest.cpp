@@ -4,6 +4,8 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Library/DllResult.h"
 
+#include "../Support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,12 +17,7 @@
 namespace {
 
 std::string ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::runtime_error& error) {
-    return error.what();
-  }
-  return "no error";
+  return TestSupport::ErrorOf<std::runtime_error>(call);
 }
 
 const wchar_t* PluginPath() {

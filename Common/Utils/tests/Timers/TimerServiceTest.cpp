@@ -1,6 +1,8 @@
 #include "Utils/Timers/TimerService.h"
 
 #include "../Support/TestFolders.h"
+#include "../Support/WaitFor.h"
+#include "CountingListener.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,23 +15,10 @@
 using Util::TimerCallback;
 using Util::TimerService;
 using Clock = std::chrono::steady_clock;
+using Listener = TestSupport::CountingListener;
+using TestSupport::WaitFor;
 
 namespace {
-
-template <class Condition>
-bool WaitFor(Condition condition, int limitMs = 2000) {
-  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-  while (!condition()) {
-    if (Clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-struct Listener : Util::ITimerListener {
-  std::atomic<int> calls{0};
-  void OnTimer() override { ++calls; }
-};
 
 TEST(TimerServiceTest, CallsListenersPeriodicallyUntilRemoved) {
   TimerService service(Util::kCoreTimerName, Util::kCoreTimerToleranceMs);

@@ -1,6 +1,8 @@
 #include "Utils/Timers/TimerThread.h"
 
 #include "../Support/TestFolders.h"
+#include "../Support/WaitFor.h"
+#include "CountingListener.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +15,10 @@
 
 using Util::TimerThread;
 using Clock = std::chrono::steady_clock;
+using Listener = TestSupport::CountingListener;
+using TestSupport::WaitFor;
 
 namespace {
-
-template <class Condition>
-bool WaitFor(Condition condition, int limitMs = 2000) {
-  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-  while (!condition()) {
-    if (Clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-struct Listener : Util::ITimerListener {
-  std::function<void()> action;
-  std::atomic<int> calls{0};
-  void OnTimer() override {
-    ++calls;
-    if (action) action();
-  }
-};
 
 TEST(TimerThreadTest, ListenerAddedTwiceIsCalledOncePerPassAndRemovalStopsIt) {
   TimerThread timer("RouterSimplified", 1);
