@@ -93,15 +93,24 @@ std::wstring GetLengthFormat(bool longForm) { return longForm ? L"%8.3lf" : L"%7
 
 std::wstring GetCoordinateNumberFormat(bool longForm) { return longForm ? L"%13.3lf" : L"%12.2lf"; }
 
-std::wstring FormatLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
-                          bool longForm) {
+namespace {
+
+std::wstring FormatWithLengthUnit(const CS::IFormatSettingsReader& settings, const std::wstring& format,
+                                  double value, bool withUnit) {
   try {
-    std::wstring text = FormatNumber(GetLengthFormat(longForm), value);
+    std::wstring text = FormatNumber(format, value);
     if (withUnit) text += GetLengthUnit(settings, nullptr);
     return text;
   } catch (...) {
     return std::wstring();
   }
+}
+
+}  // namespace
+
+std::wstring FormatLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
+                          bool longForm) {
+  return FormatWithLengthUnit(settings, GetLengthFormat(longForm), value, withUnit);
 }
 
 std::wstring FormatLength(double value, bool withUnit, bool longForm) {
@@ -110,13 +119,7 @@ std::wstring FormatLength(double value, bool withUnit, bool longForm) {
 
 std::wstring FormatCoordinateLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
                                     bool longForm) {
-  try {
-    std::wstring text = FormatNumber(GetCoordinateNumberFormat(longForm), value);
-    if (withUnit) text += GetLengthUnit(settings, nullptr);
-    return text;
-  } catch (...) {
-    return std::wstring();
-  }
+  return FormatWithLengthUnit(settings, GetCoordinateNumberFormat(longForm), value, withUnit);
 }
 
 std::wstring FormatCoordinateLength(double value, bool withUnit, bool longForm) {
