@@ -1,6 +1,7 @@
 #include "Coordinates/GeoAngle.h"
 
 #include "Coordinates/IntegerPart.h"
+#include "Utils/Formats/FormatBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +144,9 @@ std::wstring GeoAngle::Placeholder(const std::wstring& placeholder) const {
 
 std::wstring GeoAngle::Format(const std::wstring& format) {
   if (CheckRange(value_, -180, 180)) return text_;
-  const std::wstring& tmpl = format.empty() ? DefaultTemplate : format;
+  // Templates come from settings and language files: their widths and precisions are bounded
+  // before any of them reaches the formatter.
+  const std::wstring tmpl = Util::BoundedFormatText(format.empty() ? DefaultTemplate : format, "angle template");
   std::wstring out;
   size_t pos = 0;
   while (pos < tmpl.size()) {
