@@ -9,7 +9,7 @@
 // Texts are UTF-8 in double quotes with \\, \", \n, \r and \t escaped; expand strings are
 // "expand:", binary data "hex:". Lines starting with "#" and blank lines are ignored.
 
-#include "Registry/Store.h"
+#include "Utils/Registry/Store.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Registry/Store.h"
+#include "Utils/Registry/Store.h"
 
-#include "Registry/StoreFile.h"
+#include "Utils/Registry/StoreFile.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "Registry/StoreFile.h"
+#include "Utils/Registry/StoreFile.h"
 
 #include <boost/locale/encoding_utf.hpp>
 

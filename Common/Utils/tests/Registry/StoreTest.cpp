@@ -1,5 +1,5 @@
-#include "Registry/Store.h"
-#include "Registry/StoreFile.h"
+#include "Utils/Registry/Store.h"
+#include "Utils/Registry/StoreFile.h"
 
 #include <gtest/gtest.h>
 
