@@ -1,4 +1,4 @@
-#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Input/ParserSettings.h"
 
 #include <algorithm>
 #include <atomic>

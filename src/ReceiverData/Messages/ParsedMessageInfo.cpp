@@ -1,4 +1,4 @@
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 
 int ParsedMessageInfo::Release() {
   const int count = --references_;

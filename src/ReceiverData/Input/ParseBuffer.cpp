@@ -1,8 +1,8 @@
-#include "ReceiverData/Runtime/ParseBuffer.h"
+#include "ReceiverData/Input/ParseBuffer.h"
 
 #include <chrono>
 
-#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Input/ParserSettings.h"
 
 int ParseBuffer::Release() {
   const int count = --references_;

@@ -16,8 +16,8 @@
 #include <mutex>
 #include <vector>
 
-#include "ReceiverData/Runtime/IStreamInput.h"
-#include "ReceiverData/Runtime/ParseByteStore.h"
+#include "ReceiverData/Input/IStreamInput.h"
+#include "ReceiverData/Input/ParseByteStore.h"
 
 class ParseBuffer : public IStreamInput {
  public:

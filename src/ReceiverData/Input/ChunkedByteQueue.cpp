@@ -1,8 +1,8 @@
-#include "ReceiverData/Runtime/ChunkedByteQueue.h"
+#include "ReceiverData/Input/ChunkedByteQueue.h"
 
 #include <algorithm>
 
-#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Input/ParserSettings.h"
 
 ByteChunk::ByteChunk(int capacity) { bytes.reserve(static_cast<std::size_t>(capacity)); }
 

@@ -1,4 +1,4 @@
-#include "ReceiverData/Runtime/ParseByteStore.h"
+#include "ReceiverData/Input/ParseByteStore.h"
 
 #include <algorithm>
 

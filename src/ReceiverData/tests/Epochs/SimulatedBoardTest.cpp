@@ -6,11 +6,11 @@
 
 #include "ReceiverData/Epochs/Epoch.h"
 #include "ReceiverData/Epochs/EpochSource.h"
+#include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Messages/GnssMessage.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/IDropListener.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
-#include "ReceiverData/Runtime/ParserSettings.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "ReceiverData/Runtime/ChunkedByteQueue.h"
+#include "ReceiverData/Input/ChunkedByteQueue.h"
 
 namespace WQRM {
 class IGnssMessage;
