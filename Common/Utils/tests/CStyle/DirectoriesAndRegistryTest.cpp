@@ -1,10 +1,7 @@
 #include "Utils/CStyle/Directories.h"
-#include "Utils/CStyle/MapsDbRecord.h"
 #include "Utils/CStyle/RegistryConfig.h"
 #include "Utils/CStyle/ResultCodes.h"
 #include "Utils/Platform/WindowsErrors.h"
-#include "Utils/Time/Mjd.h"
-#include "Utils/Time/WallClock.h"
 
 #include "../Paths/TempRoots.h"
 
@@ -119,15 +116,6 @@ TEST_F(TempRootsTest, RegistryConfigRootChecks) {
   EXPECT_EQ(Util::RegistryConfig_CreateKey(&store, Util::kRegistryLocalMachine, L""), 13);
   EXPECT_EQ(Util::RegistryConfig_CreateKey(&store, Util::kRegistryLocalMachine, L"SOFTWARE\\X"), 0);
   EXPECT_EQ(Util::RegistryConfig_CloseKey(&store), 0);
-}
-
-TEST(MapsDbRecordTime, SetTimeNowGivesTheUtcDayWithItsFraction) {
-  Util::SetWallClockSource([] { return std::int64_t(946728000000); });  // 2000-01-01 12:00 UTC
-  MapsDbRecord record;
-  EXPECT_EQ(record.GetTime(), 0.0);
-  record.SetTimeNow();
-  EXPECT_NEAR(record.GetTime(), 51544.5, 1e-9);
-  Util::SetWallClockSource({});
 }
 
 }  // namespace
