@@ -12,7 +12,7 @@
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Core/KitTypes.h"
 #include "GuiKit/Core/eC_String.h"
-#include "GuiKit/Gfx/CGUIBitmapPlane.h"
+#include "GuiKit/Drawing/CGUIBitmapPlane.h"
 
 class CGfxWrap {
  public:

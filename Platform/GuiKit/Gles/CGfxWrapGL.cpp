@@ -1,4 +1,4 @@
-#include "GuiKit/Graphics/CGfxWrapGL.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
 
 #include <algorithm>
 #include <atomic>

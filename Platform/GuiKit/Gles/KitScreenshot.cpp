@@ -1,8 +1,8 @@
-#include "GuiKit/Graphics/KitScreenshot.h"
+#include "GuiKit/Gles/KitScreenshot.h"
 
 #include <utility>
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Images/CxImage.h"
 
 namespace KitScreenshot {

@@ -14,8 +14,8 @@
 #include <map>
 #include <memory>
 
-#include "GuiKit/Gfx/CGfxWrap.h"
-#include "GuiKit/Graphics/GlFramebuffers.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Gles/GlFramebuffers.h"
 #include "GuiKit/Images/CGUIImageData.h"
 
 class CGfxWrapGL : public CGfxWrap {

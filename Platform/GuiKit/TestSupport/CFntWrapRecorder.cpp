@@ -1,6 +1,6 @@
-#include "GuiKit/Gfx/CFntWrapRecorder.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 
-#include "GuiKit/Gfx/CGfxWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 
 void CFntWrapRecorder::GetTextExtent(const eC_String& text, eC_Value& width, eC_Value& height) {
   eC_Value size = static_cast<eC_Value>(GetFontSize(GetCurrentFont()));

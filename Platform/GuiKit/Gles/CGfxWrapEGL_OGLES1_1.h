@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL ES 1.1 flavour of the EGL graphics wrapper, the class the program derives from.
 
-#include "GuiKit/Graphics/CGfxWrapEGL.h"
+#include "GuiKit/Gles/CGfxWrapEGL.h"
 
 class CGfxWrapEGL_OGLES1_1 : public CGfxWrapEGL {
  public:

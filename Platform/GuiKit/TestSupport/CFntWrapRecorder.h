@@ -3,7 +3,7 @@
 // line is the font size high; drawn texts are recorded into a graphics recorder when one is
 // given.
 
-#include "GuiKit/Gfx/CFntWrap.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 
 class CGfxWrapRecorder;
 

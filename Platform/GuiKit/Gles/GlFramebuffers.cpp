@@ -1,4 +1,4 @@
-#include "GuiKit/Graphics/GlFramebuffers.h"
+#include "GuiKit/Gles/GlFramebuffers.h"
 
 #include <EGL/egl.h>
 

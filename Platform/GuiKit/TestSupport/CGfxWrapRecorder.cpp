@@ -1,4 +1,4 @@
-#include "GuiKit/Gfx/CGfxWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 
 #include <sstream>
 

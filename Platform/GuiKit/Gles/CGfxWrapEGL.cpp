@@ -1,4 +1,4 @@
-#include "GuiKit/Graphics/CGfxWrapEGL.h"
+#include "GuiKit/Gles/CGfxWrapEGL.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

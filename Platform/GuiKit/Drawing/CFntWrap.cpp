@@ -1,4 +1,4 @@
-#include "GuiKit/Gfx/CFntWrap.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 class CGfxWrapRecorder : public CGfxWrap {
  public:

@@ -5,7 +5,7 @@
 // Window id) it draws into that window on the native display (an X11 Display*; null opens
 // the default display, named by DISPLAY).
 
-#include "GuiKit/Graphics/CGfxWrapGL.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
 
 class CGfxWrapEGL : public CGfxWrapGL {
  public:
