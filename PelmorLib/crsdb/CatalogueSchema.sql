@@ -1,6 +1,7 @@
-#include "CatalogueSchema.h"
-
-const char kCatalogueSchema[] = R"SQL(
+-- The tables of "CoordinateSystemDB.db3" as the program and the transformation library read
+-- them. "No system" is the empty text, never NULL. The one schema of the catalogue: the
+-- catalogue generator creates the file with it, and the tests of every reader build their small
+-- catalogues with it (each embeds this file at build time through yq_embed_text).
 create table Languages(LanguageID text primary key, EnglishName text, NativeName text, Supported integer);
 create table LocalizedNames(ObjectID text not null, LanguageID text not null, LocalizedName text,
   primary key(ObjectID, LanguageID));
@@ -41,4 +42,3 @@ create index TransformationsTo on Transformations(TargetCoordinateSystemID, Targ
 create table TransformationValues(TransformationID text not null, TransformationModelID text not null,
   TransformationParameterID text not null, DoubleValue real, StringValue text, Editable integer,
   primary key(TransformationID, TransformationModelID, TransformationParameterID));
-)SQL";
