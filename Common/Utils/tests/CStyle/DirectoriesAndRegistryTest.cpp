@@ -44,11 +44,11 @@ TEST_F(TempRootsTest, DirRemoveTreeRemovesWhatItCanAndStaysInside) {
   EXPECT_EQ(Util::Dir_RemoveTree(Path("outside/keep").c_str()), 1);  // a file is not a tree
   EXPECT_TRUE(fs::exists(Host("outside/keep")));
 
-  if (::geteuid() == 0) return;
   Write("tree2/locked/f", "1");
   Write("tree2/free/g", "2");
+  OpenToEveryone("tree2");
   ::chmod(Host("tree2/locked").c_str(), 0555);
-  EXPECT_EQ(Util::Dir_RemoveTree(Path("tree2").c_str()), 1);
+  EXPECT_TRUE(RunUnprivileged([&] { return Util::Dir_RemoveTree(Path("tree2").c_str()) == 1; }));
   ::chmod(Host("tree2/locked").c_str(), 0755);
   EXPECT_TRUE(fs::exists(Host("tree2/locked/f")));
   EXPECT_FALSE(fs::exists(Host("tree2/free")));
