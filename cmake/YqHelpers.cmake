@@ -7,6 +7,8 @@
 #     One GoogleTest executable of a module; every test case is registered with ctest.
 #   yq_add_benchmark(NAME SOURCES ... [LIBS ...])
 #     A Google Benchmark executable; benchmarks are built but never run by ctest.
+#   yq_embed_text(TARGET HEADER <name.h> SYMBOL <name> FILE <path>)
+#     A committed text file as a constant of the target (see below).
 
 function(yq_add_library name)
   cmake_parse_arguments(A "SHARED" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
@@ -74,4 +76,31 @@ target_precompile_headers(yq_pch PRIVATE
 
 function(yq_use_pch target)
   target_precompile_headers(${target} REUSE_FROM yq_pch)
+endfunction()
+
+# yq_embed_text(TARGET HEADER <name.h> SYMBOL <name> FILE <path>)
+#   Makes the text of a committed file a constant of the target's sources: the generated header
+#   <name.h> (on the target's private include path) holds `inline constexpr char <name>[]`. The
+#   file is read at configure time and a change to it configures again, so one source file (a
+#   schema, say) serves every program and test that needs it without a copy in the sources.
+function(yq_embed_text target)
+  cmake_parse_arguments(A "" "HEADER;SYMBOL;FILE" "" ${ARGN})
+  file(READ ${A_FILE} text)
+  string(FIND "${text}" ")YQ_EMBEDDED\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${A_FILE} holds the closing mark of the embedded text")
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/embedded/${target})
+  set(content "#pragma once\n// Made by the build from ${A_FILE}; edit that file.\n")
+  string(APPEND content "inline constexpr char ${A_SYMBOL}[] = R\"YQ_EMBEDDED(${text})YQ_EMBEDDED\";\n")
+  # Written only when the text changed, so an unrelated configure rebuilds nothing.
+  set(old "")
+  if(EXISTS ${folder}/${A_HEADER})
+    file(READ ${folder}/${A_HEADER} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${folder}/${A_HEADER} "${content}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${A_FILE})
+  target_include_directories(${target} PRIVATE ${folder})
 endfunction()

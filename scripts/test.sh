@@ -10,6 +10,8 @@ now() { date +%s%3N; }
 secs() { printf '%d.%03d' $(( $1 / 1000 )) $(( $1 % 1000 )); }
 t0=$(now)
 bash "$top/scripts/setup.sh"
+# The cheapest check first: a folder that includes a higher one fails before anything is built.
+python3 "$top/scripts/check-include-direction.py"
 t1=$(now)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYQ_SANITIZE=ON -DYQ_WERROR=ON >/dev/null
 t2=$(now)

@@ -3,6 +3,7 @@
 #include "Coordinates/AngleUnits.h"
 #include "Coordinates/IntegerPart.h"
 #include "Coordinates/NumberTexts.h"
+#include "Utils/Formats/FormatBounds.h"
 
 #include <cmath>
 #include <cwchar>
@@ -14,6 +15,14 @@
 namespace {
 
 constexpr wchar_t kDegree = L'\u00B0';
+// The text of an angle that no layout can show: not a number, infinite, or more than a turn
+// beyond the layout's range (the packed form: its largest packed value). The program's texts of
+// undefined values use the same word.
+constexpr const wchar_t* kUndefined = L"UNDEF";
+constexpr double kLargestShownDegrees = 720.0;
+constexpr double kLargestPacked = kLargestShownDegrees * 10000.0;
+
+bool IsShown(double degrees) { return std::isfinite(degrees) && std::fabs(degrees) <= kLargestShownDegrees; }
 
 struct Dms {
   int degrees = 0;
@@ -159,6 +168,7 @@ double ParseLatitudeText(std::wstring text) { return ParseHemisphereText(std::mo
 double ParseLongitudeText(std::wstring text) { return ParseHemisphereText(std::move(text), L'E', L'W'); }
 
 std::wstring FormatLatitudeDms(double x, bool longForm) {
+  if (!IsShown(x)) return kUndefined;
   const wchar_t sign = x >= 0 ? L'+' : L'-';
   Dms p = SplitWithCarry(std::fabs(x));
   const int decimals = longForm ? 5 : 3;
@@ -171,6 +181,7 @@ std::wstring FormatLatitudeDms(double x, bool longForm) {
 }
 
 std::wstring FormatLongitudeDms(double x, bool longForm) {
+  if (!IsShown(x)) return kUndefined;
   if (x < -180) x += 360;
   if (x > 180) x -= 360;
   const wchar_t sign = x >= 0 ? L'+' : L'-';
@@ -187,6 +198,9 @@ std::wstring FormatLongitudeDms(double x, bool longForm) {
 }
 
 std::wstring FormatAngleDms(double x, int digits) {
+  if (!IsShown(x)) return kUndefined;
+  // The digit count also pads the seconds: a bounded one never makes a text of millions of zeros.
+  digits = Util::BoundedPrecision(digits);
   Dms p = SplitWithCarry(std::fabs(x));
   CarryShownSixty(p, [&](double s) { return General(s, digits); });
   const int degrees = x < 0 ? -p.degrees : p.degrees;
@@ -195,12 +209,14 @@ std::wstring FormatAngleDms(double x, int digits) {
 }
 
 std::wstring FormatDmsColon(double x) {
+  if (!IsShown(x)) return kUndefined;
   const Dms p = Split(x);
   return Padded(p.degrees, 2, L'0') + L":" + Padded(p.minutes, 2, L'0') + L":" +
          Padded(CS::IntegerPart(p.seconds), 5, L'0');
 }
 
 std::wstring FormatDmsColonWhole(double x) {
+  if (!IsShown(x)) return kUndefined;
   const Dms p = SplitWithCarry(x);
   return Padded(p.degrees, 3, L'0') + L":" + Padded(p.minutes, 2, L'0') + L":" +
          std::to_wstring(CS::IntegerPart(p.seconds));
@@ -213,6 +229,7 @@ std::wstring WholeDmsLayout(int d, int m, int s) {
 }  // namespace
 
 std::wstring FormatPackedDms(double packed) {
+  if (!std::isfinite(packed) || std::fabs(packed) > kLargestPacked) return kUndefined;
   const int d = CS::IntegerPart(packed / 10000);
   const int m = CS::IntegerPart((packed - d * 10000.0) / 100);
   const int s = CS::IntegerPart(packed - d * 10000.0 - m * 100.0);
@@ -220,6 +237,7 @@ std::wstring FormatPackedDms(double packed) {
 }
 
 std::wstring FormatDmsWhole(double x) {
+  if (!IsShown(x)) return kUndefined;
   const Dms p = SplitWithCarry(x);
   return WholeDmsLayout(p.degrees, p.minutes, CS::IntegerPart(p.seconds));
 }

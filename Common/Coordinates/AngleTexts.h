@@ -11,6 +11,9 @@
 double ParseLatitudeText(std::wstring text);
 double ParseLongitudeText(std::wstring text);
 
+// Every formatter below gives "UNDEF" for an angle that is not finite or lies beyond 720
+// degrees (a packed number beyond 7 200 000), never a wrapped or overflowed text.
+//
 // Long form "+DD° MM' SS.sssss\" ", short form "DD° MM' SS.sss\" +".
 std::wstring FormatLatitudeDms(double degrees, bool longForm);
 // Brought into -180..180 first. Long "+DDD° MM' SS.sssss\" ", short "D° MM' SS.s\" +" (the

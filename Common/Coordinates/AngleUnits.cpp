@@ -2,6 +2,7 @@
 
 #include "Coordinates/IntegerPart.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -71,7 +72,9 @@ void CarryDmsSeconds(int& degrees, int& minutes, double& seconds, int /*decimals
   }
   if (minutes >= 60) {
     minutes -= 60;
-    degrees = degrees < 0 ? degrees - 1 : degrees + 1;
+    // Degrees that are already the largest int stay so: the carry never overflows.
+    if (degrees < 0 && degrees > INT_MIN) --degrees;
+    if (degrees >= 0 && degrees < INT_MAX) ++degrees;
   }
 }
 

@@ -13,21 +13,17 @@ const std::wstring GeoAngle::DefaultTemplate = L"%H%D %m";
 namespace {
 
 constexpr wchar_t kPlaceholderLetters[] = L"HDMSChdmsc%";
-// What a template may hold between "%" and its letter; anything else (a "*", a length modifier)
-// would let a template read arguments that are not there, so it is dropped.
-constexpr wchar_t kPrintfFlags[] = L"-+ #0123456789.";
 constexpr size_t kConversionLimit = 127;
 constexpr wchar_t kIntegerSlots[3] = {L'D', L'M', L'S'};
 constexpr wchar_t kFractionSlots[3] = {L'd', L'm', L's'};
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
+// Templates come from settings and language files: what a placeholder holds between "%" and its
+// letter is bounded (Util::BoundedPrintfConversion), so no template makes one conversion longer
+// than the result can hold.
 std::wstring PrintfSpec(const std::wstring& placeholder, wchar_t conversion) {
-  std::wstring spec = L"%";
-  for (size_t i = 1; i + 1 < placeholder.size(); ++i)
-    if (std::wcschr(kPrintfFlags, placeholder[i]) != nullptr) spec += placeholder[i];
-  spec += conversion;
-  return spec;
+  return Util::BoundedPrintfConversion(placeholder.substr(1, placeholder.size() - 2), conversion);
 }
 
 template <typename T>
@@ -144,9 +140,7 @@ std::wstring GeoAngle::Placeholder(const std::wstring& placeholder) const {
 
 std::wstring GeoAngle::Format(const std::wstring& format) {
   if (CheckRange(value_, -180, 180)) return text_;
-  // Templates come from settings and language files: their widths and precisions are bounded
-  // before any of them reaches the formatter.
-  const std::wstring tmpl = Util::BoundedFormatText(format.empty() ? DefaultTemplate : format, "angle template");
+  const std::wstring& tmpl = format.empty() ? DefaultTemplate : format;
   std::wstring out;
   size_t pos = 0;
   while (pos < tmpl.size()) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "Utils/Formats/FormatBounds.h"
+
 namespace {
 
 bool IsCWhiteSpace(wchar_t c) {
@@ -157,7 +159,8 @@ std::wstring IntToWString(int value) { return std::to_wstring(value); }
 
 std::wstring DoubleToWString(double value, int decimals) {
   auto out = ClassicStream();
-  out << std::fixed << std::setprecision(decimals < 0 ? 0 : decimals) << value;
+  // The count may come from a setting: a bounded one never makes a text of millions of digits.
+  out << std::fixed << std::setprecision(Util::BoundedPrecision(decimals)) << value;
   return out.str();
 }
 

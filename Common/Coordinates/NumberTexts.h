@@ -29,7 +29,8 @@ bool ScanUnsigned(const wchar_t* text, unsigned& out);
 bool ScanShort(const wchar_t* text, short& out);
 
 std::wstring IntToWString(int value);
-// Fixed-point with the given number of decimals (negative counts as 0), no width.
+// Fixed-point with the given number of decimals (negative counts as 0, more than
+// Util::kMaxFormatPrecision as that many), no width.
 std::wstring DoubleToWString(double value, int decimals);
 std::string BoolToText(int value);
 std::wstring FormatFixed3(double value);

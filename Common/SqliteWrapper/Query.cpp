@@ -10,12 +10,6 @@ namespace {
 
 const wchar_t kEmpty[] = L"";
 
-std::wstring FromSqliteUtf16(const void* text, int bytes) {
-  if (text == nullptr || bytes <= 0) return std::wstring();
-  return Util::FromUtf16(
-      std::u16string(static_cast<const char16_t*>(text), static_cast<std::size_t>(bytes) / 2));
-}
-
 std::string WideToNarrow(const std::wstring& text) { return Util::WideToUtf8(text); }
 
 }  // namespace
@@ -25,33 +19,27 @@ Query::Query(Database& database) : database(database), connection(database.grabd
 Query::Query(Database& database, const std::wstring& sql) : Query(database) { execute(sql); }
 
 Query::~Query() {
-  if (result != nullptr) {
+  if (result.IsOpen()) {
     database.ReportQueryError(*this, L"_sqlite3_finalize in destructor");
-    sqlite3_finalize(result);
-    result = nullptr;
+    result.Finalize();
   }
   database.ReleaseConnection(connection);
 }
 
 bool Query::Prepare(const std::wstring& sql, const SqlParams& params, const wchar_t* what) {
-  const std::u16string text = Util::ToUtf16(sql);
-  if (sqlite3_prepare16_v2(connection->db, text.data(), static_cast<int>(text.size() * 2), &result,
-                           nullptr) != SQLITE_OK) {
-    sqlite3_finalize(result);
-    result = nullptr;
+  if (result.Prepare(connection->db, Util::ToUtf16(sql)) != SQLITE_OK) {
     database.ReportQueryError(*this, L"%ls: prepare query failed", what);
     return false;
   }
-  if (result == nullptr) {
+  if (!result.IsOpen()) {
     database.ReportQueryError(*this, L"%ls: query failed", what);
     return false;
   }
   for (std::size_t i = 0; i < params.size(); ++i) {
-    if (params[i].BindTo(result, static_cast<int>(i + 1)) != SQLITE_OK) {
+    if (params[i].BindTo(result.Handle(), static_cast<int>(i + 1)) != SQLITE_OK) {
       database.ReportQueryError(*this, L"%ls: parameter %d could not be bound", what,
                                 static_cast<int>(i + 1));
-      sqlite3_finalize(result);
-      result = nullptr;
+      result.Finalize();
       return false;
     }
   }
@@ -81,20 +69,18 @@ bool Query::execute(const std::wstring& sql) { return execute(sql, SqlParams());
 bool Query::execute(const std::wstring& sql, const SqlParams& params) {
   lastSql = sql;
   if (connection == nullptr) return false;
-  if (result != nullptr) {
+  if (result.IsOpen()) {
     database.ReportQueryError(*this, L"execute: query busy");
     return false;
   }
   if (!Prepare(sql, params, L"execute")) return false;
-  const int step = sqlite3_step(result);
+  const int step = result.Step();
   if (step == SQLITE_ROW || step == SQLITE_DONE) {
-    sqlite3_finalize(result);
-    result = nullptr;
+    result.Finalize();
     return true;
   }
   ReportStepFailure(step);
-  sqlite3_finalize(result);
-  result = nullptr;
+  result.Finalize();
   return false;
 }
 
@@ -103,21 +89,17 @@ sqlite3_stmt* Query::get_result(const std::wstring& sql) { return get_result(sql
 sqlite3_stmt* Query::get_result(const std::wstring& sql, const SqlParams& params) {
   lastSql = sql;
   if (connection == nullptr) return nullptr;
-  if (result != nullptr) {
+  if (result.IsOpen()) {
     database.ReportQueryError(*this, L"get_result: query busy");
-    return result;
+    return result.Handle();
   }
   if (!Prepare(sql, params, L"get_result")) return nullptr;
   columnIndex.clear();
-  for (int i = 0;; ++i) {
-    const void* name = sqlite3_column_name16(result, i);
-    if (name == nullptr) break;
-    columnIndex[Util::FromUtf16(static_cast<const char16_t*>(name))] = i + 1;
-  }
-  pendingStep = sqlite3_step(result);
+  for (int i = 0; i < result.ColumnCount(); ++i) columnIndex[Util::FromUtf16(result.ColumnName16(i))] = i + 1;
+  pendingStep = result.Step();
   pendingStepValid = true;
   hasRows = pendingStep == SQLITE_ROW ? 1 : 0;
-  return result;
+  return result.Handle();
 }
 
 void Query::StepTaken() {
@@ -128,8 +110,8 @@ void Query::StepTaken() {
 
 bool Query::NextRow() {
   StepTaken();
-  if (connection == nullptr || result == nullptr) return false;
-  const int step = pendingStepValid ? pendingStep : sqlite3_step(result);
+  if (connection == nullptr || !result.IsOpen()) return false;
+  const int step = pendingStepValid ? pendingStep : result.Step();
   pendingStepValid = false;
   if (step == SQLITE_ROW) {
     rowReady = true;
@@ -140,15 +122,14 @@ bool Query::NextRow() {
 }
 
 void Query::ReleaseResult() {
-  if (result != nullptr) sqlite3_finalize(result);
-  result = nullptr;
+  result.Finalize();
   StepTaken();
   pendingStepValid = false;
   columnIndex.clear();
 }
 
 int Query::HasRows() const {
-  if (connection == nullptr || result == nullptr) return 0;
+  if (connection == nullptr || !result.IsOpen()) return 0;
   return hasRows;
 }
 
@@ -164,42 +145,30 @@ std::wstring Query::GetError() const {
   return message == nullptr ? std::wstring() : Util::FromUtf16(static_cast<const char16_t*>(message));
 }
 
-bool Query::HasRow() { return connection != nullptr && result != nullptr && rowReady; }
+bool Query::HasRow() { return connection != nullptr && result.IsOpen() && rowReady; }
 
-bool Query::ValidColumn(int column) {
-  return HasRow() && column >= 0 && column < sqlite3_column_count(result);
-}
+bool Query::ValidColumn(int column) { return HasRow() && column >= 0 && column < result.ColumnCount(); }
 
-bool Query::IsNull(int column) {
-  return ValidColumn(column) && sqlite3_column_type(result, column) == SQLITE_NULL;
-}
+bool Query::IsNull(int column) { return ValidColumn(column) && result.ColumnIsNull(column); }
 
 const wchar_t* Query::GetColumnText(int column) {
-  if (!ValidColumn(column)) return kEmpty;
-  const void* text = sqlite3_column_text16(result, column);
-  if (text == nullptr) return kEmpty;
+  if (!ValidColumn(column) || result.ColumnIsNull(column)) return kEmpty;
   std::wstring& cached = rowTexts[column];
-  cached = FromSqliteUtf16(text, sqlite3_column_bytes16(result, column));
+  cached = Util::FromUtf16(result.ColumnText16(column));
   return cached.c_str();
 }
 
-int Query::GetColumnInt(int column) { return ValidColumn(column) ? sqlite3_column_int(result, column) : 0; }
+int Query::GetColumnInt(int column) { return ValidColumn(column) ? result.ColumnInt(column) : 0; }
 
 std::int64_t Query::GetColumnInt64(int column) {
-  return ValidColumn(column) ? sqlite3_column_int64(result, column) : 0;
+  return ValidColumn(column) ? result.ColumnInt64(column) : 0;
 }
 
-double Query::GetColumnDouble(int column) {
-  return ValidColumn(column) ? sqlite3_column_double(result, column) : 0.0;
-}
+double Query::GetColumnDouble(int column) { return ValidColumn(column) ? result.ColumnDouble(column) : 0.0; }
 
 std::vector<unsigned char> Query::GetColumnBlob(int column) {
   if (!ValidColumn(column)) return {};
-  // The pointer first, then the byte count of that same (blob) form of the value.
-  const unsigned char* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(result, column));
-  const int count = sqlite3_column_bytes(result, column);
-  if (bytes == nullptr || count <= 0) return {};
-  return std::vector<unsigned char>(bytes, bytes + count);
+  return result.ColumnBlob(column);
 }
 
 int Query::LookupColumn(const std::wstring& name) {
@@ -256,19 +225,17 @@ const wchar_t* Query::QueryText(const std::wstring& sql, const SqlParams& params
 }
 
 void Query::ViewResult(std::FILE* out) {
-  if (result == nullptr) {
+  if (!result.IsOpen()) {
     std::fputs("no result stored\n", out);
     return;
   }
-  const int count = sqlite3_column_count(result);
+  const int count = result.ColumnCount();
   std::fprintf(out, "result column count = %d\n", count);
   for (int i = 0; i < count; ++i) {
-    const void* name = sqlite3_column_name16(result, i);
-    const std::wstring columnName =
-        name ? Util::FromUtf16(static_cast<const char16_t*>(name)) : std::wstring();
+    const std::wstring columnName = Util::FromUtf16(result.ColumnName16(i));
     const std::wstring text = GetColumnText(i);
     std::fprintf(out, " %2d   type %d   name '%s'  / '%s'  / %d  / %f\n", i,
-                 rowReady ? sqlite3_column_type(result, i) : SQLITE_NULL, WideToNarrow(columnName).c_str(),
+                 rowReady ? result.ColumnType(i) : SQLITE_NULL, WideToNarrow(columnName).c_str(),
                  WideToNarrow(text).c_str(), GetColumnInt(i), GetColumnDouble(i));
   }
 }

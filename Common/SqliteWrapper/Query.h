@@ -5,6 +5,7 @@
 
 #include "SqliteWrapper/Database.h"
 #include "SqliteWrapper/SqlParam.h"
+#include "SqliteWrapper/SqliteStatement.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -84,7 +85,7 @@ class Query {
 
   Database& database;
   OPENDB* connection;
-  sqlite3_stmt* result = nullptr;
+  SqliteStatement result;
   bool rowReady = false;
   unsigned short nextColumn = 0;
   std::wstring textBuffer;

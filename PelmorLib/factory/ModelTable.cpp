@@ -75,6 +75,14 @@ void ModelTable::add(std::string_view element, ModelBuilder builder) {
   rows_[Text::toUpperAscii(element)] = builder;
 }
 
+ModelBuilder ModelTable::take(std::string_view element) {
+  const auto found = rows_.find(Text::toUpperAscii(element));
+  if (found == rows_.end()) return nullptr;
+  const ModelBuilder builder = found->second;
+  rows_.erase(found);
+  return builder;
+}
+
 ModelBuilder ModelTable::find(std::string_view element) const {
   const auto found = rows_.find(Text::toUpperAscii(element));
   return found == rows_.end() ? nullptr : found->second;

@@ -24,6 +24,9 @@ class ModelTable {
   static ModelTable& instance();
 
   void add(std::string_view element, ModelBuilder builder);
+  // Removes the element's row and gives its builder (null when it had none). With add, this lets
+  // a test see how the reader treats a model of the language that no class builds.
+  ModelBuilder take(std::string_view element);
   // Null when no class of the library builds this element.
   ModelBuilder find(std::string_view element) const;
 

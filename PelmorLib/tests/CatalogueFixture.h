@@ -8,6 +8,8 @@
 //   CSV_EGM (vertical)  LOC_A (local, stored to CSP_UTM31)  CSG_NO_ELLIPSOID
 //   TRF_BESSEL_1/2/3: three shifts Bessel -> WGS 84 (1 preferable; 3 newer than 2, no name)
 //   GEO_EGM: geoid from CSG_PARIS to CSV_EGM   TRF_SCRIPT_EMPTY / TRF_SCRIPT_BAD: stored scripts
+#include "CatalogueSchemaSql.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -17,27 +19,8 @@
 
 namespace PelmorTest {
 
-inline const char* catalogueFixtureSql() {
-  return R"SQL(
-create table LocalizedNames(ObjectID text, LanguageID text, LocalizedName text);
-create table CoordinateSystems(CoordinateSystemID text, CoordinateSystemZN text, BaseSystemID text,
-  BaseSystemZN text, CoordinateSystemType text, CoordinateAxesName text, ProjectionID text, EllipsoidID text,
-  PrimeMeridianID text, GroupID text, AreaID text, Editable integer, InformationSource text, RevisionDate text,
-  Remarks text);
-create table Ellipsoids(EllipsoidID text, SemiMajorAxis real, Flattening real, Editable integer,
-  InformationSource text, Remarks text, RevisionDate text);
-create table PrimeMeridians(PrimeMeridianID text, GreenwichLongitude real, Editable integer,
-  InformationSource text, RevisionDate text, Remarks text);
-create table Transformations(TransformationID text, TransformationModelID text, SourceCoordinateSystemID text,
-  SourceCoordinateSystemZN text, SourceVerticalSystemID text, SourceVerticalSystemZN text,
-  TargetCoordinateSystemID text, TargetCoordinateSystemZN text, TargetVerticalSystemID text,
-  TargetVerticalSystemZN text, AreaID text, Editable integer, Preferable integer, InformationSource text,
-  Remarks text, RevisionDate text);
-create table TransformationParameters(TransformationModelID text, TransformationParameterID text,
-  UnitType text, Editable integer, ParameterOrder integer);
-create table TransformationValues(TransformationID text, TransformationModelID text,
-  TransformationParameterID text, DoubleValue real, StringValue text, Editable integer);
-
+inline std::string catalogueFixtureSql() {
+  return std::string(kCatalogueSchemaSql) + R"SQL(
 insert into Ellipsoids values('ELL_WGS84', 6378137, 0.0033528106647474805, 0, '', '', '');
 insert into Ellipsoids values('ELL_BESSEL', 6377397.155, 0.0033427731821747498, 0, '', '', '');
 insert into Ellipsoids values('ELL_CLARKE', 6378249.2, 0.0034075613786993336, 0, '', '', '');
@@ -134,7 +117,7 @@ class CatalogueFixture {
     path_ = (folder_ / "CoordinateSystemDB.db3").string();
     sqlite3* db = nullptr;
     if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db, catalogueFixtureSql(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, catalogueFixtureSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       sqlite3_close(db);
       throw std::runtime_error("fixture catalogue");
     }

@@ -225,7 +225,13 @@ TEST(ScriptReader, AFailingModelFailsTheReadingWithoutThrowing) {
 }
 
 TEST(ScriptReader, AModelWithoutAClassFailsTheReadingInsteadOfDroppingAStep) {
-  const auto missing = ModelTable::instance().missingModels();
-  if (missing.empty()) GTEST_SKIP() << "every model of the language is built";
-  EXPECT_EQ(read(list(transform(probe("A") + "<" + missing.front() + "/>"))), nullptr) << missing.front();
+  // Every model of the language is built today: one is taken out of the table for the test.
+  const std::string element = "MDL_NONE";
+  ASSERT_TRUE(ModelTable::isModelElement(element));
+  const ModelBuilder builder = ModelTable::instance().take(element);
+  ASSERT_NE(builder, nullptr);
+  const bool failed = read(list(transform(probe("A") + "<" + element + "/>"))) == nullptr;
+  ModelTable::instance().add(element, builder);
+  EXPECT_TRUE(failed);
+  EXPECT_NE(read(list(transform(probe("A") + "<" + element + "/>"))), nullptr);
 }

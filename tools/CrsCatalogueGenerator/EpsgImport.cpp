@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "CatalogueSchema.h"
+#include "CatalogueSchemaSql.h"
 #include "ModelVocabulary.h"
 #include "Sqlite.h"
 #include "Units.h"
@@ -36,7 +36,7 @@ struct Unit {
 class UnitTable {
  public:
   explicit UnitTable(SqliteDatabase& epsg) {
-    SqliteStatement rows(epsg, "select code, conv_factor from unit_of_measure where auth_name='EPSG'");
+    GeneratorStatement rows(epsg, "select code, conv_factor from unit_of_measure where auth_name='EPSG'");
     while (rows.step()) units_[rows.text(0)] = Unit{rows.real(1), !rows.isNull(1)};
   }
   std::optional<double> convert(const std::string& uom, double value) const {
@@ -120,7 +120,7 @@ class CatalogueWriter {
 
  private:
   SqliteDatabase& out_;
-  SqliteStatement name_, ellipsoid_, meridian_, area_, system_, transformation_, value_;
+  GeneratorStatement name_, ellipsoid_, meridian_, area_, system_, transformation_, value_;
 };
 
 void writeFixedRows(CatalogueWriter& writer) {
@@ -144,8 +144,8 @@ void writeFixedRows(CatalogueWriter& writer) {
   writer.name("GRP_GEOCENTRIC", "Earth-centred systems");
   writer.name("GRP_PROJECTED", "Projected systems");
 
-  SqliteStatement model(out, "insert into TransformationModels values(?1, 0, ?2, '', '')");
-  SqliteStatement parameter(out, "insert into TransformationParameters values(?1, ?2, ?3, 0, ?4)");
+  GeneratorStatement model(out, "insert into TransformationModels values(?1, 0, ?2, '', '')");
+  GeneratorStatement parameter(out, "insert into TransformationParameters values(?1, ?2, ?3, 0, ?4)");
   for (const auto& definition : catalogueModels()) {
     model.bind(1, std::string(definition.modelId)).bind(2, std::string(kSource)).run();
     writer.name(definition.modelId, definition.modelId);
@@ -158,9 +158,10 @@ void writeFixedRows(CatalogueWriter& writer) {
 }
 
 void writeEllipsoidsAndMeridians(SqliteDatabase& epsg, const UnitTable& units, CatalogueWriter& writer) {
-  SqliteStatement ellipsoids(epsg,
-                             "select code, name, semi_major_axis, uom_code, inv_flattening, semi_minor_axis "
-                             "from ellipsoid where auth_name='EPSG'");
+  GeneratorStatement ellipsoids(
+      epsg,
+      "select code, name, semi_major_axis, uom_code, inv_flattening, semi_minor_axis "
+      "from ellipsoid where auth_name='EPSG'");
   while (ellipsoids.step()) {
     const auto a = units.convert(ellipsoids.text(3), ellipsoids.real(2));
     if (!a) continue;
@@ -174,7 +175,7 @@ void writeEllipsoidsAndMeridians(SqliteDatabase& epsg, const UnitTable& units, C
     }
     writer.ellipsoid(ellipsoidId(ellipsoids.text(0)), *a, f, ellipsoids.text(1));
   }
-  SqliteStatement meridians(
+  GeneratorStatement meridians(
       epsg, "select code, name, longitude, uom_code from prime_meridian where auth_name='EPSG'");
   while (meridians.step()) {
     const auto longitude = units.convert(meridians.text(3), meridians.real(2));
@@ -185,7 +186,7 @@ void writeEllipsoidsAndMeridians(SqliteDatabase& epsg, const UnitTable& units, C
 // The first area of use of an object, written as a GeographicAreas row (radians).
 std::string writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char* table,
                       const std::string& code) {
-  SqliteStatement usage(
+  GeneratorStatement usage(
       epsg,
       "select e.code, e.name, e.south_lat, e.north_lat, e.west_lon, e.east_lon from usage u "
       "join extent e on e.auth_name=u.extent_auth_name and e.code=u.extent_code "
@@ -202,11 +203,12 @@ std::string writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char*
 std::set<std::string> writeGeodeticSystems(SqliteDatabase& epsg, CatalogueWriter& writer,
                                            ImportSummary& summary) {
   std::set<std::string> codes;
-  SqliteStatement rows(epsg,
-                       "select g.code, g.name, d.ellipsoid_code, d.prime_meridian_code from geodetic_crs g "
-                       "join geodetic_datum d on d.auth_name=g.datum_auth_name and d.code=g.datum_code "
-                       "where g.auth_name='EPSG' and g.type='geographic 2D' and g.deprecated=0 "
-                       "and d.ellipsoid_auth_name='EPSG' and d.prime_meridian_auth_name='EPSG'");
+  GeneratorStatement rows(
+      epsg,
+      "select g.code, g.name, d.ellipsoid_code, d.prime_meridian_code from geodetic_crs g "
+      "join geodetic_datum d on d.auth_name=g.datum_auth_name and d.code=g.datum_code "
+      "where g.auth_name='EPSG' and g.type='geographic 2D' and g.deprecated=0 "
+      "and d.ellipsoid_auth_name='EPSG' and d.prime_meridian_auth_name='EPSG'");
   while (rows.step()) {
     const std::string code = rows.text(0);
     const std::string area = writeArea(epsg, writer, "geodetic_crs", code);
@@ -259,13 +261,13 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units,
       " from projected_crs p join conversion_table c on c.auth_name=p.conversion_auth_name "
       "and c.code=p.conversion_code where p.auth_name='EPSG' and p.deprecated=0 and c.deprecated=0 "
       "and p.geodetic_crs_auth_name='EPSG' and p.text_definition is null";
-  SqliteStatement rows(epsg, sql);
+  GeneratorStatement rows(epsg, sql);
 
   std::set<std::string> writtenConversions;
   SqliteDatabase& out = writer.database();
-  SqliteStatement geodeticRow(out,
-                              "select EllipsoidID, PrimeMeridianID, AreaID from CoordinateSystems "
-                              "where CoordinateSystemID=?1 and CoordinateSystemZN=''");
+  GeneratorStatement geodeticRow(out,
+                                 "select EllipsoidID, PrimeMeridianID, AreaID from CoordinateSystems "
+                                 "where CoordinateSystemID=?1 and CoordinateSystemZN=''");
   while (rows.step()) {
     const std::string geodeticCode = rows.text(2);
     const ProjectionMethod* method = findProjectionMethod(rows.text(5));
@@ -322,7 +324,7 @@ struct Shift {
 
 void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const std::set<std::string>& geodetic,
                       CatalogueWriter& writer, ImportSummary& summary) {
-  SqliteStatement rows(
+  GeneratorStatement rows(
       epsg,
       "select code, name, method_code, source_crs_code, target_crs_code, accuracy, tx, ty, tz, "
       "translation_uom_code, rx, ry, rz, rotation_uom_code, scale_difference, "
@@ -398,7 +400,7 @@ ImportSummary writeCatalogueFromEpsg(const std::string& projDatabasePath, const 
   ImportSummary summary;
   {
     SqliteDatabase out(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    out.execute(kCatalogueSchema);
+    out.execute(kCatalogueSchemaSql);
     out.execute("begin");
     {
       const UnitTable units(epsg);

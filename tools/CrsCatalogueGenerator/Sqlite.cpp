@@ -19,54 +19,52 @@ void SqliteDatabase::execute(const std::string& sql) {
   }
 }
 
-SqliteStatement::SqliteStatement(SqliteDatabase& database, const std::string& sql) : database_(database) {
-  if (sqlite3_prepare_v2(database.handle(), sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK) {
+GeneratorStatement::GeneratorStatement(SqliteDatabase& database, const std::string& sql)
+    : database_(database) {
+  if (statement_.Prepare(database.handle(), sql) != SQLITE_OK || !statement_.IsOpen()) {
     throw std::runtime_error(std::string(sqlite3_errmsg(database.handle())) + " in: " + sql);
   }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+void GeneratorStatement::Check(int rc) const {
+  if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database_.handle()));
+}
 
-SqliteStatement& SqliteStatement::bind(int index, const std::string& text) {
-  sqlite3_bind_text(statement_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+GeneratorStatement& GeneratorStatement::bind(int index, const std::string& text) {
+  Check(statement_.BindText(index, text));
   return *this;
 }
 
-SqliteStatement& SqliteStatement::bind(int index, double value) {
-  sqlite3_bind_double(statement_, index, value);
+GeneratorStatement& GeneratorStatement::bind(int index, double value) {
+  Check(statement_.BindDouble(index, value));
   return *this;
 }
 
-SqliteStatement& SqliteStatement::bind(int index, int value) {
-  sqlite3_bind_int(statement_, index, value);
+GeneratorStatement& GeneratorStatement::bind(int index, int value) {
+  Check(statement_.BindInt(index, value));
   return *this;
 }
 
-bool SqliteStatement::step() {
-  const int result = sqlite3_step(statement_);
+bool GeneratorStatement::step() {
+  const int result = statement_.Step();
   if (result == SQLITE_ROW) return true;
   if (result == SQLITE_DONE) return false;
   throw std::runtime_error(sqlite3_errmsg(database_.handle()));
 }
 
-void SqliteStatement::run() {
+void GeneratorStatement::run() {
   while (step()) {
   }
   reset();
 }
 
-void SqliteStatement::reset() {
-  sqlite3_reset(statement_);
-  sqlite3_clear_bindings(statement_);
+void GeneratorStatement::reset() {
+  statement_.Reset();
+  statement_.ClearBindings();
 }
 
-std::string SqliteStatement::text(int column) const {
-  const unsigned char* value = sqlite3_column_text(statement_, column);
-  return value != nullptr ? reinterpret_cast<const char*>(value) : std::string();
-}
+std::string GeneratorStatement::text(int column) const { return statement_.ColumnText(column); }
 
-double SqliteStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
+double GeneratorStatement::real(int column) const { return statement_.ColumnDouble(column); }
 
-bool SqliteStatement::isNull(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
+bool GeneratorStatement::isNull(int column) const { return statement_.ColumnIsNull(column); }

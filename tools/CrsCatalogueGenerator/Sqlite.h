@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-// Minimal RAII over SQLite for the generator; every failure throws with SQLite's message.
+#include "SqliteWrapper/SqliteStatement.h"
+
+// The generator's connection and statements: the program's statement class, with every failure
+// thrown with SQLite's message (a half-written catalogue must never be installed).
 class SqliteDatabase {
  public:
   SqliteDatabase(const std::string& path, int flags);
@@ -20,17 +23,14 @@ class SqliteDatabase {
   sqlite3* db_ = nullptr;
 };
 
-class SqliteStatement {
+class GeneratorStatement {
  public:
-  SqliteStatement(SqliteDatabase& database, const std::string& sql);
-  ~SqliteStatement();
-  SqliteStatement(const SqliteStatement&) = delete;
-  SqliteStatement& operator=(const SqliteStatement&) = delete;
+  GeneratorStatement(SqliteDatabase& database, const std::string& sql);
 
   // Binds in order, 1-based; texts are copied.
-  SqliteStatement& bind(int index, const std::string& text);
-  SqliteStatement& bind(int index, double value);
-  SqliteStatement& bind(int index, int value);
+  GeneratorStatement& bind(int index, const std::string& text);
+  GeneratorStatement& bind(int index, double value);
+  GeneratorStatement& bind(int index, int value);
   bool step();  // true on a row
   void run();   // steps an insert to its end and resets it
   void reset();
@@ -40,6 +40,8 @@ class SqliteStatement {
   bool isNull(int column) const;
 
  private:
+  void Check(int rc) const;
+
   SqliteDatabase& database_;
-  sqlite3_stmt* statement_ = nullptr;
+  SqliteStatement statement_;
 };

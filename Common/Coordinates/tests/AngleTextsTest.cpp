@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(AngleTextsTest, ParseLatitudeAndLongitude) {
@@ -64,6 +66,29 @@ TEST(AngleTextsTest, DmsLayouts) {
       {FormatDuration(59), L" 0d0h0m59s"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+// Out-of-range and non-finite angles give "UNDEF" from every layout instead of an overflowing
+// carry; angles within a turn beyond the range still show.
+TEST(AngleTextsTest, AnglesNoLayoutCanShowAreUndefined) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double x : {1e300, -1e300, inf, -inf, nan, 720.0001, 3e9}) {
+    EXPECT_EQ(FormatLatitudeDms(x, true), L"UNDEF") << x;
+    EXPECT_EQ(FormatLatitudeDms(x, false), L"UNDEF") << x;
+    EXPECT_EQ(FormatLongitudeDms(x, true), L"UNDEF") << x;
+    EXPECT_EQ(FormatLongitudeDms(x, false), L"UNDEF") << x;
+    EXPECT_EQ(FormatAngleDms(x, 4), L"UNDEF") << x;
+    EXPECT_EQ(FormatDmsColon(x), L"UNDEF") << x;
+    EXPECT_EQ(FormatDmsColonWhole(x), L"UNDEF") << x;
+    EXPECT_EQ(FormatDmsWhole(x), L"UNDEF") << x;
+  }
+  EXPECT_EQ(FormatPackedDms(1e300), L"UNDEF");
+  EXPECT_EQ(FormatPackedDms(nan), L"UNDEF");
+  EXPECT_NE(FormatLatitudeDms(359.9999999, true), L"UNDEF");
+  EXPECT_NE(FormatPackedDms(3595959), L"UNDEF");
+  // A digit count from a caller pads the seconds only within the bound.
+  EXPECT_LE(FormatAngleDms(12.5, 999999999).size(), 40u);
 }
 
 TEST(AngleTextsTest, FormattedTextsReadBack) {

@@ -36,6 +36,26 @@ TEST(GeoAngleTest, FormatTemplates) {
   }
 }
 
+// A template comes from settings and language files: a huge width or precision is clamped to
+// the bound, so no placeholder makes the formatter produce (and allocate) millions of characters.
+TEST(GeoAngleTest, HugeWidthsAndPrecisionsAreClampedForEveryPlaceholder) {
+  const wchar_t letters[] = L"DMSCdmsc";
+  for (const wchar_t* letter = letters; *letter != L'\0'; ++letter) {
+    for (const std::wstring body :
+         {L"%.999999999", L"%999999999", L"%99999999999999999999.99999999999999999999",
+          L"%-0999999999.999999999"}) {
+      const std::wstring format = body + *letter;
+      const std::wstring text = GeoAngle(47.123456, 0, format).GetText();
+      EXPECT_LE(text.size(), 64u + 1u) << format.c_str();
+      EXPECT_FALSE(text.empty()) << format.c_str();
+    }
+  }
+  // Clamped means the bound applies, not that the placeholder is dropped.
+  EXPECT_EQ(GeoAngle(47.123456, 0, L"%.999999999d").GetText(), GeoAngle(47.123456, 0, L"%.17d").GetText());
+  EXPECT_EQ(GeoAngle(47.123456, 0, L"%999999999D").GetText(), std::wstring(62, L' ') + L"47");
+  EXPECT_EQ(GeoAngle(47.123456, 0, L"%065D").GetText(), std::wstring(62, L'0') + L"47");
+}
+
 TEST(GeoAngleTest, HemisphereLetterGivesKindAndSign) {
   struct Case {
     wchar_t letter;

@@ -9,54 +9,36 @@
 namespace uorm {
 namespace sqlite {
 
-namespace {
-const unsigned char kNoBytes = 0;
-}
-
-DbCommand::~DbCommand() { Finalize(); }
-
-void DbCommand::Finalize() {
-  if (statement != nullptr) sqlite3_finalize(statement);
-  statement = nullptr;
-}
+DbCommand::~DbCommand() = default;
 
 bool DbCommand::Prepare(const std::string& newText) {
-  Finalize();
   text = newText;
-  if (connection == nullptr || connection->Handle() == nullptr ||
-      sqlite3_prepare_v2(connection->Handle(), text.data(), static_cast<int>(text.size()), &statement,
-                         nullptr) != SQLITE_OK ||
-      statement == nullptr) {
-    Finalize();
+  if (connection == nullptr || statement.Prepare(connection->Handle(), text) != SQLITE_OK ||
+      !statement.IsOpen()) {
+    statement.Finalize();
     text.clear();
     return false;
   }
   return true;
 }
 
-int DbCommand::BindNull(int index) { return sqlite3_bind_null(statement, index); }
-int DbCommand::BindInt(int index, int value) { return sqlite3_bind_int(statement, index, value); }
-int DbCommand::BindInt64(int index, std::int64_t value) {
-  return sqlite3_bind_int64(statement, index, value);
-}
-int DbCommand::BindDouble(int index, double value) { return sqlite3_bind_double(statement, index, value); }
+int DbCommand::BindNull(int index) { return statement.BindNull(index); }
+int DbCommand::BindInt(int index, int value) { return statement.BindInt(index, value); }
+int DbCommand::BindInt64(int index, std::int64_t value) { return statement.BindInt64(index, value); }
+int DbCommand::BindDouble(int index, double value) { return statement.BindDouble(index, value); }
 
 int DbCommand::BindUuid(int index, const boost::uuids::uuid& value) {
-  return sqlite3_bind_blob(statement, index, value.data, 16, SQLITE_TRANSIENT);
+  return statement.BindBlob(index, value.data, 16);
 }
 
 int DbCommand::BindBlob(int index, const std::vector<unsigned char>& value) {
-  // A non-null pointer keeps an empty vector a zero-length blob rather than NULL.
-  return sqlite3_bind_blob(statement, index, value.empty() ? &kNoBytes : value.data(),
-                           static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  return statement.BindBlob(index, value.data(), static_cast<int>(value.size()));
 }
 
-int DbCommand::BindText(int index, const std::string& value) {
-  return sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-}
+int DbCommand::BindText(int index, const std::string& value) { return statement.BindText(index, value); }
 
 int DbCommand::BindDateTime(int index, const TDateTime& value) {
-  return sqlite3_bind_int64(statement, index, value.seconds);
+  return statement.BindInt64(index, value.seconds);
 }
 
 boost::shared_ptr<ICursor> DbCommand::CreateCursor(ISelectResultStorage* storage) {
@@ -65,21 +47,21 @@ boost::shared_ptr<ICursor> DbCommand::CreateCursor(ISelectResultStorage* storage
 
 bool DbCommand::Select(ISelectResultStorage& storage) {
   const std::vector<std::string> columns = ColumnNames(statement);
-  int step = sqlite3_step(statement);
+  int step = statement.Step();
   while (step == SQLITE_ROW) {
     ReadRow(statement, columns, storage);
-    step = sqlite3_step(statement);
+    step = statement.Step();
   }
   Reset();
   return step == SQLITE_DONE;
 }
 
-bool DbCommand::ExecuteNonQuery() { return sqlite3_step(statement) == SQLITE_DONE; }
+bool DbCommand::ExecuteNonQuery() { return statement.Step() == SQLITE_DONE; }
 
 std::int64_t DbCommand::LastInsertRowId() { return sqlite3_last_insert_rowid(connection->Handle()); }
 
-int DbCommand::Reset() { return sqlite3_reset(statement); }
-int DbCommand::ClearBindings() { return sqlite3_clear_bindings(statement); }
+int DbCommand::Reset() { return statement.Reset(); }
+int DbCommand::ClearBindings() { return statement.ClearBindings(); }
 
 namespace Private {
 
@@ -89,7 +71,7 @@ bool Cursor::Start() {
 }
 
 bool Cursor::Next() {
-  if (sqlite3_step(command->Statement()) != SQLITE_ROW) return false;
+  if (command->Statement().Step() != SQLITE_ROW) return false;
   ReadRow(command->Statement(), columnNames, *storage);
   return true;
 }

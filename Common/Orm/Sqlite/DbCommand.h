@@ -1,11 +1,12 @@
 #pragma once
-// A prepared SQLite statement of a DbWrapper. The connection must outlive its commands.
+// A prepared SQLite statement of a DbWrapper, over the program's statement class: what it adds is
+// the ORM's command interface (binding of its value types, selecting into a result storage). The
+// connection must outlive its commands.
 
 #include "Orm/Sqlite/IDbCommand.h"
+#include "SqliteWrapper/SqliteStatement.h"
 
 #include <boost/noncopyable.hpp>
-
-struct sqlite3_stmt;
 
 namespace uorm {
 namespace sqlite {
@@ -35,14 +36,13 @@ class DbCommand : public virtual IDbCommand, private boost::noncopyable {
   int Reset() override;
   int ClearBindings() override;
 
-  sqlite3_stmt* Statement() const { return statement; }
+  const SqliteStatement& Statement() const { return statement; }
+  SqliteStatement& Statement() { return statement; }
 
  private:
-  void Finalize();
-
   DbWrapper* connection;
   std::string text;
-  sqlite3_stmt* statement = nullptr;
+  SqliteStatement statement;
 };
 
 }  // namespace sqlite

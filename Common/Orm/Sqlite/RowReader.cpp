@@ -12,8 +12,10 @@ namespace sqlite {
 
 namespace {
 
-void ReadColumn(sqlite3_stmt* statement, int i, const std::string& name, ISelectResultStorage& storage) {
-  if (sqlite3_column_type(statement, i) == SQLITE_NULL) {
+void ReadColumn(const SqliteStatement& row, int i, const std::string& name, ISelectResultStorage& storage) {
+  // The storages read texts and blobs in place, so they get SQLite's own buffers of the row.
+  sqlite3_stmt* statement = row.Handle();
+  if (row.ColumnIsNull(i)) {
     storage.SetNull(name);
     return;
   }
@@ -43,16 +45,16 @@ void ReadColumn(sqlite3_stmt* statement, int i, const std::string& name, ISelect
       return;
     }
     case FieldType::DateTime:
-      storage.SetDateTime(name, TDateTime::FromSeconds(sqlite3_column_int64(statement, i)));
+      storage.SetDateTime(name, TDateTime::FromSeconds(row.ColumnInt64(i)));
       return;
     case FieldType::Int32:
-      storage.SetInt(name, sqlite3_column_int(statement, i));
+      storage.SetInt(name, row.ColumnInt(i));
       return;
     case FieldType::Int64:
-      storage.SetInt64(name, sqlite3_column_int64(statement, i));
+      storage.SetInt64(name, row.ColumnInt64(i));
       return;
     case FieldType::Double:
-      storage.SetDouble(name, sqlite3_column_double(statement, i));
+      storage.SetDouble(name, row.ColumnDouble(i));
       return;
     default:
       return;  // not a column type: skipped
@@ -61,18 +63,16 @@ void ReadColumn(sqlite3_stmt* statement, int i, const std::string& name, ISelect
 
 }  // namespace
 
-std::vector<std::string> ColumnNames(sqlite3_stmt* statement) {
+std::vector<std::string> ColumnNames(const SqliteStatement& statement) {
   std::vector<std::string> names;
-  const int count = sqlite3_column_count(statement);
+  const int count = statement.ColumnCount();
   names.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const char* name = sqlite3_column_name(statement, i);
-    names.push_back(name ? name : "");
-  }
+  for (int i = 0; i < count; ++i) names.push_back(statement.ColumnName(i));
   return names;
 }
 
-void ReadRow(sqlite3_stmt* statement, const std::vector<std::string>& names, ISelectResultStorage& storage) {
+void ReadRow(const SqliteStatement& statement, const std::vector<std::string>& names,
+             ISelectResultStorage& storage) {
   storage.BeginRow();
   for (std::size_t i = 0; i < names.size(); ++i)
     ReadColumn(statement, static_cast<int>(i), names[i], storage);

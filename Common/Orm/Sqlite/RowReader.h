@@ -2,10 +2,10 @@
 // Hands the current result row of a statement to a result storage, column by column, converting
 // each value by the type code that the storage names for the column.
 
+#include "SqliteWrapper/SqliteStatement.h"
+
 #include <string>
 #include <vector>
-
-struct sqlite3_stmt;
 
 namespace uorm {
 
@@ -14,8 +14,9 @@ class ISelectResultStorage;
 namespace sqlite {
 
 // The result columns' names as SQLite reports them, taken once per statement run.
-std::vector<std::string> ColumnNames(sqlite3_stmt* statement);
-void ReadRow(sqlite3_stmt* statement, const std::vector<std::string>& names, ISelectResultStorage& storage);
+std::vector<std::string> ColumnNames(const SqliteStatement& statement);
+void ReadRow(const SqliteStatement& statement, const std::vector<std::string>& names,
+             ISelectResultStorage& storage);
 
 }  // namespace sqlite
 }  // namespace uorm

@@ -10,6 +10,17 @@ const wchar_t* const kProgramRegistryKey = L"SOFTWARE\\KELVO GNSS\\KP4";
 
 Registry::Store ProgramRegistryStore() { return Registry::Store(WideToUtf8(GetRegistryFile())); }
 
+bool GetProgramRegistryText(const std::wstring& name, std::wstring& text) {
+  Registry::Value value;
+  if (ProgramRegistryStore().GetValue(Registry::Root::LocalMachine, kProgramRegistryKey, name, value) !=
+          Registry::Status::Ok ||
+      value.type != Registry::ValueType::String) {
+    return false;
+  }
+  text = value.text;
+  return true;
+}
+
 std::uint32_t RegistryStatusCode(Registry::Status status) {
   switch (status) {
     case Registry::Status::Ok:

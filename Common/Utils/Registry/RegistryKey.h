@@ -1,7 +1,7 @@
 #pragma once
 // One open key of the program's registry for a group of writes (paths, serial number, versions).
 
-#include <Registry/Store.h>
+#include "Utils/Registry/Store.h"
 
 #include <cstdint>
 #include <string>

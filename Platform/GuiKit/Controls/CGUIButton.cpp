@@ -3,7 +3,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Controls/CGUITextField.h"
 #include "GuiKit/Controls/ControlState.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 CGUIButton::CGUIButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                        const eC_String& label, const CGUICommandPtr& command, ObjectHandle_t id)

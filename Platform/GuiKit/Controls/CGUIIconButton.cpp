@@ -1,7 +1,7 @@
 #include "GuiKit/Controls/CGUIIconButton.h"
 
 #include "GuiKit/Controls/ControlState.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 void CGUIIconButton::SetIconImages(const ImageResource_t (&icons)[5]) {
   SetStateImages(icons_, icons);

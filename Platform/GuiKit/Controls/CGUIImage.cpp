@@ -1,6 +1,6 @@
 #include "GuiKit/Controls/CGUIImage.h"
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 CGUIImage::CGUIImage(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                      ImageResource_t image, bool stretch, ObjectHandle_t id)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "GuiKit/Controls/CGUITextField.h"
 #include "GuiKit/Controls/ControlState.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 CGUISelectable::CGUISelectable(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                eC_Value height, bool selected, ObjectHandle_t id)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GuiKit/Controls/ControlState.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "GuiKit/Core/CGUIColor.h"
 #include "GuiKit/Core/CGUIException.h"
-#include "GuiKit/Gfx/CFntWrap.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Object/CGUIObject.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// Base of objects that the original kit could read from a stream. Nothing here reads streams;
-// the slot stays so that derived classes keep their overrides.
+// Base of the kit's behaviours and commands. Screens are built in code, never read from a stream,
+// so ReadFromStream does nothing; it stays a virtual slot so that a derived behaviour or command
+// may give itself a reading of its own.
 
 class CGUIStreamableObject {
  public:

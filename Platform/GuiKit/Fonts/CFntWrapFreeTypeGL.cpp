@@ -10,8 +10,8 @@
 
 #include "GuiKit/Core/CGUIException.h"
 #include "GuiKit/Core/CGUITrace.h"
-#include "GuiKit/Graphics/CGfxWrapGL.h"
-#include "GuiKit/Graphics/GlFramebuffers.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
+#include "GuiKit/Gles/GlFramebuffers.h"
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
 
 struct CFntWrapFreeTypeGL::Glyph {

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "GuiKit/Gfx/CFntWrap.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 
 class CFntWrapFreeTypeGL : public CFntWrap {
  public:

@@ -4,8 +4,8 @@
 
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/CGUITrace.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
 #include "GuiKit/Input/CGUIInputMedia.h"
 #include "GuiKit/Object/ObjectDrawing.h"
 #include "GuiKit/Timers/CGUITimer.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Object/ObjectDrawing.h"
 

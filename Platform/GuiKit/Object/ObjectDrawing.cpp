@@ -1,6 +1,6 @@
 #include "GuiKit/Object/ObjectDrawing.h"
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 
 namespace KitDrawing {

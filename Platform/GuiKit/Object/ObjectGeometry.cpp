@@ -1,6 +1,6 @@
 // Position, size, alignment and invalidation of kit objects.
 
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 
 eC_Value CGUIObject::GetAbsXPos() const { return parent_ ? parent_->GetAbsXPos() + x_ : x_; }

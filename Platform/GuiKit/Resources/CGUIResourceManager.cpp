@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "GuiKit/Core/CGUITrace.h"
-#include "GuiKit/Gfx/CFntWrap.h"
-#include "GuiKit/Gfx/CGfxWrap.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 
 namespace {
 

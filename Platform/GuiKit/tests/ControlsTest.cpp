@@ -7,9 +7,9 @@
 #include "GuiKit/Controls/CGUISelectable.h"
 #include "GuiKit/Controls/CGUISlider.h"
 #include "GuiKit/Controls/CGUITextField.h"
-#include "GuiKit/Gfx/CFntWrapRecorder.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 #include "GuiKit/Sound/CSndWrap.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "KitTestSupport.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/CGUITrace.h"
 #include "GuiKit/Focus/CGUIFocus.h"
-#include "GuiKit/Gfx/CGfxWrapRecorder.h"
 #include "GuiKit/Input/CGUIInputWindows.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
 #include "GuiKit/Loop/CGUI.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Timers/IKitClock.h"
 

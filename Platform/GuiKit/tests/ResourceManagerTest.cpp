@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GuiKit/Gfx/CFntWrapRecorder.h"
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "KitTestSupport.h"
 
 class ResourceManagerTest : public KitTest {

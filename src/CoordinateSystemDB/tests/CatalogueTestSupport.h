@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatalogueSchemaSql.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -10,44 +12,8 @@
 namespace CatalogueTests {
 
 // The catalogue's tables with a few rows (radians and metres), written into a temporary folder.
-inline const char* catalogueSql() {
-  return R"SQL(
-create table Languages(LanguageID text primary key, EnglishName text, NativeName text, Supported integer);
-create table LocalizedNames(ObjectID text not null, LanguageID text not null, LocalizedName text,
-  primary key(ObjectID, LanguageID));
-create table LocalizedAbbreviations(ObjectID text not null, LanguageID text not null, LocalizedAbbreviation text,
-  primary key(ObjectID, LanguageID));
-create table UnitTypes(UnitType text primary key, Remarks text);
-create table UnitOfMeasure(UnitID text primary key, ConversionFactor real, UnitType text, Editable integer,
-  InformationSource text, Remarks text, RevisionDate text);
-create table CoordinateAxesNames(CoordinateAxesName text primary key, Remarks text);
-create table CoordinateSystemTypes(CoordinateSystemType text primary key, Remarks text);
-create table Ellipsoids(EllipsoidID text primary key, SemiMajorAxis real, Flattening real, Editable integer,
-  InformationSource text, Remarks text, RevisionDate text);
-create table PrimeMeridians(Remarks text, PrimeMeridianID text primary key, GreenwichLongitude real,
-  Editable integer, InformationSource text, RevisionDate text);
-create table GeographicAreas(AreaID text primary key, IsoA2Code text, IsoA3Code text, IsoNCode integer,
-  SouthBoundLat real, NorthBoundLat real, WestBoundLon real, EastBoundLon real, PolygonFileName text,
-  Editable integer, InformationSource text, RevisionDate text, Remarks text);
-create table CoordinateSystemGroups(GroupID text primary key, ParentGroup text, AreaID text, Editable integer,
-  InformationSource text, RevisionDate text, Remarks text);
-create table CoordinateSystems(CoordinateSystemID text not null, CoordinateSystemZN text not null default '',
-  BaseSystemID text, BaseSystemZN text, CoordinateSystemType text, CoordinateAxesName text, ProjectionID text,
-  EllipsoidID text, PrimeMeridianID text, GroupID text, AreaID text, Editable integer, InformationSource text,
-  RevisionDate text, Remarks text, primary key(CoordinateSystemID, CoordinateSystemZN));
-create table TransformationModels(TransformationModelID text primary key, Editable integer,
-  InformationSource text, Remarks text, RevisionDate text);
-create table TransformationParameters(TransformationModelID text not null, TransformationParameterID text not null,
-  UnitType text, Editable integer, ParameterOrder integer, primary key(TransformationModelID, TransformationParameterID));
-create table Transformations(TransformationID text primary key, TransformationModelID text,
-  SourceCoordinateSystemID text, SourceCoordinateSystemZN text, SourceVerticalSystemID text,
-  SourceVerticalSystemZN text, TargetCoordinateSystemID text, TargetCoordinateSystemZN text,
-  TargetVerticalSystemID text, TargetVerticalSystemZN text, AreaID text, Editable integer, Preferable integer,
-  InformationSource text, Remarks text, RevisionDate text);
-create table TransformationValues(TransformationID text not null, TransformationModelID text not null,
-  TransformationParameterID text not null, DoubleValue real, StringValue text, Editable integer,
-  primary key(TransformationID, TransformationModelID, TransformationParameterID));
-
+inline std::string catalogueSql() {
+  return std::string(kCatalogueSchemaSql) + R"SQL(
 insert into Ellipsoids values('ELL_WGS84', 6378137, 0.0033528106647474807, 1, '', '', '');
 insert into CoordinateSystemGroups values('GRP_ROOT', '', '', 0, '', '', '');
 insert into CoordinateSystemGroups values('GRP_EUROPE', 'GRP_ROOT', '', 0, '', '', '');
@@ -93,7 +59,7 @@ class TempCatalogue {
     path_ = (folder_ / "CoordinateSystemDB.db3").string();
     sqlite3* db = nullptr;
     if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db, catalogueSql(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, catalogueSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       sqlite3_close(db);
       throw std::runtime_error("catalogue fixture");
     }

@@ -103,6 +103,11 @@ TEST_F(Records, FlagsKeepTheirLowEightBitsAndNullsReadAsEmpty) {
 
 TEST_F(Records, SelectStarReadsTheRecordsColumnsWhateverTheTableOrder) {
   Query query(database);
+  // A catalogue whose table keeps its columns in another order than the record.
+  ASSERT_TRUE(query.execute(L"drop table PrimeMeridians"));
+  ASSERT_TRUE(query.execute(
+      L"create table PrimeMeridians(Remarks text, PrimeMeridianID text primary key, "
+      L"GreenwichLongitude real, Editable integer, InformationSource text, RevisionDate text)"));
   ASSERT_TRUE(query.execute(
       L"insert into PrimeMeridians values('note', 'PM_PARIS', 0.04079234433198, 1, 'IGN', '')"));
   for (const wchar_t* sql : {L"select * from PrimeMeridians where PrimeMeridianID='PM_PARIS'",

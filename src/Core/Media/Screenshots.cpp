@@ -13,7 +13,7 @@
 #include "Core/Media/SaveImageCommand.h"
 #include "Core/Media/UniqueFileNames.h"
 #include "Core/Storage/StorageFolders.h"
-#include "GuiKit/Graphics/KitScreenshot.h"
+#include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Paths/FileList.h"

@@ -9,7 +9,7 @@
 #include "Core/Units/MeasurementTexts.h"
 #include "Core/Units/NumberTexts.h"
 #include "DataFormats/DigitTexts.h"
-#include "GuiKit/Graphics/CGfxWrapEGL_OGLES1_1.h"
+#include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
 #include "GuiKit/Images/CxImage.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Core/Media/Screenshots.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
-#include "GuiKit/Graphics/CGfxWrapEGL_OGLES1_1.h"
+#include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Time/WallClock.h"

@@ -56,7 +56,7 @@ bool InitCoordCommand::Execute() {
   MapsDb::MapsDbCoordRecord record;
   record.NewID();
   record.NewName();
-  record.StampNow();
+  record.SetTimeNow();
   RecordToObject(record, *coord_);
   return true;
 }

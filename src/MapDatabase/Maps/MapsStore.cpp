@@ -7,8 +7,6 @@
 #include <mutex>
 #include <system_error>
 
-#include <Registry/Store.h>
-
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "Utils/Logging/Log.h"
@@ -174,15 +172,10 @@ int MapsStore::ListMapFolders() {
 }
 
 int MapsStore::OpenAtRegistryDataPath() {
-  Registry::Value value;
-  const Registry::Store store = Util::ProgramRegistryStore();
   std::wstring folder;
-  if (store.GetValue(Registry::Root::LocalMachine, Util::kProgramRegistryKey, L"Data Path", value) ==
-          Registry::Status::Ok &&
-      value.type == Registry::ValueType::String) {
-    folder = value.text;
+  if (!Util::GetProgramRegistryText(L"Data Path", folder) || folder.empty()) {
+    folder = std::wstring(Util::kInternalVolumeName) + L"\\YQ Data";
   }
-  if (folder.empty()) folder = std::wstring(Util::kInternalVolumeName) + L"\\YQ Data";
   const std::wstring root = Util::ToHostPath(WithoutTrailingSeparators(folder)) + L"/" + kMapsFolder;
   if (root.size() > kMaxPath) return Result::TooLong;
   return OpenMapsRoot(root);

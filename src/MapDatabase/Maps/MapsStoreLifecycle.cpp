@@ -83,7 +83,7 @@ int MapsStore::AddDefaultLayers(MapDb& store) {
     layer.NewID();
     layer.SetName(L"Layer " + std::to_wstring(i));
     layer.layerNum = i;
-    layer.StampNow();
+    layer.SetTimeNow();
     layer.coordSysId = store.CoordSysID();
     const int rc = store.AddLayer(layer, true);
     if (rc != Result::Ok) return rc;

@@ -58,7 +58,7 @@ int MapsStore::GetGeneralParam(ParamValue& value, const std::string& name, const
 int MapsStore::NewRecordStamp(MapsDbRecord& record) {
   record.NewID();
   record.NewName();
-  record.SetCTime(Util::NowMjd());
+  record.SetTimeNow();
   return Result::Ok;
 }
 

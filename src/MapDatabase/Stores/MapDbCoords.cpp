@@ -48,7 +48,7 @@ int MapDb::WriteCoordinateRow(MapsDbCoordRecord& record, Statement& statement) {
   if (record.geomObjId.IsNil()) return Result::BadArgument;
   if (record.ID().IsNil()) record.NewID();
   if (record.CTime() == 0.0) {
-    record.StampNow();
+    record.SetTimeNow();
     // Rows of one shape are read back by time; a coordinate stamped in the same millisecond as
     // the one before it goes one millisecond after it.
     if (record.CTime() == lastCoordTime_) record.SetCTime(record.CTime() + Util::kMjdMillisecond);

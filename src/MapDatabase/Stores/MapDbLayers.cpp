@@ -26,7 +26,7 @@ int MapDb::AddLayer(MapsDbLayerRecord& layer, bool useTransaction) {
   if (layer.mapId.IsNil()) layer.mapId = MapId();
   if (layer.mapId != MapId()) return Result::BadArgument;
   if (layer.ID().IsNil()) layer.NewID();
-  if (layer.CTime() == 0.0) layer.StampNow();
+  if (layer.CTime() == 0.0) layer.SetTimeNow();
 
   WriteScope scope(*this, useTransaction);
   if (scope.Started() != Result::Ok) return scope.Started();

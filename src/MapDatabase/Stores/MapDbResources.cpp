@@ -29,7 +29,7 @@ int MapDb::InsertResource(MapsDbResourceRecord& resource, bool useTransaction) {
   if (resource.ID().IsNil()) resource.NewID();
   if (resource.Name().empty()) resource.NewName();
   if (resource.Type() == ObjectType::None) resource.SetType(ObjectType::Resource);
-  if (resource.CTime() == 0.0) resource.StampNow();
+  if (resource.CTime() == 0.0) resource.SetTimeNow();
   std::string sql;
   int rc = BuildInsertStatement(sql, 128, "Resources", 8, kInsertPlain);
   if (rc != Result::Ok) return rc;

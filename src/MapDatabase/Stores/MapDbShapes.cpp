@@ -61,7 +61,7 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
   if (shape.Type() == ObjectType::None) return Result::BadArgument;
   if (!IsOpen()) return Result::NotOpen;
   if (shape.ID().IsNil()) shape.NewID();
-  if (shape.CTime() == 0.0) shape.StampNow();
+  if (shape.CTime() == 0.0) shape.SetTimeNow();
 
   ReportHold hold(*this);
   WriteScope scope(*this, useTransaction);

@@ -75,7 +75,7 @@ int CountRows(sqlite3* db, int* last, const char* table, const char* where, cons
 int MapDb::AddSpectrumTest(MapsDbSpectrumTestRecord& test, bool useTransaction) {
   if (!IsOpen()) return Result::NotOpen;
   if (test.ID().IsNil()) test.NewID();
-  if (test.CTime() == 0.0) test.SetCTime(Util::NowMjd());
+  if (test.CTime() == 0.0) test.SetTimeNow();
   std::string sql;
   int rc = BuildInsertStatement(sql, 128, "SpectrumTests", 6, kInsertPlain);
   if (rc != Result::Ok) return rc;
@@ -113,7 +113,7 @@ int MapDb::AddSpectrumMeas(const Guid& testId, MapsDbSpectrumMeasRecord& run, bo
   rc = scope.Started();
   if (rc != Result::Ok) return rc;
   if (run.ID().IsNil()) run.NewID();
-  if (run.CTime() == 0.0) run.SetCTime(Util::NowMjd());
+  if (run.CTime() == 0.0) run.SetTimeNow();
   if (run.testId.IsNil()) run.testId = testId;
   {
     Statement s;

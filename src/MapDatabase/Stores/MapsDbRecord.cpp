@@ -69,7 +69,7 @@ void MapsDbRecord::Clear() {
   otype_ = 0;
 }
 
-void MapsDbRecord::StampNow() { ctime_ = Util::NowMjd(); }
+void MapsDbRecord::SetTimeNow() { ctime_ = Util::NowMjd(); }
 
 int MapsDbRecord::GetSize(int& size) const {
   const std::string utf8 = Util::WideToUtf8(name_);

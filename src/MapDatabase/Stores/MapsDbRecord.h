@@ -38,8 +38,9 @@ class MapsDbRecord {
   void SetCTime(double mjd) { ctime_ = mjd; }
   const std::wstring& Name() const { return name_; }
   void SetName(const std::wstring& name) { name_ = name; }
-  // Creation time := now.
-  void StampNow();
+  // The creation time := the present UTC time as a Modified Julian Date with the day's fraction.
+  // The stores call it on a record whose time is still 0 before they insert it.
+  void SetTimeNow();
 
  private:
   Guid id_;

@@ -137,7 +137,7 @@ int SqlDb::InsertCoordSys(MapsDbCoordSysRecord& record) {
   }
   if (rc != Result::NotFound) return rc;
   if (record.ID().IsNil()) record.NewID();
-  if (record.CTime() == 0.0) record.StampNow();
+  if (record.CTime() == 0.0) record.SetTimeNow();
   std::string sql;
   rc = BuildInsertStatement(sql, 128, "CoordSystems", 9, kInsertPlain);
   if (rc != Result::Ok) return rc;

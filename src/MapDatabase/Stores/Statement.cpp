@@ -1,25 +1,9 @@
 #include "MapDatabase/Stores/Statement.h"
 
-#include <utility>
-
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapsDb {
-
-Statement::~Statement() { Finalize(); }
-
-Statement::Statement(Statement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)), lastResult_(other.lastResult_) {}
-
-Statement& Statement::operator=(Statement&& other) noexcept {
-  if (this != &other) {
-    Finalize();
-    stmt_ = std::exchange(other.stmt_, nullptr);
-    lastResult_ = other.lastResult_;
-  }
-  return *this;
-}
 
 bool Statement::Note(int rc, int expected) {
   if (lastResult_ != nullptr) *lastResult_ = rc;
@@ -27,40 +11,22 @@ bool Statement::Note(int rc, int expected) {
 }
 
 int Statement::Prepare(sqlite3* db, const std::string& sql, int* lastResult) {
-  Finalize();
   lastResult_ = lastResult;
-  if (db == nullptr) {
-    Note(SQLITE_MISUSE);
-    return Result::SqliteFailed;
-  }
-  const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
-  if (!Note(rc) || stmt_ == nullptr) {
-    if (stmt_ != nullptr) sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
-    return Result::SqliteFailed;
-  }
-  return Result::Ok;
+  return Note(stmt_.Prepare(db, sql)) && stmt_.IsOpen() ? Result::Ok : Result::SqliteFailed;
 }
 
-int Statement::Finalize() {
-  if (stmt_ == nullptr) return Result::Ok;
-  const int rc = sqlite3_finalize(stmt_);
-  stmt_ = nullptr;
-  return rc == SQLITE_OK ? Result::Ok : Result::SqliteFailed;
-}
+int Statement::Finalize() { return stmt_.Finalize() == SQLITE_OK ? Result::Ok : Result::SqliteFailed; }
 
 int Statement::Reset() {
-  if (stmt_ == nullptr) return Result::Ok;
-  return Note(sqlite3_reset(stmt_)) ? Result::Ok : Result::SqliteFailed;
+  if (!stmt_.IsOpen()) return Result::Ok;
+  return Note(stmt_.Reset()) ? Result::Ok : Result::SqliteFailed;
 }
 
-void Statement::ClearBindings() {
-  if (stmt_ != nullptr) sqlite3_clear_bindings(stmt_);
-}
+void Statement::ClearBindings() { stmt_.ClearBindings(); }
 
 int Statement::Step() {
-  if (stmt_ == nullptr) return SQLITE_MISUSE;
-  const int rc = sqlite3_step(stmt_);
+  if (!stmt_.IsOpen()) return SQLITE_MISUSE;
+  const int rc = stmt_.Step();
   Note(rc);
   return rc;
 }
@@ -82,61 +48,36 @@ bool Statement::BindText(int index, const std::wstring& text) {
   return BindUtf8(index, Util::WideToUtf8(text));
 }
 
-bool Statement::BindUtf8(int index, const std::string& text) {
-  return Note(sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
-}
+bool Statement::BindUtf8(int index, const std::string& text) { return Note(stmt_.BindText(index, text)); }
 
-bool Statement::BindInt(int index, std::int64_t value) {
-  return Note(sqlite3_bind_int64(stmt_, index, value));
-}
+bool Statement::BindInt(int index, std::int64_t value) { return Note(stmt_.BindInt64(index, value)); }
 
-bool Statement::BindDouble(int index, double value) { return Note(sqlite3_bind_double(stmt_, index, value)); }
+bool Statement::BindDouble(int index, double value) { return Note(stmt_.BindDouble(index, value)); }
 
 bool Statement::BindBlob(int index, const void* bytes, int size) {
-  // A zero-length blob must still be a blob, not NULL.
-  static const std::uint8_t empty = 0;
-  return Note(sqlite3_bind_blob(stmt_, index, size > 0 ? bytes : &empty, size, SQLITE_TRANSIENT));
+  return Note(stmt_.BindBlob(index, bytes, size));
 }
 
-bool Statement::BindNull(int index) { return Note(sqlite3_bind_null(stmt_, index)); }
+bool Statement::BindNull(int index) { return Note(stmt_.BindNull(index)); }
 
-int Statement::ColumnCount() const { return stmt_ == nullptr ? 0 : sqlite3_column_count(stmt_); }
+int Statement::ColumnCount() const { return stmt_.ColumnCount(); }
 
 Guid Statement::ColumnGuid(int column) const {
-  if (column >= ColumnCount() || sqlite3_column_type(stmt_, column) == SQLITE_NULL) return Guid{};
-  const void* bytes = sqlite3_column_blob(stmt_, column);
-  const int size = sqlite3_column_bytes(stmt_, column);
-  return Guid::FromBlob(bytes, static_cast<std::size_t>(size));
+  if (stmt_.ColumnIsNull(column)) return Guid{};
+  const std::vector<std::uint8_t> bytes = stmt_.ColumnBlob(column);
+  return Guid::FromBlob(bytes.data(), bytes.size());
 }
 
 std::wstring Statement::ColumnText(int column) const { return Util::Utf8ToWide(ColumnUtf8(column)); }
 
-std::string Statement::ColumnUtf8(int column) const {
-  if (column >= ColumnCount()) return {};
-  const auto* text = sqlite3_column_text(stmt_, column);
-  if (text == nullptr) return {};
-  return std::string(reinterpret_cast<const char*>(text),
-                     static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
-}
+std::string Statement::ColumnUtf8(int column) const { return stmt_.ColumnText(column); }
 
-std::int64_t Statement::ColumnInt(int column) const {
-  return column >= ColumnCount() ? 0 : sqlite3_column_int64(stmt_, column);
-}
+std::int64_t Statement::ColumnInt(int column) const { return stmt_.ColumnInt64(column); }
 
-double Statement::ColumnDouble(int column) const {
-  return column >= ColumnCount() ? 0.0 : sqlite3_column_double(stmt_, column);
-}
+double Statement::ColumnDouble(int column) const { return stmt_.ColumnDouble(column); }
 
-bool Statement::ColumnIsNull(int column) const {
-  return column >= ColumnCount() || sqlite3_column_type(stmt_, column) == SQLITE_NULL;
-}
+bool Statement::ColumnIsNull(int column) const { return stmt_.ColumnIsNull(column); }
 
-std::vector<std::uint8_t> Statement::ColumnBlob(int column) const {
-  if (column >= ColumnCount()) return {};
-  const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, column));
-  const int size = sqlite3_column_bytes(stmt_, column);
-  if (bytes == nullptr || size <= 0) return {};
-  return std::vector<std::uint8_t>(bytes, bytes + size);
-}
+std::vector<std::uint8_t> Statement::ColumnBlob(int column) const { return stmt_.ColumnBlob(column); }
 
 }  // namespace MapsDb

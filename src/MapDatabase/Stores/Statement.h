@@ -1,7 +1,9 @@
 #pragma once
-// One prepared SQLite statement, finalized when it goes. Every prepare, bind, step and reset
-// stores its SQLite code in the owning store's last-result slot, so that a caller can see the
-// SQLite code behind a result 1.
+// One prepared SQLite statement of a map store, over the program's statement class
+// (SqliteWrapper/SqliteStatement.h). What it adds: every prepare, bind, step and reset stores its
+// SQLite code in the owning store's last-result slot, so that a caller can see the SQLite code
+// behind a result 1; results are the stores' codes; identifiers and wide texts bind and read in
+// the stores' forms.
 
 #include <cstdint>
 #include <string>
@@ -10,21 +12,17 @@
 #include <sqlite3.h>
 
 #include "MapDatabase/Stores/Guid.h"
+#include "SqliteWrapper/SqliteStatement.h"
 
 namespace MapsDb {
 
 class Statement {
  public:
   Statement() = default;
-  ~Statement();
-  Statement(Statement&& other) noexcept;
-  Statement& operator=(Statement&& other) noexcept;
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
 
   // 0, or 1 when SQLite refuses the text (nothing is then held).
   int Prepare(sqlite3* db, const std::string& sql, int* lastResult);
-  bool IsOpen() const { return stmt_ != nullptr; }
+  bool IsOpen() const { return stmt_.IsOpen(); }
   // 0, or 1 when finalizing reported an error; the statement is forgotten in both cases.
   int Finalize();
   // 0, or 1 when the reset failed.
@@ -59,7 +57,7 @@ class Statement {
  private:
   bool Note(int rc, int expected = SQLITE_OK);
 
-  sqlite3_stmt* stmt_ = nullptr;
+  SqliteStatement stmt_;
   int* lastResult_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "MapDatabase/Stores/SortOrder.h"
 #include "MapDatabase/Stores/SqlText.h"
 #include "TestSupport.h"
+#include "Utils/Time/WallClock.h"
 
 namespace MapsDbTest {
 namespace {
@@ -185,6 +186,15 @@ TEST(RecordImage, RoundTripsInBothByteOrders) {
     back.SetType(code);
     EXPECT_EQ(0, back.Type());
   }
+}
+
+TEST(RecordTime, SetTimeNowGivesTheUtcDayWithItsFraction) {
+  Util::SetWallClockSource([] { return std::int64_t(946728000000); });  // 2000-01-01 12:00 UTC
+  MapsDbRecord record;
+  EXPECT_EQ(record.CTime(), 0.0);
+  record.SetTimeNow();
+  EXPECT_NEAR(record.CTime(), 51544.5, 1e-9);
+  Util::SetWallClockSource({});
 }
 
 TEST(RecordNames, StampsNeverRepeat) {

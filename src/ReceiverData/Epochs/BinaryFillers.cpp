@@ -152,32 +152,44 @@ int FillRmsFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   return 1;
 }
 
-void FillErrorsFromPv(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
+int FillErrorsFromPv(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   const unsigned char* pv = FirstElement(GetView<Msg::PV>(set));
-  if (!pv) return;
+  if (!pv) return 0;
   record.PositionRecord().geodetic[3] = ReadF4(pv, 24);
   record.VelocityRecord().vg[3] = ReadF4(pv, 40);
   record.SetFlags(kFlagPvErrors);
+  return 1;
 }
 
-void FillCovariances(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
-  if (const unsigned char* sp = FirstElement(GetView<Msg::SP>(set)))
+int FillCovariances(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
+  int found = 0;
+  if (const unsigned char* sp = FirstElement(GetView<Msg::SP>(set))) {
     CopyWords(sp, record.PositionRecord().spWords);
-  if (const unsigned char* sv = FirstElement(GetView<Msg::SV>(set)))
+    found = 1;
+  }
+  if (const unsigned char* sv = FirstElement(GetView<Msg::SV>(set))) {
     CopyWords(sv, record.VelocityRecord().svWords);
+    found = 1;
+  }
+  return found;
 }
 
-void FillDataLinks(Epoch& epoch, MessageSet& set, EpochRecord& record) {
+int FillDataLinks(Epoch& epoch, MessageSet& set, EpochRecord& record) {
+  int found = 0;
   if (IGnssMessage* dl = set.FindMessage("DL")) {
     std::vector<char>& buffer = epoch.GetByteBuffer();
     buffer.clear();
     dl->GetData(buffer);
-    if (!buffer.empty() && ParseDataLinkList(buffer, record.DataLinks())) record.SetFlags(kFlagDataLinks);
+    if (!buffer.empty() && ParseDataLinkList(buffer, record.DataLinks())) {
+      record.SetFlags(kFlagDataLinks);
+      found = 1;
+    }
   }
   if (const NmeaGgaData* gga = set.GetGga()) record.SetCorrectionAge(gga->correctionAge);
+  return found;
 }
 
-void FillAttitude(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
+int FillAttitude(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   auto& attitude = record.Attitude();
   AttitudeTriple triple{attitude[0], attitude[1], attitude[2]};
   bool filled = false;
@@ -191,6 +203,7 @@ void FillAttitude(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   }
   attitude = {triple.pitch, triple.roll, triple.heading};
   if (filled) record.SetFlags(kFlagAttitude);
+  return filled ? 1 : 0;
 }
 
 int ApplyPoleTilt(Epoch& epoch, MessageSet& set, EpochRecord& record) {

@@ -3,13 +3,11 @@
 // ("SI", or the list the receiver's last "SI" left), then one value per listed satellite from each
 // message, the "PS" counts and the "gs"/"ns" sky lists.
 
+#include "ReceiverData/Epochs/RecordBuildStep.h"
+
 namespace WQRM {
 
-class Epoch;
-class EpochRecord;
-class MessageSet;
-
 // 0, with the record untouched, when there is no satellite index list.
-int ExtractSatellites(Epoch& epoch, MessageSet& set, EpochRecord& record);
+RecordBuildStep ExtractSatellites;
 
 }  // namespace WQRM

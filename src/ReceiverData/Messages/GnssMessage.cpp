@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "Utils/Logging/Log.h"
 
 namespace WQRM {

@@ -14,6 +14,18 @@ constexpr int kMaxMilliseconds = 999;
 
 std::uint16_t Narrow(int value) { return static_cast<std::uint16_t>(value); }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "hhmmss.ss": six digits, the point, two digits. Anything else ("000001e10", "1.9e36", "inf")
+// would give the seconds a value no clock field can hold.
+bool IsTimeField(const NmeaField& field) {
+  if (field.size() != kTimeFieldLength || field[6] != '.') return false;
+  for (std::size_t i = 0; i < kTimeFieldLength; ++i) {
+    if (i != 6 && !IsDigit(field[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SplitNmeaFields(const std::string& bytes, const char* separators, NmeaFieldList& out) {
@@ -36,7 +48,7 @@ double NmeaFieldToReal(const NmeaField& field) {
 }
 
 bool ParseNmeaTime(const NmeaField& field, SYSTEMTIME& out) {
-  if (field.size() != kTimeFieldLength) return false;
+  if (!IsTimeField(field)) return false;
   const double seconds = NmeaFieldToReal(field.substr(4));
   const double whole = std::floor(seconds);
   // Rounded to the nearest millisecond: "19.29" is 290 ms, although 0.29 * 1000 lies just below.

@@ -1,11 +1,11 @@
 #include "ReceiverData/Parsers/BwxParser.h"
 
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/FrameChecksums.h"
 #include "ReceiverData/Parsers/IMessageDescription.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 
 namespace {
 

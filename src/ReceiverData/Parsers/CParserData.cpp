@@ -1,10 +1,10 @@
 #include "ReceiverData/Parsers/CParserData.h"
 
+#include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Messages/EscapedText.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/IMessageDescription.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 
 CParserData::CParserData(const char* name) : name_(name) {
   // Carriage return and line feed between messages, trailing first, then leading.

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 
 namespace {
 

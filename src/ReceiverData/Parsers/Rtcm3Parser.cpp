@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/Crc24q.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 
 namespace {
 

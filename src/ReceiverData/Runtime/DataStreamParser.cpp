@@ -1,10 +1,10 @@
 #include "ReceiverData/Runtime/DataStreamParser.h"
 
+#include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Messages/IGnssMessage.h"
 #include "ReceiverData/Runtime/IDropListener.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
 #include "ReceiverData/Runtime/IParserOwner.h"
-#include "ReceiverData/Runtime/ParserSettings.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Threads/Thread.h"
 

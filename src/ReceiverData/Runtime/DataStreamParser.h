@@ -14,10 +14,10 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "ReceiverData/Input/IStreamInput.h"
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/IDataStreamParser.h"
-#include "ReceiverData/Runtime/IStreamInput.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/StreamDetectorSet.h"
 #include "Utils/Threads/IRunnable.h"
 

@@ -1,6 +1,6 @@
 #include "ReceiverData/Runtime/DataStreamParserSettings.h"
 
-#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Input/ParserSettings.h"
 
 int DataStreamParserSettings::Release() {
   const int count = --references_;

@@ -9,10 +9,10 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ReceiverData/Messages/GnssMessage.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/Crc24q.h"
 #include "ReceiverData/Parsers/FrameChecksums.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
 
 namespace {

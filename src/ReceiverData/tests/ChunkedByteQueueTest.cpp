@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ReceiverData/Runtime/ChunkedByteQueue.h"
-#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Input/ChunkedByteQueue.h"
+#include "ReceiverData/Input/ParserSettings.h"
 
 namespace {
 

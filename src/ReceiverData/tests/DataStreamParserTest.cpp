@@ -8,7 +8,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "ReceiverData/Runtime/ParserSettings.h"
+#include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
 #include "Support/CollectingSink.h"
 #include "Support/Fixtures.h"

@@ -5,7 +5,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ReceiverData/Messages/GnssMessage.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Messages/GnssMessage.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParserSettings.h"
 
 namespace {
 

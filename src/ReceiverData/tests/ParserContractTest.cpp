@@ -4,10 +4,10 @@
 
 #include "ReceiverData/Parsers/IMessageDescription.h"
 
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/BwxParser.h"
 #include "ReceiverData/Parsers/NmeaStreamParser.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 #include "Support/ParseHarness.h"
 
 namespace {

@@ -1,10 +1,7 @@
 #include "Utils/CStyle/Directories.h"
-#include "Utils/CStyle/MapsDbRecord.h"
 #include "Utils/CStyle/RegistryConfig.h"
 #include "Utils/CStyle/ResultCodes.h"
 #include "Utils/Platform/WindowsErrors.h"
-#include "Utils/Time/Mjd.h"
-#include "Utils/Time/WallClock.h"
 
 #include "../Paths/TempRoots.h"
 
@@ -47,11 +44,11 @@ TEST_F(TempRootsTest, DirRemoveTreeRemovesWhatItCanAndStaysInside) {
   EXPECT_EQ(Util::Dir_RemoveTree(Path("outside/keep").c_str()), 1);  // a file is not a tree
   EXPECT_TRUE(fs::exists(Host("outside/keep")));
 
-  if (::geteuid() == 0) return;
   Write("tree2/locked/f", "1");
   Write("tree2/free/g", "2");
+  OpenToEveryone("tree2");
   ::chmod(Host("tree2/locked").c_str(), 0555);
-  EXPECT_EQ(Util::Dir_RemoveTree(Path("tree2").c_str()), 1);
+  EXPECT_TRUE(RunUnprivileged([&] { return Util::Dir_RemoveTree(Path("tree2").c_str()) == 1; }));
   ::chmod(Host("tree2/locked").c_str(), 0755);
   EXPECT_TRUE(fs::exists(Host("tree2/locked/f")));
   EXPECT_FALSE(fs::exists(Host("tree2/free")));
@@ -119,15 +116,6 @@ TEST_F(TempRootsTest, RegistryConfigRootChecks) {
   EXPECT_EQ(Util::RegistryConfig_CreateKey(&store, Util::kRegistryLocalMachine, L""), 13);
   EXPECT_EQ(Util::RegistryConfig_CreateKey(&store, Util::kRegistryLocalMachine, L"SOFTWARE\\X"), 0);
   EXPECT_EQ(Util::RegistryConfig_CloseKey(&store), 0);
-}
-
-TEST(MapsDbRecordTime, SetTimeNowGivesTheUtcDayWithItsFraction) {
-  Util::SetWallClockSource([] { return std::int64_t(946728000000); });  // 2000-01-01 12:00 UTC
-  MapsDbRecord record;
-  EXPECT_EQ(record.GetTime(), 0.0);
-  record.SetTimeNow();
-  EXPECT_NEAR(record.GetTime(), 51544.5, 1e-9);
-  Util::SetWallClockSource({});
 }
 
 }  // namespace

@@ -140,10 +140,15 @@ TEST_F(TempRootsTest, RemovePathReportsFailureAndNeverFollowsLinks) {
 }
 
 TEST_F(TempRootsTest, RemovePathFailsOnAnUndeletableEntry) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may delete anything";
   Write("tree/locked/f", "x");
+  OpenToEveryone("tree");
   ::chmod(Host("tree/locked").c_str(), 0555);
-  EXPECT_FALSE(Util::RemovePath(Path("tree")));
+  EXPECT_TRUE(RunUnprivileged([&] { return !Util::RemovePath(Path("tree")); }));
+  // The same user removes a tree without the locked folder: the lock is what stopped it.
+  Write("open/sub/f", "x");
+  OpenToEveryone("open");
+  EXPECT_TRUE(RunUnprivileged([&] { return Util::RemovePath(Path("open")); }));
+  EXPECT_FALSE(fs::exists(Host("open")));
   ::chmod(Host("tree/locked").c_str(), 0755);
   EXPECT_TRUE(fs::exists(Host("tree/locked/f")));
 }

@@ -1,4 +1,5 @@
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Registry/RegistryAccess.h"
 #include "Utils/Registry/RegistryKey.h"
 
 #include "TempRoots.h"
@@ -67,6 +68,20 @@ TEST_F(TempRootsTest, RegistryKeyWritesAndReads) {
   EXPECT_FALSE(none.SetDword(L"a", 1));
   EXPECT_FALSE(none.DeleteSubKey(L"a"));
   EXPECT_EQ(none.GetString(L"Data Path"), L"");
+}
+
+TEST_F(TempRootsTest, ProgramRegistryTextIsReadWithoutCreatingTheKey) {
+  std::wstring text = L"kept";
+  EXPECT_FALSE(Util::GetProgramRegistryText(L"Data Path", text));
+  EXPECT_EQ(text, L"kept");
+  EXPECT_FALSE(fs::exists(Host("device/registry.txt")));
+
+  Util::RegistryKey key(Util::kProgramRegistryKey, Registry::Root::LocalMachine);
+  ASSERT_TRUE(key.SetString(L"Data Path", L"\\Storage Card\\YQ Data"));
+  ASSERT_TRUE(key.SetExpandString(L"Expandable", L"%x%"));
+  EXPECT_TRUE(Util::GetProgramRegistryText(L"Data Path", text));
+  EXPECT_EQ(text, L"\\Storage Card\\YQ Data");
+  EXPECT_FALSE(Util::GetProgramRegistryText(L"Expandable", text));
 }
 
 }  // namespace

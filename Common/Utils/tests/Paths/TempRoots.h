@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace TestSupport {
@@ -52,6 +57,34 @@ class TempRootsTest : public ::testing::Test {
   std::string Read(const std::string& relative) const {
     std::ifstream in(Host(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Lets every user traverse and change the test's folder and the folders below `relative`, so
+  // that an unprivileged user is held back only by the permissions a test sets afterwards.
+  void OpenToEveryone(const std::string& relative) const {
+    ::chmod(root_.c_str(), 0777);
+    ::chmod(Host(relative).c_str(), 0777);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Host(relative))) {
+      if (entry.is_directory()) ::chmod(entry.path().c_str(), 0777);
+    }
+  }
+
+  // Runs the check as the calling user, or, when that is root (who may delete anything, as CI
+  // does), in a child process dropped to the unprivileged user "nobody". The check runs no test
+  // assertions (a child's would be lost): it answers whether what it saw was right.
+  static bool RunUnprivileged(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      const bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                           ::setresuid(kNobody, kNobody, kNobody) == 0;
+      ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   std::string root_;

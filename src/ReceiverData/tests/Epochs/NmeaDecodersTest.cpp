@@ -51,6 +51,12 @@ TEST(NmeaFields, NumbersTimesDatesAngles) {
   EXPECT_EQ(t.wMilliseconds, 290);  // rounded, not cut to 289
   EXPECT_FALSE(WQRM::ParseNmeaTime("123519", t));
   EXPECT_FALSE(WQRM::ParseNmeaTime("123519.250", t));
+  // Nine characters that are not hhmmss.ss: exponents and infinities would overflow the seconds.
+  t = SYSTEMTIME{};
+  for (const char* field : {"000001e10", "0001.9e36", "0000inf.0", "0000-1.00", "12 519.25", "1235190.2"}) {
+    EXPECT_FALSE(WQRM::ParseNmeaTime(field, t)) << field;
+  }
+  EXPECT_EQ(t.wHour, 0);
 
   bool ok = false;
   WQRM::ParseNmeaDate("010100", t, ok);

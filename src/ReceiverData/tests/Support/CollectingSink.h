@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ReceiverData/Messages/GnssMessage.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/IDropListener.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 
 struct CollectedMessage {
   std::string format;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ReceiverData/Messages/GnssMessage.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "Support/TestEncoders.h"
 
 namespace EpochEncoders {

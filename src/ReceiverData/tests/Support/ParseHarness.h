@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/IParserData.h"
-#include "ReceiverData/Runtime/ParseBuffer.h"
-#include "ReceiverData/Runtime/ParsedMessageInfo.h"
 
 struct ParseOutcome {
   int result = 0;

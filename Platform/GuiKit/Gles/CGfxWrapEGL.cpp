@@ -1,0 +1,158 @@
+#include "GuiKit/Gles/CGfxWrapEGL.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "GuiKit/Core/CGUITrace.h"
+
+namespace {
+
+bool HeadlessForced() {
+  const char* value = std::getenv("YQ_HEADLESS");
+  return value && std::strcmp(value, "1") == 0;
+}
+
+}  // namespace
+
+CGfxWrapEGL::CGfxWrapEGL(void* nativeWindow, void* nativeDisplay)
+    : nativeWindow_(nativeWindow),
+      nativeDisplay_(nativeDisplay),
+      headless_(!nativeWindow || HeadlessForced()) {}
+
+CGfxWrapEGL::~CGfxWrapEGL() { Teardown(); }
+
+void CGfxWrapEGL::SetHeadlessSize(unsigned width, unsigned height) {
+  if (width > 0 && height > 0 && !context_) {
+    width_ = width;
+    height_ = height;
+  }
+}
+
+bool CGfxWrapEGL::Fail(const char* what) {
+  CGUITrace::Instance().Error(
+      eC_String("CGfxWrapEGL::Init: ") + what + " (EGL error " + eC_String::FromInt(eglGetError()) + ")\n",
+      __FILE__, __LINE__);
+  Teardown();
+  return false;
+}
+
+bool CGfxWrapEGL::OpenDisplay() {
+  if (headless_) {
+    display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return display_ != EGL_NO_DISPLAY;
+  }
+  if (!nativeDisplay_) {
+    ownedXDisplay_ = XOpenDisplay(nullptr);
+    if (!ownedXDisplay_) return false;
+    nativeDisplay_ = ownedXDisplay_;
+  }
+  display_ = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, nativeDisplay_, nullptr);
+  return display_ != EGL_NO_DISPLAY;
+}
+
+bool CGfxWrapEGL::CreateSurfaceAndContext() {
+  const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
+                                     headless_ ? EGL_PBUFFER_BIT : EGL_WINDOW_BIT,
+                                     EGL_RENDERABLE_TYPE,
+                                     EGL_OPENGL_ES_BIT,
+                                     EGL_RED_SIZE,
+                                     8,
+                                     EGL_GREEN_SIZE,
+                                     8,
+                                     EGL_BLUE_SIZE,
+                                     8,
+                                     EGL_ALPHA_SIZE,
+                                     headless_ ? 8 : 0,
+                                     EGL_DEPTH_SIZE,
+                                     16,
+                                     EGL_SAMPLE_BUFFERS,
+                                     0,
+                                     EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint count = 0;
+  if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count < 1) return false;
+  config_ = config;
+  if (headless_) {
+    const EGLint pbufferAttributes[] = {EGL_WIDTH, static_cast<EGLint>(width_), EGL_HEIGHT,
+                                        static_cast<EGLint>(height_), EGL_NONE};
+    surface_ = eglCreatePbufferSurface(display_, config, pbufferAttributes);
+  } else {
+    auto window = static_cast<EGLNativeWindowType>(reinterpret_cast<uintptr_t>(nativeWindow_));
+    surface_ = eglCreateWindowSurface(display_, config, window, nullptr);
+  }
+  if (surface_ == EGL_NO_SURFACE) return false;
+  const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+  context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, contextAttributes);
+  if (context_ == EGL_NO_CONTEXT) return false;
+  return eglMakeCurrent(display_, surface_, surface_, context_);
+}
+
+bool CGfxWrapEGL::Init() {
+  if (context_) return true;
+  if (!OpenDisplay()) return Fail("no EGL display");
+  EGLint major = 0, minor = 0;
+  if (!eglInitialize(display_, &major, &minor)) return Fail("EGL initialisation failed");
+  if (!eglBindAPI(EGL_OPENGL_ES_API)) return Fail("OpenGL ES not available");
+  if (!CreateSurfaceAndContext()) return Fail("no OpenGL ES 1.1 surface or context");
+  unsigned width = 0, height = 0;
+  QuerySurfaceSize(width, height);
+  return InitGL(width, height);
+}
+
+void CGfxWrapEGL::QuerySurfaceSize(unsigned& width, unsigned& height) const {
+  width = width_;
+  height = height_;
+  if (!surface_) return;
+  EGLint w = 0, h = 0;
+  if (eglQuerySurface(display_, surface_, EGL_WIDTH, &w) &&
+      eglQuerySurface(display_, surface_, EGL_HEIGHT, &h) && w > 0 && h > 0) {
+    width = static_cast<unsigned>(w);
+    height = static_cast<unsigned>(h);
+  }
+}
+
+void CGfxWrapEGL::SwapBuffers() {
+  if (surface_) eglSwapBuffers(display_, surface_);
+}
+
+void CGfxWrapEGL::ShowFrame() {
+  if (headless_) {
+    glFlush();
+    return;
+  }
+  CopyFrameToWindow();
+  SwapBuffers();
+}
+
+std::string CGfxWrapEGL::GetRendererName() const {
+  if (!context_) return {};
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
+}
+
+void CGfxWrapEGL::Teardown() {
+  if (context_) {
+    eglMakeCurrent(display_, surface_, surface_, context_);
+    ReleaseGL();
+  }
+  if (display_) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context_) eglDestroyContext(display_, context_);
+    if (surface_) eglDestroySurface(display_, surface_);
+    // The display stays initialised: EGL shares it across the process, initialising it again
+    // is then free, and terminating would unload Mesa's driver together with the record of
+    // what it still holds.
+  }
+  context_ = surface_ = display_ = config_ = nullptr;
+  if (ownedXDisplay_) {
+    XCloseDisplay(static_cast<Display*>(ownedXDisplay_));
+    if (nativeDisplay_ == ownedXDisplay_) nativeDisplay_ = nullptr;
+    ownedXDisplay_ = nullptr;
+  }
+}

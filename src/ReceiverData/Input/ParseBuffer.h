@@ -1,0 +1,134 @@
+#pragma once
+// The input of one data-stream parser, read by its detectors as a blocking stream. Writers append
+// bytes; a detector reads, peeks and skips; the parser then commits what the successful detector
+// read (handing those bytes to the message) or rewinds so that the next detector sees the same
+// bytes. A read that finds too few bytes waits the read wait for more (at most retries + 1 times
+// for Read, Skip and a waiting Peek), so a message split across two writes still parses in one
+// attempt. While the buffer is closed reads never wait.
+//
+// Waiting is tied to the input generation of the store: a short read remembers the generation it
+// saw, and a wait ends as soon as anything has happened to the input since then. A write that
+// lands between the short read and the wait is therefore never missed.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "ReceiverData/Input/IStreamInput.h"
+#include "ReceiverData/Input/ParseByteStore.h"
+
+class ParseBuffer : public IStreamInput {
+ public:
+  ParseBuffer() = default;
+  ~ParseBuffer() override = default;
+
+  ParseBuffer(const ParseBuffer&) = delete;
+  ParseBuffer& operator=(const ParseBuffer&) = delete;
+
+  int AddRef() { return ++references_; }
+  int Release();
+
+  bool IsClosed() const { return closed_.load(); }
+  bool ReadByte(char& out);
+  bool ReadByte(unsigned char& out);
+  int Read(std::vector<char>& out, int count);
+  // The byte offset positions ahead of the read position (1 = next unread byte), not consumed.
+  bool Peek(char& out, int offset, bool wait);
+  bool Skip(int count);
+  int GetReadCount() const { return store_.GetReadCount(); }
+  // False, and nothing stored, when start is greater than end.
+  bool SetMessageRange(int start, int end) { return store_.SetMessageRange(start, end); }
+  int DropOldChunks(int keep) { return store_.DropOldChunks(keep); }
+  bool HasPendingData() const { return store_.HasPendingData(); }
+
+  // After a short read: waits at most ms (-1 without limit) until the input changes and answers
+  // whether it did. Without a short read before it answers false at once.
+  bool WaitForData(int ms);
+  // The reader's wait between attempts: blocks until the input changes after the last short read
+  // or, when every byte is already consumed, after now.
+  void WaitForInput();
+  // Sets the closed flag and wakes a waiting reader.
+  void Close();
+
+  void Commit(WQRM::IGnssMessage* message) { store_.Commit(message); }
+  ParseByteStore* GetStore() { return &store_; }
+  void Rewind() { store_.Rewind(); }
+  bool LastReadOk() const { return store_.LastReadOk(); }
+  // Closing also wakes a waiting reader, so it stops waiting for bytes that will not come.
+  void SetClosed(bool closed);
+  int GetPendingBytes() const { return store_.GetPendingBytes(); }
+
+  // Wakes a reader blocked in WaitForInput without adding bytes.
+  void Wake();
+  // Waits at most ms (-1 without limit) until the reader waits with nothing new to read, or
+  // readerAlive turns false; answers whether that happened in time.
+  bool WaitUntilReaderIdle(int ms, const std::atomic<bool>& readerAlive);
+  // The reader calls it after readerAlive changed.
+  void NotifyWaiters();
+
+  // IStreamInput
+  int Write(const char* data, int length) override;
+  int WriteBlock(const char* data, int length) override;
+  int WriteByte(char value) override;
+  // Empties the buffer and reopens it. Only while no reader uses it.
+  void Reset() override;
+
+  friend void intrusive_ptr_add_ref(ParseBuffer* p) { p->AddRef(); }
+  friend void intrusive_ptr_release(ParseBuffer* p) { p->Release(); }
+
+ private:
+  void Note(const ParseByteStore::Outcome& outcome);
+  bool MayWait() const { return armed_ && !IsClosed(); }
+  void Append(const char* data, int length);
+
+  std::atomic<int> references_{0};
+  ParseByteStore store_;
+  std::atomic<bool> closed_{false};
+
+  // The reader's view of its last read; only the reader thread touches these.
+  bool armed_ = false;
+  std::uint64_t armedGeneration_ = 0;
+
+  std::mutex signalLock_;
+  std::condition_variable signal_;
+  bool readerWaiting_ = false;
+  std::uint64_t readerWaitGeneration_ = 0;
+};
+
+// The reference-counted holder of one parse buffer, owned by a data-stream parser.
+class ParseBufferHandle : public IStreamInput {
+ public:
+  ParseBufferHandle();
+  ~ParseBufferHandle() override;
+
+  ParseBufferHandle(const ParseBufferHandle&) = delete;
+  ParseBufferHandle& operator=(const ParseBufferHandle&) = delete;
+
+  int AddRef() { return ++references_; }
+  int Release();
+
+  bool HasPendingData() const { return buffer_->HasPendingData(); }
+  bool LastReadOk() const { return buffer_->LastReadOk(); }
+  void Commit(WQRM::IGnssMessage* message) { buffer_->Commit(message); }
+  void Rewind() { buffer_->Rewind(); }
+  // Consumes one byte without a message; answers whether there was one.
+  bool DropByte(unsigned char& value);
+  bool WaitForData(int ms) { return buffer_->WaitForData(ms); }
+  void Close() { buffer_->Close(); }
+  ParseBuffer* GetBuffer() const { return buffer_; }
+  int GetPendingBytes() const { return buffer_->GetPendingBytes(); }
+
+  int Write(const char* data, int length) override { return buffer_->Write(data, length); }
+  int WriteBlock(const char* data, int length) override { return buffer_->WriteBlock(data, length); }
+  int WriteByte(char value) override { return buffer_->WriteByte(value); }
+  void Reset() override { buffer_->Reset(); }
+
+  friend void intrusive_ptr_add_ref(ParseBufferHandle* p) { p->AddRef(); }
+  friend void intrusive_ptr_release(ParseBufferHandle* p) { p->Release(); }
+
+ private:
+  std::atomic<int> references_{0};
+  ParseBuffer* buffer_;
+};
