@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
+
+#include "Core/Settings/SettingAccessors.h"
 
 namespace Core {
 
@@ -13,6 +16,10 @@ DelayedTaskScheduler scheduler;
 std::atomic<bool> turnOffRequested{false};
 std::atomic<bool> restartRequested{false};
 }  // namespace
+
+bool IsMainControllerTaskOn(const char* task) {
+  return Settings::GetValueBoolById(std::string("Stng/Temporary/MainController/") + task);
+}
 
 void SetDeviceStatus(IDeviceStatus* status) { deviceStatus.store(status); }
 IDeviceStatus* GetDeviceStatus() { return deviceStatus.load(); }

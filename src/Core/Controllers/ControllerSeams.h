@@ -9,6 +9,11 @@
 
 namespace Core {
 
+// The GNSS board state "connected and working".
+constexpr int kGnssBoardWorking = 2;
+// The switch "Stng/Temporary/MainController/<task>" of a periodic task ("on" is true).
+bool IsMainControllerTaskOn(const char* task);
+
 // The system state and the devices behind it.
 class IDeviceStatus {
  public:

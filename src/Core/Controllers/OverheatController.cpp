@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kTemperaturesLog = 22;
-constexpr int kGnssBoardWorking = 2;
 const char* const kThresholds = "Stng/Common/System/Thresholds/";
 const wchar_t* const kWarningTone = L"Sounds/tone17.wav";
 
@@ -62,8 +61,8 @@ std::string ComposeOverheatMessage(bool batteryA, bool batteryB, bool commBoard,
 void OverheatController::UpdateOverheatStatus() {
   Core::IDeviceStatus* status = Core::GetDeviceStatus();
   if (!status || Core::GetControllingMode() != Core::kInternalBoardMode ||
-      !Settings::GetValueBoolById("Stng/Temporary/MainController/UpdateOverheatStatus") ||
-      status->GetGnssBoardState() != kGnssBoardWorking)
+      !Core::IsMainControllerTaskOn("UpdateOverheatStatus") ||
+      status->GetGnssBoardState() != Core::kGnssBoardWorking)
     return;
 
   const double batteryLimit = Threshold("Temperature_BAT");

@@ -5,14 +5,10 @@
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Settings/SettingAccessors.h"
 
-namespace {
-constexpr int kGnssBoardWorking = 2;
-}
-
 void UserInputController::OnTimer() {
   Core::IDeviceStatus* status = Core::GetDeviceStatus();
   if (!status || !status->IsHomeShown()) return;
-  if (status->GetGnssBoardState() != kGnssBoardWorking) {
+  if (status->GetGnssBoardState() != Core::kGnssBoardWorking) {
     ReleaseInputLock();
     return;
   }

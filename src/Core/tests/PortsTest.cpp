@@ -2,6 +2,7 @@
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Ports/ReceiverPorts.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/tests/ControllerFakes.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -9,29 +10,11 @@
 namespace CoreTest {
 namespace {
 
-class RecordingPortHost : public Core::IReceiverPortHost {
- public:
-  int GetControllingMode() override { return mode; }
-  int GetCurrentInputKind() override { return input; }
-  void SetCurrentInputKind(int kind) override { input = kind; }
-  int GetCurrentOutputKind() override { return output; }
-  void SetCurrentOutputKind(int kind) override { output = kind; }
-  void ConfigureReceiverPortInput(int portMode, const std::string& portName) override {
-    requests.push_back("in " + std::to_string(portMode) + " " + portName);
-  }
-  void ConfigureReceiverPortOutput(int messageSet, int period, const std::string& portName) override {
-    requests.push_back("out " + std::to_string(messageSet) + " " + std::to_string(period) + " " + portName);
-  }
-  int mode = 0;
-  int input = 1;
-  int output = 1;
-  std::vector<std::string> requests;
-};
-
 class PortsTest : public CoreSettingsTest {
  protected:
   void SetUp() override {
     CoreSettingsTest::SetUp();
+    host.mode = 0;
     Core::SetReceiverPortHost(&host);
   }
   void TearDown() override {
@@ -41,7 +24,7 @@ class PortsTest : public CoreSettingsTest {
   static void Set(const char* id, const std::wstring& text) {
     Settings::SetValueTextById(id, text, Settings::kDeferChange);
   }
-  RecordingPortHost host;
+  FakePortHost host;
 };
 
 TEST_F(PortsTest, GnssBoardAddressesByControllingMode) {
