@@ -33,6 +33,10 @@ RULES = [
     ("src/ReceiverData/Parsers", ["src/ReceiverData/Runtime/"]),
 ]
 
+# Command-line front ends of the program's own modules: like the program, they sit above src/.
+# Every other folder of tools/ is test equipment or a build tool and stays below it.
+FRONT_ENDS = ["tools/YqTool"]
+
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
@@ -61,6 +65,8 @@ def main():
                     continue
                 path = os.path.join(dirpath, filename)
                 relative = os.path.relpath(path, TOP)
+                if any(inside(relative, front_end) for front_end in FRONT_ENDS):
+                    continue
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
                         match = INCLUDE.match(line)
