@@ -1,6 +1,7 @@
 #include "Utils/Ini/IniFile.h"
 
 #include "Utils/FileSystem/AtomicFile.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -24,7 +25,23 @@ Units ToUnits(wchar_t c) {
   return {0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF)};
 }
 
-bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+// A line break would split the entry when saved; a NUL would cut it short.
+bool HasLineBreak(const std::wstring& text) {
+  return text.find_first_of(std::wstring(L"\r\n\0", 3)) != std::wstring::npos;
+}
+
+// The conversion stops at a NUL; the line keeps its NULs (and what follows them) so that the
+// reading sees them and refuses the entry rather than store it cut short.
+std::wstring LineToWide(const std::string& line) {
+  std::wstring wide;
+  std::size_t start = 0;
+  for (std::size_t nul = line.find('\0'); nul != std::string::npos; nul = line.find('\0', start)) {
+    wide += Utf8ToWide(line.substr(start, nul - start));
+    wide += L'\0';
+    start = nul + 1;
+  }
+  return wide + Utf8ToWide(line.substr(start));
+}
 
 }  // namespace
 
@@ -46,26 +63,41 @@ bool IniFile::Load(const std::wstring& path) {
   std::ifstream in(ToHostPathUtf8(path), std::ios::binary);
   if (!in) return false;
   std::string line;
+  std::size_t number = 0, refused = 0, firstRefused = 0;
   while (std::getline(in, line)) {
+    ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    ReadLine(Utf8ToWide(line));
+    if (!ReadLine(LineToWide(line)) && refused++ == 0) firstRefused = number;
+  }
+  if (refused != 0) {
+    Log(L"INI file " + path + L": " + std::to_wstring(refused) +
+        L" line(s) that would not read back as written were skipped, the first is line " +
+        std::to_wstring(firstRefused));
   }
   return true;
 }
 
-void IniFile::ReadLine(const std::wstring& line) {
+bool IniFile::ReadLine(const std::wstring& line) {
   const auto close = line.find_last_of(L']');
   if (!line.empty() && line.front() == L'[' && close != std::wstring::npos) {
     currentSection_ = line.substr(1, close - 1);
     Section& section = sections_[currentSection_];
     section.name = currentSection_;
     section.values.clear();
+    // A header line is never also an entry: saved, the entry would be written as a key line
+    // that reads as a header again, and the setting would be lost.
+    return line.find(L'=') == std::wstring::npos;
   }
   const auto equals = line.find(L'=');
-  if (equals == std::wstring::npos) return;
+  if (equals == std::wstring::npos) return true;
+  const std::wstring key = line.substr(0, equals);
+  const std::wstring value = line.substr(equals + 1);
+  // Load accepts exactly what SetValue stores, so whatever it reads, Save writes back as it was.
+  if (!IsStorable(currentSection_, key, value)) return false;
   Section& section = sections_[currentSection_];
   section.name = currentSection_;
-  section.values[line.substr(0, equals)] = line.substr(equals + 1);
+  section.values[key] = value;
+  return true;
 }
 
 std::string IniFile::ToText() const {
