@@ -9,13 +9,17 @@ enum ExitCode {
   kBadRequest = 2,        // the request file cannot be opened or read, lacks lines, or has an over-long line
   kNoList = 3,            // the library built no list
   kAnswerNotWritten = 4,  // the answer file cannot be opened, or writing it failed
+  kBadCatalogue = 5,      // the catalogue is missing, unreadable or not an SQLite database
+  kCatalogueIncomplete = 6,  // the catalogue lacks the tables the list is built from
+  kUnknownSystem = 7,     // the source or target system is not in the catalogue
 };
 
 // One run: `Pelmor <request file> <answer file>` (further arguments are ignored). Reads the
 // request, asks the catalogue for the list and writes it as UTF-8 (no byte-order mark) into the
 // answer file. Any previous answer is removed first, and the new one appears only complete: it
 // is written beside the answer and renamed into place, so a failed run never leaves a
-// truncated list that the host would take for an answer.
+// truncated list that the host would take for an answer. Every failure prints one line on
+// standard error naming what was wrong.
 int run(int argc, const char* const argv[]);
 
 }  // namespace PelmorTool

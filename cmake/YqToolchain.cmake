@@ -17,6 +17,10 @@ if(YQ_SANITIZE)
   add_compile_options(${_yq_san})
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Coverage for libFuzzer in every library a fuzz target links.
+if(YQ_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Objects of the libraries that YQ loads at run time stay private unless exported on purpose.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)

@@ -3,7 +3,7 @@
 #include "Coordinates/AngleUnits.h"
 #include "Coordinates/IntegerPart.h"
 #include "Coordinates/NumberTexts.h"
-#include "Utils/Formats/PrintfBounds.h"
+#include "Utils/Formats/FormatBounds.h"
 
 #include <cmath>
 #include <cwchar>

@@ -1,7 +1,7 @@
 #include "Coordinates/GeoAngle.h"
 
 #include "Coordinates/IntegerPart.h"
-#include "Utils/Formats/PrintfBounds.h"
+#include "Utils/Formats/FormatBounds.h"
 
 #include <algorithm>
 #include <cmath>

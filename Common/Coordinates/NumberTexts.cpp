@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Utils/Formats/PrintfBounds.h"
+#include "Utils/Formats/FormatBounds.h"
 
 namespace {
 

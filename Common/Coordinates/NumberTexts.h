@@ -30,7 +30,7 @@ bool ScanShort(const wchar_t* text, short& out);
 
 std::wstring IntToWString(int value);
 // Fixed-point with the given number of decimals (negative counts as 0, more than
-// Util::kMaxPrintfPrecision as that many), no width.
+// Util::kMaxFormatPrecision as that many), no width.
 std::wstring DoubleToWString(double value, int decimals);
 std::string BoolToText(int value);
 std::wstring FormatFixed3(double value);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -85,13 +86,50 @@ TEST(ListTool, ExitCodesOfTheFailures) {
             PelmorTool::kAnswerNotWritten);
 }
 
-TEST(ListTool, AMissingCatalogueIsNotCreatedAndAnswersNoTransformation) {
+// A catalogue that cannot answer is an error of its own, never "No transformation" with exit 0,
+// and no answer is left behind; a missing catalogue is not created by looking at it.
+TEST(ListTool, CataloguesThatCannotAnswerAreRefusedWithTheirOwnCode) {
   TempFolder folder;
-  writeFile(folder.file("intrans.txt"), request(folder.file("absent.db3")));
-  ASSERT_EQ(runTool(folder.file("intrans.txt"), folder.file("out.txt")), PelmorTool::kAnswerWritten);
+  writeSmallCatalogue(folder.file("good.db3"));
+  writeFile(folder.file("empty.db3"), "");
+  writeFile(folder.file("text.db3"), "this is not a database, only some text that is long enough\n");
+  std::filesystem::create_directory(folder.file("folder.db3"));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("tableless.db3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "create table Other(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  struct Case {
+    std::string catalogue;
+    std::string requestBody;  // lines 2 to 12
+    int exitCode;
+    std::string message;
+  };
+  const std::string aToB = "CSG_A\n\n\n\n\nCSG_B\n\n\n\n\nen-US\n";
+  const Case cases[] = {
+      {"absent.db3", aToB, PelmorTool::kBadCatalogue, "catalogue not found"},
+      {"folder.db3", aToB, PelmorTool::kBadCatalogue, "catalogue is not a file"},
+      {"text.db3", aToB, PelmorTool::kBadCatalogue, "not an SQLite database"},
+      {"empty.db3", aToB, PelmorTool::kCatalogueIncomplete, "has no table CoordinateSystems"},
+      {"tableless.db3", aToB, PelmorTool::kCatalogueIncomplete, "has no table CoordinateSystems"},
+      {"good.db3", "CSG_X\n\n\n\n\nCSG_B\n\n\n\n\nen-US\n", PelmorTool::kUnknownSystem, "system CSG_X is not"},
+      {"good.db3", "CSG_A\n\n\n\n\nCSG_B\nZN_9\n\n\n\nen-US\n", PelmorTool::kUnknownSystem,
+       "system CSG_B$ZN_9 is not"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogue + " / " + c.message);
+    writeFile(folder.file("intrans.txt"), folder.file(c.catalogue) + "\n" + c.requestBody);
+    testing::internal::CaptureStderr();
+    const int code = runTool(folder.file("intrans.txt"), folder.file("out.txt"));
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.exitCode);
+    EXPECT_NE(stderrText.find(c.message), std::string::npos) << stderrText;
+    EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt.part")));
+  }
   EXPECT_FALSE(std::filesystem::exists(folder.file("absent.db3")));
-  EXPECT_NE(readFile(folder.file("out.txt")).find("<TRANSFORM NAME=\"No transformation\" selected=\"true\">"),
-            std::string::npos);
 }
 
 // A write cut short (here by a file-size limit, as a full card would) is a failure, and no

@@ -137,3 +137,17 @@ TEST(GeoAngleTest, OtherConstructors) {
 }
 
 }  // namespace
+
+// A template from a settings or language file may hold any width or precision; the formatter would
+// build all of it before cutting the text, so they are bounded: these finish at once and small.
+TEST(GeoAngleTemplates, HugeWidthsAndPrecisionsAreBounded) {
+  for (const wchar_t* letters : {L"D", L"M", L"S", L"C", L"d", L"m", L"s", L"c"}) {
+    for (const std::wstring prefix : {L"%.999999999", L"%999999999", L"%999999999.999999999"}) {
+      const GeoAngle angle(47.123456, GeoAngle::kLatitude, prefix + letters);
+      EXPECT_LE(angle.GetText().size(), 128u) << std::string(prefix.begin(), prefix.end());
+      EXPECT_FALSE(angle.GetText().empty());
+    }
+  }
+  EXPECT_EQ(GeoAngle(47.5, GeoAngle::kLatitude, L"%.999999999d").GetText(), L"47.50000000000000000");
+  EXPECT_EQ(GeoAngle(47.5, GeoAngle::kLatitude, L"%999999999D").GetText(), std::wstring(62, L' ') + L"47");
+}

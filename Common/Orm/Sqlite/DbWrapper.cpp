@@ -68,6 +68,8 @@ bool DbWrapper::BeginTransaction() { return Exec("BEGIN;"); }
 bool DbWrapper::RollbackTransaction() { return Exec("ROLLBACK;"); }
 bool DbWrapper::CommitTransaction() { return Exec("COMMIT;"); }
 
+std::int64_t DbWrapper::ChangedRows() { return handle == nullptr ? -1 : sqlite3_changes(handle); }
+
 std::string DbWrapper::QuoteName(const std::string& name) {
   std::string quoted = "[";
   for (char c : name) {

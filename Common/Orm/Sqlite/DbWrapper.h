@@ -32,6 +32,7 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
   const char* GetDriverName() override { return "Sqlite3"; }
   int ReservedValue() override { return 0; }
   std::string QuoteName(const std::string& name) override;
+  std::int64_t ChangedRows() override;
 
  protected:
   DbWrapper() = default;

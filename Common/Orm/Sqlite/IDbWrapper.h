@@ -3,6 +3,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace uorm {
@@ -24,6 +25,9 @@ class IDbWrapper {
   virtual int ReservedValue() = 0;
   // "[" name "]" with every "]" inside doubled.
   virtual std::string QuoteName(const std::string& name) = 0;
+  // Rows changed by the last completed INSERT, UPDATE or DELETE; -1 when the connection cannot
+  // tell. Lets a caller tell "nothing matched" from a write that changed rows.
+  virtual std::int64_t ChangedRows() { return -1; }
 };
 
 }  // namespace uorm

@@ -1,6 +1,7 @@
 #pragma once
 // Writes the columns of one mapped table into row objects through the table description's
-// setters and an output iterator. A NULL in a column that is not nullable drops the row object.
+// setters and an output iterator. A NULL in a column that is not nullable drops the row object:
+// the row is marked dropped and its remaining values are ignored until the next row begins.
 
 #include "Orm/Core/IOutputIterator.h"
 #include "Orm/Core/ISelectResultStorage.h"
@@ -23,7 +24,10 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
 
   int GetFieldCount() override { return static_cast<int>(info->GetSetters().size()); }
   int GetFieldType(const std::string& name) override { return Setter(name).GetType(); }
-  void BeginRow() override { iterator->NewObject(); }
+  void BeginRow() override {
+    dropped = false;
+    iterator->NewObject();
+  }
 
   void SetInt(const std::string& name, std::int32_t value) override {
     Apply<typename Kinds::Int32Setter>(name, value);
@@ -38,13 +42,14 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   void SetText2(const std::string& name, const char* text, int bytes) override { SetText(name, text, bytes); }
   void SetText16(const std::string& name, const char* text, int bytes) override {
     const auto& setter = Setter(name);
-    const std::string value(text, static_cast<std::size_t>(bytes));
+    interface_type* row = dropped ? nullptr : iterator->Current();
+    if (row == nullptr) return;
+    const std::string value(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0);
     if (setter.IsNullable()) {
       uorm::interface_mapper::AccessorAs<typename Kinds::NullableTextStore>(setter.GetAccessor())
-          ->Store(*iterator->Current(), value);
+          ->Store(*row, value);
     } else {
-      uorm::interface_mapper::AccessorAs<typename Kinds::TextStore>(setter.GetAccessor())
-          ->Store(*iterator->Current(), value);
+      uorm::interface_mapper::AccessorAs<typename Kinds::TextStore>(setter.GetAccessor())->Store(*row, value);
     }
   }
   void SetUuid(const std::string& name, const boost::uuids::uuid& value) override {
@@ -54,8 +59,13 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
     Apply<typename Kinds::DateTimeSetter>(name, value);
   }
   void SetNull(const std::string& name) override {
-    if (!Setter(name).IsNullable()) iterator->Discard();
+    if (Setter(name).IsNullable() || dropped) return;
+    dropped = true;
+    iterator->Discard();
   }
+
+  // True from a NULL in a non-nullable column until the next row begins.
+  bool IsRowDropped() const { return dropped; }
   void SetBlob(const std::string& name, const unsigned char* bytes, int count) override {
     const uorm::interface_mapper::Bytes value(bytes, bytes + (bytes ? count : 0));
     Apply<typename Kinds::BlobSetter>(name, value);
@@ -77,12 +87,13 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   template <class Kind, class Value>
   void Apply(const std::string& name, const Value& value) {
     const Kind& setter = uorm::interface_mapper::AccessorAs<Kind>(Setter(name).GetAccessor());
-    interface_type* row = iterator->Current();
+    interface_type* row = dropped ? nullptr : iterator->Current();
     if (row != nullptr) (row->*setter)(value);
   }
 
   const TableInfo* info;
   IOutputIterator<interface_type>* iterator;
+  bool dropped = false;
 };
 
 }  // namespace Mapper

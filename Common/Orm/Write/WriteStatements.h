@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Mapper {
 namespace DB {
@@ -186,13 +187,43 @@ Queryable::IPredicate* MakeKeyPredicate(const T& table, const typename T::iprima
   return result.release();
 }
 
+namespace detail {
+
+// Table families write their UPDATE condition after " where" or after " where " (both prepare on
+// SQLite); a table object with a static `update_where` text picks its own, others get " where".
+template <class T, class = void>
+struct UpdateWhere {
+  static const char* Text() { return " where"; }
+};
+template <class T>
+struct UpdateWhere<T, std::void_t<decltype(T::update_where)>> {
+  static const char* Text() { return T::update_where; }
+};
+
+// The key condition of Update and Delete: a table object with a static `key_condition` gives its
+// own (a key whose columns are not compared in name order); others compare every key column.
+template <class T, class = void>
+struct KeyCondition {
+  static Queryable::IPredicate* Make(const T& table, const typename T::iprimary_key& key) {
+    return MakeKeyPredicate(table, key);
+  }
+};
+template <class T>
+struct KeyCondition<T, std::void_t<decltype(&T::key_condition)>> {
+  static Queryable::IPredicate* Make(const T& table, const typename T::iprimary_key& key) {
+    return T::key_condition(table, key);
+  }
+};
+
+}  // namespace detail
+
 // The prepared UPDATE of every column of the row where the key matches, all bound.
 template <class T>
 boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connection, const T& table,
                                                       const typename T::interface_type& row,
                                                       const typename T::iprimary_key& key) {
   if (table.info.GetGetters().empty()) return boost::shared_ptr<uorm::IDbCommand>();
-  std::unique_ptr<Queryable::IPredicate> condition(MakeKeyPredicate(table, key));
+  std::unique_ptr<Queryable::IPredicate> condition(detail::KeyCondition<T>::Make(table, key));
   std::stringstream text;
   text << "update " << connection.QuoteName(table.info.GetName()) << " set ";
   bool first = true;
@@ -201,7 +232,7 @@ boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connecti
     first = false;
     text << connection.QuoteName(entry.first) << "=?";
   }
-  text << " where";
+  text << detail::UpdateWhere<T>::Text();
   condition->WriteTo(connection, text);
   boost::shared_ptr<uorm::IDbCommand> command = connection.CreateCommand(text.str());
   if (!command) return command;
@@ -243,7 +274,7 @@ int Update(uorm::IDbWrapper& connection, typename T::interface_type& row) {
 template <class T>
 int DeleteByKey(uorm::IDbWrapper& connection, const typename T::iprimary_key& key) {
   T table;
-  std::unique_ptr<Queryable::IPredicate> condition(MakeKeyPredicate(table, key));
+  std::unique_ptr<Queryable::IPredicate> condition(detail::KeyCondition<T>::Make(table, key));
   std::stringstream text;
   uorm::BuildDeleteStatement(connection, text, table.info.GetName());
   condition->WriteTo(connection, text);

@@ -105,6 +105,7 @@ class RecordingConnection : public uorm::IDbWrapper {
   const char* GetDriverName() override { return inner->GetDriverName(); }
   int ReservedValue() override { return inner->ReservedValue(); }
   std::string QuoteName(const std::string& name) override { return inner->QuoteName(name); }
+  std::int64_t ChangedRows() override { return inner->ChangedRows(); }
 
   std::vector<std::string> texts;
   std::vector<std::string> binds;

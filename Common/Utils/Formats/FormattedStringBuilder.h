@@ -3,6 +3,8 @@
 // visible and logged texts are composed. Errors are boost.format's: a template that cannot be
 // parsed throws at construction, an argument too many at operator%, a missing one at Str.
 
+#include "Utils/Formats/FormatBounds.h"
+
 #include <boost/format.hpp>
 
 #include <string>
@@ -11,7 +13,9 @@ namespace Util {
 
 class FormattedStringBuilder {
  public:
-  explicit FormattedStringBuilder(const wchar_t* format) : format_(format) {}
+  // Templates come from language files: their widths and precisions are bounded first.
+  explicit FormattedStringBuilder(const wchar_t* format)
+      : format_(BoundedFormatText(std::wstring(format != nullptr ? format : L""), "message template")) {}
   FormattedStringBuilder(const FormattedStringBuilder&) = default;
   virtual ~FormattedStringBuilder() = default;
 

@@ -75,9 +75,9 @@ CFntWrapFreeTypeGL::~CFntWrapFreeTypeGL() {
 bool CFntWrapFreeTypeGL::LoadFont(FontResource_t font, const eC_String& path, unsigned size, int style) {
   UnloadFont(font);
   if (size == 0) return false;
-  std::string file = CGUIResourceFileHandler::Resolve(path.ToUtf8());
+  const FontSubstitutes::Face file = CGUIResourceFileHandler::ResolveFont(path.ToUtf8());
   auto face = std::make_unique<Face>();
-  if (FT_New_Face(static_cast<FT_Library>(library_), file.c_str(), 0, &face->face) != 0) {
+  if (FT_New_Face(static_cast<FT_Library>(library_), file.file.c_str(), file.index, &face->face) != 0) {
     face->face = nullptr;
     CGUITrace::Instance().Error(
         eC_String("CFntWrapFreeTypeGL::LoadFont: Could not open font file '") + path + "'\n", __FILE__,

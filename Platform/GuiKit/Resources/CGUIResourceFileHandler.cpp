@@ -48,16 +48,18 @@ std::string CGUIResourceFileHandler::GetResourceDataFile() {
   return GetState().dataFile;
 }
 
-std::string CGUIResourceFileHandler::Resolve(const std::string& path) {
+std::string CGUIResourceFileHandler::Resolve(const std::string& path) { return ResolveFont(path).file; }
+
+FontSubstitutes::Face CGUIResourceFileHandler::ResolveFont(const std::string& path) {
   std::string file = path;
   std::replace(file.begin(), file.end(), '\\', '/');
   const std::string prefix = GetResourcePathPrefix();
   if (!file.empty() && file.front() != '/' && !prefix.empty()) {
     file = prefix + (prefix.back() == '/' ? "" : "/") + file;
   }
-  if (Exists(file)) return file;
-  std::string substitute = FontSubstitutes::Find(file);
-  if (substitute.empty()) return file;
+  if (Exists(file)) return {file, 0};
+  FontSubstitutes::Face substitute = FontSubstitutes::FindFace(file);
+  if (substitute.file.empty()) return {file, 0};
   bool first;
   {
     std::lock_guard<std::mutex> lock(GetState().mutex);
@@ -65,7 +67,7 @@ std::string CGUIResourceFileHandler::Resolve(const std::string& path) {
   }
   if (first) {
     CGUITrace::Instance().Log(eC_String(
-        "CGUIResourceFileHandler: font '" + file + "' replaced by '" + substitute + "'\n", eC_String::Utf8));
+        "CGUIResourceFileHandler: font '" + file + "' replaced by '" + substitute.file + "'\n", eC_String::Utf8));
   }
   return substitute;
 }

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "GuiKit/Resources/FontSubstitutes.h"
+
 class CGUIResourceFileHandler {
  public:
   static void SetResourcePathPrefix(const std::string& prefix);
@@ -20,4 +22,6 @@ class CGUIResourceFileHandler {
   // below the prefix; a font file that does not exist there but has a substitute gives the
   // substitute (logged once per name).
   static std::string Resolve(const std::string& path);
+  // The same for a font, with the face to open in the file (substitutes may be collections).
+  static FontSubstitutes::Face ResolveFont(const std::string& path);
 };

@@ -2,26 +2,34 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 namespace FontSubstitutes {
 
 namespace {
 
+struct Entry {
+  const char* device;
+  const char* folder;
+  const char* file;
+  long index;
+};
+
 // Metric-compatible faces where they exist (Liberation for the Arial and Courier families),
-// DejaVu for the rest. Webdings has no free twin: its symbols show as DejaVu letters.
-constexpr std::pair<const char*, const char*> kTable[] = {
-    {"arial.ttf", "liberation/LiberationSans-Regular.ttf"},
-    {"arialbd.ttf", "liberation/LiberationSans-Bold.ttf"},
-    {"cour.ttf", "liberation/LiberationMono-Regular.ttf"},
-    {"courbd.ttf", "liberation/LiberationMono-Bold.ttf"},
-    {"consola.ttf", "dejavu/DejaVuSansMono.ttf"},
-    {"consolab.ttf", "dejavu/DejaVuSansMono-Bold.ttf"},
-    {"webdings.ttf", "dejavu/DejaVuSans.ttf"},
-    {"arialuni.ttf", "dejavu/DejaVuSans.ttf"},
-    {"dejavusansmono.ttf", "dejavu/DejaVuSansMono.ttf"},
-    {"dejavusanscondensed.ttf", "dejavu/DejaVuSansCondensed.ttf"},
-    {"dejavusans.ttf", "dejavu/DejaVuSans.ttf"},
+// DejaVu for the rest. Arial Unicode serves the Chinese languages: Noto Sans CJK TC, face 3 of
+// Debian's collection. Webdings has no free twin: the build writes a stand-in into the program
+// folder, so this row only serves a folder without it (its symbols then show as DejaVu letters).
+constexpr Entry kTable[] = {
+    {"arial.ttf", kSystemFontFolder, "liberation/LiberationSans-Regular.ttf", 0},
+    {"arialbd.ttf", kSystemFontFolder, "liberation/LiberationSans-Bold.ttf", 0},
+    {"cour.ttf", kSystemFontFolder, "liberation/LiberationMono-Regular.ttf", 0},
+    {"courbd.ttf", kSystemFontFolder, "liberation/LiberationMono-Bold.ttf", 0},
+    {"consola.ttf", kSystemFontFolder, "dejavu/DejaVuSansMono.ttf", 0},
+    {"consolab.ttf", kSystemFontFolder, "dejavu/DejaVuSansMono-Bold.ttf", 0},
+    {"webdings.ttf", kSystemFontFolder, "dejavu/DejaVuSans.ttf", 0},
+    {"arialuni.ttf", kCollectionFontFolder, "noto/NotoSansCJK-Regular.ttc", 3},
+    {"dejavusansmono.ttf", kSystemFontFolder, "dejavu/DejaVuSansMono.ttf", 0},
+    {"dejavusanscondensed.ttf", kSystemFontFolder, "dejavu/DejaVuSansCondensed.ttf", 0},
+    {"dejavusans.ttf", kSystemFontFolder, "dejavu/DejaVuSans.ttf", 0},
 };
 
 std::string Lower(std::string text) {
@@ -31,13 +39,15 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::string Find(const std::string& fileName) {
+Face FindFace(const std::string& fileName) {
   std::string name = fileName.substr(fileName.find_last_of("/\\") + 1);
   name = Lower(name);
-  for (const auto& [device, system] : kTable) {
-    if (name == device) return std::string(kSystemFontFolder) + "/" + system;
+  for (const Entry& entry : kTable) {
+    if (name == entry.device) return {std::string(entry.folder) + "/" + entry.file, entry.index};
   }
   return {};
 }
+
+std::string Find(const std::string& fileName) { return FindFace(fileName).file; }
 
 }  // namespace FontSubstitutes

@@ -137,6 +137,13 @@ TEST(ResourceFileHandlerTest, ResolvesBelowThePrefixAndSubstitutesMissingDeviceF
   CGUIResourceFileHandler::SetResourcePathPrefix("");
 }
 
+TEST(ResourceFileHandlerTest, TheChineseFontIsTheTraditionalFaceOfTheCjkCollection) {
+  const FontSubstitutes::Face face = CGUIResourceFileHandler::ResolveFont("KP4Resources/Fonts/ARIALUNI.TTF");
+  EXPECT_EQ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", face.file);
+  EXPECT_EQ(3, face.index);
+  EXPECT_EQ(0, CGUIResourceFileHandler::ResolveFont("KP4Resources/Fonts/arial.ttf").index);
+}
+
 TEST(ResourceFileHandlerTest, ADeviceFontThatExistsIsTakenAsItIs) {
   const std::string folder = std::filesystem::temp_directory_path() / "guikit-font-test";
   std::filesystem::create_directories(folder + "/Fonts");

@@ -1,6 +1,7 @@
 // gnss-board-sim: a simulated GNSS board for trying the program by hand and for the run script.
 // See README.md for the options and the scenario file.
 
+#include "CliOptions.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Transcript.h"
@@ -24,67 +25,17 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void OnSignal(int) { stopRequested = 1; }
 
-void Usage() {
-  std::cerr << "usage: gnss-board-sim [--scenario FILE] [--seed N] [--transcript FILE|-]\n"
-               "                      [--serial[=PORT]] [--tcp PORTNUMBER[=PORT]] [--sharedmem NAME[=PORT]]\n"
-               "PORT is a board port path such as /dev/ser/a; at least one channel is needed.\n";
-}
-
-// "VALUE=PORT" -> VALUE and PORT.
-void SplitPort(const std::string& text, std::string& value, std::string& port) {
-  const std::size_t equals = text.find('=');
-  value = text.substr(0, equals);
-  port = equals == std::string::npos ? std::string() : text.substr(equals + 1);
-}
-
-struct Options {
-  std::string scenarioFile;
-  std::string transcriptFile;
-  bool seedGiven = false;
-  unsigned long long seed = 0;
-  std::vector<std::string> serial, tcp, sharedmem;
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto next = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    if (arg == "--scenario") {
-      if (!next(options.scenarioFile)) return false;
-    } else if (arg == "--transcript") {
-      if (!next(options.transcriptFile)) return false;
-    } else if (arg == "--seed") {
-      std::string text;
-      if (!next(text)) return false;
-      options.seed = std::strtoull(text.c_str(), nullptr, 10);
-      options.seedGiven = true;
-    } else if (arg == "--serial" || arg.compare(0, 9, "--serial=") == 0) {
-      options.serial.push_back(arg.size() > 9 ? arg.substr(9) : std::string());
-    } else if (arg == "--tcp") {
-      std::string text;
-      if (!next(text)) return false;
-      options.tcp.push_back(text);
-    } else if (arg == "--sharedmem") {
-      std::string text;
-      if (!next(text)) return false;
-      options.sharedmem.push_back(text);
-    } else {
-      return false;
-    }
-  }
-  return !(options.serial.empty() && options.tcp.empty() && options.sharedmem.empty());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    Usage();
+  GnssSim::CliOptions options;
+  const GnssSim::CliResult parsed = GnssSim::ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+  if (parsed.outcome == GnssSim::CliParse::Help) {
+    std::cout << GnssSim::CliUsage();
+    return 0;
+  }
+  if (parsed.outcome == GnssSim::CliParse::Error) {
+    std::cerr << "gnss-board-sim: " << parsed.error << "\n" << GnssSim::CliUsage();
     return 2;
   }
   GnssSim::Scenario scenario;
@@ -103,19 +54,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  for (const std::string& text : options.tcp) {
-    std::string number, port;
-    SplitPort(text, number, port);
-    if (simulator.AddTcpChannel(std::atoi(number.c_str()), port) == 0) {
-      std::cerr << "gnss-board-sim: cannot listen on 127.0.0.1:" << number << "\n";
+  for (const GnssSim::CliOptions::Tcp& tcp : options.tcp) {
+    if (simulator.AddTcpChannel(tcp.number, tcp.port) == 0) {
+      std::cerr << "gnss-board-sim: cannot listen on 127.0.0.1:" << tcp.number << "\n";
       return 1;
     }
   }
-  for (const std::string& text : options.sharedmem) {
-    std::string name, port;
-    SplitPort(text, name, port);
-    if (!simulator.AddLocalChannel(Util::Utf8ToWide(name), port)) {
-      std::cerr << "gnss-board-sim: cannot serve sharedmem:" << name << "\n";
+  for (const GnssSim::CliOptions::SharedMemory& channel : options.sharedmem) {
+    if (!simulator.AddLocalChannel(Util::Utf8ToWide(channel.name), channel.port)) {
+      std::cerr << "gnss-board-sim: cannot serve sharedmem:" << channel.name << "\n";
       return 1;
     }
   }

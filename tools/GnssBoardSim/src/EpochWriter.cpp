@@ -242,7 +242,14 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
   return {};
 }
 
-std::string EpochWriter::WriteMessage(const EpochSnapshot& epoch, const MessageItem& item) {
+namespace {
+bool IsObservationItem(const MessageItem& item) {
+  return item.format == "rtcm3" && IsRtcm3Observation(std::atoi(item.id.c_str()));
+}
+}  // namespace
+
+std::string EpochWriter::WriteMessage(const EpochSnapshot& epoch, const MessageItem& item,
+                                      bool moreObservationsFollow) {
   if (item.format == "bwx") return Binary(epoch, item.id);
   if (item.format == "nmea") {
     std::string out;
@@ -251,15 +258,20 @@ std::string EpochWriter::WriteMessage(const EpochSnapshot& epoch, const MessageI
     return out;
   }
   if (item.format == "rtcm3") {
-    const std::string payload = EncodeRtcm3Payload(std::atoi(item.id.c_str()), epoch, options_.station);
+    const std::string payload =
+        EncodeRtcm3Payload(std::atoi(item.id.c_str()), epoch, options_.station, moreObservationsFollow);
     return payload.empty() ? std::string() : FrameRtcm3(payload, corruptNext_ && corruptNext_());
   }
   return {};
 }
 
 std::string EpochWriter::Write(const EpochSnapshot& epoch, const std::vector<MessageItem>& due) {
+  std::size_t lastObservation = due.size();
+  for (std::size_t i = 0; i < due.size(); ++i)
+    if (IsObservationItem(due[i])) lastObservation = i;
   std::string out;
-  for (const MessageItem& item : due) out += WriteMessage(epoch, item);
+  for (std::size_t i = 0; i < due.size(); ++i)
+    out += WriteMessage(epoch, due[i], IsObservationItem(due[i]) && i < lastObservation);
   return out;
 }
 

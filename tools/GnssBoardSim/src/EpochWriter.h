@@ -24,8 +24,9 @@ class EpochWriter {
   EpochWriter(const EpochWriterOptions& options, std::function<bool()> corruptNext);
 
   std::string Write(const EpochSnapshot& epoch, const std::vector<MessageItem>& due);
-  // One message; empty for a message the board does not know.
-  std::string WriteMessage(const EpochSnapshot& epoch, const MessageItem& item);
+  // One message; empty for a message the board does not know. `moreObservationsFollow` marks an
+  // RTCM 3 observation message after which another one of the same epoch is written.
+  std::string WriteMessage(const EpochSnapshot& epoch, const MessageItem& item, bool moreObservationsFollow = false);
 
  private:
   std::string Binary(const EpochSnapshot& epoch, const std::string& id);

@@ -69,13 +69,13 @@ std::vector<const SatelliteState*> Observed(const EpochSnapshot& epoch, Satellit
   return list;
 }
 
-std::string Gps1004(const EpochSnapshot& epoch, const StationInfo& station) {
+std::string Gps1004(const EpochSnapshot& epoch, const StationInfo& station, bool moreFollow) {
   const auto satellites = Observed(epoch, SatelliteSystem::Gps);
   BitWriter bits;
   bits.Unsigned(1004, 12);
   bits.Unsigned(static_cast<unsigned>(station.stationId), 12);
   bits.Unsigned(epoch.towMs, 30);
-  bits.Unsigned(0, 1);  // no further GNSS message of this epoch follows
+  bits.Unsigned(moreFollow ? 1 : 0, 1);  // synchronous GNSS flag: another observation message follows
   bits.Unsigned(satellites.size(), 5);
   bits.Unsigned(0, 1);  // no divergence-free smoothing
   bits.Unsigned(0, 3);  // smoothing interval
@@ -98,14 +98,14 @@ std::string Gps1004(const EpochSnapshot& epoch, const StationInfo& station) {
   return bits.Bytes();
 }
 
-std::string Glonass1012(const EpochSnapshot& epoch, const StationInfo& station) {
+std::string Glonass1012(const EpochSnapshot& epoch, const StationInfo& station, bool moreFollow) {
   const auto satellites = Observed(epoch, SatelliteSystem::Glonass);
   const std::uint32_t moscowMs = (epoch.utcMsOfDay + 3u * 3600000u) % 86400000u;
   BitWriter bits;
   bits.Unsigned(1012, 12);
   bits.Unsigned(static_cast<unsigned>(station.stationId), 12);
   bits.Unsigned(moscowMs, 27);
-  bits.Unsigned(0, 1);
+  bits.Unsigned(moreFollow ? 1 : 0, 1);
   bits.Unsigned(satellites.size(), 5);
   bits.Unsigned(0, 1);
   bits.Unsigned(0, 3);
@@ -145,16 +145,19 @@ std::string FrameRtcm3(const std::string& payload, bool corrupt) {
   return frame;
 }
 
-std::string EncodeRtcm3Payload(int type, const EpochSnapshot& epoch, const StationInfo& station) {
+bool IsRtcm3Observation(int type) { return type == 1004 || type == 1012; }
+
+std::string EncodeRtcm3Payload(int type, const EpochSnapshot& epoch, const StationInfo& station,
+                               bool moreObservationsFollow) {
   switch (type) {
     case 1004:
-      return Gps1004(epoch, station);
+      return Gps1004(epoch, station, moreObservationsFollow);
     case 1006:
       return Station1006(epoch, station);
     case 1008:
       return Antenna1008(station);
     case 1012:
-      return Glonass1012(epoch, station);
+      return Glonass1012(epoch, station, moreObservationsFollow);
     default:
       return {};
   }

@@ -18,7 +18,13 @@ struct StationInfo {
 
 std::string FrameRtcm3(const std::string& payload, bool corrupt = false);
 
+// 1004 and 1012 carry one epoch's observations; a decoder joins them into one epoch while the
+// synchronous GNSS flag says that another observation message of the same epoch follows.
+bool IsRtcm3Observation(int type);
+
 // The payload of one message type; empty for a type the station does not send.
-std::string EncodeRtcm3Payload(int type, const EpochSnapshot& epoch, const StationInfo& station);
+// `moreObservationsFollow` sets the synchronous GNSS flag of the observation messages.
+std::string EncodeRtcm3Payload(int type, const EpochSnapshot& epoch, const StationInfo& station,
+                               bool moreObservationsFollow = false);
 
 }  // namespace GnssSim

@@ -124,3 +124,37 @@ TEST_F(GpsdecodeTest, Rtcm3MessagesDecodeWithTheirContents) {
 }
 
 }  // namespace
+
+// rtklib's `convbin` joins the RTCM 3 observation messages of one epoch by their synchronous GNSS
+// flag: the simulator's 1004 and 1012 must give one RINEX epoch per time holding both systems.
+TEST(RtklibConvbin, Rtcm3ObservationsOfAnEpochGiveOneRinexEpoch) {
+  const char* convbin = "/usr/bin/convbin";
+  if (::access(convbin, X_OK) != 0) GTEST_SKIP() << "convbin (rtklib) is not installed";
+  char pattern[] = "/tmp/gnss-board-sim-XXXXXX";
+  const std::string folder = ::mkdtemp(pattern);
+  GnssSim::Scenario scenario;
+  const std::vector<GnssSim::MessageItem> items = {
+      {"rtcm3", "1004", 0}, {"rtcm3", "1012", 0}, {"rtcm3", "1006", 0}};
+  std::vector<GnssSim::EpochSnapshot> epochs;
+  std::ofstream(folder + "/in.rtcm3", std::ios::binary) << Output(scenario, items, 3, &epochs);
+  const std::string command = std::string(convbin) + " -r rtcm3 -tr 2024/03/01 10:00:00 -v 3.04 -od -os -o '" +
+                              folder + "/out.obs' '" + folder + "/in.rtcm3' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(folder + "/out.obs");
+  std::vector<std::string> epochLines;
+  std::map<std::string, std::string> systemsByTime;
+  std::string time;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("> ", 0) == 0) {
+      epochLines.push_back(line);
+      time = line.substr(2, 27);
+    } else if (!time.empty() && !line.empty() && (line[0] == 'G' || line[0] == 'R') &&
+               systemsByTime[time].find(line[0]) == std::string::npos) {
+      systemsByTime[time] += line[0];
+    }
+  }
+  std::system(("rm -rf '" + folder + "'").c_str());
+  ASSERT_EQ(epochLines.size(), 3u);
+  for (const auto& entry : systemsByTime) EXPECT_EQ(entry.second.size(), 2u) << entry.first;
+  EXPECT_EQ(systemsByTime.size(), 3u);
+}

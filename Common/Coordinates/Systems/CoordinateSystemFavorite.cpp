@@ -1,0 +1,139 @@
+#include "Coordinates/Systems/CoordinateSystemFavorite.h"
+
+#include "SqliteWrapper/Database.h"
+#include "SqliteWrapper/Query.h"
+
+const wchar_t* const CoordinateSystemFavorite::kCreateTable =
+    L"CREATE TABLE IF NOT EXISTS CoordinateSystemsFavorites(CoordinateSystemID TEXT, CoordinateSystemZN TEXT, "
+    L"VerticalSystemID TEXT, VerticalSystemZN TEXT, CompoundName TEXT, CoordinateSystemType TEXT, XmlScript TEXT, "
+    L"Selected INTEGER)";
+
+const wchar_t* const CoordinateSystemFavorite::kColumns =
+    L"CoordinateSystemID,CoordinateSystemZN,VerticalSystemID,VerticalSystemZN,CompoundName,CoordinateSystemType,"
+    L"XmlScript,Selected";
+
+namespace {
+
+const wchar_t kKeyCondition[] =
+    L" where CoordinateSystemID=? and CoordinateSystemZN=? and VerticalSystemID=? and VerticalSystemZN=?";
+
+SqlParams KeyParams(const FavoriteKey& key) {
+  return {key.systemId, key.systemZone, key.verticalId, key.verticalZone};
+}
+
+SqlParams RowParams(const CoordinateSystemFavorite& f) {
+  return {f.systemId, f.systemZone, f.verticalId, f.verticalZone, f.compoundName, f.typeText, f.xmlScript,
+          f.selected ? 1 : 0};
+}
+
+std::wstring ColumnText(Query& query, int column) {
+  const wchar_t* text = query.GetColumnText(column);
+  return text != nullptr ? std::wstring(text) : std::wstring();
+}
+
+}  // namespace
+
+CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database) : database_(database) {}
+
+CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, Query& query, int first)
+    : database_(database), isNew_(false) {
+  ReadRow(query, first);
+}
+
+CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, const FavoriteKey& key)
+    : database_(database) {
+  if (database_ == nullptr) return;
+  Query query(*database_);
+  if (!query.Connected()) return;
+  const std::wstring sql =
+      std::wstring(L"select ") + kColumns + L" from CoordinateSystemsFavorites" + kKeyCondition;
+  if (query.get_result(sql, KeyParams(key)) != nullptr && query.NextRow()) {
+    ReadRow(query, 0);
+    isNew_ = false;
+  }
+  query.ReleaseResult();
+}
+
+void CoordinateSystemFavorite::Clear() {
+  systemId.clear();
+  systemZone.clear();
+  verticalId.clear();
+  verticalZone.clear();
+  compoundName.clear();
+  typeText.clear();
+  xmlScript.clear();
+  selected = false;
+}
+
+void CoordinateSystemFavorite::ReadRow(Query& query, int first) {
+  systemId = ColumnText(query, first);
+  systemZone = ColumnText(query, first + 1);
+  verticalId = ColumnText(query, first + 2);
+  verticalZone = ColumnText(query, first + 3);
+  compoundName = ColumnText(query, first + 4);
+  typeText = ColumnText(query, first + 5);
+  xmlScript = ColumnText(query, first + 6);
+  selected = query.GetColumnInt(first + 7) != 0;
+}
+
+std::int64_t CoordinateSystemFavorite::InsertInto(Query& query) const {
+  const std::wstring sql = std::wstring(L"insert into CoordinateSystemsFavorites(") + kColumns +
+                           L") values(?, ?, ?, ?, ?, ?, ?, ?)";
+  if (!query.Connected() || !query.execute(sql, RowParams(*this))) return 0;
+  return query.GetLastInsertRowId();
+}
+
+std::int64_t CoordinateSystemFavorite::InsertInto(Database& database) const {
+  Query query(database);
+  return InsertInto(query);
+}
+
+bool CoordinateSystemFavorite::Insert() {
+  if (database_ == nullptr || InsertInto(*database_) == 0) return false;
+  isNew_ = false;
+  return true;
+}
+
+bool CoordinateSystemFavorite::Update(const FavoriteKey& key) {
+  if (database_ == nullptr) return false;
+  Query query(*database_);
+  if (!query.Connected()) return false;
+  SqlParams params = RowParams(*this);
+  const SqlParams keyParams = KeyParams(key);
+  params.insert(params.end(), keyParams.begin(), keyParams.end());
+  return query.execute(
+      std::wstring(L"update CoordinateSystemsFavorites set CoordinateSystemID=?, CoordinateSystemZN=?, "
+                   L"VerticalSystemID=?, VerticalSystemZN=?, CompoundName=?, CoordinateSystemType=?, XmlScript=?, "
+                   L"Selected=?") +
+          kKeyCondition,
+      params);
+}
+
+bool CoordinateSystemFavorite::Save() { return isNew_ ? Insert() : Update(Key()); }
+
+bool CoordinateSystemFavorite::Delete() {
+  if (isNew_) return true;
+  if (database_ == nullptr) return false;
+  Query query(*database_);
+  if (!query.Connected()) return false;
+  return query.execute(std::wstring(L"delete from CoordinateSystemsFavorites") + kKeyCondition, KeyParams(Key()));
+}
+
+std::wstring CoordinateSystemFavorite::XmlBody() const {
+  const std::pair<const wchar_t*, const std::wstring*> texts[] = {
+      {L"CoordinateSystemID", &systemId},     {L"CoordinateSystemZN", &systemZone},
+      {L"VerticalSystemID", &verticalId},     {L"VerticalSystemZN", &verticalZone},
+      {L"CompoundName", &compoundName},       {L"CoordinateSystemType", &typeText},
+      {L"XmlScript", &xmlScript}};
+  std::wstring body;
+  for (const auto& [name, value] : texts)
+    body += std::wstring(L"<") + name + L">" + Database::EscapeXml(*value) + L"</" + name + L">";
+  body += std::wstring(L"<Selected>") + (selected ? L"1" : L"0") + L"</Selected></CoordinateSystemsFavorites>";
+  return body;
+}
+
+std::wstring CoordinateSystemFavorite::ToXml() const { return L"<CoordinateSystemsFavorites>" + XmlBody(); }
+
+std::wstring CoordinateSystemFavorite::ToXmlWithAttribute(const std::wstring& name, const std::wstring& value) const {
+  return L"<CoordinateSystemsFavorites " + name + L"=\"" + value + L"\">" + XmlBody();
+}

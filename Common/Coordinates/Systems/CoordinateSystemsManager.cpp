@@ -1,0 +1,323 @@
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+
+#include "Coordinates/Systems/TransformListExchange.h"
+#include "PelmorLib/PelmorFactory.h"
+#include "SqliteWrapper/Database.h"
+#include "SqliteWrapper/Query.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/GuidConversion.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/uuid/random_generator.hpp>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+const wchar_t kWgs84SystemId[] = L"CSG_WGS_84";
+
+const wchar_t kUnknownSystemScript[] =
+    L"<TRANSFORM_LIST SOURCE_COORDINATE_SYSTEM_NAME=\"WGS 84\" SOURCE_COORDINATE_SYSTEM_ID=\"CSG_WGS_84\" "
+    L"SOURCE_COORDINATE_SYSTEM_ZN=\"\" SOURCE_VERTICAL_SYSTEM_ID=\"\" SOURCE_VERTICAL_SYSTEM_ZN=\"\" "
+    L"TARGET_COORDINATE_SYSTEM_NAME=\"Unknown\" TARGET_COORDINATE_SYSTEM_ID=\"CSL_NONE\" "
+    L"TARGET_COORDINATE_SYSTEM_ZN=\"\" TARGET_VERTICAL_SYSTEM_ID=\"\" TARGET_VERTICAL_SYSTEM_ZN=\"\" "
+    L"LANGUAGE_ID=\"en-US\"><TRANSFORM NAME=\"No transformation\" selected=\"true\"><MDL_NONE /></TRANSFORM>"
+    L"</TRANSFORM_LIST>";
+
+void LogFavorites(const std::string& text) { Util::Log("Favorites: " + text, true, Util::LogDefault); }
+
+// ENOENT only: a file that exists but cannot be read right now is never replaced by the seed.
+bool PathIsMissing(const std::wstring& path) {
+  struct stat info;
+  return ::lstat(Util::ToHostPathUtf8(path).c_str(), &info) != 0 && errno == ENOENT;
+}
+
+}  // namespace
+
+std::wstring GetGeoDataFolder() {
+  const std::wstring folder = Util::GetFolderRoot(Util::FolderRoot::GeoData);
+  if (!Util::DirectoryExists(folder)) Util::CreateDirectoryRecursive(folder.c_str());
+  return folder;
+}
+
+std::wstring GetTransformationDataPath() {
+  const wchar_t* path = SpacialReferencing::PelmorBase::GetDataPath();
+  return path != nullptr ? std::wstring(path) : std::wstring();
+}
+
+void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement) {
+  if (!searched.empty()) boost::algorithm::replace_all(text, searched, replacement);
+}
+
+void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement) {
+  if (!searched.empty()) boost::algorithm::replace_all(text, searched, replacement);
+}
+
+CoordinateSystemsManager::CoordinateSystemsManager() {
+  SpacialReferencing::PelmorBase::SetDataPath((GetGeoDataFolder() + L"/").c_str());
+}
+
+CoordinateSystemsManager::~CoordinateSystemsManager() {
+  // The records go first, so that the cache is emptied with no transformation still holding it.
+  favorites_.clear();
+  for (CoordinateSystem& slot : slots_) slot = CoordinateSystem();
+  current_ = CoordinateSystem();
+  SpacialReferencing::PelmorFactory::ClearMapFileList();
+}
+
+CoordinateSystem& CoordinateSystemsManager::GetSlot(unsigned index) {
+  if (index >= kSlotCount) throw std::out_of_range("coordinate-system slot " + std::to_string(index));
+  return slots_[index];
+}
+
+int CoordinateSystemsManager::SetReturnScreen(int screen) {
+  const int previous = returnScreen_;
+  returnScreen_ = screen;
+  return previous;
+}
+
+CoordinateSystemsManager::Position CoordinateSystemsManager::FindSelectedFavorite() const {
+  for (Position i = 0; i < favorites_.size(); ++i)
+    if (favorites_[i].selected) return i;
+  return kEndPosition;
+}
+
+CoordinateSystemsManager::Position CoordinateSystemsManager::FindNoTransformationFavorite() const {
+  for (Position i = 0; i < favorites_.size(); ++i)
+    if (CS::HasNoTransformationModel(favorites_[i].xmlScript)) return i;
+  return kEndPosition;
+}
+
+bool CoordinateSystemsManager::HasNoTransformationFavorite() const {
+  return FindNoTransformationFavorite() != kEndPosition;
+}
+
+bool CoordinateSystemsManager::HasNoScript(Position position) const {
+  return !Valid(position) || favorites_[position].xmlScript.empty();
+}
+
+CoordinateSystemsManager::Position CoordinateSystemsManager::FindFavorite(const FavoriteKey& key) const {
+  for (Position i = 0; i < favorites_.size(); ++i)
+    if (favorites_[i].Key() == key) return i;
+  return kEndPosition;
+}
+
+CoordinateSystemsManager::Position CoordinateSystemsManager::FindFavoriteLike(std::size_t index) const {
+  return index < favorites_.size() ? FindFavorite(favorites_[index].Key()) : kEndPosition;
+}
+
+int CoordinateSystemsManager::ApplyTo(CoordinateSystem& target, Position position) {
+  if (!Valid(position)) {
+    target.Assign(CS::TransformationHandle(), CS::kUnknownSystemType, L"UNKNOWN", CS::NullSystemId, 1);
+    return 0;
+  }
+  const CoordinateSystemFavorite& favorite = favorites_[position];
+  if (!CreateTransformation(favorite.xmlScript, ParseCoordinateSystemType(favorite.typeText), favorite.compoundName,
+                            CS::NullSystemId, target))
+    LogFavorites("\"" + Util::WideToUtf8(favorite.compoundName) + "\" gave no transformation");
+  return 1;
+}
+
+int CoordinateSystemsManager::ApplyFavorite(Position position) { return ApplyTo(current_, position); }
+
+int CoordinateSystemsManager::ApplySelectedFavorite() { return ApplyFavorite(FindSelectedFavorite()); }
+
+int CoordinateSystemsManager::ApplyFavoriteToSlot(unsigned slot, Position position) {
+  if (slot >= kSlotCount) return 0;
+  return ApplyTo(slots_[slot], position);
+}
+
+int CoordinateSystemsManager::ApplySelectedFavoriteToSlot(unsigned slot) {
+  if (slot >= kSlotCount) return 0;
+  return ApplyFavoriteToSlot(slot, FindSelectedFavorite());
+}
+
+void CoordinateSystemsManager::SaveAfterChange(const char* operation) {
+  if (SaveFavorites() == 0) LogFavorites(std::string(operation) + ": the favourites could not be saved");
+}
+
+int CoordinateSystemsManager::SelectFavorite(Position position) {
+  if (!Valid(position)) return 0;
+  const Position previous = FindSelectedFavorite();
+  favorites_[position].selected = true;
+  if (previous != kEndPosition && previous != position) favorites_[previous].selected = false;
+  SaveAfterChange("SelectFavorite");
+  return 1;
+}
+
+int CoordinateSystemsManager::SelectFavoriteByKey(const FavoriteKey& key) { return SelectFavorite(FindFavorite(key)); }
+
+int CoordinateSystemsManager::SelectFavoriteByIndex(std::size_t index) {
+  if (index >= favorites_.size()) return 0;
+  return SelectFavoriteByKey(favorites_[index].Key());
+}
+
+void CoordinateSystemsManager::SelectWgs84IfNoTransformation() {
+  const Position selected = FindSelectedFavorite();
+  if (selected == kEndPosition || !CS::HasNoTransformationModel(favorites_[selected].xmlScript)) return;
+  if (SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0) SelectFavoriteByIndex(0);
+}
+
+int CoordinateSystemsManager::RemoveFavorite(const FavoriteKey& key) {
+  const Position position = FindFavorite(key);
+  if (position == kEndPosition || favorites_[position].selected) return 0;
+  favorites_.erase(favorites_.begin() + static_cast<std::ptrdiff_t>(position));
+  SaveAfterChange("RemoveFavorite");
+  return 1;
+}
+
+int CoordinateSystemsManager::AddOrUpdateFavorite(const FavoriteKey& key, const std::wstring& compoundName,
+                                                  const std::wstring& typeText, const std::wstring& script,
+                                                  bool select) {
+  try {
+    const Position position = FindFavorite(key);
+    if (position != kEndPosition) {
+      CoordinateSystemFavorite& favorite = favorites_[position];
+      favorite.compoundName = compoundName;
+      favorite.typeText = typeText;
+      favorite.xmlScript = script;
+      if (select) {
+        const Position previous = FindSelectedFavorite();
+        if (previous != kEndPosition) favorites_[previous].selected = false;
+      }
+      favorite.selected = select;
+    } else {
+      CoordinateSystemFavorite favorite;
+      favorite.systemId = key.systemId;
+      favorite.systemZone = key.systemZone;
+      favorite.verticalId = key.verticalId;
+      favorite.verticalZone = key.verticalZone;
+      favorite.compoundName = compoundName;
+      favorite.typeText = typeText;
+      favorite.xmlScript = script;
+      favorite.selected = select;
+      favorites_.reserve(favorites_.size() + 1);
+      if (select) {
+        const Position previous = FindSelectedFavorite();
+        if (previous != kEndPosition) favorites_[previous].selected = false;
+      }
+      favorites_.push_back(std::move(favorite));
+    }
+  } catch (const std::exception& e) {
+    LogFavorites(std::string("AddOrUpdateFavorite failed: ") + e.what());
+    return 0;
+  }
+  SaveAfterChange("AddOrUpdateFavorite");
+  return 1;
+}
+
+int CoordinateSystemsManager::AddUnknownCS(bool select) {
+  if (HasNoTransformationFavorite()) return 0;
+  const std::wstring systemId = L"CSL_NONE_" + NewGuidText();
+  std::wstring script = kUnknownSystemScript;
+  ReplaceAll(script, L"\"CSL_NONE\"", L"\"" + systemId + L"\"");
+  return AddOrUpdateFavorite({systemId, L"", L"", L""}, L"Unknown", L"LOCAL", script, select);
+}
+
+int CoordinateSystemsManager::LoadFavorites() {
+  try {
+    Database database(GetFavoritesPath());
+    Query query(database);
+    if (!query.Connected()) return 0;
+    // A file without the table (a first start without a seed) gets it, so that saves can work.
+    if (!query.execute(CoordinateSystemFavorite::kCreateTable)) {
+      LogFavorites("the table cannot be created: " + Util::WideToUtf8(query.GetError()));
+      return 0;
+    }
+    if (query.get_result(std::wstring(L"select ") + CoordinateSystemFavorite::kColumns +
+                         L" from CoordinateSystemsFavorites") != nullptr) {
+      while (query.NextRow()) favorites_.emplace_back(nullptr, query, 0);
+    }
+    query.ReleaseResult();
+  } catch (const std::exception& e) {
+    LogFavorites(std::string("loading failed: ") + e.what());
+    return 0;
+  }
+  if (favorites_.empty()) return 0;
+  if (FindSelectedFavorite() == kEndPosition && SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0)
+    SelectFavoriteByIndex(0);
+  SaveAfterChange("LoadFavorites");
+  return 1;
+}
+
+int CoordinateSystemsManager::SaveFavorites() {
+  try {
+    Database database(GetFavoritesPath());
+    Query query(database);
+    if (!query.Connected()) return 0;
+    if (!query.execute(CoordinateSystemFavorite::kCreateTable) || !query.execute(L"BEGIN IMMEDIATE")) {
+      LogFavorites("saving cannot start: " + Util::WideToUtf8(query.GetError()));
+      return 0;
+    }
+    bool ok = query.execute(L"delete from CoordinateSystemsFavorites");
+    for (std::size_t i = 0; ok && i < favorites_.size(); ++i) ok = favorites_[i].InsertInto(query) != 0;
+    ok = ok && query.execute(L"COMMIT");
+    if (!ok) {
+      LogFavorites("saving failed, the stored favourites are kept: " + Util::WideToUtf8(query.GetError()));
+      query.execute(L"ROLLBACK");
+      return 0;
+    }
+    return 1;
+  } catch (const std::exception& e) {
+    LogFavorites(std::string("saving failed: ") + e.what());
+    return 0;
+  }
+}
+
+std::wstring CoordinateSystemsManager::SeededPath(const wchar_t* fileName) {
+  const std::wstring path = GetGeoDataFolder() + L"/" + fileName;
+  if (PathIsMissing(path)) {
+    const std::wstring seed = Util::GetProgramDirectory() + L"/" + fileName;
+    if (Util::FileExists(seed.c_str()) && !Util::CopyFileTo(seed, path, false))
+      LogFavorites("seeding " + Util::WideToUtf8(path) + " from the program folder failed");
+  }
+  return path;
+}
+
+std::wstring CoordinateSystemsManager::GetDatabasePath() { return SeededPath(L"CoordinateSystemDB.db3"); }
+
+std::wstring CoordinateSystemsManager::GetFavoritesPath() { return SeededPath(L"Favorites.db3"); }
+
+bool CoordinateSystemsManager::CreateTransformation(const std::wstring& script, int type, const std::wstring& name,
+                                                    const GUID& id, CoordinateSystem& target) {
+  SpacialReferencing::PelmorBase* made = SpacialReferencing::PelmorFactory::create(script.c_str());
+  target.Assign(CS::TransformationHandle(made, true), type, name, id, CS::HasNoTransformationModel(script) ? 1 : 0);
+  return made != nullptr;
+}
+
+std::wstring CoordinateSystemsManager::NewGuidText() {
+  static thread_local boost::uuids::random_generator generate;
+  std::wstring text = Util::Utf8ToWide(Util::UuidToString(generate()));
+  ReplaceAll(text, L"-", L"_");
+  return text;
+}
+
+int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const std::wstring& sourceSystem,
+                                                 const std::wstring& sourceZone,
+                                                 const std::wstring& sourceVerticalSystem,
+                                                 const std::wstring& sourceVerticalZone,
+                                                 const std::wstring& sourceGeoid, const std::wstring& targetSystem,
+                                                 const std::wstring& targetZone,
+                                                 const std::wstring& targetVerticalSystem,
+                                                 const std::wstring& targetVerticalZone,
+                                                 const std::wstring& targetGeoid, const std::wstring& language) {
+  return FetchTransformList(list, {sourceSystem, sourceZone, sourceVerticalSystem, sourceVerticalZone, sourceGeoid,
+                                   targetSystem, targetZone, targetVerticalSystem, targetVerticalZone, targetGeoid,
+                                   language});
+}
+
+int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const TransformListRequest& request) {
+  list.clear();
+  // The catalogue is not seeded here: the tool opens whatever the GeoData folder holds.
+  CS::TransformListExchange exchange(GetGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
+  exchange.SetTimeout(toolTimeout_);
+  exchange.SetCopyFolder(requestCopyFolder_);
+  return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;
+}

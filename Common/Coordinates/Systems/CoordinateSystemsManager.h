@@ -1,0 +1,142 @@
+#pragma once
+// The coordinate systems in use: the current system made from the selected favourite, ten slots
+// (one per map layer index 0-9), the user's favourites kept in "Favorites.db3" in the GeoData
+// folder, the paths of the catalogue and favourites databases, the making of systems from
+// transformation scripts and the transformation-list request to the tool Pelmor.
+//
+// Belongs to the GUI thread: no lock. Code on other threads works on copies of the records.
+//
+// Positions in the favourites list are indices; any index not below the list size is the end
+// position (kEndPosition is the one the finders hand out), and every operation accepts it.
+
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/CoordinateSystemFavorite.h"
+#include "Coordinates/Systems/TransformList.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The eleven fields of a transformation-list request, in the order the tool reads them.
+struct TransformListRequest {
+  std::wstring sourceSystem, sourceZone, sourceVerticalSystem, sourceVerticalZone, sourceGeoid;
+  std::wstring targetSystem, targetZone, targetVerticalSystem, targetVerticalZone, targetGeoid;
+  std::wstring language;
+};
+
+class CoordinateSystemsManager {
+ public:
+  using Position = std::size_t;
+  static constexpr Position kEndPosition = static_cast<Position>(-1);
+  static constexpr std::size_t kSlotCount = 10;
+  static constexpr int kHomeScreen = 168;
+  // The longest request field the tool reads as one line.
+  static constexpr std::size_t kMaxRequestField = 1022;
+
+  // Points PelmorLib's data folder at the GeoData folder (created when missing). Reads nothing.
+  CoordinateSystemsManager();
+  // Releases every record, then empties PelmorLib's cache of mapped grid files. Saves nothing:
+  // the application saves just before.
+  ~CoordinateSystemsManager();
+  CoordinateSystemsManager(const CoordinateSystemsManager&) = delete;
+  CoordinateSystemsManager& operator=(const CoordinateSystemsManager&) = delete;
+
+  CoordinateSystem& GetCurrent() { return current_; }
+  // std::out_of_range for an index above 9.
+  CoordinateSystem& GetSlot(unsigned index);
+  std::vector<CoordinateSystemFavorite>& GetFavorites() { return favorites_; }
+
+  int GetReturnScreen() const { return returnScreen_; }
+  // The previous screen id.
+  int SetReturnScreen(int screen);
+  bool GetAllowNoTransformation() const { return allowNoTransformation_; }
+  void SetAllowNoTransformation(bool allow) { allowNoTransformation_ = allow; }
+
+  Position FindSelectedFavorite() const;
+  Position FindNoTransformationFavorite() const;
+  bool HasNoTransformationFavorite() const;
+  // True at the end position or when the favourite has no script.
+  bool HasNoScript(Position position) const;
+  Position FindFavorite(const FavoriteKey& key) const;
+  // The first favourite with the key of the one at index; end when index is past the list.
+  Position FindFavoriteLike(std::size_t index) const;
+
+  // The list operations answer 1 for success, 0 otherwise. Those that change the list or a
+  // Selected flag save afterwards; a failed save is logged and does not change their result
+  // (the in-memory list stays the truth until the next save).
+  int ApplyFavorite(Position position);
+  int ApplySelectedFavorite();
+  int ApplyFavoriteToSlot(unsigned slot, Position position);
+  int ApplySelectedFavoriteToSlot(unsigned slot);
+  int SelectFavorite(Position position);
+  int SelectFavoriteByKey(const FavoriteKey& key);
+  int SelectFavoriteByIndex(std::size_t index);
+  void SelectWgs84IfNoTransformation();
+  // The selected favourite cannot be removed.
+  int RemoveFavorite(const FavoriteKey& key);
+  int AddOrUpdateFavorite(const FavoriteKey& key, const std::wstring& compoundName, const std::wstring& typeText,
+                          const std::wstring& script, bool select);
+  // The built-in local system without transformation, at most one of it.
+  int AddUnknownCS(bool select);
+
+  // Reads the favourites database (appending to the list) and makes sure one favourite is
+  // selected; 0 for no rows or a database that cannot be read.
+  int LoadFavorites();
+  // Rewrites the whole table in list order in one transaction; 0, with the stored favourites
+  // untouched, when anything fails.
+  int SaveFavorites();
+
+  // "<GeoData>/CoordinateSystemDB.db3" and "<GeoData>/Favorites.db3". A file that does not exist
+  // there is first copied from the program folder; an existing one is never replaced.
+  std::wstring GetDatabasePath();
+  std::wstring GetFavoritesPath();
+
+  // Makes target from a script; false when the factory built no transformation (the target then
+  // still gets type, name, id and flag). The flag is 1 whenever the script names no model.
+  static bool CreateTransformation(const std::wstring& script, int type, const std::wstring& name, const GUID& id,
+                                   CoordinateSystem& target);
+  // A fresh random GUID as 36 lower-case characters with "_" in place of "-".
+  static std::wstring NewGuidText();
+
+  // Asks the tool Pelmor (beside the program) for the transformations from one system to
+  // another. 1 when an answer was read and parsed (also partly: a malformed answer keeps the
+  // entries before the fault), 0 on any failure with the list empty.
+  int FetchTransformList(TransformEntryList& list, const TransformListRequest& request);
+  int FetchTransformList(TransformEntryList& list, const std::wstring& sourceSystem, const std::wstring& sourceZone,
+                         const std::wstring& sourceVerticalSystem, const std::wstring& sourceVerticalZone,
+                         const std::wstring& sourceGeoid, const std::wstring& targetSystem,
+                         const std::wstring& targetZone, const std::wstring& targetVerticalSystem,
+                         const std::wstring& targetVerticalZone, const std::wstring& targetGeoid,
+                         const std::wstring& language);
+  // How long the tool may run before it is killed (default 60 s).
+  void SetToolTimeout(std::chrono::milliseconds timeout) { toolTimeout_ = timeout; }
+  // When set, the request and answer of every request are copied into this folder (diagnostics);
+  // each request itself works in a private folder that is removed afterwards.
+  void SetRequestCopyFolder(const std::wstring& folder) { requestCopyFolder_ = folder; }
+
+ private:
+  int ApplyTo(CoordinateSystem& target, Position position);
+  bool Valid(Position position) const { return position < favorites_.size(); }
+  void SaveAfterChange(const char* operation);
+  std::wstring SeededPath(const wchar_t* fileName);
+
+  CoordinateSystem current_;
+  std::array<CoordinateSystem, kSlotCount> slots_;
+  std::vector<CoordinateSystemFavorite> favorites_;
+  int returnScreen_ = kHomeScreen;
+  bool allowNoTransformation_ = true;
+  std::chrono::milliseconds toolTimeout_{60000};
+  std::wstring requestCopyFolder_;
+};
+
+// The folder "\Mounted Volume\GeoData" (YQ_GEODATA_DIR), created when missing.
+std::wstring GetGeoDataFolder();
+// The data folder PelmorLib currently uses.
+std::wstring GetTransformationDataPath();
+
+// Every occurrence of searched replaced in place, the search resuming where the replacement was
+// put (a replacement must not contain the searched text).
+void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement);
+void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement);

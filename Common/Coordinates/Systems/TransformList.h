@@ -1,0 +1,27 @@
+#pragma once
+// The answer of the transformation-list tool cut into one entry per offered transformation. Each
+// entry's script is a complete TRANSFORM_LIST holding the answer's root start tag and only that
+// transformation, marked selected, so that it can be built on its own or stored as a favourite.
+
+#include <string>
+#include <vector>
+
+struct TransformEntry {
+  std::wstring name = L"UNKNOWN";
+  std::wstring script;
+  // The grid and geoid files the script names (values of attributes whose names end in FILE), in
+  // document order, reduced to their base names: a script may come from an edited database, and
+  // no caller may be led outside the data folder by it.
+  std::vector<std::wstring> files;
+  bool selected = false;
+};
+
+using TransformEntryList = std::vector<TransformEntry>;
+
+// Appends the entries of an answer text; entries completed before a parse error stay. True when
+// the whole text was well-formed.
+bool ParseTransformList(const std::wstring& text, TransformEntryList& list);
+// The first selected entry, else the first, else a default entry.
+TransformEntry GetSelectedTransform(const TransformEntryList& list);
+// "&" "\"" "'" "<" ">" as XML entities; every other character stays.
+std::wstring XmlEscape(const std::wstring& text);

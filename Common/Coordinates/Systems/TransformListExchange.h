@@ -1,0 +1,38 @@
+#pragma once
+// One transformation-list request to the tool Pelmor: the twelve-line request file, the tool's
+// run and the answer file, all in a private folder made for this request under the data folder
+// and removed afterwards, so that two requests never share files and no answer of an earlier
+// request can be read.
+
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+
+#include <chrono>
+#include <string>
+
+namespace CS {
+
+class TransformListExchange {
+ public:
+  TransformListExchange(std::wstring catalogPath, const TransformListRequest& request);
+
+  void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+  // When not empty, "intrans.txt" and "outtrans.txt" are copied there at the end (diagnostics).
+  void SetCopyFolder(const std::wstring& folder) { copyFolder_ = folder; }
+
+  // The request text: twelve lines, each ending in "\n", UTF-8 without byte-order mark. Empty
+  // when a value holds a line break or is longer than the tool reads as one line.
+  std::string RequestText() const;
+
+  // Runs the tool (host path) and parses its answer into list. False, with the list untouched,
+  // when the request is refused, the tool cannot be started, fails, is killed or times out, or
+  // the answer is missing or empty. A malformed answer gives true with the entries before the
+  // fault (logged).
+  bool Run(const std::wstring& tool, TransformEntryList& list);
+
+ private:
+  std::wstring lines_[12];
+  std::chrono::milliseconds timeout_{60000};
+  std::wstring copyFolder_;
+};
+
+}  // namespace CS

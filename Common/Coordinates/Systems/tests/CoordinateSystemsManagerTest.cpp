@@ -1,0 +1,160 @@
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+
+#include "SystemsTestSupport.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <stdexcept>
+
+namespace {
+
+using SystemsTest::ReadFile;
+using SystemsTest::WriteFile;
+
+// A small script the factory builds: WGS-84 onto UTM zone 31N.
+const wchar_t kUtmScript[] =
+    L"<TRANSFORM_LIST><TRANSFORM NAME=\"UTM\" selected=\"true\"><MPR_TRANSVERSE_MERCATOR "
+    L"PAR_LATITUDE_OF_NATURAL_ORIGIN=\"0\" PAR_LONGITUDE_OF_NATURAL_ORIGIN=\"0.05235987755982989\" "
+    L"PAR_SCALE_FACTOR_AT_NATURAL_ORIGIN=\"0.9996\" PAR_FALSE_EASTING=\"500000\" PAR_FALSE_NORTHING=\"0\" "
+    L"PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.0033528106647474805\" "
+    L"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" /></TRANSFORM></TRANSFORM_LIST>";
+
+class SystemsManager : public SystemsTest::TempRoots {
+ protected:
+  void SetUp() override {
+    TempRoots::SetUp();
+    manager_ = std::make_unique<CoordinateSystemsManager>();
+  }
+  void TearDown() override {
+    manager_.reset();
+    TempRoots::TearDown();
+  }
+  void Add(const std::wstring& id, bool select, const std::wstring& script = L"") {
+    ASSERT_EQ(manager_->AddOrUpdateFavorite({id, L"", L"", L""}, id + L" name", L"GRID", script, select), 1);
+  }
+  std::vector<bool> Selection() const {
+    std::vector<bool> flags;
+    for (const auto& f : manager_->GetFavorites()) flags.push_back(f.selected);
+    return flags;
+  }
+  std::unique_ptr<CoordinateSystemsManager> manager_;
+};
+
+TEST_F(SystemsManager, StartsEmptyWithItsDefaultsAndTheDataFolderSet) {
+  EXPECT_EQ(manager_->GetReturnScreen(), 168);
+  EXPECT_TRUE(manager_->GetAllowNoTransformation());
+  EXPECT_TRUE(manager_->GetFavorites().empty());
+  EXPECT_EQ(manager_->GetSlot(9).GetName(), L"Unknown");
+  EXPECT_THROW(manager_->GetSlot(10), std::out_of_range);
+  EXPECT_EQ(manager_->SetReturnScreen(87), 168);
+  EXPECT_EQ(manager_->SetReturnScreen(87), 87);
+  EXPECT_EQ(GetTransformationDataPath(), Util::Utf8ToWide(Host("geodata/")));
+  EXPECT_TRUE(std::filesystem::is_directory(Host("geodata")));
+}
+
+TEST_F(SystemsManager, AddUnknownSystemOnceWithAFreshId) {
+  ASSERT_EQ(manager_->AddUnknownCS(false), 1);
+  ASSERT_EQ(manager_->GetFavorites().size(), 1u);
+  const CoordinateSystemFavorite& unknown = manager_->GetFavorites()[0];
+  EXPECT_TRUE(std::regex_match(Util::WideToUtf8(unknown.systemId), std::regex("CSL_NONE_[0-9a-f_]{36}")));
+  EXPECT_EQ(unknown.systemId.find(L'-'), std::wstring::npos);
+  EXPECT_NE(unknown.xmlScript.find(L"TARGET_COORDINATE_SYSTEM_ID=\"" + unknown.systemId + L"\""), std::wstring::npos);
+  EXPECT_EQ(unknown.xmlScript.find(L"\"CSL_NONE\""), std::wstring::npos);
+  EXPECT_EQ(unknown.compoundName, L"Unknown");
+  EXPECT_EQ(unknown.typeText, L"LOCAL");
+  EXPECT_FALSE(unknown.selected);
+  EXPECT_EQ(manager_->AddUnknownCS(true), 0);
+  EXPECT_EQ(manager_->GetFavorites().size(), 1u);
+  EXPECT_NE(CoordinateSystemsManager::NewGuidText(), CoordinateSystemsManager::NewGuidText());
+}
+
+TEST_F(SystemsManager, SelectionRules) {
+  Add(L"A", true);
+  Add(L"B", false);
+  Add(L"A", false);  // updates the first A: now nothing is selected
+  EXPECT_EQ(Selection(), (std::vector<bool>{false, false}));
+  manager_->GetFavorites().push_back(manager_->GetFavorites()[0]);  // a second favourite with A's key
+  EXPECT_EQ(manager_->SelectFavoriteByIndex(2), 1);
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false}));  // the first with that key
+  EXPECT_EQ(manager_->SelectFavoriteByIndex(3), 0);
+  EXPECT_EQ(manager_->SelectFavorite(CoordinateSystemsManager::kEndPosition), 0);
+  EXPECT_EQ(manager_->RemoveFavorite({L"A", L"", L"", L""}), 0);  // the selected one stays
+  EXPECT_EQ(manager_->RemoveFavorite({L"B", L"", L"", L""}), 1);
+  EXPECT_EQ(manager_->RemoveFavorite({L"B", L"", L"", L""}), 0);
+  EXPECT_EQ(manager_->GetFavorites().size(), 2u);
+  EXPECT_EQ(manager_->FindFavoriteLike(1), 0u);
+  EXPECT_EQ(manager_->FindFavoriteLike(2), CoordinateSystemsManager::kEndPosition);
+}
+
+TEST_F(SystemsManager, NoTransformationSelectionFallsBackToWgs84ThenTheFirst) {
+  Add(L"B", false);
+  Add(L"CSG_WGS_84", false);
+  ASSERT_EQ(manager_->AddUnknownCS(true), 1);
+  manager_->SelectWgs84IfNoTransformation();
+  EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false}));
+  manager_->SelectWgs84IfNoTransformation();  // a selection with a transformation stays
+  EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false}));
+  ASSERT_EQ(manager_->SelectFavoriteByIndex(2), 1);
+  ASSERT_EQ(manager_->RemoveFavorite({L"CSG_WGS_84", L"", L"", L""}), 1);
+  manager_->SelectWgs84IfNoTransformation();
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(SystemsManager, ApplyMakesTheCurrentSystemAndSlots) {
+  Add(L"CSP_UTM", true, kUtmScript);
+  Add(L"NONE", false, L"<TRANSFORM_LIST><TRANSFORM NAME=\"n\" selected=\"true\"><MDL_NONE /></TRANSFORM></TRANSFORM_LIST>");
+  ASSERT_EQ(manager_->ApplySelectedFavorite(), 1);
+  const CoordinateSystem& current = manager_->GetCurrent();
+  EXPECT_EQ(current.GetName(), L"CSP_UTM name");
+  EXPECT_EQ(current.GetType(), 3);
+  EXPECT_EQ(current.GetFlag(), 0);
+  double n, e, h;
+  ASSERT_TRUE(current.Forward(0, 0.05235987755982989, 0, n, e, h));
+  EXPECT_NEAR(e, 500000, 1e-6);
+
+  EXPECT_EQ(manager_->ApplyFavoriteToSlot(4, 1), 1);
+  EXPECT_EQ(manager_->GetSlot(4).GetFlag(), 1);
+  EXPECT_EQ(manager_->ApplyFavoriteToSlot(10, 0), 0);
+  EXPECT_EQ(manager_->ApplySelectedFavoriteToSlot(10), 0);
+  EXPECT_EQ(manager_->ApplyFavorite(CoordinateSystemsManager::kEndPosition), 0);
+  EXPECT_EQ(manager_->GetCurrent().GetName(), L"UNKNOWN");
+  EXPECT_EQ(manager_->GetCurrent().GetType(), 0);
+  EXPECT_EQ(manager_->GetCurrent().GetFlag(), 1);
+}
+
+TEST_F(SystemsManager, CreateTransformationFlagsScriptsWithoutAModel) {
+  CoordinateSystem target;
+  const std::wstring withNone = std::wstring(kUtmScript).replace(std::wstring(kUtmScript).find(L"</TRANSFORM>"), 0,
+                                                                 L"<MDL_NONE />");
+  EXPECT_EQ(CoordinateSystemsManager::CreateTransformation(kUtmScript, 3, L"n", CS::Wgs84SystemId, target), true);
+  EXPECT_EQ(target.GetFlag(), 0);
+  EXPECT_EQ(target.GetId(), CS::Wgs84SystemId);
+  CoordinateSystemsManager::CreateTransformation(withNone, 3, L"n", CS::NullSystemId, target);
+  EXPECT_EQ(target.GetFlag(), 1);
+  EXPECT_FALSE(CoordinateSystemsManager::CreateTransformation(L"<nonsense", 2, L"bad", CS::NullSystemId, target));
+  EXPECT_FALSE(target.HasTransformation());
+  EXPECT_EQ(target.GetName(), L"bad");
+  EXPECT_EQ(target.GetType(), 2);
+}
+
+TEST_F(SystemsManager, SeedingCopiesOnlyWhenTheFileIsMissing) {
+  EXPECT_EQ(manager_->GetFavoritesPath(), Util::Utf8ToWide(Host("geodata/Favorites.db3")));
+  EXPECT_FALSE(std::filesystem::exists(Host("geodata/Favorites.db3")));
+  WriteFile(Host("program/Favorites.db3"), "seed");
+  WriteFile(Host("program/CoordinateSystemDB.db3"), "catalogue seed");
+  manager_->GetFavoritesPath();
+  EXPECT_EQ(ReadFile(Host("geodata/Favorites.db3")), "seed");
+  EXPECT_EQ(manager_->GetDatabasePath(), Util::Utf8ToWide(Host("geodata/CoordinateSystemDB.db3")));
+  EXPECT_EQ(ReadFile(Host("geodata/CoordinateSystemDB.db3")), "catalogue seed");
+  // An existing file, even one that cannot be read right now, is never replaced.
+  WriteFile(Host("geodata/Favorites.db3"), "user");
+  std::filesystem::permissions(Host("geodata/Favorites.db3"), std::filesystem::perms::none);
+  manager_->GetFavoritesPath();
+  std::filesystem::permissions(Host("geodata/Favorites.db3"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(ReadFile(Host("geodata/Favorites.db3")), "user");
+}
+
+}  // namespace

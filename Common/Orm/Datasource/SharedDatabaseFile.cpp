@@ -1,0 +1,140 @@
+#include "Orm/Datasource/SharedDatabaseFile.h"
+
+#include "Orm/Sqlite/DbWrapper.h"
+#include "SqliteWrapper/Database.h"
+#include "SqliteWrapper/IError.h"
+#include "SqliteWrapper/Query.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace uorm {
+namespace common {
+namespace {
+
+class LoggedErrors : public IError {
+ public:
+  void error(Database& database, Query& query, const std::wstring& text) override {
+    Util::Log(L"SharedDatabaseFile " + database.GetFileName() + L": " + text + L": " + query.GetError(), true,
+              Util::LogMapsDatabase);
+  }
+  void error(Database& database, const std::wstring& text) override {
+    Util::Log(L"SharedDatabaseFile " + database.GetFileName() + L": " + text, true, Util::LogMapsDatabase);
+  }
+};
+
+void LogFailure(const std::wstring& path, const std::string& what) {
+  Util::Log(L"SharedDatabaseFile " + path + L": " + Util::Utf8ToWide(what), true, Util::LogMapsDatabase);
+}
+
+}  // namespace
+
+SharedDatabaseFile::SharedDatabaseFile(std::wstring fileName, std::string mainTable, std::vector<std::wstring> schema)
+    : fileName(std::move(fileName)), mainTable(std::move(mainTable)), schema(std::move(schema)) {}
+
+void SharedDatabaseFile::SetDataDirectory(const std::wstring& newFolder) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  folder = newFolder;
+  connection.reset();
+}
+
+std::wstring SharedDatabaseFile::GetPath() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  if (folder.empty()) return std::wstring();
+  return (std::filesystem::path(folder) / fileName).wstring();
+}
+
+void SharedDatabaseFile::Close() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  connection.reset();
+}
+
+bool SharedDatabaseFile::RunSchema(const std::wstring& path) {
+  LoggedErrors errors;
+  Database::Mutex mutex;
+  Database database(mutex, path, &errors);
+  Query query(database);
+  if (!query.execute(L"BEGIN")) return false;
+  for (const std::wstring& statement : schema) {
+    if (!query.execute(statement)) {
+      query.execute(L"ROLLBACK");
+      return false;
+    }
+  }
+  return query.execute(L"COMMIT");
+}
+
+bool SharedDatabaseFile::Create(const std::wstring& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path staging = target.string() + ".new-" + std::to_string(getpid());
+  std::error_code ignored;
+  fs::remove(staging, ignored);
+  bool made = RunSchema(staging.wstring());
+  // A hard link never replaces a file that appeared meanwhile: the existing one wins.
+  if (made && link(staging.c_str(), target.c_str()) != 0) {
+    made = false;
+    LogFailure(path, "cannot be put in place");
+  }
+  fs::remove(staging, ignored);
+  if (!made) LogFailure(path, "schema could not be created");
+  return made;
+}
+
+int SharedDatabaseFile::MainTableState(sqlite::DbWrapper& db) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.Handle(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
+                         &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return -1;
+  }
+  sqlite3_bind_text(statement, 1, mainTable.data(), static_cast<int>(mainTable.size()), SQLITE_TRANSIENT);
+  const int state = sqlite3_step(statement) == SQLITE_ROW ? (sqlite3_column_int(statement, 0) > 0 ? 1 : 0) : -1;
+  sqlite3_finalize(statement);
+  return state;
+}
+
+boost::shared_ptr<IDbWrapper> SharedDatabaseFile::Open() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  if (connection) return connection;
+  const std::wstring path = GetPath();
+  if (path.empty()) {
+    LogFailure(fileName, "no data directory set");
+    return connection;
+  }
+  std::error_code error;
+  const bool exists = std::filesystem::exists(std::filesystem::path(path), error);
+  if (error) {
+    // Whether it exists is unknown: never make a file over one that may be there.
+    LogFailure(path, error.message());
+    return connection;
+  }
+  if (!exists && !Create(path)) return connection;
+  boost::shared_ptr<sqlite::DbWrapper> opened = sqlite::DbWrapper::Create();
+  if (!opened->Open(Util::WideToUtf8(path))) {
+    LogFailure(path, "cannot open: " + opened->GetLastError());
+    return connection;
+  }
+  const int state = MainTableState(*opened);
+  if (state < 0) {
+    LogFailure(path, "not a usable database: " + std::string(sqlite3_errmsg(opened->Handle())));
+    return connection;
+  }
+  if (state == 0) {
+    opened.reset();
+    LogFailure(path, "has no table " + mainTable + "; the schema is added");
+    if (!RunSchema(path)) return connection;
+    opened = sqlite::DbWrapper::Create();
+    if (!opened->Open(Util::WideToUtf8(path))) return connection;
+  }
+  connection = opened;
+  return connection;
+}
+
+}  // namespace common
+}  // namespace uorm

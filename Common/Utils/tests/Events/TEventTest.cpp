@@ -1,0 +1,115 @@
+#include "Utils/Events/TEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using EventHandling::TEvent;
+using EventHandling::TEventWithParameter;
+using EventHandling::TMarshaledEvent;
+
+TEST(TEvent, RaisesInAscendingKeyOrderAndKeepsFirstHandlerPerKey) {
+  TEvent<> event;
+  event.Raise(0);  // no subscribers: nothing happens
+  std::vector<int> calls;
+  for (int key : {5, 1, 3}) event.Subscribe([&calls, key] { calls.push_back(key); }, key);
+  event.Subscribe([&calls] { calls.push_back(100); }, 3);  // dropped: key 3 is taken
+  event.Raise(0);
+  EXPECT_EQ(calls, (std::vector<int>{1, 3, 5}));
+  EXPECT_TRUE(event.IsSubscribed(3));
+  EXPECT_EQ(event.Unsubscribe(3), 1);
+  EXPECT_EQ(event.Unsubscribe(3), 0);
+  EXPECT_FALSE(event.IsSubscribed(3));
+}
+
+TEST(TEvent, ChangesDuringARaiseShowFromTheNextRaise) {
+  TEvent<> event;
+  int self = 0, late = 0;
+  event.Subscribe(
+      [&] {
+        ++self;
+        event.Unsubscribe(1);
+        event.Subscribe([&late] { ++late; }, 2);
+      },
+      1);
+  event.Raise(0);
+  EXPECT_EQ(self, 1);
+  EXPECT_EQ(late, 0);
+  event.Raise(0);
+  EXPECT_EQ(self, 1);
+  EXPECT_EQ(late, 1);
+}
+
+TEST(TEvent, CopiesOwnTheirTable) {
+  TEvent<> original;
+  int a = 0, b = 0;
+  original.Subscribe([&a] { ++a; }, 1);
+  original.Subscribe([&b] { ++b; }, 2);
+  TEvent<> copy = original;
+  copy.Raise(0);
+  EXPECT_EQ(a + b, 2);
+  copy.Unsubscribe(1);
+  original.Raise(0);
+  EXPECT_EQ(a, 2);
+  EXPECT_TRUE(original.IsSubscribed(1));
+}
+
+TEST(TEvent, ThrowingOrEmptyHandlerEndsTheRaise) {
+  TEvent<> event;
+  int after = 0;
+  event.Subscribe(boost::function<void()>(), 1);
+  event.Subscribe([&after] { ++after; }, 2);
+  EXPECT_THROW(event.Raise(0), boost::bad_function_call);
+  EXPECT_EQ(after, 0);
+}
+
+TEST(TEvent, PendingFlushThrowsNotImplementedOnlyWhenSet) {
+  TEvent<> event;
+  EXPECT_NO_THROW(event.FlushPending(0, 0));
+  event.SetPending();
+  try {
+    event.FlushPending(0, 0);
+    FAIL() << "expected a logic_error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Not implemented");
+  }
+  EXPECT_TRUE(event.IsPending());
+}
+
+TEST(TEvent, PointerKeysDoNotCollide) {
+  TEvent<> event;
+  // Two addresses that share their low 32 bits stay two subscribers.
+  const auto low = EventHandling::EventKey{0x1000};
+  const auto high = static_cast<EventHandling::EventKey>((static_cast<std::uint64_t>(1) << 40) | 0x1000);
+  int calls = 0;
+  event.Subscribe([&calls] { ++calls; }, low);
+  event.Subscribe([&calls] { ++calls; }, high);
+  event.Raise(0);
+  EXPECT_EQ(calls, 2);
+}
+
+namespace {
+std::vector<const void*> g_marshaled;
+void RecordContext(const void* context) { g_marshaled.push_back(context); }
+}  // namespace
+
+TEST(TEvent, MarshaledHandlersGetTheirKeyAsContext) {
+  TMarshaledEvent<> event;
+  int subscriberA = 0, subscriberB = 0;
+  g_marshaled.clear();
+  event.Subscribe(&RecordContext, EventHandling::KeyOf(&subscriberA));
+  event.Subscribe(&RecordContext, EventHandling::KeyOf(&subscriberB));
+  event.Raise(7);
+  ASSERT_EQ(g_marshaled.size(), 2u);
+  EXPECT_NE(g_marshaled[0], g_marshaled[1]);
+  for (const void* p : g_marshaled) EXPECT_TRUE(p == &subscriberA || p == &subscriberB);
+}
+
+TEST(TEvent, ParameterEventPassesTheValue) {
+  TEventWithParameter<const std::string&> event;
+  std::string seen;
+  event.Subscribe([&seen](const std::string& s) { seen += s; }, 1);
+  event.Raise("mode");
+  EXPECT_EQ(seen, "mode");
+}

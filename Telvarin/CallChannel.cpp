@@ -1,0 +1,148 @@
+#include "CallChannel.h"
+
+#include <exception>
+#include <functional>
+
+namespace Telvarin {
+
+using kelvo::protobuf::CallFrame;
+
+namespace {
+
+std::atomic<int> g_seqId{0};
+
+// The completion of one incoming call. It lives on the stack of the dispatch, so a served method
+// that throws before running it leaks nothing, and it answers at most once.
+class ReplyClosure : public google::protobuf::Closure {
+ public:
+  explicit ReplyClosure(std::function<void()> reply) : reply_(std::move(reply)) {}
+  void Run() override {
+    if (ran_) return;
+    ran_ = true;
+    reply_();
+  }
+  bool HasRun() const { return ran_; }
+
+ private:
+  std::function<void()> reply_;
+  bool ran_ = false;
+};
+
+}  // namespace
+
+int CallChannel::NextSeqId() { return ++g_seqId; }
+
+CallChannel::CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
+                         google::protobuf::Service& servedService, TraceLog& trace)
+    : servedDescriptor_(servedDescriptor), servedService_(servedService), trace_(trace) {
+  transport_ = std::make_unique<FrameTransport>(stream, static_cast<ICallFrameHandler&>(*this), closed_, trace_);
+  transport_->Start();
+}
+
+CallChannel::~CallChannel() {
+  transport_.reset();
+  std::lock_guard<std::mutex> lock(pendingMutex_);
+  pending_.clear();
+}
+
+void CallChannel::CallMethod(const google::protobuf::MethodDescriptor* method,
+                             google::protobuf::RpcController* controller, const google::protobuf::Message* request,
+                             google::protobuf::Message* response, google::protobuf::Closure* done) {
+  auto call = std::make_unique<PendingCall>();
+  call->controller.reset(controller);
+  call->response.reset(response);
+  call->done = done;
+  int seqId;
+  {
+    std::lock_guard<std::mutex> lock(pendingMutex_);
+    seqId = NextSeqId();
+    pending_[seqId] = std::move(call);
+  }
+  CallFrame frame;
+  frame.set_name(method->name());
+  frame.set_type(CallFrame::CALL);
+  frame.set_seqid(seqId);
+  frame.set_body(request->SerializePartialAsString());
+  transport_->SendCallFrame(frame);
+}
+
+void CallChannel::HandleCallFrame(const CallFrame& frame) {
+  switch (frame.type()) {
+    case CallFrame::CALL: ServeCall(frame); break;
+    case CallFrame::REPLY:
+    case CallFrame::EXCEPTION: CompletePendingCall(frame); break;
+    case CallFrame::ONEWAY: break;
+  }
+}
+
+void CallChannel::ServeCall(const CallFrame& frame) {
+  const google::protobuf::MethodDescriptor* method = servedDescriptor_->FindMethodByName(frame.name());
+  if (method == nullptr) {
+    // Without a method there is neither a request type nor a handler: the peer learns so
+    // instead of the device falling over.
+    SendFault(frame.seqid(), "Unknown method");
+    return;
+  }
+  std::unique_ptr<google::protobuf::Message> request(servedService_.GetRequestPrototype(method).New());
+  request->ParsePartialFromString(frame.body());
+  std::unique_ptr<google::protobuf::Message> response(servedService_.GetResponsePrototype(method).New());
+  CallController controller(method, frame.seqid());
+  ReplyClosure done([&] {
+    if (!controller.Failed()) controller.SetResponse(response.get());
+    SendReply(controller);
+  });
+  try {
+    servedService_.CallMethod(method, &controller, request.get(), response.get(), &done);
+  } catch (const std::exception& error) {
+    if (!done.HasRun()) {
+      controller.SetFailed(error.what());
+      done.Run();
+    }
+  }
+}
+
+void CallChannel::CompletePendingCall(const CallFrame& frame) {
+  PendingCall* call = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(pendingMutex_);
+    auto found = pending_.find(frame.seqid());
+    if (found == pending_.end()) return;
+    call = found->second.get();
+  }
+  if (frame.type() == CallFrame::REPLY) {
+    call->response->ParsePartialFromString(frame.body());
+  } else {
+    kelvo::protobuf::FaultException fault;
+    fault.ParsePartialFromString(frame.body());
+    call->controller->SetFailed(fault.message());
+  }
+  if (call->done) call->done->Run();
+  std::lock_guard<std::mutex> lock(pendingMutex_);
+  pending_.erase(frame.seqid());
+}
+
+void CallChannel::SendReply(const CallController& controller) {
+  if (controller.Failed()) {
+    SendFault(controller.GetSeqId(), controller.ErrorText());
+    return;
+  }
+  CallFrame frame;
+  frame.set_type(CallFrame::REPLY);
+  frame.set_name("");
+  frame.set_seqid(controller.GetSeqId());
+  frame.set_body(controller.GetResponse() ? controller.GetResponse()->SerializePartialAsString() : std::string());
+  transport_->SendCallFrame(frame);
+}
+
+void CallChannel::SendFault(int seqId, const std::string& message) {
+  kelvo::protobuf::FaultException fault;
+  fault.set_message(message);
+  CallFrame frame;
+  frame.set_type(CallFrame::EXCEPTION);
+  frame.set_name("");
+  frame.set_seqid(seqId);
+  frame.set_body(fault.SerializePartialAsString());
+  transport_->SendCallFrame(frame);
+}
+
+}  // namespace Telvarin

@@ -1,0 +1,63 @@
+#pragma once
+// Joins both call directions to the frame transport: incoming calls are dispatched by method name
+// to the served service and answered with a REPLY or EXCEPTION frame; outgoing calls made through
+// a generated stub leave as CALL frames and are completed by the answer with the same number.
+
+#include "Controllers.h"
+#include "FrameTransport.h"
+#include "IByteStream.h"
+#include "TraceLog.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/service.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace Telvarin {
+
+class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandler {
+ public:
+  CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
+              google::protobuf::Service& servedService, TraceLog& trace);
+  ~CallChannel() override;
+
+  // Takes ownership of the controller and the response; `done` (not owned) runs on the reader
+  // thread when the answer arrives, and never when the channel is destroyed first.
+  void CallMethod(const google::protobuf::MethodDescriptor* method, google::protobuf::RpcController* controller,
+                  const google::protobuf::Message* request, google::protobuf::Message* response,
+                  google::protobuf::Closure* done) override;
+
+  bool IsClosed() const { return closed_; }
+  void SetClosed() { closed_ = true; }
+  ClosedEvent& GetClosedEvent() { return transport_->GetClosedEvent(); }
+
+  // Process-wide numbering of outgoing calls: the first carries 1.
+  static int NextSeqId();
+
+ private:
+  struct PendingCall {
+    std::unique_ptr<google::protobuf::RpcController> controller;
+    std::unique_ptr<google::protobuf::Message> response;
+    google::protobuf::Closure* done = nullptr;
+  };
+
+  void HandleCallFrame(const kelvo::protobuf::CallFrame& frame) override;
+  void ServeCall(const kelvo::protobuf::CallFrame& frame);
+  void CompletePendingCall(const kelvo::protobuf::CallFrame& frame);
+  void SendReply(const CallController& controller);
+  void SendFault(int seqId, const std::string& message);
+
+  const google::protobuf::ServiceDescriptor* servedDescriptor_;
+  google::protobuf::Service& servedService_;
+  TraceLog& trace_;
+  std::atomic<bool> closed_{false};
+  std::mutex pendingMutex_;
+  std::map<int, std::unique_ptr<PendingCall>> pending_;
+  std::unique_ptr<FrameTransport> transport_;  // last: it reads and dispatches into the members above
+};
+
+}  // namespace Telvarin

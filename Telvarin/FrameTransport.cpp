@@ -1,0 +1,120 @@
+#include "FrameTransport.h"
+
+#include <cstdint>
+#include <exception>
+#include <thread>
+
+namespace Telvarin {
+
+FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed,
+                               TraceLog& trace)
+    : stream_(stream), handler_(handler), closed_(closed), trace_(trace) {
+  reader_ = std::make_unique<Util::Thread>("Stream reader", this);
+}
+
+void FrameTransport::Start() { reader_->Start(); }
+
+FrameTransport::~FrameTransport() {
+  closed_ = true;
+  stream_.Close();
+  reader_->Join(-1);
+  reader_.reset();
+}
+
+bool FrameTransport::WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const int written = stream_.Write(bytes.data() + done, static_cast<int>(bytes.size() - done));
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void FrameTransport::SendCallFrame(const kelvo::protobuf::CallFrame& callFrame) {
+  try {
+    kelvo::protobuf::Frame frame;
+    frame.set_type(kelvo::protobuf::Frame::CALL);
+    frame.set_body(callFrame.SerializePartialAsString());
+    const std::string message = frame.SerializePartialAsString();
+    const auto length = static_cast<std::uint32_t>(message.size());
+    std::string bytes;
+    bytes.reserve(4 + message.size());
+    bytes += static_cast<char>(length >> 24);
+    bytes += static_cast<char>(length >> 16);
+    bytes += static_cast<char>(length >> 8);
+    bytes += static_cast<char>(length);
+    bytes += message;
+    // A failed write shows as the next failed read; the loop keeps a partial send from cutting
+    // the frame short.
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    WriteAll(bytes);
+  } catch (const std::exception& error) {
+    trace_.Write(std::string("SendCallFrame Exception raised: ") + error.what());
+    closedEvent_.Raise();
+  }
+}
+
+bool FrameTransport::ReadExactly(IByteStream& stream, std::string& buffer, int count) {
+  buffer.assign(static_cast<std::size_t>(count), '\0');
+  int have = 0;
+  while (have < count) {
+    const int got = stream.Read(&buffer[static_cast<std::size_t>(have)], count - have);
+    if (got <= 0) return false;
+    have += got;
+  }
+  return true;
+}
+
+bool FrameTransport::ReadFrame(IByteStream& stream, std::string& buffer) {
+  try {
+    if (!ReadExactly(stream, buffer, 4)) return false;
+    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(buffer[std::size_t(i)])); };
+    const auto length = static_cast<std::int32_t>(byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
+    if (length <= 0 || length > kMaxFrameLength) return false;
+    return ReadExactly(stream, buffer, length);
+  } catch (const std::exception&) {
+    buffer.clear();
+    return false;
+  }
+}
+
+void FrameTransport::Run() {
+  try {
+    std::string buffer;
+    while (!closed_) {
+      if (ReadFrame(stream_, buffer) && !buffer.empty()) {
+        OnFrameReceived(buffer);
+        continue;
+      }
+      std::this_thread::yield();
+      closed_ = true;
+    }
+  } catch (const std::exception& error) {
+    trace_.Write(std::string("ReadStream Exception raised: ") + error.what());
+  }
+  // Once per reader, also when the owner's close overtook a read that had not yet begun.
+  closedEvent_.Raise();
+}
+
+void FrameTransport::OnFrameReceived(const std::string& bytes) {
+  try {
+    kelvo::protobuf::Frame frame;
+    if (!frame.ParseFromString(bytes)) {
+      trace_.Write("Impossible to parse frame");
+      return;
+    }
+    if (frame.type() == kelvo::protobuf::Frame::MESSAGE) {
+      trace_.Write("Message frame");
+      return;
+    }
+    kelvo::protobuf::CallFrame call;
+    call.ParsePartialFromString(frame.body());
+    handler_.HandleCallFrame(call);
+  } catch (const std::exception& error) {
+    trace_.Write(std::string("OnFrameReceived Exception raised: ") + error.what());
+    closedEvent_.Raise();
+  }
+}
+
+}  // namespace Telvarin

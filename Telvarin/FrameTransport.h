@@ -1,0 +1,70 @@
+#pragma once
+// Cuts the byte stream into frames (a 4-byte big-endian length and a Frame message) on its own
+// reader thread, hands every call frame on, and sends call frames whole.
+
+#include "IByteStream.h"
+#include "TraceLog.h"
+
+#include "Utils/Events/TEvent.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
+#include "kelvo/protobuf/service_types.pb.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace Telvarin {
+
+// The longest frame a peer may send; a longer length ends the connection before anything is
+// allocated for it.
+constexpr int kMaxFrameLength = 1048576;
+
+using ClosedEvent = EventHandling::TMarshaledEvent<std::mutex>;
+
+class ICallFrameHandler {
+ public:
+  virtual void HandleCallFrame(const kelvo::protobuf::CallFrame& frame) = 0;
+
+ protected:
+  ~ICallFrameHandler() = default;
+};
+
+class FrameTransport : public IRunnable {
+ public:
+  // `closed` is the owner's flag: set when the connection ends, read before every frame.
+  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace);
+  // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
+  // the transport before the first frame can be answered through it.
+  void Start();
+  // Sets the flag, closes the stream (ending a blocked read) and waits for the reader.
+  ~FrameTransport() override;
+  FrameTransport(const FrameTransport&) = delete;
+  FrameTransport& operator=(const FrameTransport&) = delete;
+
+  // Sends one frame; never throws. Concurrent senders are serialised so frames never interleave.
+  void SendCallFrame(const kelvo::protobuf::CallFrame& frame);
+
+  ClosedEvent& GetClosedEvent() { return closedEvent_; }
+
+  void Run() override;  // the reader loop
+
+  static bool ReadExactly(IByteStream& stream, std::string& buffer, int count);
+  static bool ReadFrame(IByteStream& stream, std::string& buffer);
+
+ private:
+  void OnFrameReceived(const std::string& bytes);
+  bool WriteAll(const std::string& bytes);
+
+  IByteStream& stream_;
+  ICallFrameHandler& handler_;
+  std::atomic<bool>& closed_;
+  TraceLog& trace_;
+  ClosedEvent closedEvent_;
+  std::mutex sendMutex_;
+  std::unique_ptr<Util::Thread> reader_;
+};
+
+}  // namespace Telvarin

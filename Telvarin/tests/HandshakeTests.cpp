@@ -1,0 +1,174 @@
+// The upgrade handshake against a loopback peer that plays the automation service.
+
+#include "PeerSupport.h"
+#include "ServiceConnection.h"
+#include "StkError.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace TelvarinTest;
+
+struct UpgradeCase {
+  const char* answer;
+  bool accepted;
+};
+
+class UpgradeAnswer : public ::testing::TestWithParam<UpgradeCase> {};
+
+TEST_P(UpgradeAnswer, IsJudgedByStatusLineAndUpgradeHeader) {
+  Telvarin::TraceLog trace;
+  EXPECT_EQ(Telvarin::CheckUpgradeResponse(GetParam().answer, trace), GetParam().accepted) << GetParam().answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UpgradeAnswer,
+    ::testing::Values(UpgradeCase{"HTTP/1.1 101 Switching Protocols\r\nUpgrade: ZivuRurore\r\n\r\n", true},
+                      UpgradeCase{"HTTP/1.1 101\nUpgrade: ZivuRurore\n\n", true},
+                      UpgradeCase{"HTTP/1.1 101\r\nUPGRADE:   ZivuRurore \t\r\n\r\n", true},
+                      UpgradeCase{"HTTP/1.1 101\r\nUpgrade : ZivuRurore\r\n\r\n", false},
+                      UpgradeCase{"HTTP/1.1 101\r\nUpgrade: zivururore\r\n\r\n", false},
+                      UpgradeCase{"HTTP/1.1 200 OK\r\nUpgrade: ZivuRurore\r\n\r\n", false},
+                      UpgradeCase{"HTTP/1.1 101\r\n\r\n", false},
+                      UpgradeCase{"Upgrade: ZivuRurore\r\nHTTP/1.1 101\r\n\r\n", false},
+                      UpgradeCase{"\nHTTP/1.1 101\r\nUpgrade: ZivuRurore\r\n\r\n", false}));
+
+TEST(ServicePath, IsTheLowerCasedServiceName) {
+  EXPECT_EQ(Telvarin::MakeServicePath("YqTestService_Listner"), "/api/service/yqtestservice_listner/");
+}
+
+class Handshake : public ::testing::Test {
+ protected:
+  Telvarin::ServiceEndpoint Endpoint() const { return {listener.Port(), "127.0.0.1", "/api/service/x/"}; }
+  // Runs `peer` on the accepted connection while the handshake runs on this thread.
+  template <class Peer>
+  std::unique_ptr<Telvarin::SocketStream> Run(Peer peer, const Telvarin::HandshakeClock& clock) {
+    std::thread service([&] {
+      const int fd = listener.Accept();
+      if (fd < 0) return;
+      peer(fd);
+      ::close(fd);
+    });
+    struct Joiner {
+      std::thread& t;
+      ~Joiner() { t.join(); }
+    } joiner{service};
+    return Telvarin::OpenServiceConnection(Endpoint(), trace, clock);
+  }
+
+  LoopbackListener listener;
+  Telvarin::TraceLog trace;
+};
+
+TEST_F(Handshake, AcceptedAnswerGivesABlockingStreamAndKeepsWhatFollowedIt) {
+  std::string head;
+  auto stream = Run(
+      [&](int fd) {
+        head = ReadRequestHead(fd);
+        // The first frame bytes arrive in the same segment as the answer.
+        SendAll(fd, "HTTP/1.1 101 Switching Protocols\r\nUpgrade: ZivuRurore\r\n\r\nABC");
+      },
+      Telvarin::HandshakeClock::System());
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(head, "GET /api/service/x/ HTTP/1.1\r\n\r\n");
+  char buffer[8];
+  ASSERT_EQ(stream->Read(buffer, sizeof buffer), 3);
+  EXPECT_EQ(std::string(buffer, 3), "ABC");
+  const auto lines = trace.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Checking of data...");
+  EXPECT_EQ(lines.back(), "Switching protocol");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Upgrade: ZivuRurore\r"), lines.end());
+}
+
+TEST_F(Handshake, AnswerInPiecesIsAcceptedWhenTheEmptyLineArrives) {
+  auto stream = Run(
+      [&](int fd) {
+        ReadRequestHead(fd);
+        SendAll(fd, "HTTP/1.1 101\r\nUpg");
+        std::this_thread::yield();
+        SendAll(fd, "rade: ZivuRurore\r\n");
+        SendAll(fd, "\r\n");
+      },
+      Telvarin::HandshakeClock::System());
+  EXPECT_TRUE(stream);
+}
+
+TEST_F(Handshake, RefusedUpgradeIsAProtocolError) {
+  try {
+    Run([&](int fd) {
+          ReadRequestHead(fd);
+          SendAll(fd, "HTTP/1.1 200 OK\r\n\r\n");
+        },
+        Telvarin::HandshakeClock::System());
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Protocol error");
+  }
+}
+
+TEST_F(Handshake, SilentServiceFailsAfterTheHandshakeTimeOut) {
+  std::int64_t now = 0;
+  int sleeps = 0;
+  Telvarin::HandshakeClock clock{[&] { return now; }, [&](int) {
+                                   ++sleeps;
+                                   now += 1000;
+                                 }};
+  EXPECT_THROW(Run(
+                   [&](int fd) {
+                     ReadRequestHead(fd);
+                     std::string nothing;
+                     ReadExactly(fd, nothing, 1);  // until the device gives up and closes
+                   },
+                   clock),
+               std::runtime_error);
+  EXPECT_EQ(sleeps, 11);  // 10 s pass, the next look finds the time-out exceeded
+}
+
+TEST_F(Handshake, EndlessHeaderIsRefused) {
+  EXPECT_THROW(Run(
+                   [&](int fd) {
+                     ReadRequestHead(fd);
+                     SendAll(fd, "HTTP/1.1 101\r\n" + std::string(Telvarin::kMaxUpgradeAnswerBytes + 10, 'x'));
+                   },
+                   Telvarin::HandshakeClock::System()),
+               std::runtime_error);
+}
+
+TEST(TcpConnect, FailuresCarryTheirTypeAndText) {
+  int port;
+  {
+    LoopbackListener closed;
+    port = closed.Port();
+  }
+  Telvarin::SocketStream stream;
+  try {
+    stream.Connect(port, "127.0.0.1", 3000);
+    FAIL() << "connected to a closed port";
+  } catch (const stk::StkError& error) {
+    EXPECT_EQ(error.getType(), 10);
+    EXPECT_EQ(error.getMessage(), "TcpClient: Couldn't connect to socket server! Code = -1");
+  }
+  try {
+    stream.Connect(80, "no-such-host.invalid", 3000);
+    FAIL() << "resolved an invalid name";
+  } catch (const stk::StkError& error) {
+    EXPECT_EQ(error.getType(), 11);
+    EXPECT_EQ(error.getMessage(), "TcpClient: unknown host (no-such-host.invalid)!");
+  }
+}
+
+TEST(TcpConnect, ZeroPaddedOctetsAreDecimal) {
+  LoopbackListener listener;
+  Telvarin::SocketStream stream;
+  EXPECT_TRUE(stream.Connect(listener.Port(), "127.000.000.001", 3000));
+}
+
+}  // namespace

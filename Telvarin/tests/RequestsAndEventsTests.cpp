@@ -1,0 +1,163 @@
+// Command requests, the events that carry them, Base64 decoding, and the served test calls.
+
+#include "Base64.h"
+#include "RemoteCommandRequest.h"
+#include "TestServiceHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/stubs/callback.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(RemoteCommandRequest, StartsFailedAndKeepsParameterPointersStable) {
+  Telvarin::RemoteCommandRequest request("M");
+  EXPECT_EQ(request.GetErrorCode(), 1);
+  EXPECT_EQ(request.GetParameters().first(), nullptr);
+  request.AddParameter("first");
+  const char* first = *request.GetParameters().begin();
+  for (int i = 0; i < 100; ++i) request.AddParameter("p" + std::to_string(i));
+  EXPECT_EQ(*request.GetParameters().begin(), first);
+  EXPECT_EQ(request.GetParameters().size(), 101u);
+  request.SetResultBytes("a\0b", 3);
+  EXPECT_EQ(request.GetResult(), std::string("a\0b", 3));
+}
+
+
+void First(const void* context, Telvarin::IRemoteCommandRequest* request) {
+  request->SetResult("first");
+  request->SetErrorCode(0);
+}
+void Second(const void* context, Telvarin::IRemoteCommandRequest* request) {
+  request->SetResult((std::string(request->GetMethodName()) + " by second").c_str());
+}
+void Throws(const void*, Telvarin::IRemoteCommandRequest*) { throw std::runtime_error("handler failed"); }
+void ThrowsOther(const void*, Telvarin::IRemoteCommandRequest*) { throw 42; }
+
+class Served : public ::testing::Test {
+ protected:
+  kelvo::protobuf::yq::TestCommandResultType Execute(const std::string& body) {
+    kelvo::protobuf::StringType request;
+    request.set_body(body);
+    kelvo::protobuf::yq::TestCommandResultType response;
+    std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+    handler.Execute(nullptr, &request, &response, done.get());
+    return response;
+  }
+  static void Count(int* runs) { ++*runs; }
+
+  Telvarin::TestServiceHandler handler;
+  int doneRuns = 0;
+  int contexts[3] = {};
+};
+
+TEST_F(Served, ExecuteRunsHandlersInContextOrderAndAnswersWithTheLast) {
+  // Subscribed in reverse: the context values decide the order.
+  handler.GetRequestEvent().Subscribe(&Second, EventHandling::KeyOf(&contexts[1]));
+  handler.GetRequestEvent().Subscribe(&First, EventHandling::KeyOf(&contexts[0]));
+  handler.GetRequestEvent().Subscribe(&Throws, EventHandling::KeyOf(&contexts[0]));  // first stays
+  const auto answer = Execute("Go(1)");
+  EXPECT_EQ(answer.result(), "Go by second");
+  EXPECT_EQ(answer.error_code(), 0);
+  EXPECT_EQ(doneRuns, 1);
+  EXPECT_EQ(handler.GetRequestEvent().Unsubscribe(EventHandling::KeyOf(&contexts[2])), 0);
+}
+
+TEST_F(Served, ExecuteTurnsBadTextsAndExceptionsIntoErrorAnswers) {
+  EXPECT_EQ(Execute("").result(), "Invalid command");
+  EXPECT_EQ(Execute("").error_code(), 1);
+  handler.GetRequestEvent().Subscribe(&Throws, EventHandling::KeyOf(&contexts[0]));
+  EXPECT_EQ(Execute("Go").result(), "handler failed");
+  handler.GetRequestEvent().Unsubscribe(EventHandling::KeyOf(&contexts[0]));
+  handler.GetRequestEvent().Subscribe(&ThrowsOther, EventHandling::KeyOf(&contexts[0]));
+  EXPECT_EQ(Execute("Go").result(), "Unhandled exception");
+  EXPECT_EQ(doneRuns, 4);
+}
+
+void Screenshot(const void*, Telvarin::IRemoteCommandRequest* request) {
+  ASSERT_STREQ(request->GetMethodName(), "TakeScreenshot");
+  request->SetResult("iVBO\r\nRw0K\n");  // Base64 with line breaks
+  request->SetErrorCode(0);
+}
+
+TEST_F(Served, GetScreenDecodesTheScreenshotAnswer) {
+  handler.GetRequestEvent().Subscribe(&Screenshot, EventHandling::KeyOf(&contexts[0]));
+  kelvo::protobuf::yq::YqScreenResponse response;
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+  handler.GetScreen(nullptr, &kelvo::protobuf::yq::YqScreenRequest::default_instance(), &response, done.get());
+  EXPECT_EQ(response.data(), "\x89PNG\r\n");
+  EXPECT_TRUE(response.has_type());
+  EXPECT_FALSE(response.has_quality());
+  EXPECT_EQ(doneRuns, 1);
+}
+
+void Maps(const void*, Telvarin::IRemoteCommandRequest* request) {
+  kelvo::protobuf::yq::YqMaps maps;
+  maps.add_maps()->set_name("site");
+  maps.mutable_maps(0)->mutable_uuid()->set_d(std::string("\0\0", 2));
+  const std::string bytes = maps.SerializeAsString();
+  request->SetResultBytes(bytes.data(), static_cast<int>(bytes.size()));
+  request->SetErrorCode(0);
+}
+
+TEST_F(Served, GetMapsCarriesSerializedMapsWithZeroBytes) {
+  handler.GetRequestEvent().Subscribe(&Maps, EventHandling::KeyOf(&contexts[0]));
+  kelvo::protobuf::yq::YqMaps response;
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+  handler.GetMaps(nullptr, &kelvo::protobuf::VoidType::default_instance(), &response, done.get());
+  ASSERT_EQ(response.maps_size(), 1);
+  EXPECT_EQ(response.maps(0).name(), "site");
+  EXPECT_EQ(response.maps(0).uuid().d().size(), 2u);
+}
+
+void RecordMessage(const void* context, const char* text) {
+  *static_cast<std::string*>(const_cast<void*>(context)) = text;
+}
+
+TEST_F(Served, OnMessageWithoutTextRaisesAnEmptyText) {
+  std::string seen = "unset";
+  handler.GetMessageEvent().Subscribe(&RecordMessage, EventHandling::KeyOf(&seen));
+  kelvo::protobuf::VoidType response;
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+  handler.OnMessage(nullptr, &kelvo::protobuf::yq::TestGisMessage::default_instance(), &response, done.get());
+  EXPECT_EQ(seen, "");
+  EXPECT_EQ(doneRuns, 1);
+}
+
+TEST(Base64Decode, SkipsForeignCharactersAndReportsOverflow) {
+  struct Case {
+    const char* text;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{"TWFu", "Man"}, Case{"TWE=", "Ma"}, Case{"TQ==", "M"}, Case{"T", ""},
+                        Case{"TW\nFu\r\n", "Man"}, Case{"", ""}}) {
+    unsigned char buffer[16];
+    int size = sizeof buffer;
+    EXPECT_TRUE(Telvarin::Base64Decode(c.text, int(std::strlen(c.text)), buffer, &size)) << c.text;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), std::size_t(size)), c.bytes) << c.text;
+  }
+  // A zero where a group begins ends the text; inside a group it is skipped.
+  unsigned char buffer[8];
+  int size = sizeof buffer;
+  EXPECT_TRUE(Telvarin::Base64Decode("TWFu\0TWFu", 9, buffer, &size));
+  EXPECT_EQ(size, 3);
+  size = sizeof buffer;
+  EXPECT_TRUE(Telvarin::Base64Decode("TW\0Fu", 5, buffer, &size));
+  EXPECT_EQ(size, 3);
+
+  size = 2;
+  EXPECT_FALSE(Telvarin::Base64Decode("TWFu", 4, buffer, &size));
+  EXPECT_EQ(size, 3);
+  size = 0;
+  EXPECT_FALSE(Telvarin::Base64Decode("TWFu", 4, nullptr, &size));
+  EXPECT_EQ(size, 3);
+  EXPECT_FALSE(Telvarin::Base64Decode(nullptr, 4, buffer, &size));
+  EXPECT_FALSE(Telvarin::Base64Decode("TWFu", 4, buffer, nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Frames and calls over a connected socket pair: the device's side is the library's channel, the
+// other end is driven by the test as the automation service.
+
+#include "CallChannel.h"
+#include "PeerSupport.h"
+#include "SocketStream.h"
+#include "TestServiceHandler.h"
+
+#include "kelvo/protobuf/yq_test_services.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+
+namespace {
+
+using namespace TelvarinTest;
+using kelvo::protobuf::CallFrame;
+
+// Counts closed events and lets the test wait for one.
+struct ClosedCounter {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int count = 0;
+  static void OnClosed(const void* context) {
+    auto* self = static_cast<ClosedCounter*>(const_cast<void*>(context));
+    std::lock_guard<std::mutex> lock(self->mutex);
+    ++self->count;
+    self->changed.notify_all();
+  }
+  bool WaitFor(int n) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return count >= n; });
+  }
+};
+
+class ThrowingService : public Telvarin::TestServiceHandler {
+ public:
+  void Execute(google::protobuf::RpcController*, const kelvo::protobuf::StringType* request,
+               kelvo::protobuf::yq::TestCommandResultType*, google::protobuf::Closure*) override {
+    throw std::runtime_error("broken: " + request->body());
+  }
+};
+
+class Channel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    device.Attach(pair[0]);
+    peer = pair[1];
+  }
+  void TearDown() override {
+    if (channel) channel->GetClosedEvent().Unsubscribe(EventHandling::KeyOf(&closed));
+    channel.reset();
+    ::close(peer);
+  }
+  void Open(google::protobuf::Service& service) {
+    channel = std::make_unique<Telvarin::CallChannel>(
+        device, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
+    channel->GetClosedEvent().Subscribe(&ClosedCounter::OnClosed, EventHandling::KeyOf(&closed));
+  }
+  bool TraceHas(const std::string& line) {
+    // The reader writes the line before it goes on; a later answered call proves it was written.
+    const auto lines = trace.Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  CallFrame Ask(const std::string& method, int seqId, const google::protobuf::Message& request) {
+    EXPECT_TRUE(SendAll(peer, FrameBytes(Call(method, seqId, request))));
+    CallFrame answer;
+    EXPECT_TRUE(ReadCallFrame(peer, answer)) << method;
+    return answer;
+  }
+
+  Telvarin::SocketStream device;
+  int peer = -1;
+  Telvarin::TraceLog trace;
+  ClosedCounter closed;
+  std::unique_ptr<Telvarin::CallChannel> channel;
+};
+
+kelvo::protobuf::StringType Text(const std::string& body) {
+  kelvo::protobuf::StringType text;
+  text.set_body(body);
+  return text;
+}
+
+TEST_F(Channel, ReplyCarriesTheCallsNumberAndAnEmptyName) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  const CallFrame answer = Ask("Execute", 5, Text("?"));
+  EXPECT_EQ(answer.type(), CallFrame::REPLY);
+  EXPECT_EQ(answer.seqid(), 5);
+  EXPECT_TRUE(answer.has_name());
+  EXPECT_EQ(answer.name(), "");
+  kelvo::protobuf::yq::TestCommandResultType result;
+  ASSERT_TRUE(result.ParseFromString(answer.body()));
+  EXPECT_EQ(result.result(), "");  // nobody answered the request
+  EXPECT_EQ(result.error_code(), 1);
+}
+
+TEST_F(Channel, ReplyToAnEmptyResponseHasTheDocumentedBytes) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  kelvo::protobuf::yq::TestGisMessage message;
+  ASSERT_TRUE(SendAll(peer, FrameBytes(Call("OnMessage", 5, message))));
+  std::string bytes;
+  ASSERT_TRUE(ReadExactly(peer, bytes, 16));
+  EXPECT_EQ(bytes, std::string("\x00\x00\x00\x0C\x08\x01\x12\x08\x08\x02\x12\x00\x18\x05\x22\x00", 16));
+}
+
+TEST_F(Channel, UnknownMethodAndUnservedMethodsAnswerWithFaults) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  struct Case {
+    const char* method;
+    const char* fault;
+  };
+  for (const Case& c : {Case{"NoSuchMethod", "Unknown method"}, Case{"StreamRead", "Method StreamRead() not implemented."}}) {
+    const CallFrame answer = Ask(c.method, 9, kelvo::protobuf::yq::StreamReadRequest());
+    EXPECT_EQ(answer.type(), CallFrame::EXCEPTION) << c.method;
+    EXPECT_EQ(answer.seqid(), 9);
+    kelvo::protobuf::FaultException fault;
+    ASSERT_TRUE(fault.ParseFromString(answer.body()));
+    EXPECT_EQ(fault.message(), c.fault);
+    EXPECT_FALSE(fault.has_stacktrace());
+  }
+}
+
+TEST_F(Channel, ServedMethodThatThrowsGivesOneFaultWithItsText) {
+  ThrowingService service;
+  Open(service);
+  const CallFrame answer = Ask("Execute", 3, Text("x"));
+  EXPECT_EQ(answer.type(), CallFrame::EXCEPTION);
+  kelvo::protobuf::FaultException fault;
+  ASSERT_TRUE(fault.ParseFromString(answer.body()));
+  EXPECT_EQ(fault.message(), "broken: x");
+  // The next call is answered: nothing else was sent for the failed one.
+  EXPECT_EQ(Ask("Execute", 4, Text("y")).seqid(), 4);
+}
+
+TEST_F(Channel, MessageFramesGarbageAndOnewayCallsAreDroppedAndReadingGoesOn) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  kelvo::protobuf::Frame message;
+  message.set_type(kelvo::protobuf::Frame::MESSAGE);
+  const std::string messageBytes = message.SerializeAsString();
+  const std::string garbage = "\x08\x03";  // type 3 is no frame type
+  CallFrame oneway = Call("Execute", 1, Text("?"));
+  oneway.set_type(CallFrame::ONEWAY);
+  // Several frames in one segment are cut apart like frames that come one by one.
+  ASSERT_TRUE(SendAll(peer, LengthPrefix(std::uint32_t(messageBytes.size())) + messageBytes +
+                                LengthPrefix(std::uint32_t(garbage.size())) + garbage + FrameBytes(oneway)));
+  EXPECT_EQ(Ask("Execute", 2, Text("?")).seqid(), 2);
+  EXPECT_TRUE(TraceHas("Message frame"));
+  EXPECT_TRUE(TraceHas("Impossible to parse frame"));
+  EXPECT_EQ(closed.count, 0);
+}
+
+class FrameLength : public Channel, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(FrameLength, OutsideTheLimitEndsTheConnectionOnce) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  ASSERT_TRUE(SendAll(peer, LengthPrefix(GetParam())));
+  ASSERT_TRUE(closed.WaitFor(1));
+  EXPECT_TRUE(channel->IsClosed());
+  channel->GetClosedEvent().Unsubscribe(EventHandling::KeyOf(&closed));
+  channel.reset();
+  EXPECT_EQ(closed.count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FrameLength, ::testing::Values(0u, 1048577u, 0x80000001u));
+
+TEST_F(Channel, FrameOfTheLimitLengthIsRead) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  kelvo::protobuf::Frame big;
+  big.set_type(kelvo::protobuf::Frame::MESSAGE);
+  // Type (2 bytes), body tag (1) and body length (3) around the body make the frame's length.
+  big.set_body(std::string(1048576 - 6, 'x'));
+  const std::string exact = big.SerializeAsString();
+  ASSERT_EQ(exact.size(), 1048576u);
+  ASSERT_TRUE(SendAll(peer, LengthPrefix(std::uint32_t(exact.size())) + exact));
+  EXPECT_EQ(Ask("Execute", 6, Text("?")).seqid(), 6);
+  EXPECT_EQ(closed.count, 0);
+}
+
+TEST_F(Channel, ConnectionThatClosesInsideAFrameEndsWithOneClosedEvent) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  ASSERT_TRUE(SendAll(peer, LengthPrefix(100) + "abc"));
+  ::shutdown(peer, SHUT_WR);
+  ASSERT_TRUE(closed.WaitFor(1));
+  EXPECT_EQ(closed.count, 1);
+}
+
+TEST_F(Channel, DestroyingTheChannelEndsABlockedReadAndDropsPendingCalls) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  kelvo::protobuf::yq::YqTestService_Client_Stub stub(channel.get());
+  int completions = 0;
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(
+      +[](int* n) { ++*n; }, &completions));
+  kelvo::protobuf::yq::YqDeviceInfo info;
+  info.set_id("unit");
+  stub.SetInfo(new Telvarin::ClientController, &info, new kelvo::protobuf::VoidType, done.get());
+  CallFrame call;
+  ASSERT_TRUE(ReadCallFrame(peer, call));
+  EXPECT_EQ(call.name(), "SetInfo");
+  EXPECT_GT(call.seqid(), 0);
+  EXPECT_EQ(Ask("Execute", 8, Text("?")).seqid(), 8);  // the reader is in its loop
+  channel.reset();  // the reader waits in Read: destruction ends it from this thread
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(closed.count, 1);
+}
+
+struct Outcome {
+  Telvarin::ClientController* controller = nullptr;
+  int runs = 0;
+  bool failed = false;
+  std::string text;
+};
+
+// The controller belongs to the channel until the completion has run: it is read inside.
+void RecordOutcome(Outcome* outcome) {
+  ++outcome->runs;
+  outcome->failed = outcome->controller->Failed();
+  outcome->text = outcome->controller->ErrorText();
+}
+
+TEST_F(Channel, AnswersCompleteTheirOwnCallsOnlyAndOnce) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  kelvo::protobuf::yq::YqTestService_Client_Stub stub(channel.get());
+  Outcome outcome;
+  outcome.controller = new Telvarin::ClientController;
+  std::unique_ptr<google::protobuf::Closure> completion(google::protobuf::NewPermanentCallback(&RecordOutcome, &outcome));
+  stub.GetUsers(outcome.controller, &kelvo::protobuf::VoidType::default_instance(), new kelvo::protobuf::yq::TestGisUsers,
+                completion.get());
+  CallFrame call;
+  ASSERT_TRUE(ReadCallFrame(peer, call));
+  const int seqId = call.seqid();
+  EXPECT_EQ(Telvarin::CallChannel::NextSeqId(), seqId + 1);  // one process-wide counter
+
+  CallFrame stray;
+  stray.set_type(CallFrame::REPLY);
+  stray.set_seqid(seqId + 1000);
+  kelvo::protobuf::FaultException fault;
+  fault.set_message("no users");
+  CallFrame answer;
+  answer.set_type(CallFrame::EXCEPTION);
+  answer.set_seqid(seqId);
+  answer.set_body(fault.SerializeAsString());
+  ASSERT_TRUE(SendAll(peer, FrameBytes(stray) + FrameBytes(answer) + FrameBytes(answer)));
+  // Frames are handled in order on the reader thread: once this call is answered, so are the three.
+  EXPECT_EQ(Ask("Execute", 77, Text("?")).seqid(), 77);
+  EXPECT_EQ(outcome.runs, 1);
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_EQ(outcome.text, "no users");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The program's status engine: small periodic tasks on the core's two timers ("YQcoreTimer",
+// "YQcoreLazyTimer") that keep the system state current, write diagnostic lines, nudge the
+// service clients, fire schedule and alarm entries and keep the remote-control server in line
+// with its setting. Each gated task first reads "Stng/Temporary/MainController/<task>". It owns
+// the memory, power, user-input and overheat controllers.
+
+#include <string>
+
+#include "Core/Controllers/MemoryController.h"
+#include "Core/Controllers/OverheatController.h"
+#include "Core/Controllers/PowerController.h"
+#include "Core/Controllers/UserInputController.h"
+
+namespace Util {
+class ITimerService;
+}
+
+class MainController {
+ public:
+  MainController();
+  virtual ~MainController();
+
+  void RegisterTasks(Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer);
+  void Stop(Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer);
+
+  void UpdateClock();
+  void UpdateHardwareParameters();
+  void UpdateCpuLoad();
+  void UpdateHeapInfo();
+  void UpdateUsageCounters();
+  void UpdateSupportIcon();
+  void UpdateSoftwareStatus();
+  void UpdateInternetConnection();
+  void UpdateSchedule();
+  void UpdateAlarm();
+  // Every failure of the automation host ends at this task's border; the next run tries again.
+  void UpdateRemoteControl();
+
+ private:
+  MemoryController memory_;
+  PowerController power_;
+  UserInputController userInput_;
+  OverheatController overheat_;
+};
+
+// "fixed = <n> / <bytes>; big block = <n> / <bytes>;" over the process's heaps.
+std::string BuildHeapInfoText();
+// The hanged quick-task command: "Hanged command:" and the name in the "Port" log category.
+void OnHangedCommand(std::string name);

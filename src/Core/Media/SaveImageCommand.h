@@ -1,0 +1,34 @@
+#pragma once
+// Saves one image on the long-task thread. The command keeps the image alive until it has run;
+// it reports the outcome by sound after the save (accepted or refused) and, on failure, removes
+// what is left of the file and logs the path.
+
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+#include "Utils/Commands/AbstractCommand.h"
+
+class CxImage;
+
+namespace Commands {
+
+class SaveImageCommand : public Util::AbstractCommand {
+ public:
+  SaveImageCommand(boost::shared_ptr<CxImage> image, std::wstring path, unsigned format, bool chunked);
+  std::string GetName() const override { return "SaveImageCommand"; }
+  void Execute() override;
+  void OnError(const std::exception& error) override;
+
+  const std::wstring& Path() const { return path_; }
+
+ private:
+  void ReportFailure();
+
+  boost::shared_ptr<CxImage> image_;
+  std::wstring path_;
+  unsigned format_;
+  bool chunked_;
+};
+
+}  // namespace Commands

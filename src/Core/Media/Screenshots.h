@@ -1,0 +1,52 @@
+#pragma once
+// Screenshots of the display and image files: capture from the GUI's frame, the free-space
+// checks of the places, the save (whole or in blocks) and the background save on the long-task
+// command handler, and the screenshot of a media kind to each place that kind uses.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+class CxImage;
+
+namespace Util {
+class ICommandHandler;
+}
+
+namespace Core {
+// "CmdHnd_LongTasks" of the core registry; not owned, null uninstalls (saves are then refused).
+void SetLongTasksHandler(Util::ICommandHandler* handler);
+Util::ICommandHandler* GetLongTasksHandler();
+}  // namespace Core
+
+// Room a place needs for a screenshot.
+constexpr long long kScreenshotSpaceBytes = 1048576;
+// The image library's format code of screenshots (PNG).
+constexpr unsigned kScreenshotFormat = 17;
+// Block size of the chunked save.
+constexpr std::size_t kImageSaveBlockBytes = 2048;
+
+// The volume that receives internal screenshots of the kind (its folder) must have room;
+// otherwise error 22 is collected.
+bool CheckInternalMemoryForScreenshot(int kind = 5);
+// Error 20 without a card, 21 without room on it.
+bool CheckStorageCardForScreenshot();
+
+// The whole display as an upright image; empty when no frame can be read.
+boost::shared_ptr<CxImage> CaptureScreenImage();
+// Writes the encoded image over the file at path. A failed write leaves no partial file.
+bool SaveImageFile(const CxImage& image, const std::wstring& path, unsigned format, bool chunked);
+// The encoded bytes as the chunked save writes them: whole blocks, then the rest once.
+std::vector<std::size_t> ImageSaveBlocks(std::size_t encodedBytes);
+// Queues the save (format 17, not chunked); the sound comes when the save has run. False, with
+// the refused sound and the reserved file removed, when the handler does not take it.
+bool SaveImageInBackground(const std::wstring& path, const boost::shared_ptr<CxImage>& image);
+// True when the screenshot was queued for at least one place.
+bool TakeScreenshot(const std::wstring& text, int kind, bool dateFolder);
+
+// The ".png" files of the kind's folders and all their subfolders, internal memory first.
+std::vector<std::wstring> ListImageFiles(int kind, bool fullPath);
+std::vector<std::wstring> ListScreenshotFiles(bool fullPath);
+std::vector<std::wstring> ListVoiceFiles(bool fullPath);

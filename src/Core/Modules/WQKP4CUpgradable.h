@@ -1,0 +1,76 @@
+#pragma once
+// Components whose software can be replaced (board firmware, the operating-system image, the
+// GeoData package, the program itself). The base runs the three phases of an upgrade under the
+// component's own lock and keeps the current phase; the components supply the work.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "Utils/Generic/TSynch.h"
+#include "Utils/Versions/CVersion.h"
+
+// A record of the application repository: the application a component would install.
+struct UpgradeApplication;
+
+struct InstalledVersion {
+  bool found = false;
+  Util::CVersion version{-1, -1, -1, -1};
+};
+
+struct UpgradeNotice {
+  int flag = 0;
+  std::wstring first;
+  std::wstring second;
+};
+
+enum UpgradePhase { kNoUpgrade = 0, kPrepareStarted = 1, kRunStarted = 2, kFinishStarted = 3 };
+
+class WQKP4IUpgradable {
+ public:
+  virtual ~WQKP4IUpgradable() = default;
+  // The application identifier, GUID text of 36 characters.
+  virtual const std::wstring& GetApplicationUuid() const = 0;
+  virtual int UpgradePrepare() = 0;
+  virtual int UpgradeRun() = 0;
+  virtual int UpgradeFinish() = 0;
+  virtual int ResetUpgradePhase() = 0;
+  virtual int GetUpgradePhase() = 0;
+  virtual int OnBeforePrepare() = 0;
+  virtual int OnAfterFinish() = 0;
+  // Destination size, then repository size.
+  virtual std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) = 0;
+  virtual InstalledVersion GetInstalledVersion() = 0;
+  virtual bool IsUpdateEnabled() = 0;
+  virtual UpgradeNotice GetUpgradeNotice() = 0;
+  virtual int DoPrepareUpgrade() = 0;
+  virtual int DoUpgrade() = 0;
+  virtual int DoPostUpgrade() = 0;
+  virtual int DoCleanup() = 0;
+};
+
+class WQKP4CUpgradable : public virtual WQKP4IUpgradable, private Util::TSynch<WQKP4CUpgradable> {
+ public:
+  int UpgradePrepare() override;
+  int UpgradeRun() override;
+  int UpgradeFinish() override;
+  int ResetUpgradePhase() override;
+  int GetUpgradePhase() override;
+  int OnBeforePrepare() override { return 0; }
+  int OnAfterFinish() override { return 0; }
+
+ private:
+  int phase_ = kNoUpgrade;
+};
+
+// The sequence the software manager drives: prepare; run only when prepare answered 0; finish
+// always. Every step's result is checked: the log ends with "done" only when all three answered
+// 0, and with "Error: upgrade failed" and the results otherwise.
+struct UpgradeOutcome {
+  int prepare = 0;
+  int run = 0;
+  int finish = 0;
+  bool ran = false;
+  bool Succeeded() const { return prepare == 0 && ran && run == 0 && finish == 0; }
+};
+UpgradeOutcome RunUpgradeSequence(WQKP4IUpgradable& component);

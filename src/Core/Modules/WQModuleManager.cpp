@@ -1,0 +1,51 @@
+#include "Core/Modules/WQModuleManager.h"
+
+#include "Utils/Logging/Log.h"
+
+WQModuleManager::WQModuleManager(Factories factories) : factories_(std::move(factories)) {}
+
+WQModuleManager::~WQModuleManager() = default;
+
+bool WQModuleManager::MayCreate() const {
+  std::lock_guard<std::mutex> guard(stateLock_);
+  return !closed_;
+}
+
+bool WQModuleManager::IsClosed() const { return !MayCreate(); }
+
+UpdateServiceClient* WQModuleManager::GetUpdateServiceClient() {
+  return updateServiceClient_.Get(factories_.updateServiceClient, MayCreate());
+}
+
+HelpDeskServiceClient* WQModuleManager::GetHelpDeskServiceClient() {
+  return helpDeskServiceClient_.Get(factories_.helpDeskServiceClient, MayCreate());
+}
+
+WQKP4SoftwareManager* WQModuleManager::GetSoftwareManager() {
+  return softwareManager_.Get(factories_.softwareManager, MayCreate());
+}
+
+InternetServiceClient* WQModuleManager::GetInternetServiceClient() {
+  return internetServiceClient_.Get(factories_.internetServiceClient, MayCreate());
+}
+
+WQModuleManager::UpdateManager* WQModuleManager::GetUpdateManager() {
+  return updateManager_.Get(factories_.updateManager, MayCreate());
+}
+
+bool WQModuleManager::Close(std::chrono::milliseconds wait) {
+  {
+    std::lock_guard<std::mutex> guard(stateLock_);
+    closed_ = true;
+  }
+  bool stopped = true;
+  // The slot's lock is not held while waiting: a getter on a worker of the update manager must
+  // not block its own shutdown. Being closed, the manager creates nothing in the meantime.
+  UpdateManager* running = updateManager_.Peek();
+  if (running && factories_.stopUpdateManager) stopped = factories_.stopUpdateManager(*running, wait);
+  if (!stopped) Util::Log("Update manager did not stop in time; its transfer is cancelled", true, 0);
+  // Releasing the only reference destroys the update manager with its queue and transfer.
+  std::shared_ptr<UpdateManager> updateManager = updateManager_.Take();
+  updateManager.reset();
+  return stopped;
+}

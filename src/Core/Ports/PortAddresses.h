@@ -1,0 +1,33 @@
+#pragma once
+// The port addresses that depend on settings or on the controlling mode: the three ports of the
+// GNSS board (built-in board or external receiver), the power board's serial port and the
+// remote-control server's port. Texts are built when a connection is opened, from the settings
+// of that moment.
+//
+// Fields come from settings and are joined by ":"; a field that holds ":" would shift the others
+// (a password read as a port, say), so such an address is refused (empty) and the refusal is
+// logged without any field's value. Addresses carry the receiver's console password: log them
+// only through MaskPortAddressForLog.
+
+#include <string>
+
+extern const char* const kTcpPortKind;        // "tcp"
+extern const char* const kSerialPortKind;     // "serial"
+extern const char* const kSharedMemPortKind;  // "sharedmem"
+extern const char* const kVirtualSerialPortKind;  // "virtser"
+
+enum GnssPortType { kGnssCommandPort = 0, kGnssRawDataPort = 1, kGnssCorrectionsPort = 2 };
+
+std::wstring GetGnssPortAddress(int portType);
+// "sharedmem:GTA1", "sharedmem:GTA2", "sharedmem:GTA3".
+std::wstring GetLocalGnssPortAddress(int portType);
+std::wstring GetRemoteGnssPortAddress();
+int GetInternalGnssPortBaudrate(int portType);
+// "serial:COM2:115200".
+std::string GetPowerBoardPortAddress();
+std::string GetRemoteControlConnectionType();
+std::string GetRemoteControlServerAddress();
+
+// A tcp address with a console login keeps its kind, host and port; the login and password
+// fields become "***".
+std::wstring MaskPortAddressForLog(const std::wstring& address);

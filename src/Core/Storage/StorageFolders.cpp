@@ -1,0 +1,83 @@
+#include "Core/Storage/StorageFolders.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Storage/StorageDiscovery.h"
+
+namespace {
+
+const wchar_t* const kDataFolderName = L"YQ Data";
+const wchar_t* const kGeoDataFolderName = L"GeoData";
+
+std::int64_t ReadFreeSpace(const std::string& hostPath) {
+  struct statvfs figures {};
+  if (::statvfs(hostPath.c_str(), &figures) != 0) return -1;
+  return static_cast<std::int64_t>(figures.f_bavail) * static_cast<std::int64_t>(figures.f_frsize);
+}
+
+// Only absolute paths: the device has no current folder, and a relative text must not create
+// folders wherever the process happens to run.
+bool MakeFolder(const std::wstring& path) {
+  if (path.empty() || !Util::IsPathSeparator(path[0])) return false;
+  return ::mkdir(Util::ToHostPathUtf8(path).c_str(), 0755) == 0 || Util::DirectoryExists(path);
+}
+
+}  // namespace
+
+std::wstring GetStorageCardPath() { return Util::FileSystem::FindStorageCardFolder(); }
+
+std::wstring GetMountedVolumePath() { return Util::FileSystem::GetNandRootDir(); }
+
+std::int64_t GetFreeSpaceOf(const std::wstring& path) {
+  std::string host = Util::ToHostPathUtf8(path);
+  struct stat status {};
+  // A folder that is still to be made lies on the volume of its nearest existing parent.
+  while (!host.empty() && ::stat(host.c_str(), &status) != 0) {
+    const std::size_t slash = host.find_last_of('/');
+    if (slash == std::string::npos) return -1;
+    host = slash == 0 ? std::string("/") : host.substr(0, slash);
+    if (host == "/") break;
+  }
+  return host.empty() ? -1 : ReadFreeSpace(host);
+}
+
+std::int64_t GetStorageCardFreeSpace() {
+  if (!Util::IsStorageDevicePresent()) return -1;
+  const std::wstring card = GetStorageCardPath();
+  return card.empty() ? -1 : ReadFreeSpace(Util::ToHostPathUtf8(card));
+}
+
+std::int64_t GetInternalFreeSpace() { return ReadFreeSpace(Util::ToHostPathUtf8(GetMountedVolumePath())); }
+
+std::wstring GetYQDataFolder() {
+  const std::wstring card = GetStorageCardPath();
+  if (card.empty()) return std::wstring();
+  const std::wstring folder = card + L"\\" + kDataFolderName;
+  if (!Util::DirectoryExists(folder)) MakeFolder(folder);
+  return folder;
+}
+
+std::wstring GetGeoDataFolder() {
+  const std::wstring folder = GetMountedVolumePath() + L"\\" + kGeoDataFolderName;
+  if (!Util::DirectoryExists(folder)) MakeFolder(folder);
+  return folder;
+}
+
+void CreateFolderIfMissing(const std::wstring& path) {
+  if (!path.empty() && !Util::DirectoryExists(path)) MakeFolder(path);
+}
+
+bool CreateFolderPath(const std::wstring& path) {
+  if (path.empty()) return false;
+  if (Util::DirectoryExists(path)) return true;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (!Util::IsPathSeparator(path[i])) continue;
+    const std::wstring part = path.substr(0, i);
+    if (!Util::DirectoryExists(part)) MakeFolder(part);
+  }
+  MakeFolder(path);
+  return Util::DirectoryExists(path);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The device's places for files besides the program folder: the internal volume
+// ("\Mounted Volume") and the optional storage card, both places of the folder-root table, and
+// the two folders kept on them. Nothing is cached: a card inserted or removed is seen by the
+// next call. Free space is the 64-bit count of bytes available to the program (statvfs), -1 when
+// it cannot be read.
+
+#include <cstdint>
+#include <string>
+
+// "\Storage Card" while a card is mounted, else empty.
+std::wstring GetStorageCardPath();
+// "\Mounted Volume".
+std::wstring GetMountedVolumePath();
+// -1 unless the device reports its card present.
+std::int64_t GetStorageCardFreeSpace();
+std::int64_t GetInternalFreeSpace();
+// The free space of the volume that holds path (the nearest existing folder along it).
+std::int64_t GetFreeSpaceOf(const std::wstring& path);
+
+// "\Storage Card\YQ Data", created when missing. Without a card: empty, and nothing is created
+// anywhere, so callers skip the card place.
+std::wstring GetYQDataFolder();
+// "\Mounted Volume\GeoData", created when missing (a failed creation is ignored).
+std::wstring GetGeoDataFolder();
+
+// Folders are made only for absolute paths (device or host); a relative text creates nothing.
+// Creates one folder level when no folder of that name exists.
+void CreateFolderIfMissing(const std::wstring& path);
+// Creates every missing folder along the path; true only when the folder exists at the end.
+bool CreateFolderPath(const std::wstring& path);

@@ -1,0 +1,169 @@
+#include "Core/Controllers/MainController.h"
+
+#include <stdexcept>
+
+#include "Core/Controllers/ControllerSeams.h"
+#include "Core/Controllers/DeviceKind.h"
+#include "Core/Controllers/MainControllerServices.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/tests/ControllerFakes.h"
+#include "Core/tests/CoreTestKit.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Timers/ITimerService.h"
+#include "Utils/tests/Generic/LogCapture.h"
+
+namespace CoreTest {
+namespace {
+
+class RecordingServices : public Core::IMainControllerServices {
+ public:
+  void SetClockText(const std::wstring& text) override { clock = text; }
+  void RefreshHardwareParameters() override { calls.push_back("hardware"); }
+  void RefreshSoftwareParameters() override { calls.push_back("software"); }
+  void MarkUsage(const std::string& counter, bool alive) override {
+    calls.push_back(counter + (alive ? " alive" : " failed"));
+  }
+  void StoreUsageCounters() override { calls.push_back("store"); }
+  int ReadCommBoardAdc() override { return adc; }
+  void RefreshHelpDeskCounters() override { calls.push_back("help desk"); }
+  void CheckForNewSoftware() override { calls.push_back("software check"); }
+  void CheckInternetConnection() override { calls.push_back("internet"); }
+  void FireDueScheduleEntries() override { calls.push_back("schedule"); }
+  void FireDueAlarms() override { calls.push_back("alarms"); }
+  bool IsRemoteControlActive() override { return active; }
+  std::string GetRemoteControlConnectionType() override { return activeType; }
+  bool HasIpAddress() override { return hasIp; }
+  void SetRemoteControlEnabled(bool enabled) override {
+    calls.push_back(enabled ? "remote on" : "remote off");
+    if (throwKind == 1) throw std::domain_error("busy");
+    if (throwKind == 2) throw std::runtime_error("socket");
+    if (throwKind == 3) throw 42;
+    active = enabled;
+    activeType = enabled ? "Internet" : "None";
+  }
+  std::wstring clock;
+  std::vector<std::string> calls;
+  int adc = 1;
+  bool active = false;
+  std::string activeType = "None";
+  bool hasIp = false;
+  int throwKind = 0;
+};
+
+class MainControllerTest : public CoreSettingsTest {
+ protected:
+  void SetUp() override {
+    CoreSettingsTest::SetUp();
+    Core::SetMainControllerServices(&services);
+    Core::SetDeviceStatus(&board);
+    Util::SetWallClockSource([] { return std::int64_t{1772978709000}; });  // 14:05:09 UTC
+    TIME_ZONE_INFORMATION utc{};
+    Core::SetTimeZoneInformation(utc);
+  }
+  void TearDown() override {
+    Util::SetWallClockSource(nullptr);
+    Core::SetDeviceStatus(nullptr);
+    Core::SetMainControllerServices(nullptr);
+    CoreSettingsTest::TearDown();
+  }
+  RecordingServices services;
+  FakeDeviceStatus board;
+};
+
+TEST_F(MainControllerTest, RegistrationTableAndStop) {
+  MainController controller;
+  RecordingTimers mainTimer;
+  RecordingTimers lazyTimer;
+  controller.RegisterTasks(mainTimer, lazyTimer);
+  EXPECT_EQ(mainTimer.Periods(),
+            (std::vector<int>{1000, 2000, 15000, 1000, 300000, 43200000, 10000, 1000, 1000, 60000, 30000}));
+  EXPECT_EQ(lazyTimer.Periods(), (std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 5000, 10000, 30000}));
+  EXPECT_EQ(mainTimer.entries[4].callback.owner, &controller);
+  controller.Stop(mainTimer, lazyTimer);
+  EXPECT_TRUE(mainTimer.entries.empty());
+  EXPECT_TRUE(lazyTimer.entries.empty());
+}
+
+TEST_F(MainControllerTest, ClockTextFollowsThe24HourFlag) {
+  MainController controller;
+  controller.UpdateClock();
+  EXPECT_EQ(services.clock, L"14:05");
+  Settings::SetValueTextById("Stng/Time/SystemTime/Hour24", L"off", Settings::kDeferChange);
+  controller.UpdateClock();
+  EXPECT_EQ(services.clock, L"02:05");
+  Settings::SetValueTextById("Stng/Temporary/MainController/UpdateClock", L"off", Settings::kDeferChange);
+  services.clock.clear();
+  controller.UpdateClock();
+  EXPECT_EQ(services.clock, L"");
+}
+
+TEST_F(MainControllerTest, GatedTasksAndTheirConditions) {
+  MainController controller;
+  services.adc = 0;
+  board.boardState = 1;
+  controller.UpdateUsageCounters();
+  EXPECT_EQ(services.calls,
+            (std::vector<std::string>{"Total alive", "Last alive", "GNSS failed", "Comm failed", "WinCE alive", "store"}));
+  services.calls.clear();
+  controller.UpdateSoftwareStatus();
+  controller.UpdateSupportIcon();
+  EXPECT_TRUE(services.calls.empty());  // board not working
+  board.boardState = 2;
+  controller.UpdateSoftwareStatus();
+  controller.UpdateInternetConnection();
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"software check", "internet"}));
+  services.calls.clear();
+  Settings::SetValueTextById("Stng/Temporary/MainController/UpdateAlarm", L"off", Settings::kDeferChange);
+  controller.UpdateSchedule();
+  controller.UpdateAlarm();
+  EXPECT_TRUE(services.calls.empty());
+  Settings::SetValueTextById("Stng/Temporary/MainController/UpdateAlarm", L"on", Settings::kDeferChange);
+  controller.UpdateSchedule();
+  controller.UpdateAlarm();
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"schedule", "alarms"}));
+}
+
+TEST_F(MainControllerTest, RemoteControlFollowsTheSettingAndSurvivesFailures) {
+  MainController controller;
+  controller.UpdateRemoteControl();
+  EXPECT_TRUE(services.calls.empty());  // "None" and nothing running
+  Settings::SetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType", L"Internet", Settings::kDeferChange);
+  controller.UpdateRemoteControl();
+  EXPECT_TRUE(services.calls.empty());  // no IP address yet
+  services.hasIp = true;
+  for (int kind : {1, 2, 3}) {
+    services.throwKind = kind;
+    EXPECT_NO_THROW(controller.UpdateRemoteControl());
+  }
+  services.throwKind = 0;
+  controller.UpdateRemoteControl();
+  EXPECT_TRUE(services.active);
+  const std::size_t calls = services.calls.size();
+  controller.UpdateRemoteControl();
+  EXPECT_EQ(services.calls.size(), calls);  // consistent: nothing to do
+}
+
+TEST_F(MainControllerTest, HeapTextCpuLinesAndHangedCommands) {
+  const std::string heap = BuildHeapInfoText();
+  EXPECT_EQ(heap.rfind("fixed = ", 0), 0u);
+  EXPECT_NE(heap.find("; big block = "), std::string::npos);
+  EXPECT_EQ(heap.back(), ';');
+  TestSupport::LogCapture log;
+  OnHangedCommand("CmdHnd_QuickTasks:SlowCommand");
+  EXPECT_EQ(log.Text().find(L"Hanged command:"), std::wstring::npos);  // the "Port" category is off
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool portWasOn = logger.IsCategoryEnabled(2);
+  logger.EnableCategory(2, true);
+  OnHangedCommand("CmdHnd_QuickTasks:SlowCommand");
+  logger.EnableCategory(2, portWasOn);
+  EXPECT_NE(log.Text().find(L"Hanged command:CmdHnd_QuickTasks:SlowCommand"), std::wstring::npos);
+  MainController controller;
+  const bool cpuWasOn = logger.IsCategoryEnabled(13);
+  logger.EnableCategory(13, false);
+  controller.UpdateCpuLoad();
+  EXPECT_EQ(log.Text().find(L"UpdateCpuLoad"), std::wstring::npos);
+  logger.EnableCategory(13, cpuWasOn);
+}
+
+}  // namespace
+}  // namespace CoreTest

@@ -1,0 +1,297 @@
+// The module classes of the service side are stood in for by small classes of the same names.
+
+#include <atomic>
+#include <thread>
+
+#include "Core/Modules/DomainModel.h"
+#include "Core/Modules/ModuleEvents.h"
+#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Core/Modules/WQModuleManager.h"
+#include "Utils/tests/Generic/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+std::vector<std::string>& DestroyedModules() {
+  static std::vector<std::string> names;
+  return names;
+}
+struct RecordsDestruction {
+  explicit RecordsDestruction(const char* name) : name_(name) {}
+  ~RecordsDestruction() { DestroyedModules().push_back(name_); }
+  const char* name_;
+};
+class UpdateServiceClient : RecordsDestruction {
+ public:
+  UpdateServiceClient() : RecordsDestruction("update service") {}
+};
+class HelpDeskServiceClient : RecordsDestruction, public ModuleEventEmitter {
+ public:
+  HelpDeskServiceClient() : RecordsDestruction("help desk") {}
+};
+class WQKP4SoftwareManager : RecordsDestruction {
+ public:
+  WQKP4SoftwareManager() : RecordsDestruction("software") { ++constructed; }
+  static std::atomic<int> constructed;
+};
+std::atomic<int> WQKP4SoftwareManager::constructed{0};
+class InternetServiceClient : RecordsDestruction {
+ public:
+  InternetServiceClient() : RecordsDestruction("internet") {}
+};
+namespace Modules {
+namespace UpdateSoftware {
+class WQKP4UpdateManager : RecordsDestruction {
+ public:
+  WQKP4UpdateManager() : RecordsDestruction("update manager") {}
+  std::atomic<int> cancel{0};
+  std::atomic<bool> busy{false};
+};
+}  // namespace UpdateSoftware
+}  // namespace Modules
+
+template <>
+struct ServiceClient_traits<Modules::UpdateSoftware::WQKP4UpdateManager> {
+  static constexpr int kModuleType = kUpdateManagerModuleType;
+  enum TE_EventCode { EvNotEnoughSpace = 10 };
+};
+
+namespace {
+
+using UpdateManager = Modules::UpdateSoftware::WQKP4UpdateManager;
+
+WQModuleManager::Factories AllFactories() {
+  WQModuleManager::Factories factories;
+  factories.updateServiceClient = [] { return std::make_shared<UpdateServiceClient>(); };
+  factories.helpDeskServiceClient = [] { return std::make_shared<HelpDeskServiceClient>(); };
+  factories.softwareManager = [] { return std::make_shared<WQKP4SoftwareManager>(); };
+  factories.internetServiceClient = [] { return std::make_shared<InternetServiceClient>(); };
+  factories.updateManager = [] { return std::make_shared<UpdateManager>(); };
+  // Waits for the queue the way the update manager does, but on a step count, not a clock.
+  factories.stopUpdateManager = [](UpdateManager& manager, std::chrono::milliseconds) {
+    manager.cancel.exchange(1);
+    return !manager.busy.load();
+  };
+  return factories;
+}
+
+TEST(ModuleManager, CreatesOnFirstRequestOnly) {
+  DestroyedModules().clear();
+  WQKP4SoftwareManager::constructed = 0;
+  {
+    WQModuleManager manager(AllFactories());
+    HelpDeskServiceClient* helpDesk = manager.GetHelpDeskServiceClient();
+    ASSERT_TRUE(helpDesk);
+    EXPECT_EQ(manager.GetHelpDeskServiceClient(), helpDesk);
+
+    WQKP4SoftwareManager* seen[2] = {nullptr, nullptr};
+    std::thread a([&] { seen[0] = manager.GetSoftwareManager(); });
+    std::thread b([&] { seen[1] = manager.GetSoftwareManager(); });
+    a.join();
+    b.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(WQKP4SoftwareManager::constructed.load(), 1);
+    manager.GetUpdateServiceClient();
+    manager.GetInternetServiceClient();
+    manager.GetUpdateManager();
+  }
+  EXPECT_EQ(DestroyedModules(),
+            (std::vector<std::string>{"update manager", "internet", "software", "help desk", "update service"}));
+}
+
+TEST(ModuleManager, FailingFactoriesLeaveTheSlotEmpty) {
+  WQModuleManager::Factories factories = AllFactories();
+  int attempts = 0;
+  factories.internetServiceClient = [&attempts]() -> std::shared_ptr<InternetServiceClient> {
+    if (++attempts == 1) throw std::runtime_error("no network stack");
+    return nullptr;
+  };
+  WQModuleManager manager(factories);
+  EXPECT_THROW(manager.GetInternetServiceClient(), std::runtime_error);
+  EXPECT_EQ(manager.GetInternetServiceClient(), nullptr);
+  EXPECT_EQ(attempts, 2);
+}
+
+TEST(ModuleManager, CloseStopsTheUpdateManagerAndCreatesNothingMore) {
+  DestroyedModules().clear();
+  WQModuleManager idle(AllFactories());
+  EXPECT_TRUE(idle.Close());
+  EXPECT_TRUE(DestroyedModules().empty());  // none was ever created, none is created now
+  EXPECT_EQ(idle.GetUpdateManager(), nullptr);
+  EXPECT_EQ(idle.GetHelpDeskServiceClient(), nullptr);
+
+  WQModuleManager busy(AllFactories());
+  UpdateManager* manager = busy.GetUpdateManager();
+  manager->busy = true;
+  TestSupport::LogCapture log;
+  EXPECT_FALSE(busy.Close(std::chrono::milliseconds(1)));
+  EXPECT_EQ(DestroyedModules(), std::vector<std::string>{"update manager"});
+  EXPECT_NE(log.Text().find(L"did not stop in time"), std::wstring::npos);
+  EXPECT_TRUE(busy.IsClosed());
+  EXPECT_EQ(busy.GetUpdateManager(), nullptr);
+}
+
+class Recorder : public CSynchModuleEventListener {
+ public:
+  void doOnModuleEvent(const IModuleEvent& event) override {
+    const int inside = ++concurrent;
+    if (inside > maxConcurrent) maxConcurrent = inside;
+    types.push_back(event.GetModuleType());
+    if (auto* coded = dynamic_cast<const CModuleEvent<kUpdateManagerModuleType,
+                                                      ServiceClient_traits<UpdateManager>::TE_EventCode>*>(&event))
+      codes.push_back(coded->GetEventCode());
+    --concurrent;
+  }
+  std::atomic<int> concurrent{0};
+  int maxConcurrent = 0;
+  std::vector<int> types;
+  std::vector<int> codes;
+};
+
+TEST(ModuleEvents, TypesCodesAndDelivery) {
+  const Deprecated_CModuleEvent internet(kInternetClientModuleType);
+  EXPECT_EQ(internet.GetModuleType(), 6);
+  const TModuleEvent<UpdateManager, 10> notEnoughSpace;
+  EXPECT_EQ(notEnoughSpace.GetModuleType(), 7);
+  EXPECT_EQ(notEnoughSpace.GetEventCode(), 10);
+
+  ModuleEventEmitter emitter;
+  emitter.Emit(internet);  // no listeners
+  Recorder recorder;
+  emitter.Subscribe(&recorder);
+  emitter.Subscribe(&recorder);
+  emitter.Emit(notEnoughSpace);
+  EXPECT_EQ(recorder.codes, std::vector<int>{10});
+  emitter.Unsubscribe(&recorder);
+  emitter.Unsubscribe(&recorder);
+  emitter.Emit(notEnoughSpace);
+  EXPECT_EQ(recorder.types.size(), 1u);
+}
+
+TEST(ModuleEvents, ASynchronisedListenerHandlesOneEventAtATime) {
+  ModuleEventEmitter first;
+  ModuleEventEmitter second;
+  Recorder recorder;
+  first.Subscribe(&recorder);
+  second.Subscribe(&recorder);
+  const Deprecated_CModuleEvent event(kHelpDeskModuleType);
+  auto send = [&event](ModuleEventEmitter& emitter) {
+    for (int i = 0; i < 2000; ++i) emitter.Emit(event);
+  };
+  std::thread a(send, std::ref(first));
+  std::thread b(send, std::ref(second));
+  a.join();
+  b.join();
+  EXPECT_EQ(recorder.maxConcurrent, 1);
+  EXPECT_EQ(recorder.types.size(), 4000u);
+  first.Unsubscribe(&recorder);
+  second.Unsubscribe(&recorder);
+}
+
+class Component : public WQKP4CUpgradable {
+ public:
+  const std::wstring& GetApplicationUuid() const override { return uuid_; }
+  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication&) override { return {0, 0}; }
+  InstalledVersion GetInstalledVersion() override { return InstalledVersion{}; }
+  bool IsUpdateEnabled() override { return false; }
+  UpgradeNotice GetUpgradeNotice() override { return UpgradeNotice{}; }
+  int DoPrepareUpgrade() override {
+    phaseSeenInside = GetUpgradePhase();  // the lock may be taken again from inside the work
+    return prepareResult;
+  }
+  int DoUpgrade() override { return runResult; }
+  int DoPostUpgrade() override { return finishResult; }
+  int DoCleanup() override { return 0; }
+
+  int prepareResult = 0;
+  int runResult = 0;
+  int finishResult = 0;
+  int phaseSeenInside = -1;
+
+ private:
+  std::wstring uuid_ = L"00000000-0000-0000-0000-000000000000";
+};
+
+TEST(Upgradable, PhasesAndCheckedResults) {
+  Component component;
+  EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
+  component.prepareResult = -1;
+  EXPECT_EQ(component.UpgradePrepare(), -1);
+  EXPECT_EQ(component.phaseSeenInside, kPrepareStarted);
+  EXPECT_EQ(component.GetUpgradePhase(), kPrepareStarted);
+  component.finishResult = 4;
+  EXPECT_EQ(component.UpgradeFinish(), 4);
+  EXPECT_EQ(component.GetUpgradePhase(), kFinishStarted);
+  EXPECT_EQ(component.ResetUpgradePhase(), 0);
+  EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
+  EXPECT_EQ(component.UpgradeRun(), 0);
+  EXPECT_EQ(component.GetUpgradePhase(), kRunStarted);
+  const InstalledVersion none = component.GetInstalledVersion();
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.version.GetMajor(), -1);
+
+  TestSupport::LogCapture log;
+  UpgradeOutcome failed = RunUpgradeSequence(component);  // prepare fails: run skipped, finish runs
+  EXPECT_FALSE(failed.ran);
+  EXPECT_FALSE(failed.Succeeded());
+  EXPECT_NE(log.Text().find(L"Error: Can not prepare for upgrade fw"), std::wstring::npos);
+  EXPECT_NE(log.Text().find(L"Error: upgrade failed (prepare -1, run skipped, finish 4)"), std::wstring::npos);
+  component.prepareResult = 0;
+  component.runResult = 3;
+  component.finishResult = 0;
+  EXPECT_FALSE(RunUpgradeSequence(component).Succeeded());
+  component.runResult = 0;
+  EXPECT_TRUE(RunUpgradeSequence(component).Succeeded());
+  EXPECT_NE(log.Text().find(L"done"), std::wstring::npos);
+}
+
+}  // namespace
+
+class KP4DomainModel {
+ public:
+  ~KP4DomainModel() { DestroyedModules().push_back("application model"); }
+};
+namespace WQDom {
+class HelpDeskModel {
+ public:
+  ~HelpDeskModel() { DestroyedModules().push_back("help-desk model"); }
+};
+}  // namespace WQDom
+
+namespace {
+
+TEST(DomainModel, RegistersBuildsAndLogsItsEnd) {
+  EXPECT_EQ(GetDomainModel(), nullptr);
+  WQDom::DomainModel::Factories factories{[] { return std::make_shared<WQDom::HelpDeskModel>(); },
+                                          [] { return std::make_shared<KP4DomainModel>(); }};
+  DestroyedModules().clear();
+  {
+    TestSupport::LogCapture log;
+    {
+      WQDom::DomainModel model(factories);
+      EXPECT_EQ(GetDomainModel(), &model);
+      KP4DomainModel* application = model.GetApplicationModel();
+      ASSERT_TRUE(application);
+      KP4DomainModel* fromThread = nullptr;
+      std::thread([&] { fromThread = GetDomainModel()->GetApplicationModel(); }).join();
+      EXPECT_EQ(fromThread, application);
+    }
+    const std::wstring text = log.Text();
+    const std::size_t a = text.find(L"DomainModel::~DomainModel [ApplicationModel]");
+    const std::size_t b = text.find(L"DomainModel::~DomainModel [HelpDesk]");
+    const std::size_t c = text.find(L"Finish DomainModel");
+    ASSERT_NE(c, std::wstring::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_EQ(text.find(L"Finish DomainModel", c + 1), std::wstring::npos);
+  }
+  EXPECT_EQ(DestroyedModules(), (std::vector<std::string>{"application model", "help-desk model"}));
+  EXPECT_EQ(GetDomainModel(), nullptr);
+
+  factories.createApplicationModel = []() -> std::shared_ptr<KP4DomainModel> { throw std::runtime_error("db"); };
+  DestroyedModules().clear();
+  EXPECT_THROW(WQDom::DomainModel failing(factories), std::runtime_error);
+  EXPECT_EQ(GetDomainModel(), nullptr);
+  EXPECT_EQ(DestroyedModules(), std::vector<std::string>{"help-desk model"});
+}
+
+}  // namespace

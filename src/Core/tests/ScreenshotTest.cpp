@@ -1,0 +1,130 @@
+// Screenshots of a real frame: the headless EGL wrapper draws, the helpers capture and save on a
+// long-task handler of their own, and the files are read back as PNG.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Core/Media/MediaErrors.h"
+#include "Core/Media/MediaFolders.h"
+#include "Core/Media/SaveImageCommand.h"
+#include "Core/Media/Screenshots.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/tests/CoreTestKit.h"
+#include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
+#include "GuiKit/Images/CxImage.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Time/WallClock.h"
+
+namespace CoreTest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScreenshotTest : public FixedClockTest {
+ protected:
+  void SetUp() override {
+    FixedClockTest::SetUp();
+    longTasks.reset(new Util::CommandHandler(Util::kLongTasksHandlerName, Util::kLongTasksLimit));
+    Core::SetLongTasksHandler(longTasks.get());
+    auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
+    CGfxWrap::SetInstance(gfx);
+    ASSERT_TRUE(gfx->Init()) << "headless EGL (surfaceless Mesa) is not available";
+    gfx->SetForegroundColor(255, 0, 0, 255);
+    gfx->FilledRect(0, 0, 800, 100);  // red band at the top
+    gfx->SetForegroundColor(0, 0, 255, 255);
+    gfx->FilledRect(0, 380, 800, 480);  // blue band at the bottom
+  }
+  void TearDown() override {
+    Core::SetLongTasksHandler(nullptr);
+    longTasks.reset();
+    CGfxWrap::DeleteInstance();
+    FixedClockTest::TearDown();
+  }
+
+  static CxImage Decode(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CxImage image;
+    EXPECT_TRUE(image.Decode(bytes.data(), static_cast<uint32_t>(bytes.size()), CxImage::FORMAT_PNG)) << path;
+    return image;
+  }
+
+  std::unique_ptr<Util::CommandHandler> longTasks;
+};
+
+TEST_F(ScreenshotTest, TwoShotsInOneSecondLeaveTwoUprightPngFiles) {
+  ASSERT_TRUE(TakeScreenshot(L"Home", kMediaScreenshot, false));
+  ASSERT_TRUE(TakeScreenshot(L"Home", kMediaScreenshot, false));
+  longTasks->WaitIdle();
+
+  const std::string folder = Util::ToHostPathUtf8(GetMapResourceFolder(kMediaScreenshot));
+  EXPECT_EQ(folder, Host("data/ScreenShots"));
+  const std::string first = folder + "/My__Home_14.05.09-20260308.png";
+  const std::string second = folder + "/My__Home_14.05.09-20260308_2.png";
+  for (const std::string& path : {first, second}) {
+    const CxImage image = Decode(path);
+    EXPECT_EQ(image.GetWidth(), 800u);
+    EXPECT_EQ(image.GetHeight(), 480u);
+    EXPECT_EQ(image.GetPixelRGBA(400, 10), 0xFF0000FFu);   // red at the top
+    EXPECT_EQ(image.GetPixelRGBA(400, 470), 0x0000FFFFu);  // blue at the bottom
+  }
+  EXPECT_EQ(ListScreenshotFiles(false).size(), 2u);
+  EXPECT_EQ(audio.Played(), (std::vector<std::wstring>{Core::kAcceptedSound, Core::kAcceptedSound}));
+  if (std::system("command -v identify > /dev/null 2>&1") == 0) {
+    const std::string command = "identify -format '%m %w %h' '" + first + "' > '" + Host("identify.txt") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream answer(Host("identify.txt"));
+    std::string line;
+    std::getline(answer, line);
+    EXPECT_EQ(line, "PNG 800 480");
+  }
+}
+
+TEST_F(ScreenshotTest, PlacesWithoutRoomOrCardAreSkipped) {
+  Settings::SetValueTextById("Stng/Common/DisplayAudio/ScreenShotsStorage/InternalMemory", L"off", Settings::kDeferChange);
+  Settings::SetValueTextById("Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard", L"on", Settings::kDeferChange);
+  EXPECT_FALSE(TakeScreenshot(L"x", kMediaScreenshot, false));
+  EXPECT_EQ(errors, std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD});
+
+  fs::create_directories(Host("device/Storage Card"));
+  EXPECT_TRUE(TakeScreenshot(L"x", kMediaScreenshot, true));
+  longTasks->WaitIdle();
+  EXPECT_TRUE(fs::exists(Host("device/Storage Card/YQ Data/ScreenShots/20260308/My__x_14.05.09-20260308.png")));
+
+  // A kind without a place, and a frame that cannot be read, play the refusal.
+  EXPECT_FALSE(TakeScreenshot(L"x", kMediaPhotos, false));
+  CGfxWrap::DeleteInstance();
+  EXPECT_FALSE(TakeScreenshot(L"x", kMediaScreenshot, false));
+  const std::vector<std::wstring> played = audio.Played();
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played[1], Core::kRefusedSound);
+  EXPECT_EQ(played[2], Core::kRefusedSound);
+}
+
+TEST_F(ScreenshotTest, RefusedAndFailedSavesLeaveNoFileAndSayNo) {
+  const boost::shared_ptr<CxImage> image = CaptureScreenImage();
+  ASSERT_TRUE(image);
+  const std::wstring path = Path("refused.png");
+  Write("refused.png", "");
+  Core::SetLongTasksHandler(nullptr);
+  EXPECT_FALSE(SaveImageInBackground(path, image));
+  EXPECT_FALSE(fs::exists(Host("refused.png")));
+  EXPECT_EQ(audio.Played(), std::vector<std::wstring>{Core::kRefusedSound});
+
+  // The save itself fails: its folder is gone by the time it runs.
+  Commands::SaveImageCommand failing(image, Path("gone/shot.png"), kScreenshotFormat, false);
+  failing.Run();
+  EXPECT_EQ(audio.Played().back(), Core::kRefusedSound);
+
+  // Chunked and whole saves write the same bytes.
+  ASSERT_TRUE(SaveImageFile(*image, Path("whole.png"), kScreenshotFormat, false));
+  ASSERT_TRUE(SaveImageFile(*image, Path("chunked.png"), kScreenshotFormat, true));
+  EXPECT_EQ(Read("whole.png"), Read("chunked.png"));
+  EXPECT_GT(Read("whole.png").size(), 2048u);
+}
+
+}  // namespace
+}  // namespace CoreTest

@@ -1,0 +1,132 @@
+#include "MapAccess/MapDataAccess.h"
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include <boost/make_shared.hpp>
+
+#include "MapAccess/ReceiverFileManager.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "Orm/CodeAttr/CodeAttrStorage.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Registry/RegistryAccess.h"
+#include "Utils/Registry/RegistryKey.h"
+#include "Utils/Storage/StorageDiscovery.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapAccess {
+
+namespace {
+
+std::mutex& ContextLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo>& Context() {
+  static boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> context;
+  return context;
+}
+
+std::wstring SettingText(const char* id) { return Settings::GetObjectById(id)->GetValue(); }
+
+Util::StringListWithPolicy MapsFolderOn(Util::StringListWithPolicy::Policy policy) {
+  Util::StringListWithPolicy folder(policy);
+  folder.Append(L"YQ Data");
+  folder.Append(L"Maps");
+  return folder;
+}
+
+void WriteVersion(Util::RegistryKey& key, const wchar_t* name, const std::string& version) {
+  // An empty version is not written; a failed write changes nothing else.
+  if (!version.empty()) key.SetString(name, Util::Utf8ToWide(version));
+}
+
+}  // namespace
+
+MapDataAccessSettings ReadMapDataAccessSettings() {
+  MapDataAccessSettings settings;
+  const std::wstring flag = SettingText("Stng/Common/UormSelector/IsOldUormUsed");
+  if (flag == L"off") settings.isOldUormUsed = false;
+  settings.organization = SettingText("Stng/Common/System/Organization");
+  settings.division = SettingText("Stng/Common/System/Division");
+  settings.operatorName = SettingText("Stng/Common/System/Operator");
+  settings.receiverName = SettingText("Stng/Gnss/ReceiverName");
+  return settings;
+}
+
+std::wstring StorageCardDataFolder() {
+  if (!Util::IsStorageDevicePresent()) return {};
+  const std::filesystem::path card(Util::GetFolderRoot(Util::FolderRoot::StorageCard));
+  std::error_code error;
+  if (!std::filesystem::is_directory(card, error)) return {};
+  const std::filesystem::path folder = card / "YQ Data";
+  std::filesystem::create_directory(folder, error);
+  return std::filesystem::is_directory(folder, error) ? folder.wstring() : std::wstring();
+}
+
+void InitOldMapStore(std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager,
+                     const std::wstring& dataDirectory, const std::wstring& storageCardDataFolder) {
+  auto store = std::make_shared<MapsDb::MapsStore>();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  MapsDb::MapsStoreHolder::Set(store);
+  store->SetReceiverFileManager(std::move(receiverFileManager));
+  store->OpenAtDataFolder(dataDirectory);
+  if (!storageCardDataFolder.empty()) store->SetResourceRoot(storageCardDataFolder);
+
+  Util::RegistryKey key(Util::kProgramRegistryKey, Registry::Root::LocalMachine);
+  if (!key.IsOpen()) return;
+  WriteVersion(key, L"MapDBVersion", store->CurrentMap().CurrentVersion());
+  WriteVersion(key, L"GeneralMapsDBVersion", store->General().CurrentVersion());
+}
+
+boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const MapDataAccessSettings& settings) {
+  auto context = boost::make_shared<_Map_Domain_Model_::MapDomainInfo>(settings.isOldUormUsed);
+  auto receiverFiles = std::make_shared<MapsDbHelpers::ReceiverFileManager>();
+  if (settings.isOldUormUsed) {
+    InitOldMapStore(receiverFiles, Util::GetDataDirectory(), StorageCardDataFolder());
+  } else {
+    context->Initialize(MapsFolderOn(Util::StringListWithPolicy::Policy::Nand),
+                        MapsFolderOn(Util::StringListWithPolicy::Policy::SDCard), receiverFiles);
+  }
+  _CodeAttrNS_::SetDataDirectory(Util::GetDataDirectory());
+  {
+    std::lock_guard<std::mutex> lock(ContextLock());
+    Context() = context;
+  }
+
+  // The values are written into the map data as they stand; a map that refuses one is not a
+  // reason to stop the start-up.
+  auto* metaData = context->GetCommandFactory()->GetMetaDataCommands();
+  context->Execute(metaData->SetOrganization(settings.organization));
+  context->Execute(metaData->SetDivision(settings.division));
+  context->Execute(metaData->SetOperator(settings.operatorName));
+  context->Execute(metaData->SetReceiverName(settings.receiverName));
+  return context;
+}
+
+void CloseMapDataAccess() {
+  boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> released;
+  std::lock_guard<std::mutex> lock(ContextLock());
+  released.swap(Context());
+}
+
+boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> GetMapDomainInfo() {
+  std::lock_guard<std::mutex> lock(ContextLock());
+  return Context();
+}
+
+boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> GetMapCommandFactory() {
+  auto context = GetMapDomainInfo();
+  return context ? context->GetCommandFactory() : nullptr;
+}
+
+bool ExecuteMapCommand(const _MapAnticorruptionLayer_::MapCommandPtr& command) {
+  auto context = GetMapDomainInfo();
+  return context && context->Execute(command);
+}
+
+}  // namespace MapAccess

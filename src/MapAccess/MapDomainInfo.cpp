@@ -1,0 +1,77 @@
+#include "MapAccess/MapDomainInfo.h"
+
+#include <exception>
+
+#include <boost/make_shared.hpp>
+
+#include "Utils/Logging/Log.h"
+
+namespace _Map_Domain_Model_ {
+
+namespace {
+
+void LogFailure(const char* what, const char* detail) {
+  Util::Log(std::string(what) + detail, true, Util::LogMapsDatabase);
+}
+
+}  // namespace
+
+MapDomainInfo::MapDomainInfo(bool isOldUormUsed)
+    : factory_(boost::make_shared<_MapAnticorruptionLayer_::CommandFactoryX>(isOldUormUsed)) {}
+
+bool MapDomainInfo::Execute(const _MapAnticorruptionLayer_::MapCommandPtr& command) {
+  if (!command) return false;
+  std::lock_guard<std::recursive_mutex> lock(executeLock_);
+  command->SetContext(this);
+  bool done = false;
+  try {
+    done = command->Execute();
+  } catch (const std::exception& e) {
+    LogFailure("Map command failed with an exception: ", e.what());
+  } catch (...) {
+    LogFailure("Map command failed with an exception", "");
+  }
+  // What the command recorded before it failed still happened, so it is still published.
+  _MapAnticorruptionLayer_::DatabaseEvents events;
+  try {
+    events = command->GetEvents();
+  } catch (const std::exception& e) {
+    LogFailure("Map command events unavailable: ", e.what());
+  }
+  for (const auto& event : events) Publish(event);
+  return done;
+}
+
+void MapDomainInfo::Publish(const EventPtr& event) { databaseEvent_.Raise(event); }
+
+void MapDomainInfo::SubscribeDatabaseEvent(const DatabaseEventHandler& handler, EventHandling::EventKey key) {
+  // Each handler is guarded on its own, so one subscriber's failure does not keep the event from
+  // the others.
+  databaseEvent_.Subscribe(
+      [handler](const EventPtr& event) {
+        try {
+          handler(event);
+        } catch (const std::exception& e) {
+          LogFailure("Database event handler failed: ", e.what());
+        } catch (...) {
+          LogFailure("Database event handler failed", "");
+        }
+      },
+      key);
+}
+
+int MapDomainInfo::UnsubscribeDatabaseEvent(EventHandling::EventKey key) { return databaseEvent_.Unsubscribe(key); }
+
+bool MapDomainInfo::IsSubscribedToDatabaseEvent(EventHandling::EventKey key) const {
+  return databaseEvent_.IsSubscribed(key);
+}
+
+void MapDomainInfo::Initialize(const Util::StringListWithPolicy& internalMapsFolder,
+                               const Util::StringListWithPolicy& storageCardMapsFolder,
+                               std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager) {
+  receiverFileManager_ = std::move(receiverFileManager);
+  internalMapsFolder_ = internalMapsFolder;
+  storageCardMapsFolder_ = storageCardMapsFolder;
+}
+
+}  // namespace _Map_Domain_Model_

@@ -1,0 +1,15 @@
+#include "MapAccess/ReceiverFileManager.h"
+
+#include "Utils/Logging/Log.h"
+
+namespace MapsDbHelpers {
+
+bool ReceiverFileManager::DeleteFile(const std::wstring& path) {
+  if (!service_) {
+    Util::Log(L"No receiver file service to delete " + path, true, Util::LogMapsDatabase);
+    return false;
+  }
+  return service_(path);
+}
+
+}  // namespace MapsDbHelpers

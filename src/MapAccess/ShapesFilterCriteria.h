@@ -1,0 +1,50 @@
+#pragma once
+// The caller's filter of an object search, and the progress record of the current map's shape load.
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace _MapAnticorruptionLayer_ {
+
+struct ShapesFilterFlags {
+  int ObjectType = 0;
+  // true: the current map only, honouring the layer selection; false: every map.
+  bool CurrentMapOnly = false;
+  // Entry i: layer number i is searched.
+  std::vector<bool> Layers = std::vector<bool>(10, true);
+  int Ordering = 0;
+};
+
+struct AttributeCondition {
+  std::wstring First;
+  int Operator = 0;
+  std::wstring Second;
+};
+
+struct CodeCondition {
+  bool Active = false;
+  std::vector<AttributeCondition> Attributes;
+  std::wstring CodeName;
+  int CodeID = 0;
+  std::wstring CodeCategory;
+  std::wstring CodeDescription;
+  int CodeNameOperator = 0;
+  int CodeIDOperator = 0;
+  int CodeCategoryOperator = 0;
+  int CodeDescriptionOperator = 0;
+};
+
+struct ShapesFilterCriteria : ShapesFilterFlags {
+  std::vector<CodeCondition> Conditions;
+};
+
+// Shared by the shape load on the map loader's thread and the GUI thread, which may set `cancel`
+// while the load runs; both words are atomic, so neither side needs the command lock.
+struct LoadProgress {
+  std::atomic<long> loaded{0};
+  std::atomic<long> cancel{0};
+};
+using ShapeLoadProgress = LoadProgress;
+
+}  // namespace _MapAnticorruptionLayer_

@@ -1,0 +1,160 @@
+#include "MapAccess/SqlStore/LayerStyleResourceCommands.h"
+
+#include <boost/make_shared.hpp>
+
+#include "MapAccess/SqlStore/RecordConversions.h"
+#include "MapAccess/SqlStore/ShapeCommands.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+
+namespace _MapAnticorruptionLayer_ {
+namespace SqlStore {
+
+bool UpdateLayerCommand_CurMap::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  MapsDb::MapsDbLayerRecord record;
+  if (map == nullptr || map->GetLayer(record, StoreKey(layer_.ID.Value)) != MapsDb::Result::Ok) return false;
+  ObjectToRecord(layer_, record);
+  if (map->UpdateLayer(record) != MapsDb::Result::Ok) return false;
+  AddEvent(ObjectChanged)
+      .SetObjectType(_DB_Specs_::e_Layer)
+      .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
+      .AddObjectID(layer_.ID.Value);
+  return true;
+}
+
+bool DeleteContentsOfLayersCommand_CurMap::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  std::vector<MapsDb::Guid> layers;
+  for (const GUID& id : layerIds_) layers.push_back(StoreKey(id));
+  const int rc = store->CurrentMap().DeleteObjectsOfTypes(nullptr, &layers, true);
+  AddEvent(ObjectDeleted);
+  return rc == MapsDb::Result::Ok;
+}
+
+bool GetLayerOfShapeCommand_CurMap::Execute() {
+  if (out_ == nullptr) return false;
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  MapsDb::Guid layer;
+  if (map == nullptr || map->GetShapeLayer(layer, StoreKey(shapeId_)) != MapsDb::Result::Ok) return false;
+  *out_ = layer.ToGUID();
+  return true;
+}
+
+bool AddMapStyleCommand_CurMap::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store || !style_) return false;
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  MapsDb::MapsDbStyleRecord record;
+  ObjectToRecord(*style_, record);
+  if (map == nullptr || map->AddStyle(record) != MapsDb::Result::Ok) return false;
+  AddEvent(ObjectAdded).SetObjectType(_DB_Specs_::e_MapStyle).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
+  return true;
+}
+
+bool UpdateMapStyleCommand_CurMap::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store || !style_) return false;
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  MapsDb::MapsDbStyleRecord record;
+  if (map == nullptr || map->GetStyle(record, StoreKey(style_->ID.Value)) != MapsDb::Result::Ok) return false;
+  ObjectToRecord(*style_, record);
+  if (map->UpdateStyle(record) != MapsDb::Result::Ok) return false;
+  AddEvent(ObjectChanged)
+      .SetObjectType(_DB_Specs_::e_MapStyle)
+      .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
+      .AddObjectID(style_->ID.Value);
+  return true;
+}
+
+bool ReadResourceCommand::Execute() {
+  out_->reset();
+  auto store = GetMapsDbManager();
+  const MapsDb::Guid id = StoreKey(id_);
+  if (!store || id.IsNil()) return false;
+  MapsDb::MapsDbResourceRecord record;
+  MapsDb::MapBrief owner;
+  if (store->ReadResourceInOwningMap(record, owner, id) != MapsDb::Result::Ok) return false;
+  auto resource = boost::make_shared<ResourceObject>();
+  RecordToObject(record, *resource);
+  *out_ = resource;
+  return true;
+}
+
+bool ReadResourcesCommand::Execute() {
+  *out_ = boost::make_shared<std::vector<ResourceObject>>();
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  MapsDb::ShapeListFilter filter = BuildShapeListFilter(filter_, false);
+  std::vector<MapsDb::MapsDbRecord> rows;
+  if (store->ReadObjectsAcrossMaps(filter, rows) != MapsDb::Result::Ok) return false;
+  (*out_)->resize(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) RecordToObject(rows[i], (**out_)[i]);
+  return true;
+}
+
+bool AddResourceCommand_CurMap::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  MapsDb::MapsDbResourceRecord record;
+  ObjectToRecord(resource_, record);
+  if (map == nullptr || map->InsertResource(record, true) != MapsDb::Result::Ok) return false;
+  AddEvent(ObjectAdded)
+      .SetObjectType(_DB_Specs_::e_Resource)
+      .SetParent(_DB_Specs_::e_GeometryObject, FromStore(record.objId))
+      .AddObjectID(FromStore(record.ID()));
+  return true;
+}
+
+bool DeleteResourceCommand_CurMap::Execute() {
+  auto store = GetMapsDbManager();
+  const MapsDb::Guid id = StoreKey(id_);
+  if (!store || id.IsNil()) return false;
+  AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_Resource).AddObjectID(FromStore(id));
+  return store->CurrentMap().DeleteResource(id, true) == MapsDb::Result::Ok;
+}
+
+bool AttachPendingResourcesCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  const MapsDb::Guid objectId = StoreKey(objectId_);
+  const int rc = store->AttachPendingFiles(objectId, clear_);
+  const boost::uuids::uuid mapId = FromStore(store->CurrentMap().MapId());
+  AddEvent(ObjectChanged)
+      .SetObjectType(_DB_Specs_::e_GeometryObject)
+      .SetParent(_DB_Specs_::e_Map, mapId)
+      .AddObjectID(FromStore(objectId));
+  return rc == MapsDb::Result::Ok;
+}
+
+bool AddPendingResourceCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  store->AddPendingFile(MapsDb::PendingFile{path_, type_, storePlace_});
+  return true;
+}
+
+bool ClearPendingResourcesCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  store->ClearPendingFiles();
+  return true;
+}
+
+bool GetResourceFolderCommand_CurMap::Execute() {
+  if (out_ == nullptr) return false;
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  std::wstring folder;
+  if (store->CurrentMap().GetResourceFolder(type_, folder) != MapsDb::Result::Ok) return false;
+  *out_ = folder;
+  return true;
+}
+
+}  // namespace SqlStore
+}  // namespace _MapAnticorruptionLayer_

@@ -1,0 +1,84 @@
+#include "MapAccess/SqlStore/MapWriteCommands.h"
+
+#include "MapAccess/DbSpecs.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "Utils/Time/UniqueTimeStamp.h"
+
+namespace _MapAnticorruptionLayer_ {
+namespace SqlStore {
+
+bool InitMapOnStartCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  if (store->CurrentMap().IsOpen()) return true;
+  if (store->OpenLastMap() == MapsDb::Result::Ok && store->CurrentMap().IsOpen()) return true;
+  wchar_t stamp[32] = {};
+  if (!Util::UniqueTimeStamp::Instance().Format(stamp, 32)) return false;
+  const std::wstring brief = L"Map";
+  return store->CreateCurrentMap(L"Map " + std::wstring(stamp), &brief) == MapsDb::Result::Ok &&
+         store->CurrentMap().IsOpen();
+}
+
+bool ChooseCurMapByNameCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  if (store->CurrentMap().IsOpen() && store->CurrentMap().Name() == name_) return true;
+  AddEvent(ObjectChanged);
+  return store->ChooseCurrentMap(name_) == MapsDb::Result::Ok;
+}
+
+bool ChooseCurMapByPointCommand::Execute() {
+  auto store = GetMapsDbManager();
+  const MapsDb::Guid objectId = StoreKey(objectId_);
+  if (!store || objectId.IsNil()) return false;
+  MapsDb::MapBrief owner;
+  store->General().GetMapOfObject(owner, objectId);
+  if (owner.id.IsNil()) return false;
+  if (store->CurrentMap().IsOpen() && store->CurrentMap().MapId() == owner.id) return true;
+  if (store->ChooseCurrentMap(owner.name) != MapsDb::Result::Ok) return false;
+  AddEvent(ObjectChanged);
+  return true;
+}
+
+bool CheckConnectionCommand_CurMap::Execute() {
+  if (out_ == nullptr) return false;
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  *out_ = store->CurrentMap().IsOpen();
+  return true;
+}
+
+bool CheckModifiedMapExistenceCommand::Execute() {
+  if (out_ == nullptr) return false;
+  *out_ = false;
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  *out_ = store->General().HasObjectsInTimeRange(from_, to_) == MapsDb::Result::Some;
+  return true;
+}
+
+bool AddMapCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  AddEvent(ObjectAdded).SetObjectType(_DB_Specs_::e_Map);
+  return store->CreateCurrentMap(name_, &briefName_) == MapsDb::Result::Ok;
+}
+
+bool DeleteMapCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  const int rc = store->DeleteMap(name_);
+  AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_Map);
+  return rc == MapsDb::Result::Ok;
+}
+
+bool RenameMapCommand::Execute() {
+  auto store = GetMapsDbManager();
+  if (!store) return false;
+  const int rc = store->RenameMap(oldName_, newName_, &newBriefName_);
+  AddEvent(ObjectChanged).SetObjectType(_DB_Specs_::e_Map);
+  return rc == MapsDb::Result::Ok;
+}
+
+}  // namespace SqlStore
+}  // namespace _MapAnticorruptionLayer_

@@ -1,0 +1,18 @@
+#include "MapAccess/SqlStore/SqlStoreCommand.h"
+
+namespace _MapAnticorruptionLayer_ {
+namespace SqlStore {
+
+std::shared_ptr<MapsDb::MapsStore> GetMapsDbManager() { return MapsDb::MapsStoreHolder::Get(); }
+
+MapsDb::Guid StoreKey(const boost::uuids::uuid& id) { return MapsDb::Guid::FromUuid(id); }
+MapsDb::Guid StoreKey(const GUID& id) { return MapsDb::Guid::FromGUID(id); }
+boost::uuids::uuid FromStore(const MapsDb::Guid& id) { return id.ToUuid(); }
+
+MapsDb::MapDb* SqlStoreCommand::OpenCurrentMap(MapsDb::MapsStore& store) {
+  MapsDb::MapDb& map = store.CurrentMap();
+  return map.IsOpen() ? &map : nullptr;
+}
+
+}  // namespace SqlStore
+}  // namespace _MapAnticorruptionLayer_

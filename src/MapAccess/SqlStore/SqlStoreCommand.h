@@ -1,0 +1,33 @@
+#pragma once
+// Base of the commands over the hand-written SQL stores. They ignore the context and reach the
+// stores through the process-wide maps store; without one (the other implementation selected)
+// every command reports failure and changes nothing.
+
+#include <memory>
+
+#include <boost/uuid/uuid.hpp>
+
+#include "MapAccess/MapCommandBase.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "Utils/Text/Guid.h"
+
+namespace _MapAnticorruptionLayer_ {
+namespace SqlStore {
+
+// The maps store that start-up installed, or null. Shared, so a command that runs keeps the store
+// alive even if start-up replaces it meanwhile.
+std::shared_ptr<MapsDb::MapsStore> GetMapsDbManager();
+
+// The stores' identifier from either form, and back.
+MapsDb::Guid StoreKey(const boost::uuids::uuid& id);
+MapsDb::Guid StoreKey(const GUID& id);
+boost::uuids::uuid FromStore(const MapsDb::Guid& id);
+
+class SqlStoreCommand : public MapCommandBase {
+ protected:
+  // The current map's store when a map is open as the current map, else null.
+  static MapsDb::MapDb* OpenCurrentMap(MapsDb::MapsStore& store);
+};
+
+}  // namespace SqlStore
+}  // namespace _MapAnticorruptionLayer_

@@ -1,0 +1,62 @@
+#pragma once
+// A data folder of its own for each test (device root, data folder and registry file inside it),
+// the start-up run over it, and a check that every database file left behind is intact.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "TestSupport.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace MapAccessTest {
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("YQ_DEVICE_ROOT", (temp.Path() / "device").c_str(), 1);
+    setenv("YQ_DATA_DIR", DataFolder().c_str(), 1);
+    setenv("YQ_REGISTRY_FILE", RegistryFile().c_str(), 1);
+    setenv("YQ_SDCARD_ROOT", (temp.Path() / "card").c_str(), 1);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+
+  void TearDown() override {
+    MapAccess::CloseMapDataAccess();
+    MapsDb::MapsStoreHolder::Set(nullptr);
+    ExpectEveryDatabaseIntact();
+  }
+
+  void ExpectEveryDatabaseIntact() {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path())) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".db3") continue;
+      MapsDbTest::FileLook look(entry.path());
+      EXPECT_TRUE(look.Consistent()) << entry.path();
+    }
+  }
+
+  // The start-up with the SQL stores and the program's default metadata.
+  void StartOld() {
+    MapAccess::MapDataAccessSettings settings;
+    context = MapAccess::InitMapDataAccess(settings);
+  }
+
+  MapsDb::MapsStore& Store() { return *MapsDb::MapsStoreHolder::Get(); }
+
+  std::filesystem::path DataFolder() const { return temp.Path() / "data"; }
+  std::filesystem::path MapsRoot() const { return DataFolder() / "Maps"; }
+  std::filesystem::path GeneralFile() const { return MapsRoot() / "GenMapsData.db3"; }
+  std::filesystem::path RegistryFile() const { return temp.Path() / "registry.txt"; }
+
+  MapsDbTest::TempFolder temp;
+  boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> context;
+};
+
+}  // namespace MapAccessTest

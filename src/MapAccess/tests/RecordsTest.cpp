@@ -1,0 +1,109 @@
+// Field states through copies, identifier generation and the coordinate-system type texts.
+
+#include <gtest/gtest.h>
+
+#include "MapAccess/CoordSysObject.h"
+#include "MapAccess/ShapeObject.h"
+#include "MapAccess/SpectrumObjects.h"
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+
+TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
+  const ShapeObject shape;
+  EXPECT_EQ(Empty, shape.ID.GetState());
+  EXPECT_TRUE(shape.ID.IsNil());
+  EXPECT_EQ(Empty, shape.Name.GetState());
+  EXPECT_EQ(Empty, shape.OType.GetState());
+  // A record that only renames must not carry empty lists that would replace stored ones.
+  EXPECT_EQ(Empty, shape.Coords.GetState());
+  EXPECT_EQ(Empty, shape.Components.GetState());
+  EXPECT_EQ(Empty, shape.InfoNames.GetState());
+  EXPECT_EQ(L'1', shape.Sign.Value);
+  EXPECT_EQ(Empty, shape.Sign.GetState());
+
+  const CoordObject coord;
+  EXPECT_EQ(Assigned, coord.OType.GetState());
+  EXPECT_EQ(_DB_Specs_::e_Coordinate, coord.OType.Value);
+  EXPECT_EQ(Empty, coord.C.GetState());
+  const CoordSysObject system;
+  EXPECT_EQ(Assigned, system.OType.GetState());
+  EXPECT_EQ(_DB_Specs_::e_CoordSys, system.OType.Value);
+  EXPECT_EQ(Empty, system.Sys.GetState());
+  EXPECT_EQ(Empty, SpectrumMeas().Channels.GetState());
+}
+
+TEST(RecordsTest, CopiesKeepEveryStateAndFlag) {
+  ShapeObject read;
+  read.Name.Load(L"P1");
+  read.Name.Flag = true;
+  read.Layer.Set(boost::uuids::uuid{{1}});
+  CoordObject coord;
+  coord.R1.Load(5.0);
+  read.Coords.Edit().push_back(coord);
+
+  const ShapeObject copy = read;
+  EXPECT_EQ(Loaded, copy.Name.GetState());
+  EXPECT_TRUE(copy.Name.Flag);
+  EXPECT_EQ(Assigned, copy.Layer.GetState());
+  ASSERT_EQ(1u, copy.Coords.Value.size());
+  EXPECT_EQ(Assigned, copy.Coords.GetState());
+  EXPECT_EQ(Loaded, copy.Coords.Value[0].R1.GetState());
+}
+
+TEST(RecordsTest, AssignmentSetsAndLoadingLoads) {
+  DBRecord<int> field;
+  field = 4;
+  EXPECT_EQ(Assigned, field.GetState());
+  field.Load(5);
+  EXPECT_EQ(Loaded, field.GetState());
+  EXPECT_FALSE(field.IsAssigned());
+}
+
+TEST(RecordsTest, GenerateIfUnsetKeepsReadOrAssignedIdentifiers) {
+  ObjectID read;
+  const boost::uuids::uuid stored{{0x10, 0x20}};
+  read.Load(stored);
+  read.GenerateIfUnset();
+  EXPECT_EQ(stored, read.Value);
+  EXPECT_EQ(Loaded, read.GetState());
+
+  ObjectID fresh;
+  fresh.GenerateIfUnset();
+  EXPECT_EQ(Assigned, fresh.GetState());
+  EXPECT_FALSE(fresh.IsNil());
+  fresh.Reset();
+  EXPECT_TRUE(fresh.IsNil());
+  EXPECT_EQ(Empty, fresh.GetState());
+}
+
+TEST(RecordsTest, NewIdentifiersAreDistinctVersionFourUuids) {
+  ObjectID a;
+  ObjectID b;
+  a.GenerateNew();
+  b.GenerateNew();
+  EXPECT_NE(a.Value, b.Value);
+  for (const ObjectID* id : {&a, &b}) {
+    EXPECT_EQ(0x40, id->Value.data[6] & 0xF0);
+    EXPECT_EQ(0x80, id->Value.data[8] & 0xC0);
+  }
+}
+
+TEST(RecordsTest, CoordSysTypeTexts) {
+  const struct {
+    int value;
+    const wchar_t* name;
+  } names[] = {{0, L"UNKNOWN"}, {1, L"GEODETIC"}, {2, L"ECEF"}, {3, L"GRID"}, {4, L"LOCAL"}, {5, L"UNKNOWN"},
+               {-1, L"UNKNOWN"}};
+  for (const auto& entry : names) EXPECT_EQ(entry.name, CoordSysTypeName(entry.value)) << entry.value;
+
+  const struct {
+    const wchar_t* text;
+    int value;
+  } texts[] = {{L"GEODETIC", 1}, {L"ECEF", 2}, {L"GRID", 3}, {L"LOCAL", 4}, {L"geodetic", 0}, {L"UNKNOWN", 0},
+               {L"GRID ", 0}};
+  for (const auto& entry : texts) EXPECT_EQ(entry.value, ParseCoordSysType(entry.text)) << entry.text;
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "MapDatabase/Repositories/CoordSystemOperations.h"
+
+#include "MapTableMapping/DbMap2/CoordSystems.h"
+#include "MapTableMapping/DbMap2/Maps.h"
+
+#include <memory>
+
+namespace MapDomainModel {
+namespace CoordSystemOperations {
+namespace {
+
+namespace T = DbMap2::CoordSystems;
+typedef MapStructure::CoordinateSystem System;
+
+DbMap2::unit::Condition<T::TableResultHandler> KeyCondition(const SystemKey& key) {
+  return [key](const T::TableResultHandler& h) {
+    std::unique_ptr<Queryable::IPredicate> condition(T::Sys(h)->Equal(key.sys));
+    Queryable::AddPredicate(condition, T::Zone(h)->Equal(key.zone));
+    Queryable::AddPredicate(condition, T::VSys(h)->Equal(key.vsys));
+    Queryable::AddPredicate(condition, T::VZone(h)->Equal(key.vzone));
+    return condition.release();
+  };
+}
+
+}  // namespace
+
+SystemKey KeyOf(const System& system) {
+  return SystemKey{system.GetSys(), system.GetZone(), system.GetVSys(), system.GetVZone()};
+}
+
+bool ReadById(uorm::IDbWrapper& db, const boost::uuids::uuid& id, System* system) {
+  if (system == nullptr) return false;
+  std::vector<boost::shared_ptr<System>> rows;
+  const bool ok = DbMap2::unit::ReadInto<T::TableResultHandler, System>(
+      db, rows, [&id](const T::TableResultHandler& h) { return T::ID(h)->Equal(id); });
+  if (!rows.empty()) *system = *rows.back();
+  return ok;
+}
+
+bool FindByKey(uorm::IDbWrapper& db, const SystemKey& key, std::vector<boost::shared_ptr<System>>* systems) {
+  if (systems == nullptr) return false;
+  return DbMap2::unit::ReadInto<T::TableResultHandler, System>(db, *systems, KeyCondition(key));
+}
+
+bool Save(uorm::IDbWrapper& db, System& system, const Clock& now) {
+  std::vector<boost::shared_ptr<System>> stored;
+  if (!FindByKey(db, KeyOf(system), &stored)) return false;
+  if (!stored.empty()) {
+    system.SetID(stored.back()->GetID());
+    system.SetCTime(stored.back()->GetCTime());
+    return T::Update(db, system);
+  }
+  system.SetCTime(now());
+  return T::Insert(db, system);
+}
+
+bool DeleteByKey(uorm::IDbWrapper& db, const SystemKey& key) {
+  std::vector<boost::shared_ptr<System>> stored;
+  bool ok = FindByKey(db, key, &stored);
+  for (const auto& system : stored) ok = T::Delete(db, *system) && ok;
+  return ok;
+}
+
+bool Delete(uorm::IDbWrapper& db, System& system) { return T::Delete(db, system); }
+
+bool AddToMap(uorm::IDbWrapper& db, System& system, MapStructure::Map& map) {
+  if (!T::Insert(db, system)) return false;
+  map.SetCoordSysID(system.GetID());
+  return DbMap2::Maps::Update(db, map);
+}
+
+bool SaveDefault(uorm::IDbWrapper& db, const Clock& now) {
+  System system = System::CreateDefaultWgs84();
+  return Save(db, system, now);
+}
+
+}  // namespace CoordSystemOperations
+}  // namespace MapDomainModel

@@ -1,0 +1,72 @@
+#include "MapDatabase/Repositories/ResourceOperations.h"
+
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/MapsDbResourceRecord.h"
+#include "MapTableMapping/DbMap2/Resources.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace MapDomainModel {
+namespace ResourceOperations {
+namespace {
+namespace T = DbMap2::Resources;
+typedef MapStructure::Resource Row;
+namespace fs = std::filesystem;
+
+bool RemoveOwnFile(const std::wstring& path, const MapsDb::MapDb& store) {
+  std::wstring slashed = path;
+  for (wchar_t& c : slashed) {
+    if (c == L'\\') c = L'/';
+  }
+  const fs::path file(Util::WideToUtf8(slashed));
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (ec || !fs::exists(status)) return true;  // already gone
+  if (!store.IsOwnResourceFile(path) || fs::is_directory(status)) {
+    Util::Log(L"ResourceOperations::RemoveFiles() left in place: " + path, true, Util::LogMapsDatabase);
+    return false;
+  }
+  return fs::remove(file, ec) && !ec;
+}
+
+}  // namespace
+
+bool ReadAll(uorm::IDbWrapper& db, Resources& resources) {
+  return DbMap2::unit::ReadInto<T::TableResultHandler, Row>(db, resources);
+}
+
+bool ReadOfObject(uorm::IDbWrapper& db, const boost::uuids::uuid& objectId, Resources& resources) {
+  return DbMap2::unit::ReadInto<T::TableResultHandler, Row>(
+      db, resources, [&objectId](const T::TableResultHandler& h) { return T::ObjID(h)->Equal(objectId); });
+}
+
+boost::shared_ptr<Row> ReadOne(uorm::IDbWrapper& db, const boost::uuids::uuid& id) {
+  return DbMap2::unit::ReadOne<T::TableResultHandler, Row>(
+      db, [&id](const T::TableResultHandler& h) { return T::ID(h)->Equal(id); });
+}
+
+bool DeleteAll(uorm::IDbWrapper& db) {
+  Resources resources;
+  bool ok = ReadAll(db, resources);
+  for (const auto& resource : resources) ok = T::Delete(db, *resource) && ok;
+  return ok;
+}
+
+bool RemoveFiles(const Resources& resources, const MapsDb::MapDb& store, const ReceiverFileHandler& handler) {
+  bool ok = true;
+  for (const auto& resource : resources) {
+    const std::wstring path = Util::Utf8ToWide(resource->GetPath());
+    if (resource->GetStorePlace() == MapsDb::StorePlace::Receiver) {
+      if (handler) handler(path);
+    } else if (resource->GetStorePlace() == MapsDb::StorePlace::FileSystem) {
+      ok = RemoveOwnFile(path, store) && ok;
+    }
+  }
+  return ok;
+}
+
+}  // namespace ResourceOperations
+}  // namespace MapDomainModel

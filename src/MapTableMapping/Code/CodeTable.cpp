@@ -1,0 +1,12 @@
+#include "MapTableMapping/Code/CodeTable.h"
+
+namespace CodeDB {
+namespace Code {
+
+DBMAP2_TABLE_INFO(Code, CODEDB_CODE_COLUMNS)
+DBMAP2_UUID_KEY_INFO(Code, UUID)
+DBMAP2_KEY_CONDITION()
+DBMAP2_TABLE_OPERATIONS()
+
+}  // namespace Code
+}  // namespace CodeDB

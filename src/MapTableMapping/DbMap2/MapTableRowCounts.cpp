@@ -1,0 +1,42 @@
+#include "MapTableMapping/DbMap2/MapTableRowCounts.h"
+
+#include "MapTableMapping/DbMap2/CoordSystems.h"
+#include "MapTableMapping/DbMap2/Coords.h"
+#include "MapTableMapping/DbMap2/GeomObjectInfo.h"
+#include "MapTableMapping/DbMap2/GeometryObjects.h"
+#include "MapTableMapping/DbMap2/Layers.h"
+#include "MapTableMapping/DbMap2/Maps.h"
+#include "MapTableMapping/DbMap2/ObjectSets.h"
+#include "MapTableMapping/DbMap2/Params.h"
+#include "MapTableMapping/DbMap2/Resources.h"
+#include "MapTableMapping/DbMap2/Styles.h"
+
+namespace DbMap2 {
+namespace {
+
+template <class Handler, class Row>
+TableRowCount Count(uorm::IDbWrapper& db) {
+  std::vector<boost::shared_ptr<Row>> rows;
+  TableRowCount count;
+  count.readToEnd = unit::ReadInto<Handler, Row>(db, rows);
+  count.table = Handler().info.GetName();
+  count.rows = static_cast<std::int64_t>(rows.size());
+  return count;
+}
+
+}  // namespace
+
+std::vector<TableRowCount> ReadAllTables(uorm::IDbWrapper& db) {
+  return {Count<Maps::TableResultHandler, Maps::object_type>(db),
+          Count<Params::TableResultHandler, Params::object_type>(db),
+          Count<GeometryObjects::TableResultHandler, GeometryObjects::object_type>(db),
+          Count<ObjectSets::TableResultHandler, ObjectSets::object_type>(db),
+          Count<GeomObjectInfo::TableResultHandler, GeomObjectInfo::object_type>(db),
+          Count<Coords::TableResultHandler, Coords::object_type>(db),
+          Count<Styles::TableResultHandler, Styles::object_type>(db),
+          Count<Layers::TableResultHandler, Layers::object_type>(db),
+          Count<CoordSystems::TableResultHandler, CoordSystems::object_type>(db),
+          Count<Resources::TableResultHandler, Resources::object_type>(db)};
+}
+
+}  // namespace DbMap2

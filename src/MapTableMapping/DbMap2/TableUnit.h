@@ -1,0 +1,283 @@
+#pragma once
+// What every table unit of the map databases shares: how a row interface and its row object are
+// spelt out from one column list, the write entry operations over the mapping library, and the
+// read of a table into a vector of domain objects.
+//
+// A unit lists its columns once, as an X-macro of COLUMN(type, Name, typeCode, size) and
+// NULLABLE(type, Name, typeCode, size) entries; the macros below turn that list into the row
+// interface's pure accessors, the row object's members and accessors, the copy from another row
+// and the column list of the table description.
+
+#include "Orm/Core/FieldType.h"
+#include "Orm/Mapping/FieldSet.h"
+#include "Orm/Mapping/IUniqueKey.h"
+#include "Orm/Mapping/TableObjects.h"
+#include "Orm/Query/PredicateBuilderImpl.h"
+#include "Orm/Query/BaseQueryable.h"
+#include "Orm/Query/IPredicate.h"
+#include "Orm/Storage/OutputIterators.h"
+#include "Orm/Write/WriteStatements.h"
+
+#include <boost/function.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/noncopyable.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace DbMap2 {
+namespace unit {
+
+// How a column value of type T is handed out and taken in: identifiers, texts and byte vectors by
+// constant reference, numbers by value.
+template <class T>
+struct Pass {
+  typedef const T& type;
+};
+template <>
+struct Pass<std::int64_t> {
+  typedef std::int64_t type;
+};
+template <>
+struct Pass<double> {
+  typedef double type;
+};
+
+// The update of the map tables writes its condition after " where " (the general and resource
+// families keep the landed " where").
+constexpr const char* kSpacedWhere = " where ";
+
+// Entry operations over the table object T. Update and Delete report whether the statement ran to
+// its end; the rows it changed are the connection's ChangedRows() right after the call.
+template <class T>
+bool Insert(uorm::IDbWrapper& db, typename T::interface_type& row) {
+  return Mapper::DB::Insert<T>(db, row);
+}
+template <class T>
+bool UpdateByKey(uorm::IDbWrapper& db, const typename T::interface_type& row,
+                 const typename T::iprimary_key& key) {
+  return Mapper::DB::Update<T>(db, row, key) != 0;
+}
+template <class T>
+bool Update(uorm::IDbWrapper& db, typename T::interface_type& row) {
+  return Mapper::DB::Update<T>(db, row) != 0;
+}
+template <class T>
+bool DeleteByKey(uorm::IDbWrapper& db, const typename T::iprimary_key& key) {
+  return Mapper::DB::DeleteByKey<T>(db, key) != 0;
+}
+template <class T>
+bool Delete(uorm::IDbWrapper& db, typename T::interface_type& row) {
+  return Mapper::DB::Delete<T>(db, row) != 0;
+}
+
+// Condition over a handler whose alias the caller chose; null for no condition.
+template <class Handler>
+using Condition = boost::function<Queryable::IPredicate*(const Handler&)>;
+// Ordering over the same handler; null for the order SQLite returns.
+template <class Handler>
+using Order = boost::function<Queryable::IOrderByEntry*(const Handler&)>;
+
+// Reads the rows of Handler's table that meet the condition as new D objects, in the order SQLite
+// returns them. A row dropped for a NULL in a non-nullable column leaves no element behind.
+// False when the statement could not run to its end (rows read before stay in `rows`).
+template <class Handler, class D>
+bool ReadInto(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<D>>& rows,
+              const Condition<Handler>& condition = Condition<Handler>(),
+              const Order<Handler>& order = Order<Handler>()) {
+  typedef typename Handler::interface_type I;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<D>>, I> Iterator;
+  const std::size_t first = rows.size();
+  auto handler = boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<D>));
+  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler));
+  if (condition) query.Where(condition(*handler));
+  if (order) query.AddOrderBy(order(*handler));
+  const bool ok = query.Execute(db);
+  rows.erase(std::remove(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end(), boost::shared_ptr<D>()),
+             rows.end());
+  return ok;
+}
+
+// The one row that meets the condition (the last when several do), or an empty pointer.
+template <class Handler, class D>
+boost::shared_ptr<D> ReadOne(uorm::IDbWrapper& db, const Condition<Handler>& condition) {
+  std::vector<boost::shared_ptr<D>> rows;
+  ReadInto<Handler, D>(db, rows, condition);
+  return rows.empty() ? boost::shared_ptr<D>() : rows.back();
+}
+
+}  // namespace unit
+}  // namespace DbMap2
+
+// Row interface: pure accessors of each column; a nullable column adds its Reset.
+#define DBMAP2_DECLARE_COLUMN(T, Name, code, size)                          \
+  virtual ::DbMap2::unit::Pass<T>::type Get##Name() const = 0;              \
+  virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;
+#define DBMAP2_DECLARE_NULLABLE(T, Name, code, size)                        \
+  virtual boost::shared_ptr<T> Get##Name() const = 0;                       \
+  virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;          \
+  virtual void Reset##Name() = 0;
+
+// Row object: the accessors over one member per column (a nullable one behind a shared pointer,
+// replaced on every set so that a value handed out earlier keeps what it read).
+#define DBMAP2_DEFINE_COLUMN(T, Name, code, size)                                       \
+  ::DbMap2::unit::Pass<T>::type Get##Name() const override { return m##Name; }           \
+  void Set##Name(::DbMap2::unit::Pass<T>::type value) override { m##Name = value; }
+#define DBMAP2_DEFINE_NULLABLE(T, Name, code, size)                                     \
+  boost::shared_ptr<T> Get##Name() const override { return m##Name; }                    \
+  void Set##Name(::DbMap2::unit::Pass<T>::type value) override {                         \
+    m##Name = boost::make_shared<T>(value);                                              \
+  }                                                                                      \
+  void Reset##Name() override { m##Name.reset(); }
+#define DBMAP2_MEMBER_COLUMN(T, Name, code, size) T m##Name{};
+#define DBMAP2_MEMBER_NULLABLE(T, Name, code, size) boost::shared_ptr<T> m##Name;
+// Copy through the other row's getters (a nullable value gets its own copy).
+#define DBMAP2_COPY_COLUMN(T, Name, code, size) m##Name = other.Get##Name();
+#define DBMAP2_COPY_NULLABLE(T, Name, code, size)                                  \
+  {                                                                                \
+    boost::shared_ptr<T> value = other.Get##Name();                                \
+    m##Name = value ? boost::make_shared<T>(*value) : boost::shared_ptr<T>();      \
+  }
+// Column list of the table description.
+#define DBMAP2_ADD_COLUMN(T, Name, code, size) \
+  AddColumn(#Name, code, size, false, &interface_type::Get##Name, &interface_type::Set##Name);
+#define DBMAP2_ADD_NULLABLE(T, Name, code, size) \
+  AddColumn(#Name, code, size, true, &interface_type::Get##Name, &interface_type::Set##Name);
+#define DBMAP2_NO_COLUMN(T, Name, code, size)
+
+// The row interface of a column list and the table description over it.
+#define DBMAP2_ROW_INTERFACE(COLUMNS)                                  \
+  namespace detail {                                                   \
+  class interface_type {                                               \
+   public:                                                             \
+    virtual ~interface_type() = default;                               \
+    COLUMNS(DBMAP2_DECLARE_COLUMN, DBMAP2_DECLARE_NULLABLE)            \
+  };                                                                   \
+  struct table_info : uorm::interface_mapper::FieldSet<interface_type> { \
+    table_info();                                                      \
+  };                                                                   \
+  }
+
+// The row object of a column list: default values, a copy from any row of the interface, and
+// assignment from one.
+#define DBMAP2_ROW_OBJECT(COLUMNS)                                                          \
+ public:                                                                                    \
+  object_type() = default;                                                                  \
+  object_type(const detail::interface_type& other) { Assign(other); }                       \
+  object_type(const object_type& other) : detail::interface_type() { Assign(other); }       \
+  object_type& operator=(const object_type& other) {                                        \
+    Assign(other);                                                                          \
+    return *this;                                                                           \
+  }                                                                                         \
+  COLUMNS(DBMAP2_DEFINE_COLUMN, DBMAP2_DEFINE_NULLABLE)                                     \
+                                                                                            \
+ private:                                                                                   \
+  void Assign(const detail::interface_type& other) {                                        \
+    COLUMNS(DBMAP2_COPY_COLUMN, DBMAP2_COPY_NULLABLE)                                       \
+  }                                                                                         \
+  COLUMNS(DBMAP2_MEMBER_COLUMN, DBMAP2_MEMBER_NULLABLE)
+
+// Column reference by the column's own name, over any table object or handler of the unit.
+#define DBMAP2_COLUMN_REF(T, Name, code, size)          \
+  template <class Handler>                              \
+  Queryable::ColumnRef Name(const Handler& handler) {   \
+    return Queryable::Column(handler, #Name);           \
+  }
+
+// Key classes of a table whose key is one identifier column.
+#define DBMAP2_UUID_KEY_CLASSES(KeyColumn)                                                        \
+  namespace detail {                                                                              \
+  class iprimary_key : public Mapper::DB::IUniqueKey {                                            \
+   public:                                                                                        \
+    virtual const boost::uuids::uuid& Get##KeyColumn() const = 0;                                 \
+  };                                                                                              \
+  class interface_based_primary_key : public iprimary_key, private boost::noncopyable {           \
+   public:                                                                                        \
+    explicit interface_based_primary_key(const interface_type* row) : row(row) {}                 \
+    const boost::uuids::uuid& Get##KeyColumn() const override { return row->Get##KeyColumn(); }   \
+                                                                                                  \
+   private:                                                                                       \
+    const interface_type* row;                                                                    \
+  };                                                                                              \
+  struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {                      \
+    primary_key_info();                                                                           \
+  };                                                                                              \
+  }                                                                                               \
+  class ivalue_based_primary_key : public detail::iprimary_key {                                  \
+   public:                                                                                        \
+    virtual void Set##KeyColumn(const boost::uuids::uuid& value) = 0;                             \
+  };                                                                                              \
+  namespace detail {                                                                              \
+  class value_based_primary_key : public ivalue_based_primary_key {                               \
+   public:                                                                                        \
+    const boost::uuids::uuid& Get##KeyColumn() const override { return key; }                     \
+    void Set##KeyColumn(const boost::uuids::uuid& value) override { key = value; }                \
+                                                                                                  \
+   private:                                                                                       \
+    boost::uuids::uuid key{};                                                                     \
+  };                                                                                              \
+  }
+
+// The table object, the result handler, the column references and the entry operations of a unit
+// (after its interface, row object and key classes). WHERE is the update's " where" text.
+#define DBMAP2_TABLE_OBJECTS(COLUMNS, WHERE, ...)                                                     \
+  struct table : uorm::interface_mapper::BasicTable<detail::table_info, detail::primary_key_info,     \
+                                                    detail::iprimary_key,                             \
+                                                    detail::interface_based_primary_key> {            \
+    static constexpr const char* update_where = WHERE;                                                \
+    __VA_ARGS__                                                                                       \
+  };                                                                                                  \
+  struct TableResultHandler : uorm::interface_mapper::BasicTableResultHandler<table> {                \
+    using BasicTableResultHandler::BasicTableResultHandler;                                           \
+    TableResultHandler() : BasicTableResultHandler(boost::shared_ptr<output_iterator>()) {}           \
+  };                                                                                                  \
+  COLUMNS(DBMAP2_COLUMN_REF, DBMAP2_COLUMN_REF)                                                       \
+  /* The key columns equal the key's values, joined with AND in key order; the caller owns it. */    \
+  Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key);     \
+  boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row);        \
+  boost::shared_ptr<ivalue_based_primary_key> MakeValueKey();                                         \
+  bool Insert(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
+  bool Update(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
+  bool UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                           \
+                   const detail::iprimary_key& key);                                                  \
+  bool Delete(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
+  bool DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key);
+
+// Definitions for the unit's .cpp file.
+#define DBMAP2_TABLE_INFO(Table, COLUMNS)                                     \
+  detail::table_info::table_info() : FieldSet(#Table) { COLUMNS(DBMAP2_ADD_COLUMN, DBMAP2_ADD_NULLABLE) }
+#define DBMAP2_UUID_KEY_INFO(Table, KeyColumn)                                                \
+  detail::primary_key_info::primary_key_info() : FieldSet(#Table "::primary_key") {           \
+    AddKeyColumn(#KeyColumn, uorm::FieldType::Uuid, 0, &iprimary_key::Get##KeyColumn);        \
+  }
+#define DBMAP2_KEY_CONDITION()                                                                          \
+  Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key) {      \
+    return Mapper::DB::MakeKeyPredicate(handler, key);                                                  \
+  }
+#define DBMAP2_TABLE_OPERATIONS()                                                                       \
+  boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row) {         \
+    return boost::make_shared<detail::interface_based_primary_key>(&row);                               \
+  }                                                                                                     \
+  boost::shared_ptr<ivalue_based_primary_key> MakeValueKey() {                                          \
+    return boost::make_shared<detail::value_based_primary_key>();                                       \
+  }                                                                                                     \
+  bool Insert(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
+    return ::DbMap2::unit::Insert<table>(db, row);                                                      \
+  }                                                                                                     \
+  bool Update(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
+    return ::DbMap2::unit::Update<table>(db, row);                                                      \
+  }                                                                                                     \
+  bool UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                             \
+                   const detail::iprimary_key& key) {                                                   \
+    return ::DbMap2::unit::UpdateByKey<table>(db, row, key);                                            \
+  }                                                                                                     \
+  bool Delete(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
+    return ::DbMap2::unit::Delete<table>(db, row);                                                      \
+  }                                                                                                     \
+  bool DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key) {                             \
+    return ::DbMap2::unit::DeleteByKey<table>(db, key);                                                 \
+  }

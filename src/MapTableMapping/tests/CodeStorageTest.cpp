@@ -1,0 +1,153 @@
+// "Code.db3": its creation script, the shared connection, the storage's reads and writes, and
+// files that are missing, lack the table or are not databases.
+
+#include "MapTableMapping/Code/CodeStorage.h"
+#include "MapDatabase/tests/TestSupport.h"
+#include "Orm/tests/TestSupport.h"
+#include "Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/uuid/random_generator.hpp>
+
+#include <fstream>
+#include <thread>
+
+namespace MapTableMappingTest {
+namespace {
+
+boost::shared_ptr<_CodeNS_::Code> NewCode(const std::string& name, std::int64_t number = 1) {
+  auto code = boost::make_shared<_CodeNS_::Code>();
+  code->SetUUID(boost::uuids::random_generator()());
+  code->SetName(name);
+  code->SetNumber(number);
+  return code;
+}
+
+class CodeFile : public ::testing::Test {
+ protected:
+  void SetUp() override { CodeDB::SetDataDirectory(temp.Wide()); }
+  void TearDown() override { CodeDB::SetDataDirectory(L""); }
+  std::filesystem::path File() const { return temp.Path() / "Code.db3"; }
+  std::string Sqlite(const std::string& arguments) { return Shell("sqlite3 '" + File().string() + "' " + arguments); }
+
+  MapsDbTest::TempFolder temp;
+  _CodeNS_::CodeStorage storage;
+};
+
+TEST_F(CodeFile, FirstUseMakesTheFileWithItsExactScriptAndASecondOpenRunsNone) {
+  EXPECT_TRUE(storage.SelectAll().empty());
+  ASSERT_TRUE(std::filesystem::exists(File()));
+  std::string script;
+  for (const std::wstring& statement : CodeDB::CodeDatabaseScript()) {
+    script += std::string(statement.begin(), statement.end()) + "\n";
+  }
+  EXPECT_EQ(script, Sqlite(".schema"));
+  EXPECT_EQ("ok\n", Sqlite("'PRAGMA integrity_check'"));
+
+  ASSERT_TRUE(storage.Insert(NewCode("TREE")));
+  CodeDB::CloseCodeDatabase();
+  const auto before = std::filesystem::last_write_time(File());
+  ASSERT_EQ(1u, storage.SelectAll().size());
+  EXPECT_EQ(before, std::filesystem::last_write_time(File()));
+  EXPECT_EQ(1, storage.Count());
+  for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+    EXPECT_EQ("Code.db3", entry.path().filename().string()) << "no staging file stays behind";
+  }
+}
+
+TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
+  ASSERT_TRUE(storage.Insert(NewCode("FENCE", 4)));
+  EXPECT_FALSE(storage.Insert(NewCode("FENCE", 5)));
+  const auto codes = storage.SelectAll();
+  ASSERT_EQ(1u, codes.size());
+  EXPECT_EQ(4, codes[0]->GetNumber());
+
+  codes[0]->SetNumber(-(std::int64_t(1) << 40));
+  codes[0]->SetAttribute_Value_5("v5");
+  ASSERT_TRUE(storage.Update(codes[0]));
+  EXPECT_EQ(-(std::int64_t(1) << 40), storage.SelectAll()[0]->GetNumber());
+  EXPECT_EQ("v5", storage.SelectAll()[0]->GetAttribute_Value_5());
+  ASSERT_TRUE(storage.Delete(codes[0]));
+  EXPECT_EQ(0, storage.Count());
+  // A code nobody stored: the statements run and change nothing.
+  EXPECT_TRUE(storage.Delete(NewCode("NONE")));
+}
+
+TEST_F(CodeFile, StatementTextsAreThoseOfTheCodeTable) {
+  auto db = OrmTest::OpenDb(File().string());
+  storage.SelectAll();  // makes the file
+  db = OrmTest::OpenDb(File().string());
+  OrmTest::RecordingConnection recorder(db);
+  _CodeNS_::Code code;
+  CodeDB::Code::Insert(recorder, code);
+  CodeDB::Code::Update(recorder, code);
+  CodeDB::Code::Delete(recorder, code);
+  const std::string columns =
+      "[Attribute_Name_1], [Attribute_Name_2], [Attribute_Name_3], [Attribute_Name_4], [Attribute_Name_5], "
+      "[Attribute_Value_1], [Attribute_Value_2], [Attribute_Value_3], [Attribute_Value_4], [Attribute_Value_5], "
+      "[Category], [Description], [Name], [Number], [Symbol], [UUID]";
+  ASSERT_EQ(3u, recorder.texts.size());
+  EXPECT_EQ("insert into [Code](" + columns + ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            recorder.texts[0]);
+  EXPECT_EQ("update [Code] set [Attribute_Name_1]=?, [Attribute_Name_2]=?, [Attribute_Name_3]=?, "
+            "[Attribute_Name_4]=?, [Attribute_Name_5]=?, [Attribute_Value_1]=?, [Attribute_Value_2]=?, "
+            "[Attribute_Value_3]=?, [Attribute_Value_4]=?, [Attribute_Value_5]=?, [Category]=?, [Description]=?, "
+            "[Name]=?, [Number]=?, [Symbol]=?, [UUID]=? where[Code].[UUID]=?",
+            recorder.texts[1]);
+  EXPECT_EQ("delete from [Code] where [Code].[UUID]=?", recorder.texts[2]);
+  EXPECT_EQ("blob\n", Sqlite("'SELECT typeof(UUID) FROM Code'"));
+  EXPECT_EQ("text|0\n", Sqlite("'SELECT typeof(Symbol), length(Symbol) FROM Code'"));
+}
+
+TEST_F(CodeFile, SearchMatchesTheTextLiterallyInTheOrderSqliteGives) {
+  for (const char* name : {"abc", "ABd", "xab", "a_c", "a%c", "zz%", "b%", "aXc"}) ASSERT_TRUE(storage.Insert(NewCode(name)));
+  auto names = [](const _CodeNS_::Codes& codes) {
+    std::string joined;
+    for (const auto& code : codes) joined += code->GetName() + "\n";
+    return joined;
+  };
+  // Python's sqlite3 as an independent reading of LIKE with an escape and of ORDER BY.
+  auto oracle = [&](const std::string& text) {
+    return Shell("python3 -c \"import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); t=sys.argv[2]; "
+               "e=t.replace(chr(92),chr(92)*2).replace('%',chr(92)+'%').replace('_',chr(92)+'_'); "
+               "q='SELECT Name FROM Code WHERE Name LIKE ? ESCAPE ? '; "
+               "r=[n for (n,) in c.execute(q+'ORDER BY Name',(e+'%',chr(92)))]; "
+               "r+=[n for (n,) in c.execute(q+'AND Name NOT LIKE ? ESCAPE ? ORDER BY Name',('%'+e+'%',chr(92),e+'%',chr(92)))]; "
+               "print(''.join(n+chr(10) for n in r),end='')\" '" +
+               File().string() + "' '" + text + "'");
+  };
+  for (const std::string text : {"ab", "%", "_", "a_c", "b", ""}) {
+    EXPECT_EQ(oracle(text), names(storage.SelectByName(text))) << text;
+  }
+  EXPECT_EQ("a%c\nb%\nzz%\n", names(storage.SelectByName("%")));
+}
+
+TEST_F(CodeFile, AFileWithoutTheTableGetsItAndAFileThatIsNoDatabaseIsLeftAlone) {
+  Shell("sqlite3 '" + File().string() + "' 'CREATE TABLE Other(x)'");
+  ASSERT_TRUE(storage.Insert(NewCode("A")));
+  EXPECT_EQ("0\n", Sqlite("'SELECT count(*) FROM Other'"));
+  EXPECT_EQ(1, storage.Count());
+
+  CodeDB::CloseCodeDatabase();
+  std::filesystem::remove(File());
+  { std::ofstream(File().string(), std::ios::binary) << std::string(4096, 'x'); }
+  EXPECT_FALSE(storage.GetDb());
+  EXPECT_TRUE(storage.SelectAll().empty());
+  EXPECT_FALSE(storage.Insert(NewCode("B")));
+  EXPECT_EQ(4096u, std::filesystem::file_size(File()));
+}
+
+TEST_F(CodeFile, StatementsFromTwoThreadsAreSerialised) {
+  auto writer = [this](int base) {
+    for (int i = 0; i < 25; ++i) storage.Insert(NewCode("T" + std::to_string(base + i)));
+  };
+  std::thread first(writer, 0), second(writer, 100);
+  first.join();
+  second.join();
+  EXPECT_EQ(50, storage.Count());
+  EXPECT_EQ("ok\n", Sqlite("'PRAGMA integrity_check'"));
+}
+
+}  // namespace
+}  // namespace MapTableMappingTest

@@ -1,0 +1,47 @@
+#include "Survey/SurveyDelay.h"
+
+#include <chrono>
+
+namespace SURVEY {
+
+SurveyDelay::SurveyDelay(std::function<double()> seconds) : clock_(std::move(seconds)) {
+  if (!clock_)
+    clock_ = [] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+}
+
+void SurveyDelay::Arm(Mode mode, float seconds) {
+  std::lock_guard<std::mutex> hold(lock_);
+  expired_ = false;
+  mode_ = mode;
+  limit_ = seconds;
+  startedAt_ = clock_();
+  running_ = true;
+}
+
+void SurveyDelay::Cancel() {
+  std::lock_guard<std::mutex> hold(lock_);
+  mode_ = kIdle;
+  expired_ = true;
+  limit_ = 0;
+  running_ = false;
+}
+
+bool SurveyDelay::IsArmed() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return mode_ != kIdle;
+}
+
+int SurveyDelay::GetMode() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return mode_;
+}
+
+bool SurveyDelay::IsExpired() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (mode_ != kIdle && running_ && static_cast<float>(clock_() - startedAt_) > limit_) expired_ = true;
+  return expired_;
+}
+
+}  // namespace SURVEY

@@ -1,0 +1,36 @@
+#pragma once
+// The countdown of a delayed survey start or stop. The clock is injectable so that tests decide
+// how much time passed.
+
+#include <functional>
+#include <mutex>
+
+namespace SURVEY {
+
+class SurveyDelay {
+ public:
+  enum Mode { kIdle = 0, kStartPending = 1, kStopPending = 2 };
+  // seconds: a monotonic clock in seconds; the default is the steady clock.
+  explicit SurveyDelay(std::function<double()> seconds = {});
+
+  void ArmStart(float seconds) { Arm(kStartPending, seconds); }
+  void ArmStop(float seconds) { Arm(kStopPending, seconds); }
+  void Cancel();
+  bool IsArmed() const;
+  int GetMode() const;
+  // Armed: expired once strictly more than the limit has passed. True after Cancel.
+  bool IsExpired();
+
+ private:
+  void Arm(Mode mode, float seconds);
+
+  mutable std::mutex lock_;
+  std::function<double()> clock_;
+  double startedAt_ = 0;
+  bool running_ = false;
+  int mode_ = kIdle;
+  float limit_ = 0;
+  bool expired_ = true;
+};
+
+}  // namespace SURVEY

@@ -1,0 +1,228 @@
+#include "Survey/SurveyManager.h"
+
+#include <atomic>
+
+#include "Coordinates/SystemKeys.h"
+#include "Survey/PointNames.h"
+#include "Survey/PolyShapeMeasure.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyStorage.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/GuidConversion.h"
+
+namespace SURVEY {
+namespace {
+
+std::atomic<SurveyManager*> instance{nullptr};
+
+bool IsStakeOutType(int type) { return type >= 7 && type <= 9; }
+
+}  // namespace
+
+SurveyManager::SurveyManager() : SurveyManager(Parts{}) {}
+
+SurveyManager::SurveyManager(Parts parts)
+    : recorder_(parts.recorder ? std::move(parts.recorder) : std::make_unique<DoNothingRecorder>()),
+      autoStarter_(parts.autoStarter ? std::move(parts.autoStarter) : std::make_unique<DoNothingAutoStarter>()),
+      registry_(std::move(parts.factory)),
+      delay_(std::move(parts.delayClock)) {
+  delay_.Cancel();
+  instance.store(this);
+  listenedMap_ = GetSurveyEnvironment().map;
+  if (listenedMap_ != nullptr)
+    listenedMap_->SetEventHandler([this](const MapDatabaseEvent& event) { OnDatabaseEvent(event); });
+}
+
+SurveyManager::~SurveyManager() {
+  if (listenedMap_ != nullptr) listenedMap_->SetEventHandler({});
+  events_.clear();
+  mediator_.Stop();
+  SurveyManager* self = this;
+  instance.compare_exchange_strong(self, nullptr);
+}
+
+SurveyManager* SurveyManager::GetInstance() { return instance.load(); }
+
+int SurveyManager::GetCurrentLayerIndex() {
+  SurveyManager* manager = GetInstance();
+  return manager != nullptr ? manager->currentLayerIndex_.load() : 0;
+}
+
+bool SurveyManager::AdvancePointName() { return SURVEY::AdvancePointName(); }
+
+void SurveyManager::CreateSurveyAction(int type) {
+  Util::Log("SurveyManager::CreateSurveyAction()", true, Util::LogSurveyManager);
+  if (registry_.HasCurrentAction()) {
+    if (registry_.GetCurrentAction()->GetType() == type) return;
+    EndSurvey();
+  }
+  registry_.CreateCurrentAction(type);
+  if (IsStakeOutType(type))
+    mediator_.Start();
+  else
+    mediator_.Stop();
+  Raise(kActionMadeEvent);
+}
+
+void SurveyManager::StartSurvey() {
+  if (IsSurveyStarted()) return;
+  const GUID id = NewObjectId();
+  registry_.GetCurrentAction()->Start(id);
+  recorder_->StartRecording();
+  RequestVoiceStart(true);
+  mediator_.Start();
+  Raise(kStartedEvent);
+  RequestPhotos(0, 1);
+}
+
+bool SurveyManager::StopSurvey() {
+  if (delay_.IsArmed()) delay_.Cancel();
+  if (!IsSurveyStarted()) return false;
+  const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
+  const int type = action->GetType();
+  action->SetBasePosition(CaptureBasePosition());
+  RequestPhotos(1, 0);
+  if (!IsStakeOutType(type)) mediator_.Stop();
+  action->Stop();
+  recorder_->StopRecording();
+  RequestVoiceStop();
+  if (type == 4 || type == 11)
+    IncrementPointName();
+  else if (!IsStakeOutType(type))
+    SURVEY::AdvancePointName();
+  Raise(kStoppedEvent);
+  if (!keepLastSurveyInformation_) ClearSurvey();
+  return true;
+}
+
+void SurveyManager::ClearSurvey() {
+  if (IsSurveyStarted()) return;
+  registry_.GetCurrentAction()->ClearMeasurement();
+  Raise(kClearedEvent);
+}
+
+void SurveyManager::EndSurvey() {
+  if (IsSurveyStarted()) return;
+  const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
+  action->Finish();
+  if (action->GetType() == 2 || action->GetType() == 3) AdvanceParcelName();
+  Raise(kEndedEvent);
+}
+
+void SurveyManager::ChangeStopAndGoMode(int mode) {
+  if (!IsSurveyStarted()) return;
+  const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
+  RequestVoiceStop();
+  action->SetObjectId(NewObjectId());
+  action->SetMode(mode);
+  SURVEY::AdvancePointName();
+  RequestVoiceStart(false);
+  recorder_->WriteEventMarks(mode);
+  recorder_->QueueRecordedFiles();
+  RequestPhotos(0, 1);
+  Raise(kStopAndGoEvent);
+}
+
+void SurveyManager::UnsubscribeAll(EventHandling::EventKey key) {
+  for (auto& [number, event] : events_) event.Unsubscribe(key);
+}
+
+bool SurveyManager::SuppressesMedia() const {
+  const int type = GetCurrentSurveyActionType();
+  return type >= 6 && type <= 9;
+}
+
+void SurveyManager::RequestPhotos(int moment, int delivery) {
+  if (!SuppressesMedia()) Events().NeedRecordPhoto({moment, delivery});
+}
+
+void SurveyManager::RequestVoiceStart(bool start) {
+  if (!SuppressesMedia()) Events().NeedStartVoiceRecording(start);
+}
+
+void SurveyManager::RequestVoiceStop() {
+  if (!SuppressesMedia()) Events().NeedStopVoiceRecording();
+}
+
+Util::GeodeticPosition SurveyManager::CaptureBasePosition() {
+  Util::GeodeticPosition base;
+  IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
+  if (receiver == nullptr) return base;
+  std::string text;
+  if (GetCurrentSurveyActionType() == 10) {
+    if (receiver->ReadParameter("/par/pos/pd/ref/pos/geo", text, 3000) && !base.Parse(text, true))
+      base.SetUndefined();
+  } else if (receiver->ReadParameter("/par/rover/base/pos/got/gps/valid", text, 3000) && text == "on") {
+    if (receiver->ReadParameter("/par/rover/base/pos/got/gps/geo", text, 3000) && !base.Parse(text, true))
+      base.SetUndefined();
+  }
+  return base;
+}
+
+void SurveyManager::OnDatabaseEvent(const MapDatabaseEvent& event) {
+  if (event.firstObject.IsNil() || event.relatedObject.IsNil()) return;
+  if (event.relatedType != kPolylineObject && event.relatedType != kPolygonObject) return;
+  ISurveyMapStore* map = GetSurveyEnvironment().map;
+  MapsDb::MapsDbShapeRecord shape;
+  if (map == nullptr || !map->ReadShape(shape, event.relatedObject, false)) return;
+  RefreshShapeMeasures(shape);
+}
+
+void SurveyManager::RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape) {
+  ISurveyMapStore* map = GetSurveyEnvironment().map;
+  CS::ICoordSysDescriptionReader* systems = GetSurveyEnvironment().coordSystems;
+  if (map == nullptr || systems == nullptr) return;
+  std::vector<CoordPoint> points;
+  for (const MapsDb::ObjectSetLink& member : shape.setLinks) {
+    MapsDb::MapsDbShapeRecord vertex;
+    if (!map->ReadShape(vertex, member.objId, true) || vertex.coordinates.empty()) continue;
+    const MapsDb::MapsDbCoordRecord& row = vertex.coordinates.front();
+    CoordPoint point;
+    point.Keys = CS::SplitCompoundKey(Util::GuidToBracedWString(row.coordSysId.ToGUID()));
+    point.SetX(row.r[0]).SetY(row.r[1]).SetZ(row.r[2]);
+    points.push_back(point);
+  }
+  double length = 0, area = 0;
+  // Nothing measured (unknown system, fewer than two readable vertices): the stored values stay.
+  if (!MeasurePolyShape(*systems, points, shape.Type(), length, area)) return;
+  shape.length = length;
+  shape.area = area;
+  map->UpdateShape(shape, false);
+}
+
+std::shared_ptr<ISurveyAction> GetSurveyActionShared() {
+  SurveyManager* manager = SurveyManager::GetInstance();
+  return manager != nullptr ? manager->GetCurrentAction() : MakeDummySurveyAction();
+}
+
+ISurveyAction* GetSurveyAction() {
+  SurveyManager* manager = SurveyManager::GetInstance();
+  return manager != nullptr ? manager->GetCurrentAction().get() : nullptr;
+}
+
+bool IsSurveyStarted() {
+  SurveyManager* manager = SurveyManager::GetInstance();
+  if (manager == nullptr || !manager->GetRegistry().HasCurrentAction()) return false;
+  return manager->GetCurrentAction()->IsRunning();
+}
+
+int GetCurrentSurveyActionType() {
+  SurveyManager* manager = SurveyManager::GetInstance();
+  if (manager == nullptr || !manager->GetRegistry().HasCurrentAction()) return 0;
+  return manager->GetCurrentAction()->GetType();
+}
+
+bool IsStakeOutSurvey() { return IsStakeOutType(GetCurrentSurveyActionType()); }
+
+void CreateSurveyAction(int type) {
+  if (SurveyManager* manager = SurveyManager::GetInstance()) manager->CreateSurveyAction(type);
+}
+
+void StopAndEndSurvey() {
+  if (SurveyManager* manager = SurveyManager::GetInstance()) {
+    manager->StopSurvey();
+    manager->EndSurvey();
+  }
+}
+
+}  // namespace SURVEY

@@ -1,0 +1,109 @@
+#pragma once
+// The survey engine's single instance and the only way the program creates, starts, stops,
+// clears, ends and switches the current survey action. It owns the mediator, the raw-data
+// recorder, the tilt auto-starter, the registry and the survey delay; screens follow the survey
+// through its numbered events (0 made, 1 started, 2 stopped, 3 cleared, 4 ended, 5 stop-and-go
+// switch), the media side through the typed events of the environment's sink.
+//
+// The lifecycle operations and the events belong to the GUI thread; the queries may be called
+// from any thread (each takes the registry's lock only while it fetches the action).
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "Survey/ISurveyAction.h"
+#include "Survey/SurveyDelay.h"
+#include "Survey/SurveyMapStore.h"
+#include "Survey/SurveyMediator.h"
+#include "Survey/SurveyPorts.h"
+#include "Survey/SurveyRegistry.h"
+#include "Utils/Events/TEvent.h"
+
+namespace SURVEY {
+
+enum SurveyEventNumber : int {
+  kActionMadeEvent = 0,
+  kStartedEvent = 1,
+  kStoppedEvent = 2,
+  kClearedEvent = 3,
+  kEndedEvent = 4,
+  kStopAndGoEvent = 5,
+};
+
+class SurveyManager {
+ public:
+  struct Parts {
+    std::unique_ptr<IRawDataRecorder> recorder;
+    std::unique_ptr<IAutoStarter> autoStarter;
+    SurveyRegistry::Factory factory;
+    std::function<double()> delayClock;
+  };
+
+  // Publishes the instance and listens to the environment map's database events.
+  SurveyManager();
+  explicit SurveyManager(Parts parts);
+  ~SurveyManager();
+  SurveyManager(const SurveyManager&) = delete;
+  SurveyManager& operator=(const SurveyManager&) = delete;
+
+  static SurveyManager* GetInstance();
+  // The layer index property the screens and the survey utility functions share.
+  static int GetCurrentLayerIndex();
+  // The Name setting advanced past the names the current map already has (PointNames.h).
+  static bool AdvancePointName();
+  void SetCurrentLayerIndex(int index) { currentLayerIndex_ = index; }
+
+  std::shared_ptr<ISurveyAction> GetCurrentAction() { return registry_.GetCurrentAction(); }
+  SurveySettingKeys& GetLastSurveyInfo() { return registry_.GetLastSurveyInfo(); }
+  SurveyRegistry& GetRegistry() { return registry_; }
+  SurveyMediator& GetMediator() { return mediator_; }
+  SurveyDelay& GetSurveyDelay() { return delay_; }
+  IAutoStarter& GetAutoStarter() { return *autoStarter_; }
+
+  // Not the two-argument factory of the actions (MakeSurveyAction).
+  void CreateSurveyAction(int type);
+  void StartSurvey();
+  bool StopSurvey();
+  void ClearSurvey();
+  void EndSurvey();
+  void ChangeStopAndGoMode(int mode);
+
+  EventHandling::TEvent<>& GetEvent(int number) { return events_[number]; }
+  void UnsubscribeAll(EventHandling::EventKey key);
+  void SetKeepLastSurveyInformation(bool keep) { keepLastSurveyInformation_ = keep; }
+
+  // The map-database listener: keeps the length and area of polylines and parcels current.
+  void OnDatabaseEvent(const MapDatabaseEvent& event);
+  void RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape);
+
+ private:
+  bool SuppressesMedia() const;
+  void RequestPhotos(int moment, int delivery);
+  void RequestVoiceStart(bool start);
+  void RequestVoiceStop();
+  Util::GeodeticPosition CaptureBasePosition();
+  void Raise(int number) { events_[number].Raise(0); }
+
+  SurveyMediator mediator_;
+  std::unique_ptr<IRawDataRecorder> recorder_;
+  std::unique_ptr<IAutoStarter> autoStarter_;
+  SurveyRegistry registry_;
+  SurveyDelay delay_;
+  std::map<int, EventHandling::TEvent<>> events_;
+  std::atomic<int> currentLayerIndex_{0};
+  bool keepLastSurveyInformation_ = true;
+  ISurveyMapStore* listenedMap_ = nullptr;
+};
+
+// Free queries over the instance.
+std::shared_ptr<ISurveyAction> GetSurveyActionShared();
+// Borrowed: the registry keeps it alive until another action becomes current.
+ISurveyAction* GetSurveyAction();
+bool IsSurveyStarted();
+int GetCurrentSurveyActionType();
+bool IsStakeOutSurvey();
+void CreateSurveyAction(int type);
+void StopAndEndSurvey();
+
+}  // namespace SURVEY

@@ -1,0 +1,93 @@
+#include "Survey/SurveyMapStore.h"
+
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace SURVEY {
+
+bool MapDbSurveyStore::AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) {
+  MapDatabaseEvent event;
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    MapsDb::MapDb& map = maps_.CurrentMap();
+    int parentType = 0;
+    if (!parent.IsNil()) {
+      MapsDb::MapsDbShapeRecord parentShape;
+      if (map.GetShape(parentShape, parent, false, false, false, false) != MapsDb::Result::Ok) return false;
+      parentType = parentShape.Type();
+    }
+    if (map.AddShape(shape, parent, parentType, -1, true) != MapsDb::Result::Ok) return false;
+    event.firstObject = shape.ID();
+    event.relatedType = parent.IsNil() ? shape.Type() : parentType;
+    event.relatedObject = parent.IsNil() ? shape.ID() : parent;
+  }
+  Publish(event);
+  return true;
+}
+
+bool MapDbSurveyStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  return maps_.CurrentMap().GetShape(shape, id, withCoordinates, true, false, true) == MapsDb::Result::Ok;
+}
+
+bool MapDbSurveyStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) {
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    if (maps_.CurrentMap().UpdateShape(shape, withCoordinates, false, false, false, true) != MapsDb::Result::Ok)
+      return false;
+  }
+  // The update of a shape itself relates to no polyline or polygon.
+  Publish({shape.ID(), 0, MapsDb::Guid{}});
+  return true;
+}
+
+bool MapDbSurveyStore::ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  return maps_.CurrentMap().GetLayers(layers, false) == MapsDb::Result::Ok;
+}
+
+bool MapDbSurveyStore::PointNameExists(const std::wstring& name) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  int count = 0;
+  return maps_.CurrentMap().CountObjectsNamed(name, kPointObject, count) == MapsDb::Result::Ok && count > 0;
+}
+
+void MapDbSurveyStore::AttachPendingResources(const MapsDb::Guid& objectId) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  maps_.AttachPendingFiles(objectId, false);
+}
+
+void MapDbSurveyStore::ClearPendingResources() {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  maps_.ClearPendingFiles();
+}
+
+void MapDbSurveyStore::SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  handler_ = std::move(handler);
+}
+
+bool MapDbSurveyStore::ReadCoordSysDescription(const GUID& id, CoordinateSystem& system) {
+  MapsDb::MapsDbCoordSysRecord record;
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    if (maps_.CurrentMap().GetCoordSys(record, MapsDb::Guid::FromGUID(id)) != MapsDb::Result::Ok) return false;
+  }
+  // The map's kind (1 geodetic, 2 earth-centred, 3 grid, 4 local) by its type text.
+  const char* typeText = MapsDb::CoordSysTypeName(record.CoordSysType());
+  const int type = ParseCoordinateSystemType(typeText != nullptr ? Util::Utf8ToWide(typeText) : L"UNKNOWN");
+  return CoordinateSystemsManager::CreateTransformation(record.Transform(), type, record.Name(), id, system);
+}
+
+void MapDbSurveyStore::Publish(const MapDatabaseEvent& event) {
+  std::function<void(const MapDatabaseEvent&)> handler;
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    handler = handler_;
+  }
+  if (handler) handler(event);
+}
+
+}  // namespace SURVEY

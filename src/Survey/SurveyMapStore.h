@@ -1,0 +1,78 @@
+#pragma once
+// The current map as the survey writes it. Every call is one all-or-nothing unit of the map
+// store (its savepoints): a point with its coordinates and its link to a polyline, or a shape
+// rewritten with its coordinates, is stored whole or not at all.
+//
+// Threads: the GUI thread stores points and vertices when a survey stops, and later survey types
+// store vertices per epoch on the receiver data thread. MapDbSurveyStore serialises every call
+// with its own lock, so the two never use the map connection at once.
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "MapDatabase/Stores/Guid.h"
+#include "MapDatabase/Stores/MapsDbLayerRecord.h"
+#include "MapDatabase/Stores/MapsDbShapeRecord.h"
+
+namespace MapsDb {
+class MapsStore;
+}
+
+namespace SURVEY {
+
+// Map object types the survey writes.
+enum MapObjectType : int { kPointObject = 1, kPolylineObject = 5, kPolygonObject = 6, kTrajectoryObject = 15 };
+
+// What a map command changed: the first object it lists and the object it relates to (for a
+// vertex of a polyline or polygon, that shape).
+struct MapDatabaseEvent {
+  MapsDb::Guid firstObject;
+  int relatedType = 0;
+  MapsDb::Guid relatedObject;
+};
+
+class ISurveyMapStore {
+ public:
+  virtual ~ISurveyMapStore() = default;
+  // Adds the shape with its coordinates (a nil id gets a new one, written back into shape) and,
+  // when parent is not nil, appends it as the last member of that polyline or polygon.
+  virtual bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) = 0;
+  virtual bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) = 0;
+  // Writes the shape's fields back, with its coordinate list replaced when withCoordinates.
+  virtual bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) = 0;
+  virtual bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) = 0;
+  virtual bool PointNameExists(const std::wstring& name) = 0;
+  virtual void AttachPendingResources(const MapsDb::Guid& objectId) = 0;
+  virtual void ClearPendingResources() = 0;
+  // The handler hears of every successful write, on the thread that wrote.
+  virtual void SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) = 0;
+};
+
+// Over the maps store's current map ("data.db3" of the current map folder). It also reads the
+// map's coordinate systems for the conversions and measurements.
+class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescriptionReader {
+ public:
+  explicit MapDbSurveyStore(MapsDb::MapsStore& maps) : maps_(maps) {}
+
+  bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) override;
+  bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
+  bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
+  bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
+  bool PointNameExists(const std::wstring& name) override;
+  void AttachPendingResources(const MapsDb::Guid& objectId) override;
+  void ClearPendingResources() override;
+  void SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) override;
+  bool ReadCoordSysDescription(const GUID& id, CoordinateSystem& system) override;
+
+ private:
+  void Publish(const MapDatabaseEvent& event);
+
+  MapsDb::MapsStore& maps_;
+  std::recursive_mutex lock_;
+  std::function<void(const MapDatabaseEvent&)> handler_;
+};
+
+}  // namespace SURVEY

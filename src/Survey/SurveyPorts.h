@@ -1,0 +1,100 @@
+#pragma once
+// What the survey engine needs of the rest of the program, each as the narrowest interface that
+// serves it. The application wires the real parts (settings model, receiver model, typed event
+// hub, tilt auto-starter, raw-data recorder, device manager) behind them; the tests put doubles.
+
+#include <string>
+
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverData/Epochs/IEpochSolution.h"
+
+namespace SURVEY {
+
+// Settings by key path. Texts are the settings' current values; an enum item path
+// ("Stng/Gnss/Duration/Duration_Type/Timed") is on when its enum holds that item, a bool setting
+// when its text is "on".
+class ISettingsAccess {
+ public:
+  virtual ~ISettingsAccess() = default;
+  virtual std::wstring GetText(const std::string& path) = 0;
+  virtual void SetText(const std::string& path, const std::wstring& text) = 0;
+  virtual bool IsOn(const std::string& path) = 0;
+};
+
+// The GNSS receiver as the survey uses it.
+class IReceiverAccess {
+ public:
+  virtual ~IReceiverAccess() = default;
+  virtual void RegisterEpochListener(WQRM::IEpochListener* listener) = 0;
+  virtual void UnregisterEpochListener(WQRM::IEpochListener* listener) = 0;
+  // 1 internal antenna, 2 external.
+  virtual int GetAntennaInput() = 0;
+  virtual double GetEpochIntervalSeconds() = 0;
+  virtual std::string GetInternalAntennaName() = 0;
+  // A receiver parameter read with a time limit; false when it failed or was refused.
+  virtual bool ReadParameter(const std::string& path, std::string& value, int timeoutMs) = 0;
+};
+
+// The typed survey events of the program's event hub; handlers run on the emitting thread.
+struct PhotoRecordingInfo {
+  int moment;    // 0 survey start, 1 survey stop
+  int delivery;  // 0 at once on the emitting thread, 1 later on the GUI thread
+};
+
+class ISurveyEventSink {
+ public:
+  virtual ~ISurveyEventSink() = default;
+  virtual void NeedRecordPhoto(const PhotoRecordingInfo&) {}
+  virtual void NeedStartVoiceRecording(bool) {}
+  virtual void NeedStopVoiceRecording() {}
+  virtual void EpochAccepted(const WQRM::SOLUTION_TYPE&) {}
+  virtual void EpochRejected() {}
+  virtual void DurationTimerExpiration(int /*elapsedSeconds*/) {}
+  virtual void NeedToBeStopped() {}
+  virtual void StopSurveyDriver() {}
+};
+
+// The tilt auto-starter and the raw-data recorder the manager owns. Until they come these are
+// do-nothing parts (DoNothingAutoStarter, DoNothingRecorder).
+class IAutoStarter {
+ public:
+  virtual ~IAutoStarter() = default;
+  virtual bool IsArmed() const = 0;
+  virtual void Hold() = 0;
+};
+
+class IRawDataRecorder {
+ public:
+  virtual ~IRawDataRecorder() = default;
+  virtual void StartRecording() = 0;
+  virtual void StopRecording() = 0;
+  virtual void WriteEventMarks(int mode) = 0;
+  virtual void QueueRecordedFiles() = 0;
+};
+
+class DoNothingAutoStarter : public IAutoStarter {
+ public:
+  bool IsArmed() const override { return false; }
+  void Hold() override {}
+};
+
+class DoNothingRecorder : public IRawDataRecorder {
+ public:
+  void StartRecording() override {}
+  void StopRecording() override {}
+  void WriteEventMarks(int) override {}
+  void QueueRecordedFiles() override {}
+};
+
+// The device manager as far as the survey needs it: the receiver link, whether storage is
+// available, and a sink for survey sounds that never blocks the caller.
+class IDeviceFacade {
+ public:
+  virtual ~IDeviceFacade() = default;
+  // 2 when the receiver is connected.
+  virtual int GetConnectionState() = 0;
+  virtual bool IsStorageAvailable() = 0;
+  virtual void PlaySound(int soundId) = 0;
+};
+
+}  // namespace SURVEY

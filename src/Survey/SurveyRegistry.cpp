@@ -1,0 +1,29 @@
+#include "Survey/SurveyRegistry.h"
+
+namespace SURVEY {
+
+SurveyRegistry::SurveyRegistry(Factory factory) : factory_(std::move(factory)) {
+  if (!factory_) factory_ = &MakeSurveyAction;
+}
+
+bool SurveyRegistry::HasCurrentAction() const {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  return static_cast<bool>(current_);
+}
+
+std::shared_ptr<ISurveyAction> SurveyRegistry::GetCurrentAction() {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  if (!current_) current_ = MakeDummySurveyAction();
+  return current_;
+}
+
+void SurveyRegistry::CreateCurrentAction(int type) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  SelectSettingKeys(keys_);
+  auto found = actions_.find(type);
+  if (found == actions_.end())
+    found = actions_.emplace(type, factory_(type, std::make_shared<SurveySetting>(&keys_))).first;
+  current_ = found->second;
+}
+
+}  // namespace SURVEY

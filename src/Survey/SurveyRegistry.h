@@ -1,0 +1,38 @@
+#pragma once
+// The current survey action and the one action made for each survey type, so that an action
+// keeps its state (open object, stored points, mode) while the user switches types, and the
+// keys record all their settings read.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "Survey/ISurveyAction.h"
+#include "Survey/SurveySetting.h"
+
+namespace SURVEY {
+
+class SurveyRegistry {
+ public:
+  // The factory the registry makes actions with (the survey table by default).
+  using Factory = std::function<std::shared_ptr<ISurveyAction>(int, std::shared_ptr<ISurveySetting>)>;
+  explicit SurveyRegistry(Factory factory = {});
+  SurveyRegistry(const SurveyRegistry&) = delete;
+  SurveyRegistry& operator=(const SurveyRegistry&) = delete;
+
+  bool HasCurrentAction() const;
+  // Never empty: without an action the do-nothing action becomes current.
+  std::shared_ptr<ISurveyAction> GetCurrentAction();
+  void CreateCurrentAction(int type);
+  SurveySettingKeys& GetLastSurveyInfo() { return keys_; }
+
+ private:
+  mutable std::recursive_mutex lock_;
+  Factory factory_;
+  SurveySettingKeys keys_;
+  std::shared_ptr<ISurveyAction> current_;
+  std::map<int, std::shared_ptr<ISurveyAction>> actions_;
+};
+
+}  // namespace SURVEY

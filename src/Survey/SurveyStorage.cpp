@@ -1,0 +1,250 @@
+#include "Survey/SurveyStorage.h"
+
+#include <cmath>
+
+#include "Survey/ISurveyAction.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Utils/Time/Mjd.h"
+
+namespace SURVEY {
+namespace {
+
+using MapsDb::Guid;
+
+ISurveyMapStore* Map() { return GetSurveyEnvironment().map; }
+
+// The map's columns hold numbers only: a quality figure the receiver did not give (NaN) is
+// written as 0, the "not known" of those columns.
+double Known(double value) { return std::isnan(value) ? 0.0 : value; }
+
+Guid ToRecordId(const GUID& id) { return Guid::FromGUID(id); }
+GUID FromRecordId(const Guid& id) { return id.ToGUID(); }
+bool IsNil(const GUID& id) { return id == GUID{}; }
+
+void FillShapeHeader(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) {
+  if (setting == nullptr) return;
+  shape.SetName(setting->GetPointName());
+  shape.layer = ToRecordId(setting->GetLayerId());
+  shape.codeComment = setting->GetComment();
+  FillShapeCode(setting, shape);
+}
+
+void FillBaseRow(MapsDb::MapsDbCoordRecord& row, const Util::GeodeticPosition& base, const SYSTEMTIME& time) {
+  row.r = {base.GetLatitude(), base.GetLongitude(), base.GetHeight()};
+  row.SetCoordsType(kBaseCoordinate);
+  row.SetCTime(Util::SystemTimeToMjd(time));
+}
+
+}  // namespace
+
+void FillCoordObject(ISurveySetting* setting, const CoordPoint& point, MapsDb::MapsDbCoordRecord& record) {
+  record.SetDataType(point.SolutionType);
+  record.r = {point.GetLatitude(), point.GetLongitude(), point.GetHeight()};
+  record.coordSysId = ToRecordId(setting != nullptr ? setting->GetCoordinateSystemId() : GUID{});
+  record.hrms = Known(point.HRms);
+  record.vrms = Known(point.VRms);
+  static const int order[10] = {0, 4, 5, 1, 7, 2, 6, 8, 9, 3};
+  for (int i = 0; i < 10; ++i) record.c[i] = Known(point.Accuracy[order[i]]);
+  record.SetErrorType(1);
+  record.SetCTime(Util::SystemTimeToMjd(point.Time));
+  record.dop = {static_cast<float>(Known(point.Hdop)), static_cast<float>(Known(point.Vdop)),
+                static_cast<float>(Known(point.Tdop))};
+  record.gpsSats = point.GpsSats;
+  record.gloSats = point.GloSats;
+  std::wstring antenna;
+  double height = 0.0;
+  int mode = 0;
+  if (setting != nullptr) setting->GetAntennaInfo(antenna, height, mode);
+  record.antId = antenna;
+  record.antHeight = Known(height);
+  record.SetAntHeightMode(mode);
+  record.epochs = point.GetStoredEpochs();
+}
+
+void FillShapeCode(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) {
+  shape.codeName = setting->GetCodeName();
+  shape.codeId = setting->GetCodeNumber();
+  shape.codeCategory = setting->GetCodeCategory();
+  shape.codeDescription = setting->GetCodeDescription();
+  shape.sign = static_cast<std::uint16_t>(setting->GetSymbol());
+  const std::vector<std::wstring> names = setting->GetAttributeNames();
+  const std::vector<std::wstring> values = setting->GetAttributeValues();
+  shape.info.clear();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty()) shape.AddInfo(names[i], i < values.size() ? values[i] : std::wstring());
+}
+
+void AppendBaseCoordinate(MapsDb::MapsDbShapeRecord& shape, const Util::GeodeticPosition& base,
+                          const SYSTEMTIME& pointTime) {
+  if (!base.IsValid()) return;
+  MapsDb::MapsDbCoordRecord row;
+  FillBaseRow(row, base, pointTime);
+  shape.AddCoordinate(row);
+}
+
+bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoint& point, int kind,
+                   const Util::GeodeticPosition& base, const GUID& parentId) {
+  ISurveyMapStore* map = Map();
+  if (kind == 0 || map == nullptr) return false;
+  MapsDb::MapsDbShapeRecord shape;
+  shape.SetType(kPointObject);
+  shape.SetID(IsNil(objectId) ? Guid::New() : ToRecordId(objectId));
+  FillShapeHeader(setting, shape);
+  MapsDb::MapsDbCoordRecord row;
+  FillCoordObject(setting, point, row);
+  row.SetCoordsType(kind);
+  shape.AddCoordinate(row);
+  AppendBaseCoordinate(shape, base, point.Time);
+  // Shape, rows and link in one unit: a failed link leaves no lone point behind.
+  if (!map->AddShape(shape, ToRecordId(parentId))) return false;
+  map->AttachPendingResources(shape.ID());
+  return true;
+}
+
+bool UpdateRemeasuredPoint(ISurveySetting* setting, const CoordPoint& point, const GUID& objectId,
+                           const Util::GeodeticPosition& base) {
+  ISurveyMapStore* map = Map();
+  if (IsNil(objectId) || map == nullptr) return false;
+  MapsDb::MapsDbShapeRecord shape;
+  if (!map->ReadShape(shape, ToRecordId(objectId), true)) return false;
+  FillShapeHeader(setting, shape);
+  bool measuredWritten = false;
+  bool baseWritten = false;
+  for (MapsDb::MapsDbCoordRecord& row : shape.coordinates) {
+    if (row.CoordsType() == kMeasuredCoordinate) {
+      FillCoordObject(setting, point, row);
+      measuredWritten = true;
+    } else if (row.CoordsType() == kBaseCoordinate && base.IsValid()) {
+      FillBaseRow(row, base, point.Time);
+      baseWritten = true;
+    }
+  }
+  if (!measuredWritten) {
+    MapsDb::MapsDbCoordRecord row;
+    FillCoordObject(setting, point, row);
+    row.SetCoordsType(kMeasuredCoordinate);
+    shape.AddCoordinate(row);
+  }
+  if (!baseWritten) AppendBaseCoordinate(shape, base, point.Time);
+  // The rows and the shape go back in one unit: a failure half way leaves the point as it was.
+  const bool ok = map->UpdateShape(shape, true);
+  map->AttachPendingResources(shape.ID());
+  return ok;
+}
+
+namespace {
+GUID CreateEmptyShape(ISurveySetting* setting, int type, bool withCode) {
+  ISurveyMapStore* map = Map();
+  if (map == nullptr) return GUID{};
+  MapsDb::MapsDbShapeRecord shape;
+  shape.SetType(type);
+  shape.SetID(Guid::New());
+  if (setting != nullptr) {
+    shape.SetName(setting->GetPointName());
+    shape.layer = ToRecordId(setting->GetLayerId());
+    if (withCode) {
+      shape.codeComment = setting->GetComment();
+      FillShapeCode(setting, shape);
+    }
+  }
+  return map->AddShape(shape, Guid{}) ? FromRecordId(shape.ID()) : GUID{};
+}
+}  // namespace
+
+GUID CreatePolyShape(ISurveySetting* setting) { return CreateEmptyShape(setting, kPolylineObject, false); }
+
+GUID CreateTrajectoryShape(ISurveySetting* setting) { return CreateEmptyShape(setting, kTrajectoryObject, true); }
+
+bool AddShapeVertex(ISurveySetting* setting, const GUID& shapeId, const CoordPoint& point, int kind) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), true)) return false;
+  MapsDb::MapsDbCoordRecord row;
+  FillCoordObject(setting, point, row);
+  row.SetCoordsType(kind);
+  shape.AddCoordinate(row);
+  return map->UpdateShape(shape, true);
+}
+
+void UpdatePolyShapeHeader(ISurveySetting* setting, const GUID& shapeId, int surveyType) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), true)) return;
+  if (setting != nullptr) {
+    shape.SetName(setting->GetParcelName());
+    shape.layer = ToRecordId(setting->GetShapeLayerId());
+  }
+  if (surveyType == 2) shape.SetType(kPolygonObject);
+  if (surveyType == 3) shape.SetType(kPolylineObject);
+  if (surveyType == 4) shape.SetType(kTrajectoryObject);
+  map->UpdateShape(shape, true);
+}
+
+namespace {
+void SetMeasure(const GUID& shapeId, double value, bool area) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (std::isnan(value) || map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), false))
+    return;
+  (area ? shape.area : shape.length) = value;
+  map->UpdateShape(shape, false);
+}
+}  // namespace
+
+void SetShapeLength(const GUID& shapeId, double length) { SetMeasure(shapeId, length, false); }
+void SetShapeArea(const GUID& shapeId, double area) { SetMeasure(shapeId, area, true); }
+
+void AttachPendingResources(const GUID& objectId) {
+  if (ISurveyMapStore* map = Map()) map->AttachPendingResources(ToRecordId(objectId));
+}
+
+void ClearPendingResources() {
+  if (ISurveyMapStore* map = Map()) map->ClearPendingResources();
+}
+
+bool ReadShapeName(const GUID& shapeId, std::wstring& name) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (map == nullptr || !map->ReadShape(shape, ToRecordId(shapeId), false)) return false;
+  name = shape.Name();
+  return true;
+}
+
+int CountShapeCoordinates(const GUID& shapeId) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), true)) return 0;
+  return static_cast<int>(shape.coordinates.size());
+}
+
+bool ReadCurrentLayerSet(std::vector<MapsDb::MapsDbLayerRecord>& layers) {
+  ISurveyMapStore* map = Map();
+  return map != nullptr && map->ReadLayers(layers);
+}
+
+GUID GetLayerIDByIndex(int index) {
+  std::vector<MapsDb::MapsDbLayerRecord> layers;
+  if (!ReadCurrentLayerSet(layers) || index < 0 || index >= static_cast<int>(layers.size())) return GUID{};
+  return FromRecordId(layers[static_cast<std::size_t>(index)].ID());
+}
+
+int FindLayerIndexByID(const GUID& id) {
+  std::vector<MapsDb::MapsDbLayerRecord> layers;
+  if (!ReadCurrentLayerSet(layers)) return -1;
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    if (FromRecordId(layers[i].ID()) == id) return static_cast<int>(i);
+  return -1;
+}
+
+std::bitset<10> GetLayerStateBits() {
+  std::bitset<10> bits;
+  bits.set();
+  std::vector<MapsDb::MapsDbLayerRecord> layers;
+  if (!ReadCurrentLayerSet(layers)) return bits;
+  for (std::size_t i = 0; i < layers.size() && i < bits.size(); ++i) bits[i] = (layers[i].state & 1) != 0;
+  return bits;
+}
+
+GUID NewObjectGuid() { return FromRecordId(Guid::New()); }
+
+}  // namespace SURVEY

@@ -1,0 +1,186 @@
+// Surveys through the manager into a real "data.db3": points, re-measures, parcels and the
+// refresh of stored measures when vertices change.
+#include "Survey/AveragingActions.h"
+#include "Survey/PointNames.h"
+#include "Survey/PolyShapeMeasure.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveyStorage.h"
+
+#include "MapFixture.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/PolygonArea.hpp>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using SurveyTest::ScriptedEpoch;
+
+class SurveyLifecycle : public SurveyTest::MapFixture {
+ protected:
+  void SetUp() override {
+    MapFixture::SetUp();
+    settings.Set("Stng/Gnss/ReceiveData/AcceptPosition", L"AcceptAll");
+    settings.Set("Stng/Gnss/Duration/Duration_Type", L"Manual");
+    manager_ = std::make_unique<SURVEY::SurveyManager>();
+  }
+  void TearDown() override {
+    manager_.reset();
+    MapFixture::TearDown();
+  }
+  // One start-stop with n epochs scattered around (lat, lon).
+  void Measure(double lat, double lon, int n = 3) {
+    manager_->StartSurvey();
+    for (int i = 0; i < n; ++i) {
+      ScriptedEpoch epoch(4, lat + (i - 1) * 1e-8, lon, 100.0 + i);
+      manager_->GetMediator().OnSolution(&epoch);
+    }
+    manager_->StopSurvey();
+  }
+  std::unique_ptr<SURVEY::SurveyManager> manager_;
+};
+
+TEST_F(SurveyLifecycle, APointSurveyStoresOnePointAndAdvancesTheName) {
+  manager_->CreateSurveyAction(1);
+  Measure(47.5, 19.0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 1);
+  EXPECT_EQ(Text("SELECT Epochs || ',' || CoordsType || ',' || DataType FROM Coords"), "3,2,4");
+  EXPECT_NEAR(std::atof(Text("SELECT R1 FROM Coords").c_str()), 47.5, 1e-12);
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"P2");
+  // A stop without an epoch stores nothing and the name stays.
+  manager_->StartSurvey();
+  manager_->StopSurvey();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 1);
+  // Taken names are skipped: P2 exists now, so the next proposal after storing P2 is P3.
+  Measure(47.6, 19.1);
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"P3");
+  settings.Set("Stng/Common/Survey/PointSurvey/Name", L"P1");
+  std::wstring name = L"P1";
+  EXPECT_TRUE(SURVEY::MakeUniquePointName(name, nullptr));
+  EXPECT_EQ(name, L"P3");
+}
+
+TEST_F(SurveyLifecycle, ARemeasureReplacesThePointOnceThenNewPointsFollow) {
+  manager_->CreateSurveyAction(1);
+  Measure(47.5, 19.0);
+  const std::string id = Text("SELECT hex(ID) FROM GeometryObjects WHERE OType=1");
+  auto* point = dynamic_cast<SURVEY::CSurveyPoint*>(SURVEY::GetSurveyAction());
+  ASSERT_NE(point, nullptr);
+  // The stored point carries the object id of its start.
+  point->SetRemeasureId(point->GetObjectId());
+  Measure(47.7, 19.2);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 1);
+  EXPECT_NEAR(std::atof(Text("SELECT R1 FROM Coords WHERE CoordsType=2").c_str()), 47.7, 1e-9);
+  EXPECT_EQ(point->GetRemeasureId(), GUID{});
+  Measure(47.8, 19.3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 2);
+  EXPECT_EQ(Text("SELECT hex(ID) FROM GeometryObjects WHERE OType=1 ORDER BY CTime LIMIT 1"), id);
+}
+
+TEST_F(SurveyLifecycle, AParcelOfFourVerticesEndsAsOneParcelWithGeodesicLengthAndArea) {
+  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+  manager_->CreateSurveyAction(2);
+  const double corners[4][2] = {{47.0, 19.0}, {47.0, 19.01}, {47.007, 19.01}, {47.007, 19.0}};
+  for (const auto& c : corners) Measure(c[0], c[1], 1);
+  EXPECT_EQ(Count("SELECT OType FROM GeometryObjects WHERE OType IN (5, 6)"), 5);  // open until finished
+  manager_->EndSurvey();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=6"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 4);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ObjectSets"), 4);
+  EXPECT_EQ(Text("SELECT Name FROM GeometryObjects WHERE OType=6"), "Parcel1");
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/ParcelSurvey/ParcelName"), L"Parcel2");
+
+  GeographicLib::PolygonArea polygon(GeographicLib::Geodesic::WGS84());
+  for (const auto& c : corners) polygon.AddPoint(c[0], c[1]);
+  double perimeter = 0, area = 0;
+  polygon.Compute(false, true, perimeter, area);
+  const double length = std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=6").c_str());
+  const double stored = std::atof(Text("SELECT Area FROM GeometryObjects WHERE OType=6").c_str());
+  // The bounds of the coordinate library for figures of a few kilometres.
+  EXPECT_NEAR(length, perimeter, perimeter * 2e-8);
+  EXPECT_NEAR(stored, std::fabs(area), std::fabs(area) * 1e-6);
+}
+
+TEST_F(SurveyLifecycle, AVertexChangeRefreshesTheStoredMeasuresAndNothingMeasuredWritesNothing) {
+  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+  manager_->CreateSurveyAction(3);
+  Measure(47.0, 19.0, 1);
+  // One vertex: nothing measured, so the stored length stays as the action wrote it.
+  SURVEY::SetShapeLength(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId(), 99.0);
+  Measure(47.0, 19.0, 1);  // second vertex: the link refreshes the length
+  const double length = std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str());
+  EXPECT_NEAR(length, 0.0, 1e-6);
+  Measure(47.001, 19.0, 1);
+  EXPECT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
+  // Events that do not concern a polyline or polygon do nothing.
+  manager_->OnDatabaseEvent({MapsDb::Guid{}, 5, MapsDb::Guid::New()});
+  manager_->OnDatabaseEvent({MapsDb::Guid::New(), 1, MapsDb::Guid::New()});
+}
+
+TEST(PolyShapeMeasure, PlaneShapes) {
+  auto point = [](double n, double e) {
+    CoordPoint p;
+    p.SetNorth(n).SetEast(e);
+    return p;
+  };
+  const std::vector<CoordPoint> three = {point(0, 0), point(0, 3), point(4, 3)};
+  double length = 0, area = 0;
+  SURVEY::PlaneLengthAndArea(three, 5, length, area);
+  EXPECT_DOUBLE_EQ(length, 7);
+  EXPECT_DOUBLE_EQ(area, 0);
+  SURVEY::PlaneLengthAndArea(three, 6, length, area);
+  EXPECT_DOUBLE_EQ(length, 12);
+  EXPECT_DOUBLE_EQ(area, 6);
+  SURVEY::PlaneLengthAndArea({three[2], three[1], three[0]}, 6, length, area);
+  EXPECT_DOUBLE_EQ(area, 6);
+  SURVEY::PlaneLengthAndArea({point(0, 0), point(0, 3)}, 6, length, area);
+  EXPECT_DOUBLE_EQ(length, 6);
+  EXPECT_DOUBLE_EQ(area, 0);
+  SURVEY::PlaneLengthAndArea({point(1, 1)}, 6, length, area);
+  EXPECT_DOUBLE_EQ(length + area, 0);
+}
+
+TEST_F(SurveyLifecycle, AnUnknownSystemMeasuresNothing) {
+  CoordPoint a, b;
+  a.Keys = {L"{11111111-2222-3333-4444-555555555555}", L"$"};
+  b = a;
+  b.SetX(10);
+  double length = 5, area = 5;
+  EXPECT_FALSE(SURVEY::MeasurePolyShape(*store_, {a, b}, 5, length, area));
+  EXPECT_EQ(length + area, 0);
+}
+
+TEST_F(SurveyLifecycle, AKilledStoreLeavesTheFileConsistent) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+    manager_->CreateSurveyAction(3);
+    for (int i = 0;; ++i) {
+      Measure(47.0 + i * 1e-5, 19.0, 1);
+      if (i == 3) (void)!::write(ready[1], "x", 1);
+    }
+  }
+  char byte;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(Text("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(Text("PRAGMA foreign_key_check"), "");
+  // Every stored vertex is linked: no lone points.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), Count("SELECT COUNT(*) FROM ObjectSets"));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects g WHERE OType=1 AND NOT EXISTS "
+                  "(SELECT 1 FROM Coords c WHERE c.GeomObjID=g.ID)"),
+            0);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "Survey/SurveyMediator.h"
+
+#include "Survey/AveragingActions.h"
+#include "Survey/SurveyManager.h"
+#include "SurveyTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using SurveyTest::ScriptedEpoch;
+
+// A point action that can be told to report a fixed RMS or to throw.
+class ProbeAction : public SURVEY::CSurveyPoint {
+ public:
+  ProbeAction() : CSurveyPoint(1) {}
+  void GetAverageRms(double& h, double& v) override {
+    if (std::isnan(fixedRms)) return CSurveyPoint::GetAverageRms(h, v);
+    h = v = fixedRms;
+  }
+  bool AddCoordinate(const CoordPoint& point, int kind) override {
+    if (throwOnAdd) throw std::runtime_error("access violation");
+    return CSurveyPoint::AddCoordinate(point, kind);
+  }
+  double fixedRms = std::numeric_limits<double>::quiet_NaN();
+  bool throwOnAdd = false;
+};
+
+class Mediator : public SurveyTest::SurveyEnvironmentTest {
+ protected:
+  void SetUp() override {
+    SurveyEnvironmentTest::SetUp();
+    settings.Set("Stng/Gnss/ReceiveData/AcceptPosition", L"AcceptAll");
+    settings.Set("Stng/Gnss/Duration/Duration_Type", L"Manual");
+    SURVEY::SurveyManager::Parts parts;
+    parts.factory = [this](int, std::shared_ptr<SURVEY::ISurveySetting>) { return probe_; };
+    manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+    manager_->CreateSurveyAction(1);
+  }
+  void TearDown() override {
+    manager_.reset();
+    SurveyEnvironmentTest::TearDown();
+  }
+  void Start(const wchar_t* durationType) {
+    settings.Set("Stng/Gnss/Duration/Duration_Type", durationType);
+    manager_->StartSurvey();
+    events.Take();
+  }
+  void Feed(ScriptedEpoch epoch) { manager_->GetMediator().OnSolution(&epoch); }
+
+  std::shared_ptr<ProbeAction> probe_ = std::make_shared<ProbeAction>();
+  std::unique_ptr<SURVEY::SurveyManager> manager_;
+};
+
+TEST_F(Mediator, TheFilterTable) {
+  struct Case {
+    const wchar_t* accept;
+    int type;
+    double hrms, pdop, tiltValue;
+    bool levels;
+    int antenna;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {L"RTKFixedOnly", 3, 0.01, 1, NAN, false, 1, false},   {L"RTKFixedOnly", 4, 0.03, 9, NAN, false, 1, true},
+      {L"RTKFixedOnly", 4, 0.06, 1, NAN, false, 1, false},   {L"RTKFixedOnly", 2, 0.01, 1, NAN, false, 1, false},
+      {L"DGPS_Float_Fixed", 1, 0.01, 1, NAN, false, 1, false}, {L"DGPS_Float_Fixed", 2, 0.01, 1, NAN, false, 1, true},
+      {L"AcceptAll", 1, 0.01, 1, NAN, false, 1, true},        {L"AcceptAll", 0, 0.01, 1, NAN, false, 1, false},
+      {L"AcceptAll", 4, 0.01, 1, 4.9, true, 1, true},         {L"AcceptAll", 4, 0.01, 1, -4.9, true, 1, true},
+      {L"AcceptAll", 4, 0.01, 1, 5.1, true, 1, false},        {L"AcceptAll", 4, 0.01, 1, 30, true, 2, true},
+      {L"AcceptAll", 4, 0.01, 1, 30, false, 1, true},         {L"AcceptAll", 4, 0.01, 3.5, NAN, false, 1, false},
+      {L"AcceptAll", 4, 0.01, 3.0, NAN, false, 1, true},      {L"AcceptAll", 4, 0.01, NAN, NAN, false, 1, true},
+  };
+  for (const Case& c : cases) {
+    settings.Set("Stng/Gnss/ReceiveData/AcceptPosition", c.accept);
+    settings.Set("Stng/Gnss/ReceiveData/HRMS", L"0.05");
+    settings.Set("Stng/Gnss/ReceiveData/PDOP", c.pdop == 9 ? L"0" : L"3");
+    settings.Set("Stng/Gnss/MountingMethod/CorrectByLevels", c.levels ? L"on" : L"off");
+    receiver.antennaInput = c.antenna;
+    ScriptedEpoch epoch(c.type, 47, 19, 100, c.hrms);
+    epoch.dop.pdop = c.pdop;
+    epoch.tilt[1] = c.tiltValue;
+    EXPECT_EQ(manager_->GetMediator().IsEpochAcceptable(epoch), c.accepted)
+        << Util::WideToUtf8(c.accept) << " type " << c.type << " hrms " << c.hrms << " pdop " << c.pdop << " tilt "
+        << c.tiltValue;
+  }
+  ScriptedEpoch noPosition(4, 47, 19, 100);
+  noPosition.hasPosition = false;
+  EXPECT_FALSE(manager_->GetMediator().IsEpochAcceptable(noPosition));
+}
+
+TEST_F(Mediator, ManualModeAccumulatesAndReportsEveryEpoch) {
+  Start(L"Manual");
+  for (int i = 0; i < 30; ++i) Feed(ScriptedEpoch(4, 47, 19, 100));
+  ScriptedEpoch noPosition(4, 47, 19, 100);
+  noPosition.hasPosition = false;
+  Feed(noPosition);
+  manager_->GetMediator().OnSolution(nullptr);
+  EXPECT_EQ(probe_->GetEpochCount(), 30);
+  EXPECT_EQ(events.Count("accepted4"), 30);
+  EXPECT_EQ(events.Count("rejected"), 1);
+  EXPECT_EQ(events.Count("needStop"), 0);
+}
+
+TEST_F(Mediator, AccuracyModeCompletesOnTheEleventhGoodEpoch) {
+  settings.Set("Stng/Gnss/Duration/Accuracy", L"2");  // centimetres
+  Start(L"Accuracy");
+  EXPECT_EQ(manager_->GetMediator().GetDurationMode(), SURVEY::SurveyMediator::kAccuracy);
+  for (int i = 0; i < 10; ++i) Feed(ScriptedEpoch(4, 47, 19, 100, 0.01));
+  EXPECT_EQ(events.Count("needStop"), 0);
+  Feed(ScriptedEpoch(4, 47, 19, 100, 0.01));
+  EXPECT_EQ(events.Count("needStop"), 1);
+  EXPECT_TRUE(manager_->GetMediator().IsCompleted());
+  Feed(ScriptedEpoch(4, 47, 19, 100, 0.01));  // ignored once complete
+  EXPECT_EQ(probe_->GetEpochCount(), 11);
+  manager_->StopSurvey();
+  probe_->fixedRms = 0.021;
+  Start(L"Accuracy");
+  for (int i = 0; i < 50; ++i) Feed(ScriptedEpoch(4, 47, 19, 100, 0.01));
+  EXPECT_EQ(events.Count("needStop"), 0);
+}
+
+TEST_F(Mediator, TimedModeCompletesOnTheSixthEpochEvenWhenItIsRejected) {
+  settings.Set("Stng/Gnss/Duration/Length", L"5");
+  Start(L"Timed");
+  for (int i = 0; i < 5; ++i) Feed(ScriptedEpoch(4, 47, 19, 100));
+  EXPECT_EQ(events.Count("needStop"), 0);
+  ScriptedEpoch rejected(4, 47, 19, 100);
+  rejected.hasPosition = false;
+  Feed(rejected);
+  EXPECT_EQ(events.Take(), (std::vector<std::string>{"accepted4", "accepted4", "accepted4", "accepted4", "accepted4",
+                                                     "expired5", "needStop", "rejected"}));
+}
+
+TEST_F(Mediator, AThrowingActionDropsTheEpochAndTheMediatorGoesOn) {
+  Start(L"Manual");
+  probe_->throwOnAdd = true;
+  Feed(ScriptedEpoch(4, 47, 19, 100));
+  Feed(ScriptedEpoch(4, 47, 19, 100));
+  probe_->throwOnAdd = false;
+  Feed(ScriptedEpoch(4, 47, 19, 100));
+  EXPECT_EQ(probe_->GetEpochCount(), 1);
+  EXPECT_EQ(events.Count("accepted4"), 3);
+}
+
+TEST_F(Mediator, TheDurationModeChangesOnlyWhileStopped) {
+  settings.Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
+  manager_->GetMediator().OnDurationTypeChanged("Stng/Gnss/Duration/Duration_Type");
+  EXPECT_EQ(manager_->GetMediator().GetDurationMode(), SURVEY::SurveyMediator::kTimed);
+  Start(L"Manual");
+  settings.Set("Stng/Gnss/Duration/Duration_Type", L"Accuracy");
+  manager_->GetMediator().OnDurationTypeChanged("Stng/Gnss/Duration/Duration_Type");
+  EXPECT_EQ(manager_->GetMediator().GetDurationMode(), SURVEY::SurveyMediator::kManual);
+  manager_->GetMediator().OnDurationTypeChanged("Stng/Gnss/Duration/Other");
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "Survey/SurveyStorage.h"
+
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "MapFixture.h"
+#include "Survey/ISurveyAction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SurveyTest::MapFixture;
+
+const char kWgs84Hex[] = "9C61CD097B400E4EB02E195FC33C803D";
+
+CoordPoint Measured(double lat, double lon, double h) {
+  CoordPoint p;
+  p.SetLatitude(lat).SetLongitude(lon).SetHeight(h);
+  p.SolutionType = 4;
+  p.HRms = 0.01;
+  p.VRms = 0.02;
+  p.Epochs = 12;
+  for (int i = 0; i < 10; ++i) p.Accuracy[i] = static_cast<float>(i);
+  p.Time.wYear = 2026;
+  p.Time.wMonth = 12;
+  p.Time.wDay = 19;
+  return p;
+}
+
+class SurveyStorage : public MapFixture {
+ protected:
+  std::unique_ptr<SURVEY::SurveySetting> Setting() {
+    SURVEY::FillSettingKeys(keys_, "Stng/Common/Survey/PointSurvey/");
+    return std::make_unique<SURVEY::SurveySetting>(&keys_);
+  }
+  SURVEY::SurveySettingKeys keys_;
+};
+
+TEST_F(SurveyStorage, APointIsOneShapeWithItsMeasuredAndBaseRows) {
+  auto setting = Setting();
+  const GUID id = SURVEY::NewObjectGuid();
+  const Util::GeodeticPosition base("BASE", 47.1, 19.1, 120.0);
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), id, Measured(47.5, 19.0, 130.0), 2, base, GUID{}));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 1);
+  EXPECT_EQ(Text("SELECT Name FROM GeometryObjects WHERE OType=1"), "P1");
+  EXPECT_EQ(Text("SELECT lower(hex(ID)) FROM GeometryObjects WHERE OType=1"),
+            MapsDb::Guid::FromGUID(id).ToString().erase(8, 1).erase(12, 1).erase(16, 1).erase(20, 1));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 2);
+  EXPECT_EQ(Text("SELECT hex(CoordSysID) FROM Coords WHERE CoordsType=2"), kWgs84Hex);
+  EXPECT_EQ(Text("SELECT DataType || ',' || Epochs || ',' || R1 || ',' || C2 FROM Coords WHERE CoordsType=2"),
+            "4,12,47.5,4.0");
+  EXPECT_EQ(Text("SELECT R1 || ',' || R3 FROM Coords WHERE CoordsType=3"), "47.1,120.0");
+  // Kind 0 stores nothing; an undefined base gives one row.
+  EXPECT_FALSE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 0, base, GUID{}));
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 1, Util::GeodeticPosition(), GUID{}));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 3);
+}
+
+TEST_F(SurveyStorage, AFailedLinkLeavesNoLonePoint) {
+  auto setting = Setting();
+  GUID missingParent = SURVEY::NewObjectGuid();
+  EXPECT_FALSE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 2, Util::GeodeticPosition(),
+                                     missingParent));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 0);
+}
+
+TEST_F(SurveyStorage, RemeasureReplacesTheMeasuredRowAndKeepsEnteredOnes) {
+  auto setting = Setting();
+  const GUID id = SURVEY::NewObjectGuid();
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), id, Measured(10, 20, 30), 1, Util::GeodeticPosition(), GUID{}));
+  EXPECT_FALSE(SURVEY::UpdateRemeasuredPoint(setting.get(), Measured(11, 21, 31), GUID{}, Util::GeodeticPosition()));
+  ASSERT_TRUE(SURVEY::UpdateRemeasuredPoint(setting.get(), Measured(11, 21, 31), id,
+                                            Util::GeodeticPosition("B", 1, 2, 3)));
+  EXPECT_EQ(Text("SELECT R1 FROM Coords WHERE CoordsType=1"), "10.0");
+  EXPECT_EQ(Text("SELECT R1 FROM Coords WHERE CoordsType=2"), "11.0");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords WHERE CoordsType=3"), 1);
+  ASSERT_TRUE(SURVEY::UpdateRemeasuredPoint(setting.get(), Measured(12, 22, 32), id, Util::GeodeticPosition()));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 3);
+  EXPECT_EQ(Text("SELECT R1 FROM Coords WHERE CoordsType=2"), "12.0");
+}
+
+TEST_F(SurveyStorage, PolyShapeHeaderLengthAreaAndLayers) {
+  auto setting = Setting();
+  const GUID shape = SURVEY::CreatePolyShape(setting.get());
+  ASSERT_NE(shape, GUID{});
+  EXPECT_EQ(Count("SELECT OType FROM GeometryObjects"), 5);
+  settings.Set("Stng/Common/Survey/PointSurvey/ParcelName", L"Field 7");
+  SURVEY::UpdatePolyShapeHeader(setting.get(), shape, 2);
+  EXPECT_EQ(Text("SELECT OType || ',' || Name FROM GeometryObjects"), "6,Field 7");
+  SURVEY::SetShapeLength(shape, 12.5);
+  SURVEY::SetShapeArea(shape, 6.25);
+  SURVEY::SetShapeLength(shape, std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(Text("SELECT Length || ',' || Area FROM GeometryObjects"), "12.5,6.25");
+
+  EXPECT_EQ(SURVEY::GetLayerIDByIndex(-1), GUID{});
+  EXPECT_EQ(SURVEY::GetLayerIDByIndex(10), GUID{});
+  const GUID third = SURVEY::GetLayerIDByIndex(2);
+  EXPECT_NE(third, GUID{});
+  EXPECT_EQ(SURVEY::FindLayerIndexByID(third), 2);
+  EXPECT_EQ(SURVEY::FindLayerIndexByID(SURVEY::NewObjectGuid()), -1);
+  EXPECT_EQ(SURVEY::GetLayerStateBits().size(), 10u);
+  std::wstring name;
+  ASSERT_TRUE(SURVEY::ReadShapeName(shape, name));
+  EXPECT_EQ(name, L"Field 7");
+}
+
+TEST_F(SurveyStorage, LayerQueriesWithoutAMapGiveTheirNoneValues) {
+  Install(nullptr);
+  EXPECT_EQ(SURVEY::GetLayerIDByIndex(0), GUID{});
+  EXPECT_EQ(SURVEY::FindLayerIndexByID(CS::Wgs84SystemId), -1);
+  EXPECT_TRUE(SURVEY::GetLayerStateBits().all());
+  EXPECT_EQ(SURVEY::CountShapeCoordinates(GUID{}), 0);
+}
+
+}  // namespace

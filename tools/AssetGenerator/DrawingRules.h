@@ -1,0 +1,54 @@
+#pragma once
+// The drawing table: rows of (pattern, kind, width, height, fg, bg, glyph). A picture takes each
+// field from the first row whose pattern matches its key and which gives that field ("=" leaves
+// it to a later row).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Palette.h"
+
+namespace AssetGen {
+
+enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner };
+
+struct PictureSpec {
+  PictureKind kind = PictureKind::Fill;
+  unsigned width = 0;
+  unsigned height = 0;
+  uint32_t foreground = 0;
+  uint32_t background = 0;
+  std::string glyph;  // icon name, or the text of a label or page ("{name}" replaced)
+  std::string glyphSource;  // "table:row" that gave the glyph, for faults found while drawing
+};
+
+// Columns after the pattern, in table order.
+constexpr std::size_t kSpecFields = 6;
+
+bool ParseKind(const std::string& text, PictureKind& kind);
+
+// Turns six field texts into a spec; `rows[i]` is the table row that gave field i (for faults).
+// `name` replaces "{name}" in the glyph field.
+PictureSpec MakeSpec(const std::vector<std::string>& fields, const std::vector<int>& rows, const Palette& palette,
+                     const std::string& name, const std::string& table);
+
+class DrawingRules {
+ public:
+  static DrawingRules Read(const std::string& path);
+
+  // The spec of a picture; throws TableError naming the table row at fault, or the key when no
+  // row gives some field.
+  PictureSpec Resolve(const std::string& key, const std::string& name, const Palette& palette) const;
+
+ private:
+  struct Rule {
+    int line;
+    std::string pattern;
+    std::vector<std::string> fields;
+  };
+  std::string path_;
+  std::vector<Rule> rules_;
+};
+
+}  // namespace AssetGen

@@ -1,0 +1,173 @@
+// Drawing rules and writing pictures: faults stop with the table row and leave nothing behind;
+// drawn pictures have the size and shape the table asks for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DrawingRules.h"
+#include "IconFontMap.h"
+#include "PictureRenderer.h"
+#include "PictureSet.h"
+#include "TsvTable.h"
+
+namespace AssetGen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = fs::temp_directory_path() /
+            ("yq-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& Path() const { return path_; }
+  std::string Write(const std::string& name, const std::string& text) const {
+    std::ofstream(path_ / name) << text;
+    return (path_ / name).string();
+  }
+  std::size_t FileCount() const {
+    std::size_t count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(path_)) count += e.is_regular_file() ? 1 : 0;
+    return count;
+  }
+
+ private:
+  fs::path path_;
+};
+
+Palette TestPalette() {
+  Palette palette;
+  palette.Set("colour.white", "ffffffff");
+  palette.Set("colour.none", "00000000");
+  palette.Set("metric.icon", "32");
+  return palette;
+}
+
+std::string ResolveError(const std::string& rules, const std::string& key) {
+  TempFolder folder;
+  const std::string path = folder.Write("drawing.tsv", rules);
+  try {
+    DrawingRules::Read(path).Resolve(key, "x", TestPalette());
+  } catch (const TableError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(DrawingRules, EachFieldComesFromTheFirstRowThatGivesIt) {
+  TempFolder folder;
+  const std::string path = folder.Write("drawing.tsv",
+                                        "*/Big*\t=\t64\t=\t=\t=\t=\n"
+                                        "*Bluetooth*\t=\t=\t=\t=\t=\tbluetooth\n"
+                                        "Status/*\ticon\ticon\ticon\twhite\tnone\t=\n");
+  const PictureSpec spec = DrawingRules::Read(path).Resolve("Status/BigBluetooth", "BigBluetooth", TestPalette());
+  EXPECT_EQ(spec.kind, PictureKind::Icon);
+  EXPECT_EQ(spec.width, 64u);
+  EXPECT_EQ(spec.height, 32u);
+  EXPECT_EQ(spec.foreground, 0xffffffffu);
+  EXPECT_EQ(spec.glyph, "bluetooth");
+  EXPECT_EQ(spec.glyphSource, path + ":2");
+}
+
+TEST(DrawingRules, FaultsNameTheirRow) {
+  EXPECT_NE(ResolveError("a\tsquiggle\t1\t1\twhite\tnone\t-\n", "a").find("drawing.tsv:1: unknown kind 'squiggle'"),
+            std::string::npos);
+  EXPECT_NE(ResolveError("# c\na\tfill\t0\ticon\twhite\tnone\t-\n", "a").find("drawing.tsv:2: width of zero"),
+            std::string::npos);
+  EXPECT_NE(ResolveError("a\tfill\ticon\tnope\twhite\tnone\t-\n", "a").find("drawing.tsv:1: unknown height 'nope'"),
+            std::string::npos);
+  EXPECT_NE(ResolveError("a\ticon\ticon\ticon\twhite\tnone\t-\n", "a").find("drawing.tsv:1: a icon needs a glyph"),
+            std::string::npos);
+  EXPECT_NE(ResolveError("a\tfill\ticon\ticon\twhite\tnone\t-\n", "b").find("no row gives every field of 'b'"),
+            std::string::npos);
+}
+
+TEST(PieceShape, NamesSayWhichCornersAreRound) {
+  EXPECT_EQ(PieceShapeOf("BlueLeft").corners, kTopLeft | kBottomLeft);
+  EXPECT_EQ(PieceShapeOf("Right").corners, kTopRight | kBottomRight);
+  EXPECT_EQ(PieceShapeOf("Round_Left_Top").corners, kTopLeft);
+  EXPECT_EQ(PieceShapeOf("RightBottom").corners, kBottomRight);
+  EXPECT_EQ(PieceShapeOf("LLcorner").corners, kBottomLeft);
+  EXPECT_EQ(PieceShapeOf("URcorner").corners, kTopRight);
+  EXPECT_EQ(PieceShapeOf("Corner_Left_Top").corners, 0u);
+  EXPECT_EQ(PieceShapeOf("LeftRectangle").corners, 0u);
+  EXPECT_EQ(PieceShapeOf("CentreHorizontal").corners, 0u);
+  EXPECT_EQ(PieceShapeOf("Background").corners, 0u);
+  EXPECT_EQ(PieceShapeOf("BlueRectangular").corners, unsigned{kAllCorners});
+}
+
+struct Fonts {
+  FontFace icons{ICON_FONT};
+  IconFontMap names = IconFontMap::Read(ICON_NAMES);
+  FontFace text{DEJAVU_FOLDER "/DejaVuSans.ttf"};
+  FontFace bold{DEJAVU_FOLDER "/DejaVuSans-Bold.ttf"};
+  PictureFonts Get() const { return {icons, names, text, bold}; }
+};
+
+TEST(DrawPicture, ShapesFollowTheirSpec) {
+  Fonts fonts;
+  PictureSpec cap{PictureKind::Piece, 24, 56, 0xff1f6fb5, 0, "", ""};
+  const Canvas left = DrawPicture(cap, "BlueLeft", fonts.Get());
+  EXPECT_EQ(left.PixelArgb(0, 0) >> 24, 0u);           // rounded away
+  EXPECT_EQ(left.PixelArgb(23, 0), 0xff1f6fb5u);       // the open side stays square
+  EXPECT_EQ(left.PixelArgb(12, 28), 0xff1f6fb5u);
+
+  PictureSpec icon{PictureKind::Icon, 32, 32, 0xffffffff, 0, "bluetooth", "t:1"};
+  const Canvas drawn = DrawPicture(icon, "Bluetooth", fonts.Get());
+  int ink = 0;
+  for (unsigned y = 0; y < 32; ++y)
+    for (unsigned x = 0; x < 32; ++x) ink += (drawn.PixelArgb(x, y) >> 24) > 128 ? 1 : 0;
+  EXPECT_GT(ink, 40);
+
+  PictureSpec frame0{PictureKind::Spinner, 50, 50, 0xffffffff, 0, "", ""};
+  const Canvas first = DrawPicture(frame0, "perform_01", fonts.Get());
+  const Canvas second = DrawPicture(frame0, "perform_02", fonts.Get());
+  EXPECT_NE(first.Rgba(), second.Rgba());  // the head moves from frame to frame
+}
+
+TEST(DrawPicture, AnIconTheFontLacksNamesItsRow) {
+  Fonts fonts;
+  PictureSpec icon{PictureKind::Icon, 32, 32, 0xffffffff, 0, "no_such_icon", "drawing.tsv:17"};
+  try {
+    DrawPicture(icon, "x", fonts.Get());
+    FAIL() << "no fault";
+  } catch (const TableError& error) {
+    EXPECT_STREQ(error.what(), "drawing.tsv:17: the icon font has no glyph 'no_such_icon'");
+  }
+}
+
+TEST(WritePictures, FaultsLeaveNothingHalfWritten) {
+  TempFolder folder;
+  const FontFiles files{ICON_FONT, DEJAVU_FOLDER "/DejaVuSans.ttf", DEJAVU_FOLDER "/DejaVuSans-Bold.ttf"};
+  const IconFontMap names = IconFontMap::Read(ICON_NAMES);
+  const PictureSpec fill{PictureKind::Fill, 4, 4, 0xff000000, 0, "", ""};
+  EXPECT_THROW(WritePictures({{"../outside.png", "outside", fill}}, folder.Path().string(), files, names, 1),
+               TableError);
+  EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "outside.png"));
+  const PictureSpec bad{PictureKind::Icon, 8, 8, 0xff000000, 0, "no_such_icon", "t:3"};
+  EXPECT_THROW(WritePictures({{"A/bad.png", "bad", bad}}, folder.Path().string(), files, names, 1), TableError);
+  EXPECT_EQ(folder.FileCount(), 0u);
+  WritePictures({{"A/good.png", "good", fill}}, folder.Path().string(), files, names, 2);
+  EXPECT_EQ(folder.FileCount(), 1u);  // the picture, and no temporary file beside it
+  EXPECT_TRUE(fs::exists(folder.Path() / "A/good.png"));
+}
+
+TEST(IconFontMap, ReadsTheStyleSheetRules) {
+  const IconFontMap map = IconFontMap::FromText(
+      ".material-icons.bluetooth:before {\n    content: \"\\e1a7\"; }\n.material-icons.wifi:before{content:\"\\e63e\";}");
+  char32_t code = 0;
+  ASSERT_TRUE(map.Find("bluetooth", code));
+  EXPECT_EQ(code, 0xe1a7u);
+  ASSERT_TRUE(map.Find("wifi", code));
+  EXPECT_EQ(code, 0xe63eu);
+  EXPECT_FALSE(map.Find("bluetoot", code));
+}
+
+}  // namespace
+}  // namespace AssetGen

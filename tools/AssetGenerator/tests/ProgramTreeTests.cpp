@@ -1,0 +1,152 @@
+// The program folder the build wrote: every picture of the tables decodes with the kit's codec
+// at the size the table asks for, every font of the program's font table opens at every size,
+// the map-symbol stand-in draws every symbol code, and every sound plays for some time.
+
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "GuiKit/Images/ImageCodec.h"
+#include "GuiKit/Resources/CGUIResourceFileHandler.h"
+#include "PictureSet.h"
+#include "TsvTable.h"
+
+namespace AssetGen {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kTree = PROGRAM_TREE;
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Output(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  if (!pipe) return out;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  return out;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+TEST(ProgramTree, EveryPlannedPictureDecodesAtItsSize) {
+  const auto jobs = PlanPictures(AssetTables::InFolder(ASSET_TABLES));
+  ASSERT_EQ(jobs.size(), 1193u + 35u + 14u + 66u);
+  for (const PictureJob& job : jobs) {
+    const auto bytes = ReadBytes(kTree + "/" + job.relative);
+    ImageCodec::RgbaPixels pixels;
+    ASSERT_TRUE(ImageCodec::DecodePng(bytes.data(), bytes.size(), pixels)) << job.relative;
+    EXPECT_EQ(pixels.width, job.spec.width) << job.relative;
+    EXPECT_EQ(pixels.height, job.spec.height) << job.relative;
+    EXPECT_TRUE(pixels.hasAlpha) << job.relative;
+  }
+  for (const char* path : {"KP4Resources/Images/Localization/ru-RU/Tutorial/Guidance/GuidanceTutorial 0.png",
+                           "KP4Resources/Images/Localization/Reference/Controls/Antenna/AntennaDefinitions.png",
+                           "KP4Resources/Images/SmallIcons/Comunication/Selected/WiFi.png",
+                           "KP4Resources/Images/SmallIcons/Settings/Photo&Voice.png",
+                           "GUILIANIResources/ButtonGrayedout.png", "GUILIANIResources/RBNotSelectedGrayedOut.png",
+                           "GUILIANIResources/grayedout_TopEdge.png", "GUILIANIResources/CheckBoxSelectedFocussed.png"}) {
+    EXPECT_TRUE(fs::is_regular_file(kTree + "/" + path)) << path;
+  }
+  EXPECT_FALSE(fs::exists(kTree + "/KP4Resources/Images/Localization/Reference/Tutorial/Tutorial 21.png"));
+}
+
+TEST(ProgramTree, ImageMagickReadsTheSamePictures) {
+  if (std::string(IDENTIFY).empty()) GTEST_SKIP() << "ImageMagick is not installed";
+  EXPECT_EQ(Output(std::string(IDENTIFY) + " -format '%w %h %[channels]\n' " +
+                Quoted(kTree + "/KP4Resources/Images/BottomLine/Background/BlueLeft.png") + " " +
+                Quoted(kTree + "/KP4Resources/Images/SystemState/perform_01.png")),
+            "24 56 srgba\n50 50 srgba\n");
+}
+
+// The program's font files and the sizes it registers them at.
+struct FontRow {
+  const char* file;
+  std::vector<unsigned> sizes;
+};
+
+const std::vector<FontRow> kFonts = {
+    {"arial.ttf", {14, 12, 15, 16, 17, 18, 19, 20, 22, 23, 30, 70}},
+    {"cour.ttf", {24}},
+    {"DejaVuSansMono.ttf", {16, 18, 36}},
+    {"DejaVuSansCondensed.ttf", {16, 18, 20, 36}},
+    {"CONSOLA.TTF", {28, 32}},
+    {"CONSOLAB.TTF", {28, 32, 40}},
+    {"arialbd.ttf", {15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 28, 30, 34, 35, 36, 48, 56, 64, 72, 92, 120, 130}},
+    {"webdings.ttf", {28, 32, 36}},
+    {"ARIALUNI.TTF", {14, 16, 23, 130}},
+};
+
+class FreeType {
+ public:
+  FreeType() { FT_Init_FreeType(&library_); }
+  ~FreeType() { FT_Done_FreeType(library_); }
+  FT_Library Get() const { return library_; }
+
+ private:
+  FT_Library library_ = nullptr;
+};
+
+TEST(ProgramTree, EveryFontOpensAtEveryRegisteredSize) {
+  FreeType freetype;
+  CGUIResourceFileHandler::SetResourcePathPrefix(kTree);
+  for (const FontRow& row : kFonts) {
+    const auto face = CGUIResourceFileHandler::ResolveFont(std::string("KP4Resources/Fonts/") + row.file);
+    FT_Face ft = nullptr;
+    ASSERT_EQ(FT_New_Face(freetype.Get(), face.file.c_str(), face.index, &ft), 0) << row.file << " " << face.file;
+    for (unsigned size : row.sizes) EXPECT_EQ(FT_Set_Pixel_Sizes(ft, 0, size), 0) << row.file << " " << size;
+    if (std::string(row.file) == "ARIALUNI.TTF") {
+      EXPECT_NE(FT_Get_Char_Index(ft, U'\u4e2d'), 0u);  // a Chinese character
+      EXPECT_STREQ(ft->family_name, "Noto Sans CJK TC");
+    }
+    FT_Done_Face(ft);
+  }
+  CGUIResourceFileHandler::SetResourcePathPrefix("");
+  EXPECT_EQ(CGUIResourceFileHandler::ResolveFont(kTree + "/KP4Resources/Fonts/webdings.ttf").file,
+            kTree + "/KP4Resources/Fonts/webdings.ttf");  // the stand-in, not a substitute
+}
+
+TEST(ProgramTree, TheMapSymbolFontDrawsEverySymbolCode) {
+  FreeType freetype;
+  FT_Face ft = nullptr;
+  ASSERT_EQ(FT_New_Face(freetype.Get(), (kTree + "/KP4Resources/Fonts/webdings.ttf").c_str(), 0, &ft), 0);
+  const auto rows = ReadTsv(ASSET_TABLES "/fonts/webdings.tsv", 2);
+  ASSERT_FALSE(rows.empty());
+  for (const TsvRow& row : rows) {
+    const unsigned long code = std::stoul(row.fields[0], nullptr, 16);
+    const FT_UInt glyph = FT_Get_Char_Index(ft, code);
+    ASSERT_NE(glyph, 0u) << row.fields[0];
+    ASSERT_EQ(FT_Set_Pixel_Sizes(ft, 0, 32), 0);
+    ASSERT_EQ(FT_Load_Glyph(ft, glyph, FT_LOAD_RENDER), 0);
+    EXPECT_GT(ft->glyph->bitmap.width, 0u) << "symbol " << row.fields[0] << " draws nothing";
+  }
+  EXPECT_EQ(FT_Get_Char_Index(ft, 0x4e2d), 0u);  // codes outside the table draw the blank
+  FT_Done_Face(ft);
+}
+
+TEST(ProgramTree, EverySoundPlaysForSomeTime) {
+  if (std::string(SOXI).empty()) GTEST_SKIP() << "sox is not installed";
+  const auto rows = ReadTsv(ASSET_TABLES "/sounds/sounds.tsv", 4);
+  ASSERT_EQ(rows.size(), 50u);
+  for (const TsvRow& row : rows) {
+    const std::string file = kTree + "/Sounds/" + row.fields[0];
+    const double seconds = std::atof(Output(std::string(SOXI) + " -D " + Quoted(file) + " 2>/dev/null").c_str());
+    EXPECT_GT(seconds, 0.0) << row.fields[0];
+    EXPECT_EQ(Output(std::string(SOXI) + " -e " + Quoted(file)), "Signed Integer PCM\n") << row.fields[0];
+  }
+  EXPECT_EQ(Output(std::string(SOXI) + " -c " + Quoted(kTree + "/Sounds/audio_test_two_channels.wav")), "2\n");
+}
+
+}  // namespace
+}  // namespace AssetGen

@@ -1,0 +1,296 @@
+#include "MapsGroup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <boost/make_shared.hpp>
+
+#include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/GuidConversion.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace YqTool {
+
+const char* const kMapsUsage =
+    "maps [--data <folder>] [init | --current | fill <map> <n> | add-point <map> <name> <lat> <lon> <h> |\n"
+    "       points <map> | link <map> --new-polyline <name> <point>... | rename-map <old> <new> [<brief>] |\n"
+    "       delete-map <map>]";
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+using MapAccess::ExecuteMapCommand;
+using MapAccess::GetMapCommandFactory;
+
+// Takes "--data <folder>" out of the arguments and points the data folder at it.
+bool TakeDataFolder(Arguments& args, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--data") continue;
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      err << "--data needs a folder\n";
+      return false;
+    }
+    setenv("YQ_DATA_DIR", args[i + 1].c_str(), 1);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+int ListMaps(std::ostream& out, std::ostream& err) {
+  boost::shared_ptr<std::vector<MapObject>> maps;
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetMapCommands()->ReadMapsX(&maps))) {
+    err << "the maps cannot be read\n";
+    return 1;
+  }
+  for (const MapObject& map : *maps) out << Util::WideToUtf8(map.Name.Value) << "\n";
+  return 0;
+}
+
+int ShowCurrentMap(std::ostream& out, std::ostream& err) {
+  boost::shared_ptr<MapObject> map;
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetCurMapCommands()->ReadCurMap(&map))) {
+    err << "the current map cannot be read\n";
+    return 1;
+  }
+  out << Util::WideToUtf8(map->Name.Value) << "\n";
+  return 0;
+}
+
+bool ParseCount(const std::string& text, int& count) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 7) return false;
+  count = std::stoi(text);
+  return true;
+}
+
+// Surveyed points as the survey stores them: a point shape on layer 0 with one survey coordinate.
+int Fill(const std::string& mapName, int count, std::ostream& out, std::ostream& err) {
+  auto store = MapsDb::MapsStoreHolder::Get();
+  if (!store) {
+    err << "no maps store\n";
+    return 1;
+  }
+  const std::wstring name = Util::Utf8ToWide(mapName);
+  MapsDb::MapRow row;
+  const bool exists = store->General().ReadMapByName(row, name) == MapsDb::Result::Ok;
+  const int opened = exists ? store->ChooseCurrentMap(name) : store->CreateCurrentMap(name);
+  if (opened != MapsDb::Result::Ok) {
+    err << "map " << mapName << " cannot be opened (" << opened << ")\n";
+    return 1;
+  }
+  MapsDb::MapDb& map = store->CurrentMap();
+  MapsDb::MapsDbLayerRecord layer;
+  int existing = 0;
+  if (map.GetLayerByNumber(layer, 0) != MapsDb::Result::Ok || map.CountObjects(1, existing) != MapsDb::Result::Ok) {
+    err << "map " << mapName << " has no usable layer\n";
+    return 1;
+  }
+  if (map.BeginTransaction() != MapsDb::Result::Ok) return 1;
+  for (int i = 1; i <= count; ++i) {
+    MapsDb::MapsDbShapeRecord shape;
+    shape.SetType(1);
+    shape.SetName(L"P" + std::to_wstring(existing + i));
+    shape.layer = layer.ID();
+    MapsDb::MapsDbCoordRecord coordinate;
+    coordinate.SetType(4);
+    coordinate.r = {47.0 + i * 1e-6, 19.0 + i * 1e-6, 120.0};
+    coordinate.SetCoordsType(2);
+    shape.AddCoordinate(coordinate);
+    if (const int rc = map.AddShape(shape, false); rc != MapsDb::Result::Ok) {
+      map.RollbackTransaction();
+      err << "point " << i << " was refused (" << rc << ")\n";
+      return 1;
+    }
+  }
+  if (map.CommitTransaction() != MapsDb::Result::Ok) return 1;
+  out << "added " << count << " points to " << mapName << "\n";
+  return 0;
+}
+
+// The map made current through the commands; made first when it does not exist yet.
+bool UseMap(const std::string& mapName, std::ostream& err) {
+  auto factory = GetMapCommandFactory();
+  const std::wstring name = Util::Utf8ToWide(mapName);
+  boost::shared_ptr<MapObject> existing;
+  const bool known = ExecuteMapCommand(factory->GetCurMapCommands()->ReadMap_byName(name, &existing));
+  const bool chosen = known ? ExecuteMapCommand(factory->GetCurMapCommands()->ChooseCurMapByName(name))
+                            : ExecuteMapCommand(factory->GetMapCommands()->AddMap(name, name));
+  if (!chosen) err << "map " << mapName << " cannot be made current\n";
+  return chosen;
+}
+
+// Layer 0 of the current map, where the tool puts what it makes.
+bool FirstLayer(ObjectID& layer, std::ostream& err) {
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || layers->empty()) {
+    err << "the current map has no layers\n";
+    return false;
+  }
+  layer.Set(layers->front().ID.Value);
+  return true;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stod(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+int AddPoint(const Arguments& args, std::ostream& out, std::ostream& err) {
+  double position[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    if (!ParseNumber(args[3 + i], position[i])) {
+      err << "not a number: " << args[3 + i] << "\n";
+      return 2;
+    }
+  }
+  if (!UseMap(args[1], err)) return 1;
+  auto point = boost::make_shared<ShapeObject>();
+  if (!FirstLayer(point->Layer, err)) return 1;
+  point->OType = _DB_Specs_::e_Point;
+  point->Name = Util::Utf8ToWide(args[2]);
+  CoordObject coordinate;
+  coordinate.R1 = position[0];
+  coordinate.R2 = position[1];
+  coordinate.R3 = position[2];
+  coordinate.CoordsType = _DB_Specs_::e_Survey;
+  point->Coords.Edit().push_back(coordinate);
+  boost::uuids::uuid id{};
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->AddShape_CurMap(point, &id))) {
+    err << "the point was not stored\n";
+    return 1;
+  }
+  out << Util::UuidToString(id) << "\n";
+  return 0;
+}
+
+int ListPoints(const std::string& mapName, std::ostream& out, std::ostream& err) {
+  if (!UseMap(mapName, err)) return 1;
+  ShapeList points, trajectories, polylines, parcels;
+  LoadProgress progress;
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->ReadAllShapes_CurMap(
+          &points, &trajectories, &polylines, &parcels, &progress, true, false, false))) {
+    err << "the points cannot be read\n";
+    return 1;
+  }
+  for (const auto& point : points) {
+    out << Util::WideToUtf8(point->Name.Value);
+    if (!point->Coords.Value.empty()) {
+      const CoordObject& c = point->Coords.Value.front();
+      out << "\t" << Util::ToString(c.R1.Value) << "\t" << Util::ToString(c.R2.Value) << "\t"
+          << Util::ToString(c.R3.Value);
+    }
+    out << "\n";
+  }
+  return 0;
+}
+
+int LinkPoints(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (!UseMap(args[1], err)) return 1;
+  auto factory = GetMapCommandFactory();
+  ShapesFilterCriteria filter;
+  filter.ObjectType = _DB_Specs_::e_Point;
+  filter.CurrentMapOnly = true;
+  boost::shared_ptr<std::vector<ShapeObject>> points;
+  if (!ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&points, filter, false, false, false))) {
+    err << "the points cannot be read\n";
+    return 1;
+  }
+  std::vector<boost::uuids::uuid> members;
+  for (std::size_t i = 4; i < args.size(); ++i) {
+    const std::wstring wanted = Util::Utf8ToWide(args[i]);
+    const auto found = std::find_if(points->begin(), points->end(),
+                                    [&](const ShapeObject& p) { return p.Name.Value == wanted; });
+    if (found == points->end()) {
+      err << "no point " << args[i] << "\n";
+      return 1;
+    }
+    members.push_back(found->ID.Value);
+  }
+  auto polyline = boost::make_shared<ShapeObject>();
+  if (!FirstLayer(polyline->Layer, err)) return 1;
+  polyline->OType = _DB_Specs_::e_Polyline;
+  polyline->Name = Util::Utf8ToWide(args[3]);
+  boost::uuids::uuid polylineId{};
+  if (!ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(polyline, &polylineId))) {
+    err << "the polyline was not stored\n";
+    return 1;
+  }
+  for (const auto& member : members) {
+    if (!ExecuteMapCommand(factory->GetShapeCommands()->LinkPointToTheEndOfPolyShape_CurMap(member, polylineId))) {
+      err << "a point could not be linked\n";
+      return 1;
+    }
+  }
+  out << Util::UuidToString(polylineId) << "\n";
+  return 0;
+}
+
+int RenameMap(const Arguments& args, std::ostream& err) {
+  const std::wstring brief = Util::Utf8ToWide(args.size() > 3 ? args[3] : args[2]);
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetMapCommands()->RenameMap(Util::Utf8ToWide(args[1]),
+                                                                             Util::Utf8ToWide(args[2]), brief))) {
+    err << "map " << args[1] << " was not renamed\n";
+    return 1;
+  }
+  return 0;
+}
+
+int DeleteMap(const std::string& name, std::ostream& err) {
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetMapCommands()->DeleteMap(Util::Utf8ToWide(name)))) {
+    err << "map " << name << " was not deleted\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunMapsGroup(const Arguments& given, std::ostream& out, std::ostream& err) {
+  Arguments args = given;
+  if (!TakeDataFolder(args, err)) return 2;
+  MapAccess::InitMapDataAccess(MapAccess::ReadMapDataAccessSettings());
+  int rc = 2;
+  if (args.empty()) {
+    rc = ListMaps(out, err);
+  } else if (args[0] == "init" && args.size() == 1) {
+    rc = ExecuteMapCommand(GetMapCommandFactory()->GetCurMapCommands()->InitMapOnStart()) ? 0 : 1;
+  } else if (args[0] == "--current" && args.size() == 1) {
+    rc = ShowCurrentMap(out, err);
+  } else if (args[0] == "fill" && args.size() == 3) {
+    int count = 0;
+    if (ParseCount(args[2], count)) {
+      rc = Fill(args[1], count, out, err);
+    } else {
+      err << "fill needs a number of points\n";
+    }
+  } else if (args[0] == "add-point" && args.size() == 6) {
+    rc = AddPoint(args, out, err);
+  } else if (args[0] == "points" && args.size() == 2) {
+    rc = ListPoints(args[1], out, err);
+  } else if (args[0] == "link" && args.size() >= 5 && args[2] == "--new-polyline") {
+    rc = LinkPoints(args, out, err);
+  } else if (args[0] == "rename-map" && (args.size() == 3 || args.size() == 4)) {
+    rc = RenameMap(args, err);
+  } else if (args[0] == "delete-map" && args.size() == 2) {
+    rc = DeleteMap(args[1], err);
+  } else {
+    err << "usage: yq-tool " << kMapsUsage << "\n";
+  }
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  return rc;
+}
+
+}  // namespace YqTool

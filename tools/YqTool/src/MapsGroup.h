@@ -1,0 +1,26 @@
+#pragma once
+// `yq-tool maps [--data <folder>] <subcommand>`: runs the program's map data-access start-up on
+// the data folder and then the map commands through the factory, as the program does.
+//
+//   init              the start-up (maps root, general database, registry versions) and the
+//                     start map (the one marked current, else the first, else a new one)
+//   (none)            the names of the maps, one per line
+//   --current         the name of the current map
+//   fill <map> <n>    makes the map when missing and adds n surveyed points straight through the
+//                     maps store (test data)
+//   add-point <map> <name> <lat> <lon> <h>   a surveyed point through the shape group
+//   points <map>      name, latitude, longitude, height of every point, tab-separated
+//   link <map> --new-polyline <name> <point>...   a new polyline with the named points appended
+//   rename-map <old> <new> [<brief>], delete-map <map>
+// Every subcommand that names a map makes it current first (add-point, points and link make it
+// when it does not exist).
+
+#include "ToolGroup.h"
+
+namespace YqTool {
+
+extern const char* const kMapsUsage;
+
+int RunMapsGroup(const Arguments& args, std::ostream& out, std::ostream& err);
+
+}  // namespace YqTool

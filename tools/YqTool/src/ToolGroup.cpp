@@ -1,0 +1,25 @@
+#include "ToolGroup.h"
+
+#include "MapsGroup.h"
+
+namespace YqTool {
+
+const std::vector<ToolGroup>& ToolGroups() {
+  static const std::vector<ToolGroup> groups = {
+      {"maps", kMapsUsage, &RunMapsGroup},
+  };
+  return groups;
+}
+
+int RunTool(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty()) {
+    for (const ToolGroup& group : ToolGroups()) {
+      if (args[0] == group.name) return group.run(Arguments(args.begin() + 1, args.end()), out, err);
+    }
+  }
+  err << "usage: yq-tool <group> ...\n";
+  for (const ToolGroup& group : ToolGroups()) err << "  " << group.usage << "\n";
+  return 2;
+}
+
+}  // namespace YqTool
