@@ -33,6 +33,13 @@ RULES = [
     ("src/ReceiverData/Parsers", ["src/ReceiverData/Runtime/"]),
 ]
 
+# Folders that sit where a rule would not place them, each with the reason, until they move.
+EXCEPTIONS = {
+    # The developer tool drives the program's own modules from outside, so it sits above src/;
+    # it is to move out of tools/ (test equipment and build tools only).
+    "tools/YqTool": "src/",
+}
+
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
@@ -73,6 +80,9 @@ def main():
                             if rule_folder != folder:
                                 continue
                             for banned in forbidden:
+                                if any(inside(relative, where) and banned == allowed
+                                       for where, allowed in EXCEPTIONS.items()):
+                                    continue
                                 if inside(target, banned) and not inside(target, folder):
                                     faults.append(f"{relative}:{number}: includes {target} "
                                                   f"({folder} must not include {banned.rstrip('/')})")

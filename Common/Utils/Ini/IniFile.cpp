@@ -31,16 +31,24 @@ bool HasLineBreak(const std::wstring& text) {
 }
 
 // The conversion stops at a NUL; the line keeps its NULs (and what follows them) so that the
-// reading sees them and refuses the entry rather than store it cut short.
-std::wstring LineToWide(const std::string& line) {
-  std::wstring wide;
+// reading sees them and refuses the entry rather than store it cut short. False for a line that
+// is not UTF-8: it has no text that a save could write back.
+bool LineToWide(const std::string& line, std::wstring& wide) {
+  wide.clear();
   std::size_t start = 0;
-  for (std::size_t nul = line.find('\0'); nul != std::string::npos; nul = line.find('\0', start)) {
-    wide += Utf8ToWide(line.substr(start, nul - start));
+  for (std::size_t nul = line.find('\0');; nul = line.find('\0', start)) {
+    const std::string part = line.substr(start, nul == std::string::npos ? std::string::npos : nul - start);
+    const std::wstring converted = Utf8ToWide(part);
+    if (converted.empty() && !part.empty()) return false;
+    wide += converted;
+    if (nul == std::string::npos) return true;
     wide += L'\0';
     start = nul + 1;
   }
-  return wide + Utf8ToWide(line.substr(start));
+}
+
+bool LooksLikeHeader(const std::string& line) {
+  return !line.empty() && line.front() == '[' && line.find(']') != std::string::npos;
 }
 
 }  // namespace
@@ -67,7 +75,16 @@ bool IniFile::Load(const std::wstring& path) {
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!ReadLine(LineToWide(line)) && refused++ == 0) firstRefused = number;
+    std::wstring wide;
+    bool read = false;
+    if (LineToWide(line, wide)) {
+      read = ReadLine(wide);
+    } else if (LooksLikeHeader(line)) {
+      // The entries of a section whose name cannot be read belong to no section that could be
+      // saved: they are skipped with it.
+      skipSection_ = true;
+    }
+    if (!read && refused++ == 0) firstRefused = number;
   }
   if (refused != 0) {
     Log(L"INI file " + path + L": " + std::to_wstring(refused) +
@@ -80,7 +97,10 @@ bool IniFile::Load(const std::wstring& path) {
 bool IniFile::ReadLine(const std::wstring& line) {
   const auto close = line.find_last_of(L']');
   if (!line.empty() && line.front() == L'[' && close != std::wstring::npos) {
-    currentSection_ = line.substr(1, close - 1);
+    const std::wstring name = line.substr(1, close - 1);
+    skipSection_ = HasLineBreak(name);
+    if (skipSection_) return false;
+    currentSection_ = name;
     Section& section = sections_[currentSection_];
     section.name = currentSection_;
     section.values.clear();
@@ -90,6 +110,7 @@ bool IniFile::ReadLine(const std::wstring& line) {
   }
   const auto equals = line.find(L'=');
   if (equals == std::wstring::npos) return true;
+  if (skipSection_) return false;
   const std::wstring key = line.substr(0, equals);
   const std::wstring value = line.substr(equals + 1);
   // Load accepts exactly what SetValue stores, so whatever it reads, Save writes back as it was.
@@ -148,6 +169,7 @@ bool IniFile::SetValue(const std::wstring& section, const std::wstring& key, con
 void IniFile::Clear() {
   sections_.clear();
   currentSection_.clear();
+  skipSection_ = false;
 }
 
 void IniFile::ClearSection(const std::wstring& section) {

@@ -6,8 +6,9 @@
 // section; "key=value" is a key line; nothing is trimmed, quoted or escaped. A carriage return
 // before the line feed is dropped on reading, so files written on the device read the same.
 // Lines are read whole, whatever their length. Load and Save round-trip: a key line that SetValue
-// would refuse (a carriage return or NUL left in it, a key that reads as a header) and the entry
-// part of a header line ("[S]=x") are skipped on reading, with one log line for the file, so the
+// would refuse (a carriage return or NUL left in it, a key that reads as a header), a line that
+// is not UTF-8, the entry part of a header line ("[S]=x") and the entries of a section whose
+// name could not be saved are skipped on reading, with one log line for the file, so the
 // next Save never writes an entry that would read back differently.
 //
 // Sections and keys are ordered by UTF-16 code units (case-sensitive, upper-case ASCII before
@@ -89,6 +90,9 @@ class IniFile {
   std::map<std::wstring, Section, CodeUnitLess> sections_;
   // The section into which Load puts key lines.
   std::wstring currentSection_;
+  // True after a header whose name could not be saved (not UTF-8, a NUL or line break in it):
+  // Load skips the entries up to the next header.
+  bool skipSection_ = false;
 };
 
 }  // namespace Util

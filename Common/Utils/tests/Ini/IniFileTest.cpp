@@ -77,6 +77,10 @@ TEST_F(IniFileTest, LoadAndSaveRoundTripAwkwardEntries) {
       {"key that reads as a header", "[S]\n[Common]=\n=\n", {}},
       {"bracket without header", "[S]\n[k=v\n", {{L"[k", L"v"}}},
       {"empty key and value", "[S]\n=\n", {{L"", L""}}},
+      {"key line not UTF-8", "[S]\n\xff=1\nj=w\n", {{L"j", L"w"}}},
+      // The entries of a section whose name cannot be saved are skipped with it.
+      {"section name not UTF-8", "[S]\nj=w\n[\xff]\nk=1\n", {{L"j", L"w"}}},
+      {"section name with NUL", std::string("[S]\nj=w\n[a\0b]\nk=1\n", 18), {{L"j", L"w"}}},
       {"blanks and equals", "[S]\n k = a=b \n", {{L" k ", L" a=b "}}},
   };
   for (const Case& c : cases) {
