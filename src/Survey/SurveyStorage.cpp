@@ -101,35 +101,56 @@ bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoi
   return true;
 }
 
-bool UpdateRemeasuredPoint(ISurveySetting* setting, const CoordPoint& point, const GUID& objectId,
-                           const Util::GeodeticPosition& base) {
-  ISurveyMapStore* map = Map();
-  if (IsNil(objectId) || map == nullptr) return false;
-  MapsDb::MapsDbShapeRecord shape;
-  if (!map->ReadShape(shape, ToRecordId(objectId), true)) return false;
-  FillShapeHeader(setting, shape);
-  bool measuredWritten = false;
+namespace {
+
+// Rewrites the measured row (and the base row for a valid base) of a read shape in place; a shape
+// without a measured row gets one, started from startRow. The shape is then written back whole.
+bool RewriteMeasurement(ISurveyMapStore& map, ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape,
+                        const CoordPoint& point, const Util::GeodeticPosition& base,
+                        MapsDb::MapsDbCoordRecord startRow) {
+  bool measuredFound = false;
   bool baseWritten = false;
   for (MapsDb::MapsDbCoordRecord& row : shape.coordinates) {
     if (row.CoordsType() == kMeasuredCoordinate) {
       FillCoordObject(setting, point, row);
-      measuredWritten = true;
+      measuredFound = true;
     } else if (row.CoordsType() == kBaseCoordinate && base.IsValid()) {
       FillBaseRow(row, base, point.Time);
       baseWritten = true;
     }
   }
-  if (!measuredWritten) {
-    MapsDb::MapsDbCoordRecord row;
-    FillCoordObject(setting, point, row);
-    row.SetCoordsType(kMeasuredCoordinate);
-    shape.AddCoordinate(row);
+  if (!measuredFound) {
+    FillCoordObject(setting, point, startRow);
+    startRow.SetCoordsType(kMeasuredCoordinate);
+    shape.AddCoordinate(startRow);
   }
   if (!baseWritten) AppendBaseCoordinate(shape, base, point.Time);
   // The rows and the shape go back in one unit: a failure half way leaves the point as it was.
-  const bool ok = map->UpdateShape(shape, true);
+  return map.UpdateShape(shape, true);
+}
+
+}  // namespace
+
+bool UpdateRemeasuredPoint(ISurveySetting* setting, const CoordPoint& point, const GUID& objectId,
+                           const Util::GeodeticPosition& base) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (IsNil(objectId) || map == nullptr || !map->ReadShape(shape, ToRecordId(objectId), true)) return false;
+  FillShapeHeader(setting, shape);
+  const bool ok = RewriteMeasurement(*map, setting, shape, point, base, MapsDb::MapsDbCoordRecord());
   map->AttachPendingResources(shape.ID());
   return ok;
+}
+
+bool UpdateStakeSurveyPoint(ISurveySetting* setting, const CoordPoint& point, const GUID& objectId,
+                            const Util::GeodeticPosition& base) {
+  ISurveyMapStore* map = Map();
+  MapsDb::MapsDbShapeRecord shape;
+  if (IsNil(objectId) || map == nullptr || !map->ReadShape(shape, ToRecordId(objectId), true)) return false;
+  // A new measured row starts from the target's last row, so its other fields carry over.
+  MapsDb::MapsDbCoordRecord start = shape.coordinates.empty() ? MapsDb::MapsDbCoordRecord() : shape.coordinates.back();
+  start.SetID(Guid::New());
+  return RewriteMeasurement(*map, setting, shape, point, base, start);
 }
 
 namespace {

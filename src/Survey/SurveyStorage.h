@@ -30,6 +30,10 @@ bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoi
                    const Util::GeodeticPosition& base, const GUID& parentId);
 bool UpdateRemeasuredPoint(ISurveySetting* setting, const CoordPoint& point, const GUID& objectId,
                            const Util::GeodeticPosition& base);
+// The measured position written into the existing target point of a stake survey; its name,
+// layer and code stay, no resources are attached.
+bool UpdateStakeSurveyPoint(ISurveySetting* setting, const CoordPoint& point, const GUID& objectId,
+                            const Util::GeodeticPosition& base);
 // The empty polyline (type 5) vertices are linked to; nil when the add failed.
 GUID CreatePolyShape(ISurveySetting* setting);
 // The empty trajectory (type 15) vertices are added to; nil when the add failed.

@@ -30,6 +30,7 @@ int BindValue(uorm::IDbCommand& command, int index, const boost::uuids::uuid& va
 int BindValue(uorm::IDbCommand& command, int index, const std::string& value) {
   return command.BindText(index, value);
 }
+int BindValue(uorm::IDbCommand& command, int index, double value) { return command.BindDouble(index, value); }
 
 const char* ComparisonText(int type) {
   static const char* const texts[] = {"=", "!=", "<", "<=", ">", ">="};
@@ -49,6 +50,7 @@ template class ComparisonPredicate<std::int64_t>;
 template class ComparisonPredicate<uorm::TDateTime>;
 template class ComparisonPredicate<boost::uuids::uuid>;
 template class ComparisonPredicate<std::string>;
+template class ComparisonPredicate<double>;
 
 void FieldComparisonPredicate::WriteTo(uorm::IDbWrapper& connection, std::stringstream& text) const {
   WriteColumn(connection, text, left, leftAlias, leftTable);

@@ -21,6 +21,7 @@ int BindValue(uorm::IDbCommand& command, int index, std::int64_t value);
 int BindValue(uorm::IDbCommand& command, int index, const uorm::TDateTime& value);
 int BindValue(uorm::IDbCommand& command, int index, const boost::uuids::uuid& value);
 int BindValue(uorm::IDbCommand& command, int index, const std::string& value);
+int BindValue(uorm::IDbCommand& command, int index, double value);
 
 // The operator text of a comparison type, or null outside 0 to 5.
 const char* ComparisonText(int type);
@@ -141,5 +142,7 @@ extern template class ComparisonPredicate<std::int64_t>;
 extern template class ComparisonPredicate<uorm::TDateTime>;
 extern template class ComparisonPredicate<boost::uuids::uuid>;
 extern template class ComparisonPredicate<std::string>;
+// Times of the map databases are reals (day numbers): compared as bound doubles.
+extern template class ComparisonPredicate<double>;
 
 }  // namespace Queryable

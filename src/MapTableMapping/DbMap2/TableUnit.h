@@ -15,6 +15,7 @@
 #include "Orm/Query/PredicateBuilderImpl.h"
 #include "Orm/Query/BaseQueryable.h"
 #include "Orm/Query/IPredicate.h"
+#include "Orm/Query/Predicates.h"
 #include "Orm/Storage/OutputIterators.h"
 #include "Orm/Write/WriteStatements.h"
 
@@ -81,6 +82,13 @@ using Condition = boost::function<Queryable::IPredicate*(const Handler&)>;
 // Ordering over the same handler; null for the order SQLite returns.
 template <class Handler>
 using Order = boost::function<Queryable::IOrderByEntry*(const Handler&)>;
+
+// A comparison of a real column (the times of the map databases) with a bound double.
+inline Queryable::IPredicate* CompareReal(const Queryable::ColumnRef& column, Queryable::ComparisonType type,
+                                         double value) {
+  return new Queryable::ComparisonPredicate<double>(column->GetField(), type, value, column->GetAlias(),
+                                                    column->GetTableName());
+}
 
 // Reads the rows of Handler's table that meet the condition as new D objects, in the order SQLite
 // returns them. A row dropped for a NULL in a non-nullable column leaves no element behind.
@@ -220,6 +228,62 @@ boost::shared_ptr<D> ReadOne(uorm::IDbWrapper& db, const Condition<Handler>& con
    private:                                                                                       \
     boost::uuids::uuid key{};                                                                     \
   };                                                                                              \
+  }
+
+// Key classes of a table keyed by an owner identifier and a name (the Params tables).
+#define DBMAP2_OBJID_NAME_KEY_CLASSES()                                                       \
+  namespace detail {                                                                          \
+  class iprimary_key : public Mapper::DB::IUniqueKey {                                        \
+   public:                                                                                    \
+    virtual const boost::uuids::uuid& GetObjID() const = 0;                                   \
+    virtual const std::string& GetName() const = 0;                                           \
+  };                                                                                          \
+  class interface_based_primary_key : public iprimary_key, private boost::noncopyable {       \
+   public:                                                                                    \
+    explicit interface_based_primary_key(const interface_type* row) : row(row) {}             \
+    const boost::uuids::uuid& GetObjID() const override { return row->GetObjID(); }           \
+    const std::string& GetName() const override { return row->GetName(); }                    \
+                                                                                              \
+   private:                                                                                   \
+    const interface_type* row;                                                                \
+  };                                                                                          \
+  struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {                  \
+    primary_key_info();                                                                       \
+  };                                                                                          \
+  }                                                                                           \
+  class ivalue_based_primary_key : public detail::iprimary_key {                              \
+   public:                                                                                    \
+    virtual void SetObjID(const boost::uuids::uuid& value) = 0;                               \
+    virtual void SetName(const std::string& value) = 0;                                       \
+  };                                                                                          \
+  namespace detail {                                                                          \
+  class value_based_primary_key : public ivalue_based_primary_key {                           \
+   public:                                                                                    \
+    const boost::uuids::uuid& GetObjID() const override { return objId; }                     \
+    const std::string& GetName() const override { return name; }                              \
+    void SetObjID(const boost::uuids::uuid& value) override { objId = value; }                \
+    void SetName(const std::string& value) override { name = value; }                         \
+                                                                                              \
+   private:                                                                                   \
+    boost::uuids::uuid objId{};                                                               \
+    std::string name;                                                                         \
+  };                                                                                          \
+  }
+// Such a key compares ObjID first, then Name (not the name order of the key description).
+#define DBMAP2_OBJID_NAME_KEY_CONDITION_DECL \
+  static Queryable::IPredicate* key_condition(const table& handler, const detail::iprimary_key& key);
+#define DBMAP2_OBJID_NAME_KEY_INFO(Table)                                                              \
+  detail::primary_key_info::primary_key_info() : FieldSet(#Table "::primary_key") {                    \
+    AddKeyColumn("ObjID", uorm::FieldType::Uuid, 0, &iprimary_key::GetObjID);                          \
+    AddKeyColumn("Name", uorm::FieldType::String, 32, &iprimary_key::GetName);                         \
+  }                                                                                                    \
+  Queryable::IPredicate* table::key_condition(const table& handler, const detail::iprimary_key& key) { \
+    std::unique_ptr<Queryable::IPredicate> condition(ObjID(handler)->Equal(key.GetObjID()));           \
+    Queryable::AddPredicate(condition, Name(handler)->Equal(key.GetName()));                           \
+    return condition.release();                                                                        \
+  }                                                                                                    \
+  Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key) {     \
+    return table::key_condition(handler, key);                                                         \
   }
 
 // The table object, the result handler, the column references and the entry operations of a unit

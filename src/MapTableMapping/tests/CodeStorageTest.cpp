@@ -75,12 +75,14 @@ TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
 }
 
 TEST_F(CodeFile, StatementTextsAreThoseOfTheCodeTable) {
-  auto db = OrmTest::OpenDb(File().string());
   storage.SelectAll();  // makes the file
-  db = OrmTest::OpenDb(File().string());
+  auto db = OrmTest::OpenDb(File().string());
   OrmTest::RecordingConnection recorder(db);
   _CodeNS_::Code code;
-  CodeDB::Code::Insert(recorder, code);
+  ASSERT_TRUE(CodeDB::Code::Insert(recorder, code));
+  // A new code stores sixteen zero bytes and empty texts, never NULL.
+  EXPECT_EQ("blob|16\n", Sqlite("'SELECT typeof(UUID), length(UUID) FROM Code'"));
+  EXPECT_EQ("text|0\n", Sqlite("'SELECT typeof(Symbol), length(Symbol) FROM Code'"));
   CodeDB::Code::Update(recorder, code);
   CodeDB::Code::Delete(recorder, code);
   const std::string columns =
@@ -96,8 +98,6 @@ TEST_F(CodeFile, StatementTextsAreThoseOfTheCodeTable) {
             "[Name]=?, [Number]=?, [Symbol]=?, [UUID]=? where[Code].[UUID]=?",
             recorder.texts[1]);
   EXPECT_EQ("delete from [Code] where [Code].[UUID]=?", recorder.texts[2]);
-  EXPECT_EQ("blob\n", Sqlite("'SELECT typeof(UUID) FROM Code'"));
-  EXPECT_EQ("text|0\n", Sqlite("'SELECT typeof(Symbol), length(Symbol) FROM Code'"));
 }
 
 TEST_F(CodeFile, SearchMatchesTheTextLiterallyInTheOrderSqliteGives) {

@@ -79,6 +79,20 @@ TEST_F(SurveyStorage, RemeasureReplacesTheMeasuredRowAndKeepsEnteredOnes) {
   EXPECT_EQ(Text("SELECT R1 FROM Coords WHERE CoordsType=2"), "12.0");
 }
 
+TEST_F(SurveyStorage, AStakeSurveyWritesIntoTheTargetAndKeepsItsName) {
+  auto setting = Setting();
+  const GUID target = SURVEY::NewObjectGuid();
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), target, Measured(10, 20, 30), 1, Util::GeodeticPosition(), GUID{}));
+  settings.Set("Stng/Common/Survey/PointSurvey/Name", L"Other");
+  ASSERT_TRUE(SURVEY::UpdateStakeSurveyPoint(setting.get(), Measured(10.5, 20.5, 31), target, Util::GeodeticPosition()));
+  EXPECT_EQ(Text("SELECT Name FROM GeometryObjects WHERE OType=1"), "P1");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 2);
+  EXPECT_EQ(Text("SELECT R1 FROM Coords WHERE CoordsType=2"), "10.5");
+  ASSERT_TRUE(SURVEY::UpdateStakeSurveyPoint(setting.get(), Measured(10.6, 20.6, 32), target, Util::GeodeticPosition()));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 2);
+  EXPECT_FALSE(SURVEY::UpdateStakeSurveyPoint(setting.get(), Measured(1, 2, 3), GUID{}, Util::GeodeticPosition()));
+}
+
 TEST_F(SurveyStorage, PolyShapeHeaderLengthAreaAndLayers) {
   auto setting = Setting();
   const GUID shape = SURVEY::CreatePolyShape(setting.get());

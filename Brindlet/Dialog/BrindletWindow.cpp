@@ -1,0 +1,214 @@
+#include "BrindletWindow.h"
+
+#include "RecoveryTexts.h"
+
+#include <vector>
+
+namespace Brindlet {
+
+BrindletWindow::BrindletWindow(std::vector<CardChoice> cards, WindowOptions options)
+    : model_(*this, std::move(cards)), options_(std::move(options)), reader_(*this) {
+  Build();
+}
+
+BrindletWindow::~BrindletWindow() {
+  if (child_) g_spawn_close_pid(child_);
+}
+
+void BrindletWindow::Build() {
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), "Brindlet");
+  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  gtk_container_set_border_width(GTK_CONTAINER(window_), 12);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(DeleteEvent), this);
+
+  GtkWidget* grid = gtk_grid_new();
+  gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
+  gtk_grid_set_column_spacing(GTK_GRID(grid), 8);
+  gtk_container_add(GTK_CONTAINER(window_), grid);
+
+  GtkWidget* cardLabel = gtk_label_new("microSD Card");
+  gtk_widget_set_halign(cardLabel, GTK_ALIGN_START);
+  gtk_grid_attach(GTK_GRID(grid), cardLabel, 0, 0, 2, 1);
+  cards_ = gtk_combo_box_text_new();
+  for (const CardChoice& card : model_.Cards()) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(cards_), card.label.c_str());
+  g_signal_connect(cards_, "changed", G_CALLBACK(CardChanged), this);
+  gtk_grid_attach(GTK_GRID(grid), cards_, 0, 1, 1, 1);
+
+  GtkWidget* imageLabel = gtk_label_new("Recovery Image");
+  gtk_widget_set_halign(imageLabel, GTK_ALIGN_START);
+  gtk_grid_attach(GTK_GRID(grid), imageLabel, 0, 2, 2, 1);
+  folder_ = gtk_entry_new();
+  gtk_editable_set_editable(GTK_EDITABLE(folder_), FALSE);
+  gtk_entry_set_width_chars(GTK_ENTRY(folder_), 40);
+  gtk_grid_attach(GTK_GRID(grid), folder_, 0, 3, 1, 1);
+  GtkWidget* select = gtk_button_new_with_label("Select");
+  g_signal_connect(select, "clicked", G_CALLBACK(SelectClicked), this);
+  gtk_grid_attach(GTK_GRID(grid), select, 1, 3, 1, 1);
+
+  status_ = gtk_label_new("");
+  gtk_widget_set_halign(status_, GTK_ALIGN_START);
+  gtk_grid_attach(GTK_GRID(grid), status_, 0, 4, 2, 1);
+  progress_ = gtk_progress_bar_new();
+  gtk_widget_set_no_show_all(progress_, TRUE);
+  gtk_grid_attach(GTK_GRID(grid), progress_, 0, 5, 2, 1);
+  instruction_ = gtk_label_new("");
+  gtk_widget_set_halign(instruction_, GTK_ALIGN_START);
+  gtk_grid_attach(GTK_GRID(grid), instruction_, 0, 6, 2, 1);
+
+  GtkWidget* buttons = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
+  cancel_ = gtk_button_new_with_label("Cancel");
+  g_signal_connect(cancel_, "clicked", G_CALLBACK(CancelClicked), this);
+  gtk_box_pack_start(GTK_BOX(buttons), cancel_, FALSE, FALSE, 0);
+  create_ = gtk_button_new_with_label("Create");
+  g_signal_connect(create_, "clicked", G_CALLBACK(CreateClicked), this);
+  gtk_box_pack_end(GTK_BOX(buttons), create_, FALSE, FALSE, 0);
+  exit_ = gtk_button_new_with_label("Exit");
+  g_signal_connect(exit_, "clicked", G_CALLBACK(CancelClicked), this);
+  gtk_widget_set_no_show_all(exit_, TRUE);
+  gtk_box_pack_end(GTK_BOX(buttons), exit_, FALSE, FALSE, 0);
+  gtk_grid_attach(GTK_GRID(grid), buttons, 0, 7, 2, 1);
+}
+
+void BrindletWindow::Show() {
+  gtk_widget_show_all(window_);
+  if (!options_.presetFolder.empty()) model_.OnFolderPicked(options_.presetFolder);
+  if (options_.autoRun) g_idle_add(AutoRun, this);
+}
+
+void BrindletWindow::SetStatusVisible(bool visible) { gtk_widget_set_visible(status_, visible); }
+void BrindletWindow::SetStatus(const std::string& text) { gtk_label_set_text(GTK_LABEL(status_), text.c_str()); }
+void BrindletWindow::SetFolderText(const std::string& text) { gtk_entry_set_text(GTK_ENTRY(folder_), text.c_str()); }
+void BrindletWindow::Close() { gtk_main_quit(); }
+
+void BrindletWindow::ShowStatus(const std::string& text) {
+  lastStatus_ = text;
+  SetStatus(text);
+  SetStatusVisible(true);
+}
+void BrindletWindow::ShowInstruction(const std::string& text) {
+  gtk_label_set_text(GTK_LABEL(instruction_), text.c_str());
+}
+void BrindletWindow::ShowProgressBar() { gtk_widget_show(progress_); }
+void BrindletWindow::SetProgress(int position) {
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress_), position / 100.0);
+}
+void BrindletWindow::EndRun() {
+  gtk_widget_hide(create_);
+  gtk_widget_hide(cancel_);
+  gtk_widget_show(exit_);
+  succeeded_ = lastStatus_ == Texts::kSuccess;
+  if (!options_.screenshotPath.empty()) g_timeout_add(200, Screenshot, this);
+}
+void BrindletWindow::SetBusy(bool busy) { model_.SetBusy(busy); }
+
+void BrindletWindow::OnSelect() {
+  GtkWidget* chooser = gtk_file_chooser_dialog_new("Browse...", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                                   "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+  std::string picked;
+  if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+    if (gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
+      picked = path;
+      g_free(path);
+    }
+  }
+  gtk_widget_destroy(chooser);
+  model_.OnFolderPicked(picked);
+}
+
+bool BrindletWindow::Confirm(const CardChoice& card) {
+  if (card.isImageFile) return true;
+  GtkWidget* question = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING,
+                                               GTK_BUTTONS_OK_CANCEL, "All data on %s will be erased.",
+                                               card.label.c_str());
+  const bool yes = gtk_dialog_run(GTK_DIALOG(question)) == GTK_RESPONSE_OK;
+  gtk_widget_destroy(question);
+  return yes;
+}
+
+void BrindletWindow::OnCreate() {
+  CardChoice card;
+  std::string folder;
+  if (child_ || !model_.OnCreate(card, folder) || !Confirm(card)) return;
+  StartCommand(card, folder);
+}
+
+void BrindletWindow::StartCommand(const CardChoice& card, const std::string& folder) {
+  // Only the command runs with elevated rights, and only for a card device.
+  std::vector<std::string> args;
+  if (!card.isImageFile) args.push_back("/usr/bin/pkexec");
+  args.insert(args.end(), {options_.commandPath, "create", card.isImageFile ? "--image" : "--device", card.target,
+                           "--folder", folder, "--yes", "--machine"});
+  std::vector<gchar*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  gint out = -1;
+  GError* error = nullptr;
+  if (!g_spawn_async_with_pipes(nullptr, argv.data(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &child_,
+                                nullptr, &out, nullptr, &error)) {
+    ShowStatus(Texts::kFormattingFailed);
+    if (error) g_error_free(error);
+    child_ = 0;
+    EndRun();
+    return;
+  }
+  GIOChannel* channel = g_io_channel_unix_new(out);
+  g_io_channel_set_close_on_unref(channel, TRUE);
+  g_io_add_watch(channel, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OutputReady, this);
+  g_io_channel_unref(channel);
+}
+
+void BrindletWindow::OnCommandOutput(GIOChannel* channel) {
+  char buffer[1024];
+  gsize got = 0;
+  while (g_io_channel_read_chars(channel, buffer, sizeof buffer, &got, nullptr) == G_IO_STATUS_NORMAL && got > 0) {
+    reader_.Feed(std::string(buffer, got));
+    if (got < sizeof buffer) break;
+  }
+}
+
+void BrindletWindow::SaveScreenshot() {
+  GdkWindow* window = gtk_widget_get_window(window_);
+  GdkPixbuf* image = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
+  if (image) {
+    gdk_pixbuf_save(image, options_.screenshotPath.c_str(), "png", nullptr, nullptr);
+    g_object_unref(image);
+  }
+  gtk_main_quit();
+}
+
+void BrindletWindow::SelectClicked(GtkButton*, gpointer self) { static_cast<BrindletWindow*>(self)->OnSelect(); }
+void BrindletWindow::CreateClicked(GtkButton*, gpointer self) { static_cast<BrindletWindow*>(self)->OnCreate(); }
+void BrindletWindow::CancelClicked(GtkButton*, gpointer self) { static_cast<BrindletWindow*>(self)->model_.OnCancel(); }
+void BrindletWindow::CardChanged(GtkComboBox* box, gpointer self) {
+  static_cast<BrindletWindow*>(self)->model_.OnSelectionChanged(gtk_combo_box_get_active(box));
+}
+gboolean BrindletWindow::DeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<BrindletWindow*>(self)->model_.OnCancel();
+  return TRUE;  // the model decides whether the window closes
+}
+gboolean BrindletWindow::OutputReady(GIOChannel* channel, GIOCondition condition, gpointer self) {
+  auto* window = static_cast<BrindletWindow*>(self);
+  if (condition & G_IO_IN) window->OnCommandOutput(channel);
+  if (condition & (G_IO_HUP | G_IO_ERR)) {
+    if (!window->reader_.Ended()) {
+      // The command ended without reporting its end (refused, or not authorised).
+      window->ShowStatus(Texts::kFormattingFailed);
+      window->EndRun();
+    }
+    return FALSE;
+  }
+  return TRUE;
+}
+gboolean BrindletWindow::AutoRun(gpointer self) {
+  auto* window = static_cast<BrindletWindow*>(self);
+  gtk_combo_box_set_active(GTK_COMBO_BOX(window->cards_), 0);
+  window->OnCreate();
+  return FALSE;
+}
+gboolean BrindletWindow::Screenshot(gpointer self) {
+  static_cast<BrindletWindow*>(self)->SaveScreenshot();
+  return FALSE;
+}
+
+}  // namespace Brindlet

@@ -1,0 +1,120 @@
+// The translation service: records, formatting, the provider holder and its language handlers.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "LanguageFileFixture.h"
+#include "Localization/GuilianiStringBuilder.h"
+#include "Localization/LanguageFolder.h"
+#include "Localization/Translate.h"
+
+namespace Localization {
+namespace {
+
+using LocalizationTest::Entry;
+using LocalizationTest::Group;
+
+class TranslateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.Write("de-DE", "LanguageName: \"Deutsch\"\n" +
+                                           Group("Home", Entry("OK", "Gut", "Bestätigen")) +
+                                           Group("L1 Offset External", Entry("L1 Offset External", "L1", "Erklärung")) +
+                                           Group("Fmt", Entry("%1% of %2%", "%1% von %2%", "Zählung"))));
+    GetProviderHolder().SetKind(1);
+    GetProviderHolder().SetLanguageHandlers([this] { ++changing_; }, [this] { ++changed_; });
+    GetStringResourceProvider()->SetLanguage(L"de-DE");
+  }
+  void TearDown() override {
+    GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+    GetProviderHolder().SetKind(0);
+    GetStringResourceProvider();
+    GetProviderHolder().SetKind(1);
+  }
+
+  LocalizationTest::LanguageFolderFixture folder_;
+  int changing_ = 0;
+  int changed_ = 0;
+};
+
+TEST_F(TranslateTest, RecordsCarryTextHintContextAndSource) {
+  const TranslatedText ok = Translate("OK", "Home");
+  EXPECT_EQ(ok.Text, eC_String("Gut"));
+  EXPECT_EQ(ok.Hint.ToWide(), L"Bestätigen");
+  EXPECT_EQ(ok.Context, eC_String("Home"));
+  EXPECT_EQ(ok.SourceText, eC_String("OK"));
+  const TranslatedText empty = Translate("", "Home");
+  EXPECT_TRUE(empty.Text.IsEmpty() && empty.Hint.IsEmpty() && empty.SourceText.IsEmpty());
+  EXPECT_EQ(empty.Context, eC_String("Home"));
+  EXPECT_EQ(TranslateToWString(L"OK", L"Home"), L"Gut");
+  Dll::ITString<wchar_t>* forSettings = TranslateForSettings(L"OK", L"Home");
+  EXPECT_STREQ(forSettings->GetString(), L"Gut");
+  forSettings->Release();
+}
+
+TEST_F(TranslateTest, ContextHintAndRecordEdits) {
+  TranslatedText caption = Translate("5 deg", "L1 Offset External");
+  EXPECT_TRUE(caption.Hint.IsEmpty());
+  EXPECT_EQ(caption.UseContextHint().Hint.ToWide(), L"Erklärung");
+  caption = eC_String("new");
+  EXPECT_EQ(caption.Text, eC_String("new"));
+  EXPECT_TRUE(caption.Hint.IsEmpty() && caption.Context.IsEmpty());
+  EXPECT_EQ(caption.SourceText, eC_String("5 deg"));
+  caption.ClearText();
+  EXPECT_TRUE(caption.Text.IsEmpty());
+  EXPECT_EQ(TranslatedText("Gr\xc3\xbc\xc3\x9f" "e").Text.ToWide(), L"Grüße");
+  EXPECT_TRUE(TranslatedText("bad \xff").Text.IsEmpty());
+}
+
+TEST_F(TranslateTest, FormatsAreTranslatedWholeThenFilled) {
+  const TranslatedText format = Translate("%1% of %2%", "Fmt");
+  GuilianiStringBuilder builder = GuilianiStringBuilder::FromTranslatedText(format);
+  builder % std::wstring(L"3") % eC_String("5");
+  const TranslatedText filled(builder);
+  EXPECT_EQ(filled.Text, eC_String("3 von 5"));
+  EXPECT_EQ(filled.Hint.ToWide(), L"Zählung");
+  EXPECT_EQ(filled.Context, eC_String("Fmt"));
+  EXPECT_TRUE(filled.SourceText.IsEmpty());
+  builder.ClearHint();
+  EXPECT_TRUE(builder.GetHint().IsEmpty());
+}
+
+TEST_F(TranslateTest, ASwitchToTheDummyProviderTakesOverTheLanguageAtTheNextTranslation) {
+  EXPECT_EQ(changing_, 1);
+  EXPECT_EQ(changed_, 1);
+  GetProviderHolder().SetKind(0);
+  EXPECT_EQ(changed_, 1);  // lazily: nothing until the next translation
+  EXPECT_EQ(Translate("OK", "Home").Text, eC_String("OK"));
+  EXPECT_EQ(changing_, 2);
+  EXPECT_EQ(changed_, 2);
+  EXPECT_STREQ(GetStringResourceProvider()->GetLanguage(), L"de-DE");
+  EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 0);
+  GetProviderHolder().SetKind(7);  // no such kind: the held provider stays
+  EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 0);
+}
+
+TEST(SingleLineText, OnlyTheOneTitleBreaks) {
+  EXPECT_FALSE(IsSingleLineText(eC_String(L"\u901A\u8A0A")));
+  EXPECT_TRUE(IsSingleLineText(eC_String(L"\u901A\u8A0A ")));
+  EXPECT_TRUE(IsSingleLineText(eC_String("")));
+  std::wstring target = L"old";
+  EXPECT_EQ(CopyGuilianiStringToWString(eC_String("new"), target), L"new");
+}
+
+TEST(KnownLanguages, AreTheItemsOfTheLanguageSetting) {
+  std::ifstream catalogue(CATALOGUE_TABLE);
+  std::string line;
+  std::set<std::wstring> items;
+  const std::string parent = "\tStng/Common/Language/Language\t";
+  while (std::getline(catalogue, line)) {
+    const auto at = line.find(parent);
+    if (line.find("\titem\t") != std::string::npos && at != std::string::npos)
+      items.insert(Util::Utf8ToWide(line.substr(at + parent.size())));
+  }
+  EXPECT_EQ(items, std::set<std::wstring>(KnownLanguages().begin(), KnownLanguages().end()));
+}
+
+}  // namespace
+}  // namespace Localization

@@ -1,0 +1,59 @@
+#include "Utils/OpenGL/CheckGLError.h"
+
+#include <GLES/gl.h>
+
+#include <mutex>
+#include <stdexcept>
+
+#include "Utils/Logging/Log.h"
+
+namespace Ogl {
+
+namespace {
+
+std::mutex& ReporterMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+FailureReporter& Reporter() {
+  static FailureReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+void SetFailureReporter(FailureReporter reporter) {
+  std::lock_guard<std::mutex> lock(ReporterMutex());
+  Reporter() = std::move(reporter);
+}
+
+void ReportFailure(const std::string& what) {
+  FailureReporter reporter;
+  {
+    std::lock_guard<std::mutex> lock(ReporterMutex());
+    reporter = Reporter();
+  }
+  if (reporter) {
+    reporter(what);
+  } else {
+    Util::Log("OpenGL check failed: " + what);
+  }
+}
+
+unsigned ClearGLErrors() {
+  const GLenum first = glGetError();
+  // A context keeps a bounded set of error flags; a few reads clear them all.
+  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+  return first;
+}
+
+}  // namespace Ogl
+
+void CheckGLError() {
+  const GLenum error = glGetError();
+  if (error == GL_NO_ERROR) return;
+  Ogl::ReportFailure("GL error " + std::to_string(error));
+  throw std::runtime_error("OpenGL error");
+}

@@ -1,0 +1,3 @@
+#include "Utils/OpenGL/TrackPointRing.h"
+
+float MinTrackPointDistance = 1.0f;

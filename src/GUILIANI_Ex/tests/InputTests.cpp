@@ -1,0 +1,158 @@
+// The program's input media and event processing, driven by a scripted source and a clock the
+// test sets.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
+#include "GuiKit/Input/ScriptedEventSource.h"
+
+namespace {
+
+using namespace InputEventProcessing;
+
+struct Step {
+  double time;         // seconds
+  int kind;            // kit event kind posted
+  int code;            // virtual key, or x for pointer events
+  int y;               // y for pointer events
+  int expectedKind;    // -1: consumed
+  int expectedKey;     // kit key identifier for key events
+};
+
+class InputMedia : public ::testing::Test {
+ protected:
+  void Make(InputEventProcessorInterface* processor) {
+    auto source = std::make_unique<ScriptedEventSource>();
+    source_ = source.get();
+    media_ = std::make_unique<CGUIInputWindowsEx>(nullptr, processor, std::move(source), [this] { return now_; });
+  }
+  void Post(const Step& step) {
+    now_ = step.time;
+    if (step.kind <= ET_KEYUP) {
+      source_->PostKey(static_cast<CGUIEventType_t>(step.kind), static_cast<unsigned>(step.code));
+    } else {
+      source_->Post(std::make_unique<CGUIMouseEvent>(static_cast<CGUIEventType_t>(step.kind), 0, step.code, step.y,
+                                                     true, false));
+    }
+  }
+  void Run(const std::vector<Step>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      Post(steps[i]);
+      const auto event = media_->GetEvent(0);
+      if (steps[i].expectedKind < 0) {
+        EXPECT_EQ(event, nullptr) << "step " << i;
+        continue;
+      }
+      ASSERT_NE(event, nullptr) << "step " << i;
+      EXPECT_EQ(event->GetType(), steps[i].expectedKind) << "step " << i;
+      if (const auto* key = dynamic_cast<const CGUIKeyboardEvent*>(event.get())) {
+        EXPECT_EQ(key->GetKeyIdentifier(), steps[i].expectedKey) << "step " << i;
+      }
+    }
+  }
+
+  double now_ = 0.0;
+  ScriptedEventSource* source_ = nullptr;
+  std::unique_ptr<CGUIInputWindowsEx> media_;
+};
+
+TEST_F(InputMedia, DoubleTapsNeedTimeAndNearness) {
+  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
+  Run({
+      {1.0, ET_LBUTTONDOWN, 100, 100, ET_LBUTTONDOWN, 0},
+      {1.3, ET_LBUTTONDOWN, 130, 100, ET_LBUTTONDBLCLK, 0},  // 0.3 s, 30 px
+      {1.35, ET_LBUTTONDOWN, 130, 100, ET_LBUTTONDOWN, 0},   // a third tap starts a new pair
+      {2.0, ET_LBUTTONDOWN, 130, 100, ET_LBUTTONDOWN, 0},    // 0.65 s later
+      {2.4, ET_LBUTTONDOWN, 190, 100, ET_LBUTTONDOWN, 0},    // 60 px away
+      {2.5, ET_LBUTTONUP, 190, 100, ET_LBUTTONUP, 0},
+      {2.6, ET_KEYDOWN, 0x41, 0, ET_KEYDOWN, 0},             // a key between taps
+      {2.7, ET_LBUTTONDOWN, 190, 100, ET_LBUTTONDOWN, 0},
+      {3.0, ET_LBUTTONDBLCLK, 190, 100, ET_LBUTTONDBLCLK, 0},  // the kit's own marking is redone
+      {3.1, ET_LBUTTONDBLCLK, 190, 100, ET_LBUTTONDOWN, 0},
+      {3.45, ET_LBUTTONDOWN, 190, 135, ET_LBUTTONDBLCLK, 0},  // 0.35 s, 35 px
+  });
+}
+
+TEST_F(InputMedia, ReturnAndTheActionKeyPassAtMostOncePerGuardTime) {
+  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
+  Run({
+      {1.0, ET_KEYDOWN, 0x0D, 0, ET_KEYDOWN, 1},
+      {1.1, ET_KEYDOWN, 0x0D, 0, -1, 0},  // held: repeats within 0.4 s are dropped
+      {1.3, ET_KEYDOWN, 0x0D, 0, -1, 0},
+      {1.35, ET_KEYUP, 0x0D, 0, ET_KEYUP, 1},
+      {1.4, ET_KEYDOWN, 0x0D, 0, -1, 0},          // 0.4 s after the last accepted one: still a repeat
+      {1.45, ET_KEYDOWN, 0x0D, 0, ET_KEYDOWN, 1},
+      {1.5, ET_KEYDOWN, 0x22, 0, ET_KEYDOWN, 21},  // another guarded key is not a repeat
+      {1.6, ET_KEYDOWN, 0x22, 0, -1, 0},
+      {1.7, ET_KEYDOWN, 0x26, 0, ET_KEYDOWN, 3},  // any other key resets the guard
+      {1.8, ET_KEYDOWN, 0x22, 0, ET_KEYDOWN, 21},
+      {1.9, ET_KEYDOWN, 0x70, 0, ET_KEYDOWN, 29},  // F1 in layout 4
+      {2.0, ET_KEYDOWN, 0x64, 0, ET_KEYDOWN, 47},  // keypad 4
+      {2.1, ET_KEYDOWN, 0x65, 0, ET_KEYDOWN, 42},
+  });
+}
+
+TEST_F(InputMedia, TheGenericProcessorReadsFunctionKeysAsDigitsAndNothingElse) {
+  Make(new InputEventProcessor(CreateKeyMap(3)));
+  Run({
+      {1.0, ET_KEYDOWN, 0x70, 0, ET_KEYDOWN, 15},  // F1 as digit 0
+      {1.1, ET_KEYDOWN, 0x37, 0, ET_KEYDOWN, 20},
+      {1.2, ET_KEYDOWN, 0x77, 0, ET_KEYDOWN, 20},  // F8 as digit 7
+      {1.3, ET_KEYDOWN, 0x71 + 0x80, 0, ET_KEYDOWN, 0},  // outside F1-F10: not masked, not mapped
+      {1.4, ET_KEYDOWN, 0x2D, 0, ET_KEYDOWN, 22},
+  });
+}
+
+TEST(KeyMaps, LayoutsHaveTheirKeysAndReverseLookupTakesTheLowestCode) {
+  std::unique_ptr<KeyMap> three(CreateKeyMap(3)), four(CreateKeyMap(4)), other(CreateKeyMap(5));
+  EXPECT_EQ(three->size(), 11u);
+  EXPECT_EQ(four->size(), 24u);
+  EXPECT_TRUE(other->empty());
+  InputEventProcessor_QX processor(CreateKeyMap(4));
+  EXPECT_EQ(processor.GetVirtualKey(21), 0x22u);
+  EXPECT_EQ(processor.GetVirtualKey(38), 0x79u);
+  EXPECT_EQ(processor.GetVirtualKey(99), 0u);
+}
+
+TEST_F(InputMedia, LockedInputIsConsumedAndUnlockingDropsWhatPiledUp) {
+  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
+  media_->SetInputLocked(true);
+  EXPECT_TRUE(media_->IsInputLocked());
+  source_->PostKeyPress(0x41);
+  media_->PostEvent(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0x42, GK_NONE));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(media_->GetEvent(0), nullptr);
+  source_->PostKeyPress(0x43);
+  media_->SetInputLocked(false);
+  EXPECT_EQ(source_->GetPendingCount(), 0u);
+  EXPECT_EQ(media_->GetEvent(0), nullptr);
+}
+
+TEST_F(InputMedia, InjectedKeysAreServedInOrderAndMappedBack) {
+  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
+  CGUIInputMedia::InstanceSlot().exchange(media_.get());
+  CGUIInputWindowsEx::InjectKeyPress(21);
+  CGUIInputMedia::InstanceSlot().exchange(nullptr);
+  EXPECT_TRUE(media_->HasPendingEvents());
+  auto down = media_->GetEvent(0);
+  auto up = media_->GetEvent(0);
+  ASSERT_TRUE(down && up);
+  EXPECT_EQ(static_cast<const CGUIKeyboardEvent&>(*down).GetVirtualKey(), 0x22u);
+  EXPECT_EQ(static_cast<const CGUIKeyboardEvent&>(*down).GetKeyIdentifier(), 21);
+  EXPECT_EQ(up->GetType(), ET_KEYUP);
+  EXPECT_FALSE(media_->HasPendingEvents());
+}
+
+TEST_F(InputMedia, APostedEventEndsTheWaitAtOnce) {
+  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
+  std::thread poster([this] {
+    while (!source_->IsWaiting()) std::this_thread::yield();
+    media_->PostEvent(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0x41, GK_NONE));
+  });
+  const auto event = media_->GetEvent(60000);  // would wait a minute without the wake-up
+  poster.join();
+  EXPECT_NE(event, nullptr);
+}
+
+}  // namespace

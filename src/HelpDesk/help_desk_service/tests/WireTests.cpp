@@ -1,0 +1,272 @@
+// What goes on the wire, recorded byte for byte by an independent standard-library peer: HTTP
+// request line and headers, the envelope's body, schema validity of the request element, nil
+// rules, underscores in element names and DIME attachments.
+
+#include "HelpDeskProxy.h"
+
+#include "Soap/SoapCleanup.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace cppHelpDeskServiceNS;
+namespace fs = std::filesystem;
+
+const char* const kNs2 = "http://helpdesk.kelvo.example/schemas/soap/HelpDeskService";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The recording peer in its own folder; it answers every request with `answer`.
+class RecordingPeer {
+ public:
+  explicit RecordingPeer(const std::string& answer) {
+    char pattern[] = "/tmp/helpdesk-wire-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    std::ofstream(dir_ / "answer.xml", std::ios::binary) << answer;
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string python = "/usr/bin/python3", script = HELPDESK_RECORDING_PEER, outDir = dir_.string(),
+                answerFile = (dir_ / "answer.xml").string();
+    char* argv[] = {python.data(), script.data(), outDir.data(), answerFile.data(), nullptr};
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string line;
+    char c;
+    pollfd p{out[0], POLLIN, 0};
+    while (::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    ::close(out[0]);
+    if (line.rfind("PORT ", 0) == 0) port_ = std::stoi(line.substr(5));
+  }
+  ~RecordingPeer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    fs::remove_all(dir_);
+  }
+  std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(port_) + "/cgi-bin/wqgnss/cgi"; }
+  std::string Request(int n) const { return ReadFile(dir_ / ("request-" + std::to_string(n) + ".bin")); }
+  // The peer saves a request after reading it whole; a caller that does not wait for an answer
+  // may look before that (bounded wait, not a timing check).
+  bool WaitForRequest(int n) const {
+    const fs::path file = dir_ / ("request-" + std::to_string(n) + ".bin");
+    for (int i = 0; i < 1000 && !fs::exists(file); ++i) ::usleep(10000);
+    return fs::exists(file);
+  }
+  const fs::path& Dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+std::string Envelope(const std::string& body) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                     "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:ns=\"") +
+         kNs2 + "\"><SOAP-ENV:Body>" + body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+std::string Header(const std::string& request, const std::string& name) {
+  const std::string key = "\r\n" + name + ": ";
+  const std::size_t at = request.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + key.size();
+  return request.substr(start, request.find("\r\n", start) - start);
+}
+
+std::string BodyOf(const std::string& request) { return request.substr(request.find("\r\n\r\n") + 4); }
+
+// The first child of SOAP-ENV:Body as a standalone document with the namespaces it uses.
+std::string RequestElement(const std::string& envelope) {
+  const std::size_t body = envelope.find("<SOAP-ENV:Body>");
+  const std::size_t start = body + std::strlen("<SOAP-ENV:Body>");
+  const std::size_t end = envelope.find("</SOAP-ENV:Body>");
+  std::string element = envelope.substr(start, end - start);
+  const std::size_t nameEnd = element.find_first_of(" >");
+  element.insert(nameEnd, std::string(" xmlns:xHelpDeskServiceNS2=\"") + kNs2 +
+                              "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+  return element;
+}
+
+// The attachment identifier's type "xsd:GuidType" lies in the XML Schema namespace, where no
+// schema processor finds it; it is plain text, so the copy used for validation says xsd:string.
+bool ValidatesAgainstSchema(const fs::path& dir, const std::string& element) {
+  std::string schema = ReadFile(fs::path(HELPDESK_SCHEMA_DIR) / "xHelpDeskServiceNS2.xsd");
+  for (std::size_t at; (at = schema.find("\"xsd:GuidType\"")) != std::string::npos;)
+    schema.replace(at, 14, "\"xsd:string\"");
+  std::ofstream(dir / "schema.xsd") << schema;
+  const fs::path file = dir / "element.xml";
+  std::ofstream(file) << element;
+  const std::string command = "xmllint --noout --schema '" + (dir / "schema.xsd").string() + "' '" + file.string() +
+                              "' 2>'" + (dir / "xmllint.txt").string() + "'";
+  return std::system(command.c_str()) == 0;
+}
+
+TEST(Wire, RequestLineHeadersAndBodyAreThoseOfTheService) {
+  RecordingPeer peer(Envelope("<ns:GetMessageResponse><ns:GetMessageResponseBODY AuthStatus=\"access_is_denied\" "
+                              "ActionResult=\"error\" conversationid=\"c1\"><ns:message xsi:nil=\"true\"/>"
+                              "</ns:GetMessageResponseBODY></ns:GetMessageResponse>"));
+  HelpDeskProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  auto* read = soap_new__xHelpDeskServiceNS2__GetMessage(proxy.soap);
+  read->GetMessageRequest = soap_new_xHelpDeskServiceNS2__GetMessageRequest(proxy.soap);
+  read->GetMessageRequest->messageid = "m<1>&";
+  _xHelpDeskServiceNS2__GetMessageResponse answer;
+  ASSERT_EQ(proxy.GetMessage(read, &answer), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
+  ASSERT_NE(answer.GetMessageResponseBODY, nullptr);
+  EXPECT_EQ(answer.GetMessageResponseBODY->AuthStatus, xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied);
+  EXPECT_EQ(answer.GetMessageResponseBODY->ActionResult, xHelpDeskServiceNS2__ActionResult__error);
+  EXPECT_EQ(answer.GetMessageResponseBODY->message, nullptr);
+
+  const std::string request = peer.Request(1);
+  EXPECT_EQ(request.substr(0, request.find("\r\n")), "POST /cgi-bin/wqgnss/cgi HTTP/1.1");
+  EXPECT_EQ(Header(request, "SOAPAction"), "\"http://helpdesk.kelvo.example/HelpDeskService?action=GetMessage\"");
+  EXPECT_EQ(Header(request, "Content-Type").rfind("text/xml", 0), 0u);
+  const std::string body = BodyOf(request);
+  EXPECT_NE(body.find("<SOAP-ENV:Body><xHelpDeskServiceNS2:GetMessage>"), std::string::npos) << body;
+  EXPECT_NE(body.find("<xHelpDeskServiceNS2:HelpDeskService xsi:nil=\"true\"/>"), std::string::npos) << body;
+  EXPECT_NE(body.find("<xHelpDeskServiceNS2:messageid>m&lt;1&gt;&amp;</xHelpDeskServiceNS2:messageid>"),
+            std::string::npos);
+  EXPECT_EQ(body.find("xHelpDeskServiceNS1:"), std::string::npos);  // the service namespace is declared only
+  EXPECT_EQ(body.find("encodingStyle"), std::string::npos);
+  EXPECT_TRUE(ValidatesAgainstSchema(peer.Dir(), RequestElement(body))) << ReadFile(peer.Dir() / "xmllint.txt");
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
+TEST(Wire, ConversationRequestValidatesAgainstTheGeneratedSchema) {
+  RecordingPeer peer(Envelope("<ns:CreateConversationResponse><ns:CreateConversationResponseBODY ActionResult=\"ok\" "
+                              "AuthStatus=\"successful\" conversationid=\"c7\" messageid=\"m7\"/>"
+                              "</ns:CreateConversationResponse>"));
+  HelpDeskProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  soap* c = proxy.soap;
+  auto* create = soap_new__xHelpDeskServiceNS2__CreateConversation(c);
+  create->CreateConversationRequest = soap_new_xHelpDeskServiceNS2__CreateConversationRequest(c);
+  create->CreateConversationRequest->HelpDeskService = soap_new_xHelpDeskServiceNS2__HelpDeskService(c);
+  create->CreateConversationRequest->HelpDeskService->machineid = "0011AABB";
+  auto* message = soap_new_xHelpDeskServiceNS2__message(c);
+  message->createts = "2026-12-19 07:00:00";
+  message->type = "question";
+  message->text = "Receiver does not fix";
+  create->CreateConversationRequest->message = message;
+  _xHelpDeskServiceNS2__CreateConversationResponse answer;
+  ASSERT_EQ(proxy.CreateConversation(create, &answer), SOAP_OK) << ExtgSOAP::FaultText(c);
+  EXPECT_EQ(answer.CreateConversationResponseBODY->conversationid, "c7");
+  EXPECT_EQ(answer.CreateConversationResponseBODY->messageid, "m7");
+  const std::string body = BodyOf(peer.Request(1));
+  EXPECT_TRUE(ValidatesAgainstSchema(peer.Dir(), RequestElement(body))) << ReadFile(peer.Dir() / "xmllint.txt") << body;
+  ExtgSOAP::SoapCleanup(c);
+}
+
+TEST(Wire, WithoutAResponseObjectTheRequestIsSentAndNothingIsRead) {
+  RecordingPeer peer(Envelope("<ns:DeleteMessageResponse/>"));
+  HelpDeskProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  auto* drop = soap_new__xHelpDeskServiceNS2__DeleteMessage(proxy.soap);
+  drop->DeleteMessageRequest = soap_new_xHelpDeskServiceNS2__DeleteMessageRequest(proxy.soap);
+  drop->DeleteMessageRequest->messageid = "m5";
+  EXPECT_EQ(proxy.DeleteMessage(drop, nullptr), SOAP_OK);
+  ASSERT_TRUE(peer.WaitForRequest(1));
+  EXPECT_NE(peer.Request(1).find("<xHelpDeskServiceNS2:messageid>m5</xHelpDeskServiceNS2:messageid>"),
+            std::string::npos);
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
+struct DimeRecord {
+  std::string id;
+  std::string type;
+  std::string data;
+};
+
+std::size_t Padded(std::size_t n) { return (n + 3) & ~std::size_t(3); }
+
+std::vector<DimeRecord> ParseDime(const std::string& bytes) {
+  std::vector<DimeRecord> records;
+  std::size_t at = 0;
+  const auto u16 = [&](std::size_t i) { return std::size_t(std::uint8_t(bytes[i])) << 8 | std::uint8_t(bytes[i + 1]); };
+  while (at + 12 <= bytes.size()) {
+    const std::size_t options = u16(at + 2), id = u16(at + 4), type = u16(at + 6);
+    const std::size_t data = u16(at + 8) << 16 | u16(at + 10);
+    std::size_t p = at + 12 + Padded(options);
+    DimeRecord record;
+    record.id = bytes.substr(p, id);
+    p += Padded(id);
+    record.type = bytes.substr(p, type);
+    p += Padded(type);
+    record.data = bytes.substr(p, data);
+    p += Padded(data);
+    const bool last = (std::uint8_t(bytes[at]) & 0x02) != 0;
+    records.push_back(record);
+    at = p;
+    if (last) break;
+  }
+  return records;
+}
+
+TEST(Wire, TwoAttachmentsTravelAsDimeRecordsInOrder) {
+  RecordingPeer peer(Envelope("<ns:CreateMessageResponse><ns:CreateMessageResponseBODY ActionResult=\"ok\" "
+                              "AuthStatus=\"successful\" messageid=\"m8\"/></ns:CreateMessageResponse>"));
+  HelpDeskProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  soap* c = proxy.soap;
+  auto* post = soap_new__xHelpDeskServiceNS2__CreateMessage(c);
+  post->CreateMessageRequest = soap_new_xHelpDeskServiceNS2__CreateMessageRequest(c);
+  std::string contents[2] = {std::string("first\0file", 10), "second file, longer than the first"};
+  char ids[2][8] = {"photo-1", ""};
+  for (int i = 0; i < 2; ++i) {
+    auto* file = soap_new_xHelpDeskServiceNS2__FileAttachment(c);
+    file->name = "file" + std::to_string(i);
+    file->create_USCOREdate = "2026-12-19";
+    file->data.__ptr = reinterpret_cast<unsigned char*>(contents[i].data());
+    file->data.__size = static_cast<int>(contents[i].size());
+    // The second has neither identifier nor type: it must still go as an attachment.
+    file->data.id = i == 0 ? ids[0] : nullptr;
+    post->CreateMessageRequest->FileAttachments.push_back(file);
+  }
+  _xHelpDeskServiceNS2__CreateMessageResponse answer;
+  ASSERT_EQ(proxy.CreateMessage(post, &answer), SOAP_OK) << ExtgSOAP::FaultText(c);
+  EXPECT_EQ(answer.CreateMessageResponseBODY->messageid, "m8");
+
+  const std::string request = peer.Request(1);
+  EXPECT_EQ(Header(request, "Content-Type"), "application/dime");
+  const auto records = ParseDime(BodyOf(request));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_NE(records[0].data.find("<xHelpDeskServiceNS2:create_date>2026-12-19</xHelpDeskServiceNS2:create_date>"),
+            std::string::npos);
+  EXPECT_NE(records[0].data.find("href=\"photo-1\""), std::string::npos);
+  EXPECT_EQ(records[1].id, "photo-1");
+  EXPECT_EQ(records[1].data, contents[0]);
+  EXPECT_EQ(records[2].data, contents[1]);
+  EXPECT_EQ(records[2].type, "*/*");
+  ExtgSOAP::SoapCleanup(c);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include "MapDatabase/Repositories/GeneralMapDBRepo.h"
+
+#include "MapDatabase/Repositories/CoordinateSystem.h"
+#include "MapDatabase/Repositories/MapDomainConstants.h"
+#include "MapDatabase/Repositories/Parameter.h"
+#include "MapDatabase/Stores/GeneralMapsDb.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapTableMapping/GeneralDbMap2/Params.h"
+#include "Orm/Sqlite/DbWrapper.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/uuid/random_generator.hpp>
+
+#include <filesystem>
+#include <set>
+
+namespace MapDomainModel {
+namespace {
+
+namespace GM = GeneralDbMap2::Maps;
+namespace GC = GeneralDbMap2::CoordSystems;
+namespace GO = GeneralDbMap2::Objects;
+namespace GP = GeneralDbMap2::Params;
+using MapStructure::GeneralCoordinateSystem;
+using MapStructure::GeneralMap;
+using MapStructure::GeneralObject;
+
+const char* const kStartupMapName = "new map";
+const char* const kStartupMapBriefName = "NMA";
+
+void Log(const std::wstring& text) { Util::Log(L"GeneralMapDBRepo " + text, true, Util::LogMapsDatabase); }
+
+// The default system of a new file, as the per-map side builds it.
+GeneralCoordinateSystem DefaultSystem() {
+  const MapStructure::CoordinateSystem wgs84 = MapStructure::CoordinateSystem::CreateDefaultWgs84();
+  GeneralCoordinateSystem system;
+  system.SetID(wgs84.GetID());
+  system.SetName(wgs84.GetName());
+  system.SetSys(wgs84.GetSys());
+  system.SetZone(wgs84.GetZone());
+  system.SetVSys(wgs84.GetVSys());
+  system.SetVZone(wgs84.GetVZone());
+  system.SetTransform(wgs84.GetTransform());
+  system.SetCoordSysType(wgs84.GetCoordSysType());
+  return system;
+}
+
+DbMap2::unit::Condition<GC::TableResultHandler> KeyIs(const std::string& sys, const std::string& zone,
+                                                      const std::string& vsys, const std::string& vzone) {
+  return [=](const GC::TableResultHandler& h) {
+    std::unique_ptr<Queryable::IPredicate> condition(GC::Sys(h)->Equal(sys));
+    Queryable::AddPredicate(condition, GC::Zone(h)->Equal(zone));
+    Queryable::AddPredicate(condition, GC::VSys(h)->Equal(vsys));
+    Queryable::AddPredicate(condition, GC::VZone(h)->Equal(vzone));
+    return condition.release();
+  };
+}
+
+}  // namespace
+
+GeneralMapDBRepo::GeneralMapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
+
+boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::CreateSession() {
+  if (connection) return connection;
+  MapsDb::GeneralMapsDb store;
+  store.upgradeOnOpen = false;
+  openResult = store.SetFolder(folder);
+  if (openResult != MapsDb::Result::Ok) return connection;
+  const std::filesystem::path file(Util::WideToUtf8(store.FilePath()));
+  std::error_code error;
+  const bool exists = std::filesystem::exists(file, error);
+  if (error) {
+    openResult = MapsDb::Result::FileBusy;
+    Log(L"cannot tell whether " + store.FilePath() + L" exists; left alone");
+    return connection;
+  }
+  // The SQL store makes a new file and judges an existing one: one schema and one version check
+  // for both implementations.
+  openResult = exists ? store.Open() : store.Create();
+  if (store.IsOpen()) store.Close();
+  if (openResult != MapsDb::Result::Ok) {
+    Log(L"refuses " + store.FilePath() + L" (result " + std::to_wstring(openResult) + L"); left unchanged");
+    return connection;
+  }
+  boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
+  if (!opened->Open(file.string()) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
+    openResult = MapsDb::Result::NoConnection;
+    Log(L"cannot open " + store.FilePath() + L": " + Util::Utf8ToWide(opened->GetLastError()));
+    return connection;
+  }
+  connection = opened;
+  if (!exists) {
+    // The SQL store's creation already holds a system of the default key; it is kept as written so
+    // that both implementations define the default system alike.
+    std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
+    GeneralCoordinateSystem system = DefaultSystem();
+    DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(
+        *connection, stored, KeyIs(system.GetSys(), system.GetZone(), system.GetVSys(), system.GetVZone()));
+    if (stored.empty() && !StoreCoordinateSystem(system)) Log(L"could not store the default coordinate system");
+  }
+  return connection;
+}
+
+// --- maps --------------------------------------------------------------------------------------
+
+boost::shared_ptr<GeneralMap> GeneralMapDBRepo::GetCurrentMap() {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return boost::shared_ptr<GeneralMap>();
+  return DbMap2::unit::ReadOne<GM::TableResultHandler, GeneralMap>(
+      *db, [](const GM::TableResultHandler& h) { return GM::Current(h)->Equal(std::int64_t(1)); });
+}
+
+GeneralMapDBRepo::Maps GeneralMapDBRepo::GetMaps() {
+  Maps maps;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (db) DbMap2::unit::ReadInto<GM::TableResultHandler, GeneralMap>(*db, maps);
+  return maps;
+}
+
+bool GeneralMapDBRepo::FindMapByName(const std::string& name, boost::shared_ptr<GeneralMap>& out) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  out = DbMap2::unit::ReadOne<GM::TableResultHandler, GeneralMap>(
+      *db, [&name](const GM::TableResultHandler& h) { return GM::Name(h)->Equal(name); });
+  return static_cast<bool>(out);
+}
+
+bool GeneralMapDBRepo::AddMap(GeneralMap& map) {
+  uorm::common::TransactionScope scope(*this);
+  if (!scope.Begun()) return false;
+  if (map.GetCurrent() == 1) {
+    boost::shared_ptr<GeneralMap> current = GetCurrentMap();
+    if (current && !MarkNotCurrent(*current)) return false;
+  }
+  return InsertMapRow(map) && scope.Commit();
+}
+
+bool GeneralMapDBRepo::MarkCurrent(GeneralMap& map) {
+  map.SetCurrent(1);
+  return UpdateMapRow(map);
+}
+
+bool GeneralMapDBRepo::MarkNotCurrent(GeneralMap& map) {
+  map.SetCurrent(0);
+  return UpdateMapRow(map);
+}
+
+bool GeneralMapDBRepo::SetCurrentGeneralMap(const std::string& name) {
+  uorm::common::TransactionScope scope(*this);
+  if (!scope.Begun()) return false;
+  Maps maps = GetMaps();
+  const bool known = std::any_of(maps.begin(), maps.end(), [&name](const auto& m) { return m->GetName() == name; });
+  if (!known) return false;
+  for (const auto& map : maps) {
+    if (!(map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map))) return false;
+  }
+  return scope.Commit();
+}
+
+boost::shared_ptr<GeneralMap> GeneralMapDBRepo::ChooseStartupMap() {
+  boost::shared_ptr<GeneralMap> current = GetCurrentMap();
+  if (current) return current;
+  boost::shared_ptr<GeneralMap> existing;
+  if (FindMapByName(kStartupMapName, existing)) {
+    return SetCurrentGeneralMap(kStartupMapName) ? GetCurrentMap() : boost::shared_ptr<GeneralMap>();
+  }
+  auto map = boost::make_shared<GeneralMap>();
+  map->SetID(boost::uuids::random_generator()());
+  map->SetName(kStartupMapName);
+  map->SetBriefName(kStartupMapBriefName);
+  map->SetCoordSysID(MapStructure::CoordinateSystem::DefaultWgs84Id());
+  map->SetCurrent(1);
+  return AddMap(*map) ? map : boost::shared_ptr<GeneralMap>();
+}
+
+bool GeneralMapDBRepo::RenameMap(const std::string& name, const std::string& newName,
+                                 const std::string& newBriefName) {
+  boost::shared_ptr<GeneralMap> map;
+  if (!FindMapByName(name, map)) return false;
+  map->SetName(newName);
+  map->SetBriefName(newBriefName);
+  return UpdateMapRow(*map);
+}
+
+bool GeneralMapDBRepo::DeleteMap(const std::string& name) {
+  boost::shared_ptr<GeneralMap> map;
+  return FindMapByName(name, map) && DeleteMapRow(*map);
+}
+
+bool GeneralMapDBRepo::DeleteObjectsOfMap(const std::string& name) {
+  boost::shared_ptr<GeneralMap> map;
+  if (!FindMapByName(name, map)) return false;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  std::vector<boost::shared_ptr<GeneralObject>> objects;
+  const boost::uuids::uuid id = map->GetID();
+  bool ok = DbMap2::unit::ReadInto<GO::TableResultHandler, GeneralObject>(
+      *db, objects, [&id](const GO::TableResultHandler& h) { return GO::MapID(h)->Equal(id); });
+  for (const auto& object : objects) ok = DeleteObjectRow(*object) && ok;
+  return ok;
+}
+
+// --- object index ------------------------------------------------------------------------------
+
+bool GeneralMapDBRepo::AddObject(GeneralObject& object) { return InsertObjectRow(object); }
+
+GeneralMapDBRepo::Maps GeneralMapDBRepo::ReadGeneralMapsWithObjectsBetween(double from, double to) {
+  Maps rows;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return rows;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Maps, GM::detail::interface_type> Iterator;
+  auto maps = boost::make_shared<GM::TableResultHandler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<GeneralMap>));
+  maps->alias = "map";
+  auto objects = boost::make_shared<GO::table>();
+  objects->alias = "obj";
+  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
+  query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::InnerJoin, objects,
+                                                                 GM::ID(*maps)->FieldEqual(GO::MapID(*objects))));
+  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Greater, from));
+  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Less, to));
+  query.Execute(*db);
+  // One map once, however many of its objects fall in the span.
+  Maps unique;
+  std::set<boost::uuids::uuid> seen;
+  for (const auto& map : rows) {
+    if (map && seen.insert(map->GetID()).second) unique.push_back(map);
+  }
+  return unique;
+}
+
+// --- coordinate systems ------------------------------------------------------------------------
+
+bool GeneralMapDBRepo::GetCoordinateSystems(std::vector<boost::shared_ptr<GeneralCoordinateSystem>>* out) {
+  if (out == nullptr) return false;
+  out->clear();
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, *out);
+}
+
+bool GeneralMapDBRepo::StoreCoordinateSystem(GeneralCoordinateSystem& system) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
+  if (!DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(
+          *db, stored, KeyIs(system.GetSys(), system.GetZone(), system.GetVSys(), system.GetVZone())))
+    return false;
+  if (!stored.empty()) {
+    system.SetID(stored.back()->GetID());
+    system.SetCTime(stored.back()->GetCTime());
+    return UpdateCoordSystemRow(system);
+  }
+  system.SetCTime(now());
+  return InsertCoordSystemRow(system);
+}
+
+bool GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone,
+                                               const std::string& vsys, const std::string& vzone) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
+  bool ok = DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, stored,
+                                                                                   KeyIs(sys, zone, vsys, vzone));
+  for (const auto& system : stored) ok = DeleteCoordSystemRow(*system) && ok;
+  return ok;
+}
+
+// --- parameters --------------------------------------------------------------------------------
+
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::string& name) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return boost::shared_ptr<std::string>();
+  // The file's own parameters have the nil owner; rows of other owners never answer for them.
+  auto row = DbMap2::unit::ReadOne<GP::TableResultHandler, GP::object_type>(*db, [&name](const GP::TableResultHandler& h) {
+    std::unique_ptr<Queryable::IPredicate> condition(GP::ObjID(h)->Equal(boost::uuids::uuid{}));
+    Queryable::AddPredicate(condition, GP::Name(h)->Equal(name));
+    return condition.release();
+  });
+  if (!row) return boost::shared_ptr<std::string>();
+  MapStructure::Parameter parameter;
+  parameter.SetObjID(row->GetObjID());
+  parameter.SetName(row->GetName());
+  parameter.SetType(row->GetType());
+  parameter.SetSize(row->GetSize());
+  if (row->GetValue()) parameter.SetValue(*row->GetValue());
+  if (parameter.GetType() != 2) return boost::shared_ptr<std::string>();
+  return parameter.GetStringValue();
+}
+
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return GetTextParameter(OrganizationParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return GetTextParameter(DivisionParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return GetTextParameter(OperatorParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return GetTextParameter(ReceiverNameParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return GetTextParameter(ReceiverCodeParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return GetTextParameter(SystemIdParamName()); }
+
+// --- single-row writes -------------------------------------------------------------------------
+
+#define GENERAL_ROW_WRITE(Name, Unit, Operation, Interface)         \
+  bool GeneralMapDBRepo::Name(Interface& row) {                     \
+    boost::shared_ptr<uorm::IDbWrapper> db = GetSession();          \
+    return db && Unit::Operation(*db, row);                         \
+  }
+GENERAL_ROW_WRITE(InsertMapRow, GM, Insert, GM::detail::interface_type)
+GENERAL_ROW_WRITE(UpdateMapRow, GM, Update, GM::detail::interface_type)
+GENERAL_ROW_WRITE(DeleteMapRow, GM, Delete, GM::detail::interface_type)
+GENERAL_ROW_WRITE(InsertCoordSystemRow, GC, Insert, GC::detail::interface_type)
+GENERAL_ROW_WRITE(UpdateCoordSystemRow, GC, Update, GC::detail::interface_type)
+GENERAL_ROW_WRITE(DeleteCoordSystemRow, GC, Delete, GC::detail::interface_type)
+GENERAL_ROW_WRITE(InsertObjectRow, GO, Insert, GO::detail::interface_type)
+GENERAL_ROW_WRITE(DeleteObjectRow, GO, Delete, GO::detail::interface_type)
+#undef GENERAL_ROW_WRITE
+
+}  // namespace MapDomainModel

@@ -1,0 +1,100 @@
+#pragma once
+// The general maps database "GenMapsData.db3" over the mapping library: the maps of the device and
+// which one is current, the object index, the coordinate systems and the survey metadata. The
+// store of the setting "Stng/Common/UormSelector/IsOldUormUsed" = off; it reads and writes the
+// SQL store's schema at its current version and opens files the SQL store made, and the other
+// way round.
+//
+// Opening creates a missing file with the schema (the SQL store's creation, then the default
+// coordinate system saved by key). A file of another version, busy or damaged is refused and left
+// unchanged; upgrading an older file is the SQL store's job. Adding a map and marking the current
+// map are one transaction each: afterwards exactly one map is current, or on failure the old one.
+
+#include "MapDatabase/Repositories/CurrentTime.h"
+#include "MapDatabase/Repositories/GeneralRows.h"
+#include "Orm/Datasource/TransactionalBaseDatasource.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace MapDomainModel {
+
+class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
+ public:
+  typedef MapStructure::GeneralMap GeneralMap;
+  typedef MapStructure::GeneralObject GeneralObject;
+  typedef MapStructure::GeneralCoordinateSystem GeneralCoordinateSystem;
+  typedef std::vector<boost::shared_ptr<GeneralMap>> Maps;
+
+  // `folder` is the maps root that holds "GenMapsData.db3".
+  explicit GeneralMapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
+
+  boost::shared_ptr<uorm::IDbWrapper> GetConnection() { return GetSession(); }
+  // The store's result code of the last attempt to open (0 when open).
+  int LastOpenResult() const { return openResult; }
+
+  // --- maps ---
+  boost::shared_ptr<GeneralMap> GetCurrentMap();
+  Maps GetMaps();
+  // `out` is empty on entry; true when a map of that name exists.
+  bool FindMapByName(const std::string& name, boost::shared_ptr<GeneralMap>& out);
+  // A current map takes the mark from the map that held it.
+  bool AddMap(GeneralMap& map);
+  bool MarkCurrent(GeneralMap& map);
+  bool MarkNotCurrent(GeneralMap& map);
+  // The map of that name becomes the only current one; an unknown name changes nothing (false).
+  bool SetCurrentGeneralMap(const std::string& name);
+  // The start-up choice: the current map, or a new map "new map" ("NMA") made current.
+  boost::shared_ptr<GeneralMap> ChooseStartupMap();
+  bool RenameMap(const std::string& name, const std::string& newName, const std::string& newBriefName);
+  bool DeleteMap(const std::string& name);
+  // True when every object row of the map was deleted (also when there were none).
+  bool DeleteObjectsOfMap(const std::string& name);
+
+  // --- object index ---
+  bool AddObject(GeneralObject& object);
+  // The maps holding objects created after `from` and before `to` (bounds as given), each once.
+  Maps ReadGeneralMapsWithObjectsBetween(double from, double to);
+
+  // --- coordinate systems ---
+  bool GetCoordinateSystems(std::vector<boost::shared_ptr<GeneralCoordinateSystem>>* out);
+  // Updates the row of the system's key under its stored ID and CTime, or inserts it stamped now.
+  bool StoreCoordinateSystem(GeneralCoordinateSystem& system);
+  // True when every row of the key was deleted (also when there were none).
+  bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
+                               const std::string& vzone);
+
+  // --- parameters: the text of the file's own parameter (nil owner) of that name ---
+  boost::shared_ptr<std::string> GetTextParameter(const std::string& name);
+  boost::shared_ptr<std::string> GetOrganization();
+  boost::shared_ptr<std::string> GetDivision();
+  boost::shared_ptr<std::string> GetOperator();
+  boost::shared_ptr<std::string> GetReceiverName();
+  boost::shared_ptr<std::string> GetReceiverCode();
+  boost::shared_ptr<std::string> GetSystemID();
+
+  // --- single-row writes ---
+  bool InsertMapRow(GeneralDbMap2::Maps::detail::interface_type& map);
+  bool UpdateMapRow(GeneralDbMap2::Maps::detail::interface_type& map);
+  bool DeleteMapRow(GeneralDbMap2::Maps::detail::interface_type& map);
+  bool InsertCoordSystemRow(GeneralDbMap2::CoordSystems::detail::interface_type& system);
+  bool UpdateCoordSystemRow(GeneralDbMap2::CoordSystems::detail::interface_type& system);
+  bool DeleteCoordSystemRow(GeneralDbMap2::CoordSystems::detail::interface_type& system);
+  bool InsertObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
+  bool DeleteObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
+
+ protected:
+  boost::shared_ptr<uorm::IDbWrapper> CreateSession() override;
+  bool HasSession() override { return static_cast<bool>(connection); }
+
+ private:
+  std::wstring folder;
+  Clock now;
+  int openResult = -1;
+  boost::shared_ptr<uorm::IDbWrapper> connection;
+};
+
+}  // namespace MapDomainModel

@@ -1,0 +1,31 @@
+#pragma once
+// The rows of "GenMapsData.db3" as the map domain holds them: a map of the device, an object's
+// index entry (which map holds it) and a coordinate system known to the device.
+
+#include "MapTableMapping/GeneralDbMap2/CoordSystems.h"
+#include "MapTableMapping/GeneralDbMap2/Maps.h"
+#include "MapTableMapping/GeneralDbMap2/Objects.h"
+
+namespace MapDomainModel {
+namespace MapStructure {
+
+class GeneralMap : public GeneralDbMap2::Maps::object_type {
+ public:
+  using GeneralDbMap2::Maps::object_type::object_type;
+  ~GeneralMap() override = default;
+};
+
+class GeneralObject : public GeneralDbMap2::Objects::object_type {
+ public:
+  using GeneralDbMap2::Objects::object_type::object_type;
+  ~GeneralObject() override = default;
+};
+
+class GeneralCoordinateSystem : public GeneralDbMap2::CoordSystems::object_type {
+ public:
+  using GeneralDbMap2::CoordSystems::object_type::object_type;
+  ~GeneralCoordinateSystem() override = default;
+};
+
+}  // namespace MapStructure
+}  // namespace MapDomainModel

@@ -1,0 +1,251 @@
+// The repository's connection, the new-map creation, the map row, parameters, coordinate systems
+// and resources.
+#include "MapDatabase/Repositories/MapDBRepo.h"
+
+#include "MapDatabase/Repositories/CoordSystemOperations.h"
+#include "MapDatabase/Repositories/MapDomainConstants.h"
+#include "MapDatabase/Repositories/ResourceOperations.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/MapsDbResourceRecord.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapTableMapping/DbMap2/GeometryObjects.h"
+#include "MapTableMapping/DbMap2/Maps.h"
+#include "MapTableMapping/DbMap2/Params.h"
+#include "MapTableMapping/DbMap2/Resources.h"
+#include "Orm/Sqlite/DbWrapper.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace MapDomainModel {
+namespace {
+
+void Log(const std::wstring& text) { Util::Log(L"MapDBRepo " + text, true, Util::LogMapsDatabase); }
+
+}  // namespace
+
+MapDBRepo::MapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
+
+bool MapDBRepo::IsOpen() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return static_cast<bool>(connection);
+}
+
+boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  if (connection) return connection;
+  // The SQL store judges the file: one version check and one upgrade for both implementations.
+  MapsDb::MapDb store;
+  openResult = store.SetFolder(folder);
+  if (openResult == MapsDb::Result::Ok) openResult = store.Open();
+  const std::wstring path = store.FilePath();
+  if (store.IsOpen()) store.Close();
+  if (openResult != MapsDb::Result::Ok) {
+    Log(L"refuses " + path + L" (result " + std::to_wstring(openResult) + L"); left unchanged");
+    return connection;
+  }
+  boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
+  if (!opened->Open(Util::WideToUtf8(path)) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
+    openResult = MapsDb::Result::NoConnection;
+    Log(L"cannot open " + path + L": " + Util::Utf8ToWide(opened->GetLastError()));
+    return connection;
+  }
+  connection = opened;
+  handle = opened->Handle();
+  return connection;
+}
+
+MapDBRepo::PreparedInserts* MapDBRepo::Inserts() {
+  if (!inserts) {
+    boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+    if (!db) return nullptr;
+    inserts = std::make_unique<PreparedInserts>(*db);
+  }
+  return inserts.get();
+}
+
+bool MapDBRepo::MemberCacheValid() {
+  if (handle == nullptr) return false;
+  sqlite3_stmt* statement = nullptr;
+  std::int64_t version = -1;
+  if (sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    version = sqlite3_column_int64(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  if (version < 0 || version != dataVersion || (membersFromTransaction && !IsInTransaction())) {
+    ForgetMembers();
+    dataVersion = version;
+    membersFromTransaction = false;
+  }
+  if (IsInTransaction()) membersFromTransaction = true;
+  return version >= 0;
+}
+
+void MapDBRepo::NoteMember(const boost::uuids::uuid& setId, std::int64_t number) {
+  auto known = highestMember.find(setId);
+  if (known != highestMember.end()) known->second = std::max(known->second, number);
+}
+
+bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  if (connection) return false;
+  MapsDb::MapDb store;
+  if (store.SetFolder(folder) != MapsDb::Result::Ok || store.Create() != MapsDb::Result::Ok) {
+    Log(L"cannot create a map file in " + folder);
+    return false;
+  }
+  const std::wstring path = store.FilePath();
+  store.Close();
+  bool ok = false;
+  {
+    uorm::common::TransactionScope scope(*this);
+    boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
+    ok = scope.Begun() && map && RenameMap(name, briefName);
+    for (int number = 0; ok && number < 10; ++number) {
+      MapStructure::Layer layer;
+      layer.SetName(kDefaultLayerNamePrefix + std::to_string(number));
+      layer.SetLayerNum(number);
+      layer.SetMapID(map->GetID());
+      layer.SetCoordSysID(map->GetCoordSysID());
+      ok = AddLayer(layer);
+    }
+    ok = ok && scope.Commit();
+  }
+  if (!ok) {
+    connection.reset();
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(Util::WideToUtf8(path)), ignored);
+    Log(L"creation of " + path + L" failed; the file is removed");
+  }
+  return ok;
+}
+
+boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  std::vector<boost::shared_ptr<MapStructure::Map>> maps;
+  if (db) DbMap2::unit::ReadInto<DbMap2::Maps::TableResultHandler, MapStructure::Map>(*db, maps);
+  // A map file holds its own row only; anything else is not a row to act on.
+  return maps.size() == 1 ? maps.front() : boost::shared_ptr<MapStructure::Map>();
+}
+
+bool MapDBRepo::RenameMap(const std::string& name, const std::string& briefName) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
+  if (!map) return false;
+  map->SetName(name);
+  map->SetBriefName(briefName);
+  return UpdateMapRow(*map);
+}
+
+bool MapDBRepo::UpdateMapRow(MapStructure::Map& map) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && DbMap2::Maps::Update(*db, map);
+}
+
+boost::shared_ptr<MapStructure::Parameter> MapDBRepo::ReadParameter(const boost::uuids::uuid& owner,
+                                                                   const std::string& name) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  namespace P = DbMap2::Params;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return boost::shared_ptr<MapStructure::Parameter>();
+  return DbMap2::unit::ReadOne<P::TableResultHandler, MapStructure::Parameter>(*db, [&](const P::TableResultHandler& h) {
+    std::unique_ptr<Queryable::IPredicate> condition(P::ObjID(h)->Equal(owner));
+    Queryable::AddPredicate(condition, P::Name(h)->Equal(name));
+    return condition.release();
+  });
+}
+
+boost::shared_ptr<std::string> MapDBRepo::ReadParamText(const std::string& name) {
+  boost::shared_ptr<MapStructure::Parameter> parameter = ReadParameter(boost::uuids::uuid{}, name);
+  if (!parameter || parameter->GetType() != 2) return boost::shared_ptr<std::string>();
+  return parameter->GetStringValue();
+}
+
+bool MapDBRepo::SaveParameter(MapStructure::Parameter& parameter) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  const bool stored = static_cast<bool>(ReadParameter(parameter.GetObjID(), parameter.GetName()));
+  return stored ? DbMap2::Params::Update(*db, parameter) : DbMap2::Params::Insert(*db, parameter);
+}
+
+bool MapDBRepo::SetTextParameter(const std::string& name, const std::string& text) {
+  MapStructure::Parameter parameter;
+  parameter.SetName(name);
+  parameter.SetStringValue(text);
+  return SaveParameter(parameter);
+}
+
+bool MapDBRepo::ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && CoordSystemOperations::ReadById(*db, id, system);
+}
+
+bool MapDBRepo::SaveCoordinateSystem(MapStructure::CoordinateSystem& system) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && CoordSystemOperations::Save(*db, system, now);
+}
+
+bool MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
+                                        const std::string& vzone) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && CoordSystemOperations::DeleteByKey(*db, {sys, zone, vsys, vzone});
+}
+
+bool MapDBRepo::SetMapCoordSystem(MapStructure::CoordinateSystem& system) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return scope.Begun() && map && db && CoordSystemOperations::AddToMap(*db, system, *map) && scope.Commit();
+}
+
+std::vector<boost::shared_ptr<MapStructure::Resource>> MapDBRepo::ReadResources() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  ResourceOperations::Resources resources;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (db) ResourceOperations::ReadAll(*db, resources);
+  return resources;
+}
+
+std::vector<boost::shared_ptr<MapStructure::Resource>> MapDBRepo::ReadObjectResources(const boost::uuids::uuid& objectId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  ResourceOperations::Resources resources;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (db) ResourceOperations::ReadOfObject(*db, objectId, resources);
+  return resources;
+}
+
+bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!scope.Begun() || !db) return false;
+  boost::shared_ptr<MapStructure::Resource> resource = ResourceOperations::ReadOne(*db, id);
+  if (!resource || !DbMap2::Resources::Delete(*db, *resource)) return false;
+  // The shape's counter of the kind stays the number of its resources of that kind.
+  if (resource->GetObjID()) {
+    ShapePtr shape = ReadShape(*resource->GetObjID(), false);
+    if (shape) {
+      const std::int64_t kind = resource->GetOType();
+      if (kind == MapsDb::ObjectType::RawData) shape->SetRawCount(std::max<std::int64_t>(0, shape->GetRawCount() - 1));
+      if (kind == MapsDb::ObjectType::Picture)
+        shape->SetPicturesCount(std::max<std::int64_t>(0, shape->GetPicturesCount() - 1));
+      if (kind == MapsDb::ObjectType::Media) shape->SetMediaCount(std::max<std::int64_t>(0, shape->GetMediaCount() - 1));
+      if (!UpdateShapeRow(*shape)) return false;
+    }
+  }
+  return scope.Commit();
+}
+
+}  // namespace MapDomainModel

@@ -1,0 +1,165 @@
+#pragma once
+// The repository of one map's "data.db3" over the mapping library: the store of the setting
+// "Stng/Common/UormSelector/IsOldUormUsed" = off. It reads and writes the same files as the SQL
+// store `MapsDb::MapDb`: the same schema, foreign keys on, the SQL store's version check and
+// upgrade on open, its member numbering and its resource counters.
+//
+// One lock serialises the repository's connection between threads (the GUI thread and the map
+// loader's); every operation holds it. Multi-row writes (a shape with its children, replacing a
+// shape's lists, a layer with its style, removing a shape) run in one transaction: a failure leaves
+// nothing half written. Callers may open a transaction around several operations with
+// `uorm::common::TransactionScope`.
+
+#include "MapDatabase/Repositories/CodeAttribute.h"
+#include "MapDatabase/Repositories/Coordinate.h"
+#include "MapDatabase/Repositories/CoordinateSystem.h"
+#include "MapDatabase/Repositories/CurrentTime.h"
+#include "MapDatabase/Repositories/Layer.h"
+#include "MapDatabase/Repositories/Map.h"
+#include "MapDatabase/Repositories/Parameter.h"
+#include "MapDatabase/Repositories/PolyShapeComponent.h"
+#include "MapDatabase/Repositories/Resource.h"
+#include "MapDatabase/Repositories/Shape.h"
+#include "Orm/Datasource/TransactionalBaseDatasource.h"
+
+#include "MapTableMapping/DbMap2/Coords.h"
+#include "MapTableMapping/DbMap2/GeometryObjects.h"
+#include "MapTableMapping/DbMap2/ObjectSets.h"
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace MapDomainModel {
+
+class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
+ public:
+  typedef boost::shared_ptr<MapStructure::Shape> ShapePtr;
+  typedef std::vector<ShapePtr> Shapes;
+
+  // `folder` is the map's folder that holds "data.db3".
+  explicit MapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
+
+  // The connection, opened on first use after the SQL store's version check (an older file is
+  // upgraded first; a newer, busy or damaged one is refused unchanged). Empty when refused.
+  boost::shared_ptr<uorm::IDbWrapper> GetConnection() { return GetSession(); }
+  bool IsOpen();
+  // The store's result code of the last attempt to open (0 when open).
+  int LastOpenResult() const { return openResult; }
+  std::recursive_mutex& Lock() { return lock; }
+
+  // --- initialisation ---
+  // A new file in the folder with the schema, its parameters, the default coordinate system and
+  // the map's own row (the SQL store's creation), then the ten layers "Layer 0" to "Layer 9" in
+  // the map's coordinate system. False (and no file) when any step failed.
+  bool CreateNewMap(const std::string& name, const std::string& briefName);
+
+  // --- reads ---
+  boost::shared_ptr<MapStructure::Map> ReadMapRow();
+  // The parameter of that owner and name; empty when none.
+  boost::shared_ptr<MapStructure::Parameter> ReadParameter(const boost::uuids::uuid& owner, const std::string& name);
+  // The text of the map's own parameter (nil owner); empty when none or not a text.
+  boost::shared_ptr<std::string> ReadParamText(const std::string& name);
+  // The set's highest member number; -1 for a set without members.
+  std::int64_t ReadMaxObjNum(const boost::uuids::uuid& setId);
+  ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = true);
+  boost::optional<boost::uuids::uuid> ReadShapeLayer(const boost::uuids::uuid& shapeId);
+  // Order code 1 by name, 2 by creation time, otherwise as stored.
+  Shapes ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType, int order);
+  boost::shared_ptr<MapStructure::Coordinate> ReadCoordinate(const boost::uuids::uuid& id);
+  std::vector<boost::shared_ptr<MapStructure::Coordinate>> ReadShapeCoordinates(const boost::uuids::uuid& shapeId);
+  // In member order.
+  std::vector<boost::shared_ptr<MapStructure::PolyShapeComponent>> ReadShapeComponents(const boost::uuids::uuid& setId);
+  std::vector<boost::shared_ptr<MapStructure::CodeAttribute>> ReadShapeCodeAttributes(const boost::uuids::uuid& shapeId);
+  std::vector<boost::uuids::uuid> ReadShapeParents(const boost::uuids::uuid& shapeId);
+  bool IsShapeNameFree(const std::string& name);
+
+  // --- shapes ---
+  // The shape's row, then its coordinates, components (SetID the shape; a negative ObjNum is
+  // numbered one past the set's highest) and code attributes, in one transaction.
+  bool AddShape(MapStructure::Shape& shape);
+  bool AddCoordinate(MapStructure::Coordinate& coordinate);
+  // The row, then each list asked for replaced as a whole, in one transaction.
+  bool ChangeShape(MapStructure::Shape& shape, bool coordinates, bool components, bool attributes);
+  // False for an unknown shape. Its resource rows go with it (their files stay for the caller).
+  bool RemoveShape(const boost::uuids::uuid& id);
+  bool RemoveShapeCoordinates(const boost::uuids::uuid& shapeId);
+  // Appends the point to the set, numbered one past the set's highest member.
+  bool LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId);
+
+  // --- layers, styles, coordinate systems ---
+  std::vector<boost::shared_ptr<MapStructure::Layer>> ReadLayers();
+  boost::shared_ptr<MapStructure::Layer> ReadLayer(const boost::uuids::uuid& layerId);
+  // The style, then the layer (nil IDs get new ones, CTime now), in one transaction.
+  bool AddLayer(MapStructure::Layer& layer);
+  bool UpdateLayer(MapStructure::Layer& layer);
+  bool ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
+  bool SaveCoordinateSystem(MapStructure::CoordinateSystem& system);
+  bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
+                               const std::string& vzone);
+  bool SetMapCoordSystem(MapStructure::CoordinateSystem& system);
+
+  // --- map row and parameters ---
+  bool RenameMap(const std::string& name, const std::string& briefName);
+  // Update when the owner and name are stored, else insert.
+  bool SaveParameter(MapStructure::Parameter& parameter);
+  // A text parameter of the map itself (nil owner).
+  bool SetTextParameter(const std::string& name, const std::string& text);
+
+  // --- resources ---
+  std::vector<boost::shared_ptr<MapStructure::Resource>> ReadResources();
+  std::vector<boost::shared_ptr<MapStructure::Resource>> ReadObjectResources(const boost::uuids::uuid& objectId);
+  // Deletes the row and lowers its shape's counter of that kind, in one transaction.
+  bool DeleteResource(const boost::uuids::uuid& id);
+
+  // --- single-row writes ---
+  bool UpdateShapeRow(MapStructure::Shape& shape);
+  bool UpdateCoordinate(MapStructure::Coordinate& coordinate);
+  bool UpdateMapRow(MapStructure::Map& map);
+
+ protected:
+  boost::shared_ptr<uorm::IDbWrapper> CreateSession() override;
+  bool HasSession() override { return static_cast<bool>(connection); }
+
+ private:
+  bool InsertComponents(MapStructure::Shape& shape);
+  bool InsertChildren(MapStructure::Shape& shape, bool coordinates, bool components, bool attributes);
+  bool DeleteChildren(const boost::uuids::uuid& shapeId, bool coordinates, bool components, bool attributes);
+
+  // Statements of the frequent inserts, prepared once on the repository's connection.
+  struct PreparedInserts {
+    explicit PreparedInserts(uorm::IDbWrapper& db) : shapes(db), coordinates(db), links(db) {}
+    Mapper::DB::PreparedInsert<DbMap2::GeometryObjects::table> shapes;
+    Mapper::DB::PreparedInsert<DbMap2::Coords::table> coordinates;
+    Mapper::DB::PreparedInsert<DbMap2::ObjectSets::table> links;
+  };
+  PreparedInserts* Inserts();
+  // The highest member number of sets read or written here, valid while no other connection has
+  // committed to the file (SQLite's data version), no write of this repository failed and, for
+  // numbers noted inside a transaction, until that transaction ends.
+  bool MemberCacheValid();
+  void ForgetMembers() { highestMember.clear(); }
+  void NoteMember(const boost::uuids::uuid& setId, std::int64_t number);
+
+  std::recursive_mutex lock;
+  std::wstring folder;
+  Clock now;
+  int openResult = -1;
+  boost::shared_ptr<uorm::IDbWrapper> connection;
+  sqlite3* handle = nullptr;
+  std::unique_ptr<PreparedInserts> inserts;
+  std::map<boost::uuids::uuid, std::int64_t> highestMember;
+  std::int64_t dataVersion = -1;
+  // Numbers noted inside a transaction are trusted only until it ends (it may be rolled back).
+  bool membersFromTransaction = false;
+};
+
+}  // namespace MapDomainModel

@@ -1,0 +1,337 @@
+// Shapes with their coordinates, set links and code attributes, and the layers with their styles.
+#include "MapDatabase/Repositories/MapDBRepo.h"
+
+#include "MapTableMapping/DbMap2/Coords.h"
+#include "MapTableMapping/DbMap2/GeomObjectInfo.h"
+#include "MapTableMapping/DbMap2/GeometryObjects.h"
+#include "MapTableMapping/DbMap2/Layers.h"
+#include "MapTableMapping/DbMap2/ObjectSets.h"
+#include "MapTableMapping/DbMap2/Resources.h"
+#include "MapTableMapping/DbMap2/Styles.h"
+#include "MapTableMapping/Query/LayersWithStyles.h"
+
+#include <boost/uuid/random_generator.hpp>
+
+namespace MapDomainModel {
+namespace {
+
+namespace G = DbMap2::GeometryObjects;
+namespace C = DbMap2::Coords;
+namespace S = DbMap2::ObjectSets;
+namespace A = DbMap2::GeomObjectInfo;
+using MapStructure::CodeAttribute;
+using MapStructure::Coordinate;
+using MapStructure::PolyShapeComponent;
+using MapStructure::Shape;
+
+template <class Handler, class D>
+std::vector<boost::shared_ptr<D>> ReadAll(const boost::shared_ptr<uorm::IDbWrapper>& db,
+                                          const DbMap2::unit::Condition<Handler>& condition,
+                                          const DbMap2::unit::Order<Handler>& order = DbMap2::unit::Order<Handler>()) {
+  std::vector<boost::shared_ptr<D>> rows;
+  if (db) DbMap2::unit::ReadInto<Handler, D>(*db, rows, condition, order);
+  return rows;
+}
+
+boost::uuids::uuid NewId() {
+  static boost::uuids::random_generator generate;
+  return generate();
+}
+
+}  // namespace
+
+// --- reads -------------------------------------------------------------------------------------
+
+std::int64_t MapDBRepo::ReadMaxObjNum(const boost::uuids::uuid& setId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return -1;
+  const bool cached = MemberCacheValid();
+  if (cached) {
+    auto known = highestMember.find(setId);
+    if (known != highestMember.end()) return known->second;
+  }
+  // Without the cache every append would read the whole set.
+  auto last = ReadAll<S::TableResultHandler, PolyShapeComponent>(
+      db, [&](const S::TableResultHandler& h) { return S::SetID(h)->Equal(setId); },
+      [](const S::TableResultHandler& h) { return S::ObjNum(h)->OrderBy(true); });
+  const std::int64_t highest = last.empty() ? -1 : last.front()->GetObjNum();
+  if (cached) highestMember[setId] = highest;
+  return highest;
+}
+
+MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id, bool withLists) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  auto shapes = ReadAll<G::TableResultHandler, Shape>(GetSession(),
+                                                      [&](const G::TableResultHandler& h) { return G::ID(h)->Equal(id); });
+  if (shapes.empty()) return ShapePtr();
+  ShapePtr shape = shapes.back();
+  if (withLists) {
+    shape->Coordinates = ReadShapeCoordinates(id);
+    shape->Components = ReadShapeComponents(id);
+    shape->CodeAttributes = ReadShapeCodeAttributes(id);
+  }
+  return shape;
+}
+
+boost::optional<boost::uuids::uuid> MapDBRepo::ReadShapeLayer(const boost::uuids::uuid& shapeId) {
+  ShapePtr shape = ReadShape(shapeId, false);
+  if (!shape) return boost::none;
+  return shape->GetLayer();
+}
+
+MapDBRepo::Shapes MapDBRepo::ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType,
+                                             int order) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  DbMap2::unit::Order<G::TableResultHandler> sort;
+  if (order == 1) sort = [](const G::TableResultHandler& h) { return G::Name(h)->OrderBy(false); };
+  if (order == 2) sort = [](const G::TableResultHandler& h) { return G::CTime(h)->OrderBy(false); };
+  return ReadAll<G::TableResultHandler, Shape>(
+      GetSession(),
+      [&](const G::TableResultHandler& h) {
+        Queryable::IPredicate* anyLayer = nullptr;
+        for (const auto& layer : layers) Queryable::AddPredicateOr(anyLayer, G::Layer(h)->Equal(layer));
+        std::unique_ptr<Queryable::IPredicate> condition(anyLayer);
+        Queryable::AddPredicate(condition, G::OType(h)->Equal(objectType));
+        return condition.release();
+      },
+      sort);
+}
+
+boost::shared_ptr<Coordinate> MapDBRepo::ReadCoordinate(const boost::uuids::uuid& id) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  auto rows = ReadAll<C::TableResultHandler, Coordinate>(GetSession(),
+                                                         [&](const C::TableResultHandler& h) { return C::ID(h)->Equal(id); });
+  return rows.empty() ? boost::shared_ptr<Coordinate>() : rows.back();
+}
+
+std::vector<boost::shared_ptr<Coordinate>> MapDBRepo::ReadShapeCoordinates(const boost::uuids::uuid& shapeId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return ReadAll<C::TableResultHandler, Coordinate>(
+      GetSession(), [&](const C::TableResultHandler& h) { return C::GeomObjID(h)->Equal(shapeId); });
+}
+
+std::vector<boost::shared_ptr<PolyShapeComponent>> MapDBRepo::ReadShapeComponents(const boost::uuids::uuid& setId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return ReadAll<S::TableResultHandler, PolyShapeComponent>(
+      GetSession(), [&](const S::TableResultHandler& h) { return S::SetID(h)->Equal(setId); },
+      [](const S::TableResultHandler& h) { return S::ObjNum(h)->OrderBy(false); });
+}
+
+std::vector<boost::shared_ptr<CodeAttribute>> MapDBRepo::ReadShapeCodeAttributes(const boost::uuids::uuid& shapeId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return ReadAll<A::TableResultHandler, CodeAttribute>(
+      GetSession(), [&](const A::TableResultHandler& h) { return A::ObjID(h)->Equal(shapeId); });
+}
+
+std::vector<boost::uuids::uuid> MapDBRepo::ReadShapeParents(const boost::uuids::uuid& shapeId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  std::vector<boost::uuids::uuid> parents;
+  for (const auto& link : ReadAll<S::TableResultHandler, PolyShapeComponent>(
+           GetSession(), [&](const S::TableResultHandler& h) { return S::ObjID(h)->Equal(shapeId); })) {
+    parents.push_back(link->GetSetID());
+  }
+  return parents;
+}
+
+bool MapDBRepo::IsShapeNameFree(const std::string& name) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
+           return G::Name(h)->Equal(name);
+         }).empty();
+}
+
+// --- shape writes ------------------------------------------------------------------------------
+
+bool MapDBRepo::InsertComponents(Shape& shape) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  std::int64_t next = ReadMaxObjNum(shape.GetID()) + 1;
+  for (const auto& component : shape.Components) {
+    if (!component) continue;
+    component->SetSetID(shape.GetID());
+    if (component->GetObjNum() < 0) component->SetObjNum(next);
+    next = std::max(next, component->GetObjNum() + 1);
+    PreparedInserts* prepared = Inserts();
+    if (prepared == nullptr || !prepared->links.Insert(*component)) return false;
+    NoteMember(shape.GetID(), component->GetObjNum());
+  }
+  return true;
+}
+
+bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, bool attributes) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  if (coordinates) {
+    for (const auto& coordinate : shape.Coordinates) {
+      if (!coordinate) continue;
+      coordinate->SetGeomObjID(shape.GetID());
+      PreparedInserts* prepared = Inserts();
+      if (prepared == nullptr || !prepared->coordinates.Insert(*coordinate)) return false;
+    }
+  }
+  if (components && !InsertComponents(shape)) return false;
+  if (attributes) {
+    for (const auto& attribute : shape.CodeAttributes) {
+      if (!attribute) continue;
+      attribute->SetObjID(shape.GetID());
+      if (!A::Insert(*db, *attribute)) return false;
+    }
+  }
+  return true;
+}
+
+bool MapDBRepo::DeleteChildren(const boost::uuids::uuid& shapeId, bool coordinates, bool components,
+                               bool attributes) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  if (coordinates && !RemoveShapeCoordinates(shapeId)) return false;
+  // Links and attributes are keyed by their owner: one delete removes them all.
+  if (components) {
+    S::detail::value_based_primary_key key;
+    key.SetSetID(shapeId);
+    if (!S::DeleteByKey(*db, key)) return false;
+  }
+  if (attributes) {
+    A::detail::value_based_primary_key key;
+    key.SetObjID(shapeId);
+    if (!A::DeleteByKey(*db, key)) return false;
+  }
+  return true;
+}
+
+bool MapDBRepo::AddShape(Shape& shape) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!scope.Begun() || !db) return false;
+  if (shape.GetID().is_nil()) shape.SetID(NewId());
+  PreparedInserts* prepared = Inserts();
+  const bool ok = prepared != nullptr && prepared->shapes.Insert(shape) && InsertChildren(shape, true, true, true) &&
+                  scope.Commit();
+  if (!ok) ForgetMembers();
+  return ok;
+}
+
+bool MapDBRepo::AddCoordinate(Coordinate& coordinate) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (coordinate.GetID().is_nil()) coordinate.SetID(NewId());
+  return db && C::Insert(*db, coordinate);
+}
+
+bool MapDBRepo::UpdateCoordinate(Coordinate& coordinate) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && C::Update(*db, coordinate);
+}
+
+bool MapDBRepo::UpdateShapeRow(Shape& shape) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && G::Update(*db, shape);
+}
+
+bool MapDBRepo::ChangeShape(Shape& shape, bool coordinates, bool components, bool attributes) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  ForgetMembers();
+  const bool ok = scope.Begun() && UpdateShapeRow(shape) &&
+                  DeleteChildren(shape.GetID(), coordinates, components, attributes) &&
+                  InsertChildren(shape, coordinates, components, attributes) && scope.Commit();
+  ForgetMembers();
+  return ok;
+}
+
+bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!scope.Begun() || !db) return false;
+  ShapePtr shape = ReadShape(id, false);
+  if (!shape) return false;
+  for (const auto& resource : ReadObjectResources(id)) {
+    if (!DbMap2::Resources::Delete(*db, *resource)) return false;
+  }
+  // Coordinates, links and attributes follow the shape through the file's cascades.
+  ForgetMembers();
+  return G::Delete(*db, *shape) && scope.Commit();
+}
+
+bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  bool ok = true;
+  for (const auto& coordinate : ReadShapeCoordinates(shapeId)) ok = C::Delete(*db, *coordinate) && ok;
+  return ok;
+}
+
+bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  ShapePtr set = ReadShape(setId, false);
+  ShapePtr point = ReadShape(pointId, false);
+  if (!set || !point) return false;
+  PolyShapeComponent link;
+  link.SetSetID(setId);
+  link.SetObjID(pointId);
+  link.SetSetOType(set->GetOType());
+  link.SetObjOType(point->GetOType());
+  link.SetObjNum(ReadMaxObjNum(setId) + 1);
+  link.SetLinkTime(now());
+  PreparedInserts* prepared = Inserts();
+  if (prepared == nullptr || !prepared->links.Insert(link)) {
+    ForgetMembers();
+    return false;
+  }
+  NoteMember(setId, link.GetObjNum());
+  return true;
+}
+
+// --- layers ------------------------------------------------------------------------------------
+
+std::vector<boost::shared_ptr<MapStructure::Layer>> MapDBRepo::ReadLayers() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  std::vector<boost::shared_ptr<MapStructure::Layer>> layers;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (db) DbMap2::ReadLayersWithStyles(*db, layers);
+  return layers;
+}
+
+boost::shared_ptr<MapStructure::Layer> MapDBRepo::ReadLayer(const boost::uuids::uuid& layerId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  std::vector<boost::shared_ptr<MapStructure::Layer>> layers;
+  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db || !map) return boost::shared_ptr<MapStructure::Layer>();
+  DbMap2::LayerSelection selection;
+  selection.layerId = layerId;
+  selection.mapId = map->GetID();
+  DbMap2::ReadLayersWithStyles(*db, layers, selection);
+  return layers.empty() ? boost::shared_ptr<MapStructure::Layer>() : layers.back();
+}
+
+bool MapDBRepo::AddLayer(MapStructure::Layer& layer) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!scope.Begun() || !db) return false;
+  if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
+  if (!DbMap2::Styles::Insert(*db, layer.Style)) return false;
+  if (layer.GetID().is_nil()) layer.SetID(NewId());
+  layer.SetCTime(now());
+  layer.SetStyleID(layer.Style.GetID());
+  return DbMap2::Layers::Insert(*db, layer) && scope.Commit();
+}
+
+bool MapDBRepo::UpdateLayer(MapStructure::Layer& layer) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  uorm::common::TransactionScope scope(*this);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return scope.Begun() && db && DbMap2::Layers::Update(*db, layer) && DbMap2::Styles::Update(*db, layer.Style) &&
+         scope.Commit();
+}
+
+}  // namespace MapDomainModel

@@ -1,0 +1,84 @@
+#include "MapDatabase/Repositories/ShapeSearch.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace MapDomainModel {
+namespace {
+
+bool Compare(int kind, const std::string& shapeText, const std::string& conditionText) {
+  switch (kind) {
+    case Comparison::Any:
+      return true;
+    case Comparison::Equal:
+      return shapeText == conditionText;
+    case Comparison::NotEqual:
+      return shapeText != conditionText;
+    case Comparison::Contains:
+      return shapeText.find(conditionText) != std::string::npos;
+    default:
+      return false;
+  }
+}
+
+std::string TextOf(const boost::shared_ptr<std::string>& text) { return text ? *text : std::string(); }
+
+bool MatchesAttribute(const MapStructure::Shape& shape, const CodeAttributeCondition& condition) {
+  if (condition.comparison == Comparison::Any) return true;
+  return std::any_of(shape.CodeAttributes.begin(), shape.CodeAttributes.end(), [&](const auto& attribute) {
+    return attribute && attribute->GetName() == condition.name &&
+           Compare(condition.comparison, attribute->GetValue(), condition.value);
+  });
+}
+
+bool Matches(const MapStructure::Shape& shape, const CodeCondition& condition) {
+  return Compare(condition.codeNameComparison, TextOf(shape.GetCodeName()), condition.codeName) &&
+         Compare(condition.codeIdComparison, std::to_string(shape.GetCodeID()), std::to_string(condition.codeId)) &&
+         Compare(condition.codeDescriptionComparison, TextOf(shape.GetCodeDescription()), condition.codeDescription) &&
+         Compare(condition.codeCategoryComparison, TextOf(shape.GetCodeCategory()), condition.codeCategory) &&
+         std::all_of(condition.attributes.begin(), condition.attributes.end(),
+                     [&](const CodeAttributeCondition& attribute) { return MatchesAttribute(shape, attribute); });
+}
+
+}  // namespace
+
+bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCriteria& criteria) {
+  bool anyEnabled = false;
+  for (const CodeCondition& condition : criteria.conditions) {
+    if (!condition.enabled) continue;
+    anyEnabled = true;
+    if (Matches(shape, condition)) return true;
+  }
+  return !anyEnabled;
+}
+
+bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, ShapeSearchProgress* progress,
+                     bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
+  std::lock_guard<std::recursive_mutex> guard(repository.Lock());
+  if (!repository.GetConnection()) return false;
+  std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
+  std::sort(layers.begin(), layers.end(),
+            [](const auto& a, const auto& b) { return a->GetLayerNum() < b->GetLayerNum(); });
+  if (layers.size() > criteria.layers.size()) throw std::out_of_range("invalid vector<bool> subscript");
+  std::vector<boost::uuids::uuid> selected;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (criteria.layers[i]) selected.push_back(layers[i]->GetID());
+  }
+  if (selected.empty() && std::any_of(criteria.layers.begin(), criteria.layers.end(), [](bool f) { return f; })) {
+    return true;  // only layers the map does not have are selected
+  }
+  for (const MapDBRepo::ShapePtr& shape :
+       repository.ReadLayerShapes(selected, criteria.objectType, criteria.sortMode)) {
+    if (progress != nullptr && progress->stop.load() != 0) return false;
+    const boost::uuids::uuid id = shape->GetID();
+    if (loadCoordinates) shape->Coordinates = repository.ReadShapeCoordinates(id);
+    if (loadComponents) shape->Components = repository.ReadShapeComponents(id);
+    if (loadCodeAttributes) shape->CodeAttributes = repository.ReadShapeCodeAttributes(id);
+    if (!MatchesShapesFilter(*shape, criteria)) continue;
+    result.push_back(shape);
+    if (progress != nullptr) ++progress->found;
+  }
+  return true;
+}
+
+}  // namespace MapDomainModel

@@ -1,0 +1,69 @@
+#pragma once
+// The search of one map's shapes: a preselection in the file by object type, layers and order,
+// then an in-memory test of each shape's feature code and code attributes, with a stop flag and a
+// found count that another thread may share.
+
+#include "MapDatabase/Repositories/MapDBRepo.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace MapDomainModel {
+
+// How a shape's text S is compared with a condition's text C.
+namespace Comparison {
+constexpr int Any = 0;
+constexpr int Equal = 2;
+constexpr int NotEqual = 3;
+constexpr int Contains = 16;
+}  // namespace Comparison
+
+struct CodeAttributeCondition {
+  std::string name;
+  int comparison = Comparison::Any;
+  std::string value;
+};
+
+struct CodeCondition {
+  bool enabled = false;
+  std::vector<CodeAttributeCondition> attributes;
+  std::string codeName;
+  std::int32_t codeId = 0;
+  std::string codeCategory;
+  std::string codeDescription;
+  int codeNameComparison = Comparison::Any;
+  int codeIdComparison = Comparison::Any;
+  int codeCategoryComparison = Comparison::Any;
+  int codeDescriptionComparison = Comparison::Any;
+};
+
+struct ShapesFilterFlags {
+  std::int32_t objectType = 0;
+  bool currentMapOnly = false;
+  // Flag i selects the i-th layer of the map (by layer number); none set: every layer.
+  std::vector<bool> layers = std::vector<bool>(10, true);
+  // 1 by name, 2 by creation time, otherwise as stored.
+  std::int32_t sortMode = 0;
+};
+
+struct ShapesFilterCriteria : ShapesFilterFlags {
+  std::vector<CodeCondition> conditions;
+};
+
+struct ShapeSearchProgress {
+  std::atomic<std::int32_t> found{0};
+  std::atomic<std::int32_t> stop{0};
+};
+
+// True without an enabled condition; otherwise when one enabled condition passes all its code
+// tests and attribute conditions. A NULL code text compares as the empty text.
+bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCriteria& criteria);
+
+// Appends the matching shapes in preselection order. False when stopped through `progress` (the
+// shapes found stay) or when the map's file cannot be had.
+bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, ShapeSearchProgress* progress,
+                     bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result);
+
+}  // namespace MapDomainModel

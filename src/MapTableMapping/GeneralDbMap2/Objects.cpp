@@ -1,0 +1,12 @@
+#include "MapTableMapping/GeneralDbMap2/Objects.h"
+
+namespace GeneralDbMap2 {
+namespace Objects {
+
+DBMAP2_TABLE_INFO(Objects, GENERALDBMAP2_OBJECTS_COLUMNS)
+DBMAP2_UUID_KEY_INFO(Objects, ID)
+DBMAP2_KEY_CONDITION()
+DBMAP2_TABLE_OPERATIONS()
+
+}  // namespace Objects
+}  // namespace GeneralDbMap2

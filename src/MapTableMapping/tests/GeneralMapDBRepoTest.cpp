@@ -1,0 +1,192 @@
+// The general maps repository against files of the SQL store, and files it makes read by the SQL
+// store.
+
+#include "MapDatabase/Repositories/GeneralMapDBRepo.h"
+#include "MapDatabase/Stores/GeneralMapsDb.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/tests/TestSupport.h"
+#include "Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/uuid/random_generator.hpp>
+
+namespace MapTableMappingTest {
+namespace {
+using MapDomainModel::GeneralMapDBRepo;
+using MapDomainModel::MapStructure::GeneralMap;
+using MapDomainModel::MapStructure::GeneralObject;
+
+class GeneralFile : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return temp.Path() / "GenMapsData.db3"; }
+  MapsDbTest::FileLook Look() { return MapsDbTest::FileLook(File()); }
+
+  // A general file made and filled by the SQL store: two maps, the second current.
+  void MakeWithStore() {
+    MapsDb::GeneralMapsDb store;
+    ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide()));
+    ASSERT_EQ(MapsDb::Result::Ok, store.Create());
+    for (const wchar_t* name : {L"North", L"South"}) {
+      MapsDb::MapRow row;
+      row.id = MapsDb::Guid::New();
+      row.name = name;
+      row.briefName = L"b";
+      row.coordSysId = MapsDb::Wgs84GeodeticId();
+      ASSERT_EQ(MapsDb::Result::Ok, store.InsertMap(row));
+      ids.push_back(row.id);
+    }
+    ASSERT_EQ(MapsDb::Result::Ok, store.SetCurrentMap(ids[1]));
+    store.Close();
+  }
+
+  GeneralMap NewMap(const std::string& name, std::int64_t current) {
+    GeneralMap map;
+    map.SetID(boost::uuids::random_generator()());
+    map.SetName(name);
+    map.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
+    map.SetCurrent(current);
+    return map;
+  }
+
+  MapsDbTest::TempFolder temp;
+  std::vector<MapsDb::Guid> ids;
+};
+
+TEST_F(GeneralFile, ReadsTheMapsAndCurrentMapTheSqlStoreWrote) {
+  MakeWithStore();
+  GeneralMapDBRepo repo(temp.Wide());
+  const auto maps = repo.GetMaps();
+  ASSERT_EQ(2u, maps.size());
+  auto current = repo.GetCurrentMap();
+  ASSERT_TRUE(current);
+  EXPECT_EQ("South", current->GetName());
+  EXPECT_EQ(ids[1].ToUuid(), current->GetID());
+  boost::shared_ptr<GeneralMap> north;
+  EXPECT_TRUE(repo.FindMapByName("North", north));
+  ASSERT_TRUE(north->GetBriefName());
+  EXPECT_EQ("b", *north->GetBriefName());
+  std::vector<boost::shared_ptr<MapDomainModel::MapStructure::GeneralCoordinateSystem>> systems;
+  ASSERT_TRUE(repo.GetCoordinateSystems(&systems));
+  EXPECT_EQ(Look().Int("SELECT count(*) FROM CoordSystems"), (long long)systems.size());
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
+  MakeWithStore();
+  {
+    GeneralMapDBRepo repo(temp.Wide());
+    GeneralMap added = NewMap("East", 1);
+    ASSERT_TRUE(repo.AddMap(added));
+    EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
+    // A duplicate name is refused and the old current map stays current.
+    GeneralMap twin = NewMap("East", 1);
+    EXPECT_FALSE(repo.AddMap(twin));
+    EXPECT_EQ("East", repo.GetCurrentMap()->GetName());
+    EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
+    ASSERT_TRUE(repo.SetCurrentGeneralMap("North"));
+    EXPECT_FALSE(repo.SetCurrentGeneralMap("Nowhere"));
+    EXPECT_EQ("North", repo.GetCurrentMap()->GetName());
+  }
+  MapsDb::GeneralMapsDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide()));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  MapsDb::MapRow row;
+  ASSERT_EQ(MapsDb::Result::Ok, store.ReadCurrentMap(row));
+  EXPECT_EQ(L"North", row.name);
+  std::vector<MapsDb::MapRow> list;
+  ASSERT_EQ(MapsDb::Result::Ok, store.ReadMapList(list, 0));
+  EXPECT_EQ(3u, list.size());
+  store.Close();
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(GeneralFile, AMissingFileIsMadeThatTheSqlStoreOpensAndAStartupMapIsChosen) {
+  GeneralMapDBRepo repo(temp.Wide());
+  auto startup = repo.ChooseStartupMap();
+  ASSERT_TRUE(startup);
+  EXPECT_EQ("new map", startup->GetName());
+  ASSERT_TRUE(startup->GetBriefName());
+  EXPECT_EQ("NMA", *startup->GetBriefName());
+  EXPECT_EQ(startup->GetID(), repo.ChooseStartupMap()->GetID());
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems"));
+  EXPECT_EQ(MapsDb::kGeneralSchemaVersion, Look().Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
+
+  MapsDb::GeneralMapsDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide()));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  MapsDb::MapRow row;
+  ASSERT_EQ(MapsDb::Result::Ok, store.ReadCurrentMap(row));
+  EXPECT_EQ(L"new map", row.name);
+  store.Close();
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(GeneralFile, AFileOfAnotherVersionIsRefusedUnchanged) {
+  MakeWithStore();
+  Look().Exec("UPDATE Params SET Value = '990101' WHERE Name = 'DBVersion'");
+  const auto before = FileBytes(File());
+  GeneralMapDBRepo repo(temp.Wide());
+  EXPECT_FALSE(repo.GetConnection());
+  EXPECT_EQ(MapsDb::Result::VersionNewer, repo.LastOpenResult());
+  EXPECT_TRUE(repo.GetMaps().empty());
+  EXPECT_EQ(before, FileBytes(File()));
+}
+
+TEST_F(GeneralFile, ObjectsInATimeSpanNameEachMapOnceWithTheBoundsAsGiven) {
+  MakeWithStore();
+  GeneralMapDBRepo repo(temp.Wide());
+  boost::shared_ptr<GeneralMap> north;
+  ASSERT_TRUE(repo.FindMapByName("North", north));
+  for (double ctime : {61390.5, 61390.8, 61391.1, 61391.0}) {
+    GeneralObject object;
+    object.SetID(boost::uuids::random_generator()());
+    object.SetMapID(north->GetID());
+    object.SetName("P");
+    object.SetCTime(ctime);
+    object.SetOType(1);
+    ASSERT_TRUE(repo.AddObject(object));
+  }
+  auto maps = repo.ReadGeneralMapsWithObjectsBetween(61390.7, 61391.2);
+  ASSERT_EQ(1u, maps.size());
+  EXPECT_EQ("North", maps[0]->GetName());
+  EXPECT_TRUE(repo.ReadGeneralMapsWithObjectsBetween(61390.51, 61390.79).empty());
+  ASSERT_TRUE(repo.DeleteObjectsOfMap("North"));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Objects"));
+  EXPECT_TRUE(repo.RenameMap("North", "Nord", "N"));
+  EXPECT_TRUE(repo.DeleteMap("Nord"));
+  EXPECT_FALSE(repo.DeleteMap("Nord"));
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
+  MakeWithStore();
+  Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Operator', 2, 3, CAST('Ann' AS BLOB))");
+  Look().Exec("INSERT INTO Params VALUES (randomblob(16), 'Division', 2, 3, CAST('Odd' AS BLOB))");
+  GeneralMapDBRepo repo(temp.Wide(), [] { return 61000.25; });
+  ASSERT_TRUE(repo.GetOperator());
+  EXPECT_EQ("Ann", *repo.GetOperator());
+  EXPECT_FALSE(repo.GetDivision());  // another owner's row never answers for the file
+  EXPECT_FALSE(repo.GetOrganization());
+
+  MapDomainModel::MapStructure::GeneralCoordinateSystem system;
+  system.SetID(boost::uuids::random_generator()());
+  system.SetSys("CSL_TEST");
+  system.SetName("first");
+  ASSERT_TRUE(repo.StoreCoordinateSystem(system));
+  const auto firstId = system.GetID();
+  MapDomainModel::MapStructure::GeneralCoordinateSystem again;
+  again.SetID(boost::uuids::random_generator()());
+  again.SetSys("CSL_TEST");
+  again.SetName("second");
+  ASSERT_TRUE(repo.StoreCoordinateSystem(again));
+  EXPECT_EQ(firstId, again.GetID());
+  EXPECT_EQ(61000.25, again.GetCTime());
+  EXPECT_EQ("second", Look().Text("SELECT Name FROM CoordSystems WHERE Sys = 'CSL_TEST'"));
+  EXPECT_TRUE(repo.DeleteCoordinateSystems("CSL_TEST", "", "", ""));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_TEST'"));
+}
+
+}  // namespace
+}  // namespace MapTableMappingTest

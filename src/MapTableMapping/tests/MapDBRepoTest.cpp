@@ -1,0 +1,382 @@
+// The per-map repository against the SQL store on the same map folders: what one writes the other
+// reads, and every file stays consistent.
+
+#include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/Repositories/ShapeSearch.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/MapsDbLayerRecord.h"
+#include "MapDatabase/Stores/MapsDbResourceRecord.h"
+#include "MapDatabase/Stores/MapsDbShapeRecord.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "MapDatabase/tests/TestSupport.h"
+#include "Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/uuid/random_generator.hpp>
+
+#include <thread>
+
+namespace MapTableMappingTest {
+namespace {
+using MapDomainModel::MapDBRepo;
+using namespace MapDomainModel::MapStructure;
+
+boost::uuids::uuid RandomId() {
+  static boost::uuids::random_generator generate;
+  return generate();
+}
+
+// A map folder filled by the SQL store: one layer, two points with a coordinate and an attribute,
+// a polyline over both, a picture of the first point.
+class SharedMap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MapsDb::MapDb store;
+    ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
+    ASSERT_EQ(MapsDb::Result::Ok, store.Create());
+    MapsDb::MapsDbLayerRecord layer;
+    layer.coordSysId = MapsDb::Wgs84GeodeticId();
+    layer.layerNum = 1;
+    ASSERT_EQ(MapsDb::Result::Ok, store.AddLayer(layer, true));
+    layerId = layer.ID();
+    for (int i = 0; i < 2; ++i) {
+      MapsDb::MapsDbShapeRecord point;
+      point.SetType(MapsDb::ObjectType::Point);
+      point.SetName(L"P" + std::to_wstring(i));
+      point.layer = layerId;
+      point.codeId = 10 + i;
+      point.codeName = i == 0 ? L"TREE" : L"POLE";
+      MapsDb::MapsDbCoordRecord coordinate;
+      coordinate.r = {1.0 + i, 2.0, 3.0};
+      coordinate.coordSysId = MapsDb::Wgs84GeodeticId();
+      point.AddCoordinate(coordinate);
+      ASSERT_EQ(0, point.AddInfo(L"Height", i == 0 ? L"12" : L"3"));
+      ASSERT_EQ(MapsDb::Result::Ok, store.AddShape(point, true));
+      points.push_back(point.ID());
+    }
+    MapsDb::MapsDbShapeRecord line;
+    line.SetType(5);
+    line.SetName(L"L");
+    line.layer = layerId;
+    for (const MapsDb::Guid& id : points) {
+      MapsDb::ObjectSetLink link;
+      link.objId = id;
+      link.objOType = MapsDb::ObjectType::Point;
+      line.setLinks.push_back(link);
+    }
+    ASSERT_EQ(MapsDb::Result::Ok, store.AddShape(line, true));
+    lineId = line.ID();
+    MapsDb::MapsDbResourceRecord picture;
+    picture.SetType(MapsDb::ObjectType::Picture);
+    picture.objId = points[0];
+    picture.SetStorePlace(MapsDb::StorePlace::FileSystem);
+    picture.path = Folder() + L"/Pictures/p.jpg";
+    ASSERT_EQ(MapsDb::Result::Ok, store.InsertResource(picture, true));
+    pictureId = picture.ID();
+    store.Close();
+  }
+
+  std::wstring Folder() const { return temp.Wide("Field"); }
+  std::filesystem::path File() const { return temp.Path() / "Field" / "data.db3"; }
+  MapsDbTest::FileLook Look() { return MapsDbTest::FileLook(File()); }
+
+  MapsDbTest::TempFolder temp;
+  MapsDb::Guid layerId, lineId, pictureId;
+  std::vector<MapsDb::Guid> points;
+};
+
+TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
+  MapDBRepo repo(Folder());
+  auto line = repo.ReadShape(lineId.ToUuid());
+  ASSERT_TRUE(line);
+  EXPECT_EQ("L", line->GetName());
+  ASSERT_EQ(2u, line->Components.size());
+  EXPECT_EQ(points[0].ToUuid(), line->Components[0]->GetObjID());
+  EXPECT_EQ(points[1].ToUuid(), line->Components[1]->GetObjID());
+  EXPECT_EQ(1, repo.ReadMaxObjNum(lineId.ToUuid()));
+
+  auto point = repo.ReadShape(points[0].ToUuid());
+  ASSERT_TRUE(point);
+  EXPECT_EQ(1, point->GetPicturesCount());
+  ASSERT_EQ(1u, point->Coordinates.size());
+  EXPECT_EQ(1.0, point->Coordinates[0]->GetR1());
+  ASSERT_EQ(1u, point->CodeAttributes.size());
+  EXPECT_EQ("12", point->CodeAttributes[0]->GetValue());
+  EXPECT_EQ(std::vector<boost::uuids::uuid>{lineId.ToUuid()}, repo.ReadShapeParents(points[0].ToUuid()));
+  EXPECT_EQ(layerId.ToUuid(), *repo.ReadShapeLayer(points[0].ToUuid()));
+  EXPECT_FALSE(repo.IsShapeNameFree("P0"));
+  EXPECT_TRUE(repo.IsShapeNameFree("P9"));
+
+  EXPECT_EQ(2u, repo.ReadLayerShapes({layerId.ToUuid()}, MapsDb::ObjectType::Point, 1).size());
+  auto layers = repo.ReadLayers();
+  ASSERT_EQ(1u, layers.size());
+  EXPECT_EQ("FNT_16", layers[0]->Style.GetFont());
+  EXPECT_TRUE(repo.ReadLayer(layerId.ToUuid()));
+  ASSERT_EQ(1u, repo.ReadObjectResources(points[0].ToUuid()).size());
+  EXPECT_EQ(MapsDb::kMapSchemaVersion, *repo.ReadParamText("DBVersion"));
+  EXPECT_EQ("Field", repo.ReadMapRow()->GetName());
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
+  MapsDb::Guid added;
+  {
+    MapDBRepo repo(Folder(), [] { return 61000.5; });
+    Shape point;
+    point.SetName("P2");
+    point.SetOType(MapsDb::ObjectType::Point);
+    point.SetLayer(layerId.ToUuid());
+    point.SetCodeID(-1);
+    auto coordinate = boost::make_shared<Coordinate>();
+    coordinate->SetID(RandomId());
+    coordinate->SetR1(7.5);
+    coordinate->SetAntID("A");
+    point.Coordinates.push_back(coordinate);
+    ASSERT_TRUE(repo.AddShape(point));
+    ASSERT_TRUE(repo.LinkPointToSet(point.GetID(), lineId.ToUuid()));
+    EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
+    added = MapsDb::Guid::FromUuid(point.GetID());
+    ASSERT_TRUE(repo.DeleteResource(pictureId.ToUuid()));
+  }
+  MapsDb::MapDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  MapsDb::MapsDbShapeRecord read;
+  ASSERT_EQ(MapsDb::Result::Ok, store.GetShape(read, added, true, false, false, false));
+  EXPECT_EQ(L"P2", read.Name());
+  ASSERT_EQ(1u, read.coordinates.size());
+  EXPECT_EQ(7.5, read.coordinates[0].r[0]);
+  // The store appends after the repository's member: one numbering rule for both.
+  MapsDb::MapsDbShapeRecord next;
+  next.SetType(MapsDb::ObjectType::Point);
+  next.SetName(L"P3");
+  next.layer = layerId;
+  ASSERT_EQ(MapsDb::Result::Ok, store.AddShape(next, lineId, 5, -1, true));
+  MapsDb::MapsDbShapeRecord line;
+  ASSERT_EQ(MapsDb::Result::Ok, store.GetShape(line, lineId, false, true, false, false));
+  ASSERT_EQ(4u, line.setLinks.size());
+  EXPECT_EQ(added, line.setLinks[2].objId);
+  EXPECT_EQ(2, line.setLinks[2].objNum);
+  EXPECT_EQ(3, line.setLinks[3].objNum);
+  MapsDb::MapsDbShapeRecord first;
+  ASSERT_EQ(MapsDb::Result::Ok, store.GetShape(first, points[0], false, false, true, false));
+  EXPECT_TRUE(first.resources.empty());
+  store.Close();
+  EXPECT_EQ(0, Look().Int("SELECT PicturesCount FROM GeometryObjects WHERE Name = 'P0'"));
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(SharedMap, MemberNumbersFollowTheFileAfterOtherWritersAndRollbacks) {
+  MapDBRepo repo(Folder());
+  Shape extra;
+  extra.SetName("X");
+  extra.SetOType(MapsDb::ObjectType::Point);
+  extra.SetLayer(layerId.ToUuid());
+  ASSERT_TRUE(repo.AddShape(extra));
+  {
+    uorm::common::TransactionScope scope(repo);
+    ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+    EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
+  }  // rolled back
+  EXPECT_EQ(1, repo.ReadMaxObjNum(lineId.ToUuid()));
+  ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+  // Another connection appends: the repository numbers after it.
+  Look().Exec("INSERT INTO ObjectSets VALUES (" + MapsDbTest::BlobLiteral(lineId) + ",5," +
+              MapsDbTest::BlobLiteral(points[0]) + ",1,7,0)");
+  ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+  EXPECT_EQ(8, repo.ReadMaxObjNum(lineId.ToUuid()));
+  EXPECT_EQ(8, Look().Int("SELECT max(ObjNum) FROM ObjectSets"));
+}
+
+TEST_F(SharedMap, AFailingPartLeavesNothingHalfWritten) {
+  MapDBRepo repo(Folder());
+  const long long shapes = Look().Int("SELECT count(*) FROM GeometryObjects");
+  Shape point;
+  point.SetName("Twice");
+  point.SetLayer(layerId.ToUuid());
+  auto coordinate = boost::make_shared<Coordinate>();
+  coordinate->SetID(RandomId());
+  point.Coordinates = {coordinate, boost::make_shared<Coordinate>(*coordinate)};  // the same ID twice
+  EXPECT_FALSE(repo.AddShape(point));
+  EXPECT_EQ(shapes, Look().Int("SELECT count(*) FROM GeometryObjects"));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Coords WHERE GeomObjID = (SELECT ID FROM GeometryObjects WHERE Name='Twice')"));
+
+  Layer layer;
+  layer.SetName("dup");
+  layer.SetLayerNum(1);  // the number is taken: the layer fails after its style was written
+  layer.SetMapID(repo.ReadMapRow()->GetID());
+  layer.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
+  const long long styles = Look().Int("SELECT count(*) FROM Styles");
+  EXPECT_FALSE(repo.AddLayer(layer));
+  EXPECT_EQ(styles, Look().Int("SELECT count(*) FROM Styles"));
+
+  {
+    uorm::common::TransactionScope scope(repo);
+    Shape kept;
+    kept.SetName("Uncommitted");
+    kept.SetLayer(layerId.ToUuid());
+    ASSERT_TRUE(repo.AddShape(kept));
+  }
+  EXPECT_TRUE(repo.IsShapeNameFree("Uncommitted"));
+
+  EXPECT_FALSE(repo.RemoveShape(RandomId()));
+  ASSERT_TRUE(repo.RemoveShape(points[0].ToUuid()));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM ObjectSets WHERE ObjID = " + MapsDbTest::BlobLiteral(points[0])));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
+  MapDBRepo repo(Folder());
+  auto line = repo.ReadShape(lineId.ToUuid());
+  ASSERT_TRUE(line);
+  std::reverse(line->Components.begin(), line->Components.end());
+  for (std::size_t i = 0; i < line->Components.size(); ++i) line->Components[i]->SetObjNum(static_cast<std::int64_t>(i));
+  line->SetName("L2");
+  ASSERT_TRUE(repo.ChangeShape(*line, false, true, false));
+  auto again = repo.ReadShape(lineId.ToUuid());
+  EXPECT_EQ("L2", again->GetName());
+  ASSERT_EQ(2u, again->Components.size());
+  EXPECT_EQ(points[1].ToUuid(), again->Components[0]->GetObjID());
+  EXPECT_TRUE(Look().Consistent());
+}
+
+TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
+  MapDBRepo repo(Folder());
+  Parameter other;
+  other.SetObjID(RandomId());
+  other.SetName("Operator");
+  other.SetStringValue("someone else");
+  ASSERT_TRUE(repo.SaveParameter(other));
+  ASSERT_TRUE(repo.SetTextParameter("Operator", "Ann"));
+  ASSERT_TRUE(repo.SetTextParameter("Operator", "Bea"));
+  EXPECT_EQ("Bea", *repo.ReadParamText("Operator"));
+  EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
+  EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
+  EXPECT_TRUE(repo.RenameMap("Field", "F"));
+}
+
+TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
+  Look().Exec("UPDATE Params SET Value = '991231' WHERE Name = 'DBVersion'");
+  const std::string before = FileBytes(File());
+  MapDBRepo repo(Folder());
+  EXPECT_FALSE(repo.GetConnection());
+  EXPECT_EQ(MapsDb::Result::VersionNewer, repo.LastOpenResult());
+  EXPECT_FALSE(repo.ReadShape(points[0].ToUuid()));
+  Shape shape;
+  EXPECT_FALSE(repo.AddShape(shape));
+  MapDomainModel::ShapesFilterCriteria criteria;
+  MapDBRepo::Shapes found;
+  EXPECT_FALSE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found));
+  EXPECT_EQ(before, FileBytes(File()));
+}
+
+TEST(NewMap, HasTenLayersTheStoreReads) {
+  MapsDbTest::TempFolder temp;
+  MapDBRepo repo(temp.Wide("Fresh"));
+  ASSERT_TRUE(repo.CreateNewMap("Fresh", "FR"));
+  auto layers = repo.ReadLayers();
+  ASSERT_EQ(10u, layers.size());
+  MapsDb::MapDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide("Fresh")));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  std::vector<MapsDb::MapsDbLayerRecord> read;
+  ASSERT_EQ(MapsDb::Result::Ok, store.GetLayers(read, false));
+  EXPECT_EQ(10u, read.size());
+  store.Close();
+  EXPECT_TRUE(MapsDbTest::FileLook(temp.Path() / "Fresh" / "data.db3").Consistent());
+}
+
+// The code filter: one table of cases over a shape with code TREE (id 123), description NULL and
+// one attribute Height = 12.
+TEST(ShapeFilter, CodeAndAttributeComparisons) {
+  namespace C = MapDomainModel::Comparison;
+  Shape shape;
+  shape.SetCodeName("TREE");
+  shape.SetCodeID(123);
+  auto height = boost::make_shared<CodeAttribute>();
+  height->SetName("Height");
+  height->SetValue("12");
+  shape.CodeAttributes.push_back(height);
+  struct Case {
+    const char* what;
+    MapDomainModel::CodeCondition condition;
+    bool matches;
+  };
+  auto condition = [](int nameKind, std::string name, int idKind, std::int32_t id, int descriptionKind,
+                      std::vector<MapDomainModel::CodeAttributeCondition> attributes) {
+    MapDomainModel::CodeCondition c;
+    c.enabled = true;
+    c.codeNameComparison = nameKind;
+    c.codeName = std::move(name);
+    c.codeIdComparison = idKind;
+    c.codeId = id;
+    c.codeDescriptionComparison = descriptionKind;
+    c.attributes = std::move(attributes);
+    return c;
+  };
+  const std::vector<Case> cases = {
+      {"all any", condition(C::Any, "", C::Any, 0, C::Any, {}), true},
+      {"name equal", condition(C::Equal, "TREE", C::Any, 0, C::Any, {}), true},
+      {"name equal other", condition(C::Equal, "TRE", C::Any, 0, C::Any, {}), false},
+      {"name not equal", condition(C::NotEqual, "TRE", C::Any, 0, C::Any, {}), true},
+      {"name contains", condition(C::Contains, "RE", C::Any, 0, C::Any, {}), true},
+      {"contains empty", condition(C::Contains, "", C::Any, 0, C::Any, {}), true},
+      {"id as decimal text", condition(C::Any, "", C::Contains, 2, C::Any, {}), true},
+      {"unknown kind", condition(7, "TREE", C::Any, 0, C::Any, {}), false},
+      {"NULL description is empty text", condition(C::Equal, "TREE", C::Any, 0, C::Equal, {}), true},
+      {"attribute equal", condition(C::Any, "", C::Any, 0, C::Any, {{"Height", C::Equal, "12"}}), true},
+      {"attribute other value", condition(C::Any, "", C::Any, 0, C::Any, {{"Height", C::Equal, "13"}}), false},
+      {"attribute missing", condition(C::Any, "", C::Any, 0, C::Any, {{"Width", C::Contains, ""}}), false},
+  };
+  for (const Case& c : cases) {
+    MapDomainModel::ShapesFilterCriteria criteria;
+    criteria.conditions = {c.condition};
+    EXPECT_EQ(c.matches, MapDomainModel::MatchesShapesFilter(shape, criteria)) << c.what;
+  }
+  MapDomainModel::ShapesFilterCriteria none;
+  EXPECT_TRUE(MapDomainModel::MatchesShapesFilter(shape, none));
+  MapDomainModel::ShapesFilterCriteria either;
+  either.conditions = {cases[2].condition, cases[1].condition};
+  EXPECT_TRUE(MapDomainModel::MatchesShapesFilter(shape, either));
+}
+
+TEST_F(SharedMap, SearchStopsWhenAnotherThreadSaysSo) {
+  MapDBRepo repo(Folder());
+  {
+    uorm::common::TransactionScope scope(repo);
+    for (int i = 0; i < 400; ++i) {
+      Shape point;
+      point.SetName("S" + std::to_string(i));
+      point.SetOType(MapsDb::ObjectType::Point);
+      point.SetLayer(layerId.ToUuid());
+      ASSERT_TRUE(repo.AddShape(point));
+    }
+    ASSERT_TRUE(scope.Commit());
+  }
+  MapDomainModel::ShapesFilterCriteria criteria;
+  criteria.objectType = MapsDb::ObjectType::Point;
+  criteria.sortMode = 1;
+  MapDBRepo::Shapes all;
+  ASSERT_TRUE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, all));
+  ASSERT_EQ(402u, all.size());
+  EXPECT_EQ("P0", all[0]->GetName());
+
+  MapDomainModel::ShapeSearchProgress progress;
+  std::thread stopper([&progress] {
+    while (progress.found.load() < 5) std::this_thread::yield();
+    progress.stop = 1;
+  });
+  MapDBRepo::Shapes some;
+  const bool finished = MapDomainModel::SearchMapShapes(repo, criteria, &progress, true, true, true, some);
+  stopper.join();
+  EXPECT_FALSE(finished);
+  EXPECT_GE(some.size(), 5u);
+  EXPECT_LT(some.size(), all.size());
+  EXPECT_EQ(static_cast<std::int32_t>(some.size()), progress.found.load());
+}
+
+}  // namespace
+}  // namespace MapTableMappingTest
