@@ -18,5 +18,5 @@ class TimeStamp {
 
  private:
   std::int64_t seconds_ = 0;
-  int reserved_ = 0;
+  [[maybe_unused]] int reserved_ = 0;
 };

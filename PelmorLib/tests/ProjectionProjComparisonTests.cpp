@@ -59,7 +59,7 @@ std::function<std::unique_ptr<PelmorBase>()> make(Args... args) {
 }
 
 const Ellipsoid C66 = kClarke1866, BES = kBessel, WGS = kWgs84, GRS = kGrs80, INT = kInternational,
-                IGN = kClarke1880Ign, EVE = kEverest1967, AIR = kAiry;
+                IGN = kClarke1880Ign, EVE = kEverest1967;
 
 // Runs one case against PROJ and holds both directions to its tolerances; a case must reach at
 // least minimumPoints points of its area.

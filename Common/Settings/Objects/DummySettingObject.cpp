@@ -23,7 +23,7 @@ class DummySettingObject final : public ISettingObject {
   int GetUnitKind() const override { return 0; }
 
  private:
-  const TObjectId<std::string> id_;
+  const TObjectId<std::string> id_{};
 };
 
 // Never destroyed: handles to it may be dropped during static destruction.

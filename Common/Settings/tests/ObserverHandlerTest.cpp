@@ -120,7 +120,7 @@ TEST_F(ObserverHandlerTest, NotifyWhereCallsTheSelectedIdsObservers) {
 // lock is held while observers run), while churn threads subscribe and unsubscribe short-lived
 // observers. An observer must never run after Unsubscribe has returned; everything must finish.
 TEST_F(ObserverHandlerTest, StressWritersReadersAndChurnWithoutDeadlockOrLateCalls) {
-  struct CrossReader : Settings::IObjectObserver {
+  struct CrossReader final : Settings::IObjectObserver {
     void OnChanged(Settings::ISettingObject*) override {
       if (!alive) ++lateCalls;
       model->GetObject(otherId)->GetValue();

@@ -1,6 +1,7 @@
 #include "Utils/Ini/IniFile.h"
 
 #include "Utils/FileSystem/AtomicFile.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -24,7 +25,31 @@ Units ToUnits(wchar_t c) {
   return {0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF)};
 }
 
-bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+// A line break would split the entry when saved; a NUL would cut it short.
+bool HasLineBreak(const std::wstring& text) {
+  return text.find_first_of(std::wstring(L"\r\n\0", 3)) != std::wstring::npos;
+}
+
+// The conversion stops at a NUL; the line keeps its NULs (and what follows them) so that the
+// reading sees them and refuses the entry rather than store it cut short. False for a line that
+// is not UTF-8: it has no text that a save could write back.
+bool LineToWide(const std::string& line, std::wstring& wide) {
+  wide.clear();
+  std::size_t start = 0;
+  for (std::size_t nul = line.find('\0');; nul = line.find('\0', start)) {
+    const std::string part = line.substr(start, nul == std::string::npos ? std::string::npos : nul - start);
+    const std::wstring converted = Utf8ToWide(part);
+    if (converted.empty() && !part.empty()) return false;
+    wide += converted;
+    if (nul == std::string::npos) return true;
+    wide += L'\0';
+    start = nul + 1;
+  }
+}
+
+bool LooksLikeHeader(const std::string& line) {
+  return !line.empty() && line.front() == '[' && line.find(']') != std::string::npos;
+}
 
 }  // namespace
 
@@ -46,26 +71,54 @@ bool IniFile::Load(const std::wstring& path) {
   std::ifstream in(ToHostPathUtf8(path), std::ios::binary);
   if (!in) return false;
   std::string line;
+  std::size_t number = 0, refused = 0, firstRefused = 0;
   while (std::getline(in, line)) {
+    ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    ReadLine(Utf8ToWide(line));
+    std::wstring wide;
+    bool read = false;
+    if (LineToWide(line, wide)) {
+      read = ReadLine(wide);
+    } else if (LooksLikeHeader(line)) {
+      // The entries of a section whose name cannot be read belong to no section that could be
+      // saved: they are skipped with it.
+      skipSection_ = true;
+    }
+    if (!read && refused++ == 0) firstRefused = number;
+  }
+  if (refused != 0) {
+    Log(L"INI file " + path + L": " + std::to_wstring(refused) +
+        L" line(s) that would not read back as written were skipped, the first is line " +
+        std::to_wstring(firstRefused));
   }
   return true;
 }
 
-void IniFile::ReadLine(const std::wstring& line) {
+bool IniFile::ReadLine(const std::wstring& line) {
   const auto close = line.find_last_of(L']');
   if (!line.empty() && line.front() == L'[' && close != std::wstring::npos) {
-    currentSection_ = line.substr(1, close - 1);
+    const std::wstring name = line.substr(1, close - 1);
+    skipSection_ = HasLineBreak(name);
+    if (skipSection_) return false;
+    currentSection_ = name;
     Section& section = sections_[currentSection_];
     section.name = currentSection_;
     section.values.clear();
+    // A header line is never also an entry: saved, the entry would be written as a key line
+    // that reads as a header again, and the setting would be lost.
+    return line.find(L'=') == std::wstring::npos;
   }
   const auto equals = line.find(L'=');
-  if (equals == std::wstring::npos) return;
+  if (equals == std::wstring::npos) return true;
+  if (skipSection_) return false;
+  const std::wstring key = line.substr(0, equals);
+  const std::wstring value = line.substr(equals + 1);
+  // Load accepts exactly what SetValue stores, so whatever it reads, Save writes back as it was.
+  if (!IsStorable(currentSection_, key, value)) return false;
   Section& section = sections_[currentSection_];
   section.name = currentSection_;
-  section.values[line.substr(0, equals)] = line.substr(equals + 1);
+  section.values[key] = value;
+  return true;
 }
 
 std::string IniFile::ToText() const {
@@ -116,6 +169,7 @@ bool IniFile::SetValue(const std::wstring& section, const std::wstring& key, con
 void IniFile::Clear() {
   sections_.clear();
   currentSection_.clear();
+  skipSection_ = false;
 }
 
 void IniFile::ClearSection(const std::wstring& section) {

@@ -5,7 +5,11 @@
 // Text format (both ways): one entry per line, lines end in a line feed; "[name]" opens a
 // section; "key=value" is a key line; nothing is trimmed, quoted or escaped. A carriage return
 // before the line feed is dropped on reading, so files written on the device read the same.
-// Lines are read whole, whatever their length.
+// Lines are read whole, whatever their length. Load and Save round-trip: a key line that SetValue
+// would refuse (a carriage return or NUL left in it, a key that reads as a header), a line that
+// is not UTF-8, the entry part of a header line ("[S]=x") and the entries of a section whose
+// name could not be saved are skipped on reading, with one log line for the file, so the
+// next Save never writes an entry that would read back differently.
 //
 // Sections and keys are ordered by UTF-16 code units (case-sensitive, upper-case ASCII before
 // lower-case), which is also the order in which Save writes them.
@@ -47,7 +51,7 @@ class IniFile {
   std::wstring GetValue(const std::wstring& section, const std::wstring& key,
                         const std::wstring& defaultValue) const;
   // Creates a missing section, then sets the key. Texts that would not read back as the same
-  // entry are refused (false, nothing changed): a line break in the section, key or value, an
+  // entry are refused (false, nothing changed): a line break or NUL in the section, key or value, an
   // "=" in the key, and a key that begins with "[" on a line that holds a "]" (it would read as
   // a section header).
   bool SetValue(const std::wstring& section, const std::wstring& key, const std::wstring& value);
@@ -79,12 +83,16 @@ class IniFile {
   }
 
  private:
-  void ReadLine(const std::wstring& line);
+  // False when the line holds an entry that would not read back as written (it is skipped).
+  bool ReadLine(const std::wstring& line);
   std::string ToText() const;
 
   std::map<std::wstring, Section, CodeUnitLess> sections_;
   // The section into which Load puts key lines.
   std::wstring currentSection_;
+  // True after a header whose name could not be saved (not UTF-8, a NUL or line break in it):
+  // Load skips the entries up to the next header.
+  bool skipSection_ = false;
 };
 
 }  // namespace Util

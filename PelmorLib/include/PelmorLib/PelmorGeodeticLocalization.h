@@ -65,9 +65,9 @@ class PELMORLIB_API PelmorGeodeticLocalization : public PelmorBase {
  private:
   StereographicEllipsoid makeEllipsoid(double a, double f) const;
 
-  double latitudeOffset_, longitudeOffset_, rotationAngle_, scaleDifference_, evaluationNorthing_,
-      evaluationEasting_, verticalOffset_, inclinationNorthing_, inclinationEasting_;
-  double sourceA_, sourceF_, sourcePm_, targetA_, targetF_, targetPm_;
+  [[maybe_unused]] double latitudeOffset_, longitudeOffset_, rotationAngle_, scaleDifference_,
+      evaluationNorthing_, evaluationEasting_, verticalOffset_, inclinationNorthing_, inclinationEasting_;
+  [[maybe_unused]] double sourceA_, sourceF_, sourcePm_, targetA_, targetF_, targetPm_;
   double c_, d_, slopeNorthing_, slopeEasting_;
   StereographicEllipsoid source_;
   StereographicEllipsoid target_;

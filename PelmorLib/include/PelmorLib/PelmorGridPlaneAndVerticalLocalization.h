@@ -26,7 +26,7 @@ class PELMORLIB_API PelmorGridPlaneAndVerticalLocalization : public PelmorBase {
  private:
   bool accepts(double x1, double x2, double x3) const;
 
-  double northingOffset_, eastingOffset_, rotationAngle_, scaleDifference_, verticalOffset_,
+  [[maybe_unused]] double northingOffset_, eastingOffset_, rotationAngle_, scaleDifference_, verticalOffset_,
       inclinationNorthing_, inclinationEasting_, evaluationNorthing_, evaluationEasting_;
   double cosRotation_, sinRotation_, slopeNorthing_, slopeEasting_, scale_;
 };

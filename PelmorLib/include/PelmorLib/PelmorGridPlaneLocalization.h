@@ -21,7 +21,7 @@ class PELMORLIB_API PelmorGridPlaneLocalization : public PelmorBase {
   PelmorGridPlaneLocalization* create() const override;
 
  private:
-  double northingOffset_, eastingOffset_, rotationAngle_, scaleDifference_;
+  [[maybe_unused]] double northingOffset_, eastingOffset_, rotationAngle_, scaleDifference_;
   double a_, b_, q_;
 };
 

@@ -53,7 +53,7 @@ class PELMORLIB_API PelmorHungarianEovProjection : public PelmorBase {
 
   double phi0_, lambda0_, k0_, fe_, fn_, phiE_, phiS_;
   std::string fileName_;
-  double a_, f_, primeMeridian_;
+  [[maybe_unused]] double a_, f_, primeMeridian_;
   std::shared_ptr<const Grids::ShiftGrid> grid_;
 };
 

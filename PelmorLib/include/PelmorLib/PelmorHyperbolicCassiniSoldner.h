@@ -26,7 +26,7 @@ class PELMORLIB_API PelmorHyperbolicCassiniSoldner : public PelmorBase {
   PelmorHyperbolicCassiniSoldner* create() const override;
 
  private:
-  double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e1_, e_, M0_;
 };
 

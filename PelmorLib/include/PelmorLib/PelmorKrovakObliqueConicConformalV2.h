@@ -32,7 +32,7 @@ class PELMORLIB_API PelmorKrovakObliqueConicConformalV2 : public PelmorBase {
   PelmorKrovakObliqueConicConformalV2* create() const override;
 
  private:
-  double phiC_, lambda0_, alphaC_, phiP_, kP_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phiC_, lambda0_, alphaC_, phiP_, kP_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, B_, n_, r0_, t0_, cosAlpha_, sinAlpha_;
 };
 

@@ -29,7 +29,7 @@ class PELMORLIB_API PelmorLambertAzimuthalEqualArea : public PelmorBase {
   PelmorLambertAzimuthalEqualArea* create() const override;
 
  private:
-  double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, sinPhi0_, q0_, qP_, m0_, Rq_, sinBeta0_, cosBeta0_, D_;
 };
 

@@ -26,7 +26,7 @@ class PELMORLIB_API PelmorLambertAzimuthalEqualAreaSpherical : public PelmorBase
   PelmorLambertAzimuthalEqualAreaSpherical* create() const override;
 
  private:
-  double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
   double sinPhi0_, cosPhi0_;
 };
 

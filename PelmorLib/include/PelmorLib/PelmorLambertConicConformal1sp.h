@@ -28,7 +28,7 @@ class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorBase {
   PelmorLambertConicConformal1sp* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, m0_, t0_, n_, F_, r0_;
 };
 

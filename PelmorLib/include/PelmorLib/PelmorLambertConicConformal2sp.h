@@ -27,7 +27,7 @@ class PELMORLIB_API PelmorLambertConicConformal2sp : public PelmorBase {
   PelmorLambertConicConformal2sp* create() const override;
 
  private:
-  double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
   double e2_, e_, m1_, m2_, t1_, t2_, tF_, n_, F_, rF_;
 };
 

@@ -31,7 +31,7 @@ class PELMORLIB_API PelmorLambertConicConformal2spBelgium : public PelmorBase {
  private:
   double conformalT(double sinPhi) const;
 
-  double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
   double e2_, e_, m1_, m2_, n_, F_, rF_;
 };
 

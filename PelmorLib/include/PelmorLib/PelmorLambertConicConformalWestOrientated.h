@@ -26,7 +26,7 @@ class PELMORLIB_API PelmorLambertConicConformalWestOrientated : public PelmorBas
   PelmorLambertConicConformalWestOrientated* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fw_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fw_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, sinPhi0_, m0_, t0_, n_, F_, r0_;
 };
 

@@ -30,7 +30,7 @@ class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorBase {
  private:
   double arc(double phi) const;
 
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, n_, rho0_, nu0_, A_, eta_, eta2_, arcA_, arcB_, arcC_, arcD_, arcE_, r0_, s0_;
 };
 

@@ -27,7 +27,7 @@ class PELMORLIB_API PelmorMercator1sp : public PelmorBase {
   PelmorMercator1sp* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e_, k_, K_;
 };
 

@@ -33,7 +33,7 @@ class PELMORLIB_API PelmorObliqueMercator2Points : public PelmorBase {
   double longitudeOfSecondPoint() const { return lambda2_; }
 
  private:
-  double phiC_, phi1_, lambda1_, phi2_, lambda2_, kC_, eC_, nC_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phiC_, phi1_, lambda1_, phi2_, lambda2_, kC_, eC_, nC_, a_, f_, primeMeridian_;
   double e_, e2_, cosAlpha_, sinAlpha_, B_, A_, E_, lambda0_, cosGamma0_, sinGamma0_;
 };
 

@@ -28,7 +28,7 @@ class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorBase {
   PelmorObliqueStereographic70* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e_, e2_, sinChi0_, cosChi0_, R_, n_, c_;
 };
 

@@ -28,7 +28,7 @@ class PELMORLIB_API PelmorPolarStereographicVariantA : public PelmorBase {
   PelmorPolarStereographicVariantA* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, sinPhi0_, cosPhi0_, m0_, chi0_, cosChi0_, sinChi0_, polarFactor_;
 };
 

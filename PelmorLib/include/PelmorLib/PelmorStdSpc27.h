@@ -31,7 +31,7 @@ class PELMORLIB_API PelmorStdSpc27 : public PelmorBase {
 
  private:
   std::string zoneId_;
-  double a_, f_, primeMeridian_;
+  [[maybe_unused]] double a_, f_, primeMeridian_;
 };
 
 }  // namespace SpacialReferencing

@@ -29,7 +29,7 @@ class PELMORLIB_API PelmorStdSpc83 : public PelmorBase {
 
  private:
   std::string zoneId_;
-  double a_, f_, primeMeridian_;
+  [[maybe_unused]] double a_, f_, primeMeridian_;
 };
 
 }  // namespace SpacialReferencing

@@ -34,7 +34,7 @@ class PELMORLIB_API PelmorStereographicLebanon : public PelmorBase {
   void polynomials(double S, double U, double& northing, double& easting) const;
   void grid(double dPhi, double dLambda, double& northing, double& easting) const;
 
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double x_[8], y_[11];
   double e2_, nu0k_, rho0k_, ak_;
 };

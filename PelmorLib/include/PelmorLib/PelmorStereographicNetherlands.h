@@ -28,7 +28,7 @@ class PELMORLIB_API PelmorStereographicNetherlands : public PelmorBase {
   PelmorStereographicNetherlands* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, b0_, cosB0_, sinB0_, R_, q0_, n_, w0_, m_;
 };
 

@@ -33,7 +33,7 @@ class PELMORLIB_API PelmorSwissMapGrid : public PelmorBase {
  private:
   double isometricLatitude(double latitude) const;
 
-  double phi0_, lambda0_, n0_, e0_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, n0_, e0_, a_, f_, primeMeridian_;
   double e2_, e_, radius_, alpha_, sinB0_, cosB0_, k_;
 };
 

@@ -41,7 +41,7 @@ class PELMORLIB_API PelmorTransDatRo : public PelmorBase {
   double northingOffset_, eastingOffset_, rotation_, scaleDifference_;
   double northingOffsetInverse_, eastingOffsetInverse_, rotationInverse_, scaleDifferenceInverse_;
   std::string fileName_;
-  double a_, f_, primeMeridian_;
+  [[maybe_unused]] double a_, f_, primeMeridian_;
   std::shared_ptr<const RomanianGrid> grid_;
 };
 

@@ -35,7 +35,7 @@ class PELMORLIB_API PelmorTransverseMercator : public PelmorBase {
   PelmorTransverseMercator* create() const override;
 
  private:
-  double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   TransverseMercatorSeries series_;
   double M0_;
 };

@@ -29,7 +29,7 @@ class PELMORLIB_API PelmorTransverseMercatorMultiZonal : public PelmorBase {
   PelmorTransverseMercatorMultiZonal* create() const override;
 
  private:
-  double phi0_, lambdaInit_, lambdaStep_, k0_, feInit_, feStep_, fn_, a_, f_, primeMeridian_;
+  [[maybe_unused]] double phi0_, lambdaInit_, lambdaStep_, k0_, feInit_, feStep_, fn_, a_, f_, primeMeridian_;
   TransverseMercatorSeries series_;
   double M0_;
 };

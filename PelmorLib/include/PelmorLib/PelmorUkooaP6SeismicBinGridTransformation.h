@@ -30,8 +30,8 @@ class PELMORLIB_API PelmorUkooaP6SeismicBinGridTransformation : public PelmorBas
   PelmorUkooaP6SeismicBinGridTransformation* create() const override;
 
  private:
-  double originI_, originJ_, originEasting_, originNorthing_, scaleFactor_, binWidthI_, binWidthJ_, bearingJ_,
-      incrementI_, incrementJ_;
+  [[maybe_unused]] double originI_, originJ_, originEasting_, originNorthing_, scaleFactor_, binWidthI_,
+      binWidthJ_, bearingJ_, incrementI_, incrementJ_;
   // map grid -> bin grid
   double cIE_, cIN_, iConstant_, cJE_, cJN_, jConstant_;
   // bin grid -> map grid

@@ -104,6 +104,18 @@ int SqlDb::Open() {
   int rc = OpenConnection(false);
   if (rc != Result::Ok) return rc;
   SetForeignKeys(true);
+  // Damage past the header (a page overwritten) is found before anything is written, so a
+  // damaged file is refused like one with a bad header and left exactly as it is.
+  rc = ClassifyOpenFailure(CheckIntegrity());
+  if (rc == Result::FileDamaged) {
+    Util::Log(L"Map database " + FilePath() + L" is damaged; left unchanged", true, Util::LogMapsDatabase);
+    const int cause = lastSqlite_;
+    Close();
+    // The SQLite code behind the refusal: its own, or "corrupt" when the check read rows of damage.
+    lastSqlite_ = cause == SQLITE_OK || cause == SQLITE_ROW ? SQLITE_CORRUPT : cause;
+    return rc;
+  }
+  if (rc != Result::Ok) return rc;
   rc = ClassifyOpenFailure(CheckVersion());
   if (rc == Result::VersionOlder && upgradeOnOpen) return Upgrade();
   if (rc == Result::VersionNewer) {
@@ -111,6 +123,15 @@ int SqlDb::Open() {
               Util::LogMapsDatabase);
   }
   return rc;
+}
+
+int SqlDb::CheckIntegrity() {
+  Statement check;
+  if (check.Prepare(db_, "PRAGMA quick_check", &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  // One row "ok" for a sound file; otherwise rows that describe the damage.
+  const int step = check.Step();
+  if (step != SQLITE_ROW) return Result::SqliteFailed;
+  return check.ColumnUtf8(0) == "ok" ? Result::Ok : Result::FileDamaged;
 }
 
 int SqlDb::Close() {

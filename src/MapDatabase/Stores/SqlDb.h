@@ -134,6 +134,9 @@ class SqlDb {
   int ReadByteOrderMark(std::int64_t& value);
   // 0 same; 7 older; 8 newer; 18 no current version.
   int CheckVersion();
+  // SQLite's quick_check of the whole file: Ok, FileDamaged when it finds damage, or the SQLite
+  // failure that kept it from reading.
+  int CheckIntegrity();
   int GetOrganization(std::wstring& text) { return GetTextParam("Organization", text, Guid{}); }
   int GetDivision(std::wstring& text) { return GetTextParam("Division", text, Guid{}); }
   int GetOperator(std::wstring& text) { return GetTextParam("Operator", text, Guid{}); }

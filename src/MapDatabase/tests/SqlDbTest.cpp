@@ -97,6 +97,24 @@ TEST_F(MapFile, DamagedFileIsReportedAsSuch) {
   EXPECT_EQ(before, FileBytes(File()));
 }
 
+// Damage past the header is found when the file is opened, before the first write: the file is
+// refused as a damaged header is, and keeps every byte.
+TEST_F(MapFile, DamagedPageIsRefusedAndTheFileLeftUnchanged) {
+  std::string bytes = FileBytes(File());
+  const std::size_t pageSize =
+      (static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17])) == 1
+          ? 65536
+          : (static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]));
+  ASSERT_GE(bytes.size(), 3 * pageSize);
+  for (std::size_t i = pageSize; i < 2 * pageSize; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
+  { std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes; }
+  MapDb store;
+  store.SetFolder(temp.Wide("map"));
+  EXPECT_EQ(Result::FileDamaged, store.Open());
+  EXPECT_FALSE(store.IsOpen());
+  EXPECT_EQ(bytes, FileBytes(File()));
+}
+
 TEST_F(MapFile, FileLockedByAnotherConnectionIsBusy) {
   FileLook other(File());
   other.Exec("BEGIN EXCLUSIVE");

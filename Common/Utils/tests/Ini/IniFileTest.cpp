@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,7 +46,8 @@ TEST_F(IniFileTest, LoadThenSaveGivesTheCanonicalBytes) {
       {"indented header is ignored", " [S]\n", ""},
       {"first equals splits", "a=b=c\n=e\nf=\n", "[]\n=e\na=b=c\nf=\n\n"},
       {"last bracket closes", "[a]x]\nk=1\n[b] ;note\nk=2\n", "[a]x]\nk=1\n\n[b]\nk=2\n\n"},
-      {"header with equals is also a key", "[a=b]\n", "[a=b]\n[a=b]\n\n"},
+      // Saved as a key line, the entry would read as a header again: it is skipped on reading.
+      {"header with equals is only a header", "[a=b]\n", "[a=b]\n\n"},
       {"comments only count with equals", ";c=1\n#x\n;y\n", "[]\n;c=1\n\n"},
       {"byte-order mark spoils the header", "\xEF\xBB\xBF[A]\nk=v\n", "[]\nk=v\n\n"},
       {"last line without line feed", "[A]\nk=v", "[A]\nk=v\n\n"},
@@ -56,6 +59,55 @@ TEST_F(IniFileTest, LoadThenSaveGivesTheCanonicalBytes) {
       {"empty file", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Reformat(c.in), c.out) << c.name;
+}
+
+// Whatever Load accepts, Save writes so that the next Load gives the same entries: entries that
+// would not read back as written are skipped on reading.
+TEST_F(IniFileTest, LoadAndSaveRoundTripAwkwardEntries) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::vector<std::pair<std::wstring, std::wstring>> entries;  // of section "S"
+  };
+  const Case cases[] = {
+      {"carriage return left over", "[S]\nk=v\r\r\nj=w\n", {{L"j", L"w"}}},
+      {"carriage return inside", "[S]\nk=a\rb\n", {}},
+      {"NUL in the value", std::string("[S]\nk=a\0b\nj=w\n", 15), {{L"j", L"w"}}},
+      {"NUL in the key", std::string("[S]\na\0b=1\n", 11), {}},
+      {"key that reads as a header", "[S]\n[Common]=\n=\n", {}},
+      {"bracket without header", "[S]\n[k=v\n", {{L"[k", L"v"}}},
+      {"empty key and value", "[S]\n=\n", {{L"", L""}}},
+      {"key line not UTF-8", "[S]\n\xff=1\nj=w\n", {{L"j", L"w"}}},
+      // The entries of a section whose name cannot be saved are skipped with it.
+      {"section name not UTF-8", "[S]\nj=w\n[\xff]\nk=1\n", {{L"j", L"w"}}},
+      {"section name with NUL", std::string("[S]\nj=w\n[a\0b]\nk=1\n", 18), {{L"j", L"w"}}},
+      {"blanks and equals", "[S]\n k = a=b \n", {{L" k ", L" a=b "}}},
+  };
+  for (const Case& c : cases) {
+    Write("in.ini", c.in);
+    IniFile first;
+    ASSERT_TRUE(first.Load(Path("in.ini"))) << c.name;
+    std::vector<std::pair<std::wstring, std::wstring>> read;
+    std::vector<std::wstring> keys;
+    first.GetKeys(L"S", keys);
+    for (const std::wstring& key : keys) read.emplace_back(key, first.GetValue(L"S", key, L"?"));
+    EXPECT_EQ(read, c.entries) << c.name;
+
+    ASSERT_TRUE(first.Save(Path("out.ini"))) << c.name;
+    IniFile second;
+    ASSERT_TRUE(second.Load(Path("out.ini"))) << c.name;
+    std::vector<std::wstring> secondKeys;
+    second.GetKeys(L"S", secondKeys);
+    EXPECT_EQ(secondKeys, keys) << c.name;
+    for (const std::wstring& key : keys)
+      EXPECT_EQ(second.GetValue(L"S", key, L"?"), first.GetValue(L"S", key, L"!"));
+    // Saved once more, the bytes stay the same.
+    ASSERT_TRUE(second.Save(Path("again.ini")));
+    EXPECT_EQ(Read("again.ini"), Read("out.ini")) << c.name;
+  }
+  // A NUL is refused on the way in as well.
+  IniFile ini;
+  EXPECT_FALSE(ini.SetValue(L"S", L"k", std::wstring(L"a\0b", 3)));
 }
 
 TEST_F(IniFileTest, ValuesAndSectionsAsTheSettingsDatabaseUsesThem) {

@@ -24,6 +24,12 @@ PLUGIN_EXPORT Dll::IObject* TestPlugin_CreateObject(int* releases) { return new 
 
 PLUGIN_EXPORT int TestPlugin_Add(int a, int b) { return a + b; }
 
+// The plugin's exports are looked up by their unmangled names and called from C++ built by the
+// same compiler, so a C++ result type behind C linkage is what the loader expects.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 PLUGIN_EXPORT Dll::StaticResult TestPlugin_Fail(const char* text, Dll::IAutoReleasePool* pool) {
   try {
     throw std::runtime_error(text);
@@ -31,3 +37,6 @@ PLUGIN_EXPORT Dll::StaticResult TestPlugin_Fail(const char* text, Dll::IAutoRele
     return Dll::StaticResult(error, *pool);
   }
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target from the tests' own fixtures.
+
+    make_seeds.py <source tree> <seed folder>
+
+Seeds are the texts the unit tests already feed the readers (NMEA sentences, INI files, port
+addresses and message lists, display templates), taken from the test sources by their string
+literals, so a new test case becomes a seed at the next build. The folder gets one subfolder per
+target and one file per seed; nothing here is kept in the sources.
+"""
+import codecs
+import warnings
+import hashlib
+import os
+import re
+import struct
+import sys
+
+LITERAL = re.compile(r'L?"((?:[^"\\\n]|\\.)*)"')
+
+
+def literals(top, *paths):
+    """The string literals of the files, with their C escapes undone, as bytes."""
+    found = []
+    for path in paths:
+        with open(os.path.join(top, path), encoding="utf-8") as source:
+            text = source.read()
+        for match in LITERAL.finditer(text):
+            body = match.group(1)
+            try:
+                raw = codecs.escape_decode(body.encode("utf-8"))[0]
+            except ValueError:
+                continue
+            found.append(raw)
+    return found
+
+
+def write(folder, target, seeds):
+    out = os.path.join(folder, target)
+    os.makedirs(out, exist_ok=True)
+    for seed in seeds:
+        name = hashlib.sha1(seed).hexdigest()[:16]
+        with open(os.path.join(out, name), "wb") as seed_file:
+            seed_file.write(seed)
+
+
+def main():
+    # Literals with \u escapes are kept as written; the decoder only warns about them.
+    warnings.filterwarnings("ignore", category=DeprecationWarning)
+    top, folder = sys.argv[1], sys.argv[2]
+
+    nmea = [s for s in literals(top, "src/ReceiverData/tests/Support/NmeaFixtures.h",
+                                "src/ReceiverData/tests/Support/Fixtures.h",
+                                "src/ReceiverData/tests/Epochs/NmeaDecodersTest.cpp")
+            if s.startswith(b"$")]
+    write(folder, "NmeaSentences", nmea)
+
+    ini = [s for s in literals(top, "Common/Utils/tests/Ini/IniFileTest.cpp",
+                               "Common/Settings/tests/SettingDatabaseTest.cpp")
+           if b"=" in s or b"[" in s]
+    write(folder, "IniRoundTrip", ini)
+
+    addresses = [s for s in literals(top, "Common/Utils/tests/Ports/PortAddressTest.cpp") if b":" in s]
+    lists = [s for s in literals(top, "Common/Utils/tests/Receiver/MessageListTest.cpp") if b":" in s]
+    # The first byte chooses the message list's data format.
+    write(folder, "PortAddressesAndMessageLists",
+          [bytes([2]) + s for s in addresses + lists] + [bytes([3]) + s for s in lists])
+
+    templates = [s for s in literals(top, "Common/Coordinates/tests/GeoAngleTest.cpp",
+                                     "Common/Coordinates/CoordinateFormats.cpp") if b"%" in s]
+    values = [47.123456, -37.512345, 180.0, 0.0, 359.99999999]
+    # A value (eight bytes), a digit count (one byte), then the template.
+    write(folder, "AngleTexts",
+          [struct.pack("<d", v) + bytes([c]) + t for v in values for c in (3, 5) for t in templates])
+    # The first byte chooses the formatter (GeoAngle, number format, any template).
+    write(folder, "FormatTemplates", [bytes([case]) + t for case in (0, 1, 2) for t in templates])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
