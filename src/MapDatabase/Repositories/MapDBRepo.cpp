@@ -17,6 +17,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <boost/uuid/random_generator.hpp>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -29,6 +30,21 @@ void Log(const std::wstring& text) { Util::Log(L"MapDBRepo " + text, true, Util:
 }  // namespace
 
 MapDBRepo::MapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
+
+MapDBRepo::~MapDBRepo() { DropConnection(); }
+
+void MapDBRepo::DropConnection() {
+  // Statements prepared on the connection go before it.
+  inserts.reset();
+  reads.reset();
+  sqlite3_finalize(dataVersionStatement);
+  dataVersionStatement = nullptr;
+  sqlite3_finalize(objectTypeStatement);
+  objectTypeStatement = nullptr;
+  handle = nullptr;
+  ForgetMembers();
+  connection.reset();
+}
 
 bool MapDBRepo::IsOpen() {
   std::lock_guard<std::recursive_mutex> guard(lock);
@@ -70,13 +86,15 @@ MapDBRepo::PreparedInserts* MapDBRepo::Inserts() {
 
 bool MapDBRepo::MemberCacheValid() {
   if (handle == nullptr) return false;
-  sqlite3_stmt* statement = nullptr;
-  std::int64_t version = -1;
-  if (sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
-      sqlite3_step(statement) == SQLITE_ROW) {
-    version = sqlite3_column_int64(statement, 0);
+  if (dataVersionStatement == nullptr &&
+      sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &dataVersionStatement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(dataVersionStatement);
+    dataVersionStatement = nullptr;
+    return false;
   }
-  sqlite3_finalize(statement);
+  std::int64_t version = -1;
+  if (sqlite3_step(dataVersionStatement) == SQLITE_ROW) version = sqlite3_column_int64(dataVersionStatement, 0);
+  sqlite3_reset(dataVersionStatement);
   if (version < 0 || version != dataVersion || (membersFromTransaction && !IsInTransaction())) {
     ForgetMembers();
     dataVersion = version;
@@ -84,6 +102,23 @@ bool MapDBRepo::MemberCacheValid() {
   }
   if (IsInTransaction()) membersFromTransaction = true;
   return version >= 0;
+}
+
+boost::optional<std::int64_t> MapDBRepo::ObjectTypeOf(const boost::uuids::uuid& shapeId) {
+  if (!GetSession() || handle == nullptr) return boost::none;
+  // One column of one row: cheaper than a whole shape object, and asked once per appended member.
+  if (objectTypeStatement == nullptr &&
+      sqlite3_prepare_v2(handle, "SELECT OType FROM GeometryObjects WHERE ID = ?1", -1, &objectTypeStatement,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(objectTypeStatement);
+    objectTypeStatement = nullptr;
+    return boost::none;
+  }
+  sqlite3_bind_blob(objectTypeStatement, 1, shapeId.data, 16, SQLITE_TRANSIENT);
+  boost::optional<std::int64_t> type;
+  if (sqlite3_step(objectTypeStatement) == SQLITE_ROW) type = sqlite3_column_int64(objectTypeStatement, 0);
+  sqlite3_reset(objectTypeStatement);
+  return type;
 }
 
 void MapDBRepo::NoteMember(const boost::uuids::uuid& setId, std::int64_t number) {
@@ -117,7 +152,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
     ok = ok && scope.Commit();
   }
   if (!ok) {
-    connection.reset();
+    DropConnection();
     std::error_code ignored;
     std::filesystem::remove(std::filesystem::path(Util::WideToUtf8(path)), ignored);
     Log(L"creation of " + path + L" failed; the file is removed");
@@ -132,6 +167,16 @@ boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {
   if (db) DbMap2::unit::ReadInto<DbMap2::Maps::TableResultHandler, MapStructure::Map>(*db, maps);
   // A map file holds its own row only; anything else is not a row to act on.
   return maps.size() == 1 ? maps.front() : boost::shared_ptr<MapStructure::Map>();
+}
+
+bool MapDBRepo::AddMapRow(MapStructure::Map& map) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  if (map.GetID().is_nil()) map.SetID(boost::uuids::random_generator()());
+  map.SetCTime(now());
+  map.SetATime(now());
+  return DbMap2::Maps::Insert(*db, map);
 }
 
 bool MapDBRepo::RenameMap(const std::string& name, const std::string& briefName) {

@@ -23,6 +23,7 @@
 #include "Orm/Datasource/TransactionalBaseDatasource.h"
 
 #include "MapTableMapping/DbMap2/Coords.h"
+#include "MapTableMapping/DbMap2/GeomObjectInfo.h"
 #include "MapTableMapping/DbMap2/GeometryObjects.h"
 #include "MapTableMapping/DbMap2/ObjectSets.h"
 
@@ -37,6 +38,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace MapDomainModel {
 
@@ -47,6 +49,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
 
   // `folder` is the map's folder that holds "data.db3".
   explicit MapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
+  ~MapDBRepo() override;
 
   // The connection, opened on first use after the SQL store's version check (an older file is
   // upgraded first; a newer, busy or damaged one is refused unchanged). Empty when refused.
@@ -108,6 +111,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool SetMapCoordSystem(MapStructure::CoordinateSystem& system);
 
   // --- map row and parameters ---
+  // A nil ID gets a new one; CTime and ATime are now.
+  bool AddMapRow(MapStructure::Map& map);
   bool RenameMap(const std::string& name, const std::string& briefName);
   // Update when the owner and name are stored, else insert.
   bool SaveParameter(MapStructure::Parameter& parameter);
@@ -142,6 +147,18 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
     Mapper::DB::PreparedInsert<DbMap2::ObjectSets::table> links;
   };
   PreparedInserts* Inserts();
+  // The reads the map screen and the loaders repeat per shape, prepared once per repository.
+  struct PreparedReads {
+    explicit PreparedReads(uorm::IDbWrapper& db);
+    DbMap2::unit::PreparedRead<DbMap2::GeometryObjects::TableResultHandler, MapStructure::Shape> shape;
+    DbMap2::unit::PreparedRead<DbMap2::Coords::TableResultHandler, MapStructure::Coordinate> coordinates;
+    DbMap2::unit::PreparedRead<DbMap2::ObjectSets::TableResultHandler, MapStructure::PolyShapeComponent> components;
+    DbMap2::unit::PreparedRead<DbMap2::GeomObjectInfo::TableResultHandler, MapStructure::CodeAttribute> attributes;
+  };
+  PreparedReads* Reads();
+  void DropConnection();
+  // The object type of a shape; none for an unknown one.
+  boost::optional<std::int64_t> ObjectTypeOf(const boost::uuids::uuid& shapeId);
   // The highest member number of sets read or written here, valid while no other connection has
   // committed to the file (SQLite's data version), no write of this repository failed and, for
   // numbers noted inside a transaction, until that transaction ends.
@@ -155,7 +172,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   int openResult = -1;
   boost::shared_ptr<uorm::IDbWrapper> connection;
   sqlite3* handle = nullptr;
+  sqlite3_stmt* dataVersionStatement = nullptr;
+  sqlite3_stmt* objectTypeStatement = nullptr;
   std::unique_ptr<PreparedInserts> inserts;
+  std::unique_ptr<PreparedReads> reads;
   std::map<boost::uuids::uuid, std::int64_t> highestMember;
   std::int64_t dataVersion = -1;
   // Numbers noted inside a transaction are trusted only until it ends (it may be rolled back).

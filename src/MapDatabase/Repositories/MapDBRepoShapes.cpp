@@ -42,6 +42,21 @@ boost::uuids::uuid NewId() {
 
 // --- reads -------------------------------------------------------------------------------------
 
+MapDBRepo::PreparedReads::PreparedReads(uorm::IDbWrapper& db)
+    : shape(db, "ID"),
+      coordinates(db, "GeomObjID"),
+      components(db, "SetID", [](const S::TableResultHandler& h) { return S::ObjNum(h)->OrderBy(false); }),
+      attributes(db, "ObjID") {}
+
+MapDBRepo::PreparedReads* MapDBRepo::Reads() {
+  if (!reads) {
+    boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+    if (!db) return nullptr;
+    reads = std::make_unique<PreparedReads>(*db);
+  }
+  return reads.get();
+}
+
 std::int64_t MapDBRepo::ReadMaxObjNum(const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
@@ -62,8 +77,9 @@ std::int64_t MapDBRepo::ReadMaxObjNum(const boost::uuids::uuid& setId) {
 
 MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id, bool withLists) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  auto shapes = ReadAll<G::TableResultHandler, Shape>(GetSession(),
-                                                      [&](const G::TableResultHandler& h) { return G::ID(h)->Equal(id); });
+  PreparedReads* prepared = Reads();
+  if (prepared == nullptr) return ShapePtr();
+  auto shapes = prepared->shape.Read(id);
   if (shapes.empty()) return ShapePtr();
   ShapePtr shape = shapes.back();
   if (withLists) {
@@ -107,21 +123,20 @@ boost::shared_ptr<Coordinate> MapDBRepo::ReadCoordinate(const boost::uuids::uuid
 
 std::vector<boost::shared_ptr<Coordinate>> MapDBRepo::ReadShapeCoordinates(const boost::uuids::uuid& shapeId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  return ReadAll<C::TableResultHandler, Coordinate>(
-      GetSession(), [&](const C::TableResultHandler& h) { return C::GeomObjID(h)->Equal(shapeId); });
+  PreparedReads* prepared = Reads();
+  return prepared ? prepared->coordinates.Read(shapeId) : std::vector<boost::shared_ptr<Coordinate>>();
 }
 
 std::vector<boost::shared_ptr<PolyShapeComponent>> MapDBRepo::ReadShapeComponents(const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  return ReadAll<S::TableResultHandler, PolyShapeComponent>(
-      GetSession(), [&](const S::TableResultHandler& h) { return S::SetID(h)->Equal(setId); },
-      [](const S::TableResultHandler& h) { return S::ObjNum(h)->OrderBy(false); });
+  PreparedReads* prepared = Reads();
+  return prepared ? prepared->components.Read(setId) : std::vector<boost::shared_ptr<PolyShapeComponent>>();
 }
 
 std::vector<boost::shared_ptr<CodeAttribute>> MapDBRepo::ReadShapeCodeAttributes(const boost::uuids::uuid& shapeId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  return ReadAll<A::TableResultHandler, CodeAttribute>(
-      GetSession(), [&](const A::TableResultHandler& h) { return A::ObjID(h)->Equal(shapeId); });
+  PreparedReads* prepared = Reads();
+  return prepared ? prepared->attributes.Read(shapeId) : std::vector<boost::shared_ptr<CodeAttribute>>();
 }
 
 std::vector<boost::uuids::uuid> MapDBRepo::ReadShapeParents(const boost::uuids::uuid& shapeId) {
@@ -144,6 +159,7 @@ bool MapDBRepo::IsShapeNameFree(const std::string& name) {
 // --- shape writes ------------------------------------------------------------------------------
 
 bool MapDBRepo::InsertComponents(Shape& shape) {
+  if (shape.Components.empty()) return true;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   std::int64_t next = ReadMaxObjNum(shape.GetID()) + 1;
@@ -269,16 +285,14 @@ bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
 
 bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!db) return false;
-  ShapePtr set = ReadShape(setId, false);
-  ShapePtr point = ReadShape(pointId, false);
-  if (!set || !point) return false;
+  const boost::optional<std::int64_t> setType = ObjectTypeOf(setId);
+  const boost::optional<std::int64_t> pointType = ObjectTypeOf(pointId);
+  if (!setType || !pointType) return false;
   PolyShapeComponent link;
   link.SetSetID(setId);
   link.SetObjID(pointId);
-  link.SetSetOType(set->GetOType());
-  link.SetObjOType(point->GetOType());
+  link.SetSetOType(*setType);
+  link.SetObjOType(*pointType);
   link.SetObjNum(ReadMaxObjNum(setId) + 1);
   link.SetLinkTime(now());
   PreparedInserts* prepared = Inserts();

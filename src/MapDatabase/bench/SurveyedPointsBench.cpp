@@ -1,11 +1,13 @@
 // 100 000 surveyed points, each a shape with one coordinate linked into a polyline, written and
-// read back through the map store and through bare SQLite statements on the same schema.
+// read back through the map store, through the repository over the mapping library and through
+// bare SQLite statements on the same schema.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
 #include "Utils/Text/TextConversion.h"
@@ -73,6 +75,43 @@ void ThroughStore(benchmark::State& state) {
       MapsDbShapeRecord shape;
       f.map.GetShape(shape, link.objId, true, false, false, false);
       coords += shape.coordinates.size();
+    }
+    if (coords != kPoints) state.SkipWithError("points lost");
+  }
+}
+
+// The same work through the repository: each point added with its coordinate and its link in the
+// shape's own write, all in one transaction; then the members in order, each with its coordinates.
+void ThroughRepository(benchmark::State& state) {
+  for (auto _ : state) {
+    Fixture f("repository");
+    f.map.Close();
+    MapDomainModel::MapDBRepo repo(Util::Utf8ToWide((f.folder / "Map").string()));
+    const boost::uuids::uuid line = f.lineId.ToUuid();
+    const boost::uuids::uuid layer = f.layer.ToUuid();
+    const boost::uuids::uuid wgs84 = Wgs84GeodeticId().ToUuid();
+    {
+      uorm::common::TransactionScope scope(repo);
+      for (int i = 0; i < kPoints; ++i) {
+        MapDomainModel::MapStructure::Shape shape;
+        shape.SetName("P" + std::to_string(i));
+        shape.SetOType(1);
+        shape.SetLayer(layer);
+        shape.SetCodeID(-1);
+        auto coordinate = boost::make_shared<MapDomainModel::MapStructure::Coordinate>();
+        coordinate->SetID(Guid::New().ToUuid());
+        coordinate->SetR1(47.0 + i * 1e-6);
+        coordinate->SetCoordSysID(wgs84);
+        shape.Coordinates.push_back(coordinate);
+        shape.SetID(Guid::New().ToUuid());
+        if (!repo.AddShape(shape) || !repo.LinkPointToSet(shape.GetID(), line)) state.SkipWithError("AddShape failed");
+      }
+      if (!scope.Commit()) state.SkipWithError("commit failed");
+    }
+    std::size_t coords = 0;
+    for (const auto& member : repo.ReadShapeComponents(line)) {
+      auto shape = repo.ReadShape(member->GetObjID(), false);
+      if (shape) coords += repo.ReadShapeCoordinates(shape->GetID()).size();
     }
     if (coords != kPoints) state.SkipWithError("points lost");
   }
@@ -149,6 +188,7 @@ void BareSqlite(benchmark::State& state) {
 }
 
 BENCHMARK(ThroughStore)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThroughRepository)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -256,6 +256,14 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
   EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
   EXPECT_TRUE(repo.RenameMap("Field", "F"));
+  // A second map row is refused by the repository's own reads: a map file holds its own row only.
+  Map second;
+  second.SetName("Other");
+  second.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
+  ASSERT_TRUE(repo.AddMapRow(second));
+  EXPECT_FALSE(second.GetID().is_nil());
+  EXPECT_FALSE(repo.ReadMapRow());
+  EXPECT_FALSE(repo.RenameMap("x", "y"));
 }
 
 TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
