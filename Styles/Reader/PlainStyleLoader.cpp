@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <sstream>
 #include <stack>
@@ -34,9 +35,13 @@ DebugOutput& Output() {
 class WideAttributes {
  public:
   explicit WideAttributes(const XML_Char** attributes) {
-    for (int i = 0; attributes != nullptr && attributes[i] != nullptr; ++i) {
-      const std::string text = attributes[i];
-      texts_.emplace_back(text.begin(), text.end());
+    std::size_t count = 0;
+    while (attributes != nullptr && attributes[count] != nullptr) ++count;
+    texts_.reserve(count);
+    pointers_.reserve(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+      const char* text = attributes[i];
+      texts_.emplace_back(text, text + std::strlen(text));
     }
     for (const auto& text : texts_) pointers_.push_back(text.c_str());
     pointers_.push_back(nullptr);

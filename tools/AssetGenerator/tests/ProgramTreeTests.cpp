@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 
+#include "GUILIANI_Ex/Resources/FontTable.h"
 #include "GuiKit/Images/ImageCodec.h"
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
 #include "PictureSet.h"
@@ -70,24 +71,6 @@ TEST(ProgramTree, ImageMagickReadsTheSamePictures) {
             "24 56 srgba\n50 50 srgba\n");
 }
 
-// The program's font files and the sizes it registers them at.
-struct FontRow {
-  const char* file;
-  std::vector<unsigned> sizes;
-};
-
-const std::vector<FontRow> kFonts = {
-    {"arial.ttf", {14, 12, 15, 16, 17, 18, 19, 20, 22, 23, 30, 70}},
-    {"cour.ttf", {24}},
-    {"DejaVuSansMono.ttf", {16, 18, 36}},
-    {"DejaVuSansCondensed.ttf", {16, 18, 20, 36}},
-    {"CONSOLA.TTF", {28, 32}},
-    {"CONSOLAB.TTF", {28, 32, 40}},
-    {"arialbd.ttf", {15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 28, 30, 34, 35, 36, 48, 56, 64, 72, 92, 120, 130}},
-    {"webdings.ttf", {28, 32, 36}},
-    {"ARIALUNI.TTF", {14, 16, 23, 130}},
-};
-
 class FreeType {
  public:
   FreeType() { FT_Init_FreeType(&library_); }
@@ -101,12 +84,19 @@ class FreeType {
 TEST(ProgramTree, EveryFontOpensAtEveryRegisteredSize) {
   FreeType freetype;
   CGUIResourceFileHandler::SetResourcePathPrefix(kTree);
-  for (const FontRow& row : kFonts) {
-    const auto face = CGUIResourceFileHandler::ResolveFont(std::string("KP4Resources/Fonts/") + row.file);
+  // Every file and size of the program's font table, and every language-following size in the
+  // Chinese font as the Chinese languages register them.
+  std::vector<std::pair<std::string, unsigned>> fonts;
+  for (const FontTable::Row& row : FontTable::PlainFonts()) {
+    fonts.emplace_back(row.file, row.size);
+    if (FontTable::FollowsLanguage(row.id)) fonts.emplace_back(FontTable::kChineseFont, row.size);
+  }
+  for (const auto& [file, size] : fonts) {
+    const auto face = CGUIResourceFileHandler::ResolveFont(file);
     FT_Face ft = nullptr;
-    ASSERT_EQ(FT_New_Face(freetype.Get(), face.file.c_str(), face.index, &ft), 0) << row.file << " " << face.file;
-    for (unsigned size : row.sizes) EXPECT_EQ(FT_Set_Pixel_Sizes(ft, 0, size), 0) << row.file << " " << size;
-    if (std::string(row.file) == "ARIALUNI.TTF") {
+    ASSERT_EQ(FT_New_Face(freetype.Get(), face.file.c_str(), face.index, &ft), 0) << file << " " << face.file;
+    EXPECT_EQ(FT_Set_Pixel_Sizes(ft, 0, size), 0) << file << " " << size;
+    if (file == FontTable::kChineseFont) {
       EXPECT_NE(FT_Get_Char_Index(ft, U'\u4e2d'), 0u);  // a Chinese character
       EXPECT_STREQ(ft->family_name, "Noto Sans CJK TC");
     }
