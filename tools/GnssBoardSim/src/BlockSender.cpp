@@ -7,11 +7,13 @@
 namespace GnssSim {
 
 BlockSender::BlockSender(std::string data, std::size_t blockSize, std::int64_t nowMs,
-                         std::function<void(const std::string&)> send, std::function<bool()> corruptNext)
+                         std::function<void(const std::string&)> send, std::function<bool()> corruptNext,
+                         std::function<bool()> loseAck)
     : data_(std::move(data)),
       blockSize_(std::max<std::size_t>(1, blockSize)),
       send_(std::move(send)),
       corruptNext_(std::move(corruptNext)),
+      loseAck_(std::move(loseAck)),
       lastActivityMs_(nowMs) {}
 
 std::string BlockSender::EncodeBlock(std::uint8_t type, std::uint16_t number, const std::string& data,
@@ -57,6 +59,10 @@ void BlockSender::OnInput(const std::string& bytes, std::int64_t nowMs) {
     } else if (c == kAck) {
       lastActivityMs_ = nowMs;
       if (!outstanding_) continue;
+      if (loseAck_ && loseAck_()) {
+        SendCurrent();
+        continue;
+      }
       acceptedCrc_ = outstandingCrc_;
       outstanding_ = false;
       if (++index_ == BlockCount()) {

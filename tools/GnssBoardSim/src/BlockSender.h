@@ -21,9 +21,11 @@ class BlockSender : public IPortSession {
   static constexpr std::uint8_t kCancel = '!';
   static constexpr std::int64_t kIdleTimeoutMs = 20000;
 
-  // `send` writes one block; `corruptNext` decides whether the block's CRC is spoiled.
+  // `send` writes one block; `corruptNext` decides whether the block's CRC is spoiled; `loseAck`
+  // whether an acknowledgement goes unheard, so that the board sends the same block again.
   BlockSender(std::string data, std::size_t blockSize, std::int64_t nowMs,
-              std::function<void(const std::string&)> send, std::function<bool()> corruptNext);
+              std::function<void(const std::string&)> send, std::function<bool()> corruptNext,
+              std::function<bool()> loseAck = nullptr);
 
   // Control bytes from the receiver; every other byte is ignored.
   void OnInput(const std::string& bytes, std::int64_t nowMs) override;
@@ -45,6 +47,7 @@ class BlockSender : public IPortSession {
   std::size_t blockSize_;
   std::function<void(const std::string&)> send_;
   std::function<bool()> corruptNext_;
+  std::function<bool()> loseAck_;
   State state_ = State::Waiting;
   std::size_t index_ = 0;  // the block the receiver expects
   bool outstanding_ = false;

@@ -134,6 +134,12 @@ bool Board::TakeOver(const std::string& portKey, std::unique_ptr<IPortSession> s
 
 bool Board::IsSilent(std::int64_t nowMs) const { return poweredOff_ || ElapsedMs(nowMs) < silenceUntilMs_; }
 
+bool Board::LoseAck() {
+  if (lostAckRemaining_ <= 0) return false;
+  --lostAckRemaining_;
+  return true;
+}
+
 bool Board::CorruptNext() {
   if (corruptRemaining_ <= 0) return false;
   --corruptRemaining_;
@@ -174,17 +180,20 @@ void Board::OnInput(const std::string& portKey, const std::string& bytes, std::i
   Port& port = it->second;
   lastNowMs_ = nowMs;
   ActivateFaults(nowMs);
-  if (port.transfer) {
-    port.transfer->OnInput(bytes, nowMs);
+  std::size_t start = 0;
+  // A session gets the bytes one at a time, so that what follows the byte that ended it (a
+  // command right after the last acknowledgement) reaches the command line.
+  while (port.transfer && start < bytes.size()) {
+    port.transfer->OnInput(bytes.substr(start++, 1), nowMs);
     EndTransferIfOver(port, nowMs);
-    return;
   }
+  if (start == bytes.size() && start > 0) return;
   const std::string imode = parameters_.Value(port.key + "/imode");
   if (imode != "cmd") {
     Note(port.key, std::to_string(bytes.size()) + " bytes of " + imode + " input", nowMs);
     return;
   }
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  for (std::size_t i = start; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c != '\n' && c != '\r') {
       if (port.lineBuffer.size() < kMaxLine) port.lineBuffer.push_back(c);
@@ -357,7 +366,7 @@ Board::Outcome Board::StartDownload(Port& port, const std::string& args, std::in
     target->transfer = std::make_unique<BlockSender>(
         contents, static_cast<std::size_t>(blockSize), nowMs,
         [this, target](const std::string& bytes) { Send(*target, bytes, lastNowMs_); },
-        [this] { return CorruptNext(); });
+        [this] { return CorruptNext(); }, [this] { return LoseAck(); });
     Note(target->key, "download of " + name + " in blocks of " + std::to_string(blockSize), nowMs);
   };
   return outcome;
@@ -463,6 +472,10 @@ void Board::ActivateFaults(std::int64_t nowMs) {
         break;
       case FaultKind::SlowReply:
         slowFaults_.push_back(CountedFault{fault.count, "", fault.delayMs});
+        break;
+      case FaultKind::LostAck:
+        lostAckRemaining_ += fault.count;
+        Note("", "fault: next " + std::to_string(fault.count) + " block acknowledgements unheard", nowMs);
         break;
       case FaultKind::Disconnect:
         Note("", "fault: disconnect", nowMs);

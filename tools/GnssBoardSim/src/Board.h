@@ -55,6 +55,8 @@ class Board {
   FlowWiring Wiring() const { return scenario_.flow; }
   const Scenario& GetScenario() const { return scenario_; }
 
+  // The bytes of a stored file (empty when there is none), as a download delivers them.
+  std::string FileContents(const std::string& name) const { return files_.Contents(name); }
   std::string Parameter(const std::string& path) const;
   void SetParameter(const std::string& path, const std::string& value);
   void Note(const std::string& portKey, const std::string& text, std::int64_t nowMs);
@@ -110,6 +112,8 @@ class Board {
   void EndTransferIfOver(Port& port, std::int64_t nowMs);
   void ApplyScenarioParameters();
   bool CorruptNext();
+  // An acknowledgement of a download block the board does not hear (it sends the block again).
+  bool LoseAck();
   int EpochIntervalMs() const;
   Port* FindPort(const std::string& path);
   std::string MapKey(const Port& port, const std::string& key) const;
@@ -126,6 +130,7 @@ class Board {
   std::vector<CountedFault> errorFaults_;
   std::vector<CountedFault> slowFaults_;
   int corruptRemaining_ = 0;
+  int lostAckRemaining_ = 0;
   std::int64_t silenceUntilMs_ = -1;
   std::int64_t originMs_ = 0;
   std::int64_t lastNowMs_ = 0;

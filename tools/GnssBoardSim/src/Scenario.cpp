@@ -147,6 +147,9 @@ class LineParser {
       fault.kind = FaultKind::SlowReply;
       if (!Read(in, fault.delayMs) || !Read(in, fault.count) || fault.delayMs <= 0 || fault.count <= 0)
         return "fault slow needs DELAY_MS COUNT";
+    } else if (kind == "repeat") {
+      fault.kind = FaultKind::LostAck;
+      if (!Read(in, fault.count) || fault.count <= 0) return "fault repeat needs a count";
     } else if (kind == "disconnect") {
       fault.kind = FaultKind::Disconnect;
     } else {

@@ -24,13 +24,13 @@ struct AccuracyStep {
   double sigmaHorizontalM = 1.5, sigmaVerticalM = 3.0;
 };
 
-enum class FaultKind { Silence, BadChecksum, ErrorReply, SlowReply, Disconnect };
+enum class FaultKind { Silence, BadChecksum, ErrorReply, SlowReply, Disconnect, LostAck };
 
 struct Fault {
   double timeS = 0;
   FaultKind kind = FaultKind::Silence;
   double durationS = 0;  // Silence
-  int count = 1;         // BadChecksum, ErrorReply, SlowReply
+  int count = 1;         // BadChecksum, ErrorReply, SlowReply, LostAck
   int delayMs = 0;       // SlowReply
   std::string match;     // ErrorReply: only commands whose text starts with it (empty: any)
 };

@@ -32,12 +32,15 @@ bool SerialChannel::FlowBlocks(const LineState& line) const {
 }
 
 void SerialChannel::AddPollFds(std::vector<pollfd>& fds) const {
-  if (terminal_.IsOpen()) fds.push_back(pollfd{terminal_.GetNearHandle(), POLLIN, 0});
+  if (!terminal_.IsOpen()) return;
+  const short events = static_cast<short>(backlog_.empty() ? POLLIN : POLLIN | POLLOUT);
+  fds.push_back(pollfd{terminal_.GetNearHandle(), events, 0});
 }
 
 void SerialChannel::Service(std::int64_t nowMs) {
   nowMs_ = nowMs;
   if (!terminal_.IsOpen()) return;
+  Flush();
   std::string bytes;
   ReadAvailable(terminal_.GetNearHandle(), bytes);
   const LineState now = Sample();
@@ -68,10 +71,20 @@ void SerialChannel::Send(const std::string& bytes) {
   } else {
     garbledNoted_ = false;
   }
-  const std::size_t written = WriteWithin(terminal_.GetNearHandle(), line, 0, false);
+  backlog_ += line;
+  Flush();
+}
+
+void SerialChannel::Flush() {
+  if (backlog_.empty()) return;
+  // The terminal holds only a few kilobytes: the rest waits here, as it would in the board's own
+  // output buffer, and goes out as the program reads.
+  backlog_.erase(0, WriteWithin(terminal_.GetNearHandle(), backlog_, 0, false));
   // A line nobody reads fills up; say so once, not for every epoch.
-  if (written < line.size() && !lossNoted_) Note("output lost: nobody reads the line", nowMs_);
-  lossNoted_ = written < line.size();
+  const bool lost = backlog_.size() > kMaxBacklog;
+  if (lost && !lossNoted_) Note("output lost: nobody reads the line", nowMs_);
+  if (lost) backlog_.clear();
+  lossNoted_ = lost || (lossNoted_ && !backlog_.empty());
 }
 
 void SerialChannel::Close() { Note("a serial line cannot be dropped; nothing happens", nowMs_); }

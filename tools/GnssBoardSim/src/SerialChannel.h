@@ -27,6 +27,7 @@ class SerialChannel : public Channel {
   void Service(std::int64_t nowMs) override;
   std::string Describe() const override;
   void Send(const std::string& bytes) override;
+  void Flush();
   void Close() override;
 
  private:
@@ -45,6 +46,9 @@ class SerialChannel : public Channel {
   std::int64_t nowMs_ = 0;
   bool garbledNoted_ = false;
   bool lossNoted_ = false;
+  // Output the terminal could not take yet.
+  std::string backlog_;
+  static constexpr std::size_t kMaxBacklog = 256 * 1024;
 };
 
 }  // namespace GnssSim

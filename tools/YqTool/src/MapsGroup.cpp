@@ -54,9 +54,11 @@ int ListMaps(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// The map the program would have current after its start: the start map is opened first.
 int ShowCurrentMap(std::ostream& out, std::ostream& err) {
+  auto* curMap = GetMapCommandFactory()->GetCurMapCommands();
   boost::shared_ptr<MapObject> map;
-  if (!ExecuteMapCommand(GetMapCommandFactory()->GetCurMapCommands()->ReadCurMap(&map))) {
+  if (!ExecuteMapCommand(curMap->InitMapOnStart()) || !ExecuteMapCommand(curMap->ReadCurMap(&map))) {
     err << "the current map cannot be read\n";
     return 1;
   }

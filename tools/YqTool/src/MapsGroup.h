@@ -5,7 +5,7 @@
 //   init              the start-up (maps root, general database, registry versions) and the
 //                     start map (the one marked current, else the first, else a new one)
 //   (none)            the names of the maps, one per line
-//   --current         the name of the current map
+//   --current         the name of the map the program starts with (the start map is opened)
 //   fill <map> <n>    makes the map when missing and adds n surveyed points straight through the
 //                     maps store (test data)
 //   add-point <map> <name> <lat> <lon> <h>   a surveyed point through the shape group

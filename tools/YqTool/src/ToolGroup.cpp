@@ -1,12 +1,14 @@
 #include "ToolGroup.h"
 
 #include "MapsGroup.h"
+#include "ReceiverGroup.h"
 
 namespace YqTool {
 
 const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"maps", kMapsUsage, &RunMapsGroup},
+      {"receiver", kReceiverUsage, &RunReceiverGroup},
   };
   return groups;
 }

@@ -1,0 +1,178 @@
+#include "ReceiverConnection/PortReaders.h"
+
+#include "ReceiverConnection/BlockReceiver.h"
+#include "ReceiverConnection/CommandLanguage.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace WQRM {
+
+ReadTiming ReadTimingOfKind(int kind) {
+  if (kind == Communication::PortKind::Tcp) return {10, 50};
+  return {100, 10};
+}
+
+void PortReader::RequestStop() {
+  stop_ = 1;
+  std::lock_guard<std::mutex> guard(pauseLock_);
+  pauseSignal_.notify_all();
+}
+
+bool PortReader::Pause(int ms) {
+  std::unique_lock<std::mutex> lock(pauseLock_);
+  return !pauseSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return IsStopRequested(); });
+}
+
+void PortReader::HandOver(const char* data, int length) {
+  listeners_.NotifyWhile([this] { return !IsStopRequested(); }, [&](IStreamListener& l) { l.OnData(data, length); });
+}
+
+void IdleReader::Body(const PortHandle& port) {
+  if (!port) return;
+  while (Pause(100)) {
+  }
+}
+
+void StreamReader::Body(const PortHandle& port) {
+  if (!port) return;
+  const ReadTiming timing = ReadTimingOfKind(port->IsOpen() ? port->GetAddress().kind : 0);
+  buffer_.assign(kBufferSize, 0);
+  int pending = 0;
+  int emptyReads = 0;
+  bool lostReported = false;
+  const auto handOver = [&] {
+    if (owner_.GetInputUsage()) HandOver(buffer_.data(), pending);
+    pending = 0;
+  };
+  while (!IsStopRequested()) {
+    // With bytes pending, the read that finds the line quiet only waits one gap: a reply then
+    // reaches its waiter a gap after its last byte, not a whole read time-out later.
+    const int total = pending > 0 ? timing.gapMs : emptyReads > kQuietReads ? kQuietTotalMs : timing.totalMs;
+    const int got = port->ReadWithTimeouts(buffer_.data() + pending, kBufferSize - pending, total, timing.gapMs);
+    if (got > 0) {
+      pending += got;
+      emptyReads = 0;
+      if (pending >= kHandOverAt || pending == kBufferSize) handOver();
+      continue;
+    }
+    if (pending > 0) handOver();
+    ++emptyReads;
+    const bool lost = got < 0 && !port->IsOpen();
+    if (lost && !lostReported && portLost_) portLost_();
+    lostReported = lostReported || lost;
+    Pause(lost ? 500 : 10);
+  }
+}
+
+void DownloadReader::SetRequest(const std::string& path, int trailing) {
+  std::lock_guard<std::mutex> guard(requestLock_);
+  path_ = path;
+  trailing_ = trailing;
+}
+
+namespace {
+
+// The port as the block receiver sees it. Once the reader is asked to stop, reads fail, so the
+// transfer ends at its next read whatever its own time-outs say.
+class PortBlockStream : public IBlockStream {
+ public:
+  PortBlockStream(Communication::PortConnection& port, int gapMs, const PortReader& reader)
+      : port_(port), gapMs_(gapMs), reader_(reader) {}
+  int Write(const char* bytes, int length, int timeoutMs) override {
+    return port_.IsOpen() ? port_.Write(bytes, length, timeoutMs) : -1;
+  }
+  int Read(char* bytes, int length, int timeoutMs) override {
+    if (reader_.IsStopRequested() || !port_.IsOpen()) return -1;
+    return port_.ReadWithTimeouts(bytes, length, std::min(timeoutMs, kLongestReadMs), gapMs_);
+  }
+
+ private:
+  // A stop is seen within this long even while a block is awaited.
+  static constexpr int kLongestReadMs = 200;
+  Communication::PortConnection& port_;
+  int gapMs_;
+  const PortReader& reader_;
+};
+
+class ClockAdapter : public IMillisecondClock {
+ public:
+  explicit ClockAdapter(const IWaitClock& clock) : clock_(clock) {}
+  std::int64_t Now() override { return clock_.NowMs(); }
+
+ private:
+  const IWaitClock& clock_;
+};
+
+}  // namespace
+
+int DownloadReader::Request(Communication::PortConnection& port, const std::string& path, int trailing,
+                            int blockSize) {
+  std::string line, tag;
+  BuildCommandLine(BuildGet(path, trailing, blockSize), line, tag, true, true);
+  if (!port.WriteString(line.c_str())) {
+    owner_.SetDownloadError("No connection");
+    return ReplyCode::NoConnection;
+  }
+  std::string answer(65536, '\0');
+  const int got = port.ReadWithTimeouts(&answer[0], static_cast<int>(answer.size()), kAnswerTimeoutMs, 50);
+  if (got <= 0) {
+    owner_.SetDownloadError("get timeout");
+    return ReplyCode::Timeout;
+  }
+  answer.resize(static_cast<std::size_t>(got));
+  const std::string marker = "%" + tag + "%";
+  const std::size_t at = answer.find(marker);
+  // The reply frame's id stands five characters before its tag (id and three length characters);
+  // bytes of the stream that were still in flight may come before it.
+  if (at == std::string::npos || at < 5) {
+    owner_.SetDownloadError("Wrong answer");
+    return ReplyCode::WrongCommand;
+  }
+  const std::string id = answer.substr(at - 5, 2);
+  if (id == kReplyId) return ReplyCode::Done;
+  if (id != kErrorId) return ReplyCode::WrongCommand;
+  std::string text = answer.substr(at + marker.size());
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
+  owner_.SetDownloadError(text);
+  return ReplyCode::False;
+}
+
+void DownloadReader::Body(const PortHandle& port) {
+  if (!port) return;
+  owner_.SetDownloadError("");
+  std::string path;
+  int trailing = 0;
+  {
+    std::lock_guard<std::mutex> guard(requestLock_);
+    path = path_;
+    trailing = trailing_;
+  }
+  const int kind = port->IsOpen() ? port->GetAddress().kind : 0;
+  const ReadTiming timing = ReadTimingOfKind(kind);
+  int blockSize =
+      kind == Communication::PortKind::VirtualSerial || kind == Communication::PortKind::Bluetooth ? kSlowPortBlockSize
+                                                                                                   : kBlockSize;
+  int result = Request(*port, path, trailing, blockSize);
+  if (result == ReplyCode::False) {
+    blockSize = kFallbackBlockSize;
+    result = Request(*port, path, trailing, blockSize);
+  }
+  if (result != ReplyCode::Done) return;
+
+  PortBlockStream stream(*port, timing.gapMs, *this);
+  ClockAdapter clock(*clock_);
+  BlockReceiver receiver(&stream, &clock, kTransferTimeoutMs, blockSize);
+  while (!IsStopRequested()) {
+    if (owner_.GetDownloadPause()) {
+      Pause(100);
+      continue;
+    }
+    const int got = receiver.Read(buffer_.data(), static_cast<int>(buffer_.size()));
+    if (got < 0) break;
+    if (got > 0) HandOver(buffer_.data(), got);
+  }
+  receiver.Close();
+}
+
+}  // namespace WQRM

@@ -1,0 +1,171 @@
+#include "ReceiverConnection/RcvCmdScriptParser.h"
+
+#include "Utils/Text/TextConversion.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace WQRM {
+namespace {
+
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::vector<std::string> ScriptLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() >= RcvCmdScriptParser::kLineBuffer - 1) break;
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+RcvCmdScriptParser::RcvCmdScriptParser(ReceiverConnectionCore* core)
+    : core_(core), thread_(std::make_unique<Util::Thread>("RcvCmdScriptParser", static_cast<IRunnable*>(this))) {}
+
+RcvCmdScriptParser::~RcvCmdScriptParser() { Stop(); }
+
+int RcvCmdScriptParser::RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener) {
+  return Begin(Text, script, replyTimeoutMs, listener);
+}
+
+int RcvCmdScriptParser::RunScriptFile(const std::wstring& path, int replyTimeoutMs, IScriptListener* listener) {
+  return Begin(File, path, replyTimeoutMs, listener);
+}
+
+int RcvCmdScriptParser::Begin(Mode mode, const std::wstring& script, int replyTimeoutMs, IScriptListener* listener) {
+  // A run in progress keeps its script: the stored fields change only between runs.
+  if (thread_->IsRunning()) return 0;
+  thread_->Join(-1);
+  mode_ = mode;
+  script_ = script;
+  replyTimeoutMs_ = replyTimeoutMs;
+  listener_ = listener;
+  stopping_ = false;
+  if (listener == nullptr) return RunScript();
+  thread_->Start();
+  return 1;
+}
+
+bool RcvCmdScriptParser::Stop() {
+  stopping_ = true;
+  {
+    std::lock_guard<std::mutex> guard(pauseLock_);
+    pauseSignal_.notify_all();
+  }
+  thread_->RequestStop();
+  return thread_->Join(-1);
+}
+
+void RcvCmdScriptParser::Run() { RunScript(); }
+
+int RcvCmdScriptParser::RunScript() {
+  std::string text;
+  if (mode_ == File) {
+    std::ifstream file(Util::WideToUtf8(script_), std::ios::binary);
+    if (!file) return 0;
+    std::ostringstream all;
+    all << file.rdbuf();
+    text = all.str();
+  } else if (mode_ == Text) {
+    text = Util::WideToUtf8(script_);
+  } else {
+    return 0;
+  }
+  const std::vector<std::string> lines = ScriptLines(text);
+  Start(static_cast<int>(lines.size()));
+  for (std::size_t i = 0; i < lines.size() && !Stopping(); ++i) {
+    const std::string line = TrimBlanks(lines[i]);
+    if (!line.empty() && line[0] == '@') {
+      ExecuteInternal(static_cast<int>(i), line.substr(1));
+    } else {
+      ExecuteReceiverLine(static_cast<int>(i), line);
+    }
+  }
+  End();
+  return 1;
+}
+
+bool RcvCmdScriptParser::Pause(int ms) {
+  std::unique_lock<std::mutex> lock(pauseLock_);
+  const std::shared_ptr<IWaitClock> clock = core_ != nullptr ? core_->GetClock() : GetSteadyWaitClock();
+  return !clock->WaitFor(lock, pauseSignal_, ms, [this] { return Stopping(); });
+}
+
+void RcvCmdScriptParser::ExecuteInternal(int index, const std::string& command) {
+  if (Stopping()) return;
+  LineStart(index, 1, command);
+  int code = ReplyCode::False;
+  std::string text = "Wrong script command";
+  if (StartsWith(command, kSleepWord)) {
+    code = ReplyCode::WrongCommand;
+    const std::size_t blank = command.find(' ');
+    if (blank != std::string::npos) {
+      const int ms = std::atoi(TrimBlanks(command.substr(blank + 1)).c_str());
+      if (ms >= 1 && ms <= kLargestSleepMs) {
+        Pause(ms);
+        code = ReplyCode::Done;
+        text = "OK";
+      }
+    }
+  }
+  LineResult(index, 1, code, text);
+}
+
+void RcvCmdScriptParser::ExecuteReceiverLine(int index, const std::string& line) {
+  if (Stopping()) return;
+  std::string command = line;
+  const std::size_t close = line.size() >= 2 && line[0] == '%' ? line.find('%', 1) : std::string::npos;
+  if (close != std::string::npos) command = line.substr(close + 1);
+  if (StartsWith(command, kSetWord) || StartsWith(command, kPrintWord)) {
+    LineStart(index, 0, command);
+    std::string reply;
+    const int code = core_ != nullptr
+                         ? core_->Execute(command, reply, replyTimeoutMs_, 0, WaitMode::Strict, false)
+                         : static_cast<int>(ReplyCode::NoConnection);
+    if (code == ReplyCode::Done || code == ReplyCode::False) {
+      if (reply.empty()) reply = code == ReplyCode::Done ? "OK" : "FALSE";
+      LineResult(index, 0, code, reply);
+    } else if (code == ReplyCode::NoConnection) {
+      LineResult(index, 0, code, "ERROR: Not connected");
+    } else if (code == ReplyCode::Timeout) {
+      LineResult(index, 0, code, "ERROR: Reply Timeout");
+    }
+    return;
+  }
+  LineStart(index, 0, line);
+  const std::string bytes = line + "\n";
+  if (core_ != nullptr && core_->WriteBytes(bytes.data(), static_cast<int>(bytes.size()))) {
+    Pause(kRawLinePauseMs);
+    LineResult(index, 0, ReplyCode::Done, "OK");
+  } else {
+    LineResult(index, 0, ReplyCode::False, "ERROR: Can't send data");
+  }
+}
+
+void RcvCmdScriptParser::Start(int count) {
+  if (listener_ != nullptr && !Stopping()) listener_->OnScriptStart(count);
+}
+
+void RcvCmdScriptParser::LineStart(int index, int kind, const std::string& text) {
+  if (listener_ != nullptr && !Stopping()) listener_->OnLineStart(index, kind, text);
+}
+
+void RcvCmdScriptParser::LineResult(int index, int kind, int code, const std::string& text) {
+  if (listener_ != nullptr && !Stopping()) listener_->OnLineResult(index, kind, code, text);
+}
+
+void RcvCmdScriptParser::End() {
+  if (listener_ != nullptr && !Stopping()) listener_->OnScriptEnd();
+}
+
+}  // namespace WQRM

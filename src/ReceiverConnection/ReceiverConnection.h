@@ -1,0 +1,104 @@
+#pragma once
+// The worker that brings one freshly opened receiver port to a board that answers commands: the
+// TCP console login, quieting the board's output, the port test, the serial rate search and rate
+// change, and the choice of hardware flow control. It runs in the caller or on its own thread
+// "ReceiverConnection", keeps nothing of the port once the attempt is over (the port stays open
+// for the connector to hand on), and reads the board's answers itself, before any reading thread
+// exists.
+//
+// Every wait of the sequence ends at once when Stop is called, and every read is cut into slices
+// of at most half a second that look at the stop in between, so Stop always joins the thread.
+// The fixed lines of the sequence carry no checksum.
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "ReceiverConnection/PortChannel.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
+namespace WQRM {
+
+// The port and the parsed address of one attempt.
+class ConnectionTarget {
+ public:
+  // Takes the port only when the address parses.
+  bool SetTarget(PortHandle port, const std::wstring& addressText);
+  // Never empty: without a port, a connection that was never opened (every step on it fails).
+  PortHandle GetPort() const;
+  Communication::PortAddress GetAddress() const;
+  void ClosePort();
+  void Release();
+
+ private:
+  mutable std::mutex lock_;
+  PortHandle port_;
+  Communication::PortAddress address_;
+};
+
+class ReceiverConnection : private IRunnable {
+ public:
+  enum State { Idle = 0, Connecting = 1, Connected = 2 };
+  static constexpr int kLoginReadMs = 5000;
+  static constexpr int kSettleMs = 100;
+  static constexpr int kSlowPortSettleMs = 200;
+  static constexpr int kPortTestMs = 1500;
+  static constexpr int kFlowTestMs = 500;
+  static constexpr int kReplyGapMs = 100;
+  static constexpr int kDetectionPasses = 3;
+
+  ReceiverConnection();
+  ~ReceiverConnection() override;
+  ReceiverConnection(const ReceiverConnection&) = delete;
+  ReceiverConnection& operator=(const ReceiverConnection&) = delete;
+
+  // The short connect: open (with the console login on TCP), RTS/CTS on, the address's rate.
+  // Nothing else is sent.
+  bool Connect(PortHandle port, const std::wstring& address);
+  // The whole sequence, on the thread (asynchronous: true at once) or in the caller.
+  bool Start(PortHandle port, const std::wstring& address, bool asynchronous);
+  // Stops and joins the thread; state 0.
+  void Stop();
+  int GetState() const { return state_.load(); }
+
+ private:
+  void Run() override;
+  bool RunSequence();
+  bool Claim(PortHandle port, const std::wstring& address);
+  void Finish(bool connected);
+  bool IsStopping() const { return stopping_.load(); }
+  // False when stopped meanwhile.
+  bool Pause(int ms);
+
+  bool OpenPort();
+  bool ConsoleLogin(Communication::PortConnection& port, const Communication::PortAddress& address);
+  bool PreparePort();
+  bool ConnectSerial();
+  bool TestAtRate(int rate);
+  bool DetectRate();
+  bool QuietPort(bool flowLine);
+  bool PortTest(int timeoutMs);
+  bool QueryRate(int& rate);
+  // 0 failure, 1 done, 2 the board did not confirm.
+  int ChangeRate(int rate);
+  bool SetFlowControl(bool on);
+  std::string ReadFor(int totalMs, int gapMs, std::size_t size = 10239);
+  bool Write(const std::string& text);
+
+  std::mutex lock_;
+  std::atomic<int> state_{Idle};
+  std::atomic<bool> stopping_{false};
+  std::mutex pauseLock_;
+  std::condition_variable pauseSignal_;
+  ConnectionTarget target_;
+  std::unique_ptr<Util::Thread> thread_;
+};
+
+// The address text with the console password (the last field of "tcp:host:port:user:password")
+// replaced by "****", for every log and display text.
+std::wstring MaskAddressPassword(const std::wstring& address);
+
+}  // namespace WQRM

@@ -1,0 +1,271 @@
+#include "ReceiverConnection/ReceiverConnectionCore.h"
+
+#include "ReceiverData/Runtime/DataStreamParserDetectors.h"
+#include "ReceiverData/Runtime/DataStreamParserSettings.h"
+
+namespace WQRM {
+namespace {
+constexpr int kConnected = 2;
+}
+
+ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock)
+    : state_(state),
+      clock_(std::move(clock)),
+      channel_(state),
+      reading_(state, clock_),
+      dispatcher_(&state.GetEpochSource()),
+      replies_(clock_) {
+  reading_.AddListener(ReceiverModelMode::Stream, &raw_);
+  reading_.SetPortLostHandler([this] { replies_.NotifyDisconnect(); });
+  Subscribe(&replies_, "BWX", kReplyId);
+  Subscribe(&replies_, "BWX", kErrorId);
+}
+
+ReceiverConnectionCore::~ReceiverConnectionCore() {
+  Unsubscribe(&replies_);
+  reading_.RemoveListener(ReceiverModelMode::Stream, &raw_);
+  reading_.Stop();
+  status_ = 0;
+  replies_.NotifyDisconnect();
+  channel_.Close();
+  StopParser();
+}
+
+void ReceiverConnectionCore::StopParser() {
+  feed_.SetParser(nullptr);
+  if (parser_) parser_->Stop();
+  parser_.reset();
+}
+
+void ReceiverConnectionCore::SetPort(PortHandle port) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (port && channel_.GetPort() == port && status_.load() == kConnected) return;
+  reading_.Stop();
+  channel_.Attach(port);
+  if (port) {
+    Connect(port);
+    status_ = kConnected;
+  } else {
+    status_ = 0;
+  }
+}
+
+bool ReceiverConnectionCore::Connect(const PortHandle& port) {
+  StopParser();
+  boost::intrusive_ptr<ReceiverStreamParser> parser(CreateReceiverStreamParser(), false);
+  failedAttempts_ = 0;
+  timeouts_ = 0;
+  replies_.ResetErrorReplyCount();
+  state_.GetEpochSource().ForgetSatelliteIndices();
+  if (!parser->Start(&dispatcher_)) return false;
+  if (DataStreamParserSettings* settings = parser->GetSettings()) {
+    settings->SetCloneLimit(0);
+    settings->SetRetries(1);
+    settings->SetReadWait(500);
+  }
+  DataStreamParserDetectors* detectors = parser->GetDetectors();
+  if (detectors == nullptr) return false;
+  for (int i = 0; i < detectors->GetDetectorCount(); ++i) detectors->SetDetectorAcceptUnknownIds(i, 1);
+  parser_ = parser;
+  feed_.SetParser(parser);
+  raw_.Clear();
+  reading_.SetSource(port);
+  AttachFeedIfNeeded();
+  reading_.Start();
+  return true;
+}
+
+PortHandle ReceiverConnectionCore::ReleasePort() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  status_ = 0;
+  reading_.Stop();
+  reading_.SetSource(nullptr);
+  return channel_.Detach();
+}
+
+void ReceiverConnectionCore::Close() {
+  reading_.Stop();
+  status_ = 0;
+  replies_.NotifyDisconnect();
+  channel_.Close();
+}
+
+bool ReceiverConnectionCore::IsConnected() const { return status_.load() == kConnected && channel_.IsOpen(); }
+
+bool ReceiverConnectionCore::SendText(const std::string& text) {
+  return IsConnected() && channel_.WriteString(text.c_str(), false);
+}
+
+bool ReceiverConnectionCore::WriteBytes(const char* bytes, int length) {
+  return IsConnected() && length > 0 && channel_.Write(bytes, length) == length;
+}
+
+bool ReceiverConnectionCore::WriteBytes(const std::vector<char>& bytes) {
+  return !bytes.empty() && WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool ReceiverConnectionCore::ReadReceived(std::vector<char>& out) {
+  if (!IsConnected()) return false;
+  raw_.Take(out);
+  return true;
+}
+
+int ReceiverConnectionCore::Subscribe(IGnssMessageListener* listener, const std::string& format,
+                                      const std::string& id) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const int result = dispatcher_.Subscribe(listener, format, id);
+  AttachFeedIfNeeded();
+  return result;
+}
+
+void ReceiverConnectionCore::Unsubscribe(IGnssMessageListener* listener) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  dispatcher_.Unsubscribe(listener);
+  DetachFeedIfUnused();
+}
+
+int ReceiverConnectionCore::RegisterEpochListener(IEpochListener* listener) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const int result = dispatcher_.RegisterEpochListener(listener);
+  AttachFeedIfNeeded();
+  return result;
+}
+
+void ReceiverConnectionCore::UnregisterEpochListener(IEpochListener* listener) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  dispatcher_.UnregisterEpochListener(listener);
+  DetachFeedIfUnused();
+}
+
+void ReceiverConnectionCore::AttachFeedIfNeeded() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (feedRegistered_ || !(dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners())) return;
+  reading_.AddListener(ReceiverModelMode::Stream, &feed_);
+  feedRegistered_ = true;
+}
+
+void ReceiverConnectionCore::DetachFeedIfUnused() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (!feedRegistered_ || dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners()) return;
+  reading_.RemoveListener(ReceiverModelMode::Stream, &feed_);
+  feedRegistered_ = false;
+}
+
+void ReceiverConnectionCore::SetDropCallback(IDropListener* listener) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (parser_) parser_->SetDropCallback(listener);
+}
+
+int ReceiverConnectionCore::GetStatistic(int kind) const {
+  switch (kind) {
+    case Statistic::DroppedBytes: {
+      std::lock_guard<std::recursive_mutex> guard(lock_);
+      return parser_ ? parser_->GetDroppedCount() : 0;
+    }
+    case Statistic::ErrorReplies: return replies_.GetErrorReplyCount();
+    case Statistic::FailedAttempts: return failedAttempts_.load();
+    case Statistic::TimedOut: return timeouts_.load();
+    default: return 0;
+  }
+}
+
+int ReceiverConnectionCore::Attempt(CommandWaiter& waiter, const std::string& line, std::string& reply,
+                                    int firstTimeoutMs, int followingTimeoutMs, WaitMode mode, bool force) {
+  if (!channel_.WriteString(line.c_str(), force)) return ReplyCode::False;
+  if (mode == WaitMode::Strict) {
+    if (!waiter.WaitStrict(firstTimeoutMs)) {
+      ++timeouts_;
+      return ReplyCode::Timeout;
+    }
+  } else {
+    waiter.WaitCollecting(firstTimeoutMs, followingTimeoutMs);
+  }
+  if (waiter.GetReply(reply)) {
+    ++failedAttempts_;
+    return ReplyCode::False;
+  }
+  return ReplyCode::Done;
+}
+
+int ReceiverConnectionCore::Execute(const std::string& command, std::string& reply, int firstTimeoutMs,
+                                    int followingTimeoutMs, WaitMode mode, bool force) {
+  reply.clear();
+  if (!IsConnected()) return ReplyCode::NoConnection;
+  if (!force && !state_.CanCommand()) return ReplyCode::NotAccepting;
+  std::string line, tag;
+  BuildCommandLine(command, line, tag, true, true);
+  CommandWaiter waiter(clock_);
+  waiter.SetTag(tag);
+  // Whatever is still pending under this tag belongs to a command long gone.
+  replies_.ForgetPending(tag);
+  replies_.AddListener(&waiter);
+  int result = ReplyCode::False;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    result = Attempt(waiter, line, reply, firstTimeoutMs, followingTimeoutMs, mode, force);
+    if (result == ReplyCode::Done) break;
+    if (!IsConnected()) {
+      result = ReplyCode::NoConnection;
+      break;
+    }
+    if (!force && !state_.CanCommand()) {
+      result = ReplyCode::NotAccepting;
+      break;
+    }
+    if (attempt == kAttempts) break;
+    waiter.Reset();
+  }
+  replies_.RemoveListener(&waiter);
+  return result;
+}
+
+int ReceiverConnectionCore::Print(const std::string& path, std::string& reply, int firstTimeoutMs,
+                                  int followingTimeoutMs, WaitMode mode) {
+  return Execute(BuildPrint(path), reply, firstTimeoutMs, followingTimeoutMs, mode, false);
+}
+
+int ReceiverConnectionCore::Set(const std::string& path, const std::string& value, int timeoutMs,
+                                std::string& reply) {
+  return Execute(BuildSet(path, value), reply, timeoutMs, 0, WaitMode::Strict, false);
+}
+
+int ReceiverConnectionCore::ExecuteCommand(const std::string& command, std::string& reply, int timeoutMs) {
+  return Execute(command, reply, timeoutMs, 0, WaitMode::Strict, false);
+}
+
+int ReceiverConnectionCore::GetParameter(const std::string& path, std::string& value, int timeoutMs) {
+  return Print(path, value, timeoutMs < 0 ? 0 : timeoutMs, 0, WaitMode::Strict);
+}
+
+int ReceiverConnectionCore::GetParameter(const std::string& path, std::string& value, int timeoutMs, int gapMs) {
+  return Print(path, value, timeoutMs < 0 ? 0 : timeoutMs, gapMs < 0 ? 0 : gapMs, WaitMode::Collecting);
+}
+
+int ReceiverConnectionCore::SetParameter(const std::string& path, const std::string& value, int timeoutMs,
+                                         std::string* errorText) {
+  std::string reply;
+  const int result = Set(path, value, timeoutMs, reply);
+  if (errorText != nullptr) *errorText = result == ReplyCode::Done ? std::string() : reply;
+  return result;
+}
+
+bool ReceiverConnectionCore::SendTagged(const std::string& command, std::string& tag, bool generate) {
+  if (!IsConnected()) return false;
+  std::string line;
+  BuildCommandLine(command, line, tag, generate, true);
+  return channel_.WriteString(line.c_str(), false);
+}
+
+bool ReceiverConnectionCore::SendCommand(const std::string& command) {
+  std::string tag;
+  return SendTagged(command, tag, true);
+}
+
+bool ReceiverConnectionCore::PrintNoWait(const std::string& path, std::string& tag, bool generate) {
+  return SendTagged(BuildPrint(path), tag, generate);
+}
+
+bool ReceiverConnectionCore::SetNoWait(const std::string& path, const std::string& value, std::string& tag) {
+  return SendTagged(BuildSet(path, value), tag, true);
+}
+
+}  // namespace WQRM

@@ -1,0 +1,158 @@
+#pragma once
+// One receiver port, already open at the right rate, made a working connection: it owns the
+// port channel (writes), the reading thread (reads, by mode), the stream parser fed from the data
+// mode, the message dispatcher with its epoch assembler, the reply assembler and the raw stream
+// buffer; it attaches and detaches ports, sends commands and waits for their tagged replies, and
+// keeps the connection's statistics.
+//
+// Lock order: the connection lock, then the locks of its parts, never the other way round. The
+// dispatcher's "anybody listening" questions are answered without its lock, so a listener that
+// subscribes from inside a delivery cannot deadlock against another thread's subscription.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/CommandWaiter.h"
+#include "ReceiverConnection/MessageDispatcher.h"
+#include "ReceiverConnection/ParserFeed.h"
+#include "ReceiverConnection/PortChannel.h"
+#include "ReceiverConnection/RawStreamBuffer.h"
+#include "ReceiverConnection/ReadingThread.h"
+#include "ReceiverConnection/ReceiverModelState.h"
+#include "ReceiverConnection/ReplyAssembler.h"
+#include "ReceiverConnection/WaitClock.h"
+
+class IDropListener;
+
+namespace WQRM {
+
+// How a command sender waits for its reply.
+enum class WaitMode {
+  Collecting = 0,  // a first wait, then more while parts keep coming; never a time-out
+  Strict = 1,      // one reply; parts in progress extend the wait; silence is a time-out
+};
+
+// Which count GetStatistic answers.
+namespace Statistic {
+constexpr int DroppedBytes = 0;
+constexpr int ErrorReplies = 1;
+constexpr int FailedAttempts = 2;  // also "commands that ended with 0"
+constexpr int TimedOut = 3;
+}  // namespace Statistic
+
+class ReceiverConnectionCore {
+ public:
+  static constexpr int kAttempts = 3;
+  static constexpr int kParameterTimeoutMs = 3000;
+
+  explicit ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
+  virtual ~ReceiverConnectionCore();
+  ReceiverConnectionCore(const ReceiverConnectionCore&) = delete;
+  ReceiverConnectionCore& operator=(const ReceiverConnectionCore&) = delete;
+
+  // --- the port
+  // Attaches (or, with an empty handle, drops) the port: the reading thread stops, a fresh parser
+  // starts, the counters start again. The same port again changes nothing.
+  void SetPort(PortHandle port);
+  void AttachPort(PortHandle port) { SetPort(std::move(port)); }
+  // Takes the port out, still open; waiters are not told.
+  PortHandle ReleasePort();
+  PortHandle DetachPort() { return ReleasePort(); }
+  // Stops reading, tells every waiter, closes the port.
+  void Close();
+  bool IsConnected() const;
+  int GetPortKind() const { return channel_.GetPortKind(); }
+  PortHandle GetPort() const { return channel_.GetPort(); }
+  PortHandle GetPortConnection() const { return GetPort(); }
+
+  // --- raw bytes
+  // Without force: refused while the state does not allow sending.
+  bool SendText(const std::string& text);
+  bool WriteRaw(const std::string& text) { return SendText(text); }
+  bool WriteBytes(const char* bytes, int length);
+  bool WriteBytes(const std::vector<char>& bytes);
+  // The bytes read in the data mode since the last call (false while not connected).
+  bool ReadReceived(std::vector<char>& out);
+  bool TakeRawData(std::vector<char>& out) { return ReadReceived(out); }
+  void AddWriteListener(IWriteListener* listener) { channel_.AddWriteListener(listener); }
+  void RemoveWriteListener(IWriteListener* listener) { channel_.RemoveWriteListener(listener); }
+  void AddStreamListener(IStreamListener* listener) { reading_.AddListener(ReceiverModelMode::Stream, listener); }
+  void RemoveStreamListener(IStreamListener* listener) {
+    reading_.RemoveListener(ReceiverModelMode::Stream, listener);
+  }
+
+  // --- decoded messages and epochs
+  int Subscribe(IGnssMessageListener* listener, const std::string& format, const std::string& id);
+  void Unsubscribe(IGnssMessageListener* listener);
+  int RegisterEpochListener(IEpochListener* listener);
+  void UnregisterEpochListener(IEpochListener* listener);
+  void AttachFeedIfNeeded();
+  void DetachFeedIfUnused();
+  EpochDelimiters* GetEpochDelimiters() { return dispatcher_.GetEpochDelimiters(); }
+  EpochAssembler* GetEpochAssembler() { return dispatcher_.GetEpochAssembler(); }
+  void SetDropCallback(IDropListener* listener);
+
+  // --- replies
+  void AddReplyListener(IReplyListener* listener) { replies_.AddListener(listener); }
+  void RemoveReplyListener(IReplyListener* listener) { replies_.RemoveListener(listener); }
+  ReplyAssembler& GetReplyAssembler() { return replies_; }
+
+  // --- commands
+  // Up to three attempts with one tag; the reply body (or the error text) in `reply`.
+  int Execute(const std::string& command, std::string& reply, int firstTimeoutMs, int followingTimeoutMs,
+              WaitMode mode, bool force);
+  int Print(const std::string& path, std::string& reply, int firstTimeoutMs, int followingTimeoutMs, WaitMode mode);
+  int Set(const std::string& path, const std::string& value, int timeoutMs, std::string& reply);
+  int ExecuteCommand(const std::string& command, std::string& reply, int timeoutMs);
+  int GetParameter(const std::string& path, std::string& value, int timeoutMs);
+  // Collecting wait: `gapMs` of quiet ends it.
+  int GetParameter(const std::string& path, std::string& value, int timeoutMs, int gapMs);
+  int SetParameter(const std::string& path, const std::string& value, int timeoutMs, std::string* errorText = nullptr);
+  // Without waiting: the line with the given or a new tag (`tag` tells which), with its checksum.
+  bool SendTagged(const std::string& command, std::string& tag, bool generate);
+  bool SendCommand(const std::string& command);
+  bool PrintNoWait(const std::string& path, std::string& tag, bool generate);
+  bool SetNoWait(const std::string& path, const std::string& value, std::string& tag);
+
+  // --- reading modes
+  int GetReadingMode() const { return reading_.GetMode(); }
+  void RequestReadingMode(int mode) { reading_.RequestMode(mode); }
+  void StartTransfer(const std::string& path, int trailing) { reading_.StartTransfer(path, trailing); }
+  ReadingThread::ModeEvent& GetModeEvent() { return reading_.GetModeEvent(); }
+  ReadingThread& GetReadingThread() { return reading_; }
+
+  int GetStatistic(int kind) const;
+  ReceiverModelState& GetState() { return state_; }
+  const std::shared_ptr<IWaitClock>& GetClock() const { return clock_; }
+
+ private:
+  bool Connect(const PortHandle& port);
+  void StopParser();
+  int Attempt(CommandWaiter& waiter, const std::string& line, std::string& reply, int firstTimeoutMs,
+              int followingTimeoutMs, WaitMode mode, bool force);
+
+  ReceiverModelState& state_;
+  std::shared_ptr<IWaitClock> clock_;
+  mutable std::recursive_mutex lock_;
+  PortChannel channel_;
+  ReadingThread reading_;
+  MessageDispatcher dispatcher_;
+  ReplyAssembler replies_;
+  RawStreamBuffer raw_;
+  ParserFeed feed_;
+  boost::intrusive_ptr<ReceiverStreamParser> parser_;
+  bool feedRegistered_ = false;
+  std::atomic<int> status_{0};
+  std::atomic<int> failedAttempts_{0};
+  std::atomic<int> timeouts_{0};
+};
+
+using ReceiverLink = ReceiverConnectionCore;
+
+}  // namespace WQRM

@@ -1,0 +1,114 @@
+#include "ReceiverConnection/ReplyAssembler.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace WQRM {
+
+ReplyAssembler::ReplyAssembler(std::shared_ptr<IWaitClock> clock) : clock_(std::move(clock)) {}
+
+void ReplyAssembler::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
+  if (!message) return;
+  int size = 0;
+  const char* bytes = message->GetDataPointer(size);
+  OnFrame(bytes, size);
+}
+
+int ReplyAssembler::BraceBalance(const std::string& text) {
+  int balance = 0;
+  for (char c : text) {
+    if (c == '{') ++balance;
+    if (c == '}') --balance;
+  }
+  if (text.find('"') == std::string::npos) return balance;
+  bool quoted = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (escaped) {
+      escaped = false;
+      continue;
+    }
+    if (c == '"') quoted = !quoted;
+    else if (c == '\\') escaped = true;
+    else if (quoted && c == '{') --balance;
+    else if (quoted && c == '}') ++balance;
+  }
+  return balance;
+}
+
+void ReplyAssembler::OnFrame(const char* bytes, int length) {
+  if (listeners_.IsEmpty() || bytes == nullptr) return;
+  const bool error = length < 2 || std::strncmp(bytes, "RE", 2) != 0;
+  if (error) ++errorReplies_;
+  if (length < 8 || bytes[5] != '%') return;
+  const char* end = bytes + length;
+  const char* close = std::find(bytes + 6, end, '%');
+  if (close == end) return;
+
+  Reply part;
+  part.tag.assign(bytes + 6, close);
+  part.error = error;
+  part.text.assign(close + 1, end);
+  // The line end is the frame's separator, not part of the value.
+  while (!part.text.empty() && (part.text.back() == '\r' || part.text.back() == '\n')) part.text.pop_back();
+  part.depth = BraceBalance(part.text);
+  const std::size_t firstText = part.text.find_first_not_of(' ');
+  if (firstText != std::string::npos) part.text.erase(0, firstText);
+  const std::int64_t now = clock_->NowMs();
+  part.firstPartMs = now;
+
+  Reply complete;
+  bool isComplete = false;
+  {
+    std::lock_guard<std::mutex> guard(pendingLock_);
+    ExpireOld(now);
+    auto entry = std::find_if(pending_.begin(), pending_.end(), [&](const Reply& r) { return r.tag == part.tag; });
+    if (entry == pending_.end()) {
+      if (part.depth == 0 || part.error) {
+        complete = std::move(part);
+        isComplete = true;
+      } else {
+        pending_.push_back(part);
+      }
+    } else {
+      entry->text += part.text;
+      entry->depth += part.depth;
+      if (entry->depth == 0) {
+        complete = std::move(*entry);
+        pending_.erase(entry);
+        isComplete = true;
+      }
+    }
+  }
+  if (isComplete) {
+    Deliver(complete);
+  } else {
+    listeners_.Notify([&](IReplyListener& l) { l.OnReplyPart(part.tag.c_str()); });
+  }
+}
+
+void ReplyAssembler::Deliver(const Reply& reply) {
+  listeners_.Notify([&](IReplyListener& l) {
+    l.OnReply(reply.tag.c_str(), !reply.error, reply.text.c_str(), static_cast<int>(reply.text.size()));
+  });
+}
+
+void ReplyAssembler::ExpireOld(std::int64_t nowMs) {
+  pending_.remove_if([&](const Reply& r) { return nowMs - r.firstPartMs > kPendingLifeMs; });
+}
+
+void ReplyAssembler::ForgetPending(const std::string& tag) {
+  std::lock_guard<std::mutex> guard(pendingLock_);
+  pending_.remove_if([&](const Reply& r) { return r.tag == tag; });
+}
+
+std::size_t ReplyAssembler::GetPendingCount() const {
+  std::lock_guard<std::mutex> guard(pendingLock_);
+  return pending_.size();
+}
+
+void ReplyAssembler::NotifyDisconnect() {
+  listeners_.Notify([](IReplyListener& l) { l.OnDisconnect(); });
+}
+
+}  // namespace WQRM

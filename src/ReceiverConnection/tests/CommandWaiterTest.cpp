@@ -1,0 +1,95 @@
+// The waiter of one command: its tag only, error replies, waits extended by parts of a long reply
+// and collecting waits, all on the manual clock.
+
+#include "ReceiverConnection/CommandWaiter.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+namespace WQRM {
+namespace {
+
+class CommandWaiterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { waiter_.SetTag("12"); }
+  // Advances the clock in steps while `call` waits, running `each` after every step.
+  template <class Call, class Step>
+  auto Drive(Call call, Step each) -> decltype(call()) {
+    auto result = std::async(std::launch::async, call);
+    while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+      if (clock_->WaiterCount() == 0) continue;
+      clock_->Advance(500);
+      each(clock_->NowMs());
+    }
+    return result.get();
+  }
+  std::shared_ptr<ManualWaitClock> clock_ = std::make_shared<ManualWaitClock>();
+  CommandWaiter waiter_{clock_};
+};
+
+TEST_F(CommandWaiterTest, OnlyItsOwnTagCounts) {
+  waiter_.OnReply("123", true, "x", 1);
+  waiter_.OnReply("1", true, "x", 1);
+  waiter_.OnReplyPart("123");
+  std::string reply;
+  EXPECT_TRUE(waiter_.GetReply(reply));
+  EXPECT_TRUE(reply.empty());
+  EXPECT_FALSE(waiter_.IsActiveWithin(100000));
+  EXPECT_FALSE(waiter_.Wait(0));
+}
+
+TEST_F(CommandWaiterTest, AnErrorReplyWakesWithFailedSet) {
+  waiter_.OnReply("12", false, "bad", 3);
+  EXPECT_TRUE(waiter_.Wait(0));
+  std::string reply;
+  EXPECT_TRUE(waiter_.GetReply(reply));
+  EXPECT_EQ(reply, "bad");
+}
+
+TEST_F(CommandWaiterTest, PartsKeepAStrictWaitGoingPastItsTimeOut) {
+  const std::int64_t start = clock_->NowMs();
+  const bool got = Drive([&] { return waiter_.WaitStrict(1000); },
+                         [&](std::int64_t now) {
+                           if (now - start < 4000) waiter_.OnReplyPart("12");
+                           else if (now - start == 4000) waiter_.OnReply("12", true, "{...}", 5);
+                         });
+  EXPECT_TRUE(got);
+  EXPECT_GE(clock_->NowMs() - start, 4000);
+}
+
+TEST_F(CommandWaiterTest, SilenceEndsAStrictWait) {
+  const std::int64_t start = clock_->NowMs();
+  EXPECT_FALSE(Drive([&] { return waiter_.WaitStrict(1000); }, [](std::int64_t) {}));
+  EXPECT_LT(clock_->NowMs() - start, 2000);
+}
+
+TEST_F(CommandWaiterTest, ACollectingWaitJoinsPartsThatComeWithinTheGap) {
+  const std::int64_t start = clock_->NowMs();
+  Drive(
+      [&] {
+        waiter_.WaitCollecting(1000, 600);
+        return 0;
+      },
+      [&](std::int64_t now) {
+        if (now - start == 500) waiter_.OnReply("12", true, "first,", 6);
+        if (now - start == 1000) waiter_.OnReply("12", true, "second", 6);
+      });
+  std::string reply;
+  EXPECT_FALSE(waiter_.GetReply(reply));
+  EXPECT_EQ(reply, "first,second");
+}
+
+TEST_F(CommandWaiterTest, ADisconnectionIsRememberedForALaterRead) {
+  waiter_.OnDisconnect();
+  std::string reply;
+  EXPECT_TRUE(waiter_.GetReply(reply));
+  EXPECT_EQ(reply, "disconnected");
+  waiter_.Reset();
+  EXPECT_TRUE(waiter_.GetReply(reply));
+  EXPECT_TRUE(reply.empty());
+}
+
+}  // namespace
+}  // namespace WQRM

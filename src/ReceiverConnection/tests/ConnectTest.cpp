@@ -1,0 +1,167 @@
+// The connect worker and the port connector against the simulated board: a serial line at the
+// right rate, a board found at a slower rate, flow control chosen as the board allows, the TCP
+// console login, the quiet-only path of a "sharedmem" channel, a board that fails its port test,
+// and a connect stopped while it searches.
+
+#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/ReceiverConnection.h"
+#include "SimulatedBoard.h"
+
+#include <gmock/gmock.h>
+
+namespace WQRM {
+namespace {
+
+using ::testing::HasSubstr;
+
+class ConnectTest : public Testing::SimulatedBoardTest {
+ protected:
+  void Board(const std::string& scenario) { sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_); }
+  // The received lines without the ones that carry no text.
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const auto& entry : sim_->GetTranscript().Received())
+      if (!entry.bytes.empty()) lines.push_back(entry.bytes);
+    return lines;
+  }
+  static std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (lines[i] == line) return i;
+    return lines.size();
+  }
+  std::string Dump() {
+    std::string text;
+    for (const auto& entry : sim_->GetTranscript().Entries())
+      if (entry.kind != GnssSim::TranscriptEntry::Kind::Sent) text += GnssSim::FormatEntry(entry) + "\n";
+    return text;
+  }
+  bool BoardFlowOn() {
+    bool on = false;
+    sim_->WithBoard([&](GnssSim::Board& board) { on = board.LineFlowControl("dev/ser/a"); });
+    return on;
+  }
+  int BoardRate() {
+    int rate = 0;
+    sim_->WithBoard([&](GnssSim::Board& board) { rate = board.LineRate("dev/ser/a"); });
+    return rate;
+  }
+};
+
+// Real time: the search tries the rates of the serial list (seconds).
+class ConnectSlowTest : public ConnectTest {};
+
+TEST_F(ConnectTest, ASerialBoardAtTheRightRateIsTestedTwiceThenGetsFlowControl) {
+  Board("rtscts board\n");
+  ASSERT_FALSE(sim_->AddSerialChannel("", L"COM43").empty());
+  ASSERT_TRUE(sim_->Start());
+  PortConnector connector;
+  ASSERT_TRUE(connector.Connect(L"serial:COM43:115200", false));
+  EXPECT_EQ(connector.GetState(), ReceiverConnection::Connected);
+  const std::vector<std::string> lines = Lines();
+  // Quieting, the port test, the reopen and its second test, then flow control and its test.
+  const std::size_t quiet = IndexOf(lines, "set,cur/term/rtscts,off");
+  const std::size_t firstTest = IndexOf(lines, "%PORT TEST%", quiet);
+  const std::size_t secondTest = IndexOf(lines, "%PORT TEST%", firstTest + 1);
+  const std::size_t flow = IndexOf(lines, "set,cur/term/rtscts,on", secondTest);
+  const std::size_t flowTest = IndexOf(lines, "%PORT TEST%", flow);
+  EXPECT_LT(quiet, firstTest);
+  EXPECT_LT(IndexOf(lines, "%%", quiet), firstTest);
+  EXPECT_LT(firstTest, secondTest);
+  EXPECT_LT(secondTest, flow);
+  ASSERT_LT(flowTest, lines.size()) << Dump();
+  for (const auto& entry : sim_->GetTranscript().Received()) EXPECT_FALSE(entry.hasChecksum) << entry.bytes;
+  PortHandle port = connector.TakePort();
+  ASSERT_TRUE(port);
+  EXPECT_TRUE(port->IsOpen());
+  EXPECT_TRUE(port->IsHardwareFlowControl());
+  EXPECT_TRUE(BoardFlowOn());
+  EXPECT_EQ(connector.GetState(), 0);
+}
+
+TEST_F(ConnectSlowTest, ABoardAtASlowerRateIsFoundAndSwitched) {
+  Board("baud 9600\nrtscts unwired\n");
+  ASSERT_FALSE(sim_->AddSerialChannel("", L"COM44").empty());
+  ASSERT_TRUE(sim_->Start());
+  PortConnector connector;
+  ASSERT_TRUE(connector.Connect(L"serial:COM44:115200", false));
+  const std::vector<std::string> lines = Lines();
+  EXPECT_LT(IndexOf(lines, "%SET RATE%set,/par/cur/term/rate,115200"), lines.size());
+  EXPECT_EQ(BoardRate(), 115200);
+  PortHandle port = connector.TakePort();
+  EXPECT_EQ(port->GetBaudRate(), 115200);
+  // With the lines not wired, flow control on cannot pass its test: off it is.
+  EXPECT_LT(IndexOf(lines, "set,cur/term/rtscts,off", IndexOf(lines, "set,cur/term/rtscts,on")), lines.size());
+  EXPECT_FALSE(port->IsHardwareFlowControl());
+  // The connection now works at the rate the address asks.
+  ReceiverConnectionCore core(state_, clock_);
+  core.SetPort(port);
+  std::string value;
+  EXPECT_EQ(core.GetParameter("/par/cur/term/rate", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(value, "115200");
+}
+
+TEST_F(ConnectTest, ABoardThatDoesNotAnswerFailsTheAttemptAndThePortIsClosed) {
+  Board("fault 0 silence 1000\n");
+  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA3"));
+  ASSERT_TRUE(sim_->Start());
+  auto port = std::make_shared<Communication::PortConnection>();
+  ReceiverConnection worker;
+  EXPECT_FALSE(worker.Start(port, L"sharedmem:GTA3", false));
+  EXPECT_EQ(worker.GetState(), ReceiverConnection::Idle);
+  EXPECT_FALSE(port->IsOpen());
+  EXPECT_LT(IndexOf(Lines(), "%%"), Lines().size());
+}
+
+TEST_F(ConnectTest, TheTcpConsoleLogsInWithTheAddressesCredentials) {
+  Board("login surveyor s3cret\n");
+  const int tcp = sim_->AddTcpChannel();
+  ASSERT_GT(tcp, 0);
+  ASSERT_TRUE(sim_->Start());
+  const std::wstring good = L"tcp:127.0.0.1:" + std::to_wstring(tcp) + L":surveyor:s3cret";
+  const std::wstring bad = L"tcp:127.0.0.1:" + std::to_wstring(tcp) + L":surveyor:guess";
+  EXPECT_EQ(MaskAddressPassword(good), L"tcp:127.0.0.1:" + std::to_wstring(tcp) + L":surveyor:****");
+  {
+    PortConnector connector;
+    EXPECT_FALSE(connector.Connect(bad, false));
+  }
+  PortConnector connector;
+  ASSERT_TRUE(connector.Connect(good, false));
+  EXPECT_LT(IndexOf(Lines(), "%PORT TEST%"), Lines().size() + 1);  // TCP: quieting only
+  for (const auto& entry : sim_->GetTranscript().Entries()) EXPECT_THAT(entry.bytes, ::testing::Not(HasSubstr("s3cret")));
+  PortHandle port = connector.TakePort();
+  ASSERT_TRUE(port && port->IsOpen());
+}
+
+TEST_F(ConnectTest, ALocalChannelIsOnlyQuietened) {
+  Board("");
+  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA2"));
+  ASSERT_TRUE(sim_->Start());
+  PortConnector connector;
+  ASSERT_TRUE(connector.Connect(L"sharedmem:GTA2", false));
+  const std::vector<std::string> lines = Lines();
+  EXPECT_LT(IndexOf(lines, "%%"), lines.size());
+  EXPECT_EQ(IndexOf(lines, "%PORT TEST%"), lines.size());
+  EXPECT_EQ(IndexOf(lines, "set,cur/term/rtscts,off"), lines.size());
+}
+
+TEST_F(ConnectTest, AnAsynchronousConnectCanBeStoppedWhileItSearches) {
+  Board("fault 0 silence 1000\n");
+  ASSERT_FALSE(sim_->AddSerialChannel("", L"COM46").empty());
+  ASSERT_TRUE(sim_->Start());
+  PortConnector connector;
+  ASSERT_TRUE(connector.Connect(L"serial:COM46:115200", true));
+  EXPECT_EQ(connector.GetState(), ReceiverConnection::Connecting);
+  connector.Stop();  // joins the worker's thread
+  EXPECT_EQ(connector.GetState(), 0);
+  EXPECT_FALSE(connector.TakePort());
+}
+
+TEST(PortConnectorTest, ANewConnectorHoldsNothing) {
+  PortConnector connector;
+  EXPECT_EQ(connector.GetState(), 0);
+  EXPECT_FALSE(connector.TakePort());
+  EXPECT_FALSE(connector.ConnectNow(L"no address"));
+}
+
+}  // namespace
+}  // namespace WQRM

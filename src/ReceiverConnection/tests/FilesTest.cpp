@@ -1,0 +1,103 @@
+// The receiver's file list (its grammar, case by case) and files read through the file input
+// stream from the simulated board.
+
+#include "ReceiverConnection/FileList.h"
+#include "ReceiverConnection/ReceiverFileManager.h"
+#include "SimulatedBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace WQRM {
+namespace {
+
+TEST(FileListTest, Grammar) {
+  struct Case {
+    std::string reply;
+    bool ok;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"{a.log={1024,2013Y5M17D10h4m59s},b.log={0,2013Y5M18D0h0m0s}}", true, {"a.log", "b.log"}},
+      {"RE%7%{a={1,2013Y1M1D0h0m0s}}", true, {"a"}},          // text before the list is skipped
+      {"{a={1,2013Y1M1D0h0m0s}", false, {"a"}},              // no closing brace: the entry stays
+      {"{  a  ={1,2013Y1M1D0h0m0s}}", true, {"a  "}},         // blanks before "=" are the name's
+      {"{\ta={1,2013Y1M1D0h0m0s}}", true, {"\ta"}},           // only spaces are blanks
+      {"{a={1,2013Y1M1D0h0m0s};b={1,2013Y1M1D0h0m0s}}", false, {"a"}},
+      {"{a={1,2013Y1M1D0h0m0s},b={1,2013Y1M}}", false, {"a"}},
+      {"", false, {}},
+      {"no list", false, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<FileListEntry> entries;
+    EXPECT_EQ(ParseFileList(c.reply, entries), c.ok) << c.reply;
+    std::vector<std::string> names;
+    for (const auto& e : entries) names.push_back(e.name);
+    EXPECT_EQ(names, c.names) << c.reply;
+  }
+}
+
+TEST(FileListTest, SizesAndTimes) {
+  std::vector<FileListEntry> entries;
+  ASSERT_TRUE(ParseFileList("{a.log={ 1024, 2013Y5M17D10h4m59s},b={big,2013Y5M18D0h0m0s}}", entries));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].size, 1024);
+  const FileTime& t = entries[0].time;
+  EXPECT_EQ(t.year, 2013);
+  EXPECT_EQ(t.month, 5);
+  EXPECT_EQ(t.day, 17);
+  EXPECT_EQ(t.hour, 10);
+  EXPECT_EQ(t.minute, 4);
+  EXPECT_EQ(t.second, 59);
+  EXPECT_EQ(t.dayOfWeek, 0);
+  EXPECT_EQ(t.milliseconds, 0);
+  EXPECT_EQ(entries[1].size, std::numeric_limits<std::int64_t>::max());
+}
+
+class FileStreamTest : public Testing::SimulatedBoardTest {};
+
+TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
+  StartSerial("file A.jps 30000 2024-02-03T04:05:06\nfile B.jps 100\n");
+  ReceiverFileManager files(*core_);
+  std::vector<FileListEntry> entries;
+  ASSERT_EQ(files.ListFiles(entries), ReplyCode::Done);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "A.jps");
+  EXPECT_EQ(entries[0].size, 30000);
+  EXPECT_EQ(entries[0].time.year, 2024);
+  EXPECT_EQ(entries[0].time.second, 6);
+  std::vector<char> bytes;
+  ASSERT_TRUE(files.Fetch(entries[0].name, bytes)) << state_.GetDownloadError();
+  std::string stored;
+  sim_->WithBoard([&](GnssSim::Board& board) { stored = board.FileContents("A.jps"); });
+  EXPECT_EQ(bytes.size(), stored.size());
+  EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == stored);
+  // "dm" went first, and the port is back in the data mode for commands.
+  EXPECT_FALSE(ReceivedWith("dm").empty());
+  for (int i = 0; i < 250 && core_->GetReadingMode() != ReceiverModelMode::Stream; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::string value;
+  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+}
+
+TEST_F(FileStreamTest, AFailedQuietingLeavesCommandsWorking) {
+  StartSerial("fault 0 error 3 dm\n");
+  GnssFileInputStream stream(*core_);
+  EXPECT_FALSE(stream.Open("/log/A.jps"));
+  EXPECT_TRUE(state_.GetNormalReading());
+  std::string value;
+  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+}
+
+TEST_F(FileStreamTest, AReadWithoutDataEndsOnTheClock) {
+  StartSerial();
+  GnssFileInputStream stream(*core_);
+  std::vector<char> out{'x'};
+  EXPECT_EQ(stream.Read(out, 0), 0);
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(stream.HasMoreData());
+}
+
+}  // namespace
+}  // namespace WQRM
