@@ -23,6 +23,7 @@ struct Layout {
   std::map<std::string, std::size_t> rowOfId;
   std::vector<std::pair<std::size_t, int>> hookViews;  // (row, kind) served by the view hooks
   std::vector<std::vector<int>> hookOfView;            // per row and view: index into hookViews or -1
+  std::vector<std::vector<int>> tableOfView;           // per row and view: table creator or -1
 };
 
 // Item views and the empty preset lists of text settings hold nothing the view hooks could
@@ -33,7 +34,7 @@ bool HasSharedViewCreator(const CatalogueRow& row, int kind) {
          row.viewKinds.size() == 1;
 }
 
-Layout MakeLayout(const std::vector<CatalogueRow>& rows) {
+Layout MakeLayout(const std::vector<CatalogueRow>& rows, const TableViewCreators& table) {
   Layout layout;
   std::map<ValueKey, int> valueIndex;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -51,8 +52,11 @@ Layout MakeLayout(const std::vector<CatalogueRow>& rows) {
       layout.itemRows.push_back(r);
     }
     std::vector<int> hooks;
+    std::vector<int> tables;
     for (int kind : row.viewKinds) {
-      if (HasSharedViewCreator(row, kind)) {
+      const auto served = table.find({row.id, kind});
+      tables.push_back(served == table.end() ? -1 : served->second);
+      if (HasSharedViewCreator(row, kind) || tables.back() >= 0) {
         hooks.push_back(-1);
         continue;
       }
@@ -60,6 +64,7 @@ Layout MakeLayout(const std::vector<CatalogueRow>& rows) {
       layout.hookViews.emplace_back(r, kind);
     }
     layout.hookOfView.push_back(hooks);
+    layout.tableOfView.push_back(tables);
   }
   return layout;
 }
@@ -73,9 +78,12 @@ std::string NarrowLiteral(const std::string& ascii) {
   return out + "\"";
 }
 
-std::string ViewSpecText(const CatalogueRow& row, const std::vector<int>& hooks, std::size_t slot) {
+std::string ViewSpecText(const CatalogueRow& row, const Layout& layout, std::size_t r, std::size_t slot) {
   if (slot >= row.viewKinds.size()) return "{0, ViewSource::None, -1}";
   const int kind = row.viewKinds[slot];
+  const std::vector<int>& hooks = layout.hookOfView[r];
+  const int tableCreator = layout.tableOfView[r][slot];
+  if (tableCreator >= 0) return (boost::format("{%d, ViewSource::Table, %d}") % kind % tableCreator).str();
   if (hooks[slot] >= 0) return (boost::format("{%d, ViewSource::Hook, %d}") % kind % hooks[slot]).str();
   const char* source = kind == kItemViewKind ? "ViewSource::ItemView" : "ViewSource::EmptyPresetView";
   return (boost::format("{%d, %s, -1}") % kind % source).str();
@@ -112,8 +120,13 @@ std::string WideLiteralBody(const std::string& utf8) {
   return out;
 }
 
-void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& out) {
-  const Layout layout = MakeLayout(rows);
+std::vector<std::pair<std::size_t, int>> ContentViews(const std::vector<CatalogueRow>& rows) {
+  return MakeLayout(rows, {}).hookViews;
+}
+
+void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& out,
+                          const TableViewCreators& table) {
+  const Layout layout = MakeLayout(rows, table);
   WriteBanner(out);
   out << "#pragma once\n\n#include <cstddef>\n\nnamespace Quillet::Catalogue {\n\n";
   out << "inline constexpr std::size_t kKeyCount = " << rows.size() << ";\n";
@@ -123,8 +136,9 @@ void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& o
   out << "\n}  // namespace Quillet::Catalogue\n";
 }
 
-void WriteCatalogueSource(const std::vector<CatalogueRow>& rows, std::ostream& out) {
-  const Layout layout = MakeLayout(rows);
+void WriteCatalogueSource(const std::vector<CatalogueRow>& rows, std::ostream& out,
+                          const TableViewCreators& table) {
+  const Layout layout = MakeLayout(rows, table);
   WriteBanner(out);
   out << "#include \"CatalogueData.h\"\n\nnamespace Quillet::Catalogue {\n\n";
 
@@ -147,7 +161,7 @@ void WriteCatalogueSource(const std::vector<CatalogueRow>& rows, std::ostream& o
     const bool item = row.kind == RowKind::Item;
     out << "    {" << NarrowLiteral(row.id) << ", " << (item ? "KeyKind::Item" : "KeyKind::Setting") << ", "
         << (item ? layout.itemOfRow[r] : layout.valueOfRow[r]) << ", {"
-        << ViewSpecText(row, layout.hookOfView[r], 0) << ", " << ViewSpecText(row, layout.hookOfView[r], 1)
+        << ViewSpecText(row, layout, r, 0) << ", " << ViewSpecText(row, layout, r, 1)
         << "}},\n";
   }
   out << "};\n\n";

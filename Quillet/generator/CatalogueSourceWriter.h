@@ -1,16 +1,30 @@
 // Writes the catalogue as C++ data: a header with the table sizes and a source file with the
-// keys, the shared value specifications, the items and the views that go through the view hooks.
+// keys, the shared value specifications, the items, and which creator makes each view: a shared
+// one, a table creator or the view hook of its kind.
 #pragma once
 
 #include "CatalogueTable.h"
 
+#include <map>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillet::Generator {
 
-void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& out);
-void WriteCatalogueSource(const std::vector<CatalogueRow>& rows, std::ostream& out);
+// (key id, view kind) -> index of the table creator that builds the view; a view without one
+// goes through the view hooks.
+using TableViewCreators = std::map<std::pair<std::string, int>, int>;
+
+void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& out,
+                          const TableViewCreators& table = {});
+void WriteCatalogueSource(const std::vector<CatalogueRow>& rows, std::ostream& out,
+                          const TableViewCreators& table = {});
+
+// The views that need a creator with texts (all but the bare item views and the empty preset
+// lists), as (row, kind) in registration order.
+std::vector<std::pair<std::size_t, int>> ContentViews(const std::vector<CatalogueRow>& rows);
 
 // The text as the body of a C++ wide string literal (UTF-8 in, escapes for anything unusual).
 std::string WideLiteralBody(const std::string& utf8);

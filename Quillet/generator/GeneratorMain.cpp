@@ -1,13 +1,24 @@
-// Build-time tool: reads the catalogue table and writes the C++ data that the library compiles.
-//   QuilletCatalogueGenerator <Catalogue.tsv> <CatalogueCounts.h> <CatalogueEntries.cpp>
+// Build-time tool: reads the catalogue and view tables and writes the C++ data that the library
+// compiles, with the list of texts that the views translate.
+//   QuilletCatalogueGenerator <Catalogue.tsv> <Views.tsv> <ViewCreators.tsv> <ViewItemLists.tsv>
+//       <ViewsPending.tsv> <CatalogueCounts.h> <CatalogueEntries.cpp> <ViewCounts.h>
+//       <ViewEntries.cpp> <ViewTexts.tsv>
 #include "CatalogueSourceWriter.h"
 #include "CatalogueTable.h"
+#include "ViewSourceWriter.h"
+#include "ViewTables.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
+
+std::ifstream Open(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+  return in;
+}
 
 void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -18,20 +29,34 @@ void WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: " << argv[0] << " <Catalogue.tsv> <counts header> <data source>\n";
+  using namespace Quillet::Generator;
+  if (argc != 11) {
+    std::cerr << "usage: " << argv[0]
+              << " <Catalogue.tsv> <Views.tsv> <ViewCreators.tsv> <ViewItemLists.tsv> <ViewsPending.tsv>"
+                 " <counts header> <data source> <view counts header> <view source> <view texts>\n";
     return 2;
   }
   try {
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
-    const auto rows = Quillet::Generator::ReadCatalogue(in);
-    std::ostringstream header;
-    std::ostringstream source;
-    Quillet::Generator::WriteCatalogueHeader(rows, header);
-    Quillet::Generator::WriteCatalogueSource(rows, source);
-    WriteFile(argv[2], header.str());
-    WriteFile(argv[3], source.str());
+    auto catalogueIn = Open(argv[1]);
+    const auto rows = ReadCatalogue(catalogueIn);
+    auto viewsIn = Open(argv[2]);
+    auto creatorsIn = Open(argv[3]);
+    auto listsIn = Open(argv[4]);
+    auto pendingIn = Open(argv[5]);
+    const ResolvedViews views = ResolveViews(rows, ContentViews(rows), ReadViews(viewsIn),
+                                             ReadViewCreators(creatorsIn), ReadViewChoiceLists(listsIn),
+                                             ReadPendingGroups(pendingIn));
+    std::ostringstream header, source, viewHeader, viewSource, texts;
+    WriteCatalogueHeader(rows, header, views.creatorOfView);
+    WriteCatalogueSource(rows, source, views.creatorOfView);
+    WriteViewHeader(views, viewHeader);
+    WriteViewSource(views, viewSource);
+    WriteViewTexts(views, texts);
+    WriteFile(argv[6], header.str());
+    WriteFile(argv[7], source.str());
+    WriteFile(argv[8], viewHeader.str());
+    WriteFile(argv[9], viewSource.str());
+    WriteFile(argv[10], texts.str());
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -1,6 +1,7 @@
 #include "CatalogueCreators.h"
 
 #include "KeptFactories.h"
+#include "TableViewCreators.h"
 #include "ViewCreatorHooks.h"
 
 #include <array>
@@ -56,7 +57,12 @@ Settings::ISettingView* HookViewCreator(const Settings::SettingsTranslator& tran
 
 Settings::ISettingView* ItemViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
 
-Settings::ISettingView* EmptyPresetViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
+// A value list without choices: only the empty format is set.
+Settings::ISettingView* EmptyPresetViewCreator(const Settings::SettingsTranslator&) {
+  Settings::ISettingView* view = MakeBareView();
+  if (view != nullptr) view->SetFormat(L"");
+  return view;
+}
 
 template <std::size_t... N>
 constexpr std::array<Settings::SettingObjectCreator, sizeof...(N)> ValueCreators(std::index_sequence<N...>) {
@@ -92,8 +98,10 @@ Settings::SettingViewCreator ViewCreatorOf(const ViewSpec& view) {
       return &ItemViewCreator;
     case ViewSource::EmptyPresetView:
       return &EmptyPresetViewCreator;
+    case ViewSource::Table:
+      return Views::TableViewCreatorOf(static_cast<std::size_t>(view.creator));
     case ViewSource::Hook:
-      return kHookViewCreators.at(static_cast<std::size_t>(view.hookView));
+      return kHookViewCreators.at(static_cast<std::size_t>(view.creator));
   }
   return nullptr;
 }

@@ -15,7 +15,8 @@ enum class ViewSource {
   None,             // no view in this slot
   ItemView,         // the shared bare view of every enumeration item
   EmptyPresetView,  // the shared empty preset list of text settings
-  Hook              // the view hook of its kind (ViewCreatorHooks.h)
+  Table,            // a creator of the view tables (TableViewCreators.h)
+  Hook              // not in the view tables yet: the view hook of its kind (ViewCreatorHooks.h)
 };
 
 // What a value creator sets; keys with equal (default, unit kind, value type) share one.
@@ -33,7 +34,7 @@ struct ItemSpec {
 struct ViewSpec {
   int kind;  // 0 when source is None
   ViewSource source;
-  int hookView;  // index into kHookViews when source is Hook, else -1
+  int creator;  // index into kHookViews (source Hook) or Views::kViewCreators (source Table), else -1
 };
 
 struct CatalogueKey {

@@ -1,10 +1,8 @@
-// The one seam through which the setting views of the catalogue get their texts.
+// The seam through which the setting views that the view tables do not serve yet are made.
 //
-// Every catalogue view other than the bare item views and the empty preset lists is made by the
-// hook of its view kind. Until the view creators with captions, formats and choices exist, every
-// kind has the default hook, which returns an empty view from the view factory. Those creators
-// install their hook per kind with ReplaceViewCreatorHook during start-up, before the first view
-// is asked for, and find the key they serve in the request.
+// Every such view goes to the hook of its view kind. The default hook returns an empty view from
+// the view factory. A hook is installed per kind with ReplaceViewCreatorHook during start-up,
+// before the first view is asked for, and finds the key it serves in the request.
 #pragma once
 
 #include "Settings/Interfaces/SettingFactoryInterfaces.h"

@@ -34,7 +34,8 @@ class Creators : public testing::Test {
 
   RecordingObjectFactory objects_;
   RecordingViewFactory views_;
-  Settings::SettingsTranslator translate_;
+  CallLog translations_;
+  Settings::SettingsTranslator translate_ = RecordingTranslator(&translations_);
 };
 
 TEST_F(Creators, RegistrationCreatesNothing) {
@@ -101,7 +102,7 @@ TEST_F(Creators, BareItemViewsAndEmptyPresetListsShareOneCreatorEach) {
   EXPECT_EQ(presetOnly.size(), 1u);
 }
 
-// The view hooks are where captions, formats and choices come in.
+// Views the tables do not serve yet go through the hook of their kind.
 struct HookCall {
   std::string id;
   int kind = 0;
@@ -122,14 +123,14 @@ TEST_F(Creators, HookedViewsReachTheHookOfTheirKindWithTheirKey) {
   const ViewCreatorHook previous = ReplaceViewCreatorHook(8, &RecordingHook);
   lastHookCall = {};
   std::unique_ptr<Settings::ISettingView> choice(
-      Registered(views_.registrations, "Stng/Camera/BottomCamera/Resolution", 8).creator(translate_));
-  EXPECT_EQ(lastHookCall.id, "Stng/Camera/BottomCamera/Resolution");
+      Registered(views_.registrations, "Stng/Time/SystemTime/LocalTimeZone", 8).creator(translate_));
+  EXPECT_EQ(lastHookCall.id, "Stng/Time/SystemTime/LocalTimeZone");
   EXPECT_EQ(lastHookCall.kind, 8);
   EXPECT_EQ(choice->GetKind(), 8);
 
   // The key's other view has a hook of its own kind and does not reach this one.
   std::unique_ptr<Settings::ISettingView> preset(
-      Registered(views_.registrations, "Stng/Camera/BottomCamera/Resolution", 16).creator(translate_));
+      Registered(views_.registrations, "Stng/Time/SystemTime/LocalTimeZone", 16).creator(translate_));
   EXPECT_EQ(lastHookCall.calls, 1);
 
   EXPECT_EQ(ReplaceViewCreatorHook(8, previous), &RecordingHook);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 #include "Quillet/Quillet.h"
 
@@ -45,9 +46,73 @@ void RecordingViewFactory::Register(const char* const& id, Settings::SettingView
   registrations.push_back({id, creator, viewKind});
 }
 
+std::string Narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+const Settings::IValueEnumerator* RecordingView::GetItem(int index) const {
+  return index >= 0 && index < GetItemCount() ? &items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const Settings::IValueEnumerator* RecordingView::FindItem(const wchar_t* name) const {
+  for (const auto& item : items_)
+    if (std::wstring(item.GetName()) == name) return &item;
+  return nullptr;
+}
+
+void RecordingView::SetShortName(const wchar_t* text) {
+  log_->push_back("SetShortName(" + Narrow(text) + ")");
+  shortName_ = text;
+}
+
+void RecordingView::SetCaption(const wchar_t* text) {
+  log_->push_back("SetCaption(" + Narrow(text) + ")");
+  caption_ = text;
+}
+
+void RecordingView::AddItem(const Settings::IValueEnumerator* item) {
+  log_->push_back("AddItem(" + Narrow(item->GetName()) + ")");
+  items_.emplace_back(item->GetName(), item->GetUnitKind(), item->GetCaption(), item->GetParentCaption());
+}
+
+void RecordingView::SetColumnCount(int count) {
+  log_->push_back("SetColumnCount(" + std::to_string(count) + ")");
+  columns_ = count;
+}
+
+void RecordingView::SetColumnWidth(double width) {
+  std::ostringstream text;
+  text << "SetColumnWidth(" << width << ")";
+  log_->push_back(text.str());
+  width_ = width;
+}
+
+void RecordingView::SetFormat(const wchar_t* text) {
+  log_->push_back("SetFormat(" + Narrow(text) + ")");
+  format_ = text;
+}
+
 Settings::ISettingView* RecordingViewFactory::CreateView() {
-  createdViews.push_back(new FakeView);
+  calls.push_back("CreateView");
+  createdViews.push_back(new RecordingView(&calls));
   return createdViews.back();
+}
+
+Settings::IValueEnumerator* RecordingViewFactory::CreateValueEnumerator(const wchar_t* itemName, int unitKind,
+                                                                        const wchar_t* caption,
+                                                                        const wchar_t* parentCaption) {
+  calls.push_back("CreateValueEnumerator(" + Narrow(itemName) + "," + std::to_string(unitKind) + "," +
+                  Narrow(caption) + "," + Narrow(parentCaption) + ")");
+  return new Settings::ValueEnumerator(itemName, unitKind, caption, parentCaption);
+}
+
+Settings::SettingsTranslator RecordingTranslator(CallLog* log, std::wstring prefix) {
+  return [log, prefix](const wchar_t* source, const wchar_t* context) -> Dll::ITString<wchar_t>* {
+    log->push_back("Translate(" + Narrow(source) + "|" + Narrow(context) + ")");
+    return new Dll::TString<wchar_t>((prefix + source).c_str());
+  };
 }
 
 namespace {

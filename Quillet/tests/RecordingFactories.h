@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Settings/Interfaces/SettingFactoryInterfaces.h"
+#include "Settings/Views/ValueEnumerator.h"
 
 namespace Quillet::Testing {
 
@@ -45,30 +46,42 @@ class RecordingObjectFactory : public Settings::Factory::ISettingObjectFactory {
   bool giveNoBuilder = false;
 };
 
-// A view that only keeps what it is told.
-class FakeView : public Settings::ISettingView {
+// Every call the view creators make, in order, into the view factory, its views and the translator.
+using CallLog = std::vector<std::string>;
+
+// A view that keeps what it is told (a copy of each item, as the real view does) and logs each call.
+class RecordingView : public Settings::ISettingView {
  public:
-  const wchar_t* GetShortName() const override { return L""; }
-  const wchar_t* GetCaption() const override { return L""; }
+  explicit RecordingView(CallLog* log) : log_(log) {}
+  const wchar_t* GetShortName() const override { return shortName_.c_str(); }
+  const wchar_t* GetCaption() const override { return caption_.c_str(); }
   int GetKind() const override { return kind_; }
-  int GetColumnCount() const override { return 1; }
-  int GetItemCount() const override { return 0; }
-  const Settings::IValueEnumerator* GetItem(int) const override { return nullptr; }
-  const Settings::IValueEnumerator* FindItem(const wchar_t*) const override { return nullptr; }
-  double GetColumnWidth() const override { return 1.0; }
-  const wchar_t* GetFormat() const override { return L""; }
-  int GetEditorScreenId() const override { return 0; }
-  void SetShortName(const wchar_t*) override {}
-  void SetCaption(const wchar_t*) override {}
-  void AddItem(const Settings::IValueEnumerator*) override {}
-  void SetColumnCount(int) override {}
-  void SetColumnWidth(double) override {}
-  void SetFormat(const wchar_t*) override {}
+  int GetColumnCount() const override { return columns_; }
+  int GetItemCount() const override { return static_cast<int>(items_.size()); }
+  const Settings::IValueEnumerator* GetItem(int index) const override;
+  const Settings::IValueEnumerator* FindItem(const wchar_t* name) const override;
+  double GetColumnWidth() const override { return width_; }
+  const wchar_t* GetFormat() const override { return format_.c_str(); }
+  int GetEditorScreenId() const override { return editorScreen_; }
+  void SetShortName(const wchar_t* text) override;
+  void SetCaption(const wchar_t* text) override;
+  void AddItem(const Settings::IValueEnumerator* item) override;
+  void SetColumnCount(int count) override;
+  void SetColumnWidth(double width) override;
+  void SetFormat(const wchar_t* text) override;
   void SetKind(int kind) override { kind_ = kind; }
-  void SetEditorScreenId(int) override {}
+  void SetEditorScreenId(int id) override { editorScreen_ = id; }
 
  private:
+  CallLog* log_;
+  std::wstring shortName_;
+  std::wstring caption_;
+  std::wstring format_;
   int kind_ = 0;
+  int columns_ = 1;
+  double width_ = 1.0;
+  int editorScreen_ = -1;
+  std::vector<Settings::ValueEnumerator> items_;
 };
 
 class RecordingViewFactory : public Settings::Factory::ISettingViewFactory {
@@ -81,14 +94,20 @@ class RecordingViewFactory : public Settings::Factory::ISettingViewFactory {
 
   void Register(const char* const& id, Settings::SettingViewCreator creator, int viewKind) override;
   Settings::ISettingView* CreateView() override;
-  Settings::IValueEnumerator* CreateValueEnumerator(const wchar_t*, int, const wchar_t*,
-                                                    const wchar_t*) override {
-    return nullptr;
-  }
+  Settings::IValueEnumerator* CreateValueEnumerator(const wchar_t* itemName, int unitKind, const wchar_t* caption,
+                                                    const wchar_t* parentCaption) override;
 
   std::vector<Registration> registrations;
   std::vector<Settings::ISettingView*> createdViews;  // not owned: the views go to the caller
+  CallLog calls;
 };
+
+// A translator that logs each call into a call log and answers "<source>" unchanged, or, when a
+// prefix is set, the prefix followed by the source (as a language file would give other texts).
+Settings::SettingsTranslator RecordingTranslator(CallLog* log, std::wstring prefix = L"");
+
+// A call of the log as it reads: Translate("Setup Name"|Stng::Setup::SetupName) and the like.
+std::string Narrow(const std::wstring& text);
 
 // One registered key with what its creator made.
 struct RecordedKey {
