@@ -33,6 +33,10 @@ RULES = [
     ("src/ReceiverData/Parsers", ["src/ReceiverData/Runtime/"]),
 ]
 
+# Libraries that live inside the utility library's folder but sit higher: the OpenGL helpers build
+# on the GUI kit. The rules of Common/ still hold for them.
+HIGHER_LIBRARIES = ["Common/Utils/OpenGL"]
+
 # Command-line front ends of the program's own modules: like the program, they sit above src/.
 # Every other folder of tools/ is test equipment or a build tool and stays below it.
 FRONT_ENDS = ["tools/YqTool"]
@@ -66,6 +70,8 @@ def main():
                 path = os.path.join(dirpath, filename)
                 relative = os.path.relpath(path, TOP)
                 if any(inside(relative, front_end) for front_end in FRONT_ENDS):
+                    continue
+                if folder == "Common/Utils" and any(inside(relative, lib) for lib in HIGHER_LIBRARIES):
                     continue
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):

@@ -14,7 +14,10 @@ cmake --build "$build" --target "$target"
 binary=$(find "$build/fuzz" -type f -name "$target" -perm -u+x | head -1)
 corpus=$build/corpus/$target
 mkdir -p "$corpus"
-seeds=$(dirname "$(find "$top/fuzz" -name "$target.cpp" | head -1)")/seeds
+# Seeds from the tests' own fixtures, and the findings kept beside the target.
+name=${target%Fuzz}
+python3 "$top/fuzz/make_seeds.py" "$top" "$build/seeds" >/dev/null
 args=("$corpus")
-[[ -d "$seeds" ]] && args+=("$seeds")
+[[ -d "$build/seeds/$name" ]] && args+=("$build/seeds/$name")
+[[ -d "$top/fuzz/$name/findings" ]] && args+=("$top/fuzz/$name/findings")
 exec "$binary" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -artifact_prefix="$corpus/" "${args[@]}"

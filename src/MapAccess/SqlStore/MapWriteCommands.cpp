@@ -12,10 +12,16 @@ bool InitMapOnStartCommand::Execute() {
   if (!store) return false;
   if (store->CurrentMap().IsOpen()) return true;
   if (store->OpenLastMap() == MapsDb::Result::Ok && store->CurrentMap().IsOpen()) return true;
-  wchar_t stamp[32] = {};
-  if (!Util::UniqueTimeStamp::Instance().Format(stamp, 32)) return false;
+  std::wstring stamp;
+  if (stamp_) {
+    stamp = stamp_();
+  } else {
+    wchar_t text[32] = {};
+    if (Util::UniqueTimeStamp::Instance().Format(text, 32)) stamp = text;
+  }
+  if (stamp.empty()) return false;
   const std::wstring brief = L"Map";
-  return store->CreateCurrentMap(L"Map " + std::wstring(stamp), &brief) == MapsDb::Result::Ok &&
+  return store->CreateCurrentMap(L"Map " + stamp, &brief) == MapsDb::Result::Ok &&
          store->CurrentMap().IsOpen();
 }
 

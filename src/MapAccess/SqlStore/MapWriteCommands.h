@@ -3,6 +3,7 @@
 // modified-map check, add, delete, rename. Switching opens the new map first, so a failure leaves
 // the old map open and current.
 
+#include <functional>
 #include <string>
 
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
@@ -11,10 +12,16 @@ namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
 // Makes a map current when none is: the one marked current, else the first that opens, else a new
-// map "Map <time stamp>" (brief name "Map").
+// map "Map <time stamp>" (brief name "Map"). The stamp comes from the process-wide unique stamp
+// unless another source is given (tests); an empty stamp fails the command.
 class InitMapOnStartCommand : public SqlStoreCommand {
  public:
+  using StampSource = std::function<std::wstring()>;
+  explicit InitMapOnStartCommand(StampSource stamp = {}) : stamp_(std::move(stamp)) {}
   bool Execute() override;
+
+ private:
+  StampSource stamp_;
 };
 
 class ChooseCurMapByNameCommand : public SqlStoreCommand {

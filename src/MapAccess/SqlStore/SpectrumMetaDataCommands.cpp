@@ -29,6 +29,12 @@ bool ReadSpectrumTestCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapsDbSpectrumTestRecord record;
   if (store->CurrentMap().GetSpectrumTest(StoreKey(id_), record) != MapsDb::Result::Ok) return false;
+  // The test's read brings the measurements without their channel rows; each measurement is read
+  // whole.
+  for (auto& run : record.runs) {
+    const MapsDb::Guid runId = run.ID();
+    if (store->CurrentMap().GetSpectrumMeas(runId, run) != MapsDb::Result::Ok) return false;
+  }
   auto test = boost::make_shared<SpectrumTestObject>();
   RecordToObject(record, *test);
   *out_ = test;

@@ -230,3 +230,39 @@ TEST(TrackPointRing, TakesFarEnoughPointsAndWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OglHelpers, AThemeBackgroundPictureDrawsWithItsOwnPixelsUpright) {
+  CxImage picture;
+  ASSERT_TRUE(picture.Load(PROGRAM_TREE "/KP4Resources/Images/Corners/Buttons/LightGray/LeftTop.png"));
+  Ogl::TextureImage image;
+  image.texture = std::make_shared<OpenGL::Texture2D>(true);
+  Ogl::UploadImage(image, picture);
+  {
+    OglStateStack::Scope scope(&stack_);
+    Ogl::SetColor(0xFFFFFFFFu);
+    Ogl::DrawTextureImageAt(image, 200, 100);
+  }
+  GlBatchDrawer::Instance().SetViewSize(800, 480);
+  const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+  const float s = w / static_cast<float>(Ogl::NextPowerOfTwo(image.width));
+  const float t = h / static_cast<float>(Ogl::NextPowerOfTwo(image.height));
+  GlBatchDrawer::Instance().DrawTexturedQuad(image.texture->GetId(), 300, 100, 300 + w, 100, 300 + w, 100 + h, 300,
+                                             100 + h, s, t);
+  for (int left : {200, 300}) {
+    for (unsigned y = 0; y < picture.GetHeight(); y += 3) {
+      for (unsigned x = 0; x < picture.GetWidth(); x += 3) {
+        const uint32_t own = picture.GetPixelRGBA(x, y);  // 0xRRGGBBAA, y from the top
+        const uint32_t alpha = own & 0xff;
+        if (alpha != 0 && alpha != 255) continue;  // the anti-aliased edge blends with the black screen
+        // Colours only: the batch drawer replaces (no blending), so its transparent texels keep alpha 0.
+        const uint32_t expected = alpha == 0 ? 0u : own >> 8;
+        EXPECT_EQ(Pixel(left + static_cast<int>(x), 100 + static_cast<int>(y)) >> 8, expected)
+            << left << ": " << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace

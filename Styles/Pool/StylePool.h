@@ -1,0 +1,59 @@
+#pragma once
+// Every loaded style under its id, and the two theme tables that map a style number to an id.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Pool/StylePlainWrapper.h"
+#include "Reader/PlainStyleLoader.h"
+
+namespace Styles {
+
+using ThemeTable = std::map<int, std::wstring>;
+
+class StylePool : public Dll::Object, public virtual IStylePool {
+ public:
+  StylesGen::IStyle* GetStyle(int styleNumber) override;
+  void SetTheme(int theme) override { theme_ = theme; }
+  int GetTheme() const override { return theme_; }
+  void Clear() override;
+
+  StylesGen::IStyle* GetStyleById(const std::wstring& id);
+  // A style arriving under an id already held is dropped (the first one read stays).
+  void AddStyle(std::unique_ptr<StylesGen::StylePlainWrapper> style);
+  void SetThemeTable(int theme, const ThemeTable& table);
+  void RegisterThemeTables();
+  std::size_t Size() const { return styles_.size(); }
+
+ protected:
+  ~StylePool() override { Clear(); }
+
+ private:
+  std::map<std::wstring, std::unique_ptr<StylesGen::StylePlainWrapper>> styles_;
+  std::map<int, ThemeTable> themes_;
+  int theme_ = 1;
+};
+
+class ThemeLoader : public Dll::Object, public virtual IThemeLoader {
+ public:
+  ThemeLoader(StylePool* pool, std::wstring stylesFolder, StyleLoadedCallback onStyleLoaded);
+  bool LoadThemes() override;
+  // The ".plain" files of the folder (any letter case, regular files and not), sorted by name.
+  bool ReadStyleFiles();
+
+  // Shown when a style file cannot be read ("Critical error"); headless: the debug output only.
+  using CriticalErrorHook = std::function<void(const std::string& text)>;
+  static void SetCriticalErrorHook(CriticalErrorHook hook);
+
+ protected:
+  ~ThemeLoader() override = default;
+
+ private:
+  StylePool* pool_;
+  std::wstring folder_;
+  StyleLoadedCallback onStyleLoaded_;
+  PlainStyleLoader reader_;
+};
+
+}  // namespace Styles

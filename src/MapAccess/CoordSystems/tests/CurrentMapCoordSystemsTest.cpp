@@ -1,0 +1,137 @@
+// The current map's coordinate systems against a manager whose favourites the test sets up.
+
+#include <gtest/gtest.h>
+
+#include "CurrentMapFixture.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+
+namespace {
+
+using namespace MapAccessTest;
+
+CoordinateSystemFavorite Favorite(const std::wstring& sys, const std::wstring& type, const std::wstring& script,
+                                  bool selected) {
+  CoordinateSystemFavorite favorite;
+  favorite.systemId = sys;
+  favorite.compoundName = sys + L" name";
+  favorite.typeText = type;
+  favorite.xmlScript = script;
+  favorite.selected = selected;
+  return favorite;
+}
+
+class CurrentMapCoordSystemsTest : public CurrentMapTest {
+ protected:
+  void SetUp() override {
+    setenv("YQ_GEODATA_DIR", (temp.Path() / "geodata").c_str(), 1);
+    CurrentMapTest::SetUp();
+    manager = std::make_unique<CoordinateSystemsManager>();
+  }
+  void TearDown() override {
+    manager.reset();
+    CurrentMapTest::TearDown();
+  }
+
+  uuid MapSystem() {
+    uuid id{};
+    Run(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&id));
+    return id;
+  }
+  boost::shared_ptr<CoordSysObject> Stored(const uuid& id) {
+    boost::shared_ptr<CoordSysObject> record;
+    Run(factory->GetCoordSysCommands()->ReadCoordSys_CurMap(id, &record));
+    return record;
+  }
+
+  std::unique_ptr<CoordinateSystemsManager> manager;
+};
+
+TEST_F(CurrentMapCoordSystemsTest, SelectedFavouriteBecomesTheMapsSystem) {
+  EXPECT_FALSE(AddCoordSysToCurMap(*manager));  // no favourite selected
+  manager->GetFavorites().push_back(Favorite(L"CSG_GRID_A", L"GRID", L"", true));
+  EXPECT_FALSE(AddCoordSysToCurMap(*manager));  // selected, but no script
+  manager->GetFavorites().back().xmlScript = L"<script>a</script>";
+  ASSERT_TRUE(AddCoordSysToCurMap(*manager));
+  const auto stored = Stored(MapSystem());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(L"CSG_GRID_A", stored->Sys.Value);
+  EXPECT_EQ(_DB_Specs_::GRID, stored->CoordSysType.Value);
+  EXPECT_EQ(L"<script>a</script>", stored->Transform.Value);
+}
+
+TEST_F(CurrentMapCoordSystemsTest, LayerGetsACopyOfTheSelectedFavourite) {
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers));
+  LayerObject layer = layers->at(3);
+  EXPECT_FALSE(AssignSelectedCoordSysToLayer(*manager, nullptr));
+  manager->GetFavorites().push_back(Favorite(L"CSG_GRID_B", L"GRID", L"<s/>", true));
+  ASSERT_TRUE(AssignSelectedCoordSysToLayer(*manager, &layer));
+  boost::shared_ptr<LayerObject> read;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayer(ToGuid(layer.ID.Value), &read)));
+  EXPECT_EQ(L"CSG_GRID_B", Stored(read->CoordSysID.Value)->Sys.Value);
+  EXPECT_EQ(ToGuid(read->CoordSysID.Value), GetLayerCoordSysID(ToGuid(layer.ID.Value)));
+  EXPECT_EQ(GUID{}, GetLayerCoordSysID(GUID{}));
+  EXPECT_EQ(GUID{}, GetLayerCoordSysID(ToGuid(uuid{{5, 5}})));
+  EXPECT_FALSE(AssignSelectedCoordSysToLayers(*manager));  // false by contract, work done
+}
+
+TEST_F(CurrentMapCoordSystemsTest, SyncAdoptsStoredScriptsAndAddsUnknownSystemsAsFavourites) {
+  // The map's own system (WGS 84 with its script) matches a favourite without script.
+  const auto own = Stored(MapSystem());
+  ASSERT_TRUE(own);
+  ASSERT_FALSE(own->Transform.Value.empty());
+  CoordinateSystemFavorite wgs = Favorite(own->Sys.Value, L"GEODETIC", L"<old/>", false);
+  wgs.systemZone = own->Zone.Value;
+  wgs.verticalId = own->VSys.Value;
+  wgs.verticalZone = own->VZone.Value;
+  manager->GetFavorites().push_back(Favorite(L"CSG_OTHER", L"GRID", L"<o/>", true));
+  manager->GetFavorites().push_back(wgs);
+  ASSERT_TRUE(SyncCurMapCoordSystems(*manager));
+  ASSERT_EQ(2u, manager->GetFavorites().size());
+  EXPECT_EQ(own->Transform.Value, manager->GetFavorites()[1].xmlScript);
+  EXPECT_TRUE(manager->GetFavorites()[1].selected);
+  EXPECT_FALSE(manager->GetFavorites()[0].selected);
+
+  // Without a matching favourite the stored system joins the favourites, selected.
+  manager->GetFavorites().erase(manager->GetFavorites().begin() + 1);
+  manager->GetFavorites()[0].selected = true;
+  ASSERT_TRUE(SyncCurMapCoordSystems(*manager));
+  const auto added = manager->FindFavorite({own->Sys.Value, own->Zone.Value, own->VSys.Value, own->VZone.Value});
+  ASSERT_LT(added, manager->GetFavorites().size());
+  EXPECT_TRUE(manager->GetFavorites()[added].selected);
+  EXPECT_EQ(CoordSysTypeName(own->CoordSysType.Value), manager->GetFavorites()[added].typeText);
+}
+
+TEST_F(CurrentMapCoordSystemsTest, DescriptionsCarryTheStoredTypeNameAndIdentifier) {
+  const uuid id = MapSystem();
+  CoordinateSystem description;
+  ReadCoordSysDescription(ToGuid(id), description);
+  const auto stored = Stored(id);
+  EXPECT_EQ(stored->Name.Value, description.GetName());
+  EXPECT_EQ(ToGuid(id), description.GetId());
+  // Stored GEODETIC (1) is the description's type 2.
+  EXPECT_EQ(_DB_Specs_::GEODETIC, stored->CoordSysType.Value);
+  EXPECT_EQ(2, description.GetType());
+
+  const CoordinateSystem unknown = CreateCoordSysDescription(GUID{});
+  EXPECT_EQ(L"Unknown", unknown.GetName());
+  EXPECT_EQ(0, unknown.GetType());
+  EXPECT_FALSE(unknown.HasTransformation());
+}
+
+}  // namespace
+
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+
+namespace {
+
+TEST_F(CurrentMapCoordSystemsTest, ReaderAnswersWhetherTheMapHoldsTheSystem) {
+  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader;
+  CoordinateSystem system;
+  EXPECT_FALSE(reader.ReadCoordSysDescription(ToGuid(uuid{{3, 3}}), system));
+  EXPECT_EQ(L"Unknown", system.GetName());
+  EXPECT_TRUE(reader.ReadCoordSysDescription(ToGuid(MapSystem()), system));
+  EXPECT_EQ(ToGuid(MapSystem()), system.GetId());
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// The start-up with the SQL stores over a temporary data folder, one map "Site" current, and
+// helpers that make shapes through the commands as the survey does.
+
+#include <boost/make_shared.hpp>
+
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccessFixture.h"
+
+namespace MapAccessTest {
+
+using namespace _MapAnticorruptionLayer_;
+
+class CurrentMapTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    StartOld();
+    factory = MapAccess::GetMapCommandFactory();
+    ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Site", L"S")));
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    ASSERT_EQ(10u, layers->size());
+    layer0 = layers->front().ID.Value;
+  }
+
+  static bool Run(const MapCommandPtr& command) { return MapAccess::ExecuteMapCommand(command); }
+
+  // Runs the command alone (no context) and hands back what it recorded.
+  static DatabaseEvents EventsOf(const MapCommandPtr& command, bool* result = nullptr) {
+    const bool done = command->Execute();
+    if (result != nullptr) *result = done;
+    return command->GetEvents();
+  }
+
+  boost::shared_ptr<ShapeObject> NewShape(_DB_Specs_::EMapObjectType type, const std::wstring& name,
+                                          int coordinates = 0) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = type;
+    shape->Name = name;
+    shape->Layer = layer0;
+    for (int i = 0; i < coordinates; ++i) {
+      CoordObject c;
+      c.R1 = 47.0 + i;
+      c.R2 = 19.0;
+      c.R3 = 100.0;
+      c.CoordsType = _DB_Specs_::e_Survey;
+      shape->Coords.Edit().push_back(c);
+    }
+    return shape;
+  }
+
+  uuid AddShape(_DB_Specs_::EMapObjectType type, const std::wstring& name, int coordinates = 0) {
+    uuid id{};
+    EXPECT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(NewShape(type, name, coordinates), &id)));
+    return id;
+  }
+
+  void Link(const uuid& point, const uuid& set) {
+    EXPECT_TRUE(Run(factory->GetShapeCommands()->LinkPointToTheEndOfPolyShape_CurMap(point, set)));
+  }
+
+  uuid CurrentMapId() { return Store().CurrentMap().MapId().ToUuid(); }
+  std::filesystem::path SiteFile() const { return MapsRoot() / "Site" / "data.db3"; }
+
+  boost::shared_ptr<CommandFactoryX> factory;
+  uuid layer0{};
+};
+
+}  // namespace MapAccessTest

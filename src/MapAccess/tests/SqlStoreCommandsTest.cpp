@@ -1,0 +1,376 @@
+// The SQL-store commands over real map folders: what the rows hold afterwards, the failures that
+// must leave everything as it was, and the shape load cancelled from another thread.
+
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "CurrentMapFixture.h"
+#include "MapAccess/SqlStore/MapWriteCommands.h"
+#include "MapAccess/SqlStore/ShapeCommands.h"
+
+namespace {
+
+using namespace MapAccessTest;
+
+class SqlStoreCommandsTest : public CurrentMapTest {};
+
+TEST_F(SqlStoreCommandsTest, SwitchingToAMapThatCannotOpenKeepsTheOldOneCurrent) {
+  auto* curMap = factory->GetCurMapCommands();
+  EXPECT_FALSE(Run(curMap->ChooseCurMapByName(L"Missing")));
+  EXPECT_TRUE(Store().CurrentMap().IsOpen());
+  EXPECT_EQ(L"Site", Store().CurrentMap().Name());
+  bool connected = false;
+  EXPECT_TRUE(Run(curMap->CheckConnection_CurMap(&connected)));
+  EXPECT_TRUE(connected);
+  EXPECT_FALSE(Run(curMap->CheckConnection_CurMap(nullptr)));
+  // Adding a map whose name is taken leaves the current map open too.
+  EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(L"Site", L"again")));
+  EXPECT_EQ(L"Site", Store().CurrentMap().Name());
+}
+
+TEST_F(SqlStoreCommandsTest, TheCurrentMapIsNotDeleted) {
+  EXPECT_FALSE(Run(factory->GetMapCommands()->DeleteMap(L"Site")));
+  EXPECT_TRUE(std::filesystem::exists(SiteFile()));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
+  EXPECT_TRUE(Run(factory->GetMapCommands()->DeleteMap(L"Site")));
+  EXPECT_FALSE(std::filesystem::exists(SiteFile()));
+}
+
+TEST_F(SqlStoreCommandsTest, InitMapOnStartOpensTheMarkedMapOrMakesOne) {
+  Store().CurrentMap().Close();
+  EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  EXPECT_EQ(L"Site", Store().CurrentMap().Name());
+
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
+  Store().CurrentMap().Close();
+  Store().DeleteMap(L"Other");
+  Store().DeleteMap(L"Site");
+  EXPECT_FALSE(Run(MapCommandPtr(new SqlStore::InitMapOnStartCommand([] { return std::wstring(); }))));
+  EXPECT_TRUE(Run(MapCommandPtr(new SqlStore::InitMapOnStartCommand([] { return L"2026-01-02 03.04.05"; }))));
+  ASSERT_TRUE(Store().CurrentMap().IsOpen());
+  EXPECT_EQ(L"Map 2026-01-02 03.04.05", Store().CurrentMap().Name());
+  EXPECT_EQ(L"Map", Store().CurrentMap().BriefName());
+}
+
+TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  CoordObject coordinate;
+  coordinate.GeomObjID = point;
+  coordinate.C = std::vector<double>(9, 0.5);
+  EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
+  auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
+  shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
+  boost::shared_ptr<CoordObject> read;
+  EXPECT_FALSE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(uuid{{9, 9}}, &read)));
+  EXPECT_FALSE(read);
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Coords"));
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
+
+  coordinate.C = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
+  EXPECT_EQ(10.0, look.Int("SELECT C10 FROM Coords WHERE C1=1"));
+}
+
+TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordKeepsTheStoredCoordinatesAndAttributes) {
+  auto shape = NewShape(_DB_Specs_::e_Point, L"P", 2);
+  shape->InfoNames = std::vector<std::wstring>{L"Species"};
+  shape->InfoValues = std::vector<std::wstring>{L"Oak"};
+  uuid id{};
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  for (bool inOwningMap : {true, false}) {
+    auto rename = boost::make_shared<ShapeObject>();
+    rename->ID.Load(id);
+    rename->Name = inOwningMap ? L"Oak 1" : L"Oak 2";
+    auto* shapes = factory->GetShapeCommands();
+    ASSERT_TRUE(Run(inOwningMap ? shapes->UpdateShape(rename, true, true, true)
+                                : shapes->UpdateShape_CurMap(rename, true, true, true)));
+  }
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ("Oak 2", look.Text("SELECT Name FROM GeometryObjects WHERE OType=1"));
+  EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Coords"));
+  EXPECT_EQ("Oak", look.Text("SELECT Value FROM GeomObjectInfo"));
+
+  boost::shared_ptr<ShapeObject> read;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(id, &read, false, false, false)));
+  EXPECT_EQ(2u, read->Coords.Value.size());
+  EXPECT_EQ(Loaded, read->Coords.Value[0].R1.GetState());
+  EXPECT_EQ(Assigned, read->HasMedia.GetState());
+}
+
+TEST_F(SqlStoreCommandsTest, UpdateOfAShapeInTwoPolyShapesNamesBoth) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
+  const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
+  const uuid area = AddShape(_DB_Specs_::e_Parcel, L"A");
+  Link(point, line);
+  Link(point, area);
+  std::vector<uuid> parents;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadParentShapeIDs(point, &parents)));
+  EXPECT_EQ(2u, parents.size());
+  auto change = boost::make_shared<ShapeObject>();
+  change->ID.Load(point);
+  change->Name = L"P'";
+  const auto events = EventsOf(factory->GetShapeCommands()->UpdateShape(change, false, false, false));
+  ASSERT_EQ(2u, events.size());
+  std::set<uuid> named{events[0]->GetParentID(), events[1]->GetParentID()};
+  EXPECT_EQ((std::set<uuid>{line, area}), named);
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->ReadParentShapeIDs(line, &parents)));
+  EXPECT_TRUE(parents.empty());
+}
+
+TEST_F(SqlStoreCommandsTest, ShapeLoadReadsTheFourTypesInOrder) {
+  AddShape(_DB_Specs_::e_Parcel, L"A");
+  AddShape(_DB_Specs_::e_Point, L"P1", 1);
+  AddShape(_DB_Specs_::e_Point, L"P2", 1);
+  AddShape(_DB_Specs_::e_Trajectory, L"T");
+  ShapeList lists[4];
+  lists[2].push_back(boost::make_shared<ShapeObject>());  // emptied first
+  LoadProgress progress;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
+                                                                     &progress, false, false, false)));
+  EXPECT_EQ(2u, lists[0].size());
+  EXPECT_EQ(1u, lists[1].size());
+  EXPECT_EQ(0u, lists[2].size());
+  EXPECT_EQ(1u, lists[3].size());
+  EXPECT_EQ(4, progress.loaded.load());
+  EXPECT_TRUE(lists[0][0]->Coords.Value.empty());
+}
+
+TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsistentCount) {
+  auto& map = Store().CurrentMap();
+  ASSERT_EQ(0, map.BeginTransaction());
+  for (int i = 0; i < 400; ++i) {
+    MapsDb::MapsDbShapeRecord shape;
+    shape.SetType(1);
+    shape.SetName(L"P" + std::to_wstring(i));
+    shape.layer = MapsDb::Guid::FromUuid(layer0);
+    ASSERT_EQ(0, map.AddShape(shape, false));
+  }
+  ASSERT_EQ(0, map.CommitTransaction());
+  ShapeList lists[4];
+  lists[1].push_back(boost::make_shared<ShapeObject>());
+  LoadProgress progress;
+  auto command = factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
+                                                                   &progress, true, true, true);
+  std::thread gui([&progress] {
+    while (progress.loaded.load() < 50) std::this_thread::yield();
+    progress.cancel.store(1);
+  });
+  const bool done = Run(command);
+  gui.join();
+  EXPECT_FALSE(done);
+  EXPECT_GE(progress.loaded.load(), 50);
+  EXPECT_LT(progress.loaded.load(), 400);
+  EXPECT_EQ(static_cast<std::size_t>(progress.loaded.load()), lists[0].size());
+  EXPECT_EQ(1u, lists[1].size());  // not reached: untouched
+}
+
+TEST_F(SqlStoreCommandsTest, PendingResourcesAttachAndReportTheRealResult) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
+  auto* resources = factory->GetResourceCommands();
+  ASSERT_TRUE(Run(resources->AddPendingResource((temp.Path() / "a.jpg").wstring(), 9, 0)));
+  ASSERT_TRUE(Run(resources->AddPendingResource((temp.Path() / "b.wav").wstring(), 10, 0)));
+  EXPECT_TRUE(Run(resources->AttachPendingResources(ToGuid(point), true)));
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Resources"));
+  EXPECT_EQ(1, look.Int("SELECT PicturesCount FROM GeometryObjects WHERE OType=1"));
+  EXPECT_TRUE(Store().PendingFiles().empty());
+
+  // A kind without a counter cannot be attached to a shape: the answer says so.
+  ASSERT_TRUE(Run(resources->AddPendingResource((temp.Path() / "c.bin").wstring(), 7, 0)));
+  EXPECT_FALSE(Run(resources->AttachPendingResources(ToGuid(point), false)));
+  EXPECT_EQ(1u, Store().PendingFiles().size());
+  EXPECT_TRUE(Run(resources->ClearPendingResources()));
+  EXPECT_TRUE(Store().PendingFiles().empty());
+
+  std::wstring folder;
+  EXPECT_TRUE(Run(resources->GetResourceFolder_CurMap(9, &folder)));
+  EXPECT_NE(std::wstring::npos, folder.find(L"Pictures"));
+}
+
+TEST_F(SqlStoreCommandsTest, MetadataIsOneRowPerNameHoldingTheLastValue) {
+  std::wstring value = L"First";
+  auto* meta = factory->GetMetaDataCommands();
+  ASSERT_TRUE(Run(meta->SetOperator(value)));
+  value = L"Second";
+  ASSERT_TRUE(Run(meta->SetOperator(value)));
+  ASSERT_TRUE(Run(meta->SetSystemID(value)));
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Params WHERE Name='Operator'"));
+  std::wstring stored;
+  Store().CurrentMap().GetOperator(stored);
+  EXPECT_EQ(L"Second", stored);
+  Store().CurrentMap().GetSystemID(stored);
+  EXPECT_EQ(L"Second", stored);
+  Store().CurrentMap().Close();
+  EXPECT_FALSE(Run(meta->SetSystemID(value)));
+}
+
+TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
+  auto system = boost::make_shared<CoordSysObject>();
+  system->Name = L"Grid A";
+  system->Sys = L"CSG_TEST";
+  system->Zone = L"1";
+  system->CoordSysType = _DB_Specs_::GRID;
+  system->Transform = L"<script/>";
+  uuid first{};
+  uuid second{};
+  auto* systems = factory->GetCoordSysCommands();
+  ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &first)));
+  system->Name = L"Grid A renamed";
+  ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &second)));
+  EXPECT_EQ(first, second);
+  ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, nullptr)));
+
+  boost::shared_ptr<CoordSysObject> read;
+  ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(first, &read)));
+  EXPECT_EQ(L"CSG_TEST", read->Sys.Value);
+  EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(uuid{}, &read)));
+
+  ASSERT_TRUE(Run(systems->SetMapCoordSys_CurMap(ToGuid(first))));
+  uuid own{};
+  ASSERT_TRUE(Run(systems->GetCoordSysID_CurMap(&own)));
+  EXPECT_EQ(first, own);
+  EXPECT_FALSE(Run(systems->SetMapCoordSys_CurMap(ToGuid(uuid{{1, 2, 3}}))));
+  EXPECT_FALSE(Run(systems->GetCoordSysID_CurMap(nullptr)));
+
+  boost::shared_ptr<std::vector<CoordSysObject>> list;
+  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
+  const std::size_t before = list->size();
+  EXPECT_GE(before, 2u);
+  // Still the map's own system: the store refuses and nothing is deleted.
+  EXPECT_FALSE(Run(systems->DeleteCoordSys(L"CSG_TEST", L"1", L"", L"")));
+  EXPECT_TRUE(Run(systems->DeleteCoordSys(L"CSG_NONE", L"", L"", L"")));
+}
+
+TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
+  auto* layers = factory->GetLayerCommands();
+  boost::shared_ptr<LayerObject> layer;
+  ASSERT_TRUE(Run(layers->ReadLayer(ToGuid(layer0), &layer)));
+  EXPECT_EQ(0, layer->LayerNum.Value);
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
+  // A layer of a map that is not current is still found.
+  ASSERT_TRUE(Run(layers->ReadLayer(ToGuid(layer0), &layer)));
+  EXPECT_EQ(L"Other", Store().CurrentMap().Name());
+  std::wstring name = L"Missing";
+  boost::shared_ptr<std::vector<LayerObject>> set;
+  auto byName = layers->ReadLayersSetByMapName(name, &set);
+  name = L"Site";  // read when it runs
+  ASSERT_TRUE(Run(byName));
+  EXPECT_EQ(10u, set->size());
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"Tree");
+  GUID ofShape{};
+  ASSERT_TRUE(Run(layers->GetLayerOfShape_CurMap(ToGuid(point), &ofShape)));
+  EXPECT_EQ(layer0, ToUuid(ofShape));
+  bool exists = false;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"Tree", &exists)));
+  EXPECT_TRUE(exists);
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"tree%", &exists)));
+  EXPECT_FALSE(exists);
+
+  auto style = boost::make_shared<MapStyleObject>();
+  style->ID.Load(layer->StyleID.Value);
+  style->Color = 0x00112233u;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
+  boost::shared_ptr<MapStyleObject> read;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(layer->StyleID.Value, &read)));
+  EXPECT_EQ(0x00112233u, read->Color.Value);
+  EXPECT_EQ(L"FNT_16", read->Font.Value);  // not assigned: kept
+}
+
+TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
+  SpectrumTestObject test;
+  test.ID.GenerateNew();
+  test.Name = L"Site check";
+  test.RCVName = L"Rover";
+  for (int m = 0; m < 2; ++m) {
+    SpectrumMeas meas;
+    meas.ID.GenerateNew();
+    meas.AntConnection = _DB_Specs_::e_ExternalAntenna;
+    meas.UHF = true;
+    for (int c = 0; c < 3; ++c) {
+      SpectrumMeasChannel channel;
+      channel.SatSys = 1;
+      channel.FrqBand = 1 << c;
+      channel.AGC_Nom = 10.0 + c;
+      channel.C_SATS = 5;
+      meas.Channels.Edit().push_back(channel);
+    }
+    test.Measurements.Edit().push_back(meas);
+  }
+  ASSERT_TRUE(Run(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test)));
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM SpectrumTests"));
+  EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM SpectrumTestMeas"));
+  EXPECT_EQ(6, look.Int("SELECT COUNT(*) FROM SpectrumTestMeasData"));
+
+  boost::shared_ptr<SpectrumTestObject> read;
+  const uuid testId = test.ID.Value;
+  ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(testId, &read)));
+  ASSERT_EQ(2u, read->Measurements.Value.size());
+  EXPECT_EQ(3u, read->Measurements.Value[0].Channels.Value.size());
+  EXPECT_TRUE(read->Measurements.Value[0].UHF.Value);
+  EXPECT_EQ(L"Rover", read->RCVName.Value);
+
+  ShapesFilterCriteria filter;
+  filter.ObjectType = _DB_Specs_::e_SpectrumTest;
+  filter.CurrentMapOnly = true;
+  boost::shared_ptr<std::vector<SpectrumTestObject>> tests;
+  ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &tests)));
+  EXPECT_EQ(1u, tests->size());
+}
+
+TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsUnsetColumns) {
+  CoordObject a;
+  CoordObject b;
+  a.R1 = 5.0;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&a)));
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&b)));
+  EXPECT_NE(a.ID.Value, b.ID.Value);
+  EXPECT_NE(a.Name.Value, b.Name.Value);
+  EXPECT_EQ(Loaded, a.ID.GetState());
+  EXPECT_EQ(0.0, a.R1.Value);  // reset from a new record
+  EXPECT_FALSE(Run(factory->GetCoordCommands()->InitCoord(nullptr)));
+
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  boost::shared_ptr<std::vector<CoordObject>> coords;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordList_CurMap(&coords, ToGuid(point))));
+  ASSERT_EQ(1u, coords->size());
+  CoordObject rename;
+  rename.ID.Load(coords->front().ID.Value);
+  rename.Name = L"Renamed";
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&rename)));
+  boost::shared_ptr<CoordObject> read;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(rename.ID.Value, &read)));
+  EXPECT_EQ(L"Renamed", read->Name.Value);
+  EXPECT_EQ(47.0, read->R1.Value);
+  EXPECT_EQ(point, read->GeomObjID.Value);
+  CoordObject orphan;
+  orphan.R1 = 1.0;  // no shape: refused
+  EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&orphan)));
+}
+
+TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
+  ShapesFilterCriteria criteria;
+  criteria.ObjectType = 1;
+  criteria.Layers.assign(10, false);
+  criteria.Layers[3] = true;
+  criteria.CurrentMapOnly = true;
+  EXPECT_EQ(8, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+  criteria.CurrentMapOnly = false;
+  EXPECT_EQ(1023, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+  CodeCondition inactive;
+  inactive.CodeName = L"Tree";
+  criteria.Conditions.push_back(inactive);
+  EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, true).conditions.empty());
+  criteria.Conditions.front().Active = true;
+  EXPECT_EQ(1u, SqlStore::BuildShapeListFilter(criteria, true).conditions.size());
+  EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, false).conditions.empty());
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// StyleThemeGenerator: writes the program's default theme, one ".plain" file per style id of the
+// theme tables, setting every property of every group of the schema, so that no screen ever meets
+// an unset property. Colours and metrics come from the shared palette table; image properties
+// name catalogue pictures by their style names.
+//
+//   StyleThemeGenerator <palette.tsv> <output folder>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Enumerations/StyleEnumerations.h"
+#include "Storage/StyleSchema.h"
+#include "Utils/FileSystem/AtomicFile.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using StylesGen::SchemaEntry;
+using StylesGen::ValueType;
+
+struct Theme {
+  const char* id;
+  bool dark;       // light text on dark panels
+  bool inverted;   // the INV_ fonts
+};
+
+constexpr Theme kThemes[] = {
+    {"si_ActionScreen", true, false},          {"si_ActionScreenSimple", true, false},
+    {"si_ActionScreenSimpleInverted", false, true}, {"si_Calculator_Grey", true, false},
+    {"si_CommonNineParts", true, false},       {"si_HomeScreen_Grey", true, false},
+    {"si_KeyboardScreen_Grey", true, false},   {"si_SetupScreen_Black", true, false},
+    {"si_SetupScreen_Grey", true, false},      {"si_SetupScreen_Grey_Cht", true, false},
+};
+
+std::map<std::string, std::string> ReadPalette(const std::string& path) {
+  std::map<std::string, std::string> palette;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto tab = line.find('\t');
+    if (tab != std::string::npos) palette[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  if (palette.empty()) throw std::runtime_error(path + ": no palette");
+  return palette;
+}
+
+bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+class ThemeWriter {
+ public:
+  ThemeWriter(const std::map<std::string, std::string>& palette, const Theme& theme)
+      : palette_(palette), theme_(theme) {}
+
+  std::string Style() {
+    out_ << "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<Style id=\"" << theme_.id << "\" basedOn=\"\">\n";
+    Group(L"IStyle", 1);
+    out_ << "</Style>\n";
+    return out_.str();
+  }
+
+ private:
+  void Group(const std::wstring& interface, int depth) {
+    for (const SchemaEntry& entry : StylesGen::SchemaOf(interface)) {
+      const std::string name = Util::WideToUtf8(entry.name);
+      const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+      if (entry.group) {
+        const std::string element = name.substr(0, name.size() - 1);
+        out_ << indent << "<" << element << ">\n";
+        Group(entry.interface, depth + 1);
+        out_ << indent << "</" << element << ">\n";
+      } else {
+        out_ << indent << Property(name, entry.type, indent) << "\n";
+      }
+    }
+  }
+
+  std::string Colour(const std::string& name) const {
+    const std::string& hex = palette_.at("colour." + name);
+    const unsigned long argb = std::stoul(hex, nullptr, 16);
+    std::ostringstream out;
+    out << "r=\"" << ((argb >> 16) & 0xff) << "\" g=\"" << ((argb >> 8) & 0xff) << "\" b=\"" << (argb & 0xff)
+        << "\" a=\"" << (argb >> 24) << "\"";
+    return out.str();
+  }
+
+  std::string Metric(const std::string& name) const {
+    if (Has(name, "Height")) return palette_.at("metric.list.height");
+    if (Has(name, "Width")) return palette_.at("metric.slider.width");
+    if (Has(name, "Indent") || Has(name, "Gap") || Has(name, "Margin") || Has(name, "Offset"))
+      return palette_.at("metric.corner.small");
+    if (Has(name, "Size")) return palette_.at("metric.icon.small");
+    if (Has(name, "Radius") || Has(name, "Corner")) return palette_.at("metric.corner.small");
+    return palette_.at("metric.border");
+  }
+
+  static std::string Image(const std::string& name) {
+    if (Has(name, "Left")) return "IMG_CORNERS_BUTTONS_LIGHTGRAY_LEFT";
+    if (Has(name, "Right")) return "IMG_CORNERS_BUTTONS_LIGHTGRAY_RIGHT";
+    if (Has(name, "Center") || Has(name, "Centre") || Has(name, "Middle")) return "IMG_CORNERS_BUTTONS_LIGHTGRAY_CENTREHORIZONTAL";
+    if (Has(name, "Arrow")) return "IMG_CONTROLS_ARROWNEXTPAGE";
+    if (Has(name, "Pressed")) return "IMG_STATUSBAR_BORDERGREYPRESSED";
+    if (Has(name, "Selected")) return "IMG_STATUSBAR_BORDERGREYSELECTED";
+    if (Has(name, "Border") || Has(name, "Normal")) return "IMG_STATUSBAR_BORDEREMPTY";
+    return "IMG_CONTROLS_EMPTYIMAGE";
+  }
+
+  // The status bar icon sets, by the list's name.
+  std::string ImageList(const std::string& name, const std::string& indent) const {
+    static const std::map<std::string, std::string> kFolders = {
+        {"LANImages", "IMG_STATUSBAR_LAN_"},         {"GPSImages", "IMG_STATUSBAR_SATELLITE_"},
+        {"BluetoothImages", "IMG_STATUSBAR_BLUETOOTH_"}, {"UHFImages", "IMG_STATUSBAR_UHF_RECEIVE_"},
+        {"GSMImages", "IMG_STATUSBAR_GSM_"},         {"WiFiImages", "IMG_STATUSBAR_WIFI_"},
+        {"ActionImages", "IMG_SMALLICONS_ACTIONS_"}, {"MapImages", "IMG_STATUSBAR_MAP_"},
+        {"DisplayAudioImages", "IMG_STATUSBAR_DISPLAYAUDIO_"}, {"BatteryImages", "IMG_STATUSBAR_BATTERY_"}};
+    auto it = kFolders.find(name);
+    std::string prefix = it != kFolders.end() ? it->second : "IMG_CONTROLS_";
+    if (prefix.rfind("IMG_STATUSBAR_", 0) == 0) prefix += theme_.dark ? "WHITE_" : "BLACK_";
+    std::ostringstream out;
+    out << "<" << name << ">";
+    for (int id = StylesGen::kFirstImageResource; id <= StylesGen::kLastImageResource; ++id) {
+      const std::string image = Util::WideToUtf8(ImageResource_t_ToString(id));
+      if (image.rfind(prefix, 0) == 0 && image.find("_SELECTED_") == std::string::npos)
+        out << "\n" << indent << "  <Item value=\"" << image << "\"/>";
+    }
+    out << "\n" << indent << "</" << name << ">";
+    return out.str();
+  }
+
+  std::string Property(const std::string& name, ValueType type, const std::string& indent) const {
+    auto single = [&](const std::string& value) { return "<" + name + " value=\"" + value + "\"/>"; };
+    switch (type) {
+      case ValueType::Bool: return single("false");
+      case ValueType::Value: return single(Metric(name));
+      case ValueType::Color: {
+        const bool text = Has(name, "Text") || Has(name, "Font") || Has(name, "Fore");
+        const char* colour = text ? (theme_.dark ? "text" : "textdark")
+                                  : Has(name, "Selected") ? "selected"
+                                  : Has(name, "Pressed")  ? "pressed"
+                                  : theme_.dark           ? (std::string(theme_.id).find("Black") != std::string::npos ? "black" : "panel")
+                                                          : "lightgrey";
+        return "<" + name + " " + Colour(colour) + "/>";
+      }
+      case ValueType::Image: return single(Image(name));
+      case ValueType::Font: return single(theme_.inverted ? "INV_FNT_20" : "FNT_20");
+      case ValueType::VerticalAligment: return single("v_Centered");
+      case ValueType::HorizontalAligment: return single(Has(name, "Title") ? "h_Centered" : "h_Left");
+      case ValueType::BGType: return single("bg_ThreeParts");
+      case ValueType::RenderMode: return single("rm_Guiliani");
+      case ValueType::ContainerShape: return single("sh_Single");
+      case ValueType::TypeOfProgressBar: return single("pg_Analog");
+      case ValueType::ImageList: return ImageList(name, indent);
+    }
+    return single("");
+  }
+
+  const std::map<std::string, std::string>& palette_;
+  const Theme& theme_;
+  std::ostringstream out_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: StyleThemeGenerator <palette.tsv> <output folder>\n";
+    return 2;
+  }
+  try {
+    const auto palette = ReadPalette(argv[1]);
+    for (const Theme& theme : kThemes) {
+      const std::string path = std::string(argv[2]) + "/" + theme.id + ".plain";
+      if (!Util::FileSystem::WriteFileAtomically(path, ThemeWriter(palette, theme).Style(), 0644))
+        throw std::runtime_error(path + ": cannot be written");
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "StyleThemeGenerator: " << error.what() << "\n";
+    return 1;
+  }
+}
