@@ -74,6 +74,9 @@ def main():
           [struct.pack("<d", v) + bytes([c]) + t for v in values for c in (3, 5) for t in templates])
     # The first byte chooses the formatter (GeoAngle, number format, any template).
     write(folder, "FormatTemplates", [bytes([case]) + t for case in (0, 1, 2) for t in templates])
+    scripts = [s for s in literals(top, "PelmorLib/tests/ScriptReaderTests.cpp",
+                                   "PelmorLib/tests/ScriptWriterTests.cpp") if b"<" in s]
+    write(folder, "PelmorScripts", scripts)
     return 0
 
 

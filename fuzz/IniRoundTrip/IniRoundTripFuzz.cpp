@@ -30,9 +30,10 @@ const std::string& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string in = Folder() + "/in.ini", first = Folder() + "/first.ini", second = Folder() + "/second.ini";
-  std::ofstream(in, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  const std::string in = Folder() + "/in.ini", first = Folder() + "/first.ini",
+                    second = Folder() + "/second.ini";
+  std::ofstream(in, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   Util::IniFile a;
   FUZZ_CHECK(a.Load(std::wstring(in.begin(), in.end())));
   FUZZ_CHECK(a.Save(std::wstring(first.begin(), first.end())));

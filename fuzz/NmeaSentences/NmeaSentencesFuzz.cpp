@@ -3,22 +3,27 @@
 
 #include "ReceiverData/Nmea/NmeaParser.h"
 
+namespace {
+
+using WQRM::NmeaParser;
+
+template <typename Record>
+void Decode(int (*parse)(const NmeaParser::Sentence&, Record&), const NmeaParser::Sentence& sentence) {
+  Record record;
+  parse(sentence, record);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const WQRM::NmeaParser::Sentence sentence(reinterpret_cast<const char*>(data),
-                                            reinterpret_cast<const char*>(data) + size);
-  WQRM::NmeaGgaData gga;
-  WQRM::NmeaParser::ParseGga(sentence, gga);
-  WQRM::NmeaGllData gll;
-  WQRM::NmeaParser::ParseGll(sentence, gll);
-  WQRM::NmeaGsaData gsa;
-  WQRM::NmeaParser::ParseGsa(sentence, gsa);
-  WQRM::NmeaGsvData gsv;
-  WQRM::NmeaParser::ParseGsv(sentence, gsv);
-  WQRM::NmeaRmcData rmc;
-  WQRM::NmeaParser::ParseRmc(sentence, rmc);
-  WQRM::NmeaVtgData vtg;
-  WQRM::NmeaParser::ParseVtg(sentence, vtg);
-  WQRM::NmeaZdaData zda;
-  WQRM::NmeaParser::ParseZda(sentence, zda);
+  const NmeaParser::Sentence sentence(reinterpret_cast<const char*>(data),
+                                      reinterpret_cast<const char*>(data) + size);
+  Decode(&NmeaParser::ParseGga, sentence);
+  Decode(&NmeaParser::ParseGll, sentence);
+  Decode(&NmeaParser::ParseGsa, sentence);
+  Decode(&NmeaParser::ParseGsv, sentence);
+  Decode(&NmeaParser::ParseRmc, sentence);
+  Decode(&NmeaParser::ParseVtg, sentence);
+  Decode(&NmeaParser::ParseZda, sentence);
   return 0;
 }
