@@ -7,6 +7,9 @@
 #include "ReceiverConnection/RcvParamReader.h"
 #include "ReceiverConnection/ReceiverConnectionCore.h"
 #include "ReceiverConnection/ReceiverFileManager.h"
+#include "ReceiverConnection/ReceiverModel.h"
+#include "ReceiverServices/ReceiverInfo.h"
+#include "ReceiverServices/ReceiverManager.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <chrono>
@@ -21,7 +24,8 @@ namespace YqTool {
 
 const char* const kReceiverUsage =
     "receiver <address> [<raw-data address> <corrections address>] exec <text> | download <path> <out> | connect | "
-    "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out>";
+    "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out> | info | get <path> | "
+    "set <path> <value>";
 
 namespace {
 
@@ -52,7 +56,8 @@ class FileSink : public WQRM::IStreamListener {
 // How many arguments each command takes after its name.
 const std::map<std::string, std::size_t>& CommandArguments() {
   static const std::map<std::string, std::size_t> table = {
-      {"exec", 1}, {"download", 2}, {"connect", 0}, {"poll", 3}, {"script", 1}, {"files", 0}, {"fetch", 2}};
+      {"exec", 1}, {"download", 2}, {"connect", 0}, {"poll", 3}, {"script", 1}, {"files", 0}, {"fetch", 2},
+      {"info", 0},  {"get", 1},      {"set", 2}};
   return table;
 }
 
@@ -149,6 +154,34 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
     }
     ports.push_back(port);
   }
+  if (command == "info" || command == "get" || command == "set") {
+    WQRM::ReceiverModelPtr model(new WQRM::ReceiverModel());
+    model->AttachPort(ports.front());
+    if (command == "info") {
+      WQRM::ReceiverInfo info;
+      info.Read(model);
+      out << "id\t" << info.receiverId << "\nserial\t" << info.serialNumber << "\nboard type\t" << info.boardType
+          << "\nboard version\t" << info.boardVersion << "\nboard revision\t" << info.boardRevision << "\nvendor\t"
+          << info.vendor << "\nmain version\t" << info.mainVersion << "\nfather version\t" << info.fatherVersion
+          << "\nhardware version\t" << info.hardwareVersion << "\nboot version\t" << info.bootVersion
+          << "\nantenna\t" << info.internalAntennaName << "\norientation\t" << info.hasOrientation << "\n";
+      return info.receiverId.empty() ? 1 : 0;
+    }
+    WQRM::ReceiverManager manager;
+    manager.SetReceiverModel(model);
+    if (command == "set") {
+      if (!WQRM::ReceiverManager::IsSafeCommandText(rest[0]) || !WQRM::ReceiverManager::IsSafeCommandText(rest[1])) {
+        err << "refused: the path or value holds a character that ends a command\n";
+        return 2;
+      }
+      return manager.SetParameter(rest[0], rest[1]) ? 0 : 1;
+    }
+    std::string value;
+    const int code = manager.GetParameter(rest[0], value);
+    out << code << " " << value << "\n";
+    return code == WQRM::ReplyCode::Done ? 0 : 1;
+  }
+
   WQRM::ReceiverModelState state;
   WQRM::ReceiverConnectionCore core(state);
   core.SetPort(ports.front());

@@ -12,6 +12,9 @@
 //   script <file>          a command script; prints "index code text" per line
 //   files                  the board's files: name, size, date and time, tab-separated
 //   fetch <name> <out>     one listed file through the file input stream into <out>
+//   info                   the board's identity, versions, board type and flags
+//   get <path>             the reply code and value of a live read
+//   set <path> <value>     a checked write (a value that could end the command is refused)
 
 #include "ToolGroup.h"
 

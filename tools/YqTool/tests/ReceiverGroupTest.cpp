@@ -86,6 +86,17 @@ TEST_F(ReceiverGroupTest, PollScriptFilesAndFetch) {
   EXPECT_TRUE(written == stored);
 }
 
+TEST_F(ReceiverGroupTest, InfoGetAndSet) {
+  StartBoard("");
+  EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "info"}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("board type\t1\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("antenna\tKLVORVANTE_YQ   NONE\n"), std::string::npos);
+  EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "set", "/par/pos/msint", "200"}), 0) << err_.str();
+  EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "get", "/par/pos/msint"}), 0);
+  EXPECT_EQ(out_.str(), "1 200\n");
+  EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "set", "/par/pos/msint", "1;set,reset,yes"}), 2);
+}
+
 TEST_F(ReceiverGroupTest, BadArgumentsAreRefused) {
   EXPECT_EQ(Tool({"receiver", "exec", "x"}), 2);
   EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "sharedmem:GTA2", "exec", "x"}), 2);

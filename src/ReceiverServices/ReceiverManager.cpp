@@ -1,0 +1,151 @@
+#include "ReceiverServices/ReceiverManager.h"
+
+#include "ReceiverConnection/CommandLanguage.h"
+#include "Utils/Formats/NumberParsing.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <limits>
+
+namespace WQRM {
+
+ReceiverManager::ReceiverManager() { listener_.SetCache(&cache_); }
+
+ReceiverManager::~ReceiverManager() {
+  if (model_) model_->StopPolling(&listener_);
+}
+
+bool ReceiverManager::IsSafeCommandText(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F || c == '"' || c == ';' || c == '%' || c == '@') return false;
+  }
+  return true;
+}
+
+void ReceiverManager::SetReceiverModel(ReceiverModelPtr model) {
+  if (model_) model_->StopPolling(&listener_);
+  model_ = std::move(model);
+}
+
+bool ReceiverManager::IsConnected() const { return model_ && model_->IsConnected(); }
+
+int ReceiverManager::GetStatistic(int kind) const { return model_ ? model_->GetStatistic(kind) : 0; }
+
+int ReceiverManager::GetParameter(const std::string& path, std::string& value) {
+  value.clear();
+  if (!model_) return ReplyCode::NoConnection;
+  if (!IsSafeCommandText(path)) return ReplyCode::WrongCommand;
+  return model_->GetParameter(path.c_str(), &value, kTimeoutMs);
+}
+
+bool ReceiverManager::SetParameter(const std::string& path, const std::string& value) {
+  if (!model_ || !IsSafeCommandText(path) || !IsSafeCommandText(value)) return false;
+  return model_->SetParameter(path.c_str(), value.c_str(), kTimeoutMs, nullptr) == ReplyCode::Done;
+}
+
+bool ReceiverManager::CachedText(const std::string& path, std::string& text, bool& haveText) {
+  haveText = false;
+  const int cached = cache_.GetParameter(path, text);
+  if (cached == ReplyCode::Done) {
+    haveText = !text.empty();
+    return true;
+  }
+  if (cached == ReplyCode::False) {
+    text.clear();
+    return false;
+  }
+  text.clear();
+  if (!IsConnected()) return false;
+  const int code = GetParameter(path, text);
+  if ((code == ReplyCode::Done || code == ReplyCode::False) && !text.empty()) {
+    cache_.PutParameter(path, text, code == ReplyCode::Done ? 1 : 0);
+    // An error text converts to "no value" like any other text that is not a number.
+    haveText = true;
+    return code == ReplyCode::Done;
+  }
+  text.clear();
+  return false;
+}
+
+bool ReceiverManager::ReadCachedParameter(const std::string& path, std::string& out) {
+  bool haveText = false;
+  std::string text;
+  const bool ok = CachedText(path, text, haveText);
+  out = ok ? text : std::string();
+  return ok;
+}
+
+bool ReceiverManager::ReadCachedParameter(const std::string& path, int& out) {
+  out = kNoInt;
+  bool haveText = false;
+  std::string text;
+  const bool ok = CachedText(path, text, haveText);
+  if (haveText && !boost::conversion::try_lexical_convert(text, out)) out = kNoInt;
+  return ok;
+}
+
+bool ReceiverManager::ReadCachedParameter(const std::string& path, std::int64_t& out) {
+  out = kNoInt64;
+  bool haveText = false;
+  std::string text;
+  const bool ok = CachedText(path, text, haveText);
+  if (haveText && !boost::conversion::try_lexical_convert(text, out)) out = kNoInt64;
+  return ok;
+}
+
+bool ReceiverManager::ReadCachedParameter(const std::string& path, double& out) {
+  out = std::numeric_limits<double>::quiet_NaN();
+  bool haveText = false;
+  std::string text;
+  const bool ok = CachedText(path, text, haveText);
+  if (haveText) out = StringToDouble(text);
+  return ok;
+}
+
+void ReceiverManager::OrderParameter(const std::string& path, int periodMs) {
+  if (model_) model_->PollParameter(path.c_str(), &listener_, periodMs);
+}
+
+void ReceiverManager::OrderStatusParameters() {
+  struct Row {
+    const char* path;
+    int periodMs;
+    bool wanted;
+  };
+  const Row rows[] = {
+      {"/par/pwr/board", 1000, info_.hasPowerBoard},
+      {"/par/pwr/thermo", 1000, info_.hasPowerBoardThermometer},
+      {"/par/dev/thermo/out", 1000, info_.hasBoardThermometer},
+      {"/par/ant/curinp", 1000, true},
+      {"/par/pwr:on", 4000, true},
+      {"/par/rover/base/pos/got/gps/valid", 5000, true},
+      {"/par/rover/base/pos/got/gps/geo", 5000, true},
+      {"/par/rover/base/stid/got", 5000, true},
+  };
+  for (const Row& row : rows)
+    if (row.wanted) OrderParameter(row.path, row.periodMs);
+}
+
+void ReceiverManager::CancelParameter(const std::string& path) {
+  if (model_) model_->StopPollingParameter(path.c_str(), &listener_);
+  cache_.Remove(path);
+}
+
+void ReceiverManager::CancelAllParameters() {
+  if (model_) model_->StopPolling(&listener_);
+  cache_.Clear();
+}
+
+bool ReceiverManager::SendCommand(const std::string& command) {
+  return model_ && model_->SendCommand(command.c_str()) == 1;
+}
+
+bool ReceiverManager::WriteRaw(const std::string& text) { return model_ && model_->WriteRaw(text.c_str()) == 1; }
+
+int ReceiverManager::ExecuteCommand(const std::string& command, std::string& reply) {
+  reply.clear();
+  if (!model_) return ReplyCode::NoConnection;
+  return model_->ExecuteCommand(command.c_str(), &reply, kTimeoutMs);
+}
+
+}  // namespace WQRM
