@@ -21,13 +21,12 @@ struct Layout {
   std::vector<int> itemOfRow;         // items: index into the item table
   std::vector<std::size_t> itemRows;  // item table: row of each item
   std::map<std::string, std::size_t> rowOfId;
-  std::vector<std::pair<std::size_t, int>> hookViews;  // (row, kind) served by the view hooks
-  std::vector<std::vector<int>> hookOfView;            // per row and view: index into hookViews or -1
-  std::vector<std::vector<int>> tableOfView;           // per row and view: table creator or -1
+  std::vector<std::pair<std::size_t, int>> contentViews;  // (row, kind) that need a table creator
+  std::vector<std::vector<int>> tableOfView;              // per row and view: table creator or -1
 };
 
-// Item views and the empty preset lists of text settings hold nothing the view hooks could
-// fill, so each of the two has one shared creator.
+// Item views and the empty preset lists of text settings hold no texts, so each of the two has
+// one shared creator.
 bool HasSharedViewCreator(const CatalogueRow& row, int kind) {
   if (kind == kItemViewKind) return true;
   return kind == kPresetViewKind && row.kind == RowKind::Setting && row.valueType == kTextType &&
@@ -51,19 +50,12 @@ Layout MakeLayout(const std::vector<CatalogueRow>& rows, const TableViewCreators
       layout.itemOfRow.back() = static_cast<int>(layout.itemRows.size());
       layout.itemRows.push_back(r);
     }
-    std::vector<int> hooks;
     std::vector<int> tables;
     for (int kind : row.viewKinds) {
       const auto served = table.find({row.id, kind});
       tables.push_back(served == table.end() ? -1 : served->second);
-      if (HasSharedViewCreator(row, kind) || tables.back() >= 0) {
-        hooks.push_back(-1);
-        continue;
-      }
-      hooks.push_back(static_cast<int>(layout.hookViews.size()));
-      layout.hookViews.emplace_back(r, kind);
+      if (!HasSharedViewCreator(row, kind)) layout.contentViews.emplace_back(r, kind);
     }
-    layout.hookOfView.push_back(hooks);
     layout.tableOfView.push_back(tables);
   }
   return layout;
@@ -81,12 +73,14 @@ std::string NarrowLiteral(const std::string& ascii) {
 std::string ViewSpecText(const CatalogueRow& row, const Layout& layout, std::size_t r, std::size_t slot) {
   if (slot >= row.viewKinds.size()) return "{0, ViewSource::None, -1}";
   const int kind = row.viewKinds[slot];
-  const std::vector<int>& hooks = layout.hookOfView[r];
+  if (HasSharedViewCreator(row, kind)) {
+    const char* source = kind == kItemViewKind ? "ViewSource::ItemView" : "ViewSource::EmptyPresetView";
+    return (boost::format("{%d, %s, -1}") % kind % source).str();
+  }
   const int tableCreator = layout.tableOfView[r][slot];
-  if (tableCreator >= 0) return (boost::format("{%d, ViewSource::Table, %d}") % kind % tableCreator).str();
-  if (hooks[slot] >= 0) return (boost::format("{%d, ViewSource::Hook, %d}") % kind % hooks[slot]).str();
-  const char* source = kind == kItemViewKind ? "ViewSource::ItemView" : "ViewSource::EmptyPresetView";
-  return (boost::format("{%d, %s, -1}") % kind % source).str();
+  if (tableCreator < 0)
+    throw CatalogueError("no view creator for '" + row.id + "' of kind " + std::to_string(kind));
+  return (boost::format("{%d, ViewSource::Table, %d}") % kind % tableCreator).str();
 }
 
 void WriteBanner(std::ostream& out) {
@@ -121,7 +115,7 @@ std::string WideLiteralBody(const std::string& utf8) {
 }
 
 std::vector<std::pair<std::size_t, int>> ContentViews(const std::vector<CatalogueRow>& rows) {
-  return MakeLayout(rows, {}).hookViews;
+  return MakeLayout(rows, {}).contentViews;
 }
 
 void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& out,
@@ -132,7 +126,6 @@ void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& o
   out << "inline constexpr std::size_t kKeyCount = " << rows.size() << ";\n";
   out << "inline constexpr std::size_t kValueSpecCount = " << layout.values.size() << ";\n";
   out << "inline constexpr std::size_t kItemCount = " << layout.itemRows.size() << ";\n";
-  out << "inline constexpr std::size_t kHookViewCount = " << layout.hookViews.size() << ";\n";
   out << "\n}  // namespace Quillet::Catalogue\n";
 }
 
@@ -160,14 +153,9 @@ void WriteCatalogueSource(const std::vector<CatalogueRow>& rows, std::ostream& o
     const CatalogueRow& row = rows[r];
     const bool item = row.kind == RowKind::Item;
     out << "    {" << NarrowLiteral(row.id) << ", " << (item ? "KeyKind::Item" : "KeyKind::Setting") << ", "
-        << (item ? layout.itemOfRow[r] : layout.valueOfRow[r]) << ", {"
-        << ViewSpecText(row, layout, r, 0) << ", " << ViewSpecText(row, layout, r, 1)
-        << "}},\n";
+        << (item ? layout.itemOfRow[r] : layout.valueOfRow[r]) << ", {" << ViewSpecText(row, layout, r, 0)
+        << ", " << ViewSpecText(row, layout, r, 1) << "}},\n";
   }
-  out << "};\n\n";
-
-  out << "const HookView kHookViews[kHookViewCount] = {\n";
-  for (const auto& [r, kind] : layout.hookViews) out << "    {" << r << ", " << kind << "},\n";
   out << "};\n\n}  // namespace Quillet::Catalogue\n";
 }
 

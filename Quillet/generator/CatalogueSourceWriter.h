@@ -1,6 +1,6 @@
 // Writes the catalogue as C++ data: a header with the table sizes and a source file with the
 // keys, the shared value specifications, the items, and which creator makes each view: a shared
-// one, a table creator or the view hook of its kind.
+// one or a creator of the view tables.
 #pragma once
 
 #include "CatalogueTable.h"
@@ -13,8 +13,8 @@
 
 namespace Quillet::Generator {
 
-// (key id, view kind) -> index of the table creator that builds the view; a view without one
-// goes through the view hooks.
+// (key id, view kind) -> index of the table creator that builds the view. Writing the source
+// throws CatalogueError for a view with texts that has none.
 using TableViewCreators = std::map<std::pair<std::string, int>, int>;
 
 void WriteCatalogueHeader(const std::vector<CatalogueRow>& rows, std::ostream& out,

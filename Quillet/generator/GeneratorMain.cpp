@@ -1,8 +1,7 @@
 // Build-time tool: reads the catalogue and view tables and writes the C++ data that the library
 // compiles, with the list of texts that the views translate.
 //   QuilletCatalogueGenerator <Catalogue.tsv> <Views.tsv> <ViewCreators.tsv> <ViewItemLists.tsv>
-//       <ViewsPending.tsv> <CatalogueCounts.h> <CatalogueEntries.cpp> <ViewCounts.h>
-//       <ViewEntries.cpp> <ViewTexts.tsv>
+//       <CatalogueCounts.h> <CatalogueEntries.cpp> <ViewCounts.h> <ViewEntries.cpp> <ViewTexts.tsv>
 #include "CatalogueSourceWriter.h"
 #include "CatalogueTable.h"
 #include "ViewSourceWriter.h"
@@ -30,9 +29,9 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace Quillet::Generator;
-  if (argc != 11) {
+  if (argc != 10) {
     std::cerr << "usage: " << argv[0]
-              << " <Catalogue.tsv> <Views.tsv> <ViewCreators.tsv> <ViewItemLists.tsv> <ViewsPending.tsv>"
+              << " <Catalogue.tsv> <Views.tsv> <ViewCreators.tsv> <ViewItemLists.tsv>"
                  " <counts header> <data source> <view counts header> <view source> <view texts>\n";
     return 2;
   }
@@ -42,21 +41,19 @@ int main(int argc, char** argv) {
     auto viewsIn = Open(argv[2]);
     auto creatorsIn = Open(argv[3]);
     auto listsIn = Open(argv[4]);
-    auto pendingIn = Open(argv[5]);
     const ResolvedViews views = ResolveViews(rows, ContentViews(rows), ReadViews(viewsIn),
-                                             ReadViewCreators(creatorsIn), ReadViewChoiceLists(listsIn),
-                                             ReadPendingGroups(pendingIn));
+                                             ReadViewCreators(creatorsIn), ReadViewChoiceLists(listsIn));
     std::ostringstream header, source, viewHeader, viewSource, texts;
     WriteCatalogueHeader(rows, header, views.creatorOfView);
     WriteCatalogueSource(rows, source, views.creatorOfView);
     WriteViewHeader(views, viewHeader);
     WriteViewSource(views, viewSource);
     WriteViewTexts(views, texts);
-    WriteFile(argv[6], header.str());
-    WriteFile(argv[7], source.str());
-    WriteFile(argv[8], viewHeader.str());
-    WriteFile(argv[9], viewSource.str());
-    WriteFile(argv[10], texts.str());
+    WriteFile(argv[5], header.str());
+    WriteFile(argv[6], source.str());
+    WriteFile(argv[7], viewHeader.str());
+    WriteFile(argv[8], viewSource.str());
+    WriteFile(argv[9], texts.str());
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

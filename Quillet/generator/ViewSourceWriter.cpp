@@ -54,10 +54,10 @@ void WriteViewSource(const ResolvedViews& views, std::ostream& out) {
   out << "const ViewCreatorSpec kViewCreators[kViewCreatorCount] = {\n";
   for (std::size_t c = 0; c < views.creators.size(); ++c) {
     const ViewCreatorRow& creator = views.creators[c];
-    out << "    {" << ShapeName(creator.shape) << ", " << Wide(creator.caption) << ", " << Wide(creator.shortName)
-        << ", " << Wide(creator.format) << ", " << creator.columns << ", " << creator.width << ", "
-        << Wide(creator.context) << ", " << views.choiceRange[c].first << ", " << views.choiceRange[c].second
-        << "},  // " << creator.name << "\n";
+    out << "    {" << ShapeName(creator.shape) << ", " << Wide(creator.caption) << ", "
+        << Wide(creator.shortName) << ", " << Wide(creator.format) << ", " << creator.columns << ", "
+        << creator.width << ", " << Wide(creator.context) << ", " << views.choiceRange[c].first << ", "
+        << views.choiceRange[c].second << "},  // " << creator.name << "\n";
   }
   out << "};\n\n}  // namespace Quillet::Views\n";
 }
@@ -65,7 +65,8 @@ void WriteViewSource(const ResolvedViews& views, std::ostream& out) {
 void WriteViewTexts(const ResolvedViews& views, std::ostream& out) {
   out << "# Every (translation context, source text) that the setting views translate.\n"
          "#context\tsource\n";
-  for (const auto& [context, source] : views.texts) out << Escaped(context) << '\t' << Escaped(source) << '\n';
+  for (const auto& [context, source] : views.texts)
+    out << Escaped(context) << '\t' << Escaped(source) << '\n';
 }
 
 }  // namespace Quillet::Generator

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kChoicesKind = 8;
 constexpr int kValuesKind = 16;
-constexpr std::size_t kUnservedShown = 2000;  // in the message of a failed coverage check
+constexpr std::size_t kUnservedShown = 50;  // in the message of a failed coverage check
 
 using Sets = std::map<std::string, std::vector<std::string>>;
 
@@ -111,7 +111,8 @@ std::vector<std::vector<std::string>> ExpandPatterns(const std::vector<std::stri
       const std::string body = cell.substr(open + 1, close - open - 1);
       const std::size_t colon = body.find(':');
       const std::string name = body.substr(0, colon);
-      if (name.empty() || name.find_first_of("{,") != std::string::npos) Fail(table, line, "bad pattern name");
+      if (name.empty() || name.find_first_of("{,") != std::string::npos)
+        Fail(table, line, "bad pattern name");
       if (colon != std::string::npos) {
         if (known(name)) Fail(table, line, "pattern " + name + " defined twice");
         variables.emplace_back(name, Split(body.substr(colon + 1), ','));
@@ -146,9 +147,9 @@ bool IsValidFormatMask(const std::string& mask) {
   if (mask.size() < 6) return false;
   const std::string version = mask.substr(0, 6);
   const std::string rest = mask.substr(6);
-  static const std::set<std::string> kNumberFields = {"minValue",         "maxValue",        "sign",
-                                                      "entierMinLength",  "entierMaxLength", "fractionMinLength",
-                                                      "fractionMaxLength"};
+  static const std::set<std::string> kNumberFields = {
+      "minValue",          "maxValue",         "sign", "entierMinLength", "entierMaxLength",
+      "fractionMinLength", "fractionMaxLength"};
   if (version == "VER01:") {
     auto fields = Split(rest, ';');
     static const std::regex kPicture("\\+?[#0]+(\\.[#0]+)?");
@@ -191,7 +192,8 @@ std::vector<ViewCreatorRow> ReadViewCreators(std::istream& in) {
     const bool choices = row.shape == ViewShape::Choices;
     // Cells a shape does not use must say so with "-", so that a shifted row cannot pass.
     auto unused = [&](std::size_t cell, bool used, const char* what) {
-      if (!used && cells[cell] != "-") Fail(table, line, std::string("a ") + cells[1] + " view has no " + what);
+      if (!used && cells[cell] != "-")
+        Fail(table, line, std::string("a ") + cells[1] + " view has no " + what);
       if (used && cells[cell] == "-") Fail(table, line, std::string("a ") + cells[1] + " view needs " + what);
     };
     unused(2, !(row.shape == ViewShape::Values), "caption");
@@ -206,7 +208,8 @@ std::vector<ViewCreatorRow> ReadViewCreators(std::istream& in) {
     if (choices) {
       row.columns = ParsePositive(table, line, cells[5], "column count");
       static const std::regex kWidth("(0\\.[0-9]*[1-9][0-9]*|1\\.0)");
-      if (!std::regex_match(cells[6], kWidth)) Fail(table, line, "column width '" + cells[6] + "' not in (0, 1]");
+      if (!std::regex_match(cells[6], kWidth))
+        Fail(table, line, "column width '" + cells[6] + "' not in (0, 1]");
       row.width = cells[6];
     }
     if (cells[7].empty()) Fail(table, line, "no translation context");
@@ -227,25 +230,18 @@ std::map<std::string, std::vector<ViewChoice>> ReadViewChoiceLists(std::istream&
     auto& list = lists[cells[0]];
     for (const auto& choice : list)
       if (choice.name == cells[1]) Fail(table, line, "item '" + cells[1] + "' twice in " + cells[0]);
-    list.push_back({cells[1], cells[2] == "=" ? cells[1] : cells[2], std::stoi(cells[3]), cells[4]});
+    // "=" stands for the item name; a leading backslash keeps a caption that is literally "=".
+    std::string caption = cells[2] == "=" ? cells[1] : cells[2];
+    if (cells[2].rfind('\\', 0) == 0) caption = cells[2].substr(1);
+    list.push_back({cells[1], caption, std::stoi(cells[3]), cells[4]});
   });
   return lists;
-}
-
-std::vector<std::string> ReadPendingGroups(std::istream& in) {
-  std::vector<std::string> groups;
-  ReadRows(in, "ViewsPending.tsv", 1, [&groups](int line, const std::vector<std::string>& cells) {
-    if (cells[0].rfind("Stng/", 0) != 0) Fail("ViewsPending.tsv", line, "a group begins with Stng/");
-    groups.push_back(cells[0]);
-  });
-  return groups;
 }
 
 ResolvedViews ResolveViews(const std::vector<CatalogueRow>& catalogue,
                            const std::vector<std::pair<std::size_t, int>>& contentViews,
                            const std::vector<ViewRow>& views, const std::vector<ViewCreatorRow>& creators,
-                           const std::map<std::string, std::vector<ViewChoice>>& lists,
-                           const std::vector<std::string>& pendingGroups) {
+                           const std::map<std::string, std::vector<ViewChoice>>& lists) {
   std::map<std::pair<std::string, int>, bool> needed;  // content views, true once served
   for (const auto& [row, kind] : contentViews) needed[{catalogue[row].id, kind}] = false;
 
@@ -261,8 +257,9 @@ ResolvedViews ResolveViews(const std::vector<CatalogueRow>& catalogue,
     const auto key = std::make_pair(view.id, view.kind);
     const auto slot = needed.find(key);
     if (slot == needed.end())
-      Fail("Views.tsv", view.line, "the catalogue registers no view of kind " + std::to_string(view.kind) +
-                                       " with text for '" + view.id + "'");
+      Fail("Views.tsv", view.line,
+           "the catalogue registers no view of kind " + std::to_string(view.kind) + " with text for '" +
+               view.id + "'");
     if (slot->second) Fail("Views.tsv", view.line, "'" + view.id + "' of this kind given twice");
     slot->second = true;
     const auto found = creatorIndex.find(view.creator);
@@ -272,7 +269,8 @@ ResolvedViews ResolveViews(const std::vector<CatalogueRow>& catalogue,
                              : view.kind == kValuesKind ? ViewShape::Values
                                                         : ViewShape::Plain;
     if (creator.shape != wanted)
-      Fail("Views.tsv", view.line, "creator '" + creator.name + "' does not fit view kind " + std::to_string(view.kind));
+      Fail("Views.tsv", view.line,
+           "creator '" + creator.name + "' does not fit view kind " + std::to_string(view.kind));
     auto [used, added] = usedCreator.emplace(found->second, static_cast<int>(resolved.creators.size()));
     resolved.creatorOfView[key] = used->second;
     if (!added) continue;
@@ -301,26 +299,19 @@ ResolvedViews ResolveViews(const std::vector<CatalogueRow>& catalogue,
     if (usedCreator.count(c) == 0)
       Fail("ViewCreators.tsv", creators[c].line, "creator '" + creators[c].name + "' serves no view");
   for (const auto& [name, list] : lists)
-    if (rangeOfList.count(name) == 0) throw CatalogueError("ViewItemLists.tsv: list '" + name + "' is not used");
+    if (rangeOfList.count(name) == 0)
+      throw CatalogueError("ViewItemLists.tsv: list '" + name + "' is not used");
 
-  std::set<std::string> pendingUsed;
   std::string unserved;
   std::size_t unservedCount = 0;
   for (const auto& [row, kind] : contentViews) {
     const std::string& id = catalogue[row].id;
-    if (needed[{id, kind}]) continue;
-    bool pending = false;
-    for (const auto& group : pendingGroups)
-      if (group.back() == '/' ? id.rfind(group, 0) == 0 : id == group) {
-        pendingUsed.insert(group);
-        pending = true;
-      }
-    if (!pending && ++unservedCount <= kUnservedShown) unserved += "\n  " + id + " " + std::to_string(kind);
+    if (!needed[{id, kind}] && ++unservedCount <= kUnservedShown)
+      unserved += "\n  " + id + " " + std::to_string(kind);
   }
   if (unservedCount > 0)
-    throw CatalogueError("no view creator for " + std::to_string(unservedCount) + " catalogue views:" + unserved);
-  for (const auto& group : pendingGroups)
-    if (pendingUsed.count(group) == 0) throw CatalogueError("ViewsPending.tsv: '" + group + "' has no view left");
+    throw CatalogueError("no view creator for " + std::to_string(unservedCount) +
+                         " catalogue views:" + unserved);
 
   std::set<std::pair<std::string, std::string>> seen;
   auto text = [&](const std::string& context, const std::string& source) {

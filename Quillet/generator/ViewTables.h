@@ -46,14 +46,12 @@ struct ViewRow {
 std::vector<ViewRow> ReadViews(std::istream& in);
 std::vector<ViewCreatorRow> ReadViewCreators(std::istream& in);
 std::map<std::string, std::vector<ViewChoice>> ReadViewChoiceLists(std::istream& in);
-// Views not entered yet, which keep the empty view: a group (ending in "/") or one id a line.
-std::vector<std::string> ReadPendingGroups(std::istream& in);
 
 // A row with its patterns expanded: {NAME:a,b} defines and expands, {NAME} repeats the value or
 // expands a named set. Exposed for the tests.
-std::vector<std::vector<std::string>> ExpandPatterns(const std::vector<std::string>& cells,
-                                                     const std::map<std::string, std::vector<std::string>>& sets,
-                                                     int line, const char* table);
+std::vector<std::vector<std::string>> ExpandPatterns(
+    const std::vector<std::string>& cells, const std::map<std::string, std::vector<std::string>>& sets,
+    int line, const char* table);
 
 // True when the mask is one the main program's parser reads: "", "VER01:<picture>[;field=value]",
 // "VER02:field=value[;...]" or "VER03:maxAbsValue=<integer>".
@@ -73,7 +71,6 @@ struct ResolvedViews {
 ResolvedViews ResolveViews(const std::vector<CatalogueRow>& catalogue,
                            const std::vector<std::pair<std::size_t, int>>& contentViews,
                            const std::vector<ViewRow>& views, const std::vector<ViewCreatorRow>& creators,
-                           const std::map<std::string, std::vector<ViewChoice>>& lists,
-                           const std::vector<std::string>& pendingGroups);
+                           const std::map<std::string, std::vector<ViewChoice>>& lists);
 
 }  // namespace Quillet::Generator

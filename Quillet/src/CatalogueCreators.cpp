@@ -2,7 +2,6 @@
 
 #include "KeptFactories.h"
 #include "TableViewCreators.h"
-#include "ViewCreatorHooks.h"
 
 #include <array>
 #include <string>
@@ -49,12 +48,6 @@ Settings::ISettingObjectBuilderBase* ItemCreator() {
   return MakeItemObject(kItemSpecs[N]);
 }
 
-template <std::size_t N>
-Settings::ISettingView* HookViewCreator(const Settings::SettingsTranslator& translate) {
-  const HookView& view = kHookViews[N];
-  return CreateHookedView(kKeys[view.key].id, view.kind, translate);
-}
-
 Settings::ISettingView* ItemViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
 
 // A value list without choices: only the empty format is set.
@@ -74,14 +67,8 @@ constexpr std::array<Settings::SettingObjectCreator, sizeof...(N)> ItemCreators(
   return {{&ItemCreator<N>...}};
 }
 
-template <std::size_t... N>
-constexpr std::array<Settings::SettingViewCreator, sizeof...(N)> HookViewCreators(std::index_sequence<N...>) {
-  return {{&HookViewCreator<N>...}};
-}
-
 constexpr auto kValueCreators = ValueCreators(std::make_index_sequence<kValueSpecCount>{});
 constexpr auto kItemCreators = ItemCreators(std::make_index_sequence<kItemCount>{});
-constexpr auto kHookViewCreators = HookViewCreators(std::make_index_sequence<kHookViewCount>{});
 
 }  // namespace
 
@@ -100,8 +87,6 @@ Settings::SettingViewCreator ViewCreatorOf(const ViewSpec& view) {
       return &EmptyPresetViewCreator;
     case ViewSource::Table:
       return Views::TableViewCreatorOf(static_cast<std::size_t>(view.creator));
-    case ViewSource::Hook:
-      return kHookViewCreators.at(static_cast<std::size_t>(view.creator));
   }
   return nullptr;
 }

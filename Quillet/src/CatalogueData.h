@@ -15,8 +15,7 @@ enum class ViewSource {
   None,             // no view in this slot
   ItemView,         // the shared bare view of every enumeration item
   EmptyPresetView,  // the shared empty preset list of text settings
-  Table,            // a creator of the view tables (TableViewCreators.h)
-  Hook              // not in the view tables yet: the view hook of its kind (ViewCreatorHooks.h)
+  Table             // a creator of the view tables (TableViewCreators.h)
 };
 
 // What a value creator sets; keys with equal (default, unit kind, value type) share one.
@@ -34,7 +33,7 @@ struct ItemSpec {
 struct ViewSpec {
   int kind;  // 0 when source is None
   ViewSource source;
-  int creator;  // index into kHookViews (source Hook) or Views::kViewCreators (source Table), else -1
+  int creator;  // index into Views::kViewCreators when source is Table, else -1
 };
 
 struct CatalogueKey {
@@ -44,16 +43,9 @@ struct CatalogueKey {
   ViewSpec views[2];  // in registration order; unused slots have source None
 };
 
-// One view registration served by the view hooks.
-struct HookView {
-  std::size_t key;  // index into kKeys
-  int kind;
-};
-
 // In registration order.
 extern const CatalogueKey kKeys[kKeyCount];
 extern const ValueSpec kValueSpecs[kValueSpecCount];
 extern const ItemSpec kItemSpecs[kItemCount];
-extern const HookView kHookViews[kHookViewCount];
 
 }  // namespace Quillet::Catalogue

@@ -27,7 +27,8 @@ std::wstring Translate(const Settings::SettingsTranslator& translate, const wcha
 }
 
 void AddChoices(Settings::ISettingView& view, const ViewCreatorSpec& spec,
-                Settings::Factory::ISettingViewFactory& views, const Settings::SettingsTranslator& translate) {
+                Settings::Factory::ISettingViewFactory& views,
+                const Settings::SettingsTranslator& translate) {
   for (std::size_t i = spec.firstChoice; i < spec.firstChoice + spec.choiceCount; ++i) {
     const ViewChoiceSpec& choice = kViewChoices[i];
     const std::wstring parentCaption = Translate(translate, choice.description, spec.context);
@@ -39,9 +40,10 @@ void AddChoices(Settings::ISettingView& view, const ViewCreatorSpec& spec,
   }
 }
 
-void Fill(Settings::ISettingView& view, const ViewCreatorSpec& spec, Settings::Factory::ISettingViewFactory& views,
-          const Settings::SettingsTranslator& translate) {
-  if (spec.shape != ViewShape::Values) view.SetCaption(Translate(translate, spec.caption, spec.context).c_str());
+void Fill(Settings::ISettingView& view, const ViewCreatorSpec& spec,
+          Settings::Factory::ISettingViewFactory& views, const Settings::SettingsTranslator& translate) {
+  if (spec.shape != ViewShape::Values)
+    view.SetCaption(Translate(translate, spec.caption, spec.context).c_str());
   view.SetFormat(spec.format);
   switch (spec.shape) {
     case ViewShape::Plain:
@@ -68,7 +70,8 @@ Settings::ISettingView* TableViewCreator(const Settings::SettingsTranslator& tra
 }
 
 template <std::size_t... N>
-constexpr std::array<Settings::SettingViewCreator, sizeof...(N)> TableViewCreators(std::index_sequence<N...>) {
+constexpr std::array<Settings::SettingViewCreator, sizeof...(N)> TableViewCreators(
+    std::index_sequence<N...>) {
   return {{&TableViewCreator<N>...}};
 }
 
@@ -78,7 +81,8 @@ constexpr auto kTableViewCreators = TableViewCreators(std::make_index_sequence<k
 
 Settings::SettingViewCreator TableViewCreatorOf(std::size_t index) { return kTableViewCreators.at(index); }
 
-Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec, Settings::Factory::ISettingViewFactory* views,
+Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec,
+                                       Settings::Factory::ISettingViewFactory* views,
                                        const Settings::SettingsTranslator& translate) {
   if (views == nullptr) return nullptr;
   std::unique_ptr<Settings::ISettingView> view(views->CreateView());

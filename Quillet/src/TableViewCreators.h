@@ -17,7 +17,8 @@ Settings::SettingViewCreator TableViewCreatorOf(std::size_t index);
 // Builds the view of one table creator. A translator that fails (an empty function object
 // included) never throws out of here: the failure is logged and the view comes back empty, so
 // the main program still gets a view of the kind it asked for. Null without a view factory.
-Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec, Settings::Factory::ISettingViewFactory* views,
+Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec,
+                                       Settings::Factory::ISettingViewFactory* views,
                                        const Settings::SettingsTranslator& translate);
 
 }  // namespace Quillet::Views

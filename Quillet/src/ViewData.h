@@ -29,7 +29,7 @@ struct ViewCreatorSpec {
   const wchar_t* format;
   int columns;
   double columnWidth;
-  const wchar_t* context;  // of the caption and of every choice text
+  const wchar_t* context;   // of the caption and of every choice text
   std::size_t firstChoice;  // index into kViewChoices; creators sharing a list share the range
   std::size_t choiceCount;
 };

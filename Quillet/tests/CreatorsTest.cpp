@@ -8,7 +8,6 @@
 
 #include "Quillet/Quillet.h"
 #include "RecordingFactories.h"
-#include "ViewCreatorHooks.h"
 
 namespace Quillet::Testing {
 namespace {
@@ -100,48 +99,6 @@ TEST_F(Creators, BareItemViewsAndEmptyPresetListsShareOneCreatorEach) {
   }
   EXPECT_EQ(itemViews.size(), 1u);
   EXPECT_EQ(presetOnly.size(), 1u);
-}
-
-// Views the tables do not serve yet go through the hook of their kind.
-struct HookCall {
-  std::string id;
-  int kind = 0;
-  int calls = 0;
-};
-HookCall lastHookCall;
-
-Settings::ISettingView* RecordingHook(const ViewRequest& request) {
-  lastHookCall.id = request.id;
-  lastHookCall.kind = request.kind;
-  ++lastHookCall.calls;
-  Settings::ISettingView* view = request.views.CreateView();
-  view->SetKind(request.kind);
-  return view;
-}
-
-TEST_F(Creators, HookedViewsReachTheHookOfTheirKindWithTheirKey) {
-  const ViewCreatorHook previous = ReplaceViewCreatorHook(8, &RecordingHook);
-  lastHookCall = {};
-  std::unique_ptr<Settings::ISettingView> choice(
-      Registered(views_.registrations, "Stng/Time/SystemTime/LocalTimeZone", 8).creator(translate_));
-  EXPECT_EQ(lastHookCall.id, "Stng/Time/SystemTime/LocalTimeZone");
-  EXPECT_EQ(lastHookCall.kind, 8);
-  EXPECT_EQ(choice->GetKind(), 8);
-
-  // The key's other view has a hook of its own kind and does not reach this one.
-  std::unique_ptr<Settings::ISettingView> preset(
-      Registered(views_.registrations, "Stng/Time/SystemTime/LocalTimeZone", 16).creator(translate_));
-  EXPECT_EQ(lastHookCall.calls, 1);
-
-  EXPECT_EQ(ReplaceViewCreatorHook(8, previous), &RecordingHook);
-  EXPECT_EQ(FindViewCreatorHook(8), &CreateEmptyView);
-}
-
-TEST(ViewCreatorHooks, UnknownKindsUseTheDefaultHook) {
-  EXPECT_EQ(FindViewCreatorHook(3), &CreateEmptyView);
-  EXPECT_EQ(FindViewCreatorHook(1 << 20), &CreateEmptyView);
-  EXPECT_EQ(ReplaceViewCreatorHook(3, &RecordingHook), &CreateEmptyView);
-  EXPECT_EQ(FindViewCreatorHook(3), &CreateEmptyView);
 }
 
 }  // namespace

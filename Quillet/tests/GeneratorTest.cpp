@@ -80,7 +80,7 @@ TEST(CatalogueSourceWriter, WideLiteralsKeepEveryCharacter) {
   EXPECT_THROW(WideLiteralBody("\xC2\x41"), CatalogueError);
 }
 
-TEST(CatalogueSourceWriter, SharesValueSpecsAndCountsHookedViews) {
+TEST(CatalogueSourceWriter, SharesValueSpecsAndNamesEachViewsCreator) {
   const auto rows = Read(
       "Stng/A/One\tsetting\treal\t0\t11\t4\n"
       "Stng/A/Two\tsetting\treal\t0\t11\t4\n"
@@ -88,21 +88,31 @@ TEST(CatalogueSourceWriter, SharesValueSpecsAndCountsHookedViews) {
       "Stng/A/Preset\tsetting\ttext\t0\t0\t16\n"
       "Stng/A/E\tsetting\tenum\ta\t0\t8,16\n"
       "Stng/A/E/a\titem\t\t\t\t1\tStng/A/E\ta\n");
+  // One, Two, Other and both views of E need table creators; the item view and the empty preset
+  // list are shared.
+  EXPECT_EQ(ContentViews(rows).size(), 5u);
+  const TableViewCreators table = {{{"Stng/A/One", 4}, 0},
+                                   {{"Stng/A/Two", 4}, 0},
+                                   {{"Stng/A/Other", 4}, 1},
+                                   {{"Stng/A/E", 8}, 2},
+                                   {{"Stng/A/E", 16}, 3}};
   std::ostringstream header;
-  WriteCatalogueHeader(rows, header);
+  WriteCatalogueHeader(rows, header, table);
   EXPECT_NE(header.str().find("kKeyCount = 6;"), std::string::npos);
   EXPECT_NE(header.str().find("kValueSpecCount = 4;"), std::string::npos);  // "0" and "0.0" differ
   EXPECT_NE(header.str().find("kItemCount = 1;"), std::string::npos);
-  // One, Two, Other and both views of E; the item view and the empty preset list are shared.
-  EXPECT_NE(header.str().find("kHookViewCount = 5;"), std::string::npos);
 
   std::ostringstream source;
-  WriteCatalogueSource(rows, source);
-  EXPECT_NE(source.str().find("{\"Stng/A/Two\", KeyKind::Setting, 0, {{4, ViewSource::Hook, 1}"),
+  WriteCatalogueSource(rows, source, table);
+  EXPECT_NE(source.str().find("{\"Stng/A/Two\", KeyKind::Setting, 0, {{4, ViewSource::Table, 0}"),
             std::string::npos);
   EXPECT_NE(source.str().find("{16, ViewSource::EmptyPresetView, -1}"), std::string::npos);
   EXPECT_NE(source.str().find("{\"Stng/A/E/a\", KeyKind::Item, 0, {{1, ViewSource::ItemView, -1}"),
             std::string::npos);
+
+  // A view with texts and no creator cannot be written.
+  std::ostringstream partial;
+  EXPECT_THROW(WriteCatalogueSource(rows, partial, {}), CatalogueError);
 }
 
 }  // namespace

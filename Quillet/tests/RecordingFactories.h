@@ -94,7 +94,8 @@ class RecordingViewFactory : public Settings::Factory::ISettingViewFactory {
 
   void Register(const char* const& id, Settings::SettingViewCreator creator, int viewKind) override;
   Settings::ISettingView* CreateView() override;
-  Settings::IValueEnumerator* CreateValueEnumerator(const wchar_t* itemName, int unitKind, const wchar_t* caption,
+  Settings::IValueEnumerator* CreateValueEnumerator(const wchar_t* itemName, int unitKind,
+                                                    const wchar_t* caption,
                                                     const wchar_t* parentCaption) override;
 
   std::vector<Registration> registrations;

@@ -11,47 +11,28 @@
 
 #include "CatalogueData.h"
 #include "Quillet/Quillet.h"
-#include "RecordingFactories.h"
 #include "TableViewCreators.h"
+#include "TableViewsFixture.h"
 
 namespace Quillet::Testing {
 namespace {
 
-using ViewPtr = std::unique_ptr<Settings::ISettingView>;
-
-class TableViews : public testing::Test {
- protected:
-  void SetUp() override { Quillet_FillSettingObjectFactory(&objects_, &views_); }
-
-  Settings::SettingViewCreator CreatorOf(const std::string& id, int kind) const {
-    for (const auto& registration : views_.registrations)
-      if (registration.id == id && registration.kind == kind) return registration.creator;
-    ADD_FAILURE() << "not registered: " << id << " " << kind;
-    return nullptr;
-  }
-
-  // The view of (id, kind) as the main program makes it: the creator, then the registered kind.
-  ViewPtr Make(const std::string& id, int kind, const Settings::SettingsTranslator& translate) {
-    Settings::SettingViewCreator creator = CreatorOf(id, kind);
-    if (creator == nullptr) return ViewPtr(views_.CreateView());
-    ViewPtr view(creator(translate));
-    view->SetKind(kind);
-    return view;
-  }
-  ViewPtr Make(const std::string& id, int kind) { return Make(id, kind, translate_); }
-
-  RecordingObjectFactory objects_;
-  RecordingViewFactory views_;
-  Settings::SettingsTranslator translate_ = RecordingTranslator(&views_.calls);
-};
-
 // The setup, units, map setup, antenna, camera, CoGo, common and code groups.
 bool InFirstGroups(const std::string& id) {
-  static const char* const kGroups[] = {
-      "Stng/Setup/", "Stng/Units/", "Stng/MapSetup/", "Stng/Antenna/", "Stng/Camera/", "Stng/Cogo/",
-      "Stng/Common/ConnectionMode", "Stng/Common/DeviceModelType", "Stng/Common/RadioConnectionMode",
-      "Stng/Common/DebugLogging/", "Stng/Common/System/", "Stng/Common/Survey/", "Stng/Common/StakeOut/",
-      "Stng/Common/ReviewEditScreen/"};
+  static const char* const kGroups[] = {"Stng/Setup/",
+                                        "Stng/Units/",
+                                        "Stng/MapSetup/",
+                                        "Stng/Antenna/",
+                                        "Stng/Camera/",
+                                        "Stng/Cogo/",
+                                        "Stng/Common/ConnectionMode",
+                                        "Stng/Common/DeviceModelType",
+                                        "Stng/Common/RadioConnectionMode",
+                                        "Stng/Common/DebugLogging/",
+                                        "Stng/Common/System/",
+                                        "Stng/Common/Survey/",
+                                        "Stng/Common/StakeOut/",
+                                        "Stng/Common/ReviewEditScreen/"};
   for (const char* group : kGroups)
     if (id.rfind(group, 0) == 0) return true;
   const std::string prototype = "Stng/Prototype/ShapeDescription/";
@@ -64,7 +45,7 @@ TEST_F(TableViews, RegistrationsOfTheFirstGroupsPerKind) {
   for (const auto& key : Catalogue::kKeys)
     for (const auto& view : key.views)
       if (view.source == Catalogue::ViewSource::Table && InFirstGroups(key.id)) ++perKind[view.kind];
-  const std::map<int, int> expected = {{2, 250}, {4, 189},   {8, 42},    {16, 8},   {64, 7},
+  const std::map<int, int> expected = {{2, 250},  {4, 189},  {8, 42},    {16, 8},   {64, 7},
                                        {128, 74}, {256, 25}, {4096, 20}, {8192, 24}};
   EXPECT_EQ(perKind, expected);
 }
@@ -77,9 +58,14 @@ TEST_F(TableViews, SharedCreatorsAreOneFunction) {
     std::size_t ids;
     std::size_t creators;
   } cases[] = {
-      {"/Lat", 128, 31, 1},       {"/CS", 2, 31, 1},           {"CodeName", 2, 16, 1},
-      {"CodeNumber", 4096, 16, 1}, {"CodeDescription", 256, 16, 1}, {"AttrValue_3", 2, 16, 1},
-      {"Comment", 256, 9, 1},     {"Symbol", 8, 16, 16},
+      {"/Lat", 128, 31, 1},
+      {"/CS", 2, 31, 1},
+      {"CodeName", 2, 16, 1},
+      {"CodeNumber", 4096, 16, 1},
+      {"CodeDescription", 256, 16, 1},
+      {"AttrValue_3", 2, 16, 1},
+      {"Comment", 256, 9, 1},
+      {"Symbol", 8, 16, 16},
   };
   for (const auto& testCase : cases) {
     std::set<std::string> ids;
@@ -92,7 +78,8 @@ TEST_F(TableViews, SharedCreatorsAreOneFunction) {
         continue;
       // Other groups use these key names too, with views of their own.
       if ((ending == "/Lat" || ending == "/CS") && id.rfind("Stng/Cogo/", 0) != 0) continue;
-      if (id.rfind("Stng/Prototype/", 0) == 0 && id.rfind("Stng/Prototype/ShapeDescription/", 0) != 0) continue;
+      if (id.rfind("Stng/Prototype/", 0) == 0 && id.rfind("Stng/Prototype/ShapeDescription/", 0) != 0)
+        continue;
       if (id == "Stng/Prototype/ShapeDescription/Symbol") continue;
       ids.insert(id);
       creators.insert(registration.creator);
@@ -108,8 +95,8 @@ TEST_F(TableViews, SharedCreatorsAreOneFunction) {
 
 TEST_F(TableViews, PlainViewCallsInOrder) {
   Make("Stng/Setup/SetupName", 2);
-  const CallLog expected = {"CreateView", "Translate(Setup Name|Stng::Setup::SetupName)", "SetCaption(Setup Name)",
-                            "SetFormat()", "SetShortName(Name)"};
+  const CallLog expected = {"CreateView", "Translate(Setup Name|Stng::Setup::SetupName)",
+                            "SetCaption(Setup Name)", "SetFormat()", "SetShortName(Name)"};
   EXPECT_EQ(views_.calls, expected);
 }
 
@@ -147,62 +134,50 @@ TEST_F(TableViews, ValueListCallsInOrder) {
   EXPECT_EQ(views_.calls, expected);
 }
 
-struct SpotView {
-  const char* id;
-  int kind;
-  const wchar_t* caption;
-  const wchar_t* shortName;
-  const wchar_t* format;
-  int columns;
-  double width;
-  const char* context;  // of every translation the view makes
-  std::vector<std::wstring> items;  // "name=caption@unit" for the first, second and last; all when few
-  int itemCount;
-};
-
-std::wstring Describe(const Settings::IValueEnumerator& item) {
-  return std::wstring(item.GetName()) + L"=" + item.GetCaption() + L"@" + std::to_wstring(item.GetUnitKind());
-}
-
 TEST_F(TableViews, SpotViews) {
+  // clang-format off
   const SpotView cases[] = {
       {"Stng/Units/Distance", 8, L"", L"", L"", 1, 1.0, "Stng::Units::Distance",
-       {L"LENGTH_METRIC=LENGTH_METRIC@0", L"LENGTH_US_FEET=LENGTH_US_FEET@0", L"LENGTH_INT_FEET=LENGTH_INT_FEET@0"}, 3},
-      {"Stng/Antenna/CableType", 8, L"", L"", L"", 1, 1.0, "Stng::Antenna::CableType",
-       {L"RG174/U=RG174/U@0", L"RG316/U=RG316/U@0", L"RG213/U=RG213/U@0"}, 4},
-      {"Stng/Antenna/measured_height_offset", 8192, L"Height Offset", L"Vertical Height Offset", L"VER01:#0.0##", 1,
-       1.0, "Stng::Antenna::measured_height_offset", {}, 0},
+       {L"LENGTH_METRIC=LENGTH_METRIC@0", L"LENGTH_US_FEET=LENGTH_US_FEET@0",
+       L"LENGTH_INT_FEET=LENGTH_INT_FEET@0"}, 3},
+      {"Stng/Antenna/CableType", 8, L"", L"", L"", 1, 1.0, "Stng::Antenna::CableType", {L"RG174/U=RG174/U@0",
+       L"RG316/U=RG316/U@0", L"RG213/U=RG213/U@0"}, 4},
+      {"Stng/Antenna/measured_height_offset", 8192, L"Height Offset", L"Vertical Height Offset",
+       L"VER01:#0.0##", 1, 1.0, "Stng::Antenna::measured_height_offset", {}, 0},
       {"Stng/Antenna/external/L1offset/Deg90", 4, L"90 Deg", L"90 Deg", L"", 1, 1.0,
        "Stng::Antenna::external::L1offset::Deg90", {}, 0},
       {"Stng/Antenna/external/L2offset/DegAll/North", 4, L"L2 North", L"L2 North", L"", 1, 1.0,
        "Stng::Antenna::external::L2offset::DegAll::North", {}, 0},
-      {"Stng/Antenna/Calibration/External/GLN_L3", 8192, L"External Antenna", L"GLONASS L3", L"VER01:#0.0", 1, 1.0,
-       "Stng::Antenna::Calibration::External::GLN_L3", {}, 0},
+      {"Stng/Antenna/Calibration/External/GLN_L3", 8192, L"External Antenna", L"GLONASS L3", L"VER01:#0.0", 1,
+       1.0, "Stng::Antenna::Calibration::External::GLN_L3", {}, 0},
       {"Stng/Camera/TopCamClbDist", 64, L"Distance to grid", L"Distance to grid, mm", L"", 1, 1.0,
        "Stng::Camera::TopCamClbDist", {}, 0},
       {"Stng/Camera/BottomCamera/Resolution", 8, L"Bottom Resolution", L"", L"", 4, 0.24,
-       "Stng::Camera::BottomCamera::Resolution", {L"2048x1536=2048x1536@0", L"1600x1200=1600x1200@0", L"854x480=854x480@0"},
-       16},
-      {"Stng/Camera/FrontCamera/Resolution", 16, L"", L"", L"", 1, 1.0, "Stng::Camera::FrontCamera::Resolution",
-       {L"2048x1536=2048x1536@0", L"1600x1200=1600x1200@0", L"854x480=854x480@0"}, 16},
+       "Stng::Camera::BottomCamera::Resolution", {L"2048x1536=2048x1536@0", L"1600x1200=1600x1200@0",
+       L"854x480=854x480@0"}, 16},
+      {"Stng/Camera/FrontCamera/Resolution", 16, L"", L"", L"", 1, 1.0,
+       "Stng::Camera::FrontCamera::Resolution", {L"2048x1536=2048x1536@0", L"1600x1200=1600x1200@0",
+       L"854x480=854x480@0"}, 16},
       {"Stng/Camera/FrontCamera/TakePicture", 8, L"Front Picture", L"", L"", 3, 0.32,
-       "Stng::Camera::FrontCamera::TakePicture", {L"-2.0=None@0", L"-1.0=Once at Start@0", L"0.0=At Start & End@0"}, 3},
+       "Stng::Camera::FrontCamera::TakePicture", {L"-2.0=None@0", L"-1.0=Once at Start@0",
+       L"0.0=At Start & End@0"}, 3},
       {"Stng/Cogo/Hinge/S", 8192, L"S,%", L"S", L"VER01:##0.0##;minValue=0;maxValue=100", 1, 1.0,
        "Stng::Cogo::Hinge::S", {}, 0},
       {"Stng/Cogo/StakeoutLine/PointIncrement", 4, L"Point Increment", L"PI", L"", 1, 1.0,
        "Stng::Cogo::StakeoutLine::PointIncrement", {}, 0},
       {"Stng/Cogo/B_D/Point2/North", 4, L"Point North", L"North", L"VER01:########0.0###", 1, 1.0,
        "Stng::Cogo::Prototype::Point::North", {}, 0},
-      {"Stng/Cogo/SurfaceGetPoint/Point/CS", 2, L"Point CS", L"CS", L"", 1, 1.0, "Stng::Cogo::Prototype::Point::CS", {},
-       0},
-      {"Stng/Common/System/NavigationProvider", 8, L"", L"", L"", 1, 1.0, "Stng::Common::System::NavigationProvider",
-       {L"Nearest=Nearest@0", L"FirstLast=FirstLast@0", L"Dummy=Dummy@0"}, 3},
+      {"Stng/Cogo/SurfaceGetPoint/Point/CS", 2, L"Point CS", L"CS", L"", 1, 1.0,
+       "Stng::Cogo::Prototype::Point::CS", {}, 0},
+      {"Stng/Common/System/NavigationProvider", 8, L"", L"", L"", 1, 1.0,
+       "Stng::Common::System::NavigationProvider", {L"Nearest=Nearest@0", L"FirstLast=FirstLast@0",
+       L"Dummy=Dummy@0"}, 3},
       {"Stng/Common/System/Thresholds/OverheatMessage", 2, L"Alarm Message", L"Overheat Message", L"", 1, 1.0,
        "Stng::Common::System::Thresholds::OverheatMessage", {}, 0},
       {"Stng/Common/System/Thresholds/Temperature_WINCE", 64, L"Max WinCE Temperature", L"", L"", 1, 1.0,
        "Stng::Common::System::Thresholds::Temperature_WINCE", {}, 0},
-      {"Stng/Common/Survey/AverageTime", 8, L"AverageTime", L"", L"", 6, 0.16, "Stng::Common::Survey::AverageTime",
-       {L"10=10 Sec@7", L"15=15 Sec@7", L"1209600=14 Days@7"}, 30},
+      {"Stng/Common/Survey/AverageTime", 8, L"AverageTime", L"", L"", 6, 0.16,
+       "Stng::Common::Survey::AverageTime", {L"10=10 Sec@7", L"15=15 Sec@7", L"1209600=14 Days@7"}, 30},
       {"Stng/Common/Survey/AverageTime", 16, L"", L"", L"", 1, 1.0, "Stng::Common::Survey::AverageTime",
        {L"10=10 Sec@7", L"15=15 Sec@7", L"1209600=14 Days@7"}, 30},
       {"Stng/Common/Survey/delta_distance", 8, L"Delta Distance", L"", L"", 4, 0.24,
@@ -225,37 +200,13 @@ TEST_F(TableViews, SpotViews) {
        "Stng::Common::StakeOut::Position::Y", {}, 0},
       {"Stng/Common/StakeOut/Position/EA", 8, L"Estimated Accuracy", L"", L"", 4, 0.24,
        "Stng::Common::StakeOut::Position::EA", {L"1=1 mm@13", L"2=2 mm@13", L"0=unknown@13"}, 23},
-      {"Stng/Common/ReviewEditScreen/Type", 8, L"Type", L"", L"", 4, 0.24, "Stng::Common::ReviewEditScreen::Type",
-       {L"Stake=Stake@0", L"Point=Point@0", L"Misc.=Misc.@0"}, 20},
-      {"Stng/Common/ReviewEditScreen/Layer", 16, L"", L"", L"", 1, 1.0, "Stng::Common::ReviewEditScreen::Layer",
-       {L"1=Layer 0@0", L"2=Layer 1@0", L"10=Layer 9@0"}, 10},
+      {"Stng/Common/ReviewEditScreen/Type", 8, L"Type", L"", L"", 4, 0.24,
+       "Stng::Common::ReviewEditScreen::Type", {L"Stake=Stake@0", L"Point=Point@0", L"Misc.=Misc.@0"}, 20},
+      {"Stng/Common/ReviewEditScreen/Layer", 16, L"", L"", L"", 1, 1.0,
+       "Stng::Common::ReviewEditScreen::Layer", {L"1=Layer 0@0", L"2=Layer 1@0", L"10=Layer 9@0"}, 10},
   };
-  for (const SpotView& spot : cases) {
-    SCOPED_TRACE(std::string(spot.id) + " " + std::to_string(spot.kind));
-    views_.calls.clear();
-    const ViewPtr view = Make(spot.id, spot.kind);
-    EXPECT_EQ(view->GetKind(), spot.kind);
-    EXPECT_STREQ(view->GetCaption(), spot.caption);
-    EXPECT_STREQ(view->GetShortName(), spot.shortName);
-    EXPECT_STREQ(view->GetFormat(), spot.format);
-    EXPECT_EQ(view->GetColumnCount(), spot.columns);
-    EXPECT_DOUBLE_EQ(view->GetColumnWidth(), spot.width);
-    EXPECT_EQ(view->GetEditorScreenId(), -1);
-    ASSERT_EQ(view->GetItemCount(), spot.itemCount);
-    if (spot.itemCount > 0) {
-      EXPECT_EQ(Describe(*view->GetItem(0)), spot.items[0]);
-      EXPECT_EQ(Describe(*view->GetItem(1)), spot.items[1]);
-      EXPECT_EQ(Describe(*view->GetItem(spot.itemCount - 1)), spot.items[2]);
-      for (int i = 0; i < spot.itemCount; ++i) EXPECT_STREQ(view->GetItem(i)->GetParentCaption(), L"");
-    }
-    int translations = 0;
-    for (const auto& call : views_.calls) {
-      if (call.rfind("Translate(", 0) != 0) continue;
-      ++translations;
-      EXPECT_EQ(call.substr(call.find('|') + 1), std::string(spot.context) + ")");
-    }
-    EXPECT_EQ(translations, (spot.kind == 16 ? 0 : 1) + 2 * spot.itemCount);
-  }
+  // clang-format on
+  for (const SpotView& spot : cases) CheckSpot(spot);
 }
 
 TEST_F(TableViews, ChoicesCompareNamesExactly) {
