@@ -60,6 +60,8 @@ class BaseSurveyAction : public ISurveyAction {
 
   void ClearEpochs();
   void ClearStoredPoints();
+  // The mode changed without the mode-change hook.
+  void SetModeQuietly(int mode) { mode_ = mode; }
   // Stores one point (a parent: the polyline it is a vertex of) and remembers it on success.
   bool StorePoint(const CoordPoint& point, int dataKind, const GUID& parentId);
   const std::vector<CoordPoint>& StoredPoints() const { return storedPoints_; }

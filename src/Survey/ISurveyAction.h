@@ -51,8 +51,8 @@ class ISurveyAction {
   virtual CS::ICWSConverter* GetConverter() = 0;
 };
 
-// The factory's table: the action of a survey type with its setting. Types whose actions are not
-// part of this library yet (4-14) and any unknown number give the do-nothing action.
+// The factory's table: the action of a survey type (1-14) with its setting; any other number
+// gives the do-nothing action.
 std::shared_ptr<ISurveyAction> MakeSurveyAction(int type, std::shared_ptr<ISurveySetting> setting);
 // The do-nothing action: no setting, no converter, no effect.
 std::shared_ptr<ISurveyAction> MakeDummySurveyAction();

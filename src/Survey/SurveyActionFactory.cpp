@@ -1,4 +1,8 @@
 #include "Survey/AveragingActions.h"
+#include "Survey/FixedBaseStation.h"
+#include "Survey/OffsetActions.h"
+#include "Survey/StakeActions.h"
+#include "Survey/TrackActions.h"
 #include "Survey/ISurveyAction.h"
 #include "Utils/Logging/Log.h"
 
@@ -17,12 +21,23 @@ std::shared_ptr<ISurveyAction> MakeSurveyAction(int type, std::shared_ptr<ISurve
     case 1: action = std::make_shared<CSurveyPoint>(type); break;
     case 2: action = std::make_shared<CSurveyParcel>(type); break;
     case 3: action = std::make_shared<CSurveyPolyline>(type); break;
-    default:
-      // Trajectory, stop-and-go, stake-out, fixed base, monitoring and offset actions come with
-      // their own parts; until then their types get the do-nothing action (type 0), so that no
-      // caller believes a survey of that type runs.
-      if (known) Util::Log("SurveyManager::CreateSurveyAction\tnot available yet", true, Util::LogSurveyManager);
-      action = MakeDummySurveyAction();
+    case 4: action = std::make_shared<CSurveyTrajectory>(type); break;
+    case 5:
+    case 6: action = std::make_shared<SurveyStopAndGo>(type); break;
+    case 7: action = std::make_shared<CSurveyStakeOut>(type); break;
+    case 8: action = std::make_shared<CSurveyStakeLine>(type); break;
+    case 9: action = std::make_shared<StakeSurvey>(type); break;
+    case 10: action = std::make_shared<SurveyFixedBaseStation>(type); break;
+    case 11: action = std::make_shared<SurveyMonitorStructure>(type); break;
+    case 12:
+    case 13:
+    case 14: {
+      auto offset = std::make_shared<SurveyOffset>(type);
+      offset->SetTask(MakeCoGoTask(type));
+      action = offset;
+      break;
+    }
+    default: action = MakeDummySurveyAction();
   }
   action->SetSurveySetting(std::move(setting));
   return action;

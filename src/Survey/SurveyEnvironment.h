@@ -15,6 +15,8 @@ struct SurveyEnvironment {
   ISurveyEventSink* events = nullptr;
   ISurveyMapStore* map = nullptr;
   IDeviceFacade* device = nullptr;
+  // The receiver services' raw-data recording.
+  IDataRecorder* dataRecorder = nullptr;
   // How the shape measurement reads the current map's coordinate systems.
   CS::ICoordSysDescriptionReader* coordSystems = nullptr;
 };

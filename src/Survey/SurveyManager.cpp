@@ -1,8 +1,13 @@
 #include "Survey/SurveyManager.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 
 #include "Coordinates/SystemKeys.h"
+#include "Survey/AutoStarterByInclinometer.h"
+#include "Survey/GnssRawDataRecorder.h"
 #include "Survey/PointNames.h"
 #include "Survey/PolyShapeMeasure.h"
 #include "Survey/SurveyEnvironment.h"
@@ -17,13 +22,16 @@ std::atomic<SurveyManager*> instance{nullptr};
 
 bool IsStakeOutType(int type) { return type >= 7 && type <= 9; }
 
+constexpr const char* kAutoStartSetting = "Stng/Gnss/MountingMethod/AutoStartStopByTilt";
+
 }  // namespace
 
 SurveyManager::SurveyManager() : SurveyManager(Parts{}) {}
 
 SurveyManager::SurveyManager(Parts parts)
-    : recorder_(parts.recorder ? std::move(parts.recorder) : std::make_unique<DoNothingRecorder>()),
-      autoStarter_(parts.autoStarter ? std::move(parts.autoStarter) : std::make_unique<DoNothingAutoStarter>()),
+    : recorder_(parts.recorder ? std::move(parts.recorder) : std::make_unique<GnssRawDataRecorder>(nullptr)),
+      autoStarter_(parts.autoStarter ? std::move(parts.autoStarter)
+                                     : std::make_unique<AutoStarterByInclinometer>(kAutoStartSetting, nullptr)),
       registry_(std::move(parts.factory)),
       delay_(std::move(parts.delayClock)) {
   delay_.Cancel();
@@ -149,14 +157,37 @@ Util::GeodeticPosition SurveyManager::CaptureBasePosition() {
   IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
   if (receiver == nullptr) return base;
   std::string text;
+  bool read = false;
   if (GetCurrentSurveyActionType() == 10) {
-    if (receiver->ReadParameter("/par/pos/pd/ref/pos/geo", text, 3000) && !base.Parse(text, true))
-      base.SetUndefined();
-  } else if (receiver->ReadParameter("/par/rover/base/pos/got/gps/valid", text, 3000) && text == "on") {
-    if (receiver->ReadParameter("/par/rover/base/pos/got/gps/geo", text, 3000) && !base.Parse(text, true))
-      base.SetUndefined();
+    read = receiver->ReadParameter("/par/pos/pd/ref/pos/geo", text, kBaseReadBudgetMs) && base.Parse(text, true);
+    if (!read) base.SetUndefined();
+  } else {
+    read = ReadReceivedBasePosition(base);
   }
+  // The survey stops all the same; without a base its points get no base row.
+  if (!read) Util::Log("SurveyManager::StopSurvey: no base position from the receiver", true, Util::LogSurveyManager);
   return base;
+}
+
+bool ReadReceivedBasePosition(Util::GeodeticPosition& base) {
+  IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
+  if (receiver == nullptr) return false;
+  // The reads share one time budget, so a receiver that stopped answering holds the calling
+  // (GUI) thread for kBaseReadBudgetMs at most, not for a time-out per read.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBaseReadBudgetMs);
+  const auto remaining = [&deadline] {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+  };
+  std::string text;
+  if (!receiver->ReadParameter("/par/rover/base/pos/got/gps/valid", text, remaining()) || text != "on") return false;
+  const int left = remaining();
+  if (left <= 0 || !receiver->ReadParameter("/par/rover/base/pos/got/gps/geo", text, left)) return false;
+  if (!base.Parse(text, true)) {
+    base.SetUndefined();
+    return false;
+  }
+  return true;
 }
 
 void SurveyManager::OnDatabaseEvent(const MapDatabaseEvent& event) {

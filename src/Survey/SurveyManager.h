@@ -33,6 +33,9 @@ enum SurveyEventNumber : int {
 
 class SurveyManager {
  public:
+  // Missing parts are the real ones: the raw-data recorder over the environment's data recorder
+  // and the tilt auto-starter of its setting (the application subscribes it to the setting and
+  // to its 100 ms timer through GetAutoStarter).
   struct Parts {
     std::unique_ptr<IRawDataRecorder> recorder;
     std::unique_ptr<IAutoStarter> autoStarter;
@@ -105,5 +108,9 @@ int GetCurrentSurveyActionType();
 bool IsStakeOutSurvey();
 void CreateSurveyAction(int type);
 void StopAndEndSurvey();
+// The longest the receiver reads of the base position may take together.
+constexpr int kBaseReadBudgetMs = 3000;
+// The base position the receiver received from its base station; false when there is none.
+bool ReadReceivedBasePosition(Util::GeodeticPosition& base);
 
 }  // namespace SURVEY

@@ -54,6 +54,15 @@ bool MapDbSurveyStore::PointNameExists(const std::wstring& name) {
   return maps_.CurrentMap().CountObjectsNamed(name, kPointObject, count) == MapsDb::Result::Ok && count > 0;
 }
 
+void MapDbSurveyStore::QueuePendingResource(const std::wstring& path, int type, int place) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  MapsDb::PendingFile file;
+  file.path = path;
+  file.kind = type;
+  file.storePlace = place;
+  maps_.AddPendingFile(file);
+}
+
 void MapDbSurveyStore::AttachPendingResources(const MapsDb::Guid& objectId) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   maps_.AttachPendingFiles(objectId, false);

@@ -45,6 +45,8 @@ class ISurveyMapStore {
   virtual bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) = 0;
   virtual bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) = 0;
   virtual bool PointNameExists(const std::wstring& name) = 0;
+  // A file (of a resource type and store place) attached to the next stored survey object.
+  virtual void QueuePendingResource(const std::wstring& path, int type, int place) = 0;
   virtual void AttachPendingResources(const MapsDb::Guid& objectId) = 0;
   virtual void ClearPendingResources() = 0;
   // The handler hears of every successful write, on the thread that wrote.
@@ -62,6 +64,7 @@ class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescription
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
   bool PointNameExists(const std::wstring& name) override;
+  void QueuePendingResource(const std::wstring& path, int type, int place) override;
   void AttachPendingResources(const MapsDb::Guid& objectId) override;
   void ClearPendingResources() override;
   void SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) override;

@@ -4,6 +4,7 @@
 // hub, tilt auto-starter, raw-data recorder, device manager) behind them; the tests put doubles.
 
 #include <string>
+#include <vector>
 
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
@@ -21,6 +22,16 @@ class ISettingsAccess {
   virtual bool IsOn(const std::string& path) = 0;
 };
 
+// The receiver's last position solution, as the state queries and the auto-starter read it.
+struct LastSolution {
+  bool hasPosition = false;
+  double latitude = 0, longitude = 0, height = 0;  // degrees, metres
+  int solutionType = 0;
+  double hrms = 0, vrms = 0;
+  double pdop = 0;
+  double velocity[3] = {0, 0, 0};  // metres per second
+};
+
 // The GNSS receiver as the survey uses it.
 class IReceiverAccess {
  public:
@@ -33,6 +44,17 @@ class IReceiverAccess {
   virtual std::string GetInternalAntennaName() = 0;
   // A receiver parameter read with a time limit; false when it failed or was refused.
   virtual bool ReadParameter(const std::string& path, std::string& value, int timeoutMs) = 0;
+  // A parameter write with a time limit; false when it failed or was refused.
+  virtual bool WriteParameter(const std::string& /*path*/, const std::string& /*value*/, int /*timeoutMs*/) {
+    return false;
+  }
+  virtual bool IsCommandPortConnected() { return false; }
+  // The receiver's current orientation: the two tilt angles in degrees.
+  virtual bool GetOrientation(double& /*tiltX*/, double& /*tiltY*/) { return false; }
+  // The last position solution the receiver delivered; false when there is none.
+  virtual bool GetLastSolution(LastSolution& /*out*/) { return false; }
+  // The link status records of the last epoch; false without an epoch or without link data.
+  virtual bool GetLastLinkRecords(std::vector<WQRM::DataLinkRecord>& /*out*/) { return false; }
 };
 
 // The typed survey events of the program's event hub; handlers run on the emitting thread.
@@ -52,15 +74,21 @@ class ISurveyEventSink {
   virtual void DurationTimerExpiration(int /*elapsedSeconds*/) {}
   virtual void NeedToBeStopped() {}
   virtual void StopSurveyDriver() {}
+  virtual void NeedToBeAutoStarted() {}
+  virtual void NeedToBeAutoStopped() {}
+  // A raw-data recording start's result code (0 included).
+  virtual void SurveyError(int /*code*/) {}
 };
 
-// The tilt auto-starter and the raw-data recorder the manager owns. Until they come these are
-// do-nothing parts (DoNothingAutoStarter, DoNothingRecorder).
+// The tilt auto-starter and the raw-data recorder the manager owns (the real ones are
+// AutoStarterByInclinometer and GnssRawDataRecorder; tests may put the do-nothing parts).
 class IAutoStarter {
  public:
   virtual ~IAutoStarter() = default;
   virtual bool IsArmed() const = 0;
   virtual void Hold() = 0;
+  virtual void Arm() {}
+  virtual void Disarm() {}
 };
 
 class IRawDataRecorder {
@@ -86,6 +114,23 @@ class DoNothingRecorder : public IRawDataRecorder {
   void QueueRecordedFiles() override {}
 };
 
+// The receiver services' raw-data recording and the receiver reads and writes around it.
+class IDataRecorder {
+ public:
+  enum Medium { kInternalMemory = 0, kStorageCard = 1 };
+  virtual ~IDataRecorder() = default;
+  // name: the receiver's file name (internal memory) or the full path of the file (card).
+  virtual bool StartDataRecording(int medium, const std::wstring& name, double periodSeconds, int rotation,
+                                  const std::vector<std::string>& eventMarks) = 0;
+  virtual void StopDataRecording(int medium, const std::wstring& name) = 0;
+  // One command line as it stands (ending in "\n").
+  virtual bool SendRawCommand(const std::string& line) = 0;
+  // The receiver memory's size and free amount, in the receiver's unit.
+  virtual bool GetMemoryInfo(long long& size, long long& free) = 0;
+  virtual int GetFileCount() = 0;
+  virtual int GetMaxFiles() = 0;
+};
+
 // The device manager as far as the survey needs it: the receiver link, whether storage is
 // available, and a sink for survey sounds that never blocks the caller.
 class IDeviceFacade {
@@ -94,7 +139,8 @@ class IDeviceFacade {
   // 2 when the receiver is connected.
   virtual int GetConnectionState() = 0;
   virtual bool IsStorageAvailable() = 0;
-  virtual void PlaySound(int soundId) = 0;
+  // Hands a sound file to the audio device and returns at once; nothing when audio is off.
+  virtual void PlaySound(const std::wstring& path) = 0;
 };
 
 }  // namespace SURVEY

@@ -215,6 +215,10 @@ void SetMeasure(const GUID& shapeId, double value, bool area) {
 void SetShapeLength(const GUID& shapeId, double length) { SetMeasure(shapeId, length, false); }
 void SetShapeArea(const GUID& shapeId, double area) { SetMeasure(shapeId, area, true); }
 
+void QueuePendingResource(const std::wstring& path, int type, int place) {
+  if (ISurveyMapStore* map = Map()) map->QueuePendingResource(path, type, place);
+}
+
 void AttachPendingResources(const GUID& objectId) {
   if (ISurveyMapStore* map = Map()) map->AttachPendingResources(ToRecordId(objectId));
 }

@@ -45,6 +45,7 @@ void UpdatePolyShapeHeader(ISurveySetting* setting, const GUID& shapeId, int sur
 // Nothing for NaN (or, for the length, a nil id).
 void SetShapeLength(const GUID& shapeId, double length);
 void SetShapeArea(const GUID& shapeId, double area);
+void QueuePendingResource(const std::wstring& path, int type, int place);
 void AttachPendingResources(const GUID& objectId);
 void ClearPendingResources();
 

@@ -51,18 +51,65 @@ class FakeReceiver : public SURVEY::IReceiverAccess {
   int GetAntennaInput() override { return antennaInput; }
   double GetEpochIntervalSeconds() override { return interval; }
   std::string GetInternalAntennaName() override { return "INTERNAL"; }
-  bool ReadParameter(const std::string& path, std::string& value, int) override {
+  bool ReadParameter(const std::string& path, std::string& value, int timeoutMs) override {
     reads.push_back(path);
+    timeouts.push_back(timeoutMs);
     const auto found = parameters.find(path);
     if (found == parameters.end()) return false;
     value = found->second;
     return true;
   }
+  bool WriteParameter(const std::string& path, const std::string& value, int) override {
+    writes.push_back(path + "=" + value);
+    return refusedWrites.count(path) == 0;
+  }
+  bool IsCommandPortConnected() override { return connected; }
+  bool GetOrientation(double& x, double& y) override {
+    if (!hasOrientation) return false;
+    x = tilt[0];
+    y = tilt[1];
+    return true;
+  }
+  bool GetLastSolution(SURVEY::LastSolution& out) override {
+    if (!hasSolution) return false;
+    out = last;
+    return true;
+  }
   std::set<WQRM::IEpochListener*> listeners;
+  std::vector<std::string> writes;
+  std::set<std::string> refusedWrites;
+  bool connected = true;
+  std::atomic<bool> hasOrientation{true};
+  std::atomic<bool> hasSolution{true};
+  double tilt[2] = {0, 0};
+  SURVEY::LastSolution last;
   int antennaInput = 1;
   double interval = 1.0;
   std::map<std::string, std::string> parameters;
   std::vector<std::string> reads;
+  std::vector<int> timeouts;
+};
+
+class FakeDevice : public SURVEY::IDeviceFacade {
+ public:
+  int GetConnectionState() override { return connectionState; }
+  bool IsStorageAvailable() override { return storage; }
+  void PlaySound(const std::wstring& path) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    played.push_back(path);
+  }
+  std::vector<std::wstring> TakePlayed() {
+    std::lock_guard<std::mutex> hold(lock_);
+    std::vector<std::wstring> out;
+    out.swap(played);
+    return out;
+  }
+  int connectionState = 2;
+  bool storage = true;
+  std::vector<std::wstring> played;
+
+ private:
+  std::mutex lock_;
 };
 
 class RecordingEvents : public SURVEY::ISurveyEventSink {
@@ -77,6 +124,9 @@ class RecordingEvents : public SURVEY::ISurveyEventSink {
   void DurationTimerExpiration(int seconds) override { Note("expired" + std::to_string(seconds)); }
   void NeedToBeStopped() override { Note("needStop"); }
   void StopSurveyDriver() override { Note("driverStop"); }
+  void NeedToBeAutoStarted() override { Note("autoStart"); }
+  void NeedToBeAutoStopped() override { Note("autoStop"); }
+  void SurveyError(int code) override { Note("code" + std::to_string(code)); }
   std::vector<std::string> Take() {
     std::lock_guard<std::mutex> hold(lock_);
     std::vector<std::string> out;
@@ -165,6 +215,7 @@ class SurveyEnvironmentTest : public ::testing::Test {
     environment.settings = &settings;
     environment.receiver = &receiver;
     environment.events = &events;
+    environment.device = &device;
     environment.map = map;
     environment.coordSystems = systems;
     SURVEY::SetSurveyEnvironment(environment);
@@ -172,6 +223,7 @@ class SurveyEnvironmentTest : public ::testing::Test {
   TableSettings settings;
   FakeReceiver receiver;
   RecordingEvents events;
+  FakeDevice device;
 };
 
 }  // namespace SurveyTest

@@ -1,0 +1,203 @@
+#include "Survey/StakeActions.h"
+
+#include <cmath>
+
+#include "Survey/SurveyStorage.h"
+#include "Utils/Logging/Log.h"
+
+namespace SURVEY {
+namespace {
+
+bool IsNull(const GUID& id) { return id == GUID{}; }
+
+}  // namespace
+
+void LineOffsets(const CoordPoint& a, const CoordPoint& b, const CoordPoint& p, double& station,
+                 double& offset) {
+  const double d = std::hypot(p.GetEast() - a.GetEast(), p.GetNorth() - a.GetNorth());
+  if (std::fabs(b.GetEast() - a.GetEast()) < 0.001 && std::fabs(b.GetNorth() - a.GetNorth()) < 0.001) {
+    station = 0;
+    offset = d;
+    return;
+  }
+  const double alpha = std::atan2(p.GetNorth() - a.GetNorth(), p.GetEast() - a.GetEast()) -
+                       std::atan2(b.GetNorth() - a.GetNorth(), b.GetEast() - a.GetEast());
+  station = d * std::cos(alpha);
+  offset = d * std::sin(alpha);
+}
+
+void CStakePoint::SetTarget(const CoordPoint& target) {
+  Lock hold(lock_);
+  target_ = target;
+  targetSet_ = true;
+  if (GetConverter() == nullptr) return;
+  GetConverter()->ResetOrigin();
+  OnPlane(target_);
+}
+
+bool CStakePoint::HasTarget() const {
+  Lock hold(lock_);
+  return targetSet_;
+}
+
+CoordPoint CStakePoint::GetTarget() const {
+  Lock hold(lock_);
+  return target_;
+}
+
+CoordPoint CStakePoint::GetStakeDelta() {
+  Lock hold(lock_);
+  const CoordPoint target = OnPlane(target_);
+  CoordPoint position;
+  GetCoordinate(position, 2);
+  CoordPoint delta;
+  delta.SetNorth(target.GetNorth() - position.GetNorth())
+      .SetEast(target.GetEast() - position.GetEast())
+      .SetElevation(target.GetElevation() - position.GetElevation());
+  return delta;
+}
+
+bool StakeFollowingAction::AddCoordinate(const CoordPoint& point, int dataKind) {
+  Lock hold(lock_);
+  current_ = point;
+  if (!IsRunning()) return true;
+  averagingActive_ = true;
+  return BaseSurveyAction::AddCoordinate(point, dataKind);
+}
+
+CoordPoint& StakeFollowingAction::GetCoordinate(CoordPoint& out, int kind) {
+  Lock hold(lock_);
+  if (averagingActive_) return BaseSurveyWithAveraging::GetCoordinate(out, kind);
+  out = kind == 2 ? OnPlane(current_) : current_;
+  return out;
+}
+
+void StakeFollowingAction::OnClear() {
+  ResetAveraging();
+  ClearStoredPoints();
+  ClearEpochs();
+  averagingActive_ = false;
+}
+
+CoordPoint StakeFollowingAction::OnPlane(const CoordPoint& point) {
+  CoordPoint copy = point;
+  if (GetConverter() != nullptr) GetConverter()->ToLocalPlane(copy);
+  return copy;
+}
+
+void StakeSurvey::SetTargetPointId(const GUID& id) {
+  Lock hold(lock_);
+  targetPointId_ = id;
+}
+
+GUID StakeSurvey::GetTargetPointId() const {
+  Lock hold(lock_);
+  return targetPointId_;
+}
+
+void StakeSurvey::OnStop() {
+  if (IsNull(targetPointId_)) return;
+  // An average without a record since this start is empty; the target id stays for the next stop.
+  if (IsAveragingActive() && GetEpochCount() < 1) return;
+  CoordPoint staked;
+  GetCoordinate(staked, 1);
+  // Without any position yet there is nothing to write: the target would move to the origin.
+  if (!staked.IsValid()) return;
+  if (!UpdateStakeSurveyPoint(GetSurveySetting().get(), staked, targetPointId_, BasePosition()))
+    Util::Log("Survey: the staked position could not be written", true, Util::LogSurveyObject);
+  targetPointId_ = GUID{};
+}
+
+void CSurveyStakeLine::SetStartPoint(const CoordPoint& point) {
+  Lock hold(lock_);
+  start_ = point;
+  startSet_ = true;
+  if (GetConverter() == nullptr) return;
+  GetConverter()->ResetOrigin();
+  OnPlane(start_);
+}
+
+void CSurveyStakeLine::SetEndPoint(const CoordPoint& point) {
+  Lock hold(lock_);
+  end_ = point;
+  endSet_ = true;
+  if (GetConverter() == nullptr) return;
+  GetConverter()->ResetOrigin();
+  OnPlane(end_);
+}
+
+void CSurveyStakeLine::SetStartPointId(const GUID& id) {
+  Lock hold(lock_);
+  startId_ = id;
+}
+
+GUID CSurveyStakeLine::GetStartPointId() const {
+  Lock hold(lock_);
+  return startId_;
+}
+
+void CSurveyStakeLine::SetEndPointId(const GUID& id) {
+  Lock hold(lock_);
+  endId_ = id;
+}
+
+GUID CSurveyStakeLine::GetEndPointId() const {
+  Lock hold(lock_);
+  return endId_;
+}
+
+bool CSurveyStakeLine::IsStartSet() const {
+  Lock hold(lock_);
+  return startSet_;
+}
+
+bool CSurveyStakeLine::IsEndSet() const {
+  Lock hold(lock_);
+  return endSet_;
+}
+
+bool CSurveyStakeLine::IsProjectionValid() const {
+  Lock hold(lock_);
+  return projectionValid_;
+}
+
+void CSurveyStakeLine::LinePlanePoints(CoordPoint& a, CoordPoint& b) {
+  a = OnPlane(start_);
+  b = OnPlane(end_);
+}
+
+void CSurveyStakeLine::GetLineOffsets(double& station, double& offset) {
+  Lock hold(lock_);
+  CoordPoint p, a, b;
+  GetCoordinate(p, 2);
+  LinePlanePoints(a, b);
+  station = 0;
+  offset = 0;
+  LineOffsets(a, b, p, station, offset);
+}
+
+CoordPoint& CSurveyStakeLine::ComputeProjection(CoordPoint& out) {
+  Lock hold(lock_);
+  CoordPoint p, a, b;
+  GetCoordinate(p, 2);
+  LinePlanePoints(a, b);
+  double station = 0, offset = 0;
+  LineOffsets(a, b, p, station, offset);
+  const double length = std::hypot(b.GetEast() - a.GetEast(), b.GetNorth() - a.GetNorth());
+  out = CoordPoint();
+  if (std::fabs(length) < 0.005) {
+    out = a;
+  } else {
+    out.Keys = a.Keys;
+    out.SetEast(a.GetEast() + (b.GetEast() - a.GetEast()) / length * station)
+        .SetNorth(a.GetNorth() + (b.GetNorth() - a.GetNorth()) / length * station);
+  }
+  out.SetElevation(0);
+  if (GetConverter() != nullptr) GetConverter()->ToGeodetic(out);
+  projection_ = out;
+  projectionValid_ = true;
+  return out;
+}
+
+
+}  // namespace SURVEY

@@ -1,0 +1,314 @@
+#include "Survey/TrackActions.h"
+
+#include <climits>
+#include <cmath>
+
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyStorage.h"
+#include "Utils/Logging/Log.h"
+
+namespace SURVEY {
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+bool IsNull(const GUID& id) { return id == GUID{}; }
+
+void LogFailure(const char* what) { Util::Log(std::string("Survey: ") + what, true, Util::LogSurveyObject); }
+
+}  // namespace
+
+CSurveyTrajectory::CSurveyTrajectory(int type) : BaseSurveyAction(type) {
+  OnClear();
+  SetMode(2);
+}
+
+CoordPoint& CSurveyTrajectory::GetCoordinate(CoordPoint& out, int kind) {
+  Lock hold(lock_);
+  out = kind == 2 ? path_.lastPoint : lastVertex_;
+  return out;
+}
+
+void CSurveyTrajectory::GetAverageRms(double& horizontal, double& vertical) {
+  Lock hold(lock_);
+  horizontal = hrms_;
+  vertical = vrms_;
+}
+
+void CSurveyTrajectory::GetAverageDops(double& hdop, double& vdop, double& tdop) {
+  Lock hold(lock_);
+  hdop = hdop_;
+  vdop = vdop_;
+  tdop = tdop_;
+}
+
+void CSurveyTrajectory::GetSatelliteCounts(int& gps, int& glonass, int& third) {
+  Lock hold(lock_);
+  gps = sats_[0];
+  glonass = sats_[1];
+  third = sats_[2];
+}
+
+double CSurveyTrajectory::GetSpeed() const {
+  Lock hold(lock_);
+  return speed_;
+}
+
+void CSurveyTrajectory::SetSpeed(double speed) {
+  Lock hold(lock_);
+  speed_ = speed;
+}
+
+double CSurveyTrajectory::GetLength() const {
+  Lock hold(lock_);
+  return path_.length;
+}
+
+GUID CSurveyTrajectory::GetLineId() const {
+  Lock hold(lock_);
+  return lineId_;
+}
+
+void CSurveyTrajectory::OnClear() {
+  ClearStoredPoints();
+  ClearEpochs();
+  hrms_ = vrms_ = speed_ = kNan;
+  hdop_ = vdop_ = tdop_ = kNan;
+  sats_[0] = sats_[1] = sats_[2] = -1;
+  lineId_ = GUID{};
+  path_.Reset();
+  lastVertex_.ResetCoords();
+}
+
+void CSurveyTrajectory::OnStart() {
+  Clear();
+  if (GetConverter() != nullptr) GetConverter()->ResetOrigin();
+}
+
+void CSurveyTrajectory::OnStop() {
+  if (IsNull(lineId_)) return;
+  SetShapeLength(lineId_, path_.length);
+  AttachPendingResources(lineId_);
+}
+
+bool CSurveyTrajectory::OnCoordinate(const CoordPoint& point, int dataKind) {
+  CS::ICWSConverter* converter = GetConverter();
+  if (converter == nullptr) return false;
+  const double minimum = GetSurveySetting() ? GetSurveySetting()->GetDeltaDistance() : kNan;
+  if (minimum > 0 && lastVertex_.IsValid()) {
+    CoordPoint a = point, b = lastVertex_;
+    converter->ToLocalPlane(a);
+    converter->ToLocalPlane(b);
+    const double distance = HorizontalDistance(a, b);
+    if (!(distance >= minimum)) return false;
+  }
+  if (IsNull(lineId_)) lineId_ = CreateTrajectoryShape(GetSurveySetting().get());
+  if (IsNull(lineId_)) {
+    LogFailure("the trajectory line could not be created");
+    return false;
+  }
+  if (!AddShapeVertex(GetSurveySetting().get(), lineId_, point, dataKind)) {
+    LogFailure("the trajectory vertex could not be stored");
+    return false;
+  }
+  lastVertex_ = point;
+  if (path_.HasFirst() && HorizontalDistance(path_.anchorPoint, path_.lastPoint) > kReanchorDistance) {
+    CoordPoint onOldPlane = point;
+    if (converter->ToLocalPlane(onOldPlane)) path_.length += SpatialDistance(path_.lastPoint, onOldPlane);
+    converter->ResetOrigin();
+    CoordPoint onNewPlane = point;
+    converter->ToLocalPlane(onNewPlane);
+    path_.lastPoint = onNewPlane;
+    path_.anchorPoint = onNewPlane;
+  } else {
+    path_.Update(*converter, point);
+  }
+  if (!std::isnan(path_.length)) SetShapeLength(lineId_, path_.length);
+  hrms_ = point.HRms;
+  vrms_ = point.VRms;
+  accuracy_ = point.Accuracy;
+  hdop_ = point.Hdop;
+  vdop_ = point.Vdop;
+  tdop_ = point.Tdop;
+  sats_[0] = point.GpsSats;
+  sats_[1] = point.GloSats;
+  sats_[2] = point.OtherSats;
+  return true;
+}
+
+SurveyStopAndGo::SurveyStopAndGo(int type) : BaseSurveyWithAveraging(type) { SetMode(kGo); }
+
+GUID SurveyStopAndGo::GetLineId() const {
+  Lock hold(lock_);
+  return lineId_;
+}
+
+double SurveyStopAndGo::GetLineLength() const {
+  Lock hold(lock_);
+  return path_.length;
+}
+
+void SurveyStopAndGo::ResetPlane() {
+  if (GetConverter() != nullptr) GetConverter()->ResetOrigin();
+}
+
+void SurveyStopAndGo::OnClear() {
+  ResetAveraging();
+  ClearStoredPoints();
+  ClearEpochs();
+}
+
+void SurveyStopAndGo::OnStart() {
+  Clear();
+  ResetAveraging();
+  staticPointPending_ = false;
+  movingLineOpen_ = true;
+  lineId_ = GUID{};
+  path_.Reset();
+  ResetPlane();
+}
+
+bool SurveyStopAndGo::OnCoordinate(const CoordPoint& point, int dataKind) {
+  if (GetMode() == kStop) return BaseSurveyWithAveraging::OnCoordinate(point, dataKind);
+  if (IsNull(lineId_)) lineId_ = CreateTrajectoryShape(GetSurveySetting().get());
+  if (IsNull(lineId_)) {
+    LogFailure("the stop-and-go line could not be created");
+    return false;
+  }
+  if (!AddShapeVertex(GetSurveySetting().get(), lineId_, point, dataKind)) {
+    LogFailure("the stop-and-go vertex could not be stored");
+    return false;
+  }
+  if (GetConverter() != nullptr) path_.Update(*GetConverter(), point);
+  return true;
+}
+
+void SurveyStopAndGo::OnModeChanged(int /*oldMode*/, int newMode) {
+  if (!IsRunning()) return;
+  if (newMode == kGo) {
+    StoreStaticPoint();
+    movingLineOpen_ = true;
+  } else {
+    CloseMovingLine();
+    staticPointPending_ = true;
+  }
+  ClearPendingResources();
+  ResetPlane();
+}
+
+void SurveyStopAndGo::OnStop() {
+  if (GetMode() == kGo)
+    CloseMovingLine();
+  else
+    StoreStaticPoint();
+  ClearPendingResources();
+  // Straight to go, without the mode-change hook: the survey is over, nothing is to be closed.
+  SetModeQuietly(kGo);
+}
+
+void SurveyStopAndGo::StoreStaticPoint() {
+  if (!staticPointPending_) return;
+  if (GetEpochCount() < 1) return;
+  CoordPoint point;
+  GetCoordinate(point, 1);
+  if (!StorePoint(point, LastDataKind(), GUID{})) LogFailure("the stop-and-go point could not be stored");
+  staticPointPending_ = false;
+  ResetAveraging();
+}
+
+void SurveyStopAndGo::CloseMovingLine() {
+  if (movingLineOpen_ && !IsNull(lineId_)) {
+    SetShapeLength(lineId_, path_.length);
+    AttachPendingResources(lineId_);
+  }
+  lineId_ = GUID{};
+  movingLineOpen_ = false;
+  path_.Reset();
+  ResetAveraging();
+}
+
+int SurveyMonitorStructure::GetStoredCount() {
+  Lock hold(lock_);
+  return storedCount_;
+}
+
+int SurveyMonitorStructure::GetMeasurementCount() const {
+  Lock hold(lock_);
+  return averagedRecords_;
+}
+
+GUID SurveyMonitorStructure::GetMonitoringId() const {
+  Lock hold(lock_);
+  return monitoringId_;
+}
+
+double SurveyMonitorStructure::GetLength() const {
+  Lock hold(lock_);
+  return path_.length;
+}
+
+int SurveyMonitorStructure::RecordsPerPoint() {
+  const int seconds = GetSurveySetting() ? GetSurveySetting()->GetAverageTime() : INT_MAX;
+  if (seconds == INT_MAX) return INT_MAX;
+  IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
+  const double interval = receiver != nullptr ? receiver->GetEpochIntervalSeconds() : 1.0;
+  if (!(interval > 0)) return std::max(1, seconds);
+  const double records = std::round(seconds / interval);
+  if (!(records < INT_MAX)) return INT_MAX;
+  return std::max(1, static_cast<int>(records));
+}
+
+void SurveyMonitorStructure::OnClear() {
+  ResetAveraging();
+  monitoringId_ = GUID{};
+  ClearStoredPoints();
+  ClearEpochs();
+  storedCount_ = 0;
+  averagedRecords_ = 0;
+  path_.Reset();
+}
+
+void SurveyMonitorStructure::OnStart() {
+  Clear();
+  ResetAveraging();
+  if (GetConverter() != nullptr) GetConverter()->ResetOrigin();
+}
+
+bool SurveyMonitorStructure::OnCoordinate(const CoordPoint& point, int dataKind) {
+  BaseSurveyWithAveraging::OnCoordinate(point, dataKind);
+  if (averagedRecords_ < INT_MAX) ++averagedRecords_;
+  if (GetEpochCount() >= RecordsPerPoint()) return StoreMonitorPoint();
+  return true;
+}
+
+bool SurveyMonitorStructure::StoreMonitorPoint() {
+  Lock hold(lock_);
+  if (GetEpochCount() < 1) return false;
+  if (IsNull(monitoringId_)) monitoringId_ = CreateTrajectoryShape(GetSurveySetting().get());
+  if (IsNull(monitoringId_)) {
+    LogFailure("the monitoring line could not be created");
+    return false;
+  }
+  CoordPoint point;
+  GetCoordinate(point, 1);
+  if (AddShapeVertex(GetSurveySetting().get(), monitoringId_, point, LastDataKind())) {
+    ++storedCount_;
+    if (GetConverter() != nullptr) path_.Update(*GetConverter(), point);
+    if (!std::isnan(path_.length)) SetShapeLength(monitoringId_, path_.length);
+  } else {
+    LogFailure("the monitoring point could not be stored");
+  }
+  ResetAveraging();
+  return true;
+}
+
+void SurveyMonitorStructure::OnStop() {
+  StoreMonitorPoint();
+  if (!IsNull(monitoringId_)) {
+    SetShapeLength(monitoringId_, path_.length);
+    AttachPendingResources(monitoringId_);
+  }
+  Clear();
+}
+
+}  // namespace SURVEY

@@ -1,0 +1,134 @@
+#include "Survey/AutoStarterByInclinometer.h"
+
+#include <gtest/gtest.h>
+
+#include "Survey/SurveyManager.h"
+#include "SurveyTestKit.h"
+
+namespace {
+
+constexpr const char* kSetting = "Stng/Gnss/MountingMethod/AutoStartStopByTilt";
+
+class AutoStarter : public SurveyTest::SurveyEnvironmentTest {
+ protected:
+  void SetUp() override {
+    SurveyEnvironmentTest::SetUp();
+    settings.Set("Stng/Survey/Actions/ActionType", L"PointSurvey");
+    settings.Set(kSetting, L"on");
+    SURVEY::SurveyManager::Parts parts;
+    parts.delayClock = [this] { return now_ / 1000.0; };
+    manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+    manager_->CreateSurveyAction(1);
+    starter_ = std::make_unique<SURVEY::AutoStarterByInclinometer>(kSetting, nullptr, [this] { return now_; });
+  }
+  void TearDown() override {
+    starter_.reset();
+    manager_.reset();
+    SurveyEnvironmentTest::TearDown();
+  }
+  // Runs the timer every 100 ms up to the given time; the events raised on the way, with the
+  // time they came at. An auto-start starts the survey and an auto-stop stops it, as the
+  // survey controller's commands would.
+  std::vector<std::string> RunUntil(std::uint64_t until) {
+    std::vector<std::string> seen;
+    while (now_ < until) {
+      now_ += 100;
+      starter_->OnTimer();
+      for (const std::string& e : events.Take()) {
+        if (e == "autoStart") manager_->StartSurvey();
+        if (e == "autoStop") manager_->StopSurvey();
+        if (e == "autoStart" || e == "autoStop") seen.push_back(e + "@" + std::to_string(now_));
+      }
+    }
+    return seen;
+  }
+  void Level() { receiver.tilt[0] = receiver.tilt[1] = 2; }
+  void Tilt(double degrees) { receiver.tilt[0] = degrees; }
+  void Speed(double metresPerSecond) { receiver.last.velocity[0] = metresPerSecond; }
+
+  std::uint64_t now_ = 1000;  // above 0, which means "none"
+  std::unique_ptr<SURVEY::SurveyManager> manager_;
+  std::unique_ptr<SURVEY::AutoStarterByInclinometer> starter_;
+};
+
+using Seen = std::vector<std::string>;
+
+TEST_F(AutoStarter, StartsAfterThreeStillSecondsAndStopsOnTiltOrMovement) {
+  starter_->Arm();
+  ASSERT_TRUE(starter_->IsArmed());
+  Level();
+  // Still from 1100 (first step); 200 ms rechecks until 4100, when 3000 ms have passed.
+  EXPECT_EQ(RunUntil(4100), Seen{"autoStart@4100"});
+  EXPECT_TRUE(SURVEY::IsSurveyStarted());
+  EXPECT_EQ(RunUntil(5000), Seen{});  // paused for 1000 ms, then still level: keeps measuring
+  Tilt(15);                            // exactly 15 is not tilted
+  EXPECT_EQ(RunUntil(5500), Seen{});
+  Tilt(15.5);
+  EXPECT_EQ(RunUntil(5600), Seen{"autoStop@5600"});
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+
+  // The next point: checks pause until 6600, which starts the next still period.
+  Level();
+  EXPECT_EQ(RunUntil(9900), Seen{"autoStart@9600"});
+  Speed(0.1);  // exactly 0.1 is not still
+  EXPECT_EQ(RunUntil(10700), Seen{"autoStop@10600"});
+}
+
+TEST_F(AutoStarter, HoldWaitsForATiltAfterAPointCompletedByItself) {
+  starter_->Arm();
+  starter_->Hold();
+  Level();
+  EXPECT_EQ(RunUntil(6000), Seen{});
+  Tilt(30);
+  RunUntil(6100);  // the tilt ends the hold
+  Level();
+  EXPECT_EQ(RunUntil(9300), Seen{"autoStart@9200"});
+}
+
+TEST_F(AutoStarter, ExternalAntennaDisabledSettingAndNoOrientationRaiseNothing) {
+  receiver.antennaInput = 2;
+  starter_->Arm();
+  Level();
+  EXPECT_EQ(RunUntil(10000), Seen{});
+  receiver.antennaInput = 1;
+  receiver.hasOrientation = false;
+  EXPECT_EQ(RunUntil(15000), Seen{});
+  starter_->Disarm();
+  settings.Set(kSetting, L"off");
+  starter_->OnChanged(nullptr);
+  starter_->Arm();
+  EXPECT_FALSE(starter_->IsArmed());
+}
+
+TEST_F(AutoStarter, NoSolutionStopsAMeasurementAndDisarmStopsFirst) {
+  starter_->Arm();
+  Level();
+  RunUntil(4100);
+  ASSERT_TRUE(SURVEY::IsSurveyStarted());
+  receiver.hasSolution = false;
+  EXPECT_EQ(RunUntil(5100), Seen{"autoStop@5100"});
+  receiver.hasSolution = true;
+  manager_->StartSurvey();
+  events.Take();
+  starter_->Disarm();
+  EXPECT_EQ(events.Take(), (std::vector<std::string>{"autoStop"}));
+  EXPECT_FALSE(starter_->IsArmed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoStarter, ASecondAutoStartWaitsForTheSurveyDelay) {
+  starter_->Arm();
+  Level();
+  RunUntil(4100);
+  manager_->StopSurvey();
+  manager_->GetSurveyDelay().ArmStart(8);  // runs out after 12100
+  // Still periods end at 8100 and at 12100 (not yet expired); each refusal pauses 1000 ms, so the
+  // next still period runs from 13100.
+  EXPECT_EQ(RunUntil(16000), Seen{});
+  EXPECT_EQ(RunUntil(16200), Seen{"autoStart@16100"});
+}
+
+}  // namespace
