@@ -64,7 +64,7 @@ TEST_F(CatalogueEndToEndTest, WritesAreStoredAndTheCatalogueViewsAreServed) {
 
   Settings::ISettingViewModel* views = Settings::GetSettingViewModel();
   const Settings::SettingViewPtr choices = views->GetView("Stng/Units/Distance", Settings::kChoiceListView);
-  ASSERT_TRUE(choices);  // an empty view until the view texts arrive
+  ASSERT_TRUE(choices);
   EXPECT_EQ(choices->GetKind(), Settings::kChoiceListView);
   EXPECT_EQ(views->GetView("Stng/Units/Distance", Settings::kChoiceListView), choices);
   EXPECT_TRUE(views->FindView("Stng/Setup/SetupName", -1));
