@@ -38,8 +38,9 @@ RULES = [
 HIGHER_LIBRARIES = ["Common/Utils/OpenGL"]
 
 # Command-line front ends of the program's own modules: like the program, they sit above src/.
-# Every other folder of tools/ is test equipment or a build tool and stays below it.
-FRONT_ENDS = ["tools/YqTool"]
+# So do the tests that check the generated program tree against the program's own tables. Every
+# other folder of tools/ is test equipment or a build tool and stays below src/.
+FRONT_ENDS = ["tools/YqTool", "tools/AssetGenerator/tests"]
 
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
