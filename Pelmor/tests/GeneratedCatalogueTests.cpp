@@ -3,23 +3,28 @@
 // points as PROJ does with the same EPSG operations.
 //
 // Pairs (chosen among the models the library has: earth-centred shifts with three or seven
-// parameters in both rotation conventions, transverse Mercator and the Swiss grid):
-//   WGS 84 -> WGS 84 / UTM zone 31N      projection only
+// parameters in both rotation conventions, the projections the catalogue takes, feet axes):
+//   WGS 84 -> WGS 84 / UTM zone 31N, 32N  projection only, from the well-known "CSG_WGS_84"
 //   DHDN -> WGS 84                       position-vector and coordinate-frame shifts
 //   ED50 -> WGS 84                       three-parameter shifts
 //   WGS 84 -> CH1903 / LV03              reversed shifts, then the Swiss oblique Mercator
 //   WGS 84 -> OSGB 1936 / British National Grid   reversed shift, then transverse Mercator
-// Tolerances: 1e-9 rad (6 mm) on geographic ends, 5 mm on projected ones.
+//   NAD83 -> New York Long Island (ftUS) Lambert conic, then metres to US survey feet
+//   S-JTSK -> Krovak; Amersfoort -> RD New   southing/westing axes, the oblique stereographic
+// Tolerances: 1e-9 rad (6 mm) on geographic ends, 5 mm (5 mm in feet) on projected ones.
 #include <proj.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +86,15 @@ int runProgram(const std::string& request, const std::string& answer) {
   return WEXITSTATUS(status);
 }
 
+// The catalogue's id of a geographic EPSG system: the well-known keys of the program, the EPSG
+// scheme for the others.
+std::string geodeticId(const std::string& code) {
+  if (code == "4326") return "CSG_WGS_84";
+  if (code == "8998") return "CSG_ITRF2005";
+  if (code == "4759") return "CSG_NAD83_NSRS2007";
+  return "CSG_EPSG_" + code;
+}
+
 // What the catalogue says about the parts of an entry's name.
 class Catalogue {
  public:
@@ -101,8 +115,8 @@ class Catalogue {
                        "((t.SourceCoordinateSystemID=?2 and t.TargetCoordinateSystemID=?3) or "
                        "(t.SourceCoordinateSystemID=?3 and t.TargetCoordinateSystemID=?2))",
                        -1, &s, nullptr);
-    const std::string source = "CSG_EPSG_" + sourceCode;
-    const std::string target = "CSG_EPSG_" + targetCode;
+    const std::string source = geodeticId(sourceCode);
+    const std::string target = geodeticId(targetCode);
     sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(s, 2, source.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(s, 3, target.c_str(), -1, SQLITE_TRANSIENT);
@@ -129,8 +143,15 @@ using Pj = std::unique_ptr<PJ, ProjDeleter>;
 struct End {
   std::string code;      // the request's system
   std::string baseCode;  // its geographic system (itself when geographic)
+  // Southing and westing: PROJ keeps them in that order after normalising, while northing and
+  // easting come back as easting, northing.
+  bool southWest = false;
   bool projected() const { return code != baseCode; }
-  std::string systemId() const { return (projected() ? "CSP_EPSG_" : "CSG_EPSG_") + code; }
+  // The catalogue's first and second grid coordinate from PROJ's point.
+  std::pair<double, double> grid(const PJ_COORD& point) const {
+    return southWest ? std::make_pair(point.xy.x, point.xy.y) : std::make_pair(point.xy.y, point.xy.x);
+  }
+  std::string systemId() const { return projected() ? "CSP_EPSG_" + code : geodeticId(code); }
 };
 
 class GeneratedCatalogue : public ::testing::Test {
@@ -138,6 +159,8 @@ class GeneratedCatalogue : public ::testing::Test {
   void SetUp() override {
     context_ = proj_context_create();
     proj_context_set_enable_network(context_, 0);
+    // The grid files of the catalogue's scripts lie beside it.
+    SpacialReferencing::PelmorBase::SetDataPathUtf8((std::string(PELMOR_GENERATED_GEODATA) + "/").c_str());
   }
   void TearDown() override { proj_context_destroy(context_); }
 
@@ -204,16 +227,15 @@ class GeneratedCatalogue : public ::testing::Test {
         if (source.projected()) {
           const PJ_COORD projected =
               proj_trans(projection(source).get(), PJ_FWD, proj_coord(longitude, latitude, 0, 0));
-          x1 = projected.xy.y;
-          x2 = projected.xy.x;
+          std::tie(x1, x2) = source.grid(projected);
         }
         const std::optional<PJ_COORD> expected = reference(source, target, shift, latitude, longitude);
         ASSERT_TRUE(expected.has_value());
         double y1, y2, y3;
         ASSERT_TRUE(transformation->forward(x1, x2, 0.0, y1, y2, y3));
         if (target.projected()) {
-          EXPECT_NEAR(y1, expected->xy.y, 0.005);
-          EXPECT_NEAR(y2, expected->xy.x, 0.005);
+          EXPECT_NEAR(y1, target.grid(*expected).first, 0.005);
+          EXPECT_NEAR(y2, target.grid(*expected).second, 0.005);
         } else {
           EXPECT_NEAR(y1, expected->lp.phi * kDegree, 1e-9);
           EXPECT_NEAR(y2, expected->lp.lam * kDegree, 1e-9);
@@ -223,12 +245,82 @@ class GeneratedCatalogue : public ::testing::Test {
     EXPECT_EQ(selected, 1);
   }
 
+  // The entry the program selects converts a point as PROJ's own choice of operation does (the
+  // one cs2cs takes for that point), within `tolerance` metres (radians times the earth radius on
+  // geographic ends).
+  void checkSelected(const End& source, const End& target, double latitude, double longitude,
+                     double tolerance) {
+    TempFolder folder;
+    writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\n" + source.systemId() +
+                                              "\n\n\n\n\n" + target.systemId() + "\n\n\n\n\nen-US\n");
+    ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
+    const std::vector<Entry> entries = entriesOf(readFile(folder.file("outtrans.txt")));
+    const auto selected =
+        std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
+    ASSERT_NE(selected, entries.end());
+    SCOPED_TRACE(selected->name);
+    const std::string script =
+        "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
+    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(transformation, nullptr) << script;
+
+    Pj reference = normalised(proj_create_crs_to_crs(context_, ("EPSG:" + source.code).c_str(),
+                                                     ("EPSG:" + target.code).c_str(), nullptr));
+    ASSERT_NE(reference, nullptr);
+    ASSERT_FALSE(source.projected());
+    const PJ_COORD expected = proj_trans(reference.get(), PJ_FWD, proj_coord(longitude, latitude, 0, 0));
+    double y1, y2, y3;
+    ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, 0.0, y1, y2, y3));
+    if (target.projected()) {
+      EXPECT_NEAR(y1, target.grid(expected).first, tolerance);
+      EXPECT_NEAR(y2, target.grid(expected).second, tolerance);
+    } else {
+      constexpr double kEarthRadius = 6.371e6;
+      EXPECT_NEAR(y1, expected.lp.phi * kDegree, tolerance / kEarthRadius);
+      EXPECT_NEAR(y2, expected.lp.lam * kDegree, tolerance / kEarthRadius);
+    }
+  }
+
   PJ_CONTEXT* context_ = nullptr;
   Catalogue catalogue_;
 };
 
 TEST_F(GeneratedCatalogue, ProjectionOnly) {
   checkRequest({"4326", "4326"}, {"32631", "4326"}, {{48.85, 2.35}, {43.6, 3.9}}, 1);
+  checkRequest({"4326", "4326"}, {"32632", "4326"}, {{48.1, 11.6}, {52.5, 9.7}}, 1);
+}
+
+// Each case is a system the catalogue used to leave out: feet axes, Krovak's southing and westing,
+// the oblique stereographic.
+TEST_F(GeneratedCatalogue, ProjectionsTakenSinceFeetAndOrientations) {
+  checkRequest({"4269", "4269"}, {"2263", "4269"}, {{40.75, -73.0}, {40.9, -72.3}}, 1);
+  checkRequest({"4156", "4156"}, {"5513", "4156", true}, {{50.08, 14.42}, {49.2, 16.6}}, 1);
+  checkRequest({"4289", "4289"}, {"28992", "4289"}, {{52.37, 4.9}, {51.44, 5.48}}, 1);
+}
+
+// The selected entry against PROJ's own choice at a point, for each kind the catalogue holds.
+TEST_F(GeneratedCatalogue, SelectedEntryIsPROJsChoice) {
+  struct Case {
+    End source, target;
+    double latitude, longitude, tolerance;
+  };
+  const Case cases[] = {
+      {{"4326", "4326"}, {"32632", "4326"}, 48.1, 11.6, 0.005},           // from "CSG_WGS_84"
+      {{"4314", "4314"}, {"4258", "4258"}, 50.0, 8.5, 0.001},             // BETA2007, not a Helmert shift
+      {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01},           // Hamburg: BETA2007 too
+      {{"4272", "4272"}, {"4167", "4167"}, -41.3, 174.8, 0.001},          // nzgd2kgrid0005
+      {{"4269", "4269"}, {"2263", "4269"}, 40.75, -73.0, 0.005 / 0.3048},  // US survey feet
+      {{"4156", "4156"}, {"5513", "4156", true}, 50.08, 14.42, 0.005},    // Krovak
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source.code + " -> " + c.target.code);
+    checkSelected(c.source, c.target, c.latitude, c.longitude, c.tolerance);
+  }
+}
+
+TEST_F(GeneratedCatalogue, GridShiftsAgreeWithPROJsGridOperation) {
+  checkRequest({"4314", "4314"}, {"4258", "4258"}, {{50.0, 8.5}, {53.5, 10.0}}, 2);
+  checkRequest({"4272", "4272"}, {"4167", "4167"}, {{-41.3, 174.8}, {-36.85, 174.76}}, 2);
 }
 
 TEST_F(GeneratedCatalogue, SevenParameterShiftsInBothConventions) {
@@ -247,15 +339,148 @@ TEST_F(GeneratedCatalogue, ReversedShiftThenTransverseMercator) {
   checkRequest({"4326", "4326"}, {"27700", "4277"}, {{52.0, -1.5}, {55.9, -3.2}}, 1);
 }
 
+// WGS 84 ellipsoidal heights to EGM96 heights on UTM zone 32N, over the geoid file the build
+// made from PROJ's grid; PROJ's own answer uses that grid directly.
+TEST_F(GeneratedCatalogue, EllipsoidalToEgm96Heights) {
+  TempFolder folder;
+  writeFile(folder.file("intrans.txt"),
+            std::string(PELMOR_GENERATED_CATALOGUE) +
+                "\nCSG_WGS_84\n\n\n\n\nCSP_EPSG_32632\n\nCSV_EPSG_5773\n\nTRF_EPSG_10084\nen-US\n");
+  ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
+  // Both routes: the geoid on the geographic coordinates, or on the grid ones through the inverse
+  // projection.
+  const auto entries = entriesOf(readFile(folder.file("outtrans.txt")));
+  ASSERT_GE(entries.size(), 1u);
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; }), 1);
+
+  Pj reference(proj_create_crs_to_crs(context_, "EPSG:4979", "EPSG:32632+5773", nullptr));
+  ASSERT_NE(reference, nullptr);
+  reference = normalised(reference.release());
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    ASSERT_NE(entry.name, "No transformation");
+    const std::string script = "<TRANSFORM_LIST>\n<TRANSFORM>\n" + entry.body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
+    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(transformation, nullptr) << script;
+    for (const auto& [latitude, longitude, height] :
+         {std::tuple{50.0, 8.0, 100.0}, std::tuple{47.3, 11.1, 2000.0}, std::tuple{54.6, 9.9, 0.0}}) {
+      SCOPED_TRACE(latitude);
+      const PJ_COORD expected = proj_trans(reference.get(), PJ_FWD, proj_coord(longitude, latitude, height, 0));
+      double y1, y2, y3;
+      ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, height, y1, y2, y3));
+      EXPECT_NEAR(y1, expected.xyz.y, 0.005);
+      EXPECT_NEAR(y2, expected.xyz.x, 0.005);
+      EXPECT_NEAR(y3, expected.xyz.z, 0.01);
+      EXPECT_GT(std::fabs(y3 - height), 35.0);  // the geoid lies some 40 to 50 m above the ellipsoid here
+    }
+  }
+}
+
+// Requests as the map access sends them, from the maps' default system "CSG_WGS_84": to its
+// earth-centred twin the answer is the maps' own well-known script; the well-known geodetic
+// NAD83(NSRS2007) is reached through a shift.
+TEST_F(GeneratedCatalogue, MapAccessRequestsFromTheDefaultSystem) {
+  const auto answer = [](const std::string& target) {
+    TempFolder folder;
+    writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) +
+                                              "\nCSG_WGS_84\n\n\n\n\n" + target + "\n\n\n\n\nen-US\n");
+    EXPECT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
+    return entriesOf(readFile(folder.file("outtrans.txt")));
+  };
+  const auto earthCentred = answer("CSE_WGS_84");
+  ASSERT_EQ(earthCentred.size(), 1u);
+  EXPECT_EQ(earthCentred[0].name, "WGS 84");
+  EXPECT_TRUE(earthCentred[0].selected);
+  EXPECT_NE(earthCentred[0].body.find("<MDL_GEODETIC PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.0033528106647474"),
+            std::string::npos)
+      << earthCentred[0].body;
+  EXPECT_NE(earthCentred[0].body.find("forward=\"false\""), std::string::npos);
+
+  const auto nad83 = answer("CSG_NAD83_NSRS2007");
+  ASSERT_FALSE(nad83.empty());
+  EXPECT_NE(nad83[0].name, "No transformation");
+}
+
 TEST_F(GeneratedCatalogue, SameSystemIsTheIdenticalTransformation) {
   TempFolder folder;
   writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) +
-                                            "\nCSG_EPSG_4326\n\n\n\n\nCSG_EPSG_4326\n\n\n\n\nen-US\n");
+                                            "\nCSG_WGS_84\n\n\n\n\nCSG_WGS_84\n\n\n\n\nen-US\n");
   ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
   const auto entries = entriesOf(readFile(folder.file("outtrans.txt")));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, "Identical Transformation");
   EXPECT_TRUE(entries[0].selected);
+}
+
+}  // namespace
+
+namespace {
+
+class CatalogueFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(sqlite3_open_v2(PELMOR_GENERATED_CATALOGUE, &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  }
+  void TearDown() override { sqlite3_close(db_); }
+
+  std::vector<std::string> column(const std::string& sql, const std::string& key = std::string()) {
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
+    if (!key.empty()) sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::string> values;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(s, 0);
+      values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_finalize(s);
+    return values;
+  }
+
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(CatalogueFile, WellKnownSystemsExistOnceUnderTheirKeysAndTheFileIsSound) {
+  const std::pair<const char*, const char*> systems[] = {{"CSG_WGS_84", "WGS 84"},
+                                                         {"CSE_WGS_84", "WGS 84"},
+                                                         {"CSE_ITRF2005", "ITRF2005"},
+                                                         {"CSG_NAD83_NSRS2007", "NAD83(NSRS2007)"}};
+  for (const auto& [id, name] : systems) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(column("select count(*) from CoordinateSystems where CoordinateSystemID=?1", id),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(column("select LocalizedName from LocalizedNames where ObjectID=?1 and LanguageID='en-US'", id),
+              std::vector<std::string>{name});
+  }
+  for (const char* code : {"4326", "8998", "4759"}) {
+    EXPECT_EQ(column("select count(*) from CoordinateSystems where CoordinateSystemID like ?1",
+                     std::string("CS__EPSG_") + code),
+              std::vector<std::string>{"0"})
+        << code;
+  }
+  // Nothing refers to a system that is not there.
+  EXPECT_EQ(column("select count(*) from CoordinateSystems c where BaseSystemID<>'' and not exists "
+                   "(select 1 from CoordinateSystems b where b.CoordinateSystemID=c.BaseSystemID)"),
+            std::vector<std::string>{"0"});
+  EXPECT_EQ(column("select count(*) from Transformations t where SourceCoordinateSystemID<>'' and not exists "
+                   "(select 1 from CoordinateSystems s where s.CoordinateSystemID=t.SourceCoordinateSystemID)"),
+            std::vector<std::string>{"0"});
+  EXPECT_EQ(column("pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// Each pair of systems has exactly one preferable shift, and it is used over the whole area both
+// systems share whenever one of the pair's shifts is.
+TEST_F(CatalogueFile, PreferableShiftCoversTheAreaOfThePair) {
+  EXPECT_EQ(column("select count(*) from (select min(SourceCoordinateSystemID, TargetCoordinateSystemID) a, "
+                   "max(SourceCoordinateSystemID, TargetCoordinateSystemID) b, sum(Preferable) n "
+                   "from Transformations where SourceCoordinateSystemID<>'' group by a, b) where n<>1"),
+            std::vector<std::string>{"0"});
+  // ED50 with WGS 84 (area: ED50's): the shift for all of ED50's countries, not the more accurate
+  // offshore or national ones.
+  EXPECT_EQ(column("select n.LocalizedName from Transformations t join LocalizedNames n on "
+                   "n.ObjectID=t.TransformationID where t.Preferable=1 and t.SourceCoordinateSystemID=?1 "
+                   "and t.TargetCoordinateSystemID='CSG_WGS_84'",
+                   "CSG_EPSG_4230"),
+            std::vector<std::string>{"ED50 to WGS 84 (1)"});
 }
 
 }  // namespace

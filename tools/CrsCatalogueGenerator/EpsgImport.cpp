@@ -1,16 +1,25 @@
 #include "EpsgImport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "CatalogueSchemaSql.h"
+#include "AreaOfUse.h"
 #include "ModelVocabulary.h"
+#include "ShiftRanking.h"
 #include "Sqlite.h"
+#include "SystemIds.h"
 #include "Units.h"
+#include "Utils/FileSystem/AtomicFile.h"
 
 namespace {
 
@@ -18,26 +27,24 @@ constexpr const char kLanguage[] = "en-US";
 constexpr const char kSource[] = "EPSG dataset (PROJ proj.db)";
 constexpr double kPi = 3.14159265358979323846;
 
-std::string geodeticId(const std::string& code) { return "CSG_EPSG_" + code; }
-std::string earthCentredId(const std::string& code) { return "CSE_EPSG_" + code; }
-std::string projectedId(const std::string& code) { return "CSP_EPSG_" + code; }
-std::string projectionId(const std::string& code) { return "PRJ_EPSG_" + code; }
-std::string shiftId(const std::string& code) { return "TRF_EPSG_" + code; }
-std::string ellipsoidId(const std::string& code) { return "ELL_EPSG_" + code; }
-std::string meridianId(const std::string& code) { return "PM_EPSG_" + code; }
-std::string areaId(const std::string& code) { return "AREA_EPSG_" + code; }
-
 struct Unit {
   double factor = 0.0;
   bool hasFactor = false;
+  std::string type;  // EPSG's: "length", "angle", "scale", ...
+  std::string name;
 };
 
 // The units of EPSG, for converting any value to radians, metres and ratios.
 class UnitTable {
  public:
   explicit UnitTable(SqliteDatabase& epsg) {
-    GeneratorStatement rows(epsg, "select code, conv_factor from unit_of_measure where auth_name='EPSG'");
-    while (rows.step()) units_[rows.text(0)] = Unit{rows.real(1), !rows.isNull(1)};
+    GeneratorStatement rows(epsg,
+                            "select code, conv_factor, type, name from unit_of_measure where auth_name='EPSG'");
+    while (rows.step()) units_[rows.text(0)] = Unit{rows.real(1), !rows.isNull(1), rows.text(2), rows.text(3)};
+  }
+  const Unit* find(const std::string& uom) const {
+    const auto found = units_.find(uom);
+    return found != units_.end() ? &found->second : nullptr;
   }
   std::optional<double> convert(const std::string& uom, double value) const {
     const auto found = units_.find(uom);
@@ -69,7 +76,10 @@ class CatalogueWriter {
             out,
             "insert into Transformations values(?1, ?2, ?3, '', '', '', ?4, '', '', '', ?5, 0, ?6, ?7, "
             "'', '')"),
-        value_(out, "insert into TransformationValues values(?1, ?2, ?3, ?4, '', 0)") {}
+        geoid_(out,
+               "insert into Transformations values(?1, ?2, ?3, '', '', '', '', '', ?4, '', ?5, 0, 1, ?6, '', '')"),
+        value_(out, "insert into TransformationValues values(?1, ?2, ?3, ?4, '', 0)"),
+        textValue_(out, "insert into TransformationValues values(?1, ?2, ?3, 0, ?4, 0)") {}
 
   void name(const std::string& objectId, const std::string& text) {
     name_.bind(1, objectId).bind(2, std::string(kLanguage)).bind(3, text).run();
@@ -93,13 +103,13 @@ class CatalogueWriter {
         .run();
     this->name(id, name);
   }
-  void system(const std::string& id, const std::string& base, const char* type, const char* axes,
+  void system(const std::string& id, const std::string& base, const char* type, const std::string& axes,
               const std::string& projection, const std::string& ellipsoid, const std::string& meridian,
               const char* group, const std::string& area, const std::string& name) {
     system_.bind(1, id)
         .bind(2, base)
         .bind(3, std::string(type))
-        .bind(4, std::string(axes))
+        .bind(4, axes)
         .bind(5, projection);
     system_.bind(6, ellipsoid).bind(7, meridian).bind(8, std::string(group)).bind(9, area);
     system_.bind(10, std::string(kSource)).run();
@@ -112,15 +122,26 @@ class CatalogueWriter {
     transformation_.bind(6, preferable ? 1 : 0).bind(7, std::string(kSource)).run();
     this->name(id, name);
   }
+  // A geoid: from the horizontal system's ellipsoidal heights to the vertical system's heights.
+  void geoid(const std::string& id, const std::string& model, const std::string& horizontal,
+             const std::string& vertical, const std::string& area, const std::string& name) {
+    geoid_.bind(1, id).bind(2, model).bind(3, horizontal).bind(4, vertical).bind(5, area);
+    geoid_.bind(6, std::string(kSource)).run();
+    this->name(id, name);
+  }
   void value(const std::string& transformation, const std::string& model, const std::string& parameter,
              double v) {
     value_.bind(1, transformation).bind(2, model).bind(3, parameter).bind(4, v).run();
+  }
+  void value(const std::string& transformation, const std::string& model, const std::string& parameter,
+             const std::string& text) {
+    textValue_.bind(1, transformation).bind(2, model).bind(3, parameter).bind(4, text).run();
   }
   SqliteDatabase& database() { return out_; }
 
  private:
   SqliteDatabase& out_;
-  GeneratorStatement name_, ellipsoid_, meridian_, area_, system_, transformation_, value_;
+  GeneratorStatement name_, ellipsoid_, meridian_, area_, system_, transformation_, geoid_, value_, textValue_;
 };
 
 void writeFixedRows(CatalogueWriter& writer) {
@@ -135,14 +156,16 @@ void writeFixedRows(CatalogueWriter& writer) {
       "insert into CoordinateSystemTypes values('ECEF', ''), ('GEODETIC', ''), ('GRID', ''), ('LOCAL', ''),"
       " ('VERTICAL', '');"
       "insert into CoordinateAxesNames values('LAT_LON_H', 'latitude, longitude, ellipsoidal height'),"
-      " ('X_Y_Z', 'earth-centred X, Y, Z'), ('N_E_H', 'northing, easting, height');"
+      " ('X_Y_Z', 'earth-centred X, Y, Z'), ('N_E_H', 'northing, easting, height'),"
+      " ('S_W_H', 'southing, westing, height'), ('H', 'gravity-related height');"
       "insert into CoordinateSystemGroups values('GRP_ROOT', '', '', 0, '', '', ''),"
       " ('GRP_GEODETIC', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_GEOCENTRIC', 'GRP_ROOT', '', 0, '', '', ''),"
-      " ('GRP_PROJECTED', 'GRP_ROOT', '', 0, '', '', '');");
+      " ('GRP_PROJECTED', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_VERTICAL', 'GRP_ROOT', '', 0, '', '', '');");
   writer.name("GRP_ROOT", "Coordinate systems");
   writer.name("GRP_GEODETIC", "Geodetic systems");
   writer.name("GRP_GEOCENTRIC", "Earth-centred systems");
   writer.name("GRP_PROJECTED", "Projected systems");
+  writer.name("GRP_VERTICAL", "Vertical systems");
 
   GeneratorStatement model(out, "insert into TransformationModels values(?1, 0, ?2, '', '')");
   GeneratorStatement parameter(out, "insert into TransformationParameters values(?1, ?2, ?3, 0, ?4)");
@@ -173,18 +196,23 @@ void writeEllipsoidsAndMeridians(SqliteDatabase& epsg, const UnitTable& units, C
       if (!b) continue;
       f = (*a - *b) / *a;
     }
-    writer.ellipsoid(ellipsoidId(ellipsoids.text(0)), *a, f, ellipsoids.text(1));
+    writer.ellipsoid(CatalogueIds::ellipsoid(ellipsoids.text(0)), *a, f, ellipsoids.text(1));
   }
   GeneratorStatement meridians(
       epsg, "select code, name, longitude, uom_code from prime_meridian where auth_name='EPSG'");
   while (meridians.step()) {
     const auto longitude = units.convert(meridians.text(3), meridians.real(2));
-    if (longitude) writer.meridian(meridianId(meridians.text(0)), *longitude, meridians.text(1));
+    if (longitude) writer.meridian(CatalogueIds::meridian(meridians.text(0)), *longitude, meridians.text(1));
   }
 }
 
+struct WrittenArea {
+  std::string id;                  // empty when the object has no area of use
+  std::optional<AreaOfUse> bounds;  // degrees
+};
+
 // The first area of use of an object, written as a GeographicAreas row (radians).
-std::string writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char* table,
+WrittenArea writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char* table,
                       const std::string& code) {
   GeneratorStatement usage(
       epsg,
@@ -192,17 +220,20 @@ std::string writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char*
       "join extent e on e.auth_name=u.extent_auth_name and e.code=u.extent_code "
       "where u.object_table_name=?1 and u.object_auth_name='EPSG' and u.object_code=?2 limit 1");
   usage.bind(1, std::string(table)).bind(2, code);
-  if (!usage.step()) return std::string();
+  if (!usage.step()) return WrittenArea();
   const double toRadians = kPi / 180.0;
-  const std::string id = areaId(usage.text(0));
-  writer.area(id, usage.real(2) * toRadians, usage.real(3) * toRadians, usage.real(4) * toRadians,
-              usage.real(5) * toRadians, usage.text(1));
-  return id;
+  const std::string id = CatalogueIds::area(usage.text(0));
+  const AreaOfUse bounds{usage.real(2), usage.real(3), usage.real(4), usage.real(5)};
+  writer.area(id, bounds.south * toRadians, bounds.north * toRadians, bounds.west * toRadians,
+              bounds.east * toRadians, usage.text(1));
+  return WrittenArea{id, bounds};
 }
 
-std::set<std::string> writeGeodeticSystems(SqliteDatabase& epsg, CatalogueWriter& writer,
-                                           ImportSummary& summary) {
-  std::set<std::string> codes;
+// The geographic systems taken, by EPSG code, with their areas of use (degrees).
+using GeodeticAreas = std::map<std::string, std::optional<AreaOfUse>>;
+
+GeodeticAreas writeGeodeticSystems(SqliteDatabase& epsg, CatalogueWriter& writer, ImportSummary& summary) {
+  GeodeticAreas taken;
   GeneratorStatement rows(
       epsg,
       "select g.code, g.name, d.ellipsoid_code, d.prime_meridian_code from geodetic_crs g "
@@ -211,17 +242,21 @@ std::set<std::string> writeGeodeticSystems(SqliteDatabase& epsg, CatalogueWriter
       "and d.ellipsoid_auth_name='EPSG' and d.prime_meridian_auth_name='EPSG'");
   while (rows.step()) {
     const std::string code = rows.text(0);
-    const std::string area = writeArea(epsg, writer, "geodetic_crs", code);
+    const WrittenArea area = writeArea(epsg, writer, "geodetic_crs", code);
+    const auto wellKnown = CatalogueIds::wellKnownNames(code);
+    const std::string name = wellKnown ? wellKnown->geodetic : rows.text(1);
+    const std::string twinName = wellKnown ? wellKnown->earthCentred : rows.text(1) + " (earth-centred)";
     // The earth-centred twin carries no ellipsoid: shifts between earth-centred ends must then
     // take and give earth-centred coordinates.
-    writer.system(earthCentredId(code), std::string(), "ECEF", "X_Y_Z", std::string(), std::string(),
-                  meridianId(rows.text(3)), "GRP_GEOCENTRIC", area, rows.text(1) + " (earth-centred)");
-    writer.system(geodeticId(code), earthCentredId(code), "GEODETIC", "LAT_LON_H", std::string(),
-                  ellipsoidId(rows.text(2)), meridianId(rows.text(3)), "GRP_GEODETIC", area, rows.text(1));
-    codes.insert(code);
+    writer.system(CatalogueIds::earthCentred(code), std::string(), "ECEF", "X_Y_Z", std::string(),
+                  std::string(), CatalogueIds::meridian(rows.text(3)), "GRP_GEOCENTRIC", area.id, twinName);
+    writer.system(CatalogueIds::geodetic(code), CatalogueIds::earthCentred(code), "GEODETIC", "LAT_LON_H",
+                  std::string(), CatalogueIds::ellipsoid(rows.text(2)), CatalogueIds::meridian(rows.text(3)),
+                  "GRP_GEODETIC", area.id, name);
+    taken[code] = area.bounds;
     ++summary.geodeticSystems;
   }
-  return codes;
+  return taken;
 }
 
 struct ConversionParameter {
@@ -245,14 +280,36 @@ bool swissForm(const std::vector<ConversionParameter>& parameters, const UnitTab
          std::fabs(*skew - right) < 1e-12 && std::fabs(*scale - 1.0) < 1e-12;
 }
 
-void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units,
-                           const std::set<std::string>& geodetic, CatalogueWriter& writer,
-                           ImportSummary& summary) {
+// The axes of a projected system: which way they point and in what length unit.
+struct GridAxes {
+  std::string name;  // "N_E_H", "S_W_H", or empty when the catalogue has no such axes
+  std::string uom;   // EPSG unit code of both axes, empty when they differ
+};
+
+GridAxes gridAxes(GeneratorStatement& axes, const std::string& csAuthority, const std::string& csCode) {
+  axes.bind(1, csAuthority).bind(2, csCode);
+  std::set<std::string> orientations;
+  std::set<std::string> uoms;
+  int count = 0;
+  while (axes.step()) {
+    orientations.insert(axes.text(0));
+    uoms.insert(axes.text(1));
+    ++count;
+  }
+  axes.reset();
+  GridAxes result;
+  if (count != 2 || uoms.size() != 1) return result;
+  result.uom = *uoms.begin();
+  if (orientations == std::set<std::string>{"east", "north"}) result.name = "N_E_H";
+  if (orientations == std::set<std::string>{"west", "south"}) result.name = "S_W_H";
+  return result;
+}
+
+void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const GeodeticAreas& geodetic,
+                           CatalogueWriter& writer, ImportSummary& summary) {
   std::string sql =
       "select p.code, p.name, p.geodetic_crs_code, c.code, c.name, c.method_code, "
-      "(select count(*) from axis a where a.coordinate_system_auth_name=p.coordinate_system_auth_name "
-      " and a.coordinate_system_code=p.coordinate_system_code "
-      " and (a.uom_code<>'9001' or a.orientation not in ('east', 'north')))";
+      "p.coordinate_system_auth_name, p.coordinate_system_code";
   for (int i = 1; i <= 7; ++i) {
     const std::string n = std::to_string(i);
     sql += ", c.param" + n + "_code, c.param" + n + "_value, c.param" + n + "_uom_code";
@@ -262,25 +319,51 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units,
       "and c.code=p.conversion_code where p.auth_name='EPSG' and p.deprecated=0 and c.deprecated=0 "
       "and p.geodetic_crs_auth_name='EPSG' and p.text_definition is null";
   GeneratorStatement rows(epsg, sql);
+  GeneratorStatement axes(epsg,
+                          "select orientation, uom_code from axis where coordinate_system_auth_name=?1 "
+                          "and coordinate_system_code=?2 order by coordinate_system_order");
 
   std::set<std::string> writtenConversions;
+  std::set<std::string> writtenUnitChanges;
   SqliteDatabase& out = writer.database();
   GeneratorStatement geodeticRow(out,
-                                 "select EllipsoidID, PrimeMeridianID, AreaID from CoordinateSystems "
+                                 "select EllipsoidID, PrimeMeridianID from CoordinateSystems "
                                  "where CoordinateSystemID=?1 and CoordinateSystemZN=''");
+  constexpr int kFirstParameter = 8;
   while (rows.step()) {
     const std::string geodeticCode = rows.text(2);
+    if (geodetic.count(geodeticCode) == 0) {
+      ++summary.skipped["projected: geographic base not taken"];
+      continue;
+    }
     const ProjectionMethod* method = findProjectionMethod(rows.text(5));
-    // Only metre axes pointing east and north: the projections give northing and easting.
-    if (geodetic.count(geodeticCode) == 0 || method == nullptr || rows.real(6) != 0.0) continue;
+    if (method == nullptr) {
+      ++summary.skipped["projected: method " + rows.text(5) + " has no model"];
+      continue;
+    }
+    // The model gives its two coordinates in one orientation; the system's axes must be those.
+    const GridAxes axesOfSystem = gridAxes(axes, rows.text(6), rows.text(7));
+    if (axesOfSystem.name != method->axes) {
+      ++summary.skipped["projected: axes other than the model's"];
+      continue;
+    }
+    const bool metres = axesOfSystem.uom == "9001";
+    const Unit* unit = units.find(axesOfSystem.uom);
+    if (!metres && (unit == nullptr || unit->type != "length" || !unit->hasFactor || unit->factor <= 0.0)) {
+      ++summary.skipped["projected: axes not in a length unit"];
+      continue;
+    }
 
     std::vector<ConversionParameter> parameters;
     for (int i = 0; i < 7; ++i) {
-      const int column = 7 + 3 * i;
+      const int column = kFirstParameter + 3 * i;
       if (rows.isNull(column)) continue;
       parameters.push_back({rows.text(column), rows.real(column + 1), rows.text(column + 2)});
     }
-    if (std::string(method->modelId) == kSwissModel && !swissForm(parameters, units)) continue;
+    if (std::string(method->modelId) == kSwissModel && !swissForm(parameters, units)) {
+      ++summary.skipped["projected: Hotine variant B other than the Swiss form"];
+      continue;
+    }
 
     std::vector<std::pair<std::string, double>> values;
     for (const auto& [epsgCode, scriptId] : method->epsgToScript) {
@@ -291,16 +374,12 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units,
       if (!value) break;
       values.emplace_back(scriptId, *value);
     }
-    if (values.size() != method->epsgToScript.size()) continue;
-
-    const std::string conversion = projectionId(rows.text(3));
-    if (writtenConversions.insert(conversion).second) {
-      writer.transformation(conversion, method->modelId, std::string(), std::string(), std::string(), false,
-                            rows.text(4));
-      for (const auto& [parameter, value] : values)
-        writer.value(conversion, method->modelId, parameter, value);
+    if (values.size() != method->epsgToScript.size()) {
+      ++summary.skipped["projected: parameters missing or in unknown units"];
+      continue;
     }
-    geodeticRow.bind(1, geodeticId(geodeticCode));
+
+    geodeticRow.bind(1, CatalogueIds::geodetic(geodeticCode));
     if (!geodeticRow.step()) {
       geodeticRow.reset();
       continue;
@@ -308,22 +387,71 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units,
     const std::string ellipsoid = geodeticRow.text(0);
     const std::string meridian = geodeticRow.text(1);
     geodeticRow.reset();
-    const std::string area = writeArea(epsg, writer, "projected_crs", rows.text(0));
-    writer.system(projectedId(rows.text(0)), geodeticId(geodeticCode), "GRID", "N_E_H", conversion, ellipsoid,
+
+    const std::string conversion = CatalogueIds::projection(rows.text(3));
+    if (writtenConversions.insert(conversion).second) {
+      writer.transformation(conversion, method->modelId, std::string(), std::string(), std::string(), false,
+                            rows.text(4));
+      for (const auto& [parameter, value] : values)
+        writer.value(conversion, method->modelId, parameter, value);
+    }
+    const std::string code = rows.text(0);
+    const std::string area = writeArea(epsg, writer, "projected_crs", code).id;
+    if (metres) {
+      writer.system(CatalogueIds::projected(code), CatalogueIds::geodetic(geodeticCode), "GRID",
+                    axesOfSystem.name, conversion, ellipsoid, meridian, "GRP_PROJECTED", area, rows.text(1));
+      ++summary.projectedSystems;
+      continue;
+    }
+    // Axes in feet: the projection gives metres (its parameters are converted to metres), and a
+    // unit step scales them. The metre grid is a system of its own so that each step stays one
+    // catalogue row.
+    const std::string inMetres = CatalogueIds::projectedInMetres(code);
+    writer.system(inMetres, CatalogueIds::geodetic(geodeticCode), "GRID", axesOfSystem.name, conversion,
+                  ellipsoid, meridian, "GRP_PROJECTED", area, rows.text(1) + " (metres)");
+    const std::string unitChange = CatalogueIds::unitChange(axesOfSystem.uom);
+    if (writtenUnitChanges.insert(unitChange).second) {
+      writer.transformation(unitChange, kUnitOfMeasureModel, std::string(), std::string(), std::string(), false,
+                            "metre to " + unit->name);
+      // Heights stay in metres: the systems are two-dimensional, and a height comes from the
+      // geodetic or vertical system.
+      const std::pair<const char*, double> scale[] = {
+          {"PAR_X_FACTOR", 1.0 / unit->factor}, {"PAR_Y_FACTOR", 1.0 / unit->factor}, {"PAR_Z_FACTOR", 1.0},
+          {"PAR_X_OFFSET", 0.0},               {"PAR_Y_OFFSET", 0.0},               {"PAR_Z_OFFSET", 0.0}};
+      for (const auto& [parameter, value] : scale) writer.value(unitChange, kUnitOfMeasureModel, parameter, value);
+    }
+    writer.system(CatalogueIds::projected(code), inMetres, "GRID", axesOfSystem.name, unitChange, ellipsoid,
                   meridian, "GRP_PROJECTED", area, rows.text(1));
-    ++summary.projectedSystems;
+    ++summary.projectedSystemsInOtherUnits;
   }
 }
 
 struct Shift {
-  std::string code, name, method, source, target, area;
-  double accuracy;
-  bool hasAccuracy;
+  std::string code, name, method, source, target;
+  std::optional<double> accuracy;
   double values[7];
 };
 
-void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const std::set<std::string>& geodetic,
-                      CatalogueWriter& writer, ImportSummary& summary) {
+bool isNtv2FileIn(const std::string& folder, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name.size() <= 4 ||
+      name.compare(name.size() - 4, 4, ".gsb") != 0)
+    return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(folder + "/" + name, error);
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + from);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || !Util::FileSystem::WriteFileAtomically(to, content))
+    throw std::runtime_error("cannot copy " + from + " to " + to);
+}
+
+// The seven- and three-parameter shifts and, from PROJ's data, the NTv2 grid shifts between the
+// geodetic systems taken; per pair of systems the one that ranks first is marked preferable.
+void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const GeodeticAreas& geodetic,
+                      const GridFiles& grids, CatalogueWriter& writer, ImportSummary& summary) {
   GeneratorStatement rows(
       epsg,
       "select code, name, method_code, source_crs_code, target_crs_code, accuracy, tx, ty, tz, "
@@ -333,9 +461,8 @@ void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const std::s
       "and source_crs_auth_name='EPSG' and target_crs_auth_name='EPSG'");
   std::vector<Shift> shifts;
   while (rows.step()) {
-    Shift shift{rows.text(0), rows.text(1),    rows.text(2),
-                rows.text(3), rows.text(4),    "",
-                rows.real(5), !rows.isNull(5), {}};
+    Shift shift{rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), std::nullopt, {}};
+    if (!rows.isNull(5)) shift.accuracy = rows.real(5);
     if (geodetic.count(shift.source) == 0 || geodetic.count(shift.target) == 0) continue;
     bool ok = true;
     for (int i = 0; i < 3; ++i) {
@@ -365,39 +492,116 @@ void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const std::s
     if (ok) shifts.push_back(shift);
   }
 
-  // Per pair of systems the most accurate shift is the preferable one.
-  std::map<std::pair<std::string, std::string>, std::size_t> best;
-  for (std::size_t i = 0; i < shifts.size(); ++i) {
-    const auto key = std::make_pair(shifts[i].source, shifts[i].target);
-    const auto found = best.find(key);
-    const auto better = [&](const Shift& a, const Shift& b) {
-      if (a.hasAccuracy != b.hasAccuracy) return a.hasAccuracy;
-      return a.accuracy < b.accuracy;
-    };
-    if (found == best.end() || better(shifts[i], shifts[found->second])) best[key] = i;
-  }
   static const char* const kParameters[7] = {
       "PAR_X_AXIS_TRANSLATION", "PAR_Y_AXIS_TRANSLATION", "PAR_Z_AXIS_TRANSLATION", "PAR_X_AXIS_ROTATION",
       "PAR_Y_AXIS_ROTATION",    "PAR_Z_AXIS_ROTATION",    "PAR_SCALE_DIFFERENCE"};
-  for (std::size_t i = 0; i < shifts.size(); ++i) {
-    const Shift& shift = shifts[i];
-    const bool preferable = best[std::make_pair(shift.source, shift.target)] == i;
-    const std::string id = shiftId(shift.code);
-    const std::string area = writeArea(epsg, writer, "helmert_transformation", shift.code);
-    writer.transformation(id, kSevenParameterModel, geodeticId(shift.source), geodeticId(shift.target), area,
-                          preferable, shift.name);
+  // The shifts of one pair of systems, in either direction, compete for the mark: the list
+  // builder reads both directions of a pair.
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> pairs;
+  std::vector<ShiftCandidate> candidates;
+  std::vector<std::string> ids;
+  const auto compete = [&](const std::string& id, const std::string& source, const std::string& target,
+                           const ShiftCandidate& candidate) {
+    pairs[std::minmax(source, target)].push_back(ids.size());
+    ids.push_back(id);
+    candidates.push_back(candidate);
+  };
+  for (const Shift& shift : shifts) {
+    const std::string id = CatalogueIds::shift(shift.code);
+    const WrittenArea area = writeArea(epsg, writer, "helmert_transformation", shift.code);
+    compete(id, shift.source, shift.target, ShiftCandidate{shift.accuracy, area.bounds});
+    writer.transformation(id, kSevenParameterModel, CatalogueIds::geodetic(shift.source),
+                          CatalogueIds::geodetic(shift.target), area.id, false, shift.name);
     for (int p = 0; p < 7; ++p) writer.value(id, kSevenParameterModel, kParameters[p], shift.values[p]);
     ++summary.datumShifts;
   }
+  if (!grids.projDataFolder.empty()) {
+    GeneratorStatement gridRows(
+        epsg,
+        "select t.code, t.name, t.source_crs_code, t.target_crs_code, t.accuracy, t.grid_name, "
+        "coalesce(g.old_proj_grid_name, ''), coalesce(g.proj_grid_name, '') from grid_transformation t "
+        "left join grid_alternatives g on g.original_grid_name=t.grid_name where t.auth_name='EPSG' "
+        "and t.deprecated=0 and t.method_code='9615' and t.source_crs_auth_name='EPSG' "
+        "and t.target_crs_auth_name='EPSG'");
+    std::set<std::string> copied;
+    while (gridRows.step()) {
+      const std::string code = gridRows.text(0);
+      const std::string source = gridRows.text(2);
+      const std::string target = gridRows.text(3);
+      if (geodetic.count(source) == 0 || geodetic.count(target) == 0) continue;
+      // The NTv2 file as PROJ's data ships it, under its old or its EPSG name, spelt exactly:
+      // a file PROJ itself does not find (other capitals) is one it cannot vouch for.
+      std::string file;
+      for (const std::string& candidate : {gridRows.text(6), gridRows.text(5)}) {
+        if (isNtv2FileIn(grids.projDataFolder, candidate)) {
+          file = candidate;
+          break;
+        }
+      }
+      if (file.empty()) {
+        ++summary.skipped["grid shifts: NTv2 file not in PROJ's data"];
+        continue;
+      }
+      if (copied.insert(file).second)
+        copyFile(grids.projDataFolder + "/" + file, grids.geodataFolder + "/" + file);
+      std::optional<double> accuracy;
+      if (!gridRows.isNull(4)) accuracy = gridRows.real(4);
+      const std::string id = CatalogueIds::shift(code);
+      const WrittenArea area = writeArea(epsg, writer, "grid_transformation", code);
+      compete(id, source, target, ShiftCandidate{accuracy, area.bounds});
+      writer.transformation(id, kNtv2Model, CatalogueIds::geodetic(source), CatalogueIds::geodetic(target),
+                            area.id, false, gridRows.text(1));
+      writer.value(id, kNtv2Model, "PAR_LATITUDE_AND_LONGITUDE_DIFFERENCE_FILE", file);
+      ++summary.gridShifts;
+    }
+  }
+  GeneratorStatement mark(writer.database(), "update Transformations set Preferable=1 where TransformationID=?1");
+  for (const auto& [pair, members] : pairs) {
+    // The area of interest is where both systems are used.
+    const auto& a = geodetic.at(pair.first);
+    const auto& b = geodetic.at(pair.second);
+    const std::optional<AreaOfUse> interest = a && b ? a->intersection(*b) : (a ? a : b);
+    std::vector<ShiftCandidate> ofPair;
+    for (const std::size_t i : members) ofPair.push_back(candidates[i]);
+    mark.bind(1, ids[members[rankShifts(ofPair, interest).front()]]).run();
+  }
+}
+
+// EGM96 height (EPSG 5773) and WGS 84's geoid for it (EPSG 10084) over the generated grid file.
+void writeEgm96(SqliteDatabase& epsg, CatalogueWriter& writer, const std::string& gridFile,
+                ImportSummary& summary) {
+  GeneratorStatement names(epsg,
+                           "select (select name from vertical_crs where auth_name='EPSG' and code='5773'), "
+                           "(select name from grid_transformation where auth_name='EPSG' and code='10084')");
+  if (!names.step() || names.isNull(0) || names.isNull(1))
+    throw std::runtime_error("the EPSG dataset lacks EGM96 height or its geoid");
+  const std::string vertical = CatalogueIds::vertical("5773");
+  writer.system(vertical, std::string(), "VERTICAL", "H", std::string(), std::string(), std::string(),
+                "GRP_VERTICAL", writeArea(epsg, writer, "vertical_crs", "5773").id, names.text(0));
+  const std::string geoid = CatalogueIds::shift("10084");
+  writer.geoid(geoid, kEgm96Model, CatalogueIds::geodetic("4326"), vertical,
+               writeArea(epsg, writer, "grid_transformation", "10084").id, names.text(1));
+  writer.value(geoid, kEgm96Model, "PAR_GEOID_MODEL_FILE", gridFile);
+  ++summary.verticalSystems;
+  ++summary.geoids;
 }
 
 }  // namespace
 
-ImportSummary writeCatalogueFromEpsg(const std::string& projDatabasePath, const std::string& outputPath) {
+ImportSummary writeCatalogueFromEpsg(const std::string& projDatabasePath, const std::string& outputPath,
+                                     const GridFiles& grids) {
   SqliteDatabase epsg(projDatabasePath, SQLITE_OPEN_READONLY);
   const std::string partial = outputPath + ".part";
   std::remove(partial.c_str());
   ImportSummary summary;
+  // A failed run leaves neither a half-written catalogue nor its temporary file.
+  struct RemoveUnlessKept {
+    const std::string& path;
+    bool kept = false;
+    ~RemoveUnlessKept() {
+      if (!kept) std::remove(path.c_str());
+    }
+  } cleanup{partial};
   {
     SqliteDatabase out(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     out.execute(kCatalogueSchemaSql);
@@ -407,15 +611,15 @@ ImportSummary writeCatalogueFromEpsg(const std::string& projDatabasePath, const 
       CatalogueWriter writer(out);
       writeFixedRows(writer);
       writeEllipsoidsAndMeridians(epsg, units, writer);
-      const std::set<std::string> geodetic = writeGeodeticSystems(epsg, writer, summary);
+      const GeodeticAreas geodetic = writeGeodeticSystems(epsg, writer, summary);
       writeProjectedSystems(epsg, units, geodetic, writer, summary);
-      writeDatumShifts(epsg, units, geodetic, writer, summary);
+      writeDatumShifts(epsg, units, geodetic, grids, writer, summary);
+      if (!grids.egm96File.empty()) writeEgm96(epsg, writer, grids.egm96File, summary);
     }
     out.execute("commit");
   }
-  if (std::rename(partial.c_str(), outputPath.c_str()) != 0) {
-    std::remove(partial.c_str());
+  if (std::rename(partial.c_str(), outputPath.c_str()) != 0)
     throw std::runtime_error("cannot move the catalogue to " + outputPath);
-  }
+  cleanup.kept = true;
   return summary;
 }

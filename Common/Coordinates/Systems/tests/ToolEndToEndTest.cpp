@@ -78,7 +78,7 @@ class ToolEndToEnd : public SystemsTest::TempRoots {
   void Check(const std::wstring& targetId, const char* targetCode, const char* baseCode,
              const std::vector<std::pair<double, double>>& points) {
     TransformEntryList list;
-    ASSERT_EQ(manager_->FetchTransformList(list, {L"CSG_EPSG_4326", L"", L"", L"", L"", targetId, L"", L"", L"", L"",
+    ASSERT_EQ(manager_->FetchTransformList(list, {L"CSG_WGS_84", L"", L"", L"", L"", targetId, L"", L"", L"", L"",
                                                   L"en-US"}),
               1);
     ASSERT_FALSE(list.empty());
