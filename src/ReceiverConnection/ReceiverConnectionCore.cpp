@@ -46,6 +46,8 @@ void ReceiverConnectionCore::SetPort(PortHandle port) {
     Connect(port);
     status_ = kConnected;
   } else {
+    // The reading thread must not keep the dropped port open.
+    reading_.SetSource(nullptr);
     status_ = 0;
   }
 }

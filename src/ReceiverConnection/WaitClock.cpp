@@ -27,7 +27,8 @@ bool ManualWaitClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::conditi
     waiters_.insert(&signal);
   }
   bool result = done();
-  while (!result && NowMs() < deadlineMs) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRealTimeLimitMs);
+  while (!result && NowMs() < deadlineMs && std::chrono::steady_clock::now() < giveUp) {
     // Advance notifies without the caller's mutex, so a notification can fall between the test
     // above and the wait: the short real-time bound only catches that case, it measures nothing.
     signal.wait_for(lock, std::chrono::milliseconds(20));

@@ -36,9 +36,12 @@ class SteadyWaitClock : public IWaitClock {
                  const std::function<bool()>& done) override;
 };
 
-// Time that moves only when a test moves it.
+// Time that moves only when a test moves it. A wait that nobody ends still gives up after a
+// minute of real time, so a fault under test fails its test instead of hanging the suite.
 class ManualWaitClock : public IWaitClock {
  public:
+  static constexpr int kRealTimeLimitMs = 60000;
+
   std::int64_t NowMs() const override;
   bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, std::int64_t deadlineMs,
                  const std::function<bool()>& done) override;

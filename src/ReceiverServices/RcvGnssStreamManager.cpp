@@ -89,6 +89,88 @@ int RcvGnssStreamManager::RemoveMessages(const MessageList& messages) {
   return model_->WriteRaw(text.c_str());
 }
 
+const char* RcvGnssStreamManager::PositionModeFor(unsigned inputType) {
+  switch (inputType) {
+    case 3: case 4: case 5: case 6: return "pd";
+    case 7: return "cd";
+    default: return "sp";
+  }
+}
+
+const char* RcvGnssStreamManager::InputModeFor(unsigned inputType) {
+  switch (inputType) {
+    case 2: return "cmd";
+    case 3: return "cmr";
+    case 4: return "bwx";
+    case 5: case 7: return "rtcm";
+    case 6: return "rtcm3";
+    default: return "none";
+  }
+}
+
+std::string RcvGnssStreamManager::OutputSetFor(int outputType, int rate) {
+  static const char* const sets[] = {
+      "",                                              // 0 (and unknown types): an empty set
+      "",                                              // 1: none
+      "/msg/rtk/bwx/max:%1%",
+      "/msg/rtk/bwx/min:%1%",
+      "cmr{/10:%1%,/0:%1%,/1:10}",
+      "cmr{/10:%1%,/0:%1%,/9:%1%}",
+      "rtcm{/18:%1%,/19:%1%,/22:10,/3:10}",
+      "rtcm{/20:%1%,/21:%1%,/22:10,/3:10}",
+      "rtcm3{/1004:%1%,/1012:%1%,/1006:10,/1008:10}",
+      "rtcm{/1:%1%,/31:%1%,/3:10}",
+      "rtcm{/9:%1%,/34:%1%,/3:10}",
+      "nmea{/GGA:%1%}",
+  };
+  std::string set = outputType >= 0 && outputType <= 11 ? sets[outputType] : "";
+  const std::string rateText = std::to_string(rate);
+  for (std::size_t at = set.find("%1%"); at != std::string::npos; at = set.find("%1%", at + rateText.size()))
+    set.replace(at, 3, rateText);
+  return set;
+}
+
+void RcvGnssStreamManager::ForgetConfiguration() {
+  lastInputType_ = 0;
+  lastOutputType_ = 0;
+  lastOutputRate_ = 0;
+  configuredPort_.reset();
+  hasConfiguredPort_ = false;
+}
+
+void RcvGnssStreamManager::ForgetIfReconnected() {
+  const PortHandle port = model_ ? model_->GetPort() : nullptr;
+  const PortHandle configured = configuredPort_.lock();
+  if (!hasConfiguredPort_ || port != configured) ForgetConfiguration();
+  configuredPort_ = port;
+  hasConfiguredPort_ = true;
+}
+
+int RcvGnssStreamManager::ConfigureReceiverPort_Input(unsigned inputType, const std::string& port) {
+  Util::Log("RcvGnssStreamManager::ConfigureReceiverPort_Input: " + std::to_string(inputType));
+  ForgetIfReconnected();
+  if (inputType == lastInputType_) return 1;
+  lastInputType_ = inputType;
+  if (!model_) return 1;
+  model_->SetParameter("/par/pos/mode/cur", PositionModeFor(inputType), 3000, nullptr);
+  model_->SetParameter(("/par" + port + "/imode").c_str(), InputModeFor(inputType), 3000, nullptr);
+  return 1;
+}
+
+int RcvGnssStreamManager::ConfigureReceiverPort_Output(int outputType, int rate, const std::string& port) {
+  Util::Log("RcvGnssStreamManager::ConfigureReceiverPort_Output: " + std::to_string(outputType));
+  ForgetIfReconnected();
+  if (outputType == lastOutputType_ && rate == lastOutputRate_) return 1;
+  lastOutputType_ = outputType;
+  lastOutputRate_ = rate;
+  if (!model_) return 0;
+  std::string reply;
+  model_->ExecuteCommand(("dm," + port).c_str(), &reply, 3000);
+  if (outputType == 1 || rate <= 0) return 1;
+  const std::string line = "em," + port + "," + OutputSetFor(outputType, rate);
+  return model_->ExecuteCommand(line.c_str(), &reply, 3000) == ReplyCode::Done ? 1 : 0;
+}
+
 int RcvGnssStreamManager::StopMessageStream() {
   Util::Log("RcvGnssStreamManager::StopMessageStream");
   return model_ ? model_->SendCommand("dm") : 0;

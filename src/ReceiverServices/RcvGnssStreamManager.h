@@ -4,6 +4,7 @@
 // "~~" ... "::"), extra messages for a while, and the stop of all output. Every "em"/"dm" line of
 // a message list is built and sent by MessageOutputCommand.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,29 @@ class RcvGnssStreamManager {
   int RemoveMessages(const MessageList& messages);
   int StopMessageStream();
 
+  // The input mode of a board port ("/dev/ser/c"): position mode and "/par<port>/imode"; 1.
+  int ConfigureReceiverPort_Input(unsigned inputType, const std::string& port);
+  // The output set of a board port at a rate; 0 when the final "em" was not answered with 1.
+  int ConfigureReceiverPort_Output(int outputType, int rate, const std::string& port);
+  // A request equal to the last one sends nothing; what was configured last is forgotten when the
+  // board's connection changes (a reconnect) and here (a board reset), so it is sent again.
+  void ForgetConfiguration();
+
+  static const char* PositionModeFor(unsigned inputType);
+  static const char* InputModeFor(unsigned inputType);
+  static std::string OutputSetFor(int outputType, int rate);
+
  private:
+  void ForgetIfReconnected();
+
   ReceiverModelPtr model_;
   double defaultPeriod_ = 1.0;
+  unsigned lastInputType_ = 0;
+  int lastOutputType_ = 0;
+  int lastOutputRate_ = 0;
+  // The port the remembered configuration was made on (only compared: never keeps it open).
+  std::weak_ptr<Communication::PortConnection> configuredPort_;
+  bool hasConfiguredPort_ = false;
 };
 
 }  // namespace WQRM

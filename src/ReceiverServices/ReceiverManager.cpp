@@ -2,6 +2,7 @@
 
 #include "ReceiverConnection/CommandLanguage.h"
 #include "Utils/Formats/NumberParsing.h"
+#include "Utils/Logging/Log.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -25,6 +26,18 @@ bool ReceiverManager::IsSafeCommandText(const std::string& text) {
 void ReceiverManager::SetReceiverModel(ReceiverModelPtr model) {
   if (model_) model_->StopPolling(&listener_);
   model_ = std::move(model);
+  streamManager_.SetReceiverModel(model_);
+}
+
+void ReceiverManager::StartMessageStream(const MessageList& extra) {
+  Util::Log("ReceiverManager::StartMessageStream");
+  streamManager_.SetDefaultPeriod(1.0);
+  streamManager_.OrderMessages(extra, info_.boardType);
+}
+
+void ReceiverManager::StopDataStreams(bool stopOutput) {
+  CancelAllParameters();
+  if (stopOutput) streamManager_.StopMessageStream();
 }
 
 bool ReceiverManager::IsConnected() const { return model_ && model_->IsConnected(); }
@@ -137,7 +150,11 @@ void ReceiverManager::CancelAllParameters() {
 }
 
 bool ReceiverManager::SendCommand(const std::string& command) {
-  return model_ && model_->SendCommand(command.c_str()) == 1;
+  const bool sent = model_ && model_->SendCommand(command.c_str()) == 1;
+  // A reset board ("set,reset,yes", "init,/dev/nvm/a") has forgotten how its ports were set up.
+  if (sent && (command.rfind("set,reset", 0) == 0 || command.rfind("init,/dev/nvm", 0) == 0))
+    streamManager_.ForgetConfiguration();
+  return sent;
 }
 
 bool ReceiverManager::WriteRaw(const std::string& text) { return model_ && model_->WriteRaw(text.c_str()) == 1; }

@@ -10,6 +10,7 @@
 
 #include "ReceiverConnection/IReceiverModel.h"
 #include "ReceiverServices/ParameterCache.h"
+#include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverInfo.h"
 
 namespace WQRM {
@@ -55,6 +56,15 @@ class ReceiverManager : public IParameterHolder {
   ParameterCache& GetCache() { return cache_; }
   ReceiverInfo& GetInfo() { return info_; }
   void RefreshReceiverInfo() { info_.Read(model_); }
+  // The output messages of the command port (the stream manager's).
+  RcvGnssStreamManager& GetStreamManager() { return streamManager_; }
+  void StartMessageStream(const MessageList& extra);
+  int AddMessages(const MessageList& messages) { return streamManager_.AddMessages(messages); }
+  int RemoveMessages(const MessageList& messages) { return streamManager_.RemoveMessages(messages); }
+  int StopMessageStream() { return streamManager_.StopMessageStream(); }
+  // Every polled read stops and the cache empties; the board's message output too when asked.
+  void StopDataStreams(bool stopOutput);
+
   // The status values polled into the cache (power board, temperatures, antenna input, power,
   // the reference station a rover hears), as far as the board type has them.
   void OrderStatusParameters();
@@ -65,6 +75,7 @@ class ReceiverManager : public IParameterHolder {
 
   ReceiverInfo info_;
   ReceiverModelPtr model_;
+  RcvGnssStreamManager streamManager_;
   ParameterListener listener_;
   ParameterCache cache_;
 };

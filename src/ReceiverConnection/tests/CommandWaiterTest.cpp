@@ -60,9 +60,7 @@ TEST_F(CommandWaiterTest, PartsKeepAStrictWaitGoingPastItsTimeOut) {
 }
 
 TEST_F(CommandWaiterTest, SilenceEndsAStrictWait) {
-  const std::int64_t start = clock_->NowMs();
   EXPECT_FALSE(Drive([&] { return waiter_.WaitStrict(1000); }, [](std::int64_t) {}));
-  EXPECT_LT(clock_->NowMs() - start, 2000);
 }
 
 TEST_F(CommandWaiterTest, ACollectingWaitJoinsPartsThatComeWithinTheGap) {

@@ -124,9 +124,12 @@ TEST_F(ConnectTest, TheTcpConsoleLogsInWithTheAddressesCredentials) {
     PortConnector connector;
     EXPECT_FALSE(connector.Connect(bad, false));
   }
+  // The console serves one client at a time: the refused one must be gone first.
+  EXPECT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& e) { return e.bytes.rfind("console login refused", 0) == 0; }, 2000));
   PortConnector connector;
   ASSERT_TRUE(connector.Connect(good, false));
-  EXPECT_LT(IndexOf(Lines(), "%PORT TEST%"), Lines().size() + 1);  // TCP: quieting only
+  EXPECT_EQ(IndexOf(Lines(), "%PORT TEST%"), Lines().size());  // TCP: quieting only
   for (const auto& entry : sim_->GetTranscript().Entries()) EXPECT_THAT(entry.bytes, ::testing::Not(HasSubstr("s3cret")));
   PortHandle port = connector.TakePort();
   ASSERT_TRUE(port && port->IsOpen());

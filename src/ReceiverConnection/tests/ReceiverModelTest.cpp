@@ -11,17 +11,7 @@
 namespace WQRM {
 namespace {
 
-class ReceiverModelTest : public Testing::SimulatedBoardTest {
- protected:
-  ReceiverModelPtr ModelOn(const std::wstring& address) {
-    std::string error;
-    PortHandle port = OpenPortAddress(address, error);
-    EXPECT_TRUE(port) << error;
-    ReceiverModelPtr model(new ReceiverModel(clock_));
-    model->AttachPort(port);
-    return model;
-  }
-};
+class ReceiverModelTest : public Testing::SimulatedBoardTest {};
 
 class Sources : public IEpochListener {
  public:
@@ -40,10 +30,7 @@ class Sources : public IEpochListener {
 };
 
 TEST_F(ReceiverModelTest, ForwardsCommandsAndParameters) {
-  sim_ = std::make_unique<GnssSim::Simulator>(Scenario(""), simClock_);
-  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-  ASSERT_TRUE(sim_->Start());
-  ReceiverModelPtr model = ModelOn(L"sharedmem:GTA1");
+  ReceiverModelPtr model = StartLocalModel();
   ASSERT_TRUE(model->IsConnected());
   EXPECT_EQ(model->GetPortKind(), Communication::PortKind::SharedMemory);
   std::string value;
@@ -62,11 +49,7 @@ TEST_F(ReceiverModelTest, ForwardsCommandsAndParameters) {
 }
 
 TEST_F(ReceiverModelTest, EachPortsEpochsAreBoundToItsOwnModel) {
-  sim_ = std::make_unique<GnssSim::Simulator>(Scenario(""), simClock_);
-  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA2"));
-  ASSERT_TRUE(sim_->Start());
-  ReceiverModelPtr a = ModelOn(L"sharedmem:GTA1");
+  ReceiverModelPtr a = StartLocalModel("", {L"GTA1", L"GTA2"});
   ReceiverModelPtr b = ModelOn(L"sharedmem:GTA2");
   Sources fromA, fromB;
   for (const auto& pair : {std::make_pair(a.get(), &fromA), std::make_pair(b.get(), &fromB)}) {
@@ -104,10 +87,7 @@ TEST_F(ReceiverModelTest, TheModelAsADataSourceAndDestination) {
   EXPECT_EQ(idle->GetStatistic(Statistic::DroppedBytes), 0);
   EXPECT_EQ(idle->SetDropCallback(nullptr), 0);
 
-  sim_ = std::make_unique<GnssSim::Simulator>(Scenario(""), simClock_);
-  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-  ASSERT_TRUE(sim_->Start());
-  ReceiverModelPtr model = ModelOn(L"sharedmem:GTA1");
+  ReceiverModelPtr model = StartLocalModel();
   Util::DataDestination<ReceiverModelPtr> out(model);
   const std::string line = "%raw%print,/par/rcv/model\n";
   EXPECT_EQ(out.Write(std::vector<unsigned char>(line.begin(), line.end())), 1);

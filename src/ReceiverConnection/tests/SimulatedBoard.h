@@ -5,6 +5,7 @@
 
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverModel.h"
 #include "Simulator.h"
 
 #include "Paths/TempRoots.h"
@@ -49,6 +50,23 @@ class SimulatedBoardTest : public TestSupport::TempRootsTest {
     ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
     ASSERT_TRUE(sim_->Start());
     Attach(L"sharedmem:GTA1");
+  }
+
+  // The board behind the "sharedmem" channels named, and a receiver model on the first of them.
+  ReceiverModelPtr StartLocalModel(const std::string& scenarioText = "",
+                                   const std::vector<std::wstring>& channels = {L"GTA1"}) {
+    sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenarioText), simClock_);
+    for (const std::wstring& channel : channels) EXPECT_TRUE(sim_->AddLocalChannel(channel));
+    EXPECT_TRUE(sim_->Start());
+    return ModelOn(L"sharedmem:" + channels.front());
+  }
+  ReceiverModelPtr ModelOn(const std::wstring& address) {
+    std::string error;
+    PortHandle port = OpenPortAddress(address, error);
+    EXPECT_TRUE(port) << error;
+    ReceiverModelPtr model(new ReceiverModel(clock_));
+    model->AttachPort(port);
+    return model;
   }
 
   void Attach(const std::wstring& addressText) {

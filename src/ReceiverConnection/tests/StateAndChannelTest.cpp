@@ -111,3 +111,24 @@ TEST(RawStreamBufferTest, EmptiedOnlyOnceAboveItsLimit) {
 
 }  // namespace
 }  // namespace WQRM
+
+#include "ReceiverConnection/ReceiverPortHolder.h"
+
+namespace WQRM {
+namespace {
+
+TEST(ReceiverPortHolderTest, KeepsThePortOnlyForAnAddressThatParses) {
+  ReceiverPortHolder holder;
+  EXPECT_FALSE(holder.Get()->IsOpen());  // a placeholder, never empty
+  auto port = std::make_shared<Communication::PortConnection>();
+  EXPECT_TRUE(holder.SetPort(port, L"serial:COM3:9600"));
+  EXPECT_EQ(holder.Get(), port);
+  EXPECT_EQ(holder.GetAddress().baudRate, 9600);
+  EXPECT_FALSE(holder.SetPort(std::make_shared<Communication::PortConnection>(), L""));
+  EXPECT_EQ(holder.Get(), port);  // the previous port stays
+  holder.Clear();
+  EXPECT_NE(holder.Get(), port);
+}
+
+}  // namespace
+}  // namespace WQRM

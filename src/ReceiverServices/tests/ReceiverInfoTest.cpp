@@ -62,12 +62,7 @@ TEST(ReceiverInfoTest, BoardRevisionAndFirmwareVersion) {
 class ReceiverInfoReadTest : public Testing::SimulatedBoardTest {
  protected:
   ReceiverInfo ReadFrom(const std::string& scenario) {
-    sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_);
-    EXPECT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-    EXPECT_TRUE(sim_->Start());
-    std::string error;
-    ReceiverModelPtr model(new ReceiverModel(clock_));
-    model->AttachPort(OpenPortAddress(L"sharedmem:GTA1", error));
+    ReceiverModelPtr model = StartLocalModel(scenario);
     ReceiverInfo info;
     info.Read(model);
     model.reset();

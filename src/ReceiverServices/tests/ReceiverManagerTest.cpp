@@ -46,14 +46,7 @@ TEST(ReceiverManagerCheckTest, TextsThatCouldStartAnotherCommandAreRefused) {
 class ReceiverManagerTest : public Testing::SimulatedBoardTest {
  protected:
   void Board(const std::string& scenario) {
-    sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_);
-    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-    ASSERT_TRUE(sim_->Start());
-    std::string error;
-    PortHandle port = OpenPortAddress(L"sharedmem:GTA1", error);
-    ASSERT_TRUE(port) << error;
-    model_ = ReceiverModelPtr(new ReceiverModel(clock_));
-    model_->AttachPort(port);
+    model_ = StartLocalModel(scenario);
     manager_.SetReceiverModel(model_);
   }
   void TearDown() override {

@@ -4,9 +4,12 @@
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"
+#include "ReceiverServices/ReceiverManager.h"
 #include "SimulatedBoard.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace WQRM {
 namespace {
@@ -38,15 +41,61 @@ TEST(StreamManagerTest, TheStandardSetFillsItsLines) {
   EXPECT_EQ(peldrin[0].find("/msg/bwx/E1"), std::string::npos);
 }
 
-class StreamManagerBoardTest : public Testing::SimulatedBoardTest {};
+TEST(StreamManagerTest, PortConfigurationTables) {
+  EXPECT_STREQ(RcvGnssStreamManager::PositionModeFor(0), "sp");
+  EXPECT_STREQ(RcvGnssStreamManager::InputModeFor(2), "cmd");
+  EXPECT_STREQ(RcvGnssStreamManager::PositionModeFor(6), "pd");
+  EXPECT_STREQ(RcvGnssStreamManager::InputModeFor(6), "rtcm3");
+  EXPECT_STREQ(RcvGnssStreamManager::PositionModeFor(7), "cd");
+  EXPECT_STREQ(RcvGnssStreamManager::InputModeFor(7), "rtcm");
+  EXPECT_STREQ(RcvGnssStreamManager::InputModeFor(9), "none");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(8, 1), "rtcm3{/1004:1,/1012:1,/1006:10,/1008:10}");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(11, 5), "nmea{/GGA:5}");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(42, 5), "");
+}
+
+class StreamManagerBoardTest : public Testing::SimulatedBoardTest {
+ protected:
+  // Commands whose line holds `part`, counted once per tag (the attempts of one command share it).
+  std::size_t Requests(const std::string& part, std::size_t expected) {
+    std::set<std::string> tags;
+    for (int i = 0; i < 200; ++i) {
+      tags.clear();
+      for (const auto& entry : ReceivedWith(part)) tags.insert(entry.tag);
+      if (tags.size() >= expected) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return tags.size();
+  }
+};
+
+TEST_F(StreamManagerBoardTest, ARepeatedConfigurationIsSentAgainAfterAReconnect) {
+  ReceiverModelPtr model = StartLocalModel("", {L"GTA1", L"GTA3"});  // ports a and c
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(model);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 1);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 1);  // the same: nothing sent
+  EXPECT_EQ(Requests("em,/dev/ser/c,rtcm3{", 1), 1u);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 1);
+  EXPECT_EQ(Requests("/dev/ser/c/imode,rtcm3", 1), 1u);
+  // The board's connection is made again: the same request configures it again.
+  std::string error;
+  model->AttachPort(nullptr);
+  ASSERT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& e) { return e.bytes == "client disconnected"; }, 5000));
+  model->AttachPort(OpenPortAddress(L"sharedmem:GTA1", error));
+  ASSERT_TRUE(model->IsConnected()) << error;
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 1);
+  EXPECT_EQ(Requests("em,/dev/ser/c,rtcm3{", 2), 2u);
+  // And after a board reset.
+  manager.ForgetConfiguration();
+  EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 1);
+  EXPECT_EQ(Requests("/dev/ser/c/imode,rtcm3", 2), 2u);
+  model.reset();
+}
 
 TEST_F(StreamManagerBoardTest, TheBoardReceivesTheLinesAndEpochsAreFramed) {
-  sim_ = std::make_unique<GnssSim::Simulator>(Scenario(""), simClock_);
-  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-  ASSERT_TRUE(sim_->Start());
-  std::string error;
-  ReceiverModelPtr model(new ReceiverModel(clock_));
-  model->AttachPort(OpenPortAddress(L"sharedmem:GTA1", error));
+  ReceiverModelPtr model = StartLocalModel();
   RcvGnssStreamManager manager;
   manager.SetReceiverModel(model);
   manager.OrderMessages(MessageList(), 1);
@@ -61,6 +110,30 @@ TEST_F(StreamManagerBoardTest, TheBoardReceivesTheLinesAndEpochsAreFramed) {
   EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/ET};em,,{/msg/bwx/BL,/msg/bwx/ET}", 1).empty());
   EXPECT_EQ(manager.StopMessageStream(), 1);
   model.reset();
+}
+
+TEST_F(StreamManagerBoardTest, TheManagerStartsAndStopsTheStreams) {
+  ReceiverModelPtr model = StartLocalModel();
+  ReceiverManager manager;
+  manager.SetReceiverModel(model);
+  manager.RefreshReceiverInfo();
+  manager.StartMessageStream(MessageList());
+  EXPECT_EQ(WaitForReceived("em,,{", 3).size(), 3u);
+  manager.GetCache().PutParameter("/par/x", "1", 1);
+  manager.StopDataStreams(false);  // the output stays
+  std::string value;
+  EXPECT_EQ(manager.GetCache().GetParameter("/par/x", value), 4);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(ReceivedWith("%dm").empty());
+  manager.StopDataStreams(true);
+  bool stopped = false;
+  for (int i = 0; i < 200 && !stopped; ++i) {
+    for (const auto& entry : sim_->GetTranscript().Received())
+      if (entry.bytes.find("dm@") != std::string::npos) stopped = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(stopped);
+  manager.SetReceiverModel(nullptr);
 }
 
 }  // namespace
