@@ -8,6 +8,7 @@
 
 #include "MapAccess/ReceiverFileManager.h"
 #include "MapDatabase/Maps/MapsStore.h"
+#include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -93,6 +94,7 @@ boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const Map
                         MapsFolderOn(Util::StringListWithPolicy::Policy::SDCard), receiverFiles);
   }
   _CodeAttrNS_::SetDataDirectory(Util::GetDataDirectory());
+  CodeDB::SetDataDirectory(Util::GetDataDirectory());
   {
     std::lock_guard<std::mutex> lock(ContextLock());
     Context() = context;

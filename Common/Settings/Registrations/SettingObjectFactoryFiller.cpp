@@ -7,12 +7,15 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Objects/BaseSettingObject.h"
 #include "Settings/Objects/BasicEnumeratorClass.h"
+#include "Settings/Objects/SettingObject.h"
 #include "Settings/Views/SettingView.h"
 #include "Utils/Logging/Log.h"
 
 namespace Settings {
 
 const char* const kCurrentGroupSettingId = "Stng/Common/CurrentSetting/Fn";
+const char* const kUpdatePackageKeySettingId = "Stng/Support/UpdateFirmware/PackageKey";
+const char* const kUpdateAllowUnsignedSettingId = "Stng/Support/UpdateFirmware/AllowUnsigned";
 
 namespace {
 
@@ -89,6 +92,24 @@ ISettingView* Stng_Common_CurrentSetting_Fn::CreateView(const SettingsTranslator
   return view.release();
 }
 
+// A stored setting with a fixed default.
+template <const wchar_t* Default>
+struct StoredSetting {
+  class Object : public SettingObject {
+   public:
+    Object() { SetDefault(Default); }
+  };
+  static ISettingObjectBuilderBase* Create() { return new Object(); }
+  static ISettingView* CreateView(const SettingsTranslator&) { return new SettingView(); }
+};
+
+// The public key that update packages are checked against (a file name is looked up in the
+// program folder), and whether parts without a valid signature may still be installed.
+const wchar_t kDefaultPackageKey[] = L"update-key.pem";
+const wchar_t kDefaultAllowUnsigned[] = L"off";
+using Stng_Support_UpdateFirmware_PackageKey = StoredSetting<kDefaultPackageKey>;
+using Stng_Support_UpdateFirmware_AllowUnsigned = StoredSetting<kDefaultAllowUnsigned>;
+
 }  // namespace
 
 SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFactory* objects,
@@ -113,6 +134,10 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_Common_CurrentSetting_Fn_F4::CreateView, kItemView},
       {"Stng/Common/CurrentSetting/Fn/F5", &Stng_Common_CurrentSetting_Fn_F5::Create,
        &Stng_Common_CurrentSetting_Fn_F5::CreateView, kItemView},
+      {kUpdatePackageKeySettingId, &Stng_Support_UpdateFirmware_PackageKey::Create,
+       &Stng_Support_UpdateFirmware_PackageKey::CreateView, kTextView},
+      {kUpdateAllowUnsignedSettingId, &Stng_Support_UpdateFirmware_AllowUnsigned::Create,
+       &Stng_Support_UpdateFirmware_AllowUnsigned::CreateView, kTextView},
   };
   for (const Registration& registration : registrations) {
     if (objects_) objects_->Register(registration.id, registration.object);

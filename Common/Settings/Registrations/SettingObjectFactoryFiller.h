@@ -1,7 +1,9 @@
 #pragma once
 // The main program's own settings, registered before the catalogue: "Stng/Common/CurrentSetting/Fn",
 // which names the current settings group (its value lives in the settings model, not in a stored
-// value of its own), and its five items "F1" to "F5".
+// value of its own), and its five items "F1" to "F5"; and the two settings of the update-package
+// signature check, "Stng/Support/UpdateFirmware/PackageKey" (default "update-key.pem") and
+// "Stng/Support/UpdateFirmware/AllowUnsigned" (default "off").
 
 namespace Settings {
 
@@ -11,6 +13,8 @@ class ISettingViewFactory;
 }  // namespace Factory
 
 extern const char* const kCurrentGroupSettingId;  // "Stng/Common/CurrentSetting/Fn"
+extern const char* const kUpdatePackageKeySettingId;     // "Stng/Support/UpdateFirmware/PackageKey"
+extern const char* const kUpdateAllowUnsignedSettingId;  // "Stng/Support/UpdateFirmware/AllowUnsigned"
 
 class SettingObjectFactoryFiller {
  public:

@@ -57,5 +57,14 @@ TEST_F(OwnRegistrationsTest, ChoiceListListsTheFiveGroupsInOrder) {
   EXPECT_EQ(item->GetItemCount(), 0);
 }
 
+TEST_F(OwnRegistrationsTest, UpdatePackageSettingsHaveTheirDefaultsAndAreStored) {
+  EXPECT_EQ(Value(Settings::kUpdatePackageKeySettingId), L"update-key.pem");
+  EXPECT_EQ(Value(Settings::kUpdateAllowUnsignedSettingId), L"off");
+  Set(Settings::kUpdateAllowUnsignedSettingId, L"on", Settings::kStoreWithoutMapping);
+  EXPECT_EQ(Value(Settings::kUpdateAllowUnsignedSettingId), L"on");
+  EXPECT_NE(MainFile().find("AllowUnsigned"), std::string::npos);
+  ASSERT_TRUE(views->FindView(Settings::kUpdatePackageKeySettingId, -1));
+}
+
 }  // namespace
 }  // namespace SettingsTest

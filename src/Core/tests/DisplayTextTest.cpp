@@ -54,14 +54,15 @@ TEST_F(DisplayTextTest, SwitchesWithoutAViewAreTranslated) {
   EXPECT_EQ(Settings::FormatDisplayText(flag, L"", Settings::SettingViewPtr(), true), L"[Setting Value]off");
 }
 
-TEST_F(DisplayTextTest, NumbersUseTheDefaultFormatsAndTheFootUnits) {
+// The distance prototype's catalogue view formats with "VER01:+########0.0###".
+TEST_F(DisplayTextTest, NumbersUseTheirViewFormatAndTheFootUnits) {
   Settings::SettingObjectPtr length = Make("Stng/Prototype/Distance", "length", L"100");
   const struct {
     const wchar_t* unit;
     const wchar_t* expected;
   } cases[] = {
       {L"LENGTH_METRIC", L"100.0 m"},
-      {L"LENGTH_US_FEET", L"328.083 ft"},
+      {L"LENGTH_US_FEET", L"328.0833 ft"},
       {L"LENGTH_INT_FEET", L"328.084 ift"},
   };
   for (const auto& c : cases) {
@@ -113,7 +114,9 @@ TEST_F(DisplayTextTest, FormatComesFromTheViewOrAnyRegisteredView) {
   Settings::SettingViewPtr view = AddChoices(length, {});
   view->SetFormat(L"VER01:000.00");
   EXPECT_EQ(Settings::GetDisplayFormat(length, view), L"VER01:000.00");
-  EXPECT_EQ(Settings::GetDisplayFormat(length, Settings::SettingViewPtr()), L"VER01:000.00");
+  // Without a view of its own the format of a view registered for the setting is used: here the
+  // prototype's catalogue view.
+  EXPECT_EQ(Settings::GetDisplayFormat(length, Settings::SettingViewPtr()), L"VER01:+########0.0###");
   EXPECT_EQ(Settings::GetDisplayText(length, false), L"002.50");
 }
 

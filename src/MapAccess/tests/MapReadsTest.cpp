@@ -5,6 +5,8 @@
 
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccessFixture.h"
+#include "MapTableMapping/Code/CodeStorage.h"
+#include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "Utils/Registry/RegistryAccess.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Mjd.h"
@@ -51,6 +53,11 @@ TEST_F(MapReadsTest, StartUpMakesTheMapsRootAndWritesBothVersions) {
   EXPECT_TRUE(GetMapCommandFactory()->IsOldUormUsed());
   EXPECT_TRUE(std::filesystem::is_regular_file(DataFolder() / "CodeAttr.db3") ||
               !std::filesystem::exists(DataFolder() / "CodeAttr.db3"));
+  // Both code databases live in the data folder the start-up was given.
+  EXPECT_EQ(std::filesystem::path(CodeDB::GetDatabasePath()),
+            std::filesystem::path(_CodeAttrNS_::GetDatabasePath()).parent_path() / "Code.db3");
+  EXPECT_EQ(std::filesystem::path(CodeDB::GetDatabasePath()).parent_path().lexically_normal(),
+            DataFolder().lexically_normal());
 }
 
 TEST_F(MapReadsTest, DomainSideLeavesTheStoreHolderEmptyAndGetsItsFolders) {

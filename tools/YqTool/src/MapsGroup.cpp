@@ -1,4 +1,5 @@
 #include "MapsGroup.h"
+#include "MapsStoreCommands.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +20,8 @@ namespace YqTool {
 const char* const kMapsUsage =
     "maps [--data <folder>] [init | --current | fill <map> <n> | add-point <map> <name> <lat> <lon> <h> |\n"
     "       points <map> | link <map> --new-polyline <name> <point>... | rename-map <old> <new> [<brief>] |\n"
-    "       delete-map <map>]";
+    "       delete-map <map> | orm-read <map folder> | codes list | codes add <name> [<symbol>] |\n"
+    "       codes find <text>]";
 
 namespace {
 
@@ -287,6 +289,9 @@ int RunMapsGroup(const Arguments& given, std::ostream& out, std::ostream& err) {
     rc = RenameMap(args, err);
   } else if (args[0] == "delete-map" && args.size() == 2) {
     rc = DeleteMap(args[1], err);
+  } else if (args[0] == "orm-read" || args[0] == "codes") {
+    rc = args[0] == "orm-read" ? RunMapsOrmRead(args, out, err) : RunMapsCodes(args, out, err);
+    if (rc == 2) err << "usage: yq-tool " << kMapsUsage << "\n";
   } else {
     err << "usage: yq-tool " << kMapsUsage << "\n";
   }

@@ -9,6 +9,7 @@
 #include "ReceiverConnection/ReceiverFileManager.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/ReceiverInfo.h"
+#include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverManager.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -25,7 +26,7 @@ namespace YqTool {
 const char* const kReceiverUsage =
     "receiver <address> [<raw-data address> <corrections address>] exec <text> | download <path> <out> | connect | "
     "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out> | info | get <path> | "
-    "set <path> <value>";
+    "set <path> <value> | messages";
 
 namespace {
 
@@ -57,7 +58,7 @@ class FileSink : public WQRM::IStreamListener {
 const std::map<std::string, std::size_t>& CommandArguments() {
   static const std::map<std::string, std::size_t> table = {
       {"exec", 1}, {"download", 2}, {"connect", 0}, {"poll", 3}, {"script", 1}, {"files", 0}, {"fetch", 2},
-      {"info", 0},  {"get", 1},      {"set", 2}};
+      {"info", 0},  {"get", 1},      {"set", 2},   {"messages", 0}};
   return table;
 }
 
@@ -154,7 +155,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
     }
     ports.push_back(port);
   }
-  if (command == "info" || command == "get" || command == "set") {
+  if (command == "info" || command == "get" || command == "set" || command == "messages") {
     WQRM::ReceiverModelPtr model(new WQRM::ReceiverModel());
     model->AttachPort(ports.front());
     if (command == "info") {
@@ -169,6 +170,12 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
     }
     WQRM::ReceiverManager manager;
     manager.SetReceiverModel(model);
+    if (command == "messages") {
+      manager.RefreshReceiverInfo();
+      const MessageList set = manager.GetStreamManager().StandardMessageSet(MessageList(), manager.GetInfo().boardType);
+      for (const std::string& line : WQRM::MessageOutputCommand::Build(true, set, "")) out << line << "\n";
+      return manager.GetInfo().receiverId.empty() ? 1 : 0;
+    }
     if (command == "set") {
       if (!WQRM::ReceiverManager::IsSafeCommandText(rest[0]) || !WQRM::ReceiverManager::IsSafeCommandText(rest[1])) {
         err << "refused: the path or value holds a character that ends a command\n";

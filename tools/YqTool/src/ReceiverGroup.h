@@ -15,6 +15,7 @@
 //   info                   the board's identity, versions, board type and flags
 //   get <path>             the reply code and value of a live read
 //   set <path> <value>     a checked write (a value that could end the command is refused)
+//   messages               the "em" lines of the standard message set for the connected board
 
 #include "ToolGroup.h"
 

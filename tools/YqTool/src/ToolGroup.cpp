@@ -2,6 +2,7 @@
 
 #include "MapsGroup.h"
 #include "ReceiverGroup.h"
+#include "UpdateGroup.h"
 
 namespace YqTool {
 
@@ -9,6 +10,7 @@ const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"maps", kMapsUsage, &RunMapsGroup},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
+      {"update", kUpdateUsage, &RunUpdateGroup},
   };
   return groups;
 }

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -29,9 +30,20 @@ class ReceiverGroupTest : public TestSupport::TempRootsTest {
     TestSupport::TempRootsTest::TearDown();
   }
   int Tool(const YqTool::Arguments& args) {
+    // The board serves one client per channel: the previous run's client must be gone first.
+    for (int i = 0; sim_ && i < 300 && Clients() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     out_.str("");
     err_.str("");
     return YqTool::RunTool(args, out_, err_);
+  }
+  // Clients connected to the board's channels now.
+  int Clients() {
+    int count = 0;
+    for (const std::string& note : sim_->GetTranscript().Notes()) {
+      if (note == "client connected") ++count;
+      if (note == "client disconnected") --count;
+    }
+    return count;
   }
   std::unique_ptr<GnssSim::Simulator> sim_;
   std::ostringstream out_, err_;
@@ -95,6 +107,9 @@ TEST_F(ReceiverGroupTest, InfoGetAndSet) {
   EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "get", "/par/pos/msint"}), 0);
   EXPECT_EQ(out_.str(), "1 200\n");
   EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "set", "/par/pos/msint", "1;set,reset,yes"}), 2);
+  EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "messages"}), 0);
+  EXPECT_EQ(out_.str().substr(0, 22), "em,,{/msg/bwx/RT:1,/ms");
+  EXPECT_NE(out_.str().find("/msg/bwx/ET:1}\n"), std::string::npos);
 }
 
 TEST_F(ReceiverGroupTest, BadArgumentsAreRefused) {

@@ -1,0 +1,172 @@
+#include "SoftwareUpdate/Repository/ApplicationDataBase.h"
+
+#include "Orm/Query/BaseQueryable.h"
+#include "Orm/Query/TableAdapters.h"
+#include "Orm/Storage/OutputIterators.h"
+#include "SoftwareUpdate/Repository/ApplicationTables.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/make_shared.hpp>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+
+const char* const ApplicationDataBase::kFileName = "Application.db3";
+
+namespace {
+
+typedef Queryable::Helper::TableEx<ApplicationDB::Version::TableResultHandler> VersionHandler;
+
+// A database that SQLite cannot read because another connection holds it, or the file cannot
+// be opened, is left alone; a file that is not a database (or is damaged) can be replaced since
+// its folder is moved aside first.
+bool IsTransient(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
+         primary == SQLITE_PERM || primary == SQLITE_IOERR || primary == SQLITE_AUTH || primary == SQLITE_READONLY;
+}
+
+}  // namespace
+
+ApplicationDataBase::ApplicationDataBase(const Util::FileSystem::File& location, std::int64_t expectedVersion)
+    : hostPath(Util::ToHostPathUtf8(location.GetFullPath())), expectedVersion(expectedVersion) {
+  if (EnsureDatabase()) Util::Log("Hello from ApplicationDataBase " + hostPath);
+}
+
+std::string ApplicationDataBase::TemplatePath() {
+  return (fs::path(Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Program))) / kFileName).string();
+}
+
+boost::shared_ptr<uorm::sqlite::DbWrapper> ApplicationDataBase::OpenConnection() const {
+  // Opening would create an empty file where the check found none or could not make one.
+  std::error_code error;
+  if (!fs::is_regular_file(hostPath, error)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
+  boost::shared_ptr<uorm::sqlite::DbWrapper> connection = uorm::sqlite::DbWrapper::Create();
+  if (!connection->Open(hostPath)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
+  if (connectionHook) connectionHook(*connection);
+  return connection;
+}
+
+ApplicationDataBase::VersionState ApplicationDataBase::ReadVersion() const {
+  boost::shared_ptr<uorm::sqlite::DbWrapper> connection = OpenConnection();
+  if (!connection) {
+    Util::Log("Can not test(version) connect to the DB!");
+    return VersionState::Unreadable;
+  }
+  Util::Log("Test(version) Connected!");
+  // Whether the Version table exists at all, and whether the file can be read now.
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(connection->Handle(),
+                                "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='Version'", -1,
+                                &statement, nullptr);
+  std::int64_t tables = 0;
+  if (code == SQLITE_OK) {
+    code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) tables = sqlite3_column_int64(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  if (code != SQLITE_ROW) {
+    const int extended = sqlite3_extended_errcode(connection->Handle());
+    Util::Log("ApplicationDB: cannot read " + hostPath + ": " + sqlite3_errmsg(connection->Handle()));
+    return IsTransient(extended) ? VersionState::Unreadable : VersionState::Mismatch;
+  }
+  if (tables == 0) return VersionState::Mismatch;
+
+  boost::shared_ptr<ApplicationDB::Version::object_type> version;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<ApplicationDB::Version::object_type>,
+                                                          ApplicationDB::Version::detail::interface_type>
+      Iterator;
+  auto handler = boost::make_shared<VersionHandler>(
+      boost::make_shared<Iterator>(&version, &boost::make_shared<ApplicationDB::Version::object_type>));
+  auto adapter = boost::make_shared<Queryable::detail::TableAdapterWithResult<VersionHandler>>(handler);
+  Queryable::QueryableEx query(adapter);
+  if (!query.Execute(*connection)) {
+    const int extended = sqlite3_extended_errcode(connection->Handle());
+    Util::Log("ApplicationDB: cannot read the version of " + hostPath + ": " + connection->GetLastError());
+    return IsTransient(extended) ? VersionState::Unreadable : VersionState::Mismatch;
+  }
+  if (!version || version->GetID() <= 0 || version->GetVersion() != expectedVersion) return VersionState::Mismatch;
+  return VersionState::Matches;
+}
+
+bool ApplicationDataBase::EnsureDatabase() {
+  std::error_code error;
+  const fs::path file(hostPath);
+  if (!fs::exists(file, error)) {
+    fs::create_directories(file.parent_path(), error);
+    if (error) {
+      Util::Log("Error:Can not create dir");
+      outcome = Outcome::Failed;
+      return false;
+    }
+    const bool created = CreateFromTemplate();
+    outcome = created ? Outcome::Created : Outcome::Failed;
+    return created;
+  }
+  switch (ReadVersion()) {
+    case VersionState::Matches:
+      outcome = Outcome::Ready;
+      return true;
+    case VersionState::Unreadable:
+      Util::Log("ApplicationDB: " + hostPath + " is busy or unreadable; left as it is");
+      outcome = Outcome::Refused;
+      return false;
+    case VersionState::Mismatch:
+      break;
+  }
+  const bool recreated = Recreate();
+  outcome = recreated ? Outcome::Recreated : Outcome::Failed;
+  return recreated;
+}
+
+bool ApplicationDataBase::Recreate() {
+  const fs::path folder = fs::path(hostPath).parent_path();
+  const std::string stamp = std::to_string(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  std::error_code error;
+  fs::path aside;
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    aside = folder.string() + ".old-" + stamp + (attempt == 0 ? std::string() : "-" + std::to_string(attempt));
+    if (!fs::exists(aside, error)) break;
+  }
+  fs::rename(folder, aside, error);
+  if (error) {
+    Util::Log("Error:Can not remove '" + folder.string() + "'");
+    Util::Log("ErrorCode:" + std::to_string(error.value()));
+    return false;
+  }
+  movedAside = aside.string();
+  Util::Log("ApplicationDB: the old repository was moved to " + movedAside);
+  fs::create_directories(folder, error);
+  return CreateFromTemplate();
+}
+
+bool ApplicationDataBase::CreateFromTemplate() {
+  const std::string source = TemplatePath();
+  std::error_code error;
+  // Copied under a temporary name first, so an interrupted copy never looks like a database.
+  const fs::path target(hostPath);
+  const fs::path partial = target.string() + ".partial";
+  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(partial, target, error);
+  if (error) {
+    fs::remove(partial, error);
+    Util::Log("Error:Can not create ApplicationDB");
+    Util::Log("Error code is:" + std::to_string(error.value()) + " (" + source + ")");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

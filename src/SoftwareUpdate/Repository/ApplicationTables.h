@@ -1,0 +1,215 @@
+#pragma once
+// The four tables of "Application.db3" as the mapping library sees them: row interfaces, table
+// and key descriptions, and one column reference per column the repository queries by.
+
+#include "Orm/Core/FieldType.h"
+#include "Orm/Core/TDateTime.h"
+#include "Orm/Mapping/FieldSet.h"
+#include "Orm/Mapping/IUniqueKey.h"
+#include "Orm/Mapping/TableObjects.h"
+#include "Orm/Query/PredicateBuilderImpl.h"
+#include "SoftwareUpdate/Repository/EnumValues.h"
+
+#include <boost/noncopyable.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace ApplicationDB {
+
+// Every table is keyed by its generated 64-bit row id "ID".
+template <class I>
+class IdKey : public Mapper::DB::IUniqueKey {
+ public:
+  virtual std::int64_t GetID() const = 0;
+};
+
+template <class I>
+class InterfaceIdKey : public IdKey<I>, private boost::noncopyable {
+ public:
+  explicit InterfaceIdKey(const I* row) : row(row) {}
+  std::int64_t GetID() const override { return row->GetID(); }
+
+ private:
+  const I* row;
+};
+
+template <class I>
+struct IdKeyInfo : uorm::interface_mapper::FieldSet<IdKey<I>> {
+  explicit IdKeyInfo(const std::string& table) : uorm::interface_mapper::FieldSet<IdKey<I>>(table + "::primary_key") {
+    this->AddKeyColumn("ID", uorm::FieldType::Int64, 0, &IdKey<I>::GetID);
+  }
+};
+
+template <class TableInfo, class KeyInfo>
+struct IdTable : uorm::interface_mapper::BasicTable<TableInfo, KeyInfo, IdKey<typename TableInfo::interface_type>,
+                                                    InterfaceIdKey<typename TableInfo::interface_type>> {};
+
+namespace Application {
+namespace detail {
+class interface_type {
+ public:
+  virtual ~interface_type() = default;
+  virtual std::int64_t GetID() const = 0;
+  virtual void SetID(std::int64_t value) = 0;
+  virtual const std::string& GetName() const = 0;
+  virtual void SetName(const std::string& value) = 0;
+  virtual const boost::uuids::uuid& GetUUID() const = 0;
+  virtual void SetUUID(const boost::uuids::uuid& value) = 0;
+  virtual uorm::TDateTime GetModificationTs() const = 0;
+  virtual void SetModificationTs(const uorm::TDateTime& value) = 0;
+};
+struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
+  table_info();
+};
+struct primary_key_info : IdKeyInfo<interface_type> {
+  primary_key_info() : IdKeyInfo("Application") {}
+};
+}  // namespace detail
+struct table : IdTable<detail::table_info, detail::primary_key_info> {};
+using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
+template <class T>
+Queryable::ColumnRef UUID(const T& t) {
+  return Queryable::Column(t, "UUID");
+}
+}  // namespace Application
+
+namespace ApplicationPart {
+namespace detail {
+class interface_type {
+ public:
+  virtual ~interface_type() = default;
+  virtual std::int64_t GetID() const = 0;
+  virtual void SetID(std::int64_t value) = 0;
+  virtual std::int64_t GetApplicationID() const = 0;
+  virtual void SetApplicationID(std::int64_t value) = 0;
+  virtual const std::string& GetExternalFileSystem() const = 0;
+  virtual void SetExternalFileSystem(const std::string& value) = 0;
+  virtual std::int64_t GetMajor() const = 0;
+  virtual void SetMajor(std::int64_t value) = 0;
+  virtual std::int64_t GetMinor() const = 0;
+  virtual void SetMinor(std::int64_t value) = 0;
+  virtual std::int64_t GetMaintenance() const = 0;
+  virtual void SetMaintenance(std::int64_t value) = 0;
+  virtual std::int64_t GetBuild() const = 0;
+  virtual void SetBuild(std::int64_t value) = 0;
+  virtual std::int64_t GetSize() const = 0;
+  virtual void SetSize(std::int64_t value) = 0;
+  virtual std::int64_t GetUnpackedSize() const = 0;
+  virtual void SetUnpackedSize(std::int64_t value) = 0;
+  virtual uorm::TDateTime GetModificationTs() const = 0;
+  virtual void SetModificationTs(const uorm::TDateTime& value) = 0;
+};
+struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
+  table_info();
+};
+struct primary_key_info : IdKeyInfo<interface_type> {
+  primary_key_info() : IdKeyInfo("ApplicationPart") {}
+};
+}  // namespace detail
+struct table : IdTable<detail::table_info, detail::primary_key_info> {};
+using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
+template <class T>
+Queryable::ColumnRef ApplicationID(const T& t) {
+  return Queryable::Column(t, "ApplicationID");
+}
+template <class T>
+Queryable::ColumnRef Major(const T& t) {
+  return Queryable::Column(t, "Major");
+}
+template <class T>
+Queryable::ColumnRef Minor(const T& t) {
+  return Queryable::Column(t, "Minor");
+}
+template <class T>
+Queryable::ColumnRef Maintenance(const T& t) {
+  return Queryable::Column(t, "Maintenance");
+}
+template <class T>
+Queryable::ColumnRef Build(const T& t) {
+  return Queryable::Column(t, "Build");
+}
+}  // namespace ApplicationPart
+
+namespace ApplicationPartFile {
+namespace detail {
+class interface_type {
+ public:
+  virtual ~interface_type() = default;
+  virtual std::int64_t GetID() const = 0;
+  virtual void SetID(std::int64_t value) = 0;
+  virtual std::int64_t GetApplicationPartID() const = 0;
+  virtual void SetApplicationPartID(std::int64_t value) = 0;
+  virtual const std::string& GetFilePath() const = 0;
+  virtual void SetFilePath(const std::string& value) = 0;
+  virtual const std::string& GetPackageSubPath() const = 0;
+  virtual void SetPackageSubPath(const std::string& value) = 0;
+  virtual const WQDom::DomainModelNS::ApplicationNS::StorageDevice& GetDevice() const = 0;
+  virtual void SetDevice(const WQDom::DomainModelNS::ApplicationNS::StorageDevice& value) = 0;
+  virtual const WQDom::DomainModelNS::ApplicationNS::FileAvailability& GetAvailability() const = 0;
+  virtual void SetAvailability(const WQDom::DomainModelNS::ApplicationNS::FileAvailability& value) = 0;
+  virtual const std::string& GetMD5() const = 0;
+  virtual void SetMD5(const std::string& value) = 0;
+  virtual std::int64_t GetSize() const = 0;
+  virtual void SetSize(std::int64_t value) = 0;
+  virtual uorm::TDateTime GetModificationTs() const = 0;
+  virtual void SetModificationTs(const uorm::TDateTime& value) = 0;
+};
+struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
+  table_info();
+};
+struct primary_key_info : IdKeyInfo<interface_type> {
+  primary_key_info() : IdKeyInfo("ApplicationPartFile") {}
+};
+}  // namespace detail
+struct table : IdTable<detail::table_info, detail::primary_key_info> {};
+using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
+template <class T>
+Queryable::ColumnRef ApplicationPartID(const T& t) {
+  return Queryable::Column(t, "ApplicationPartID");
+}
+template <class T>
+Queryable::ColumnRef PackageSubPath(const T& t) {
+  return Queryable::Column(t, "PackageSubPath");
+}
+}  // namespace ApplicationPartFile
+
+namespace Version {
+namespace detail {
+class interface_type {
+ public:
+  virtual ~interface_type() = default;
+  virtual std::int64_t GetID() const = 0;
+  virtual void SetID(std::int64_t value) = 0;
+  virtual std::int64_t GetVersion() const = 0;
+  virtual void SetVersion(std::int64_t value) = 0;
+  virtual uorm::TDateTime GetModificationTs() const = 0;
+  virtual void SetModificationTs(const uorm::TDateTime& value) = 0;
+};
+struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
+  table_info();
+};
+struct primary_key_info : IdKeyInfo<interface_type> {
+  primary_key_info() : IdKeyInfo("Version") {}
+};
+}  // namespace detail
+class object_type : public detail::interface_type {
+ public:
+  std::int64_t GetID() const override { return id; }
+  void SetID(std::int64_t value) override { id = value; }
+  std::int64_t GetVersion() const override { return version; }
+  void SetVersion(std::int64_t value) override { version = value; }
+  uorm::TDateTime GetModificationTs() const override { return modified; }
+  void SetModificationTs(const uorm::TDateTime& value) override { modified = value; }
+
+ private:
+  std::int64_t id = 0;
+  std::int64_t version = 0;
+  uorm::TDateTime modified;
+};
+struct table : IdTable<detail::table_info, detail::primary_key_info> {};
+using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
+}  // namespace Version
+
+}  // namespace ApplicationDB

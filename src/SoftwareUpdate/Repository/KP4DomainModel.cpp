@@ -1,0 +1,250 @@
+#include "SoftwareUpdate/Repository/KP4DomainModel.h"
+
+#include "Orm/Query/BaseQueryable.h"
+#include "Orm/Query/TableAdapters.h"
+#include "Orm/Storage/OutputIterators.h"
+#include "Orm/Write/WriteStatements.h"
+#include "SoftwareUpdate/Repository/PackageChecks.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/uuid/string_generator.hpp>
+
+#include <stdexcept>
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+
+namespace {
+
+namespace AppT = ApplicationDB::Application;
+namespace PartT = ApplicationDB::ApplicationPart;
+namespace FileT = ApplicationDB::ApplicationPartFile;
+
+// Selects rows of one table into new objects of the given class; the condition is added by the
+// caller. Rows the storage dropped are left out. Without a connection nothing is read.
+template <class Handler, class Object>
+class Select {
+ public:
+  typedef std::vector<boost::shared_ptr<Object>> Rows;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Rows, typename Handler::interface_type> Iterator;
+
+  Select()
+      : handler(boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<Object>))),
+        query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler)) {}
+
+  const Handler& Table() const { return *handler; }
+  Select& Where(Queryable::IPredicate* predicate) {
+    query.Where(predicate);
+    return *this;
+  }
+  Rows Run(uorm::common::BaseDatasource& source) {
+    boost::shared_ptr<uorm::IDbWrapper> connection = source.GetSession();
+    if (!connection) return Rows();
+    query.Execute(*connection);
+    Rows found;
+    for (const auto& row : rows) {
+      if (row) found.push_back(row);
+    }
+    return found;
+  }
+
+ private:
+  Rows rows;
+  boost::shared_ptr<Handler> handler;
+  Queryable::QueryableEx query;
+};
+
+typedef Select<Queryable::Helper::TableEx<AppT::TableResultHandler>, Application> SelectApplications;
+typedef Select<Queryable::Helper::TableEx<PartT::TableResultHandler>, ApplicationPart> SelectParts;
+typedef Select<Queryable::Helper::TableEx<FileT::TableResultHandler>, ApplicationPartFile> SelectFiles;
+
+std::wstring VersionFolderName(const Util::CVersion& version) {
+  return std::to_wstring(version.GetMajor()) + L"." + std::to_wstring(version.GetMinor()) + L"." +
+         std::to_wstring(version.GetBuild()) + L"." + std::to_wstring(version.GetRevision());
+}
+
+}  // namespace
+
+KP4DomainModel::KP4DomainModel(NandFolder nandFolder, CardFolder cardFolder)
+    : nandFolder(std::move(nandFolder)), cardFolder(std::move(cardFolder)) {
+  OpenApplicationDatabase();
+}
+
+void KP4DomainModel::OpenApplicationDatabase() {
+  ApplicationDataBase::ConnectionHook hook;
+  if (dataSource) hook = dataSource->GetDatabase().GetConnectionHook();
+  dataSource.reset();
+  dataSource = std::make_unique<ApplicationDataSource>(
+      Util::FileSystem::File(nandFolder(), Util::Utf8ToWide(ApplicationDataBase::kFileName)));
+  dataSource->GetDatabase().SetConnectionHook(hook);
+}
+
+Util::FileSystem::Directory KP4DomainModel::PartFolder(const Util::FileSystem::Directory& repository,
+                                                       const boost::uuids::uuid& uuid,
+                                                       const Util::CVersion& version) {
+  Util::FileSystem::Directory folder(repository);
+  folder.Append(UuidToText(uuid));
+  folder.Append(VersionFolderName(version));
+  return folder;
+}
+
+boost::shared_ptr<Application> KP4DomainModel::GetApplication(const std::wstring& uuid) {
+  return GetApplication(boost::uuids::string_generator()(uuid));
+}
+
+boost::shared_ptr<Application> KP4DomainModel::GetApplication(const boost::uuids::uuid& uuid) {
+  SelectApplications select;
+  select.Where(AppT::UUID(select.Table())->Equal(uuid));
+  SelectApplications::Rows rows = select.Run(*dataSource);
+  if (rows.empty()) return boost::shared_ptr<Application>();
+  boost::shared_ptr<Application> application = rows.back();
+  LoadParts(*application);
+  return application;
+}
+
+std::vector<boost::shared_ptr<Application>> KP4DomainModel::GetApplications() {
+  SelectApplications select;
+  std::vector<boost::shared_ptr<Application>> applications = select.Run(*dataSource);
+  for (const auto& application : applications) LoadParts(*application);
+  return applications;
+}
+
+void KP4DomainModel::LoadParts(Application& application) {
+  SelectParts parts;
+  parts.Where(PartT::ApplicationID(parts.Table())->Equal(application.GetID()));
+  for (const boost::shared_ptr<ApplicationPart>& part : parts.Run(*dataSource)) {
+    application.AddPart(part);
+    part->ClearFiles();
+    SelectFiles files;
+    files.Where(FileT::ApplicationPartID(files.Table())->Equal(part->GetID()));
+    for (const auto& file : files.Run(*dataSource)) part->AddFile(file);
+  }
+}
+
+bool KP4DomainModel::SaveApplication(Application& application) {
+  boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
+  if (!connection) return false;
+  SelectApplications select;
+  select.Where(AppT::UUID(select.Table())->Equal(application.GetUUID()));
+  SelectApplications::Rows found = select.Run(*dataSource);
+  if (!found.empty() && found.back()->GetID() > 0) application.SetID(found.back()->GetID());
+  application.SetModificationTs(uorm::TDateTime::Now());
+  const bool written = application.GetID() <= 0 ? Mapper::DB::Insert<AppT::table>(*connection, application)
+                                                 : Mapper::DB::Update<AppT::table>(*connection, application) == 1;
+  connection.reset();
+  if (!written) return false;
+  for (const auto& entry : application.GetParts()) {
+    entry.second->SetApplicationID(application.GetID());
+    if (!StorePart(*entry.second)) return false;
+  }
+  return true;
+}
+
+bool KP4DomainModel::StorePart(ApplicationPart& part) {
+  SelectParts select;
+  select.Where(PartT::ApplicationID(select.Table())->Equal(part.GetApplicationID()))
+      .Where(PartT::Major(select.Table())->Equal(part.GetMajor()))
+      .Where(PartT::Minor(select.Table())->Equal(part.GetMinor()))
+      .Where(PartT::Maintenance(select.Table())->Equal(part.GetMaintenance()))
+      .Where(PartT::Build(select.Table())->Equal(part.GetBuild()));
+  SelectParts::Rows found = select.Run(*dataSource);
+  part.SetID(!found.empty() && found.back()->GetID() > 0 ? found.back()->GetID() : 0);
+  part.SetModificationTs(uorm::TDateTime::Now());
+  boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
+  if (!connection) return false;
+  const bool written = part.GetID() != 0 ? Mapper::DB::Update<PartT::table>(*connection, part) == 1
+                                         : Mapper::DB::Insert<PartT::table>(*connection, part);
+  connection.reset();
+  if (!written) return false;
+  for (const auto& file : part.GetFiles()) {
+    file->SetApplicationPartID(part.GetID());
+    if (!StoreFile(*file)) return false;
+  }
+  return true;
+}
+
+bool KP4DomainModel::StoreFile(ApplicationPartFile& file) {
+  SelectFiles select;
+  select.Where(FileT::ApplicationPartID(select.Table())->Equal(file.GetApplicationPartID()))
+      .Where(FileT::PackageSubPath(select.Table())->Equal(file.GetPackageSubPath()));
+  SelectFiles::Rows found = select.Run(*dataSource);
+  file.SetID(!found.empty() && found.back()->GetID() > 0 ? found.back()->GetID() : 0);
+  file.SetModificationTs(uorm::TDateTime::Now());
+  boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
+  if (!connection) return false;
+  return file.GetID() != 0 ? Mapper::DB::Update<FileT::table>(*connection, file) == 1
+                           : Mapper::DB::Insert<FileT::table>(*connection, file);
+}
+
+bool KP4DomainModel::FindApplicationUuid(std::int64_t applicationId, boost::uuids::uuid& uuid) {
+  SelectApplications select;
+  select.Where(Queryable::Column(select.Table(), "ID")->Equal(applicationId));
+  SelectApplications::Rows found = select.Run(*dataSource);
+  if (found.empty()) return false;
+  uuid = found.back()->GetUUID();
+  return true;
+}
+
+void KP4DomainModel::RemoveApplicationPart(ApplicationPart& part) {
+  // Only the part's own folder inside a repository root: the recorded file locations may name
+  // the user's package folder on a card, which is not the repository's to delete.
+  std::vector<Util::FileSystem::Directory> folders;
+  boost::uuids::uuid uuid{};
+  if (FindApplicationUuid(part.GetApplicationID(), uuid)) {
+    folders.push_back(PartFolder(nandFolder(), uuid, part.GetVersion()));
+    if (cardFolder) {
+      if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder())
+        folders.push_back(PartFolder(*card, uuid, part.GetVersion()));
+    }
+  }
+  Util::Log(L"KP4DomainModel::RemoveApplicationPart[directory]:" +
+            (folders.empty() ? std::wstring() : folders.front().GetPath()));
+  if (boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession()) {
+    for (const auto& file : part.GetFiles()) Mapper::DB::Delete<FileT::table>(*connection, *file);
+    Mapper::DB::Delete<PartT::table>(*connection, part);
+  }
+  for (const Util::FileSystem::Directory& folder : folders) {
+    if (folder.Exists()) folder.Remove();
+  }
+}
+
+void KP4DomainModel::CheckRepository() {
+  std::vector<Util::FileSystem::File> keep;
+  const Util::FileSystem::Directory nand = nandFolder();
+  if (!nand.IsEmpty()) keep.emplace_back(nand, Util::Utf8ToWide(ApplicationDataBase::kFileName));
+  for (const auto& application : GetApplications()) {
+    for (const auto& entry : application->GetParts()) {
+      ApplicationPart& part = *entry.second;
+      std::vector<Util::FileSystem::File> partFiles;
+      bool intact = true;
+      for (const auto& file : part.GetFiles()) {
+        if (!file->IsAvailable()) continue;
+        if (!CheckPartFileMd5(*file)) {
+          intact = false;
+          break;
+        }
+        partFiles.push_back(file->GetFile());
+      }
+      if (!intact) {
+        RemoveApplicationPart(part);
+        continue;
+      }
+      keep.insert(keep.end(), partFiles.begin(), partFiles.end());
+    }
+  }
+  Util::Log(L"NAND-root:" + nand.GetPath());
+  if (!nand.IsEmpty()) nand.RemoveFilesExcept(keep);
+  if (cardFolder) {
+    if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder()) {
+      Util::Log(L"SD-root:" + card->GetPath());
+      card->RemoveFilesExcept(keep);
+    }
+  }
+}
+
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

@@ -1,0 +1,276 @@
+#include "SoftwareUpdate/Repository/PackageChecks.h"
+
+#include "Utils/FileSystem/Device.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <minizip/unzip.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+struct ZipCloser {
+  void operator()(void* zip) const {
+    if (zip != nullptr) unzClose(zip);
+  }
+};
+typedef std::unique_ptr<void, ZipCloser> ZipHandle;
+
+struct DigestFree {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+std::string HostPath(const std::wstring& path) { return Util::ToHostPathUtf8(path); }
+
+// A fresh folder name beside the target, so a rename into place stays on one file system.
+fs::path SiblingFolder(const fs::path& target, const char* purpose) {
+  std::random_device random;
+  const fs::path parent = target.parent_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = parent / ("." + target.filename().string() + "." + purpose + "-" + std::to_string(random()));
+    std::error_code error;
+    if (fs::create_directory(candidate, error)) return candidate;
+  }
+  return fs::path();
+}
+
+// minizip refuses an archive that is nothing but its end record; that is a valid zip without
+// entries.
+bool IsEmptyArchive(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char record[23] = {0};
+  in.read(record, sizeof record);
+  return in.gcount() == 22 && std::memcmp(record, "PK\x05\x06", 4) == 0;
+}
+
+bool LiesUnder(const fs::path& path, const fs::path& folder) {
+  auto mismatch = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return mismatch.first == folder.end();
+}
+
+// Streams the current entry into the file, checking size and CRC; false on any mismatch.
+bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target, std::uint64_t& budget) {
+  if (info.uncompressed_size > budget) {
+    Util::Log("Unzip: entry larger than the part's unpacked size");
+    return false;
+  }
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    Util::Log("Can not open file:" + target.string());
+    return false;
+  }
+  std::vector<char> block(kBlockSize);
+  std::uint64_t written = 0;
+  uLong crc = crc32(0L, Z_NULL, 0);
+  for (;;) {
+    const int read = unzReadCurrentFile(zip, block.data(), static_cast<unsigned>(block.size()));
+    if (read < 0) {
+      Util::Log("Unzip: read error " + std::to_string(read) + " in " + target.string());
+      return false;
+    }
+    if (read == 0) break;
+    written += static_cast<std::uint64_t>(read);
+    if (written > info.uncompressed_size) {
+      Util::Log("Unzip: entry longer than its header says: " + target.string());
+      return false;
+    }
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(read));
+    out.write(block.data(), read);
+    if (!out) {
+      Util::Log("Can not write to file:" + target.string());
+      return false;
+    }
+  }
+  out.close();
+  if (!out || written != info.uncompressed_size || crc != info.crc) {
+    Util::Log("Unzip: short or damaged entry " + target.string());
+    return false;
+  }
+  budget -= written;
+  return true;
+}
+
+bool ExtractAll(void* zip, const fs::path& folder, std::uint64_t budget) {
+  unz_global_info64 global{};
+  if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
+  if (global.number_entry == 0) return true;
+  const fs::path root = fs::weakly_canonical(folder);
+  int status = unzGoToFirstFile(zip);
+  while (status == UNZ_OK) {
+    unz_file_info64 info{};
+    std::vector<char> name(4096, '\0');
+    if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size() - 1), nullptr, 0, nullptr,
+                                0) != UNZ_OK)
+      return false;
+    const std::string entry(name.data());
+    if (!IsSafeEntryName(entry)) {
+      Util::Log("Unzip: refused entry name " + entry);
+      return false;
+    }
+    const fs::path target = fs::weakly_canonical(root / fs::path(entry));
+    if (!LiesUnder(target, root) || target == root) {
+      Util::Log("Unzip: entry leads outside the target: " + entry);
+      return false;
+    }
+    std::error_code error;
+    const bool isFolder = entry.back() == '/';
+    fs::create_directories(isFolder ? target : target.parent_path(), error);
+    if (error) {
+      Util::Log("Can not create extracting dir: " + target.string());
+      return false;
+    }
+    if (!isFolder) {
+      const int opened = unzOpenCurrentFile(zip);
+      if (opened != UNZ_OK) {
+        Util::Log("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(opened));
+        return false;
+      }
+      const bool extracted = ExtractEntry(zip, info, target, budget);
+      const int closed = unzCloseCurrentFile(zip);
+      if (!extracted || closed != UNZ_OK) return false;
+    }
+    status = unzGoToNextFile(zip);
+  }
+  return status == UNZ_END_OF_LIST_OF_FILE;
+}
+
+// Moves every file of the unpacked tree into the destination; folders are merged.
+bool MoveTreeInto(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::create_directories(to, error);
+  if (error) return false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+    const fs::path target = to / entry.path().filename();
+    if (entry.is_directory()) {
+      if (fs::exists(target) && !fs::is_directory(target)) fs::remove(target, error);
+      if (!MoveTreeInto(entry.path(), target)) return false;
+    } else {
+      if (fs::is_directory(target)) return false;
+      fs::rename(entry.path(), target, error);
+      if (error) return false;
+    }
+  }
+  return !error;
+}
+
+}  // namespace
+
+bool CalculateFileMd5(const char* path, char* text) {
+  if (path == nullptr || text == nullptr) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::unique_ptr<EVP_MD_CTX, DigestFree> context(EVP_MD_CTX_new());
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) return false;
+  std::vector<char> block(kBlockSize);
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    if (in.gcount() > 0 && EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(in.gcount())) != 1)
+      return false;
+  }
+  if (in.bad()) return false;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1 || length != 16) return false;
+  for (unsigned int i = 0; i < length; ++i) std::snprintf(text + 2 * i, 3, "%02x", digest[i]);
+  return true;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+  return Util::FileSystem::EqualsIgnoringCase(Util::Utf8ToWide(a), Util::Utf8ToWide(b));
+}
+
+bool CheckPartFileMd5(const ApplicationPartFile& file) {
+  const std::wstring path = file.GetFile().GetFullPath();
+  char current[33] = {0};
+  CalculateFileMd5(HostPath(path).c_str(), current);
+  const std::string expected = file.GetMD5();
+  Util::Log("MD5:" + Util::WideToUtf8(path) + "\ncurrent :" + current + "\nexpected:" + expected + "\n");
+  const bool same = EqualsIgnoringCase(expected, current);
+  if (!same) Util::Log("Error: MD5Sum is incorrect");
+  return same;
+}
+
+bool IsSafeEntryName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+      name.find(':') != std::string::npos || name.find('\0') != std::string::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+int GetZipUnpackedSize(const std::wstring& zipPath, std::uint64_t* total) {
+  if (zipPath.empty() || total == nullptr) return 1;
+  *total = 0;
+  const std::string path = HostPath(zipPath);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return 2;
+  if (IsEmptyArchive(path)) return 0;
+  ZipHandle zip(unzOpen64(path.c_str()));
+  if (!zip) return 2;
+  unz_global_info64 global{};
+  if (unzGetGlobalInfo64(zip.get(), &global) != UNZ_OK) return 2;
+  if (global.number_entry == 0) return 0;
+  std::uint64_t sum = 0;
+  int status = unzGoToFirstFile(zip.get());
+  while (status == UNZ_OK) {
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return 3;
+    sum += info.uncompressed_size;
+    status = unzGoToNextFile(zip.get());
+  }
+  if (status != UNZ_END_OF_LIST_OF_FILE) return 3;
+  *total = sum;
+  return 0;
+}
+
+int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, std::uint64_t maxUnpacked) {
+  const std::string path = HostPath(zipPath);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return -1;
+  std::uint64_t declared = 0;
+  if (GetZipUnpackedSize(zipPath, &declared) != 0) return -1;
+  const std::uint64_t budget = maxUnpacked != 0 ? maxUnpacked : declared;
+  const fs::path target = fs::path(HostPath(destination)).lexically_normal();
+  fs::create_directories(target.parent_path(), error);
+  const fs::path staging = SiblingFolder(target, "unzip");
+  if (staging.empty()) {
+    Util::Log("Can not create extracting dir: " + target.string());
+    return -1;
+  }
+  bool done = IsEmptyArchive(path);
+  if (!done) {
+    ZipHandle zip(unzOpen64(path.c_str()));
+    done = zip && ExtractAll(zip.get(), staging, budget);
+  }
+  if (done) done = MoveTreeInto(staging, target);
+  fs::remove_all(staging, error);
+  return done ? 0 : -1;
+}
+
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

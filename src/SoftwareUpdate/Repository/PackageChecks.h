@@ -1,0 +1,40 @@
+#pragma once
+// Checks and unpacking of the files of an application part: MD5 digests against the expected
+// text, the unpacked size of a zip package, and extraction of a zip package into a folder.
+
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
+
+#include <cstdint>
+#include <string>
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+
+// 32 lower-case hexadecimal digits and a terminating zero into text (33 bytes); an unreadable
+// file leaves text as it was. Returns whether the digest was written.
+bool CalculateFileMd5(const char* path, char* text);
+
+// The digest of the file that GetFile() names against its MD5 text, ignoring letter case.
+bool CheckPartFileMd5(const ApplicationPartFile& file);
+
+// Whole UTF-8 texts compared without regard to letter case.
+bool EqualsIgnoringCase(const std::string& a, const std::string& b);
+
+// 0 done, 1 empty path or no output, 2 missing or not a zip archive, 3 an unreadable entry
+// header. The total is summed in 64 bits; an archive without entries gives 0.
+int GetZipUnpackedSize(const std::wstring& zipPath, std::uint64_t* total);
+
+// 0 when every entry was extracted, -1 otherwise. Entries are streamed in blocks; the bytes
+// written may not pass maxUnpacked (0: the sum of the entries' declared sizes). Names that are
+// absolute, hold a drive letter, a ".." component or a "\" are refused. Everything is unpacked
+// into a temporary sibling folder first: on any failure the destination is left as it was;
+// on success the files are moved into the destination, replacing files of the same names.
+int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, std::uint64_t maxUnpacked = 0);
+
+// Whether an entry name may be unpacked at all (before the path is resolved).
+bool IsSafeEntryName(const std::string& name);
+
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

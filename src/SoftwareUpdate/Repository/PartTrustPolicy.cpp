@@ -1,0 +1,76 @@
+#include "SoftwareUpdate/Repository/PartTrustPolicy.h"
+
+#include "Settings/Model/SettingsAccess.h"
+#include "Settings/Objects/DummySettingObject.h"
+#include "Settings/Registrations/SettingObjectFactoryFiller.h"
+#include "SoftwareUpdate/Repository/PackageSignature.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <filesystem>
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+
+namespace {
+
+std::wstring SettingOr(const char* id, const wchar_t* fallback) {
+  const Settings::SettingObjectPtr object = Settings::GetObjectById(id);
+  if (!object || Settings::IsDummySettingObject(object.get())) return fallback;
+  const std::wstring value = object->GetValue();
+  return value.empty() ? std::wstring(fallback) : value;
+}
+
+}  // namespace
+
+PartTrustPolicy PartTrustPolicy::FromSettings() {
+  PartTrustPolicy policy;
+  policy.publicKeyFile = Util::WideToUtf8(SettingOr(Settings::kUpdatePackageKeySettingId, L"update-key.pem"));
+  policy.allowUnsigned = SettingOr(Settings::kUpdateAllowUnsignedSettingId, L"off") == L"on";
+  return policy;
+}
+
+std::string PartTrustPolicy::ResolvedKeyFile() const {
+  const std::filesystem::path key(publicKeyFile);
+  if (key.empty() || key.has_parent_path()) return publicKeyFile;
+  return (std::filesystem::path(Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Program))) / key).string();
+}
+
+bool PartTrustPolicy::Decide(bool verified, const std::string& what) const {
+  if (verified) return true;
+  if (allowUnsigned) {
+    Util::Log("Part signature: " + what + " is not verified; accepted because unsigned parts are allowed");
+    return true;
+  }
+  Util::Log("Part signature: " + what + " is not verified; refused");
+  return false;
+}
+
+bool PartTrustPolicy::IsPartTrusted(const std::string& folder, const std::string& uuidText,
+                                    const Util::CVersion& version) const {
+  return Decide(PackageSignature::VerifyFolder(ResolvedKeyFile(), folder, uuidText, version), folder);
+}
+
+bool PartTrustPolicy::IsPartTrusted(const boost::uuids::uuid& uuid, const ApplicationPart& part) const {
+  std::vector<PackageSignature::PartFile> files;
+  std::string signaturePath;
+  for (const auto& file : part.GetFiles()) {
+    const std::string host = Util::ToHostPathUtf8(file->GetFile().GetFullPath());
+    if (file->GetPackageSubPath() == PackageSignature::kSignatureFileName) signaturePath = host;
+    else files.push_back(PackageSignature::PartFile{file->GetPackageSubPath(), host});
+  }
+  const std::string uuidText = Util::WideToUtf8(UuidToText(uuid));
+  std::string key;
+  std::string signature;
+  const bool verified = !signaturePath.empty() && PackageSignature::ReadFile(ResolvedKeyFile(), key) &&
+                        PackageSignature::ReadFile(signaturePath, signature) &&
+                        PackageSignature::Verify(key, PackageSignature::BuildManifest(uuidText, part.GetVersion(), files),
+                                                 std::vector<unsigned char>(signature.begin(), signature.end()));
+  return Decide(verified, uuidText + " " + Util::WideToUtf8(part.GetVersion().ToString()));
+}
+
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

@@ -1,0 +1,6 @@
+CREATE TABLE [Application] ([ID] INTEGER PRIMARY KEY, [Name] TEXT(256) NOT NULL DEFAULT '', [UUID] BLOB(16) NOT NULL, [ModificationTs] INTEGER NOT NULL DEFAULT -1);
+CREATE TABLE [ApplicationPart] ([ID] INTEGER PRIMARY KEY, [ApplicationID] INTEGER NOT NULL, [ExternalFileSystem] TEXT(1024) NOT NULL DEFAULT '', [Major] INTEGER NOT NULL, [Minor] INTEGER NOT NULL, [Maintenance] INTEGER NOT NULL, [Build] INTEGER NOT NULL, [Size] INTEGER NOT NULL DEFAULT 0, [UnpackedSize] INTEGER NOT NULL DEFAULT 0, [ModificationTs] INTEGER NOT NULL DEFAULT -1);
+CREATE TABLE [ApplicationPartFile] ([ID] INTEGER PRIMARY KEY, [ApplicationPartID] INTEGER NOT NULL, [FilePath] TEXT(1024) NOT NULL DEFAULT '', [PackageSubPath] TEXT(256) NOT NULL DEFAULT '', [Device] TEXT NOT NULL DEFAULT 'Nand', [Availability] TEXT NOT NULL DEFAULT 'NotAvailable', [MD5] TEXT(33) NOT NULL DEFAULT '', [Size] INTEGER NOT NULL DEFAULT 0, [ModificationTs] INTEGER NOT NULL DEFAULT -1);
+CREATE TABLE [Version] ([ID] INTEGER PRIMARY KEY, [Version] INTEGER NOT NULL, [ModificationTs] INTEGER NOT NULL DEFAULT -1);
+CREATE INDEX [ApplicationPartByApplication] ON [ApplicationPart] ([ApplicationID]);
+CREATE INDEX [ApplicationPartFileByPart] ON [ApplicationPartFile] ([ApplicationPartID]);

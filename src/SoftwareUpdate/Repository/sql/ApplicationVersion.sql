@@ -1,0 +1,1 @@
+INSERT INTO [Version] ([ID], [Version], [ModificationTs]) VALUES (1, 9, 0);

@@ -1,0 +1,101 @@
+#include "SoftwareUpdate/Repository/ApplicationDataBase.h"
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "RepositoryFixture.h"
+
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+namespace {
+
+class ApplicationDataBaseTest : public RepositoryTest::DeviceFixture {
+ protected:
+  Util::FileSystem::File Location() const {
+    return Util::FileSystem::File(GetInternalRepositoryDirectory(), L"Application.db3");
+  }
+  fs::path DbFile() const { return Repository() / "Application.db3"; }
+  std::string Sql(const std::string& statement) const {
+    std::string out;
+    Shell("sqlite3 '" + DbFile().string() + "' \"" + statement + "\"", &out);
+    return out;
+  }
+};
+
+TEST_F(ApplicationDataBaseTest, AFreshFileHasTheCommittedSchemaAndVersionNine) {
+  ApplicationDataBase database(Location());
+  EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Created);
+  EXPECT_EQ(Sql(".schema"), Read(YQ_TEST_SCHEMA_SQL));
+  EXPECT_EQ(Sql("SELECT ID, Version FROM Version"), "1|9\n");
+  EXPECT_EQ(Sql("PRAGMA integrity_check"), "ok\n");
+  EXPECT_NE(database.GetConnection(), nullptr);
+}
+
+// Each case prepares the file, then runs the check once more.
+TEST_F(ApplicationDataBaseTest, BootstrapOutcomes) {
+  struct Case {
+    const char* name;
+    std::string statement;  // run on a good file before the check; empty: replace the file
+    std::string replacement;
+    ApplicationDataBase::Outcome expected;
+    bool keepsDownloads;  // the old folder is still where it was
+  } cases[] = {
+      {"good file", "SELECT 1", "", ApplicationDataBase::Outcome::Ready, true},
+      {"other version", "UPDATE Version SET Version=8", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"newer version", "UPDATE Version SET Version=10", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"no version row", "DELETE FROM Version", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"last row decides", "INSERT INTO Version VALUES (2, 8, 0)", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"no version table", "DROP TABLE Version", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"not a database", "", "this is not a database file at all, just text", ApplicationDataBase::Outcome::Recreated,
+       false},
+  };
+  for (const Case& c : cases) {
+    std::error_code ignored;
+    fs::remove_all(Nand() / "YQ Data", ignored);
+    { ApplicationDataBase first(Location()); }
+    Write(Repository() / "R" / "download.bin", "kept");
+    Write(Repository() / "R" / "empty.bin", "");
+    if (!c.statement.empty()) Sql(c.statement);
+    else Write(DbFile(), c.replacement);
+    ApplicationDataBase database(Location());
+    EXPECT_EQ(database.GetOutcome(), c.expected) << c.name;
+    EXPECT_EQ(fs::exists(Repository() / "R" / "download.bin"), c.keepsDownloads) << c.name;
+    if (!c.keepsDownloads) {
+      // Moved aside, never deleted; the new file is the template.
+      ASSERT_FALSE(database.GetMovedAsideFolder().empty()) << c.name;
+      EXPECT_EQ(Read(fs::path(database.GetMovedAsideFolder()) / "R" / "download.bin"), "kept") << c.name;
+      EXPECT_TRUE(fs::exists(fs::path(database.GetMovedAsideFolder()) / "R" / "empty.bin")) << c.name;
+      EXPECT_EQ(Sql("SELECT Version FROM Version"), "9\n") << c.name;
+    }
+  }
+}
+
+TEST_F(ApplicationDataBaseTest, ALockedFileIsLeftAlone) {
+  { ApplicationDataBase first(Location()); }
+  Sql("UPDATE Version SET Version=8");
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(DbFile().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ApplicationDataBase database(Location());
+  EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Refused);
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(Sql("SELECT Version FROM Version"), "8\n");
+}
+
+TEST_F(ApplicationDataBaseTest, AMissingTemplateFailsWithoutLeavingAFile) {
+  setenv("YQ_PROGRAM_DIR", (root / "no-program").c_str(), 1);
+  Util::ReloadFolderRoots();
+  ApplicationDataBase database(Location());
+  EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Failed);
+  EXPECT_FALSE(fs::exists(DbFile()));
+  // No connection rather than an empty database made on the fly.
+  EXPECT_EQ(database.GetConnection(), nullptr);
+}
+
+}  // namespace
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

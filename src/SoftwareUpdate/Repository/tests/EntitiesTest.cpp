@@ -1,0 +1,94 @@
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "RepositoryFixture.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/uuid/string_generator.hpp>
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+namespace {
+
+boost::shared_ptr<ApplicationPart> PartWithFile(const Util::CVersion& version, const FileAvailability& availability) {
+  auto part = boost::make_shared<ApplicationPart>(version, 10);
+  auto file = boost::make_shared<ApplicationPartFile>("a.bin", "00", 1);
+  file->SetAvailability(availability);
+  part->AddFile(file);
+  return part;
+}
+
+TEST(EntitiesTest, UpdateIsOfferedOnlyForANewerStoredVersion) {
+  struct Case {
+    Util::CVersion current;
+    Util::CVersion stored;
+    bool expected;
+  } cases[] = {
+      {Util::CVersion(1, 0, 0, 0), Util::CVersion(1, 0, 0, 1), true},
+      {Util::CVersion(1, 9, 0, 0), Util::CVersion(1, 10, 0, 0), true},
+      {Util::CVersion(2, 0, 0, 0), Util::CVersion(1, 0, 0, 1), false},  // a downgrade
+      {Util::CVersion(1, 0, 0, 1), Util::CVersion(1, 0, 0, 1), false},
+      {Util::CVersion(), Util::CVersion(1, 0, 0, 1), false},
+  };
+  for (const Case& c : cases) {
+    Application application;
+    application.SetCurrentVersion(c.current);
+    EXPECT_FALSE(application.IsUpdateAvailable());
+    application.AddPart(PartWithFile(c.stored, FileAvailability::Available));
+    EXPECT_EQ(application.IsUpdateAvailable(), c.expected) << c.current.ToString().size();
+  }
+}
+
+TEST(EntitiesTest, PartsAreKeptByVersionAndAvailabilityNeedsEveryFile) {
+  Application application;
+  auto first = PartWithFile(Util::CVersion(1, 0, 0, 0), FileAvailability::Available);
+  auto second = PartWithFile(Util::CVersion(1, 0, 0, 0), FileAvailability::NotAvailable);
+  application.AddPart(first);
+  application.AddPart(second);
+  ASSERT_EQ(application.GetParts().size(), 1u);
+  EXPECT_EQ(application.GetNewestPart(), second);
+  EXPECT_TRUE(second->NeedDownload());
+  EXPECT_FALSE(application.IsNewestPartAvailable());
+  ApplicationPart empty;
+  EXPECT_TRUE(empty.NeedDownload());
+  EXPECT_FALSE(empty.IsAvailable());
+  EXPECT_TRUE(first->IsAvailable());
+}
+
+TEST(EntitiesTest, ACopySharesNoPartAndNoFile) {
+  Application source;
+  source.AddPart(PartWithFile(Util::CVersion(1, 2, 3, 4), FileAvailability::NotAvailable));
+  Application copy(source);
+  copy.GetNewestPart()->GetFiles().front()->SetAvailability(FileAvailability::Available);
+  EXPECT_NE(copy.GetNewestPart(), source.GetNewestPart());
+  EXPECT_EQ(source.GetNewestPart()->GetFiles().front()->GetAvailability(), FileAvailability::NotAvailable);
+  EXPECT_EQ(copy.GetNewestPart()->GetVersion(), Util::CVersion(1, 2, 3, 4));
+}
+
+TEST(EntitiesTest, UuidTextIsLowerCaseEightFourFourFourTwelve) {
+  const auto id = boost::uuids::string_generator()(std::string("{0123ABCD-4567-89ef-0A1b-C2D3E4F5A6B7}"));
+  EXPECT_EQ(UuidToText(id), L"0123abcd-4567-89ef-0a1b-c2d3e4f5a6b7");
+  EXPECT_EQ(UuidToText(boost::uuids::uuid{}), L"00000000-0000-0000-0000-000000000000");
+}
+
+class FileLocationTest : public RepositoryTest::DeviceFixture {};
+
+TEST_F(FileLocationTest, SetFileRecordsTheDeviceAndTheSlashJoinedPath) {
+  SetCard(true);
+  ApplicationPartFile file;
+  Util::FileSystem::Directory folder = GetCardRepositoryDirectory() ? *GetCardRepositoryDirectory()
+                                                                    : Util::FileSystem::Directory();
+  file.SetFile(Util::FileSystem::File(folder, L"u/1.0.0.0/NK.nb0"));
+  EXPECT_EQ(file.GetDevice(), StorageDevice::SDCard);
+  EXPECT_EQ(file.GetFilePath(), "YQ Data/UpdateService/u/1.0.0.0/NK.nb0");
+  EXPECT_EQ(file.GetFile().GetFullPath(), L"\\Storage Card/YQ Data/UpdateService/u/1.0.0.0/NK.nb0");
+  // A file without a root keeps the device.
+  file.SetFile(Util::FileSystem::File(Util::FileSystem::Directory(), L"x/y.bin"));
+  EXPECT_EQ(file.GetDevice(), StorageDevice::SDCard);
+  EXPECT_EQ(file.GetFilePath(), "x/y.bin");
+}
+
+}  // namespace
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

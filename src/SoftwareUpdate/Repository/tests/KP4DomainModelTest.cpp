@@ -1,0 +1,205 @@
+#include "SoftwareUpdate/Repository/KP4DomainModel.h"
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "SoftwareUpdate/Repository/PackageChecks.h"
+#include "RepositoryFixture.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/uuid/string_generator.hpp>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+namespace {
+
+const char kUuid[] = "6f1c2b3a-0000-4000-8000-00000000abcd";
+
+class KP4DomainModelTest : public RepositoryTest::DeviceFixture {
+ protected:
+  void SetUp() override {
+    DeviceFixture::SetUp();
+    model = std::make_unique<KP4DomainModel>(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
+    model->GetDatabase().SetConnectionHook([this](uorm::sqlite::DbWrapper& connection) {
+      sqlite3_trace_v2(connection.Handle(), SQLITE_TRACE_STMT, &KP4DomainModelTest::Trace, &statements);
+    });
+  }
+
+  static int Trace(unsigned, void* context, void* statement, void*) {
+    static_cast<std::vector<std::string>*>(context)->push_back(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    return 0;
+  }
+
+  bool Prepared(const std::string& text) const {
+    return std::find(statements.begin(), statements.end(), text) != statements.end();
+  }
+
+  std::string Count(const char* table) const {
+    std::string out;
+    Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'SELECT count(*) FROM " + table + "'", &out);
+    return out;
+  }
+
+  // A part stored in the repository's own folder, with real files and their digests.
+  boost::shared_ptr<ApplicationPart> MakePart(const Util::CVersion& version, int files) {
+    auto part = boost::make_shared<ApplicationPart>(version, 100);
+    for (int i = 0; i < files; ++i) {
+      const std::wstring name = L"file" + std::to_wstring(i) + L".bin";
+      Util::FileSystem::File location(
+          KP4DomainModel::PartFolder(GetInternalRepositoryDirectory(), Id(), version), name);
+      Write(Util::ToHostPathUtf8(location.GetFullPath()), "contents " + std::to_string(i));
+      char md5[33] = {0};
+      CalculateFileMd5(Util::ToHostPathUtf8(location.GetFullPath()).c_str(), md5);
+      auto file = boost::make_shared<ApplicationPartFile>(Util::WideToUtf8(name), md5, 10);
+      file->SetFile(location);
+      file->SetAvailability(FileAvailability::Available);
+      part->AddFile(file);
+    }
+    return part;
+  }
+
+  static boost::uuids::uuid Id() { return boost::uuids::string_generator()(std::string(kUuid)); }
+
+  Application MakeApplication() {
+    Application application;
+    application.SetName("GeoData");
+    application.SetUUID(Id());
+    application.AddPart(MakePart(Util::CVersion(1, 0, 0, 0), 2));
+    application.AddPart(MakePart(Util::CVersion(1, 1, 0, 0), 1));
+    return application;
+  }
+
+  std::unique_ptr<KP4DomainModel> model;
+  std::vector<std::string> statements;
+};
+
+TEST_F(KP4DomainModelTest, SaveInsertsOnceAndUpdatesInPlaceWithTheStatementsOfTheMapping) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  EXPECT_GT(application.GetID(), 0);
+  for (const auto& entry : application.GetParts()) {
+    EXPECT_EQ(entry.second->GetApplicationID(), application.GetID());
+    for (const auto& file : entry.second->GetFiles()) EXPECT_EQ(file->GetApplicationPartID(), entry.second->GetID());
+  }
+  EXPECT_TRUE(Prepared("insert into [Application]([ModificationTs], [Name], [UUID]) values (?, ?, ?)"));
+  EXPECT_TRUE(Prepared("insert into [ApplicationPart]([ApplicationID], [Build], [ExternalFileSystem], [Maintenance], "
+                       "[Major], [Minor], [ModificationTs], [Size], [UnpackedSize]) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  EXPECT_TRUE(Prepared("insert into [ApplicationPartFile]([ApplicationPartID], [Availability], [Device], [FilePath], "
+                       "[MD5], [ModificationTs], [PackageSubPath], [Size]) values (?, ?, ?, ?, ?, ?, ?, ?)"));
+  EXPECT_TRUE(Prepared("SELECT [Application].[ID], [Application].[ModificationTs], [Application].[Name], "
+                       "[Application].[UUID] from [Application] where [Application].[UUID]=?"));
+
+  statements.clear();
+  Application again = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(again));
+  EXPECT_EQ(again.GetID(), application.GetID());
+  EXPECT_EQ(Count("Application"), "1\n");
+  EXPECT_EQ(Count("ApplicationPart"), "2\n");
+  EXPECT_EQ(Count("ApplicationPartFile"), "3\n");
+  EXPECT_TRUE(Prepared("update [Application] set [ID]=?, [ModificationTs]=?, [Name]=?, [UUID]=? "
+                       "where[Application].[ID]=?"));
+  EXPECT_TRUE(Prepared("update [ApplicationPart] set [ApplicationID]=?, [Build]=?, [ExternalFileSystem]=?, [ID]=?, "
+                       "[Maintenance]=?, [Major]=?, [Minor]=?, [ModificationTs]=?, [Size]=?, [UnpackedSize]=? "
+                       "where[ApplicationPart].[ID]=?"));
+  EXPECT_TRUE(Prepared("update [ApplicationPartFile] set [ApplicationPartID]=?, [Availability]=?, [Device]=?, "
+                       "[FilePath]=?, [ID]=?, [MD5]=?, [ModificationTs]=?, [PackageSubPath]=?, [Size]=? "
+                       "where[ApplicationPartFile].[ID]=?"));
+}
+
+TEST_F(KP4DomainModelTest, ReadsBackByEveryUuidSpellingAndReportsUnknownOnes) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  for (const wchar_t* text : {L"6f1c2b3a-0000-4000-8000-00000000abcd", L"{6F1C2B3A-0000-4000-8000-00000000ABCD}",
+                              L"6f1c2b3a000040008000" L"00000000abcd"}) {
+    auto read = model->GetApplication(std::wstring(text));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetName(), "GeoData");
+    ASSERT_EQ(read->GetParts().size(), 2u);
+    EXPECT_EQ(read->GetNewestPart()->GetVersion(), Util::CVersion(1, 1, 0, 0));
+    const auto& file = read->GetParts().begin()->second->GetFiles().front();
+    EXPECT_EQ(file->GetAvailability(), FileAvailability::Available);
+    EXPECT_EQ(file->GetDevice(), StorageDevice::Nand);
+  }
+  EXPECT_EQ(model->GetApplication(boost::uuids::uuid{}), nullptr);
+  EXPECT_THROW(model->GetApplication(std::wstring(L"not-a-uuid")), std::runtime_error);
+  EXPECT_EQ(model->GetApplications().size(), 1u);
+}
+
+TEST_F(KP4DomainModelTest, RemovingAPartRemovesOnlyItsOwnFolder) {
+  Application application = MakeApplication();
+  // The second part's files lie outside the repository, as parts copied from a card do.
+  auto outside = boost::make_shared<ApplicationPart>(Util::CVersion(2, 0, 0, 0), 1);
+  Write(Nand() / "Packages" / "package.xml", "user's own package");
+  auto file = boost::make_shared<ApplicationPartFile>("package.xml", "", 1);
+  file->SetFile(Util::FileSystem::File(GetInternalRootDirectory(), L"Packages/package.xml"));
+  outside->AddFile(file);
+  application.AddPart(outside);
+  ASSERT_TRUE(model->SaveApplication(application));
+
+  model->RemoveApplicationPart(*outside);
+  EXPECT_TRUE(fs::exists(Nand() / "Packages" / "package.xml"));
+  auto first = application.GetParts().begin()->second;
+  model->RemoveApplicationPart(*first);
+  EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
+  EXPECT_EQ(Count("ApplicationPart"), "1\n");
+  EXPECT_EQ(Count("ApplicationPartFile"), "1\n");
+  EXPECT_EQ(Count("Application"), "1\n");
+}
+
+TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts) {
+  SetCard(true);
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  Write(Repository() / "stray.bin", "stray");
+  Write(Repository() / "empty.bin", "");
+  Write(Card() / "YQ Data" / "UpdateService" / "card-stray.bin", "stray");
+  // One byte of the second file of the first part changes.
+  Write(Repository() / kUuid / "1.0.0.0" / "file1.bin", "contents X");
+  model->CheckRepository();
+  EXPECT_TRUE(fs::exists(Repository() / "Application.db3"));
+  EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
+  EXPECT_FALSE(fs::exists(Card() / "YQ Data" / "UpdateService" / "card-stray.bin"));
+  EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
+  EXPECT_EQ(model->GetApplication(Id())->GetParts().size(), 1u);
+  std::string integrity;
+  Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'PRAGMA integrity_check'", &integrity);
+  EXPECT_EQ(integrity, "ok\n");
+}
+
+TEST_F(KP4DomainModelTest, ReopeningRunsTheStartUpCheckAgain) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  std::string ignored;
+  Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'UPDATE Version SET Version=8'", &ignored);
+  model->OpenApplicationDatabase();
+  EXPECT_EQ(model->GetDatabase().GetOutcome(), ApplicationDataBase::Outcome::Recreated);
+  EXPECT_TRUE(model->GetApplications().empty());
+  EXPECT_TRUE(fs::exists(fs::path(model->GetDatabase().GetMovedAsideFolder()) / kUuid / "1.0.0.0" / "file0.bin"));
+}
+
+TEST_F(KP4DomainModelTest, WithoutADatabaseNothingIsFoundAndNothingIsSaved) {
+  model.reset();
+  setenv("YQ_PROGRAM_DIR", (root / "no-program").c_str(), 1);
+  Util::ReloadFolderRoots();
+  std::error_code ignored;
+  fs::remove_all(Nand() / "YQ Data", ignored);
+  KP4DomainModel empty(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
+  Application application = MakeApplication();
+  EXPECT_FALSE(empty.SaveApplication(application));
+  EXPECT_EQ(empty.GetApplication(Id()), nullptr);
+  EXPECT_TRUE(empty.GetApplications().empty());
+  empty.RemoveApplicationPart(*application.GetNewestPart());
+  empty.CheckRepository();
+}
+
+}  // namespace
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom

@@ -1,0 +1,174 @@
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "SoftwareUpdate/Repository/PackageChecks.h"
+#include "RepositoryFixture.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+namespace {
+
+class PackageChecksTest : public RepositoryTest::DeviceFixture {
+ protected:
+  std::string Md5(const fs::path& path) {
+    char text[33] = "untouched";
+    CalculateFileMd5(path.c_str(), text);
+    return text;
+  }
+  std::wstring W(const fs::path& path) const { return Util::Utf8ToWide(path.string()); }
+  // A zip written by python's zipfile, which writes any name it is given.
+  fs::path PythonZip(const std::string& name, const std::string& entries) {
+    const fs::path zip = root / (name + ".zip");
+    const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n" + entries + "z.close()\n";
+    Write(root / "make.py", script);
+    EXPECT_EQ(Shell("python3 '" + (root / "make.py").string() + "' '" + zip.string() + "'"), 0);
+    return zip;
+  }
+  std::string Tree(const fs::path& folder) {
+    std::string out;
+    Shell("cd '" + folder.string() + "' && find . | sort", &out);
+    return out;
+  }
+};
+
+TEST_F(PackageChecksTest, Md5MatchesTheRfcSuiteAndMd5sum) {
+  const std::pair<const char*, const char*> suite[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+  };
+  for (const auto& entry : suite) {
+    Write(root / "m.txt", entry.first);
+    EXPECT_EQ(Md5(root / "m.txt"), entry.second) << entry.first;
+  }
+  // Block-size edges and a large sparse file, against md5sum.
+  for (std::size_t size : {std::size_t(1023), std::size_t(1024), std::size_t(1025), std::size_t(65535),
+                           std::size_t(65536), std::size_t(65537)}) {
+    Write(root / "b.bin", std::string(size, 'x'));
+    std::string expected;
+    Shell("md5sum '" + (root / "b.bin").string() + "' | cut -c1-32", &expected);
+    EXPECT_EQ(Md5(root / "b.bin") + "\n", expected) << size;
+  }
+  Shell("truncate -s 64M '" + (root / "sparse.bin").string() + "'");
+  std::string expected;
+  Shell("md5sum '" + (root / "sparse.bin").string() + "' | cut -c1-32", &expected);
+  EXPECT_EQ(Md5(root / "sparse.bin") + "\n", expected);
+  EXPECT_EQ(Md5(root / "missing.bin"), "untouched");
+}
+
+TEST_F(PackageChecksTest, PartFileCheckIgnoresCaseAndFailsForAMissingFile) {
+  Write(Nand() / "p" / "a.bin", "abc");
+  ApplicationPartFile file("a.bin", "900150983CD24FB0D6963F7D28E17F72", 3);
+  file.SetFile(Util::FileSystem::File(GetInternalRootDirectory(), L"p/a.bin"));
+  EXPECT_TRUE(CheckPartFileMd5(file));
+  file.SetMD5("900150983cd24fb0d6963f7d28e17f73");
+  EXPECT_FALSE(CheckPartFileMd5(file));
+  file.SetFile(Util::FileSystem::File(GetInternalRootDirectory(), L"p/gone.bin"));
+  EXPECT_FALSE(CheckPartFileMd5(file));
+  file.SetMD5("");
+  EXPECT_TRUE(CheckPartFileMd5(file));  // empty against empty
+  EXPECT_TRUE(EqualsIgnoringCase("Update.ZIP", "update.zip"));
+  EXPECT_FALSE(EqualsIgnoringCase("update.zip", "update.zi"));
+}
+
+TEST_F(PackageChecksTest, UnpackedSizeMatchesUnzipListing) {
+  Write(root / "src" / "dir" / "sub" / "file.txt", std::string(5000, 'a'));
+  Write(root / "src" / "empty.txt", "");
+  ASSERT_EQ(Shell("cd '" + (root / "src").string() + "' && zip -qr ../p.zip dir empty.txt"), 0);
+  std::uint64_t total = 7;
+  EXPECT_EQ(GetZipUnpackedSize(W(root / "p.zip"), &total), 0);
+  std::string listed;
+  Shell("unzip -Zt '" + (root / "p.zip").string() + "' | sed -E 's/^[0-9]+ files, ([0-9]+) bytes.*/\\1/'", &listed);
+  EXPECT_EQ(std::to_string(total) + "\n", listed);
+
+  total = 7;
+  EXPECT_EQ(GetZipUnpackedSize(L"", &total), 1);
+  EXPECT_EQ(total, 7u);
+  EXPECT_EQ(GetZipUnpackedSize(W(root / "none.zip"), &total), 2);
+  EXPECT_EQ(total, 0u);
+  Write(root / "text.zip", "not a zip");
+  EXPECT_EQ(GetZipUnpackedSize(W(root / "text.zip"), &total), 2);
+  const fs::path empty = PythonZip("empty", "");
+  EXPECT_EQ(GetZipUnpackedSize(W(empty), &total), 0);
+  EXPECT_EQ(total, 0u);
+}
+
+TEST_F(PackageChecksTest, UnzipRebuildsTheTreeThatUnzipMakes) {
+  Write(root / "src" / "dir" / "sub" / "file.txt", "hello");
+  Write(root / "src" / "empty.txt", "");
+  ASSERT_EQ(Shell("cd '" + (root / "src").string() + "' && zip -qr ../p.zip dir empty.txt"), 0);
+  Write(root / "out" / "empty.txt", "old contents are replaced");
+  Write(root / "out" / "other.txt", "untouched");
+  EXPECT_EQ(UnzipPackage(W(root / "p.zip"), W(root / "out")), 0);
+  ASSERT_EQ(Shell("unzip -q '" + (root / "p.zip").string() + "' -d '" + (root / "ref").string() + "'"), 0);
+  Write(root / "ref" / "other.txt", "untouched");
+  EXPECT_EQ(Tree(root / "out"), Tree(root / "ref"));
+  EXPECT_EQ(Read(root / "out" / "dir" / "sub" / "file.txt"), "hello");
+  EXPECT_EQ(fs::file_size(root / "out" / "empty.txt"), 0u);
+  // Nothing of the staging folder is left beside the target.
+  EXPECT_EQ(Tree(root).find(".out."), std::string::npos);
+  const fs::path empty = PythonZip("empty", "");
+  EXPECT_EQ(UnzipPackage(W(empty), W(root / "out2")), 0);
+}
+
+TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string entries;
+  } cases[] = {
+      {"parent", "z.writestr('ok.txt','fine')\nz.writestr('../x','evil')\n"},
+      {"absolute", "z.writestr('ok.txt','fine')\nz.writestr(zipfile.ZipInfo('/abs'),'evil')\n"},
+      {"backslash", "z.writestr('ok.txt','fine')\nz.writestr(zipfile.ZipInfo('a\\\\..\\\\x'),'evil')\n"},
+      {"drive", "z.writestr('ok.txt','fine')\nz.writestr(zipfile.ZipInfo('C:x'),'evil')\n"},
+      {"inner parent", "z.writestr('ok.txt','fine')\nz.writestr('a/../../x','evil')\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root / "t");
+    Write(root / "t" / "out" / "keep.txt", "old");
+    const fs::path zip = PythonZip("bad", c.entries);
+    EXPECT_EQ(UnzipPackage(W(zip), W(root / "t" / "out")), -1) << c.name;
+    EXPECT_EQ(Tree(root / "t"), ".\n./out\n./out/keep.txt\n") << c.name;
+  }
+  EXPECT_FALSE(IsSafeEntryName(""));
+  EXPECT_TRUE(IsSafeEntryName("a/b..c/d.txt"));
+
+  // One flipped byte of the stored data: the CRC check fails the whole unpack.
+  Write(root / "plain" / "data.txt", std::string(4000, 'q'));
+  ASSERT_EQ(Shell("cd '" + (root / "plain").string() + "' && zip -q0 ../stored.zip data.txt"), 0);
+  std::string bytes = Read(root / "stored.zip");
+  const std::size_t at = bytes.find(std::string(100, 'q'));
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 50] = 'r';
+  Write(root / "flipped.zip", bytes);
+  fs::remove_all(root / "t");
+  EXPECT_EQ(UnzipPackage(W(root / "flipped.zip"), W(root / "t" / "out")), -1);
+  EXPECT_FALSE(fs::exists(root / "t" / "out" / "data.txt"));
+
+  // A header claiming 4 GiB is refused against the cap, never allocated.
+  const fs::path huge = PythonZip("huge", "z.writestr('big.bin','x'*10)\n");
+  Write(root / "patch.py",
+        "import sys,struct\nb=bytearray(open(sys.argv[1],'rb').read())\n"
+        "c=b.find(b'PK\\x01\\x02')\nstruct.pack_into('<I',b,c+24,0xFFFFFFF0)\n"
+        "l=b.find(b'PK\\x03\\x04')\nstruct.pack_into('<I',b,l+22,0xFFFFFFF0)\nopen(sys.argv[1],'wb').write(b)\n");
+  ASSERT_EQ(Shell("python3 '" + (root / "patch.py").string() + "' '" + huge.string() + "'"), 0);
+  std::uint64_t total = 0;
+  EXPECT_EQ(GetZipUnpackedSize(W(huge), &total), 0);
+  EXPECT_EQ(total, 0xFFFFFFF0u);
+  EXPECT_EQ(UnzipPackage(W(huge), W(root / "t" / "out"), 1024), -1);
+  EXPECT_EQ(UnzipPackage(W(huge), W(root / "t" / "out")), -1);
+  EXPECT_FALSE(fs::exists(root / "t" / "out" / "big.bin"));
+}
+
+}  // namespace
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom
