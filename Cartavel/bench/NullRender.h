@@ -1,0 +1,42 @@
+#pragma once
+// A back end that draws nothing, for timing the renderer's own work. Texts measure 8 px per
+// character and 16 px per line.
+
+#include "Cartavel/IRender.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cwchar>
+
+namespace CartavelBench {
+
+class NullRender : public Cartavel::IRender {
+ public:
+  void Release() override {}
+  bool BeginFrame() override { return true; }
+  bool EndFrame() override { return true; }
+  bool SetColor(std::uint32_t) override { return true; }
+  bool SetPointSize(float) override { return true; }
+  bool MultMatrix(const float*) override { return true; }
+  bool SetLineWidth(float) override { return true; }
+  void SetImage(Cartavel::IImageHandle*) override {}
+  Dll::Result PushMatrix() override { return Dll::Result::Success(); }
+  Dll::Result PopMatrix() override { return Dll::Result::Success(); }
+  Dll::Result DrawImage(float, float, float, float) override { return Dll::Result::Success(); }
+  bool DrawPrimitives(int, const OpenGL::Vertex2* v, int count) override {
+    benchmark::DoNotOptimize(v);
+    calls += count > 0 ? 1 : 0;
+    return true;
+  }
+  bool SetTextColor(std::uint32_t) override { return true; }
+  bool SetFont(int) override { return true; }
+  bool DrawText(float, float, const wchar_t*) override { return true; }
+  bool MeasureText(const wchar_t* text, int, float* w, float* h) override {
+    *w = 8.0f * static_cast<float>(text != nullptr ? std::wcslen(text) : 0);
+    *h = 16.0f;
+    return true;
+  }
+  long calls = 0;
+};
+
+}  // namespace CartavelBench

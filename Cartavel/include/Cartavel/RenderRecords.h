@@ -1,0 +1,71 @@
+#pragma once
+// The records the host hands to the render configuration: the settings switches, the host's
+// drawing and service functions, and the pictures and numbers it lends. Typed pointer fields, so
+// the records keep their meaning on 64-bit hosts.
+
+#include "Cartavel/IRender.h"
+
+#include <cstdint>
+
+namespace Cartavel {
+
+class ITextObject;
+
+// The host's translator of the label formats of line shapes.
+class ITextProvider {
+ public:
+  // A new text object the caller releases; null when there is no translation.
+  virtual ITextObject* Translate(const wchar_t* text, const wchar_t* context) = 0;
+
+ protected:
+  ~ITextProvider() = default;
+};
+
+// A text made by the host (for instance a height formatted in the user's units).
+class ITextObject : public virtual Dll::IObject {
+ public:
+  virtual const wchar_t* GetText() = 0;
+
+ protected:
+  ~ITextObject() override = default;
+};
+
+// Filled by the host from its map drawing settings; flags are 0 off, anything else on.
+struct RenderSettings {
+  std::int32_t ShowDebugInfo;
+  std::int32_t IsBufferedRenderDisabled;
+  std::int32_t IsBasicPresentationDisabled;
+  std::int32_t IsAdditionalPresentationDisabled;
+  std::int32_t IsRedrawForced;
+  std::int32_t IsZoomOverrided;
+  std::int32_t IsDrawerToBufferVisitorDummy;
+  std::int32_t IsShapeSelectionDisabled;
+  std::int32_t IsSnapToPointDisabled;
+  std::int32_t IsBackgroundDisabled;
+  std::int32_t IsBasicQuadTreeItemBorderVisible;
+  float OverridedZoomValue;
+  float AvgTimeSpan;  // seconds
+};
+
+struct HostRecord {
+  ITextProvider* textProvider;
+  IRender* render;
+  IImageHandle* (*createImageHandle)();       // a new empty handle, owned by the renderer
+  void (*log)(const wchar_t* line);           // one line of the host's log
+  ITextObject* (*createTextObject)(const double* value);  // the host's text of a number; released by the caller
+};
+
+// The handles stay the host's and must outlive the core.
+struct ResourceRecord {
+  IImageHandle* rawDataIcon;
+  IImageHandle* imageIcon;
+  IImageHandle* audioIcon;
+  IImageHandle* positionMarker;
+  IImageHandle* centerCursor;
+  IImageHandle* centerCursorSelected;
+  std::int32_t symbolFont;      // font of the point symbols
+  std::int32_t labelFont;       // font of point names and of the CoGo layers
+  std::int32_t statisticsFont;  // font of the statistics overlay
+};
+
+}  // namespace Cartavel

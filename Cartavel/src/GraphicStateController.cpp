@@ -1,0 +1,68 @@
+#include "GraphicStateController.h"
+
+#include <exception>
+
+namespace Cartavel {
+
+namespace {
+
+struct Cell {
+  enum Kind { None, Internal, Transition } kind;
+  GraphicStateController::State target;
+  bool (IRender::*action)();
+};
+
+// Rows by state, columns by event. ExitState handles nothing.
+const Cell kTable[4][3] = {
+    {{Cell::Transition, GraphicStateController::OpenGlModeState, &IRender::BeginFrame},
+     {Cell::Transition, GraphicStateController::GuilianiModeState, nullptr},
+     {Cell::Transition, GraphicStateController::ExitState, nullptr}},
+    {{Cell::Internal, GraphicStateController::OpenGlModeState, nullptr},
+     {Cell::Transition, GraphicStateController::GuilianiModeState, &IRender::EndFrame},
+     {Cell::Transition, GraphicStateController::ExitState, &IRender::EndFrame}},
+    {{Cell::Transition, GraphicStateController::OpenGlModeState, &IRender::BeginFrame},
+     {Cell::Internal, GraphicStateController::GuilianiModeState, nullptr},
+     {Cell::Transition, GraphicStateController::ExitState, nullptr}},
+    {{Cell::None, GraphicStateController::ExitState, nullptr},
+     {Cell::None, GraphicStateController::ExitState, nullptr},
+     {Cell::None, GraphicStateController::ExitState, nullptr}},
+};
+
+}  // namespace
+
+int GraphicStateController::ProcessEvent(Event event) {
+  if (processing_) {
+    queue_.push_back(event);
+    return 1;
+  }
+  const int result = Dispatch(event);
+  if (!queue_.empty()) {
+    const Event next = queue_.front();
+    queue_.pop_front();
+    ProcessEvent(next);
+  }
+  return result;
+}
+
+int GraphicStateController::Dispatch(Event event) {
+  processing_ = true;
+  const Cell& cell = kTable[state_][event];
+  int handled = 0;
+  switch (cell.kind) {
+    case Cell::None: break;
+    case Cell::Internal: handled = 1; break;
+    case Cell::Transition:
+      try {
+        if (cell.action != nullptr) (render_.*cell.action)();
+        state_ = cell.target;
+        handled = 1;
+      } catch (const std::exception&) {
+        ++swallowed_;
+      }
+      break;
+  }
+  processing_ = false;
+  return handled;
+}
+
+}  // namespace Cartavel

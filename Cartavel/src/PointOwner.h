@@ -1,0 +1,74 @@
+#pragma once
+// The vertex ownership of lines that make their own vertex points: each point is held by the line
+// and registered with the core's spatial index, and leaves both when removed or when the line goes.
+
+#include "Cartavel/IShapes.h"
+#include "LayersDrawingManager.h"
+#include "ResultGuard.h"
+#include "ShapeLayer.h"
+#include "SimplePointShape.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace Cartavel {
+
+class PointOwnerBase {
+ public:
+  virtual ~PointOwnerBase() = default;
+  virtual SimplePointShape* AddPointShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
+  virtual void RemovePointShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
+  // A new point of the owner's vertex kind, already shared.
+  virtual boost::shared_ptr<SimplePointShape> CreatePointShape() = 0;
+};
+
+// T is the owning line (a LineStripShape); it calls ReleaseAllPointShapes from its destructor,
+// while its line members still exist.
+template <class T>
+class PointOwner : public PointOwnerBase {
+ public:
+  SimplePointShape* AddPointShape(const boost::shared_ptr<SimplePointShape>& point) override {
+    T& owner = Owner();
+    point->SetOwnerLayer(owner.GetOwnerLayer());
+    if (IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex()) {
+      point->SetPointIndex(index);
+      index->AddShape(point);
+    }
+    const Dll::Result appended = owner.AddPoint(point.get());
+    if (appended.code != Dll::ResultCode::Success) throw std::domain_error(appended.message);
+    return point.get();
+  }
+
+  void RemovePointShape(const boost::shared_ptr<SimplePointShape>& point) override {
+    T& owner = Owner();
+    owner.RemoveVertex(point);
+    point->SetPointIndex(nullptr);
+    if (IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex()) index->RemoveShape(point);
+  }
+
+ protected:
+  Dll::Result AddVertexRecord(const MarshalPointData& record) {
+    return GuardResult([&] {
+      const boost::shared_ptr<SimplePointShape> point = CreatePointShape();
+      point->UpdateFrom(record);
+      AddPointShape(point);
+    });
+  }
+
+  void ReleaseAllPointShapes() {
+    const std::vector<boost::shared_ptr<SimplePointShape>> copy = Owner().Vertices();
+    for (const auto& point : copy) {
+      // A point listed twice left with its first entry.
+      const auto& now = Owner().Vertices();
+      if (std::find(now.begin(), now.end(), point) != now.end()) RemovePointShape(point);
+    }
+  }
+
+ private:
+  T& Owner() { return static_cast<T&>(*this); }
+};
+
+}  // namespace Cartavel

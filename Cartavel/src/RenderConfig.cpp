@@ -1,0 +1,25 @@
+#include "RenderConfig.h"
+
+#include "Controller.h"
+#include "ResultGuard.h"
+
+namespace Cartavel {
+
+RenderConfig::RenderConfig(MapControlCore& core, const SecondsSource& clock)
+    : CartavelObjectBase(core), bufferedRender_(core), frameState_(core, clock) {
+  frameState_.BeginFrame();
+}
+
+Dll::Result RenderConfig::ApplySettings(const RenderSettings& settings) {
+  return GuardResult([&] {
+    settings_ = settings;
+    GetController().RequestRedraw();
+  });
+}
+
+const ResourceRecord& RenderConfig::GetResources() const {
+  if (!hasResources_) throw std::logic_error("Resources not set");
+  return resources_;
+}
+
+}  // namespace Cartavel

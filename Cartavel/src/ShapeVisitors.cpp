@@ -1,0 +1,58 @@
+#include "ShapeVisitors.h"
+
+#include "PointLabels.h"
+#include "ShapeLayer.h"
+
+#include <algorithm>
+
+namespace Cartavel {
+
+void DrawerToBufferVisitor::VisitSimplePoint(SimplePointShape* point) {
+  if (!pointsOff_) points.push_back(point);
+}
+
+void DrawerToBufferVisitor::VisitQuadTreeItem(GeomertyQuadTreeItem* item) {
+  if (collectItems_) items.push_back(item);
+}
+
+void SelectedPointVisitor::VisitPoint(PointShape* point) {
+  if (ignoreUnidentified_ && point->GetId().IsNil()) return;
+  const PointF p = point->GetScreenPosition();
+  const double dx = static_cast<double>(p.x) - queryX_, dy = static_cast<double>(p.y) - queryY_;
+  const double d2 = dx * dx + dy * dy;
+  if (d2 > radius2_) return;
+  if (best != nullptr && d2 >= bestDistance2) return;
+  best = point;
+  bestDistance2 = d2;
+}
+
+void ShapeFinderVisitor::VisitSimplePoint(SimplePointShape* point) { Match(point); }
+
+void ShapeFinderVisitor::Match(AbstractShape* shape) {
+  if (shape->GetId() == id_) found = shape;
+}
+
+void TransformCoordsInvalidatorVisitor::VisitSimplePoint(SimplePointShape* point) {
+  point->InvalidateCachedCoordinates();
+}
+
+void BoundRectVisitor::VisitSimplePoint(SimplePointShape* point) {
+  if (!AcceptsShape(point)) return;
+  const IShapeLayer* layer = point->GetOwnerLayer();
+  if (layer == nullptr || !layer->GetInnerCoordSystem().HasMapPositions()) return;
+  const PointD p = point->GetMapPosition();
+  if (!rect.IsValid()) {
+    rect = {p.x, p.y, p.x, p.y};
+    return;
+  }
+  if (!(p.x >= rect.left)) rect.left = p.x;
+  if (!(p.y >= rect.top)) rect.top = p.y;
+  if (!(rect.right >= p.x)) rect.right = p.x;
+  if (!(rect.bottom >= p.y)) rect.bottom = p.y;
+}
+
+bool BoundRectOfSpecifiedLayersVisitor::AcceptsShape(SimplePointShape* point) {
+  return std::find(layers.begin(), layers.end(), point->GetOwnerLayer()) != layers.end();
+}
+
+}  // namespace Cartavel

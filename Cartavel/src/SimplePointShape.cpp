@@ -1,0 +1,112 @@
+#include "SimplePointShape.h"
+
+#include "BufferedRender.h"
+#include "Geometry.h"
+#include "MapViewer.h"
+#include "RenderConfig.h"
+#include "ResultGuard.h"
+#include "ShapeLayer.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Cartavel {
+
+SimplePointShape::SimplePointShape(MapControlCore& core) : AbstractShape(core) {
+  renderPosition_.SetHandler([this] { return CalculateRenderPosition(); });
+}
+
+SimplePointShape::~SimplePointShape() { renderPosition_.SetHandler({}); }
+
+const IShapeLayer& SimplePointShape::Layer() const {
+  const IShapeLayer* layer = GetOwnerLayer();
+  if (layer == nullptr) throw std::logic_error("Shape is in no layer");
+  return *layer;
+}
+
+void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimplePoint(this); }
+
+bool SimplePointShape::IsInView() {
+  const TMarshalRect<double> r = GetMapViewer().GetVisibleMapRect();
+  return r.left <= position_.x && position_.x <= r.right && r.top <= position_.y && position_.y <= r.bottom;
+}
+
+TMarshalRect<double> SimplePointShape::GetBoundRect() {
+  const PointD p = GetMapPosition();
+  return {p.x, p.y, p.x, p.y};
+}
+
+Dll::Result SimplePointShape::Update(const MarshalPointData& record) {
+  return GuardResult([&] { UpdateFrom(record); });
+}
+
+void SimplePointShape::UpdateFrom(const MarshalPointData& record) {
+  const PointD position = ToInternalPosition(record.position);
+  SetId(record.id);
+  SetPosition(position);
+}
+
+void SimplePointShape::SetPosition(const PointD& position) {
+  position_ = position;
+  // A moved point is drawn at its new place and re-indexed, not left where it was.
+  renderPosition_.Invalidate();
+  if (!HasFinitePosition()) {
+    const HostRecord& host = GetHostRecord();
+    if (host.log != nullptr) host.log(L"Map point without a finite position: kept out of the index");
+  }
+  if (index_ != nullptr) index_->OnPointMoved(*this);
+}
+
+PointF SimplePointShape::GetScreenPosition() const {
+  return ProjectThroughInnerSystem(Layer().GetInnerCoordSystem(), position_, GetCore());
+}
+
+TMarshalRect<float> SimplePointShape::GetMarkerRect() const {
+  const PointF size = GetMarkerSize();
+  const PointF p = GetScreenPosition();
+  return {p.x - size.x * 0.5f, p.y - size.y * 0.5f, p.x + size.x * 0.5f, p.y + size.y * 0.5f};
+}
+
+PointD SimplePointShape::GetMapPosition() const { return Layer().GetInnerCoordSystem().ToMapPosition(position_); }
+
+RgbaColour SimplePointShape::GetColor() const { return Layer().GetShapeStyle().colour; }
+
+OpenGL::Vertex2 SimplePointShape::CalculateRenderPosition() {
+  const PointD origin = GetMapViewer().GetOrigin();
+  const PointD p = Layer().GetInnerCoordSystem().ToDrawingPosition(position_, origin);
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+void SimplePointShape::Draw() {
+  const IShapeLayer& layer = Layer();
+  GraphicState state;
+  state.colour = layer.GetShapeStyle().colour;
+  state.pointSize = 5;
+  state.useViewMatrix = layer.GetInnerCoordSystem().UsesViewMatrix();
+  BufferedRender& buffer = GetBufferedRender();
+  buffer.GetBatch({state, {layer.GetDrawingLevel(), GetGeometryKind(), 0}});
+  buffer.AddPoint(renderPosition_.Get());
+}
+
+void ImagePointShape::Accept(AbstractShapeVisitor& visitor) {
+  visitor.VisitSimplePoint(this);
+  visitor.VisitImagePoint(this);
+}
+
+void ImagePointShape::Draw() {
+  SimplePointShape::Draw();
+  GraphicState state;
+  state.colour = GetColor();
+  state.image = image_;
+  BufferedRender& buffer = GetBufferedRender();
+  buffer.GetBatch({state, {Layer().GetDrawingLevel(), 2, 0}});
+  const PointF p = GetScreenPosition();
+  buffer.AddImageCentered({p.x, p.y});
+}
+
+PointF ImagePointShape::GetMarkerSize() const {
+  if (image_ == nullptr) return {0.0f, 0.0f};
+  return {static_cast<float>(image_->GetWidth()), static_cast<float>(image_->GetHeight())};
+}
+
+}  // namespace Cartavel

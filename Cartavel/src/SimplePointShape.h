@@ -1,0 +1,94 @@
+#pragma once
+// One point of a layer: its position in the layer's coordinates, its screen and render positions,
+// and its marker, a single 5 px point in the layer colour.
+
+#include "AbstractShape.h"
+#include "CachedValue.h"
+#include "GraphicState.h"
+#include "LabelPlacement.h"
+
+#include <cmath>
+
+namespace Cartavel {
+
+class IPointIndex;
+
+class SimplePointShape : public AbstractShape, public virtual ISimplePointShape {
+ public:
+  explicit SimplePointShape(MapControlCore& core);
+  ~SimplePointShape() override;
+
+  ISimplePointShape* AsSimplePointShape() override { return this; }
+  SimplePointShape* ToSimplePointShape() override { return this; }
+  using AbstractShape::Accept;
+  void Accept(AbstractShapeVisitor& visitor) override;
+  // Inside the viewer's visible map rectangle, edges included; never with a NaN coordinate.
+  bool IsInView() override;
+  PointD GetCenter() override { return GetMapPosition(); }
+  // A point has no extent: the rectangle of all points of the visible layers, which the layers
+  // compute; until they exist, the point's own position.
+  TMarshalRect<double> GetBoundRect() override;
+  int GetGeometryKind() const override { return 0; }
+  void Draw() override;
+
+  // Host side: code 1 "Invalid operation" for a position no coordinate system converts.
+  Dll::Result Update(const MarshalPointData& record) override;
+  // Library side: throws and keeps the old position and identifier on failure.
+  virtual void UpdateFrom(const MarshalPointData& record);
+  // Places the point at a position in its layer's coordinates, as Update does after conversion.
+  void SetPosition(const PointD& position);
+  // False for points that are registered with the index without entering its tree.
+  virtual bool IsIndexable() const { return true; }
+  // True for points the index keeps in a set of their own.
+  virtual bool IsUnindexed() const { return false; }
+  virtual PointF GetMarkerSize() const { return {5.0f, 5.0f}; }
+  // Places the point's labels against the frame's placed rectangles; false when they collide.
+  // A simple point has nothing to place.
+  virtual bool Layout(PlacedLabels& placed) { return true; }
+  RgbaColour GetColor() const;
+
+  PointF GetScreenPosition() const;
+  TMarshalRect<float> GetMarkerRect() const;
+  // Throws "Invalid operation" on a screen-fixed layer.
+  PointD GetMapPosition() const;
+  const PointD& GetPosition() const { return position_; }
+  bool HasFinitePosition() const { return std::isfinite(position_.x) && std::isfinite(position_.y); }
+  OpenGL::Vertex2 GetRenderPosition() { return renderPosition_.Get(); }
+  void InvalidateCachedCoordinates() override { renderPosition_.Invalidate(); }
+  // The index that holds the point hears when it moves.
+  void SetPointIndex(IPointIndex* index) { index_ = index; }
+
+ protected:
+  const IShapeLayer& Layer() const;
+
+ private:
+  OpenGL::Vertex2 CalculateRenderPosition();
+
+  CachedValue<OpenGL::Vertex2> renderPosition_;
+  PointD position_{0.0, 0.0};
+  IPointIndex* index_ = nullptr;
+};
+
+// The marker and a picture centred on the point (the receiver's position). The picture is lent.
+class ImagePointShape : public SimplePointShape {
+ public:
+  ImagePointShape(MapControlCore& core, IImageHandle* image) : SimplePointShape(core), image_(image) {}
+  using SimplePointShape::Accept;
+  void Accept(AbstractShapeVisitor& visitor) override;
+  void Draw() override;
+  bool IsUnindexed() const override { return true; }
+  PointF GetMarkerSize() const override;
+
+ private:
+  IImageHandle* image_;
+};
+
+// The vertices that CoGo line strips and arrows make: registered, never in the index's tree.
+class CogoHiddenVertexPointShape : public SimplePointShape {
+ public:
+  using SimplePointShape::SimplePointShape;
+  bool IsIndexable() const override { return false; }
+  bool HasAdditionalPresentation() const override { return false; }
+};
+
+}  // namespace Cartavel

@@ -1,0 +1,219 @@
+#include "CoreFixture.h"
+#include "GuiRender.h"
+
+#include <cmath>
+
+using namespace Cartavel;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class ControllerTest : public CartavelTest::CoreFixture {
+ protected:
+  ControllerTest() { ConnectHost(); }
+  double PixelsMoved(double before) const {
+    return (core->GetMapViewerPart().GetCenterPoint().x - before) * core->GetMapViewerPart().GetPixelsPerUnit();
+  }
+};
+
+// The first frame of a new core: background fill, then the centre cursor, nothing else.
+const Calls kFirstFrame = {
+    "BeginFrame",         "PushMatrix",       "SetColor FFF2EFE9",         "SetPointSize 1",
+    "SetLineWidth 1",     "SetImage null",    "DrawPrimitives 5 4 (0,0) (0,480) (800,0) (800,480)",
+    "PopMatrix",          "PushMatrix",       "SetColor FFFFFFFF",         "SetPointSize 1",
+    "SetLineWidth 1",     "SetImage image",   "DrawImage 384 232 416 248", "PopMatrix",
+    "EndFrame"};
+
+}  // namespace
+
+TEST_F(ControllerTest, FirstFrameOnAnEmptyCore) {
+  EXPECT_EQ(Config().GetFrameState().GetFrameNumber(), 1);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  EXPECT_EQ(render.calls, kFirstFrame);
+  EXPECT_EQ(Config().GetFrameState().GetFrameNumber(), 2);
+  EXPECT_EQ(counters.timerStarts, 0);
+}
+
+TEST_F(ControllerTest, DebugInfoAddsTheStatisticsText) {
+  RenderSettings settings{};
+  settings.ShowDebugInfo = 1;
+  Config().ApplySettings(settings);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  ASSERT_EQ(render.calls.size(), kFirstFrame.size() + 3);
+  EXPECT_EQ(render.calls[kFirstFrame.size()], "SetFont 62");
+  EXPECT_EQ(render.calls[kFirstFrame.size() + 1], "SetTextColor FF00C000");
+  EXPECT_EQ(render.calls.back().rfind("DrawText 100 50 Frame number: 2", 0), 0u);
+  EXPECT_EQ(core->GetGuiRenderPart().Lines().size(), 12u);
+  EXPECT_EQ(core->GetGuiRenderPart().Lines()[11], L"Geometry Lod: 0");
+}
+
+TEST_F(ControllerTest, PanWithTheTimerOnAnInjectedTick) {
+  UseLocalSystem();  // no centre clamp in the way of the measured distance
+  Controller().SetTimerEnabled(true);
+  const int redrawsBefore = counters.redraws;
+  ASSERT_EQ(Controller().StartMoveRight().code, 0);
+  ASSERT_EQ(Controller().StartMoveRight().code, 0);
+  EXPECT_EQ(counters.redraws, redrawsBefore + 1);  // the second start changes nothing
+
+  ASSERT_EQ(Controller().DrawFrame().code, 0);  // motion active: the timer starts
+  EXPECT_EQ(counters.timerStarts, 1);
+  const double before = Viewer().GetCenterPoint().x;
+  now += 0.5;
+  ASSERT_EQ(Controller().OnTimer().code, 0);
+  EXPECT_NEAR(PixelsMoved(before), 450.0, 1e-6);  // 90 steps/s * 0.5 s * 10 px
+
+  ASSERT_EQ(Controller().StopMotion().code, 0);
+  render.calls.clear();
+  ASSERT_EQ(Controller().DrawFrame().code, 0);  // nothing moves, tiles idle: the timer stops
+  EXPECT_EQ(counters.timerStops, 1);
+  EXPECT_FALSE(Controller().IsTimerRunning());
+  const int redrawsAfterStop = counters.redraws;
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  EXPECT_EQ(counters.timerStops, 1);
+  EXPECT_EQ(counters.redraws, redrawsAfterStop);
+}
+
+TEST_F(ControllerTest, ZoomByTimerAndBySteps) {
+  UseLocalSystem();
+  const double s0 = Viewer().GetPixelsPerUnit();
+  Controller().StartZoomIn();
+  now += 2.0;
+  Controller().OnTimer();
+  EXPECT_NEAR(Viewer().GetPixelsPerUnit() / s0, 8.0, 1e-9);
+  Controller().StopMotion();
+  const double s1 = Viewer().GetPixelsPerUnit();
+  for (int i = 0; i < 128; ++i) Controller().ZoomInStep();
+  EXPECT_NEAR(Viewer().GetPixelsPerUnit() / s1, 2.0, 1e-9);
+}
+
+TEST_F(ControllerTest, DragMovesTheCentreAgainstTheFinger) {
+  UseLocalSystem();
+  const double before = Viewer().GetCenterPoint().x;
+  ASSERT_EQ(Controller().MoveBy(10.0f, 0.0f).code, 0);
+  EXPECT_NEAR(PixelsMoved(before), -10.0, 1e-9);
+}
+
+TEST_F(ControllerTest, PanStepKindsAndFailures) {
+  Controller().SetPanStep(10.0, 2);
+  const Dll::Result r = Controller().StepLeft();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_STREQ(r.message, "Not implemented exception");
+  Controller().SetPanStep(10.0, 0);
+  const double before = Viewer().GetCenterPoint().x;
+  EXPECT_EQ(Controller().StepLeft().code, 0);
+  EXPECT_NEAR(PixelsMoved(before), -10.0, 1e-9);
+
+  core->GetImageCacheManagerPart().SetLoadingStatus(5);
+  const Dll::Result bad = Controller().OnTimer();
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_STREQ(bad.message, "Invalid loaded image status");
+  const int redraws = counters.redraws;
+  core->GetImageCacheManagerPart().SetLoadingStatus(2);
+  EXPECT_EQ(Controller().OnTimer().code, 0);
+  EXPECT_EQ(counters.redraws, redraws + 1);
+}
+
+TEST_F(ControllerTest, FitViewCases) {
+  // Disabled: nothing changes.
+  EXPECT_EQ(Controller().FitView().code, 0);
+  EXPECT_EQ(Viewer().GetStoredZoom(), 1.0);
+  Controller().SetFitEnabled(true);
+  // No data on a map of kind none.
+  const Dll::Result none = Controller().FitView();
+  EXPECT_EQ(none.code, 1);
+  EXPECT_STREQ(none.message, "Invalid operation");
+  // An empty local map: rectangle (-1,-1,1,1), anchor (0,0).
+  UseLocalSystem();
+  const FitViewResult empty = Controller().ComputeFitView(TMarshalRect<double>::Empty(), {kNaN, kNaN});
+  EXPECT_NEAR(empty.width, std::max(2.0, 800.0 / 480.0 * 2.0) * 4.0 / 3.0, 1e-6);  // aspect in float
+  EXPECT_EQ(empty.centerX, 0.0);
+  EXPECT_EQ(empty.centerY, 0.0);
+  EXPECT_EQ(Controller().FitView().code, 0);
+  EXPECT_EQ(Viewer().GetCenterPoint().x, 0.0);
+  // One point on a WGS-84 map widens by half the point extent on every side.
+  UseWgsSystem();
+  const FitViewResult point = Controller().ComputeFitView({0.3, 0.4, 0.3, 0.4}, {kNaN, kNaN});
+  EXPECT_NEAR(point.width, 800.0 / 480.0 * 1e-05 * 4.0 / 3.0, 1e-11);
+  EXPECT_DOUBLE_EQ(point.centerX, 0.3);
+  // An anchor away from the data keeps all of it in view.
+  const FitViewResult anchored = Controller().ComputeFitView({0, 0, 1, 1}, {2, 0.5});
+  EXPECT_DOUBLE_EQ(anchored.width, (1.0 + 2 * 1.5) * 4.0 / 3.0);
+  EXPECT_EQ(anchored.centerX, 2.0);
+}
+
+TEST_F(ControllerTest, SecondSetHostKeepsOneViewHandler) {
+  ConnectHost();
+  const int before = counters.redraws;
+  Viewer().SetCenterPoint({0.25, 0.25});
+  EXPECT_EQ(counters.redraws, before + 1);
+}
+
+TEST_F(ControllerTest, ForcedRedrawAsksForTheNextFrame) {
+  RenderSettings settings{};
+  settings.IsRedrawForced = 1;
+  Config().ApplySettings(settings);
+  const int before = counters.redraws;
+  Controller().DrawFrame();
+  Controller().DrawFrame();
+  EXPECT_EQ(counters.redraws, before + 2);
+}
+
+TEST_F(ControllerTest, FrameRateIsAveragedOverThePeriod) {
+  RenderSettings settings{};
+  settings.AvgTimeSpan = 1.0f;
+  Config().ApplySettings(settings);
+  // Frames of 0.1 s each; the first period ends after ten of them.
+  for (int i = 0; i < 10; ++i) {
+    Config().GetFrameState().BeginFrame();
+    now += 0.1;
+    Config().GetFrameState().EndFrame(settings);
+  }
+  EXPECT_NEAR(Config().GetFrameState().GetFramesPerSecond(), 10.0f, 0.2f);
+  EXPECT_NEAR(Config().GetFrameState().GetAverageFrameTime(), 0.1f, 1e-4f);
+}
+
+TEST_F(ControllerTest, FrameTickIsSixtyFourBit) {
+  now = 60.0 * 24 * 3600;  // sixty days of uptime: past a 32-bit millisecond counter
+  Controller().DrawFrame();
+  EXPECT_EQ(Config().GetFrameState().GetFrameStartTick(), 5184000000ull);
+}
+
+TEST_F(ControllerTest, FrameWithoutHostFailsCleanly) {
+  HostRecord host{};
+  Config().SetHost(host);
+  const Dll::Result r = Controller().DrawFrame();
+  EXPECT_EQ(r.code, 1);
+}
+
+TEST_F(ControllerTest, SettingsAreCopiedAndAlwaysAskForARedraw) {
+  RenderSettings settings{};
+  settings.AvgTimeSpan = 2.5f;
+  const int before = counters.redraws;
+  Config().ApplySettings(settings);
+  Config().ApplySettings(settings);
+  EXPECT_EQ(counters.redraws, before + 2);
+  EXPECT_EQ(Config().GetSettings()->AvgTimeSpan, 2.5f);
+  const PointF c = Config().GetViewportCenter();
+  Config().SetViewport({0, 0, 320, 240});
+  EXPECT_EQ(Config().GetViewportCenter().x, 160.0f);
+  EXPECT_EQ(Config().GetViewportCenter().y, 120.0f);
+  EXPECT_EQ(c.x, 400.0f);
+}
+
+TEST_F(ControllerTest, TwoCoresAreIndependent) {
+  CartavelTest::RecordingRender otherRender;
+  std::unique_ptr<MapControlCore, CartavelTest::CoreDeleter> other(new MapControlCore([this] { return now; }));
+  HostRecord host{};
+  host.render = &otherRender;
+  other->GetRenderConfigPart().SetHost(host);
+  other->GetRenderConfigPart().SetViewport({0, 0, 100, 100});
+  ResourceRecord resources{};
+  other->GetRenderConfigPart().SetResources(resources);
+  UseLocalSystem();
+  Controller().MoveBy(50, 0);
+  Controller().DrawFrame();
+  ASSERT_EQ(other->GetControllerPart().DrawFrame().code, 0);
+  EXPECT_EQ(other->GetMapViewerPart().GetCenterPoint().x, 0.5);
+  EXPECT_EQ(otherRender.calls.size(), 9u);  // the fill alone: no cursor picture was lent
+  EXPECT_EQ(render.calls.size(), kFirstFrame.size());
+}

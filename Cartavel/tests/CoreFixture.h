@@ -1,0 +1,70 @@
+#pragma once
+// A core on a recording back end with an injected clock and counting host callbacks.
+
+#include "BackgroundParts.h"
+#include "Controller.h"
+#include "LayersDrawingManager.h"
+#include "Library.h"
+#include "MapControlCore.h"
+#include "MapViewer.h"
+#include "RecordingRender.h"
+#include "RenderConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace CartavelTest {
+
+struct HostCounters {
+  int redraws = 0;
+  int timerStarts = 0;
+  int timerStops = 0;
+};
+
+inline void CountRedraw(void* user) { ++static_cast<HostCounters*>(user)->redraws; }
+inline void CountStart(void* user) { ++static_cast<HostCounters*>(user)->timerStarts; }
+inline void CountStop(void* user) { ++static_cast<HostCounters*>(user)->timerStops; }
+
+struct CoreDeleter {
+  void operator()(Cartavel::MapControlCore* core) const { Dll::ReleaseObject(core); }
+};
+
+class CoreFixture : public ::testing::Test {
+ protected:
+  CoreFixture()
+      : cursor(32, 16), selectedCursor(24, 24), core(new Cartavel::MapControlCore([this] { return now; })) {
+    Cartavel::Library::Init();
+    Cartavel::HostRecord host{};
+    host.render = &render;
+    Config().SetHost(host);
+    Config().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
+    Cartavel::ResourceRecord resources{};
+    resources.centerCursor = &cursor;
+    resources.centerCursorSelected = &selectedCursor;
+    resources.statisticsFont = 62;
+    Config().SetResources(resources);
+  }
+  ~CoreFixture() override {
+    core.reset();
+    Cartavel::Library::Uninit();
+  }
+
+  void ConnectHost() {
+    ASSERT_EQ(Controller().SetHost(&counters, CountRedraw, CountStart, CountStop).code, 0);
+  }
+  Cartavel::RenderConfig& Config() { return core->GetRenderConfigPart(); }
+  Cartavel::Controller& Controller() { return core->GetControllerPart(); }
+  Cartavel::MapViewer& Viewer() { return core->GetMapViewerPart(); }
+  Cartavel::LayersDrawingManager& Layers() { return core->GetLayersDrawingManagerPart(); }
+  Cartavel::BufferedRender& Buffer() { return Config().GetBuffer(); }
+  void UseLocalSystem() { Layers().ApplyCoordSystem(Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{2, 0, 0, 0})); }
+  void UseWgsSystem() { Layers().ApplyCoordSystem(Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{1, 0, 0, 0})); }
+
+  double now = 100.0;
+  RecordingRender render;
+  FakeImage cursor;
+  FakeImage selectedCursor;
+  HostCounters counters;
+  std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core;
+};
+
+}  // namespace CartavelTest

@@ -1,0 +1,30 @@
+#pragma once
+// Test stand-in for the spatial index: holds the registered points (as the index does, by shared
+// pointer) and records which moved.
+
+#include "ShapeLayer.h"
+#include "SimplePointShape.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace CartavelTest {
+
+class RecordingIndex : public Cartavel::IPointIndex {
+ public:
+  using PointPtr = boost::shared_ptr<Cartavel::SimplePointShape>;
+  void AddShape(const PointPtr& p) override { live.push_back(p); }
+  void RemoveShape(const PointPtr& p) override { live.erase(std::remove(live.begin(), live.end(), p), live.end()); }
+  void OnPointMoved(Cartavel::SimplePointShape& point) override {
+    moved.emplace_back(point.GetPosition(), point.HasFinitePosition());
+  }
+  void RemoveLayerShapes(const Cartavel::IShapeLayer* layer) override {
+    live.erase(std::remove_if(live.begin(), live.end(), [&](const PointPtr& p) { return p->GetOwnerLayer() == layer; }),
+               live.end());
+  }
+  std::vector<PointPtr> live;
+  std::vector<std::pair<Cartavel::PointD, bool>> moved;
+};
+
+}  // namespace CartavelTest
