@@ -1,10 +1,18 @@
 // Points per second of the projection classes against PROJ's proj_trans_generic for the same
 // definitions, in the same run: transverse Mercator (UTM zone 32), Lambert 2SP (Lambert-93) and
-// Mercator. Each iteration converts one batch of points spread over the projection's area.
+// Mercator. Each iteration converts one batch of points spread over the projection's area. Each
+// PROJ case runs right after ours on the same points and reports "ours_x" (our points per second
+// over PROJ's) and "max_mm" (the largest difference between the two results, in millimetres).
 #include <benchmark/benchmark.h>
 #include <proj.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PelmorLib/PelmorLambertConicConformal2sp.h"
@@ -75,10 +83,25 @@ Batch makeBatch(const Definition& d) {
   return b;
 }
 
+// Seconds per point of our last run of a case, and its outputs, for the PROJ run that follows.
+struct OursRun {
+  double secondsPerPoint = 0;
+  std::vector<double> y1, y2;
+};
+std::map<std::string, OursRun>& oursRuns() {
+  static std::map<std::string, OursRun> runs;
+  return runs;
+}
+
+std::string caseKey(Definition (*define)(), bool forward) {
+  return std::to_string(reinterpret_cast<std::uintptr_t>(define)) + (forward ? "f" : "i");
+}
+
 void ours(benchmark::State& state, Definition (*define)(), bool forward) {
   const Definition d = define();
   Batch b = makeBatch(d);
   std::vector<double> y1(kBatch), y2(kBatch);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     double h;
     for (int i = 0; i < kBatch; ++i) {
@@ -91,7 +114,12 @@ void ours(benchmark::State& state, Definition (*define)(), bool forward) {
     benchmark::DoNotOptimize(y1.data());
     benchmark::ClobberMemory();
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   state.SetItemsProcessed(state.iterations() * kBatch);
+  OursRun& run = oursRuns()[caseKey(define, forward)];
+  run.secondsPerPoint = elapsed.count() / (static_cast<double>(state.iterations()) * kBatch);
+  run.y1 = y1;
+  run.y2 = y2;
 }
 
 void proj(benchmark::State& state, Definition (*define)(), bool forward) {
@@ -100,6 +128,7 @@ void proj(benchmark::State& state, Definition (*define)(), bool forward) {
   PJ_CONTEXT* context = proj_context_create();
   PJ* operation = proj_create(context, d.proj);
   std::vector<double> x(kBatch), y(kBatch);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     // PROJ converts in place, so each batch starts from a copy (about 1 ns a point, counted).
     x = forward ? b.lon : b.easting;
@@ -109,7 +138,24 @@ void proj(benchmark::State& state, Definition (*define)(), bool forward) {
     benchmark::DoNotOptimize(x.data());
     benchmark::ClobberMemory();
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   state.SetItemsProcessed(state.iterations() * kBatch);
+  const auto known = oursRuns().find(caseKey(define, forward));
+  if (known != oursRuns().end() && known->second.secondsPerPoint > 0) {
+    const OursRun& run = known->second;
+    const double projPerPoint = elapsed.count() / (static_cast<double>(state.iterations()) * kBatch);
+    state.counters["ours_x"] = projPerPoint / run.secondsPerPoint;
+    // PROJ gives (easting, northing) forward and (longitude, latitude) inverse; ours the reverse
+    // pairs. Angles become millimetres on the ground through the semi-major axis.
+    double largest = 0;
+    for (int i = 0; i < kBatch; ++i) {
+      const double scale = forward ? 1e3 : 6378137.0e3;
+      const double dn = (run.y1[i] - y[i]) * scale;
+      const double de = (run.y2[i] - x[i]) * scale * (forward ? 1.0 : std::cos(y[i]));
+      largest = std::max(largest, std::hypot(dn, de));
+    }
+    state.counters["max_mm"] = largest;
+  }
   proj_destroy(operation);
   proj_context_destroy(context);
 }

@@ -64,6 +64,7 @@ PelmorLambertConicConformal1sp::PelmorLambertConicConformal1sp(double latitudeOf
       f_(flattening),
       primeMeridian_(primeMeridian) {
   eccentricities(f_, e2_, e_);
+  toGeodetic_ = conformalLatitudeSeries(f_);
   tangentCone(phi0_, e2_, e_, a_, k0_, m0_, t0_, n_, F_, r0_);
 }
 
@@ -87,7 +88,7 @@ bool PelmorLambertConicConformal1sp::inverse(double northing, double easting, do
   double lambda = coneAngle(dE, d, n_) / n_ + lambda0_;
   const double t = std::pow(r / (a_ * k0_ * F_), 1.0 / n_);
   double phi;
-  if (!latitudeFromT(t, e_, kOneParallelTolerance, phi)) return fail(latitude, longitude, height);
+  if (!latitudeFromT(toGeodetic_, t, e_, kOneParallelTolerance, phi)) return fail(latitude, longitude, height);
   if (nearPole(phi, kPoleTolerance)) lambda = lambda0_;
   return accept(phi, lambda, latitude, longitude, height);
 }
@@ -168,6 +169,7 @@ PelmorLambertConicConformal2sp::PelmorLambertConicConformal2sp(
       f_(flattening),
       primeMeridian_(primeMeridian) {
   eccentricities(f_, e2_, e_);
+  toGeodetic_ = conformalLatitudeSeries(f_);
   m1_ = parallelRatio(phi1_, e2_);
   m2_ = parallelRatio(phi2_, e2_);
   t1_ = Projection::conformalT(phi1_, e_);
@@ -196,7 +198,7 @@ bool PelmorLambertConicConformal2sp::inverse(double northing, double easting, do
   const double r = std::copysign(std::hypot(x, dE), n_);
   const double t = std::pow(r / a_ / F_, 1.0 / n_);
   double phi;
-  if (!latitudeFromT(t, e_, kTwoParallelTolerance, phi)) return fail(latitude, longitude, height);
+  if (!latitudeFromT(toGeodetic_, t, e_, kTwoParallelTolerance, phi)) return fail(latitude, longitude, height);
   if (nearPole(phi, kPoleTolerance)) return accept(phi, lambdaF_, latitude, longitude, height);
   const bool awayFromApex = std::fabs(x) >= kApexDistance || std::fabs(dE) >= kApexDistance;
   const double theta = awayFromApex ? coneAngle(dE, x, n_) : 0.0;

@@ -26,6 +26,7 @@ PelmorMercator1sp::PelmorMercator1sp(double latitudeOfOrigin, double longitudeOf
       primeMeridian_(primeMeridian) {
   const double e2 = Projection::eccentricitySquared(f_);
   e_ = std::sqrt(e2);
+  toGeodetic_ = Projection::conformalLatitudeSeries(f_);
   const double s = std::sin(phi0_);
   k_ = std::cos(phi0_) / std::sqrt(1.0 - e2 * s * s);
   K_ = a_ * k0_ * k_;
@@ -49,7 +50,7 @@ bool PelmorMercator1sp::inverse(double northing, double easting, double h, doubl
   const double lambda = (easting - fe_) / K_ + lambda0_;
   const double t = std::exp(-(northing - fn_) / K_);
   double phi;
-  if (!Projection::latitudeFromT(t, e_, kLatitudeTolerance, phi))
+  if (!Projection::latitudeFromT(toGeodetic_, t, e_, kLatitudeTolerance, phi))
     return Projection::fail(latitude, longitude, height);
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
+#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "core/IterationLimits.h"
 #include "core/Nan.h"
 #include "core/NumericFunctions.h"
@@ -60,6 +62,48 @@ inline bool latitudeFromT(double t, double e, double tolerance, int maxSteps, do
 
 inline bool latitudeFromT(double t, double e, double tolerance, double& phi) {
   return latitudeFromT(t, e, tolerance, kMaxIterations, phi);
+}
+
+// c[0] + c[1] x + c[2] x^2 + ... by Horner's rule.
+template <std::size_t N>
+double polynomial(const double (&c)[N], double x) {
+  double v = 0.0;
+  for (std::size_t i = N; i-- > 0;) v = v * x + c[i];
+  return v;
+}
+
+// sum c_j sin(2j x) for j = 1..6 from sin 2x and cos 2x (Clenshaw's recurrence).
+inline double sineSum(const double (&c)[6], double sin2x, double cos2x) {
+  const double a = 2.0 * cos2x;
+  double y1 = 0.0, y2 = 0.0;
+  for (int k = 5; k >= 0; --k) {
+    const double y = a * y1 - y2 + c[k];
+    y2 = y1;
+    y1 = y;
+  }
+  return y1 * sin2x;
+}
+
+// The series of the geodetic latitude in the conformal one for the ellipsoid of flattening f.
+// Beyond n = 0.01 (f about 0.02, ten times the earth's) its n^7 remainder would pass 1e-14 rad.
+ConformalLatitudeSeries conformalLatitudeSeries(double f);
+
+// phi from the conformal latitude chi, given sin 2chi and cos 2chi as well.
+inline double geodeticFromConformal(const ConformalLatitudeSeries& s, double chi, double sin2chi, double cos2chi) {
+  return chi + sineSum(s.d, sin2chi, cos2chi);
+}
+
+// latitudeFromT in closed form where the series is usable: chi = pi/2 - 2 atan t, and phi from chi;
+// otherwise the iteration to the tolerance.
+inline bool latitudeFromT(const ConformalLatitudeSeries& s, double t, double e, double tolerance, double& phi) {
+  if (!s.usable || !(t >= 0.0) || std::isinf(t)) return latitudeFromT(t, e, tolerance, phi);
+  // With t = tan(pi/4 - chi/2): sin chi = (1 - t^2)/(1 + t^2), cos chi = 2t/(1 + t^2).
+  const double t2 = t * t;
+  const double q = 1.0 / (1.0 + t2);
+  const double sinChi = (1.0 - t2) * q, cosChi = 2.0 * t * q;
+  const double chi = std::atan2(sinChi, cosChi);
+  phi = geodeticFromConformal(s, chi, 2.0 * sinChi * cosChi, (cosChi - sinChi) * (cosChi + sinChi));
+  return !std::isnan(phi);
 }
 
 // Writes a computed horizontal pair; a pair that is not finite is a failure with NaN in all three

@@ -1,4 +1,5 @@
-// Transverse Mercator in the USGS series form: one zone, its south-orientated twin and the
+// Transverse Mercator by Krüger's series in the third flattening to n^6 (Karney 2011, "Transverse
+// Mercator with an accuracy of a few nanometers"): one zone, its south-orientated twin and the
 // multi-zone family.
 #include <cmath>
 #include <memory>
@@ -13,112 +14,160 @@
 namespace SpacialReferencing {
 namespace {
 
-constexpr double kPoleTolerance = 1e-12;
+constexpr double kPoleTolerance = 1e-12;  // radians of the sphere: some micrometres from the pole
 constexpr double kMaxZoneOffset = 1e9;  // keeps the zone number inside a 32-bit integer
 
 TransverseMercatorSeries makeSeries(double k0, double fn, double a, double f, double primeMeridian) {
   TransverseMercatorSeries s;
   s.a = a;
-  s.e2 = Projection::eccentricitySquared(f);
-  s.secondE2 = s.e2 / (1.0 - s.e2);
-  s.thirdFlattening = f / (2.0 - f);
+  s.e = std::sqrt(Projection::eccentricitySquared(f));
   s.k0 = k0;
   s.falseNorthing = fn;
   s.primeMeridian = primeMeridian;
-  const double e2 = s.e2, e4 = e2 * e2, e6 = e4 * e2;
-  // The same series as meridianArc and footpointLatitude, with the coefficients kept.
-  s.arc[0] = 1.0 - e2 / 4.0 - 3.0 * e4 / 64.0 - 5.0 * e6 / 256.0;
-  s.arc[1] = 3.0 * e2 / 8.0 + 3.0 * e4 / 32.0 + 45.0 * e6 / 1024.0;
-  s.arc[2] = 15.0 * e4 / 256.0 + 45.0 * e6 / 1024.0;
-  s.arc[3] = 35.0 * e6 / 3072.0;
-  const double n = s.thirdFlattening, n2 = n * n, n3 = n2 * n, n4 = n2 * n2;
-  s.footpoint[0] = 3.0 * n / 2.0 - 27.0 * n3 / 32.0;
-  s.footpoint[1] = 21.0 * n2 / 16.0 - 55.0 * n4 / 32.0;
-  s.footpoint[2] = 151.0 * n3 / 96.0;
-  s.footpoint[3] = 1097.0 * n4 / 512.0;
+  const double n = f / (2.0 - f);
+  s.thirdFlattening = n;
+  const double n2 = n * n;
+  s.rectifyingRadius = a / (1.0 + n) * (1.0 + n2 * (1.0 / 4 + n2 * (1.0 / 64 + n2 / 256)));
+  // Each row holds alpha_j / n^j as a polynomial in n (Karney 2011, eqs. 35 and 36).
+  static const double kAlpha[6][6] = {
+      {1.0 / 2, -2.0 / 3, 5.0 / 16, 41.0 / 180, -127.0 / 288, 7891.0 / 37800},
+      {13.0 / 48, -3.0 / 5, 557.0 / 1440, 281.0 / 630, -1983433.0 / 1935360, 0},
+      {61.0 / 240, -103.0 / 140, 15061.0 / 26880, 167603.0 / 181440, 0, 0},
+      {49561.0 / 161280, -179.0 / 168, 6601661.0 / 7257600, 0, 0, 0},
+      {34729.0 / 80640, -3418889.0 / 1995840, 0, 0, 0, 0},
+      {212378941.0 / 319334400, 0, 0, 0, 0, 0},
+  };
+  static const double kBeta[6][6] = {
+      {1.0 / 2, -2.0 / 3, 37.0 / 96, -1.0 / 360, -81.0 / 512, 96199.0 / 604800},
+      {1.0 / 48, 1.0 / 15, -437.0 / 1440, 46.0 / 105, -1118711.0 / 3870720, 0},
+      {17.0 / 480, -37.0 / 840, -209.0 / 4480, 5569.0 / 90720, 0, 0},
+      {4397.0 / 161280, -11.0 / 504, -830251.0 / 7257600, 0, 0, 0},
+      {4583.0 / 161280, -108847.0 / 3991680, 0, 0, 0, 0},
+      {20648693.0 / 638668800, 0, 0, 0, 0, 0},
+  };
+  double power = n;
+  for (int j = 0; j < 6; ++j, power *= n) {
+    s.alpha[j] = power * Projection::polynomial(kAlpha[j], n);
+    s.beta[j] = power * Projection::polynomial(kBeta[j], n);
+  }
+  s.toGeodetic = Projection::conformalLatitudeSeries(f);
   return s;
 }
 
-// sin 2x, sin 4x, sin 6x, sin 8x from sin x and cos x by angle addition (no further sin calls).
-void evenSines(double s, double c, double out[4]) {
-  double cos2 = c * c - s * s;
-  double sin2 = 2.0 * s * c;
-  double cosB = cos2, sinB = sin2;
-  out[0] = sin2;
-  for (int k = 1; k < 4; ++k) out[k] = addAngle(cos2, sin2, cosB, sinB);
+// sinh(e atanh(e x)) for |x| <= 1, by series where e is the earth's size (terms to (e x)^15 and
+// the sinh's to its 5th power, both below 1e-17 relative for e <= 0.1).
+double sinhEAtanhE(double e, double x) {
+  if (e > 0.1) return std::sinh(e * std::atanh(e * x));
+  const double u = e * x, w = u * u;
+  static const double kAtanh[8] = {1.0, 1.0 / 3, 1.0 / 5, 1.0 / 7, 1.0 / 9, 1.0 / 11, 1.0 / 13, 1.0 / 15};
+  const double v = e * u * Projection::polynomial(kAtanh, w);
+  const double v2 = v * v;
+  return v * (1.0 + v2 * (1.0 / 6 + v2 / 120));
 }
 
-double arcFromSines(const TransverseMercatorSeries& s, double phi, const double sines[4]) {
-  return s.a * (s.arc[0] * phi - s.arc[1] * sines[0] + s.arc[2] * sines[1] - s.arc[3] * sines[2]);
+// sin a, cos a and e^b by their Taylor series while both are below 0.05 (remainders below
+// 1e-17), by the library otherwise.
+void smallSinCosExp(double a, double b, double& sinA, double& cosA, double& expB) {
+  if (!(std::fabs(a) < 0.05 && std::fabs(b) < 0.05)) {
+    sinA = std::sin(a);
+    cosA = std::cos(a);
+    expB = std::exp(b);
+    return;
+  }
+  const double a2 = a * a;
+  sinA = a * (1.0 - a2 / 6 * (1.0 - a2 / 20 * (1.0 - a2 / 42 * (1.0 - a2 / 72))));
+  cosA = 1.0 - a2 / 2 * (1.0 - a2 / 12 * (1.0 - a2 / 30 * (1.0 - a2 / 56 * (1.0 - a2 / 90))));
+  static const double kExp[11] = {1.0,         1.0,          1.0 / 2,       1.0 / 6,        1.0 / 24,       1.0 / 120,
+                                  1.0 / 720,   1.0 / 5040,   1.0 / 40320,   1.0 / 362880,   1.0 / 3628800};
+  expB = Projection::polynomial(kExp, b);
+}
+
+// sum c_j sin(2j (x + i y)) for j = 1..6 by Clenshaw's recurrence, from sin, cos 2x and sinh,
+// cosh 2y; the real part to re, the imaginary to im.
+void complexSineSum(const double (&c)[6], double sin2x, double cos2x, double sinh2y, double cosh2y, double& re,
+                    double& im) {
+  // 2 cos(2z) and sin(2z) for z = x + i y.
+  const double ar = 2.0 * cos2x * cosh2y, ai = -2.0 * sin2x * sinh2y;
+  double yr = 0.0, yi = 0.0, zr = 0.0, zi = 0.0;  // y_{k+1}, y_{k+2}
+  for (int k = 5; k >= 0; --k) {
+    const double nr = ar * yr - ai * yi - zr + c[k];
+    const double ni = ar * yi + ai * yr - zi;
+    zr = yr;
+    zi = yi;
+    yr = nr;
+    yi = ni;
+  }
+  const double sr = sin2x * cosh2y, si = cos2x * sinh2y;
+  re = yr * sr - yi * si;
+  im = yr * si + yi * sr;
+}
+
+// The rectifying latitude of a point on the central meridian times A: its meridian arc.
+double meridianArcOf(const TransverseMercatorSeries& s, double latitude) {
+  const double sinPhi = std::sin(latitude), cosPhi = std::cos(latitude);
+  // tan of the conformal latitude (Karney 2011, eqs. 7-9), then sin and cos of twice it.
+  const double sigma = std::sinh(s.e * std::atanh(s.e * sinPhi));
+  const double taup = sinPhi * std::sqrt(1.0 + sigma * sigma) - sigma;  // times cos phi
+  const double r2 = taup * taup + cosPhi * cosPhi;
+  const double chi = std::atan2(taup, cosPhi);
+  return s.rectifyingRadius * (chi + Projection::sineSum(s.alpha, 2.0 * taup * cosPhi / r2, (cosPhi * cosPhi - taup * taup) / r2));
 }
 
 bool seriesForward(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double latitude,
                    double longitude, double& northing, double& easting, double& height) {
   const double sinPhi = std::sin(latitude);
   const double cosPhi = std::cos(latitude);
-  double sines[4];
-  evenSines(sinPhi, cosPhi, sines);
-  const double M = arcFromSines(s, latitude, sines);
-  if (cosPhi == 0.0) {
-    return Projection::accept(s.falseNorthing + s.k0 * (M - M0), fe, northing, easting, height);
-  }
   const double dLambda = (longitude + s.primeMeridian) - lambda0;
-  const double nu = s.a / std::sqrt(1.0 - s.e2 * sinPhi * sinPhi);
-  const double tanPhi = sinPhi / cosPhi;
-  const double T = tanPhi * tanPhi;
-  const double C = s.secondE2 * cosPhi * cosPhi;
-  const double A = dLambda * cosPhi;
-  const double A2 = A * A;
-  const double ep2 = s.secondE2;
-  const double n =
-      s.falseNorthing +
-      s.k0 * (M - M0 +
-              nu * tanPhi * A2 *
-                  (0.5 + A2 * ((5.0 - T + 9.0 * C + 4.0 * C * C) / 24.0 +
-                               A2 * (61.0 - 58.0 * T + T * T + 600.0 * C - 330.0 * ep2) / 720.0)));
-  const double e =
-      fe +
-      s.k0 * nu * A *
-          (1.0 + A2 * ((1.0 - T + C) / 6.0 + A2 * (5.0 - 18.0 * T + T * T + 72.0 * C - 58.0 * ep2) / 120.0));
+  const double sinL = std::sin(dLambda), cosL = std::cos(dLambda);
+  // tau' cos phi: scaling by cos phi keeps the pole finite.
+  const double sigma = sinhEAtanhE(s.e, sinPhi);
+  const double taup = sinPhi * std::sqrt(1.0 + sigma * sigma) - sigma;
+  const double cosLc = cosL * cosPhi;
+  const double invR = 1.0 / std::sqrt(taup * taup + cosLc * cosLc);
+  // xi' and eta' of the sphere: sin, cos xi' = taup / r, cosLc / r; sinh, cosh eta' = sinL cos phi / r,
+  // sqrt(taup^2 + cos^2 phi) / r.
+  const double xip = std::atan2(taup, cosLc);
+  const double sinhEta = sinL * cosPhi * invR;
+  const double coshEta = std::sqrt(taup * taup + cosPhi * cosPhi) * invR;
+  const double etap = std::copysign(std::log(std::fabs(sinhEta) + coshEta), sinhEta);
+  const double sinXi = taup * invR, cosXi = cosLc * invR;
+  double re = 0.0, im = 0.0;
+  complexSineSum(s.alpha, 2.0 * sinXi * cosXi, cosXi * cosXi - sinXi * sinXi, 2.0 * sinhEta * coshEta,
+                 coshEta * coshEta + sinhEta * sinhEta, re, im);
+  const double kA = s.k0 * s.rectifyingRadius;
+  const double n = s.falseNorthing + kA * (xip + re) - s.k0 * M0;
+  const double e = fe + kA * (etap + im);
   return Projection::accept(n, e, northing, easting, height);
 }
 
 bool seriesInverse(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double northing,
                    double easting, double& latitude, double& longitude, double& height) {
-  const double dN = northing - s.falseNorthing;
-  const double mu = (M0 + dN / s.k0) / (s.a * s.arc[0]);
-  double sines[4];
-  evenSines(std::sin(mu), std::cos(mu), sines);
-  const double phi1 = mu + s.footpoint[0] * sines[0] + s.footpoint[1] * sines[1] + s.footpoint[2] * sines[2] +
-                      s.footpoint[3] * sines[3];
-  if (std::fabs(std::copysign(kHalfPi, phi1) - phi1) < kPoleTolerance) {
+  const double kA = s.k0 * s.rectifyingRadius;
+  const double xi = (northing - s.falseNorthing + s.k0 * M0) / kA;
+  const double eta = (easting - fe) / kA;
+  const double sinX = std::sin(xi), cosX = std::cos(xi);
+  const double ex = std::exp(eta), ex2 = ex * ex;
+  double re = 0.0, im = 0.0;
+  complexSineSum(s.beta, 2.0 * sinX * cosX, (cosX - sinX) * (cosX + sinX), 0.5 * (ex2 - 1.0 / ex2),
+                 0.5 * (ex2 + 1.0 / ex2), re, im);
+  // xi' = xi - re and eta' = eta - im by angle addition: the shifts are small.
+  double sinRe, cosRe, expIm;
+  smallSinCosExp(re, -im, sinRe, cosRe, expIm);
+  const double sinXi = sinX * cosRe - cosX * sinRe, cosXi = cosX * cosRe + sinX * sinRe;
+  const double exp2 = ex * expIm;
+  const double sinhEta = 0.5 * (exp2 - 1.0 / exp2);
+  // The conformal latitude chi: tan chi = sin xi' / sqrt(sinh^2 eta' + cos^2 xi').
+  const double r = std::sqrt(sinhEta * sinhEta + cosXi * cosXi);
+  if (r < kPoleTolerance) {
     // Every meridian meets at the pole; the central one is returned in the caller's reference.
-    return Projection::accept(std::copysign(kHalfPi, dN), lambda0 - s.primeMeridian, latitude, longitude,
+    return Projection::accept(std::copysign(kHalfPi, sinXi), lambda0 - s.primeMeridian, latitude, longitude,
                               height);
   }
-  const double sinPhi = std::sin(phi1);
-  const double cosPhi = std::cos(phi1);
-  const double w = 1.0 - s.e2 * sinPhi * sinPhi;
-  const double nu = s.a / std::sqrt(w);
-  const double nuOverRho = w / (1.0 - s.e2);
-  const double tanPhi = sinPhi / cosPhi;
-  const double T = tanPhi * tanPhi;
-  const double C = s.secondE2 * cosPhi * cosPhi;
-  const double ep2 = s.secondE2;
-  const double D = (easting - fe) / (nu * s.k0);
-  const double D2 = D * D;
+  const double chi = std::atan2(sinXi, r);
+  const double h2 = sinXi * sinXi + r * r;
   const double phi =
-      phi1 - nuOverRho * tanPhi * D2 *
-                 (0.5 - D2 * ((5.0 + 3.0 * T + 10.0 * C - 4.0 * C * C - 9.0 * ep2) / 24.0 -
-                              D2 * (61.0 + 90.0 * T + 298.0 * C + 45.0 * T * T - 252.0 * ep2 - 3.0 * C * C) /
-                                  720.0));
-  const double lambda =
-      lambda0 +
-      D *
-          (1.0 - D2 * ((1.0 + 2.0 * T + C) / 6.0 -
-                       D2 * (5.0 - 2.0 * C + 28.0 * T - 3.0 * C * C + 8.0 * ep2 + 24.0 * T * T) / 120.0)) /
-          cosPhi -
-      s.primeMeridian;
+      Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r / h2, (r * r - sinXi * sinXi) / h2);
+  const double lambda = lambda0 + std::atan2(sinhEta, cosXi) - s.primeMeridian;
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
@@ -149,7 +198,7 @@ PelmorTransverseMercator::PelmorTransverseMercator(double latitudeOfOrigin, doub
       f_(flattening),
       primeMeridian_(primeMeridian),
       series_(makeSeries(scaleFactor, falseNorthing, semiMajorAxis, flattening, primeMeridian)),
-      M0_(meridianArc(semiMajorAxis, series_.e2, latitudeOfOrigin)) {}
+      M0_(meridianArcOf(series_, latitudeOfOrigin)) {}
 
 bool PelmorTransverseMercator::forward(double latitude, double longitude, double h, double& northing,
                                        double& easting, double& height) const {
@@ -198,7 +247,7 @@ PelmorTransverseMercatorMultiZonal::PelmorTransverseMercatorMultiZonal(
       f_(flattening),
       primeMeridian_(primeMeridian),
       series_(makeSeries(scaleFactor, falseNorthing, semiMajorAxis, flattening, primeMeridian)),
-      M0_(meridianArc(semiMajorAxis, series_.e2, latitudeOfOrigin)) {}
+      M0_(meridianArcOf(series_, latitudeOfOrigin)) {}
 
 bool PelmorTransverseMercatorMultiZonal::forward(double latitude, double longitude, double h,
                                                  double& northing, double& easting, double& height) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -30,6 +31,7 @@ class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorBase {
  private:
   [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, m0_, t0_, n_, F_, r0_;
+  ConformalLatitudeSeries toGeodetic_;
 };
 
 }  // namespace SpacialReferencing

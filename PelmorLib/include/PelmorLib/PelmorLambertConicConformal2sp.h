@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -29,6 +30,7 @@ class PELMORLIB_API PelmorLambertConicConformal2sp : public PelmorBase {
  private:
   [[maybe_unused]] double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
   double e2_, e_, m1_, m2_, t1_, t2_, tF_, n_, F_, rF_;
+  ConformalLatitudeSeries toGeodetic_;
 };
 
 }  // namespace SpacialReferencing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -29,6 +30,7 @@ class PELMORLIB_API PelmorMercator1sp : public PelmorBase {
  private:
   [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e_, k_, K_;
+  ConformalLatitudeSeries toGeodetic_;
 };
 
 }  // namespace SpacialReferencing

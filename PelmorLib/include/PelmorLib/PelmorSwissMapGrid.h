@@ -35,6 +35,8 @@ class PELMORLIB_API PelmorSwissMapGrid : public PelmorBase {
 
   [[maybe_unused]] double phi0_, lambda0_, n0_, e0_, a_, f_, primeMeridian_;
   double e2_, e_, radius_, alpha_, sinB0_, cosB0_, k_;
+  // The centre: its isometric latitude, its sphere latitude b0 and tan(pi/4 + b0/2).
+  double psi0_, b0_, tanB0_;
 };
 
 }  // namespace SpacialReferencing

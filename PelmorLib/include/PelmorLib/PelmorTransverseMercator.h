@@ -5,17 +5,19 @@
 
 namespace SpacialReferencing {
 
-// Transverse Mercator in the USGS series form (EPSG method 9807 as IOGP Guidance Note 7-2 gives
-// it; Snyder, "Map Projections: A Working Manual", 1987, eqs. 8-9 to 8-10 and 8-17 to 8-18):
-// meridian arc to e^6, forward series to A^6, footpoint latitude to e1^4, inverse series to D^6.
+// Transverse Mercator (EPSG method 9807) by Krüger's series in the third flattening n to n^6, the
+// method of PROJ's default tmerc (Karney 2011, "Transverse Mercator with an accuracy of a few
+// nanometers", eqs. 7-9, 11, 35 and 36): the geodetic latitude goes to the conformal one in closed
+// form, the sphere's transverse Mercator follows, and the alpha series maps it to the ellipsoid;
+// the inverse runs the beta series and returns to the geodetic latitude by its series in n (no
+// iteration). The latitude of origin enters as its meridian arc (the rectifying latitude times A).
 // forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse. Input and
 // output longitudes refer to the prime meridian (its Greenwich longitude is added forward and
 // subtracted inverse); the central meridian is counted from Greenwich. Inverse longitudes are
 // not reduced.
 //
-// Accuracy against the exact projection (measured on WGS 84, latitudes 0 to 80 degrees): 0.9 mm
-// forward and 0.4 mm inverse within 3 degrees of the central meridian (the e^6 meridian arc),
-// 11 mm / 47 mm at 3 to 6 degrees, 0.4 m / 1.7 m at 10 degrees and 7 m / 32 m at 15 degrees.
+// Accuracy against PROJ's tmerc on WGS 84: a few nanometres within 10 degrees of the central
+// meridian, both ways (the series' own error stays below 5 nm out to 4000 km from it).
 //
 // A scale factor not above 0 (also the object made by create) and a NaN or infinite first or
 // second input fail with the inputs in the outputs; a result that is not finite fails with NaN

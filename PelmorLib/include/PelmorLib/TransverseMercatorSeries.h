@@ -1,13 +1,17 @@
 #pragma once
 
+#include "PelmorLib/ConformalLatitudeSeries.h"
+
 namespace SpacialReferencing {
 
 // The ellipsoid constants that the transverse Mercator classes derive once in their constructor
-// (plain data; the formulas live in the library).
+// (plain data; the formulas live in the library): Krüger's series in the third flattening n to n^6.
 struct TransverseMercatorSeries {
-  double a = 0, e2 = 0, secondE2 = 0, thirdFlattening = 0, k0 = 0, falseNorthing = 0, primeMeridian = 0;
-  double arc[4] = {0, 0, 0, 0};        // meridian arc: a (c0 phi - c1 sin 2phi + c2 sin 4phi - c3 sin 6phi)
-  double footpoint[4] = {0, 0, 0, 0};  // footpoint latitude: mu + sum f_k sin(2k mu)
+  double a = 0, e = 0, thirdFlattening = 0, k0 = 0, falseNorthing = 0, primeMeridian = 0;
+  double rectifyingRadius = 0;                  // A = a / (1 + n) (1 + n^2/4 + n^4/64 + n^6/256)
+  double alpha[6] = {0, 0, 0, 0, 0, 0};         // conformal to rectifying: zeta = zeta' + sum alpha_j sin 2j zeta'
+  double beta[6] = {0, 0, 0, 0, 0, 0};          // rectifying to conformal: zeta' = zeta - sum beta_j sin 2j zeta
+  ConformalLatitudeSeries toGeodetic;          // conformal to geodetic latitude
 };
 
 }  // namespace SpacialReferencing
