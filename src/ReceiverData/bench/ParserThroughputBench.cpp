@@ -95,4 +95,16 @@ void BM_MixedStream(benchmark::State& state) {
 }
 BENCHMARK(BM_MixedStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The cost floor of the same stream: one CRC-24Q over every byte, nothing else.
+void BM_Crc24qFloor(benchmark::State& state) {
+  std::string stream;
+  while (stream.size() < (1u << 20)) stream += EpochBlock();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Crc24q(stream.data(), static_cast<int>(stream.size()) * 8));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_Crc24qFloor)->Unit(benchmark::kMillisecond);
+
 }  // namespace

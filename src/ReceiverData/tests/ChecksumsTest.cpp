@@ -31,6 +31,19 @@ TEST(Crc24q, KnownValueAndPartialByte) {
   EXPECT_NE(Crc24q("12", 12), Crc24q("1\x20", 12));
 }
 
+// The four-byte steps and the byte-wise tail meet at every length and alignment.
+TEST(Crc24q, EveryLengthAndOffsetMatchesTheBitwiseCrc) {
+  std::string bytes;
+  for (int i = 0; i < 80; ++i) bytes.push_back(static_cast<char>((i * 167 + 13) & 0xFF));
+  for (std::size_t offset = 0; offset < 4; ++offset) {
+    for (std::size_t length = 0; offset + length <= bytes.size(); ++length) {
+      const std::string part = bytes.substr(offset, length);
+      EXPECT_EQ(Crc24q(bytes.data() + offset, static_cast<int>(length * 8)), TestEncoders::Crc24qBitwise(part))
+          << offset << " " << length;
+    }
+  }
+}
+
 TEST(RtcmWord, FixtureWordsPassParity) {
   const std::string stream = TestEncoders::FromHex(Fixtures::kRtcm2Stream);
   const auto* bytes = reinterpret_cast<const unsigned char*>(stream.data());
