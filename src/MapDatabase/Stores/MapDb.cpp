@@ -64,6 +64,7 @@ void MapDb::ResetFields() {
   briefName_.clear();
   usable_ = false;
   setEnds_.clear();
+  pendingFiles_.assign(1, FileQueue{});
 }
 
 int MapDb::CreateSchema(bool inTransaction) {

@@ -201,6 +201,10 @@ class MapDb : public SqlDb {
   // Ends a write that queued file deletions from `filesBefore` on: a failed one (rc not 0) drops
   // what it queued and answers rc, a committed one lets the queued files go.
   int SettleFileDeletes(int rc, std::size_t filesBefore);
+  // Queued files of the innermost write level.
+  std::size_t PendingFileCount() const { return pendingFiles_.back().size(); }
+  void WriteLevelStarted() override;
+  void WriteLevelEnded(bool committed) override;
   std::vector<std::wstring> OwnResourceFolders() const;
 
   Guid mapId_;
@@ -218,7 +222,12 @@ class MapDb : public SqlDb {
   double lastCoordTime_ = 0.0;
   // Set once the file was opened or created whole; only then is the own row written back.
   bool usable_ = false;
-  std::vector<std::pair<int, std::wstring>> pendingFiles_;
+  // One queue of files per write level (the first for writes outside any): a level's files join
+  // its parent's when it commits, are forgotten when it rolls back, and go from the disk only when
+  // the outermost level has committed.
+  using FileQueue = std::vector<std::pair<int, std::wstring>>;
+  std::vector<FileQueue> pendingFiles_{1};
+  void DeletePendingFiles();
   // The member last appended to each set with its position, so that appending to a long polyline
   // need not scan the whole set for its end (the key of ObjectSets does not order by position).
   // Checked against the file before use; any other change to a set's positions forgets it.

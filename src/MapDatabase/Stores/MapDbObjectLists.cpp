@@ -176,7 +176,7 @@ int MapDb::DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector
   const std::vector<int>& codes = types != nullptr ? *types : DefaultDeleteTypes();
 
   ReportHold hold(*this);
-  const std::size_t filesBefore = pendingFiles_.size();
+  const std::size_t filesBefore = PendingFileCount();
   int rc = Result::Ok;
   {
     WriteScope scope(*this, useTransaction);

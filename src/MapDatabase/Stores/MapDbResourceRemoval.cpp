@@ -1,6 +1,7 @@
 // Removal of resources with their files and counters, and upkeep of the stored paths.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -67,7 +68,7 @@ bool MapDb::IsOwnResourceFile(const std::wstring& path) const {
 
 void MapDb::QueueFileDelete(int storePlace, const std::wstring& path) {
   if (storePlace == StorePlace::Receiver || storePlace == StorePlace::FileSystem) {
-    pendingFiles_.emplace_back(storePlace, path);
+    pendingFiles_.back().emplace_back(storePlace, path);
   }
 }
 
@@ -85,22 +86,53 @@ int MapDb::DeleteResourceFile(int storePlace, const std::wstring& path) {
   return ec ? Result::SqliteFailed : Result::Ok;
 }
 
-void MapDb::FinishFileDeletes(bool committed) {
-  if (!committed) {
-    if (!InTransaction()) pendingFiles_.clear();
-    return;
+void MapDb::WriteLevelStarted() { pendingFiles_.emplace_back(); }
+
+void MapDb::WriteLevelEnded(bool committed) {
+  // A rolled-back level may have taken the members the set ends were learnt from.
+  if (!committed) setEnds_.clear();
+  if (pendingFiles_.size() > 1) {
+    FileQueue ended = std::move(pendingFiles_.back());
+    pendingFiles_.pop_back();
+    if (committed) {
+      FileQueue& parent = pendingFiles_.back();
+      parent.insert(parent.end(), std::make_move_iterator(ended.begin()), std::make_move_iterator(ended.end()));
+    }
   }
-  // Inside a caller's transaction the files wait for the caller's commit.
+  // SQLite may also have ended the whole transaction on its own (a full disk, an I/O error): once
+  // none is open, what is left either committed just now or never will.
   if (InTransaction()) return;
-  std::vector<std::pair<int, std::wstring>> files;
-  files.swap(pendingFiles_);
+  if (committed) {
+    DeletePendingFiles();
+  } else {
+    pendingFiles_.assign(1, FileQueue{});
+  }
+}
+
+void MapDb::DeletePendingFiles() {
+  FileQueue files;
+  for (FileQueue& level : pendingFiles_) {
+    files.insert(files.end(), std::make_move_iterator(level.begin()), std::make_move_iterator(level.end()));
+  }
+  pendingFiles_.assign(1, FileQueue{});
   for (const auto& file : files) DeleteResourceFile(file.first, file.second);
+}
+
+void MapDb::FinishFileDeletes(bool committed) {
+  // Inside a transaction the files wait for the outermost level's commit.
+  if (InTransaction()) return;
+  if (committed) {
+    DeletePendingFiles();
+  } else {
+    pendingFiles_.assign(1, FileQueue{});
+  }
 }
 
 int MapDb::SettleFileDeletes(int rc, std::size_t filesBefore) {
   if (rc != Result::Ok) {
     // The rows stay, so their files stay too.
-    pendingFiles_.resize(std::min(pendingFiles_.size(), filesBefore));
+    FileQueue& level = pendingFiles_.back();
+    level.resize(std::min(level.size(), filesBefore));
     return rc;
   }
   FinishFileDeletes(true);

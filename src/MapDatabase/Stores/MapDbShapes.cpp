@@ -128,7 +128,7 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
                        bool replaceResources, bool replaceInfo, bool useTransaction) {
   if (!IsOpen()) return Result::NotOpen;
   ReportHold hold(*this);
-  const std::size_t filesBefore = pendingFiles_.size();
+  const std::size_t filesBefore = PendingFileCount();
   int rc = Result::Ok;
   {
     WriteScope scope(*this, useTransaction);
@@ -208,7 +208,7 @@ int MapDb::DeleteSpectrumTestsOfShape(const Guid& shapeId) {
 int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
   if (!IsOpen()) return Result::NotOpen;
   ReportHold hold(*this);
-  const std::size_t filesBefore = pendingFiles_.size();
+  const std::size_t filesBefore = PendingFileCount();
   int rc = Result::Ok;
   {
     WriteScope scope(*this, useTransaction);

@@ -6,7 +6,8 @@
 namespace MapsDb {
 namespace {
 
-constexpr std::size_t kFilterCapacity = 128;
+// Room for all four conditions, each LIKE with its ESCAPE clause.
+constexpr std::size_t kFilterCapacity = 256;
 
 }  // namespace
 

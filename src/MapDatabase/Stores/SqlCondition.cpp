@@ -8,6 +8,17 @@ namespace {
 
 constexpr std::size_t kConditionCapacity = 64;
 
+// The user's text as a "contains" pattern: its own %, _ and the escape character match themselves.
+std::wstring ContainsPattern(const std::wstring& text) {
+  std::wstring pattern = L"%";
+  for (const wchar_t c : text) {
+    if (c == L'\\' || c == L'%' || c == L'_') pattern += L'\\';
+    pattern += c;
+  }
+  pattern += L'%';
+  return pattern;
+}
+
 const char* OperatorOf(int kind) {
   switch (kind) {
     case Comparison::Equal:
@@ -57,7 +68,11 @@ int SqlCondition::BuildSingle(std::string& text) {
   const char* op = OperatorOf(comparison_);
   if (op == nullptr) return Result::BadValue;
   std::string built;
-  const int rc = JoinSql(built, kConditionCapacity, {"(", column_.c_str(), op, param.c_str(), ")"});
+  // The bound text is escaped for LIKE (see TextCondition::Bind), so the escape character is named.
+  const int rc = comparison_ == Comparison::Like
+                     ? JoinSql(built, kConditionCapacity,
+                               {"(", column_.c_str(), op, param.c_str(), "ESCAPE '\\'", ")"})
+                     : JoinSql(built, kConditionCapacity, {"(", column_.c_str(), op, param.c_str(), ")"});
   if (rc != Result::Ok) return rc;
   last_ = first_;
   text_ = built;
@@ -75,7 +90,8 @@ int IntCondition::Bind(Statement& statement) {
 int TextCondition::Bind(Statement& statement) {
   if (!statement.IsOpen()) return Result::BadArgument;
   if (!built_ || first_ < 1) return Result::NotBuilt;
-  return statement.BindText(first_, value) ? Result::Ok : Result::SqliteFailed;
+  const std::wstring bound = ComparisonKind() == Comparison::Like ? ContainsPattern(value) : value;
+  return statement.BindText(first_, bound) ? Result::Ok : Result::SqliteFailed;
 }
 
 int AttributeCondition::BuildText(std::string& text) {

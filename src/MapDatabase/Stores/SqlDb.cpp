@@ -159,6 +159,24 @@ int SqlDb::ExecuteSql(const std::string& sql) {
   return statement.StepDone();
 }
 
+int SqlDb::BeginTransaction() {
+  const int rc = ExecuteSql("BEGIN TRANSACTION");
+  if (rc == Result::Ok) WriteLevelStarted();
+  return rc;
+}
+
+int SqlDb::CommitTransaction() {
+  const int rc = ExecuteSql("COMMIT TRANSACTION");
+  if (rc == Result::Ok) WriteLevelEnded(true);
+  return rc;
+}
+
+int SqlDb::RollbackTransaction() {
+  const int rc = ExecuteSql("ROLLBACK TRANSACTION");
+  WriteLevelEnded(false);
+  return rc;
+}
+
 bool SqlDb::InTransaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
 
 int SqlDb::GetForeignKeys() {
@@ -195,7 +213,12 @@ int SqlDb::CountForeignKeyViolations() {
 
 SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db) {
   savepoint_ = !ownTransaction || db.InTransaction();
-  startCode_ = savepoint_ ? db.ExecuteSql("SAVEPOINT map_write") : db.BeginTransaction();
+  if (savepoint_) {
+    startCode_ = db.ExecuteSql("SAVEPOINT map_write");
+    if (startCode_ == Result::Ok) db.WriteLevelStarted();
+  } else {
+    startCode_ = db.BeginTransaction();
+  }
   open_ = startCode_ == Result::Ok;
 }
 
@@ -206,6 +229,7 @@ SqlDb::WriteScope::~WriteScope() {
   if (savepoint_) {
     db_.ExecuteSql("ROLLBACK TRANSACTION TO SAVEPOINT map_write");
     db_.ExecuteSql("RELEASE SAVEPOINT map_write");
+    db_.WriteLevelEnded(false);
   } else {
     db_.RollbackTransaction();
   }
@@ -214,8 +238,16 @@ SqlDb::WriteScope::~WriteScope() {
 
 int SqlDb::WriteScope::Commit() {
   if (!open_) return startCode_ != Result::Ok ? startCode_ : Result::SqliteFailed;
-  const int rc = savepoint_ ? db_.ExecuteSql("RELEASE SAVEPOINT map_write") : db_.CommitTransaction();
-  if (rc == Result::Ok) open_ = false;
+  if (!savepoint_) {
+    const int rc = db_.CommitTransaction();
+    if (rc == Result::Ok) open_ = false;
+    return rc;
+  }
+  const int rc = db_.ExecuteSql("RELEASE SAVEPOINT map_write");
+  if (rc == Result::Ok) {
+    open_ = false;
+    db_.WriteLevelEnded(true);
+  }
   return rc;
 }
 

@@ -84,9 +84,9 @@ class SqlDb {
   int SetForeignKeys(bool on);
   int EnableForeignKeys() { return SetForeignKeys(true); }
   int DisableForeignKeys() { return SetForeignKeys(false); }
-  int BeginTransaction() { return ExecuteSql("BEGIN TRANSACTION"); }
-  int CommitTransaction() { return ExecuteSql("COMMIT TRANSACTION"); }
-  int RollbackTransaction() { return ExecuteSql("ROLLBACK TRANSACTION"); }
+  int BeginTransaction();
+  int CommitTransaction();
+  int RollbackTransaction();
   bool InTransaction() const;
   bool TableExists(const char* table);
   bool ColumnExists(const char* table, const char* column);
@@ -195,6 +195,12 @@ class SqlDb {
 
   // Maps a failed first read of a file onto busy or damaged, when that is what SQLite said.
   int ClassifyOpenFailure(int code) const;
+
+  // Every transaction and every write savepoint is one write level, so that a derived store can
+  // keep state that lives and dies with the rows of that level. Ended(true) follows a commit or
+  // release, Ended(false) a rollback; InTransaction() already tells the outcome of the outermost.
+  virtual void WriteLevelStarted() {}
+  virtual void WriteLevelEnded(bool /*committed*/) {}
 
  private:
   int CreateFolders();

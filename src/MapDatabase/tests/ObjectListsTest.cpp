@@ -20,8 +20,8 @@ TEST(Conditions, CodeFilterTextsAndNumbering) {
     int last;
   };
   const Case cases[] = {
-      {3, Comparison::Equal, Comparison::Like, 0, "( ( o.CodeID = ?3 ) AND ( o.CodeName LIKE ?4 ) )", 4},
-      {5, 0, 0, Comparison::Like, "( ( o.CodeCategory LIKE ?5 ) )", 5},
+      {3, Comparison::Equal, Comparison::Like, 0, "( ( o.CodeID = ?3 ) AND ( o.CodeName LIKE ?4 ESCAPE '\\' ) )", 4},
+      {5, 0, 0, Comparison::Like, "( ( o.CodeCategory LIKE ?5 ESCAPE '\\' ) )", 5},
       {1, 5, 0, Comparison::NotEqual, "( ( o.CodeCategory != ?1 ) )", 1},  // kind 5 is left out
       {2, 0, 0, 0, "", -1},
   };
@@ -165,6 +165,40 @@ TEST_F(ObjectLists, ResourcesAndShapesByLayer) {
   coded.conditions[0].SetCodeId(Comparison::NotEqual, 12);
   ASSERT_EQ(Result::Ok, map.GetShapeList(coded, list));
   EXPECT_EQ((std::vector<std::wstring>{L"A", L"B"}), Names(list));
+}
+
+// A "contains" filter matches the user's text literally: its %, _ and \\ are not wildcards.
+TEST_F(ObjectLists, CodeNameContainsTakesTheTextLiterally) {
+  const Guid layer = AddLayer(3);
+  for (const wchar_t* code : {L"100", L"10%", L"a_b", L"axb", L"x\\y", L"x\\\\y"}) {
+    MapsDbShapeRecord s;
+    s.SetType(1);
+    s.SetName(code);
+    s.codeName = code;
+    s.layer = layer;
+    ASSERT_EQ(Result::Ok, map.AddShape(s, true));
+  }
+  const struct {
+    const wchar_t* text;
+    std::vector<std::wstring> names;
+  } cases[] = {
+      {L"10%", {L"10%"}},
+      {L"0", {L"10%", L"100"}},
+      {L"a_b", {L"a_b"}},
+      {L"\\", {L"x\\\\y", L"x\\y"}},
+      {L"\\\\", {L"x\\\\y"}},
+  };
+  for (const auto& c : cases) {
+    ShapeListFilter filter;
+    filter.typeCode = 1;
+    filter.layerMask = kAllLayersMask;
+    filter.sortKey = SortColumn::Name;
+    filter.conditions.resize(1);
+    filter.conditions[0].SetCodeName(Comparison::Like, c.text);
+    std::vector<MapsDbRecord> list;
+    ASSERT_EQ(Result::Ok, map.GetShapeList(filter, list));
+    EXPECT_EQ(c.names, Names(list)) << Util::WideToUtf8(c.text);
+  }
 }
 
 // Emptying one layer takes that layer's shapes and their photos, nothing of other layers.

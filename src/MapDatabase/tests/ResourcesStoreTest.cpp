@@ -152,6 +152,40 @@ TEST_F(ResourcesStore, SaveMakesTheOwnersResourcesEqualToTheList) {
   EXPECT_TRUE(now.empty());
 }
 
+// A file goes only when every level around the deletion of its row has committed: a nested write
+// that fails after deleting a row keeps the file, and so does a rolled-back caller's transaction.
+TEST_F(ResourcesStore, FilesOfRolledBackDeletionsStay) {
+  MapsDbResourceRecord first = Picture(shapeB, "first.jpg");
+  MapsDbResourceRecord nested = Picture(shapeA, "nested.jpg");
+  MapsDbResourceRecord undone = Picture(shapeB, "undone.jpg");
+  MapsDbResourceRecord later = Picture(shapeB, "later.jpg");
+  for (MapsDbResourceRecord* r : {&first, &nested, &undone, &later}) ASSERT_EQ(Result::Ok, map.InsertResource(*r, true));
+  MapsDbShapeRecord shape;
+  ASSERT_EQ(Result::Ok, map.GetShape(shape, shapeA, false, false, true, false));
+  ASSERT_EQ(1u, shape.resources.size());
+  shape.resources.clear();
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("CREATE TEMP TRIGGER injected BEFORE UPDATE OF Name ON GeometryObjects "
+                                       "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  ASSERT_EQ(Result::Ok, map.DeleteResource(first.ID(), true));
+  // Removes the picture's row in a nested write, then fails on the shape's own row.
+  EXPECT_NE(Result::Ok, map.UpdateShape(shape, false, false, true, false, true));
+  EXPECT_TRUE(fs::exists(Util::WideToUtf8(first.path)));
+  ASSERT_EQ(Result::Ok, map.CommitTransaction());
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(first.path)));
+  EXPECT_TRUE(fs::exists(Util::WideToUtf8(nested.path)));
+  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Resources WHERE ID=" + BlobLiteral(nested.ID())));
+
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  ASSERT_EQ(Result::Ok, map.DeleteResource(undone.ID(), true));
+  ASSERT_EQ(Result::Ok, map.RollbackTransaction());
+  ASSERT_EQ(Result::Ok, map.DeleteResource(later.ID(), true));
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(later.path)));
+  EXPECT_TRUE(fs::exists(Util::WideToUtf8(undone.path)));
+  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Resources WHERE ID=" + BlobLiteral(undone.ID())));
+}
+
 TEST_F(ResourcesStore, PathPrefixesAreReplacedByWholeFolders) {
   MapsDbResourceRecord r1;
   r1.path = L"/maps/Map1/Pictures/a.jpg";
