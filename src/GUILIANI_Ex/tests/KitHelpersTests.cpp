@@ -27,6 +27,7 @@ TEST(KitStrings, ConversionsKeepWideTextAndSingleByteDropsWhatDoesNotFit) {
 class HintedPanel : public CGUICompositeObject, public IHintable {
  public:
   using CGUICompositeObject::CGUICompositeObject;
+  void SetTextAndHint(const eC_String&, const eC_String&) override {}
   eC_String GetHint() const override { return "panel hint"; }
 };
 

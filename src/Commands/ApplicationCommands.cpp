@@ -1,0 +1,23 @@
+#include "Commands/ApplicationCommands.h"
+
+#include "Commands/ScreenServices.h"
+#include "GuiKit/Loop/CGUI.h"
+
+namespace Commands {
+
+void ExitCommand::Do() {
+  if (CGUI* root = CGUI::GetInstance()) root->Quit();
+}
+
+void ShowMessageBoxCommand::Do() {
+  if (IScreenServices* services = GetScreenServices()) {
+    services->ShowMessageBox(text_, hasAutoClose_ ? static_cast<float>(autoCloseSeconds_) : 0.0f, 1);
+  }
+}
+
+void InvalidateAllCommand::Execute() {
+  // The root holds the main window: the whole of it is redrawn.
+  if (CGUI* root = CGUI::GetInstance()) root->InvalidateArea();
+}
+
+}  // namespace Commands

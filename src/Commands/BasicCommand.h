@@ -1,0 +1,55 @@
+#pragma once
+// The program's command base: a guard (CanExecute), the work (Execute), a refresh of the current
+// screen after it, a caption and four images that buttons display, and one uniform report of
+// exceptions so that nothing thrown by a command reaches the kit's loop.
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "Localization/TranslatedText.h"
+
+namespace Commands {
+
+class BasicCommand : public CGUICommand {
+ public:
+  BasicCommand() = default;
+  ~BasicCommand() override = default;
+
+  // CanExecute, then ExecuteAndRefresh. An exception is dumped with the thread statistics and
+  // reported on the message screen; the command then counts as done.
+  void Do() override;
+  virtual void ExecuteAndRefresh();
+  virtual bool CanExecute() { return true; }
+  // Icon buttons hide themselves while this is false.
+  virtual bool IsVisible() { return true; }
+  virtual void Execute() = 0;
+
+  virtual int GetImage() { return image_; }
+  virtual int GetImage2() { return image2_; }
+  virtual int GetImage3() { return image3_; }
+  // The fourth image, or the first when none is set.
+  virtual int GetImage4() { return image4_ != 0 ? image4_ : GetImage(); }
+  virtual Localization::TranslatedText GetCaption() { return caption_; }
+
+  void SetImage(int imageId) { image_ = imageId; }
+  void SetCaption(const Localization::TranslatedText& caption) { caption_ = caption; }
+
+ protected:
+  void SetImage2(int imageId) { image2_ = imageId; }
+  void SetImage3(int imageId) { image3_ = imageId; }
+  void SetImage4(int imageId) { image4_ = imageId; }
+
+ private:
+  int image_ = 0;
+  int image2_ = 0;
+  int image3_ = 0;
+  int image4_ = 0;
+  Localization::TranslatedText caption_;
+};
+
+using BasicCommandPtr = SmartPtr::SharedPtr<BasicCommand>;
+
+// The command's image, or its first image when that one is 0 (what icon buttons show).
+int GetImage2OrDefault(BasicCommand& command);
+int GetImage3OrDefault(BasicCommand& command);
+int GetImage4OrDefault(BasicCommand& command);
+
+}  // namespace Commands

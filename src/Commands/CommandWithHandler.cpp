@@ -1,0 +1,9 @@
+#include "Commands/CommandWithHandler.h"
+
+namespace Commands {
+
+void CommandWithHandler::Do() {
+  if (handler_) handler_();
+}
+
+}  // namespace Commands

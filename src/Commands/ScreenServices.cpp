@@ -1,0 +1,20 @@
+#include "Commands/ScreenServices.h"
+
+#include "Commands/IRefreshable.h"
+
+namespace Commands {
+
+namespace {
+IScreenServices* g_services = nullptr;
+}  // namespace
+
+void SetScreenServices(IScreenServices* services) { g_services = services; }
+
+IScreenServices* GetScreenServices() { return g_services; }
+
+void RefreshCurrentScreen() {
+  if (!g_services) return;
+  if (IRefreshable* screen = g_services->GetCurrentScreen()) screen->Refresh();
+}
+
+}  // namespace Commands

@@ -1,0 +1,58 @@
+#pragma once
+// What the commands need of the screen manager: the current screen to refresh, the switch with
+// its history, the message box and the two-button question box. The screen manager installs its
+// implementation at start-up; until then commands refresh nothing, switch nothing (back goes
+// nowhere), ask nothing (a question counts as not answered) and show no box.
+
+#include <memory>
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "GuiKit/Core/eC_String.h"
+
+class IRefreshable;
+
+// Base of the arguments of a screen switch, kept in the history with the screen id.
+class ScreenArgs {
+ public:
+  virtual ~ScreenArgs() = default;
+};
+using ScreenArgsPtr = std::shared_ptr<ScreenArgs>;
+
+namespace Commands {
+
+// One entry of the screen history.
+struct HistoryEntry {
+  int screenId = 0;
+  ScreenArgsPtr args;
+};
+
+// Animation modes of a switch.
+enum SwitchMode : int { kNoAnimation = 0, kForward = 1, kBack = 2 };
+
+class IScreenServices {
+ public:
+  virtual ~IScreenServices() = default;
+  // The screen shown now, when it can be refreshed; null otherwise.
+  virtual IRefreshable* GetCurrentScreen() = 0;
+  // The main window's two-button box: each button closes the box, then runs its command.
+  virtual void ShowQuestion(const eC_String& text, const CGUICommandPtr& noCommand,
+                            const CGUICommandPtr& yesCommand) = 0;
+  // The screen manager's switch: it asks the access rules (and shows its own refusal), then
+  // switches with history and animation.
+  virtual void SwitchToScreen(int screenId, const ScreenArgsPtr& args, int mode) = 0;
+  // The history entry before the current screen, and the one before that; Home (168) with empty
+  // arguments when there is none.
+  virtual HistoryEntry GetPreviousScreen() = 0;
+  virtual HistoryEntry GetSecondPreviousScreen() = 0;
+  // The main window's message box (text, auto-close seconds, kind: 1 one button).
+  virtual void ShowMessageBox(const eC_String& text, float timeoutSeconds, int kind) = 0;
+};
+
+// GUI thread. The services are not owned; null removes them.
+void SetScreenServices(IScreenServices* services);
+IScreenServices* GetScreenServices();
+
+// The current screen's Refresh, when there is one.
+void RefreshCurrentScreen();
+
+}  // namespace Commands

@@ -1,0 +1,63 @@
+#include "Controls/Base/BackgroundPainter.h"
+
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
+
+namespace {
+
+class KitBackgroundPainter : public IBackgroundPainter {
+ public:
+  int ImageWidth(int image) override {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    return gfx && image != 0 ? static_cast<int>(gfx->GetImgWidth(image)) : 0;
+  }
+  int ImageHeight(int image) override {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    return gfx && image != 0 ? static_cast<int>(gfx->GetImgHeight(image)) : 0;
+  }
+
+  void Blit(const std::vector<BackgroundPiece>& pieces) override {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    if (!gfx) return;
+    for (const BackgroundPiece& piece : pieces) {
+      if (piece.image == 0) continue;
+      gfx->BlitImgExt(piece.image, static_cast<eC_Value>(piece.x), static_cast<eC_Value>(piece.y),
+                      static_cast<eC_Value>(piece.width), static_cast<eC_Value>(piece.height), 255);
+    }
+  }
+
+  // The wrapper's textured rectangle sets every GL state it needs and takes the foreground
+  // colour as the tint, so the program's GL state is neither relied on nor disturbed.
+  void DrawTinted(const std::vector<BackgroundPiece>& pieces, const StyleColor& colour) override {
+    auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
+    if (!gl) return;
+    const CGUIColor previous = gl->GetForegroundColor();
+    gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
+    for (const BackgroundPiece& piece : pieces) {
+      if (piece.image == 0) continue;
+      const unsigned texture = gl->GetTextureID(piece.image);
+      const CGfxWrapGL::GLImage* slot = gl->GetImageSlot(piece.image);
+      if (texture == 0 || !slot || slot->textureWidth == 0 || slot->textureHeight == 0) continue;
+      const float s1 = static_cast<float>(slot->width) / static_cast<float>(slot->textureWidth);
+      const float t1 = static_cast<float>(slot->height) / static_cast<float>(slot->textureHeight);
+      const CGUIRect area(static_cast<eC_Value>(piece.x), static_cast<eC_Value>(piece.y),
+                          static_cast<eC_Value>(piece.x + piece.width), static_cast<eC_Value>(piece.y + piece.height));
+      gl->DrawTexture(texture, area, 0, 0, s1, t1);
+    }
+    gl->SetForegroundColor(previous.r, previous.g, previous.b, previous.a);
+  }
+
+  void BlitAt(int image, float x, float y) override {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    if (gfx && image != 0) gfx->BlitImg(image, static_cast<eC_Value>(x), static_cast<eC_Value>(y), 255);
+  }
+};
+
+KitBackgroundPainter g_kitPainter;
+IBackgroundPainter* g_painter = nullptr;
+
+}  // namespace
+
+IBackgroundPainter& GetBackgroundPainter() { return g_painter ? *g_painter : g_kitPainter; }
+
+void SetBackgroundPainter(IBackgroundPainter* painter) { g_painter = painter; }

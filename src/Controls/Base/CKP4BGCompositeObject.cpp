@@ -1,0 +1,210 @@
+#include "Controls/Base/CKP4BGCompositeObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "Controls/Base/BackgroundPainter.h"
+#include "Controls/Base/BackgroundPieces.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Events/CGUIEvent.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+
+namespace {
+
+bool IsOrContains(const CGUIObject* self, const CGUIObject* object) {
+  return object && (object == self || object->IsDescendantOf(self));
+}
+
+// The kit offers the raw event before it moves the pressed object, so the state is looked at
+// again once the event has been handled: the queue runs in the same loop turn, after dispatch.
+class DeferredStateUpdate : public CGUICommand {
+ public:
+  explicit DeferredStateUpdate(CKP4BGCompositeObject* control)
+      : control_(control), alive_(control->GetLifeToken()) {}
+  void Do() override {
+    if (!alive_.expired()) control_->UpdateState();
+  }
+
+ private:
+  CKP4BGCompositeObject* control_;
+  std::weak_ptr<const void> alive_;
+};
+
+std::vector<CGUIObject*> ChildrenOf(const CGUICompositeObject& composite) {
+  std::vector<CGUIObject*> children;
+  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) children.push_back(composite.GetChild(i));
+  return children;
+}
+
+}  // namespace
+
+CKP4BGCompositeObject::CKP4BGCompositeObject(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                             const StylesGen::IControlTemplates& templates,
+                                             const StylesGen::StyleGroup* style, ObjectHandle_t id)
+    : CGUICompositeObject(parent, 0, 0, width, height, id), style_(StyleOrDefault(style, templates.GetBGContainer())) {
+  const StylesGen::IBGContainer container(*style_);
+  shape_ = container.GetShape();
+  backgrounds_ = BackgroundSetValues::FromStyle(container.GetBackgrounds());
+  ninePartsBackgrounds_ = NinePartsSetValues::FromStyle(container.GetNinePartsBackgrounds());
+  renderingMode_ = container.GetRenderingMode();
+  emptyColour_ = StyleColor::FromStyle(container.GetEmptyBgColor());
+  disabledColour_ = StyleColor::FromStyle(container.GetDisabledBgColor());
+  pressedColour_ = StyleColor::FromStyle(container.GetPressedBgColor());
+  selectedColour_ = StyleColor::FromStyle(container.GetSelectedBgColor());
+  backgroundType_ = container.GetBackgroundType();
+  SetClickThrough(false);
+
+  auto claim = [this](int image) {
+    if (image != 0) imageClaims_.emplace_back(image);
+  };
+  auto claimThree = [&](const BackgroundPartsValues& v) {
+    for (int image : {v.ImgCornersCentreBottom, v.ImgCornersCentreHorizontal, v.ImgCornersCentreTop,
+                      v.ImgCornersCentre, v.ImgCornersLeftBottom, v.ImgCornersLeftRectangle, v.ImgCornersLeftTop,
+                      v.ImgCornersLeft, v.ImgCornersRightBottom, v.ImgCornersRightRectangle,
+                      v.ImgCornersRightTopRectangle, v.ImgCornersRightTop, v.ImgCornersRight}) {
+      claim(image);
+    }
+  };
+  auto claimNine = [&](const NinePartsImagesValues& v) {
+    for (int image : {v.ImgCenter, v.ImgTop, v.ImgBottom, v.ImgLeft, v.ImgRight, v.ImgTopLeftCorner,
+                      v.ImgTopRightCorner, v.ImgBottomLeftCorner, v.ImgBottomRightCorner, v.ImgTopLeftRound,
+                      v.ImgTopRightRound, v.ImgBottomLeftRound, v.ImgBottomRightRound}) {
+      claim(image);
+    }
+  };
+  if (backgroundType_ == StylesGen::bg_ThreeParts) {
+    for (const auto* set : {&backgrounds_.Pressed(), &backgrounds_.Selected(), &backgrounds_.Empty(),
+                            &backgrounds_.Disabled()}) {
+      claimThree(*set);
+    }
+  } else if (backgroundType_ == StylesGen::bg_NineParts) {
+    for (const auto* set : {&ninePartsBackgrounds_.Pressed(), &ninePartsBackgrounds_.Selected(),
+                            &ninePartsBackgrounds_.Empty(), &ninePartsBackgrounds_.Disabled()}) {
+      claimNine(*set);
+    }
+  }
+}
+
+bool CKP4BGCompositeObject::DoDraw() {
+  if (drawBackground_) DrawBackground();
+  return false;
+}
+
+void CKP4BGCompositeObject::DrawBackground() {
+  const BackgroundLook look = ChooseBackgroundLook(*this);
+  const StyleColor* colours[] = {&pressedColour_, &selectedColour_, &emptyColour_, &disabledColour_};
+  const StyleColor& colour = *colours[static_cast<int>(look)];
+  IBackgroundPainter& painter = GetBackgroundPainter();
+  const float x = GetAbsXPos(), y = GetAbsYPos();
+
+  if (backgroundType_ == StylesGen::bg_ThreeParts) {
+    const BackgroundSetValues& set = backgrounds_;
+    const BackgroundPartsValues* states[] = {&set.Pressed(), &set.Selected(), &set.Empty(), &set.Disabled()};
+    std::vector<BackgroundPiece> pieces =
+        ThreePartPieces(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
+    if (renderingMode_ == StylesGen::rm_Guiliani) {
+      painter.Blit(pieces);
+    } else if (renderingMode_ == StylesGen::rm_DirectOpengGL) {
+      // The GL path draws the caps first, then the strip.
+      if (pieces.size() == 3) std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
+      painter.DrawTinted(pieces, colour);
+    } else {
+      throw std::runtime_error("Not supported");
+    }
+  } else if (backgroundType_ == StylesGen::bg_NineParts) {
+    const NinePartsSetValues& set = ninePartsBackgrounds_;
+    const NinePartsImagesValues* states[] = {&set.Pressed(), &set.Selected(), &set.Empty(), &set.Disabled()};
+    const std::vector<BackgroundPiece> pieces =
+        NinePartPieces(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
+    if (!pieces.empty()) painter.DrawTinted(pieces, colour);
+  }
+}
+
+int CKP4BGCompositeObject::ComputeState() const {
+  if (IsGrayedOut()) return vs_Disabled;
+  if (IsOrContains(this, CGUIFocus::GetFocussedObject()) || IsOrContains(this, CGUIFocus::GetPressedObject())) {
+    return vs_Active;
+  }
+  return vs_Normal;
+}
+
+void CKP4BGCompositeObject::UpdateState() { SetState(ComputeState()); }
+
+void CKP4BGCompositeObject::SetState(int state) {
+  if (!reapply_ && state == state_) return;
+  reapply_ = false;
+  state_ = state;
+  OnStateChanged(state);
+  InvalidateArea();
+}
+
+bool CKP4BGCompositeObject::DoUserEvent(const CGUIEvent& event) {
+  CGUICompositeObject::DoUserEvent(event);
+  bool redraw = false;
+  switch (event.GetType()) {
+    case ET_KEYDOWN:
+      if (static_cast<const CGUIKeyboardEvent&>(event).GetKeyIdentifier() != GK_ACTION) return false;
+      redraw = true;
+      break;
+    case ET_LBUTTONDOWN:
+    case ET_LBUTTONUP:
+      redraw = true;
+      break;
+    case ET_KEYUP:
+      break;
+    default:
+      return false;
+  }
+  UpdateState();
+  if (redraw) InvalidateArea();
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new DeferredStateUpdate(this)));
+  return false;
+}
+
+void CKP4BGCompositeObject::ShowFocusState(int stateWhenNotGreyed) {
+  OnStateChanged(IsGrayedOut() ? vs_Disabled : stateWhenNotGreyed);
+  InvalidateArea();
+}
+
+void CKP4BGCompositeObject::GetFocus() {
+  CGUICompositeObject::GetFocus();
+  ShowFocusState(vs_Active);
+}
+
+void CKP4BGCompositeObject::LoseFocus(CGUIObject* next) {
+  CGUICompositeObject::LoseFocus(next);
+  ShowFocusState(vs_Normal);
+}
+
+void CKP4BGCompositeObject::SetGrayedOut(bool grayedOut) {
+  CGUIObject::SetGrayedOut(grayedOut);
+  for (CGUIObject* child : ChildrenOf(*this)) {
+    if (child->IsCompositeObject()) {
+      static_cast<CGUICompositeObject*>(child)->SetGrayedOutDeep(grayedOut);
+    } else {
+      child->SetGrayedOut(grayedOut);
+    }
+  }
+  UpdateState();
+}
+
+void CKP4BGCompositeObject::SetDisabled(bool disabled) {
+  CGUIObject::SetDisabled(disabled);
+  for (CGUIObject* child : ChildrenOf(*this)) {
+    if (child->IsCompositeObject()) {
+      static_cast<CGUICompositeObject*>(child)->SetDisabledDeep(disabled);
+    } else {
+      child->SetDisabled(disabled);
+    }
+  }
+}
+
+void SetObjectFlagDeep(CGUIObject* object, bool value, int deep) {
+  if (!object) return;
+  object->SetClickThrough(value);
+  if (deep == 0 || !object->IsCompositeObject()) return;
+  for (CGUIObject* child : ChildrenOf(*static_cast<CGUICompositeObject*>(object))) {
+    SetObjectFlagDeep(child, value, deep);
+  }
+}

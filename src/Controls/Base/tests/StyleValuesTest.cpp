@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "Controls/Base/StyleValues.h"
+#include "Controls/Base/tests/ThemeFixture.h"
+
+TEST(StyleValuesTest, TextStylesCompareEveryFieldIncludingOpacity) {
+  TextStyleValues a;
+  a.SetColor({10, 20, 30, 255});
+  a.SetFont(32);
+  a.SetHorAlignment(StylesGen::h_Centered);
+  a.SetVerAlignment(StylesGen::v_Bottom);
+  TextStyleValues b = a;
+  EXPECT_EQ(a, b);
+  b.SetColor({10, 20, 30, 254});
+  EXPECT_NE(a, b);
+  b = a;
+  b.SetVerAlignment(StylesGen::v_Top);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(StyleColor({1, 2, 3, 4}).AsUint32(), 0x04010203u);
+}
+
+TEST(StyleValuesTest, FromStyleEqualsTheSameValuesSetByHand) {
+  const auto group = DefaultTemplates().GetBGContainer().GetItemLabelNormal();
+  const TextStyleValues read = TextStyleValues::FromStyle(group);
+  TextStyleValues manual;
+  const StylesGen::Color colour = group.GetTextColor();
+  manual.SetColor({colour.r, colour.g, colour.b, colour.a});
+  manual.SetFont(group.GetFont());
+  manual.SetHorAlignment(group.GetHorAlignment());
+  manual.SetVerAlignment(group.GetVerAlignment());
+  EXPECT_EQ(read, manual);
+}
+
+TEST(StyleValuesTest, BackgroundSetsKeepTheStateOrder) {
+  const auto style = DefaultTemplates().GetBGContainer().GetBackgrounds();
+  const BackgroundSetValues set = BackgroundSetValues::FromStyle(style);
+  EXPECT_EQ(set.Pressed(), BackgroundPartsValues::FromStyle(style.GetPressed()));
+  EXPECT_EQ(set.Selected(), BackgroundPartsValues::FromStyle(style.GetSelected()));
+  EXPECT_EQ(set.Empty(), BackgroundPartsValues::FromStyle(style.GetEmpty()));
+  EXPECT_EQ(set.Disabled(), BackgroundPartsValues::FromStyle(style.GetDisabled()));
+  EXPECT_NE(set.Empty().ImgCornersLeft, 0);
+
+  BackgroundSetValues changed = set;
+  changed.Disabled().ImgCornersRight += 1;
+  EXPECT_NE(changed, set);
+
+  const auto nine = DefaultTemplates().GetBGContainer().GetNinePartsBackgrounds();
+  const NinePartsSetValues nineSet = NinePartsSetValues::FromStyle(nine);
+  EXPECT_EQ(nineSet.Empty(), NinePartsImagesValues::FromStyle(nine.GetEmpty()));
+}
+
+TEST(StyleValuesTest, StatusBarListsCompareByLengthThenElements) {
+  const auto parts = DefaultStyle().Root().GetTopStatusBar().GetNormal();
+  const TopStatusBarPartsValues read = TopStatusBarPartsValues::FromStyle(parts);
+  EXPECT_EQ(read.BatteryImages.size(), parts.GetBatteryImages().size());
+  EXPECT_EQ(read.Border, TopStatusBarBorderValues::FromStyle(parts.GetBorder()));
+
+  TopStatusBarPartsValues longer = read;
+  longer.BatteryImages.push_back(0);
+  EXPECT_NE(longer, read);
+  TopStatusBarPartsValues same = read;
+  EXPECT_EQ(same, read);
+  same.Title.SetFont(same.Title.GetFont() + 1);
+  EXPECT_NE(same, read);
+}
+
+TEST(StyleValuesTest, AnUnsetPropertyLeavesFromStyle) {
+  const StylesGen::StyleGroup empty(L"ITextStyle");
+  EXPECT_THROW(TextStyleValues::FromStyle(StylesGen::ITextStyle(empty)), std::runtime_error);
+}

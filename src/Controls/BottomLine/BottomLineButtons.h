@@ -1,0 +1,37 @@
+#pragma once
+// What a screen says its bottom bar shows and does: a button at each end (caption, image, shown
+// flag, the command of a click and the command of a press) and two options (no background of
+// the bar's own; caption shown). Plain values: copies share the commands.
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "GuiKit/Core/eC_String.h"
+
+struct BottomLineButton {
+  // The image id the themes use for "no image".
+  static constexpr int kNoImage = -73;
+
+  eC_String caption;
+  int imageId = 0;
+  // False hides and disables the bar button.
+  bool shown = true;
+  CGUICommandPtr command;
+  CGUICommandPtr pressCommand;
+
+  // The image to show; kNoImage reads as 0.
+  int GetImageId() const { return imageId == kNoImage ? 0 : imageId; }
+  // Each also shows the button when the command is not empty.
+  void SetCommand(const CGUICommandPtr& newCommand);
+  void SetSecondCommand(const CGUICommandPtr& newCommand);
+  // Runs the command after the one the button has (as its follow-up), or sets it when none.
+  void AddCommand(const CGUICommandPtr& newCommand);
+};
+
+struct BottomLineButtons {
+  BottomLineButton left;
+  BottomLineButton right;
+  bool firstOption = false;
+  bool secondOption = true;
+
+  void SetFirstOption(bool on) { firstOption = on; }
+  void SetSecondOption(bool on) { secondOption = on; }
+};

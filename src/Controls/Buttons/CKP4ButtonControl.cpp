@@ -1,0 +1,68 @@
+#include "Controls/Buttons/CKP4ButtonControl.h"
+
+#include "Controls/Buttons/CaptionButton.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+
+CKP4ButtonControl::CKP4ButtonControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                     const StylesGen::IControlTemplates& templates,
+                                     const StylesGen::StyleGroup* style, ObjectHandle_t id)
+    : CKP4BGContainer(parent, width, height, templates, StyleOrDefault(style, templates.GetButton()), id),
+      innerButton_(MakeCaptionButton(*this)) {
+  innerButton_->GetLabel()->SetMultiLine(true);
+}
+
+void CKP4ButtonControl::SetCaption(const eC_String& text) {
+  innerButton_->SetLabel(text);
+  InvalidateArea();
+}
+
+void CKP4ButtonControl::SetCommand(const CGUICommandPtr& command) {
+  innerButton_->SetCommand(command);
+  Refresh();
+}
+
+void CKP4ButtonControl::Refresh() { MirrorCommand(*this, innerButton_->GetCommand()); }
+
+void CKP4ButtonControl::SetTextAndHint(const eC_String& text, const eC_String& hint) {
+  CKP4BGContainer::SetTextAndHint(text, hint);
+  SetCaption(text);
+}
+
+void CKP4ButtonControl::OnStateChanged(const int& state) {
+  switch (state) {
+    case vs_Normal:
+    case vs_Active:
+    case vs_Disabled:
+      innerButton_->ApplyTextStyle(GetTextStyleOf(state));
+      break;
+    default:
+      break;
+  }
+}
+
+bool CKP4ButtonControl::DoClick(eC_Value absX, eC_Value absY) {
+  const bool consumed = CKP4BGContainer::DoClick(absX, absY);
+  if (!IsGrayedOut()) Notify(this);
+  return consumed;
+}
+
+void CKP4ButtonControl::SetWidth(eC_Value width) {
+  CKP4BGContainer::SetWidth(width);
+  innerButton_->SetWidth(width);
+  LayOutCaption(*this, *innerButton_);
+}
+
+void CKP4ButtonControl::SetHeight(eC_Value height) {
+  CKP4BGContainer::SetHeight(height);
+  innerButton_->SetHeight(height);
+}
+
+bool CKP4ButtonControl::FocusFirst() {
+  innerButton_->RequestFocus();
+  return true;
+}
+
+void CKP4ButtonControl::GetFocus() {
+  CKP4BGContainer::GetFocus();
+  if (CGUIFocus::GetFocussedObject() != innerButton_) innerButton_->RequestFocus();
+}

@@ -1,0 +1,115 @@
+#include "Controls/Buttons/ValueButtons.h"
+
+#include "Controls/Buttons/CaptionButton.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+
+ValueButtonBase::ValueButtonBase(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                 const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup& style,
+                                 ObjectHandle_t id)
+    : CKP4BGContainer(parent, width, height, templates, &style, id) {
+  const StylesGen::IValueButton values(style);
+  normalValue_ = TextStyleValues::FromStyle(values.GetItemInfoNormal());
+  activeValue_ = TextStyleValues::FromStyle(values.GetItemInfoActive());
+  disabledValue_ = TextStyleValues::FromStyle(values.GetItemInfoDisable());
+  captionButton_ = MakeCaptionButton(*this);
+}
+
+void ValueButtonBase::SetCaption(const eC_String& text) { captionButton_->SetLabel(text); }
+
+void ValueButtonBase::SetNormalValueTextStyle(const TextStyleValues& style) {
+  normalValue_ = style;
+  RequestReapply();
+  UpdateState();
+}
+
+void ValueButtonBase::SetActiveValueTextStyle(const TextStyleValues& style) {
+  activeValue_ = style;
+  RequestReapply();
+  UpdateState();
+}
+
+void ValueButtonBase::SetDisabledValueTextStyle(const TextStyleValues& style) {
+  disabledValue_ = style;
+  RequestReapply();
+  UpdateState();
+}
+
+const TextStyleValues& ValueButtonBase::GetValueTextStyleOf(int state) const {
+  if (state == vs_Active) return activeValue_;
+  if (state == vs_Disabled) return disabledValue_;
+  return normalValue_;
+}
+
+void ValueButtonBase::OnStateChanged(const int& state) {
+  captionButton_->ApplyTextStyle(GetTextStyleOf(state));
+  ApplyValueStyle(GetValueTextStyleOf(state));
+}
+
+void ValueButtonBase::GetFocus() {
+  CKP4BGContainer::GetFocus();
+  if (CGUIFocus::GetFocussedObject() != captionButton_) captionButton_->RequestFocus();
+}
+
+void ValueButtonBase::SetTextAndHint(const eC_String& text, const eC_String& hint) {
+  CKP4BGContainer::SetTextAndHint(text, hint);
+  SetCaption(text);
+}
+
+CKP4ValueButtonControl::CKP4ValueButtonControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                               const StylesGen::IControlTemplates& templates,
+                                               const StylesGen::StyleGroup* style, ObjectHandle_t id)
+    : ValueButtonBase(parent, width, height, templates, *StyleOrDefault(style, templates.GetValueButton()), id),
+      valueLabel_(new CKP4Label(this, 0, 0, width, height, eC_String())) {
+  CGUIText& text = *valueLabel_->GetLabel();
+  text.SetRelXPos(GetTextIndent());
+  text.SetTextWidth(width - GetTextIndent() - GetRightTextIndent() - 15);
+  valueLabel_->ApplyTextStyle(GetValueTextStyleOf(vs_Normal));
+  valueLabel_->SetClickThrough(true);
+}
+
+CKP4MultiValueButton::CKP4MultiValueButton(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                           const StylesGen::IControlTemplates& templates,
+                                           const StylesGen::StyleGroup* style, ObjectHandle_t id)
+    : ValueButtonBase(parent, width, height, templates, *StyleOrDefault(style, templates.GetMultiValueButton()),
+                      id) {}
+
+void CKP4MultiValueButton::AddValueText(const eC_String& text) {
+  if (values_.size() >= kMaxValues) return;
+  const eC_Value textWidth = GetWidth() - GetTextIndent() - GetRightTextIndent();
+  auto* label = new CKP4Label(this, 0, 0, textWidth, GetHeight(), text);
+  label->GetLabel()->SetRelXPos(GetTextIndent());
+  label->ApplyTextStyle(GetValueTextStyleOf(vs_Normal));
+  label->SetClickThrough(true);
+  values_.push_back(label);
+  Arrange();
+}
+
+void CKP4MultiValueButton::SetValueText(std::size_t index, const eC_String& text) {
+  if (index < values_.size()) values_[index]->SetTextIfChanged(text);
+}
+
+void CKP4MultiValueButton::ApplyValueStyle(const TextStyleValues& style) {
+  for (CKP4Label* label : values_) label->ApplyTextStyle(style);
+}
+
+void CKP4MultiValueButton::Arrange() {
+  const std::size_t n = values_.size();
+  if (n < 2) return;
+  const eC_Value total = GetWidth() - GetTextIndent() - GetRightTextIndent();
+  const eC_Value half = GetHeight() / 2;
+  auto place = [](CKP4Label* label, eC_Value x, eC_Value y, eC_Value width, eC_Value height) {
+    label->SetXPos(x);
+    label->SetYPos(y);
+    label->SetWidth(width);
+    label->SetHeight(height);
+    label->GetLabel()->SetTextHeight(height);
+  };
+  const eC_Value leftWidth = n >= 3 ? firstColumnRatio_ * total / 2 : values_[0]->GetWidth();
+  place(values_[0], values_[0]->GetRelXPos(), 0, leftWidth, half);
+  place(values_[1], values_[1]->GetRelXPos(), half, leftWidth, half);
+  if (n >= 3) {
+    const eC_Value rightX = values_[0]->GetRelXPos() + leftWidth;
+    place(values_[2], rightX, 0, total - leftWidth, n == 4 ? half : GetHeight());
+    if (n == 4) place(values_[3], rightX, values_[1]->GetRelYPos(), total - leftWidth, half);
+  }
+}

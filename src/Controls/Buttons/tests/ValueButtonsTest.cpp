@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "GuiKit/tests/KitTestSupport.h"
+
+class ValueButtonsTest : public KitTest {};
+
+TEST_F(ValueButtonsTest, TheValueSharesTheCaptionsAreaAndItsStateStyles) {
+  auto* button = new CKP4ValueButtonControl(root_.get(), 400, 60, DefaultTemplates(), nullptr, 1);
+  int runs = 0;
+  button->GetCaptionButton()->SetCommand(CGUICommandPtr(new CountingCommand(&runs)));
+  button->SetTextAndHint("Units", "The length unit");
+  button->SetValueText("Metre");
+  EXPECT_EQ(button->GetCaption(), eC_String("Units"));
+  EXPECT_EQ(button->GetHint(), eC_String("The length unit"));
+  const CGUIText& value = *button->GetValueLabel()->GetLabel();
+  EXPECT_EQ(button->GetValueLabel()->GetRelXPos(), 0);
+  EXPECT_EQ(value.GetTextWidth(), 400 - button->GetTextIndent() - button->GetRightTextIndent() - 15);
+
+  source_->PostTap(200, 30);  // through the value label to the caption button
+  RunUntilIdle();
+  EXPECT_EQ(runs, 1);
+
+  button->SetGrayedOut(true);
+  EXPECT_EQ(TextStyleOf(value), button->GetValueTextStyleOf(vs_Disabled));
+  EXPECT_EQ(TextStyleOf(*button->GetCaptionButton()->GetLabel()), button->GetDisabledTextStyle());
+}
+
+TEST_F(ValueButtonsTest, MultipleValuesFillOneTwoOrFourCells) {
+  auto* button = new CKP4MultiValueButton(root_.get(), 400, 60, DefaultTemplates(), nullptr, 2);
+  const eC_Value total = 400 - button->GetTextIndent() - button->GetRightTextIndent();
+  button->AddValueText("a");
+  button->AddValueText("b");
+  const auto& labels = button->GetValueLabels();
+  EXPECT_EQ(labels[1]->GetRelYPos(), 30);
+  EXPECT_EQ(labels[0]->GetHeight(), 30);
+  EXPECT_EQ(labels[0]->GetWidth(), total);
+
+  button->AddValueText("c");
+  EXPECT_EQ(labels[0]->GetWidth(), total / 2);
+  EXPECT_EQ(labels[2]->GetRelXPos(), total / 2);
+  EXPECT_EQ(labels[2]->GetWidth(), total - total / 2);
+  EXPECT_EQ(labels[2]->GetHeight(), 60);
+  button->SetValueText(3, "ignored");
+  EXPECT_EQ(labels.size(), 3u);
+
+  button->AddValueText("d");
+  button->AddValueText("e");
+  ASSERT_EQ(labels.size(), 4u);
+  EXPECT_EQ(labels[2]->GetHeight(), 30);
+  EXPECT_EQ(labels[3]->GetRelYPos(), 30);
+  EXPECT_EQ(labels[3]->GetRelXPos(), labels[2]->GetRelXPos());
+  button->SetValueText(3, "D");
+  EXPECT_EQ(labels[3]->GetLabel()->GetText(), eC_String("D"));
+}

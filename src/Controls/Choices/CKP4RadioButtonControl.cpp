@@ -1,0 +1,86 @@
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+
+#include "Controls/Choices/ChoiceLayout.h"
+
+CKP4RadioButtonControl::CKP4RadioButtonControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                               const StylesGen::IControlTemplates& templates,
+                                               const StylesGen::StyleGroup* style, ObjectHandle_t id)
+    : CKP4BGContainer(parent, width, height, templates, StyleOrDefault(style, templates.GetCheckBox()), id),
+      caption_(new CKP4Label(this, 0, 0, width - height, height, eC_String())) {
+  caption_->ApplyTextStyle(GetNormalTextStyle());
+  caption_->GetLabel()->SetRelXPos(GetTextIndent());
+  caption_->SetFocussable(false);
+
+  const auto mark = CheckMarkSize();
+  mark_ = new CKP4RadioButton(this, width - mark.first - 15, (height - mark.second) / 2, mark.first, mark.second);
+  mark_->SetFocussable(true);
+  mark_->SetClickThrough(true);
+  for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
+    mark_->SetNeighbour(direction, CGUIObject::NEIGHBOUR_NONE);
+  }
+}
+
+CKP4RadioButtonControl::~CKP4RadioButtonControl() { SetGroup(nullptr); }
+
+void CKP4RadioButtonControl::SetGroup(CAbstractRadioButtonGroup* group) {
+  if (group == group_) return;
+  if (group_) group_->RemoveMember(mark_);
+  group_ = group;
+  if (group_) group_->AddMember(mark_, this);
+}
+
+void CKP4RadioButtonControl::ForgetGroup(CAbstractRadioButtonGroup* group) {
+  if (group == group_) group_ = nullptr;
+}
+
+void CKP4RadioButtonControl::Select() {
+  if (group_) group_->SetSelected(mark_);
+}
+
+bool CKP4RadioButtonControl::IsChecked() const { return group_ && group_->GetSelected() == mark_; }
+
+void CKP4RadioButtonControl::SetCaption(const eC_String& text) {
+  caption_->SetTextIfChanged(text);
+}
+
+bool CKP4RadioButtonControl::DoClick(eC_Value absX, eC_Value absY) {
+  CKP4BGContainer::DoClick(absX, absY);
+  if (IsGrayedOut()) return true;
+  if (group_) group_->SetSelected(mark_);
+  Notify(this);
+  FocusFirst();
+  return true;
+}
+
+bool CKP4RadioButtonControl::FocusFirst() {
+  mark_->RequestFocus();
+  return true;
+}
+
+void CKP4RadioButtonControl::GetFocus() {
+  CKP4BGContainer::GetFocus();
+  if (!mark_->HasFocus()) mark_->RequestFocus();
+  icon_.Show(true);
+}
+
+void CKP4RadioButtonControl::LoseFocus(CGUIObject* next) {
+  CKP4BGContainer::LoseFocus(next);
+  icon_.Show(false);
+}
+
+void CKP4RadioButtonControl::SetIcons(ImageResource_t normal, ImageResource_t focused) {
+  icon_.Create(*this, *caption_->GetLabel());
+  icon_.SetIcons(normal, focused, ContainsFocus());
+  InvalidateArea();
+}
+
+void CKP4RadioButtonControl::OnStateChanged(const int& state) {
+  if (state == vs_Normal || state == vs_Active || state == vs_Disabled) {
+    caption_->ApplyTextStyle(GetTextStyleOf(state));
+  }
+}
+
+void CKP4RadioButtonControl::SetTextAndHint(const eC_String& text, const eC_String& hint) {
+  CKP4BGContainer::SetTextAndHint(text, hint);
+  SetCaption(text);
+}

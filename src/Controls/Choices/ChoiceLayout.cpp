@@ -1,0 +1,9 @@
+#include "Controls/Choices/ChoiceLayout.h"
+
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "StyleAccessors.h"
+
+std::pair<eC_Value, eC_Value> CheckMarkSize() {
+  const auto size = GetImageSize(IMG_CONTROLS_CHECKBOXSELECTED);
+  return {static_cast<eC_Value>(size.first), static_cast<eC_Value>(size.second)};
+}

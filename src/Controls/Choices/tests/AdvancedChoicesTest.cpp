@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/ChoiceLayout.h"
+#include "GuiKit/tests/KitTestSupport.h"
+
+namespace {
+
+class CountingObserver : public KP4Observer {
+ public:
+  int updates = 0;
+  void Update(CGUIObject*) override { ++updates; }
+};
+
+}  // namespace
+
+class AdvancedChoicesTest : public KitTest {
+ protected:
+  void Tap(int row) {
+    source_->PostTap(100, 60 * row + 25);
+    RunUntilIdle();
+  }
+};
+
+TEST_F(AdvancedChoicesTest, ARadioRowRunsItsCommandAndSelectsItsMark) {
+  auto* group = new CAbstractRadioButtonGroup(root_.get(), 0, 0);
+  std::vector<CKP4AdvancedRadioButtonControl*> rows;
+  int runs = 0;
+  CountingObserver observer;
+  for (int i = 0; i < 2; ++i) {
+    auto* row = new CKP4AdvancedRadioButtonControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 10 + i);
+    row->SetYPos(static_cast<eC_Value>(60 * i));
+    row->SetGroup(group);
+    row->GetButtonControl()->SetCommand(CGUICommandPtr(new CountingCommand(&runs)));
+    row->Attach(&observer);
+    rows.push_back(row);
+  }
+  Tap(1);
+  EXPECT_TRUE(rows[1]->IsChecked());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(observer.updates, 1);
+  Tap(0);
+  EXPECT_TRUE(rows[0]->IsChecked());
+  EXPECT_FALSE(rows[1]->IsChecked());
+  delete rows[0];
+  EXPECT_EQ(group->GetSelected(), nullptr);
+}
+
+TEST_F(AdvancedChoicesTest, AtMostOneCheckedAndTheCheckedOneUnchecksAgain) {
+  auto* group = new CAdvancedCheckboxGroup(root_.get(), 0, 0);
+  std::vector<CKP4AdvancedCheckboxButtonControl*> rows;
+  for (int i = 0; i < 3; ++i) {
+    auto* row = new CKP4AdvancedCheckboxButtonControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 20 + i);
+    row->SetYPos(static_cast<eC_Value>(60 * i));
+    row->SetGroup(group);
+    rows.push_back(row);
+  }
+  Tap(0);
+  Tap(2);
+  EXPECT_FALSE(rows[0]->IsChecked());
+  EXPECT_TRUE(rows[2]->IsChecked());
+  Tap(2);
+  for (auto* row : rows) EXPECT_FALSE(row->IsChecked());
+  EXPECT_EQ(group->GetCurrent(), rows[2]);
+
+  rows[1]->GetCheckMark()->SetChecked(true);  // checking through the mark moves the current member
+  EXPECT_EQ(group->GetCurrent(), rows[1]);
+  delete rows[1];
+  EXPECT_EQ(group->GetCurrent(), nullptr);
+  delete group;
+  EXPECT_EQ(rows[0]->GetGroup(), nullptr);
+  Tap(0);
+  EXPECT_TRUE(rows[0]->IsChecked());
+}
+
+TEST_F(AdvancedChoicesTest, TheArrowTemplateLeavesRoomForTheArrow) {
+  const auto templates = DefaultTemplates();
+  auto* plain = new CKP4AdvancedRadioButtonControl(root_.get(), 400, 50, templates, nullptr, 1);
+  auto* arrow = new CKP4AdvancedRadioButtonControl(root_.get(), 400, 50, templates,
+                                                   &templates.GetButtonArrowCheckbox().Storage(), 2);
+  const eC_Value markWidth = CheckMarkSize().first;
+  EXPECT_FLOAT_EQ(plain->GetValueLabel()->GetRelXPos(), 240);
+  EXPECT_FLOAT_EQ(std::max<eC_Value>(plain->GetValueLabel()->GetWidth() - markWidth - 15, 0), arrow->GetValueLabel()->GetWidth());
+  plain->SetShape(StylesGen::sh_Bottom);
+  EXPECT_EQ(plain->GetButtonControl()->GetShape(), StylesGen::sh_Bottom);
+}

@@ -1,0 +1,45 @@
+#include "Controls/Labels/KP4LabelControlWithCaption.h"
+
+#include <cmath>
+
+KP4LabelControlWithCaption::KP4LabelControlWithCaption(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                                       const StylesGen::IControlTemplates& templates,
+                                                       const StylesGen::StyleGroup* labelTemplate, ObjectHandle_t id)
+    : CGUICompositeObject(parent, 0, 0, width, height, id),
+      caption_(new CKP4LabelControl(this, width, height, templates, labelTemplate, NO_HANDLE)),
+      value_(new CKP4LabelControl(this, width, height, templates, labelTemplate, NO_HANDLE)) {
+  value_->GetLabel()->SetMultiLine(true);
+  caption_->SetTextIfChanged("Caption:");
+  value_->SetTextIfChanged("value:");
+}
+
+void KP4LabelControlWithCaption::SetValueStyle(const StylesGen::StyleGroup& labelTemplate) {
+  value_->SetTextStyle(TextStyleValues::FromStyle(StylesGen::ILabel(labelTemplate).GetItemHeading()));
+}
+
+void KP4LabelControlWithCaption::Arrange() {
+  caption_->SizeToText();
+  CGUIText& value = *value_->GetLabel();
+  const eC_Value captionWidth = caption_->GetWidth();
+  const auto space = MeasureText(" ", value.GetFont());
+  // A font without a measurable space cannot lead the value; it then starts at the left.
+  if (captionWidth != 0 && space.first > 0) {
+    const int spaces = static_cast<int>(std::ceil(captionWidth / space.first)) + 1;
+    value.SetText(eC_String(std::wstring(static_cast<std::size_t>(spaces), L' ')) + value.GetText());
+  }
+
+  const eC_Value lineHeight = space.second;
+  eC_Value height = lineHeight;
+  if (lineHeight > 0) {
+    value.SetTextHeight(height);
+    value.Layout();
+    // The kit breaks lines only at line breaks, so only the height can be made to fit.
+    while (value.GetTextHeight() > height) {
+      height += lineHeight;
+      value.SetTextHeight(height);
+      value.Layout();
+    }
+  }
+  SetHeight(height);
+  value_->SetHeight(height);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A caption followed by a wrapped value: two labels on top of each other, the value starting
+// behind the caption on the first line (led by spaces) and its further lines at the left edge.
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+
+class KP4LabelControlWithCaption : public CGUICompositeObject {
+ public:
+  KP4LabelControlWithCaption(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                             const StylesGen::IControlTemplates& templates,
+                             const StylesGen::StyleGroup* labelTemplate, ObjectHandle_t id);
+
+  void SetCaption(const eC_String& text) { caption_->SetTextIfChanged(text); }
+  void SetValue(const eC_String& text) { value_->SetTextIfChanged(text); }
+  // The value label takes the label template's "ItemHeading/" style; the caption keeps its own.
+  void SetValueStyle(const StylesGen::StyleGroup& labelTemplate);
+  // Leads the value by the caption's width in spaces and grows the height by whole lines until
+  // the value fits.
+  void Arrange();
+
+  CKP4LabelControl* GetCaptionLabel() const { return caption_; }
+  CKP4LabelControl* GetValueLabel() const { return value_; }
+
+ private:
+  CKP4LabelControl* caption_;
+  CKP4LabelControl* value_;
+};

@@ -1,0 +1,21 @@
+#include "Controls/Wrappers/TextStyling.h"
+
+void ApplyTextStyles(CGUIText& label, const TextStyleValues& first, const TextStyleValues& second,
+                     const TextStyleValues& third) {
+  label.SetFont(first.GetFont());
+  label.SetTextColor(first.GetColor().AsUint32(), second.GetColor().AsUint32(), third.GetColor().AsUint32(),
+                     second.GetColor().AsUint32());
+  // The styles' alignment values are the kit's, so they pass through unchanged.
+  label.SetAligned(static_cast<CGUIHorAligned_t>(first.GetHorAlignment()),
+                   static_cast<CGUIVerAligned_t>(first.GetVerAlignment()));
+}
+
+TextStyleValues TextStyleOf(const CGUIText& label) {
+  TextStyleValues style;
+  const CGUIColor colour = CGUIColor::Unpack(label.GetTextColor(CGUIText::COLOR_STANDARD));
+  style.SetColor({colour.r, colour.g, colour.b, colour.a});
+  style.SetFont(label.GetFont());
+  style.SetHorAlignment(label.GetHorAlignment());
+  style.SetVerAlignment(label.GetVerAlignment());
+  return style;
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "ScreenFramework/Access/CScreensAccessPermission.h"
+
+using ScreensAccess::CScreensAccessPermission;
+
+namespace {
+
+struct Survey {
+  CScreensAccessPermission::Event started;
+  CScreensAccessPermission::Event stopped;
+};
+
+}  // namespace
+
+TEST(ScreensAccessTest, ASurveyBlocksItsThreeScreensUntilItStops) {
+  Survey survey;
+  CScreensAccessPermission rules(survey.started, survey.stopped);
+  std::vector<std::wstring> reasons{L"left from before"};
+  for (int id : {4, 97, 249, 168}) {
+    EXPECT_TRUE(rules.IsAccessible(id, reasons)) << id;
+    EXPECT_TRUE(reasons.empty());
+  }
+
+  // The survey thread raises the events.
+  std::thread([&] { survey.started.Raise(); }).join();
+  for (int id : {4, 97, 249}) {
+    EXPECT_FALSE(rules.IsAccessible(id, reasons)) << id;
+    EXPECT_EQ(reasons, std::vector<std::wstring>{L"survey is started"});
+    EXPECT_FALSE(rules.IsAccessible(id));
+  }
+  EXPECT_TRUE(rules.IsAccessible(168, reasons));
+  EXPECT_TRUE(reasons.empty());
+
+  std::thread([&] { survey.stopped.Raise(); }).join();
+  survey.stopped.Raise();
+  EXPECT_TRUE(rules.IsAccessible(4));
+  rules.SetState(static_cast<ScreensAccess::EState>(7), true);  // no such rule
+  EXPECT_TRUE(rules.IsAccessible(97));
+}
+
+TEST(ScreensAccessTest, EventsAfterTheRulesWentReachNothing) {
+  Survey survey;
+  auto rules = std::make_unique<CScreensAccessPermission>(survey.started, survey.stopped);
+  EXPECT_EQ(survey.started.SubscriberCount(), 1u);
+  rules.reset();
+  EXPECT_EQ(survey.started.SubscriberCount(), 0u);
+  EXPECT_EQ(survey.stopped.SubscriberCount(), 0u);
+  survey.started.Raise();
+}
+
+TEST(ScreensAccessTest, ARaiseThatOutlivesTheRulesIsHarmless) {
+  // A raise copies its handlers before calling them: here the first handler (key 0) destroys
+  // the rules, and the rules' own handler, already copied, still runs afterwards.
+  Survey survey;
+  auto rules = std::make_unique<CScreensAccessPermission>(survey.started, survey.stopped);
+  survey.started.Subscribe([&] { rules.reset(); }, 0);
+  survey.started.Raise();
+  EXPECT_EQ(rules, nullptr);
+  EXPECT_EQ(survey.started.SubscriberCount(), 1u);  // only the test's own handler is left
+}
