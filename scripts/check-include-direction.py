@@ -40,7 +40,11 @@ HIGHER_LIBRARIES = ["Common/Utils/OpenGL"]
 # Command-line front ends of the program's own modules: like the program, they sit above src/.
 # So do the tests that check the generated program tree against the program's own tables. Every
 # other folder of tools/ is test equipment or a build tool and stays below src/.
-FRONT_ENDS = ["tools/YqTool", "tools/AssetGenerator/tests"]
+FRONT_ENDS = ["tools/YqTool", "tools/NtripNetGroup", "tools/AssetGenerator/tests"]
+
+# Test equipment that still borrows program code, until that code moves below src/: the test
+# caster uses the NTRIP Base64 and the receiver's wait clock.
+BORROWERS = ["tools/NtripTestCaster"]
 
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
@@ -70,7 +74,7 @@ def main():
                     continue
                 path = os.path.join(dirpath, filename)
                 relative = os.path.relpath(path, TOP)
-                if any(inside(relative, front_end) for front_end in FRONT_ENDS):
+                if any(inside(relative, front_end) for front_end in FRONT_ENDS + BORROWERS):
                     continue
                 if folder == "Common/Utils" and any(inside(relative, lib) for lib in HIGHER_LIBRARIES):
                     continue
