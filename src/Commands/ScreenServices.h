@@ -34,6 +34,8 @@ class IScreenServices {
   virtual ~IScreenServices() = default;
   // The screen shown now, when it can be refreshed; null otherwise.
   virtual IRefreshable* GetCurrentScreen() = 0;
+  // The caption of the screen shown now (empty without one).
+  virtual eC_String GetCurrentScreenCaption() = 0;
   // The main window's two-button box: each button closes the box, then runs its command.
   virtual void ShowQuestion(const eC_String& text, const CGUICommandPtr& noCommand,
                             const CGUICommandPtr& yesCommand) = 0;

@@ -31,6 +31,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
   };
 
   IRefreshable* GetCurrentScreen() override { return &screen; }
+  eC_String GetCurrentScreenCaption() override { return caption; }
   void ShowQuestion(const eC_String& text, const CGUICommandPtr& no, const CGUICommandPtr& yes) override {
     questions.push_back({text.ToUtf8(), no, yes});
   }
@@ -57,6 +58,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
   Commands::HistoryEntry secondPrevious{168, nullptr};
 
   RecordingScreen screen;
+  eC_String caption;
   std::vector<Question> questions;
 };
 

@@ -16,32 +16,32 @@ class KitBackgroundPainter : public IBackgroundPainter {
     return gfx && image != 0 ? static_cast<int>(gfx->GetImgHeight(image)) : 0;
   }
 
-  void Blit(const std::vector<BackgroundPiece>& pieces) override {
+  void Blit(const std::vector<BackgroundTile>& tiles) override {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     if (!gfx) return;
-    for (const BackgroundPiece& piece : pieces) {
-      if (piece.image == 0) continue;
-      gfx->BlitImgExt(piece.image, static_cast<eC_Value>(piece.x), static_cast<eC_Value>(piece.y),
-                      static_cast<eC_Value>(piece.width), static_cast<eC_Value>(piece.height), 255);
+    for (const BackgroundTile& tile : tiles) {
+      if (tile.image == 0) continue;
+      gfx->BlitImgExt(tile.image, static_cast<eC_Value>(tile.x), static_cast<eC_Value>(tile.y),
+                      static_cast<eC_Value>(tile.width), static_cast<eC_Value>(tile.height), 255);
     }
   }
 
   // The wrapper's textured rectangle sets every GL state it needs and takes the foreground
   // colour as the tint, so the program's GL state is neither relied on nor disturbed.
-  void DrawTinted(const std::vector<BackgroundPiece>& pieces, const StyleColor& colour) override {
+  void DrawTinted(const std::vector<BackgroundTile>& tiles, const StyleColor& colour) override {
     auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
     if (!gl) return;
     const CGUIColor previous = gl->GetForegroundColor();
     gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
-    for (const BackgroundPiece& piece : pieces) {
-      if (piece.image == 0) continue;
-      const unsigned texture = gl->GetTextureID(piece.image);
-      const CGfxWrapGL::GLImage* slot = gl->GetImageSlot(piece.image);
+    for (const BackgroundTile& tile : tiles) {
+      if (tile.image == 0) continue;
+      const unsigned texture = gl->GetTextureID(tile.image);
+      const CGfxWrapGL::GLImage* slot = gl->GetImageSlot(tile.image);
       if (texture == 0 || !slot || slot->textureWidth == 0 || slot->textureHeight == 0) continue;
       const float s1 = static_cast<float>(slot->width) / static_cast<float>(slot->textureWidth);
       const float t1 = static_cast<float>(slot->height) / static_cast<float>(slot->textureHeight);
-      const CGUIRect area(static_cast<eC_Value>(piece.x), static_cast<eC_Value>(piece.y),
-                          static_cast<eC_Value>(piece.x + piece.width), static_cast<eC_Value>(piece.y + piece.height));
+      const CGUIRect area(static_cast<eC_Value>(tile.x), static_cast<eC_Value>(tile.y),
+                          static_cast<eC_Value>(tile.x + tile.width), static_cast<eC_Value>(tile.y + tile.height));
       gl->DrawTexture(texture, area, 0, 0, s1, t1);
     }
     gl->SetForegroundColor(previous.r, previous.g, previous.b, previous.a);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Controls/Base/BackgroundPainter.h"
-#include "Controls/Base/BackgroundPieces.h"
+#include "Controls/Base/BackgroundTiles.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Focus/CGUIFocus.h"
@@ -101,23 +101,23 @@ void CKP4BGCompositeObject::DrawBackground() {
   if (backgroundType_ == StylesGen::bg_ThreeParts) {
     const BackgroundSetValues& set = backgrounds_;
     const BackgroundPartsValues* states[] = {&set.Pressed(), &set.Selected(), &set.Empty(), &set.Disabled()};
-    std::vector<BackgroundPiece> pieces =
-        ThreePartPieces(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
+    std::vector<BackgroundTile> tiles =
+        ThreePartTiles(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
     if (renderingMode_ == StylesGen::rm_Guiliani) {
-      painter.Blit(pieces);
+      painter.Blit(tiles);
     } else if (renderingMode_ == StylesGen::rm_DirectOpengGL) {
       // The GL path draws the caps first, then the strip.
-      if (pieces.size() == 3) std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
-      painter.DrawTinted(pieces, colour);
+      if (tiles.size() == 3) std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
+      painter.DrawTinted(tiles, colour);
     } else {
       throw std::runtime_error("Not supported");
     }
   } else if (backgroundType_ == StylesGen::bg_NineParts) {
     const NinePartsSetValues& set = ninePartsBackgrounds_;
     const NinePartsImagesValues* states[] = {&set.Pressed(), &set.Selected(), &set.Empty(), &set.Disabled()};
-    const std::vector<BackgroundPiece> pieces =
-        NinePartPieces(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
-    if (!pieces.empty()) painter.DrawTinted(pieces, colour);
+    const std::vector<BackgroundTile> tiles =
+        NinePartTiles(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
+    if (!tiles.empty()) painter.DrawTinted(tiles, colour);
   }
 }
 

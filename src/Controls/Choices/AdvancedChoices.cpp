@@ -5,30 +5,6 @@
 #include "Controls/Choices/ChoiceLayout.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 
-// --- radio mark -------------------------------------------------------------------------------
-
-void CKP4RadioButtonControl2::SetGroup(CAbstractRadioButtonGroup* group) {
-  if (group == group_) return;
-  if (group_) group_->RemoveMember(this);
-  group_ = group;
-  if (group_) group_->AddMember(this, this);
-}
-
-void CKP4RadioButtonControl2::ForgetGroup(CAbstractRadioButtonGroup* group) {
-  if (group == group_) group_ = nullptr;
-}
-
-void CKP4RadioButtonControl2::Select() {
-  if (group_) group_->SetSelected(this);
-}
-
-bool CKP4RadioButtonControl2::DoClick(eC_Value, eC_Value) {
-  if (IsGrayedOut()) return true;
-  Select();
-  Notify(this);
-  return true;
-}
-
 // --- shared row ---------------------------------------------------------------------------------
 
 AdvancedChoiceBase::AdvancedChoiceBase(CGUICompositeObject* parent, eC_Value width, eC_Value height,

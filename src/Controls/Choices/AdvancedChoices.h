@@ -7,27 +7,8 @@
 #include <vector>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Controls/Choices/CAbstractRadioButtonGroup.h"
+#include "Controls/Choices/CKP4RadioButtonControl2.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-
-// A radio mark that selects itself in its group when tapped.
-class CKP4RadioButtonControl2 : public CKP4RadioButton, public KP4Subject, public IRadioGroupMember {
- public:
-  CKP4RadioButtonControl2(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
-                          ObjectHandle_t id = NO_HANDLE)
-      : CKP4RadioButton(parent, x, y, width, height, false, id) {}
-  ~CKP4RadioButtonControl2() override { SetGroup(nullptr); }
-
-  void SetGroup(CAbstractRadioButtonGroup* group);
-  // Selects in the group without telling the observers.
-  void Select();
-  bool IsChecked() const { return group_ && group_->GetSelected() == this; }
-  bool DoClick(eC_Value absX, eC_Value absY) override;
-  void ForgetGroup(CAbstractRadioButtonGroup* group) override;
-
- private:
-  CAbstractRadioButtonGroup* group_ = nullptr;
-};
 
 // What the advanced rows share: the inner button control, the mark at the right edge, the value
 // label in the template's value styles.

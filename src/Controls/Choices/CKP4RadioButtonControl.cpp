@@ -12,32 +12,13 @@ CKP4RadioButtonControl::CKP4RadioButtonControl(CGUICompositeObject* parent, eC_V
   caption_->SetFocussable(false);
 
   const auto mark = CheckMarkSize();
-  mark_ = new CKP4RadioButton(this, width - mark.first - 15, (height - mark.second) / 2, mark.first, mark.second);
+  mark_ = new CKP4RadioButtonControl2(this, width - mark.first - 15, (height - mark.second) / 2, mark.first, mark.second);
   mark_->SetFocussable(true);
   mark_->SetClickThrough(true);
   for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
     mark_->SetNeighbour(direction, CGUIObject::NEIGHBOUR_NONE);
   }
 }
-
-CKP4RadioButtonControl::~CKP4RadioButtonControl() { SetGroup(nullptr); }
-
-void CKP4RadioButtonControl::SetGroup(CAbstractRadioButtonGroup* group) {
-  if (group == group_) return;
-  if (group_) group_->RemoveMember(mark_);
-  group_ = group;
-  if (group_) group_->AddMember(mark_, this);
-}
-
-void CKP4RadioButtonControl::ForgetGroup(CAbstractRadioButtonGroup* group) {
-  if (group == group_) group_ = nullptr;
-}
-
-void CKP4RadioButtonControl::Select() {
-  if (group_) group_->SetSelected(mark_);
-}
-
-bool CKP4RadioButtonControl::IsChecked() const { return group_ && group_->GetSelected() == mark_; }
 
 void CKP4RadioButtonControl::SetCaption(const eC_String& text) {
   caption_->SetTextIfChanged(text);
@@ -46,7 +27,7 @@ void CKP4RadioButtonControl::SetCaption(const eC_String& text) {
 bool CKP4RadioButtonControl::DoClick(eC_Value absX, eC_Value absY) {
   CKP4BGContainer::DoClick(absX, absY);
   if (IsGrayedOut()) return true;
-  if (group_) group_->SetSelected(mark_);
+  mark_->Select();
   Notify(this);
   FocusFirst();
   return true;

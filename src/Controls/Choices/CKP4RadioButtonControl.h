@@ -4,27 +4,24 @@
 // and takes the focus (which the control hands to the mark).
 
 #include "Controls/Base/CKP4BGContainer.h"
-#include "Controls/Choices/CAbstractRadioButtonGroup.h"
+#include "Controls/Choices/CKP4RadioButtonControl2.h"
 #include "Controls/Choices/ChoiceIcon.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "ScreenFramework/Binding/KP4Subject.h"
 
-class CKP4RadioButtonControl : public CKP4BGContainer, public KP4Subject, public IRadioGroupMember {
+class CKP4RadioButtonControl : public CKP4BGContainer, public KP4Subject {
  public:
   // Without a template the templates' "CheckBox" group is used.
   CKP4RadioButtonControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                          const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* style,
                          ObjectHandle_t id);
-  // Leaves the group.
-  ~CKP4RadioButtonControl() override;
-
   // Moves the mark from the old group's members to the end of the new group's (the old group
   // keeps its selection unless the mark was it).
-  void SetGroup(CAbstractRadioButtonGroup* group);
-  CAbstractRadioButtonGroup* GetGroup() const { return group_; }
+  void SetGroup(CAbstractRadioButtonGroup* group) { mark_->SetGroup(group); }
+  CAbstractRadioButtonGroup* GetGroup() const { return mark_->GetGroup(); }
   // Selects the mark in the group without telling the control's observers.
-  void Select();
-  bool IsChecked() const;
+  void Select() { mark_->Select(); }
+  bool IsChecked() const { return mark_->IsChecked(); }
   bool IsSelected() const { return IsChecked(); }
   void SetCaption(const eC_String& text);
   // The icon left of the caption (created on the first call).
@@ -40,11 +37,10 @@ class CKP4RadioButtonControl : public CKP4BGContainer, public KP4Subject, public
   void OnStateChanged(const int& state) override;
   // Stores the hint; the caption changes only when the text differs.
   void SetTextAndHint(const eC_String& text, const eC_String& hint) override;
-  void ForgetGroup(CAbstractRadioButtonGroup* group) override;
 
  private:
   CKP4Label* caption_;
-  CKP4RadioButton* mark_;
-  CAbstractRadioButtonGroup* group_ = nullptr;
+  // The mark is the group member; it leaves the group when the row (and so the mark) goes.
+  CKP4RadioButtonControl2* mark_;
   ChoiceIcon icon_;
 };

@@ -33,7 +33,7 @@ void SetBarValue(CGUIProgressBar& bar, int value);
 CKP4ProgressBar* CreateProgressBar(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                    eC_Value height, ImageResource_t bar, ImageResource_t background, int minimum,
                                    int maximum, int value, ObjectHandle_t id = NO_HANDLE);
-// The same drawn with rounded end pieces, over 0 .. 100 at 0.
+// The same drawn with rounded ends, over 0 .. 100 at 0.
 CKP4ProgressBar* CreateProgressBarWithEnds(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                            eC_Value height, ImageResource_t bar, ImageResource_t background,
                                            ObjectHandle_t id = NO_HANDLE);

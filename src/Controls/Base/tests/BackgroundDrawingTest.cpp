@@ -21,19 +21,19 @@ class FixedSizes : public IImageSizes {
 class RecordingPainter : public IBackgroundPainter {
  public:
   FixedSizes sizes;
-  std::vector<BackgroundPiece> blits;
-  std::vector<BackgroundPiece> tinted;
+  std::vector<BackgroundTile> blits;
+  std::vector<BackgroundTile> tinted;
   std::vector<uint32_t> tints;
-  std::vector<BackgroundPiece> arrows;
+  std::vector<BackgroundTile> arrows;
 
   int ImageWidth(int image) override { return sizes.ImageWidth(image); }
   int ImageHeight(int image) override { return sizes.ImageHeight(image); }
-  void Blit(const std::vector<BackgroundPiece>& pieces) override {
-    for (const auto& p : pieces)
+  void Blit(const std::vector<BackgroundTile>& tiles) override {
+    for (const auto& p : tiles)
       if (p.image != 0) blits.push_back(p);
   }
-  void DrawTinted(const std::vector<BackgroundPiece>& pieces, const StyleColor& colour) override {
-    tinted.insert(tinted.end(), pieces.begin(), pieces.end());
+  void DrawTinted(const std::vector<BackgroundTile>& tiles, const StyleColor& colour) override {
+    tinted.insert(tinted.end(), tiles.begin(), tiles.end());
     tints.push_back(colour.AsUint32());
   }
   void BlitAt(int image, float x, float y) override {
@@ -61,15 +61,15 @@ NinePartsImagesValues NumberedNineParts() {
   return v;
 }
 
-std::vector<int> Images(const std::vector<BackgroundPiece>& pieces) {
+std::vector<int> Images(const std::vector<BackgroundTile>& tiles) {
   std::vector<int> ids;
-  for (const auto& p : pieces) ids.push_back(p.image);
+  for (const auto& p : tiles) ids.push_back(p.image);
   return ids;
 }
 
 }  // namespace
 
-TEST(BackgroundPiecesTest, ThreePartImagesByShape) {
+TEST(BackgroundTilesTest, ThreePartImagesByShape) {
   // (centre, left, right) in drawing order, ids as numbered above.
   const std::vector<std::vector<int>> expected = {
       {4, 8, 13}, {3, 7, 12}, {2, 6, 10}, {1, 5, 9}, {4, 8, 11}, {4, 4, 13}, {3, 7, 11}, {3, 3, 11},
@@ -78,20 +78,20 @@ TEST(BackgroundPiecesTest, ThreePartImagesByShape) {
   FixedSizes sizes;
   sizes.widths = {{8, 10}, {13, 12}};
   for (int shape = 0; shape < 15; ++shape) {
-    const auto pieces = ThreePartPieces(NumberedThreeParts(), shape, 100.7f, 50.2f, 200.9f, 40.5f, sizes);
-    EXPECT_EQ(Images(pieces), expected[static_cast<std::size_t>(shape)]) << "shape " << shape;
-    ASSERT_EQ(pieces.size(), 3u);
-    EXPECT_EQ(pieces[0], (BackgroundPiece{pieces[0].image, 110, 50, 178, 40}));
-    EXPECT_EQ(pieces[1], (BackgroundPiece{pieces[1].image, 100, 50, 10, 40}));
-    EXPECT_EQ(pieces[2], (BackgroundPiece{pieces[2].image, 288, 50, 12, 40}));
+    const auto tiles = ThreePartTiles(NumberedThreeParts(), shape, 100.7f, 50.2f, 200.9f, 40.5f, sizes);
+    EXPECT_EQ(Images(tiles), expected[static_cast<std::size_t>(shape)]) << "shape " << shape;
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0], (BackgroundTile{tiles[0].image, 110, 50, 178, 40}));
+    EXPECT_EQ(tiles[1], (BackgroundTile{tiles[1].image, 100, 50, 10, 40}));
+    EXPECT_EQ(tiles[2], (BackgroundTile{tiles[2].image, 288, 50, 12, 40}));
   }
-  EXPECT_TRUE(ThreePartPieces(NumberedThreeParts(), 15, 0, 0, 100, 40, sizes).empty());
-  EXPECT_TRUE(ThreePartPieces(NumberedThreeParts(), -1, 0, 0, 100, 40, sizes).empty());
+  EXPECT_TRUE(ThreePartTiles(NumberedThreeParts(), 15, 0, 0, 100, 40, sizes).empty());
+  EXPECT_TRUE(ThreePartTiles(NumberedThreeParts(), -1, 0, 0, 100, 40, sizes).empty());
   // Narrower than the caps: the strip is left out, the caps stay.
-  EXPECT_EQ(Images(ThreePartPieces(NumberedThreeParts(), 0, 0, 0, 20, 40, sizes)), (std::vector<int>{8, 13}));
+  EXPECT_EQ(Images(ThreePartTiles(NumberedThreeParts(), 0, 0, 0, 20, 40, sizes)), (std::vector<int>{8, 13}));
 }
 
-TEST(BackgroundPiecesTest, NinePartImagesByShape) {
+TEST(BackgroundTilesTest, NinePartImagesByShape) {
   // centre, top, bottom, left, right, top-left, top-right, bottom-left, bottom-right
   const std::vector<std::vector<int>> expected = {
       {1, 2, 3, 4, 5, 10, 11, 12, 13},  // single
@@ -114,17 +114,17 @@ TEST(BackgroundPiecesTest, NinePartImagesByShape) {
   sizes.widths = {{4, 6}, {5, 7}};
   sizes.heights = {{2, 8}, {3, 9}};
   for (int shape = 0; shape < 15; ++shape) {
-    const auto pieces = NinePartPieces(NumberedNineParts(), shape, 10, 20, 100, 50, sizes);
-    EXPECT_EQ(Images(pieces), expected[static_cast<std::size_t>(shape)]) << "shape " << shape;
+    const auto tiles = NinePartTiles(NumberedNineParts(), shape, 10, 20, 100, 50, sizes);
+    EXPECT_EQ(Images(tiles), expected[static_cast<std::size_t>(shape)]) << "shape " << shape;
   }
-  const auto pieces = NinePartPieces(NumberedNineParts(), 0, 10, 20, 100, 50, sizes);
-  EXPECT_EQ(pieces[0], (BackgroundPiece{1, 16, 28, 87, 33}));  // centre
-  EXPECT_EQ(pieces[2], (BackgroundPiece{3, 16, 61, 87, 9}));   // bottom edge
-  EXPECT_EQ(pieces[8], (BackgroundPiece{13, 103, 61, 7, 9}));  // bottom-right corner
-  EXPECT_EQ(Images(NinePartPieces(NumberedNineParts(), 99, 0, 0, 100, 50, sizes)), expected[0]);
+  const auto tiles = NinePartTiles(NumberedNineParts(), 0, 10, 20, 100, 50, sizes);
+  EXPECT_EQ(tiles[0], (BackgroundTile{1, 16, 28, 87, 33}));  // centre
+  EXPECT_EQ(tiles[2], (BackgroundTile{3, 16, 61, 87, 9}));   // bottom edge
+  EXPECT_EQ(tiles[8], (BackgroundTile{13, 103, 61, 7, 9}));  // bottom-right corner
+  EXPECT_EQ(Images(NinePartTiles(NumberedNineParts(), 99, 0, 0, 100, 50, sizes)), expected[0]);
   // No inner area: nothing at all, not even the corners.
-  EXPECT_TRUE(NinePartPieces(NumberedNineParts(), 0, 0, 0, 13, 50, sizes).empty());
-  EXPECT_TRUE(NinePartPieces(NumberedNineParts(), 0, 0, 0, 100, 17, sizes).empty());
+  EXPECT_TRUE(NinePartTiles(NumberedNineParts(), 0, 0, 0, 13, 50, sizes).empty());
+  EXPECT_TRUE(NinePartTiles(NumberedNineParts(), 0, 0, 0, 100, 17, sizes).empty());
 }
 
 namespace {
@@ -176,7 +176,7 @@ TEST_F(BackgroundDrawingTest, AGreyedControlDrawsItsDisabledImagesWhilePressed) 
 
   const float x = control_->GetAbsXPos(), y = control_->GetAbsYPos();
   if (control_->GetBackgroundType() == StylesGen::bg_ThreeParts) {
-    auto expected = ThreePartPieces(control_->GetBackgrounds().Disabled(), control_->GetShape(), x, y, 200, 60,
+    auto expected = ThreePartTiles(control_->GetBackgrounds().Disabled(), control_->GetShape(), x, y, 200, 60,
                                     painter_);
     if (control_->GetRenderingMode() == StylesGen::rm_Guiliani) {
       EXPECT_EQ(painter_.blits, expected);
@@ -186,7 +186,7 @@ TEST_F(BackgroundDrawingTest, AGreyedControlDrawsItsDisabledImagesWhilePressed) 
       EXPECT_EQ(painter_.tints, std::vector<uint32_t>{control_->GetDisabledColor().AsUint32()});
     }
   } else {
-    EXPECT_EQ(painter_.tinted, NinePartPieces(control_->GetNinePartsBackgrounds().Disabled(), control_->GetShape(),
+    EXPECT_EQ(painter_.tinted, NinePartTiles(control_->GetNinePartsBackgrounds().Disabled(), control_->GetShape(),
                                               x, y, 200, 60, painter_));
   }
   EXPECT_FALSE(painter_.blits.empty() && painter_.tinted.empty());

@@ -1,4 +1,4 @@
-#include "Controls/Base/BackgroundPieces.h"
+#include "Controls/Base/BackgroundTiles.h"
 
 #include <array>
 #include <cmath>
@@ -44,8 +44,8 @@ const std::array<ThreeChoice, 15> kThreePartShapes = {{
 using N = NinePartsImagesValues;
 using NineField = int N::*;
 
-// The replaced pieces of each shape: bottom edge, right edge, top-left, top-right, bottom-left,
-// bottom-right; null keeps the start piece.
+// The replaced tiles of each shape: bottom edge, right edge, top-left, top-right, bottom-left,
+// bottom-right; null keeps the start tile.
 struct NineSubstitution {
   NineField bottom, right, topLeft, topRight, bottomLeft, bottomRight;
 };
@@ -79,7 +79,7 @@ BackgroundLook ChooseBackgroundLook(const CGUIObject& control) {
   return BackgroundLook::Empty;
 }
 
-std::vector<BackgroundPiece> ThreePartPieces(const BackgroundPartsValues& parts, int shape, float absX, float absY,
+std::vector<BackgroundTile> ThreePartTiles(const BackgroundPartsValues& parts, int shape, float absX, float absY,
                                              float width, float height, IImageSizes& sizes) {
   if (shape < 0 || shape >= static_cast<int>(kThreePartShapes.size())) return {};
   const int x = Floor(absX), y = Floor(absY), w = Floor(width), h = Floor(height);
@@ -88,14 +88,14 @@ std::vector<BackgroundPiece> ThreePartPieces(const BackgroundPartsValues& parts,
   const int centre = w - left - right;
   const ThreeChoice& choice = kThreePartShapes[static_cast<std::size_t>(shape)];
 
-  std::vector<BackgroundPiece> pieces;
-  if (centre > 0) pieces.push_back({parts.*choice.centre, x + left, y, centre, h});
-  pieces.push_back({parts.*choice.left, x, y, left, h});
-  pieces.push_back({parts.*choice.right, x + w - right, y, right, h});
-  return pieces;
+  std::vector<BackgroundTile> tiles;
+  if (centre > 0) tiles.push_back({parts.*choice.centre, x + left, y, centre, h});
+  tiles.push_back({parts.*choice.left, x, y, left, h});
+  tiles.push_back({parts.*choice.right, x + w - right, y, right, h});
+  return tiles;
 }
 
-std::vector<BackgroundPiece> NinePartPieces(const NinePartsImagesValues& parts, int shape, float absX, float absY,
+std::vector<BackgroundTile> NinePartTiles(const NinePartsImagesValues& parts, int shape, float absX, float absY,
                                             float width, float height, IImageSizes& sizes) {
   const int x = Floor(absX), y = Floor(absY);
   const int l = sizes.ImageWidth(parts.ImgLeft);
