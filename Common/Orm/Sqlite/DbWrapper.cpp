@@ -15,6 +15,7 @@ DbWrapper::~DbWrapper() { Close(); }
 
 void DbWrapper::Close() {
   if (!open) return;
+  reused.clear();
   sqlite3_close_v2(handle);
   handle = nullptr;
   open = 0;
@@ -54,6 +55,24 @@ boost::shared_ptr<IDbCommand> DbWrapper::CreateCommand(const std::string& text) 
   if (!open) return boost::shared_ptr<IDbCommand>();
   boost::shared_ptr<DbCommand> command(new DbCommand(this));
   if (!command->Prepare(text)) return boost::shared_ptr<IDbCommand>();
+  return command;
+}
+
+boost::shared_ptr<IDbCommand> DbWrapper::CreateReusedCommand(const std::string& text) {
+  // Bounds what a connection keeps when callers build many different texts.
+  constexpr std::size_t kMostKept = 64;
+  if (!open) return boost::shared_ptr<IDbCommand>();
+  const auto known = reused.find(text);
+  if (known != reused.end()) {
+    if (known->second.use_count() != 1) return CreateCommand(text);
+    known->second->Reset();
+    known->second->ClearBindings();
+    return known->second;
+  }
+  boost::shared_ptr<IDbCommand> command = CreateCommand(text);
+  if (!command) return command;
+  if (reused.size() >= kMostKept) reused.clear();
+  reused.emplace(text, command);
   return command;
 }
 

@@ -3,6 +3,9 @@
 
 #include "Orm/Sqlite/IDbWrapper.h"
 
+#include <map>
+#include <string>
+
 #include <boost/noncopyable.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -25,6 +28,7 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
 
   bool ExecuteSql(const std::string& text) override;
   boost::shared_ptr<IDbCommand> CreateCommand(const std::string& text) override;
+  boost::shared_ptr<IDbCommand> CreateReusedCommand(const std::string& text) override;
   const std::string& GetLastError() override { return lastError; }
   bool BeginTransaction() override;
   bool RollbackTransaction() override;
@@ -40,6 +44,8 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
  private:
   bool Exec(const char* text);
 
+  // The statements of CreateReusedCommand by their text; finalized before the handle closes.
+  std::map<std::string, boost::shared_ptr<IDbCommand>> reused;
   sqlite3* handle = nullptr;
   int open = 0;
   std::string lastError;

@@ -17,6 +17,11 @@ class IDbWrapper {
   virtual bool ExecuteSql(const std::string& text) = 0;
   // A prepared statement, empty when the text does not prepare.
   virtual boost::shared_ptr<IDbCommand> CreateCommand(const std::string& text) = 0;
+  // As CreateCommand, for a text run again and again (one row at a time): the connection may keep
+  // the statement and hand it out again, reset and with its bindings cleared, once the caller has
+  // let it go. A kept statement still held elsewhere is never handed out twice; closing the
+  // connection drops them all. The caller must not keep it beyond one use.
+  virtual boost::shared_ptr<IDbCommand> CreateReusedCommand(const std::string& text) { return CreateCommand(text); }
   virtual const std::string& GetLastError() = 0;
   virtual bool BeginTransaction() = 0;
   virtual bool RollbackTransaction() = 0;

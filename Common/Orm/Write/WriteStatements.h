@@ -97,7 +97,8 @@ void BindColumnValue(uorm::IDbCommand& command, int index, const I& row,
 // The prepared INSERT text of the table (generated columns left out), nothing bound; empty when
 // the table has no getters or the text does not prepare.
 template <class T>
-boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table) {
+boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table,
+                                                      bool reused = false) {
   if (table.info.GetGetters().empty()) return boost::shared_ptr<uorm::IDbCommand>();
   std::stringstream text;
   text << "insert into " << connection.QuoteName(table.info.GetName()) << "(";
@@ -111,7 +112,7 @@ boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connecti
   text << ") values (?";
   for (int i = 1; i < written; ++i) text << ", ?";
   text << ")";
-  return connection.CreateCommand(text.str());
+  return reused ? connection.CreateReusedCommand(text.str()) : connection.CreateCommand(text.str());
 }
 
 template <class T>
@@ -243,10 +244,11 @@ boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connecti
 }
 
 // Inserts the row; a generated 64-bit key is written back. True when the statement completed.
+// The statement is the connection's reused one, so a run of single-row inserts prepares once.
 template <class T>
 bool Insert(uorm::IDbWrapper& connection, typename T::interface_type& row) {
   T table;
-  boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, table);
+  boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, table, true);
   if (!command) return false;
   BindInsertValues(*command, row, table);
   if (!command->ExecuteNonQuery()) return false;

@@ -171,6 +171,34 @@ TEST_F(WriteTest, CodeAttrStatementTextsAndBindOrder) {
             connection->binds);
 }
 
+// Single-row inserts reuse one statement of the connection; it writes after a rollback with the
+// keys the file gives, fails when its table was renamed away, and goes with the connection.
+TEST_F(WriteTest, ReusedInsertStatementFollowsRollbackRenameAndClose) {
+  const auto insert = [this](const char* name) {
+    Sample::object_type row;
+    row.SetName(name);
+    const bool done = Mapper::DB::Insert<Sample::table>(*raw, row);
+    return done ? row.GetID() : -1;
+  };
+  EXPECT_EQ(1, insert("a"));
+  ASSERT_TRUE(raw->BeginTransaction());
+  EXPECT_EQ(2, insert("undone"));
+  ASSERT_TRUE(raw->RollbackTransaction());
+  EXPECT_EQ(2, insert("b"));
+  // A statement still held is not handed out a second time.
+  const std::string text = "SELECT Name FROM Sample ORDER BY ID";
+  const boost::shared_ptr<uorm::IDbCommand> held = raw->CreateReusedCommand(text);
+  EXPECT_NE(held, raw->CreateReusedCommand(text));
+  ASSERT_TRUE(raw->ExecuteSql("ALTER TABLE Sample RENAME TO SampleOld"));
+  EXPECT_EQ(-1, insert("lost"));
+  EXPECT_EQ("2", Scalar("SELECT count(*) FROM SampleOld"));
+  ASSERT_TRUE(raw->ExecuteSql(Sample::Schema()));
+  EXPECT_EQ(1, insert("new"));
+  raw->Close();
+  EXPECT_EQ(-1, insert("closed"));
+  EXPECT_FALSE(raw->CreateReusedCommand(text));
+}
+
 TEST_F(WriteTest, GeneratedKeyIsWrittenBackAndValuesRoundTrip) {
   Sample::object_type row;
   row.SetName("first");
