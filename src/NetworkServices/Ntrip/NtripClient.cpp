@@ -122,8 +122,11 @@ NtripState NtripClient::ReadTable(std::string body, bool chunked) {
     if (result == NtripLink::Result::Closed) break;  // 1.0 casters end the table by closing
     deadline = Now() + kSilenceLimitMs;
   }
+  SourceTable table = ParseSourceTable(text);
+  // The state first: whoever sees the table sees "CONNECTED" too.
+  SetState(NtripState::Connected);
   std::lock_guard<std::mutex> guard(dataLock_);
-  table_ = ParseSourceTable(text);
+  table_ = std::move(table);
   tableDone_ = true;
   return NtripState::Connected;
 }
