@@ -1,0 +1,21 @@
+#include "Guidance/FieldBoundary.h"
+
+bool FieldBoundary::Add(const traj::CompoundTraj& outline) {
+  traj::CompoundTraj copy(outline);
+  if (!copy.Close()) return false;
+  copy.CutIntoEdges(edges_, edgeStep_, true);
+  box_ = traj::Union(box_, copy.GetBoundingBox());
+  outlines_.push_back(std::move(copy));
+  return true;
+}
+
+void FieldBoundary::Clear() {
+  outlines_.clear();
+  edges_.clear();
+}
+
+bool FieldBoundary::SampleOne(std::size_t index, std::vector<traj::Vector2>& points, double step) const {
+  if (index >= outlines_.size()) return false;
+  outlines_[index].SampleToVectors(points, step);
+  return true;
+}

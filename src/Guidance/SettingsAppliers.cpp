@@ -1,0 +1,145 @@
+#include "Guidance/SettingsAppliers.h"
+
+#include <cmath>
+#include <cwchar>
+#include <sstream>
+
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Settings/Objects/ValueToSettingText.h"
+
+namespace Guidance {
+
+namespace {
+
+const char* const kTurnRadius = "Stng/Guidance/Tractor/MinTurnRadius";
+const char* const kImplementWidth = "Stng/Guidance/Tractor/ImplementWidth";
+const char* const kOverlap = "Stng/Guidance/Tractor/Overlap";
+const char* const kHitch = "Stng/Guidance/Tractor/Hitch";
+const char* const kSpeedThreshold = "Stng/Guidance/Tractor/SpeedThreshold";
+const char* const kRtkFixedOnly = "Stng/Guidance/Tractor/UseOnlyRTKFixedSol";
+const char* const kLedDeviation = "Stng/Guidance/Lightbar/OneLEDDeviation";
+const char* const kLedCount = "Stng/Guidance/Lightbar/LEDsCount";
+const char* const kUseSimulator = "Stng/Guidance/Tractor/UseSimulator";
+const char* const kLogging = "Stng/Guidance/Tractor/Logging";
+const char* const kShowDebugInfo = "Stng/Guidance/Field/Show/DoShowDebugInfo";
+
+template <typename Value, typename Low, typename High>
+void CheckRange(std::ostringstream& out, Value value, Low low, High high, const char* text) {
+  if (!(value >= low && value <= high)) out << text << low << ".." << high << "\n";
+}
+
+template <typename T>
+std::wstring Text(const T& value) {
+  return Settings::ValueToSettingText(value);
+}
+
+}  // namespace
+
+EngineParameters& EngineParameters::Instance() {
+  static EngineParameters parameters;
+  return parameters;
+}
+
+std::wstring ModelSettingValues::Get(const std::string& id) { return Settings::GetObjectById(id)->GetValue(); }
+
+void ModelSettingValues::Set(const std::string& id, const std::wstring& text) {
+  Settings::SetValueTextById(id, text, Settings::kDeferChange);
+}
+
+void ModelSettingValues::Commit() {
+  if (auto* model = Settings::GetSettingObjectModel()) model->CommitChanges(true);
+}
+
+float SettingsAppliers::ReadFloat(const char* id) {
+  const std::wstring text = settings_.Get(id);
+  return static_cast<float>(std::wcstod(text.c_str(), nullptr));
+}
+
+bool SettingsAppliers::ReadBool(const char* id) {
+  const std::wstring text = settings_.Get(id);
+  return text == L"1" || text == L"true" || text == L"True";
+}
+
+bool SettingsAppliers::ApplyTractorSettings() {
+  const float r = ReadFloat(kTurnRadius), w = ReadFloat(kImplementWidth), o = ReadFloat(kOverlap),
+              h = ReadFloat(kHitch), s = ReadFloat(kSpeedThreshold);
+  std::ostringstream violations;
+  CheckRange(violations, r, 1, 100, "Turning Radius is out of range ");
+  CheckRange(violations, w, 0.5, 100, "Implement Width is out of range ");
+  if (!(o < w)) violations << "Overlap is out of range.\nMust be less than the implement width: " << w << " m\n";
+  CheckRange(violations, h, 0, 10, "Hitch is out of range ");
+  CheckRange(violations, s, 0, 30, "Speed Threshold is out of range ");
+  if (!violations.str().empty()) {
+    RevertTractorSettings();
+    messages_.Show(violations.str());
+    return false;
+  }
+  engine_.turningRadius = r * kTurnRadiusMargin;
+  engine_.simulatorTurnRadius = r;
+  engine_.implementWidth = w;
+  engine_.effectiveWidth = w - o;
+  engine_.hitch = h;
+  engine_.speedThresholdSquared = s * s;
+  engine_.rtkFixedOnly = ReadBool(kRtkFixedOnly);
+  engine_.vehicleGeometryChanged = true;
+  return true;
+}
+
+void SettingsAppliers::RevertTractorSettings() {
+  settings_.Set(kTurnRadius, Text(engine_.turningRadius * kTurnRadiusBack));
+  settings_.Set(kImplementWidth, Text(engine_.implementWidth));
+  settings_.Set(kOverlap, Text(engine_.implementWidth - engine_.effectiveWidth));
+  settings_.Set(kHitch, Text(engine_.hitch));
+  settings_.Set(kSpeedThreshold, Text(std::sqrt(engine_.speedThresholdSquared)));
+  settings_.Set(kRtkFixedOnly, Text(engine_.rtkFixedOnly));
+  settings_.Commit();
+}
+
+bool SettingsAppliers::ApplyLightBarSettings() {
+  const float d = ReadFloat(kLedDeviation);
+  const long n = std::wcstol(settings_.Get(kLedCount).c_str(), nullptr, 10);
+  std::ostringstream violations;
+  CheckRange(violations, d, 0.001, 100, "Deviation per one LED is out of range ");
+  CheckRange(violations, n, 5, 35, "Number of LEDs is out of range ");
+  if (!violations.str().empty()) {
+    RevertLightBarSettings();
+    messages_.Show(violations.str());
+    return false;
+  }
+  engine_.ledDeviation = d;
+  engine_.ledCount = static_cast<unsigned char>(n);
+  engine_.lightBarChanged = true;
+  return true;
+}
+
+void SettingsAppliers::RevertLightBarSettings() {
+  settings_.Set(kLedDeviation, Text(engine_.ledDeviation));
+  settings_.Set(kLedCount, Text(static_cast<int>(engine_.ledCount)));
+  settings_.Commit();
+}
+
+bool SettingsAppliers::ApplyDebugSettings() {
+  engine_.simulatorOn = ReadBool(kUseSimulator);
+  engine_.logging = ReadBool(kLogging);
+  engine_.showDebugInfo = ReadBool(kShowDebugInfo);
+  return true;
+}
+
+void SettingsAppliers::RevertDebugSettings() {
+  settings_.Set(kUseSimulator, Text(engine_.simulatorOn));
+  settings_.Set(kLogging, Text(engine_.logging));
+  settings_.Set(kShowDebugInfo, Text(engine_.showDebugInfo));
+  settings_.Commit();
+}
+
+void SettingsAppliers::LoadAllSettings(IColourLoaders& colours) {
+  ApplyTractorSettings();
+  colours.LoadFieldColors();
+  colours.LoadVehicleColors();
+  colours.LoadHydroColors();
+  ApplyLightBarSettings();
+  ApplyDebugSettings();
+}
+
+}  // namespace Guidance

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Guidance/SettingsAppliers.h"
+
+namespace {
+
+class FakeSettings : public Guidance::ISettingValues {
+ public:
+  std::wstring Get(const std::string& id) override { return values[id]; }
+  void Set(const std::string& id, const std::wstring& text) override { values[id] = text; }
+  void Commit() override { ++commits; }
+  std::map<std::string, std::wstring> values;
+  int commits = 0;
+};
+
+class RecordingSink : public Guidance::IMessageSink {
+ public:
+  void Show(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+class RecordingColours : public Guidance::IColourLoaders {
+ public:
+  explicit RecordingColours(const RecordingSink& sink) : sink_(sink) {}
+  void LoadFieldColors() override { messagesBefore = sink_.shown.size(); }
+  std::size_t messagesBefore = 99;
+
+ private:
+  const RecordingSink& sink_;
+};
+
+class SettingsAppliersTest : public ::testing::Test {
+ protected:
+  void SetTractor(const wchar_t* r, const wchar_t* w, const wchar_t* o, const wchar_t* h, const wchar_t* s) {
+    settings.values["Stng/Guidance/Tractor/MinTurnRadius"] = r;
+    settings.values["Stng/Guidance/Tractor/ImplementWidth"] = w;
+    settings.values["Stng/Guidance/Tractor/Overlap"] = o;
+    settings.values["Stng/Guidance/Tractor/Hitch"] = h;
+    settings.values["Stng/Guidance/Tractor/SpeedThreshold"] = s;
+  }
+  FakeSettings settings;
+  RecordingSink sink;
+  Guidance::EngineParameters engine;
+  Guidance::SettingsAppliers appliers{settings, sink, engine};
+};
+
+}  // namespace
+
+TEST_F(SettingsAppliersTest, TractorMessagesListEveryViolationOnce) {
+  struct Case {
+    const wchar_t *r, *w, *o, *h, *s;
+    const char* message;
+  } cases[] = {
+      {L"5", L"3", L"3", L"1", L"5", "Overlap is out of range.\nMust be less than the implement width: 3 m\n"},
+      {L"0.5", L"3", L"0", L"12", L"5",
+       "Turning Radius is out of range 1..100\nHitch is out of range 0..10\n"},
+      {L"5", L"3", L"0", L"1", L"31", "Speed Threshold is out of range 0..30\n"},
+      {L"5", L"0.4", L"0", L"1", L"5", "Implement Width is out of range 0.5..100\n"},
+  };
+  for (const auto& c : cases) {
+    sink.shown.clear();
+    SetTractor(c.r, c.w, c.o, c.h, c.s);
+    EXPECT_FALSE(appliers.ApplyTractorSettings());
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0], c.message);
+  }
+}
+
+TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevertedToThem) {
+  SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
+  settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = L"1";
+  ASSERT_TRUE(appliers.ApplyTractorSettings());
+  EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
+  EXPECT_FLOAT_EQ(engine.simulatorTurnRadius, 4);
+  EXPECT_FLOAT_EQ(engine.effectiveWidth, 2.8f);
+  EXPECT_FLOAT_EQ(engine.speedThresholdSquared, 625);
+  EXPECT_TRUE(engine.rtkFixedOnly);
+  EXPECT_TRUE(engine.vehicleGeometryChanged);
+
+  SetTractor(L"200", L"3", L"0.2", L"1.5", L"25");
+  EXPECT_FALSE(appliers.ApplyTractorSettings());
+  EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/MinTurnRadius"]), 4, 1e-5);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Overlap"]), 0.2, 1e-5);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/SpeedThreshold"]), 25, 1e-5);
+  EXPECT_EQ(settings.commits, 1);
+}
+
+TEST_F(SettingsAppliersTest, LightBarAndLoadAllOrder) {
+  settings.values["Stng/Guidance/Lightbar/OneLEDDeviation"] = L"0.05";
+  settings.values["Stng/Guidance/Lightbar/LEDsCount"] = L"40";
+  EXPECT_FALSE(appliers.ApplyLightBarSettings());
+  EXPECT_EQ(sink.shown.back(), "Number of LEDs is out of range 5..35\n");
+  settings.values["Stng/Guidance/Lightbar/OneLEDDeviation"] = L"50";
+  settings.values["Stng/Guidance/Lightbar/LEDsCount"] = L"10";
+  EXPECT_TRUE(appliers.ApplyLightBarSettings());
+  EXPECT_EQ(engine.ledCount, 10);
+
+  // An out-of-range stored radius: one tractor message, then colours, light bar and debug go on.
+  sink.shown.clear();
+  SetTractor(L"0", L"3", L"0", L"1", L"5");
+  settings.values["Stng/Guidance/Tractor/UseSimulator"] = L"true";
+  RecordingColours colours(sink);
+  appliers.LoadAllSettings(colours);
+  EXPECT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(colours.messagesBefore, 1u);
+  EXPECT_TRUE(engine.simulatorOn);
+}
