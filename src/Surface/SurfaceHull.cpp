@@ -1,0 +1,93 @@
+// The convex hull of a model's points, through the reentrant qhull library so that no qhull
+// state is shared between callers.
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "Surface/SurfaceModel.h"
+
+extern "C" {
+#include <libqhull_r/qhull_ra.h>
+}
+
+namespace {
+// Owns one qhull run and frees its memory whichever way the hull ends.
+struct QhullRun {
+  qhT qh{};
+  QhullRun() { qh_zero(&qh, stderr); }
+  ~QhullRun() {
+    int curlong = 0, totlong = 0;
+    qh_freeqhull(&qh, !qh_ALL);
+    qh_memfreeshort(&qh, &curlong, &totlong);
+  }
+  QhullRun(const QhullRun&) = delete;
+  QhullRun& operator=(const QhullRun&) = delete;
+};
+}  // namespace
+
+void SurfaceModel::MakeConvexHull(const int* indices, int n) {
+  std::vector<double> points;
+  auto addObject = [&](const SurfaceObject& object) {
+    for (const auto& pl : object.polylines)
+      for (float c : pl.coords) points.push_back(c);
+  };
+  if (n <= 0) {
+    for (const auto& object : objects) addObject(object);
+  } else {
+    for (int k = 0; k < n; ++k)
+      if (indices[k] >= 0 && indices[k] < Count()) addObject(objects[static_cast<size_t>(indices[k])]);
+  }
+  if (points.empty()) return;
+
+  QhullRun run;
+  qhT* qh = &run.qh;
+  char command[] = "qhull QJ";
+  FILE* errors = std::fopen("/dev/null", "w");
+  const int exitCode = qh_new_qhull(qh, 3, static_cast<int>(points.size() / 3), points.data(), False, command,
+                                    nullptr, errors ? errors : stderr);
+  if (exitCode != 0) {
+    if (errors) std::fclose(errors);
+    throw std::runtime_error("qhull failed with code " + std::to_string(exitCode));
+  }
+  qh_getarea(qh, qh->facet_list);
+  if (errors) std::fclose(errors);
+
+  std::vector<facetT*> facets;
+  facetT* facet = nullptr;
+  FORALLfacets { facets.push_back(facet); }
+  if (facets.empty()) return;
+
+  SurfaceObject hull;
+  hull.type = SurfaceObjectType::Solid;
+  hull.volume = qh->totvol;
+  const size_t groupCount = (facets.size() + 1023) / 1024;
+  hull.groups.resize(groupCount);
+  hull.polylines.reserve(facets.size());
+  for (size_t f = 0; f < facets.size(); ++f) {
+    SurfaceMeshGroup& g = hull.groups[f / 1024];
+    facetT* fa = facets[f];
+    const uint16_t base = static_cast<uint16_t>(g.VertexCount());
+    SurfacePolyline outline;
+    vertexT* vertex = nullptr;
+    vertexT** vertexp = nullptr;
+    FOREACHvertex_(fa->vertices) {
+      for (int a = 0; a < 3; ++a) {
+        g.vertices.push_back(static_cast<float>(vertex->point[a]));
+        outline.coords.push_back(static_cast<float>(vertex->point[a]));
+      }
+    }
+    for (int a = 0; a < 3; ++a) outline.coords.push_back(outline.coords[static_cast<size_t>(a)]);
+    g.indices.push_back(base);
+    if (fa->toporient) {
+      g.indices.push_back(static_cast<uint16_t>(base + 2));
+      g.indices.push_back(static_cast<uint16_t>(base + 1));
+    } else {
+      g.indices.push_back(static_cast<uint16_t>(base + 1));
+      g.indices.push_back(static_cast<uint16_t>(base + 2));
+    }
+    hull.polylines.push_back(std::move(outline));
+  }
+  objects.push_back(std::move(hull));
+  ComputeNormals();
+  UpdateBounds();
+}
