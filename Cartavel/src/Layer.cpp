@@ -118,6 +118,7 @@ Dll::Result& Layer::SetVisible(Dll::Result& out, bool visible) {
   out = GuardResult([&] {
     if (visible == visible_) return;
     visible_ = visible;
+    if (IPointIndex* index = GetLayersDrawingManager().GetPointIndex()) index->OnLayerChanged(this);
     GetController().RequestRedraw();
     visibilityChanged_.Raise(this);
     if (!visible_) DropSelectionOfOwnPoint();

@@ -6,6 +6,7 @@
 #include "Cartavel/IMapControlCore.h"
 #include "CartavelObjectBase.h"
 #include "CoordSystems.h"
+#include "GeomertyQuadTree.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
@@ -18,7 +19,7 @@ class AbstractShape;
 class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingManager {
  public:
   explicit LayersDrawingManager(MapControlCore& core);
-  ~LayersDrawingManager() override = default;
+  ~LayersDrawingManager() override;
 
   void Init() {}
   void Draw() {}
@@ -37,13 +38,16 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
   CoordSystemDescription GetCoordSystemInfo() const { return DescribeOuterCoordSystem(*effective_); }
   // Makes the system the map's and sets the view clamps from it; the none system clamps nothing.
   void ApplyCoordSystem(OuterCoordSystemPtr system);
-  // The spatial index of the core's points; null until one is attached.
+  // The spatial index of the core's points: the core's own quad tree unless another is attached
+  // (tests attach recording stand-ins, or none).
   IPointIndex* GetPointIndex() const { return pointIndex_; }
   void SetPointIndex(IPointIndex* index) { pointIndex_ = index; }
+  GeomertyQuadTree& GetQuadTree() { return quadTree_; }
 
  private:
   OuterCoordSystemPtr effective_;
-  IPointIndex* pointIndex_ = nullptr;
+  GeomertyQuadTree quadTree_;
+  IPointIndex* pointIndex_ = &quadTree_;
   boost::weak_ptr<AbstractShape> selected_;
 };
 

@@ -37,6 +37,9 @@ class IPointIndex {
   virtual void OnPointMoved(SimplePointShape& point) = 0;
   // Unregisters every point whose layer is the given one.
   virtual void RemoveLayerShapes(const IShapeLayer* layer) = 0;
+  // The layer's visibility changed: its points enter or leave the tree. Called before anyone
+  // else hears of the change, so a hidden layer's points are never drawn or selected.
+  virtual void OnLayerChanged(const IShapeLayer* layer) = 0;
 
  protected:
   ~IPointIndex() = default;

@@ -23,7 +23,9 @@ class RecordingIndex : public Cartavel::IPointIndex {
     live.erase(std::remove_if(live.begin(), live.end(), [&](const PointPtr& p) { return p->GetOwnerLayer() == layer; }),
                live.end());
   }
+  void OnLayerChanged(const Cartavel::IShapeLayer* layer) override { changedLayers.push_back(layer); }
   std::vector<PointPtr> live;
+  std::vector<const Cartavel::IShapeLayer*> changedLayers;
   std::vector<std::pair<Cartavel::PointD, bool>> moved;
 };
 

@@ -1,0 +1,165 @@
+#include "GeomertyQuadTree.h"
+
+#include "AbstractShape.h"
+#include "SimplePointShape.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <cmath>
+#include <vector>
+
+namespace Cartavel {
+namespace {
+
+bool IsOnVisibleLayer(const SimplePointShape& shape) {
+  IShapeLayer* layer = shape.GetOwnerLayer();
+  if (layer == nullptr) return false;
+  ILayer* interface = layer->GetLayerInterface();
+  return interface == nullptr || interface->IsVisible();
+}
+
+int Sign(double v) { return (v > 0.0) - (v < 0.0); }
+
+}  // namespace
+
+GeomertyQuadTree::GeomertyQuadTree() : root_(boost::make_shared<GeomertyQuadTreeItem>(this)) {}
+
+GeomertyQuadTree::~GeomertyQuadTree() = default;
+
+void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {
+  shapes_.insert(shape);
+  const ShapeId id = shape->GetId();
+  if (!id.IsNil()) shapesById_.emplace(id, shape);  // an identifier already present keeps its shape
+}
+
+void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
+  shapes_.erase(shape);
+  const ShapeId id = shape->GetId();
+  if (id.IsNil()) return;
+  // Only the entry that holds this shape goes: a duplicate identifier must not hide a live one.
+  const auto entry = shapesById_.find(id);
+  if (entry != shapesById_.end() && entry->second == shape) shapesById_.erase(entry);
+}
+
+void GeomertyQuadTree::InsertIntoTree(const PointPtr& shape) {
+  if (shape->IsUnindexed()) {
+    unindexedShapes_.insert(shape);
+    return;
+  }
+  // A non-finite position would grow the root until its cell overflows and no point is drawn.
+  if (!shape->HasFinitePosition()) return;
+  GrowRootTowards(shape->GetPosition());
+  root_->TryInsert(shape);
+}
+
+void GeomertyQuadTree::GrowRootTowards(PointD p) {
+  for (;;) {
+    if (root_->IsCellUnset()) return;
+    if (root_->Contains(p)) return;
+    const TMarshalRect<double>& cell = root_->GetBounds();
+    const int mx = std::min(Sign(p.x - cell.CenterX()), 0);
+    const int my = std::min(Sign(p.y - cell.CenterY()), 0);
+    const double w = cell.right - cell.left;
+    const double h = cell.bottom - cell.top;
+    const double left = cell.left + mx * w;
+    const double top = cell.top + my * h;
+    const TMarshalRect<double> grown{left, top, left + 2.0 * w, top + 2.0 * h};
+    if (!grown.IsValid() || std::isinf(grown.right - grown.left) || std::isinf(grown.bottom - grown.top)) return;
+    root_ = boost::make_shared<GeomertyQuadTreeItem>(grown, root_, -mx, -my);
+  }
+}
+
+void GeomertyQuadTree::RemoveFromTree(const PointPtr& shape) {
+  if (shape->IsUnindexed()) {
+    unindexedShapes_.erase(shape);
+  } else {
+    root_->Remove(shape);
+  }
+}
+
+void GeomertyQuadTree::AddShape(const PointPtr& point) {
+  if (!point) return;
+  RegisterShape(point);
+  if (point->IsIndexable() && IsOnVisibleLayer(*point)) InsertIntoTree(point);
+  if (PointShape* full = point->ToPointShape()) pointAdded.Raise(full);
+}
+
+void GeomertyQuadTree::RemoveShape(const PointPtr& point) {
+  if (!point) return;
+  pointRemoved.Raise(point.get());
+  RemoveFromTree(point);
+  UnregisterShape(point);
+  unindexedShapes_.erase(point);
+}
+
+GeomertyQuadTree::PointPtr GeomertyQuadTree::Find(SimplePointShape& point) const {
+  // A point not yet held by a shared pointer cannot be registered either.
+  const PointPtr shared = boost::dynamic_pointer_cast<SimplePointShape>(point.weak_from_this().lock());
+  return shapes_.count(shared) != 0 ? shared : PointPtr();
+}
+
+void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
+  const PointPtr shape = Find(point);
+  if (!shape) return;
+  // The tree keeps no positions of its own, so removal must not rely on where the point is now:
+  // every node that holds the point lets it go.
+  RemoveFromTree(shape);
+  if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
+  root_->InvalidateRepresentatives();
+}
+
+std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IShapeLayer* layer) const {
+  std::vector<PointPtr> result;
+  for (const PointPtr& shape : shapes_) {
+    if (shape->GetOwnerLayer() == layer) result.push_back(shape);
+  }
+  return result;
+}
+
+void GeomertyQuadTree::RemoveLayerShapes(const IShapeLayer* layer) {
+  for (const PointPtr& shape : ShapesOfLayer(layer)) RemoveShape(shape);
+}
+
+void GeomertyQuadTree::RemoveAllShapes() {
+  const std::vector<PointPtr> all(shapes_.begin(), shapes_.end());
+  for (const PointPtr& shape : all) RemoveShape(shape);
+}
+
+void GeomertyQuadTree::OnLayerChanged(const IShapeLayer* layer) {
+  const std::vector<PointPtr> ofLayer = ShapesOfLayer(layer);
+  for (const PointPtr& shape : ofLayer) {
+    // Removing first keeps a repeated "shown" from doubling anything and makes hiding complete.
+    RemoveFromTree(shape);
+    if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
+  }
+}
+
+GeomertyQuadTree::PointPtr GeomertyQuadTree::FindShapeById(const ShapeId& id) const {
+  if (id.IsNil()) return {};
+  const auto entry = shapesById_.find(id);
+  return entry == shapesById_.end() ? PointPtr() : entry->second;
+}
+
+void GeomertyQuadTree::AcceptAll(AbstractShapeVisitor& visitor) const {
+  for (const PointPtr& shape : shapes_) shape->Accept(visitor);
+}
+
+void GeomertyQuadTree::AcceptVisibleLayers(AbstractShapeVisitor& visitor) const {
+  for (const PointPtr& shape : shapes_) {
+    if (IsOnVisibleLayer(*shape)) shape->Accept(visitor);
+  }
+}
+
+void GeomertyQuadTree::VisitVisible(AbstractShapeVisitor& visitor, double minCellSize,
+                                    const TMarshalRect<double>& view) const {
+  for (const PointPtr& shape : unindexedShapes_) shape->Accept(visitor);
+  root_->Query(QuadTreeQuery{&visitor, minCellSize, view});
+}
+
+GeomertyQuadTree::PointPtr GeomertyQuadTree::GetSelectedPoint() const {
+  if (!selection_) return {};
+  return boost::dynamic_pointer_cast<SimplePointShape>(selection_());
+}
+
+}  // namespace Cartavel

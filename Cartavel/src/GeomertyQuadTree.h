@@ -1,0 +1,81 @@
+#pragma once
+// The spatial index of a core's point shapes: every registered point, the points by identifier,
+// the points kept out of the tree (the receiver's position marker), and the quad tree of the
+// points of visible layers. A frame walks the tree, so it visits only cells in view and, zoomed
+// out, one point per cell.
+
+#include "Cartavel/IShapes.h"
+#include "GeomertyQuadTreeItem.h"
+#include "ShapeLayer.h"
+#include "Utils/Events/TEvent.h"
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace Cartavel {
+
+class AbstractShape;
+class AbstractShapeVisitor;
+class PointShape;
+
+class GeomertyQuadTree : public IPointIndex {
+ public:
+  using PointPtr = boost::shared_ptr<SimplePointShape>;
+  // Reads the current selection, so a cell that holds the selected point shows that point.
+  using SelectionSource = boost::function<boost::shared_ptr<AbstractShape>()>;
+
+  // Raised when a full point has been registered, and when any point is about to be unregistered
+  // (still registered and indexed then).
+  EventHandling::TEventWithParameter<PointShape*> pointAdded;
+  EventHandling::TEventWithParameter<SimplePointShape*> pointRemoved;
+
+  GeomertyQuadTree();
+  GeomertyQuadTree(const GeomertyQuadTree&) = delete;
+  GeomertyQuadTree& operator=(const GeomertyQuadTree&) = delete;
+  virtual ~GeomertyQuadTree();
+
+  void AddShape(const PointPtr& point) override;
+  void RemoveShape(const PointPtr& point) override;
+  void OnPointMoved(SimplePointShape& point) override;
+  void RemoveLayerShapes(const IShapeLayer* layer) override;
+  void RemoveAllShapes();
+  void OnLayerChanged(const IShapeLayer* layer) override;
+
+  PointPtr FindShapeById(const ShapeId& id) const;
+  void AcceptAll(AbstractShapeVisitor& visitor) const;
+  void AcceptVisibleLayers(AbstractShapeVisitor& visitor) const;
+  // The unindexed points, then one representative per cell in view of at most the given size.
+  void VisitVisible(AbstractShapeVisitor& visitor, double minCellSize, const TMarshalRect<double>& view) const;
+
+  void SetSelectionSource(SelectionSource source) { selection_ = std::move(source); }
+  PointPtr GetSelectedPoint() const;
+  void InvalidateRepresentatives() { root_->InvalidateRepresentatives(); }
+
+  std::size_t GetPointCount() const { return shapes_.size(); }
+  const boost::shared_ptr<GeomertyQuadTreeItem>& GetRoot() const { return root_; }
+
+ private:
+  struct IdLess {
+    bool operator()(const ShapeId& a, const ShapeId& b) const { return std::memcmp(a.bytes, b.bytes, sizeof a.bytes) < 0; }
+  };
+
+  void RegisterShape(const PointPtr& shape);
+  void UnregisterShape(const PointPtr& shape);
+  void InsertIntoTree(const PointPtr& shape);
+  void RemoveFromTree(const PointPtr& shape);
+  void GrowRootTowards(PointD p);
+  std::vector<PointPtr> ShapesOfLayer(const IShapeLayer* layer) const;
+  PointPtr Find(SimplePointShape& point) const;
+
+  std::set<PointPtr> shapes_;
+  std::map<ShapeId, PointPtr, IdLess> shapesById_;
+  std::set<PointPtr> unindexedShapes_;
+  boost::shared_ptr<GeomertyQuadTreeItem> root_;
+  SelectionSource selection_;
+};
+
+}  // namespace Cartavel

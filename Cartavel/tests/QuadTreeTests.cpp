@@ -1,0 +1,272 @@
+#include "CoreFixture.h"
+#include "GeomertyQuadTree.h"
+#include "Layer.h"
+#include "SimplePointShape.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <set>
+#include <vector>
+
+using namespace Cartavel;
+
+namespace {
+
+// Records the cells drawn as one point and the points visited for them.
+class CellVisitor : public AbstractShapeVisitor {
+ public:
+  void VisitQuadTreeItem(GeomertyQuadTreeItem* item) override { cells.push_back(item); }
+  void VisitSimplePoint(SimplePointShape* p) override { visited.push_back(p); }
+  std::vector<GeomertyQuadTreeItem*> cells;
+  std::vector<SimplePointShape*> visited;
+};
+
+struct TestPoint : SimplePointShape {
+  using SimplePointShape::SimplePointShape;
+  using AbstractShape::SetId;
+};
+
+struct Drawn {
+  std::vector<GeomertyQuadTreeItem*> cells;
+  std::vector<SimplePointShape*> visited;
+};
+
+class QuadTreeTest : public CartavelTest::CoreFixture {
+ protected:
+  QuadTreeTest() : layer(*core) {
+    Layers().SetPointIndex(&tree);
+    layer.SetInnerCoordSystem(GetRelationalCoordSystem());
+  }
+  ~QuadTreeTest() override {
+    tree.RemoveAllShapes();
+    Layers().SetPointIndex(nullptr);
+  }
+  boost::shared_ptr<SimplePointShape> Point(double x, double y, std::uint8_t id = 0) {
+    auto p = boost::make_shared<TestPoint>(*core);
+    p->SetOwnerLayer(&layer);
+    ShapeId shapeId{};
+    shapeId.bytes[0] = id;
+    p->SetId(shapeId);
+    p->SetPosition({x, y});  // not yet registered: tells nobody
+    p->SetPointIndex(&tree);
+    tree.AddShape(p);
+    return p;
+  }
+  Drawn Query(double minCell, TMarshalRect<double> view = TMarshalRect<double>::Empty()) {
+    CellVisitor v;
+    tree.GetRoot()->Query(QuadTreeQuery{&v, minCell, view});
+    return {v.cells, v.visited};
+  }
+  static std::set<SimplePointShape*> ItemsOf(const std::vector<GeomertyQuadTreeItem*>& cells) {
+    std::set<SimplePointShape*> all;
+    for (auto* c : cells)
+      for (const auto& p : c->GetItems()) all.insert(p.get());
+    return all;
+  }
+
+  GeomertyQuadTree tree;
+  Layer layer;
+};
+
+TEST_F(QuadTreeTest, SplitsOnlyWhenPointsDifferAndBordersGoToTheFirstQuadrant) {
+  const auto a = Point(0, 0);
+  const auto& root = tree.GetRoot();
+  EXPECT_EQ(root->GetBounds().right, 0.0);
+  EXPECT_TRUE(root->GetChildren().empty());
+  const auto b = Point(4, 2);
+  const auto& children = tree.GetRoot()->GetChildren();
+  ASSERT_EQ(children.size(), 4u);
+  EXPECT_EQ(tree.GetRoot()->GetBounds().bottom, 4.0);
+  EXPECT_EQ(children[0]->GetItems().count(a), 1u);
+  EXPECT_EQ(children[1]->GetItems().count(b), 1u);  // (1,0): cell (2, 0, 4, 2), border included
+  EXPECT_EQ(children[1]->GetBounds().left, 2.0);
+  // One cell as large as the root: one cell drawn, at most one point.
+  const Drawn whole = Query(10.0);
+  EXPECT_EQ(whole.cells.size(), 1u);
+}
+
+TEST_F(QuadTreeTest, RootGrowsByDoublingTowardsOutsidePoints) {
+  Point(0, 0);
+  Point(4, 4);
+  Point(-3, 9);
+  const TMarshalRect<double> cell = tree.GetRoot()->GetBounds();
+  // (0, 0, 4, 4) -> (-4, 0, 4, 8) -> (-12, 0, 4, 16): smaller x, larger y, twice.
+  EXPECT_EQ(cell.left, -12.0);
+  EXPECT_EQ(cell.top, 0.0);
+  EXPECT_EQ(cell.right, 4.0);
+  EXPECT_EQ(cell.bottom, 16.0);
+  EXPECT_EQ(tree.GetRoot()->GetItems().size(), 3u);
+  EXPECT_EQ(ItemsOf(Query(0.0).cells).size(), 3u);
+}
+
+TEST_F(QuadTreeTest, NonFinitePositionsStayOutOfTheTree) {
+  Point(0, 0);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto bad = Point(nan, 5);
+  Point(std::numeric_limits<double>::infinity(), 0);
+  Point(10, 10);
+  EXPECT_EQ(tree.GetPointCount(), 4u);
+  const auto drawn = ItemsOf(Query(0.0).cells);
+  EXPECT_EQ(drawn.size(), 2u);
+  EXPECT_TRUE(tree.GetRoot()->GetBounds().IsValid());
+  // Moved to a finite place, the point joins the tree; back to NaN, it leaves it.
+  bad->SetPosition({3, 3});
+  EXPECT_EQ(ItemsOf(Query(0.0).cells).count(bad.get()), 1u);
+  bad->SetPosition({nan, nan});
+  EXPECT_EQ(ItemsOf(Query(0.0).cells).count(bad.get()), 0u);
+}
+
+TEST_F(QuadTreeTest, PointsAFewUlpsApartAtLargeMagnitudeTerminate) {
+  Point(0, 0);
+  Point(1e-15, 1e-15);
+  EXPECT_TRUE(tree.GetRoot()->GetChildren().empty());
+  const double n = 5e6;
+  Point(n, n);
+  Point(std::nextafter(n, 1e7), n);
+  Point(n, std::nextafter(std::nextafter(n, 1e7), 1e7));
+  const Drawn drawn = Query(0.0);
+  EXPECT_EQ(ItemsOf(drawn.cells).size(), 5u);
+  EXPECT_EQ(drawn.cells.size(), 2u);  // each cluster is one position
+}
+
+TEST_F(QuadTreeTest, RemovingEmptiesNodesAndKeepsTheCell) {
+  const auto a = Point(0, 0);
+  const auto b = Point(4, 2);
+  tree.RemoveShape(a);
+  tree.RemoveShape(b);
+  EXPECT_FALSE(tree.GetRoot()->GetContentBounds().IsValid());
+  EXPECT_TRUE(tree.GetRoot()->GetChildren().empty());
+  EXPECT_EQ(tree.GetRoot()->GetBounds().right, 4.0);
+  EXPECT_TRUE(Query(0.0).cells.empty());
+}
+
+TEST_F(QuadTreeTest, DuplicateIdentifierNeverHidesTheLiveShape) {
+  const auto first = Point(0, 0, 9);
+  const auto second = Point(1, 1, 9);
+  EXPECT_EQ(tree.FindShapeById(first->GetId()), first);
+  tree.RemoveShape(second);
+  EXPECT_EQ(tree.FindShapeById(first->GetId()), first);
+  tree.RemoveShape(first);
+  EXPECT_EQ(tree.FindShapeById(first->GetId()), nullptr);
+  const auto nil = Point(2, 2, 0);
+  EXPECT_EQ(tree.FindShapeById(nil->GetId()), nullptr);
+}
+
+TEST_F(QuadTreeTest, SelectedPointRepresentsItsCell) {
+  const auto a = Point(0, 0);
+  const auto b = Point(1, 1);
+  const auto c = Point(2, 2);
+  boost::shared_ptr<AbstractShape> selected = b;
+  tree.SetSelectionSource([&] { return selected; });
+  tree.InvalidateRepresentatives();
+  EXPECT_EQ(tree.GetRoot()->GetRepresentative(), b);
+  selected = c;
+  tree.InvalidateRepresentatives();
+  EXPECT_EQ(tree.GetRoot()->GetRepresentative(), c);
+}
+
+TEST_F(QuadTreeTest, HiddenLayerLeavesTheTreeAndRemoveLayerShapesUnregisters) {
+  Point(0, 0);
+  Point(5, 5);
+  Dll::Result r = Dll::Result::Success();
+  layer.SetVisible(r, false);
+  EXPECT_TRUE(Query(0.0).cells.empty());
+  EXPECT_EQ(tree.GetPointCount(), 2u);
+  layer.SetVisible(r, true);
+  EXPECT_EQ(ItemsOf(Query(0.0).cells).size(), 2u);
+  tree.RemoveLayerShapes(&layer);
+  EXPECT_EQ(tree.GetPointCount(), 0u);
+  EXPECT_TRUE(Query(0.0).cells.empty());
+}
+
+// Against Boost.Geometry's R-tree: every point in view lies in a drawn cell, and every drawn
+// cell meets the view.
+TEST_F(QuadTreeTest, QueryCoversEveryPointInViewAgainstAnRTree) {
+  namespace bg = boost::geometry;
+  using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+  using BBox = bg::model::box<BPoint>;
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  std::normal_distribution<double> cluster(500.0, 3.0);
+  struct Case {
+    const char* name;
+    std::function<BPoint()> make;
+  };
+  const std::vector<Case> cases = {
+      {"uniform", [&] { return BPoint(uniform(rng), uniform(rng)); }},
+      {"clustered", [&] { return BPoint(cluster(rng), cluster(rng)); }},
+      {"one place", [&] { return BPoint(42.0, 42.0); }},
+      {"on a line", [&] { double t = uniform(rng); return BPoint(t, 2.0 * t + 1.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree.RemoveAllShapes();
+    bg::index::rtree<std::pair<BPoint, SimplePointShape*>, bg::index::quadratic<16>> oracle;
+    std::vector<boost::shared_ptr<SimplePointShape>> held;
+    for (int i = 0; i < 2000; ++i) {
+      const BPoint p = c.make();
+      held.push_back(Point(p.get<0>(), p.get<1>()));
+      oracle.insert({p, held.back().get()});
+    }
+    for (int v = 0; v < 20; ++v) {
+      const double x = uniform(rng), y = uniform(rng), w = uniform(rng) / 4.0;
+      const TMarshalRect<double> view{x - w, y - w, x + w, y + w};
+      const Drawn visit = Query(w / 16.0, view);
+      const auto covered = ItemsOf(visit.cells);
+      std::vector<std::pair<BPoint, SimplePointShape*>> inView;
+      oracle.query(bg::index::intersects(BBox(BPoint(view.left, view.top), BPoint(view.right, view.bottom))),
+                   std::back_inserter(inView));
+      for (const auto& hit : inView) EXPECT_EQ(covered.count(hit.second), 1u);
+      for (auto* cell : visit.cells) {
+        const auto& b = cell->GetBounds();
+        EXPECT_TRUE(b.left <= view.right && view.left <= b.right && b.top <= view.bottom && view.top <= b.bottom);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class CoreTreeTest : public CartavelTest::CoreFixture {
+ protected:
+  CoreTreeTest() : layer(*core) { layer.SetInnerCoordSystem(GetRelationalCoordSystem()); }
+  ~CoreTreeTest() override {
+    Dll::Result r = Dll::Result::Success();
+    layer.Clear(r);
+  }
+  Layer layer;
+};
+
+// The core's own index holds a layer's points, tells of them, and drops a removed selection.
+TEST_F(CoreTreeTest, LayersRegisterWithTheCoresQuadTree) {
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  int added = 0, removed = 0;
+  std::size_t countWhenRemoved = 0;
+  tree.pointAdded.Subscribe([&](PointShape*) { ++added; }, 1);
+  tree.pointRemoved.Subscribe([&](SimplePointShape*) { ++removed; countWhenRemoved = tree.GetPointCount(); }, 1);
+  MarshalPointData record{{CoordKind::Local, 3, 4, 0}, {}, L"p", L'*', L"c", 0, 0, 0};
+  record.id.bytes[0] = 5;
+  ASSERT_NE(layer.AddPoint(record), nullptr);
+  EXPECT_EQ(tree.GetPointCount(), 1u);
+  EXPECT_EQ(added, 1);
+  EXPECT_NE(tree.FindShapeById(record.id), nullptr);
+  const auto held = tree.FindShapeById(record.id);
+  Layers().SetSelectedShape(held);
+  tree.RemoveShape(held);
+  EXPECT_FALSE(Layers().HasSelectedShape());  // dropped although the test still holds the point
+  EXPECT_EQ(tree.GetPointCount(), 0u);
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(countWhenRemoved, 1u);  // heard while still registered
+  tree.pointAdded.Unsubscribe(1);
+  tree.pointRemoved.Unsubscribe(1);
+}
+
+}  // namespace
