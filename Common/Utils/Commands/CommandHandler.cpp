@@ -1,10 +1,14 @@
 #include "Utils/Commands/CommandHandler.h"
 
 #include "Utils/Diagnostics/SehReport.h"
+#include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 
 namespace Util {
 namespace {
@@ -15,18 +19,46 @@ std::int64_t SteadyMs() { return static_cast<std::int64_t>(GetTimeMs()); }
 
 }  // namespace
 
+struct CommandHandler::Queue : public IRunnable {
+  Queue(const std::string& handlerName, int postLimit, Clock now)
+      : name(handlerName), limit(postLimit), clock(std::move(now)) {}
+
+  void Run() override;
+  boost::shared_ptr<AbstractCommand> TakeNext();
+  void WaitForWork(int timeoutMs);
+  void Wake();
+  void RunOne(const boost::shared_ptr<AbstractCommand>& command, const std::string& description);
+  void FinishCommand();
+
+  const std::string name;
+  std::mutex lock;
+  std::list<boost::shared_ptr<AbstractCommand>> commands;
+  const int limit;
+  bool running = false;
+  std::int64_t currentStart = 0;
+  std::string currentDescription;
+  const Clock clock;
+  std::mutex wakeLock;
+  std::condition_variable wake;
+  bool wakePending = false;
+  std::condition_variable idle;
+};
+
 CommandHandler::CommandHandler(const std::string& name, int limit, Clock clock)
-    : limit_(limit),
-      clock_(clock ? std::move(clock) : Clock(&SteadyMs)),
-      worker_(std::make_unique<Thread>(name, this)) {
+    : queue_(std::make_shared<Queue>(name, limit, clock ? std::move(clock) : Clock(&SteadyMs))),
+      worker_(std::make_unique<Thread>(name, queue_)) {
   worker_->Start();
 }
 
 CommandHandler::~CommandHandler() {
   worker_->RequestStop();
-  Wake();
+  queue_->Wake();
   worker_->Join(-1);
   worker_.reset();
+  // Queued commands are released here, without running, unless a run that outlived a join still
+  // holds the queue.
+  std::lock_guard<std::mutex> guard(queue_->lock);
+  queue_->commands.clear();
 }
 
 const std::string& CommandHandler::GetName() const { return worker_->GetName(); }
@@ -35,101 +67,102 @@ bool CommandHandler::Post(const boost::shared_ptr<AbstractCommand>& command) {
   if (IsHanged()) {
     std::string description;
     {
-      std::lock_guard<std::mutex> guard(lock_);
-      description = currentDescription_;
+      std::lock_guard<std::mutex> guard(queue_->lock);
+      description = queue_->currentDescription;
     }
     hangListeners.Invoke(description);
   }
   if (!worker_->IsRunning()) {
     {
-      std::lock_guard<std::mutex> guard(lock_);
-      running_ = false;
-      currentStart_ = 0;
+      std::lock_guard<std::mutex> guard(queue_->lock);
+      queue_->running = false;
+      queue_->currentStart = 0;
     }
     worker_->Start();
   }
   {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<std::mutex> guard(queue_->lock);
     // The limit is passed only after limit + 1 commands wait.
-    if (static_cast<long long>(queue_.size()) > limit_) return false;
-    queue_.push_back(command);
+    if (static_cast<long long>(queue_->commands.size()) > queue_->limit) return false;
+    queue_->commands.push_back(command);
   }
-  Wake();
+  queue_->Wake();
   return true;
 }
 
 std::uint32_t CommandHandler::GetPendingCount() {
-  std::lock_guard<std::mutex> guard(lock_);
-  return static_cast<std::uint32_t>(queue_.size());
+  std::lock_guard<std::mutex> guard(queue_->lock);
+  return static_cast<std::uint32_t>(queue_->commands.size());
 }
 
 bool CommandHandler::IsIdle() {
-  std::lock_guard<std::mutex> guard(lock_);
-  return !running_ && queue_.empty();
+  std::lock_guard<std::mutex> guard(queue_->lock);
+  return !queue_->running && queue_->commands.empty();
 }
 
 void CommandHandler::WaitIdle() {
-  std::unique_lock<std::mutex> lock(lock_);
-  idle_.wait(lock, [this] { return !running_ && queue_.empty(); });
+  Queue& queue = *queue_;
+  std::unique_lock<std::mutex> lock(queue.lock);
+  queue.idle.wait(lock, [&queue] { return !queue.running && queue.commands.empty(); });
 }
 
 void CommandHandler::ClearPending() {
   std::list<boost::shared_ptr<AbstractCommand>> dropped;
   {
-    std::lock_guard<std::mutex> wakeGuard(wakeLock_);
-    wakePending_ = false;
+    std::lock_guard<std::mutex> wakeGuard(queue_->wakeLock);
+    queue_->wakePending = false;
   }
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    dropped.swap(queue_);
+    std::lock_guard<std::mutex> guard(queue_->lock);
+    dropped.swap(queue_->commands);
   }
-  idle_.notify_all();
+  queue_->idle.notify_all();
 }
 
 bool CommandHandler::IsHanged() {
   if (worker_->IsStopRequested()) return false;
-  std::lock_guard<std::mutex> guard(lock_);
-  if (!running_) return false;
-  return clock_() - currentStart_ >= kHangTimeoutMs;
+  std::lock_guard<std::mutex> guard(queue_->lock);
+  if (!queue_->running) return false;
+  return queue_->clock() - queue_->currentStart >= kHangTimeoutMs;
 }
 
-void CommandHandler::Run() {
+void CommandHandler::Queue::Run() {
   WaitForWork(kWorkerWakeMs);
-  while (!worker_->IsStopRequested()) {
+  while (!Thread::IsCurrentRunStopRequested()) {
     boost::shared_ptr<AbstractCommand> command = TakeNext();
     if (!command) {
       WaitForWork(kWorkerWakeMs);
       continue;
     }
-    if (worker_->IsStopRequested()) {
+    if (Thread::IsCurrentRunStopRequested()) {
       FinishCommand();
       return;
     }
-    const std::string name = command->GetName();
-    const std::string description = GetName() + ":" + (name.empty() ? std::string("unknown") : name);
+    const std::string commandName = command->GetName();
+    const std::string description = name + ":" + (commandName.empty() ? std::string("unknown") : commandName);
     {
-      std::lock_guard<std::mutex> guard(lock_);
-      currentStart_ = clock_();
-      currentDescription_ = description;
+      std::lock_guard<std::mutex> guard(lock);
+      currentStart = clock();
+      currentDescription = description;
     }
     RunOne(command, description);
     FinishCommand();
   }
 }
 
-boost::shared_ptr<AbstractCommand> CommandHandler::TakeNext() {
-  std::lock_guard<std::mutex> guard(lock_);
-  if (queue_.empty()) return nullptr;
-  boost::shared_ptr<AbstractCommand> command = queue_.front();
-  queue_.pop_front();
+boost::shared_ptr<AbstractCommand> CommandHandler::Queue::TakeNext() {
+  std::lock_guard<std::mutex> guard(lock);
+  if (commands.empty()) return nullptr;
+  boost::shared_ptr<AbstractCommand> command = commands.front();
+  commands.pop_front();
   // Counted as running from here on, so the handler never looks idle between the take and the run.
-  running_ = true;
-  currentStart_ = clock_();
+  running = true;
+  currentStart = clock();
   return command;
 }
 
-void CommandHandler::RunOne(const boost::shared_ptr<AbstractCommand>& command,
-                            const std::string& description) {
+void CommandHandler::Queue::RunOne(const boost::shared_ptr<AbstractCommand>& command,
+                                   const std::string& description) {
   // Only an exception thrown by the command's own OnError gets here; the worker goes on.
   try {
     command->Run();
@@ -140,28 +173,28 @@ void CommandHandler::RunOne(const boost::shared_ptr<AbstractCommand>& command,
   }
 }
 
-void CommandHandler::FinishCommand() {
+void CommandHandler::Queue::FinishCommand() {
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    running_ = false;
-    currentStart_ = 0;
+    std::lock_guard<std::mutex> guard(lock);
+    running = false;
+    currentStart = 0;
   }
-  idle_.notify_all();
+  idle.notify_all();
 }
 
-void CommandHandler::WaitForWork(int timeoutMs) {
-  std::unique_lock<std::mutex> lock(wakeLock_);
-  wake_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                 [this] { return wakePending_ || worker_->IsStopRequested(); });
-  wakePending_ = false;
+void CommandHandler::Queue::WaitForWork(int timeoutMs) {
+  std::unique_lock<std::mutex> hold(wakeLock);
+  wake.wait_for(hold, std::chrono::milliseconds(timeoutMs),
+                [this] { return wakePending || Thread::IsCurrentRunStopRequested(); });
+  wakePending = false;
 }
 
-void CommandHandler::Wake() {
+void CommandHandler::Queue::Wake() {
   {
-    std::lock_guard<std::mutex> guard(wakeLock_);
-    wakePending_ = true;
+    std::lock_guard<std::mutex> guard(wakeLock);
+    wakePending = true;
   }
-  wake_.notify_one();
+  wake.notify_one();
 }
 
 }  // namespace Util

@@ -7,14 +7,10 @@
 
 #include "Utils/Commands/DelegateList.h"
 #include "Utils/Commands/ICommandHandler.h"
-#include "Utils/Threads/IRunnable.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace Util {
@@ -26,7 +22,7 @@ constexpr int kQuickTasksLimit = 1000;
 constexpr const char* kLongTasksHandlerName = "CmdHnd_LongTasks";
 constexpr int kLongTasksLimit = 100;
 
-class CommandHandler : public ICommandHandler, public virtual IRunnable {
+class CommandHandler : public ICommandHandler {
  public:
   static constexpr int kHangTimeoutMs = 10000;
   // Milliseconds of a monotonic clock; tests pass their own.
@@ -48,29 +44,15 @@ class CommandHandler : public ICommandHandler, public virtual IRunnable {
   bool IsHanged();
   const std::string& GetName() const;
 
-  void Run() override;
-
   // Called with "<handler name>:<command name>" of a command that runs too long.
   DelegateList<std::string> hangListeners;
 
- private:
-  boost::shared_ptr<AbstractCommand> TakeNext();
-  void WaitForWork(int timeoutMs);
-  void Wake();
-  void RunOne(const boost::shared_ptr<AbstractCommand>& command, const std::string& description);
-  void FinishCommand();
+  // The queue and the worker's body: shared with the run, so a run that outlives this object
+  // touches nothing that was freed.
+  struct Queue;
 
-  std::mutex lock_;
-  std::list<boost::shared_ptr<AbstractCommand>> queue_;
-  int limit_;
-  bool running_ = false;
-  std::int64_t currentStart_ = 0;
-  std::string currentDescription_;
-  Clock clock_;
-  std::mutex wakeLock_;
-  std::condition_variable wake_;
-  bool wakePending_ = false;
-  std::condition_variable idle_;
+ private:
+  std::shared_ptr<Queue> queue_;
   std::unique_ptr<Thread> worker_;
 };
 

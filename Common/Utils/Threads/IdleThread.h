@@ -2,8 +2,6 @@
 // A thread at idle priority that only spins: the processor time it gets is the time no other
 // thread wanted, which makes the idle share visible in the processor-usage table.
 
-#include "Utils/Threads/IRunnable.h"
-
 #include <memory>
 #include <string>
 
@@ -11,18 +9,19 @@ namespace Util {
 class Thread;
 }
 
-class IdleThread : public virtual IRunnable {
+class IdleThread {
  public:
   IdleThread();  // not started
-  ~IdleThread() override;
+  ~IdleThread();
+
+  IdleThread(const IdleThread&) = delete;
+  IdleThread& operator=(const IdleThread&) = delete;
 
   void Start();
   // Requests the end; does not wait for it.
   void Stop();
   bool IsRunning() const;
   const std::string& GetName() const;
-
-  void Run() override;
 
  private:
   std::unique_ptr<Util::Thread> m_Thread;

@@ -160,6 +160,12 @@ bool Thread::IsStopRequested() const {
   return control_->state == StopRequested;
 }
 
+bool Thread::IsCurrentRunStopRequested() {
+  const Control* control = t_control;
+  if (!control) return false;
+  return t_generation != control->generation || control->state == StopRequested;
+}
+
 bool Thread::IsRunning() const { return control_->state == Running; }
 
 Thread::State Thread::GetState() const { return static_cast<State>(control_->state.load()); }

@@ -42,6 +42,9 @@ class Thread {
   // Marks a running thread (or a pending start) as asked to stop.
   virtual void RequestStop();
   virtual bool IsStopRequested() const;
+  // For a body that does not hold its Thread: true when the run executing on the calling thread
+  // has been asked to stop or was abandoned; false on a thread that no Thread runs.
+  static bool IsCurrentRunStopRequested();
   bool IsRunning() const;
   State GetState() const;
 

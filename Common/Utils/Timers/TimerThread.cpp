@@ -1,44 +1,119 @@
 #include "Utils/Timers/TimerThread.h"
 
 #include "Utils/Diagnostics/SehReport.h"
+#include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace Util {
 
+struct TimerThread::Loop : public IRunnable {
+  using StopCheck = std::function<bool()>;
+
+  Loop(const std::string& threadName, int periodMs) : name(threadName), period(periodMs) {}
+
+  void Run() override;
+  bool CallListener(ITimerListener* listener, const StopCheck& stopped);
+  void CallListeners(const StopCheck& stopped);
+  void SleepFor(int milliseconds);
+  void Wake();
+
+  const std::string name;
+  std::atomic<int> period;
+  std::recursive_mutex listenerLock;
+  std::set<ITimerListener*> listeners;
+  std::mutex wakeLock;
+  std::condition_variable wake;
+};
+
+bool TimerThread::Loop::CallListener(ITimerListener* listener, const StopCheck& stopped) {
+  if (stopped()) return false;
+  try {
+    listener->OnTimer();
+  } catch (const std::exception& error) {
+    ReportException(std::string(error.what()) + " (timer " + name + ")");
+  } catch (...) {
+    ReportException("Unknown exception (timer " + name + ")");
+  }
+  return true;
+}
+
+void TimerThread::Loop::CallListeners(const StopCheck& stopped) {
+  std::lock_guard<std::recursive_mutex> guard(listenerLock);
+  // The pass walks a copy, so listeners that change the set from inside OnTimer do not disturb it;
+  // each is looked up again so that one removed meanwhile is not called.
+  const std::vector<ITimerListener*> pass(listeners.begin(), listeners.end());
+  for (ITimerListener* listener : pass) {
+    if (!listeners.count(listener)) continue;
+    if (!CallListener(listener, stopped)) return;
+  }
+}
+
+void TimerThread::Loop::Run() {
+  const StopCheck stopped = &Thread::IsCurrentRunStopRequested;
+  std::int64_t elapsed = 0;
+  for (;;) {
+    const int periodMs = period.load();
+    if (periodMs > elapsed) SleepFor(static_cast<int>(periodMs - elapsed));
+    const std::int64_t start = GetPerformanceTimeMs();
+    if (stopped()) return;
+    CallListeners(stopped);
+    if (stopped()) return;
+    elapsed = static_cast<std::int32_t>(GetPerformanceTimeMs() - start);
+    if (elapsed < 0) elapsed = 0;
+  }
+}
+
+void TimerThread::Loop::SleepFor(int milliseconds) {
+  std::unique_lock<std::mutex> lock(wakeLock);
+  wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return Thread::IsCurrentRunStopRequested(); });
+}
+
+void TimerThread::Loop::Wake() {
+  { std::lock_guard<std::mutex> guard(wakeLock); }
+  wake.notify_all();
+}
+
 TimerThread::TimerThread(const std::string& name, int periodMs)
-    : period_(periodMs), thread_(std::make_unique<Thread>(name, this)) {}
+    : loop_(std::make_shared<Loop>(name, periodMs)), thread_(std::make_unique<Thread>(name, loop_)) {}
 
 TimerThread::~TimerThread() {
   thread_->RequestStop();
-  Wake();
+  loop_->Wake();
   thread_->Join(-1);
   thread_.reset();
 }
 
 void TimerThread::AddListener(ITimerListener* listener) {
-  std::lock_guard<std::recursive_mutex> guard(listenerLock_);
-  listeners_.insert(listener);
+  std::lock_guard<std::recursive_mutex> guard(loop_->listenerLock);
+  loop_->listeners.insert(listener);
 }
 
 void TimerThread::RemoveListener(ITimerListener* listener) {
-  std::lock_guard<std::recursive_mutex> guard(listenerLock_);
-  listeners_.erase(listener);
+  std::lock_guard<std::recursive_mutex> guard(loop_->listenerLock);
+  loop_->listeners.erase(listener);
 }
 
 void TimerThread::SetPeriod(int periodMs) {
   if (periodMs < 0) return;
-  period_.exchange(periodMs);
+  loop_->period.exchange(periodMs);
 }
+
+int TimerThread::GetPeriod() const { return loop_->period.load(); }
 
 void TimerThread::Start() { thread_->Start(); }
 
 bool TimerThread::Stop(int timeoutMs, bool abandonIfHung) {
   thread_->RequestStop();
-  Wake();
+  loop_->Wake();
   if (thread_->Join(timeoutMs)) return true;
   if (abandonIfHung) thread_->Abandon();
   return false;
@@ -47,50 +122,11 @@ bool TimerThread::Stop(int timeoutMs, bool abandonIfHung) {
 bool TimerThread::IsStopRequested() const { return thread_->IsStopRequested(); }
 
 bool TimerThread::CallListener(ITimerListener* listener) {
-  if (IsStopRequested()) return false;
-  try {
-    listener->OnTimer();
-  } catch (const std::exception& error) {
-    ReportException(std::string(error.what()) + " (timer " + thread_->GetName() + ")");
-  } catch (...) {
-    ReportException("Unknown exception (timer " + thread_->GetName() + ")");
-  }
-  return true;
+  return loop_->CallListener(listener, [this] { return IsStopRequested(); });
 }
 
 void TimerThread::CallListeners() {
-  std::lock_guard<std::recursive_mutex> guard(listenerLock_);
-  // The pass walks a copy, so listeners that change the set from inside OnTimer do not disturb it;
-  // each is looked up again so that one removed meanwhile is not called.
-  const std::vector<ITimerListener*> pass(listeners_.begin(), listeners_.end());
-  for (ITimerListener* listener : pass) {
-    if (!listeners_.count(listener)) continue;
-    if (!CallListener(listener)) return;
-  }
-}
-
-void TimerThread::Run() {
-  std::int64_t elapsed = 0;
-  for (;;) {
-    const int period = period_.load();
-    if (period > elapsed) SleepFor(static_cast<int>(period - elapsed));
-    const std::int64_t start = GetPerformanceTimeMs();
-    if (IsStopRequested()) return;
-    CallListeners();
-    if (IsStopRequested()) return;
-    elapsed = static_cast<std::int32_t>(GetPerformanceTimeMs() - start);
-    if (elapsed < 0) elapsed = 0;
-  }
-}
-
-void TimerThread::SleepFor(int milliseconds) {
-  std::unique_lock<std::mutex> lock(wakeLock_);
-  wake_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return IsStopRequested(); });
-}
-
-void TimerThread::Wake() {
-  { std::lock_guard<std::mutex> guard(wakeLock_); }
-  wake_.notify_all();
+  loop_->CallListeners([this] { return IsStopRequested(); });
 }
 
 }  // namespace Util

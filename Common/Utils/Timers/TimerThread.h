@@ -9,31 +9,28 @@
 // returns on another thread, the listener is no longer called. A listener that throws is reported
 // and the pass goes on.
 
-#include "Utils/Threads/IRunnable.h"
 #include "Utils/Timers/ITimerListener.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 
 namespace Util {
 
 class Thread;
 
-class TimerThread : public virtual IRunnable {
+class TimerThread {
  public:
   TimerThread(const std::string& name, int periodMs);
   // Stops the loop and waits for it (at most one period plus one pass).
-  ~TimerThread() override;
+  ~TimerThread();
+  TimerThread(const TimerThread&) = delete;
+  TimerThread& operator=(const TimerThread&) = delete;
 
   void AddListener(ITimerListener* listener);
   void RemoveListener(ITimerListener* listener);
   // A negative period is ignored; used from the next sleep on.
   void SetPeriod(int periodMs);
-  int GetPeriod() const { return period_.load(); }
+  int GetPeriod() const;
 
   void Start();
   // -1 waits without limit; with abandonIfHung a thread that did not end in time is detached.
@@ -45,17 +42,12 @@ class TimerThread : public virtual IRunnable {
   // One pass over the listeners.
   void CallListeners();
 
-  void Run() override;
+  // The listener set, the period and the loop: shared with the run, so a run abandoned by Stop
+  // touches nothing of this object once it is gone.
+  struct Loop;
 
  private:
-  void SleepFor(int milliseconds);
-  void Wake();
-
-  std::atomic<int> period_;
-  std::recursive_mutex listenerLock_;
-  std::set<ITimerListener*> listeners_;
-  std::mutex wakeLock_;
-  std::condition_variable wake_;
+  std::shared_ptr<Loop> loop_;
   std::unique_ptr<Thread> thread_;
 };
 

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 using ::testing::HasSubstr;
 using Util::Thread;
@@ -176,6 +177,42 @@ TEST(ThreadTest, DestructorDetachesBodyThatIgnoresStopAndItEndsSafelyLater) {
   for (int i = 0; i < 200 && body.use_count() > 1; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(body.use_count(), 1);
+}
+
+// Polls its run, not its Thread object: the way an owned body learns of a stop.
+class RunPoller : public IRunnable {
+ public:
+  void Run() override {
+    entered = true;
+    while (!Thread::IsCurrentRunStopRequested()) std::this_thread::yield();
+    sawStop = true;
+  }
+  std::atomic<bool> entered{false};
+  std::atomic<bool> sawStop{false};
+};
+
+TEST(ThreadTest, OwnedBodySeesStopOfItsRunAlsoAfterAbandon) {
+  EXPECT_FALSE(Thread::IsCurrentRunStopRequested());  // no Thread runs the test's own thread
+  auto stopped = std::make_shared<RunPoller>();
+  {
+    Thread thread("PollStop", stopped);
+    thread.Start();
+    ASSERT_TRUE(thread.WaitForStart(-1));
+    thread.RequestStop();
+    EXPECT_TRUE(thread.Join(-1));
+  }
+  EXPECT_TRUE(stopped->sawStop);
+
+  auto abandoned = std::make_shared<RunPoller>();
+  auto thread = std::make_unique<Thread>("PollAbandon", abandoned);
+  thread->Start();
+  ASSERT_TRUE(thread->WaitForStart(-1));
+  thread->Abandon();
+  thread.reset();
+  for (int i = 0; i < 400 && abandoned.use_count() > 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(abandoned->sawStop);
+  EXPECT_EQ(abandoned.use_count(), 1);
 }
 
 TEST(ThreadTest, AbandonedThreadCanStartAgain) {
