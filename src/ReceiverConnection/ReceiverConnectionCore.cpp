@@ -68,6 +68,7 @@ bool ReceiverConnectionCore::Connect(const PortHandle& port) {
   DataStreamParserDetectors* detectors = parser->GetDetectors();
   if (detectors == nullptr) return false;
   for (int i = 0; i < detectors->GetDetectorCount(); ++i) detectors->SetDetectorAcceptUnknownIds(i, 1);
+  if (dropListener_) parser->SetDropCallback(dropListener_);
   parser_ = parser;
   feed_.SetParser(parser);
   raw_.Clear();
@@ -155,6 +156,7 @@ void ReceiverConnectionCore::DetachFeedIfUnused() {
 
 void ReceiverConnectionCore::SetDropCallback(IDropListener* listener) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
+  dropListener_ = listener;
   if (parser_) parser_->SetDropCallback(listener);
 }
 

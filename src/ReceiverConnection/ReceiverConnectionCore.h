@@ -147,6 +147,8 @@ class ReceiverConnectionCore {
   RawStreamBuffer raw_;
   ParserFeed feed_;
   boost::intrusive_ptr<ReceiverStreamParser> parser_;
+  // Kept for the parser of every port attached later, not only the present one.
+  IDropListener* dropListener_ = nullptr;
   bool feedRegistered_ = false;
   std::atomic<int> status_{0};
   std::atomic<int> failedAttempts_{0};

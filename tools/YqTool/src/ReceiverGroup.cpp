@@ -1,4 +1,5 @@
 #include "ReceiverGroup.h"
+#include "ReceiverStartWork.h"
 
 #include "ReceiverConnection/FileDownload.h"
 #include "ReceiverConnection/PortConnector.h"
@@ -26,7 +27,7 @@ namespace YqTool {
 const char* const kReceiverUsage =
     "receiver <address> [<raw-data address> <corrections address>] exec <text> | download <path> <out> | connect | "
     "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out> | info | get <path> | "
-    "set <path> <value> | messages";
+    "set <path> <value> | messages | start-work [--epochs N]";
 
 namespace {
 
@@ -128,6 +129,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
   if ((addresses.size() != 1 && addresses.size() != 3) || next >= args.size()) return Usage(err);
   const std::string command = args[next++];
   const Arguments rest(args.begin() + static_cast<long>(next), args.end());
+  if (command == "start-work") return RunReceiverStartWork(addresses, rest, out, err);
   const auto arguments = CommandArguments().find(command);
   if (arguments == CommandArguments().end() || arguments->second != rest.size()) return Usage(err);
 

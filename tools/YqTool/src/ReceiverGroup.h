@@ -16,6 +16,8 @@
 //   get <path>             the reply code and value of a live read
 //   set <path> <value>     a checked write (a value that could end the command is refused)
 //   messages               the "em" lines of the standard message set for the connected board
+//   start-work [--epochs N] the GNSS board's device object connects every port, starts work and
+//                          prints N epochs (ReceiverStartWork.h)
 
 #include "ToolGroup.h"
 

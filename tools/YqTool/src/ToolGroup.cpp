@@ -1,6 +1,7 @@
 #include "ToolGroup.h"
 
 #include "MapsGroup.h"
+#include "NetGroup.h"
 #include "ReceiverGroup.h"
 #include "UpdateGroup.h"
 
@@ -9,6 +10,7 @@ namespace YqTool {
 const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"maps", kMapsUsage, &RunMapsGroup},
+      {"net", kNetUsage, &RunNetGroup},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
       {"update", kUpdateUsage, &RunUpdateGroup},
   };

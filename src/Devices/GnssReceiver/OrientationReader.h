@@ -1,0 +1,49 @@
+#pragma once
+// The reader of the board's orientation messages: "MR" on a board that reports its orientation,
+// "VG" otherwise, and a dummy reader that asks for nothing and knows no orientation (before the
+// first start). A reader says which message it needs in the output set, listens for it on the
+// command port and keeps the last valid orientation (degrees).
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "ReceiverData/Messages/MessageBody.h"
+
+#include "ReceiverConnection/IReceiverModel.h"
+#include "Utils/Receiver/MessageList.h"
+
+namespace WQRM {
+
+class OrientationReader : public IGnssMessageListener {
+ public:
+  // The message read; empty for the dummy reader.
+  explicit OrientationReader(std::string messageId) : messageId_(std::move(messageId)) {}
+  ~OrientationReader() override = default;
+
+  static std::shared_ptr<OrientationReader> CreateMR() { return std::make_shared<OrientationReader>("MR"); }
+  static std::shared_ptr<OrientationReader> CreateVG() { return std::make_shared<OrientationReader>("VG"); }
+  static std::shared_ptr<OrientationReader> CreateDummy() { return std::make_shared<OrientationReader>(""); }
+
+  const std::string& GetMessageId() const { return messageId_; }
+  // The dummy reader leaves the request as it is.
+  void GetMessageRequest(MessageEntry& request) const;
+  int Register(const ReceiverModelPtr& model);
+  void Unregister(const ReceiverModelPtr& model);
+  void OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) override;
+  // Orientation messages received since the last registration.
+  int GetMessageCount() const { return messages_.load(); }
+  // The last valid orientation; false while none is known.
+  bool GetOrientation(AttitudeTriple& out);
+  void Reset();
+
+ private:
+  std::string messageId_;
+  std::atomic<int> messages_{0};
+  std::mutex lock_;
+  AttitudeTriple orientation_;
+  bool valid_ = false;
+};
+
+}  // namespace WQRM

@@ -1,0 +1,267 @@
+#include "GnssReceiver/WQReceiver.h"
+
+#include <locale>
+#include <sstream>
+
+#include "ReceiverConnection/PortConnector.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Receiver/MessageList.h"
+
+namespace WQRM {
+namespace {
+
+void LogLine(const std::string& text) { Util::Log(text, true, Util::LogGnssReceiver); }
+
+std::string NumberText(double value) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.precision(15);
+  out << value;
+  return out.str();
+}
+
+}  // namespace
+
+std::unique_ptr<WQReceiver> WQReceiver::Create(ReceiverHost host) {
+  return std::make_unique<WQReceiver>(std::move(host));
+}
+
+WQReceiver::WQReceiver(ReceiverHost host)
+    : host_(std::move(host)),
+      nowMs_(HostClock(host_)),
+      epochs_(nowMs_),
+      time_(nowMs_, host_.isRodellYQ, host_.setPowerBoardClock),
+      ports_(host_.modelClock) {
+  orientation_.SetReceiverModel(ports_.GetReceiverModel(Command));
+  manager_.SetReceiverModel(ports_.GetReceiverModel(Command));
+}
+
+WQReceiver::~WQReceiver() {
+  LogLine("WQReceiver::~WQReceiver");
+  Disconnect(true);
+  manager_.SetReceiverModel(nullptr);
+  orientation_.SetReceiverModel(nullptr);
+}
+
+void WQReceiver::Connect(const std::wstring& address, int port) {
+  LogLine("WQReceiver::Connect:" + std::to_string(port));
+  if (IsClosing()) return;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (port == Command && state_.load() != ReceiverIdle) Disconnect(true);
+  ports_.ConnectPort(address, port);
+}
+
+void WQReceiver::OpenPort(const std::wstring& address, int port) { ports_.OpenPort(address, port); }
+
+int WQReceiver::GetConnectionWorkerState(int port) {
+  return ports_.GetReceiverModel(port)->GetPortConnector()->GetState();
+}
+
+void WQReceiver::CompletePortConnection(int port) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ports_.CompletePortConnection(port);
+}
+
+bool WQReceiver::StartWork() {
+  LogLine("WQReceiver::StartWork " + std::to_string(nowMs_()));
+  if (IsClosing()) return false;
+  if (startBlocked_.load()) {
+    LogLine("WQReceiver::StartWork blocked");
+    return false;
+  }
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const int remembered = state_.exchange(ReceiverStarting);
+  auto closingSeen = [&] {
+    if (!IsClosing()) return false;
+    state_.store(remembered);
+    return true;
+  };
+  manager_.RefreshReceiverInfo();
+  if (closingSeen()) return false;
+  CreateOrientationReader();
+  if (closingSeen()) return false;
+  RegisterListeners();
+  if (closingSeen()) return false;
+  ConfigureOutputMessages();
+  state_.store(ReceiverWorking);
+  return true;
+}
+
+void WQReceiver::CreateOrientationReader() {
+  orientation_.SetReader(manager_.GetInfo().hasOrientation ? OrientationReader::CreateMR()
+                                                           : OrientationReader::CreateVG());
+}
+
+void WQReceiver::RegisterListeners() {
+  // A second start without a disconnect in between must not leave the listeners registered twice.
+  if (listenersRegistered_) UnregisterListeners();
+  epochs_.Register(ports_.GetReceiverModel(Command));
+  orientation_.Register(ports_.GetReceiverModel(Command));
+  time_.Register(ports_.GetReceiverModel(Command));
+  for (IReceiverModelRegisterable* extra : host_.registerables)
+    if (extra) extra->Register(ports_.GetReceiverModel(Command));
+  listenersRegistered_ = true;
+}
+
+void WQReceiver::UnregisterListeners() {
+  if (!listenersRegistered_) return;
+  epochs_.Unregister(ports_.GetReceiverModel(Command));
+  orientation_.Unregister(ports_.GetReceiverModel(Command));
+  time_.Unregister(ports_.GetReceiverModel(Command));
+  for (IReceiverModelRegisterable* extra : host_.registerables)
+    if (extra) extra->Unregister(ports_.GetReceiverModel(Command));
+  listenersRegistered_ = false;
+}
+
+void WQReceiver::ConfigureOutputMessages() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  state_.store(ReceiverStarting);
+  MessageEntry request;
+  orientation_.GetMessageRequest(request);
+  MessageList list;
+  if (request.format != 0) list.Add(request);
+  manager_.OrderStatusParameters();
+  manager_.StartMessageStream(list);
+  epochs_.Touch();
+  state_.store(ReceiverWorking);
+}
+
+void WQReceiver::StopDataStreams(bool stopOutput) {
+  LogLine("WQReceiver::StopDataStreams ");
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  state_.store(ReceiverStopping);
+  const bool connected = ports_.GetReceiverModel(Command)->IsConnected();
+  manager_.StopDataStreams(stopOutput && connected);
+}
+
+bool WQReceiver::IsDataTimedOut() {
+  ReceiverModelPtr model = ports_.GetReceiverModel(Command);
+  if (!model->IsConnected()) return false;
+  if (state_.load() != ReceiverWorking) return false;
+  if (model->GetReadingMode() != 2) return false;
+  const std::int64_t elapsed = nowMs_() - epochs_.GetLastEpochTime();
+  if (elapsed < kDataTimeoutMs) return false;
+  LogLine("---RECEIVER DATA TIMEOUT!!!--- (" + std::to_string(elapsed) + ")");
+  return true;
+}
+
+void WQReceiver::Disconnect(bool stopOutput) {
+  LogLine("WQReceiver::Disconnect");
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  state_.store(ReceiverStopping);
+  UnregisterListeners();
+  StopDataStreams(stopOutput);
+  ports_.DisconnectAll();
+  state_.store(ReceiverIdle);
+}
+
+bool WQReceiver::ResetReceiver() {
+  LogLine("WQReceiver::ResetReceiver");
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  StopDataStreams(true);
+  const bool sent = manager_.SendCommand("set,reset,yes");
+  Disconnect(false);
+  return sent;
+}
+
+bool WQReceiver::CleanNVRAM() {
+  LogLine("WQReceiver::CleanNVRAM");
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  StopDataStreams(true);
+  const bool sent = manager_.SendCommand("init,/dev/nvm/a");
+  if (sent) nvramCleanTime_.store(nowMs_());
+  Disconnect(false);
+  return sent;
+}
+
+int WQReceiver::GetNvramCleanAge() {
+  const std::int64_t cleaned = nvramCleanTime_.load();
+  if (cleaned <= 0) return 0;
+  return static_cast<int>(static_cast<std::uint32_t>(nowMs_() - cleaned));
+}
+
+bool WQReceiver::SetAsicFreq(double frequency, bool resetWhenChanged) {
+  LogLine("WQReceiver::SetAsicFreq");
+  if (!(frequency > 0)) return false;
+  if (resetWhenChanged) {
+    std::string current;
+    if (manager_.GetParameter("/par/asic/curfrq", current) != 1 || current.empty()) return false;
+    double value = 0;
+    std::istringstream in(current);
+    in.imbue(std::locale::classic());
+    if (!(in >> value)) return false;
+    if (value == frequency) return false;
+  }
+  if (!manager_.SetParameter("/par/asic/frq", NumberText(frequency))) return false;
+  return resetWhenChanged ? ResetReceiver() : true;
+}
+
+void WQReceiver::StartUpdatingFirmware() {
+  LogLine("WQReceiver::StartUpdatingFirmware");
+  firmwareUpdating_.store(true);
+  Disconnect(false);
+}
+
+bool WQReceiver::IsPortConnected(int port) {
+  if (port == Command) return state_.load() == ReceiverWorking;
+  if (port == RawData || port == Corrections) return IsModelConnected(port);
+  return false;
+}
+
+int WQReceiver::GetPortStatus(int port) {
+  if (port == Command) return state_.load();
+  if (port == RawData || port == Corrections) return IsModelConnected(port) ? 2 : 0;
+  return 0;
+}
+
+void WQReceiver::RegisterEpochListener(IEpochListener* listener) {
+  ports_.GetReceiverModel(Command)->RegisterEpochListener(listener);
+}
+
+void WQReceiver::UnregisterEpochListener(IEpochListener* listener) {
+  ports_.GetReceiverModel(Command)->UnregisterEpochListener(listener);
+}
+
+void WQReceiver::CacheLastEpoch() {
+  boost::intrusive_ptr<IEpoch> last = epochs_.GetLastEpoch();
+  std::lock_guard<std::mutex> guard(keptLock_);
+  cachedEpoch_ = std::move(last);
+}
+
+boost::intrusive_ptr<IEpoch> WQReceiver::GetCachedEpoch() {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  return cachedEpoch_;
+}
+
+void WQReceiver::ClearCachedEpoch() {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  cachedEpoch_.reset();
+}
+
+boost::intrusive_ptr<IEpochSolution> WQReceiver::GetLastSolution() {
+  if (state_.load() != ReceiverWorking) return nullptr;
+  boost::intrusive_ptr<IEpoch> last = epochs_.GetLastEpoch();
+  return last ? last->GetSolution() : nullptr;
+}
+
+void WQReceiver::KeepSpectrumData(std::shared_ptr<void> data) {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  spectrumData_ = std::move(data);
+}
+
+std::shared_ptr<void> WQReceiver::GetKeptSpectrumData() {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  return spectrumData_;
+}
+
+void WQReceiver::KeepAnalysisData(std::shared_ptr<void> data) {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  analysisData_ = std::move(data);
+}
+
+std::shared_ptr<void> WQReceiver::GetKeptAnalysisData() {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  return analysisData_;
+}
+
+}  // namespace WQRM

@@ -1,0 +1,123 @@
+#pragma once
+// The device object of the built-in GNSS board: its three ports, the start of work on the command
+// port (board information, orientation reader, listeners, output messages), the data time-out,
+// reset and NVRAM clean, the epochs that arrive and the closing of the program. Driven from the
+// GNSS board controller's timer, the setting mappers, the screens and the firmware update; it
+// polls nothing itself.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "GnssReceiver/EpochListener.h"
+#include "GnssReceiver/OrientationManager.h"
+#include "GnssReceiver/ReceiverHost.h"
+#include "GnssReceiver/ReceiverPortSet.h"
+#include "GnssReceiver/TimeListener.h"
+#include "ReceiverServices/ReceiverManager.h"
+
+namespace WQRM {
+
+enum ReceiverState : int { ReceiverIdle = 0, ReceiverStarting = 1, ReceiverWorking = 2, ReceiverStopping = 3 };
+
+class WQReceiver {
+ public:
+  static constexpr std::int64_t kDataTimeoutMs = 15000;
+
+  static std::unique_ptr<WQReceiver> Create(ReceiverHost host = {});
+  explicit WQReceiver(ReceiverHost host);
+  virtual ~WQReceiver();
+  WQReceiver(const WQReceiver&) = delete;
+  WQReceiver& operator=(const WQReceiver&) = delete;
+
+  // Ports: 0 command, 1 raw data, 2 corrections.
+  void Connect(const std::wstring& address, int port);
+  void OpenPort(const std::wstring& address, int port);
+  // 0 idle or failed, 1 connecting, 2 port ready.
+  int GetConnectionWorkerState(int port);
+  void CompletePortConnection(int port);
+  void CompleteConnection(int port) { CompletePortConnection(port); }
+
+  bool StartWork();
+  void ConfigureOutputMessages();
+  void StopDataStreams(bool stopOutput);
+  bool IsDataTimedOut();
+  void Disconnect(bool stopOutput);
+  bool ResetReceiver();
+  bool CleanNVRAM();
+  // Milliseconds since the last successful clean; 0 when none (or cleared).
+  int GetNvramCleanAge();
+  void ClearNvramCleanTime() { nvramCleanTime_.store(0); }
+  // Sets the ASIC frequency; with `resetWhenChanged`, only a changed frequency is written and
+  // then the board is reset.
+  bool SetAsicFreq(double frequency, bool resetWhenChanged);
+
+  void StartUpdatingFirmware();
+  bool IsUpdatingFirmware() const { return firmwareUpdating_.load(); }
+  void SetFirmwareUpdating(bool on) { firmwareUpdating_.store(on); }
+  void BeginClosing() { ++closingCount_; }
+  bool IsClosing() const { return closingCount_.load() > 0; }
+  // While blocked, StartWork refuses (the firmware update and the device self-tests hold it).
+  void BlockStartWork(bool blocked) { startBlocked_.store(blocked); }
+  void SetThreePortMode(bool on) { ports_.SetThreePortMode(on); }
+
+  int GetState() const { return state_.load(); }
+  ReceiverModelPtr GetReceiverModel(int port) { return ports_.GetReceiverModel(port); }
+  bool IsModelConnected(int port) { return ports_.GetReceiverModel(port)->IsConnected(); }
+  bool IsPortModelConnected(int port) { return IsModelConnected(port); }
+  bool IsPortConnected(int port);
+  int GetPortStatus(int port);
+  Util::CDataStream* GetPortDataStream(int port) { return ports_.GetPortDataStream(port); }
+  ReceiverModelLogger* GetStreamLogger(int port) { return ports_.GetStreamLogger(port); }
+  ReceiverFileManager* GetFileManager() { return ports_.GetReceiverModel(RawData)->GetFileManager(); }
+  PortHandle GetCommandPortConnection() { return ports_.GetReceiverModel(Command)->GetPort(); }
+
+  void RegisterEpochListener(IEpochListener* listener);
+  void UnregisterEpochListener(IEpochListener* listener);
+  boost::intrusive_ptr<IEpoch> GetLastEpoch() { return epochs_.GetLastEpoch(); }
+  int GetEpochCount() const { return epochs_.GetEpochCount(); }
+  void CacheLastEpoch();
+  boost::intrusive_ptr<IEpoch> GetCachedEpoch();
+  void ClearCachedEpoch();
+  // Null outside Working or without an epoch.
+  boost::intrusive_ptr<IEpochSolution> GetLastSolution();
+
+  // The data a spectrum reader or an analysis leaves for the next one; opaque here.
+  void KeepSpectrumData(std::shared_ptr<void> data);
+  std::shared_ptr<void> GetKeptSpectrumData();
+  void KeepAnalysisData(std::shared_ptr<void> data);
+  std::shared_ptr<void> GetKeptAnalysisData();
+
+  ReceiverManager& GetReceiverManager() { return manager_; }
+  OrientationManager& GetOrientationManager() { return orientation_; }
+  EpochListener& GetEpochListener() { return epochs_; }
+
+ private:
+  void CreateOrientationReader();
+  void RegisterListeners();
+  void UnregisterListeners();
+
+  ReceiverHost host_;
+  std::function<std::int64_t()> nowMs_;
+  std::recursive_mutex lock_;
+  std::atomic<bool> firmwareUpdating_{false};
+  std::atomic<int> state_{ReceiverIdle};
+  std::atomic<std::int64_t> nvramCleanTime_{0};
+  EpochListener epochs_;
+  OrientationManager orientation_;
+  TimeListener time_;
+  std::mutex keptLock_;
+  boost::intrusive_ptr<IEpoch> cachedEpoch_;
+  std::shared_ptr<void> spectrumData_;
+  std::shared_ptr<void> analysisData_;
+  ReceiverManager manager_;
+  ReceiverPortSet ports_;
+  std::atomic<int> closingCount_{0};
+  std::atomic<bool> startBlocked_{false};
+  bool listenersRegistered_ = false;
+};
+
+}  // namespace WQRM

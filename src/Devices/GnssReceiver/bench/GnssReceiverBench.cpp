@@ -1,0 +1,101 @@
+// Epochs from the board's port to WQReceiver::GetLastEpoch at 20 Hz with all three ports
+// streaming (the simulated board in this process on its manual clock, three "sharedmem" ports),
+// and the resident memory over a run of epochs (each epoch waited for, so a run is real time).
+
+#include "GnssReceiver/WQReceiver.h"
+#include "Simulator.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Bench {
+  Bench() {
+    char pattern[] = "/tmp/yq-gnssbench-XXXXXX";
+    root = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root + "/device").c_str(), 1);
+    std::filesystem::create_directories(root + "/device/run");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    GnssSim::Scenario scenario;
+    std::string error;
+    GnssSim::ParseScenario(
+        "rate 20\nposition 50 10 300\naccuracy 0 fixed 0.01 0.02\n"
+        "output /dev/ser/b {/msg/nmea/GGA:0.05,/msg/nmea/ZDA:0.05}\n"
+        "output /dev/ser/c {/msg/rtcm3/1004:0.05,/msg/rtcm3/1006:1}\n",
+        scenario, error);
+    sim = std::make_unique<GnssSim::Simulator>(scenario, clock);
+    for (const wchar_t* name : {L"GTA1", L"GTA2", L"GTA3"}) sim->AddLocalChannel(name);
+    sim->Start();
+    for (int port = 0; port < 3; ++port) {
+      receiver->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
+      while (receiver->GetConnectionWorkerState(port) == 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      receiver->CompletePortConnection(port);
+    }
+    receiver->StartWork();
+    // The start asks for the standard set once a second; the board's full rate is wanted here.
+    WQRM::ReceiverManager& manager = receiver->GetReceiverManager();
+    manager.GetStreamManager().SetDefaultPeriod(0.05);
+    manager.GetStreamManager().OrderMessages(MessageList(), manager.GetInfo().boardType);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  ~Bench() {
+    receiver.reset();
+    sim.reset();
+    std::filesystem::remove_all(root);
+  }
+  // One epoch of 50 ms, until the receiver has it.
+  bool Step() {
+    const int before = receiver->GetEpochCount();
+    clock->Advance(50);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (receiver->GetEpochCount() > before && receiver->GetLastEpoch()) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return false;
+  }
+  std::string root;
+  std::shared_ptr<GnssSim::ManualSimClock> clock = std::make_shared<GnssSim::ManualSimClock>();
+  std::unique_ptr<GnssSim::Simulator> sim;
+  std::unique_ptr<WQRM::WQReceiver> receiver = WQRM::WQReceiver::Create();
+};
+
+void BM_EpochsToLastEpoch(benchmark::State& state) {
+  Bench bench;
+  int missed = 0;
+  for (auto _ : state)
+    if (!bench.Step()) ++missed;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["missed"] = missed;
+}
+BENCHMARK(BM_EpochsToLastEpoch)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_EpochsMemory(benchmark::State& state) {
+  Bench bench;
+  for (int i = 0; i < 200; ++i) bench.Step();  // pools and buffers reach their working size
+  const long start = ResidentKb();
+  for (auto _ : state) bench.Step();
+  state.counters["rss_start_kb"] = static_cast<double>(start);
+  state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - start);
+}
+BENCHMARK(BM_EpochsMemory)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The receiver device object against the simulated board on its three "sharedmem" ports (and one
+// port alone): connect, start of work in its order, epochs and the last solution, the orientation
+// reader for the board, the data time-out on a manual clock and the board controller's recovery,
+// blocked starts, the NVRAM clean, and a disconnect that sends nothing.
+
+#include "GnssReceiver/WQReceiver.h"
+#include "SimulatedBoard.h"
+
+#include <gtest/gtest.h>
+
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <chrono>
+#include <thread>
+
+namespace WQRM {
+namespace {
+
+constexpr const char* kScenario =
+    "position 55.75 37.6 150\n"
+    "accuracy 0 fixed 0.01 0.02\n"
+    "satellites 9 6\n";
+
+class WQReceiverTest : public Testing::SimulatedBoardTest {
+ protected:
+  void TearDown() override {
+    receiver_.reset();
+    Testing::SimulatedBoardTest::TearDown();
+  }
+
+  void Board(const std::string& scenario, int channels = 3) {
+    sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_);
+    for (int i = 1; i <= channels; ++i) ASSERT_TRUE(sim_->AddLocalChannel(L"GTA" + std::to_wstring(i)));
+    ASSERT_TRUE(sim_->Start());
+    ReceiverHost host;
+    host.nowMs = [this] { return now_.load(); };
+    receiver_ = WQReceiver::Create(host);
+  }
+
+  // What the board controller does on its timer for one port, until the port is connected.
+  void ConnectPort(int port) {
+    receiver_->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
+    for (int i = 0; i < 1000 && receiver_->GetConnectionWorkerState(port) == 1; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(receiver_->GetConnectionWorkerState(port), 2);
+    receiver_->CompletePortConnection(port);
+    ASSERT_TRUE(receiver_->IsModelConnected(port));
+  }
+
+  // Moves the board on by whole epochs until the receiver counted `count` more.
+  bool Epochs(int count) {
+    const int target = receiver_->GetEpochCount() + count;
+    for (int i = 0; i < 300 && receiver_->GetEpochCount() < target; ++i) {
+      simClock_->Advance(1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return receiver_->GetEpochCount() >= target;
+  }
+
+  std::size_t FirstIndexOf(const std::string& part, const std::string& channel = "dev/ser/a") {
+    const auto received = sim_->GetTranscript().Received(channel);
+    for (std::size_t i = 0; i < received.size(); ++i)
+      if (received[i].bytes.find(part) != std::string::npos) return i;
+    return received.size();
+  }
+
+  std::atomic<std::int64_t> now_{1000};
+  std::unique_ptr<WQReceiver> receiver_;
+};
+
+TEST_F(WQReceiverTest, ThreePortsStartWorkAndDeliverTheBoardsEpochs) {
+  Board(kScenario);
+  for (int port : {Command, RawData, Corrections}) ConnectPort(port);
+  EXPECT_EQ(receiver_->GetPortStatus(RawData), 2);
+  EXPECT_FALSE(receiver_->IsPortConnected(Command));  // not before the work started
+  ASSERT_TRUE(receiver_->StartWork());
+  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_TRUE(receiver_->IsPortConnected(Command));
+
+  // Board information first, then the messages: the orientation message of a full board is "MR".
+  const std::size_t info = FirstIndexOf("/rcv/model");
+  const std::size_t messages = FirstIndexOf("em,");
+  const std::size_t total = sim_->GetTranscript().Received("dev/ser/a").size();
+  EXPECT_LT(info, messages);
+  EXPECT_LT(messages, total);
+  EXPECT_LT(FirstIndexOf("/msg/bwx/MR"), total);
+  EXPECT_EQ(receiver_->GetOrientationManager().GetReader()->GetMessageId(), "MR");
+  // Nothing of the start goes to the other two ports.
+  EXPECT_EQ(FirstIndexOf("em,", "dev/ser/b"), sim_->GetTranscript().Received("dev/ser/b").size());
+
+  ASSERT_TRUE(Epochs(3));
+  boost::intrusive_ptr<IEpochSolution> solution = receiver_->GetLastSolution();
+  ASSERT_TRUE(solution);
+  EXPECT_EQ(solution->GetPositionSolution().solutionType, SOLUTION_RTK_FIXED);
+  EXPECT_NEAR(solution->GetPositionSolution().position[0], 55.75, 1e-4);
+  EXPECT_NEAR(solution->GetPositionSolution().position[1], 37.6, 1e-4);
+  EXPECT_NEAR(solution->GetPositionSolution().position[2], 150, 1);
+
+  AttitudeTriple angles;
+  EXPECT_TRUE(receiver_->GetOrientationManager().GetReader()->GetOrientation(angles));
+
+  receiver_->CacheLastEpoch();
+  EXPECT_TRUE(receiver_->GetCachedEpoch());
+  receiver_->Disconnect(true);
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_FALSE(receiver_->GetLastSolution());  // outside Working
+  EXPECT_FALSE(receiver_->IsModelConnected(RawData));
+  EXPECT_FALSE(receiver_->IsModelConnected(Command));
+}
+
+TEST_F(WQReceiverTest, ABoardWithoutOrientationGetsTheVgReaderOnOnePort) {
+  Board(std::string(kScenario) + "param /par/rcv/model ORVANTE1\nwaypoint 100 55.76 37.6 150\n", 1);
+  receiver_->SetThreePortMode(false);
+  ConnectPort(Command);
+  EXPECT_TRUE(receiver_->IsModelConnected(Corrections));  // every port number is the command port
+  ASSERT_TRUE(receiver_->StartWork());
+  EXPECT_EQ(receiver_->GetOrientationManager().GetReader()->GetMessageId(), "VG");
+  EXPECT_LT(FirstIndexOf("/msg/bwx/VG"), sim_->GetTranscript().Received("dev/ser/a").size());
+  ASSERT_TRUE(Epochs(3));
+  AttitudeTriple angles;
+  ASSERT_TRUE(receiver_->GetOrientationManager().GetReader()->GetOrientation(angles));
+  EXPECT_LT(std::min(angles.heading, 360 - angles.heading), 1.0);  // due north
+}
+
+TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCheckRestartsIt) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  ASSERT_TRUE(Epochs(1));
+  // The board's output is switched off from the test side; it still answers commands.
+  sim_->WithBoard([this](GnssSim::Board& board) { board.OnInput("dev/ser/a", "dm\n", simClock_->NowMs()); });
+  const int before = receiver_->GetEpochCount();
+  simClock_->Advance(3000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_LE(receiver_->GetEpochCount(), before + 1);
+
+  receiver_->GetEpochListener().Touch();
+  now_ += WQReceiver::kDataTimeoutMs - 1;
+  EXPECT_FALSE(receiver_->IsDataTimedOut());
+  now_ += 1;
+  EXPECT_TRUE(receiver_->IsDataTimedOut());
+
+  // The board controller: an empty command answered, then the streams restarted.
+  std::string reply;
+  ASSERT_EQ(receiver_->GetReceiverManager().ExecuteCommand("", reply), 1);
+  receiver_->StopDataStreams(true);
+  EXPECT_FALSE(receiver_->IsDataTimedOut());  // Stopping
+  receiver_->ConfigureOutputMessages();
+  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_FALSE(receiver_->IsDataTimedOut());  // touched by the configuration
+  EXPECT_TRUE(Epochs(2));
+}
+
+TEST_F(WQReceiverTest, BlockedOrClosingStartsAreRefusedWithTheStateKept) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  receiver_->BlockStartWork(true);
+  EXPECT_FALSE(receiver_->StartWork());
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  receiver_->BlockStartWork(false);
+  receiver_->BeginClosing();
+  EXPECT_FALSE(receiver_->StartWork());
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(FirstIndexOf("em,"), sim_->GetTranscript().Received("dev/ser/a").size());
+  receiver_->Connect(L"sharedmem:GTA1", Command);  // nothing once closing began
+  EXPECT_TRUE(receiver_->IsModelConnected(Command));
+}
+
+TEST_F(WQReceiverTest, NvramCleanRecordsItsTimeAndDisconnects) {
+  Board(kScenario, 1);
+  EXPECT_EQ(receiver_->GetNvramCleanAge(), 0);
+  EXPECT_FALSE(receiver_->ResetReceiver());  // not connected: nothing went out
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  ASSERT_TRUE(receiver_->CleanNVRAM());
+  EXPECT_FALSE(WaitForReceived("init,/dev/nvm/a", 1).empty());
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_FALSE(receiver_->IsModelConnected(Command));
+  now_ += 2500;
+  EXPECT_EQ(receiver_->GetNvramCleanAge(), 2500);
+  receiver_->ClearNvramCleanTime();
+  EXPECT_EQ(receiver_->GetNvramCleanAge(), 0);
+}
+
+TEST_F(WQReceiverTest, ADisconnectWithoutStoppingTheOutputSendsNothing) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  ASSERT_TRUE(Epochs(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::size_t before = sim_->GetTranscript().Received().size();
+  receiver_->Disconnect(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(sim_->GetTranscript().Received().size(), before);
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+}
+
+TEST_F(WQReceiverTest, ThePortLogsHoldExactlyWhatTheBoardSentAndHeard) {
+  Board(kScenario, 2);
+  std::filesystem::create_directories(Util::WideToUtf8(Util::GetDataDirectory()));
+  receiver_->GetStreamLogger(Command)->SetLogOutput(true);
+  receiver_->GetStreamLogger(RawData)->SetLogInput(true);
+  EXPECT_EQ(receiver_->GetStreamLogger(7)->GetPrefix(), "");
+  EXPECT_EQ(receiver_->GetStreamLogger(7), receiver_->GetStreamLogger(7));
+  EXPECT_FALSE(receiver_->GetStreamLogger(7)->GetModel());
+  ConnectPort(Command);
+  ConnectPort(RawData);
+  ASSERT_TRUE(receiver_->StartWork());
+  ASSERT_TRUE(Epochs(2));
+  const char line[] = "%77%print,/par/rcv/model\r\n";
+  ASSERT_TRUE(receiver_->GetReceiverModel(RawData)->Write(line, sizeof line - 1));
+  ASSERT_FALSE(WaitForReceived("%77%print,/par/rcv/model", 1).empty());
+  receiver_->Disconnect(false);
+
+  const std::string data = Util::WideToUtf8(Util::GetDataDirectory());
+  const std::string output = Read(data.substr(root_.size() + 1) + "/cmd_gnss_data.log");
+  const std::string sent = sim_->GetTranscript().SentBytes("dev/ser/a");
+  ASSERT_GT(output.size(), 200u);
+  EXPECT_NE(sent.find(output), std::string::npos);  // one unbroken run of the board's bytes
+  EXPECT_EQ(Read(data.substr(root_.size() + 1) + "/raw_gnss_data.log"), std::string(line, sizeof line - 1));
+}
+
+TEST_F(WQReceiverTest, UnknownDataLoggingSwitchedOnBeforeTheConnectCatchesSpoiledFrames) {
+  Board(std::string(kScenario) + "fault 2 checksum 20\n", 1);
+  std::filesystem::create_directories(Util::WideToUtf8(Util::GetProgramDirectory()));
+  receiver_->GetStreamLogger(Command)->SetLogUnknownData(true);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  ASSERT_TRUE(Epochs(4));
+  const std::string program = Util::WideToUtf8(Util::GetProgramDirectory());
+  EXPECT_FALSE(Read(program.substr(root_.size() + 1) + "/gnss_unknown_data.log").empty());
+}
+
+TEST_F(WQReceiverTest, PortNumbersOutsideTheThreeAnswerNothingOrThrow) {
+  Board("", 1);
+  EXPECT_FALSE(receiver_->IsPortConnected(3));
+  EXPECT_EQ(receiver_->GetPortStatus(-1), 0);
+  EXPECT_THROW(receiver_->GetReceiverModel(3), std::out_of_range);
+  EXPECT_FALSE(receiver_->SetAsicFreq(0, false));
+}
+
+}  // namespace
+}  // namespace WQRM

@@ -1,0 +1,16 @@
+#pragma once
+// `yq-tool receiver <address> [<raw-data address> <corrections address>] start-work [--epochs N]`:
+// the GNSS board's device object connects its ports (three addresses: three-port mode; one: every
+// port on the command port), starts work and prints one line per epoch (UTC time, latitude,
+// longitude, height, solution type, satellites), then the epoch count. Exit 0 when N epochs came.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace YqTool {
+
+int RunReceiverStartWork(const std::vector<std::string>& addresses, const std::vector<std::string>& options,
+                         std::ostream& out, std::ostream& err);
+
+}  // namespace YqTool
