@@ -10,6 +10,12 @@
 
 #define TELVARIN_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The exports are looked up by their unmangled names and called from C++ built by the same
+// compiler, so the result record behind C linkage is what the loader expects.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 // Connects to the address (UTF-8 port address text) and announces the device under its name.
 // The out argument is written only on success.
 TELVARIN_EXPORT Dll::Result YqRemoteController_CreateByAddress(const char* address, const char* deviceName,
@@ -18,6 +24,9 @@ TELVARIN_EXPORT Dll::Result YqRemoteController_CreateByAddress(const char* addre
 TELVARIN_EXPORT Dll::Result YqRemoteController_CreateOverDataStream(Telvarin::IByteStream* stream,
                                                                     const char* deviceName,
                                                                     Telvarin::IRemoteController** controller);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 // Null when the text matches no command syntax; free the result with DeleteRemoteCommandRequest.
 TELVARIN_EXPORT Telvarin::IRemoteCommandRequest* YqRemoteController_Ut_CreateRemoteCommandRequestFromString(
     const char* text);

@@ -16,6 +16,16 @@ t1=$(now)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYQ_SANITIZE=ON -DYQ_WERROR=ON >/dev/null
 t2=$(now)
 cmake --build "$build" -j "$jobs"
+# The tree also builds with clang (warnings as errors), so clang's sanitizers and fuzzers stay
+# usable; this build is compiled only, its tests are not run. YQ_CLANG_CHECK=0 skips it.
+if [[ "${YQ_CLANG_CHECK:-1}" != 0 ]] && command -v clang++ >/dev/null; then
+  clang_build=${YQ_CLANG_BUILD_DIR:-$top/build/clang}
+  CC=clang CXX=clang++ cmake -S "$top" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYQ_WERROR=ON \
+    -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$clang_build" -j "$jobs" >"$clang_build/build.log" 2>&1 ||
+    { grep -E "error|FAILED" "$clang_build/build.log" | head -40; echo "clang build failed"; exit 1; }
+  echo "clang build: every target compiles"
+fi
 t3=$(now)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}

@@ -61,7 +61,7 @@ class VehicleSimulator {
 
  private:
   double frameTime_ = 0.05;
-  int subSteps_ = 5;
+  [[maybe_unused]] int subSteps_ = 5;  // the integration steps per frame, as step_ spells them
   double step_ = 0.05 / 5;
   double wheelbase_ = 3.0;
   double maxSteeringAngle_ = 0.45;

@@ -25,7 +25,8 @@ class CoordCommands : public ICoordCommands {
   MapCommandPtr ReadCoordById_CurMap(const uuid& id, SharedHolder<CoordObject> holder) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class CoordSysCommands : public ICoordSysCommands {
@@ -39,7 +40,8 @@ class CoordSysCommands : public ICoordSysCommands {
   MapCommandPtr GetGlobalCoordSysList(SharedListHolder<CoordSysObject> holder) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class CurMapCommands : public ICurMapCommands {
@@ -54,7 +56,8 @@ class CurMapCommands : public ICurMapCommands {
   MapCommandPtr CheckConnection_CurMap(bool* holder) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class LayerCommands : public ILayerCommands {
@@ -68,7 +71,8 @@ class LayerCommands : public ILayerCommands {
   MapCommandPtr GetLayerOfShape_CurMap(const GUID& shapeId, GUID* holder) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class MapCommands : public IMapCommands {
@@ -83,7 +87,8 @@ class MapCommands : public IMapCommands {
                           const std::wstring& newBriefName) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class MapStyleCommands : public IMapStyleCommands {
@@ -94,7 +99,8 @@ class MapStyleCommands : public IMapStyleCommands {
   MapCommandPtr UpdateMapStyle_CurMap(boost::shared_ptr<MapStyleObject> style) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class ResourceCommands : public SqlStore::ResourceCommands {
@@ -103,7 +109,8 @@ class ResourceCommands : public SqlStore::ResourceCommands {
   MapCommandPtr ReadResource(const GUID& id, SharedHolder<ResourceObject> holder) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class ShapeCommands : public IShapeCommands {
@@ -129,7 +136,8 @@ class ShapeCommands : public IShapeCommands {
   MapCommandPtr IsPointNameAlreadyExist_CurMap(const std::wstring& name, bool* holder) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class SpectrumCommands : public SqlStore::SpectrumCommands {
@@ -141,7 +149,8 @@ class SpectrumCommands : public SqlStore::SpectrumCommands {
   MapCommandPtr AddSpectrumTest_CurMap(const SpectrumTestObject& test) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 class MetaDataCommands : public SqlStore::MetaDataCommands {
@@ -154,7 +163,8 @@ class MetaDataCommands : public SqlStore::MetaDataCommands {
   MapCommandPtr SetSystemID(const std::wstring& value) override;
 
  private:
-  Controller* controller_;
+  // Kept for the domain-model commands, which still hand out the not-yet-available command.
+  [[maybe_unused]] Controller* controller_;
 };
 
 }  // namespace MapDomainModel

@@ -68,7 +68,8 @@ TEST(CoordinateSystem, CopiesShareTheTransformationUntilTheLastGoes) {
     CoordinateSystem first = SystemsTest::MakeSystem(shift, 3, L"Grid", SystemsTest::MakeId(1));
     *copy = first;
     EXPECT_EQ(shift->GetRefCount(), 2);
-    first = first;  // self-assignment keeps it alive
+    CoordinateSystem& alias = first;
+    first = alias;  // self-assignment keeps it alive
     EXPECT_EQ(shift->GetRefCount(), 2);
   }
   EXPECT_EQ(shift->GetRefCount(), 1);
