@@ -38,14 +38,18 @@ std::uint16_t Checksum8Hex(const void* bytes, int length) {
   return static_cast<std::uint16_t>(high | (low << 8));
 }
 
-std::uint16_t Crc16Ccitt(const void* bytes, int length) {
+std::uint16_t Crc16CcittFrom(std::uint16_t start, const void* bytes, std::size_t length) {
   static const std::array<std::uint16_t, 256> table = MakeCrc16Table();
   const auto* p = static_cast<const std::uint8_t*>(bytes);
-  std::uint16_t crc = 0;
-  for (int i = 0; i < length; ++i) {
+  std::uint16_t crc = start;
+  for (std::size_t i = 0; i < length; ++i) {
     crc = static_cast<std::uint16_t>((crc << 8) ^ table[((crc >> 8) ^ p[i]) & 0xFF]);
   }
   return crc;
+}
+
+std::uint16_t Crc16Ccitt(const void* bytes, int length) {
+  return length <= 0 ? 0 : Crc16CcittFrom(0, bytes, static_cast<std::size_t>(length));
 }
 
 bool IsFrameTextByte(unsigned char byte) {
