@@ -1,6 +1,8 @@
 #include "ReceiverServices/ReceiverManager.h"
 
 #include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverServices/CommandText.h"
+#include "ReceiverServices/ReceiverParameters.h"
 #include "Utils/Formats/NumberParsing.h"
 #include "Utils/Logging/Log.h"
 
@@ -16,12 +18,7 @@ ReceiverManager::~ReceiverManager() {
   if (model_) model_->StopPolling(&listener_);
 }
 
-bool ReceiverManager::IsSafeCommandText(const std::string& text) {
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7F || c == '"' || c == ';' || c == '%' || c == '@') return false;
-  }
-  return true;
-}
+bool ReceiverManager::IsSafeCommandText(const std::string& text) { return WQRM::IsSafeCommandText(text); }
 
 void ReceiverManager::SetReceiverModel(ReceiverModelPtr model) {
   if (model_) model_->StopPolling(&listener_);
@@ -30,9 +27,18 @@ void ReceiverManager::SetReceiverModel(ReceiverModelPtr model) {
 }
 
 void ReceiverManager::StartMessageStream(const MessageList& extra) {
-  Util::Log("ReceiverManager::StartMessageStream");
+  Util::Log("ReceiverManager::StartMessageStream", true, Util::LogGnssReceiver);
   streamManager_.SetDefaultPeriod(1.0);
   streamManager_.OrderMessages(extra, info_.boardType);
+}
+
+void ReceiverManager::ConfigureOutput(const MessageList& extra) {
+  SetParameter("/par/pos/pd/mode", "extrap");
+  SetParameter("/par/dev/event/a/in", "on");
+  ReceiverParameters::SetReferenceAntennaId(model_, info_.internalAntennaName);
+  if (info_.hasOrientation) ReceiverParameters::SetOrientationOutput(model_, true);
+  OrderStatusParameters();
+  StartMessageStream(extra);
 }
 
 void ReceiverManager::StopDataStreams(bool stopOutput) {
@@ -117,26 +123,6 @@ bool ReceiverManager::ReadCachedParameter(const std::string& path, double& out) 
 
 void ReceiverManager::OrderParameter(const std::string& path, int periodMs) {
   if (model_) model_->PollParameter(path.c_str(), &listener_, periodMs);
-}
-
-void ReceiverManager::OrderStatusParameters() {
-  struct Row {
-    const char* path;
-    int periodMs;
-    bool wanted;
-  };
-  const Row rows[] = {
-      {"/par/pwr/board", 1000, info_.hasPowerBoard},
-      {"/par/pwr/thermo", 1000, info_.hasPowerBoardThermometer},
-      {"/par/dev/thermo/out", 1000, info_.hasBoardThermometer},
-      {"/par/ant/curinp", 1000, true},
-      {"/par/pwr:on", 4000, true},
-      {"/par/rover/base/pos/got/gps/valid", 5000, true},
-      {"/par/rover/base/pos/got/gps/geo", 5000, true},
-      {"/par/rover/base/stid/got", 5000, true},
-  };
-  for (const Row& row : rows)
-    if (row.wanted) OrderParameter(row.path, row.periodMs);
 }
 
 void ReceiverManager::CancelParameter(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "ReceiverServices/ParameterCache.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverInfo.h"
+#include "Utils/Receiver/GeodeticPosition.h"
 
 namespace WQRM {
 
@@ -30,6 +31,7 @@ class ReceiverManager : public IParameterHolder {
   static bool IsSafeCommandText(const std::string& text);
 
   void SetReceiverModel(ReceiverModelPtr model);
+  const ReceiverModelPtr& GetReceiverModel() const { return model_; }
   bool IsConnected() const;
   int GetStatistic(int kind) const;
 
@@ -58,7 +60,18 @@ class ReceiverManager : public IParameterHolder {
   void RefreshReceiverInfo() { info_.Read(model_); }
   // The output messages of the command port (the stream manager's).
   RcvGnssStreamManager& GetStreamManager() { return streamManager_; }
+  double GetDefaultPeriod() const { return streamManager_.GetDefaultPeriod(); }
   void StartMessageStream(const MessageList& extra);
+  // The start of the board's output: position extrapolation, event input, the reference antenna,
+  // the board's orientation output where it has one, the status polling, then the message set.
+  // The results of the parameter writes are not looked at.
+  void ConfigureOutput(const MessageList& extra);
+  int ConfigureReceiverPort_Input(unsigned inputType, const std::string& port) {
+    return streamManager_.ConfigureReceiverPort_Input(inputType, port);
+  }
+  int ConfigureReceiverPort_Output(int outputType, int rate, const std::string& port) {
+    return streamManager_.ConfigureReceiverPort_Output(outputType, rate, port);
+  }
   int AddMessages(const MessageList& messages) { return streamManager_.AddMessages(messages); }
   int RemoveMessages(const MessageList& messages) { return streamManager_.RemoveMessages(messages); }
   int StopMessageStream() { return streamManager_.StopMessageStream(); }
@@ -69,9 +82,28 @@ class ReceiverManager : public IParameterHolder {
   // the reference station a rover hears), as far as the board type has them.
   void OrderStatusParameters();
 
+  // Status reads, answered from the cache where the polling keeps them (ReceiverManagerStatus.cpp).
+  // 1 internal antenna (also when it cannot be read), 2 external or automatic; `fresh` asks the board.
+  int GetAntennaInput(bool fresh);
+  // The power board's thermometer where there is one, else the device's.
+  bool GetBoardTemperature(double& degrees);
+  bool GetDeviceTemperature(double& degrees);
+  bool GetMemorySize(std::int64_t& size);
+  // The free memory, once the memory size could be read; 9223372036854775807 otherwise.
+  bool GetMemoryInfo(std::int64_t& freeMemory);
+  // 0 when it cannot be read.
+  bool GetFileCount(std::int64_t& count);
+  bool GetMaxFileCount(std::int64_t& count);
+  bool ReadPowerOn(std::string& text);
+  bool GetBaseStationId(int& stationId);
+  // The reference position a rover hears, while the board calls it valid; false for a null record.
+  bool GetBasePosition(Util::GeodeticPosition* position);
+
  private:
   // The cached text of the path after the rules above; false leaves `text` empty.
   bool CachedText(const std::string& path, std::string& text, bool& haveText);
+  // A cached read of a value that changes by itself and is not polled: asks the board each time.
+  bool ReadChangingParameter(const std::string& path, std::int64_t& out);
 
   ReceiverInfo info_;
   ReceiverModelPtr model_;

@@ -1,9 +1,7 @@
 #include "GnssReceiver/WQReceiver.h"
 
-#include <locale>
-#include <sstream>
-
 #include "ReceiverConnection/PortConnector.h"
+#include "ReceiverServices/ReceiverParameters.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Receiver/MessageList.h"
 
@@ -11,14 +9,6 @@ namespace WQRM {
 namespace {
 
 void LogLine(const std::string& text) { Util::Log(text, true, Util::LogGnssReceiver); }
-
-std::string NumberText(double value) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out.precision(15);
-  out << value;
-  return out.str();
-}
 
 }  // namespace
 
@@ -30,9 +20,11 @@ WQReceiver::WQReceiver(ReceiverHost host)
     : host_(std::move(host)),
       nowMs_(HostClock(host_)),
       epochs_(nowMs_),
+      rtk_(nowMs_),
       time_(nowMs_, host_.isRodellYQ, host_.setPowerBoardClock),
       ports_(host_.modelClock) {
   orientation_.SetReceiverModel(ports_.GetReceiverModel(Command));
+  rtk_.SetReceiverModel(ports_.GetReceiverModel(Command));
   manager_.SetReceiverModel(ports_.GetReceiverModel(Command));
 }
 
@@ -40,6 +32,7 @@ WQReceiver::~WQReceiver() {
   LogLine("WQReceiver::~WQReceiver");
   Disconnect(true);
   manager_.SetReceiverModel(nullptr);
+  rtk_.SetReceiverModel(nullptr);
   orientation_.SetReceiverModel(nullptr);
 }
 
@@ -97,6 +90,7 @@ void WQReceiver::RegisterListeners() {
   if (listenersRegistered_) UnregisterListeners();
   epochs_.Register(ports_.GetReceiverModel(Command));
   orientation_.Register(ports_.GetReceiverModel(Command));
+  rtk_.RegisterListener();
   time_.Register(ports_.GetReceiverModel(Command));
   for (IReceiverModelRegisterable* extra : host_.registerables)
     if (extra) extra->Register(ports_.GetReceiverModel(Command));
@@ -107,6 +101,7 @@ void WQReceiver::UnregisterListeners() {
   if (!listenersRegistered_) return;
   epochs_.Unregister(ports_.GetReceiverModel(Command));
   orientation_.Unregister(ports_.GetReceiverModel(Command));
+  rtk_.UnregisterListener();
   time_.Unregister(ports_.GetReceiverModel(Command));
   for (IReceiverModelRegisterable* extra : host_.registerables)
     if (extra) extra->Unregister(ports_.GetReceiverModel(Command));
@@ -120,8 +115,7 @@ void WQReceiver::ConfigureOutputMessages() {
   orientation_.GetMessageRequest(request);
   MessageList list;
   if (request.format != 0) list.Add(request);
-  manager_.OrderStatusParameters();
-  manager_.StartMessageStream(list);
+  manager_.ConfigureOutput(list);
   epochs_.Touch();
   state_.store(ReceiverWorking);
 }
@@ -182,17 +176,13 @@ int WQReceiver::GetNvramCleanAge() {
 
 bool WQReceiver::SetAsicFreq(double frequency, bool resetWhenChanged) {
   LogLine("WQReceiver::SetAsicFreq");
-  if (!(frequency > 0)) return false;
+  ReceiverModelPtr model = ports_.GetReceiverModel(Command);
   if (resetWhenChanged) {
-    std::string current;
-    if (manager_.GetParameter("/par/asic/curfrq", current) != 1 || current.empty()) return false;
-    double value = 0;
-    std::istringstream in(current);
-    in.imbue(std::locale::classic());
-    if (!(in >> value)) return false;
-    if (value == frequency) return false;
+    double current = 0;
+    if (!ReceiverParameters::GetAsicFrequency(model, &current)) return false;
+    if (current == frequency) return false;
   }
-  if (!manager_.SetParameter("/par/asic/frq", NumberText(frequency))) return false;
+  if (!ReceiverParameters::SetAsicFrequency(model, frequency)) return false;
   return resetWhenChanged ? ResetReceiver() : true;
 }
 

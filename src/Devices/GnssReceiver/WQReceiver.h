@@ -16,6 +16,7 @@
 #include "GnssReceiver/OrientationManager.h"
 #include "GnssReceiver/ReceiverHost.h"
 #include "GnssReceiver/ReceiverPortSet.h"
+#include "GnssReceiver/RtkMultiEngine.h"
 #include "GnssReceiver/TimeListener.h"
 #include "ReceiverServices/ReceiverManager.h"
 
@@ -93,6 +94,7 @@ class WQReceiver {
 
   ReceiverManager& GetReceiverManager() { return manager_; }
   OrientationManager& GetOrientationManager() { return orientation_; }
+  RtkMultiEngine& GetRtkMultiEngine() { return rtk_; }
   EpochListener& GetEpochListener() { return epochs_; }
 
  private:
@@ -108,6 +110,7 @@ class WQReceiver {
   std::atomic<std::int64_t> nvramCleanTime_{0};
   EpochListener epochs_;
   OrientationManager orientation_;
+  RtkMultiEngine rtk_;
   TimeListener time_;
   std::mutex keptLock_;
   boost::intrusive_ptr<IEpoch> cachedEpoch_;

@@ -152,3 +152,145 @@ TEST_F(StatusPollingTest, FivePathsWhenTheBoardHasNoPowerBoard) {
 
 }  // namespace
 }  // namespace WQRM
+
+namespace WQRM {
+namespace {
+
+class StatusReadsTest : public ReceiverManagerTest {
+ protected:
+  std::size_t Asked(const std::string& path) { return ReceivedWith("print," + path).size(); }
+  std::size_t Total() { return sim_->GetTranscript().Received().size(); }
+  // Drops the board and everything the manager knew of it, for the next Board().
+  void AnotherBoard() {
+    manager_.SetReceiverModel(nullptr);
+    manager_.GetCache().Clear();
+    model_.reset();
+    sim_.reset();
+  }
+};
+
+TEST_F(StatusReadsTest, AntennaInputByTextFreshOrCached) {
+  const std::pair<const char*, int> cases[] = {{"int", 1}, {"ext", 2}, {"auto", 2}};
+  for (const auto& row : cases) {
+    Board(std::string("param /par/ant/curinp ") + row.first + "\n");
+    EXPECT_EQ(manager_.GetAntennaInput(false), row.second) << row.first;
+    EXPECT_EQ(manager_.GetAntennaInput(false), row.second) << row.first;
+    EXPECT_EQ(Asked("/par/ant/curinp"), 1u) << row.first;  // the second read came from the cache
+    EXPECT_EQ(manager_.GetAntennaInput(true), row.second) << row.first;
+    EXPECT_EQ(Asked("/par/ant/curinp"), 2u) << row.first;
+    AnotherBoard();
+  }
+  Board("fault 0 error 6 print,/par/ant/curinp\n");
+  EXPECT_EQ(manager_.GetAntennaInput(true), 1);  // cannot be read: the internal antenna
+  EXPECT_EQ(manager_.GetAntennaInput(false), 1);
+}
+
+TEST_F(StatusReadsTest, TemperaturesFollowTheBoardsThermometers) {
+  Board("");
+  manager_.RefreshReceiverInfo();
+  double degrees = 0;
+  EXPECT_TRUE(manager_.GetBoardTemperature(degrees));  // the power board's
+  EXPECT_EQ(degrees, 36.5);
+  EXPECT_TRUE(manager_.GetDeviceTemperature(degrees));
+  EXPECT_EQ(degrees, 41.25);
+  AnotherBoard();
+
+  Board("param /par/rcv/model KESTA\n");  // a board thermometer, no power-board one
+  manager_.RefreshReceiverInfo();
+  EXPECT_TRUE(manager_.GetBoardTemperature(degrees));
+  EXPECT_EQ(degrees, 41.25);
+  EXPECT_EQ(Asked("/par/pwr/thermo"), 0u);
+  AnotherBoard();
+
+  Board("param /par/rcv/model PELDRIN\n");  // neither
+  manager_.RefreshReceiverInfo();
+  const std::size_t before = Total();
+  EXPECT_FALSE(manager_.GetBoardTemperature(degrees));
+  EXPECT_FALSE(manager_.GetDeviceTemperature(degrees));
+  EXPECT_EQ(Total(), before);
+}
+
+TEST_F(StatusReadsTest, MemoryAndFilesAreReadAgainWhileTheBoardRecords) {
+  Board("file a.jps 1000\nfile b.jps 24\n");
+  std::int64_t value = 0;
+  EXPECT_TRUE(manager_.GetMemorySize(value));
+  EXPECT_EQ(value, 1073741824);
+  EXPECT_TRUE(manager_.GetMemoryInfo(value));
+  EXPECT_EQ(value, 1073741824 - 1024);
+  EXPECT_TRUE(manager_.GetFileCount(value));
+  EXPECT_EQ(value, 2);
+  EXPECT_TRUE(manager_.GetMaxFileCount(value));
+  EXPECT_EQ(value, 2048);
+  std::string reply;
+  ASSERT_EQ(manager_.ExecuteCommand("remove,/log/", reply), ReplyCode::Done);
+  EXPECT_TRUE(manager_.GetFileCount(value));
+  EXPECT_EQ(value, 0);
+  EXPECT_TRUE(manager_.GetMemoryInfo(value));
+  EXPECT_EQ(value, 1073741824);
+  EXPECT_EQ(Asked("/par/dev/blk/a/size"), 1u);  // the size stays cached
+}
+
+TEST_F(StatusReadsTest, MemoryInfoNeedsTheSizeAndFileCountFailsToZero) {
+  Board("fault 0 error 3 print,/par/dev/blk/a/size\nfault 0 error 3 print,/par/dev/blk/a/files\n");
+  std::int64_t value = 0;
+  EXPECT_FALSE(manager_.GetMemoryInfo(value));
+  EXPECT_EQ(value, ReceiverManager::kNoInt64);
+  EXPECT_EQ(Asked("/par/dev/blk/a/free"), 0u);
+  value = 5;
+  EXPECT_FALSE(manager_.GetFileCount(value));
+  EXPECT_EQ(value, 0);
+}
+
+TEST_F(StatusReadsTest, PowerStationAndTheReferencePositionARoverHears) {
+  Board("base 12 55.1 37.2 140\n");
+  std::string text;
+  EXPECT_TRUE(manager_.ReadPowerOn(text));
+  EXPECT_EQ(text, "{ext,12.10,on}");
+  int station = 0;
+  EXPECT_TRUE(manager_.GetBaseStationId(station));
+  EXPECT_EQ(station, 12);
+  Util::GeodeticPosition position;
+  EXPECT_TRUE(manager_.GetBasePosition(&position));
+  EXPECT_NEAR(position.GetLatitude(), 55.1, 1e-6);
+  EXPECT_NEAR(position.GetLongitude(), 37.2, 1e-6);
+  EXPECT_FALSE(manager_.GetBasePosition(nullptr));
+  AnotherBoard();
+
+  Board("");  // no station heard: "off"
+  EXPECT_FALSE(manager_.GetBasePosition(&position));
+  EXPECT_EQ(Asked("/par/rover/base/pos/got/gps/geo"), 0u);
+}
+
+TEST_F(StatusReadsTest, ConfigureOutputWritesTheStartParametersBeforeTheMessages) {
+  Board("");
+  manager_.RefreshReceiverInfo();
+  std::size_t mark = Total();
+  manager_.ConfigureOutput(MessageList());
+  std::vector<std::string> sets;
+  std::size_t firstMessages = 0;
+  const auto received = sim_->GetTranscript().Received();
+  for (std::size_t i = mark; i < received.size(); ++i) {
+    const std::string& line = received[i].bytes;
+    if (line.find("set,") != std::string::npos) sets.push_back(line.substr(line.find("set,"), line.rfind('@') - line.find("set,")));
+    if (firstMessages == 0 && line.find("em,") != std::string::npos) firstMessages = sets.size();
+  }
+  EXPECT_EQ(sets, (std::vector<std::string>{"set,/par/pos/pd/mode,extrap", "set,/par/dev/event/a/in,on",
+                                            "set,/par/ref/ant/id,KLVORVANTE_YQ   NONE", "set,pos/orient,on"}));
+  EXPECT_EQ(firstMessages, 4u);
+  EXPECT_EQ(sim_->Parameter("/par/ref/ant/id"), "KLVORVANTE_YQ   NONE");
+  EXPECT_EQ(sim_->Parameter("/par/pos/orient"), "on");
+  EXPECT_EQ(manager_.GetDefaultPeriod(), 1.0);
+  EXPECT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& entry) { return entry.bytes.find("print,/par/pwr/board") != std::string::npos; },
+      5000));  // the status polling was ordered
+  AnotherBoard();
+
+  Board("param /par/rcv/model PELDRIN\n");  // no orientation output on this board
+  manager_.RefreshReceiverInfo();
+  manager_.ConfigureOutput(MessageList());
+  EXPECT_EQ(ReceivedWith("set,pos/orient").size(), 0u);
+  EXPECT_EQ(sim_->Parameter("/par/ref/ant/id"), "KLVPELDRIN");
+}
+
+}  // namespace
+}  // namespace WQRM

@@ -4,6 +4,8 @@
 #include "ReplySplitter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace GnssSim {
@@ -19,6 +21,19 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() &&
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// An angle as the board writes it in a position value: hemisphere, degrees, minutes and seconds
+// with five decimals ("N55d30m00.00000s", "E037d30m00.00000s").
+std::string AngleText(double degrees, char positive, char negative, int degreeDigits) {
+  const long long units = std::llround(std::fabs(degrees) * 3600.0 * 100000.0);  // 1e-5 s
+  const long long perDegree = 3600LL * 100000LL;
+  const long long perMinute = 60LL * 100000LL;
+  char text[48];
+  std::snprintf(text, sizeof text, "%c%0*lldd%02lldm%02lld.%05llds", degrees < 0 ? negative : positive,
+                degreeDigits, units / perDegree, units % perDegree / perMinute, units % perMinute / 100000,
+                units % 100000);
+  return text;
 }
 
 std::string StatementText(const Statement& statement) {
@@ -46,10 +61,11 @@ void Board::ApplyScenarioParameters() {
     const BaseInfo& base = scenario_.base;
     parameters_.Override("rover/base/stid/got", std::to_string(base.stationId));
     parameters_.Override("rover/base/pos/got/gps/valid", "on");
-    char text[160];
-    std::snprintf(text, sizeof text, "{W84,%.9f,%.9f,%.4f}", base.latitudeDeg, base.longitudeDeg,
-                  base.heightM);
-    parameters_.Override("rover/base/pos/got/gps/geo", text);
+    char height[48];
+    std::snprintf(height, sizeof height, "%.4f", base.heightM);
+    parameters_.Override("rover/base/pos/got/gps/geo", "{W84," + AngleText(base.latitudeDeg, 'N', 'S', 2) + "," +
+                                                         AngleText(base.longitudeDeg, 'E', 'W', 3) + "," +
+                                                         height + "}");
   }
   for (const auto& parameter : scenario_.parameters)
     parameters_.Override(ParameterTree::NormalizePath(parameter.first), parameter.second);

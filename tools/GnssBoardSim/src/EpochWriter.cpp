@@ -214,6 +214,19 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     w.F32(static_cast<float>(-std::sin(p))).F32(static_cast<float>(std::sin(r) * std::cos(p))).U8(solution);
     return Frame(id, w.Bytes());
   }
+  if (id == "mu") {
+    // Two RTK engines of 23 bytes each: the first follows the solution (0 fixed, 1 float, 2 other),
+    // the second always floats.
+    const unsigned first = solution == 4 ? 0u : solution == 3 ? 1u : 2u;
+    const unsigned gps = static_cast<unsigned>(e.CountOf(SatelliteSystem::Gps, true));
+    const unsigned glonass = static_cast<unsigned>(e.CountOf(SatelliteSystem::Glonass, true));
+    for (const unsigned state : {first, 1u}) {
+      w.U8(1).U8(state).U8(gps).U8(glonass).U8(0).U8(0);
+      w.I32(static_cast<std::int32_t>(gps + glonass)).I32(state == 0 ? 100 : 2147483647).U32(0);
+      w.F32(static_cast<float>(e.correctionAgeS < 0 ? 0 : e.correctionAgeS)).U8(0);
+    }
+    return Frame(id, w.Bytes());
+  }
   if (id == "DL") {
     if (e.correctionAgeS < 0) return TextList(id, "{1,0,0}");
     char station[8];

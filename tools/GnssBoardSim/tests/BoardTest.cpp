@@ -139,6 +139,17 @@ TEST(ParameterRoundTripTest, StatusReadsGiveTheBoardsDefaults) {
         << read.first;
 }
 
+TEST(ParameterRoundTripTest, TheHeardReferenceStationIsReportedInTheBoardsPositionForm) {
+  GnssSim::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(GnssSim::ParseScenario("base 12 55.1 -37.2 140\n", scenario, error)) << error;
+  BoardBench bench(scenario);
+  EXPECT_EQ(bench.Exchange(ProgramLine("1", "print,/par/rover/base/pos/got/gps/valid")), Reply(true, "%1%on"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("2", "print,/par/rover/base/pos/got/gps/geo")),
+            Reply(true, "%2%{W84,N55d06m00.00000s,W037d12m00.00000s,140.0000}"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("3", "print,/par/rover/base/stid/got")), Reply(true, "%3%12"));
+}
+
 TEST(ParameterRoundTripTest, NvramClearRestoresDefaults) {
   BoardBench bench;
   bench.Exchange(ProgramLine("1", "set,/par/pos/orient,on"));

@@ -245,3 +245,57 @@ TEST_F(WQReceiverTest, PortNumbersOutsideTheThreeAnswerNothingOrThrow) {
 
 }  // namespace
 }  // namespace WQRM
+
+namespace WQRM {
+namespace {
+
+TEST_F(WQReceiverTest, StartOfOutputWritesTheStartParametersThenPollsAndOrdersTheMessages) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  const std::size_t info = FirstIndexOf("print,/par/rcv/ver/boot");
+  const std::size_t mode = FirstIndexOf("set,/par/pos/pd/mode,extrap");
+  const std::size_t event = FirstIndexOf("set,/par/dev/event/a/in,on");
+  const std::size_t antenna = FirstIndexOf("set,/par/ref/ant/id,KLVORVANTE_YQ   NONE");
+  const std::size_t orientation = FirstIndexOf("set,pos/orient,on");
+  const std::size_t messages = FirstIndexOf("em,");
+  EXPECT_LT(info, mode);
+  EXPECT_LT(mode, event);
+  EXPECT_LT(event, antenna);
+  EXPECT_LT(antenna, orientation);
+  EXPECT_LT(orientation, messages);
+  EXPECT_LT(messages, sim_->GetTranscript().Received("dev/ser/a").size());
+  EXPECT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& entry) { return entry.bytes.find("print,/par/ant/curinp") != std::string::npos; },
+      5000));
+  EXPECT_LT(orientation, FirstIndexOf("print,/par/ant/curinp"));
+  EXPECT_EQ(sim_->Parameter("/par/pos/orient"), "on");
+
+  // The RTK engine listener was registered with the start: the engines arrive once asked for.
+  ASSERT_TRUE(receiver_->GetRtkMultiEngine().StartDefault());
+  ASSERT_TRUE(Epochs(2));
+  std::vector<RtkEngineRecord> engines;
+  EXPECT_TRUE(receiver_->GetRtkMultiEngine().GetEngineRecords(engines));
+  EXPECT_EQ(engines.size(), 2u);
+}
+
+TEST_F(WQReceiverTest, AsicFrequencyIsWrittenAndOnlyAChangeResetsTheBoard) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  EXPECT_TRUE(receiver_->SetAsicFreq(16.5, false));
+  EXPECT_EQ(sim_->Parameter("/par/asic/frq"), "16.5");
+  EXPECT_FALSE(receiver_->SetAsicFreq(-1, false));
+  // The board runs at 16.368 already: nothing is written, nothing reset.
+  const std::size_t writes = ReceivedWith("set,asic/frq").size();
+  EXPECT_FALSE(receiver_->SetAsicFreq(16.368, true));
+  EXPECT_EQ(ReceivedWith("set,asic/frq").size(), writes);
+  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_TRUE(receiver_->SetAsicFreq(16.8, true));
+  EXPECT_EQ(ReceivedWith("set,asic/frq,16.800000000000001").size(), 1u);
+  EXPECT_EQ(WaitForReceived("set,reset,yes", 1).size(), 1u);  // sent without a reply wait
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+}
+
+}  // namespace
+}  // namespace WQRM

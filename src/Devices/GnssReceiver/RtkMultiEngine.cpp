@@ -1,0 +1,96 @@
+#include "GnssReceiver/RtkMultiEngine.h"
+
+#include "ReceiverData/Messages/MessageBody.h"
+#include "ReceiverServices/RcvGnssStreamManager.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Receiver/MessageList.h"
+
+#include <cstring>
+
+namespace WQRM {
+namespace {
+
+constexpr int kBinaryFormat = 2;
+
+void LogLine(const char* text) { Util::Log(text, true, Util::LogGnssReceiver); }
+
+MessageList EngineMessage(double periodSeconds) {
+  MessageList list;
+  list.Add(kBinaryFormat, "mu", periodSeconds);
+  return list;
+}
+
+}  // namespace
+
+int Listener_mu::Register(const ReceiverModelPtr& model) {
+  LogLine("Listener_mu::Register");
+  return model ? model->Subscribe(this, "BWX", "mu") : 0;
+}
+
+void Listener_mu::Unregister(const ReceiverModelPtr& model) {
+  LogLine("Listener_mu::Unregister");
+  if (model) model->Unsubscribe(this);
+}
+
+bool Listener_mu::StartOutput(const ReceiverModelPtr& model, double periodSeconds) {
+  Clear();
+  return model && MessageOutputCommand::Send(true, *model, EngineMessage(periodSeconds), "") == 1;
+}
+
+void Listener_mu::StopOutput(const ReceiverModelPtr& model) {
+  if (model) MessageOutputCommand::Send(false, *model, EngineMessage(0), "");
+}
+
+void Listener_mu::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
+  if (!message) return;
+  int length = 0;
+  const char* body = GetMessageBody(message->GetDataPointer(length), length);
+  if (body == nullptr || length < static_cast<int>(kRecordSize)) return;
+  const std::size_t count = static_cast<std::size_t>(length) / kRecordSize;
+  std::lock_guard<std::mutex> guard(lock_);
+  records_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) std::memcpy(records_[i].data(), body + i * kRecordSize, kRecordSize);
+  hasData_ = true;
+  arrivalMs_ = nowMs_();
+}
+
+bool Listener_mu::GetRecords(std::vector<RtkEngineRecord>& out) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!hasData_) return false;
+  out = records_;
+  return true;
+}
+
+int Listener_mu::GetAge() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (arrivalMs_ <= 0) return 0;
+  return static_cast<int>(static_cast<std::uint32_t>(nowMs_() - arrivalMs_));
+}
+
+void Listener_mu::Clear() {
+  std::lock_guard<std::mutex> guard(lock_);
+  hasData_ = false;
+  records_.clear();
+  arrivalMs_ = 0;
+}
+
+void RtkMultiEngine::RegisterListener() { listener_.Register(model_); }
+
+void RtkMultiEngine::UnregisterListener() {
+  if (model_) listener_.Unregister(model_);
+}
+
+bool RtkMultiEngine::Start(double periodSeconds) {
+  LogLine("RtkMultiEngine::Start");
+  if (!model_) return false;
+  ClearRecords();
+  if (!model_->IsConnected()) return false;
+  return listener_.StartOutput(model_, periodSeconds);
+}
+
+void RtkMultiEngine::Stop() {
+  LogLine("RtkMultiEngine::Stop");
+  if (model_ && model_->IsConnected()) listener_.StopOutput(model_);
+}
+
+}  // namespace WQRM
