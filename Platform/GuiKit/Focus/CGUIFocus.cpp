@@ -104,10 +104,11 @@ bool CGUIFocus::MoveFocus(CGUIObject* root, CGUIDirection_t direction) {
   CGUIObject* focused = State().focused;
   if (!focused || (focused != root && !focused->IsDescendantOf(root))) return root->FocusFirst();
 
+  CGUIObject* scope = GetFocusScope(focused, root);
   ObjectHandle_t neighbour = focused->GetNeighbour(direction);
   if (neighbour != CGUIObject::NEIGHBOUR_SEARCH && neighbour != CGUIObject::NEIGHBOUR_NONE &&
-      root->IsCompositeObject()) {
-    CGUIObject* target = static_cast<CGUICompositeObject*>(root)->GetObjectByID(neighbour);
+      scope->IsCompositeObject()) {
+    CGUIObject* target = static_cast<CGUICompositeObject*>(scope)->GetObjectByID(neighbour);
     if (target && target != focused && target->FocusFirst()) return true;
   }
   if (root->IsCompositeObject() && static_cast<CGUICompositeObject*>(root)->MoveFocusInDirection(direction)) {
@@ -115,8 +116,16 @@ bool CGUIFocus::MoveFocus(CGUIObject* root, CGUIDirection_t direction) {
   }
   // The hook may have deleted the focused object; only search from one that still holds the focus.
   if (neighbour != CGUIObject::NEIGHBOUR_SEARCH || State().focused != focused) return false;
-  CGUIObject* nearest = FindNearestInDirection(root, focused, direction);
+  CGUIObject* nearest = FindNearestInDirection(GetFocusScope(focused, root), focused, direction);
   return nearest && nearest->RequestFocus();
+}
+
+CGUIObject* CGUIFocus::GetFocusScope(CGUIObject* object, CGUIObject* root) {
+  if (!object || (object != root && !object->IsDescendantOf(root))) return root;
+  for (CGUIObject* current = object->GetParent(); current; current = current->GetParent()) {
+    if (current->IsFocusScope() || current == root) return current;
+  }
+  return root;
 }
 
 CGUIObject* CGUIFocus::FindNearestInDirection(CGUIObject* root, const CGUIObject* from,

@@ -25,7 +25,12 @@ class CGUIFocus {
   // takes the focus); then the root's MoveFocusInDirection hook; then, when the neighbour id is
   // 0, the nearest object in that direction that accepts the focus. With nothing focused the
   // root's FocusFirst is asked. Answers whether the focus moved or a hook took the key.
+  // Arrow moves stay inside the focused object's focus scope (see GetFocusScope): neighbour ids
+  // name objects inside it and the nearest search looks only there.
   static bool MoveFocus(CGUIObject* root, CGUIDirection_t direction);
+  // The nearest ancestor of `object` below or at `root` whose focus-scope flag is set, else
+  // `root` (also for an object outside `root`).
+  static CGUIObject* GetFocusScope(CGUIObject* object, CGUIObject* root);
   // Nearest object under `root` whose centre lies in `direction` from `from`'s centre and that
   // can take the focus; distance along the direction plus twice the sideways offset.
   static CGUIObject* FindNearestInDirection(CGUIObject* root, const CGUIObject* from,

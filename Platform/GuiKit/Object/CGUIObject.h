@@ -77,7 +77,7 @@ class CGUIObject : public CGUIBehaviour {
   // The object itself is skipped by the hit test; its children are still hit.
   void SetClickThrough(bool clickThrough) { clickThrough_ = clickThrough; }
   bool IsClickThrough() const { return clickThrough_; }
-  // Kept for callers that set it; focus navigation here is not confined to a scope.
+  // Arrow-key focus moves from inside a focus scope stay inside it (CGUIFocus::MoveFocus).
   void SetFocusScope(bool scope) { focusScope_ = scope; }
   bool IsFocusScope() const { return focusScope_; }
 

@@ -144,3 +144,33 @@ TEST_F(FocusTest, WithoutFocusAnArrowKeyFocusesTheFirstObject) {
   RunUntilIdle();
   EXPECT_EQ(CGUI::GetFocussedObject(), Button(11));
 }
+
+TEST_F(FocusTest, ArrowMovesStayInsideTheFocusScope) {
+  // A box over the grid with two buttons; ids 11 and 12 outside it exist as well.
+  auto* box = new LoggingObject(window_, 100, 300, 400, 100, "box", &log_);
+  box->SetFocusScope(true);
+  auto* first = new LoggingObject(box, 0, 0, 100, 50, "first", &log_);
+  auto* second = new LoggingObject(box, 200, 0, 100, 50, "second", &log_);
+  first->SetFocussable(true);
+  second->SetFocussable(true);
+  second->SetID(31);
+  ASSERT_TRUE(first->RequestFocus());
+  EXPECT_EQ(CGUIFocus::GetFocusScope(first, root_.get()), box);
+  EXPECT_EQ(CGUIFocus::GetFocusScope(Button(11), root_.get()), root_.get());
+
+  source_->PostKey(ET_KEYDOWN, VK_UP);  // the grid lies above, outside the box
+  RunUntilIdle();
+  EXPECT_EQ(CGUI::GetFocussedObject(), first);
+  first->SetUpperNeighbour(11);  // an id outside the scope is not reached either
+  source_->PostKey(ET_KEYDOWN, VK_UP);
+  RunUntilIdle();
+  EXPECT_EQ(CGUI::GetFocussedObject(), first);
+  source_->PostKey(ET_KEYDOWN, VK_RIGHT);
+  RunUntilIdle();
+  EXPECT_EQ(CGUI::GetFocussedObject(), second);
+
+  box->SetFocusScope(false);
+  source_->PostKey(ET_KEYDOWN, VK_UP);
+  RunUntilIdle();
+  EXPECT_EQ(CGUI::GetFocussedObject(), Button(22));
+}

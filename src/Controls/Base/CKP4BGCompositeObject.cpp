@@ -55,8 +55,21 @@ CKP4BGCompositeObject::CKP4BGCompositeObject(CGUICompositeObject* parent, eC_Val
   backgroundType_ = container.GetBackgroundType();
   SetClickThrough(false);
 
-  auto claim = [this](int image) {
-    if (image != 0) imageClaims_.emplace_back(image);
+  ClaimBackgroundImages();
+}
+
+void CKP4BGCompositeObject::SetBackgrounds(const BackgroundSetValues& backgrounds) {
+  if (backgrounds == backgrounds_) return;
+  backgrounds_ = backgrounds;
+  ClaimBackgroundImages();
+  InvalidateArea();
+}
+
+void CKP4BGCompositeObject::ClaimBackgroundImages() {
+  // The new claims are made before the old ones go, so shared images stay loaded.
+  std::vector<ImageResourceRef> claims;
+  auto claim = [&claims](int image) {
+    if (image != 0) claims.emplace_back(image);
   };
   auto claimThree = [&](const BackgroundPartsValues& v) {
     for (int image : {v.ImgCornersCentreBottom, v.ImgCornersCentreHorizontal, v.ImgCornersCentreTop,
@@ -84,6 +97,7 @@ CKP4BGCompositeObject::CKP4BGCompositeObject(CGUICompositeObject* parent, eC_Val
       claimNine(*set);
     }
   }
+  imageClaims_.swap(claims);
 }
 
 bool CKP4BGCompositeObject::DoDraw() {

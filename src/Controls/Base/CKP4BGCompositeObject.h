@@ -64,6 +64,8 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   const StyleColor& GetPressedColor() const { return pressedColour_; }
   const StyleColor& GetSelectedColor() const { return selectedColour_; }
   const BackgroundSetValues& GetBackgrounds() const { return backgrounds_; }
+  // Another three-part set (table rows take the list stripes); its images are claimed.
+  void SetBackgrounds(const BackgroundSetValues& backgrounds);
   const NinePartsSetValues& GetNinePartsBackgrounds() const { return ninePartsBackgrounds_; }
   bool GetDrawBackground() const { return drawBackground_; }
   void SetDrawBackground(bool draw) { drawBackground_ = draw; }
@@ -75,6 +77,8 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   void ShowFocusState(int stateWhenNotGreyed);
 
  private:
+  void ClaimBackgroundImages();
+
   const StylesGen::StyleGroup* style_;
   int renderingMode_ = StylesGen::rm_Guiliani;
   StyleColor emptyColour_;

@@ -3,10 +3,11 @@
 // the next-page arrow flags, a hint and an automatic-test identity: the base of buttons,
 // labels, table rows and most other controls.
 
+#include "Controls/Base/AutoTestIdentifiable.h"
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 
-class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable {
+class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable, public AutoTestIdentifiable {
  public:
   CKP4BGContainer(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                   const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* style,
@@ -37,10 +38,6 @@ class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable {
   bool GetShowArrow() const { return showArrow_; }
   bool GetShowArrowBeforeCheckbox() const { return showArrowBeforeCheckbox_; }
 
-  // The identity by which automatic tests find the control; empty until set.
-  void SetAutoTestId(const eC_String& id) { autoTestId_ = id; }
-  const eC_String& GetAutoTestId() const { return autoTestId_; }
-
  private:
   void ReplaceTextStyle(TextStyleValues& stored, const TextStyleValues& style);
 
@@ -53,5 +50,4 @@ class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable {
   float imageIndent_ = 0;
   bool showArrow_ = false;
   bool showArrowBeforeCheckbox_ = false;
-  eC_String autoTestId_;
 };

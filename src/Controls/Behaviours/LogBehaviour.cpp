@@ -1,6 +1,6 @@
 #include "Controls/Behaviours/LogBehaviour.h"
 
-#include "Controls/Base/CKP4BGContainer.h"
+#include "Controls/Base/AutoTestIdentifiable.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Utils/Logging/Log.h"
@@ -14,9 +14,9 @@ LogBehaviour::KeyNames& KeyNameTable() {
 }
 
 // The identity of the nearest identified control from the object up.
-const CKP4BGContainer* NearestIdentified(const CGUIObject* object) {
+const AutoTestIdentifiable* NearestIdentified(const CGUIObject* object) {
   for (; object; object = object->GetParent()) {
-    if (const auto* container = dynamic_cast<const CKP4BGContainer*>(object)) return container;
+    if (const auto* identified = dynamic_cast<const AutoTestIdentifiable*>(object)) return identified;
   }
   return nullptr;
 }
@@ -27,7 +27,7 @@ void LogBehaviour::SetKeyNames(KeyNames names) { KeyNameTable() = std::move(name
 
 void LogBehaviour::LogActivity(const std::string& text, int category) const {
   if (!Util::IsLoggingEnabled() || !Util::Logger::Instance().IsCategoryEnabled(category)) return;
-  const CKP4BGContainer* identified = NearestIdentified(GetAssociatedObject());
+  const AutoTestIdentifiable* identified = NearestIdentified(GetAssociatedObject());
   if (!identified) return;
   if (confidential_) {
     Util::WriteLog(text + "\n", category);

@@ -1,6 +1,7 @@
 #include "Controls/BottomLine/BottomLineButtons.h"
 
 #include "Commands/CommandFunctions.h"
+#include "Commands/SwitchToScreen.h"
 
 void BottomLineButton::SetCommand(const CGUICommandPtr& newCommand) {
   command = newCommand;
@@ -19,4 +20,8 @@ void BottomLineButton::AddCommand(const CGUICommandPtr& newCommand) {
   } else {
     SetCommand(newCommand);
   }
+}
+
+void BottomLineButton::SetSwitchToScreen(int screenId, int mode) {
+  SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), mode)));
 }

@@ -24,6 +24,8 @@ struct BottomLineButton {
   void SetSecondCommand(const CGUICommandPtr& newCommand);
   // Runs the command after the one the button has (as its follow-up), or sets it when none.
   void AddCommand(const CGUICommandPtr& newCommand);
+  // The command becomes a switch to the screen with empty arguments (and the button shown).
+  void SetSwitchToScreen(int screenId, int mode);
 };
 
 struct BottomLineButtons {

@@ -3,6 +3,7 @@
 // it. Every change of the slider's value reaches the control's observers (the binder writes the
 // setting); the hint shown is the left button's while it holds the focus, else the right one's.
 
+#include "Controls/Base/FocusPolicy.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
@@ -50,6 +51,8 @@ class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, publ
 
   bool DoStepDown() override { return slider_->DoStepDown(); }
   bool DoStepUp() override { return slider_->DoStepUp(); }
+  // Answered by the main window's navigation policy.
+  bool FocusFirst() override { return FocusInsideByPolicy(*this); }
   void SetTextAndHint(const eC_String&, const eC_String&) override {}
   eC_String GetHint() const override;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
@@ -42,4 +43,16 @@ TEST_F(BottomLineButtonsTest, RecordsAreValuesThatShareTheirCommands) {
   EXPECT_EQ(copy.right.command, record.right.command);
   EXPECT_EQ(copy.right.GetImageId(), 18);
   EXPECT_FALSE(record.firstOption);
+}
+
+TEST_F(BottomLineButtonsTest, SwitchToScreenSetsASwitchWithEmptyArguments) {
+  BottomLineButton button;
+  button.shown = false;
+  button.SetSwitchToScreen(168, 2);
+  auto* command = dynamic_cast<Commands::SwitchToScreen*>(button.command.get());
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->GetScreenId(), 168);
+  EXPECT_EQ(command->GetMode(), 2);
+  EXPECT_EQ(command->GetArgs(), nullptr);
+  EXPECT_TRUE(button.shown);
 }

@@ -1,0 +1,144 @@
+#include "Controls/Navigator/CKP4PanelNavigator.h"
+
+#include "Controls/Base/CKP4BGCompositeObject.h"
+#include "Controls/Base/FocusPolicy.h"
+#include "StyleAccessors.h"
+
+namespace {
+
+constexpr int kCentred = 1;
+
+TextStyleValues Centred(TextStyleValues style) {
+  style.SetHorAlignment(kCentred);
+  return style;
+}
+
+}  // namespace
+
+CKP4PanelNavigator::CKP4PanelNavigator(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                       const StylesGen::IControlTemplates& templates, ObjectHandle_t id)
+    : CGUICompositeObject(parent, 0, 0, width, height, id) {
+  ApplyButtonStyle(templates, nullptr);
+}
+
+CKP4PanelNavigator::~CKP4PanelNavigator() {
+  // The panel may outlive the bar; it must not keep pointing here.
+  if (INavigablePanel* panel = panel_) {
+    panel_ = nullptr;
+    panel->SetNavigator(nullptr);
+  }
+}
+
+void CKP4PanelNavigator::ApplyButtonStyle(const StylesGen::IControlTemplates& templates,
+                                          const StylesGen::StyleGroup* style) {
+  const StylesGen::IBGContainer container(*StyleOrDefault(style, templates.GetButton()));
+  normalText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelNormal()));
+  activeText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelActive()));
+  for (const auto& entry : buttons_.Entries()) entry.second->ApplyTextStyle(normalText_, activeText_);
+  Arrange();
+  InvalidateArea();
+}
+
+void CKP4PanelNavigator::SetPanel(INavigablePanel* panel) {
+  // A panel that is replaced forgets this navigator, so neither side points at a dead one.
+  INavigablePanel* old = panel_;
+  panel_ = panel;
+  if (old && old != panel) old->SetNavigator(nullptr);
+  SetInvisible(panel_ == nullptr);
+  if (panel_) Update();
+  InvalidateArea();
+}
+
+int CKP4PanelNavigator::ButtonCount() const {
+  if (!panel_) return 0;
+  const int pages = panel_->GetPageCount();
+  if (pages < 2) return 0;
+  return pages > NavigatorButtonList::kMaxButtons ? NavigatorButtonList::kMaxButtons : pages;
+}
+
+void CKP4PanelNavigator::Rebuild() {
+  const int count = ButtonCount();
+  if (count != buttons_.Size()) {
+    ClearButtons();
+    CreateButtons(count);
+  }
+  Update();
+}
+
+void CKP4PanelNavigator::Update() {
+  if (!panel_ || buttons_.Size() == 0) return;
+  buttons_.SetMode(panel_->GetPageCount());
+  buttons_.MarkCurrent(panel_->GetCurrentIndex());
+  UpdateButtons();
+}
+
+void CKP4PanelNavigator::CreateButtons(int count) {
+  const ImageResource_t none[5] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < count; ++i) {
+    SmartPtr::SharedPtr<NavigatorCommand> command(new NavigatorCommand(*this));
+    auto* button = new CKP4IconButton(this, 0, 0, kButtonSize, kButtonSize, none, eC_String(), command,
+                                      kFirstButtonId + i);
+    button->ApplyTextStyle(normalText_, activeText_);
+    buttons_.Add(command, button);
+  }
+  Arrange();
+  buttons_.LinkNeighbours();
+}
+
+void CKP4PanelNavigator::ClearButtons() {
+  const auto& entries = buttons_.Entries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    RemoveObject(it->second);
+    delete it->second;
+  }
+  buttons_.Clear();
+}
+
+void CKP4PanelNavigator::UpdateButtons() {
+  for (const auto& entry : buttons_.Entries()) {
+    const int kind = entry.first->GetKind();
+    CKP4IconButton& button = *entry.second;
+    SetIconButtonImages(button,
+                        kind == NavigatorCommand::kCurrentPage ? IMG_CONTROLS_NAVIGATOR_CURRENTPAGE
+                                                               : IMG_CONTROLS_NAVIGATOR_BUTTON,
+                        IMG_CONTROLS_NAVIGATOR_PRESSED, IMG_CONTROLS_NAVIGATOR_SELECTED);
+    const bool page = kind == NavigatorCommand::kPage || kind == NavigatorCommand::kCurrentPage;
+    button.SetLabel(page && panel_ ? panel_->GetPageCaption(entry.first->GetPageIndex()) : eC_String());
+    switch (kind) {
+      case NavigatorCommand::kFirst:
+        SetButtonImages(button, IMG_CONTROLS_NAVIGATOR_ARROW_FIRST, IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_FIRST,
+                        IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_FIRST);
+        break;
+      case NavigatorCommand::kPrevious:
+        SetButtonImages(button, IMG_CONTROLS_NAVIGATOR_ARROW_PREV, IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_PREV,
+                        IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_PREV);
+        break;
+      case NavigatorCommand::kNext:
+        SetButtonImages(button, IMG_CONTROLS_NAVIGATOR_ARROW_NEXT, IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_NEXT,
+                        IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_NEXT);
+        break;
+      case NavigatorCommand::kLast:
+        SetButtonImages(button, IMG_CONTROLS_NAVIGATOR_ARROW_LAST, IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_LAST,
+                        IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_LAST);
+        break;
+      default:
+        SetButtonImages(button, IMG_CONTROLS_EMPTYIMAGE, IMG_CONTROLS_EMPTYIMAGE, IMG_CONTROLS_EMPTYIMAGE);
+        break;
+    }
+  }
+  InvalidateArea();
+}
+
+void CKP4PanelNavigator::Arrange() {
+  const int count = buttons_.Size();
+  const eC_Value rowWidth = count * kButtonSize;
+  eC_Value x = (GetWidth() - rowWidth) / 2;
+  const eC_Value y = (GetHeight() - kButtonSize) / 2;
+  for (const auto& entry : buttons_.Entries()) {
+    entry.second->SetXPos(x);
+    entry.second->SetYPos(y);
+    x += kButtonSize;
+  }
+}
+
+bool CKP4PanelNavigator::FocusFirst() { return FocusInsideByPolicy(*this); }

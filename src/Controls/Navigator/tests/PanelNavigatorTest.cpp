@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Navigator/CKP4BaseNavigablePanel.h"
+#include "Controls/Navigator/CKP4PanelNavigator.h"
+#include "GuiKit/tests/KitTestSupport.h"
+
+namespace {
+
+class Pages : public CKP4BaseNavigablePanel {
+ public:
+  explicit Pages(int count) : count_(count) {}
+  int GetPageCount() const override { return count_; }
+  void SetPageCount(int count) { count_ = count; }
+  void OnNavigateBeyond(int direction) override {
+    beyond.push_back(direction);
+    CKP4BaseNavigablePanel::OnNavigateBeyond(direction);
+  }
+  std::vector<int> beyond;
+
+ private:
+  int count_;
+};
+
+class PanelNavigatorTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    navigator_ = new CKP4PanelNavigator(root_.get(), 500, 45, DefaultTemplates(), 0);
+  }
+
+  // The labels of the buttons, the current one in brackets, the arrows by name.
+  std::string Row() const {
+    static const char* const kArrows[] = {"first", "prev", "", "", "next", "last"};
+    std::string row;
+    for (const auto& entry : navigator_->GetButtons().Entries()) {
+      const int kind = entry.first->GetKind();
+      if (!row.empty()) row += " ";
+      if (kind == NavigatorCommand::kPage) {
+        row += entry.second->GetLabel()->GetText().ToUtf8();
+      } else if (kind == NavigatorCommand::kCurrentPage) {
+        row += "[" + entry.second->GetLabel()->GetText().ToUtf8() + "]";
+      } else {
+        row += kArrows[kind];
+      }
+    }
+    return row;
+  }
+  void Click(int index) {
+    navigator_->GetButtons().Entries().at(index).first->Do();
+  }
+
+  CKP4PanelNavigator* navigator_ = nullptr;
+};
+
+TEST_F(PanelNavigatorTest, TheBasePanelNumbersItsPagesFromOne) {
+  Pages pages(0);
+  EXPECT_EQ(pages.GetPageCaption(0), eC_String("1"));
+  EXPECT_EQ(pages.GetPageCaption(9), eC_String("10"));
+  CKP4BaseNavigablePanel plain;
+  EXPECT_EQ(plain.GetPageCount(), 0);
+  EXPECT_EQ(plain.GetCurrentIndex(), 0);
+  plain.SetCurrentIndex(3);  // without a navigator
+  EXPECT_EQ(plain.GetCurrentIndex(), 3);
+}
+
+TEST_F(PanelNavigatorTest, ButtonsByPageCount) {
+  struct Case {
+    int pages;
+    int current;
+    std::string row;
+  };
+  const Case cases[] = {
+      {0, 0, ""},
+      {1, 0, ""},
+      {2, 1, "1 [2]"},
+      {7, 0, "[1] 2 3 4 5 6 7"},
+      {10, 9, "1 2 3 4 5 6 7 8 9 [10]"},
+      {25, 0, "first prev [1] 2 3 4 5 6 next last"},
+      {25, 2, "first prev 1 2 [3] 4 5 6 next last"},
+      {25, 3, "first prev 2 3 [4] 5 6 7 next last"},
+      {25, 10, "first prev 9 10 [11] 12 13 14 next last"},
+      {25, 21, "first prev 20 21 [22] 23 24 25 next last"},
+      {25, 24, "first prev 20 21 22 23 24 [25] next last"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pages * 100 + c.current);
+    Pages pages(c.pages);
+    pages.SetNavigator(navigator_);
+    navigator_->Rebuild();
+    pages.SetCurrentIndex(c.current);
+    EXPECT_EQ(Row(), c.row);
+    EXPECT_FALSE(navigator_->IsInvisible());
+    pages.SetNavigator(nullptr);
+    EXPECT_EQ(navigator_->GetPanel(), nullptr);
+  }
+}
+
+TEST_F(PanelNavigatorTest, ButtonsAreLinkedInARowWithIdsFrom81) {
+  Pages pages(4);
+  pages.SetNavigator(navigator_);
+  navigator_->Rebuild();
+  const auto& entries = navigator_->GetButtons().Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    CKP4IconButton& button = *entries[i].second;
+    EXPECT_EQ(button.GetID(), static_cast<ObjectHandle_t>(81 + i));
+    EXPECT_EQ(button.GetWidth(), 41);
+    EXPECT_EQ(button.GetNeighbour(DIR_LEFT), i == 0 ? CGUIObject::NEIGHBOUR_NONE : 80 + static_cast<int>(i));
+    EXPECT_EQ(button.GetNeighbour(DIR_RIGHT), i == 3 ? CGUIObject::NEIGHBOUR_NONE : 82 + static_cast<int>(i));
+    EXPECT_EQ(button.GetNeighbour(DIR_UP), CGUIObject::NEIGHBOUR_NONE);
+  }
+  EXPECT_LT(entries[0].second->GetRelXPos(), entries[1].second->GetRelXPos());
+}
+
+TEST_F(PanelNavigatorTest, CommandsChangeThePageAndStopAtTheEnds) {
+  Pages pages(25);
+  pages.SetNavigator(navigator_);
+  navigator_->Rebuild();
+  Click(1);  // previous on the first page
+  EXPECT_EQ(pages.GetCurrentIndex(), 0);
+  EXPECT_EQ(pages.beyond, std::vector<int>{0});
+  Click(9);  // last
+  EXPECT_EQ(pages.GetCurrentIndex(), 24);
+  Click(8);  // next on the last page
+  EXPECT_EQ(pages.GetCurrentIndex(), 24);
+  EXPECT_EQ(pages.beyond, (std::vector<int>{0, 1}));
+  Click(1);
+  EXPECT_EQ(pages.GetCurrentIndex(), 23);
+  Click(2);  // the first page button of the window
+  EXPECT_EQ(pages.GetCurrentIndex(), 19);
+  Click(0);
+  EXPECT_EQ(pages.GetCurrentIndex(), 0);
+  Click(8);
+  EXPECT_EQ(pages.GetCurrentIndex(), 1);
+  Click(3);  // the current page
+  EXPECT_EQ(pages.GetCurrentIndex(), 1);
+  EXPECT_EQ(Row(), "first prev 1 [2] 3 4 5 6 next last");
+}
+
+TEST_F(PanelNavigatorTest, PageChangesMoveTheMarkWithoutRebuilding) {
+  Pages pages(7);
+  pages.SetNavigator(navigator_);
+  navigator_->Rebuild();
+  CKP4IconButton* first = navigator_->GetButtons().Entries()[0].second;
+  pages.SetCurrentIndex(5);
+  EXPECT_EQ(navigator_->GetButtons().Entries()[0].second, first);
+  EXPECT_EQ(Row(), "1 2 3 4 5 [6] 7");
+}
+
+TEST_F(PanelNavigatorTest, AnotherPanelKeepsTheOldButtonsUntilRebuild) {
+  Pages seven(7);
+  seven.SetNavigator(navigator_);
+  navigator_->Rebuild();
+  Pages three(3);
+  three.SetNavigator(navigator_);
+  EXPECT_EQ(seven.GetNavigator(), nullptr) << "the replaced panel lets go";
+  EXPECT_EQ(navigator_->GetButtons().Size(), 7);
+  navigator_->Rebuild();
+  EXPECT_EQ(navigator_->GetButtons().Size(), 3);
+  EXPECT_EQ(Row(), "[1] 2 3");
+  EXPECT_EQ(navigator_->GetNumberOfChildren(), 3u);
+}
+
+TEST_F(PanelNavigatorTest, WithoutAPanelItHidesAndItsCommandsDoNothing) {
+  navigator_->SetPanel(nullptr);
+  EXPECT_TRUE(navigator_->IsInvisible());
+  EXPECT_EQ(navigator_->ButtonCount(), 0);
+  NavigatorCommand command(*navigator_);
+  command.SetKind(NavigatorCommand::kLast);
+  command.Do();
+  Pages none(0);
+  none.SetNavigator(navigator_);
+  command.Do();
+  EXPECT_EQ(none.GetCurrentIndex(), 0);
+}
+
+TEST_F(PanelNavigatorTest, APanelThatGoesDetachesItself) {
+  {
+    Pages pages(5);
+    pages.SetNavigator(navigator_);
+    navigator_->Rebuild();
+    EXPECT_EQ(navigator_->GetPanel(), &pages);
+  }
+  EXPECT_EQ(navigator_->GetPanel(), nullptr);
+  navigator_->Update();
+  navigator_->GetButtons().Entries().at(0).first->Do();
+}
+
+TEST_F(PanelNavigatorTest, ANavigatorThatGoesDetachesItsPanel) {
+  Pages pages(5);
+  pages.SetNavigator(navigator_);
+  root_->RemoveObject(navigator_);
+  delete navigator_;
+  navigator_ = nullptr;
+  EXPECT_EQ(pages.GetNavigator(), nullptr);
+  pages.SetCurrentIndex(3);
+}
+
+TEST_F(PanelNavigatorTest, TheDoNothingNavigatorHoldsNoPanel) {
+  Pages pages(5);
+  pages.SetNavigator(&NullPanelNavigator::Instance());
+  EXPECT_EQ(NullPanelNavigator::Instance().GetPanel(), nullptr);
+  pages.SetCurrentIndex(2);
+  EXPECT_EQ(pages.GetCurrentIndex(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "Controls/Tables/ModelItems.h"
+
+#include <cmath>
+
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "StyleAccessors.h"
+
+CGUIObject* CKP4ModelItemText::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
+                                             eC_Value height) {
+  return new CKP4Label(parent, x, y, width, height, text_, true);
+}
+
+void CKP4ModelItemText::UpdateControl(CGUIObject* control) {
+  if (!control) return;
+  if (auto* button = dynamic_cast<CKP4Button*>(control)) {
+    button->SetLabel(text_);
+  } else if (auto* label = dynamic_cast<CKP4Label*>(control)) {
+    label->SetTextIfChanged(text_);
+    if (colour_.AsUint32() != 0) {
+      TextStyleValues style = label->GetTextStyle();
+      style.SetColor(colour_);
+      label->ApplyTextStyle(style);
+    }
+  }
+  control->InvalidateArea();
+}
+
+void CKP4ModelItemText::ClearControl(CGUIObject* control) {
+  if (auto* label = dynamic_cast<CKP4Label*>(control)) {
+    label->GetLabel()->SetText(eC_String());
+    label->InvalidateArea();
+  }
+}
+
+CGUIObject* CKP4ModelItemImage::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
+                                              eC_Value height) {
+  const ImageResource_t none[5] = {0, 0, 0, 0, 0};
+  auto* button = new CKP4IconButton(parent, x, y, width, height, none, eC_String(), CGUICommandPtr());
+  SetButtonImages(*button, normal_, pressed_, focused_);
+  const CGfxWrap* gfx = CGfxWrap::GetInstance();
+  const eC_Value imageHalf = gfx ? static_cast<eC_Value>(gfx->GetImgHeight(normal_)) / 2 : 0;
+  const eC_Value cellHalf = height / 2;
+  button->SetIconOffset(0, cellHalf > imageHalf ? std::floor(cellHalf - imageHalf) : 0);
+  return button;
+}
+
+void CKP4ModelItemImage::UpdateControl(CGUIObject* control) {
+  if (!control) return;
+  if (auto* button = dynamic_cast<CKP4IconButton*>(control)) SetButtonImages(*button, normal_, pressed_, focused_);
+  control->InvalidateArea();
+}
+
+void CKP4ModelItemImage::ClearControl(CGUIObject* control) {
+  if (auto* button = dynamic_cast<CKP4IconButton*>(control)) {
+    SetButtonImages(*button, IMG_CONTROLS_EMPTYIMAGE, IMG_CONTROLS_EMPTYIMAGE, IMG_CONTROLS_EMPTYIMAGE);
+    button->InvalidateArea();
+  }
+}

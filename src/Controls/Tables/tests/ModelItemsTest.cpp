@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "Controls/Tables/ColumnModel.h"
+#include "Controls/Tables/RowObservers.h"
+#include "Controls/Tables/tests/TableFixture.h"
+
+namespace {
+
+class ModelItemsTest : public KitTest {};
+
+TEST_F(ModelItemsTest, ColumnWidths) {
+  ColumnModel columns;
+  columns.totalWidth = 300;
+  EXPECT_EQ(columns.GetColumnCount(), 1);
+  EXPECT_EQ(columns.GetColumnWidth(0), 300);
+  CGUITableModel three;
+  FillTextModel(three, 1, 3);
+  columns.SetTableModel(&three);
+  EXPECT_EQ(columns.GetColumnCount(), 3);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(columns.GetColumnWidth(c), 100);
+  columns.totalWidth = 100;
+  EXPECT_EQ(columns.GetColumnWidth(2), 33);
+
+  ColumnModel set;
+  set.totalWidth = 394;
+  set.SetColumnCount(2);
+  set.SetColumnWidth(0, 110);
+  EXPECT_FALSE(set.HasEqualWidths());
+  EXPECT_EQ(set.GetColumnWidth(0), 110);
+  EXPECT_EQ(set.GetColumnWidth(1), 284);
+  set.SetColumnWidth(0, 50.7f);
+  EXPECT_EQ(set.GetColumnWidth(0), 50);
+  set.SetColumnCount(3);
+  EXPECT_EQ(set.GetColumnWidth(1), 0) << "a middle column without width";
+  set.SetColumnWidth(300, 20);
+  EXPECT_EQ(set.GetColumnCount(), 3);
+  set.SetColumnWidth(255, 20);
+  EXPECT_EQ(set.GetColumnCount(), 256);
+  set.SetColumnWidth(256, 20);
+  EXPECT_EQ(set.GetColumnCount(), 256);
+
+  CGUITableModel wide;
+  for (int c = 0; c < 300; ++c) wide.AddColumn(eC_String("c"));
+  columns.SetTableModel(&wide);
+  EXPECT_EQ(columns.GetColumnCount(), 3) << "over the limit keeps the widths";
+}
+
+TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
+  CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
+  CKP4ModelItemText plain(eC_String("North"));
+  CGUIObject* control = plain.CreateControl(&parent, 5, 0, 100, 30);
+  auto* label = dynamic_cast<CKP4Label*>(control);
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->GetLabel()->IsMultiLine());
+  EXPECT_EQ(label->GetRelXPos(), 5);
+  const StyleColor before = label->GetTextStyle().GetColor();
+  CKP4ModelItemText other(eC_String("East"));
+  other.UpdateControl(label);
+  EXPECT_EQ(CellText(label), "East");
+  EXPECT_EQ(label->GetTextStyle().GetColor(), before) << "colour 0,0,0,0 leaves the style";
+  CKP4ModelItemText coloured(eC_String("Red"), StyleColor{0, 0, 0, 1});
+  coloured.UpdateControl(label);
+  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{0, 0, 0, 1}));
+  plain.ClearControl(label);
+  EXPECT_EQ(CellText(label), "");
+
+  CKP4Button button(&parent, 0, 0, 50, 30, eC_String("old"), CGUICommandPtr());
+  plain.UpdateControl(&button);
+  EXPECT_EQ(button.GetLabel()->GetText(), eC_String("North"));
+  EXPECT_EQ(plain.GetKind(), CKP4ModelItem::kText);
+}
+
+TEST_F(ModelItemsTest, ImageItemsShowTheirImagesAndClearToTheEmptyImage) {
+  CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
+  gfx_->SetImageSize(100, 20, 30);
+  CKP4ModelItemImage item(100, 101, 102);
+  EXPECT_EQ(item.GetKind(), CKP4ModelItem::kImage);
+  auto* button = dynamic_cast<CKP4IconButton*>(item.CreateControl(&parent, 0, 0, 40, 20));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetIconImage(1), 100);
+  EXPECT_EQ(button->GetIconImage(2), 101);
+  item.ClearControl(button);
+  EXPECT_EQ(button->GetIconImage(1), IMG_CONTROLS_EMPTYIMAGE);
+  item.UpdateControl(button);
+  EXPECT_EQ(button->GetIconImage(1), 100);
+}
+
+TEST_F(ModelItemsTest, UpdatersAndObservers) {
+  CGUITableModel model;
+  FillTextModel(model, 3, 2);
+  model.SetItem(1, 1, new CKP4ModelItemImage(1, 2, 3));
+  eC_String text("unchanged");
+  SmartPtr::SharedPtr<ModelItemObserver> textObserver(
+      new ModelItemObserver(1, SmartPtr::SharedPtr<ModelItemUpdater>(new ModelItemTextUpdater(&text))));
+  textObserver->OnNotification(CGUIValue(2.0f), nullptr);
+  EXPECT_EQ(text, eC_String("unchanged")) << "no model yet";
+  textObserver->SetModel(&model);
+  textObserver->OnNotification(CGUIValue(2.0f), nullptr);
+  EXPECT_EQ(text, eC_String("r2c1"));
+  textObserver->OnNotification(CGUIValue(1.0f), nullptr);
+  EXPECT_EQ(text, eC_String("r2c1")) << "an image item leaves the text";
+  textObserver->OnNotification(CGUIValue(-5.0f), nullptr);
+  textObserver->OnNotification(CGUIValue(99.0f), nullptr);
+  EXPECT_EQ(text, eC_String("r2c1")) << "rows outside the model give no item";
+
+  eC_String ignored("x");
+  ModelItemObserver outside(3, SmartPtr::SharedPtr<ModelItemUpdater>(new ModelItemTextUpdater(&ignored)));
+  outside.SetModel(&model);
+  outside.OnNotification(CGUIValue(0.0f), nullptr);
+  EXPECT_EQ(ignored, eC_String("x"));
+
+  int index = -1;
+  struct ModelSeen : ModelRowUpdater {
+    void OnRowSelected(int row) override { rows.push_back(row); }
+    void OnModelChanged(CGUITableModel* m) override { models.push_back(m); }
+    std::vector<int> rows;
+    std::vector<CGUITableModel*> models;
+  };
+  SmartPtr::SharedPtr<ModelSeen> seen(new ModelSeen());
+  ModelRowObserver rowObserver(seen);
+  rowObserver.OnNotification(CGUIValue(1.0f), nullptr);
+  EXPECT_TRUE(seen->rows.empty());
+  rowObserver.SetModel(nullptr);
+  EXPECT_EQ(seen->models, std::vector<CGUITableModel*>{nullptr});
+  rowObserver.SetModel(&model);
+  rowObserver.OnNotification(CGUIValue(2.0f), nullptr);
+  EXPECT_EQ(seen->rows, std::vector<int>{2});
+  RowIndexUpdater(&index).OnRowSelected(4);
+  EXPECT_EQ(index, 4);
+  RowIndexUpdater(nullptr).OnRowSelected(4);
+}
+
+}  // namespace

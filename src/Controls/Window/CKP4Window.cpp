@@ -1,0 +1,225 @@
+#include "Controls/Window/CKP4Window.h"
+
+#include <cmath>
+#include <exception>
+
+#include "Commands/CommandFunctions.h"
+#include "Controls/Base/FocusPolicy.h"
+#include "Controls/Behaviours/ClickBehaviour.h"
+#include "Controls/Navigator/INavigablePanel.h"
+#include "Controls/Window/OpacityFill.h"
+#include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
+#include "GUILIANI_Ex/KitTree/IHintable.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Events/CGUIEvent.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Styles.h"
+
+namespace {
+
+IMainWindowHost*& HostSlot() {
+  static IMainWindowHost* host = nullptr;
+  return host;
+}
+
+// The window whose policy answers the controls' focus requests.
+const CKP4Window*& FocusPolicyOwner() {
+  static const CKP4Window* owner = nullptr;
+  return owner;
+}
+
+eC_String HintOf(CGUIObject* focused) {
+  for (CGUIObject* object = focused; object; object = object->GetParent()) {
+    if (auto* hintable = dynamic_cast<IHintable*>(object)) return hintable->GetHint();
+  }
+  return eC_String();
+}
+
+bool InPagedPart(CGUIObject* focused) {
+  for (CGUIObject* object = focused; object; object = object->GetParent()) {
+    if (dynamic_cast<INavigablePanel*>(object) || dynamic_cast<IPanelNavigator*>(object)) return true;
+  }
+  return false;
+}
+
+void KeepOutOfNavigation(CGUIObject& bar) {
+  for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
+    bar.SetNeighbour(direction, CGUIObject::NEIGHBOUR_NONE);
+  }
+}
+
+}  // namespace
+
+void SetMainWindowHost(IMainWindowHost* host) { HostSlot() = host; }
+IMainWindowHost* GetMainWindowHost() { return HostSlot(); }
+
+int64_t CKP4Window::TimerClock::NowMs() const { return CGUITimer::Instance().NowMs(); }
+
+CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style,
+                       const std::string& navigationProvider)
+    : CGUICompositeObject(root, 0, 0, root ? root->GetWidth() : 0, root ? root->GetHeight() : 0, 0),
+      keyState_(std::make_shared<WaitingForKeyPressState>(*this)) {
+  const StylesGen::StyleRoot styleRoot = style.Root();
+  background_ = StyleColor::FromStyle(styleRoot.GetCommon().GetBackgroundColor());
+  const StylesGen::IControlTemplates templates = styleRoot.GetControlTemplates();
+  const StylesGen::ILayout layout = templates.GetLayout();
+
+  bottomLine_ = new CKP4BottomLine(this, 0, 0, GetWidth(), layout.GetBottomLineHeight(), style, kBottomLineId);
+  bottomLine_->AlignToParentBottom();
+  KeepOutOfNavigation(*bottomLine_);
+
+  firstBox_ = new CKP4MessageBox(this, kMessageBoxWidth, kMessageBoxHeight, templates, nullptr, 0);
+  secondBox_ = new CKP4MessageBox(this, kMessageBoxWidth, kMessageBoxHeight, templates, nullptr, 0);
+  for (CKP4MessageBox* box : {firstBox_, secondBox_}) {
+    box->SetXPos((GetWidth() - kMessageBoxWidth) * 0.5f);
+    box->SetYPos((GetHeight() - kMessageBoxHeight) * 0.5f);
+  }
+  secondBox_->SetOwnerBox(firstBox_);
+
+  SetBehaviour(new ClickBehaviour());
+  if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(this);
+  navigation_ = std::make_unique<NearestObjectNavigation>(*this);
+  SetNavigationMode(NavigationModeOf(navigationProvider));
+  SetFocusInsideHandler([this](CGUICompositeObject& container) { return navigation_->FocusInside(&container); });
+  FocusPolicyOwner() = this;
+}
+
+CKP4Window::~CKP4Window() {
+  if (FocusPolicyOwner() == this) {
+    SetFocusInsideHandler(nullptr);
+    FocusPolicyOwner() = nullptr;
+  }
+  if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(nullptr);
+}
+
+int CKP4Window::NavigationModeOf(const std::string& value) {
+  if (value == "Nearest") return Navigation::kNearestObject;
+  if (value == "FirstLast") return Navigation::kFirstLast;
+  return Navigation::kDummy;
+}
+
+void CKP4Window::SetStatusBar(CGUICompositeObject* statusBar) {
+  if (statusBar_ && statusBar_ != statusBar) RemoveObject(statusBar_);
+  statusBar_ = statusBar;
+  if (!statusBar_) return;
+  AddObject(statusBar_);
+  KeepOutOfNavigation(*statusBar_);
+}
+
+IKeyScreen* CKP4Window::GetCurrentKeyScreen() {
+  IMainWindowHost* host = GetMainWindowHost();
+  return host ? host->GetCurrentKeyScreen() : nullptr;
+}
+
+bool CKP4Window::DoUserEvent(const CGUIEvent& event) {
+  // A state that replaces itself during the call lives until the call returns.
+  const std::shared_ptr<KeyPressStateBase> state = keyState_;
+  try {
+    switch (event.GetType()) {
+      case ET_KEYDOWN:
+        return state->OnKeyDown(static_cast<const CGUIKeyboardEvent&>(event).GetKeyIdentifier()) != 0;
+      case ET_KEYUP:
+        ClickBehaviour::SetClickFilter(0);
+        return state->OnKeyUp(static_cast<const CGUIKeyboardEvent&>(event).GetKeyIdentifier()) != 0;
+      case ET_LBUTTONUP:
+        ClickBehaviour::SetClickFilter(1);
+        return false;
+      default:
+        return false;
+    }
+  } catch (const std::exception& e) {
+    Commands::ReportUnhandledException(e);
+    return false;
+  }
+}
+
+bool CKP4Window::FocusFirst() {
+  IMainWindowHost* host = GetMainWindowHost();
+  CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
+  if (screen && screen->FocusFirst()) return true;
+  return statusBar_ && statusBar_->FocusFirst();
+}
+
+bool CKP4Window::DoDraw() {
+  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+    const CGUIRect rect = GetAbsRect();
+    gfx->SetForegroundColor(background_.red, background_.green, background_.blue, background_.opacity);
+    gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+  }
+  return true;
+}
+
+bool CKP4Window::IsKeyboardLocked() {
+  const CGUIInputWindowsEx* input = CGUIInputWindowsEx::Instance();
+  return input && input->IsInputLocked();
+}
+
+void CKP4Window::DrawLockOverlay() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!gfx) return;
+  const CGUIRect rect = GetAbsRect();
+  gfx->SetForegroundColor(0, 0, 0, 128);
+  gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!fonts) return;
+  // Not translated: the overlay must be readable whatever language is set.
+  const eC_String text("Keyboard Is Locked");
+  fonts->SetFont(FontResource_t_FromString(L"FNT_56_BOLD"));
+  eC_Value width = 0, height = 0;
+  fonts->GetTextExtent(text, width, height);
+  gfx->SetForegroundColor(255, 0, 0, 255);
+  const eC_Value x = std::floor(GetAbsXPos() + GetWidth() * 0.5f - width * 0.5f + 0.5f);
+  const eC_Value y = std::floor(GetAbsYPos() + GetHeight() * 0.5f - height * 0.5f + 0.5f);
+  fonts->Text(x, y, text);
+}
+
+bool CKP4Window::DoPostDraw() {
+  if (IsKeyboardLocked()) DrawLockOverlay();
+  if (fullOpacity_) FillOpacity(GetAbsRect());
+  return true;
+}
+
+void CKP4Window::DoAnimate(const eC_Value& tickFactor) {
+  if (IMainWindowHost* host = GetMainWindowHost()) host->AnimationStep(tickFactor);
+}
+
+bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
+  CGUIObject* focused = CGUIFocus::GetFocussedObject();
+  if (focused && navigation_->MoveFocus(focused, direction)) return true;
+  if (spatialNavigation_ && focused) {
+    IMainWindowHost* host = GetMainWindowHost();
+    CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
+    // Only among the screen's controls: never out of a message box.
+    CGUIObject* target = screen && focused->IsDescendantOf(screen)
+                             ? CGUIFocus::FindNearestInDirection(screen, focused, direction)
+                             : nullptr;
+    if (target && target->FocusFirst()) return true;
+  }
+  return false;
+}
+
+void CKP4Window::GetFocus() {
+  CGUIObject* focused = CGUIFocus::GetFocussedObject();
+  if (bottomLine_ && hintFlag_) bottomLine_->SetCaption(HintOf(focused));
+  if (bottomLine_ && bottomLine_->GetFollowFocus()) bottomLine_->ShowNavigator(InPagedPart(focused));
+  CGUICompositeObject::GetFocus();
+}
+
+void CKP4Window::SetNavigationMode(int mode) {
+  if (navigation_ && navigation_->GetType() == mode) return;
+  navigation_ = Navigation::Make(mode, *this);
+}
+
+void CKP4Window::PrepareBarsForSwitch() {
+  if (statusBar_) {
+    statusBar_->SetDisabled(false);
+    statusBar_->SetInvisible(false);
+    if (auto* bar = dynamic_cast<IStatusBar*>(statusBar_)) bar->ResetForScreen();
+  }
+  bottomLine_->SetDisabled(false);
+  bottomLine_->SetInvisible(false);
+  bottomLine_->ResetNavigator();
+  hintFlag_ = true;
+}

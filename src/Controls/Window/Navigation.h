@@ -1,0 +1,64 @@
+#pragma once
+// The main window's focus-navigation policy: what an arrow key does when the focused control's
+// own neighbour ids leave it open, and how a container is focused from outside. Moves stay inside
+// the focused object's focus scope (an open message box). The window owns one policy and swaps it
+// with the navigation mode. GUI thread only.
+
+#include <memory>
+
+#include "GuiKit/Object/CGUICompositeObject.h"
+
+class Navigation {
+ public:
+  enum Type : int { kFirstLast = 0, kNearestObject = 1, kDummy = 2 };
+
+  explicit Navigation(CGUICompositeObject& window) : window_(window) {}
+  virtual ~Navigation() = default;
+  virtual int GetType() const = 0;
+  // Moves the focus from `object` in `direction`; true when it moved.
+  virtual bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) = 0;
+  // Gives the focus to a control inside `object`; true when one took it.
+  virtual bool FocusInside(CGUIObject* object) = 0;
+
+  // The policy of a type (any value but 0 and 1 gives the dummy one).
+  static std::unique_ptr<Navigation> Make(int type, CGUICompositeObject& window);
+
+ protected:
+  // The neighbour ids from `object` up: an id names the target; "none" continues with the
+  // parent; "search" stops there. Gives the object named, or null with `searchFrom` set to the
+  // object whose id asked for a search (null when the ids ran out).
+  CGUIObject* FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom) const;
+  // The first child, in order, that takes the focus (the object itself when it is no container).
+  static bool FocusInsideObject(CGUIObject* object);
+
+  CGUICompositeObject& window_;
+};
+
+// Never moves the focus; its focus requests report success doing nothing.
+class DummyNavigation : public Navigation {
+ public:
+  using Navigation::Navigation;
+  int GetType() const override { return kDummy; }
+  bool MoveFocus(CGUIObject*, CGUIDirection_t) override { return false; }
+  bool FocusInside(CGUIObject*) override { return true; }
+};
+
+// Follows the neighbour ids, then the nearest focusable object in that direction.
+class NearestObjectNavigation : public Navigation {
+ public:
+  using Navigation::Navigation;
+  int GetType() const override { return kNearestObject; }
+  bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) override;
+  bool FocusInside(CGUIObject* object) override;
+};
+
+// Follows the neighbour ids, then steps through the focusable controls of the container in
+// order: down and right to the next one (from the last to the first), up and left to the
+// previous one (from the first to the last).
+class FirstLastNavigation : public Navigation {
+ public:
+  using Navigation::Navigation;
+  int GetType() const override { return kFirstLast; }
+  bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) override;
+  bool FocusInside(CGUIObject* object) override;
+};
