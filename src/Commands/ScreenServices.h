@@ -4,17 +4,29 @@
 // implementation at start-up; until then commands refresh nothing, switch nothing (back goes
 // nowhere), ask nothing (a question counts as not answered) and show no box.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "GuiKit/Commands/CGUICommand.h"
 #include "GuiKit/Core/eC_String.h"
 
+class BaseScreenTaskFactory;
+class BaseScreenTaskManager;
+class CGUIObject;
 class IRefreshable;
 
-// Base of the arguments of a screen switch, kept in the history with the screen id.
+// Base of the arguments of a screen switch, kept in the history with the screen id. Screen
+// tasks ride on them (Commands/ScreenTasks.h).
 class ScreenArgs {
  public:
   virtual ~ScreenArgs() = default;
+  // Creates the task manager when there is none, then replaces its factory.
+  void SetTaskFactory(std::shared_ptr<BaseScreenTaskFactory> factory);
+  void SetText(const std::string& value) { text = value; }
+
+  std::shared_ptr<BaseScreenTaskManager> taskManager;
+  std::string text;
 };
 using ScreenArgsPtr = std::shared_ptr<ScreenArgs>;
 
@@ -48,6 +60,20 @@ class IScreenServices {
   virtual HistoryEntry GetSecondPreviousScreen() = 0;
   // The main window's message box (text, auto-close seconds, kind: 1 one button).
   virtual void ShowMessageBox(const eC_String& text, float timeoutSeconds, int kind) = 0;
+  // The switch of SwitchToScreen that hands the new screen to `prepare` before its slide starts
+  // (the setting editors are bound there); the slide and the bars follow whatever `prepare`
+  // did. False when the switch was refused. The default switches without preparing.
+  virtual bool SwitchToPreparedScreen(int screenId, const ScreenArgsPtr& args, int mode,
+                                      const std::function<void(CGUIObject* screen)>& prepare) {
+    SwitchToScreen(screenId, args, mode);
+    return true;
+  }
+  // Apply of the current screen's model: true when the screen has none or it accepted; false
+  // with the model's error text otherwise. The model's error text is cleared either way.
+  virtual bool ApplyCurrentScreenModel(eC_String& error) {
+    error = eC_String();
+    return true;
+  }
 };
 
 // GUI thread. The services are not owned; null removes them.

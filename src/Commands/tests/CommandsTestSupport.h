@@ -42,6 +42,19 @@ class RecordingScreenServices : public Commands::IScreenServices {
   Commands::HistoryEntry GetPreviousScreen() override { return previous; }
   Commands::HistoryEntry GetSecondPreviousScreen() override { return secondPrevious; }
   void ShowMessageBox(const eC_String& text, float, int kind) override { boxes.push_back({text.ToUtf8(), kind}); }
+  // Records the switch and hands `preparedScreen` (may be null) to `prepare`.
+  bool SwitchToPreparedScreen(int screenId, const ScreenArgsPtr& args, int mode,
+                              const std::function<void(CGUIObject*)>& prepare) override {
+    if (refuseSwitch) return false;
+    SwitchToScreen(screenId, args, mode);
+    if (prepare) prepare(preparedScreen);
+    return true;
+  }
+  bool ApplyCurrentScreenModel(eC_String& error) override {
+    ++applies;
+    error = modelError;
+    return modelError.IsEmpty();
+  }
 
   struct Switch {
     int screenId;
@@ -59,6 +72,10 @@ class RecordingScreenServices : public Commands::IScreenServices {
 
   RecordingScreen screen;
   eC_String caption;
+  CGUIObject* preparedScreen = nullptr;
+  bool refuseSwitch = false;
+  eC_String modelError;
+  int applies = 0;
   std::vector<Question> questions;
 };
 
@@ -81,6 +98,20 @@ class LoggedCommand : public Commands::BasicCommand {
  private:
   std::string name_;
   std::vector<std::string>* log_;
+};
+
+// The kit world of KitTest, run by an owner that is itself no kit test (a fixture of another
+// family, such as the settings model's).
+class KitWorld : public KitTest {
+ public:
+  void Start() { SetUp(); }
+  void Stop() { TearDown(); }
+  CGUI& Root() { return *root_; }
+  ScriptedEventSource& Source() { return *source_; }
+  CGfxWrapRecorder& Gfx() { return *gfx_; }
+  void Idle() { RunUntilIdle(); }
+  void Turn() { Step(); }
+  void TestBody() override {}
 };
 
 class CommandsTest : public KitTest {

@@ -1,0 +1,106 @@
+#pragma once
+// A screen model's typed property that can mirror a custom setting (CustomStngObject): the
+// setting reads and writes the value as setting text, the model reads and writes it typed, and
+// both hear of every change through the property's change event. The property does not own the
+// setting it is attached to. One thread (the GUI thread) uses a property.
+//
+// Instances for bool ("on"/"off"), int, double, std::wstring and boost::uuids::uuid (braced
+// text) are used as they are. A text that does not parse as the value type leaves the value as
+// it is.
+
+#include <string>
+
+#include <boost/lexical_cast.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include "Settings/Interfaces/ICustomProperty.h"
+#include "Settings/Objects/ValueToSettingText.h"
+#include "Settings/Views/ValueTextFunctions.h"
+#include "Utils/Events/TEvent.h"
+#include "Utils/Text/GuidConversion.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Settings {
+
+namespace PropertyText {
+
+template <class T>
+bool Parse(const std::wstring& text, T& out) {
+  return boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out);
+}
+inline bool Parse(const std::wstring& text, bool& out) {
+  out = ValueTextToBool(text);
+  return true;
+}
+inline bool Parse(const std::wstring& text, std::wstring& out) {
+  out = text;
+  return true;
+}
+inline bool Parse(const std::wstring& text, boost::uuids::uuid& out) {
+  out = Util::WStringToUuid(text);
+  return true;
+}
+
+template <class T>
+std::wstring Format(const T& value) {
+  return ValueToSettingText(value);
+}
+inline std::wstring Format(const bool& value) { return BoolToValueText(value); }
+inline std::wstring Format(const std::wstring& value) { return value; }
+inline std::wstring Format(const boost::uuids::uuid& value) {
+  return L"{" + Util::Utf8ToWide(Util::UuidToString(value)) + L"}";
+}
+
+}  // namespace PropertyText
+
+template <class T>
+class TModelProperty : public ICustomProperty {
+ public:
+  // Not initialised: the first InitFromSettingText takes the setting's text.
+  TModelProperty() : value_() {}
+  // Initialised with the value: a later InitFromSettingText leaves it.
+  explicit TModelProperty(const T& value) : value_(value), initialised_(true) {}
+
+  void SetFromSettingText(const std::wstring& text) override {
+    T parsed = value_;
+    if (PropertyText::Parse(text, parsed)) SetValue(parsed);
+  }
+  void InitFromSettingText(const std::wstring& text) override {
+    if (initialised_) return;
+    initialised_ = true;
+    PropertyText::Parse(text, value_);
+    Raise();
+  }
+  void GetSettingText(std::wstring& out) override { out = PropertyText::Format(value_); }
+  void SetEnabled(bool enabled) override {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Raise();
+  }
+  bool IsEnabled() override { return enabled_; }
+  void Subscribe(const ChangeHandler& handler, const void* owner) override {
+    changed_.Subscribe(handler, EventHandling::KeyOf(owner));
+  }
+  void Unsubscribe(const void* owner) override { changed_.Unsubscribe(EventHandling::KeyOf(owner)); }
+
+  // Marks the property initialised; the change event follows only a different value.
+  virtual void SetValue(const T& value) {
+    initialised_ = true;
+    if (value == value_) return;
+    value_ = value;
+    Raise();
+  }
+  virtual const T& GetValue() const { return value_; }
+
+  bool IsInitialised() const { return initialised_; }
+  // The change event, whether or not anything changed.
+  void Raise() { changed_.Raise(); }
+
+ private:
+  T value_;
+  bool initialised_ = false;
+  bool enabled_ = true;
+  EventHandling::TEvent<> changed_;
+};
+
+}  // namespace Settings

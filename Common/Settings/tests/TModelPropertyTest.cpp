@@ -1,0 +1,87 @@
+// Typed model properties, alone and mirrored by a custom setting.
+
+#include <boost/uuid/string_generator.hpp>
+
+#include "Settings/Objects/CustomStngObject.h"
+#include "Settings/Objects/TModelProperty.h"
+#include "Settings/Views/RuntimeSettings.h"
+#include "Settings/tests/ModelTestKit.h"
+
+namespace SettingsTest {
+namespace {
+
+template <class T>
+struct Counted {
+  Settings::TModelProperty<T> property;
+  int changes = 0;
+  Counted() { property.Subscribe([this] { ++changes; }, this); }
+};
+
+TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
+  Counted<int> count;
+  count.property.SetValue(5);
+  count.property.SetValue(5);
+  EXPECT_EQ(count.changes, 1);
+  count.property.SetFromSettingText(L"not a number");  // keeps the value
+  EXPECT_EQ(count.property.GetValue(), 5);
+  count.property.SetFromSettingText(L"2147483647");
+  EXPECT_EQ(count.property.GetValue(), 2147483647);
+  std::wstring text;
+  count.property.GetSettingText(text);
+  EXPECT_EQ(text, L"2147483647");
+  EXPECT_EQ(count.changes, 2);
+
+  Counted<bool> flag;
+  flag.property.SetFromSettingText(L"on");
+  flag.property.GetSettingText(text);
+  EXPECT_EQ(text, L"on");
+  Counted<double> real;
+  real.property.SetFromSettingText(L"0.5");
+  EXPECT_EQ(real.property.GetValue(), 0.5);
+  Counted<boost::uuids::uuid> id;
+  id.property.SetFromSettingText(L"{0123456789ab-cdef-0123-4567-89abcdef0123}");
+  id.property.SetFromSettingText(L"{01234567-89ab-cdef-0123-456789abcdef}");
+  id.property.GetSettingText(text);
+  EXPECT_EQ(text, L"{01234567-89ab-cdef-0123-456789abcdef}");
+}
+
+TEST(TModelPropertyTest, OnlyTheFirstInitialisationTakesTheTextAndAGivenValueIsKept) {
+  Counted<std::wstring> name;
+  name.property.InitFromSettingText(L"first");
+  name.property.InitFromSettingText(L"second");
+  EXPECT_EQ(name.property.GetValue(), L"first");
+  EXPECT_EQ(name.changes, 1);
+  Settings::TModelProperty<std::wstring> given(L"kept");
+  given.InitFromSettingText(L"stored");
+  EXPECT_EQ(given.GetValue(), L"kept");
+}
+
+TEST(TModelPropertyTest, TheEnabledFlagRaisesOnlyWhenItChangesAndUnsubscribedOwnersHearNothing) {
+  Counted<int> count;
+  count.property.SetEnabled(true);
+  EXPECT_EQ(count.changes, 0);
+  count.property.SetEnabled(false);
+  EXPECT_FALSE(count.property.IsEnabled());
+  EXPECT_EQ(count.changes, 1);
+  count.property.Unsubscribe(&count);
+  count.property.SetValue(9);
+  EXPECT_EQ(count.changes, 1);
+}
+
+class TModelPropertySettingTest : public SettingsModelTest {};
+
+TEST_F(TModelPropertySettingTest, ACustomSettingMirrorsTheProperty) {
+  Settings::TModelProperty<int> layer(0);
+  Settings::SettingObjectPtr object = Settings::CreateCustomObject(model, "layer");
+  auto* custom = dynamic_cast<Settings::CustomStngObject*>(object.get());
+  ASSERT_NE(custom, nullptr);
+  custom->AttachPropertyAndInit(&layer);
+  layer.SetValue(3);
+  EXPECT_EQ(object->GetValue(), L"3");
+  object->SetValue(L"4", Settings::kStoreWithoutMapping);
+  EXPECT_EQ(layer.GetValue(), 4);
+  custom->AttachProperty(nullptr);
+}
+
+}  // namespace
+}  // namespace SettingsTest

@@ -1,0 +1,45 @@
+#include "Commands/SettingEdits/SettingEditCommands.h"
+
+#include "Commands/ScreenServices.h"
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace Commands {
+
+void CloseSettingsTransaction(bool apply) {
+  if (Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel()) model->CommitChanges(apply);
+}
+
+void BindValueCommand::Do() {
+  if (setting_) setting_->SetValue(valueText_.c_str(), Settings::kDeferChange);
+  IScreenServices* services = GetScreenServices();
+  const HistoryEntry previous = services ? services->GetPreviousScreen() : HistoryEntry{168, ScreenArgsPtr()};
+  if (backSwitch_) RemoveFollowUp(backSwitch_);
+  backSwitch_ = CGUICommandPtr(new SwitchToScreen(previous, kBack));
+  AddFollowUp(backSwitch_, false);
+}
+
+bool ApplySettingsCommand::CanExecute() {
+  if (auto* basic = dynamic_cast<BasicCommand*>(followUp_.get())) return basic->CanExecute();
+  return true;
+}
+
+void ApplySettingsCommand::Execute() {
+  IScreenServices* services = GetScreenServices();
+  eC_String error;
+  if (services && !services->ApplyCurrentScreenModel(error)) {
+    services->ShowMessageBox(error, 0.0f, 1);
+    return;
+  }
+  CloseSettingsTransaction(true);
+  if (followUp_) followUp_->Do();
+}
+
+void CancelSettingsCommand::Do() {
+  CloseSettingsTransaction(false);
+  if (followUp_) CGUICommandHandler::Instance().AddCommand(followUp_);
+}
+
+}  // namespace Commands

@@ -1,0 +1,56 @@
+#pragma once
+// Opens the editor of a setting: the list editor (29) for item-list settings or when a callback
+// is given, the screen a setting's editor-screen view names, else the on-screen keyboard (174).
+// The opened editor is bound to the setting, so it shows and follows it. GUI thread.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
+
+class BindingCommand : public CGUICommand {
+ public:
+  static constexpr int kListEditorScreen = 29;
+  static constexpr int kKeyboardScreen = 174;
+
+  // Fills the keyboard's editor record for the setting and its view; `okCommand` (may be null)
+  // runs after the keyboard wrote the confirmed text. False when the keyboard cannot edit it.
+  using KeyboardPreparer = std::function<bool(const Settings::SettingObjectPtr& setting,
+                                              const Settings::SettingViewPtr& view, const CGUICommandPtr& okCommand,
+                                              const std::shared_ptr<void>& extra)>;
+
+  BindingCommand() = default;
+  BindingCommand(int screenId, std::string settingId) : settingId_(std::move(settingId)), screenId_(screenId) {}
+  BindingCommand(std::string settingId, int viewKind) : viewKind_(viewKind), settingId_(std::move(settingId)) {}
+
+  void SetSettingId(const std::string& id) { settingId_ = id; }
+  void SetViewKind(int kind) { viewKind_ = kind; }
+  void SetScreenId(int id) { screenId_ = id; }
+  void SetFollowUpCommand(const CGUICommandPtr& command) { followUp_ = command; }
+  void SetCallback(const std::function<void()>& callback) { callback_ = callback; }
+  void SetKeyboardExtra(const std::shared_ptr<void>& extra) { keyboardExtra_ = extra; }
+  const std::string& GetSettingId() const { return settingId_; }
+  int GetViewKind() const { return viewKind_; }
+  int GetScreenId() const { return screenId_; }
+
+  // Fills the screen id (and the view kind) when they are not set; 0 stays for the keyboard.
+  void ResolveEditorScreen();
+  void Do() override;
+
+  // The keyboard's part (installed by the keyboard; without it the keyboard is not opened).
+  static void SetKeyboardPreparer(KeyboardPreparer preparer);
+
+ private:
+  void OpenEditorScreen();
+  void OpenKeyboard();
+
+  int viewKind_ = 0;
+  std::string settingId_;
+  int screenId_ = 0;
+  CGUICommandPtr followUp_;
+  std::shared_ptr<void> keyboardExtra_;
+  std::function<void()> callback_;
+};
