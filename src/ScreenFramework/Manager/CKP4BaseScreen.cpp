@@ -1,0 +1,346 @@
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+#include <boost/format.hpp>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Commands/ScreenTasks.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Base/FocusPolicy.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CAbstractRadioButtonGroup.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Controls/Choices/CKP4RadioButtonControl2.h"
+#include "Controls/Text/TimerControl.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Grid/GridLayout.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/IKeyHandler.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Styles.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+bool g_frameOverlay = false;
+std::function<void(bool)> g_busyListener;
+
+const StylesGen::IStyle& RequireStyle(const ScreenCreateArgs& args) {
+  if (!args.style) throw std::runtime_error("The screen has no style");
+  return *args.style;
+}
+
+CGUIRect ScreenArea(const ScreenCreateArgs& args) {
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) return manager->GetScreenArea(3);
+  if (args.parent) return {0, 0, args.parent->GetWidth(), args.parent->GetHeight()};
+  return {0, 0, CKP4ScreenManager::kDisplayWidth, CKP4ScreenManager::kDisplayHeight};
+}
+
+// Text in a font that is not loaded draws nothing: a frame is never broken off for a label.
+bool UseFont(CFntWrap& fonts, FontResource_t font) {
+  if (!fonts.IsFontLoaded(font)) return false;
+  fonts.SetFont(font);
+  return true;
+}
+
+FontResource_t FontByName(const wchar_t* name) {
+  try {
+    return FontResource_t_FromString(name);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void LogScreen(const char* text) { Util::Log(text, true, Util::LogScreenManager); }
+
+}  // namespace
+
+CKP4BaseScreen::CKP4BaseScreen(const ScreenCreateArgs& args)
+    : CGUICompositeObject(args.parent, ScreenArea(args).x1, ScreenArea(args).y1,
+                          ScreenArea(args).x2 - ScreenArea(args).x1, ScreenArea(args).y2 - ScreenArea(args).y1,
+                          args.objectId),
+      layout(RequireStyle(args).Root().GetControlTemplates().GetLayout()),
+      controlTemplates(RequireStyle(args).Root().GetControlTemplates()),
+      style_(args.style),
+      screenId_(args.screenId),
+      screenArgs_(args.args) {
+  builderHolder_ = std::shared_ptr<ScreenBuilder>(ScreenBuilder::Create());
+  builder = builderHolder_.get();
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) {
+    builder->SetIdGenerator(manager->GetIdGenerator());
+    builder->SetBinder(manager->GetBinder());
+  }
+  // The screen, its templates, the grid over the screen's size and the first cell size
+  // (ButtonWidthHalf x ButtonHeight).
+  builder->PrepareForScreen(this, controlTemplates, GetWidth(), GetHeight());
+  bottomLine = BottomLineRecords::MakeBackApply();
+  SetClickThrough(false);
+  timer_ = new TimerControl(this, [this](TimerControl&) { OnTimer(); });
+}
+
+CKP4BaseScreen::~CKP4BaseScreen() {
+  // The timer leaves the kit's timer before the rest of the screen goes.
+  if (timer_) timer_->Stop();
+}
+
+bool CKP4BaseScreen::FocusFirst() { return FocusInsideByPolicy(*this); }
+
+bool CKP4BaseScreen::MoveFocusInDirection(CGUIDirection_t direction) { return MoveFocusAlongLinks(*this, direction); }
+
+bool CKP4BaseScreen::DoDraw() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!gfx) return true;
+  const StylesGen::Color colour = style_->Root().GetCommon().GetBackgroundColor();
+  gfx->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
+  const CGUIRect rect = GetAbsRect();
+  gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+  return true;
+}
+
+bool CKP4BaseScreen::DoPostDraw() {
+  if (!g_frameOverlay) return true;
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!gfx || !fonts) return true;
+  static const FontResource_t font = FontByName(L"FNT_16_BOLD");
+  for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
+    CGUIObject* child = GetChild(i);
+    const CGUIRect rect = child->GetAbsRect();
+    gfx->SetForegroundColor(255, 255, 255, 192);
+    gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+    const eC_String number(std::to_wstring((child->GetID() - 97) % 10000));
+    if (!UseFont(*fonts, font)) continue;
+    eC_Value width = 0;
+    eC_Value height = 0;
+    fonts->GetTextExtent(number, width, height);
+    gfx->SetForegroundColor(0, 0, 255, 255);
+    fonts->Text(std::round(rect.x1 + (rect.x2 - rect.x1 - width) / 2),
+                std::round(rect.y1 + (rect.y2 - rect.y1 - height) / 2), number);
+  }
+  return true;
+}
+
+void CKP4BaseScreen::FillDto(CKP4BaseScreenDtoPtr dto) {
+  if (!dto) return;
+  dto->focusedObjectId = 0;
+  for (CGUIObject* object = CGUIFocus::GetFocussedObject(); object; object = object->GetParent()) {
+    if (object->GetID() != NO_HANDLE) {
+      dto->focusedObjectId = object->GetID();
+      break;
+    }
+  }
+}
+
+bool CKP4BaseScreen::OnKeyDown(int key) { return keyHandler_ && keyHandler_->HandleKey(this, key); }
+
+eC_String CKP4BaseScreen::GetTitle() const {
+  const eC_String& title = KP4ScreensFactory::Instance()->GetTitle(screenId_);
+  return Localization::Translate(title, title).Text;
+}
+
+void CKP4BaseScreen::Refresh() {
+  for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
+    if (auto* refreshable = dynamic_cast<IRefreshable*>(GetChild(i))) refreshable->Refresh();
+  }
+}
+
+void CKP4BaseScreen::Initialize(CKP4BaseScreenDtoPtr dto) {
+  DoInitialize(dto);
+  LogScreen("CKP4BaseScreen::Initialize BEGIN");
+  SetFocusScope(false);
+  RestoreFocus(dto);
+  OnInitialized();
+  LogScreen("CKP4BaseScreen::Initialize END");
+}
+
+void CKP4BaseScreen::RestoreFocus(const CKP4BaseScreenDtoPtr& dto) {
+  CGUIObject* focused = CGUIFocus::GetFocussedObject();
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) {
+    CKP4MessageBox* box = manager->GetMessageBox(0);
+    if (box && focused && (focused == box || focused->IsDescendantOf(box))) return;
+  }
+  CGUIObject* child = dto && dto->focusedObjectId != NO_HANDLE ? GetObjectByID(dto->focusedObjectId) : nullptr;
+  if (!child || child == this || !child->IsShown() || child->IsGrayedOut()) {
+    FocusFirst();
+    return;
+  }
+  if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(child)) {
+    CAbstractRadioButtonGroup* group = radio->GetGroup();
+    CGUIObject* chosen = group ? group->GetSelected() : nullptr;
+    if (!chosen) return;
+    if (dynamic_cast<CKP4RadioButtonControl2*>(chosen)) {
+      for (CGUIObject* owner = chosen->GetParent(); owner; owner = owner->GetParent()) {
+        if (dynamic_cast<CKP4AdvancedRadioButtonControl*>(owner)) {
+          chosen = owner;
+          break;
+        }
+      }
+    }
+    if (!chosen->HasFocus()) chosen->FocusFirst();
+    return;
+  }
+  child->FocusFirst();
+}
+
+CKP4BaseScreenDtoPtr CKP4BaseScreen::GetDto() {
+  CKP4BaseScreenDtoPtr dto = CreateDto();
+  FillDto(dto);
+  return dto;
+}
+
+double CKP4BaseScreen::WaitElapsedSeconds() const {
+  return static_cast<double>(CGUITimer::Instance().NowMs() - waitStartMs_) / 1000.0;
+}
+
+void CKP4BaseScreen::StartWaitOperation(std::function<void()> done, std::function<void()> draw, unsigned delayMs,
+                                        std::function<void(int)> countdown) {
+  NotifyBusy(true);
+  waitDone_ = std::move(done);
+  waitDraw_ = std::move(draw);
+  waitState_ = !countdown && delayMs == 0 ? kWaitMessageDue : kWaitStarted;
+  waitDelayMs_ = delayMs;
+  waitCountdown_ = std::move(countdown);
+  waitStartMs_ = CGUITimer::Instance().NowMs();
+  InvalidateArea();
+}
+
+bool CKP4BaseScreen::DrawWaitState() {
+  bool drawn = false;
+  if (waitState_ == kWaitStarted || waitState_ == kWaitDelay) {
+    if (waitCountdown_ && waitDelayMs_ > 0) {
+      const double left = std::floor(waitDelayMs_ * 0.001 - WaitElapsedSeconds() + 0.5);
+      waitCountdown_(left < 1 ? 0 : static_cast<int>(left));
+    } else if (waitDraw_) {
+      waitDraw_();
+    }
+    drawn = true;
+  } else if (waitState_ == kWaitMessageDue || waitState_ == kWaitWorkDue) {
+    if (waitDraw_) waitDraw_();
+    drawn = true;
+  }
+  if (waitState_ == kWaitStarted) {
+    timer_->Stop();
+    timer_->SetPeriod(kCountdownPeriodMs);
+    timer_->Restart();
+    waitState_ = kWaitDelay;
+  } else if (waitState_ == kWaitMessageDue) {
+    timer_->Stop();
+    timer_->SetPeriod(0);
+    timer_->Restart();
+    waitState_ = kWaitWorkDue;
+  }
+  return drawn;
+}
+
+void CKP4BaseScreen::CancelWaitOperation() {
+  if (waitState_ == kWaitDelay) waitState_ = kWaitCancelled;
+}
+
+void CKP4BaseScreen::OnTimer() {
+  switch (waitState_) {
+    case kWaitDelay:
+      if (WaitElapsedSeconds() * 1000.0 >= waitDelayMs_) {
+        timer_->Stop();
+        waitState_ = kWaitMessageDue;
+      }
+      InvalidateArea();
+      break;
+    case kWaitWorkDue: {
+      timer_->Stop();
+      waitState_ = kWaitIdle;
+      // The work may start another wait operation or replace the functions; run a copy.
+      const std::function<void()> done = waitDone_;
+      if (done) done();
+      InvalidateArea();
+      if (waitState_ == kWaitIdle) NotifyTaskManager(1);
+      NotifyBusy(false);
+      break;
+    }
+    case kWaitCancelled:
+      timer_->Stop();
+      waitState_ = kWaitIdle;
+      NotifyBusy(false);
+      InvalidateArea();
+      break;
+    default:
+      break;
+  }
+}
+
+void CKP4BaseScreen::NotifyTaskManager(int phase) {
+  if (!screenArgs_) return;
+  const std::shared_ptr<BaseScreenTaskManager> manager = screenArgs_->taskManager;
+  if (manager) manager->OnScreenShown(this, screenId_, phase);
+}
+
+void CKP4BaseScreen::NotifyScreenShown() {
+  if (waitState_ == kWaitIdle) NotifyTaskManager(1);
+}
+
+void CKP4BaseScreen::SetRightButtonSwitch(int screenId, int mode) {
+  bottomLine.right.SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(screenId, nullptr, mode)));
+  bottomLine.right.shown = true;
+}
+
+void CKP4BaseScreen::SetFrameOverlay(bool on) { g_frameOverlay = on; }
+
+bool CKP4BaseScreen::IsFrameOverlay() { return g_frameOverlay; }
+
+void CKP4BaseScreen::SetBusyListener(std::function<void(bool busy)> listener) { g_busyListener = std::move(listener); }
+
+void CKP4BaseScreen::NotifyBusy(bool busy) {
+  if (g_busyListener) g_busyListener(busy);
+}
+
+void ShowWaitMessage(const eC_String& text) { ShowMessageBox(text, 0.0f, 0); }
+
+void DrawCenteredText(const eC_String& text) {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!gfx || !fonts) return;
+  static const FontResource_t font = FontByName(L"FNT_56_BOLD");
+  if (!UseFont(*fonts, font)) return;
+  eC_Value width = 0;
+  eC_Value height = 0;
+  fonts->GetTextExtent(text, width, height);
+  gfx->SetForegroundColor(255, 0, 0, 255);
+  const eC_Value displayWidth = static_cast<eC_Value>(gfx->GetPhysicalScreenWidth());
+  const eC_Value displayHeight = static_cast<eC_Value>(gfx->GetPhysicalScreenHeight());
+  fonts->Text((displayWidth - width) / 2, (displayHeight - height) / 2, text);
+}
+
+void DrawCenteredTextFormat(const eC_String& format, int value) {
+  std::wstring text;
+  try {
+    text = (boost::wformat(format.ToWide()) % value).str();
+  } catch (const boost::io::format_error&) {
+    text = format.ToWide();
+  }
+  DrawCenteredText(eC_String(text));
+}
+
+int GetActionScreenToggleTarget(int screenId, int surveyActionType) {
+  if (screenId == 2) return 354;
+  if (screenId == 354) {
+    switch (surveyActionType) {
+      case 12:
+        return 213;
+      case 13:
+        return 216;
+      case 14:
+        return 212;
+      default:
+        return 2;
+    }
+  }
+  return 2;
+}

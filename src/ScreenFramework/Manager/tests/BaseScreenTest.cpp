@@ -1,0 +1,282 @@
+// The base screen: focus restore, the wait operation's states, keys, titles, the bottom-line
+// records, the toggle target and the tile menus' saved tiles.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Commands/ScreenTasks.h"
+#include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+
+namespace {
+
+class BaseScreenTest : public ScreenWorldTest {
+ protected:
+  template <class T = DummyScreen>
+  T* Build(int id) {
+    manager_->GetIdGenerator()->SetBlock(id);
+    return static_cast<T*>(KP4ScreensFactory::Instance()->CreateScreen(id, window_, 0, nullptr));
+  }
+};
+
+// A task that records its phases.
+class PhaseTask : public BaseScreenTask {
+ public:
+  explicit PhaseTask(std::vector<int>* phases) : phases_(phases) {}
+  void Run(CKP4BaseScreen*, int phase) override { phases_->push_back(phase); }
+
+ private:
+  std::vector<int>* phases_;
+};
+
+class OneTaskFactory : public BaseScreenTaskFactory {
+ public:
+  explicit OneTaskFactory(std::shared_ptr<BaseScreenTask> task) : task_(std::move(task)) {}
+  std::shared_ptr<BaseScreenTask> GetTask(int) override { return task_; }
+
+ private:
+  std::shared_ptr<BaseScreenTask> task_;
+};
+
+TEST_F(BaseScreenTest, ConstructionCoversTheDisplayAndSetsTheDefaults) {
+  DummyScreen* screen = Build(kPlainA);
+  EXPECT_EQ(screen->GetRelRect().x2, 800);
+  EXPECT_EQ(screen->GetRelRect().y2, 480);
+  EXPECT_FALSE(screen->IsCacheable());
+  EXPECT_FALSE(screen->IsClickThrough());
+  EXPECT_EQ(screen->first->GetID(), kPlainA * 100000 + 98) << "the first control is +98";
+  const BottomLineButtons& bar = screen->GetBottomLineButtons();
+  EXPECT_EQ(bar.left.caption.ToWide(), L"Back");
+  EXPECT_TRUE(bar.left.shown);
+  EXPECT_TRUE(bar.left.command);
+  EXPECT_FALSE(bar.right.shown);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Screen A");
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, FocusIsRestoredFromTheRecordOrGivenToTheScreen) {
+  DummyScreen* screen = Build(kPlainA);
+  struct Case {
+    const char* name;
+    int which;  // 0 none, 1 first, 2 second (hidden), 3 unknown id
+    bool empty;
+    CGUIObject* expected;
+  };
+  const Case cases[] = {{"empty record", 0, true, screen->first},
+                        {"second control", 1, false, screen->second},
+                        {"hidden control", 2, false, screen->first},
+                        {"unknown id", 3, false, screen->first}};
+  for (const Case& c : cases) {
+    CGUIFocus::SetFocussedObject(nullptr);
+    screen->second->SetInvisible(c.which == 2);
+    CKP4BaseScreenDtoPtr dto;
+    if (!c.empty) {
+      dto = std::make_shared<CKP4BaseScreenDto>();
+      dto->focusedObjectId = c.which == 3 ? 12345 : screen->second->GetID();
+    }
+    screen->Initialize(dto);
+    EXPECT_EQ(CGUIFocus::GetFocussedObject(), c.expected) << c.name;
+  }
+  screen->second->SetInvisible(false);
+  screen->second->RequestFocus();
+  EXPECT_EQ(screen->GetDto()->focusedObjectId, screen->second->GetID());
+  CGUIFocus::SetFocussedObject(nullptr);
+  EXPECT_EQ(screen->GetDto()->focusedObjectId, 0);
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, AShownMessageBoxKeepsTheFocus) {
+  window_->GetFirstMessageBox().Show(MessageBoxParams());
+  CGUIObject* focused = CGUIFocus::GetFocussedObject();
+  ASSERT_TRUE(focused && (focused == &window_->GetFirstMessageBox() ||
+                          focused->IsDescendantOf(&window_->GetFirstMessageBox())));
+  DummyScreen* screen = Build(kPlainA);
+  screen->Initialize(nullptr);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), focused);
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, WaitOperationDrawsFirstThenWorksAtTheNextTimerPass) {
+  DummyScreen* screen = Build(kPlainA);
+  std::vector<std::string> steps;
+  std::vector<int> phases;
+  auto args = std::make_shared<ScreenArgs>();
+  args->SetTaskFactory(std::make_shared<OneTaskFactory>(std::make_shared<PhaseTask>(&phases)));
+  screen->SetScreenArgs(args);
+  screen->StartWaitOperation([&] { steps.push_back("done"); }, [&] { steps.push_back("draw"); }, 0, nullptr);
+  EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitMessageDue);
+  screen->NotifyScreenShown();
+  EXPECT_TRUE(phases.empty()) << "held back while waiting";
+  EXPECT_TRUE(screen->DrawWaitState());
+  EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitWorkDue);
+  EXPECT_EQ(steps, (std::vector<std::string>{"draw"}));
+  Step();
+  EXPECT_EQ(steps, (std::vector<std::string>{"draw", "done"}));
+  EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitIdle);
+  EXPECT_EQ(phases, (std::vector<int>{1}));
+  EXPECT_FALSE(screen->DrawWaitState());
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, WorkThatStartsAnotherWaitHoldsThePhaseUntilThatOneEnds) {
+  DummyScreen* screen = Build(kPlainA);
+  std::vector<int> phases;
+  auto args = std::make_shared<ScreenArgs>();
+  args->SetTaskFactory(std::make_shared<OneTaskFactory>(std::make_shared<PhaseTask>(&phases)));
+  screen->SetScreenArgs(args);
+  int second = 0;
+  screen->StartWaitOperation(
+      [&] { screen->StartWaitOperation([&] { ++second; }, [] {}, 0, nullptr); }, [] {}, 0, nullptr);
+  screen->DrawWaitState();
+  Step();
+  EXPECT_TRUE(phases.empty());
+  EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitMessageDue);
+  screen->DrawWaitState();
+  Step();
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(phases, (std::vector<int>{1}));
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, CountdownRedrawsEveryHalfSecondAndCancelSkipsTheWork) {
+  for (const bool cancel : {false, true}) {
+    DummyScreen* screen = Build(kPlainA);
+    std::vector<int> left;
+    int draws = 0;
+    int done = 0;
+    std::vector<bool> busy;
+    CKP4BaseScreen::SetBusyListener([&](bool on) { busy.push_back(on); });
+    screen->StartWaitOperation([&] { ++done; }, [&] { ++draws; }, 3000, [&](int seconds) { left.push_back(seconds); });
+    EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitStarted);
+    for (int i = 0; i < 8 && screen->GetWaitState() != CKP4BaseScreen::kWaitIdle; ++i) {
+      screen->DrawWaitState();
+      if (cancel && i == 2) screen->CancelWaitOperation();
+      clock_.Advance(500);
+      Step();
+    }
+    if (cancel) {
+      EXPECT_EQ(done, 0);
+      EXPECT_EQ(draws, 0);
+      EXPECT_EQ(left, (std::vector<int>{3, 3, 2}));
+    } else {
+      EXPECT_EQ(left, (std::vector<int>{3, 3, 2, 2, 1, 1}));
+      EXPECT_EQ(draws, 1);
+      EXPECT_EQ(done, 1);
+    }
+    EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitIdle);
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    CKP4BaseScreen::SetBusyListener(nullptr);
+    delete screen;
+  }
+}
+
+TEST_F(BaseScreenTest, DefaultKeysGoToTheKeyHandler) {
+  DummyScreen* screen = Build(kPlainA);
+  EXPECT_FALSE(screen->OnKeyDown(5)) << "no handler yet";
+  RecordingKeyHandler handler(&keys_);
+  screen->SetKeyHandler(&handler);
+  EXPECT_TRUE(screen->OnKeyDown(5));
+  EXPECT_TRUE(screen->OnKeyUp(5));
+  EXPECT_FALSE(screen->OnKeyLongPress(5));
+  EXPECT_FALSE(screen->OnLongKeyUp(5));
+  EXPECT_EQ(keys_, (std::vector<int>{5}));
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, BottomLineRecordsAndToggleTargets) {
+  int runs = 0;
+  const BottomLineButtons with = BottomLineRecords::MakeBackWith(L"Measure", CGUICommandPtr(new CountingCommand(&runs)));
+  EXPECT_EQ(with.right.caption.ToWide(), L"Measure");
+  EXPECT_TRUE(with.right.shown);
+  EXPECT_TRUE(BottomLineRecords::MakeEmpty().firstOption);
+  EXPECT_EQ(BottomLineRecords::MakeEmpty().left.imageId, IMG_BOTTOMLINE_ICONS_ZOOMLEFT);
+  EXPECT_FALSE(BottomLineRecords::MakeBackApplyInactive().left.shown);
+  EXPECT_TRUE(BottomLineRecords::MakeBackDone().right.shown);
+  const BottomLineButtons edit = BottomLineRecords::MakeCancelApply();
+  EXPECT_EQ(edit.left.caption.ToWide(), L"Cancel");
+  EXPECT_TRUE(edit.left.command && edit.right.command);
+  EXPECT_FALSE(BottomLineRecords::MakeCancelApplyInactive().right.shown);
+  EXPECT_FALSE(BottomLineRecords::MakeCancelCreate().right.command);
+
+  struct Case {
+    int screen, type, target;
+  };
+  for (const Case& c : {Case{2, 0, 354}, Case{354, 0, 2}, Case{354, 12, 213}, Case{354, 13, 216}, Case{354, 14, 212},
+                        Case{354, 3, 2}, Case{77, 12, 2}})
+    EXPECT_EQ(GetActionScreenToggleTarget(c.screen, c.type), c.target) << c.screen << " " << c.type;
+}
+
+TEST_F(BaseScreenTest, TheFrameOverlayNumbersTheFirstControlOne) {
+  DummyScreen* screen = Build(kPlainA);
+  CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
+  CKP4BaseScreen::SetFrameOverlay(true);
+  screen->DoPostDraw();
+  EXPECT_TRUE(gfx_->GetCalls().size() > 0) << "the frames without their numbers: the font is not loaded";
+  CKP4BaseScreen::SetFrameOverlay(false);
+  CFntWrap::GetInstance()->LoadFont(FontResource_t_FromString(L"FNT_16_BOLD"), "bold.ttf", 16, 0);
+  gfx_->ClearCalls();
+  screen->DoPostDraw();
+  EXPECT_TRUE(gfx_->GetCalls().empty()) << "off by default";
+  CKP4BaseScreen::SetFrameOverlay(true);
+  screen->DoPostDraw();
+  CKP4BaseScreen::SetFrameOverlay(false);
+  std::vector<std::string> texts;
+  for (const std::string& call : gfx_->GetCalls())
+    if (call.rfind("Text ", 0) == 0) texts.push_back(call.substr(call.rfind(' ') + 1));
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[1], "1") << "the first control (after the screen timer)";
+  EXPECT_EQ(texts[2], "2");
+  EXPECT_NE(std::find(gfx_->GetCalls().begin(), gfx_->GetCalls().end(), "SetForegroundColor 255 255 255 192"),
+            gfx_->GetCalls().end());
+  CFntWrap::DeleteInstance();
+  delete screen;
+}
+
+TEST_F(BaseScreenTest, CentredTextIsRedInTheMiddleOfTheDisplay) {
+  CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
+  const FontResource_t font = FontResource_t_FromString(L"FNT_56_BOLD");
+  CFntWrap::GetInstance()->LoadFont(font, "bold.ttf", 56, 0);
+  CFntWrap::GetInstance()->SetFont(font);
+  eC_Value width = 0;
+  eC_Value height = 0;
+  CFntWrap::GetInstance()->GetTextExtent(eC_String(L"Waiting for 3 sec..."), width, height);
+  gfx_->ClearCalls();
+  DrawCenteredTextFormat(L"Waiting for %1% sec...", 3);
+  const std::vector<std::string>& calls = gfx_->GetCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "SetForegroundColor 255 0 0 255");
+  std::ostringstream expected;
+  expected << "Text " << font << " " << (800 - width) / 2 << " " << (480 - height) / 2 << " Waiting for 3 sec...";
+  EXPECT_EQ(calls[1], expected.str());
+  CFntWrap::DeleteInstance();
+}
+
+TEST_F(BaseScreenTest, TileMenusPutTheirTilesBack) {
+  auto* home = Build<HomeStandIn>(kHome);
+  auto* tile = new CKP4HomeScreenButton(home, 100, 100, DefaultTemplates(), nullptr, 0);
+  tile->SetID(kHome * 100000 + 98);
+  auto* gone = new CKP4HomeScreenButton(home, 100, 100, DefaultTemplates(), nullptr, kHome * 100000 + 99);
+  tile->SetXPos(300);
+  tile->SetYPos(200);
+  CKP4BaseScreenDtoPtr dto = home->GetDto();
+  auto* record = dynamic_cast<BaseIconsScreenDto*>(dto.get());
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->tilePositions.size(), 2u);
+  delete gone;
+  tile->SetXPos(0);
+  tile->SetYPos(0);
+  home->Initialize(dto);
+  EXPECT_EQ(tile->GetRelXPos(), 300);
+  EXPECT_EQ(tile->GetRelYPos(), 200);
+
+  tile->SetXPos(5);
+  home->Initialize(std::make_shared<CKP4BaseScreenDto>());
+  EXPECT_EQ(tile->GetRelXPos(), 5) << "a plain record restores only the focus";
+  delete home;
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The screen manager's switches: the table of switch cases, history walks, the slide on the
+// kit's timer, the settings scope, the cache and the bars.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Commands/SwitchToScreen.h"
+#include "ScreenFramework/Switching/ScreenSwitchingStrategy.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+
+bool TestScreensRegistered();
+
+namespace {
+
+bool Logged(const std::string& entry) {
+  const auto& log = ScreenLog();
+  return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+class ScreenManagerTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    ScreenWorldTest::SetUp();
+    ASSERT_TRUE(TestScreensRegistered());
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    ScreenLog().clear();
+  }
+  void TearDown() override {
+    ScreensAccess::SetScreensAccessPermission(nullptr);
+    ScreenWorldTest::TearDown();
+  }
+};
+
+TEST_F(ScreenManagerTest, SwitchCases) {
+  ScreensAccess::CScreensAccessPermission::Event started;
+  ScreensAccess::CScreensAccessPermission::Event stopped;
+  ScreensAccess::CScreensAccessPermission rules(started, stopped);
+  ScreensAccess::SetScreensAccessPermission(&rules);
+  rules.SetState(ScreensAccess::SurveyIsStarted, true);
+
+  struct Case {
+    const char* name;
+    int request;
+    std::wstring actionType;
+    int shown;
+    std::vector<int> history;
+    bool message;
+  };
+  const Case cases[] = {
+      {"plain", kPlainA, L"", kPlainA, {kHome, kPlainA}, false},
+      {"same screen", kHome, L"", kHome, {kHome}, false},
+      {"refused by the access rules", kRefused, L"", kHome, {kHome}, true},
+      {"creator throws", kThrowing, L"", kHome, {kHome}, true},
+      {"creator answers null", kNullCreator, L"", kHome, {kHome}, false},
+      {"unregistered", 9999, L"", kHome, {kHome}, false},
+      {"hydro while surface", kHydro, L"Surface", kSurface, {kHome, kSurface}, false},
+      {"surface while other", kSurface, L"PointSurvey", kAction, {kHome, kAction}, false},
+      {"action while guidance", kAction, L"Guidance", kHydro, {kHome, kHydro}, false},
+  };
+  for (const Case& c : cases) {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    CGUIFocus::SetFocussedObject(nullptr);
+    window_->GetFirstMessageBox().Hide();
+    settings_[ScreenManagerSettings::kActionType] = c.actionType;
+    manager_->SwitchToScreen(c.request, nullptr, 1);
+    EXPECT_EQ(CurrentId(), c.shown) << c.name;
+    EXPECT_EQ(HistoryIds(), c.history) << c.name;
+    EXPECT_EQ(MessageShown(), c.message) << c.name;
+    EXPECT_FALSE(manager_->IsSwitching()) << c.name;
+  }
+  manager_->SwitchToScreen(kRefused, nullptr, 0);
+  EXPECT_EQ(MessageText(), L"Screen access is denied because\nsurvey is started");
+}
+
+TEST_F(ScreenManagerTest, AFailedSwitchActivatesTheOldScreenAgain) {
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  ScreenLog().clear();
+  manager_->SwitchToScreen(kThrowing, nullptr, 0);
+  EXPECT_EQ(ScreenLog(), (std::vector<std::string>{"deactivate 11", "activate 11"}));
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_FALSE(Current()->IsDisabled());
+}
+
+TEST_F(ScreenManagerTest, TheSameScreenIsNotAnimatedAndItsStateComesBack) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  auto* screen = static_cast<DummyScreen*>(Current());
+  screen->second->RequestFocus();
+  ScreenLog().clear();
+  manager_->SwitchToScreen(kPlainA, nullptr, 1);
+  EXPECT_FALSE(manager_->IsSwitching());
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(window_));
+  auto* again = static_cast<DummyScreen*>(Current());
+  EXPECT_TRUE(Logged("init " + std::to_string(again->second->GetID()) + " 11")) << ::testing::PrintToString(ScreenLog());
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), again->second);
+  EXPECT_TRUE(Logged("destroyed 11")) << "a plain screen is built anew";
+}
+
+TEST_F(ScreenManagerTest, BackFollowsTheHistory) {
+  manager_->SwitchToScreen(kPlainA, nullptr, 1);
+  manager_->SwitchToScreen(kPlainB, nullptr, 1);
+  EXPECT_EQ(manager_->GetPreviousScreen().screenId, kPlainA);
+  EXPECT_EQ(manager_->GetSecondPreviousScreen().screenId, kHome);
+  Commands::BackScreenCommand().Do();
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(HistoryIds(), (std::vector<int>{kHome, kPlainA}));
+  Commands::BackScreenCommand().Do();
+  EXPECT_EQ(CurrentId(), kHome);
+  EXPECT_EQ(HistoryIds(), (std::vector<int>{kHome}));
+  EXPECT_EQ(manager_->GetPreviousScreen().screenId, kHome) << "the fallback";
+  Commands::BackScreenCommand().Do();
+  EXPECT_EQ(CurrentId(), kHome);
+}
+
+TEST_F(ScreenManagerTest, TheSlideRunsOnTheWindowTimerAndIgnoresFurtherRequests) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  manager_->SwitchToScreen(kPlainA, nullptr, 1);
+  ASSERT_TRUE(manager_->IsSwitching());
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(window_, 40));
+  EXPECT_EQ(CurrentId(), kPlainA) << "current from the prepared state on";
+  EXPECT_TRUE(manager_->GetHistory().GetEntries().back().screenId == kPlainA);
+  manager_->SwitchToScreen(kPlainB, nullptr, 1);
+  EXPECT_EQ(HistoryIds(), (std::vector<int>{kHome, kPlainA})) << "dropped during the slide";
+  EXPECT_EQ(RunSlide(), 9);
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(window_));
+  EXPECT_EQ(Current()->GetRelXPos(), 0);
+  EXPECT_TRUE(Logged("activate 11"));
+  EXPECT_EQ(KP4ScreensFactory::Instance()->IsRegistered(kHome), true);
+}
+
+TEST_F(ScreenManagerTest, SwitchingSpeedIsReadBeforeEveryAnimation) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  struct Case {
+    std::wstring speed;
+    int expected;
+    int turns;
+  };
+  for (const Case& c : {Case{L"5", 10, 81}, Case{L"abc", 2147483647, 2}, Case{L"200", 200, 5}}) {
+    settings_[ScreenManagerSettings::kSwitchingSpeed] = c.speed;
+    manager_->SwitchToScreen(CurrentId() == kPlainA ? kPlainB : kPlainA, nullptr, 1);
+    EXPECT_EQ(manager_->GetSwitchingSpeed(), c.expected);
+    EXPECT_EQ(RunSlide(200), c.turns) << "speed " << std::string(c.speed.begin(), c.speed.end());
+  }
+}
+
+TEST_F(ScreenManagerTest, SnapshotSettingChoosesTheRenderers) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  settings_[ScreenManagerSettings::kUseSnapshot] = L"off";
+  manager_->SwitchToScreen(kPlainA, nullptr, 2);
+  EXPECT_EQ(manager_->GetSwitchingStrategy().GetNewRendererKind(), 1);
+  EXPECT_EQ(Current()->GetRelXPos(), -800) << "the object itself moves";
+  RunSlide();
+  settings_[ScreenManagerSettings::kUseSnapshot] = L"on";
+  manager_->SwitchToScreen(kPlainB, nullptr, 1);
+  EXPECT_EQ(manager_->GetSwitchingStrategy().GetOldRendererKind(), 2);
+  EXPECT_EQ(Current()->GetRelXPos(), 0) << "only the bitmap moves";
+  EXPECT_TRUE(Current()->IsSnapshotDrawing());
+  RunSlide();
+  EXPECT_FALSE(Current()->IsSnapshotDrawing());
+}
+
+TEST_F(ScreenManagerTest, SettingsAreCommittedWhenTheScopeChanges) {
+  EXPECT_EQ(commits_, 0) << "the first ordinary screen never commits";
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  EXPECT_EQ(commits_, 1);
+  manager_->SwitchToScreen(kKeyboard, nullptr, 0);
+  manager_->SwitchToScreen(kEditor, nullptr, 0);
+  manager_->SwitchToScreen(kPlainA, nullptr, 2);
+  EXPECT_EQ(commits_, 1) << "value editors belong to the screen that opened them";
+  manager_->SwitchToScreen(kPlainB, nullptr, 0);
+  EXPECT_EQ(commits_, 2);
+}
+
+TEST_F(ScreenManagerTest, ACachedScreenComesBackWithItsStateNotRebuilt) {
+  manager_->SwitchToScreen(kCached, nullptr, 0);
+  auto* cached = static_cast<DummyScreen*>(Current());
+  cached->second->RequestFocus();
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  EXPECT_TRUE(cached->IsInvisible());
+  EXPECT_EQ(cached->GetID(), NO_HANDLE);
+  const auto args = std::make_shared<ScreenArgs>();
+  ScreenLog().clear();
+  manager_->SwitchToScreen(kCached, args, 0);
+  EXPECT_EQ(Current(), cached);
+  EXPECT_FALSE(Logged("built 20"));
+  EXPECT_FALSE(cached->IsInvisible());
+  EXPECT_FALSE(cached->second->IsDisabled());
+  EXPECT_EQ(cached->GetID(), kCached * 100000 + 96);
+  EXPECT_EQ(cached->GetScreenArgs(), args);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), cached->second);
+}
+
+TEST_F(ScreenManagerTest, ClearingTheCacheNeverDestroysTheScreenShown) {
+  manager_->SwitchToScreen(kCached, nullptr, 0);
+  CKP4BaseScreen* shown = Current();
+  manager_->ClearScreenCache();
+  EXPECT_FALSE(Logged("destroyed 20"));
+  EXPECT_EQ(Current(), shown);
+  EXPECT_EQ(shown->GetScreenId(), kCached);
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  EXPECT_TRUE(Logged("destroyed 20")) << "destroyed once left";
+
+  settings_[ScreenManagerSettings::kUseScreenCache] = L"off";
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  EXPECT_EQ(CurrentId(), kHome);
+  manager_->SwitchToScreen(kPlainB, nullptr, 0);
+  EXPECT_EQ(CurrentId(), kPlainB);
+}
+
+TEST_F(ScreenManagerTest, BarsFollowTheCurrentScreen) {
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  CKP4BottomLine* bottomLine = window_->GetBottomLine();
+  ASSERT_NE(bottomLine, nullptr);
+  EXPECT_TRUE(bottomLine->IsClickThrough());
+  EXPECT_EQ(window_->GetChild(window_->GetNumberOfChildren() - 1), bottomLine) << "raised above the screens";
+  EXPECT_EQ(GetBottomLine(), bottomLine);
+  EXPECT_NE(GetPanelNavigator(), nullptr);
+  EXPECT_EQ(GetCurrentScreen(), Current());
+  const CGUIRect& area = manager_->GetScreenArea(1);
+  EXPECT_EQ(area.y2, 480 - bottomLine->GetHeight());
+  EXPECT_EQ(manager_->GetScreenArea(3).y2, 480);
+}
+
+TEST_F(ScreenManagerTest, APreparedSwitchHandsOverTheNewScreenAndAlwaysCompletes) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  CGUIObject* prepared = nullptr;
+  EXPECT_TRUE(manager_->SwitchToPreparedScreen(kEditor, nullptr, 1, [&](CGUIObject* screen) {
+    prepared = screen;
+    EXPECT_EQ(screen->GetRelXPos(), 0) << "before the slide starts";
+  }));
+  EXPECT_EQ(prepared, Current());
+  RunSlide();
+  EXPECT_THROW(manager_->SwitchToPreparedScreen(kPlainA, nullptr, 0,
+                                                [](CGUIObject*) { throw std::runtime_error("binding failed"); }),
+               std::runtime_error);
+  EXPECT_FALSE(manager_->IsSwitching()) << "a failed preparation leaves no switch hanging";
+  manager_->SwitchToScreen(kPlainB, nullptr, 0);
+  EXPECT_EQ(CurrentId(), kPlainB);
+  EXPECT_FALSE(manager_->SwitchToPreparedScreen(kThrowing, nullptr, 0, [](CGUIObject*) { FAIL(); }));
+}
+
+// A status bar that shows titles and counts the styles it was given.
+class TitleBar : public CGUICompositeObject, public IScreenStatusBar {
+ public:
+  explicit TitleBar(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 40, 3) {}
+  void SetTitle(const eC_String& text) override { title = text; }
+  void ApplyStyle(const StylesGen::IStyle&) override { ++styles; }
+  eC_String GetTitle() const override { return title; }
+  eC_String title;
+  int styles = 0;
+};
+
+TEST_F(ScreenManagerTest, TheStatusBarShowsTheTitleAndTheFocusRingLinksTheParts) {
+  auto* bar = new TitleBar(window_);
+  window_->SetStatusBar(bar);
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  EXPECT_EQ(bar->title.ToWide(), L"Screen A");
+  EXPECT_EQ(bar->styles, 0) << "every screen here has Home's style";
+  manager_->SwitchToScreen(kPlainB, nullptr, 0);
+  EXPECT_EQ(bar->title.ToWide(), L"Screen B");
+  EXPECT_EQ(bar->styles, 0);
+  manager_->SwitchToScreen(kBlack, nullptr, 0);
+  EXPECT_EQ(bar->styles, 1) << "a new style goes to the bars";
+  EXPECT_EQ(window_->GetBottomLine()->GetBackgroundColor().red,
+            OtherStyle().Root().GetCommon().GetBackgroundColor().r);
+  EXPECT_NE(OtherStyle().Root().GetCommon().GetBackgroundColor().r, DefaultStyle().Root().GetCommon().GetBackgroundColor().r);
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  EXPECT_EQ(bar->styles, 2);
+  CKP4BottomLine* bottom = window_->GetBottomLine();
+  EXPECT_EQ(bar->GetNeighbour(DIR_DOWN), Current()->GetID());
+  EXPECT_EQ(Current()->GetNeighbour(DIR_DOWN), bottom->GetID());
+  EXPECT_EQ(bottom->GetNeighbour(DIR_DOWN), bar->GetID());
+  EXPECT_EQ(bar->GetNeighbour(DIR_UP), bottom->GetID());
+  EXPECT_EQ(Current()->GetNeighbour(DIR_LEFT), Current()->GetID());
+  EXPECT_EQ(window_->GetChild(window_->GetNumberOfChildren() - 1), bar) << "the status bar on top";
+  EXPECT_FLOAT_EQ(manager_->GetStatusBarHeight(), 40);
+  ShowStatusMessage(L"Busy");
+  EXPECT_EQ(bar->title.ToWide(), L"Busy");
+}
+
+TEST(ReadIntSettingTest, DecimalTextOrTheLargestInteger) {
+  struct Case {
+    std::wstring text;
+    int value;
+  };
+  for (const Case& c : {Case{L"5", 5}, Case{L"-3", -3}, Case{L"abc", 2147483647}, Case{L"", 2147483647},
+                        Case{L"12x", 2147483647}, Case{L"99999999999", 2147483647}})
+    EXPECT_EQ(ReadIntText(c.text), c.value);
+  EXPECT_EQ(ReadIntSetting(Settings::SettingObjectPtr()), 2147483647);
+}
+
+TEST_F(ScreenManagerTest, KeysReachTheCurrentScreenThroughTheWindow) {
+  IKeyScreen* keys = manager_->GetCurrentKeyScreen();
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->OnKeyDown(7), 1);
+  EXPECT_EQ(keys_, (std::vector<int>{7}));
+  EXPECT_EQ(keys->OnKeyLongPress(7), 0);
+}
+
+}  // namespace

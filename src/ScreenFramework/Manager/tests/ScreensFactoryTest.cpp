@@ -1,0 +1,65 @@
+// The screen registry: first registration wins, titles, guarded creation and its reports.
+
+#include <gtest/gtest.h>
+
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Utils/tests/Generic/LogCapture.h"
+
+namespace {
+
+class ScreensFactoryTest : public ScreenWorldTest {
+ protected:
+  KP4ScreensFactory& Factory() { return *KP4ScreensFactory::Instance(); }
+};
+
+TEST_F(ScreensFactoryTest, TheFirstRegistrationOfAnIdWins) {
+  EXPECT_FALSE(RegisterScreen(kPlainA, L"Another", &Make<CachedScreen>, 8, 0));
+  EXPECT_EQ(Factory().GetTitle(kPlainA).ToWide(), L"Screen A");
+  CKP4BaseScreen* screen = Factory().CreateScreen(kPlainA, window_, 7, nullptr);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->IsCacheable()) << "built by the first creator";
+  EXPECT_EQ(screen->GetID(), 7);
+  delete screen;
+}
+
+TEST_F(ScreensFactoryTest, TitlesAndTheIdOfATitle) {
+  EXPECT_TRUE(Factory().GetTitle(9999).IsEmpty());
+  EXPECT_EQ(Factory().GetScreenIdByTitle(L"Screen B"), kPlainB) << "the smaller of two ids";
+  EXPECT_EQ(Factory().GetScreenIdByTitle(L"screen b"), 0);
+  EXPECT_EQ(Factory().GetScreenIdByTitle(L"Nothing"), 0);
+}
+
+TEST_F(ScreensFactoryTest, FailedCreationsYieldNullAndAreReported) {
+  TestSupport::LogCapture log;
+  const std::size_t children = window_->GetNumberOfChildren();
+  EXPECT_EQ(Factory().CreateScreen(9999, window_, 0, nullptr), nullptr);
+  EXPECT_TRUE(log.Text().empty()) << "an unknown id is silent";
+
+  EXPECT_EQ(Factory().CreateScreen(kNullCreator, window_, 0, nullptr), nullptr);
+  EXPECT_NE(log.Text().find(L"Finishing screen construction \"NULL\""), std::wstring::npos);
+  EXPECT_FALSE(MessageShown());
+
+  EXPECT_EQ(Factory().CreateScreen(kThrowing, window_, 0, nullptr), nullptr);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen std::runtime_error:\nx");
+
+  EXPECT_EQ(Factory().CreateScreen(kKitThrowing, window_, 0, nullptr), nullptr);
+  EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen GUILIANI exception:\nkit says no");
+
+  EXPECT_EQ(Factory().CreateScreen(kNoStyle, window_, 0, nullptr), nullptr) << "a screen without style";
+  EXPECT_NE(MessageText().find(L"The screen has no style"), std::wstring::npos);
+  EXPECT_EQ(window_->GetNumberOfChildren(), children) << "nothing half-built stays in the window";
+}
+
+TEST(ScreensFactoryLifetimeTest, AUseAfterTheExitHandlerThrowsOnceThenStartsAfresh) {
+  std::map<int, KP4ScreensFactory::ScreenRegistration> saved = KP4ScreensFactory::Instance()->GetRegistrations();
+  KP4ScreensFactory::DestroyInstance();
+  EXPECT_THROW(KP4ScreensFactory::Instance(), std::logic_error);
+  KP4ScreensFactory* fresh = KP4ScreensFactory::Instance();
+  EXPECT_TRUE(fresh->GetRegistrations().empty());
+  for (const auto& entry : saved)
+    fresh->RegisterScreen(entry.first, entry.second.title, entry.second.creator, entry.second.styleNumber,
+                          entry.second.flag);
+}
+
+}  // namespace
