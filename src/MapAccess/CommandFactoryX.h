@@ -6,7 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "MapAccess/DomainGroups.h"
-#include "MapAccess/MapManagerController.h"
+#include "MapAccess/Domain/MapManagerController.h"
 
 namespace _MapAnticorruptionLayer_ {
 

@@ -2,10 +2,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include "MapAccess/Domain/DomainCoordCommands.h"
+#include "MapAccess/Domain/DomainLayerCommands.h"
+#include "MapAccess/Domain/DomainMapCommands.h"
+#include "MapAccess/Domain/DomainMetaDataCommands.h"
+#include "MapAccess/Domain/DomainShapeCommands.h"
 #include "MapAccess/IdentifierForms.h"
-#include "MapAccess/MapCommandBase.h"
-#include "MapAccess/ShapeIdentifier.h"
-#include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace _MapAnticorruptionLayer_ {
@@ -13,192 +15,199 @@ namespace MapDomainModel {
 
 namespace {
 
-// Arguments as the slot converted them, for the stand-in's log line.
-std::string Arg(const uuid& id) { return Util::UuidToString(id); }
-std::string Arg(const std::wstring& wide) { return '"' + Util::WideToUtf8(wide) + '"'; }
-std::string Arg(double value) { return Util::ToString(value); }
-std::string Arg(bool value) { return value ? "true" : "false"; }
-
-std::string Call(const char* name, const std::vector<std::string>& args = {}) {
-  std::string text = std::string("MapDomainModel::") + name + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) text += (i == 0 ? "" : ", ") + args[i];
-  return text + ")";
+template <class C, class... A>
+MapCommandPtr Make(A&&... args) {
+  return boost::make_shared<C>(std::forward<A>(args)...);
 }
 
-// The command and its count in one block.
-MapCommandPtr Pending(const std::string& call) { return boost::make_shared<NotYetAvailableCommand>(call); }
+std::string Utf8(const std::wstring& text) { return Util::WideToUtf8(text); }
+
+ShapeLists Lists(bool coords, bool components, bool attributes) {
+  ShapeLists lists;
+  lists.coords = coords;
+  lists.components = components;
+  lists.attributes = attributes;
+  return lists;
+}
 
 }  // namespace
 
 // --- coordinates ---------------------------------------------------------------------------------
-MapCommandPtr CoordCommands::ReadCoordList_CurMap(SharedListHolder<CoordObject>, const GUID& objectId) {
-  return Pending(Call("ReadCoordListCommand_CurMap", {Arg(ToUuid(objectId))}));
+MapCommandPtr CoordCommands::ReadCoordList_CurMap(SharedListHolder<CoordObject> holder, const GUID& objectId) {
+  return Make<ReadCoordListCommand_CurMap>(controller_, holder, ToUuid(objectId));
 }
-MapCommandPtr CoordCommands::AddCoord_CurMap(CoordObject*) { return Pending(Call("AddCoordCommand_CurMap")); }
-MapCommandPtr CoordCommands::UpdateCoord_CurMap(CoordObject*) { return Pending(Call("UpdateCoordCommand_CurMap")); }
-MapCommandPtr CoordCommands::InitCoord(CoordObject*) { return Pending(Call("InitCoordCommand")); }
-MapCommandPtr CoordCommands::ReadCoordById_CurMap(const uuid& id, SharedHolder<CoordObject>) {
-  return Pending(Call("ReadCoordByIdCommand_CurMap", {Arg(id)}));
+MapCommandPtr CoordCommands::AddCoord_CurMap(CoordObject* point) {
+  return Make<AddCoordCommand_CurMap>(controller_, point);
+}
+MapCommandPtr CoordCommands::UpdateCoord_CurMap(CoordObject* point) {
+  return Make<UpdateCoordCommand_CurMap>(controller_, point);
+}
+MapCommandPtr CoordCommands::InitCoord(CoordObject* point) { return Make<InitCoordCommand>(controller_, point); }
+MapCommandPtr CoordCommands::ReadCoordById_CurMap(const uuid& id, SharedHolder<CoordObject> holder) {
+  return Make<ReadCoordByIdCommand_CurMap>(controller_, id, holder);
 }
 
 // --- coordinate systems --------------------------------------------------------------------------
-MapCommandPtr CoordSysCommands::ReadCoordSys_CurMap(const uuid& id, SharedHolder<CoordSysObject>) {
-  return Pending(Call("ReadCoordSysCommand_CurMap", {Arg(id)}));
+MapCommandPtr CoordSysCommands::ReadCoordSys_CurMap(const uuid& id, SharedHolder<CoordSysObject> holder) {
+  return Make<ReadCoordSysCommand_CurMap>(controller_, id, holder);
 }
-MapCommandPtr CoordSysCommands::AddCoordSys_CurMap(boost::shared_ptr<CoordSysObject>, uuid*) {
-  return Pending(Call("AddCoordSysCommand_CurMap"));
+MapCommandPtr CoordSysCommands::AddCoordSys_CurMap(boost::shared_ptr<CoordSysObject> record, uuid* newId) {
+  return Make<AddCoordSysCommand_CurMap>(controller_, std::move(record), newId);
 }
 MapCommandPtr CoordSysCommands::DeleteCoordSys(std::wstring sys, std::wstring zone, std::wstring vsys,
                                                std::wstring vzone) {
-  return Pending(Call("DeleteCoordSysCommand", {Arg(sys), Arg(zone), Arg(vsys), Arg(vzone)}));
+  return Make<DeleteCoordSysCommand>(controller_, Utf8(sys), Utf8(zone), Utf8(vsys), Utf8(vzone));
 }
 MapCommandPtr CoordSysCommands::SetMapCoordSys_CurMap(const GUID& id) {
-  // This command keeps the GUID and converts it when it runs.
-  return Pending(Call("SetMapCoordSysCommand_CurMap", {"GUID " + Util::GuidToString(id)}));
+  return Make<SetMapCoordSysCommand_CurMap>(controller_, id);
 }
-MapCommandPtr CoordSysCommands::GetCoordSysID_CurMap(uuid*) { return Pending(Call("GetCoordSysIDCommand_CurMap")); }
-MapCommandPtr CoordSysCommands::GetGlobalCoordSysList(SharedListHolder<CoordSysObject>) {
-  return Pending(Call("GetGlobalCoordSysListCommand"));
+MapCommandPtr CoordSysCommands::GetCoordSysID_CurMap(uuid* holder) {
+  return Make<GetCoordSysIDCommand_CurMap>(controller_, holder);
+}
+MapCommandPtr CoordSysCommands::GetGlobalCoordSysList(SharedListHolder<CoordSysObject> holder) {
+  return Make<GetGlobalCoordSysListCommand>(controller_, holder);
 }
 
 // --- current map ---------------------------------------------------------------------------------
-MapCommandPtr CurMapCommands::InitMapOnStart() { return Pending(Call("InitMapOnStartCommand")); }
-MapCommandPtr CurMapCommands::ReadCurMap(SharedHolder<MapObject>) { return Pending(Call("ReadCurMapCommand")); }
-MapCommandPtr CurMapCommands::ReadMap_byName(std::wstring name, SharedHolder<MapObject>) {
-  return Pending(Call("ReadMapCommand_byName", {Arg(name)}));
+MapCommandPtr CurMapCommands::InitMapOnStart() { return Make<InitMapOnStartCommand>(controller_); }
+MapCommandPtr CurMapCommands::ReadCurMap(SharedHolder<MapObject> holder) {
+  return Make<ReadCurMapCommand>(controller_, holder);
 }
-MapCommandPtr CurMapCommands::ReadMap_byObjID(const GUID& objectId, SharedHolder<MapObject>) {
-  return Pending(Call("ReadMapCommand_byObjID", {Arg(ToUuid(objectId))}));
+MapCommandPtr CurMapCommands::ReadMap_byName(std::wstring name, SharedHolder<MapObject> holder) {
+  return Make<ReadMapCommand_byName>(controller_, Utf8(name), holder);
+}
+MapCommandPtr CurMapCommands::ReadMap_byObjID(const GUID& objectId, SharedHolder<MapObject> holder) {
+  return Make<ReadMapCommand_byObjID>(controller_, ToUuid(objectId), holder);
 }
 MapCommandPtr CurMapCommands::ChooseCurMapByName(const std::wstring& name) {
-  return Pending(Call("ChooseCurMapByNameCommand", {Arg(name)}));
+  return Make<ChooseCurMapByNameCommand>(controller_, Utf8(name));
 }
 MapCommandPtr CurMapCommands::ChooseCurMapByPoint(const GUID& objectId) {
-  return Pending(Call("ChooseCurMapByPointCommand", {Arg(ToUuid(objectId))}));
+  return Make<ChooseCurMapByPointCommand>(controller_, ToUuid(objectId));
 }
-MapCommandPtr CurMapCommands::CheckConnection_CurMap(bool*) { return Pending(Call("CheckConnectionCommand_CurMap")); }
+MapCommandPtr CurMapCommands::CheckConnection_CurMap(bool* holder) {
+  return Make<CheckConnectionCommand_CurMap>(controller_, holder);
+}
 
 // --- layers --------------------------------------------------------------------------------------
-MapCommandPtr LayerCommands::ReadLayer(const GUID& layerId, SharedHolder<LayerObject>) {
-  return Pending(Call("ReadLayerCommand", {Arg(ToUuid(layerId))}));
+MapCommandPtr LayerCommands::ReadLayer(const GUID& layerId, SharedHolder<LayerObject> holder) {
+  return Make<ReadLayerCommand>(controller_, ToUuid(layerId), holder);
 }
-MapCommandPtr LayerCommands::ReadLayerSet_CurMap(SharedListHolder<LayerObject>) {
-  return Pending(Call("ReadLayerSetCommand_CurMap"));
+MapCommandPtr LayerCommands::ReadLayerSet_CurMap(SharedListHolder<LayerObject> holder) {
+  return Make<ReadLayerSetCommand_CurMap>(holder);
 }
-MapCommandPtr LayerCommands::ReadLayersSetByMapName(const std::wstring&, SharedListHolder<LayerObject>) {
-  return Pending(Call("ReadLayersSetByMapNameCommand"));
+MapCommandPtr LayerCommands::ReadLayersSetByMapName(const std::wstring& mapName, SharedListHolder<LayerObject> holder) {
+  return Make<ReadLayersSetByMapNameCommand>(controller_, &mapName, holder);
 }
-MapCommandPtr LayerCommands::UpdateLayer_CurMap(LayerObject&) { return Pending(Call("UpdateLayerCommand_CurMap")); }
+MapCommandPtr LayerCommands::UpdateLayer_CurMap(LayerObject& layer) {
+  return Make<UpdateLayerCommand_CurMap>(controller_, &layer);
+}
 MapCommandPtr LayerCommands::DeleteContentsOfLayers_CurMap(const std::vector<GUID>& layerIds) {
-  std::vector<std::string> args;
-  for (const GUID& id : layerIds) args.push_back("GUID " + Util::GuidToString(id));
-  return Pending(Call("DeleteContentsOfLayersCommand_CurMap", args));
+  return Make<DeleteContentsOfLayersCommand_CurMap>(controller_, layerIds);
 }
-MapCommandPtr LayerCommands::GetLayerOfShape_CurMap(const GUID& shapeId, GUID*) {
-  return Pending(Call("GetLayerOfShapeCommand_CurMap", {"GUID " + Util::GuidToString(shapeId)}));
+MapCommandPtr LayerCommands::GetLayerOfShape_CurMap(const GUID& shapeId, GUID* holder) {
+  return Make<GetLayerOfShapeCommand_CurMap>(controller_, shapeId, holder);
 }
 
 // --- maps ----------------------------------------------------------------------------------------
-MapCommandPtr MapCommands::ReadMapsX(SharedListHolder<MapObject>) { return Pending(Call("ReadMapsCommandX")); }
-MapCommandPtr MapCommands::ReadModifiedMaps(double start, double end, SharedListHolder<MapObject>) {
-  return Pending(Call("ReadModifiedMapsCommand", {Arg(start), Arg(end)}));
+MapCommandPtr MapCommands::ReadMapsX(SharedListHolder<MapObject> holder) {
+  return Make<ReadMapsCommandX>(controller_, holder);
 }
-MapCommandPtr MapCommands::CheckModifiedMapExistence(double start, double end, bool*) {
-  return Pending(Call("CheckModifiedMapExistenceCommand", {Arg(start), Arg(end)}));
+MapCommandPtr MapCommands::ReadModifiedMaps(double start, double end, SharedListHolder<MapObject> holder) {
+  return Make<ReadModifiedMapsCommand>(controller_, holder, start, end);
+}
+MapCommandPtr MapCommands::CheckModifiedMapExistence(double start, double end, bool* holder) {
+  return Make<CheckModifiedMapExistenceCommand>(controller_, start, end, holder);
 }
 MapCommandPtr MapCommands::AddMap(const std::wstring& name, const std::wstring& briefName) {
-  return Pending(Call("AddMapCommand", {Arg(name), Arg(briefName)}));
+  return Make<AddMapCommand>(Utf8(name), Utf8(briefName));
 }
 MapCommandPtr MapCommands::DeleteMap(const std::wstring& name) {
-  return Pending(Call("DeleteMapCommand", {Arg(name)}));
+  return Make<DeleteMapCommand>(controller_, Utf8(name));
 }
 MapCommandPtr MapCommands::RenameMap(const std::wstring& oldName, const std::wstring& newName,
                                      const std::wstring& newBriefName) {
-  return Pending(Call("RenameMapCommand", {Arg(oldName), Arg(newName), Arg(newBriefName)}));
+  return Make<RenameMapCommand>(controller_, Utf8(oldName), Utf8(newName), Utf8(newBriefName));
 }
 
 // --- map styles ----------------------------------------------------------------------------------
-MapCommandPtr MapStyleCommands::ReadMapStyle_CurMap(const uuid& styleId, SharedHolder<MapStyleObject>) {
-  return Pending(Call("ReadMapStyleCommand_CurMap", {Arg(styleId)}));
+MapCommandPtr MapStyleCommands::ReadMapStyle_CurMap(const uuid& styleId, SharedHolder<MapStyleObject> holder) {
+  return Make<ReadMapStyleCommand_CurMap>(controller_, styleId, holder);
 }
-MapCommandPtr MapStyleCommands::AddMapStyle_CurMap(boost::shared_ptr<MapStyleObject>) {
-  return Pending(Call("AddMapStyleCommand_CurMap"));
+MapCommandPtr MapStyleCommands::AddMapStyle_CurMap(boost::shared_ptr<MapStyleObject> style) {
+  return Make<AddMapStyleCommand_CurMap>(controller_, std::move(style));
 }
-MapCommandPtr MapStyleCommands::UpdateMapStyle_CurMap(boost::shared_ptr<MapStyleObject>) {
-  return Pending(Call("UpdateMapStyleCommand_CurMap"));
+MapCommandPtr MapStyleCommands::UpdateMapStyle_CurMap(boost::shared_ptr<MapStyleObject> style) {
+  return Make<UpdateMapStyleCommand_CurMap>(controller_, std::move(style));
 }
 
-// --- resources -----------------------------------------------------------------------------------
-MapCommandPtr ResourceCommands::ReadResource(const GUID& id, SharedHolder<ResourceObject>) {
-  return Pending(Call("ReadResourceCommand", {Arg(ToUuid(id))}));
+// --- resources: the read here, the other slots from the SQL-store group ---------------------------
+MapCommandPtr ResourceCommands::ReadResource(const GUID& id, SharedHolder<ResourceObject> holder) {
+  return Make<ReadResourceCommand>(controller_, ToUuid(id), holder);
 }
 
 // --- shapes --------------------------------------------------------------------------------------
-MapCommandPtr ShapeCommands::ReadShape(const uuid& id, SharedHolder<ShapeObject>, bool withCoords,
+MapCommandPtr ShapeCommands::ReadShape(const uuid& id, SharedHolder<ShapeObject> holder, bool withCoords,
                                        bool withComponents, bool withCodeAttributes) {
-  return Pending(Call("ReadShapeCommand", {Arg(id), Arg(withCoords), Arg(withComponents), Arg(withCodeAttributes)}));
+  return Make<ReadShapeCommand>(id, holder, Lists(withCoords, withComponents, withCodeAttributes));
 }
-MapCommandPtr ShapeCommands::ReadAllShapes_CurMap(ShapeList*, ShapeList*, ShapeList*, ShapeList*, LoadProgress*,
-                                                  bool withCoords, bool withComponents, bool withCodeAttributes) {
-  return Pending(
-      Call("ReadAllShapesCommand_CurMap", {Arg(withCoords), Arg(withComponents), Arg(withCodeAttributes)}));
+MapCommandPtr ShapeCommands::ReadAllShapes_CurMap(ShapeList* points, ShapeList* trajectories, ShapeList* polylines,
+                                                  ShapeList* parcels, LoadProgress* progress, bool withCoords,
+                                                  bool withComponents, bool withCodeAttributes) {
+  return Make<ReadAllShapesCommand_CurMap>(controller_, points, trajectories, polylines, parcels, progress,
+                                           Lists(withCoords, withComponents, withCodeAttributes));
 }
-MapCommandPtr ShapeCommands::ReadParentShapeIDs(const uuid& id, std::vector<uuid>*) {
-  return Pending(Call("ReadParentShapeIDsCommand", {Arg(id)}));
+MapCommandPtr ShapeCommands::ReadParentShapeIDs(const uuid& id, std::vector<uuid>* holder) {
+  return Make<ReadParentShapeIDsCommand>(controller_, id, holder);
 }
 MapCommandPtr ShapeCommands::AddShape_CurMap(boost::shared_ptr<ShapeObject> shape, uuid* newId) {
-  AssignShapeIdentifier(*shape, newId);
-  return Pending(Call("AddShapeCommand_CurMap", {Arg(shape->ID.Value)}));
+  // The caller knows the identifier before the command runs.
+  if (shape) {
+    shape->ID.GenerateIfUnset();
+    if (newId != nullptr) *newId = shape->ID.Value;
+  }
+  return Make<AddShapeCommand_CurMap>(std::move(shape));
 }
 MapCommandPtr ShapeCommands::LinkPointToTheEndOfPolyShape_CurMap(const uuid& pointId, const uuid& polyShapeId) {
-  return Pending(Call("LinkPointToTheEndOfPolyShapeCommand_CurMap", {Arg(pointId), Arg(polyShapeId)}));
+  return Make<LinkPointToTheEndOfPolyShapeCommand_CurMap>(controller_, pointId, polyShapeId);
 }
-MapCommandPtr ShapeCommands::UpdateShape(const boost::shared_ptr<ShapeObject>&, bool withCoords, bool withComponents,
-                                         bool withCodeAttributes) {
-  return Pending(Call("UpdateShapeCommand", {Arg(withCoords), Arg(withComponents), Arg(withCodeAttributes)}));
+MapCommandPtr ShapeCommands::UpdateShape(const boost::shared_ptr<ShapeObject>& shape, bool withCoords,
+                                         bool withComponents, bool withCodeAttributes) {
+  return Make<UpdateShapeCommand>(controller_, shape, Lists(withCoords, withComponents, withCodeAttributes));
 }
-MapCommandPtr ShapeCommands::DeleteShape(const uuid& id) { return Pending(Call("DeleteShapeCommand", {Arg(id)})); }
+MapCommandPtr ShapeCommands::DeleteShape(const uuid& id) { return Make<DeleteShapeCommand>(controller_, id); }
 MapCommandPtr ShapeCommands::ReadShape_CurMap(const uuid& id, SharedHolder<ShapeObject> holder, bool withCoords,
                                               bool withComponents, bool withCodeAttributes) {
-  // One command class serves both slots here.
   return ReadShape(id, holder, withCoords, withComponents, withCodeAttributes);
 }
-MapCommandPtr ShapeCommands::ReadShapes(SharedListHolder<ShapeObject>, const ShapesFilterCriteria&, bool withCoords,
-                                        bool withComponents, bool withCodeAttributes) {
-  return Pending(Call("ReadShapesCommand", {Arg(withCoords), Arg(withComponents), Arg(withCodeAttributes)}));
+MapCommandPtr ShapeCommands::ReadShapes(SharedListHolder<ShapeObject> holder, const ShapesFilterCriteria& filter,
+                                        bool withCoords, bool withComponents, bool withCodeAttributes) {
+  return Make<ReadShapesCommand>(controller_, holder, &filter, Lists(withCoords, withComponents, withCodeAttributes));
 }
 MapCommandPtr ShapeCommands::UpdateShape_CurMap(const boost::shared_ptr<ShapeObject>& shape, bool withCoords,
                                                 bool withComponents, bool withCodeAttributes) {
   return UpdateShape(shape, withCoords, withComponents, withCodeAttributes);
 }
-MapCommandPtr ShapeCommands::IsPointNameAlreadyExist_CurMap(const std::wstring& name, bool*) {
-  return Pending(Call("IsPointNameAlreadyExistCommand_CurMap", {Arg(name)}));
-}
-
-// --- spectrum tests ------------------------------------------------------------------------------
-MapCommandPtr SpectrumCommands::ReadSpectrumTest_CurMap(const uuid& id, SharedHolder<SpectrumTestObject>) {
-  return Pending(Call("ReadSpectrumTestCommand_CurMap", {Arg(id)}));
-}
-MapCommandPtr SpectrumCommands::ReadSpectrumMeas_CurMap(const uuid& id, SharedHolder<SpectrumMeas>) {
-  return Pending(Call("ReadSpectrumMeasCommand_CurMap", {Arg(id)}));
-}
-MapCommandPtr SpectrumCommands::AddSpectrumMeas_CurMap(const SpectrumMeas&) {
-  return Pending(Call("AddSpectrumMeasCommand_CurMap"));
-}
-MapCommandPtr SpectrumCommands::AddSpectrumTest_CurMap(const SpectrumTestObject&) {
-  return Pending(Call("AddSpectrumTestCommand_CurMap"));
+MapCommandPtr ShapeCommands::IsPointNameAlreadyExist_CurMap(const std::wstring& name, bool* holder) {
+  return Make<IsPointNameAlreadyExistCommand_CurMap>(controller_, Utf8(name), holder);
 }
 
 // --- metadata ------------------------------------------------------------------------------------
-MapCommandPtr MetaDataCommands::SetOrganization(const std::wstring&) {
-  return Pending(Call("MetaData::SetOrganizationCommand"));
+MapCommandPtr MetaDataCommands::SetOrganization(const std::wstring& value) {
+  return Make<MetaData::SetOrganizationCommand>(Utf8(value));
 }
-MapCommandPtr MetaDataCommands::SetDivision(const std::wstring&) { return Pending(Call("MetaData::SetDivisionCommand")); }
-MapCommandPtr MetaDataCommands::SetOperator(const std::wstring&) { return Pending(Call("MetaData::SetOperatorCommand")); }
-MapCommandPtr MetaDataCommands::SetReceiverName(const std::wstring&) {
-  return Pending(Call("MetaData::SetReceiverNameCommand"));
+MapCommandPtr MetaDataCommands::SetDivision(const std::wstring& value) {
+  return Make<MetaData::SetDivisionCommand>(Utf8(value));
 }
-MapCommandPtr MetaDataCommands::SetSystemID(const std::wstring&) { return Pending(Call("MetaData::SetSystemIDCommand")); }
+MapCommandPtr MetaDataCommands::SetOperator(const std::wstring& value) {
+  return Make<MetaData::SetOperatorCommand>(Utf8(value));
+}
+MapCommandPtr MetaDataCommands::SetReceiverName(const std::wstring& value) {
+  return Make<MetaData::SetReceiverNameCommand>(Utf8(value));
+}
+MapCommandPtr MetaDataCommands::SetSystemID(const std::wstring& value) {
+  return Make<MetaData::SetSystemIDCommand>(Utf8(value));
+}
 
 }  // namespace MapDomainModel
 }  // namespace _MapAnticorruptionLayer_

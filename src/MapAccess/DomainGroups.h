@@ -1,8 +1,9 @@
 #pragma once
 // The ten groups of the domain-model implementation. Each holds the factory's controller (not
-// owned) and converts as its slot says: a GUID becomes a uuid (ToUuid), a wide name UTF-8. The
-// resource, spectrum and metadata groups build on the SQL-store groups and replace only some
-// slots; the others hand out SQL-store commands, which fail without a maps store.
+// owned) and converts as its slot says: a GUID becomes a uuid (ToUuid), a wide name UTF-8, once,
+// here. The resource group replaces only its read slot and the spectrum group none: those slots
+// run the SQL store in both configurations (the start-up installs it for both), on the map the
+// domain side made current.
 
 #include "MapAccess/SqlStore/SqlStoreGroups.h"
 
@@ -25,8 +26,7 @@ class CoordCommands : public ICoordCommands {
   MapCommandPtr ReadCoordById_CurMap(const uuid& id, SharedHolder<CoordObject> holder) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class CoordSysCommands : public ICoordSysCommands {
@@ -40,8 +40,7 @@ class CoordSysCommands : public ICoordSysCommands {
   MapCommandPtr GetGlobalCoordSysList(SharedListHolder<CoordSysObject> holder) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class CurMapCommands : public ICurMapCommands {
@@ -56,8 +55,7 @@ class CurMapCommands : public ICurMapCommands {
   MapCommandPtr CheckConnection_CurMap(bool* holder) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class LayerCommands : public ILayerCommands {
@@ -71,8 +69,7 @@ class LayerCommands : public ILayerCommands {
   MapCommandPtr GetLayerOfShape_CurMap(const GUID& shapeId, GUID* holder) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class MapCommands : public IMapCommands {
@@ -87,8 +84,7 @@ class MapCommands : public IMapCommands {
                           const std::wstring& newBriefName) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class MapStyleCommands : public IMapStyleCommands {
@@ -99,8 +95,7 @@ class MapStyleCommands : public IMapStyleCommands {
   MapCommandPtr UpdateMapStyle_CurMap(boost::shared_ptr<MapStyleObject> style) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class ResourceCommands : public SqlStore::ResourceCommands {
@@ -109,8 +104,7 @@ class ResourceCommands : public SqlStore::ResourceCommands {
   MapCommandPtr ReadResource(const GUID& id, SharedHolder<ResourceObject> holder) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class ShapeCommands : public IShapeCommands {
@@ -136,35 +130,22 @@ class ShapeCommands : public IShapeCommands {
   MapCommandPtr IsPointNameAlreadyExist_CurMap(const std::wstring& name, bool* holder) override;
 
  private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 class SpectrumCommands : public SqlStore::SpectrumCommands {
  public:
-  explicit SpectrumCommands(Controller* controller) : controller_(controller) {}
-  MapCommandPtr ReadSpectrumTest_CurMap(const uuid& id, SharedHolder<SpectrumTestObject> holder) override;
-  MapCommandPtr ReadSpectrumMeas_CurMap(const uuid& id, SharedHolder<SpectrumMeas> holder) override;
-  MapCommandPtr AddSpectrumMeas_CurMap(const SpectrumMeas& measurement) override;
-  MapCommandPtr AddSpectrumTest_CurMap(const SpectrumTestObject& test) override;
-
- private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
+  explicit SpectrumCommands(Controller* /*controller*/) {}
 };
 
-class MetaDataCommands : public SqlStore::MetaDataCommands {
+class MetaDataCommands : public IMetaDataCommands {
  public:
-  explicit MetaDataCommands(Controller* controller) : controller_(controller) {}
+  explicit MetaDataCommands(Controller* /*controller*/) {}
   MapCommandPtr SetOrganization(const std::wstring& value) override;
   MapCommandPtr SetDivision(const std::wstring& value) override;
   MapCommandPtr SetOperator(const std::wstring& value) override;
   MapCommandPtr SetReceiverName(const std::wstring& value) override;
   MapCommandPtr SetSystemID(const std::wstring& value) override;
-
- private:
-  // Kept for the domain-model commands, which still hand out the not-yet-available command.
-  [[maybe_unused]] Controller* controller_;
 };
 
 }  // namespace MapDomainModel

@@ -28,7 +28,8 @@ struct MapDataAccessSettings {
 // default, the SQL stores.
 MapDataAccessSettings ReadMapDataAccessSettings();
 
-// Creates the context (and with it the factory), initialises the side the flag chose, gives
+// Creates the context (and with it the factory), installs the SQL store (both settings use it for
+// resources and spectrum tests), initialises the domain model when the flag chose it, gives
 // "CodeAttr.db3" its folder, and writes the four metadata values through the metadata group. The
 // context replaces any earlier one.
 boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const MapDataAccessSettings& settings);

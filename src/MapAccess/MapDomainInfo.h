@@ -18,6 +18,9 @@
 
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IMapAccessCommand.h"
+#include "MapAccess/LayerObject.h"
+#include "MapAccess/ShapeObject.h"
+#include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Maps/IReceiverFileManager.h"
 #include "Utils/Events/TEvent.h"
 #include "Utils/Storage/StringListWithPolicy.h"
@@ -44,8 +47,10 @@ class MapDomainInfo {
 
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> GetCommandFactory() const { return factory_; }
 
-  // The domain-model side's start-up: the two maps folders and the receiver file manager.
-  void Initialize(const Util::StringListWithPolicy& internalMapsFolder,
+  // The domain-model side's start-up: the data folder whose "Maps" both sides share, the two maps
+  // folder lists and the receiver file manager. The controller opens (or creates) the general
+  // maps database and opens every registered map; false when the general database is refused.
+  bool Initialize(const std::wstring& dataFolder, const Util::StringListWithPolicy& internalMapsFolder,
                   const Util::StringListWithPolicy& storageCardMapsFolder,
                   std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager);
 
@@ -53,16 +58,45 @@ class MapDomainInfo {
   const Util::StringListWithPolicy& InternalMapsFolder() const { return internalMapsFolder_; }
   const Util::StringListWithPolicy& StorageCardMapsFolder() const { return storageCardMapsFolder_; }
   const std::shared_ptr<MapsDb::IReceiverFileManager>& ReceiverFileManager() const { return receiverFileManager_; }
-  std::string& CurrentMapName() { return currentMapName_; }
   // "Organization", "Division", "Operator", "ReceiverName", "SystemID" (UTF-8 values).
-  std::map<std::string, std::string>& MetaData() { return metaData_; }
+  const std::map<std::string, std::string>& MetaData() const { return metaData_; }
+
+  // --- the domain side's maps: the controller's open maps and its current map ---
+  using Repository = boost::shared_ptr<::MapDomainModel::MapDBRepo>;
+  using RepositoryTest = boost::function<bool(Repository)>;
+  ::MapDomainModel::MapManagerController& Controller() const { return *factory_->Controller(); }
+  std::string CurrentMapName() const;
+  // Empty when no map of that name is open.
+  Repository FindOpenedMap(const std::string& name) const;
+  Repository CurrentMapRepository() const;
+  // The current map first, then the other open maps in name order, until the test answers true.
+  bool ForCurrentMapThenOthers(const RepositoryTest& test) const;
+  // A new map in its own folder with its layers, made current and given the metadata set so far;
+  // true at once for a map that is already open (nothing changes then).
+  bool CreateMap(const std::string& name, const std::string& briefName);
+  // Every layer of the current map; false only without one.
+  bool ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>>* out) const;
+  // The shape with its coordinates, members and attributes into the current map, all or nothing.
+  bool AddShapeWithChildren(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape);
+  // From the open maps, current map first, with the lists the flags ask for.
+  bool ReadShapeEx(const boost::uuids::uuid& id, boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>* out,
+                   bool withCoords, bool withComponents, bool withCodeAttributes) const;
+
+  // The value is kept for maps made later and written into every open map; false when a map
+  // refused it (the others still have it).
+  bool SetMetaDataParameter(const std::string& name, const std::string& value);
+  bool SetOrganization(const std::string& value) { return SetMetaDataParameter("Organization", value); }
+  bool SetDivision(const std::string& value) { return SetMetaDataParameter("Division", value); }
+  bool SetOperator(const std::string& value) { return SetMetaDataParameter("Operator", value); }
+  bool SetReceiverName(const std::string& value) { return SetMetaDataParameter("ReceiverName", value); }
+  bool SetSystemID(const std::string& value) { return SetMetaDataParameter("SystemID", value); }
+  bool WriteMetaDataTo(const Repository& repository) const;
 
  private:
   void Publish(const EventPtr& event);
 
   Util::StringListWithPolicy internalMapsFolder_{Util::StringListWithPolicy::Policy::Nand};
   Util::StringListWithPolicy storageCardMapsFolder_{Util::StringListWithPolicy::Policy::SDCard};
-  std::string currentMapName_;
   std::map<std::string, std::string> metaData_;
   std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager_;
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;

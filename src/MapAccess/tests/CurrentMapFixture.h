@@ -1,6 +1,7 @@
 #pragma once
-// The start-up with the SQL stores over a temporary data folder, one map "Site" current, and
-// helpers that make shapes through the commands as the survey does.
+// The start-up over a temporary data folder (the SQL stores, or the domain model when the test
+// asks for it), one map "Site" current, and helpers that make shapes through the commands as the
+// survey does.
 
 #include <boost/make_shared.hpp>
 
@@ -15,7 +16,11 @@ class CurrentMapTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    StartOld();
+    if (OnDomainSide()) {
+      StartNew();
+    } else {
+      StartOld();
+    }
     factory = MapAccess::GetMapCommandFactory();
     ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Site", L"S")));
     boost::shared_ptr<std::vector<LayerObject>> layers;
@@ -24,10 +29,13 @@ class CurrentMapTest : public DataFolderTest {
     layer0 = layers->front().ID.Value;
   }
 
+  virtual bool OnDomainSide() const { return false; }
+
   static bool Run(const MapCommandPtr& command) { return MapAccess::ExecuteMapCommand(command); }
 
-  // Runs the command alone (no context) and hands back what it recorded.
-  static DatabaseEvents EventsOf(const MapCommandPtr& command, bool* result = nullptr) {
+  // Runs the command without publishing and hands back what it recorded.
+  DatabaseEvents EventsOf(const MapCommandPtr& command, bool* result = nullptr) {
+    command->SetContext(context.get());
     const bool done = command->Execute();
     if (result != nullptr) *result = done;
     return command->GetEvents();

@@ -1,5 +1,5 @@
-// Every SQL-store command of the event table runs over a real map and records exactly the events
-// of its rows, in order, with the identifiers the rows name.
+// Every command of the event table, of both implementations, runs over a real map and records
+// exactly the events of its rows, in order, with the identifiers the rows name.
 
 #include <functional>
 #include <map>
@@ -22,15 +22,21 @@ struct Outcome {
   int eachParentType = 0;
 };
 
-class EventTableTest : public CurrentMapTest {
+struct TableCommand {
+  std::string command;
+  CommandSide side;
+};
+
+class EventTableTest : public CurrentMapTest, public ::testing::WithParamInterface<TableCommand> {
  protected:
+  bool OnDomainSide() const override { return GetParam().side == CommandSide::Domain; }
   Outcome RunScenario(const std::string& command);
 
-  void Expect(const std::string& command) {
+  void Expect(const std::string& command, CommandSide side) {
     SCOPED_TRACE(command);
     const Outcome outcome = RunScenario(command);
     EXPECT_TRUE(outcome.result);
-    const auto rows = EventRowsOf(command, CommandSide::SqlStore);
+    const auto rows = EventRowsOf(command, side);
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(rows.size(), outcome.events.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -58,7 +64,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
   Outcome o;
   o.ids[EventSource::CurrentMap] = CurrentMapId();
   auto* shapes = factory->GetShapeCommands();
-  auto run = [&o](const MapCommandPtr& c) { o.events = EventsOf(c, &o.result); };
+  auto run = [&o, this](const MapCommandPtr& c) { o.events = EventsOf(c, &o.result); };
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   const uuid polyline = AddShape(_DB_Specs_::e_Polyline, L"L");
   o.shapeType = _DB_Specs_::e_Point;
@@ -83,6 +89,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     run(factory->GetCoordCommands()->AddCoord_CurMap(&c));
     o.ids[EventSource::CoordinateShape] = point;
     o.ids[EventSource::FromStore] = o.events.empty() ? uuid{} : o.events[0]->GetObjectID();
+    o.ids[EventSource::TheObject] = o.ids[EventSource::FromStore];
     EXPECT_EQ(2, MapsDbTest::FileLook(SiteFile()).Int("SELECT COUNT(*) FROM Coords"));  // the point's and this one
   } else if (command == "AddCoordSysCommand_CurMap") {
     auto system = boost::make_shared<CoordSysObject>();
@@ -93,6 +100,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     uuid id{};
     run(factory->GetCoordSysCommands()->AddCoordSys_CurMap(system, &id));
     o.ids[EventSource::FromStore] = id;
+    o.ids[EventSource::TheObject] = id;
   } else if (command == "AddResourceCommand_CurMap") {
     ResourceObject resource;
     resource.Path = (temp.Path() / "photo.jpg").wstring();
@@ -131,6 +139,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     style->LineWidth = 4;
     run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style));
     o.ids[EventSource::TheObject] = style->ID.Value;
+    o.ids[EventSource::LayerOfStyle] = layers->front().ID.Value;
   } else if (command == "UpdateCoordCommand_CurMap") {
     boost::shared_ptr<std::vector<CoordObject>> coords;
     Run(factory->GetCoordCommands()->ReadCoordList_CurMap(&coords, ToGuid(point)));
@@ -177,23 +186,28 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
   return o;
 }
 
-std::vector<std::string> SqlStoreCommands() {
-  std::vector<std::string> commands;
+std::vector<TableCommand> CommandsOf(CommandSide side) {
+  std::vector<TableCommand> commands;
   for (const DatabaseEventRow& row : DatabaseEventTable()) {
-    if (row.side == CommandSide::SqlStore && (commands.empty() || commands.back() != row.command)) {
-      commands.push_back(row.command);
+    if (row.side == side && (commands.empty() || commands.back().command != row.command)) {
+      commands.push_back({row.command, side});
     }
   }
   return commands;
 }
 
-class EventTableRowTest : public EventTableTest, public ::testing::WithParamInterface<std::string> {};
+using EventTableRowTest = EventTableTest;
 
-TEST_P(EventTableRowTest, RecordsTheEventsOfItsRows) { Expect(GetParam()); }
+TEST_P(EventTableRowTest, RecordsTheEventsOfItsRows) { Expect(GetParam().command, GetParam().side); }
 
-INSTANTIATE_TEST_SUITE_P(SqlStore, EventTableRowTest, ::testing::ValuesIn(SqlStoreCommands()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+std::string NameOf(const ::testing::TestParamInfo<TableCommand>& info) { return info.param.command; }
 
-TEST(EventTableDataTest, EverySqlStoreCommandHasItsRows) { EXPECT_EQ(22u, SqlStoreCommands().size()); }
+INSTANTIATE_TEST_SUITE_P(SqlStore, EventTableRowTest, ::testing::ValuesIn(CommandsOf(CommandSide::SqlStore)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Domain, EventTableRowTest, ::testing::ValuesIn(CommandsOf(CommandSide::Domain)), NameOf);
+
+TEST(EventTableDataTest, EveryCommandHasItsRows) {
+  EXPECT_EQ(22u, CommandsOf(CommandSide::SqlStore).size());
+  EXPECT_EQ(18u, CommandsOf(CommandSide::Domain).size());
+}
 
 }  // namespace

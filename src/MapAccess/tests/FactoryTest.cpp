@@ -1,5 +1,5 @@
 // The factory: the flag picks the side once, groups are members, creation touches no file, the
-// shape identifier step, and every converting slot of the domain side.
+// shape identifier step, and the classes the domain side hands out.
 
 #include <cstring>
 #include <fstream>
@@ -11,7 +11,12 @@
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapCommandBase.h"
+#include "MapAccess/Domain/DomainLayerCommands.h"
+#include "MapAccess/Domain/DomainMapCommands.h"
+#include "MapAccess/Domain/DomainMetaDataCommands.h"
+#include "MapAccess/Domain/DomainShapeCommands.h"
 #include "MapAccess/SqlStore/MapReadCommands.h"
+#include "MapAccess/SqlStore/SqlStoreCommand.h"
 #include "MapAccessFixture.h"
 #include "Utils/Text/GuidConversion.h"
 
@@ -21,7 +26,6 @@ using namespace _MapAnticorruptionLayer_;
 
 const unsigned char kGuidBytes[16] = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
                                       0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
-const char* const kRfcText = "00112233-4455-6677-8899-aabbccddeeff";
 
 GUID FixtureGuid() {
   GUID guid;
@@ -199,41 +203,31 @@ TEST(FactoryTest, AddShapeGivesAnUnsetShapeItsIdentifierAtCreation) {
   }
 }
 
-std::string CallOf(const MapCommandPtr& command) {
-  auto pending = boost::dynamic_pointer_cast<NotYetAvailableCommand>(command);
-  return pending ? pending->Call() : std::string();
+template <class C>
+bool Is(const MapCommandPtr& command) {
+  return static_cast<bool>(boost::dynamic_pointer_cast<C>(command));
 }
 
-TEST(FactoryTest, DomainSlotsConvertGuidsAndWideNames) {
+TEST(FactoryTest, DomainSlotsHandOutTheDomainCommandsAndKeepTheSqlStoreWhereBothUseIt) {
+  namespace D = _MapAnticorruptionLayer_::MapDomainModel;
   CommandFactoryX factory(false);
   const GUID guid = FixtureGuid();
-  boost::shared_ptr<MapObject> map;
-  boost::shared_ptr<LayerObject> layer;
-  boost::shared_ptr<ResourceObject> resource;
-  boost::shared_ptr<std::vector<CoordObject>> coords;
-  const std::string rfc = kRfcText;
-  // Each GUID slot hands the command the RFC 4122 form.
-  EXPECT_NE(std::string::npos, CallOf(factory.GetCurMapCommands()->ReadMap_byObjID(guid, &map)).find(rfc));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetCurMapCommands()->ChooseCurMapByPoint(guid)).find(rfc));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetLayerCommands()->ReadLayer(guid, &layer)).find(rfc));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetResourceCommands()->ReadResource(guid, &resource)).find(rfc));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetCoordCommands()->ReadCoordList_CurMap(&coords, guid)).find(rfc));
-  // The all-zero GUID becomes the nil uuid.
-  EXPECT_NE(std::string::npos,
-            CallOf(factory.GetCurMapCommands()->ReadMap_byObjID(GUID{}, &map))
-                .find("00000000-0000-0000-0000-000000000000"));
-  // A uuid slot passes its value unchanged.
-  boost::shared_ptr<MapStyleObject> style;
-  EXPECT_NE(std::string::npos,
-            CallOf(factory.GetMapStyleCommands()->ReadMapStyle_CurMap(ToUuid(guid), &style)).find(rfc));
-  // Wide names reach the domain side as UTF-8.
-  const std::wstring name = L"Kert\u00e9sz \u5730\u56f3";
-  const std::string utf8 = "\"Kert\xc3\xa9sz \xe5\x9c\xb0\xe5\x9b\xb3\"";
-  EXPECT_NE(std::string::npos, CallOf(factory.GetCurMapCommands()->ChooseCurMapByName(name)).find(utf8));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetMapCommands()->AddMap(name, L"b")).find(utf8));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetMapCommands()->DeleteMap(name)).find(utf8));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetMapCommands()->RenameMap(L"a", name, L"b")).find(utf8));
-  EXPECT_NE(std::string::npos, CallOf(factory.GetCoordSysCommands()->DeleteCoordSys(name, L"", L"", L"")).find(utf8));
+  Holders h;
+  auto* shapes = factory.GetShapeCommands();
+  EXPECT_TRUE(Is<D::ReadShapeCommand>(shapes->ReadShape(uuid{}, &h.shape, true, true, true)));
+  EXPECT_TRUE(Is<D::ReadShapeCommand>(shapes->ReadShape_CurMap(uuid{}, &h.shape, true, true, true)));
+  EXPECT_TRUE(Is<D::UpdateShapeCommand>(shapes->UpdateShape(boost::make_shared<ShapeObject>(), true, true, true)));
+  EXPECT_TRUE(Is<D::UpdateShapeCommand>(shapes->UpdateShape_CurMap(boost::make_shared<ShapeObject>(), true, true, true)));
+  EXPECT_TRUE(Is<D::ReadMapCommand_byObjID>(factory.GetCurMapCommands()->ReadMap_byObjID(guid, &h.map)));
+  EXPECT_TRUE(Is<D::ReadLayerSetCommand_CurMap>(factory.GetLayerCommands()->ReadLayerSet_CurMap(&h.layers)));
+  EXPECT_TRUE(Is<D::ReadResourceCommand>(factory.GetResourceCommands()->ReadResource(guid, &h.resource)));
+  EXPECT_TRUE(Is<MetaData::SetOperatorCommand>(factory.GetMetaDataCommands()->SetOperator(L"op")));
+  // Resources beyond the read and every spectrum slot run the SQL store in both configurations.
+  EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetResourceCommands()->ClearPendingResources()));
+  EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->ReadSpectrumTest_CurMap(uuid{}, &h.test)));
+  EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->AddSpectrumTest_CurMap(h.testRecord)));
+  // No domain slot is a stand-in any more.
+  for (const auto& command : CreateEveryCommand(factory, h)) EXPECT_FALSE(Is<NotYetAvailableCommand>(command));
 }
 
 TEST(FactoryTest, KeptSqlStoreSlotsOfTheDomainSideFailWithoutAStore) {

@@ -48,6 +48,14 @@ class DataFolderTest : public ::testing::Test {
     context = MapAccess::InitMapDataAccess(settings);
   }
 
+  // The start-up with "Stng/Common/UormSelector/IsOldUormUsed" off: the domain model (and the SQL
+  // store for the resource and spectrum slots) over the same data folder.
+  void StartNew() {
+    MapAccess::MapDataAccessSettings settings;
+    settings.isOldUormUsed = false;
+    context = MapAccess::InitMapDataAccess(settings);
+  }
+
   MapsDb::MapsStore& Store() { return *MapsDb::MapsStoreHolder::Get(); }
 
   std::filesystem::path DataFolder() const { return temp.Path() / "data"; }

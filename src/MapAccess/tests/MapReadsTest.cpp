@@ -60,18 +60,22 @@ TEST_F(MapReadsTest, StartUpMakesTheMapsRootAndWritesBothVersions) {
             DataFolder().lexically_normal());
 }
 
-TEST_F(MapReadsTest, DomainSideLeavesTheStoreHolderEmptyAndGetsItsFolders) {
+TEST_F(MapReadsTest, DomainSideInstallsTheSqlStoreToo_AndOpensTheSameMapsFolder) {
   MapAccess::MapDataAccessSettings settings;
   settings.isOldUormUsed = false;
   context = MapAccess::InitMapDataAccess(settings);
-  EXPECT_FALSE(MapsDb::MapsStoreHolder::Get());
+  // The resource and spectrum slots run the SQL store under both settings.
+  ASSERT_TRUE(MapsDb::MapsStoreHolder::Get());
   EXPECT_FALSE(context->GetCommandFactory()->IsOldUormUsed());
   const std::vector<std::wstring> components = {L"YQ Data", L"Maps"};
   EXPECT_EQ(components, context->InternalMapsFolder().GetComponents());
   EXPECT_EQ(components, context->StorageCardMapsFolder().GetComponents());
   EXPECT_EQ(Util::StringListWithPolicy::Policy::SDCard, context->StorageCardMapsFolder().GetPolicy());
   EXPECT_TRUE(context->ReceiverFileManager());
-  EXPECT_FALSE(std::filesystem::exists(RegistryFile()));
+  EXPECT_TRUE(context->Controller().IsInitialized());
+  EXPECT_EQ(MapsRoot().lexically_normal(),
+            std::filesystem::path(context->Controller().MapsFolder()).lexically_normal());
+  EXPECT_TRUE(std::filesystem::is_regular_file(GeneralFile()));
 }
 
 TEST_F(MapReadsTest, StorageCardFolderBecomesTheResourceRootWhenTheCardIsThere) {

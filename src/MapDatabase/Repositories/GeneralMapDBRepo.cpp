@@ -33,17 +33,7 @@ void Log(const std::wstring& text) { Util::Log(L"GeneralMapDBRepo " + text, true
 
 // The default system of a new file, as the per-map side builds it.
 GeneralCoordinateSystem DefaultSystem() {
-  const MapStructure::CoordinateSystem wgs84 = MapStructure::CoordinateSystem::CreateDefaultWgs84();
-  GeneralCoordinateSystem system;
-  system.SetID(wgs84.GetID());
-  system.SetName(wgs84.GetName());
-  system.SetSys(wgs84.GetSys());
-  system.SetZone(wgs84.GetZone());
-  system.SetVSys(wgs84.GetVSys());
-  system.SetVZone(wgs84.GetVZone());
-  system.SetTransform(wgs84.GetTransform());
-  system.SetCoordSysType(wgs84.GetCoordSysType());
-  return system;
+  return GeneralSystemOf(MapStructure::CoordinateSystem::CreateDefaultWgs84());
 }
 
 DbMap2::unit::Condition<GC::TableResultHandler> KeyIs(const std::string& sys, const std::string& zone,
@@ -58,6 +48,19 @@ DbMap2::unit::Condition<GC::TableResultHandler> KeyIs(const std::string& sys, co
 }
 
 }  // namespace
+
+GeneralCoordinateSystem GeneralSystemOf(const MapStructure::CoordinateSystem& source) {
+  GeneralCoordinateSystem system;
+  system.SetID(source.GetID());
+  system.SetName(source.GetName());
+  system.SetSys(source.GetSys());
+  system.SetZone(source.GetZone());
+  system.SetVSys(source.GetVSys());
+  system.SetVZone(source.GetVZone());
+  system.SetTransform(source.GetTransform());
+  system.SetCoordSysType(source.GetCoordSysType());
+  return system;
+}
 
 GeneralMapDBRepo::GeneralMapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
 
@@ -308,6 +311,7 @@ GENERAL_ROW_WRITE(InsertCoordSystemRow, GC, Insert, GC::detail::interface_type)
 GENERAL_ROW_WRITE(UpdateCoordSystemRow, GC, Update, GC::detail::interface_type)
 GENERAL_ROW_WRITE(DeleteCoordSystemRow, GC, Delete, GC::detail::interface_type)
 GENERAL_ROW_WRITE(InsertObjectRow, GO, Insert, GO::detail::interface_type)
+GENERAL_ROW_WRITE(UpdateObjectRow, GO, Update, GO::detail::interface_type)
 GENERAL_ROW_WRITE(DeleteObjectRow, GO, Delete, GO::detail::interface_type)
 #undef GENERAL_ROW_WRITE
 

@@ -22,6 +22,13 @@
 
 namespace MapDomainModel {
 
+namespace MapStructure {
+class CoordinateSystem;
+}
+
+// The general database's row of a map's coordinate system (same identifier, name and definition).
+MapStructure::GeneralCoordinateSystem GeneralSystemOf(const MapStructure::CoordinateSystem& system);
+
 class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
  public:
   typedef MapStructure::GeneralMap GeneralMap;
@@ -84,6 +91,7 @@ class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool UpdateCoordSystemRow(GeneralDbMap2::CoordSystems::detail::interface_type& system);
   bool DeleteCoordSystemRow(GeneralDbMap2::CoordSystems::detail::interface_type& system);
   bool InsertObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
+  bool UpdateObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
   bool DeleteObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
 
  protected:

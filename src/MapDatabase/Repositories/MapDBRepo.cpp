@@ -51,6 +51,11 @@ bool MapDBRepo::IsOpen() {
   return static_cast<bool>(connection);
 }
 
+void MapDBRepo::Close() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  DropConnection();
+}
+
 boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return connection;

@@ -55,6 +55,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // upgraded first; a newer, busy or damaged one is refused unchanged). Empty when refused.
   boost::shared_ptr<uorm::IDbWrapper> GetConnection() { return GetSession(); }
   bool IsOpen();
+  // Closes the connection (before the map's folder is moved or removed); the next use opens anew.
+  void Close();
   // The store's result code of the last attempt to open (0 when open).
   int LastOpenResult() const { return openResult; }
   std::recursive_mutex& Lock() { return lock; }
@@ -84,6 +86,12 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   std::vector<boost::shared_ptr<MapStructure::CodeAttribute>> ReadShapeCodeAttributes(const boost::uuids::uuid& shapeId);
   std::vector<boost::uuids::uuid> ReadShapeParents(const boost::uuids::uuid& shapeId);
   bool IsShapeNameFree(const std::string& name);
+  // Whether a point (object type 1) carries exactly that name; other shapes do not count.
+  bool HasPointNamed(const std::string& name);
+  // Every shape of the layer, whatever its object type.
+  Shapes ReadShapesOfLayer(const boost::uuids::uuid& layerId);
+  // Whether a shape was created in [from, to) (Modified Julian Dates).
+  bool HasShapesCreatedBetween(double from, double to);
 
   // --- shapes ---
   // The shape's row, then its coordinates, components (SetID the shape; a negative ObjNum is
@@ -104,6 +112,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // The style, then the layer (nil IDs get new ones, CTime now), in one transaction.
   bool AddLayer(MapStructure::Layer& layer);
   bool UpdateLayer(MapStructure::Layer& layer);
+  // A Styles row of its own for the layer's style (a nil ID gets a new one); the layer is not
+  // written.
+  bool AddStyle(MapStructure::Layer& layer);
   bool ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
   bool SaveCoordinateSystem(MapStructure::CoordinateSystem& system);
   bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,

@@ -156,6 +156,31 @@ bool MapDBRepo::IsShapeNameFree(const std::string& name) {
          }).empty();
 }
 
+bool MapDBRepo::HasPointNamed(const std::string& name) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return !ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
+            std::unique_ptr<Queryable::IPredicate> condition(G::Name(h)->Equal(name));
+            Queryable::AddPredicate(condition, G::OType(h)->Equal(std::int64_t(1)));
+            return condition.release();
+          }).empty();
+}
+
+MapDBRepo::Shapes MapDBRepo::ReadShapesOfLayer(const boost::uuids::uuid& layerId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return ReadAll<G::TableResultHandler, Shape>(
+      GetSession(), [&](const G::TableResultHandler& h) { return G::Layer(h)->Equal(layerId); });
+}
+
+bool MapDBRepo::HasShapesCreatedBetween(double from, double to) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  return !ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
+            std::unique_ptr<Queryable::IPredicate> condition(
+                DbMap2::unit::CompareReal(G::CTime(h), Queryable::GreaterOrEqual, from));
+            Queryable::AddPredicate(condition, DbMap2::unit::CompareReal(G::CTime(h), Queryable::Less, to));
+            return condition.release();
+          }).empty();
+}
+
 // --- shape writes ------------------------------------------------------------------------------
 
 bool MapDBRepo::InsertComponents(Shape& shape) {
@@ -182,6 +207,8 @@ bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, 
     for (const auto& coordinate : shape.Coordinates) {
       if (!coordinate) continue;
       coordinate->SetGeomObjID(shape.GetID());
+      // As a single coordinate added alone: one without an identifier gets its own.
+      if (coordinate->GetID().is_nil()) coordinate->SetID(NewId());
       PreparedInserts* prepared = Inserts();
       if (prepared == nullptr || !prepared->coordinates.Insert(*coordinate)) return false;
     }
@@ -338,6 +365,14 @@ bool MapDBRepo::AddLayer(MapStructure::Layer& layer) {
   layer.SetCTime(now());
   layer.SetStyleID(layer.Style.GetID());
   return DbMap2::Layers::Insert(*db, layer) && scope.Commit();
+}
+
+bool MapDBRepo::AddStyle(MapStructure::Layer& layer) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
+  return DbMap2::Styles::Insert(*db, layer.Style);
 }
 
 bool MapDBRepo::UpdateLayer(MapStructure::Layer& layer) {

@@ -54,6 +54,16 @@ bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCri
 
 bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, ShapeSearchProgress* progress,
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
+  ShapeSearchHooks hooks;
+  if (progress != nullptr) {
+    hooks.stopRequested = [progress] { return progress->stop.load() != 0; };
+    hooks.shapeFound = [progress] { ++progress->found; };
+  }
+  return SearchMapShapes(repository, criteria, hooks, loadCoordinates, loadComponents, loadCodeAttributes, result);
+}
+
+bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks,
+                     bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
   std::lock_guard<std::recursive_mutex> guard(repository.Lock());
   if (!repository.GetConnection()) return false;
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
@@ -69,14 +79,14 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
   }
   for (const MapDBRepo::ShapePtr& shape :
        repository.ReadLayerShapes(selected, criteria.objectType, criteria.sortMode)) {
-    if (progress != nullptr && progress->stop.load() != 0) return false;
+    if (hooks.stopRequested && hooks.stopRequested()) return false;
     const boost::uuids::uuid id = shape->GetID();
     if (loadCoordinates) shape->Coordinates = repository.ReadShapeCoordinates(id);
     if (loadComponents) shape->Components = repository.ReadShapeComponents(id);
     if (loadCodeAttributes) shape->CodeAttributes = repository.ReadShapeCodeAttributes(id);
     if (!MatchesShapesFilter(*shape, criteria)) continue;
     result.push_back(shape);
-    if (progress != nullptr) ++progress->found;
+    if (hooks.shapeFound) hooks.shapeFound();
   }
   return true;
 }

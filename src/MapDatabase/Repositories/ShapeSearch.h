@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCri
 // Appends the matching shapes in preselection order. False when stopped through `progress` (the
 // shapes found stay) or when the map's file cannot be had.
 bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, ShapeSearchProgress* progress,
+                     bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result);
+
+// The same search for a caller with a progress record of its own: the stop test runs before each
+// shape, the count after each match; either may be empty.
+struct ShapeSearchHooks {
+  std::function<bool()> stopRequested;
+  std::function<void()> shapeFound;
+};
+bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks,
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result);
 
 }  // namespace MapDomainModel

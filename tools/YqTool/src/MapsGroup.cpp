@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include <boost/make_shared.hpp>
 
+#include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -18,8 +20,9 @@
 namespace YqTool {
 
 const char* const kMapsUsage =
-    "maps [--data <folder>] [init | --current | fill <map> <n> | add-point <map> <name> <lat> <lon> <h> |\n"
-    "       points <map> | link <map> --new-polyline <name> <point>... | rename-map <old> <new> [<brief>] |\n"
+    "maps [--data <folder>] [--store sql|orm] [init | --current | fill <map> <n> |\n"
+    "       add-point <map> <name> <lat> <lon> <h> | points <map> | members <map> | map-of <point id> |\n"
+    "       link <map> --new-polyline <name> <point>... | rename-map <old> <new> [<brief>] |\n"
     "       delete-map <map> | orm-read <map folder> | codes list | codes add <name> [<symbol>] |\n"
     "       codes find <text>]";
 
@@ -40,6 +43,23 @@ bool TakeDataFolder(Arguments& args, std::ostream& err) {
     setenv("YQ_DATA_DIR", args[i + 1].c_str(), 1);
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+// Takes "--store sql|orm" out of the arguments: the SQL stores or the domain model, whatever the
+// setting says.
+bool TakeStore(Arguments& args, MapAccess::MapDataAccessSettings& settings, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--store") continue;
+    const std::string store = i + 1 < args.size() ? args[i + 1] : std::string();
+    if (store != "sql" && store != "orm") {
+      err << "--store needs sql or orm\n";
+      return false;
+    }
+    settings.isOldUormUsed = store == "sql";
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     return true;
   }
@@ -200,6 +220,41 @@ int ListPoints(const std::string& mapName, std::ostream& out, std::ostream& err)
   return 0;
 }
 
+// Each polyline of the map, then the names of its points in member order, tab-separated.
+int ListMembers(const std::string& mapName, std::ostream& out, std::ostream& err) {
+  if (!UseMap(mapName, err)) return 1;
+  ShapeList points, trajectories, polylines, parcels;
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->ReadAllShapes_CurMap(
+          &points, &trajectories, &polylines, &parcels, nullptr, false, true, false))) {
+    err << "the polylines cannot be read\n";
+    return 1;
+  }
+  std::map<boost::uuids::uuid, std::wstring> names;
+  for (const auto& point : points) names[point->ID.Value] = point->Name.Value;
+  for (const auto& polyline : polylines) {
+    out << Util::WideToUtf8(polyline->Name.Value);
+    for (const auto& member : polyline->Components.Value) out << "\t" << Util::WideToUtf8(names[member.ID.Value]);
+    out << "\n";
+  }
+  return 0;
+}
+
+// The map that holds the object, as the cross-map lookup finds it.
+int MapOf(const std::string& idText, std::ostream& out, std::ostream& err) {
+  const boost::uuids::uuid id = Util::WStringToUuid(Util::Utf8ToWide(idText));
+  if (id.is_nil()) {
+    err << "not an identifier: " << idText << "\n";
+    return 2;
+  }
+  boost::shared_ptr<MapObject> map;
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetCurMapCommands()->ReadMap_byObjID(ToGuid(id), &map))) {
+    err << "no map holds " << idText << "\n";
+    return 1;
+  }
+  out << Util::WideToUtf8(map->Name.Value) << "\n";
+  return 0;
+}
+
 int LinkPoints(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (!UseMap(args[1], err)) return 1;
   auto factory = GetMapCommandFactory();
@@ -263,8 +318,11 @@ int DeleteMap(const std::string& name, std::ostream& err) {
 
 int RunMapsGroup(const Arguments& given, std::ostream& out, std::ostream& err) {
   Arguments args = given;
+  MapAccess::MapDataAccessSettings settings;
   if (!TakeDataFolder(args, err)) return 2;
-  MapAccess::InitMapDataAccess(MapAccess::ReadMapDataAccessSettings());
+  settings = MapAccess::ReadMapDataAccessSettings();
+  if (!TakeStore(args, settings, err)) return 2;
+  MapAccess::InitMapDataAccess(settings);
   int rc = 2;
   if (args.empty()) {
     rc = ListMaps(out, err);
@@ -283,6 +341,10 @@ int RunMapsGroup(const Arguments& given, std::ostream& out, std::ostream& err) {
     rc = AddPoint(args, out, err);
   } else if (args[0] == "points" && args.size() == 2) {
     rc = ListPoints(args[1], out, err);
+  } else if (args[0] == "members" && args.size() == 2) {
+    rc = ListMembers(args[1], out, err);
+  } else if (args[0] == "map-of" && args.size() == 2) {
+    rc = MapOf(args[1], out, err);
   } else if (args[0] == "link" && args.size() >= 5 && args[2] == "--new-polyline") {
     rc = LinkPoints(args, out, err);
   } else if (args[0] == "rename-map" && (args.size() == 3 || args.size() == 4)) {

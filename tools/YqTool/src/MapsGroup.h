@@ -1,6 +1,8 @@
 #pragma once
-// `yq-tool maps [--data <folder>] <subcommand>`: runs the program's map data-access start-up on
-// the data folder and then the map commands through the factory, as the program does.
+// `yq-tool maps [--data <folder>] [--store sql|orm] <subcommand>`: runs the program's map
+// data-access start-up on the data folder and then the map commands through the factory, as the
+// program does; "--store orm" runs them with "Stng/Common/UormSelector/IsOldUormUsed" off (the
+// domain model), "--store sql" with it on, whatever the setting holds.
 //
 //   init              the start-up (maps root, general database, registry versions) and the
 //                     start map (the one marked current, else the first, else a new one)
@@ -10,6 +12,8 @@
 //                     maps store (test data)
 //   add-point <map> <name> <lat> <lon> <h>   a surveyed point through the shape group
 //   points <map>      name, latitude, longitude, height of every point, tab-separated
+//   members <map>     each polyline, then its point names in member order, tab-separated
+//   map-of <id>       the map that holds the object (the cross-map lookup)
 //   link <map> --new-polyline <name> <point>...   a new polyline with the named points appended
 //   rename-map <old> <new> [<brief>], delete-map <map>
 // Every subcommand that names a map makes it current first (add-point, points and link make it

@@ -135,3 +135,30 @@ TEST_F(MapsGroupEndToEndTest, RenameAndDeleteAnswerWithTheirExitCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same map surveyed with one setting and read with the other, both ways.
+TEST_F(MapsGroupTest, BothStoresSeeTheSamePointsMembersAndIndex) {
+  const std::string data = "maps --data '" + Data() + "' ";
+  for (const char* point : {"A 47.1 19.1 100", "B 47.2 19.2 101", "C 47.3 19.3 102"}) {
+    ASSERT_EQ(0, Tool(data + "add-point Site " + point).exitCode);
+  }
+  ASSERT_EQ(0, Tool(data + "link Site --new-polyline Fence C A B").exitCode);
+  const ToolRun sqlPoints = Tool(data + "points Site");
+  const ToolRun ormPoints = Tool(data + "--store orm points Site");
+  EXPECT_EQ(0, ormPoints.exitCode);
+  EXPECT_EQ(sqlPoints.out, ormPoints.out);
+  EXPECT_EQ("Fence\tC\tA\tB\n", Tool(data + "--store orm members Site").out);
+
+  const ToolRun added = Tool(data + "--store orm add-point Site D 47.4 19.4 103");
+  ASSERT_EQ(0, added.exitCode);
+  const std::string id = added.out.substr(0, added.out.find('\n'));
+  EXPECT_NE(std::string::npos, Tool(data + "points Site").out.find("D\t47.399999999999999\t19.399999999999999\t103\n"));
+  ASSERT_EQ(0, Tool(data + "add-point Other X 1 2 3").exitCode);
+  EXPECT_EQ("Site\n", Tool(data + "map-of " + id).out);
+  EXPECT_EQ("Site\n", Tool(data + "--store orm map-of " + id).out);
+  EXPECT_EQ(2, Tool(data + "--store nosql points Site").exitCode);
+}
+
+}  // namespace

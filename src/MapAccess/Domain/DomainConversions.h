@@ -1,0 +1,82 @@
+#pragma once
+// Conversions between the access records that cross the command interface and the domain objects
+// that the map manager and the repositories store. Towards the domain only Assigned fields are
+// applied; from the domain every field is delivered Loaded (a NULL column leaves the record field
+// as it was). Texts are UTF-8 in the domain, wide in the records.
+//
+// Resource counters are never written from the three Has... flags: a record read, changed and
+// written back keeps the real counts, which only the resource operations maintain.
+
+#include <boost/make_shared.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include "MapAccess/CoordObject.h"
+#include "MapAccess/CoordSysObject.h"
+#include "MapAccess/LayerObject.h"
+#include "MapAccess/MapObject.h"
+#include "MapAccess/MapStyleObject.h"
+#include "MapAccess/ResourceObject.h"
+#include "MapAccess/ShapeObject.h"
+#include "MapAccess/ShapesFilterCriteria.h"
+#include "MapDatabase/Repositories/CoordinateSystem.h"
+#include "MapDatabase/Repositories/GeneralRows.h"
+#include "MapDatabase/Repositories/Layer.h"
+#include "MapDatabase/Repositories/Map.h"
+#include "MapDatabase/Repositories/Resource.h"
+#include "MapDatabase/Repositories/Shape.h"
+#include "MapDatabase/Repositories/ShapeSearch.h"
+
+namespace _MapAnticorruptionLayer_ {
+
+using uuid = boost::uuids::uuid;
+
+namespace MapDomainModel {
+
+namespace MS = ::MapDomainModel::MapStructure;
+
+void CopyToDomain(const MapObject& record, MS::Map& map);
+void CopyToDomain(const MapObject& record, MS::GeneralMap& map);
+void CopyFromDomain(const MS::Map& map, MapObject& record);
+void CopyFromDomain(const MS::GeneralMap& map, MapObject& record);
+
+void CopyToDomain(const LayerObject& record, MS::Layer& layer);
+void CopyFromDomain(const MS::Layer& layer, LayerObject& record);
+// The style part of a layer only; the record's ID is the layer's StyleID.
+void CopyToDomain(const MapStyleObject& record, MS::Layer& layer);
+void CopyFromDomain(const MS::Layer& layer, MapStyleObject& record);
+
+void CopyToDomain(const CoordSysObject& record, MS::CoordinateSystem& system);
+void CopyFromDomain(const MS::CoordinateSystem& system, CoordSysObject& record);
+void CopyFromDomain(const MS::GeneralCoordinateSystem& system, CoordSysObject& record);
+
+void CopyFromDomain(const MS::Resource& resource, ResourceObject& record);
+
+// False (and the coordinate untouched from C on) when an assigned C holds fewer than ten terms.
+bool CopyToDomain(const CoordObject& record, MS::Coordinate& coordinate);
+void CopyFromDomain(const MS::Coordinate& coordinate, CoordObject& record);
+
+// False when one of the shape's coordinates could not be applied.
+bool CopyToDomain(const ShapeObject& record, MS::Shape& shape);
+void CopyFromDomain(const MS::Shape& shape, ShapeObject& record);
+
+// The caller's search filter in the repository's form (texts in UTF-8).
+::MapDomainModel::ShapesFilterCriteria ToDomainCriteria(const ShapesFilterCriteria& criteria);
+
+// Gives the holder a new record filled from the domain object; false, and the holder empty,
+// without one.
+template <class Record, class Domain>
+bool Deliver(const boost::shared_ptr<Domain>& domain, boost::shared_ptr<Record>* holder) {
+  if (holder == nullptr) return false;
+  holder->reset();
+  if (!domain) return false;
+  auto record = boost::make_shared<Record>();
+  CopyFromDomain(*domain, *record);
+  *holder = record;
+  return true;
+}
+
+// The Current column of a general map row.
+void SetCurrentFlag(MS::GeneralMap& map, bool current);
+
+}  // namespace MapDomainModel
+}  // namespace _MapAnticorruptionLayer_

@@ -1,0 +1,123 @@
+#include "MapAccess/Domain/DomainMapCommands.h"
+
+#include <boost/make_shared.hpp>
+
+#include "MapAccess/Domain/DomainConversions.h"
+#include "MapAccess/Domain/MapManagerController.h"
+#include "MapAccess/MapDomainInfo.h"
+
+namespace _MapAnticorruptionLayer_ {
+namespace MapDomainModel {
+
+namespace {
+
+template <class Row>
+MapRecords RecordsOf(const std::vector<boost::shared_ptr<Row>>& rows) {
+  auto records = boost::make_shared<std::vector<MapObject>>(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i]) CopyFromDomain(*rows[i], (*records)[i]);
+  }
+  return records;
+}
+
+// Choosing the map that is already current changes nothing and reports nothing.
+template <class Report>
+bool Choose(Controller& maps, const std::string& name, Report report) {
+  if (maps.IsCurMap(name)) return true;
+  report();
+  const bool chosen = maps.ChooseCurMapByName(name);
+  if (chosen) FollowCurrentMap(maps);
+  return chosen;
+}
+
+}  // namespace
+
+bool ReadMapsCommandX::Execute() {
+  if (result_ == nullptr) return false;
+  *result_ = RecordsOf(Maps().ReadAllMaps());
+  return true;
+}
+
+bool ReadModifiedMapsCommand::Execute() {
+  if (result_ == nullptr) return false;
+  Controller::MapList maps;
+  Maps().ReadModifiedMaps(start_, end_, &maps);
+  *result_ = RecordsOf(maps);
+  return true;
+}
+
+bool CheckModifiedMapExistenceCommand::Execute() {
+  if (answer_ == nullptr) return false;
+  *answer_ = Maps().CheckModifiedMapExistence(start_, end_);
+  return true;
+}
+
+bool AddMapCommand::Execute() {
+  bool added = false;
+  if (HasContext()) {
+    added = Context().CreateMap(name_, briefName_);
+    if (added) FollowCurrentMap(Context().Controller());
+  }
+  AddEvent(EDatabaseEventType::ObjectAdded).SetObjectType(_DB_Specs_::e_Map);
+  return added;
+}
+
+bool DeleteMapCommand::Execute() {
+  const bool deleted = Maps().DeleteMap(name_);
+  AddEvent(EDatabaseEventType::ObjectDeleted).SetObjectType(_DB_Specs_::e_Map);
+  return deleted;
+}
+
+bool RenameMapCommand::Execute() {
+  const bool renamed = Maps().RenameMap(name_, newName_, newBriefName_);
+  if (renamed) FollowCurrentMap(Maps());
+  AddEvent(EDatabaseEventType::ObjectChanged).SetObjectType(_DB_Specs_::e_Map);
+  return renamed;
+}
+
+bool InitMapOnStartCommand::Execute() {
+  const bool opened = Maps().IsCurMapOpened() || Maps().InitCurMap();
+  if (opened) FollowCurrentMap(Maps());
+  return opened;
+}
+
+bool ReadCurMapCommand::Execute() {
+  if (result_ == nullptr) return false;
+  result_->reset();
+  bool ok = Maps().IsCurMapOpened();
+  if (!ok) {
+    ok = Maps().InitCurMap();
+    if (ok) FollowCurrentMap(Maps());
+  }
+  return Deliver(ok ? Maps().ReadCurMap() : boost::shared_ptr<MS::Map>(), result_);
+}
+
+bool ReadMapCommand_byName::Execute() {
+  boost::shared_ptr<MS::GeneralMap> row;
+  if (!Maps().ReadMapByName(name_, &row)) row.reset();
+  return Deliver(row, result_);
+}
+
+bool ReadMapCommand_byObjID::Execute() {
+  boost::shared_ptr<MS::Map> map;
+  if (!Maps().ReadMapByObjID(objectId_, &map)) map.reset();
+  return Deliver(map, result_);
+}
+
+bool ChooseCurMapByNameCommand::Execute() {
+  return Choose(Maps(), name_, [this] { AddEvent(EDatabaseEventType::ObjectChanged); });
+}
+
+bool ChooseCurMapByPointCommand::Execute() {
+  boost::shared_ptr<MS::Map> map;
+  if (!Maps().ReadMapByObjID(pointId_, &map)) return false;
+  return Choose(Maps(), map->GetName(), [this] { AddEvent(EDatabaseEventType::ObjectChanged); });
+}
+
+bool CheckConnectionCommand_CurMap::Execute() {
+  if (answer_ != nullptr) *answer_ = Maps().IsCurMapOpened();
+  return true;
+}
+
+}  // namespace MapDomainModel
+}  // namespace _MapAnticorruptionLayer_

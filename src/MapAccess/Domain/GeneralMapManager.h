@@ -1,0 +1,49 @@
+#pragma once
+// The general maps database "GenMapsData.db3" of the domain side: the maps, which one is current,
+// the object index, the global coordinate systems and the metadata texts.
+
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "MapDatabase/Repositories/GeneralMapDBRepo.h"
+#include "MapDatabase/Repositories/Map.h"
+#include "MapDatabase/Repositories/Shape.h"
+
+namespace MapDomainModel {
+
+class GeneralMapManager {
+ public:
+  explicit GeneralMapManager(const std::wstring& mapsFolder);
+
+  GeneralMapDBRepo& Repository() { return *repository_; }
+  // Opens (or creates) the file; false when it is refused.
+  bool Open();
+
+  boost::shared_ptr<MapStructure::GeneralMap> ReadCurMap();
+  std::vector<boost::shared_ptr<MapStructure::GeneralMap>> ReadAllMaps();
+  bool ReadMapByName(const std::string& name, boost::shared_ptr<MapStructure::GeneralMap>* out);
+  // Registers the map (not current; choosing it marks it).
+  bool AddMap(const MapStructure::Map& map);
+  // The named map becomes the only current one, in one transaction.
+  bool SetCurMap(const std::string& name);
+  // The map's index rows, then its row.
+  bool DeleteMap(const std::string& name);
+  bool RenameMap(const std::string& name, const std::string& newName, const std::string& newBriefName);
+  bool DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
+                      const std::string& vzone);
+  bool ReadCoordSystems(std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out);
+  // The metadata text of that name; empty when the file has none.
+  boost::shared_ptr<std::string> ReadMetaData(const std::string& name);
+
+  // --- the object index, as the SQL side keeps it ---
+  bool IndexObject(const MapStructure::Shape& shape, const boost::uuids::uuid& mapId);
+  bool ReindexObject(const MapStructure::Shape& shape, const boost::uuids::uuid& mapId);
+  bool UnindexObject(const boost::uuids::uuid& objectId);
+
+ private:
+  boost::shared_ptr<GeneralMapDBRepo> repository_;
+};
+
+}  // namespace MapDomainModel

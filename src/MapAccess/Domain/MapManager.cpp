@@ -1,0 +1,192 @@
+#include "MapAccess/Domain/MapManager.h"
+
+#include <boost/make_shared.hpp>
+
+#include "MapDatabase/Repositories/CoordSystemOperations.h"
+#include "MapDatabase/Repositories/ResourceOperations.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "Orm/Datasource/TransactionalBaseDatasource.h"
+
+namespace MapDomainModel {
+
+using MapStructure::Resource;
+
+MapManager::MapManager(const std::wstring& folder)
+    : folder_(folder), repository_(boost::make_shared<MapDBRepo>(folder)) {}
+
+bool MapManager::Open() {
+  boost::shared_ptr<MapStructure::Map> map = repository_->ReadMapRow();
+  if (!map) return false;
+  map_ = map;
+  return true;
+}
+
+bool MapManager::HasName(const std::string& name) const { return map_ && map_->GetName() == name; }
+
+bool MapManager::CreateMap(const std::string& name, const std::string& briefName) {
+  if (!repository_->CreateNewMap(name, briefName)) return false;
+  return Open();
+}
+
+bool MapManager::SetParameter(const std::string& name, const std::string& value) {
+  return repository_->SetTextParameter(name, value);
+}
+
+// --- resources -------------------------------------------------------------------------------------
+
+bool MapManager::RemoveFiles(const std::vector<boost::shared_ptr<Resource>>& resources,
+                             const ReceiverFiles& receiverFiles) const {
+  // The map's own store judges which files are the map's: only those inside its resource folders.
+  MapsDb::MapDb store;
+  store.SetFolder(folder_);
+  return ResourceOperations::RemoveFiles(resources, store, [&receiverFiles](const std::wstring& path) {
+    if (receiverFiles) receiverFiles->DeleteFile(path);
+  });
+}
+
+bool MapManager::DeleteAllResources(const ReceiverFiles& receiverFiles) {
+  boost::shared_ptr<uorm::IDbWrapper> db = repository_->GetConnection();
+  if (!db) return false;
+  std::vector<boost::shared_ptr<Resource>> resources;
+  bool ok = ResourceOperations::ReadAll(*db, resources);
+  {
+    std::lock_guard<std::recursive_mutex> guard(repository_->Lock());
+    uorm::common::TransactionScope scope(*repository_);
+    ok = scope.Begun() && ResourceOperations::DeleteAll(*db) && scope.Commit() && ok;
+  }
+  // Files go only once their rows are gone for good.
+  return ok && RemoveFiles(resources, receiverFiles);
+}
+
+// --- objects named by id -----------------------------------------------------------------------------
+
+bool MapManager::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<Resource>* out) {
+  if (out == nullptr) return false;
+  boost::shared_ptr<uorm::IDbWrapper> db = repository_->GetConnection();
+  if (!db) return false;
+  *out = ResourceOperations::ReadOne(*db, id);
+  return static_cast<bool>(*out);
+}
+
+bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<bool>(repository_->ReadShape(id, false)); }
+
+bool MapManager::ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out) {
+  if (out == nullptr || !HoldsShape(id)) return false;
+  *out = repository_->ReadMapRow();
+  return static_cast<bool>(*out);
+}
+
+bool MapManager::ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out) {
+  if (out == nullptr) return false;
+  std::vector<boost::uuids::uuid> parents = repository_->ReadShapeParents(id);
+  if (parents.empty()) return false;
+  *out = parents;
+  return true;
+}
+
+bool MapManager::DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& receiverFiles) {
+  const std::vector<boost::shared_ptr<Resource>> resources = repository_->ReadObjectResources(id);
+  // The shape with its resource rows in one transaction; the files only after it committed.
+  if (!repository_->RemoveShape(id)) return false;
+  return RemoveFiles(resources, receiverFiles);
+}
+
+bool MapManager::UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape, bool coordinates, bool components,
+                             bool attributes) {
+  if (!shape || !HoldsShape(shape->GetID())) return false;
+  // The row and every list asked for are replaced in one transaction.
+  return repository_->ChangeShape(*shape, coordinates, components, attributes);
+}
+
+bool MapManager::ReadModifiedMaps(double from, double to, std::vector<boost::shared_ptr<MapStructure::Map>>* out) {
+  if (!repository_->HasShapesCreatedBetween(from, to)) return false;
+  if (out != nullptr && map_) out->push_back(map_);
+  return true;
+}
+
+bool MapManager::DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
+                                const std::string& vzone) {
+  return repository_->DeleteCoordinateSystems(sys, zone, vsys, vzone);
+}
+
+// --- the map's content -------------------------------------------------------------------------------
+
+bool MapManager::ReadShapes(const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks, bool coordinates,
+                            bool components, bool attributes, MapDBRepo::Shapes& out) {
+  return SearchMapShapes(*repository_, criteria, hooks, coordinates, components, attributes, out);
+}
+
+std::vector<boost::shared_ptr<MapStructure::Layer>> MapManager::ReadLayers() { return repository_->ReadLayers(); }
+
+boost::shared_ptr<MapStructure::Layer> MapManager::ReadLayer(const boost::uuids::uuid& id) {
+  return repository_->ReadLayer(id);
+}
+
+bool MapManager::UpdateLayer(MapStructure::Layer& layer) { return repository_->UpdateLayer(layer); }
+
+bool MapManager::AddMapStyle(MapStructure::Layer& layer) { return repository_->AddStyle(layer); }
+
+bool MapManager::GetLayerOfShape(const boost::uuids::uuid& shapeId, boost::uuids::uuid* out) {
+  if (out == nullptr) return false;
+  const boost::optional<boost::uuids::uuid> layer = repository_->ReadShapeLayer(shapeId);
+  if (!layer) return false;
+  *out = *layer;
+  return true;
+}
+
+bool MapManager::DeleteContentsOfLayer(const boost::uuids::uuid& layerId, const ReceiverFiles& receiverFiles,
+                                       std::vector<boost::uuids::uuid>* deleted) {
+  if (!repository_->GetConnection()) return false;
+  bool ok = true;
+  for (const auto& shape : repository_->ReadShapesOfLayer(layerId)) {
+    if (!shape) continue;
+    const bool removed = DeleteShape(shape->GetID(), receiverFiles);
+    if (removed && deleted != nullptr) deleted->push_back(shape->GetID());
+    ok = removed && ok;
+  }
+  return ok;
+}
+
+bool MapManager::ReadCoordSys(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* out) {
+  if (out == nullptr) return false;
+  // An unknown id leaves the record as it was; the nil id marks "not found".
+  out->SetID(boost::uuids::uuid{});
+  return repository_->ReadCoordinateSystem(id, out) && out->GetID() == id;
+}
+
+bool MapManager::AddCoordSys(MapStructure::CoordinateSystem& system) {
+  if (!map_ || !repository_->SetMapCoordSystem(system)) return false;
+  // The held row follows the file.
+  return Open();
+}
+
+bool MapManager::SetMapCoordSys(const boost::uuids::uuid& id) {
+  if (!map_) return false;
+  MapStructure::Map changed(*map_);
+  changed.SetCoordSysID(id);
+  if (!repository_->UpdateMapRow(changed)) return false;
+  map_->SetCoordSysID(id);
+  return true;
+}
+
+std::vector<boost::shared_ptr<MapStructure::Coordinate>> MapManager::ReadCoordinates(const boost::uuids::uuid& shapeId) {
+  return repository_->ReadShapeCoordinates(shapeId);
+}
+
+boost::shared_ptr<MapStructure::Coordinate> MapManager::ReadCoordinate(const boost::uuids::uuid& id) {
+  return repository_->ReadCoordinate(id);
+}
+
+bool MapManager::AddCoordinate(MapStructure::Coordinate& coordinate) { return repository_->AddCoordinate(coordinate); }
+
+bool MapManager::UpdateCoordinate(MapStructure::Coordinate& coordinate) {
+  return repository_->UpdateCoordinate(coordinate);
+}
+
+bool MapManager::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId) {
+  return repository_->LinkPointToSet(pointId, polyShapeId);
+}
+
+bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return repository_->HasPointNamed(name); }
+
+}  // namespace MapDomainModel

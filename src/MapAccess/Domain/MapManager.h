@@ -1,0 +1,83 @@
+#pragma once
+// One open map of the domain side: its folder, its own Maps row and the repository of its
+// "data.db3". Every operation forwards to the repository; multi-row writes are the repository's
+// single transactions, so a failure leaves nothing half written.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "MapDatabase/Maps/IReceiverFileManager.h"
+#include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/Repositories/ShapeSearch.h"
+
+namespace MapDomainModel {
+
+class MapManager {
+ public:
+  typedef std::shared_ptr<MapsDb::IReceiverFileManager> ReceiverFiles;
+
+  // `folder` is the map's folder (the maps folder plus the map's name).
+  explicit MapManager(const std::wstring& folder);
+
+  const std::wstring& Folder() const { return folder_; }
+  const boost::shared_ptr<MapDBRepo>& Repository() const { return repository_; }
+
+  // Reads the map's own row; false when the file holds none (or cannot be opened).
+  bool Open();
+  boost::shared_ptr<MapStructure::Map> GetMap() const { return map_; }
+  // Byte for byte against the held row's name.
+  bool HasName(const std::string& name) const;
+  // A new file with the schema, the map row and the ten default layers (one transaction).
+  bool CreateMap(const std::string& name, const std::string& briefName);
+  bool SetParameter(const std::string& name, const std::string& value);
+
+  // --- resources and the map's folder ---
+  // The rows go first; the files of rows that were deleted follow (receiver files through the
+  // receiver file manager, others only inside the map's own resource folders).
+  bool DeleteAllResources(const ReceiverFiles& receiverFiles);
+  bool RemoveFiles(const std::vector<boost::shared_ptr<MapStructure::Resource>>& resources,
+                   const ReceiverFiles& receiverFiles) const;
+
+  // --- objects named by id ---
+  bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>* out);
+  bool ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out);
+  bool ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out);
+  bool HoldsShape(const boost::uuids::uuid& id);
+  bool DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& receiverFiles);
+  bool UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape, bool coordinates, bool components,
+                   bool attributes);
+  // True when a shape of this map was created in [from, to); the map row is appended to `out`.
+  bool ReadModifiedMaps(double from, double to, std::vector<boost::shared_ptr<MapStructure::Map>>* out);
+  bool DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
+                      const std::string& vzone);
+
+  // --- the map's content ---
+  bool ReadShapes(const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks, bool coordinates,
+                  bool components, bool attributes, MapDBRepo::Shapes& out);
+  std::vector<boost::shared_ptr<MapStructure::Layer>> ReadLayers();
+  boost::shared_ptr<MapStructure::Layer> ReadLayer(const boost::uuids::uuid& id);
+  bool UpdateLayer(MapStructure::Layer& layer);
+  bool AddMapStyle(MapStructure::Layer& layer);
+  bool GetLayerOfShape(const boost::uuids::uuid& shapeId, boost::uuids::uuid* out);
+  bool DeleteContentsOfLayer(const boost::uuids::uuid& layerId, const ReceiverFiles& receiverFiles,
+                             std::vector<boost::uuids::uuid>* deleted);
+  bool ReadCoordSys(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* out);
+  bool AddCoordSys(MapStructure::CoordinateSystem& system);
+  bool SetMapCoordSys(const boost::uuids::uuid& id);
+  std::vector<boost::shared_ptr<MapStructure::Coordinate>> ReadCoordinates(const boost::uuids::uuid& shapeId);
+  boost::shared_ptr<MapStructure::Coordinate> ReadCoordinate(const boost::uuids::uuid& id);
+  bool AddCoordinate(MapStructure::Coordinate& coordinate);
+  bool UpdateCoordinate(MapStructure::Coordinate& coordinate);
+  bool LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId);
+  bool IsPointNameAlreadyExist(const std::string& name);
+
+ private:
+  std::wstring folder_;
+  boost::shared_ptr<MapStructure::Map> map_;
+  boost::shared_ptr<MapDBRepo> repository_;
+};
+
+}  // namespace MapDomainModel

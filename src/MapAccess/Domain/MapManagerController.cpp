@@ -1,0 +1,408 @@
+#include "MapAccess/Domain/MapManagerController.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <boost/make_shared.hpp>
+
+#include "MapDatabase/Repositories/MapDomainConstants.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/TreeRemoval.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapDomainModel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kStartMapName = "new map";
+const char* const kStartMapBriefName = "NMA";
+
+void Log(const std::wstring& text) { Util::Log(L"MapManagerController " + text, true, Util::LogMapsDatabase); }
+
+bool IsPlainMapName(const std::string& name) { return MapsDb::IsValidMapName(Util::Utf8ToWide(name)); }
+
+fs::path HostPath(const std::wstring& path) { return fs::path(Util::WideToUtf8(path)); }
+
+// The map's folder and its resource folders; true when all of them exist afterwards.
+bool CreateMapDirectories(const std::wstring& folder) {
+  std::error_code error;
+  fs::create_directories(HostPath(folder), error);
+  bool ok = fs::is_directory(HostPath(folder), error);
+  for (const std::wstring& sub : MapsDb::MapSubFolders()) {
+    fs::create_directory(HostPath(folder + L"/" + sub), error);
+    ok = fs::is_directory(HostPath(folder + L"/" + sub), error) && ok;
+  }
+  return ok;
+}
+
+// Only the map's own folder goes: a link is removed as a link, never what it points to.
+bool RemoveMapFolder(const std::wstring& folder) {
+  const fs::path host = HostPath(folder);
+  std::error_code error;
+  if (fs::is_symlink(host, error)) return fs::remove(host, error) && !error;
+  if (fs::symlink_status(host, error).type() == fs::file_type::not_found) return true;
+  return Util::RemoveHostTree(host.string(), Util::TreeRemovalMode::ContinueAfterFailure);
+}
+
+const char* const* MetaDataNames() {
+  static const char* const names[] = {OrganizationParamName(), DivisionParamName(), OperatorParamName(),
+                                      ReceiverNameParamName(), ReceiverCodeParamName(), SystemIdParamName(),
+                                      nullptr};
+  return names;
+}
+
+}  // namespace
+
+bool MapManagerController::Initialize(const std::wstring& dataFolder,
+                                      std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles) {
+  mapsFolder_ = dataFolder + L"/Maps";
+  std::error_code error;
+  fs::create_directories(HostPath(mapsFolder_), error);
+  receiverFiles_ = std::move(receiverFiles);
+  managers_.clear();
+  current_.reset();
+  general_ = boost::make_shared<GeneralMapManager>(mapsFolder_);
+  const bool opened = general_->Open();
+  if (!opened) Log(L"the general maps database in " + mapsFolder_ + L" is not available");
+  OpenAllMaps();
+  return opened;
+}
+
+// --- open maps and the current map ---------------------------------------------------------------------
+
+std::wstring MapManagerController::GetMapFolder(const std::string& name) const {
+  return mapsFolder_ + L"/" + Util::Utf8ToWide(name);
+}
+
+MapManagerController::ManagerPtr MapManagerController::FindMapManager(const std::string& name) const {
+  auto found = managers_.find(name);
+  return found == managers_.end() ? ManagerPtr() : found->second;
+}
+
+bool MapManagerController::OpenMap(const std::string& name) {
+  if (FindMapManager(name)) return true;
+  // A name that is not one plain folder name never becomes a path.
+  if (!general_ || !IsPlainMapName(name)) return false;
+  auto manager = boost::make_shared<MapManager>(GetMapFolder(name));
+  if (!manager->Open()) return false;
+  managers_[name] = manager;
+  return true;
+}
+
+void MapManagerController::OpenAllMaps() {
+  for (const auto& row : ReadAllMaps()) {
+    if (row) OpenMap(row->GetName());
+  }
+}
+
+MapManagerController::ManagerPtr MapManagerController::GetMapManager(const std::string& name) {
+  ManagerPtr manager = FindMapManager(name);
+  if (!manager && OpenMap(name)) manager = FindMapManager(name);
+  return manager;
+}
+
+std::vector<boost::shared_ptr<MapStructure::GeneralMap>> MapManagerController::ReadAllMaps() {
+  if (!general_) return {};
+  return general_->ReadAllMaps();
+}
+
+boost::shared_ptr<MapStructure::Map> MapManagerController::ReadCurMap() const {
+  return current_ ? current_->GetMap() : boost::shared_ptr<MapStructure::Map>();
+}
+
+std::string MapManagerController::CurMapName() const {
+  const auto map = ReadCurMap();
+  return map ? map->GetName() : std::string();
+}
+
+bool MapManagerController::ChooseCurMapByName(const std::string& name) {
+  // The new map is opened first; a failure leaves the old one current.
+  ManagerPtr manager = GetMapManager(name);
+  if (!manager || !manager->GetMap()) return false;
+  if (!general_->SetCurMap(manager->GetMap()->GetName())) return false;
+  current_ = manager;
+  return true;
+}
+
+bool MapManagerController::InitCurMap() {
+  if (!general_) return false;
+  // As the SQL side starts: the map marked current, else the first that opens, else a new one.
+  boost::shared_ptr<MapStructure::GeneralMap> marked = general_->ReadCurMap();
+  if (marked) return ChooseCurMapByName(marked->GetName());
+  for (const auto& row : ReadAllMaps()) {
+    if (row && ChooseCurMapByName(row->GetName())) return true;
+  }
+  return CreateMap(kStartMapName, kStartMapBriefName) && ChooseCurMapByName(kStartMapName);
+}
+
+bool MapManagerController::CreateMap(const std::string& name, const std::string& briefName) {
+  if (!general_ || !IsPlainMapName(name) || FindMapManager(name)) return false;
+  boost::shared_ptr<MapStructure::GeneralMap> registered;
+  if (general_->ReadMapByName(name, &registered)) return false;
+  const std::wstring folder = GetMapFolder(name);
+  std::error_code error;
+  if (fs::exists(HostPath(folder + L"/data.db3"), error)) return false;
+  if (!CreateMapDirectories(folder)) return false;
+  auto manager = boost::make_shared<MapManager>(folder);
+  if (!manager->CreateMap(name, briefName)) return false;
+  // The general row follows only once the map's own file committed.
+  bool ok = general_->AddMap(*manager->GetMap());
+  for (const char* const* parameter = MetaDataNames(); ok && *parameter != nullptr; ++parameter) {
+    const boost::shared_ptr<std::string> value = general_->ReadMetaData(*parameter);
+    if (value) ok = manager->SetParameter(*parameter, *value) && ok;
+  }
+  if (ok) managers_[name] = manager;
+  return ok;
+}
+
+// --- deleting and renaming -------------------------------------------------------------------------------
+
+bool MapManagerController::DeleteMap(const std::string& name) {
+  if (IsCurMap(name)) return false;
+  ManagerPtr manager = FindMapManager(name);
+  if (!manager || !general_) return false;
+  const bool resources = manager->DeleteAllResources(receiverFiles_);
+  const bool registration = general_->DeleteMap(name);
+  // The file is closed before its folder goes.
+  manager->Repository()->Close();
+  managers_.erase(name);
+  const bool folder = RemoveMapFolder(manager->Folder());
+  return resources && registration && folder;
+}
+
+bool MapManagerController::RenameMap(const std::string& name, const std::string& newName,
+                                     const std::string& newBriefName) {
+  if (!general_ || !IsPlainMapName(name) || !IsPlainMapName(newName)) return false;
+  ManagerPtr manager = GetMapManager(name);
+  if (!manager) return false;
+  if (newName != name) {
+    boost::shared_ptr<MapStructure::GeneralMap> taken;
+    if (FindMapManager(newName) || general_->ReadMapByName(newName, &taken)) return false;
+  }
+  // The SQL store moves the folder, rewrites the map's row and its resource paths: one rename for
+  // both sides.
+  manager->Repository()->Close();
+  MapsDb::MapDb store;
+  int rc = store.SetFolder(manager->Folder());
+  if (rc == MapsDb::Result::Ok) rc = store.Open();
+  if (rc == MapsDb::Result::Ok && newName != name) rc = store.Rename(Util::Utf8ToWide(newName));
+  if (rc == MapsDb::Result::Ok) rc = store.SetBriefName(Util::Utf8ToWide(newBriefName));
+  if (store.IsOpen()) store.Close();
+  if (rc != MapsDb::Result::Ok) return false;
+  const bool registered = general_->RenameMap(name, newName, newBriefName);
+  auto renamed = boost::make_shared<MapManager>(GetMapFolder(newName));
+  if (!renamed->Open()) return false;
+  managers_.erase(name);
+  managers_[newName] = renamed;
+  if (current_ == manager) current_ = renamed;
+  return registered;
+}
+
+// --- objects of any open map -------------------------------------------------------------------------------
+
+bool MapManagerController::RunOnAnyMap(const MapFunction& function) {
+  if (current_ && function(current_)) return true;
+  for (const auto& entry : managers_) {
+    if (entry.second == current_ || !entry.second) continue;
+    if (function(entry.second)) return true;
+  }
+  return false;
+}
+
+bool MapManagerController::RunOnAllMaps(const MapFunction& function) {
+  bool ok = true;
+  for (const auto& entry : managers_) {
+    if (entry.second) ok = function(entry.second) && ok;
+  }
+  return ok;
+}
+
+bool MapManagerController::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>* out) {
+  return RunOnAnyMap([&](const ManagerPtr& m) { return m->ReadResource(id, out); });
+}
+
+bool MapManagerController::ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out) {
+  if (out == nullptr) return false;
+  return RunOnAnyMap([&](const ManagerPtr& m) { return m->ReadMapByObjID(id, out); }) && *out;
+}
+
+bool MapManagerController::ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out) {
+  return RunOnAnyMap([&](const ManagerPtr& m) { return m->ReadParentShapeIDs(id, out); });
+}
+
+boost::shared_ptr<MapStructure::Shape> MapManagerController::ReadShape(const boost::uuids::uuid& id, ManagerPtr* holder) {
+  boost::shared_ptr<MapStructure::Shape> found;
+  RunOnAnyMap([&](const ManagerPtr& m) {
+    found = m->Repository()->ReadShape(id, false);
+    if (found && holder != nullptr) *holder = m;
+    return static_cast<bool>(found);
+  });
+  return found;
+}
+
+bool MapManagerController::DeleteShape(const boost::uuids::uuid& id) {
+  ManagerPtr holder;
+  if (!ReadShape(id, &holder) || !holder->DeleteShape(id, receiverFiles_)) return false;
+  // The index row goes only with the shape itself.
+  if (!general_->UnindexObject(id)) Log(L"could not remove a deleted shape from the object index");
+  return true;
+}
+
+bool MapManagerController::UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape, bool coordinates,
+                                       bool components, bool attributes) {
+  ManagerPtr holder;
+  if (!shape || !ReadShape(shape->GetID(), &holder)) return false;
+  if (!holder->UpdateShape(shape, coordinates, components, attributes)) return false;
+  if (holder->GetMap() && !general_->ReindexObject(*shape, holder->GetMap()->GetID()))
+    Log(L"could not update a changed shape in the object index");
+  return true;
+}
+
+void MapManagerController::ReadModifiedMaps(double from, double to, MapList* out) {
+  RunOnAllMaps([&](const ManagerPtr& m) { return m->ReadModifiedMaps(from, to, out); });
+}
+
+bool MapManagerController::CheckModifiedMapExistence(double from, double to) {
+  return RunOnAnyMap([&](const ManagerPtr& m) { return m->ReadModifiedMaps(from, to, nullptr); });
+}
+
+bool MapManagerController::DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
+                                          const std::string& vzone) {
+  const bool maps = RunOnAllMaps([&](const ManagerPtr& m) { return m->DeleteCoordSys(sys, zone, vsys, vzone); });
+  const bool general = general_ && general_->DeleteCoordSys(sys, zone, vsys, vzone);
+  return maps && general;
+}
+
+// --- the current map, or a named one ----------------------------------------------------------------------
+
+std::vector<boost::shared_ptr<MapStructure::Layer>> MapManagerController::ReadLayers() {
+  return current_ ? current_->ReadLayers() : std::vector<boost::shared_ptr<MapStructure::Layer>>();
+}
+
+std::vector<boost::shared_ptr<MapStructure::Layer>> MapManagerController::ReadLayersByMapName(const std::string& name) {
+  ManagerPtr manager = GetMapManager(name);
+  return manager ? manager->ReadLayers() : std::vector<boost::shared_ptr<MapStructure::Layer>>();
+}
+
+boost::shared_ptr<MapStructure::Layer> MapManagerController::ReadLayer(const boost::uuids::uuid& id) {
+  if (current_) {
+    if (auto layer = current_->ReadLayer(id)) return layer;
+  }
+  for (const auto& row : ReadAllMaps()) {
+    ManagerPtr manager = row ? GetMapManager(row->GetName()) : ManagerPtr();
+    if (!manager || manager == current_) continue;
+    if (auto layer = manager->ReadLayer(id)) return layer;
+  }
+  return boost::shared_ptr<MapStructure::Layer>();
+}
+
+bool MapManagerController::UpdateLayer(MapStructure::Layer& layer) { return current_ && current_->UpdateLayer(layer); }
+
+bool MapManagerController::AddMapStyle(MapStructure::Layer& layer) { return current_ && current_->AddMapStyle(layer); }
+
+bool MapManagerController::GetLayerOfShape(const boost::uuids::uuid& shapeId, boost::uuids::uuid* out) {
+  return current_ && current_->GetLayerOfShape(shapeId, out);
+}
+
+bool MapManagerController::DeleteContentsOfLayer(const boost::uuids::uuid& layerId) {
+  if (!current_) return false;
+  std::vector<boost::uuids::uuid> deleted;
+  const bool ok = current_->DeleteContentsOfLayer(layerId, receiverFiles_, &deleted);
+  for (const auto& id : deleted) general_->UnindexObject(id);
+  return ok;
+}
+
+bool MapManagerController::ReadCoordSys(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* out) {
+  return current_ && current_->ReadCoordSys(id, out);
+}
+
+bool MapManagerController::AddCoordSys(const MapStructure::Map& map, MapStructure::CoordinateSystem& system) {
+  ManagerPtr manager = GetMapManager(map.GetName());
+  if (!manager || !general_) return false;
+  MapStructure::GeneralCoordinateSystem known = GeneralSystemOf(system);
+  if (!general_->Repository().StoreCoordinateSystem(known)) return false;
+  system.SetID(known.GetID());
+  if (system.GetCTime() == 0) system.SetCTime(known.GetCTime());
+  return manager->AddCoordSys(system);
+}
+
+bool MapManagerController::SetMapCoordSys(const MapStructure::Map& map, const boost::uuids::uuid& id) {
+  ManagerPtr manager = GetMapManager(map.GetName());
+  return manager && manager->SetMapCoordSys(id);
+}
+
+std::vector<boost::shared_ptr<MapStructure::Coordinate>> MapManagerController::ReadCoordinates(
+    const boost::uuids::uuid& shapeId) {
+  return current_ ? current_->ReadCoordinates(shapeId) : std::vector<boost::shared_ptr<MapStructure::Coordinate>>();
+}
+
+boost::shared_ptr<MapStructure::Coordinate> MapManagerController::ReadCoordinate(const boost::uuids::uuid& id) {
+  return current_ ? current_->ReadCoordinate(id) : boost::shared_ptr<MapStructure::Coordinate>();
+}
+
+bool MapManagerController::AddCoordinate(MapStructure::Coordinate& coordinate) {
+  if (coordinate.GetCTime() == 0.0) coordinate.SetCTime(GetCurrentTime());
+  return current_ && current_->AddCoordinate(coordinate);
+}
+
+bool MapManagerController::UpdateCoordinate(MapStructure::Coordinate& coordinate) {
+  return current_ && current_->UpdateCoordinate(coordinate);
+}
+
+bool MapManagerController::ReadShapes(const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks,
+                                      bool coordinates, bool components, bool attributes, MapDBRepo::Shapes* out) {
+  if (out == nullptr) return false;
+  out->clear();
+  if (criteria.currentMapOnly) {
+    return current_ && current_->ReadShapes(criteria, hooks, coordinates, components, attributes, *out);
+  }
+  bool ok = true;
+  for (const auto& entry : managers_) {
+    if (!ok) break;
+    if (entry.second) ok = entry.second->ReadShapes(criteria, hooks, coordinates, components, attributes, *out);
+  }
+  return ok;
+}
+
+bool MapManagerController::IsPointNameAlreadyExist(const std::string& name, bool* answer) {
+  if (!current_ || answer == nullptr) return false;
+  *answer = current_->IsPointNameAlreadyExist(name);
+  return true;
+}
+
+bool MapManagerController::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId,
+                                                        const boost::uuids::uuid& polyShapeId) {
+  return current_ && current_->LinkPointToTheEndOfPolyShape(pointId, polyShapeId);
+}
+
+bool MapManagerController::AddShape(MapStructure::Shape& shape) {
+  if (!current_ || !current_->GetMap()) return false;
+  // Rows without a creation time are stamped now, as the SQL store stamps them.
+  const double now = GetCurrentTime();
+  if (shape.GetCTime() == 0.0) shape.SetCTime(now);
+  for (const auto& coordinate : shape.Coordinates) {
+    if (coordinate && coordinate->GetCTime() == 0.0) coordinate->SetCTime(now);
+  }
+  if (!current_->Repository()->AddShape(shape)) return false;
+  if (!general_->IndexObject(shape, current_->GetMap()->GetID()))
+    Log(L"could not add a new shape to the object index");
+  return true;
+}
+
+// --- the general database --------------------------------------------------------------------------------
+
+bool MapManagerController::ReadMapByName(const std::string& name, boost::shared_ptr<MapStructure::GeneralMap>* out) {
+  return general_ && general_->ReadMapByName(name, out);
+}
+
+bool MapManagerController::ReadGlobalCoordSysList(
+    std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out) {
+  return general_ && general_->ReadCoordSystems(out);
+}
+
+}  // namespace MapDomainModel

@@ -1,0 +1,114 @@
+// The context's operations on the domain side's maps. The context holds no maps of its own: it
+// works on the controller's open maps and current map, so the context's commands and the
+// controller's commands always see the same maps.
+#include <boost/make_shared.hpp>
+
+#include "MapAccess/Domain/DomainConversions.h"
+#include "MapAccess/MapDomainInfo.h"
+
+namespace _Map_Domain_Model_ {
+
+namespace Domain = _MapAnticorruptionLayer_::MapDomainModel;
+namespace MS = ::MapDomainModel::MapStructure;
+
+std::string MapDomainInfo::CurrentMapName() const { return Controller().CurMapName(); }
+
+MapDomainInfo::Repository MapDomainInfo::FindOpenedMap(const std::string& name) const {
+  auto manager = Controller().FindMapManager(name);
+  return manager ? manager->Repository() : Repository();
+}
+
+MapDomainInfo::Repository MapDomainInfo::CurrentMapRepository() const {
+  auto manager = Controller().GetCurMapManager();
+  return manager ? manager->Repository() : Repository();
+}
+
+bool MapDomainInfo::ForCurrentMapThenOthers(const RepositoryTest& test) const {
+  const Repository current = CurrentMapRepository();
+  if (current && test(current)) return true;
+  for (const auto& entry : Controller().OpenMaps()) {
+    if (!entry.second || entry.second->Repository() == current) continue;
+    if (test(entry.second->Repository())) return true;
+  }
+  return false;
+}
+
+bool MapDomainInfo::CreateMap(const std::string& name, const std::string& briefName) {
+  ::MapDomainModel::MapManagerController& controller = Controller();
+  if (controller.FindMapManager(name)) return true;
+  // One creation for both sides' maps: the same folders, schema, map row and default layers.
+  if (!controller.CreateMap(name, briefName) || !controller.ChooseCurMapByName(name)) return false;
+  return WriteMetaDataTo(CurrentMapRepository());
+}
+
+bool MapDomainInfo::ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>>* out) const {
+  if (out == nullptr) return false;
+  out->reset();
+  if (!Controller().GetCurMapManager()) return false;
+  // A map keeps whatever layers it has; none is dropped for a missing style or a count.
+  auto layers = boost::make_shared<std::vector<_MapAnticorruptionLayer_::LayerObject>>();
+  for (const auto& layer : Controller().ReadLayers()) {
+    if (!layer) continue;
+    layers->emplace_back();
+    Domain::CopyFromDomain(*layer, layers->back());
+  }
+  *out = layers;
+  return true;
+}
+
+bool MapDomainInfo::AddShapeWithChildren(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
+  if (!shape) return false;
+  MS::Shape domain;
+  if (!Domain::CopyToDomain(*shape, domain)) return false;
+  return Controller().AddShape(domain);
+}
+
+namespace {
+
+bool ReadShapeFromRepo(const MapDomainInfo::Repository& repository, const boost::uuids::uuid& id,
+                       boost::shared_ptr<MS::Shape>* out, bool withCoords, bool withComponents,
+                       bool withCodeAttributes) {
+  if (!repository) return false;
+  *out = repository->ReadShape(id, false);
+  if (!*out) return false;
+  if (withCoords) (*out)->Coordinates = repository->ReadShapeCoordinates(id);
+  if (withComponents) (*out)->Components = repository->ReadShapeComponents(id);
+  if (withCodeAttributes) (*out)->CodeAttributes = repository->ReadShapeCodeAttributes(id);
+  return true;
+}
+
+}  // namespace
+
+bool MapDomainInfo::ReadShapeEx(const boost::uuids::uuid& id,
+                                boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>* out, bool withCoords,
+                                bool withComponents, bool withCodeAttributes) const {
+  if (out == nullptr) return false;
+  out->reset();
+  if (id.is_nil()) return false;
+  boost::shared_ptr<MS::Shape> shape;
+  const bool found = ForCurrentMapThenOthers([&](const Repository& repository) {
+    return ReadShapeFromRepo(repository, id, &shape, withCoords, withComponents, withCodeAttributes);
+  });
+  if (!found || !shape) return false;
+  *out = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+  Domain::CopyFromDomain(*shape, **out);
+  return true;
+}
+
+bool MapDomainInfo::SetMetaDataParameter(const std::string& name, const std::string& value) {
+  metaData_[name] = value;
+  bool ok = true;
+  for (const auto& entry : Controller().OpenMaps()) {
+    if (entry.second) ok = entry.second->SetParameter(name, value) && ok;
+  }
+  return ok;
+}
+
+bool MapDomainInfo::WriteMetaDataTo(const Repository& repository) const {
+  if (!repository) return false;
+  bool ok = true;
+  for (const auto& entry : metaData_) ok = repository->SetTextParameter(entry.first, entry.second) && ok;
+  return ok;
+}
+
+}  // namespace _Map_Domain_Model_

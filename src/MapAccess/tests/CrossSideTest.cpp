@@ -1,0 +1,246 @@
+// Both settings over one data folder: what one side surveys the other reads identically, maps
+// made, renamed and deleted on one side are seen so on the other, and every file stays intact
+// after each step.
+
+#include <algorithm>
+#include <filesystem>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccessFixture.h"
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+
+struct SurveyedPoint {
+  std::wstring name;
+  double r1, r2, r3;
+};
+
+// What one side reads back of the current map, in a form both sides can compare.
+struct MapLook {
+  std::wstring mapName;
+  std::vector<std::wstring> pointNames;
+  std::vector<std::vector<double>> pointCoords;
+  std::vector<std::wstring> polylineNames;
+  std::vector<std::vector<uuid>> members;
+  std::vector<bool> layerStates;
+};
+
+class CrossSideTest : public MapAccessTest::DataFolderTest {
+ protected:
+  void Start(bool domain) {
+    if (domain) {
+      StartNew();
+    } else {
+      StartOld();
+    }
+    factory = MapAccess::GetMapCommandFactory();
+    ASSERT_TRUE(factory);
+    ASSERT_EQ(!domain, factory->IsOldUormUsed());
+  }
+
+  void Restart(bool domain) {
+    MapAccess::CloseMapDataAccess();
+    MapsDb::MapsStoreHolder::Set(nullptr);
+    context.reset();
+    ExpectEveryDatabaseIntact();
+    Start(domain);
+  }
+
+  static bool Run(const MapCommandPtr& command) { return MapAccess::ExecuteMapCommand(command); }
+
+  uuid Layer0() {
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    EXPECT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    return layers && !layers->empty() ? layers->front().ID.Value : uuid{};
+  }
+
+  // As the survey stores them: the shape, then its coordinate, then the link to the polyline.
+  std::vector<uuid> Survey(const std::vector<SurveyedPoint>& points, const std::wstring& polylineName,
+                           const std::vector<int>& order) {
+    const uuid layer = Layer0();
+    auto* shapes = factory->GetShapeCommands();
+    auto line = boost::make_shared<ShapeObject>();
+    line->OType = _DB_Specs_::e_Polyline;
+    line->Name = polylineName;
+    line->Layer = layer;
+    uuid lineId{};
+    EXPECT_TRUE(Run(shapes->AddShape_CurMap(line, &lineId)));
+    std::vector<uuid> ids;
+    for (const SurveyedPoint& p : points) {
+      auto shape = boost::make_shared<ShapeObject>();
+      shape->OType = _DB_Specs_::e_Point;
+      shape->Name = p.name;
+      shape->Layer = layer;
+      uuid id{};
+      EXPECT_TRUE(Run(shapes->AddShape_CurMap(shape, &id)));
+      CoordObject c;
+      EXPECT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&c)));
+      c.GeomObjID = id;
+      c.R1 = p.r1;
+      c.R2 = p.r2;
+      c.R3 = p.r3;
+      c.CoordsType = _DB_Specs_::e_Survey;
+      EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&c)));
+      ids.push_back(id);
+    }
+    for (int i : order) EXPECT_TRUE(Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(ids[i], lineId)));
+    ids.push_back(lineId);
+    return ids;
+  }
+
+  MapLook Look() {
+    MapLook look;
+    boost::shared_ptr<MapObject> map;
+    EXPECT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
+    if (map) look.mapName = map->Name.Value;
+    ShapeList lists[4];
+    EXPECT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
+                                                                      nullptr, true, true, false)));
+    for (const auto& point : lists[0]) {
+      look.pointNames.push_back(point->Name.Value);
+      std::vector<double> values;
+      for (const CoordObject& c : point->Coords.Value) {
+        values.insert(values.end(), {c.R1.Value, c.R2.Value, c.R3.Value});
+      }
+      look.pointCoords.push_back(values);
+    }
+    for (const auto& line : lists[2]) {
+      look.polylineNames.push_back(line->Name.Value);
+      std::vector<uuid> members;
+      for (const auto& member : line->Components.Value) members.push_back(member.ID.Value);
+      look.members.push_back(members);
+    }
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    EXPECT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    if (layers) {
+      for (const LayerObject& layer : *layers) look.layerStates.push_back(layer.State.Value);
+    }
+    return look;
+  }
+
+  void HideLayer(int number) {
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    LayerObject layer;
+    layer.ID.Load(layers->at(number).ID.Value);
+    layer.State = false;
+    ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+  }
+
+  std::vector<std::wstring> MapNames() {
+    boost::shared_ptr<std::vector<MapObject>> maps;
+    EXPECT_TRUE(Run(factory->GetMapCommands()->ReadMapsX(&maps)));
+    std::vector<std::wstring> names;
+    if (maps) {
+      for (const MapObject& map : *maps) names.push_back(map.Name.Value);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string OperatorOf(const std::string& map) {
+    return MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
+        .Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'Operator'");
+  }
+
+  void ExpectSameMap(const MapLook& written, const MapLook& read) {
+    EXPECT_EQ(written.mapName, read.mapName);
+    EXPECT_EQ(written.pointNames, read.pointNames);
+    EXPECT_EQ(written.pointCoords, read.pointCoords);
+    EXPECT_EQ(written.polylineNames, read.polylineNames);
+    EXPECT_EQ(written.members, read.members);
+    EXPECT_EQ(written.layerStates, read.layerStates);
+  }
+
+  const std::vector<SurveyedPoint> points = {
+      {L"P1", 47.4979, 19.0402, 102.5}, {L"P2", 47.4980, 19.0410, 103.0}, {L"P3 \u00e1rok", 47.4991, 19.0399, 99.25}};
+  const std::vector<int> order = {2, 0, 1};
+  boost::shared_ptr<CommandFactoryX> factory;
+};
+
+class CrossSideDirectionTest : public CrossSideTest, public ::testing::WithParamInterface<bool> {};
+
+// The parameter: the writer runs with the setting off (domain), the reader with it on, or the
+// other way round.
+TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
+  const bool writerIsDomain = GetParam();
+  Start(writerIsDomain);
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Survey", L"SV")));
+  const std::wstring operatorName = L"Ann \u00d6rd\u00f6g";
+  ASSERT_TRUE(Run(factory->GetMetaDataCommands()->SetOperator(operatorName)));
+  const std::vector<uuid> ids = Survey(points, L"Fence", order);
+  HideLayer(1);
+  const MapLook written = Look();
+  ASSERT_EQ(3u, written.pointNames.size());
+  ASSERT_EQ(1u, written.members.size());
+  EXPECT_EQ((std::vector<uuid>{ids[2], ids[0], ids[1]}), written.members[0]);
+  EXPECT_EQ(10u, written.layerStates.size());
+  EXPECT_EQ("Ann \xc3\x96rd\xc3\xb6g", OperatorOf("Survey"));
+  ExpectEveryDatabaseIntact();
+
+  Restart(!writerIsDomain);
+  EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  ExpectSameMap(written, Look());
+  // The point-name check answers for points only, on both sides.
+  bool taken = false;
+  EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"P2", &taken)));
+  EXPECT_TRUE(taken);
+  EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"Fence", &taken)));
+  EXPECT_FALSE(taken);
+
+  // The reader's cross-map lookup finds the writer's point through the general index.
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"OT")));
+  boost::shared_ptr<MapObject> holder;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byObjID(ToGuid(ids[0]), &holder)));
+  EXPECT_EQ(L"Survey", holder->Name.Value);
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByPoint(ToGuid(ids[1]))));
+  EXPECT_EQ(L"Survey", Store().CurrentMap().Name());
+  ExpectSameMap(written, Look());
+  ExpectEveryDatabaseIntact();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, CrossSideDirectionTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("DomainWritesSqlStoreReads")
+                                             : std::string("SqlStoreWritesDomainReads");
+                         });
+
+TEST_F(CrossSideTest, MapsCreatedRenamedAndDeletedOnOneSideAreSeenSoOnTheOther) {
+  Start(true);
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"North", L"N")));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"South", L"S")));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->RenameMap(L"North", L"North 2", L"N2")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(MapsRoot() / "North 2" / "data.db3"));
+  EXPECT_FALSE(std::filesystem::exists(MapsRoot() / "North"));
+  EXPECT_EQ((std::vector<std::wstring>{L"North 2", L"South"}), MapNames());
+
+  Restart(false);
+  EXPECT_EQ((std::vector<std::wstring>{L"North 2", L"South"}), MapNames());
+  boost::shared_ptr<MapObject> map;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byName(L"North 2", &map)));
+  EXPECT_EQ(L"N2", map->BriefName.Value);
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"North 2")));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->DeleteMap(L"South")));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"West", L"W")));
+
+  Restart(true);
+  EXPECT_EQ((std::vector<std::wstring>{L"North 2", L"West"}), MapNames());
+  EXPECT_FALSE(std::filesystem::exists(MapsRoot() / "South"));
+  // The SQL side left "West" current; the domain side starts on it.
+  boost::shared_ptr<MapObject> current;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&current)));
+  EXPECT_EQ(L"West", current->Name.Value);
+  EXPECT_EQ(10u, Look().layerStates.size());
+  ASSERT_TRUE(Run(factory->GetMapCommands()->DeleteMap(L"North 2")));
+  EXPECT_FALSE(std::filesystem::exists(MapsRoot() / "North 2"));
+
+  Restart(false);
+  EXPECT_EQ((std::vector<std::wstring>{L"West"}), MapNames());
+}
+
+}  // namespace

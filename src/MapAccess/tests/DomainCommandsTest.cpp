@@ -1,0 +1,324 @@
+// The domain-model commands over real maps with "Stng/Common/UormSelector/IsOldUormUsed" off:
+// the start map, switching, deleting and renaming maps, updates that keep what they were not
+// given, real results, resource files, modified maps, layers, metadata and the shape load.
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "CurrentMapFixture.h"
+#include "MapAccess/Domain/MapManagerController.h"
+#include "MapDatabase/Repositories/CurrentTime.h"
+
+namespace {
+
+using namespace MapAccessTest;
+namespace fs = std::filesystem;
+
+std::string Hex(const uuid& id) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string text = "X'";
+  for (unsigned char byte : id) {
+    text += digits[byte >> 4];
+    text += digits[byte & 15];
+  }
+  return text + "'";
+}
+
+class RecordingReceiverFiles : public MapsDb::IReceiverFileManager {
+ public:
+  bool DeleteFile(const std::wstring& path) override {
+    paths.push_back(path);
+    return true;
+  }
+  std::vector<std::wstring> paths;
+};
+
+class DomainCommandsTest : public CurrentMapTest {
+ protected:
+  bool OnDomainSide() const override { return true; }
+
+  ::MapDomainModel::MapManagerController& Maps() { return context->Controller(); }
+  MapsDbTest::FileLook Site() { return MapsDbTest::FileLook(SiteFile()); }
+  MapsDbTest::FileLook General() { return MapsDbTest::FileLook(GeneralFile()); }
+
+  boost::shared_ptr<ShapeObject> Read(const uuid& id) {
+    boost::shared_ptr<ShapeObject> shape;
+    Run(factory->GetShapeCommands()->ReadShape(id, &shape, true, true, true));
+    return shape;
+  }
+
+  void Touch(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+  }
+};
+
+TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMarkedOne) {
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  fs::remove_all(MapsRoot());
+  StartNew();
+  factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<MapObject> map;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
+  EXPECT_EQ(L"new map", map->Name.Value);
+  EXPECT_EQ(L"NMA", map->BriefName.Value);
+  MapsDbTest::FileLook file(MapsRoot() / "new map" / "data.db3");
+  EXPECT_EQ(10, file.Int("SELECT COUNT(DISTINCT StyleID) FROM Layers"));
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1 AND Name = 'new map'"));
+  // The same identifier in both databases.
+  EXPECT_EQ(file.Text("SELECT hex(ID) FROM Maps"), General().Text("SELECT hex(ID) FROM Maps"));
+  bool connected = false;
+  EXPECT_TRUE(Run(factory->GetCurMapCommands()->CheckConnection_CurMap(&connected)));
+  EXPECT_TRUE(connected);
+
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  StartNew();
+  factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  EXPECT_EQ("new map", Maps().CurMapName());
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps"));
+}
+
+TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpened) {
+  const auto events = EventsOf(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site"));
+  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Broken", L"B")));
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+  // The other map's file disappears behind the program's back.
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  fs::remove(MapsRoot() / "Broken" / "data.db3");
+  StartNew();
+  factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  bool done = true;
+  EventsOf(factory->GetCurMapCommands()->ChooseCurMapByName(L"Broken"), &done);
+  EXPECT_FALSE(done);
+  EXPECT_EQ("Site", Maps().CurMapName());
+  EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+}
+
+TEST_F(DomainCommandsTest, MapNamesThatAreNotPlainFolderNamesAreRefusedAndTheCurrentMapIsNeverDeleted) {
+  Touch(DataFolder() / "keep.txt");
+  for (const std::wstring name : {L"..", L".", L"../escape", L"a/b", L"$Pictures", L".hidden"}) {
+    SCOPED_TRACE(std::string(name.begin(), name.end()));
+    EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(name, L"x")));
+    EXPECT_FALSE(Run(factory->GetMapCommands()->DeleteMap(name)));
+    EXPECT_FALSE(Run(factory->GetMapCommands()->RenameMap(L"Site", name, L"x")));
+  }
+  EXPECT_TRUE(fs::exists(DataFolder() / "keep.txt"));
+  EXPECT_FALSE(fs::exists(temp.Path() / "escape"));
+  bool done = true;
+  const auto events = EventsOf(factory->GetMapCommands()->DeleteMap(L"Site"), &done);
+  EXPECT_FALSE(done);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectDeleted, events[0]->GetEventType());
+  EXPECT_TRUE(fs::is_regular_file(SiteFile()));
+}
+
+TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreReal) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 2);
+  const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
+  Link(point, line);
+  Site().Exec("UPDATE GeometryObjects SET PicturesCount = 3 WHERE Name = 'P'");
+
+  auto change = boost::make_shared<ShapeObject>();
+  change->ID.Load(point);
+  change->Name = L"Renamed";
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(change, true, true, true)));
+  auto read = Read(point);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(L"Renamed", read->Name.Value);
+  EXPECT_EQ(2u, read->Coords.Value.size());
+  EXPECT_EQ(layer0, read->Layer.Value);
+  // The flags come back Loaded: writing the whole record back keeps the real count.
+  EXPECT_EQ(Loaded, read->HasPictures.GetState());
+  EXPECT_TRUE(read->HasPictures.Value);
+  read->Name = L"Again";
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(read, true, true, true)));
+  EXPECT_EQ(3, Site().Int("SELECT PicturesCount FROM GeometryObjects WHERE Name = 'Again'"));
+  EXPECT_EQ(2, Site().Int("SELECT COUNT(*) FROM Coords"));
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM ObjectSets"));
+  // The index follows the name.
+  EXPECT_EQ("Again", General().Text("SELECT Name FROM Objects WHERE ID = " + Hex(point)));
+
+  auto unknown = boost::make_shared<ShapeObject>();
+  unknown->ID.Load(uuid{{9, 9, 9}});
+  unknown->Name = L"Nobody";
+  bool done = true;
+  EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->UpdateShape(unknown, false, false, false), &done).size());
+  EXPECT_FALSE(done);
+  EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->DeleteShape(uuid{{9, 9, 9}}), &done).size());
+  EXPECT_FALSE(done);
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(point)));
+  EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Objects WHERE ID = " + Hex(point)));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Coords"));
+}
+
+TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsResourceFolders) {
+  auto receiver = std::make_shared<RecordingReceiverFiles>();
+  ASSERT_TRUE(Maps().Initialize(DataFolder().wstring(), receiver));
+  ASSERT_TRUE(Maps().ChooseCurMapByName("Site"));
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  const uuid other = AddShape(_DB_Specs_::e_Point, L"Q", 1);
+  const fs::path inside = MapsRoot() / "Site" / "Pictures" / "p.jpg";
+  const fs::path outside = DataFolder() / "precious.jpg";
+  const fs::path others = MapsRoot() / "Site" / "Pictures" / "q.jpg";
+  for (const fs::path& file : {inside, outside, others}) Touch(file);
+  auto insert = [&](const uuid& owner, int place, const fs::path& path) {
+    Site().Exec("INSERT INTO Resources VALUES (randomblob(16), 'r', 9, 0, " + Hex(owner) + ", " +
+                std::to_string(place) + ", 0, '" + path.string() + "')");
+  };
+  insert(point, 3, inside);
+  insert(point, 3, outside);
+  insert(point, 1, "/receiver/p.raw");
+  insert(other, 3, others);
+
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->DeleteShape(point)));  // one file was not the map's
+  EXPECT_FALSE(fs::exists(inside));
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_TRUE(fs::exists(others));
+  EXPECT_EQ(std::vector<std::wstring>{L"/receiver/p.raw"}, receiver->paths);
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Resources"));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE ID = " + Hex(point)));
+}
+
+TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
+  AddShape(_DB_Specs_::e_Point, L"P", 1);
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Empty", L"E")));
+  const double now = ::MapDomainModel::GetCurrentTime();
+  bool exists = false;
+  ASSERT_TRUE(Run(factory->GetMapCommands()->CheckModifiedMapExistence(now - 1, now + 1, &exists)));
+  EXPECT_TRUE(exists);
+  ASSERT_TRUE(Run(factory->GetMapCommands()->CheckModifiedMapExistence(now + 1, now + 2, &exists)));
+  EXPECT_FALSE(exists);
+  boost::shared_ptr<std::vector<MapObject>> maps;
+  ASSERT_TRUE(Run(factory->GetMapCommands()->ReadModifiedMaps(now - 1, now + 1, &maps)));
+  ASSERT_EQ(1u, maps->size());
+  EXPECT_EQ(L"Site", maps->front().Name.Value);
+}
+
+TEST_F(DomainCommandsTest, LayersAreReadWhateverTheirNumber_AndStylesFollowTheirLayer) {
+  Site().Exec("DELETE FROM Layers WHERE LayerNum = 9");
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  EXPECT_EQ(9u, layers->size());
+
+  auto style = boost::make_shared<MapStyleObject>();
+  style->ID.Load(layers->at(2).StyleID.Value);
+  style->LineWidth = 7;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
+  boost::shared_ptr<MapStyleObject> read;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(style->ID.Value, &read)));
+  EXPECT_EQ(7, read->LineWidth.Value);
+  EXPECT_EQ(L"FNT_16", read->Font.Value);
+
+  uuid systemId{};
+  ASSERT_TRUE(Run(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&systemId)));
+  EXPECT_EQ(::MapDomainModel::MapStructure::CoordinateSystem::DefaultWgs84Id(), systemId);
+  GUID layerOfShape{};
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->GetLayerOfShape_CurMap(ToGuid(point), &layerOfShape)));
+  EXPECT_EQ(layer0, ToUuid(layerOfShape));
+  EXPECT_FALSE(Run(factory->GetLayerCommands()->GetLayerOfShape_CurMap(ToGuid(point), nullptr)));
+
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->DeleteContentsOfLayers_CurMap({ToGuid(layer0)})));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects"));
+  EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Objects WHERE ID = " + Hex(point)));
+}
+
+TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"2")));
+  ASSERT_TRUE(Run(factory->GetMetaDataCommands()->SetSystemID(L"SYS-7")));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Third", L"3")));
+  for (const char* map : {"Site", "Second", "Third"}) {
+    EXPECT_EQ("SYS-7", MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
+                           .Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"))
+        << map;
+  }
+  // A map already open is not made anew, nor made current.
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
+  EXPECT_EQ("Third", Maps().CurMapName());
+}
+
+TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {
+  AddShape(_DB_Specs_::e_Point, L"B", 1);
+  AddShape(_DB_Specs_::e_Point, L"A", 1);
+  AddShape(_DB_Specs_::e_Parcel, L"Area");
+  ShapeList lists[4];
+  LoadProgress progress;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
+                                                                    &progress, true, true, false)));
+  ASSERT_EQ(2u, lists[0].size());
+  EXPECT_EQ(L"A", lists[0][0]->Name.Value);
+  EXPECT_EQ(1u, lists[3].size());
+  EXPECT_EQ(3, progress.loaded.load());
+  progress.cancel = 1;
+  lists[3].push_back(nullptr);
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
+                                                                     &progress, true, true, false)));
+  EXPECT_TRUE(lists[0].empty());
+  EXPECT_EQ(2u, lists[3].size());  // not reached: as the caller left it
+}
+
+TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortAccuracyListsFail) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
+  CoordObject first, second;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&first)));
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&second)));
+  EXPECT_NE(first.ID.Value, second.ID.Value);
+  EXPECT_NE(first.Name.Value, second.Name.Value);
+  EXPECT_EQ(Assigned, first.C.GetState());
+  first.GeomObjID = point;
+  first.R3 = 12.5;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&first)));
+  CoordObject change;
+  change.ID.Load(first.ID.Value);
+  change.HRMS = 0.02;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&change)));
+  boost::shared_ptr<CoordObject> read;
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(first.ID.Value, &read)));
+  EXPECT_DOUBLE_EQ(0.02, read->HRMS.Value);
+  EXPECT_DOUBLE_EQ(12.5, read->R3.Value);
+  EXPECT_EQ(10u, read->C.Value.size());
+
+  CoordObject shortList = second;
+  shortList.GeomObjID = point;
+  shortList.C = std::vector<double>(3, 1.0);
+  EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&shortList)));
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Coords"));
+}
+
+TEST_F(DomainCommandsTest, ResourceSlotsWorkWithTheSettingOff_AndShapesOfOtherOpenMapsAreFound) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  ResourceObject resource;
+  resource.Path = (MapsRoot() / "Site" / "Pictures" / "p.jpg").wstring();
+  resource.ObjID = point;
+  resource.OType = _DB_Specs_::e_Picture;
+  resource.StorePlace = _DB_Specs_::e_FileSystem;
+  const auto added = EventsOf(factory->GetResourceCommands()->AddResource_CurMap(resource));
+  ASSERT_EQ(1u, added.size());
+  boost::shared_ptr<ResourceObject> read;
+  ASSERT_TRUE(Run(factory->GetResourceCommands()->ReadResource(ToGuid(added[0]->GetObjectID()), &read)));
+  EXPECT_EQ(point, read->ObjID.Value);
+  EXPECT_TRUE(Read(point)->HasPictures.Value);
+
+  // Another map becomes current; the point and the layer of the first are still found.
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"2")));
+  EXPECT_EQ(L"Second", Store().CurrentMap().Name());
+  ASSERT_TRUE(Read(point));
+  boost::shared_ptr<LayerObject> layer;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayer(ToGuid(layer0), &layer)));
+  EXPECT_EQ(0, layer->LayerNum.Value);
+  boost::shared_ptr<MapObject> holder;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byObjID(ToGuid(point), &holder)));
+  EXPECT_EQ(L"Site", holder->Name.Value);
+}
+
+}  // namespace

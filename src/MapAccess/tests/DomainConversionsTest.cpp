@@ -1,0 +1,108 @@
+// The conversions between access records and domain objects: only assigned fields go towards the
+// domain, everything comes back Loaded, and the counters never follow the three flags.
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "MapAccess/Domain/DomainConversions.h"
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+using namespace _MapAnticorruptionLayer_::MapDomainModel;
+
+TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlags) {
+  MS::Shape shape;
+  shape.SetName("kept");
+  shape.SetPicturesCount(3);
+  shape.SetCodeName("Tree");
+  ShapeObject untouched;
+  untouched.HasPictures.Set(false);
+  ASSERT_TRUE(CopyToDomain(untouched, shape));
+  EXPECT_EQ("kept", shape.GetName());
+  EXPECT_EQ(3, shape.GetPicturesCount());
+
+  ShapeObject record;
+  record.ID = uuid{{1, 2, 3}};
+  record.OType = _DB_Specs_::e_Polyline;
+  record.Sign = L'1';
+  record.InfoValues = std::vector<std::wstring>{L"only values"};
+  PolyShapeComponentObject member;
+  member.ID.Load(uuid{{4}});
+  member.OType.Load(_DB_Specs_::e_Point);
+  member.ObjNum.Load(5);
+  record.Components = std::vector<PolyShapeComponentObject>{member};
+  ASSERT_TRUE(CopyToDomain(record, shape));
+  EXPECT_EQ(49, shape.GetSign());
+  EXPECT_TRUE(shape.CodeAttributes.empty());  // the count comes from the names
+  ASSERT_EQ(1u, shape.Components.size());
+  EXPECT_EQ(record.ID.Value, shape.Components[0]->GetSetID());
+  EXPECT_EQ(5, shape.Components[0]->GetObjNum());
+
+  shape.SetCodeID(4294967296LL);
+  shape.ResetCodeName();
+  ShapeObject back;
+  back.CodeName.Load(L"before");
+  CopyFromDomain(shape, back);
+  EXPECT_EQ(std::numeric_limits<int>::max(), back.CodeID.Value);
+  EXPECT_EQ(L"before", back.CodeName.Value);
+  EXPECT_EQ(L'1', back.Sign.Value);
+  EXPECT_EQ(Loaded, back.HasPictures.GetState());
+  EXPECT_TRUE(back.HasPictures.Value);
+  EXPECT_EQ(Assigned, back.Components.Value.at(0).ID.GetState());
+}
+
+TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
+  MS::Layer layer;
+  layer.SetState(6 | 1);
+  LayerObject hide;
+  hide.State = false;
+  CopyToDomain(hide, layer);
+  EXPECT_EQ(0, layer.GetState());
+
+  layer.SetLineStyle("Dash", 12);
+  MapStyleObject width;
+  width.LineWidth = 3;
+  CopyToDomain(width, layer);
+  std::string pattern;
+  int lineWidth = 0;
+  layer.GetLineStyle(pattern, lineWidth);
+  EXPECT_EQ("Dash", pattern);
+  EXPECT_EQ(3, lineWidth);
+
+  layer.Style.SetFlags(3);
+  layer.Style.SetColor(0x7F123456);
+  MapStyleObject clearBit1;
+  clearBit1.FlagsBit1 = false;
+  CopyToDomain(clearBit1, layer);
+  MapStyleObject read;
+  CopyFromDomain(layer, read);
+  EXPECT_TRUE(read.FlagsBit0.Value);
+  EXPECT_FALSE(read.FlagsBit1.Value);
+  EXPECT_EQ(0x123456u, read.Color.Value);
+}
+
+TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
+  MS::Map map;
+  map.SetName("Site");
+  MapObject record;
+  CopyFromDomain(map, record);
+  EXPECT_EQ(Empty, record.BriefName.GetState());
+  EXPECT_EQ(Loaded, record.Name.GetState());
+
+  CoordObject shortTerms;
+  shortTerms.C = std::vector<double>(9, 1.0);
+  MS::Coordinate coordinate;
+  EXPECT_FALSE(CopyToDomain(shortTerms, coordinate));
+  CoordObject noSystem;
+  noSystem.CoordSysID = uuid{};
+  ASSERT_TRUE(CopyToDomain(noSystem, coordinate));
+  EXPECT_FALSE(coordinate.GetCoordSysID());
+  CoordObject back;
+  CopyFromDomain(coordinate, back);
+  EXPECT_EQ(10u, back.C.Value.size());
+  EXPECT_EQ(Empty, back.CoordSysID.GetState());
+}
+
+}  // namespace
