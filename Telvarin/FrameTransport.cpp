@@ -1,30 +1,48 @@
 #include "FrameTransport.h"
 
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
 #include <cstdint>
 #include <exception>
 #include <thread>
 
 namespace Telvarin {
 
+struct FrameTransport::Reader : public IRunnable {
+  Reader(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace)
+      : stream_(stream), handler_(handler), closed_(closed), trace_(trace) {}
+
+  void Run() override;
+  void OnFrameReceived(const std::string& bytes);
+
+  IByteStream& stream_;
+  ICallFrameHandler& handler_;
+  std::atomic<bool>& closed_;
+  TraceLog& trace_;
+  ClosedEvent closedEvent_;
+};
+
 FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed,
                                TraceLog& trace)
-    : stream_(stream), handler_(handler), closed_(closed), trace_(trace) {
-  reader_ = std::make_unique<Util::Thread>("Stream reader", this);
-}
+    : loop_(std::make_shared<Reader>(stream, handler, closed, trace)),
+      reader_(std::make_unique<Util::Thread>("Stream reader", loop_)) {}
 
 void FrameTransport::Start() { reader_->Start(); }
 
 FrameTransport::~FrameTransport() {
-  closed_ = true;
-  stream_.Close();
+  loop_->closed_ = true;
+  loop_->stream_.Close();
   reader_->Join(-1);
   reader_.reset();
 }
 
+ClosedEvent& FrameTransport::GetClosedEvent() { return loop_->closedEvent_; }
+
 bool FrameTransport::WriteAll(const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const int written = stream_.Write(bytes.data() + done, static_cast<int>(bytes.size() - done));
+    const int written = loop_->stream_.Write(bytes.data() + done, static_cast<int>(bytes.size() - done));
     if (written <= 0) return false;
     done += static_cast<std::size_t>(written);
   }
@@ -50,8 +68,8 @@ void FrameTransport::SendCallFrame(const kelvo::protobuf::CallFrame& callFrame) 
     std::lock_guard<std::mutex> lock(sendMutex_);
     WriteAll(bytes);
   } catch (const std::exception& error) {
-    trace_.Write(std::string("SendCallFrame Exception raised: ") + error.what());
-    closedEvent_.Raise();
+    loop_->trace_.Write(std::string("SendCallFrame Exception raised: ") + error.what());
+    loop_->closedEvent_.Raise();
   }
 }
 
@@ -79,7 +97,7 @@ bool FrameTransport::ReadFrame(IByteStream& stream, std::string& buffer) {
   }
 }
 
-void FrameTransport::Run() {
+void FrameTransport::Reader::Run() {
   try {
     std::string buffer;
     while (!closed_) {
@@ -97,7 +115,7 @@ void FrameTransport::Run() {
   closedEvent_.Raise();
 }
 
-void FrameTransport::OnFrameReceived(const std::string& bytes) {
+void FrameTransport::Reader::OnFrameReceived(const std::string& bytes) {
   try {
     kelvo::protobuf::Frame frame;
     if (!frame.ParseFromString(bytes)) {

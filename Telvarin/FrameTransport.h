@@ -6,8 +6,6 @@
 #include "TraceLog.h"
 
 #include "Utils/Events/TEvent.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
 
 #include "kelvo/protobuf/service_types.pb.h"
 
@@ -15,6 +13,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+
+namespace Util {
+class Thread;
+}
 
 namespace Telvarin {
 
@@ -32,7 +34,7 @@ class ICallFrameHandler {
   ~ICallFrameHandler() = default;
 };
 
-class FrameTransport : public IRunnable {
+class FrameTransport {
  public:
   // `closed` is the owner's flag: set when the connection ends, read before every frame.
   FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace);
@@ -40,29 +42,25 @@ class FrameTransport : public IRunnable {
   // the transport before the first frame can be answered through it.
   void Start();
   // Sets the flag, closes the stream (ending a blocked read) and waits for the reader.
-  ~FrameTransport() override;
+  ~FrameTransport();
   FrameTransport(const FrameTransport&) = delete;
   FrameTransport& operator=(const FrameTransport&) = delete;
 
   // Sends one frame; never throws. Concurrent senders are serialised so frames never interleave.
   void SendCallFrame(const kelvo::protobuf::CallFrame& frame);
 
-  ClosedEvent& GetClosedEvent() { return closedEvent_; }
-
-  void Run() override;  // the reader loop
+  ClosedEvent& GetClosedEvent();
 
   static bool ReadExactly(IByteStream& stream, std::string& buffer, int count);
   static bool ReadFrame(IByteStream& stream, std::string& buffer);
 
+  // The reader loop with what it reads from and reports to: shared with the reader's run.
+  struct Reader;
+
  private:
-  void OnFrameReceived(const std::string& bytes);
   bool WriteAll(const std::string& bytes);
 
-  IByteStream& stream_;
-  ICallFrameHandler& handler_;
-  std::atomic<bool>& closed_;
-  TraceLog& trace_;
-  ClosedEvent closedEvent_;
+  std::shared_ptr<Reader> loop_;
   std::mutex sendMutex_;
   std::unique_ptr<Util::Thread> reader_;
 };

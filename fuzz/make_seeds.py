@@ -77,6 +77,30 @@ def main():
     scripts = [s for s in literals(top, "PelmorLib/tests/ScriptReaderTests.cpp",
                                    "PelmorLib/tests/ScriptWriterTests.cpp") if b"<" in s]
     write(folder, "PelmorScripts", scripts)
+
+    # The stream parsers: the first byte chooses the detectors (0: all; 1, 2, 4, 8, 16: one alone),
+    # the second the chunk length.
+    streams = nmea + [b"RE002ok", b"RE005%1%ok", b"$GPGGA,\r\nzzRE002ok\r\n"]
+    write(folder, "ChunkedStreams",
+          [bytes([mask, cut]) + s for mask in (0, 1, 2, 4, 8, 16) for cut in (0, 6, 63) for s in streams])
+
+    # Requests as the tests write them: twelve lines, ids the tests ask for.
+    ids = [s for s in literals(top, "Pelmor/tests/ListToolTests.cpp", "Pelmor/tests/RequestFileTests.cpp")
+           if s.startswith(b"CS")] or [b"CSG_WGS_84"]
+    fields = [b"CoordinateSystemDB.db3", ids[0], b"", b"", b"", b"", ids[-1], b"", b"", b"", b"", b"en-US"]
+    requests = [b"\n".join(fields) + b"\n", b"\r\n".join(fields), b"\xef\xbb\xbf" + b"\n".join(fields),
+                b"\n".join(fields[:11]), b"\n".join([b"x" * 1024] + fields[1:])]
+    write(folder, "PelmorRequests", requests)
+
+    # The grid readers: the first byte chooses the reader; the rest is the file. The NTv2 grid of
+    # the tests' reference data is the one real file among the seeds when it is installed.
+    grids = []
+    reference = "/usr/share/proj/BETA2007.gsb"
+    if os.path.isfile(reference):
+        with open(reference, "rb") as grid:
+            grids.append(grid.read())
+    grids += [b"GEOID100" + bytes(68), b"DGMDL101" + bytes(68), b"WQGEO" + bytes(40), b"NUM_OREC" + bytes(8)]
+    write(folder, "GridFiles", [bytes([reader]) + g for reader in range(10) for g in grids])
     return 0
 
 

@@ -6,6 +6,7 @@
 #include "PelmorLib/PelmorHyperbolicCassiniSoldner.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -71,13 +72,8 @@ void originConstants(double a, double f, double phi0, double& e2, double& e1, do
 PelmorCassiniSoldner::PelmorCassiniSoldner(double latitudeOfOrigin, double longitudeOfOrigin,
                                            double falseEasting, double falseNorthing, double semiMajorAxis,
                                            double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorUnscaledOrigin(latitudeOfOrigin, longitudeOfOrigin, falseEasting, falseNorthing, semiMajorAxis,
+                           flattening, primeMeridian) {
   originConstants(a_, f_, phi0_, e2_, e1_, e_, M0_);
 }
 
@@ -98,10 +94,10 @@ bool PelmorCassiniSoldner::inverse(double northing, double easting, double h, do
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorCassiniSoldner* PelmorCassiniSoldner::clone() const { return new PelmorCassiniSoldner(*this); }
+PelmorCassiniSoldner* PelmorCassiniSoldner::clone() const { return Projection::copyOf(*this); }
 
 PelmorCassiniSoldner* PelmorCassiniSoldner::create() const {
-  return new PelmorCassiniSoldner(0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorCassiniSoldner>();
 }
 
 // ---- hyperbolic ----
@@ -110,13 +106,8 @@ PelmorHyperbolicCassiniSoldner::PelmorHyperbolicCassiniSoldner(double latitudeOf
                                                                double longitudeOfOrigin, double falseEasting,
                                                                double falseNorthing, double semiMajorAxis,
                                                                double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorUnscaledOrigin(latitudeOfOrigin, longitudeOfOrigin, falseEasting, falseNorthing, semiMajorAxis,
+                           flattening, primeMeridian) {
   originConstants(a_, f_, phi0_, e2_, e1_, e_, M0_);
 }
 
@@ -152,11 +143,11 @@ bool PelmorHyperbolicCassiniSoldner::inverse(double northing, double easting, do
 }
 
 PelmorHyperbolicCassiniSoldner* PelmorHyperbolicCassiniSoldner::clone() const {
-  return new PelmorHyperbolicCassiniSoldner(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorHyperbolicCassiniSoldner* PelmorHyperbolicCassiniSoldner::create() const {
-  return new PelmorHyperbolicCassiniSoldner(0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorHyperbolicCassiniSoldner>();
 }
 
 // ---- script rows ----

@@ -7,6 +7,7 @@
 #include "PelmorLib/PelmorStereographicNetherlands.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -39,14 +40,8 @@ PelmorObliqueStereographic70::PelmorObliqueStereographic70(double latitudeOfOrig
                                                            double scaleFactor, double falseEasting,
                                                            double falseNorthing, double semiMajorAxis,
                                                            double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   Projection::eccentricities(f_, e2_, e_);
   R_ = sphereRadius(a_, e2_, phi0_);
   n_ = sphereExponent(phi0_, e2_);
@@ -107,11 +102,11 @@ bool PelmorObliqueStereographic70::inverse(double northing, double easting, doub
 }
 
 PelmorObliqueStereographic70* PelmorObliqueStereographic70::clone() const {
-  return new PelmorObliqueStereographic70(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorObliqueStereographic70* PelmorObliqueStereographic70::create() const {
-  return new PelmorObliqueStereographic70(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorObliqueStereographic70>();
 }
 
 // ---- Dutch formulation ----
@@ -121,14 +116,8 @@ PelmorStereographicNetherlands::PelmorStereographicNetherlands(double latitudeOf
                                                                double falseEasting, double falseNorthing,
                                                                double semiMajorAxis, double flattening,
                                                                double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   Projection::eccentricities(f_, e2_, e_);
   const double s0 = std::sin(phi0_);
   b0_ = std::atan2(s0 * std::sqrt((1.0 - e2_) / (1.0 - e2_ * s0 * s0)), std::cos(phi0_));
@@ -196,11 +185,11 @@ bool PelmorStereographicNetherlands::inverse(double northing, double easting, do
 }
 
 PelmorStereographicNetherlands* PelmorStereographicNetherlands::clone() const {
-  return new PelmorStereographicNetherlands(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorStereographicNetherlands* PelmorStereographicNetherlands::create() const {
-  return new PelmorStereographicNetherlands(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorStereographicNetherlands>();
 }
 
 // ---- script rows ----

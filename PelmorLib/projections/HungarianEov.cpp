@@ -6,6 +6,7 @@
 #include "grids/ByteReader.h"
 #include "grids/GridLoading.h"
 #include "grids/ShiftGrid.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -152,7 +153,7 @@ bool PelmorHungarianEovProjection::inverse(double northing, double easting, doub
 }
 
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::clone() const {
-  return new PelmorHungarianEovProjection(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::create() const {

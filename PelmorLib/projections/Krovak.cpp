@@ -6,6 +6,7 @@
 #include "PelmorLib/PelmorKrovakObliqueConicConformal.h"
 #include "PelmorLib/PelmorKrovakObliqueConicConformalV2.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -160,11 +161,11 @@ bool PelmorKrovakObliqueConicConformal::inverse(double southing, double westing,
 }
 
 PelmorKrovakObliqueConicConformal* PelmorKrovakObliqueConicConformal::clone() const {
-  return new PelmorKrovakObliqueConicConformal(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorKrovakObliqueConicConformal* PelmorKrovakObliqueConicConformal::create() const {
-  return new PelmorKrovakObliqueConicConformal(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorKrovakObliqueConicConformal, 10>();
 }
 
 // ---- modified ----
@@ -215,11 +216,11 @@ bool PelmorKrovakObliqueConicConformalV2::inverse(double southing, double westin
 }
 
 PelmorKrovakObliqueConicConformalV2* PelmorKrovakObliqueConicConformalV2::clone() const {
-  return new PelmorKrovakObliqueConicConformalV2(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorKrovakObliqueConicConformalV2* PelmorKrovakObliqueConicConformalV2::create() const {
-  return new PelmorKrovakObliqueConicConformalV2();
+  return Projection::blankOf<PelmorKrovakObliqueConicConformalV2, 0>();
 }
 
 // ---- script rows ----

@@ -7,6 +7,7 @@
 #include "PelmorLib/PelmorLambertAzimuthalEqualAreaSpherical.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -69,13 +70,8 @@ PelmorLambertAzimuthalEqualArea::PelmorLambertAzimuthalEqualArea(double latitude
                                                                  double falseEasting, double falseNorthing,
                                                                  double semiMajorAxis, double flattening,
                                                                  double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorUnscaledOrigin(latitudeOfOrigin, longitudeOfOrigin, falseEasting, falseNorthing, semiMajorAxis,
+                           flattening, primeMeridian) {
   Projection::eccentricities(f_, e2_, e_);
   sinPhi0_ = std::sin(phi0_);
   q0_ = authalicQ(sinPhi0_, e_, e2_);
@@ -141,11 +137,11 @@ bool PelmorLambertAzimuthalEqualArea::inverse(double northing, double easting, d
 }
 
 PelmorLambertAzimuthalEqualArea* PelmorLambertAzimuthalEqualArea::clone() const {
-  return new PelmorLambertAzimuthalEqualArea(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertAzimuthalEqualArea* PelmorLambertAzimuthalEqualArea::create() const {
-  return new PelmorLambertAzimuthalEqualArea(0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertAzimuthalEqualArea>();
 }
 
 // ---- sphere ----
@@ -153,13 +149,8 @@ PelmorLambertAzimuthalEqualArea* PelmorLambertAzimuthalEqualArea::create() const
 PelmorLambertAzimuthalEqualAreaSpherical::PelmorLambertAzimuthalEqualAreaSpherical(
     double sphericalLatitudeOfOrigin, double sphericalLongitudeOfOrigin, double falseEasting,
     double falseNorthing, double semiMajorAxis, double flattening, double primeMeridian)
-    : phi0_(sphericalLatitudeOfOrigin),
-      lambda0_(sphericalLongitudeOfOrigin),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian),
+    : PelmorUnscaledOrigin(sphericalLatitudeOfOrigin, sphericalLongitudeOfOrigin, falseEasting, falseNorthing,
+                           semiMajorAxis, flattening, primeMeridian),
       sinPhi0_(std::sin(sphericalLatitudeOfOrigin)),
       cosPhi0_(std::cos(sphericalLatitudeOfOrigin)) {}
 
@@ -201,11 +192,11 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double e
 }
 
 PelmorLambertAzimuthalEqualAreaSpherical* PelmorLambertAzimuthalEqualAreaSpherical::clone() const {
-  return new PelmorLambertAzimuthalEqualAreaSpherical(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertAzimuthalEqualAreaSpherical* PelmorLambertAzimuthalEqualAreaSpherical::create() const {
-  return new PelmorLambertAzimuthalEqualAreaSpherical(0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertAzimuthalEqualAreaSpherical>();
 }
 
 // ---- script rows ----

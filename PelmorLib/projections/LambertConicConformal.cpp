@@ -9,6 +9,7 @@
 #include "PelmorLib/PelmorLambertConicConformalWestOrientated.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -55,14 +56,8 @@ PelmorLambertConicConformal1sp::PelmorLambertConicConformal1sp(double latitudeOf
                                                                double falseEasting, double falseNorthing,
                                                                double semiMajorAxis, double flattening,
                                                                double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   eccentricities(f_, e2_, e_);
   toGeodetic_ = conformalLatitudeSeries(f_);
   tangentCone(phi0_, e2_, e_, a_, k0_, m0_, t0_, n_, F_, r0_);
@@ -94,11 +89,11 @@ bool PelmorLambertConicConformal1sp::inverse(double northing, double easting, do
 }
 
 PelmorLambertConicConformal1sp* PelmorLambertConicConformal1sp::clone() const {
-  return new PelmorLambertConicConformal1sp(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertConicConformal1sp* PelmorLambertConicConformal1sp::create() const {
-  return new PelmorLambertConicConformal1sp(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertConicConformal1sp>();
 }
 
 // ---- west orientated ----
@@ -146,11 +141,11 @@ bool PelmorLambertConicConformalWestOrientated::inverse(double northing, double 
 }
 
 PelmorLambertConicConformalWestOrientated* PelmorLambertConicConformalWestOrientated::clone() const {
-  return new PelmorLambertConicConformalWestOrientated(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertConicConformalWestOrientated* PelmorLambertConicConformalWestOrientated::create() const {
-  return new PelmorLambertConicConformalWestOrientated(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertConicConformalWestOrientated, 8>();
 }
 
 // ---- two standard parallels ----
@@ -206,11 +201,11 @@ bool PelmorLambertConicConformal2sp::inverse(double northing, double easting, do
 }
 
 PelmorLambertConicConformal2sp* PelmorLambertConicConformal2sp::clone() const {
-  return new PelmorLambertConicConformal2sp(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertConicConformal2sp* PelmorLambertConicConformal2sp::create() const {
-  return new PelmorLambertConicConformal2sp(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertConicConformal2sp, 9>();
 }
 
 // ---- two standard parallels, Belgian formulation ----
@@ -282,11 +277,11 @@ bool PelmorLambertConicConformal2spBelgium::inverse(double northing, double east
 }
 
 PelmorLambertConicConformal2spBelgium* PelmorLambertConicConformal2spBelgium::clone() const {
-  return new PelmorLambertConicConformal2spBelgium(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertConicConformal2spBelgium* PelmorLambertConicConformal2spBelgium::create() const {
-  return new PelmorLambertConicConformal2spBelgium(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertConicConformal2spBelgium, 9>();
 }
 
 // ---- script rows ----

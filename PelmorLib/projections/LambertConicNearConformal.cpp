@@ -5,6 +5,7 @@
 
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -35,14 +36,8 @@ PelmorLambertConicNearConformal::PelmorLambertConicNearConformal(double latitude
                                                                  double falseEasting, double falseNorthing,
                                                                  double semiMajorAxis, double flattening,
                                                                  double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   Projection::eccentricities(f_, e2_, e_);
   const double sinPhi0 = std::sin(phi0_);
   const double w = 1.0 - e2_ * sinPhi0 * sinPhi0;
@@ -110,11 +105,11 @@ bool PelmorLambertConicNearConformal::inverse(double northing, double easting, d
 }
 
 PelmorLambertConicNearConformal* PelmorLambertConicNearConformal::clone() const {
-  return new PelmorLambertConicNearConformal(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorLambertConicNearConformal* PelmorLambertConicNearConformal::create() const {
-  return new PelmorLambertConicNearConformal(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorLambertConicNearConformal>();
 }
 
 namespace Scripts {

@@ -4,6 +4,7 @@
 #include "PelmorLib/PelmorMercator1sp.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -16,14 +17,8 @@ constexpr double kLatitudeTolerance = 1.5e-10;
 PelmorMercator1sp::PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                      double falseEasting, double falseNorthing, double semiMajorAxis,
                                      double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   const double e2 = Projection::eccentricitySquared(f_);
   e_ = std::sqrt(e2);
   toGeodetic_ = Projection::conformalLatitudeSeries(f_);
@@ -55,9 +50,9 @@ bool PelmorMercator1sp::inverse(double northing, double easting, double h, doubl
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorMercator1sp* PelmorMercator1sp::clone() const { return new PelmorMercator1sp(*this); }
+PelmorMercator1sp* PelmorMercator1sp::clone() const { return Projection::copyOf(*this); }
 
-PelmorMercator1sp* PelmorMercator1sp::create() const { return new PelmorMercator1sp(0, 0, 0, 0, 0, 0, 0, 0); }
+PelmorMercator1sp* PelmorMercator1sp::create() const { return Projection::blankOf<PelmorMercator1sp>(); }
 
 namespace Scripts {
 namespace {

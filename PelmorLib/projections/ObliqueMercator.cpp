@@ -7,6 +7,7 @@
 #include "PelmorLib/PelmorObliqueMercator.h"
 #include "PelmorLib/PelmorObliqueMercator2Points.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -144,12 +145,10 @@ bool PelmorHotineObliqueMercator::inverse(double northing, double easting, doubl
                         height);
 }
 
-PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::clone() const {
-  return new PelmorHotineObliqueMercator(*this);
-}
+PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::clone() const { return Projection::copyOf(*this); }
 
 PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::create() const {
-  return new PelmorHotineObliqueMercator(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorHotineObliqueMercator, 10>();
 }
 
 // ---- variant B ----
@@ -185,10 +184,10 @@ bool PelmorObliqueMercator::inverse(double northing, double easting, double h, d
                         height);
 }
 
-PelmorObliqueMercator* PelmorObliqueMercator::clone() const { return new PelmorObliqueMercator(*this); }
+PelmorObliqueMercator* PelmorObliqueMercator::clone() const { return Projection::copyOf(*this); }
 
 PelmorObliqueMercator* PelmorObliqueMercator::create() const {
-  return new PelmorObliqueMercator(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorObliqueMercator, 10>();
 }
 
 // ---- two points ----
@@ -261,11 +260,11 @@ bool PelmorObliqueMercator2Points::inverse(double northing, double easting, doub
 }
 
 PelmorObliqueMercator2Points* PelmorObliqueMercator2Points::clone() const {
-  return new PelmorObliqueMercator2Points(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorObliqueMercator2Points* PelmorObliqueMercator2Points::create() const {
-  return new PelmorObliqueMercator2Points(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorObliqueMercator2Points, 11>();
 }
 
 // ---- script rows ----

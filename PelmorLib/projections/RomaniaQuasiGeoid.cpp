@@ -4,6 +4,7 @@
 #include "core/Nan.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/romania/QuasiGeoid.h"
 
 namespace SpacialReferencing {
@@ -53,7 +54,7 @@ bool PelmorRomanianQgeoid::inverse(double latitude, double longitude, double h, 
   return true;
 }
 
-PelmorRomanianQgeoid* PelmorRomanianQgeoid::clone() const { return new PelmorRomanianQgeoid(*this); }
+PelmorRomanianQgeoid* PelmorRomanianQgeoid::clone() const { return Projection::copyOf(*this); }
 
 PelmorRomanianQgeoid* PelmorRomanianQgeoid::create() const { return new PelmorRomanianQgeoid(""); }
 

@@ -3,6 +3,7 @@
 #include "PelmorLib/PelmorTransDatRo.h"
 #include "core/Nan.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/romania/Stereo70.h"
 
 namespace SpacialReferencing {
@@ -65,7 +66,7 @@ bool PelmorTransDatRo::inverse(double northing, double easting, double h, double
   return true;
 }
 
-PelmorTransDatRo* PelmorTransDatRo::clone() const { return new PelmorTransDatRo(*this); }
+PelmorTransDatRo* PelmorTransDatRo::clone() const { return Projection::copyOf(*this); }
 
 PelmorTransDatRo* PelmorTransDatRo::create() const {
   return new PelmorTransDatRo(0, 0, 0, 0, 0, 0, 0, 0, "", 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "PelmorLib/PelmorStdSpc27.h"
 #include "core/NumericFunctions.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 #include "projections/stateplane/Spc27ZoneTable.h"
 
@@ -280,7 +281,7 @@ bool PelmorStdSpc27::inverse(double northing, double easting, double h, double& 
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorStdSpc27* PelmorStdSpc27::clone() const { return new PelmorStdSpc27(*this); }
+PelmorStdSpc27* PelmorStdSpc27::clone() const { return Projection::copyOf(*this); }
 
 PelmorStdSpc27* PelmorStdSpc27::create() const { return new PelmorStdSpc27("", 0.0, 0.0, 0.0); }
 

@@ -3,6 +3,7 @@
 #include "PelmorLib/PelmorStdSpc83.h"
 #include "core/NumericFunctions.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 #include "projections/stateplane/Spc83ZoneTable.h"
 
@@ -267,7 +268,7 @@ bool PelmorStdSpc83::inverse(double northing, double easting, double h, double& 
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorStdSpc83* PelmorStdSpc83::clone() const { return new PelmorStdSpc83(*this); }
+PelmorStdSpc83* PelmorStdSpc83::clone() const { return Projection::copyOf(*this); }
 
 PelmorStdSpc83* PelmorStdSpc83::create() const { return new PelmorStdSpc83("", 0.0, 0.0, 0.0); }
 

@@ -7,6 +7,7 @@
 #include "PelmorLib/PelmorPolarStereographicVariantA.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -109,14 +110,8 @@ PelmorObliqueStereographic::PelmorObliqueStereographic(double latitudeOfOrigin, 
                                                        double scaleFactor, double falseEasting,
                                                        double falseNorthing, double semiMajorAxis,
                                                        double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   originConstants(phi0_, f_, e2_, e_, sinPhi0_, cosPhi0_, m0_, polarFactor_);
   chi0_ = 0.0;
   cosChi0_ = 0.0;
@@ -172,12 +167,10 @@ bool PelmorObliqueStereographic::inverse(double northing, double easting, double
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorObliqueStereographic* PelmorObliqueStereographic::clone() const {
-  return new PelmorObliqueStereographic(*this);
-}
+PelmorObliqueStereographic* PelmorObliqueStereographic::clone() const { return Projection::copyOf(*this); }
 
 PelmorObliqueStereographic* PelmorObliqueStereographic::create() const {
-  return new PelmorObliqueStereographic(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorObliqueStereographic>();
 }
 
 // ---- polar, variant A ----
@@ -187,14 +180,8 @@ PelmorPolarStereographicVariantA::PelmorPolarStereographicVariantA(double latitu
                                                                    double scaleFactor, double falseEasting,
                                                                    double falseNorthing, double semiMajorAxis,
                                                                    double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   originConstants(phi0_, f_, e2_, e_, sinPhi0_, cosPhi0_, m0_, polarFactor_);
   chi0_ = cosChi0_ = sinChi0_ = 0.0;
   if (std::fabs(cosPhi0_) > kVariantAAspectLimit) {
@@ -243,11 +230,11 @@ bool PelmorPolarStereographicVariantA::inverse(double northing, double easting, 
 }
 
 PelmorPolarStereographicVariantA* PelmorPolarStereographicVariantA::clone() const {
-  return new PelmorPolarStereographicVariantA(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorPolarStereographicVariantA* PelmorPolarStereographicVariantA::create() const {
-  return new PelmorPolarStereographicVariantA(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorPolarStereographicVariantA>();
 }
 
 // ---- script rows ----

@@ -5,6 +5,7 @@
 
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -19,14 +20,8 @@ PelmorStereographicLebanon::PelmorStereographicLebanon(double latitudeOfOrigin, 
                                                        double scaleFactor, double falseEasting,
                                                        double falseNorthing, double semiMajorAxis,
                                                        double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian) {
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian) {
   e2_ = Projection::eccentricitySquared(f_);
   const double S2 = std::sin(phi0_) * std::sin(phi0_);
   const double w = 1.0 - e2_ * S2;
@@ -124,12 +119,10 @@ bool PelmorStereographicLebanon::inverse(double northing, double easting, double
   return Projection::fail(latitude, longitude, height);
 }
 
-PelmorStereographicLebanon* PelmorStereographicLebanon::clone() const {
-  return new PelmorStereographicLebanon(*this);
-}
+PelmorStereographicLebanon* PelmorStereographicLebanon::clone() const { return Projection::copyOf(*this); }
 
 PelmorStereographicLebanon* PelmorStereographicLebanon::create() const {
-  return new PelmorStereographicLebanon(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorStereographicLebanon>();
 }
 
 namespace Scripts {

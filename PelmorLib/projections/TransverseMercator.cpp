@@ -9,6 +9,7 @@
 #include "PelmorLib/PelmorTransverseMercatorSouthOrientated.h"
 #include "factory/ModelBuilders.h"
 #include "factory/ModelTable.h"
+#include "projections/ModelCopies.h"
 #include "projections/ProjectionMath.h"
 
 namespace SpacialReferencing {
@@ -189,14 +190,8 @@ PelmorTransverseMercator::PelmorTransverseMercator(double latitudeOfOrigin, doub
                                                    double scaleFactor, double falseEasting,
                                                    double falseNorthing, double semiMajorAxis,
                                                    double flattening, double primeMeridian)
-    : phi0_(latitudeOfOrigin),
-      lambda0_(longitudeOfOrigin),
-      k0_(scaleFactor),
-      fe_(falseEasting),
-      fn_(falseNorthing),
-      a_(semiMajorAxis),
-      f_(flattening),
-      primeMeridian_(primeMeridian),
+    : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                          semiMajorAxis, flattening, primeMeridian),
       series_(makeSeries(scaleFactor, falseNorthing, semiMajorAxis, flattening, primeMeridian)),
       M0_(meridianArcOf(series_, latitudeOfOrigin)) {}
 
@@ -214,20 +209,18 @@ bool PelmorTransverseMercator::inverse(double northing, double easting, double h
   return seriesInverse(series_, lambda0_, fe_, M0_, northing, easting, latitude, longitude, height);
 }
 
-PelmorTransverseMercator* PelmorTransverseMercator::clone() const {
-  return new PelmorTransverseMercator(*this);
-}
+PelmorTransverseMercator* PelmorTransverseMercator::clone() const { return Projection::copyOf(*this); }
 
 PelmorTransverseMercator* PelmorTransverseMercator::create() const {
-  return new PelmorTransverseMercator(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorTransverseMercator>();
 }
 
 PelmorTransverseMercatorSouthOrientated* PelmorTransverseMercatorSouthOrientated::clone() const {
-  return new PelmorTransverseMercatorSouthOrientated(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorTransverseMercatorSouthOrientated* PelmorTransverseMercatorSouthOrientated::create() const {
-  return new PelmorTransverseMercatorSouthOrientated(0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorTransverseMercatorSouthOrientated, 8>();
 }
 
 // ---- multi-zone ----
@@ -270,11 +263,11 @@ bool PelmorTransverseMercatorMultiZonal::inverse(double northing, double easting
 }
 
 PelmorTransverseMercatorMultiZonal* PelmorTransverseMercatorMultiZonal::clone() const {
-  return new PelmorTransverseMercatorMultiZonal(*this);
+  return Projection::copyOf(*this);
 }
 
 PelmorTransverseMercatorMultiZonal* PelmorTransverseMercatorMultiZonal::create() const {
-  return new PelmorTransverseMercatorMultiZonal(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  return Projection::blankOf<PelmorTransverseMercatorMultiZonal, 10>();
 }
 
 // ---- script rows ----

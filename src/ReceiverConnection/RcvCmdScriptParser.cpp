@@ -1,6 +1,12 @@
 #include "ReceiverConnection/RcvCmdScriptParser.h"
 
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include <cstdlib>
 #include <fstream>
@@ -29,10 +35,40 @@ std::vector<std::string> ScriptLines(const std::string& text) {
   return lines;
 }
 
+class RcvCmdScriptParser::Loop : public IRunnable {
+ public:
+  explicit Loop(ReceiverConnectionCore* core) : core_(core) {}
+
+  void Run() override { RunScript(); }
+  int RunScript();
+  bool Pause(int ms);
+  void ExecuteInternal(int index, const std::string& command);
+  void ExecuteReceiverLine(int index, const std::string& line);
+  bool Stopping() const { return stopping_.load(); }
+
+  // The listener calls, dropped once a stop was requested.
+  void Start(int count);
+  void LineStart(int index, int kind, const std::string& text);
+  void LineResult(int index, int kind, int code, const std::string& text);
+  void End();
+
+  ReceiverConnectionCore* core_;
+  Mode mode_ = None;
+  std::wstring script_;
+  int replyTimeoutMs_ = 3000;
+  IScriptListener* listener_ = nullptr;
+  std::atomic<bool> stopping_{false};
+  std::mutex pauseLock_;
+  std::condition_variable pauseSignal_;
+};
+
 RcvCmdScriptParser::RcvCmdScriptParser(ReceiverConnectionCore* core)
-    : core_(core), thread_(std::make_unique<Util::Thread>("RcvCmdScriptParser", static_cast<IRunnable*>(this))) {}
+    : loop_(std::make_shared<Loop>(core)),
+      thread_(std::make_unique<Util::Thread>("RcvCmdScriptParser", loop_)) {}
 
 RcvCmdScriptParser::~RcvCmdScriptParser() { Stop(); }
+
+void RcvCmdScriptParser::SetConnection(ReceiverConnectionCore* core) { loop_->core_ = core; }
 
 int RcvCmdScriptParser::RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener) {
   return Begin(Text, script, replyTimeoutMs, listener);
@@ -46,29 +82,27 @@ int RcvCmdScriptParser::Begin(Mode mode, const std::wstring& script, int replyTi
   // A run in progress keeps its script: the stored fields change only between runs.
   if (thread_->IsRunning()) return 0;
   thread_->Join(-1);
-  mode_ = mode;
-  script_ = script;
-  replyTimeoutMs_ = replyTimeoutMs;
-  listener_ = listener;
-  stopping_ = false;
-  if (listener == nullptr) return RunScript();
+  loop_->mode_ = mode;
+  loop_->script_ = script;
+  loop_->replyTimeoutMs_ = replyTimeoutMs;
+  loop_->listener_ = listener;
+  loop_->stopping_ = false;
+  if (listener == nullptr) return loop_->RunScript();
   thread_->Start();
   return 1;
 }
 
 bool RcvCmdScriptParser::Stop() {
-  stopping_ = true;
+  loop_->stopping_ = true;
   {
-    std::lock_guard<std::mutex> guard(pauseLock_);
-    pauseSignal_.notify_all();
+    std::lock_guard<std::mutex> guard(loop_->pauseLock_);
+    loop_->pauseSignal_.notify_all();
   }
   thread_->RequestStop();
   return thread_->Join(-1);
 }
 
-void RcvCmdScriptParser::Run() { RunScript(); }
-
-int RcvCmdScriptParser::RunScript() {
+int RcvCmdScriptParser::Loop::RunScript() {
   std::string text;
   if (mode_ == File) {
     std::ifstream file(Util::WideToUtf8(script_), std::ios::binary);
@@ -95,13 +129,13 @@ int RcvCmdScriptParser::RunScript() {
   return 1;
 }
 
-bool RcvCmdScriptParser::Pause(int ms) {
+bool RcvCmdScriptParser::Loop::Pause(int ms) {
   std::unique_lock<std::mutex> lock(pauseLock_);
   const std::shared_ptr<IWaitClock> clock = core_ != nullptr ? core_->GetClock() : GetSteadyWaitClock();
   return !clock->WaitFor(lock, pauseSignal_, ms, [this] { return Stopping(); });
 }
 
-void RcvCmdScriptParser::ExecuteInternal(int index, const std::string& command) {
+void RcvCmdScriptParser::Loop::ExecuteInternal(int index, const std::string& command) {
   if (Stopping()) return;
   LineStart(index, 1, command);
   int code = ReplyCode::False;
@@ -121,7 +155,7 @@ void RcvCmdScriptParser::ExecuteInternal(int index, const std::string& command) 
   LineResult(index, 1, code, text);
 }
 
-void RcvCmdScriptParser::ExecuteReceiverLine(int index, const std::string& line) {
+void RcvCmdScriptParser::Loop::ExecuteReceiverLine(int index, const std::string& line) {
   if (Stopping()) return;
   std::string command = line;
   const std::size_t close = line.size() >= 2 && line[0] == '%' ? line.find('%', 1) : std::string::npos;
@@ -152,19 +186,19 @@ void RcvCmdScriptParser::ExecuteReceiverLine(int index, const std::string& line)
   }
 }
 
-void RcvCmdScriptParser::Start(int count) {
+void RcvCmdScriptParser::Loop::Start(int count) {
   if (listener_ != nullptr && !Stopping()) listener_->OnScriptStart(count);
 }
 
-void RcvCmdScriptParser::LineStart(int index, int kind, const std::string& text) {
+void RcvCmdScriptParser::Loop::LineStart(int index, int kind, const std::string& text) {
   if (listener_ != nullptr && !Stopping()) listener_->OnLineStart(index, kind, text);
 }
 
-void RcvCmdScriptParser::LineResult(int index, int kind, int code, const std::string& text) {
+void RcvCmdScriptParser::Loop::LineResult(int index, int kind, int code, const std::string& text) {
   if (listener_ != nullptr && !Stopping()) listener_->OnLineResult(index, kind, code, text);
 }
 
-void RcvCmdScriptParser::End() {
+void RcvCmdScriptParser::Loop::End() {
   if (listener_ != nullptr && !Stopping()) listener_->OnScriptEnd();
 }
 

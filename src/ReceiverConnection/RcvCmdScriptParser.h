@@ -5,16 +5,15 @@
 // "RcvCmdScriptParser". Pauses ("@sleep", the pause after a raw line) run on the connection's
 // clock and end at once on Stop.
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "ReceiverConnection/ReceiverConnectionCore.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
+
+namespace Util {
+class Thread;
+}
 
 namespace WQRM {
 
@@ -30,18 +29,18 @@ class IScriptListener {
   virtual ~IScriptListener() = default;
 };
 
-class RcvCmdScriptParser : private IRunnable {
+class RcvCmdScriptParser {
  public:
   static constexpr std::size_t kLineBuffer = 512;  // lines of 511 characters or more end the script
   static constexpr int kLargestSleepMs = 1048575;
   static constexpr int kRawLinePauseMs = 100;
 
   explicit RcvCmdScriptParser(ReceiverConnectionCore* core = nullptr);
-  ~RcvCmdScriptParser() override;
+  ~RcvCmdScriptParser();
   RcvCmdScriptParser(const RcvCmdScriptParser&) = delete;
   RcvCmdScriptParser& operator=(const RcvCmdScriptParser&) = delete;
 
-  void SetConnection(ReceiverConnectionCore* core) { core_ = core; }
+  void SetConnection(ReceiverConnectionCore* core);
   // Without a listener: runs now and answers 1 (executed) or 0 (not loaded). With one: starts
   // the thread and answers 1.
   int RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener);
@@ -52,28 +51,12 @@ class RcvCmdScriptParser : private IRunnable {
 
  private:
   enum Mode { None = 0, Text = 1, File = 2 };
+  // The script with its listener and the steps of a run: shared with the thread's run.
+  class Loop;
+
   int Begin(Mode mode, const std::wstring& script, int replyTimeoutMs, IScriptListener* listener);
-  void Run() override;
-  int RunScript();
-  bool Pause(int ms);
-  void ExecuteInternal(int index, const std::string& command);
-  void ExecuteReceiverLine(int index, const std::string& line);
-  bool Stopping() const { return stopping_.load(); }
 
-  // The listener calls, dropped once a stop was requested.
-  void Start(int count);
-  void LineStart(int index, int kind, const std::string& text);
-  void LineResult(int index, int kind, int code, const std::string& text);
-  void End();
-
-  ReceiverConnectionCore* core_;
-  Mode mode_ = None;
-  std::wstring script_;
-  int replyTimeoutMs_ = 3000;
-  IScriptListener* listener_ = nullptr;
-  std::atomic<bool> stopping_{false};
-  std::mutex pauseLock_;
-  std::condition_variable pauseSignal_;
+  std::shared_ptr<Loop> loop_;
   std::unique_ptr<Util::Thread> thread_;
 };
 

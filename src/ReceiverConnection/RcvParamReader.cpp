@@ -1,21 +1,61 @@
 #include "ReceiverConnection/RcvParamReader.h"
 
+#include "ReceiverConnection/PollSchedule.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
 
 namespace WQRM {
 
+class RcvParamReader::Loop : public IRunnable {
+ public:
+  struct Pending {
+    std::uint64_t sequence;
+    int tag;
+    std::string name;
+    std::int64_t sentMs;
+  };
+
+  explicit Loop(ReceiverConnectionCore& core) : core_(core) {}
+
+  void Run() override;
+  bool IsReady() const;
+  bool Pause(std::int64_t ms);
+  void ForgetOld(std::int64_t nowMs);
+
+  ReceiverConnectionCore& core_;
+  mutable std::mutex lock_;
+  std::map<std::string, std::set<IParameterListener*>> subscriptions_;
+  PollSchedule schedule_;
+  std::deque<Pending> pending_;  // in send order
+  std::uint64_t sequence_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex pauseLock_;
+  std::condition_variable pauseSignal_;
+};
+
 RcvParamReader::RcvParamReader(ReceiverConnectionCore& core)
-    : core_(core), thread_(std::make_unique<Util::Thread>("RcvParamReader", static_cast<IRunnable*>(this))) {
-  schedule_.SetTolerance(kToleranceMs);
+    : core_(core),
+      loop_(std::make_shared<Loop>(core)),
+      thread_(std::make_unique<Util::Thread>("RcvParamReader", loop_)) {
+  loop_->schedule_.SetTolerance(kToleranceMs);
   core_.AddReplyListener(this);
 }
 
 RcvParamReader::~RcvParamReader() {
-  stopping_ = true;
+  loop_->stopping_ = true;
   {
-    std::lock_guard<std::mutex> guard(pauseLock_);
-    pauseSignal_.notify_all();
+    std::lock_guard<std::mutex> guard(loop_->pauseLock_);
+    loop_->pauseSignal_.notify_all();
   }
   thread_->RequestStop();
   thread_->Join(-1);
@@ -28,40 +68,40 @@ std::int64_t RcvParamReader::RoundPeriod(int periodMs) {
 }
 
 void RcvParamReader::StartIfNeeded() {
-  if (!subscriptions_.empty() && !thread_->IsRunning() && !stopping_.load()) thread_->Start();
+  if (!loop_->subscriptions_.empty() && !thread_->IsRunning() && !loop_->stopping_.load()) thread_->Start();
 }
 
 void RcvParamReader::SubscribeParameter(const std::string& name, IParameterListener* listener, int periodMs) {
-  std::lock_guard<std::mutex> guard(lock_);
-  subscriptions_[name].insert(listener);
-  schedule_.Add(RoundPeriod(periodMs), name);
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  loop_->subscriptions_[name].insert(listener);
+  loop_->schedule_.Add(RoundPeriod(periodMs), name);
   StartIfNeeded();
 }
 
 bool RcvParamReader::IsParameterSubscribed(const std::string& name) const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return subscriptions_.count(name) != 0;
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  return loop_->subscriptions_.count(name) != 0;
 }
 
 void RcvParamReader::UnsubscribeParameter(const std::string& name, IParameterListener* listener) {
-  std::lock_guard<std::mutex> guard(lock_);
-  const auto found = subscriptions_.find(name);
-  if (found == subscriptions_.end()) return;
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  const auto found = loop_->subscriptions_.find(name);
+  if (found == loop_->subscriptions_.end()) return;
   found->second.erase(listener);
   if (found->second.empty()) {
-    subscriptions_.erase(found);
-    schedule_.Remove(name);
+    loop_->subscriptions_.erase(found);
+    loop_->schedule_.Remove(name);
   }
   StartIfNeeded();
 }
 
 void RcvParamReader::UnsubscribeParameterListener(IParameterListener* listener) {
-  std::lock_guard<std::mutex> guard(lock_);
-  for (auto it = subscriptions_.begin(); it != subscriptions_.end();) {
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  for (auto it = loop_->subscriptions_.begin(); it != loop_->subscriptions_.end();) {
     it->second.erase(listener);
     if (it->second.empty()) {
-      schedule_.Remove(it->first);
-      it = subscriptions_.erase(it);
+      loop_->schedule_.Remove(it->first);
+      it = loop_->subscriptions_.erase(it);
     } else {
       ++it;
     }
@@ -70,37 +110,37 @@ void RcvParamReader::UnsubscribeParameterListener(IParameterListener* listener) 
 }
 
 void RcvParamReader::ClearSubscriptions() {
-  std::lock_guard<std::mutex> guard(lock_);
-  schedule_.Clear();
-  subscriptions_.clear();
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  loop_->schedule_.Clear();
+  loop_->subscriptions_.clear();
 }
 
 void RcvParamReader::ClearPending() {
-  std::lock_guard<std::mutex> guard(lock_);
-  pending_.clear();
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  loop_->pending_.clear();
 }
 
 std::size_t RcvParamReader::GetPendingCount() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return pending_.size();
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  return loop_->pending_.size();
 }
 
-bool RcvParamReader::IsReady() const {
+bool RcvParamReader::Loop::IsReady() const {
   const ReceiverModelState& state = const_cast<ReceiverConnectionCore&>(core_).GetState();
   return core_.IsConnected() && !state.GetReaderFreeze() && state.CanCommand();
 }
 
-bool RcvParamReader::Pause(std::int64_t ms) {
+bool RcvParamReader::Loop::Pause(std::int64_t ms) {
   std::unique_lock<std::mutex> lock(pauseLock_);
   return !core_.GetClock()->WaitFor(lock, pauseSignal_, ms, [this] { return stopping_.load(); });
 }
 
-void RcvParamReader::ForgetOld(std::int64_t nowMs) {
+void RcvParamReader::Loop::ForgetOld(std::int64_t nowMs) {
   while (!pending_.empty() && (nowMs - pending_.front().sentMs > kPendingLifeMs || pending_.size() > kMostPending))
     pending_.pop_front();
 }
 
-void RcvParamReader::Run() {
+void RcvParamReader::Loop::Run() {
   do {
     bool idle = false;
     {
@@ -143,15 +183,16 @@ void RcvParamReader::OnReply(const char* tagText, bool ok, const char* text, int
   std::string name;
   std::set<IParameterListener*> listeners;
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto request = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.tag == tag; });
-    if (request == pending_.end()) return;
-    const auto subscription = subscriptions_.find(request->name);
-    if (subscription == subscriptions_.end()) return;
+    std::lock_guard<std::mutex> guard(loop_->lock_);
+    const auto request = std::find_if(loop_->pending_.begin(), loop_->pending_.end(),
+                                      [&](const Loop::Pending& p) { return p.tag == tag; });
+    if (request == loop_->pending_.end()) return;
+    const auto subscription = loop_->subscriptions_.find(request->name);
+    if (subscription == loop_->subscriptions_.end()) return;
     name = request->name;
     listeners = subscription->second;
     // Older requests (sent before this one) are answered or lost by now.
-    pending_.erase(pending_.begin(), std::next(request));
+    loop_->pending_.erase(loop_->pending_.begin(), std::next(request));
   }
   const std::string value(text != nullptr ? text : "", text != nullptr && length > 0 ? static_cast<std::size_t>(length) : 0);
   for (IParameterListener* listener : listeners) listener->OnParameter(name.c_str(), value.c_str(), value.c_str(), ok);

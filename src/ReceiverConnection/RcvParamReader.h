@@ -5,21 +5,15 @@
 // values say nothing about age), bounded by age and by size: a board that stops answering cannot
 // make it grow without end.
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "ReceiverConnection/PollSchedule.h"
 #include "ReceiverConnection/ReceiverConnectionCore.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
+
+namespace Util {
+class Thread;
+}
 
 namespace WQRM {
 
@@ -32,7 +26,7 @@ class IParameterListener {
   virtual ~IParameterListener() = default;
 };
 
-class RcvParamReader : private IRunnable, private IReplyListener {
+class RcvParamReader : private IReplyListener {
  public:
   static constexpr std::int64_t kToleranceMs = 10;
   static constexpr int kIdleMs = 1000;
@@ -65,32 +59,17 @@ class RcvParamReader : private IRunnable, private IReplyListener {
   std::size_t GetPendingCount() const;
 
  private:
-  struct Pending {
-    std::uint64_t sequence;
-    int tag;
-    std::string name;
-    std::int64_t sentMs;
-  };
+  // The subscriptions, the pending requests and the polling loop: shared with the thread's run.
+  class Loop;
 
-  void Run() override;
-  bool IsReady() const;
   void StartIfNeeded();
-  bool Pause(std::int64_t ms);
-  void ForgetOld(std::int64_t nowMs);
 
   void OnReply(const char* tag, bool ok, const char* text, int length) override;
   void OnReplyPart(const char*) override {}
   void OnDisconnect() override {}
 
   ReceiverConnectionCore& core_;
-  mutable std::mutex lock_;
-  std::map<std::string, std::set<IParameterListener*>> subscriptions_;
-  PollSchedule schedule_;
-  std::deque<Pending> pending_;  // in send order
-  std::uint64_t sequence_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::mutex pauseLock_;
-  std::condition_variable pauseSignal_;
+  std::shared_ptr<Loop> loop_;
   std::unique_ptr<Util::Thread> thread_;
 };
 

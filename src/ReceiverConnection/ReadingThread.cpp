@@ -1,55 +1,92 @@
 #include "ReceiverConnection/ReadingThread.h"
 
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+
+#include <atomic>
+#include <map>
+
 namespace WQRM {
 
+struct ReadingThread::Loop : public IRunnable {
+  Loop(ReceiverModelState& modelState, std::shared_ptr<IWaitClock> waitClock)
+      : state(modelState), clock(std::move(waitClock)) {}
+
+  void Run() override;
+  PortReader* GetReader(int mode);
+  void InterruptAll();
+
+  ReceiverModelState& state;
+  std::shared_ptr<IWaitClock> clock;
+  std::mutex readersLock;
+  std::map<int, std::unique_ptr<PortReader>> readers;
+  std::mutex portLock;
+  PortHandle port;
+  ModeEvent modeEvent;
+  std::atomic<int> current{ReceiverModelMode::Stream};
+  std::atomic<int> requested{0};
+  std::atomic<bool> stopping{false};
+};
+
 ReadingThread::ReadingThread(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock)
-    : state_(state), clock_(std::move(clock)), thread_(std::make_unique<Util::Thread>("ReadingThread", static_cast<IRunnable*>(this))) {
+    : loop_(std::make_shared<Loop>(state, std::move(clock))),
+      thread_(std::make_unique<Util::Thread>("ReadingThread", loop_)) {
   thread_->SetPriority(kPriority);
 }
 
 ReadingThread::~ReadingThread() { Stop(); }
 
 void ReadingThread::SetSource(PortHandle port) {
-  std::lock_guard<std::mutex> guard(portLock_);
-  port_ = std::move(port);
+  std::lock_guard<std::mutex> guard(loop_->portLock);
+  loop_->port = std::move(port);
 }
 
 void ReadingThread::Start() {
   Stop();
-  current_ = ReceiverModelMode::Stream;
-  requested_ = 0;
-  stopping_ = false;
-  state_.SetNormalReading(true);
+  loop_->current = ReceiverModelMode::Stream;
+  loop_->requested = 0;
+  loop_->stopping = false;
+  loop_->state.SetNormalReading(true);
   thread_->Start();
   thread_->WaitForStart(-1);
 }
 
 bool ReadingThread::Stop() {
-  stopping_ = true;
+  loop_->stopping = true;
   thread_->RequestStop();
-  current_ = ReceiverModelMode::Stopped;
-  InterruptAll();
+  loop_->current = ReceiverModelMode::Stopped;
+  loop_->InterruptAll();
   const bool joined = thread_->Join(-1);
-  current_ = ReceiverModelMode::Stopped;
+  loop_->current = ReceiverModelMode::Stopped;
   return joined;
 }
 
 bool ReadingThread::IsRunning() const { return thread_->IsRunning(); }
 
-PortReader* ReadingThread::GetReader(int mode) {
-  std::lock_guard<std::mutex> guard(readersLock_);
-  auto found = readers_.find(mode);
-  if (found != readers_.end()) return found->second.get();
+PortReader* ReadingThread::GetReader(int mode) { return loop_->GetReader(mode); }
+
+PortReader* ReadingThread::Loop::GetReader(int mode) {
+  std::lock_guard<std::mutex> guard(readersLock);
+  auto found = readers.find(mode);
+  if (found != readers.end()) return found->second.get();
   std::unique_ptr<PortReader> reader;
   switch (mode) {
-    case ReceiverModelMode::Stopped: reader = std::make_unique<NullReader>(state_); break;
-    case ReceiverModelMode::Idle: reader = std::make_unique<IdleReader>(state_); break;
-    case ReceiverModelMode::Stream: reader = std::make_unique<StreamReader>(state_); break;
-    case ReceiverModelMode::Download: reader = std::make_unique<DownloadReader>(state_, clock_); break;
+    case ReceiverModelMode::Stopped:
+      reader = std::make_unique<NullReader>(state);
+      break;
+    case ReceiverModelMode::Idle:
+      reader = std::make_unique<IdleReader>(state);
+      break;
+    case ReceiverModelMode::Stream:
+      reader = std::make_unique<StreamReader>(state);
+      break;
+    case ReceiverModelMode::Download:
+      reader = std::make_unique<DownloadReader>(state, clock);
+      break;
     default: return nullptr;
   }
   PortReader* made = reader.get();
-  readers_.emplace(mode, std::move(reader));
+  readers.emplace(mode, std::move(reader));
   return made;
 }
 
@@ -70,44 +107,48 @@ void ReadingThread::SetPortLostHandler(std::function<void()> handler) {
 }
 
 void ReadingThread::RequestMode(int mode) {
-  const int current = current_.load();
+  const int current = loop_->current.load();
   if (mode == current || current == ReceiverModelMode::Stopped || GetReader(mode) == nullptr) return;
-  requested_ = mode;
+  loop_->requested = mode;
   if (PortReader* reader = GetReader(current)) reader->RequestStop();
 }
+
+int ReadingThread::GetMode() const { return loop_->current.load(); }
 
 void ReadingThread::StartTransfer(const std::string& path, int trailing) {
   GetDownloadReader()->SetRequest(path, trailing);
 }
 
-void ReadingThread::InterruptAll() {
-  std::lock_guard<std::mutex> guard(readersLock_);
-  for (auto& entry : readers_) entry.second->RequestStop();
+ReadingThread::ModeEvent& ReadingThread::GetModeEvent() { return loop_->modeEvent; }
+
+void ReadingThread::Loop::InterruptAll() {
+  std::lock_guard<std::mutex> guard(readersLock);
+  for (auto& entry : readers) entry.second->RequestStop();
 }
 
-void ReadingThread::Run() {
-  while (!stopping_.load()) {
-    const int mode = current_.load();
+void ReadingThread::Loop::Run() {
+  while (!stopping.load()) {
+    const int mode = current.load();
     PortReader* reader = GetReader(mode);
     if (reader == nullptr) return;
     reader->ClearStop();
     // A request that came after the last switch but before the stop above was cleared would be
     // lost with the read it interrupted: look once more before reading.
-    if (requested_.load() == 0 && !stopping_.load()) {
-      PortHandle port;
+    if (requested.load() == 0 && !stopping.load()) {
+      PortHandle source;
       {
-        std::lock_guard<std::mutex> guard(portLock_);
-        port = port_;
+        std::lock_guard<std::mutex> guard(portLock);
+        source = port;
       }
-      reader->Read(port);
+      reader->Read(source);
     }
-    if (stopping_.load()) return;
-    const int request = requested_.exchange(0);
+    if (stopping.load()) return;
+    const int request = requested.exchange(0);
     const int next = request != 0 ? request : (mode == ReceiverModelMode::Stream ? ReceiverModelMode::Stream
                                                                                  : ReceiverModelMode::Idle);
-    current_ = next;
-    state_.SetDataMode(next == ReceiverModelMode::Stream);
-    modeEvent_.Raise(static_cast<ReceiverModelMode::EReceiverModelMode>(next));
+    current = next;
+    state.SetDataMode(next == ReceiverModelMode::Stream);
+    modeEvent.Raise(static_cast<ReceiverModelMode::EReceiverModelMode>(next));
   }
 }
 

@@ -4,8 +4,7 @@
 // idle (1), tells the port state whether it is in the data mode, and raises the mode event.
 // Stop interrupts every reader and always joins the thread.
 
-#include <atomic>
-#include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,19 +12,21 @@
 #include "ReceiverConnection/PortReaders.h"
 #include "ReceiverConnection/ReceiverModelMode.h"
 #include "Utils/Events/TEvent.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
+
+namespace Util {
+class Thread;
+}
 
 namespace WQRM {
 
-class ReadingThread : private IRunnable {
+class ReadingThread {
  public:
   // Handlers run on the reading thread, subscribed from any thread.
   using ModeEvent = EventHandling::TEventWithParameter<ReceiverModelMode::EReceiverModelMode, std::mutex>;
   static constexpr int kPriority = 2;
 
   explicit ReadingThread(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
-  ~ReadingThread() override;
+  ~ReadingThread();
   ReadingThread(const ReadingThread&) = delete;
   ReadingThread& operator=(const ReadingThread&) = delete;
 
@@ -47,28 +48,19 @@ class ReadingThread : private IRunnable {
 
   // Ignored for the current mode and while stopped.
   void RequestMode(int mode);
-  int GetMode() const { return current_.load(); }
+  int GetMode() const;
   // The file the next download read asks for.
   void StartTransfer(const std::string& path, int trailing);
 
-  ModeEvent& GetModeEvent() { return modeEvent_; }
+  ModeEvent& GetModeEvent();
   // Before Start: what the data-mode reader calls when the port closes underneath it.
   void SetPortLostHandler(std::function<void()> handler);
 
- private:
-  void Run() override;
-  void InterruptAll();
+  // The readers, the port, the modes and the loop: shared with the run of the thread.
+  struct Loop;
 
-  ReceiverModelState& state_;
-  std::shared_ptr<IWaitClock> clock_;
-  std::mutex readersLock_;
-  std::map<int, std::unique_ptr<PortReader>> readers_;
-  std::mutex portLock_;
-  PortHandle port_;
-  ModeEvent modeEvent_;
-  std::atomic<int> current_{ReceiverModelMode::Stream};
-  std::atomic<int> requested_{0};
-  std::atomic<bool> stopping_{false};
+ private:
+  std::shared_ptr<Loop> loop_;
   std::unique_ptr<Util::Thread> thread_;
 };
 

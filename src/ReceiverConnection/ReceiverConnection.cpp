@@ -2,9 +2,13 @@
 
 #include "ReceiverConnection/CommandLanguage.h"
 #include "Utils/Ports/PortEnumeration.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <list>
 #include <vector>
 
@@ -58,27 +62,61 @@ void ConnectionTarget::Release() {
   port_.reset();
 }
 
+class ReceiverConnection::Loop : public IRunnable {
+ public:
+  void Run() override { RunSequence(); }
+  bool RunSequence();
+  void Finish(bool connected);
+  bool IsStopping() const { return stopping_.load(); }
+  // False when stopped meanwhile.
+  bool Pause(int ms);
+
+  bool OpenPort();
+  bool ConsoleLogin(Communication::PortConnection& port, const Communication::PortAddress& address);
+  bool PreparePort();
+  bool ConnectSerial();
+  bool TestAtRate(int rate);
+  bool DetectRate();
+  bool QuietPort(bool flowLine);
+  bool PortTest(int timeoutMs);
+  bool QueryRate(int& rate);
+  // 0 failure, 1 done, 2 the board did not confirm.
+  int ChangeRate(int rate);
+  bool SetFlowControl(bool on);
+  std::string ReadFor(int totalMs, int gapMs, std::size_t size = 10239);
+  bool Write(const std::string& text);
+
+  std::mutex lock_;
+  std::atomic<int> state_{Idle};
+  std::atomic<bool> stopping_{false};
+  std::mutex pauseLock_;
+  std::condition_variable pauseSignal_;
+  ConnectionTarget target_;
+};
+
 ReceiverConnection::ReceiverConnection()
-    : thread_(std::make_unique<Util::Thread>("ReceiverConnection", static_cast<IRunnable*>(this))) {}
+    : loop_(std::make_shared<Loop>()), thread_(std::make_unique<Util::Thread>("ReceiverConnection", loop_)) {}
 
 ReceiverConnection::~ReceiverConnection() { Stop(); }
 
+int ReceiverConnection::GetState() const { return loop_->state_.load(); }
+
 bool ReceiverConnection::Claim(PortHandle port, const std::wstring& address) {
-  std::lock_guard<std::mutex> guard(lock_);
-  if (state_.load() == Connecting) return false;
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  if (loop_->state_.load() == Connecting) return false;
   // A thread of an earlier attempt has ended by now (its state left 1); collect it.
   thread_->Join(-1);
-  stopping_ = false;
-  state_ = Connecting;
-  if (!target_.SetTarget(std::move(port), address)) {
-    state_ = Idle;
-    target_.Release();
+  loop_->stopping_ = false;
+  loop_->state_ = Connecting;
+  if (!loop_->target_.SetTarget(std::move(port), address)) {
+    loop_->state_ = Idle;
+    loop_->target_.Release();
     return false;
   }
   return true;
 }
 
-void ReceiverConnection::Finish(bool connected) {
+void ReceiverConnection::Loop::Finish(bool connected) {
   std::lock_guard<std::mutex> guard(lock_);
   state_ = connected ? Connected : Idle;
   target_.Release();
@@ -86,38 +124,36 @@ void ReceiverConnection::Finish(bool connected) {
 
 bool ReceiverConnection::Connect(PortHandle port, const std::wstring& address) {
   if (!Claim(std::move(port), address)) return false;
-  if (!OpenPort()) return false;
-  const PortHandle held = target_.GetPort();
+  if (!loop_->OpenPort()) return false;
+  const PortHandle held = loop_->target_.GetPort();
   held->SetHardwareFlowControl(true);
-  const int rate = target_.GetAddress().baudRate;
+  const int rate = loop_->target_.GetAddress().baudRate;
   if (rate > 0 && rate != held->GetBaudRate()) held->SetBaudRate(rate);
-  Finish(true);
+  loop_->Finish(true);
   return true;
 }
 
 bool ReceiverConnection::Start(PortHandle port, const std::wstring& address, bool asynchronous) {
   if (!Claim(std::move(port), address)) return false;
-  if (!asynchronous) return RunSequence();
+  if (!asynchronous) return loop_->RunSequence();
   thread_->Start();
   return true;
 }
 
 void ReceiverConnection::Stop() {
-  stopping_ = true;
+  loop_->stopping_ = true;
   {
-    std::lock_guard<std::mutex> guard(pauseLock_);
-    pauseSignal_.notify_all();
+    std::lock_guard<std::mutex> guard(loop_->pauseLock_);
+    loop_->pauseSignal_.notify_all();
   }
   thread_->RequestStop();
   thread_->Join(-1);
-  std::lock_guard<std::mutex> guard(lock_);
-  state_ = Idle;
-  target_.Release();
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  loop_->state_ = Idle;
+  loop_->target_.Release();
 }
 
-void ReceiverConnection::Run() { RunSequence(); }
-
-bool ReceiverConnection::RunSequence() {
+bool ReceiverConnection::Loop::RunSequence() {
   if (!OpenPort()) return false;
   if (PreparePort()) {
     Finish(true);
@@ -128,12 +164,12 @@ bool ReceiverConnection::RunSequence() {
   return false;
 }
 
-bool ReceiverConnection::Pause(int ms) {
+bool ReceiverConnection::Loop::Pause(int ms) {
   std::unique_lock<std::mutex> lock(pauseLock_);
   return !pauseSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return IsStopping(); });
 }
 
-bool ReceiverConnection::OpenPort() {
+bool ReceiverConnection::Loop::OpenPort() {
   const PortHandle port = target_.GetPort();
   const Communication::PortAddress address = target_.GetAddress();
   bool opened = port->Open(address);
@@ -142,7 +178,9 @@ bool ReceiverConnection::OpenPort() {
   return opened;
 }
 
-bool ReceiverConnection::Write(const std::string& text) { return target_.GetPort()->WriteString(text.c_str()); }
+bool ReceiverConnection::Loop::Write(const std::string& text) {
+  return target_.GetPort()->WriteString(text.c_str());
+}
 
 // One console read: whatever arrives within the read time, in slices that look at the stop.
 static std::string ReadConsole(Communication::PortConnection& port, int totalMs, const std::atomic<bool>& stopping) {
@@ -156,7 +194,8 @@ static std::string ReadConsole(Communication::PortConnection& port, int totalMs,
   return text;
 }
 
-bool ReceiverConnection::ConsoleLogin(Communication::PortConnection& port, const Communication::PortAddress& address) {
+bool ReceiverConnection::Loop::ConsoleLogin(Communication::PortConnection& port,
+                                            const Communication::PortAddress& address) {
   if (Lower(ReadConsole(port, kLoginReadMs, stopping_)).find("login:") == std::string::npos) return false;
   if (!port.WriteString((Narrow(address.firstExtra) + "\n").c_str())) return false;
   if (Lower(ReadConsole(port, kLoginReadMs, stopping_)).find("password:") == std::string::npos) return false;
@@ -164,7 +203,7 @@ bool ReceiverConnection::ConsoleLogin(Communication::PortConnection& port, const
   return Lower(ReadConsole(port, kLoginReadMs, stopping_)).find("logged in") != std::string::npos;
 }
 
-bool ReceiverConnection::PreparePort() {
+bool ReceiverConnection::Loop::PreparePort() {
   const Communication::PortAddress address = target_.GetAddress();
   switch (address.kind) {
     case Communication::PortKind::Serial:
@@ -180,7 +219,7 @@ bool ReceiverConnection::PreparePort() {
   }
 }
 
-bool ReceiverConnection::ConnectSerial() {
+bool ReceiverConnection::Loop::ConnectSerial() {
   const int rate = target_.GetAddress().baudRate;
   if (!TestAtRate(rate)) {
     target_.ClosePort();
@@ -199,7 +238,7 @@ bool ReceiverConnection::ConnectSerial() {
   return SetFlowControl(true) || SetFlowControl(false);
 }
 
-bool ReceiverConnection::TestAtRate(int rate) {
+bool ReceiverConnection::Loop::TestAtRate(int rate) {
   const PortHandle port = target_.GetPort();
   if (rate >= 1 && !port->SetBaudRate(rate)) return false;
   if (IsStopping()) return false;
@@ -207,7 +246,7 @@ bool ReceiverConnection::TestAtRate(int rate) {
   return QuietPort(true) && !IsStopping() && PortTest(kPortTestMs);
 }
 
-bool ReceiverConnection::DetectRate() {
+bool ReceiverConnection::Loop::DetectRate() {
   std::list<Communication::ChoiceItem> rates;
   Communication::GetBaudRates(rates, target_.GetAddress().kind);
   if (rates.empty()) return false;
@@ -220,7 +259,7 @@ bool ReceiverConnection::DetectRate() {
   return false;
 }
 
-bool ReceiverConnection::QuietPort(bool flowLine) {
+bool ReceiverConnection::Loop::QuietPort(bool flowLine) {
   const PortHandle port = target_.GetPort();
   if (flowLine) Write("\n\nset,cur/term/rtscts,off\n");
   if (!Write("\n\ndm\n##OFF##\ndm\n%%\n")) return false;
@@ -230,7 +269,7 @@ bool ReceiverConnection::QuietPort(bool flowLine) {
   return port->Purge(kPurgeBoth);
 }
 
-bool ReceiverConnection::PortTest(int timeoutMs) {
+bool ReceiverConnection::Loop::PortTest(int timeoutMs) {
   if (!Write("%PORT TEST%\n")) return false;
   const std::string answer = ReadFor(timeoutMs, kReplyGapMs);
   if (answer.empty()) return false;
@@ -240,7 +279,7 @@ bool ReceiverConnection::PortTest(int timeoutMs) {
   return ParseKordaReply(last, tag, body) && tag == "PORT TEST" && body.empty();
 }
 
-bool ReceiverConnection::QueryRate(int& rate) {
+bool ReceiverConnection::Loop::QueryRate(int& rate) {
   if (!Write("%%print,/par/cur/term/rate\n")) return false;
   const std::string answer = ReadFor(kPortTestMs, kReplyGapMs);
   if (answer.size() < 7) return false;
@@ -250,7 +289,7 @@ bool ReceiverConnection::QueryRate(int& rate) {
   return true;
 }
 
-int ReceiverConnection::ChangeRate(int rate) {
+int ReceiverConnection::Loop::ChangeRate(int rate) {
   int current = 0;
   if (!QueryRate(current)) return 0;
   if (current == rate) return 1;
@@ -265,7 +304,7 @@ int ReceiverConnection::ChangeRate(int rate) {
   return PortTest(kPortTestMs) ? 1 : 0;
 }
 
-bool ReceiverConnection::SetFlowControl(bool on) {
+bool ReceiverConnection::Loop::SetFlowControl(bool on) {
   const PortHandle port = target_.GetPort();
   if (!Write(std::string("##\nset,cur/term/rtscts,") + (on ? "on" : "off") + "\n")) return false;
   port->SetHardwareFlowControl(on);
@@ -278,7 +317,7 @@ bool ReceiverConnection::SetFlowControl(bool on) {
   return false;
 }
 
-std::string ReceiverConnection::ReadFor(int totalMs, int gapMs, std::size_t size) {
+std::string ReceiverConnection::Loop::ReadFor(int totalMs, int gapMs, std::size_t size) {
   const PortHandle port = target_.GetPort();
   std::string text(size, '\0');
   std::size_t got = 0;

@@ -10,15 +10,15 @@
 // of at most half a second that look at the stop in between, so Stop always joins the thread.
 // The fixed lines of the sequence carry no checksum.
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "ReceiverConnection/PortChannel.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
+
+namespace Util {
+class Thread;
+}
 
 namespace WQRM {
 
@@ -39,7 +39,7 @@ class ConnectionTarget {
   Communication::PortAddress address_;
 };
 
-class ReceiverConnection : private IRunnable {
+class ReceiverConnection {
  public:
   enum State { Idle = 0, Connecting = 1, Connected = 2 };
   static constexpr int kLoginReadMs = 5000;
@@ -51,7 +51,7 @@ class ReceiverConnection : private IRunnable {
   static constexpr int kDetectionPasses = 3;
 
   ReceiverConnection();
-  ~ReceiverConnection() override;
+  ~ReceiverConnection();
   ReceiverConnection(const ReceiverConnection&) = delete;
   ReceiverConnection& operator=(const ReceiverConnection&) = delete;
 
@@ -62,38 +62,15 @@ class ReceiverConnection : private IRunnable {
   bool Start(PortHandle port, const std::wstring& address, bool asynchronous);
   // Stops and joins the thread; state 0.
   void Stop();
-  int GetState() const { return state_.load(); }
+  int GetState() const;
 
  private:
-  void Run() override;
-  bool RunSequence();
+  // The target, the state and the steps of the sequence: shared with the thread's run.
+  class Loop;
+
   bool Claim(PortHandle port, const std::wstring& address);
-  void Finish(bool connected);
-  bool IsStopping() const { return stopping_.load(); }
-  // False when stopped meanwhile.
-  bool Pause(int ms);
 
-  bool OpenPort();
-  bool ConsoleLogin(Communication::PortConnection& port, const Communication::PortAddress& address);
-  bool PreparePort();
-  bool ConnectSerial();
-  bool TestAtRate(int rate);
-  bool DetectRate();
-  bool QuietPort(bool flowLine);
-  bool PortTest(int timeoutMs);
-  bool QueryRate(int& rate);
-  // 0 failure, 1 done, 2 the board did not confirm.
-  int ChangeRate(int rate);
-  bool SetFlowControl(bool on);
-  std::string ReadFor(int totalMs, int gapMs, std::size_t size = 10239);
-  bool Write(const std::string& text);
-
-  std::mutex lock_;
-  std::atomic<int> state_{Idle};
-  std::atomic<bool> stopping_{false};
-  std::mutex pauseLock_;
-  std::condition_variable pauseSignal_;
-  ConnectionTarget target_;
+  std::shared_ptr<Loop> loop_;
   std::unique_ptr<Util::Thread> thread_;
 };
 

@@ -4,24 +4,28 @@
 //
 // After each step the worker pauses by the step's result: 1 ms after a delivered chunk, 20 ms
 // after an empty poll, 150 ms after a failure. The pause goes through a replaceable function so
-// that tests can run the loop without waiting.
+// that tests can run the loop without waiting. The loop, with the buffer, the consumer and the step
+// it repeats, is owned by the worker's run as well, so a derived class gives a step that owns what
+// it uses, or one that the derived class's destructor stops (Stop) before its parts go.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
 
 #include "Utils/Buffers/SimpleConsumer.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
 
 namespace Util {
 
 class IBuffer;
+class Thread;
 
-class AutoBuffer : public virtual IRunnable {
+class AutoBuffer {
  public:
   using Pause = std::function<void(int milliseconds)>;
+  // One step of the worker loop; its result chooses the pause before the next.
+  using Step = std::function<int()>;
 
   static constexpr int kPauseAfterChunkMs = 1;
   static constexpr int kPauseWhenIdleMs = 20;
@@ -29,7 +33,9 @@ class AutoBuffer : public virtual IRunnable {
 
   AutoBuffer(const boost::shared_ptr<IBuffer>& buffer, const boost::shared_ptr<SimpleConsumer>& consumer,
              const std::string& name);
-  ~AutoBuffer() override;
+  virtual ~AutoBuffer();
+  AutoBuffer(const AutoBuffer&) = delete;
+  AutoBuffer& operator=(const AutoBuffer&) = delete;
 
   virtual void Start();
   // Asks the thread to stop and waits for it without limit.
@@ -46,16 +52,17 @@ class AutoBuffer : public virtual IRunnable {
   void SetPause(const Pause& pause);
 
  protected:
-  bool IsStopRequested() const;
-  void PauseAfter(int stepResult);
-  IBuffer* Buffer() const { return buffer_.get(); }
-  SimpleConsumer& Consumer() const { return *consumer_; }
+  // Sets the step the thread repeats until it is stopped (before Start).
+  void SetStep(Step step);
+  IBuffer* Buffer() const;
+  SimpleConsumer& Consumer() const;
+  const boost::shared_ptr<SimpleConsumer>& SharedConsumer() const;
+
+  struct Loop;
 
  private:
-  boost::shared_ptr<IBuffer> buffer_;
-  boost::shared_ptr<SimpleConsumer> consumer_;
-  Pause pause_;
-  Thread thread_;
+  std::shared_ptr<Loop> loop_;
+  std::unique_ptr<Thread> thread_;
 };
 
 }  // namespace Util

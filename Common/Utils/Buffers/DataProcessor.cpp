@@ -24,6 +24,12 @@ DataProcessor::DataProcessor(const std::string& name, bool start,
       name_(name),
       clock_([] { return GetTimeMs(); }) {
   Consumer().AddListener(this);
+  SetStep([this] {
+    ScopedLock lock(*this);
+    const int result = Consumer().Process();
+    if (result == kChunkDelivered) ReportLosses();
+    return result;
+  });
   if (start) AutoBuffer::Start();
 }
 
@@ -31,15 +37,6 @@ DataProcessor::~DataProcessor() { Stop(); }
 
 void DataProcessor::Start() {
   if (!IsRunning()) AutoBuffer::Start();
-}
-
-void DataProcessor::Run() {
-  ScopedLock lock(*this);
-  while (!IsStopRequested()) {
-    const int result = Consumer().Process();
-    if (result == kChunkDelivered) ReportLosses();
-    PauseAfter(result);
-  }
 }
 
 void DataProcessor::ReportLosses() {

@@ -5,7 +5,8 @@
 //
 // The queue is bounded (4 MiB by default): when the handler falls behind, the oldest queued bytes
 // are dropped. Dropped bytes and chunks the handler refused are counted and logged, at most one
-// line per minute per processor.
+// line per minute per processor. Each step of the thread delivers to this object's handler under
+// its lock, so the derived class stops the thread before its handler goes.
 
 #include <cstdint>
 #include <functional>
@@ -18,10 +19,7 @@
 
 namespace Util {
 
-class DataProcessor : public AutoBuffer,
-                      public virtual IConsumer::IListener,
-                      public virtual IRunnable,
-                      public TSynch<DataProcessor> {
+class DataProcessor : public AutoBuffer, public virtual IConsumer::IListener, public TSynch<DataProcessor> {
  public:
   static constexpr std::size_t kDefaultQueueLimitBytes = 4u << 20;
   static constexpr std::uint64_t kLogIntervalMs = 60000;
@@ -45,7 +43,6 @@ class DataProcessor : public AutoBuffer,
   IConsumer::IListener* GetListener() { return listener_.get(); }
   // Starts the thread when it is not running.
   void Start() override;
-  void Run() override;
 
   std::uint64_t GetDroppedBytes() const { return queue_->GetDroppedBytes(); }
   std::uint64_t GetRefusedChunks() const { return Consumer().GetRefusedDeliveries(); }

@@ -5,27 +5,30 @@
 #include "Utils/Buffers/BufferFactory.h"
 
 namespace Util {
+namespace {
 
-ReaderThread::ReaderThread(IDataSource* source, const std::string& name, IConsumer::IListener* listener)
-    : AutoBuffer(CreateSimpleBuffer(), boost::make_shared<SimpleConsumer>(), "rt:" + name),
-      reader_(new SimpleReader(source, Buffer())) {
-  if (listener) AddListener(listener);
-}
-
-ReaderThread::~ReaderThread() { Stop(); }
-
-int ReaderThread::Step() {
-  const int read = reader_->Read();
+int ReadOnce(SimpleReader& reader, SimpleConsumer& consumer) {
+  const int read = reader.Read();
   if (read == kChunkRead) {
-    Consumer().Process();
+    consumer.Process();
     return 0;
   }
   return read == kNoBytes ? 1 : 2;
 }
 
-void ReaderThread::Run() {
-  IStreamClient& client = *this;
-  while (!IsStopRequested()) PauseAfter(client.Step());
+}  // namespace
+
+ReaderThread::ReaderThread(IDataSource* source, const std::string& name, IConsumer::IListener* listener)
+    : AutoBuffer(CreateSimpleBuffer(), boost::make_shared<SimpleConsumer>(), "rt:" + name),
+      reader_(std::make_shared<SimpleReader>(source, Buffer())) {
+  if (listener) AddListener(listener);
+  std::shared_ptr<SimpleReader> reader = reader_;
+  boost::shared_ptr<SimpleConsumer> consumer = SharedConsumer();
+  SetStep([reader, consumer] { return ReadOnce(*reader, *consumer); });
 }
+
+ReaderThread::~ReaderThread() { Stop(); }
+
+int ReaderThread::Step() { return ReadOnce(*reader_, Consumer()); }
 
 }  // namespace Util

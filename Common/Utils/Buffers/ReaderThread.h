@@ -26,10 +26,9 @@ class ReaderThread : public AutoBuffer, public virtual IStreamClient {
   int Step() override;
   int GetState() override { return 0; }
 
-  void Run() override;
-
  private:
-  std::unique_ptr<SimpleReader> reader_;
+  // Shared with the thread's step, which owns what it reads with.
+  std::shared_ptr<SimpleReader> reader_;
 };
 
 }  // namespace Util

@@ -1,13 +1,19 @@
 #include "Utils/Sockets/SocketServer.h"
 
 #include "Utils/Platform/WindowsErrors.h"
+#include "Utils/Pool/WorkerPool.h"
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/ThreadParam.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
 
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <list>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -18,101 +24,166 @@ constexpr int kAcceptRetryPauseMs = 10;
 
 }  // namespace
 
+struct SocketServer::Core : public IRunnable {
+  Core() : pool(std::make_unique<Util::Pool::worker_pool>(0)) {}
+  // The sessions use everything else here; they end before any of it goes.
+  ~Core() override { ShutDownPool(); }
+
+  void Run() override;
+  void RunSession(unsigned handle);
+  void AddClient(int handle);
+  void RemoveClient(int handle);
+  void CloseAllClients();
+  void AcceptLoop(int listening);
+  bool ScheduleClient(int handle);
+  void ServeConnection(SocketHandle& local, ISocketDataHandler& data, bool stream, SocketAddress& sender,
+                       char* buffer, int size);
+  void WakeAll();
+  void ShutDownPool();
+
+  std::recursive_mutex lock;
+  std::atomic<ISocketServerHandler*> handler{nullptr};
+  SocketHandle serverSocket;
+  std::list<int> clients;
+  std::atomic<int> receiveBufferSize{2048};
+  std::atomic<bool> stopping{false};
+  // Sessions handed to the pool and not yet ended: the limit counts these, not busy workers, so a
+  // client arriving while an ending session's worker winds down is queued instead of refused.
+  std::atomic<unsigned> sessions{0};
+  std::unique_ptr<Util::Pool::worker_pool> pool;
+};
+
 SocketServer::SocketServer()
-    : pool_(std::make_unique<Util::Pool::worker_pool>(0)),
-      thread_(std::make_unique<Util::Thread>("SocketServer", this)) {}
+    : core_(std::make_shared<Core>()), thread_(std::make_unique<Util::Thread>("SocketServer", core_)) {}
 
 SocketServer::~SocketServer() {
   // The accept loop only ends when its socket is shut down; an owner that forgot Stop must not
-  // leave the thread running on a destroyed server.
-  WakeAll();
+  // leave the thread running. A run that does not end in time is left the core, which it frees.
+  core_->WakeAll();
+  thread_->RequestStop();
+  const bool ended = thread_->Join(Util::Thread::kDefaultStopTimeoutMs);
   thread_.reset();
-  pool_->wait_for_tasks(0);
-  pool_.reset();
+  if (!ended) return;
+  core_->ShutDownPool();
   {
-    std::lock_guard<std::recursive_mutex> hold(lock_);
-    clients_.clear();
+    std::lock_guard<std::recursive_mutex> hold(core_->lock);
+    core_->clients.clear();
   }
-  serverSocket_.Close();
+  core_->serverSocket.Close();
 }
+
+void SocketServer::SetHandler(ISocketServerHandler* handler) { core_->handler.exchange(handler); }
+
+void SocketServer::SetReceiveBufferSize(int size) { core_->receiveBufferSize.exchange(size); }
 
 bool SocketServer::Start(const std::wstring& host, const std::wstring& service, int family, int type,
                          int flags) {
-  if (serverSocket_.IsValid()) return false;
-  if (!serverSocket_.Create(host, service, family, type, flags)) return false;
-  stopping_ = false;
-  sessions_ = 0;
+  if (core_->serverSocket.IsValid()) return false;
+  if (!core_->serverSocket.Create(host, service, family, type, flags)) return false;
+  core_->stopping = false;
+  core_->sessions = 0;
   thread_->Start();
   return true;
 }
 
-void SocketServer::WakeAll() {
-  {
-    std::lock_guard<std::recursive_mutex> hold(lock_);
-    stopping_ = true;
-  }
-  serverSocket_.Shutdown();
-  CloseAllClients();
-}
-
 bool SocketServer::Stop(int timeoutMs) {
-  WakeAll();
+  core_->WakeAll();
   thread_->RequestStop();
   const bool ended = thread_->Join(timeoutMs);
   // Only once the accept loop is over does nobody use the listening socket any more.
-  if (ended) serverSocket_.Close();
+  if (ended) core_->serverSocket.Close();
   return ended;
 }
 
-bool SocketServer::IsRunning() const { return thread_->IsRunning() && serverSocket_.IsValid(); }
+bool SocketServer::IsRunning() const { return thread_->IsRunning() && core_->serverSocket.IsValid(); }
 
 int SocketServer::GetClientCount() {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  return static_cast<int>(clients_.size());
+  std::lock_guard<std::recursive_mutex> hold(core_->lock);
+  return static_cast<int>(core_->clients.size());
 }
 
-void SocketServer::AddClient(int handle) {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  clients_.push_back(handle);
+bool SocketServer::IsOpen() const { return core_->serverSocket.IsValid(); }
+
+bool SocketServer::Create(const std::wstring& host, const std::wstring& service, int family, int type,
+                          int flags) {
+  return core_->serverSocket.Create(host, service, family, type, flags);
+}
+
+bool SocketServer::Close() { return core_->serverSocket.Close(); }
+
+int SocketServer::Receive(char* buffer, int size, SocketAddress* sender, unsigned timeoutMs) {
+  return core_->serverSocket.Receive(buffer, size, sender, timeoutMs);
+}
+
+int SocketServer::Send(const void* data, int length, const SocketAddress* target, unsigned timeoutMs) {
+  return core_->serverSocket.Send(data, length, target, timeoutMs);
+}
+
+SocketHandle* SocketServer::GetServerSocket() { return &core_->serverSocket; }
+
+void SocketServer::AddClient(int handle) { core_->AddClient(handle); }
+
+void SocketServer::RemoveClient(int handle) { core_->RemoveClient(handle); }
+
+void SocketServer::CloseAllClients() { core_->CloseAllClients(); }
+
+void SocketServer::Core::ShutDownPool() {
+  if (!pool) return;
+  pool->wait_for_tasks(0);
+  pool.reset();
+}
+
+void SocketServer::Core::WakeAll() {
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock);
+    stopping = true;
+  }
+  serverSocket.Shutdown();
+  CloseAllClients();
+}
+
+void SocketServer::Core::AddClient(int handle) {
+  std::lock_guard<std::recursive_mutex> hold(lock);
+  clients.push_back(handle);
   // A session that starts after the stop was asked for is woken at once.
-  if (stopping_) ShutdownSocket(handle);
+  if (stopping) ShutdownSocket(handle);
 }
 
-void SocketServer::RemoveClient(int handle) {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  clients_.remove(handle);
+void SocketServer::Core::RemoveClient(int handle) {
+  std::lock_guard<std::recursive_mutex> hold(lock);
+  clients.remove(handle);
 }
 
-void SocketServer::CloseAllClients() {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  for (int client : clients_) ShutdownSocket(client);
+void SocketServer::Core::CloseAllClients() {
+  std::lock_guard<std::recursive_mutex> hold(lock);
+  for (int client : clients) ShutdownSocket(client);
 }
 
-void SocketServer::Run() {
-  const int listening = serverSocket_.GetHandle();
-  const int type = serverSocket_.GetType();
-  ISocketServerHandler* handler = handler_.load();
-  if (handler) handler->OnServerStarted(&serverSocket_);
+void SocketServer::Core::Run() {
+  const int listening = serverSocket.GetHandle();
+  const int type = serverSocket.GetType();
+  ISocketServerHandler* current = handler.load();
+  if (current) current->OnServerStarted(&serverSocket);
   if (type == SOCK_STREAM)
     AcceptLoop(listening);
   else {
-    ++sessions_;
+    ++sessions;
     RunSession(static_cast<unsigned>(listening));
   }
-  handler = handler_.load();
-  if (handler) handler->OnServerStopped(&serverSocket_);
+  current = handler.load();
+  if (current) current->OnServerStopped(&serverSocket);
 }
 
-void SocketServer::AcceptLoop(int listening) {
-  while (!stopping_ && serverSocket_.IsValid()) {
+void SocketServer::Core::AcceptLoop(int listening) {
+  while (!stopping && serverSocket.IsValid()) {
     const int client = Accept(listening);
-    if (stopping_) {
+    if (stopping) {
       if (client != -1) CloseSocket(client);
       break;
     }
     if (client != -1 && ScheduleClient(client)) continue;
-    ISocketServerHandler* handler = handler_.load();
-    if (handler) handler->OnClientRefused(&serverSocket_, client);
+    ISocketServerHandler* current = handler.load();
+    if (current) current->OnClientRefused(&serverSocket, client);
     if (client != -1)
       CloseSocket(client);
     else
@@ -121,18 +192,18 @@ void SocketServer::AcceptLoop(int listening) {
   CloseAllClients();
 }
 
-bool SocketServer::ScheduleClient(int handle) {
-  const unsigned held = sessions_.load();
+bool SocketServer::Core::ScheduleClient(int handle) {
+  const unsigned held = sessions.load();
   if (held >= kMaxClients) return false;
   // Every session keeps its worker for as long as its client stays, so the pool needs one worker
   // per session; a worker of an ending session may still be winding down, which only delays the
   // new one for a moment.
-  if (pool_->core().worker_count() < held + 1) pool_->resizer().set_worker_count(held + 1);
+  if (pool->core().worker_count() < held + 1) pool->resizer().set_worker_count(held + 1);
   boost::function<void(unsigned)> session =
-      boost::bind(&SocketServer::RunSession, this, boost::placeholders::_1);
-  ++sessions_;
-  if (pool_->add_task(ThreadParam<unsigned>(session, static_cast<unsigned>(handle)))) return true;
-  --sessions_;
+      boost::bind(&SocketServer::Core::RunSession, this, boost::placeholders::_1);
+  ++sessions;
+  if (pool->add_task(ThreadParam<unsigned>(session, static_cast<unsigned>(handle)))) return true;
+  --sessions;
   return false;
 }
 
@@ -156,11 +227,11 @@ class SessionSlot {
 
 }  // namespace
 
-void SocketServer::RunSession(unsigned handle) {
-  SessionSlot slot(sessions_);
+void SocketServer::Core::RunSession(unsigned handle) {
+  SessionSlot slot(sessions);
   const int client = static_cast<int>(handle);
   SocketAddress sender;
-  const int size = std::max(1, receiveBufferSize_.load());
+  const int size = std::max(1, receiveBufferSize.load());
   std::vector<char> buffer(static_cast<std::size_t>(size));
   SocketHandle local(client);
   local.GetPeerAddress(sender);
@@ -170,29 +241,29 @@ void SocketServer::RunSession(unsigned handle) {
   auto release = [&local, stream] {
     if (!stream) local.Detach();
   };
-  ISocketServerHandler* handler = handler_.load();
-  if (!handler) {
+  ISocketServerHandler* current = handler.load();
+  if (!current) {
     release();
     return;
   }
   bool listed = false;
   try {
-    handler->OnSessionStarted(&serverSocket_);
+    current->OnSessionStarted(&serverSocket);
     if (stream) {
       AddClient(client);
       listed = true;
-      handler->OnClientConnected(&serverSocket_, client);
+      current->OnClientConnected(&serverSocket, client);
     }
-    if (ISocketDataHandler* data = handler->CreateDataHandler(&serverSocket_, client))
+    if (ISocketDataHandler* data = current->CreateDataHandler(&serverSocket, client))
       ServeConnection(local, *data, stream, sender, buffer.data(), size);
     if (stream) {
       RemoveClient(client);
       listed = false;
       slot.Release();
-      handler->OnClientDisconnected(&serverSocket_, client);
+      current->OnClientDisconnected(&serverSocket, client);
     }
     release();
-    handler->OnSessionEnded(&serverSocket_);
+    current->OnSessionEnded(&serverSocket);
   } catch (...) {
     // The socket closes with `local`; it must leave the list first so nobody shuts a reused number.
     if (listed) RemoveClient(client);
@@ -201,31 +272,31 @@ void SocketServer::RunSession(unsigned handle) {
   }
 }
 
-void SocketServer::ServeConnection(SocketHandle& local, ISocketDataHandler& data, bool stream,
-                                   SocketAddress& sender, char* buffer, int size) {
-  while (local.IsValid() && !(stopping_ && !stream)) {
+void SocketServer::Core::ServeConnection(SocketHandle& local, ISocketDataHandler& data, bool stream,
+                                         SocketAddress& sender, char* buffer, int size) {
+  while (local.IsValid() && !(stopping && !stream)) {
     const int timeout = data.GetReadTimeout();
     const unsigned wait = timeout < 0 ? kNoTimeout : static_cast<unsigned>(timeout);
     const int length = local.Receive(buffer, size, stream ? nullptr : &sender, wait);
     if (length > 0) {
-      data.OnData(&serverSocket_, buffer, length, &sender);
+      data.OnData(&serverSocket, buffer, length, &sender);
       continue;
     }
     if (length == 0) {
       if (!stream) continue;
-      data.OnTimeout(&serverSocket_);
+      data.OnTimeout(&serverSocket);
       return;
     }
     const std::uint32_t error = Util::GetLastError();
     // A UDP server being stopped simply ends its session.
-    if (!stream && stopping_) return;
+    if (!stream && stopping) return;
     const bool lost = stream ? IsConnectionLost(error)
                              : (error == Util::WsaError::NotSocket || error == Util::WsaError::NetworkDown);
     if (lost) {
-      data.OnConnectionLost(&serverSocket_);
+      data.OnConnectionLost(&serverSocket);
       return;
     }
-    data.OnError(&serverSocket_, static_cast<int>(error));
+    data.OnError(&serverSocket, static_cast<int>(error));
   }
 }
 

@@ -8,31 +8,29 @@
 // its client socket. Stop and the end of the accept loop only shut sockets down, which wakes the
 // calls blocked on them.
 
-#include "Utils/Pool/WorkerPool.h"
 #include "Utils/Sockets/ISocketServerHandler.h"
 #include "Utils/Sockets/SocketHandle.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
 
-#include <atomic>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <string>
+
+namespace Util {
+class Thread;
+}
 
 namespace TCP {
 
-class SocketServer : public IRunnable {
+class SocketServer {
  public:
   static constexpr unsigned kMaxClients = 10;
 
   SocketServer();
-  ~SocketServer() override;
+  ~SocketServer();
   SocketServer(const SocketServer&) = delete;
   SocketServer& operator=(const SocketServer&) = delete;
 
-  void SetHandler(ISocketServerHandler* handler) { handler_.exchange(handler); }
-  void SetReceiveBufferSize(int size) { receiveBufferSize_.exchange(size); }
+  void SetHandler(ISocketServerHandler* handler);
+  void SetReceiveBufferSize(int size);
 
   // False when already open or when the socket cannot be made. An empty host listens on every
   // interface.
@@ -42,45 +40,25 @@ class SocketServer : public IRunnable {
   bool IsRunning() const;
   int GetClientCount();
 
-  bool IsOpen() const { return serverSocket_.IsValid(); }
-  bool Create(const std::wstring& host, const std::wstring& service, int family, int type, int flags) {
-    return serverSocket_.Create(host, service, family, type, flags);
-  }
-  bool Close() { return serverSocket_.Close(); }
-  int Receive(char* buffer, int size, SocketAddress* sender, unsigned timeoutMs) {
-    return serverSocket_.Receive(buffer, size, sender, timeoutMs);
-  }
-  int Send(const void* data, int length, const SocketAddress* target, unsigned timeoutMs) {
-    return serverSocket_.Send(data, length, target, timeoutMs);
-  }
-  SocketHandle* GetServerSocket() { return &serverSocket_; }
-
-  void Run() override;
-  void RunSession(unsigned handle);
+  bool IsOpen() const;
+  bool Create(const std::wstring& host, const std::wstring& service, int family, int type, int flags);
+  bool Close();
+  int Receive(char* buffer, int size, SocketAddress* sender, unsigned timeoutMs);
+  int Send(const void* data, int length, const SocketAddress* target, unsigned timeoutMs);
+  SocketHandle* GetServerSocket();
 
   void AddClient(int handle);
   void RemoveClient(int handle);
   // Shuts every listed client down (their sessions close them); the list stays.
   void CloseAllClients();
 
- private:
-  void AcceptLoop(int listening);
-  bool ScheduleClient(int handle);
-  void ServeConnection(SocketHandle& local, ISocketDataHandler& data, bool stream, SocketAddress& sender,
-                       char* buffer, int size);
-  void WakeAll();
+  // The sockets, the client list, the worker pool and the loops: shared with the accept run, so a
+  // run whose join timed out keeps all it uses alive after this object is gone.
+  struct Core;
 
-  std::recursive_mutex lock_;
-  std::atomic<ISocketServerHandler*> handler_{nullptr};
-  SocketHandle serverSocket_;
-  std::list<int> clients_;
-  std::unique_ptr<Util::Pool::worker_pool> pool_;
+ private:
+  std::shared_ptr<Core> core_;
   std::unique_ptr<Util::Thread> thread_;
-  std::atomic<int> receiveBufferSize_{2048};
-  std::atomic<bool> stopping_{false};
-  // Sessions handed to the pool and not yet ended: the limit counts these, not busy workers, so a
-  // client arriving while an ending session's worker winds down is queued instead of refused.
-  std::atomic<unsigned> sessions_{0};
 };
 
 }  // namespace TCP

@@ -28,8 +28,7 @@ struct Thread::Control {
   int priority = ThreadPriority::Normal;
   int threadId = 0;
   std::string name;
-  IRunnable* body = nullptr;
-  std::shared_ptr<IRunnable> ownedBody;
+  std::shared_ptr<IRunnable> body;
 };
 
 namespace {
@@ -78,9 +77,9 @@ void Entry(std::shared_ptr<Control> control, unsigned generation) {
     SetCurrentThreadName(control->name);
     AlternateSignalStack signalStack;
     ThreadStatistics::Instance().RegisterCurrentThread(control->name);
-    std::shared_ptr<IRunnable> keepAlive = control->ownedBody;
+    const std::shared_ptr<IRunnable> keepAlive = control->body;
     if (EnterRun(*control, generation)) {
-      RunBody(keepAlive ? keepAlive.get() : control->body);
+      RunBody(keepAlive.get());
       LeaveRun(*control, generation);
     }
     ThreadStatistics::Instance().UnregisterCurrentThread();
@@ -104,14 +103,10 @@ bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& chan
 
 }  // namespace
 
-Thread::Thread(const std::string& name, IRunnable* body)
+Thread::Thread(const std::string& name, std::shared_ptr<IRunnable> body)
     : control_(std::make_shared<Control>()), name_(name) {
   control_->name = name;
-  control_->body = body;
-}
-
-Thread::Thread(const std::string& name, std::shared_ptr<IRunnable> body) : Thread(name, body.get()) {
-  control_->ownedBody = std::move(body);
+  control_->body = std::move(body);
 }
 
 Thread::~Thread() {

@@ -25,9 +25,9 @@ class Thread {
 
   static constexpr int kDefaultStopTimeoutMs = 10000;
 
-  // The body is not owned and may be null (then the thread runs nothing).
-  Thread(const std::string& name, IRunnable* body);
-  // The body is kept alive by every run that uses it, also by a run that outlives this object.
+  // The body is kept alive by every run that uses it, also by a run that outlives this object;
+  // it may be null (then the thread runs nothing). A body owns what its run uses, so a run whose
+  // join timed out never works on freed memory.
   Thread(const std::string& name, std::shared_ptr<IRunnable> body);
   // Asks for a stop and joins for at most the stop time-out; a thread still running then is
   // detached (with a log line) and left to end on its own.

@@ -2,12 +2,20 @@
 
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
+#include "Utils/Timers/TimerSchedule.h"
 
 #include <boost/function/function_base.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <vector>
 
 namespace Util {
 namespace {
@@ -18,12 +26,103 @@ std::int64_t Now() { return static_cast<std::int64_t>(GetTimeMs()); }
 
 }  // namespace
 
+struct TimerService::Loop : public IRunnable {
+  using StopCheck = std::function<bool()>;
+
+  Loop(const std::string& serviceName, int toleranceMs) : name(serviceName), schedule(toleranceMs) {}
+
+  void Run() override;
+  std::int64_t Tick(std::int64_t now, const StopCheck& stopped);
+  void CallOne(const TimerCallback& callback);
+  void SleepFor(std::int64_t milliseconds);
+  void Wake();
+
+  const std::string name;
+  std::recursive_mutex lock;
+  TimerSchedule schedule;
+  std::vector<TimerCallback> scratch;
+  bool ticking = false;
+  std::set<const void*> removedDuringTick;
+  std::atomic<bool> paused{false};
+  std::atomic<bool> busy{false};
+  std::mutex wakeLock;
+  std::condition_variable wake;
+  std::condition_variable idle;
+  bool wakePending = false;
+};
+
+void TimerService::Loop::Run() {
+  const StopCheck stopped = &Thread::IsCurrentRunStopRequested;
+  while (!stopped()) {
+    if (paused) {
+      SleepFor(kIdleSleepMs);
+      continue;
+    }
+    busy = true;
+    const std::int64_t next = Tick(Now(), stopped);
+    {
+      std::lock_guard<std::mutex> guard(wakeLock);
+      busy = false;
+    }
+    idle.notify_all();
+    if (next <= 0) {
+      SleepFor(kIdleSleepMs);
+      continue;
+    }
+    SleepFor(next - Now());
+  }
+}
+
+std::int64_t TimerService::Loop::Tick(std::int64_t now, const StopCheck& stopped) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  const std::int64_t next = schedule.Collect(now, scratch);
+  ticking = true;
+  removedDuringTick.clear();
+  // Index loop: a callback may add timers, which never touches the collected list.
+  for (std::size_t i = 0; i < scratch.size(); ++i) {
+    if (stopped()) break;
+    if (removedDuringTick.count(scratch[i].owner)) continue;
+    CallOne(scratch[i]);
+  }
+  ticking = false;
+  removedDuringTick.clear();
+  return next;
+}
+
+void TimerService::Loop::CallOne(const TimerCallback& callback) {
+  try {
+    if (callback.callback.empty()) throw boost::bad_function_call();
+    callback.callback();
+  } catch (const std::exception& error) {
+    ReportException(std::string(error.what()) + " (timer " + name + ")");
+  } catch (...) {
+    ReportException("Unknown exception (timer " + name + ")");
+  }
+}
+
+void TimerService::Loop::SleepFor(std::int64_t milliseconds) {
+  std::unique_lock<std::mutex> guard(wakeLock);
+  if (milliseconds > 0) {
+    wake.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                  [this] { return wakePending || Thread::IsCurrentRunStopRequested(); });
+  }
+  wakePending = false;
+}
+
+void TimerService::Loop::Wake() {
+  {
+    std::lock_guard<std::mutex> guard(wakeLock);
+    wakePending = true;
+  }
+  wake.notify_all();
+}
+
 TimerService::TimerService(const std::string& name, int toleranceMs)
-    : schedule_(toleranceMs), worker_(std::make_unique<Thread>(name, this)) {}
+    : loop_(std::make_shared<Loop>(name, toleranceMs)), worker_(std::make_unique<Thread>(name, loop_)) {}
 
 TimerService::~TimerService() {
   worker_->RequestStop();
-  Wake();
+  loop_->Wake();
   worker_->Join(Thread::kDefaultStopTimeoutMs);
   worker_.reset();
 }
@@ -35,111 +134,50 @@ void TimerService::Start() {
 
 bool TimerService::Stop(int timeoutMs) {
   worker_->RequestStop();
-  Wake();
+  loop_->Wake();
   return worker_->Join(timeoutMs > 0 ? timeoutMs : -1);
 }
 
 bool TimerService::IsStopRequested() { return worker_->IsStopRequested(); }
 
 void TimerService::SetPaused(bool paused) {
-  paused_ = paused;
-  if (!paused) Wake();
+  loop_->paused = paused;
+  if (!paused) loop_->Wake();
 }
 
 bool TimerService::WaitIdle(int timeoutMs) {
-  std::unique_lock<std::mutex> lock(wakeLock_);
-  const auto notBusy = [this] { return !busy_.load(); };
+  std::unique_lock<std::mutex> lock(loop_->wakeLock);
+  const auto notBusy = [this] { return !loop_->busy.load(); };
   if (timeoutMs <= 0) {
-    idle_.wait(lock, notBusy);
+    loop_->idle.wait(lock, notBusy);
     return true;
   }
-  return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs), notBusy);
+  return loop_->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), notBusy);
 }
 
 bool TimerService::AddTimer(int periodMs, TimerCallback callback) {
   {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    if (!schedule_.Add(periodMs, callback)) {
-      Log("TimerService " + worker_->GetName() + ": refused timer period " + std::to_string(periodMs), true,
+    std::lock_guard<std::recursive_mutex> guard(loop_->lock);
+    if (!loop_->schedule.Add(periodMs, callback)) {
+      Log("TimerService " + loop_->name + ": refused timer period " + std::to_string(periodMs), true,
           LogDefault);
       return false;
     }
     // Re-added during a tick: its fresh registration counts from the next tick on.
-    removedDuringTick_.erase(callback.owner);
+    loop_->removedDuringTick.erase(callback.owner);
   }
-  Wake();
+  loop_->Wake();
   return true;
 }
 
 void TimerService::RemoveTimer(const void* owner) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  schedule_.Remove(owner);
-  if (ticking_) removedDuringTick_.insert(owner);
-}
-
-void TimerService::Run() {
-  while (!worker_->IsStopRequested()) {
-    if (paused_) {
-      SleepFor(kIdleSleepMs);
-      continue;
-    }
-    busy_ = true;
-    const std::int64_t next = Tick(Now());
-    {
-      std::lock_guard<std::mutex> guard(wakeLock_);
-      busy_ = false;
-    }
-    idle_.notify_all();
-    if (next <= 0) {
-      SleepFor(kIdleSleepMs);
-      continue;
-    }
-    SleepFor(next - Now());
-  }
+  std::lock_guard<std::recursive_mutex> guard(loop_->lock);
+  loop_->schedule.Remove(owner);
+  if (loop_->ticking) loop_->removedDuringTick.insert(owner);
 }
 
 std::int64_t TimerService::Tick(std::int64_t now) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  const std::int64_t next = schedule_.Collect(now, scratch_);
-  ticking_ = true;
-  removedDuringTick_.clear();
-  // Index loop: a callback may add timers, which never touches the collected list.
-  for (std::size_t i = 0; i < scratch_.size(); ++i) {
-    if (worker_->IsStopRequested()) break;
-    if (removedDuringTick_.count(scratch_[i].owner)) continue;
-    CallOne(scratch_[i]);
-  }
-  ticking_ = false;
-  removedDuringTick_.clear();
-  return next;
-}
-
-void TimerService::CallOne(const TimerCallback& callback) {
-  try {
-    if (callback.callback.empty()) throw boost::bad_function_call();
-    callback.callback();
-  } catch (const std::exception& error) {
-    ReportException(std::string(error.what()) + " (timer " + worker_->GetName() + ")");
-  } catch (...) {
-    ReportException("Unknown exception (timer " + worker_->GetName() + ")");
-  }
-}
-
-void TimerService::SleepFor(std::int64_t milliseconds) {
-  std::unique_lock<std::mutex> lock(wakeLock_);
-  if (milliseconds > 0) {
-    wake_.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                   [this] { return wakePending_ || worker_->IsStopRequested(); });
-  }
-  wakePending_ = false;
-}
-
-void TimerService::Wake() {
-  {
-    std::lock_guard<std::mutex> guard(wakeLock_);
-    wakePending_ = true;
-  }
-  wake_.notify_all();
+  return loop_->Tick(now, [this] { return worker_->IsStopRequested(); });
 }
 
 }  // namespace Util

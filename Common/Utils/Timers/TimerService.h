@@ -8,18 +8,11 @@
 // from the next tick, except that a removed callback is not called later in the running tick.
 // A callback that throws is reported and the others go on.
 
-#include "Utils/Threads/IRunnable.h"
 #include "Utils/Timers/ITimerService.h"
-#include "Utils/Timers/TimerSchedule.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace Util {
 
@@ -29,12 +22,14 @@ constexpr const char* kCoreTimerName = "YQcoreTimer";
 constexpr const char* kCoreLazyTimerName = "YQcoreLazyTimer";
 constexpr int kCoreTimerToleranceMs = 10;
 
-class TimerService : public ITimerService, public IRunnable {
+class TimerService : public ITimerService {
  public:
   static constexpr int kIdleSleepMs = 1000;
 
   TimerService(const std::string& name, int toleranceMs);
   ~TimerService() override;
+  TimerService(const TimerService&) = delete;
+  TimerService& operator=(const TimerService&) = delete;
 
   // Starts the worker and waits (bounded) until it has begun.
   void Start() override;
@@ -46,27 +41,15 @@ class TimerService : public ITimerService, public IRunnable {
   bool AddTimer(int periodMs, TimerCallback callback) override;
   void RemoveTimer(const void* owner) override;
 
-  void Run() override;
-
   // One tick at the given time: calls the due callbacks, returns the next due time (0: none).
   std::int64_t Tick(std::int64_t now);
 
- private:
-  void SleepFor(std::int64_t milliseconds);
-  void Wake();
-  void CallOne(const TimerCallback& callback);
+  // The schedule, the wake-up and the loop: shared with the run, so a run whose join timed out
+  // touches nothing of this object once it is gone.
+  struct Loop;
 
-  std::recursive_mutex lock_;
-  TimerSchedule schedule_;
-  std::vector<TimerCallback> scratch_;
-  bool ticking_ = false;
-  std::set<const void*> removedDuringTick_;
-  std::atomic<bool> paused_{false};
-  std::atomic<bool> busy_{false};
-  std::mutex wakeLock_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  bool wakePending_ = false;
+ private:
+  std::shared_ptr<Loop> loop_;
   std::unique_ptr<Thread> worker_;
 };
 

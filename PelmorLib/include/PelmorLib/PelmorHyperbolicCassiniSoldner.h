@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -11,7 +11,7 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs; a result that is
 // not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorHyperbolicCassiniSoldner : public PelmorBase {
+class PELMORLIB_API PelmorHyperbolicCassiniSoldner : public PelmorUnscaledOrigin {
  public:
   PelmorHyperbolicCassiniSoldner(double latitudeOfOrigin, double longitudeOfOrigin, double falseEasting,
                                  double falseNorthing, double semiMajorAxis, double flattening,
@@ -26,7 +26,6 @@ class PELMORLIB_API PelmorHyperbolicCassiniSoldner : public PelmorBase {
   PelmorHyperbolicCassiniSoldner* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e1_, e_, M0_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // of a pole, where q no longer tells the latitude to that precision, the last step is kept.
 // A result that is not finite (the antipode of the origin, points beyond the projection disc)
 // fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertAzimuthalEqualArea : public PelmorBase {
+class PELMORLIB_API PelmorLambertAzimuthalEqualArea : public PelmorUnscaledOrigin {
  public:
   PelmorLambertAzimuthalEqualArea(double latitudeOfOrigin, double longitudeOfOrigin, double falseEasting,
                                   double falseNorthing, double semiMajorAxis, double flattening,
@@ -29,7 +29,6 @@ class PELMORLIB_API PelmorLambertAzimuthalEqualArea : public PelmorBase {
   PelmorLambertAzimuthalEqualArea* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, sinPhi0_, q0_, qP_, m0_, Rq_, sinBeta0_, cosBeta0_, D_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -10,7 +10,7 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs; a result that
 // is not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertAzimuthalEqualAreaSpherical : public PelmorBase {
+class PELMORLIB_API PelmorLambertAzimuthalEqualAreaSpherical : public PelmorUnscaledOrigin {
  public:
   PelmorLambertAzimuthalEqualAreaSpherical(double sphericalLatitudeOfOrigin,
                                            double sphericalLongitudeOfOrigin, double falseEasting,
@@ -26,7 +26,6 @@ class PELMORLIB_API PelmorLambertAzimuthalEqualAreaSpherical : public PelmorBase
   PelmorLambertAzimuthalEqualAreaSpherical* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, fe_, fn_, a_, f_, primeMeridian_;
   double sinPhi0_, cosPhi0_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PelmorLib/ConformalLatitudeSeries.h"
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs. The latitude
 // iteration of the inverse stops at 1e-11 rad or after 100 steps; non-convergence or a result
 // that is not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorBase {
+class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorNaturalOrigin {
  public:
   PelmorLambertConicConformal1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                  double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -29,7 +29,6 @@ class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorBase {
   PelmorLambertConicConformal1sp* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, m0_, t0_, n_, F_, r0_;
   ConformalLatitudeSeries toGeodetic_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs; a result that is
 // not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorBase {
+class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorNaturalOrigin {
  public:
   PelmorLambertConicNearConformal(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                   double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -30,7 +30,6 @@ class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorBase {
  private:
   double arc(double phi) const;
 
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, n_, rho0_, nu0_, A_, eta_, eta2_, arcA_, arcB_, arcC_, arcD_, arcE_, r0_, s0_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PelmorLib/ConformalLatitudeSeries.h"
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs. The poles have
 // no image: they fail with NaN in all three outputs, as does any result that is not finite. The
 // inverse latitude iteration stops below 1.5e-10 rad of change or fails after 100 steps.
-class PELMORLIB_API PelmorMercator1sp : public PelmorBase {
+class PELMORLIB_API PelmorMercator1sp : public PelmorNaturalOrigin {
  public:
   PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                     double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,
@@ -28,7 +28,6 @@ class PELMORLIB_API PelmorMercator1sp : public PelmorBase {
   PelmorMercator1sp* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e_, k_, K_;
   ConformalLatitudeSeries toGeodetic_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -16,7 +16,7 @@ namespace SpacialReferencing {
 // iterations stop at 1e-12 rad (after 20 steps in the polar aspect, 100 otherwise);
 // non-convergence or a result that is not finite (the antipode of the origin) fails with NaN in
 // all three outputs.
-class PELMORLIB_API PelmorObliqueStereographic : public PelmorBase {
+class PELMORLIB_API PelmorObliqueStereographic : public PelmorNaturalOrigin {
  public:
   PelmorObliqueStereographic(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                              double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -31,7 +31,6 @@ class PELMORLIB_API PelmorObliqueStereographic : public PelmorBase {
   PelmorObliqueStereographic* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, sinPhi0_, cosPhi0_, m0_, chi0_, cosChi0_, sinChi0_, polarFactor_;
 };
 

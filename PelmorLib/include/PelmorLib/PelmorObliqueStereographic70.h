@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs, and so does
 // every inverse of a polar origin. The inverse latitude iteration stops at 1e-12 rad or after 100
 // steps; non-convergence or a result that is not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorBase {
+class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorNaturalOrigin {
  public:
   PelmorObliqueStereographic70(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -28,7 +28,6 @@ class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorBase {
   PelmorObliqueStereographic70* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e_, e2_, sinChi0_, cosChi0_, R_, n_, c_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs. The latitude
 // iterations stop at 1e-12 rad or after 100 steps; non-convergence or a result that is not finite
 // fails with NaN in all three outputs.
-class PELMORLIB_API PelmorPolarStereographicVariantA : public PelmorBase {
+class PELMORLIB_API PelmorPolarStereographicVariantA : public PelmorNaturalOrigin {
  public:
   PelmorPolarStereographicVariantA(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                    double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -28,7 +28,6 @@ class PELMORLIB_API PelmorPolarStereographicVariantA : public PelmorBase {
   PelmorPolarStereographicVariantA* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, sinPhi0_, cosPhi0_, m0_, chi0_, cosChi0_, sinChi0_, polarFactor_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -15,7 +15,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs; an inverse that
 // does not reach the residual within 100 steps, or a result that is not finite, fails with NaN
 // in all three outputs.
-class PELMORLIB_API PelmorStereographicLebanon : public PelmorBase {
+class PELMORLIB_API PelmorStereographicLebanon : public PelmorNaturalOrigin {
  public:
   PelmorStereographicLebanon(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                              double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -34,7 +34,6 @@ class PELMORLIB_API PelmorStereographicLebanon : public PelmorBase {
   void polynomials(double S, double U, double& northing, double& easting) const;
   void grid(double dPhi, double dLambda, double& northing, double& easting) const;
 
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double x_[8], y_[11];
   double e2_, nu0k_, rho0k_, ak_;
 };

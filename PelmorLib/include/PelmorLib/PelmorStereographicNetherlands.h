@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
 
@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs. The inverse
 // latitude iteration stops at 2e-11 rad or after 100 steps; non-convergence or a result that is
 // not finite (the antipode of the origin) fails with NaN in all three outputs.
-class PELMORLIB_API PelmorStereographicNetherlands : public PelmorBase {
+class PELMORLIB_API PelmorStereographicNetherlands : public PelmorNaturalOrigin {
  public:
   PelmorStereographicNetherlands(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                  double falseEasting, double falseNorthing, double semiMajorAxis,
@@ -28,7 +28,6 @@ class PELMORLIB_API PelmorStereographicNetherlands : public PelmorBase {
   PelmorStereographicNetherlands* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   double e2_, e_, b0_, cosB0_, sinB0_, R_, q0_, n_, w0_, m_;
 };
 

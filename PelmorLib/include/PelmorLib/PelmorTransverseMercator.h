@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PelmorLib/PelmorBase.h"
+#include "PelmorLib/PelmorProjectionOrigin.h"
 #include "PelmorLib/TransverseMercatorSeries.h"
 
 namespace SpacialReferencing {
@@ -22,7 +22,7 @@ namespace SpacialReferencing {
 // A scale factor not above 0 (also the object made by create) and a NaN or infinite first or
 // second input fail with the inputs in the outputs; a result that is not finite fails with NaN
 // in all three outputs.
-class PELMORLIB_API PelmorTransverseMercator : public PelmorBase {
+class PELMORLIB_API PelmorTransverseMercator : public PelmorNaturalOrigin {
  public:
   PelmorTransverseMercator(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                            double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,
@@ -37,7 +37,6 @@ class PELMORLIB_API PelmorTransverseMercator : public PelmorBase {
   PelmorTransverseMercator* create() const override;
 
  private:
-  [[maybe_unused]] double phi0_, lambda0_, k0_, fe_, fn_, a_, f_, primeMeridian_;
   TransverseMercatorSeries series_;
   double M0_;
 };

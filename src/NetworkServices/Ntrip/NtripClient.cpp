@@ -6,20 +6,61 @@
 #include "NetworkServices/Ntrip/NtripRequest.h"
 #include "Utils/Logging/Log.h"
 
+#include <mutex>
+
 #include <vector>
 
 namespace Ntrip {
 
+class NtripClient::Session : public NtripSession {
+ public:
+  Session(NtripSettings settings, Util::IDataDestination& destination,
+          std::shared_ptr<WQRM::IWaitClock> clock)
+      : NtripSession("NtripClient", std::move(clock)),
+        settings_(std::move(settings)),
+        destination_(destination),
+        version_(settings_.version == 2 ? 2 : 1) {}
+
+  bool SendGga(const std::string& sentence);
+  SourceTable GetSourceTable() const;
+  int GetVersionInUse() const;
+
+ protected:
+  NtripState RunSession(std::int64_t& connectedMs) override;
+  bool ShouldReconnect(NtripState ended) const override;
+
+ private:
+  NtripState Ask(int version, std::int64_t& connectedMs, bool& askAgainIn2);
+  NtripState ReadTable(std::string body, bool chunked);
+  NtripState ReadStream(std::string body, bool chunked, std::int64_t& connectedMs);
+  void Deliver(const std::string& bytes);
+
+  const NtripSettings settings_;
+  Util::IDataDestination& destination_;
+  mutable std::mutex dataLock_;
+  std::string lastGga_;
+  bool streamOpen_ = false;
+  bool tableDone_ = false;
+  int version_;
+  SourceTable table_;
+};
+
 NtripClient::NtripClient(NtripSettings settings, Util::IDataDestination& destination,
                          std::shared_ptr<WQRM::IWaitClock> clock)
-    : NtripWorker("NtripClient", std::move(clock)),
-      settings_(std::move(settings)),
-      destination_(destination),
-      version_(settings_.version == 2 ? 2 : 1) {}
+    : NtripClient(std::make_shared<Session>(std::move(settings), destination, std::move(clock))) {}
 
-NtripClient::~NtripClient() { Stop(); }
+NtripClient::NtripClient(std::shared_ptr<Session> session)
+    : NtripWorker(session), session_(std::move(session)) {}
 
-bool NtripClient::SendGga(const std::string& sentence) {
+NtripClient::~NtripClient() = default;
+
+bool NtripClient::SendGga(const std::string& sentence) { return session_->SendGga(sentence); }
+
+SourceTable NtripClient::GetSourceTable() const { return session_->GetSourceTable(); }
+
+int NtripClient::GetVersionInUse() const { return session_->GetVersionInUse(); }
+
+bool NtripClient::Session::SendGga(const std::string& sentence) {
   if (!IsSendableSentence(sentence)) return false;
   std::lock_guard<std::mutex> guard(dataLock_);
   lastGga_ = sentence;
@@ -27,23 +68,23 @@ bool NtripClient::SendGga(const std::string& sentence) {
   return link_.SendAll(sentence + "\r\n");
 }
 
-SourceTable NtripClient::GetSourceTable() const {
+SourceTable NtripClient::Session::GetSourceTable() const {
   std::lock_guard<std::mutex> guard(dataLock_);
   return table_;
 }
 
-int NtripClient::GetVersionInUse() const {
+int NtripClient::Session::GetVersionInUse() const {
   std::lock_guard<std::mutex> guard(dataLock_);
   return version_;
 }
 
-bool NtripClient::ShouldReconnect(NtripState) const {
+bool NtripClient::Session::ShouldReconnect(NtripState) const {
   std::lock_guard<std::mutex> guard(dataLock_);
   if (tableDone_) return false;
   return CheckSettings(settings_, true) == NtripState::Init;
 }
 
-NtripState NtripClient::RunSession(std::int64_t& connectedMs) {
+NtripState NtripClient::Session::RunSession(std::int64_t& connectedMs) {
   const NtripState refused = CheckSettings(settings_, true);
   if (refused != NtripState::Init) {
     Util::Log("NtripClient: settings refused before connecting");
@@ -60,7 +101,7 @@ NtripState NtripClient::RunSession(std::int64_t& connectedMs) {
   return Ask(2, connectedMs, askAgainIn2);
 }
 
-NtripState NtripClient::Ask(int version, std::int64_t& connectedMs, bool& askAgainIn2) {
+NtripState NtripClient::Session::Ask(int version, std::int64_t& connectedMs, bool& askAgainIn2) {
   askAgainIn2 = false;
   const NtripState connect = ConnectToCaster(settings_.host, settings_.port);
   if (connect != NtripState::Connecting) return connect;
@@ -91,7 +132,7 @@ NtripState NtripClient::Ask(int version, std::int64_t& connectedMs, bool& askAga
   return NtripState::ErrorUnspecified;
 }
 
-NtripState NtripClient::ReadTable(std::string body, bool chunked) {
+NtripState NtripClient::Session::ReadTable(std::string body, bool chunked) {
   ChunkedDecoder decoder;
   std::string text;
   bool ended = false;
@@ -131,7 +172,7 @@ NtripState NtripClient::ReadTable(std::string body, bool chunked) {
   return NtripState::Connected;
 }
 
-NtripState NtripClient::ReadStream(std::string body, bool chunked, std::int64_t& connectedMs) {
+NtripState NtripClient::Session::ReadStream(std::string body, bool chunked, std::int64_t& connectedMs) {
   {
     std::lock_guard<std::mutex> guard(dataLock_);
     streamOpen_ = true;
@@ -177,7 +218,7 @@ NtripState NtripClient::ReadStream(std::string body, bool chunked, std::int64_t&
   return ended;
 }
 
-void NtripClient::Deliver(const std::string& bytes) {
+void NtripClient::Session::Deliver(const std::string& bytes) {
   if (bytes.empty()) return;
   destination_.Write(std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }

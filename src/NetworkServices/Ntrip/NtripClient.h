@@ -8,7 +8,7 @@
 #include "NetworkServices/Ntrip/SourceTable.h"
 #include "Utils/Streams/IDataDestination.h"
 
-#include <mutex>
+#include <memory>
 #include <string>
 
 namespace Ntrip {
@@ -28,24 +28,13 @@ class NtripClient : public NtripWorker {
   SourceTable GetSourceTable() const;
   int GetVersionInUse() const;
 
- protected:
-  NtripState RunSession(std::int64_t& connectedMs) override;
-  bool ShouldReconnect(NtripState ended) const override;
+  // The session with the settings, the last sentence and the table read; owned by the run too.
+  class Session;
 
  private:
-  NtripState Ask(int version, std::int64_t& connectedMs, bool& askAgainIn2);
-  NtripState ReadTable(std::string body, bool chunked);
-  NtripState ReadStream(std::string body, bool chunked, std::int64_t& connectedMs);
-  void Deliver(const std::string& bytes);
+  explicit NtripClient(std::shared_ptr<Session> session);
 
-  const NtripSettings settings_;
-  Util::IDataDestination& destination_;
-  mutable std::mutex dataLock_;
-  std::string lastGga_;
-  bool streamOpen_ = false;
-  bool tableDone_ = false;
-  int version_;
-  SourceTable table_;
+  std::shared_ptr<Session> session_;
 };
 
 }  // namespace Ntrip

@@ -8,17 +8,31 @@
 
 namespace Ntrip {
 
+class NtripServer::Session : public NtripSession {
+ public:
+  Session(NtripSettings settings, Util::IDataSource& source, std::shared_ptr<WQRM::IWaitClock> clock)
+      : NtripSession("NtripServer", std::move(clock)), settings_(std::move(settings)), source_(source) {}
+
+ protected:
+  NtripState RunSession(std::int64_t& connectedMs) override;
+  bool ShouldReconnect(NtripState ended) const override;
+
+ private:
+  const NtripSettings settings_;
+  Util::IDataSource& source_;
+};
+
 NtripServer::NtripServer(NtripSettings settings, Util::IDataSource& source,
                          std::shared_ptr<WQRM::IWaitClock> clock)
-    : NtripWorker("NtripServer", std::move(clock)), settings_(std::move(settings)), source_(source) {}
+    : NtripWorker(std::make_shared<Session>(std::move(settings), source, std::move(clock))) {}
 
-NtripServer::~NtripServer() { Stop(); }
+NtripServer::~NtripServer() = default;
 
-bool NtripServer::ShouldReconnect(NtripState) const {
+bool NtripServer::Session::ShouldReconnect(NtripState) const {
   return CheckSettings(settings_, false) == NtripState::Init && !IsSourceTableRequest(settings_);
 }
 
-NtripState NtripServer::RunSession(std::int64_t& connectedMs) {
+NtripState NtripServer::Session::RunSession(std::int64_t& connectedMs) {
   if (IsSourceTableRequest(settings_)) return NtripState::InvalidMountpoint;
   const NtripState refused = CheckSettings(settings_, false);
   if (refused != NtripState::Init) {

@@ -17,13 +17,8 @@ class NtripServer : public NtripWorker {
               std::shared_ptr<WQRM::IWaitClock> clock = nullptr);
   ~NtripServer() override;
 
- protected:
-  NtripState RunSession(std::int64_t& connectedMs) override;
-  bool ShouldReconnect(NtripState ended) const override;
-
- private:
-  const NtripSettings settings_;
-  Util::IDataSource& source_;
+  // The session with the settings; owned by the run too.
+  class Session;
 };
 
 }  // namespace Ntrip

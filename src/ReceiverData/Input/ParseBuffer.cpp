@@ -71,7 +71,7 @@ bool ParseBuffer::WaitForData(int ms) {
   if (!armed_) return false;
   std::unique_lock<std::mutex> lock(signalLock_);
   const std::uint64_t seen = armedGeneration_;
-  const auto changed = [&] { return store_.GetGeneration() != seen; };
+  const auto changed = [&] { return wakePending_ || store_.GetGeneration() != seen; };
   readerWaiting_ = true;
   readerWaitGeneration_ = seen;
   signal_.notify_all();  // someone may wait for the reader to become idle
@@ -82,6 +82,7 @@ bool ParseBuffer::WaitForData(int ms) {
     result = signal_.wait_for(lock, std::chrono::milliseconds(ms), changed);
   }
   readerWaiting_ = false;
+  wakePending_ = false;
   if (result) armed_ = false;
   return result;
 }
@@ -102,7 +103,11 @@ void ParseBuffer::NotifyWaiters() {
 
 void ParseBuffer::Wake() {
   store_.Touch();
-  NotifyWaiters();
+  {
+    std::lock_guard<std::mutex> guard(signalLock_);
+    wakePending_ = true;
+  }
+  signal_.notify_all();
 }
 
 void ParseBuffer::Close() {

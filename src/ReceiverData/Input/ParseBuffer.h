@@ -8,7 +8,9 @@
 //
 // Waiting is tied to the input generation of the store: a short read remembers the generation it
 // saw, and a wait ends as soon as anything has happened to the input since then. A write that
-// lands between the short read and the wait is therefore never missed.
+// lands between the short read and the wait is therefore never missed. A wake-up (Wake, Close,
+// closing) is also kept until a wait has taken it, so one that comes just before the reader starts
+// to wait (a stop racing the reader's last look at the stop) ends that wait instead of being lost.
 
 #include <atomic>
 #include <condition_variable>
@@ -95,6 +97,7 @@ class ParseBuffer : public IStreamInput {
   std::condition_variable signal_;
   bool readerWaiting_ = false;
   std::uint64_t readerWaitGeneration_ = 0;
+  bool wakePending_ = false;
 };
 
 // The reference-counted holder of one parse buffer, owned by a data-stream parser.

@@ -6,13 +6,46 @@
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
 #include "ReceiverData/Runtime/IParserOwner.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 
+#include <boost/intrusive_ptr.hpp>
+
+#include <mutex>
+#include <string>
+#include <thread>
+
+class DataStreamParser::Core : public IRunnable {
+ public:
+  Core() : input_(new ParseBufferHandle()), record_(new ParsedMessageInfo()) {}
+
+  void Run() override;
+  void ParseStep(bool& ranOutOfData);
+  void DropOneByte();
+  void DeliverClaim();
+  void FinishRun();
+  bool OnWorkerThread() const { return workerId_.load() == std::this_thread::get_id(); }
+
+  std::mutex lock_;
+  std::atomic<int> stop_{0};
+  std::atomic<int> finished_{0};
+  std::atomic<bool> alive_{false};
+  std::atomic<bool> resetOnExit_{false};
+  std::atomic<std::thread::id> workerId_{};
+  std::string name_;
+  boost::intrusive_ptr<StreamDetectorSet> detectors_;
+  std::atomic<IParsedMessageSink*> sink_{nullptr};
+  boost::intrusive_ptr<ParseBufferHandle> input_;
+  boost::intrusive_ptr<ParsedMessageInfo> record_;
+  std::atomic<IDropListener*> dropListener_{nullptr};
+  std::atomic<int> dropped_{0};
+  std::atomic<long> attempts_{0};
+};
+
 DataStreamParser::DataStreamParser(IParserOwner* owner)
-    : worker_(std::make_unique<Util::Thread>(kThreadName, this)),
-      owner_(owner),
-      input_(new ParseBufferHandle()),
-      record_(new ParsedMessageInfo()) {}
+    : core_(std::make_shared<Core>()),
+      worker_(std::make_unique<Util::Thread>(kThreadName, core_)),
+      owner_(owner) {}
 
 DataStreamParser::~DataStreamParser() { Stop(); }
 
@@ -21,15 +54,15 @@ DataStreamParser* DataStreamParser::Create(IParserOwner* owner, IParsedMessageSi
   auto* parser = new DataStreamParser(owner);
   parser->AddRef();
   if (owner) owner->CountParser();
-  parser->detectors_ = detectors ? detectors->Clone() : new StreamDetectorSet();
+  parser->core_->detectors_ = detectors ? detectors->Clone() : new StreamDetectorSet();
   parser->SetSink(sink);
   return parser;
 }
 
 DataStreamParser* DataStreamParser::Clone() {
   if (owner_ && owner_->GetParserCount() > ParserSettings::GetCloneLimit() + 1) return nullptr;
-  std::lock_guard<std::mutex> guard(lock_);
-  return Create(owner_, sink_, detectors_.get());
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  return Create(owner_, core_->sink_, core_->detectors_.get());
 }
 
 int DataStreamParser::Release() {
@@ -39,113 +72,111 @@ int DataStreamParser::Release() {
 }
 
 void DataStreamParser::AddDetector(IParserData* detector) {
-  std::lock_guard<std::mutex> guard(lock_);
-  detectors_->AddDetector(detector);
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->detectors_->AddDetector(detector);
 }
 
 const char* DataStreamParser::GetDetectorName(int index) {
-  std::lock_guard<std::mutex> guard(lock_);
-  return detectors_->GetDetectorName(index);
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  return core_->detectors_->GetDetectorName(index);
 }
 
 void DataStreamParser::SetDetectorEnabled(int index, bool enabled) {
-  std::lock_guard<std::mutex> guard(lock_);
-  detectors_->SetDetectorEnabled(index, enabled ? 1 : 0);
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->detectors_->SetDetectorEnabled(index, enabled ? 1 : 0);
 }
 
 void DataStreamParser::ConfigureDetector(int index, const IMessageDescription* description) {
-  std::lock_guard<std::mutex> guard(lock_);
-  detectors_->ConfigureDetector(index, description);
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->detectors_->ConfigureDetector(index, description);
 }
 
 void DataStreamParser::SetDetectorAcceptUnknownIds(int index, int value) {
-  std::lock_guard<std::mutex> guard(lock_);
-  detectors_->SetDetectorAcceptUnknownIds(index, value);
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->detectors_->SetDetectorAcceptUnknownIds(index, value);
 }
 
 void DataStreamParser::ApplyPriority() {
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::mutex> guard(core_->lock_);
   worker_->SetPriority(ParserSettings::GetPriority());
 }
 
 void DataStreamParser::SetName(const char* name) {
-  std::lock_guard<std::mutex> guard(lock_);
-  name_ = name ? name : "";
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->name_ = name ? name : "";
 }
 
 void DataStreamParser::Start() {
-  if (alive_.load()) return;
-  std::lock_guard<std::mutex> guard(lock_);
-  detectors_->Reset();
+  if (core_->alive_.load()) return;
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->detectors_->Reset();
   worker_->SetPriority(ParserSettings::GetPriority());
-  alive_ = true;
+  core_->alive_ = true;
   worker_->Start();
   worker_->WaitForStart(-1);
-  finished_ = 0;
+  core_->finished_ = 0;
 }
 
 void DataStreamParser::Stop() {
-  stop_ = 1;
-  input_->Close();
+  core_->stop_ = 1;
+  core_->input_->Close();
   worker_->RequestStop();
-  if (OnWorkerThread()) {
+  if (core_->OnWorkerThread()) {
     // A listener stopping its own parser: the worker leaves its loop after this step and
     // empties the input on its way out.
-    finished_ = 1;
-    resetOnExit_ = true;
+    core_->finished_ = 1;
+    core_->resetOnExit_ = true;
     return;
   }
   // The buffers are reset only once the worker can no longer be inside a parse attempt.
   worker_->Join(-1);
-  finished_ = 1;
-  input_->Reset();
-  input_->GetBuffer()->NotifyWaiters();
-  stop_ = 0;
+  core_->finished_ = 1;
+  core_->input_->Reset();
+  core_->input_->GetBuffer()->NotifyWaiters();
+  core_->stop_ = 0;
 }
 
-bool DataStreamParser::OnWorkerThread() const { return workerId_.load() == std::this_thread::get_id(); }
-
 void DataStreamParser::FinishInput() {
-  if (finished_.exchange(1) != 0) return;
-  input_->GetBuffer()->SetClosed(true);
+  if (core_->finished_.exchange(1) != 0) return;
+  core_->input_->GetBuffer()->SetClosed(true);
 }
 
 void DataStreamParser::WaitIdle() {
-  if (!alive_.load() || OnWorkerThread()) return;
-  input_->GetBuffer()->WaitUntilReaderIdle(ParserSettings::GetIdleWait(), alive_);
+  if (!core_->alive_.load() || core_->OnWorkerThread()) return;
+  core_->input_->GetBuffer()->WaitUntilReaderIdle(ParserSettings::GetIdleWait(), core_->alive_);
 }
 
 void DataStreamParser::Reopen() {
-  if (finished_.exchange(0) != 0) input_->GetBuffer()->SetClosed(false);
+  if (core_->finished_.exchange(0) != 0) core_->input_->GetBuffer()->SetClosed(false);
 }
 
 int DataStreamParser::Write(const char* data, int length) {
-  const int written = input_->Write(data, length);
+  const int written = core_->input_->Write(data, length);
   Reopen();
   return written;
 }
 
 int DataStreamParser::WriteBlock(const char* data, int length) {
-  const int written = input_->WriteBlock(data, length);
+  const int written = core_->input_->WriteBlock(data, length);
   Reopen();
   return written;
 }
 
 int DataStreamParser::WriteByte(char value) {
-  const int written = input_->WriteByte(value);
+  const int written = core_->input_->WriteByte(value);
   Reopen();
   return written;
 }
 
 void DataStreamParser::Reset() {
   Stop();
-  finished_ = 0;
-  std::lock_guard<std::mutex> guard(lock_);
-  detectors_->Reset();
-  input_->Reset();
+  core_->finished_ = 0;
+  std::lock_guard<std::mutex> guard(core_->lock_);
+  core_->detectors_->Reset();
+  core_->input_->Reset();
 }
 
-void DataStreamParser::Run() {
+void DataStreamParser::Core::Run() {
   workerId_ = std::this_thread::get_id();
   if (!detectors_->HasEnabledDetector()) {
     FinishRun();
@@ -158,7 +189,7 @@ void DataStreamParser::Run() {
     if (ranOutOfData || !input->HasPendingData()) {
       ranOutOfData = false;
       input->WaitForInput();
-      if (worker_->IsStopRequested() || stop_.load()) break;
+      if (Util::Thread::IsCurrentRunStopRequested() || stop_.load()) break;
       continue;
     }
     ParseStep(ranOutOfData);
@@ -166,7 +197,7 @@ void DataStreamParser::Run() {
   FinishRun();
 }
 
-void DataStreamParser::FinishRun() {
+void DataStreamParser::Core::FinishRun() {
   if (resetOnExit_.exchange(false)) {
     input_->Reset();
     stop_ = 0;
@@ -176,7 +207,7 @@ void DataStreamParser::FinishRun() {
   input_->GetBuffer()->NotifyWaiters();
 }
 
-void DataStreamParser::ParseStep(bool& ranOutOfData) {
+void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
   ParserDataPtr detector(detectors_->GetCurrent());
   if (!detector) {
     DropOneByte();
@@ -203,7 +234,7 @@ void DataStreamParser::ParseStep(bool& ranOutOfData) {
   }
 }
 
-void DataStreamParser::DeliverClaim() {
+void DataStreamParser::Core::DeliverClaim() {
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (!name_.empty()) record_->SetSource(name_.c_str());
@@ -213,7 +244,7 @@ void DataStreamParser::DeliverClaim() {
   if (!message) {
     // Leaving the claimed bytes unconsumed would make the worker claim them again and again.
     input_->Commit(nullptr);
-    Util::Log("DataStreamParser::DeliverClaim() no message object, message dropped", true,
+    Util::Log("DataStreamParser::Core::DeliverClaim() no message object, message dropped", true,
               Util::LogGnssReceiver);
     return;
   }
@@ -222,7 +253,7 @@ void DataStreamParser::DeliverClaim() {
   sink->Dispatch(message);
 }
 
-void DataStreamParser::DropOneByte() {
+void DataStreamParser::Core::DropOneByte() {
   unsigned char byte = 0;
   if (!input_->DropByte(byte)) return;
   ++dropped_;
@@ -231,3 +262,21 @@ void DataStreamParser::DropOneByte() {
     listener->OnDropped(&value, 1);
   }
 }
+
+int DataStreamParser::GetDetectorCount() { return core_->detectors_->GetDetectorCount(); }
+
+IParserData* DataStreamParser::GetDetector(int index) { return core_->detectors_->GetDetector(index); }
+
+bool DataStreamParser::IsDetectorEnabled(int index) { return core_->detectors_->IsDetectorEnabled(index); }
+
+void DataStreamParser::SetSink(IParsedMessageSink* sink) { core_->sink_ = sink; }
+
+void DataStreamParser::SetDropCallback(IDropListener* listener) { core_->dropListener_ = listener; }
+
+int DataStreamParser::GetDroppedCount() { return core_->dropped_.load(); }
+
+bool DataStreamParser::IsWorkerRunning() const { return core_->alive_.load(); }
+
+long DataStreamParser::GetAttemptCount() const { return core_->attempts_.load(); }
+
+ParseBuffer* DataStreamParser::GetInput() const { return core_->input_->GetBuffer(); }

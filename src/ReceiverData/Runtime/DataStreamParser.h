@@ -8,18 +8,12 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
-
-#include <boost/intrusive_ptr.hpp>
 
 #include "ReceiverData/Input/IStreamInput.h"
 #include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/IDataStreamParser.h"
 #include "ReceiverData/Runtime/StreamDetectorSet.h"
-#include "Utils/Threads/IRunnable.h"
 
 class IParserOwner;
 
@@ -27,7 +21,7 @@ namespace Util {
 class Thread;
 }
 
-class DataStreamParser : public IDataStreamParser, public IStreamInput, public IRunnable {
+class DataStreamParser : public IDataStreamParser, public IStreamInput {
  public:
   static constexpr const char* kThreadName = "DataStreamParser";
 
@@ -43,22 +37,22 @@ class DataStreamParser : public IDataStreamParser, public IStreamInput, public I
   int AddRef() override { return ++references_; }
   int Release() override;
   void AddDetector(IParserData* detector) override;
-  int GetDetectorCount() override { return detectors_->GetDetectorCount(); }
+  int GetDetectorCount() override;
   const char* GetDetectorName(int index) override;
-  IParserData* GetDetector(int index) override { return detectors_->GetDetector(index); }
+  IParserData* GetDetector(int index) override;
   void SetDetectorEnabled(int index, bool enabled) override;
-  bool IsDetectorEnabled(int index) override { return detectors_->IsDetectorEnabled(index); }
+  bool IsDetectorEnabled(int index) override;
   void ConfigureDetector(int index, const IMessageDescription* description) override;
   void SetDetectorAcceptUnknownIds(int index, int value) override;
   void ApplyPriority() override;
   void SetName(const char* name) override;
-  void SetSink(IParsedMessageSink* sink) override { sink_ = sink; }
+  void SetSink(IParsedMessageSink* sink) override;
   void Start() override;
   void FinishInput() override;
   void WaitIdle() override;
   void Stop() override;
-  void SetDropCallback(IDropListener* listener) override { dropListener_ = listener; }
-  int GetDroppedCount() override { return dropped_.load(); }
+  void SetDropCallback(IDropListener* listener) override;
+  int GetDroppedCount() override;
 
   // IStreamInput: writes reopen an input that was finished or stopped.
   int Write(const char* data, int length) override;
@@ -67,41 +61,26 @@ class DataStreamParser : public IDataStreamParser, public IStreamInput, public I
   // Stops the worker (it is not restarted), empties the input and restarts the detector order.
   void Reset() override;
 
-  bool IsWorkerRunning() const { return alive_.load(); }
+  bool IsWorkerRunning() const;
   // How many parse attempts the worker has made.
-  long GetAttemptCount() const { return attempts_.load(); }
-  ParseBuffer* GetInput() const { return input_->GetBuffer(); }
+  long GetAttemptCount() const;
+  ParseBuffer* GetInput() const;
 
   friend void intrusive_ptr_add_ref(DataStreamParser* p) { p->AddRef(); }
   friend void intrusive_ptr_release(DataStreamParser* p) { p->Release(); }
+
+  // The input, the detectors and the parse loop: shared with the worker's run, so a run that
+  // outlives the parser (a listener released it on the worker thread) touches nothing freed.
+  class Core;
 
  private:
   explicit DataStreamParser(IParserOwner* owner);
   ~DataStreamParser() override;
 
-  void Run() override;
-  void ParseStep(bool& ranOutOfData);
-  void DropOneByte();
-  void DeliverClaim();
   void Reopen();
-  void FinishRun();
-  bool OnWorkerThread() const;
 
-  std::mutex lock_;
   std::atomic<int> references_{0};
+  std::shared_ptr<Core> core_;
   std::unique_ptr<Util::Thread> worker_;
   IParserOwner* owner_;
-  std::atomic<int> stop_{0};
-  std::atomic<int> finished_{0};
-  std::atomic<bool> alive_{false};
-  std::atomic<bool> resetOnExit_{false};
-  std::atomic<std::thread::id> workerId_{};
-  std::string name_;
-  boost::intrusive_ptr<StreamDetectorSet> detectors_;
-  std::atomic<IParsedMessageSink*> sink_{nullptr};
-  boost::intrusive_ptr<ParseBufferHandle> input_;
-  boost::intrusive_ptr<ParsedMessageInfo> record_;
-  std::atomic<IDropListener*> dropListener_{nullptr};
-  std::atomic<int> dropped_{0};
-  std::atomic<long> attempts_{0};
 };

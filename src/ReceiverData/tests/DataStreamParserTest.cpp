@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <boost/intrusive_ptr.hpp>
@@ -191,8 +192,10 @@ TEST_F(ParserThreadTest, IncompleteMessageAfterFinishInputIsDropped) {
 TEST_F(ParserThreadTest, StopEndsAWaitingWorkerAndWritesReopen) {
   ParserSettings::SetReadWait(500);
   const Bytes gga = Fixtures::kGga;
-  Feed(gga.substr(0, 30));  // the worker now waits inside a parse attempt
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  Feed(gga.substr(0, 30));
+  // The worker's first attempt on the cut sentence waits inside the parse for the rest.
+  const auto started = Clock::now() + std::chrono::seconds(2);
+  while (front_->GetParser()->GetAttemptCount() == 0 && Clock::now() < started) std::this_thread::yield();
   const auto start = Clock::now();
   front_->Stop();
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 400);
@@ -249,6 +252,48 @@ TEST(ParserThreadWithoutDetectors, WorkerEndsAtOnce) {
   parser->WaitIdle();  // returns: the worker is not running
   EXPECT_FALSE(parser->IsWorkerRunning());
   EXPECT_EQ(parser->GetDroppedCount(), 0);
+}
+
+// Drops its reference to the parser from inside the delivery, on the worker thread.
+class ReleasingSink : public CollectingSink {
+ public:
+  int Dispatch(WQRM::IGnssMessage* message) override {
+    const int result = CollectingSink::Dispatch(message);
+    if (DataStreamParser* parser = held.exchange(nullptr)) parser->Release();
+    return result;
+  }
+  std::atomic<DataStreamParser*> held{nullptr};
+};
+
+std::size_t ThreadCount() {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+TEST(ParserThreadReleasedByItsListener, TheRunEndsOnItsOwnState) {
+  ReleasingSink sink;
+  boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+  ASSERT_TRUE(front->Start(&sink));
+  front->Stop();
+  const std::size_t before = ThreadCount();
+  DataStreamParser* parser = front->GetParser()->Clone();
+  ASSERT_NE(parser, nullptr);
+  parser->SetSink(&sink);
+  sink.held = parser;
+  parser->Start();
+  parser->Write("RE002okRE002ok", 14);
+  // The last reference goes on the worker thread: the parser is destroyed under its own run,
+  // which then ends on the state the run owns.
+  const auto end = Clock::now() + std::chrono::seconds(2);
+  while ((sink.held.load() != nullptr || ThreadCount() != before) && Clock::now() < end)
+    std::this_thread::yield();
+  EXPECT_EQ(sink.held.load(), nullptr);
+  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_GE(sink.Messages().size(), 1u);
 }
 
 TEST(ReceiverStreamParserFront, NeedsASink) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <boost/intrusive_ptr.hpp>
@@ -43,8 +45,10 @@ TEST_F(ParseBufferTest, ShortReadWaitsOnlyWhileOpen) {
 
 TEST_F(ParseBufferTest, ReadCompletesWithBytesArrivingDuringTheWait) {
   buffer_->Write("abcd", 4);
+  std::atomic<bool> alive{true};
   std::thread writer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Once the short read waits for more, the rest arrives.
+    buffer_->WaitUntilReaderIdle(2000, alive);
     buffer_->Write("efghij", 6);
   });
   ParserSettings::SetReadWait(2000);
@@ -104,10 +108,33 @@ TEST_F(ParseBufferTest, WriteCutsIntoChunkSizedPieces) {
   EXPECT_EQ(buffer_->DropOldChunks(1), 8);  // three chunks: 4, 4 and 2 bytes
 }
 
+TEST_F(ParseBufferTest, AWakeJustBeforeTheReaderWaitsIsKeptForThatWait) {
+  // A stop that lands between the reader's last look at it and its wait for input.
+  buffer_->Wake();
+  std::promise<void> returned;
+  std::future<void> done = returned.get_future();
+  std::thread reader([&] {
+    buffer_->WaitForInput();
+    returned.set_value();
+  });
+  const bool ended = done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  if (!ended) buffer_->Wake();  // releases a reader that lost the wake-up
+  reader.join();
+  EXPECT_TRUE(ended);
+
+  // The wake-up is taken by that wait: the next one waits again, until the next wake-up.
+  std::atomic<bool> alive{true};
+  std::thread waiting([&] { buffer_->WaitForInput(); });
+  EXPECT_TRUE(buffer_->WaitUntilReaderIdle(2000, alive));
+  buffer_->Wake();
+  waiting.join();
+}
+
 TEST_F(ParseBufferTest, CloseWakesAWaitingReader) {
   ParserSettings::SetReadWait(5000);
+  std::atomic<bool> alive{true};
   std::thread closer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    buffer_->WaitUntilReaderIdle(2000, alive);  // the read is waiting for its byte
     buffer_->Close();
   });
   const auto start = Clock::now();

@@ -15,27 +15,25 @@
 #include "SimClock.h"
 #include "Transcript.h"
 
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
-
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+namespace Util {
+class Thread;
+}
 
 namespace GnssSim {
 
 class Channel;
 class SerialChannel;
 
-class Simulator : private IRunnable {
+class Simulator {
  public:
   // Without a clock the board runs on the steady clock.
   explicit Simulator(Scenario scenario, std::shared_ptr<ISimClock> clock = nullptr);
-  ~Simulator() override;
+  ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
@@ -52,7 +50,7 @@ class Simulator : private IRunnable {
   void Stop();
   bool IsRunning() const;
 
-  Transcript& GetTranscript() { return transcript_; }
+  Transcript& GetTranscript();
   // The board port a channel serves ("dev/ser/a"), by the order channels were added.
   std::vector<std::string> PortKeys() const;
   std::vector<std::string> Describe() const;
@@ -66,23 +64,15 @@ class Simulator : private IRunnable {
   // did to a line before is seen as the line's state (real time, at most a second).
   bool Sync();
 
- private:
-  void Run() override;
-  std::string NextPortKey(const std::string& kind, const std::string& requested);
-  void ServiceOnce();
+  // The board, its channels and the service loop: shared with the board thread's run.
+  struct Loop;
 
-  Scenario scenario_;
-  std::shared_ptr<ISimClock> clock_;
-  Transcript transcript_;
-  Board board_;
-  std::vector<std::unique_ptr<Channel>> channels_;
+ private:
+  std::string NextPortKey(const std::string& kind, const std::string& requested);
+
+  std::shared_ptr<Loop> loop_;
   std::vector<std::wstring> mappedNames_;
-  mutable std::mutex lock_;
-  int wakeFd_ = -1;
-  std::condition_variable serviced_;
-  std::uint64_t serviceCount_ = 0;
   std::unique_ptr<Util::Thread> thread_;
-  bool started_ = false;
 };
 
 }  // namespace GnssSim

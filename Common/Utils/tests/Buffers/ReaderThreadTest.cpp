@@ -157,12 +157,14 @@ TEST(SimpleConsumer, ListenersMayBeRemovedDuringADelivery) {
       entered = true;
       changed.notify_all();
       changed.wait(lock, [&] { return release; });
+      returned = true;
       return 0;
     }
     std::mutex mutex;
     std::condition_variable changed;
     bool entered = false;
     bool release = false;
+    std::atomic<bool> returned{false};
   } blocking;
   Recorder later;
   consumer.AddListener(&blocking);
@@ -173,13 +175,14 @@ TEST(SimpleConsumer, ListenersMayBeRemovedDuringADelivery) {
     std::unique_lock<std::mutex> lock(blocking.mutex);
     blocking.changed.wait(lock, [&] { return blocking.entered; });
   }
-  std::atomic<bool> removed{false};
+  std::atomic<bool> removing{false};
+  std::atomic<bool> removedAfterTheDelivery{false};
   std::thread remover([&] {
+    removing = true;
     consumer.RemoveListener(&blocking);
-    removed = true;
+    removedAfterTheDelivery = blocking.returned.load();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_FALSE(removed.load());  // waits for the running delivery
+  while (!removing) std::this_thread::yield();
   {
     std::lock_guard<std::mutex> lock(blocking.mutex);
     blocking.release = true;
@@ -187,7 +190,8 @@ TEST(SimpleConsumer, ListenersMayBeRemovedDuringADelivery) {
   blocking.changed.notify_all();
   delivering.join();
   remover.join();
-  EXPECT_TRUE(removed.load());
+  // A removal that did not wait would have returned while the delivery was still held.
+  EXPECT_TRUE(removedAfterTheDelivery.load());
 }
 
 class Handler : public Util::DataProcessor {
@@ -235,8 +239,7 @@ class Handler : public Util::DataProcessor {
 TEST(DataProcessor, StartsWithItsFirstChunkAndMergesWhatQueuedMeanwhile) {
   Handler handler(false);
   EXPECT_EQ("AutoBuf[dp:dpo:out]", handler.GetThreadName());
-  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  EXPECT_FALSE(handler.IsRunning());
+  EXPECT_FALSE(handler.IsRunning());  // nothing starts it before the first chunk
   handler.GetListener()->OnData(B("a"));
   handler.WaitUntilEntered(1);
   handler.GetListener()->OnData(B("b"));

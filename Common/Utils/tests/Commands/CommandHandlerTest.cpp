@@ -1,6 +1,7 @@
 #include "Utils/Commands/CommandHandler.h"
 
 #include "../Support/TestFolders.h"
+#include "Utils/Threads/Thread.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +47,29 @@ class GatedCommand : public Util::AbstractCommand {
   std::condition_variable changed_;
   bool started_ = false;
   bool open_ = false;
+};
+
+// Runs until the handler's worker is asked to stop, which the handler's destructor does first.
+class StopAwaitingCommand : public Util::AbstractCommand {
+ public:
+  std::string GetName() const override { return "stop-awaiting"; }
+  void Execute() override {
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      started_ = true;
+    }
+    changed_.notify_all();
+    while (!Util::Thread::IsCurrentRunStopRequested()) std::this_thread::yield();
+  }
+  void WaitStarted() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return started_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool started_ = false;
 };
 
 class CountingCommand : public Util::AbstractCommand {
@@ -133,18 +157,13 @@ TEST(CommandHandlerTest, CommandWhoseErrorHandlerThrowsIsReportedAndWorkerGoesOn
 TEST(CommandHandlerTest, DestructionFinishesRunningCommandAndDropsQueuedOnes) {
   std::vector<int> order;
   std::atomic<int> destroyed{0};
-  auto blocker = boost::make_shared<GatedCommand>();
+  auto blocker = boost::make_shared<StopAwaitingCommand>();
   {
     CommandHandler handler("Destroyed", 100);
     ASSERT_TRUE(handler.Post(blocker));
     blocker->WaitStarted();
     for (int i = 0; i < 5; ++i)
       ASSERT_TRUE(handler.Post(boost::make_shared<CountingCommand>(order, i, &destroyed)));
-    std::thread opener([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      blocker->Open();
-    });
-    opener.detach();
   }
   EXPECT_TRUE(order.empty());
   EXPECT_EQ(destroyed, 5);

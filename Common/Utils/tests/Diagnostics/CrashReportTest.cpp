@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <memory>
 #include <regex>
 
 using ::testing::HasSubstr;
@@ -101,8 +102,8 @@ void* CrashOnWorker() {
       volatile std::uintptr_t address = 0x10;
       *reinterpret_cast<volatile int*>(address) = 1;
     }
-  } body;
-  Util::Thread thread("Crasher", &body);
+  };
+  Util::Thread thread("Crasher", std::make_shared<Faulting>());
   thread.Start();
   thread.Join(-1);
   return nullptr;

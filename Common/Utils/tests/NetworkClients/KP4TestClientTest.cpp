@@ -66,8 +66,10 @@ TEST(KP4TestClientTest, BlockedWorkerIsWokenByShuttingItsSocketDown) {
   int sockets[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
   std::atomic<bool> ended{false};
+  std::atomic<bool> started{false};
   client.SetWorkerSocket(sockets[0]);
   ASSERT_TRUE(client.StartWorker([&] {
+    started = true;
     char byte;
     while (!client.IsStopRequested()) {
       if (::recv(sockets[0], &byte, 1, 0) <= 0) break;
@@ -75,7 +77,8 @@ TEST(KP4TestClientTest, BlockedWorkerIsWokenByShuttingItsSocketDown) {
     ended = true;
   }));
   EXPECT_FALSE(client.StartWorker([] {}));
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Blocked in the receive or about to be: the shut-down socket ends either at once.
+  while (!started) std::this_thread::yield();
   const auto before = Clock::now();
   EXPECT_TRUE(client.StopWorker());
   EXPECT_LT(Clock::now() - before, std::chrono::seconds(1));
@@ -89,7 +92,7 @@ TEST(KP4TestClientTest, WorkerThatIgnoresTheStopIsDetachedAfterTheBound) {
   client.SetStopTimeout(20);
   auto release = std::make_shared<std::atomic<bool>>(false);
   ASSERT_TRUE(client.StartWorker([release] {
-    while (!*release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!*release) std::this_thread::yield();
   }));
   const auto before = Clock::now();
   EXPECT_TRUE(client.StopWorker());

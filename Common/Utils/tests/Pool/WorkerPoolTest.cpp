@@ -1,12 +1,13 @@
 #include "Utils/Pool/WorkerPool.h"
 
 #include "../Support/TestFolders.h"
+#include "../Support/WaitFor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -15,6 +16,27 @@
 namespace {
 
 using Util::Pool::worker_pool;
+
+// Opened once; every wait returns from then on.
+class Latch {
+ public:
+  void Open() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      open_ = true;
+    }
+    changed_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return open_; });
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool open_ = false;
+};
 
 TEST(WorkerPoolTest, RunsTasksInQueueOrderOnceWorkersExist) {
   std::mutex lock;
@@ -25,8 +47,7 @@ TEST(WorkerPoolTest, RunsTasksInQueueOrderOnceWorkersExist) {
       std::lock_guard<std::mutex> hold(lock);
       order.push_back(i);
     });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_TRUE(order.empty());  // no worker yet
+  EXPECT_TRUE(order.empty());  // no worker exists that could have run one
   EXPECT_EQ(pool.core().queue_size(), 5u);
 
   EXPECT_TRUE(pool.resizer().set_worker_count(1));
@@ -61,35 +82,39 @@ TEST(WorkerPoolTest, ThrowingTaskIsReportedAndTheWorkerGoesOn) {
 }
 
 TEST(WorkerPoolTest, LoweringTheTargetEndsIdleWorkersAndBusyOnesFinishFirst) {
-  std::atomic<bool> release{false};
+  Latch started;
+  Latch release;
   std::atomic<int> finished{0};
   worker_pool pool(3);
   pool.add_task([&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    started.Open();
+    release.Wait();
     ++finished;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  started.Wait();
   EXPECT_TRUE(pool.resizer().set_worker_count(1));
-  for (int i = 0; i < 100 && pool.core().worker_count() > 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  EXPECT_EQ(pool.core().worker_count(), 1u);
-  release = true;
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return pool.core().worker_count() == 1; }));
+  EXPECT_EQ(pool.core().active_worker_count(), 1u);  // the busy worker is the one kept
+  release.Open();
   pool.add_task([&] { ++finished; });
   pool.wait_for_tasks(0);
   EXPECT_EQ(finished, 2);
 }
 
 TEST(WorkerPoolTest, WaitWithThresholdAndNoChangesAfterTermination) {
-  std::atomic<bool> release{false};
+  Latch started;
+  Latch release;
   worker_pool pool(1);
   pool.add_task([&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    started.Open();
+    release.Wait();
   });
   pool.add_task([] {});
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    release = true;
-  });
+  started.Wait();
+  // One task running and one queued: the wait for at most one left ends only after the release
+  // from another thread.
+  EXPECT_EQ(pool.core().active_worker_count() + pool.core().queue_size(), 2u);
+  std::thread releaser([&] { release.Open(); });
   pool.wait_for_tasks(1);
   EXPECT_LE(pool.core().active_worker_count() + pool.core().queue_size(), 1u);
   releaser.join();

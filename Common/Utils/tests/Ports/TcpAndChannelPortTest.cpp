@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -121,7 +123,8 @@ TEST_F(TcpPortTest, PurgeDrainsPendingInput) {
   ASSERT_TRUE(port.open(Name()));
   AcceptPeer();
   ASSERT_EQ(peer_.Send("stale", 5, nullptr, TCP::kNoTimeout), 5);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  pollfd arrived{port.GetSocket(), POLLIN, 0};
+  ASSERT_EQ(::poll(&arrived, 1, 2000), 1);  // the stale bytes wait in the port's socket
   std::uint64_t start = Util::GetTimeMs();
   EXPECT_TRUE(port.purge(4));
   EXPECT_LT(ElapsedSince(start), 20u);

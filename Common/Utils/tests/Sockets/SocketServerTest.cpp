@@ -34,7 +34,12 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
   }
   void OnClientRefused(SocketHandle*, int) override { Record("refused"); }
 
-  int GetReadTimeout() override { return readTimeoutMs; }
+  int GetReadTimeout() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    ++receiveWaits_;
+    changed_.notify_all();
+    return readTimeoutMs;
+  }
   void OnData(SocketHandle*, const char* data, int length, const TCP::SocketAddress* sender) override {
     std::lock_guard<std::mutex> hold(lock_);
     received.append(data, static_cast<std::size_t>(length));
@@ -55,6 +60,11 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
     std::unique_lock<std::mutex> hold(lock_);
     return changed_.wait_for(hold, std::chrono::seconds(2), [&] { return received.size() >= size; });
   }
+  // Waits until the session has started `count` receives (each after the previous one ended).
+  bool WaitForReceiveWaits(int count) {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::seconds(2), [&] { return receiveWaits_ >= count; });
+  }
   std::vector<std::string> Events() {
     std::lock_guard<std::mutex> hold(lock_);
     return events;
@@ -72,6 +82,7 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
     changed_.notify_all();
   }
   std::vector<std::string> events;
+  int receiveWaits_ = 0;
   std::mutex lock_;
   std::condition_variable changed_;
 };
@@ -197,7 +208,7 @@ TEST_F(SocketServerTest, UdpServerDeliversDatagramsWithTheirSender) {
   ASSERT_TRUE(sender.Create(L"127.0.0.1", L"0", AF_INET, SOCK_DGRAM, 0));
   TCP::SocketAddress target;
   ASSERT_TRUE(target.Set(L"127.0.0.1", std::to_wstring(port), AF_INET));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a few quiet time-outs pass
+  ASSERT_TRUE(handler_.WaitForReceiveWaits(3));  // two quiet time-outs have passed
   ASSERT_EQ(sender.Send("one", 3, &target, 100), 3);
   ASSERT_EQ(sender.Send("two", 3, &target, 100), 3);
   ASSERT_TRUE(handler_.WaitForData(6));

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -17,19 +18,43 @@ class FakeSource : public Util::IDataSource {
   explicit FakeSource(int type, Bytes bytes = {1, 2}) : type_(type), bytes_(std::move(bytes)) {}
   int Read(Bytes& out, int timeoutMs) override {
     lastTimeout = timeoutMs;
-    entered = true;
-    while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+      std::unique_lock<std::mutex> lock(lock_);
+      entered_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return !held_; });
+    }
     out = bytes_;
+    returned = true;
     return 1;
   }
   int GetType() override { return type_; }
-  std::atomic<bool> hold{false};
-  std::atomic<bool> entered{false};
+  // While held, a read waits in the source.
+  void Hold() {
+    std::lock_guard<std::mutex> lock(lock_);
+    held_ = true;
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      held_ = false;
+    }
+    changed_.notify_all();
+  }
+  void WaitEntered() {
+    std::unique_lock<std::mutex> lock(lock_);
+    changed_.wait(lock, [this] { return entered_; });
+  }
+  std::atomic<bool> returned{false};
   int lastTimeout = -100;
 
  private:
   int type_;
   Bytes bytes_;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool entered_ = false;
 };
 
 class FakeDestination : public Util::IDataDestination {
@@ -105,25 +130,27 @@ TEST(CDataStreamTest, ForwardsToTheAttachedEndsAndFollowsThemWhenReplaced) {
 
 TEST(CDataStreamTest, ReplacingTheReaderWaitsForTheReadInProgress) {
   FakeSource slow(Util::DataStreamType::Port);
-  slow.hold = true;
+  slow.Hold();
   Util::CDataStream stream("BtPrivDS", &slow, nullptr);
   std::thread reader([&] {
     Bytes out;
     stream.Read(out, 0);
   });
-  while (!slow.entered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  slow.WaitEntered();
 
-  std::atomic<bool> replaced{false};
+  std::atomic<bool> replacing{false};
+  std::atomic<bool> replacedAfterTheRead{false};
   std::thread replacer([&] {
+    replacing = true;
     stream.SetReader(nullptr);
-    replaced = true;
+    replacedAfterTheRead = slow.returned.load();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(replaced);
-  slow.hold = false;
+  while (!replacing) std::this_thread::yield();
+  slow.Release();
   reader.join();
   replacer.join();
-  EXPECT_TRUE(replaced);
+  // A replacement that did not wait would have returned while the read was still held.
+  EXPECT_TRUE(replacedAfterTheRead);
 }
 
 TEST(CDataStreamTest, WriterHookRunsOnceBeforeTheNewWriterIsUsed) {

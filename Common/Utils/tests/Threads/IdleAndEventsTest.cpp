@@ -3,6 +3,8 @@
 #include "Utils/Threads/IdleThread.h"
 #include "Utils/Threads/ManualResetEvent.h"
 
+#include "../Support/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -54,13 +56,9 @@ TEST(IdleThreadTest, StopBeforeStartChangesNothingAndStartedThreadEnds) {
   idle.Stop();
   EXPECT_FALSE(idle.IsRunning());
   idle.Start();
-  for (int i = 0; i < 1000 && !idle.IsRunning(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(idle.IsRunning());
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return idle.IsRunning(); }));
   idle.Stop();
-  for (int i = 0; i < 1000 && idle.IsRunning(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_FALSE(idle.IsRunning());
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return !idle.IsRunning(); }));
 }
 
 }  // namespace

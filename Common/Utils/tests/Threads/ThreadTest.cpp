@@ -14,6 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -23,17 +25,26 @@ using Util::Thread;
 
 namespace {
 
-// A body that runs until released (or until its thread asks it to stop, when it listens).
+// Tells when the last owner of a body let it go: the run of an abandoned thread is over then.
+class DestructionSignal {
+ public:
+  ~DestructionSignal() { gone_.set_value(); }
+  std::future<void> Watch() { return gone_.get_future(); }
+
+ private:
+  std::promise<void> gone_;
+};
+
+// A body that runs until released (or until its run is asked to stop, when it listens).
 class Gate : public IRunnable {
  public:
   explicit Gate(bool listen = true) : listen_(listen) {}
-  void Attach(Thread* thread) { thread_ = thread; }
   void Run() override {
     ++runs;
     std::unique_lock<std::mutex> lock(mutex_);
     entered_ = true;
     changed_.notify_all();
-    while (!released_ && !(listen_ && thread_ && thread_->IsStopRequested())) {
+    while (!released_ && !(listen_ && Thread::IsCurrentRunStopRequested())) {
       changed_.wait_for(lock, std::chrono::milliseconds(1));
     }
   }
@@ -50,7 +61,6 @@ class Gate : public IRunnable {
 
  private:
   bool listen_;
-  Thread* thread_ = nullptr;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool entered_ = false;
@@ -81,9 +91,14 @@ class Recorder : public IRunnable {
   std::string registeredName;
 };
 
+template <class Body, class... Args>
+std::shared_ptr<Body> Make(Args&&... args) {
+  return std::make_shared<Body>(std::forward<Args>(args)...);
+}
+
 TEST(ThreadTest, JoinWithoutStartOrAfterFinishReturnsAtOnce) {
-  Recorder body;
-  Thread thread("Quick", &body);
+  auto body = Make<Recorder>();
+  Thread thread("Quick", body);
   EXPECT_TRUE(thread.Join(0));
   thread.Start();
   EXPECT_TRUE(thread.Join(-1));
@@ -92,39 +107,36 @@ TEST(ThreadTest, JoinWithoutStartOrAfterFinishReturnsAtOnce) {
 }
 
 TEST(ThreadTest, SecondStartWhileRunningDoesNothingAndFinishedThreadRestarts) {
-  Gate body;
-  Thread thread("Twice", &body);
-  body.Attach(&thread);
+  auto body = Make<Gate>();
+  Thread thread("Twice", body);
   thread.Start();
   thread.Start();
-  body.WaitEntered();
+  body->WaitEntered();
   EXPECT_TRUE(thread.IsRunning());
-  body.Release();
+  body->Release();
   ASSERT_TRUE(thread.Join(-1));
-  EXPECT_EQ(body.runs, 1);
+  EXPECT_EQ(body->runs, 1);
   thread.Start();
   ASSERT_TRUE(thread.Join(-1));
-  EXPECT_EQ(body.runs, 2);
+  EXPECT_EQ(body->runs, 2);
 }
 
 TEST(ThreadTest, StopRightAfterStartEndsFinished) {
-  Gate body;
-  Thread thread("Cancelled", &body);
-  body.Attach(&thread);
+  auto body = Make<Gate>();
+  Thread thread("Cancelled", body);
   thread.Start();
   thread.RequestStop();
   ASSERT_TRUE(thread.Join(-1));
   // Either the entry saw the request first (no run) or the body had begun and listened to it.
   EXPECT_EQ(thread.GetState(), Thread::Finished);
-  EXPECT_LE(body.runs, 1);
+  EXPECT_LE(body->runs, 1);
 }
 
 TEST(ThreadTest, StopRequestEndsPollingBodyAndJoinSucceeds) {
-  Gate body;
-  Thread thread("Polling", &body);
-  body.Attach(&thread);
+  auto body = Make<Gate>();
+  Thread thread("Polling", body);
   thread.Start();
-  body.WaitEntered();
+  body->WaitEntered();
   EXPECT_FALSE(thread.IsStopRequested());
   thread.RequestStop();
   EXPECT_TRUE(thread.IsStopRequested());
@@ -133,13 +145,13 @@ TEST(ThreadTest, StopRequestEndsPollingBodyAndJoinSucceeds) {
 }
 
 TEST(ThreadTest, JoinTimesOutOnBodyThatIgnoresStop) {
-  Gate body(false);
-  Thread thread("Stubborn", &body);
+  auto body = Make<Gate>(false);
+  Thread thread("Stubborn", body);
   thread.Start();
-  body.WaitEntered();
+  body->WaitEntered();
   thread.RequestStop();
   EXPECT_FALSE(thread.Join(20));
-  body.Release();
+  body->Release();
   EXPECT_TRUE(thread.Join(-1));
 }
 
@@ -151,8 +163,7 @@ TEST(ThreadTest, ThrowingBodyIsReportedOnceAndEndsFinished) {
   for (const Case& c :
        {Case{0, "Exception: body failed (Thread)"}, Case{1, "Exception: Unknown exception (Thread)"}}) {
     TestSupport::TakeDump();
-    Thrower body(c.kind);
-    Thread thread("Thrower", &body);
+    Thread thread("Thrower", Make<Thrower>(c.kind));
     thread.Start();
     ASSERT_TRUE(thread.Join(-1));
     EXPECT_EQ(thread.GetState(), Thread::Finished);
@@ -162,8 +173,13 @@ TEST(ThreadTest, ThrowingBodyIsReportedOnceAndEndsFinished) {
   }
 }
 
+struct WatchedGate : Gate, DestructionSignal {
+  WatchedGate() : Gate(false) {}
+};
+
 TEST(ThreadTest, DestructorDetachesBodyThatIgnoresStopAndItEndsSafelyLater) {
-  auto body = std::make_shared<Gate>(false);
+  auto body = Make<WatchedGate>();
+  std::future<void> gone = body->Watch();
   auto thread = std::make_unique<Thread>("Abandoned", body);
   thread->SetStopTimeout(20);
   thread->Start();
@@ -172,11 +188,10 @@ TEST(ThreadTest, DestructorDetachesBodyThatIgnoresStopAndItEndsSafelyLater) {
   thread.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
   // The detached run still owns its control block and its body; ending it now touches no freed
-  // memory (the sanitizers would tell).
+  // memory (the sanitizers would tell), and the run lets the body go as it ends.
   body->Release();
-  for (int i = 0; i < 200 && body.use_count() > 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(body.use_count(), 1);
+  body.reset();
+  EXPECT_EQ(gone.wait_for(std::chrono::seconds(2)), std::future_status::ready);
 }
 
 // Polls its run, not its Thread object: the way an owned body learns of a stop.
@@ -191,6 +206,12 @@ class RunPoller : public IRunnable {
   std::atomic<bool> sawStop{false};
 };
 
+// Tells, as the last owner lets it go, whether its run had seen the stop.
+struct WatchedPoller : RunPoller {
+  ~WatchedPoller() override { end.set_value(sawStop.load()); }
+  std::promise<bool> end;
+};
+
 TEST(ThreadTest, OwnedBodySeesStopOfItsRunAlsoAfterAbandon) {
   EXPECT_FALSE(Thread::IsCurrentRunStopRequested());  // no Thread runs the test's own thread
   auto stopped = std::make_shared<RunPoller>();
@@ -203,40 +224,41 @@ TEST(ThreadTest, OwnedBodySeesStopOfItsRunAlsoAfterAbandon) {
   }
   EXPECT_TRUE(stopped->sawStop);
 
-  auto abandoned = std::make_shared<RunPoller>();
+  auto abandoned = std::make_shared<WatchedPoller>();
+  std::future<bool> ended = abandoned->end.get_future();
   auto thread = std::make_unique<Thread>("PollAbandon", abandoned);
   thread->Start();
   ASSERT_TRUE(thread->WaitForStart(-1));
   thread->Abandon();
   thread.reset();
-  for (int i = 0; i < 400 && abandoned.use_count() > 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_TRUE(abandoned->sawStop);
-  EXPECT_EQ(abandoned.use_count(), 1);
+  // Only the run holds the body now; it sees the stop of its abandoned run and ends.
+  abandoned.reset();
+  ASSERT_EQ(ended.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+  EXPECT_TRUE(ended.get());
 }
 
 TEST(ThreadTest, AbandonedThreadCanStartAgain) {
-  Gate first(false);
-  Thread thread("Restart", &first);
+  auto first = Make<Gate>(false);
+  Thread thread("Restart", first);
   thread.Start();
-  first.WaitEntered();
+  first->WaitEntered();
   thread.Abandon();
   EXPECT_EQ(thread.GetState(), Thread::Finished);
   EXPECT_TRUE(thread.Join(0));
-  first.Release();
+  first->Release();
   thread.Start();
   EXPECT_TRUE(thread.Join(-1));
-  EXPECT_EQ(first.runs, 2);
+  EXPECT_EQ(first->runs, 2);
 }
 
 TEST(ThreadTest, NamesTheThreadForSystemAndStatistics) {
-  Recorder body;
+  auto body = Make<Recorder>();
   const std::string name = "A very long worker thread name";
-  Thread thread(name, &body);
+  Thread thread(name, body);
   thread.Start();
   ASSERT_TRUE(thread.Join(-1));
-  EXPECT_EQ(body.systemName, name.substr(0, 15));
-  EXPECT_EQ(body.registeredName, name);
+  EXPECT_EQ(body->systemName, name.substr(0, 15));
+  EXPECT_EQ(body->registeredName, name);
   EXPECT_EQ(thread.GetName(), name);
 }
 
@@ -247,12 +269,11 @@ TEST(ThreadTest, ShortNameNeverSplitsACharacter) {
 }
 
 TEST(ThreadTest, PriorityIsKeptAndAppliedAtStart) {
-  Gate body;
-  Thread thread("Idle priority", &body);
-  body.Attach(&thread);
+  auto body = Make<Gate>();
+  Thread thread("Idle priority", body);
   thread.SetPriority(Util::ThreadPriority::Idle);
   thread.Start();
-  body.WaitEntered();
+  body->WaitEntered();
   EXPECT_EQ(thread.GetPriority(), Util::ThreadPriority::Idle);
   // The body's thread is the only one of this name; read its policy through its registered id.
   const std::int32_t id = ThreadStatistics::Instance().FindThreadId("Idle priority");
@@ -267,12 +288,13 @@ TEST(ThreadTest, JoinFromOwnBodyFailsInsteadOfDeadlocking) {
     Thread* thread = nullptr;
     bool joined = true;
     void Run() override { joined = thread->Join(-1); }
-  } body;
-  Thread thread("SelfJoin", &body);
-  body.thread = &thread;
+  };
+  auto body = Make<SelfJoin>();
+  Thread thread("SelfJoin", body);
+  body->thread = &thread;
   thread.Start();
   ASSERT_TRUE(thread.Join(-1));
-  EXPECT_FALSE(body.joined);
+  EXPECT_FALSE(body->joined);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "../Support/TestFolders.h"
 #include "../Support/WaitFor.h"
 #include "CountingListener.h"
+#include "Utils/Time/Clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ TEST(TimerServiceTest, CallsListenersPeriodicallyUntilRemoved) {
   EXPECT_TRUE(WaitFor([&] { return listener.calls >= 3; }));
   service.RemoveTimer(&listener);
   const int afterRemoval = listener.calls;
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // A tick long after every due time finds nothing of the removed listener to call.
+  service.Tick(static_cast<std::int64_t>(Util::GetTimeMs()) + 3600000);
   EXPECT_EQ(listener.calls, afterRemoval);
   EXPECT_TRUE(service.Stop(1000));
 }

@@ -97,9 +97,19 @@ TEST(TimerThreadTest, StopDuringPassSkipsRemainingListenersAndThrowingListenerIs
 }
 
 TEST(TimerThreadTest, DestructionDuringALongSleepReturnsAtOnce) {
-  auto timer = std::make_unique<TimerThread>("Sleepy", 10000);
+  auto timer = std::make_unique<TimerThread>("Sleepy", 1);
+  TimerThread* sleepy = timer.get();
+  Listener first;
+  std::atomic<bool> lengthened{false};
+  // The first pass lengthens the period, so the loop goes from it into a sleep of ten seconds.
+  first.action = [&] {
+    if (lengthened) return;
+    sleepy->SetPeriod(10000);
+    lengthened = true;
+  };
+  timer->AddListener(&first);
   timer->Start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(WaitFor([&] { return lengthened.load(); }));
   const auto before = Clock::now();
   timer.reset();
   EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500));
@@ -111,20 +121,20 @@ TEST(TimerThreadTest, StuckListenerIsAbandonedWhenAsked) {
   std::atomic<bool> returned{false};
   Listener stuck;
   stuck.action = [&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!release) std::this_thread::yield();
     returned = true;
   };
   timer.AddListener(&stuck);
+  const std::size_t threadsBefore = TestSupport::ThreadCount();
   timer.Start();
   ASSERT_TRUE(WaitFor([&] { return stuck.calls == 1; }));
   EXPECT_FALSE(timer.Stop(20, true));
   timer.SetPeriod(-3);
   EXPECT_EQ(timer.GetPeriod(), 1);
-  // The abandoned loop still uses the timer object: let it see its stop and end before the
-  // object goes (an owner that abandons must keep the object alive the same way).
+  // The abandoned run owns its loop; once released it sees its stop and ends without another pass.
   release = true;
   ASSERT_TRUE(WaitFor([&] { return returned.load(); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(WaitFor([&] { return TestSupport::ThreadCount() == threadsBefore; }));
   EXPECT_EQ(stuck.calls, 1);
 }
 
