@@ -54,7 +54,9 @@ class EpochPrinter : public WQRM::IEpochListener {
   std::condition_variable changed_;
 };
 
-bool ConnectPort(WQRM::WQReceiver& receiver, const std::string& address, int port, std::ostream& err) {
+}  // namespace
+
+bool ConnectReceiverPort(WQRM::WQReceiver& receiver, const std::string& address, int port, std::ostream& err) {
   const std::wstring wide = Util::Utf8ToWide(address);
   receiver.Connect(wide, port);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kConnectWaitMs);
@@ -65,8 +67,6 @@ bool ConnectPort(WQRM::WQReceiver& receiver, const std::string& address, int por
   err << Util::WideToUtf8(WQRM::MaskAddressPassword(wide)) << ": no board answers\n";
   return false;
 }
-
-}  // namespace
 
 int RunReceiverStartWork(const std::vector<std::string>& addresses, const std::vector<std::string>& options,
                          std::ostream& out, std::ostream& err) {
@@ -87,7 +87,7 @@ int RunReceiverStartWork(const std::vector<std::string>& addresses, const std::v
   std::unique_ptr<WQRM::WQReceiver> receiver = WQRM::WQReceiver::Create();
   receiver->SetThreePortMode(addresses.size() == 3);
   for (std::size_t port = 0; port < addresses.size(); ++port)
-    if (!ConnectPort(*receiver, addresses[port], static_cast<int>(port), err)) return 1;
+    if (!ConnectReceiverPort(*receiver, addresses[port], static_cast<int>(port), err)) return 1;
   EpochPrinter printer(out, epochs);
   if (!receiver->StartWork()) {
     err << "the receiver did not start\n";

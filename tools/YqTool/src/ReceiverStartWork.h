@@ -8,7 +8,15 @@
 #include <string>
 #include <vector>
 
+namespace WQRM {
+class WQReceiver;
+}
+
 namespace YqTool {
+
+// Connects one port of the device object through its connect sequence; false (said on `err`,
+// with the address's password masked) when no board answers within a minute.
+bool ConnectReceiverPort(WQRM::WQReceiver& receiver, const std::string& address, int port, std::ostream& err);
 
 int RunReceiverStartWork(const std::vector<std::string>& addresses, const std::vector<std::string>& options,
                          std::ostream& out, std::ostream& err);

@@ -1,5 +1,6 @@
 #include "ToolGroup.h"
 
+#include "DevicesGroup.h"
 #include "MapsGroup.h"
 #include "NetGroup.h"
 #include "ReceiverGroup.h"
@@ -9,6 +10,7 @@ namespace YqTool {
 
 const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
+      {"devices", kDevicesUsage, &RunDevicesGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
       {"net", kNetUsage, &RunNetGroup},
       {"receiver", kReceiverUsage, &RunReceiverGroup},

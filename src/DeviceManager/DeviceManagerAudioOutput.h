@@ -1,0 +1,11 @@
+#pragma once
+// The program-wide sound output (Core::SetAudioOutput) over the device manager's audio device:
+// sounds go nowhere while there is no device manager.
+
+#include "Core/Audio/AudioOutput.h"
+
+class DeviceManagerAudioOutput : public Core::IAudioOutput {
+ public:
+  void PlaySnd(const std::wstring& path) override;
+  void SetVolume(int percent) override;
+};

@@ -1,0 +1,49 @@
+#include "DeviceManager/DeviceManagerReceiverPortHost.h"
+
+#include "Core/Ports/ReceiverPorts.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Utils/Logging/Log.h"
+
+int DeviceManagerReceiverPortHost::GetControllingMode() {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  return manager ? manager->GetControllingMode() : 0;
+}
+
+int DeviceManagerReceiverPortHost::GetCurrentInputKind() {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  return manager ? manager->GetInternetConnectionType() : 1;
+}
+
+void DeviceManagerReceiverPortHost::SetCurrentInputKind(int kind) {
+  if (WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance()) manager->currentInputKind.store(kind);
+}
+
+int DeviceManagerReceiverPortHost::GetCurrentOutputKind() {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  return manager ? manager->currentOutputKind.load() : 1;
+}
+
+void DeviceManagerReceiverPortHost::SetCurrentOutputKind(int kind) {
+  if (WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance()) manager->currentOutputKind.store(kind);
+}
+
+void DeviceManagerReceiverPortHost::ConfigureReceiverPortInput(int portMode, const std::string& portName) {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  if (!manager || !manager->GetReceiver()) {
+    Util::Log("ConfigureReceiverPortInput: no receiver");
+    return;
+  }
+  // The controller's own port carries the commands: switching its input off would leave the
+  // program without its receiver, so "none" there keeps the command mode.
+  if (portName == ::GetControllerPortName() && portMode == kNoChannel) portMode = 2;
+  manager->GetReceiver()->GetReceiverManager().ConfigureReceiverPort_Input(static_cast<unsigned>(portMode), portName);
+}
+
+void DeviceManagerReceiverPortHost::ConfigureReceiverPortOutput(int messageSet, int period, const std::string& portName) {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  if (!manager || !manager->GetReceiver()) {
+    Util::Log("ConfigureReceiverPortOutput: no receiver");
+    return;
+  }
+  manager->GetReceiver()->GetReceiverManager().ConfigureReceiverPort_Output(messageSet, period, portName);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The device manager's status record. Scalars that readers take without the lock are atomics;
+// texts, lists and records are copied in and out under the state's own lock. The parameter table
+// holds the ids 1 to 46 from construction (value 0); any other id reads as 2147483647.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Core/Controllers/SystemRecords.h"
+#include "DeviceManager/DeviceEvents.h"
+#include "DeviceManager/DiskSpaceInfo.h"
+#include "DeviceManager/StorageStatus.h"
+
+class IAudioPlayback;
+
+using MemoryInfo = Core::MemoryInfo;
+using MemoryLossTracker = Core::MemoryLossTracker;
+
+// The last line the power statistics appended, and how many.
+struct PowerStatisticsRecord {
+  std::wstring lastLine;
+  int lines = 0;
+};
+
+class SystemState : public Core::ISystemStateRecords {
+ public:
+  static constexpr int kFirstParameterId = 1;
+  static constexpr int kLastParameterId = 46;
+  static constexpr int kMissingValue = 2147483647;
+  static constexpr int kNoBluetoothDevice = 256;
+  static constexpr int kGnssBoardConnected = 2;
+  // The sound of a board that came up, below the program folder.
+  static const wchar_t* const kConnectionSound;
+
+  SystemState();
+
+  // --- GNSS board
+  // Stores the state, publishes it through the event sink and, for 2, plays the connection sound.
+  void SetGnssBoardState(int state);
+  int GetGnssBoardState() const { return gnssBoardState_.load(); }
+  bool IsGnssBoardReady() const { return GetGnssBoardState() == kGnssBoardConnected; }
+  // Not owned; null removes it and waits until no publication is running.
+  void SetEventSink(IDeviceEventSink* sink);
+  // The audio device the connection sound plays through (asked at each play).
+  void SetAudioSource(std::function<IAudioPlayback*()> audio);
+
+  std::atomic<double> boardTemperature{0.0};
+  std::atomic<int> antennaInput{0};
+
+  // --- program flags
+  std::atomic<bool> uiStarted{false};  // the Home screen's constructor sets it
+  std::atomic<bool> guiActive{false};  // set once the GUI runs, cleared when the GUI root goes
+  std::atomic<bool> running{true};     // cleared when the GUI root goes; workers stand down
+  std::atomic<int> serviceMode{0};
+  std::atomic<bool> testMode{false};
+  bool IsTestMode() const { return testMode.load(); }
+  bool IsGuiActive() const { return guiActive.load(); }
+  bool IsRunning() const { return running.load(); }
+  bool IsServiceMode() const { return serviceMode.load() > 0; }
+
+  // --- time display
+  std::atomic<bool> hour24{true};
+  std::atomic<int> timeType{0};  // 0 local, 1 UTC, 2 GPS
+
+  // --- communication
+  std::atomic<std::int32_t> uhfTransmittedBytes{0};
+  std::atomic<std::int32_t> uhfSentCorrections{0};
+  std::atomic<std::uint8_t> uhfAnswered{0};
+  std::atomic<std::uint8_t> lanLink{0};       // the network cable is plugged
+  std::atomic<int> bluetoothState{kNoBluetoothDevice};
+  std::atomic<std::uint8_t> overheatMessagePending{0};
+  void SetUhfLists(const std::vector<int>& linkQuality, const std::vector<int>& states);
+  std::vector<int> GetUhfLinkQuality();
+  std::vector<int> GetUhfStates();
+
+  // --- memory, storage and LEDs (Core::ISystemStateRecords)
+  void SetMemoryInfo(const MemoryInfo& info) override;
+  void SetMemoryDivision(const std::string& storage, const std::string& program) override;
+  void SetStorageCardPresent(bool present) override;
+  void SetStorageCardSpace(const Core::DiskSpaceRecord& space) override;
+  void SetInternalSpace(const Core::DiskSpaceRecord& space) override;
+  void SetLedStates(const std::array<std::uint8_t, 18>& leds) override;
+  MemoryInfo GetMemoryInfo();
+  std::array<MemoryLossTracker, 3> GetMemoryLossTrackers();
+  void SetMemoryLossTrackers(const std::array<MemoryLossTracker, 3>& trackers);
+  std::pair<std::string, std::string> GetMemoryDivision();
+  bool IsStorageCardPresent() const { return storageCardPresent_.load() != 0; }
+  std::array<std::uint8_t, 18> GetLedStates();
+  StorageStatus& GetStorageStatus() { return storage_; }
+  void SetClockText(const std::wstring& text);
+  std::wstring GetClockText();
+  void SetPowerStatistics(const PowerStatisticsRecord& record);
+  PowerStatisticsRecord GetPowerStatistics();
+
+  // --- parameter table
+  int GetValue(int id);
+  // False for an id outside the table.
+  bool SetParameter(int id, int value);
+  bool AddToParameter(int id, int amount);
+
+  // --- refreshes of the parameter tables
+  void RequestHardwareRefresh() { hardwarePending_.store(true); }
+  void RequestSoftwareRefresh() { softwarePending_.store(true); }
+  // The receiver's and the communication board's tables: always with `force`, otherwise only
+  // when a refresh is pending. True when it ran.
+  bool RefreshHardwareParameters(bool force);
+  bool RefreshSoftwareParameters();
+  // What each refresh reads; empty steps are skipped.
+  void SetRefreshSteps(std::function<void()> gnssReceiver, std::function<void()> comBoard,
+                       std::function<void()> software);
+
+ private:
+  std::atomic<int> gnssBoardState_{0};
+  std::atomic<int> storageCardPresent_{0};
+  std::atomic<bool> hardwarePending_{false};
+  std::atomic<bool> softwarePending_{false};
+
+  std::mutex lock_;
+  std::wstring clockText_;
+  MemoryInfo memory_;
+  std::array<MemoryLossTracker, 3> losses_{};
+  std::string storageDivision_;
+  std::string programDivision_;
+  std::array<std::uint8_t, 18> leds_{};
+  std::vector<int> uhfLinkQuality_;
+  std::vector<int> uhfStates_;
+  PowerStatisticsRecord powerStatistics_;
+  std::map<int, int> parameters_;
+  std::function<void()> refreshGnss_;
+  std::function<void()> refreshComBoard_;
+  std::function<void()> refreshSoftware_;
+  StorageStatus storage_;
+
+  // Held while a state is published, so that removing the sink waits for a publication.
+  std::mutex sinkLock_;
+  IDeviceEventSink* sink_ = nullptr;
+  std::function<IAudioPlayback*()> audio_;
+};

@@ -1,0 +1,34 @@
+#include "DeviceManager/WQKP4Device.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+WQKP4Device::WQKP4Device(SystemState* state, UsageCounters::Clock nowSeconds, std::string backlightFolder)
+    : backlightFolder_(std::move(backlightFolder)), counters_(state, std::move(nowSeconds)) {}
+
+std::string WQKP4Device::GetBacklightPath() const {
+  std::error_code error;
+  std::filesystem::directory_iterator it(backlightFolder_, error), end;
+  std::vector<std::string> names;
+  for (; !error && it != end; it.increment(error))
+    if (std::filesystem::exists(it->path() / "brightness")) names.push_back(it->path().string());
+  if (names.empty()) return {};
+  std::sort(names.begin(), names.end());
+  return names.front();
+}
+
+bool WQKP4Device::SetBrightness(int percent) {
+  percent = std::clamp(percent, 0, 100);
+  brightness_.store(percent);
+  const std::string light = GetBacklightPath();
+  if (light.empty()) return true;
+  long maximum = 0;
+  {
+    std::ifstream max(light + "/max_brightness");
+    if (!(max >> maximum) || maximum <= 0) return false;
+  }
+  std::ofstream out(light + "/brightness");
+  out << (maximum * percent / 100) << "\n";
+  return static_cast<bool>(out.flush());
+}

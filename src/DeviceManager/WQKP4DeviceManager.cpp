@@ -1,0 +1,121 @@
+#include "DeviceManager/WQKP4DeviceManager.h"
+
+#include "Sound/DummyAudio.h"
+#include "Sound/WQAudio.h"
+#include "Utils/Logging/Log.h"
+
+std::atomic<WQKP4DeviceManager*> WQKP4DeviceManager::instance_{nullptr};
+const wchar_t* const WQKP4DeviceManager::kInternalCorrectionsPort = L"/dev/ser/a";
+
+WQKP4DeviceManager::WQKP4DeviceManager() {
+  state_.SetAudioSource([this] { return GetAudio(); });
+  instance_.store(this);
+}
+
+WQKP4DeviceManager::~WQKP4DeviceManager() {
+  Close();
+  WQKP4DeviceManager* self = this;
+  instance_.compare_exchange_strong(self, nullptr);
+}
+
+WQKP4DeviceManager* WQKP4DeviceManager::GetInstance() { return instance_.load(); }
+
+void WQKP4DeviceManager::Init(DeviceManagerHost host) {
+  std::lock_guard<std::mutex> guard(initLock_);
+  if (initialized_.load() || closed_.load()) return;
+  host_ = std::move(host);
+  Util::Log("WQKP4DeviceManager::Init power board");
+  powerBoard_ = std::make_unique<WQPowerBoard>();
+  Util::Log("WQKP4DeviceManager::Init device");
+  device_ = std::make_unique<WQKP4Device>(&state_, host_.nowSeconds, host_.backlightFolder);
+  winCeBoard_ = std::make_unique<WinCeBoardModel>();
+  // The counters continue from the stored times, stamped on this run's clock; "Last" counts
+  // this run only.
+  device_->GetUsageCounters().ReloadAll();
+  device_->GetUsageCounters().RestampAll();
+  device_->GetUsageCounters().ResetUsage(UsageCounters::Last);
+  state_.SetStorageCardPresent(storage_.Refresh());
+  Util::Log("WQKP4DeviceManager::Init sound input");
+  soundIn_ = std::make_unique<SoundIn>(host_.alsa);
+  Util::Log("WQKP4DeviceManager::Init receiver");
+  WQRM::ReceiverHost receiverHost = host_.receiver;
+  if (!receiverHost.setPowerBoardClock) {
+    WQPowerBoard* board = powerBoard_.get();
+    receiverHost.setPowerBoardClock = [board](const SYSTEMTIME& utc) { board->SetClock(utc); };
+  }
+  receiver_ = WQRM::WQReceiver::Create(receiverHost);
+  receiver_->SetThreePortMode(controllingMode_.load() == InternalReceiver);
+  appliedMode_.store(controllingMode_.load());
+  initialized_.store(true);
+}
+
+template <class Step>
+void WQKP4DeviceManager::CloseStep(const char* name, Step step) {
+  Util::Log(std::string(name) + " closing");
+  step();
+  Util::Log(std::string(name) + " closing success");
+}
+
+void WQKP4DeviceManager::Close() {
+  std::lock_guard<std::mutex> guard(initLock_);
+  if (closed_.exchange(true)) return;
+  // No device thread may publish into an event hub that goes after this.
+  state_.SetEventSink(nullptr);
+  WQKP4DeviceManager* self = this;
+  instance_.compare_exchange_strong(self, nullptr);
+  CloseStep("Data stream router", [this] { router_.RemoveAll(); });
+  if (receiver_) {
+    CloseStep("Receiver", [this] {
+      receiver_->BeginClosing();
+      receiver_->Disconnect(false);
+      receiver_.reset();
+    });
+  }
+  if (soundIn_) CloseStep("Sound input", [this] { soundIn_.reset(); });
+  CloseStep("Audio", [this] {
+    std::lock_guard<std::mutex> audioGuard(audioLock_);
+    audio_.reset();
+    retiredAudio_.clear();
+  });
+  if (device_) CloseStep("Device", [this] {
+      device_->GetUsageCounters().Store();
+      winCeBoard_.reset();
+      device_.reset();
+    });
+  if (powerBoard_) CloseStep("Power board", [this] { powerBoard_.reset(); });
+  CloseStep("Port manager", [this] { ports_.CloseAll(); });
+  initialized_.store(false);
+}
+
+IAudioPlayback* WQKP4DeviceManager::GetAudio() {
+  std::lock_guard<std::mutex> guard(audioLock_);
+  if (closed_.load()) return nullptr;
+  const bool enabled = audioEnabled_.load();
+  if (!audio_ || audio_->IsReal() != enabled) {
+    if (audio_) retiredAudio_.push_back(std::move(audio_));
+    if (enabled)
+      audio_ = std::make_unique<WQAudio>(host_.alsa, soundIn_.get());
+    else
+      audio_ = std::make_unique<DummyAudio>();
+  }
+  return audio_.get();
+}
+
+void WQKP4DeviceManager::ApplyControllingMode() {
+  const int mode = controllingMode_.load();
+  Util::Log("WQKP4DeviceManager::ApplyControllingMode " + std::to_string(mode));
+  if (receiver_) {
+    receiver_->Disconnect(false);
+    receiver_->SetThreePortMode(mode == InternalReceiver);
+  }
+  appliedMode_.store(mode);
+}
+
+std::wstring WQKP4DeviceManager::GetCorrectionsInputPort() const {
+  return appliedMode_.load() == InternalReceiver ? kInternalCorrectionsPort : L"";
+}
+
+int WQKP4DeviceManager::GetInternetConnectionType() const {
+  const int kind = currentInputKind.load();
+  return kind == 5 && wifiFlag_.load() ? 4 : kind;
+}

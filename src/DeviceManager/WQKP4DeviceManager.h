@@ -1,0 +1,154 @@
+#pragma once
+// The device manager: the one object that owns every device object of the program. It is built
+// empty, before the settings exist; Init creates the devices (power board, device object, sound
+// input, receiver) and Close closes them in the reverse order, each with its " closing" and
+// " closing success" log lines, and joins every thread they ran. GetInstance answers the manager
+// between construction and Close, null before and after.
+//
+// Devices of later work (communication board, modems, Bluetooth, Wi-Fi, network managers and
+// servers, camera) answer null from their getters until they exist; callers check.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DeviceManager/DataStreamRouter.h"
+#include "DeviceManager/DeviceEvents.h"
+#include "DeviceManager/StorageStatus.h"
+#include "DeviceManager/SystemState.h"
+#include "DeviceManager/WQKP4Device.h"
+#include "DeviceManager/WQKP4PortManager.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "GnssReceiver/WQReceiver.h"
+#include "Sound/AlsaSettings.h"
+#include "Sound/IAudioPlayback.h"
+#include "Sound/SoundIn.h"
+
+class WQBluetooth;
+class WQComBoard;
+class WQUhfModem;
+class WQGsmModem;
+class WQGprsModem;
+class WQLBandModem;
+class WQNetworkAdapterManager;
+class WQNetworkServiceManager;
+class WQNetworkServers;
+class WQCamera;
+class UhfTestModel;
+
+// What the start-up gives the device manager at Init.
+struct DeviceManagerHost {
+  // Given to WQReceiver::Create; the power board's clock setter is filled in by the manager.
+  WQRM::ReceiverHost receiver;
+  // ALSA devices of playback, capture and mixer (the system's own without a configuration).
+  Sound::AlsaSettings alsa;
+  // Seconds of the usage counters; empty means the program's monotonic clock.
+  std::function<std::int64_t()> nowSeconds;
+  std::string backlightFolder = WQKP4Device::kBacklightFolder;
+};
+
+class WQKP4DeviceManager {
+ public:
+  enum ControllingMode : int { NoReceiver = 0, InternalReceiver = 1, ExternalReceiver = 2 };
+  // The receiver's serial port that carries correction streams with the built-in board.
+  static const wchar_t* const kInternalCorrectionsPort;
+
+  WQKP4DeviceManager();
+  ~WQKP4DeviceManager();
+  WQKP4DeviceManager(const WQKP4DeviceManager&) = delete;
+  WQKP4DeviceManager& operator=(const WQKP4DeviceManager&) = delete;
+
+  static WQKP4DeviceManager* GetInstance();
+
+  // Creates the devices once; a second call does nothing.
+  void Init(DeviceManagerHost host = {});
+  // Detaches the event sink, then closes the devices in reverse order; GetInstance is null after.
+  void Close();
+  bool IsInitialized() const { return initialized_.load(); }
+
+  // Not owned; null removes it and waits for a publication in progress.
+  void SetEventSink(IDeviceEventSink* sink) { state_.SetEventSink(sink); }
+
+  SystemState& GetSystemState() { return state_; }
+  WQKP4PortManager& GetPortManager() { return ports_; }
+  DataStreamRouter& GetDataStreamRouter() { return router_; }
+  StorageDevice& GetStorageDevice() { return storage_; }
+  // Null before Init and after Close.
+  WQRM::WQReceiver* GetReceiver() { return receiver_.get(); }
+  WQPowerBoard* GetPowerBoard() { return powerBoard_.get(); }
+  WQKP4Device* GetDevice() { return device_.get(); }
+  SoundIn* GetSoundIn() { return soundIn_.get(); }
+  WinCeBoardModel* GetWinCeBoardModel() { return winCeBoard_.get(); }
+  UsageCounters* GetUsageCounters() { return device_ ? &device_->GetUsageCounters() : nullptr; }
+
+  // The real audio device while audio is enabled, else one that does nothing; the device is made
+  // again when the flag changed since the last call. Devices handed out stay valid until Close.
+  IAudioPlayback* GetAudio();
+  void SetAudioEnabled(bool enabled) { audioEnabled_.store(enabled); }
+  bool IsAudioEnabled() const { return audioEnabled_.load(); }
+
+  // Later devices: null until their work lands.
+  WQBluetooth* GetBluetooth() { return nullptr; }
+  WQComBoard* GetComBoard() { return nullptr; }
+  WQUhfModem* GetUhfModem() { return nullptr; }
+  WQGsmModem* GetGsmModem() { return nullptr; }
+  WQGprsModem* GetGprsModem() { return nullptr; }
+  WQLBandModem* GetLBandModem() { return nullptr; }
+  WQNetworkAdapterManager* GetNetworkAdapterManager() { return nullptr; }
+  WQNetworkServiceManager* GetNetworkServiceManager() { return nullptr; }
+  WQNetworkServers* GetNetworkServers() { return nullptr; }
+  WQCamera* GetCamera() { return nullptr; }
+  UhfTestModel* GetUhfTestModel() { return nullptr; }
+
+  // Controlling mode: written by the core's connection-mode logic, applied by
+  // ApplyControllingMode (receiver disconnected, three-port mode exactly in mode 1).
+  void SetControllingMode(int mode) { controllingMode_.store(mode); }
+  int GetControllingMode() const { return controllingMode_.load(); }
+  void ApplyControllingMode();
+  // "/dev/ser/a" while the built-in board is controlled, else empty.
+  std::wstring GetCorrectionsInputPort() const;
+
+  // The selected UHF modem type as the caller numbers it, the connection kind and the current
+  // input and output kinds, read and written directly.
+  std::atomic<int> uhfModemType{2};
+  std::atomic<int> connectionKind{2};
+  std::atomic<int> currentOutputKind{1};  // 1: no channel configured yet
+  std::atomic<int> currentInputKind{1};
+  // A stored 5 reads as 4 while the Wi-Fi adapter's flag is set.
+  int GetInternetConnectionType() const;
+  // Stands for the Wi-Fi adapter's flag until the network adapter manager exists.
+  void SetWiFiAdapterFlag(bool on) { wifiFlag_.store(on); }
+
+ private:
+  template <class Step>
+  void CloseStep(const char* name, Step step);
+
+  static std::atomic<WQKP4DeviceManager*> instance_;
+
+  std::mutex initLock_;
+  std::atomic<bool> initialized_{false};
+  std::atomic<bool> closed_{false};
+  DeviceManagerHost host_;
+  SystemState state_;
+  WQKP4PortManager ports_;
+  DataStreamRouter router_;
+  StorageDevice storage_;
+  std::unique_ptr<WQPowerBoard> powerBoard_;
+  std::unique_ptr<WQKP4Device> device_;
+  std::unique_ptr<WinCeBoardModel> winCeBoard_;
+  std::unique_ptr<SoundIn> soundIn_;
+  std::unique_ptr<WQRM::WQReceiver> receiver_;
+
+  std::mutex audioLock_;
+  std::atomic<bool> audioEnabled_{true};
+  std::unique_ptr<IAudioPlayback> audio_;
+  std::vector<std::unique_ptr<IAudioPlayback>> retiredAudio_;
+
+  std::atomic<int> controllingMode_{InternalReceiver};
+  std::atomic<int> appliedMode_{InternalReceiver};
+  std::atomic<bool> wifiFlag_{false};
+};

@@ -1,0 +1,73 @@
+#include "DeviceManager/WQPowerBoard.h"
+
+#include <cmath>
+
+#include "Utils/Text/TextConversion.h"
+
+WQPowerBoard::WQPowerBoard() : cutOffVoltage_(std::nan("")) {}
+
+WQPowerBoard::~WQPowerBoard() { Close(); }
+
+void WQPowerBoard::SetRealModel(std::unique_ptr<IPowerBoardModel> model) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (real_) real_->Disconnect();
+  real_ = std::move(model);
+}
+
+IPowerBoardModel* WQPowerBoard::GetModel() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (real_ && real_->IsConnected()) return real_.get();
+  return &dummy_;
+}
+
+bool WQPowerBoard::IsConnected() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return real_ && real_->IsConnected();
+}
+
+bool WQPowerBoard::Connect(const std::string& address) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return real_ && real_->Connect(Util::Utf8ToWide(address));
+}
+
+void WQPowerBoard::Disconnect() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (real_) real_->Disconnect();
+}
+
+bool WQPowerBoard::Ping() { return GetModel()->Ping(); }
+
+std::string WQPowerBoard::GetVersionText() { return Util::WideToUtf8(GetModel()->GetVersionText()); }
+
+bool WQPowerBoard::GetEvents(bool& powerButton, bool& lowPower) { return GetModel()->GetEvents(powerButton, lowPower); }
+
+bool WQPowerBoard::GetLedStates(std::array<std::uint8_t, 18>& leds) { return GetModel()->GetLedStates(leds); }
+
+bool WQPowerBoard::GetAnalogReadings(std::array<double, 16>& readings) {
+  std::array<int, 16> raw{};
+  if (!GetModel()->GetAnalogReadings(raw)) return false;
+  for (std::size_t i = 0; i < raw.size(); ++i) readings[i] = raw[i];
+  return true;
+}
+
+bool WQPowerBoard::SetPowerState(int device, bool on, int mode) { return GetModel()->SetPowerState(device, on, mode); }
+
+bool WQPowerBoard::GetPowerState(int device) { return GetModel()->GetPowerState(device); }
+
+bool WQPowerBoard::SetOutputSwitch(int channel, int state) { return GetModel()->SetOutputSwitch(channel, state); }
+
+bool WQPowerBoard::SetClock(const SYSTEMTIME& utc) { return GetModel()->SetClock(utc); }
+
+bool WQPowerBoard::GetClock(SYSTEMTIME& utc) { return GetModel()->GetClock(utc); }
+
+void WQPowerBoard::SetCutOffVoltage(double volts) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  cutOffVoltage_ = volts;
+}
+
+double WQPowerBoard::GetCutOffVoltage() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return cutOffVoltage_;
+}
+
+void WQPowerBoard::Close() { SetRealModel(nullptr); }

@@ -1,0 +1,199 @@
+// The device manager over the simulated board on its three "sharedmem" ports and the real
+// settings model with the catalogue: Init, a board controller stand-in that connects and starts
+// the receiver, the board state published once with the connection sound, the controlling
+// modes, the usage counters in the settings file, and Close with every thread joined.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "CoreTestKit.h"
+#include "DeviceManager/DeviceManagerAudioOutput.h"
+#include "DeviceManager/SettingViewCache.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Simulator.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Sound/WQAudio.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+#include "RecordingSink.h"
+
+namespace {
+
+class DeviceManagerTest : public CoreTest::CoreSettingsTest {
+ protected:
+  void TearDown() override {
+    manager_.reset();
+    sim_.reset();
+    CoreTest::CoreSettingsTest::TearDown();
+  }
+
+  void StartBoard() {
+    GnssSim::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(GnssSim::ParseScenario("position 55.75 37.6 150\n", scenario, error)) << error;
+    sim_ = std::make_unique<GnssSim::Simulator>(scenario, simClock_);
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(sim_->AddLocalChannel(L"GTA" + std::to_wstring(i)));
+    ASSERT_TRUE(sim_->Start());
+  }
+
+  DeviceManagerHost Host() {
+    DeviceManagerHost host;
+    host.receiver.nowMs = [this] { return nowMs_.load(); };
+    host.nowSeconds = [this] { return nowMs_.load() / 1000; };
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\npcm.yq_capture { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    return host;
+  }
+  using CoreTest::CoreSettingsTest::Host;
+
+  // What the board controller does on its timer: connect each port, then start the work.
+  void ControllerConnectsAndStarts(WQKP4DeviceManager& manager) {
+    WQRM::WQReceiver* receiver = manager.GetReceiver();
+    for (int port = 0; port < 3; ++port) {
+      // Like the controller on its timer, a failed attempt is tried again on the next pass.
+      for (int attempt = 0; attempt < 3 && receiver->GetConnectionWorkerState(port) != 2; ++attempt) {
+        receiver->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
+        for (int i = 0; i < 1000 && receiver->GetConnectionWorkerState(port) == 1; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      ASSERT_EQ(receiver->GetConnectionWorkerState(port), 2) << port;
+      receiver->CompletePortConnection(port);
+    }
+    ASSERT_TRUE(receiver->StartWork());
+    manager.GetSystemState().SetGnssBoardState(2);
+  }
+
+  std::atomic<std::int64_t> nowMs_{5000};
+  std::shared_ptr<GnssSim::ManualSimClock> simClock_ = std::make_shared<GnssSim::ManualSimClock>();
+  std::unique_ptr<GnssSim::Simulator> sim_;
+  std::unique_ptr<WQKP4DeviceManager> manager_;
+};
+
+TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
+  StartBoard();
+  EXPECT_EQ(WQKP4DeviceManager::GetInstance(), nullptr);
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  WQKP4DeviceManager& manager = *manager_;
+  EXPECT_EQ(WQKP4DeviceManager::GetInstance(), &manager);
+  EXPECT_EQ(manager.GetReceiver(), nullptr);  // built empty
+  RecordingSink sink;
+  manager.SetEventSink(&sink);
+  manager.Init(Host());
+  ASSERT_NE(manager.GetReceiver(), nullptr);
+  ASSERT_NE(manager.GetPowerBoard(), nullptr);
+  ASSERT_NE(manager.GetDevice(), nullptr);
+  ASSERT_NE(manager.GetSoundIn(), nullptr);
+  EXPECT_EQ(manager.GetComBoard(), nullptr);
+  EXPECT_EQ(manager.GetUhfModem(), nullptr);
+
+  ControllerConnectsAndStarts(manager);
+  EXPECT_EQ(sink.Get(), std::vector<int>{2});
+  auto* audio = dynamic_cast<WQAudio*>(manager.GetAudio());
+  ASSERT_NE(audio, nullptr);
+  ASSERT_TRUE(audio->WaitUntilSilent(10000));
+  EXPECT_EQ(audio->GetPlayedSounds(), std::vector<std::wstring>{L"Sounds\\connection.wav"});
+
+  // External receiver: the board's link is dropped and the port set leaves three-port mode.
+  manager.SetControllingMode(WQKP4DeviceManager::ExternalReceiver);
+  manager.ApplyControllingMode();
+  EXPECT_FALSE(manager.GetReceiver()->IsModelConnected(0));
+  EXPECT_FALSE(manager.GetReceiver()->GetReceiverModel(0) == manager.GetReceiver()->GetReceiverModel(2) &&
+               manager.GetReceiver()->GetReceiverModel(0) == nullptr);
+  EXPECT_EQ(manager.GetCorrectionsInputPort(), L"");
+  manager.SetControllingMode(WQKP4DeviceManager::InternalReceiver);
+  manager.ApplyControllingMode();
+  EXPECT_EQ(manager.GetCorrectionsInputPort(), L"/dev/ser/a");
+  ControllerConnectsAndStarts(manager);
+  EXPECT_EQ(sink.Get(), (std::vector<int>{2, 2}));
+
+  manager.Close();
+  EXPECT_EQ(WQKP4DeviceManager::GetInstance(), nullptr);
+  EXPECT_EQ(manager.GetReceiver(), nullptr);
+  EXPECT_EQ(manager.GetAudio(), nullptr);
+  manager.GetSystemState().SetGnssBoardState(2);  // after Close nothing reaches the sink
+  EXPECT_EQ(sink.Get().size(), 2u);
+  manager_.reset();
+  EXPECT_EQ(WQKP4DeviceManager::GetInstance(), nullptr);
+}
+
+TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  manager_->Init(Host());
+  IAudioPlayback* real = manager_->GetAudio();
+  EXPECT_TRUE(real->IsReal());
+  EXPECT_EQ(manager_->GetAudio(), real);
+  manager_->SetAudioEnabled(false);
+  IAudioPlayback* dummy = manager_->GetAudio();
+  EXPECT_FALSE(dummy->IsReal());
+  real->PlaySnd(L"Sounds\\x.wav");  // an earlier device stays usable
+  manager_->SetAudioEnabled(true);
+  EXPECT_TRUE(manager_->GetAudio()->IsReal());
+  DeviceManagerAudioOutput output;
+  output.PlaySnd(L"Sounds\\y.wav");
+  EXPECT_EQ(dynamic_cast<WQAudio*>(manager_->GetAudio())->GetPlayedSounds(), std::vector<std::wstring>{L"Sounds\\y.wav"});
+}
+
+TEST_F(DeviceManagerTest, InternetConnectionTypeAndModemFields) {
+  WQKP4DeviceManager manager;
+  manager.currentInputKind = 5;
+  EXPECT_EQ(manager.GetInternetConnectionType(), 5);
+  manager.SetWiFiAdapterFlag(true);
+  EXPECT_EQ(manager.GetInternetConnectionType(), 4);
+  manager.currentInputKind = 3;
+  EXPECT_EQ(manager.GetInternetConnectionType(), 3);
+  manager.uhfModemType = 1;  // kept as given
+  EXPECT_EQ(manager.uhfModemType.load(), 1);
+}
+
+TEST_F(DeviceManagerTest, UsageCountersLandInTheSettingsFileAndReloadEqual) {
+  {
+    WQKP4DeviceManager manager;
+    manager.Init(Host());
+    UsageCounters& counters = *manager.GetUsageCounters();
+    nowMs_ = 65000;
+    counters.MarkAlive(UsageCounters::Total);
+    nowMs_ = 95000;
+    counters.MarkFailed(UsageCounters::Comm);
+    counters.Store();
+    Settings::GetSettingObjectModel()->CommitChanges(true);
+  }
+  std::ifstream file(Host("data") + "/KP4Settings.ini");
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("Stng/Counters/Total/Alive=60"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("Stng/Counters/Comm/Failed=90"), std::string::npos);
+
+  UsageCounters reloaded(nullptr, [this] { return nowMs_.load() / 1000; });
+  reloaded.ReloadAll();
+  EXPECT_EQ(reloaded.GetUsage(UsageCounters::Total).alive, 60);
+  EXPECT_EQ(reloaded.GetUsage(UsageCounters::Total).start, 65);
+  EXPECT_EQ(reloaded.GetUsage(UsageCounters::Comm).failed, 90);
+  Settings::SetValueTextById("Stng/Counters/GNSS/Alive", L"lots", 2);
+  reloaded.Reload(UsageCounters::Gnss);
+  EXPECT_EQ(reloaded.GetUsage(UsageCounters::Gnss).alive, 0);
+}
+
+TEST_F(DeviceManagerTest, SettingViewCacheKeepsTheObjectsItFetched) {
+  SettingViewCache cache(Settings::GetSettingObjectModel());
+  Settings::SettingObjectPtr first = cache.Get("Stng/Gnss/elevation_mask");
+  EXPECT_EQ(cache.Get("Stng/Gnss/elevation_mask").get(), first.get());
+  EXPECT_EQ(cache.GetCachedCount(), 1u);
+  EXPECT_EQ(cache.GetInt("Stng/Gnss/elevation_mask"), 10);
+  EXPECT_TRUE(cache.GetBool("Stng/Gnss/use_gps"));
+  EXPECT_FALSE(cache.GetBool("Stng/Gnss/RecordData/SDAutoCopy"));
+  EXPECT_EQ(cache.GetString("Stng/Gnss/ReceiverName"), L"My Receiver");
+  EXPECT_EQ(cache.GetDouble("Stng/Gnss/ASIC_Frequency"), 60.0);
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"ten", 2);
+  EXPECT_EQ(cache.GetInt("Stng/Gnss/elevation_mask"), 2147483647);  // the cached object shows the change
+  EXPECT_TRUE(std::isnan(cache.GetDouble("Stng/Gnss/ReceiverName")));
+  // An id nobody registered answers the shared dummy, never null.
+  EXPECT_NE(cache.Get("Stng/No/Such/Setting"), nullptr);
+  EXPECT_EQ(cache.GetString("Stng/No/Such/Setting"), L"");
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The mappers over the real settings model with the catalogue, the device manager and the
+// simulated board on three "sharedmem" ports; the quick-task queue is drained by hand.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <filesystem>
+#include <thread>
+
+#include "Core/Ports/ReceiverPortHost.h"
+#include "DeviceManager/DeviceManagerReceiverPortHost.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "ModelTestKit.h"
+#include "Paths/TempRoots.h"
+#include "Quillet/Quillet.h"
+#include "SettingMappers/MapperHooks.h"
+#include "SettingMappers/MapperSupport.h"
+#include "SettingMappers/OnReceiverWorkStarted.h"
+#include "SettingMappers/RegisterSettingMappers.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Settings/Interfaces/IMapperModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Simulator.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Registry/RegistryAccess.h"
+
+namespace SettingMappers {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MappersEndToEndTest : public TestSupport::TempRootsTest {
+ protected:
+  void SetUp() override {
+    TempRootsTest::SetUp();
+    Set("YQ_DATA_DIR", Host("data"));
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    ResetLogOnce();
+    Settings::SetupSettingsModel(
+        &queue_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, &RegisterSettingMappers);
+    Core::SetReceiverPortHost(&portHost_);
+  }
+  void TearDown() override {
+    Core::SetReceiverPortHost(nullptr);
+    SetMapperHooks({});
+    manager_.reset();
+    Settings::CloseSettingsModel();
+    sim_.reset();
+    TempRootsTest::TearDown();
+  }
+
+  void StartBoard(const std::string& serial) {
+    GnssSim::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(GnssSim::ParseScenario("position 55.75 37.6 150\nparam /par/rcv/sn " + serial + "\n" + extraScenario_, scenario, error))
+        << error;
+    sim_ = std::make_unique<GnssSim::Simulator>(scenario, simClock_);
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(sim_->AddLocalChannel(L"GTA" + std::to_wstring(i)));
+    ASSERT_TRUE(sim_->Start());
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    manager_->Init(host);
+    WQRM::WQReceiver* receiver = manager_->GetReceiver();
+    for (int port = 0; port < 3; ++port) {
+      receiver->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
+      for (int i = 0; i < 1000 && receiver->GetConnectionWorkerState(port) == 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ASSERT_EQ(receiver->GetConnectionWorkerState(port), 2);
+      receiver->CompletePortConnection(port);
+    }
+    ASSERT_TRUE(receiver->StartWork());
+  }
+
+  // Commands on the command port that contain `part`, each counted once however often the
+  // sender repeated it (repeats carry the same tag).
+  std::size_t Sent(const std::string& part, std::size_t from = 0) {
+    std::set<std::string> tags;
+    const auto lines = sim_->GetTranscript().Received("dev/ser/a");
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (lines[i].bytes.find(part) != std::string::npos) tags.insert(lines[i].tag + "|" + lines[i].bytes);
+    return tags.size();
+  }
+  std::size_t SentTotal() { return sim_->GetTranscript().Received("dev/ser/a").size(); }
+
+  // Parameters the simulated board does not have by itself.
+  std::string extraScenario_ =
+      "param /par/spectr/calib/0 0\nparam /par/spectr/calib/1 0\nparam /par/spectr/calib/2 0\n"
+      "param /par/spectr/calib/3 0\nparam /par/spectr/calib/4 0\nparam /par/spectr/calib/5 0\n"
+      "param /par/spectr/calibext/0 0\nparam /par/spectr/calibext/1 0\nparam /par/spectr/calibext/2 0\n"
+      "param /par/spectr/calibext/3 0\nparam /par/spectr/calibext/4 0\nparam /par/spectr/calibext/5 0\n"
+      "param /mpar/pos/orient 0\nparam /mpar/ant/height 0\n";
+  SettingsTest::ManualQueue queue_;
+  DeviceManagerReceiverPortHost portHost_;
+  std::shared_ptr<GnssSim::ManualSimClock> simClock_ = std::make_shared<GnssSim::ManualSimClock>();
+  std::unique_ptr<GnssSim::Simulator> sim_;
+  std::unique_ptr<WQKP4DeviceManager> manager_;
+};
+
+TEST_F(MappersEndToEndTest, ReceiverStartAppliesEveryReceiverMapperOnce) {
+  SetMapperHooks({{}, {}, [] { return 1.8125; }, [] { return 1.75; }});
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  const std::size_t before = SentTotal();
+  EXPECT_EQ(OnReceiverWorkStarted(*manager_->GetReceiver()), nullptr);
+  EXPECT_GT(queue_.RunAll(), 30);
+  for (const char* command : {"set,/par/lock/elm,10", "set,/par/pos/msint,200", "set,/par/pos/pd/check,300",
+                              "set,/par/pos/pd/maxsat,20", "set,/par/pos/pd/wl,on", "set,/par/pos/pd/se,on",
+                              "set,/par/agc/percents,3", "set,/mpar/pos/orient,0", "set,/par/spectr/calib/5,0",
+                              "set,/par/spectr/calibext/0,0", "set,/par/pos/pd/aflevel",
+                              "asic/frq,60", "ajm/mode,on", "set,/par/pos/pd/rtkplus,stop"})
+    EXPECT_EQ(Sent(command, before), 1u) << command;
+  EXPECT_EQ(Sent("set,/par/spectr/calib/0,", before), 1u);
+  // The mounting-method and the antenna-height mappers each send the phase-centre height.
+  EXPECT_EQ(Sent("set,/mpar/ant/height,1.8125", before), 2u);
+  // The command port keeps taking commands in the built-in board's mode.
+  EXPECT_EQ(Sent("set,/par/dev/ser/a/imode,none", before), 0u);
+  EXPECT_TRUE(manager_->GetReceiver()->IsModelConnected(0));
+
+  std::wstring text;
+  ASSERT_TRUE(Util::GetProgramRegistryText(L"GNSS Serial", text));
+  EXPECT_EQ(text, L"SIM00000042");
+  ASSERT_TRUE(Util::GetProgramRegistryText(L"GNSS Software", text));
+  EXPECT_FALSE(text.empty());
+  EXPECT_TRUE(Util::GetProgramRegistryText(L"GNSS Board", text));
+  EXPECT_EQ(GetLastReceiverIdentity().serial, "SIM00000042");
+
+  // Receiver settings now live in the receiver's own file.
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"11", 0);
+  Settings::GetSettingObjectModel()->CommitChanges(true);
+  const fs::path subDb = fs::path(Host("data")) / "Settings" / "SubDB";
+  ASSERT_TRUE(fs::exists(subDb / "SIM00000042.ini")) << subDb;
+  std::ifstream file(subDb / "SIM00000042.ini");
+  const std::string fileText((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(fileText.find("Stng/Gnss/elevation_mask=11"), std::string::npos) << fileText;
+}
+
+TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"15", 1);
+  EXPECT_EQ(queue_.RunAll(), 1);
+  EXPECT_EQ(Sent("set,/par/lock/elm,15", before), 1u);
+
+  // Not a number: nothing is sent, the value stays as it is.
+  before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/RTK/MaxSats", L"many", 1);
+  queue_.RunAll();
+  EXPECT_EQ(SentTotal(), before);
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/RTK/MaxSats"), L"many");
+
+  Settings::SetValueTextById("Stng/Time/SystemTime/Type", L"UTC", 1);
+  Settings::SetValueTextById("Stng/Time/SystemTime/Hour24", L"off", 1);
+  queue_.RunAll();
+  EXPECT_EQ(manager_->GetSystemState().timeType.load(), 1);
+  EXPECT_FALSE(manager_->GetSystemState().hour24.load());
+  Settings::SetValueTextById("Stng/Time/SystemTime/Type", L"GPS", 1);
+  queue_.RunAll();
+  EXPECT_EQ(manager_->GetSystemState().timeType.load(), 2);
+
+  Settings::SetValueTextById("Stng/Temporary/LowerPower/CutOffVoltage", L"6.5", 1);
+  Settings::SetValueTextById("Stng/Common/DisplayAudio/AudioDevice", L"Dummy Device", 1);
+  queue_.RunAll();
+  EXPECT_EQ(manager_->GetPowerBoard()->GetCutOffVoltage(), 6.5);
+  EXPECT_FALSE(manager_->IsAudioEnabled());
+
+  std::vector<int> modes;
+  std::vector<bool> shown;
+  SetMapperHooks({[&](int mode) { modes.push_back(mode); }, [&](bool show) { shown.push_back(show); }, {}, {}});
+  Settings::SetValueTextById("Stng/Common/ConnectionMode", L"ExternalReceiver", 1);
+  Settings::SetValueTextById("Stng/Common/DisplayAudio/ShowInvalidatedAreas", L"on", 1);
+  queue_.RunAll();
+  Settings::SetValueTextById("Stng/Common/ConnectionMode", L"InternalReceiver", 1);
+  queue_.RunAll();
+  EXPECT_EQ(modes, (std::vector<int>{2, 1}));
+  EXPECT_EQ(shown, std::vector<bool>{true});
+}
+
+TEST_F(MappersEndToEndTest, ReceiveFormatConfiguresTheBoardsInputPort) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  manager_->SetControllingMode(WQKP4DeviceManager::ExternalReceiver);
+  const std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/UHFModemFormat", L"RTK - RTCM 3.0", 1);
+  queue_.RunAll();
+  // The radio modem's corrections arrive on the board's port D.
+  EXPECT_EQ(Sent("set,/par/dev/ser/d/imode,rtcm3", before), 1u);
+  EXPECT_EQ(manager_->currentInputKind.load(), 2);
+}
+
+TEST_F(MappersEndToEndTest, AnotherSerialNumberSwitchesToAnotherFile) {
+  StartBoard("SIM00000042");
+  OnReceiverWorkStarted(*manager_->GetReceiver());
+  queue_.RunAll();
+  manager_.reset();
+  sim_.reset();
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"11", 0);
+  Settings::GetSettingObjectModel()->CommitChanges(true);
+  queue_.RunAll();
+  StartBoard("../ZX 9/");
+  OnReceiverWorkStarted(*manager_->GetReceiver());
+  queue_.RunAll();
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"13", 0);
+  Settings::GetSettingObjectModel()->CommitChanges(true);
+  queue_.RunAll();
+  const fs::path subDb = fs::path(Host("data")) / "Settings" / "SubDB";
+  EXPECT_TRUE(fs::exists(subDb / "SIM00000042.ini"));
+  EXPECT_TRUE(fs::exists(subDb / ".._ZX 9_.ini"));
+  std::wstring text;
+  ASSERT_TRUE(Util::GetProgramRegistryText(L"GNSS Serial", text));
+  EXPECT_EQ(text, L"../ZX 9/");
+}
+
+TEST_F(MappersEndToEndTest, CalibrationStopsAtTheFirstRefusedWrite) {
+  // The board knows the external calibration's first value only.
+  extraScenario_ = "param /par/spectr/calibext/0 0\n";
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  const std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Antenna/Calibration/External/GLN_L2", L"-1.26", 1);
+  EXPECT_EQ(queue_.RunAll(), 1);
+  EXPECT_EQ(Sent("set,/par/spectr/calibext/0,0", before), 1u);
+  EXPECT_EQ(Sent("set,/par/spectr/calibext/1,", before), 1u);
+  EXPECT_EQ(Sent("set,/par/spectr/calibext/2,", before), 0u);
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Antenna/Calibration/External/GLN_L2"), L"-1.26");
+  // A value that is not a number sends none of the six.
+  const std::size_t later = SentTotal();
+  Settings::SetValueTextById("Stng/Antenna/Calibration/External/GPS_L2", L"x", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("calibext", later), 0u);
+}
+
+TEST_F(MappersEndToEndTest, LoggingSwitchesReachThePortLogs) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  Settings::SetValueTextById("Stng/Gnss/Logging/CommandPort/InputData", L"on", 1);
+  EXPECT_EQ(queue_.RunAll(), 1);
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"12", 1);
+  queue_.RunAll();
+  const fs::path log = fs::path(Host("data")) / "cmd_gnss_data.log";
+  ASSERT_TRUE(fs::exists(log));
+  std::ifstream file(log);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("set,/par/lock/elm,12"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fs::path(Host("data")) / "raw_gnss_data.log"));
+}
+
+TEST_F(MappersEndToEndTest, WithoutAReceiverMappersLogAndLeaveTheValues) {
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"12", 1);
+  EXPECT_EQ(queue_.RunAll(), 1);  // no device manager: logged once, nothing breaks
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/elevation_mask"), L"12");
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  Settings::GetMapperModel()->ExecuteMappers(4);
+  EXPECT_GT(queue_.RunAll(), 30);
+}
+
+}  // namespace
+}  // namespace SettingMappers

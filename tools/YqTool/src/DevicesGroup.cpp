@@ -1,0 +1,148 @@
+#include "DevicesGroup.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "Core/Ports/ReceiverPortHost.h"
+#include "DeviceManager/DataStreamRouter.h"
+#include "DeviceManager/DeviceManagerReceiverPortHost.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Quillet/Quillet.h"
+#include "ReceiverStartWork.h"
+#include "SettingMappers/OnReceiverWorkStarted.h"
+#include "SettingMappers/RegisterSettingMappers.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Sound/SoundIn.h"
+#include "Sound/WQAudio.h"
+#include "Utils/Ports/BasicPort.h"
+#include "Utils/Streams/DataStream.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace YqTool {
+
+const char* const kDevicesUsage =
+    "devices play FILE | record OUT SECONDS | route FROM TO SECONDS  [--alsa-config FILE]\n"
+    "  devices start-receiver --data DIR ADDRESS [RAW CORRECTIONS]";
+
+namespace {
+
+bool ParseSeconds(const std::string& text, int& seconds) {
+  try {
+    std::size_t used = 0;
+    seconds = std::stoi(text, &used);
+    return used == text.size() && seconds > 0 && seconds <= 24 * 3600;
+  } catch (...) {
+    return false;
+  }
+}
+
+int StartReceiver(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 4 && args.size() != 6) {
+    err << "usage: yq-tool devices start-receiver --data DIR ADDRESS [RAW CORRECTIONS]\n";
+    return 2;
+  }
+  if (args[1] != "--data") {
+    err << "start-receiver: --data DIR comes first\n";
+    return 2;
+  }
+  ::setenv("YQ_DATA_DIR", args[2].c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+  Settings::SetupSettingsModel(
+      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, &SettingMappers::RegisterSettingMappers);
+  DeviceManagerReceiverPortHost portHost;
+  Core::SetReceiverPortHost(&portHost);
+  int status = 0;
+  {
+    WQKP4DeviceManager manager;
+    manager.Init();
+    WQRM::WQReceiver& receiver = *manager.GetReceiver();
+    const std::vector<std::string> addresses(args.begin() + 3, args.end());
+    receiver.SetThreePortMode(addresses.size() == 3);
+    for (std::size_t port = 0; port < addresses.size() && status == 0; ++port)
+      if (!ConnectReceiverPort(receiver, addresses[port], static_cast<int>(port), err)) status = 1;
+    if (status == 0 && !receiver.StartWork()) {
+      err << "the receiver did not start work\n";
+      status = 1;
+    }
+    if (status == 0) {
+      SettingMappers::OnReceiverWorkStarted(receiver);
+      quickTasks.WaitIdle();
+      const SettingMappers::ReceiverIdentity identity = SettingMappers::GetLastReceiverIdentity();
+      out << "serial " << identity.serial << "\n";
+      const std::string name = SettingMappers::DeviceSettingsNameFor(identity.serial);
+      out << "settings " << (name.empty() ? std::string("(main file)") : "SubDB/" + name + ".ini") << "\n";
+    }
+    manager.Close();
+  }
+  Core::SetReceiverPortHost(nullptr);
+  Settings::CloseSettingsModel();
+  return status;
+}
+
+}  // namespace
+
+int RunDevicesGroup(const Arguments& input, std::ostream& out, std::ostream& err) {
+  Arguments args;
+  Sound::AlsaSettings alsa;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    if (input[i] == "--alsa-config") {
+      if (i + 1 >= input.size() || !Sound::AlsaSettings::FromConfigFile(input[i + 1], alsa)) {
+        err << "cannot read the ALSA configuration\n";
+        return 2;
+      }
+      ++i;
+    } else {
+      args.push_back(input[i]);
+    }
+  }
+  int seconds = 0;
+  if (!args.empty() && args[0] == "start-receiver") return StartReceiver(args, out, err);
+  if (args.size() == 2 && args[0] == "play") {
+    WQAudio audio(alsa);
+    audio.PlaySnd(Util::Utf8ToWide(args[1]));
+    audio.WaitUntilSilent(-1);
+    out << "played " << args[1] << "\n";
+    return 0;
+  }
+  if (args.size() == 3 && args[0] == "record" && ParseSeconds(args[2], seconds)) {
+    SoundIn recorder(alsa);
+    if (!recorder.Start(Util::Utf8ToWide(args[1]), seconds * 1000)) {
+      err << "cannot start recording\n";
+      return 1;
+    }
+    recorder.WaitUntilIdle();
+    if (!recorder.GetLastError().empty()) {
+      err << recorder.GetLastError() << "\n";
+      return 1;
+    }
+    out << recorder.GetCurrentDuration() << "\n";
+    return 0;
+  }
+  if (args.size() == 4 && args[0] == "route" && ParseSeconds(args[3], seconds)) {
+    BasicPort from, to;
+    if (from.Open(Util::Utf8ToWide(args[1])) != 1 || to.Open(Util::Utf8ToWide(args[2])) != 1) {
+      err << "cannot open the ports\n";
+      return 1;
+    }
+    Util::DataStream<BasicPort> source(&from, "from"), destination(&to, "to");
+    {
+      DataStreamRouter router;
+      router.AddRoute(&source, &destination);
+      std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    }
+    out << "routed " << args[1] << " -> " << args[2] << "\n";
+    return 0;
+  }
+  err << "usage: yq-tool " << kDevicesUsage << "\n";
+  return 2;
+}
+
+}  // namespace YqTool
