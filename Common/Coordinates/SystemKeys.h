@@ -17,6 +17,9 @@ inline const std::wstring EmptyKey = L"$";
 // The key of the WGS-84 geographic system, the same text that MakeSystemKey(L"CSG_WGS_84", L"")
 // gives; kept as a literal so that other static initialisers may use it safely.
 inline const std::wstring Wgs84Key = L"CSG_WGS_84$";
+// "CSL_LOCAL" with an empty zone, and "CSP_USER_DEFINED" in the zone "ZNA_USER_DEFINED".
+inline const std::wstring LocalKey = L"CSL_LOCAL$";
+inline const std::wstring UserDefinedKey = L"CSP_USER_DEFINED$ZNA_USER_DEFINED";
 
 std::wstring MakeSystemKey(const std::wstring& systemId, const std::wstring& zoneId);
 void MakeHorizontalOnlyKey(KeyPair& keys, const std::wstring& horizontalKey);

@@ -41,7 +41,7 @@ bool PathIsMissing(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring GetGeoDataFolder() {
+std::wstring CS::GetGeoDataFolder() {
   const std::wstring folder = Util::GetFolderRoot(Util::FolderRoot::GeoData);
   if (!Util::DirectoryExists(folder)) Util::CreateDirectoryRecursive(folder.c_str());
   return folder;
@@ -61,7 +61,7 @@ void ReplaceAll(std::string& text, const std::string& searched, const std::strin
 }
 
 CoordinateSystemsManager::CoordinateSystemsManager() {
-  SpacialReferencing::PelmorBase::SetDataPath((GetGeoDataFolder() + L"/").c_str());
+  SpacialReferencing::PelmorBase::SetDataPath((CS::GetGeoDataFolder() + L"/").c_str());
 }
 
 CoordinateSystemsManager::~CoordinateSystemsManager() {
@@ -272,7 +272,7 @@ int CoordinateSystemsManager::SaveFavorites() {
 }
 
 std::wstring CoordinateSystemsManager::SeededPath(const wchar_t* fileName) {
-  const std::wstring path = GetGeoDataFolder() + L"/" + fileName;
+  const std::wstring path = CS::GetGeoDataFolder() + L"/" + fileName;
   if (PathIsMissing(path)) {
     const std::wstring seed = Util::GetProgramDirectory() + L"/" + fileName;
     if (Util::FileExists(seed.c_str()) && !Util::CopyFileTo(seed, path, false))
@@ -316,7 +316,7 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
 int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const TransformListRequest& request) {
   list.clear();
   // The catalogue is not seeded here: the tool opens whatever the GeoData folder holds.
-  CS::TransformListExchange exchange(GetGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
+  CS::TransformListExchange exchange(CS::GetGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
   exchange.SetTimeout(toolTimeout_);
   exchange.SetCopyFolder(requestCopyFolder_);
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;

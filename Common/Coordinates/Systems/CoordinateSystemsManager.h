@@ -131,8 +131,11 @@ class CoordinateSystemsManager {
   std::wstring requestCopyFolder_;
 };
 
-// The folder "\Mounted Volume\GeoData" (YQ_GEODATA_DIR), created when missing.
+namespace CS {
+// The folder "\Mounted Volume\GeoData" (YQ_GEODATA_DIR), created when missing. In CS, apart from
+// the program helpers' device-path GetGeoDataFolder, so both link into one program.
 std::wstring GetGeoDataFolder();
+}  // namespace CS
 // The data folder PelmorLib currently uses.
 std::wstring GetTransformationDataPath();
 

@@ -106,6 +106,10 @@ TEST(SystemKeysTest, MakeJoinAndSplit) {
   EXPECT_EQ(CS::MakeSystemKey(L"CSG_WGS_84", L""), CS::Wgs84Key);
   EXPECT_EQ(CS::MakeSystemKey(L"CSP_USER_DEFINED", L"ZNA_USER_DEFINED"),
             L"CSP_USER_DEFINED$ZNA_USER_DEFINED");
+  // The key constants are the joined keys, an empty zone still ending in the separator.
+  EXPECT_EQ(CS::MakeSystemKey(L"CSL_LOCAL", L""), CS::LocalKey);
+  EXPECT_EQ(CS::LocalKey, L"CSL_LOCAL$");
+  EXPECT_EQ(CS::MakeSystemKey(L"CSP_USER_DEFINED", L"ZNA_USER_DEFINED"), CS::UserDefinedKey);
 
   struct Case {
     CS::KeyPair keys;

@@ -1,4 +1,5 @@
 #include "Utils/Ports/PortAddress.h"
+#include "Utils/Ports/PortKindNames.h"
 
 #include <boost/tokenizer.hpp>
 
@@ -59,12 +60,12 @@ void ReadTcpFields(const std::vector<std::wstring>& fields, PortAddress& out) {
 int ParsePortKind(const std::wstring& word) {
   std::wstring lower(word);
   for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-  if (lower == L"tcp") return PortKind::Tcp;
-  if (lower == L"usb") return PortKind::Usb;
-  if (lower == L"bluetooth") return PortKind::Bluetooth;
-  if (lower == L"virtser") return PortKind::VirtualSerial;
-  if (lower == L"serial") return PortKind::Serial;
-  if (lower == L"sharedmem") return PortKind::SharedMemory;
+  if (lower == PORT_KIND_TCP) return PortKind::Tcp;
+  if (lower == PORT_KIND_USB) return PortKind::Usb;
+  if (lower == PORT_KIND_BLUETOOTH) return PortKind::Bluetooth;
+  if (lower == PORT_KIND_VIRTSER) return PortKind::VirtualSerial;
+  if (lower == PORT_KIND_SERIAL) return PortKind::Serial;
+  if (lower == PORT_KIND_SHAREDMEM) return PortKind::SharedMemory;
   return PortKind::None;
 }
 

@@ -1,4 +1,5 @@
 #include "Utils/Ports/PortAddress.h"
+#include "Utils/Ports/PortKindNames.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,16 @@ TEST(PortAddressTest, KindWordsMatchWholeWordsOnly) {
   EXPECT_EQ(Communication::ParsePortKind(L"SharedMem"), 8);
   EXPECT_EQ(Communication::ParsePortKind(L"tcpip"), 0);
   EXPECT_EQ(Communication::ParsePortKind(L""), 0);
+  // Every kind name parses to its code; an address written with a capital has the same kind.
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_TCP), 4);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_USB), 5);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_BLUETOOTH), 6);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_VIRTSER), 3);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_SERIAL), 2);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_SHAREDMEM), 8);
+  Communication::PortAddress address;
+  ASSERT_TRUE(Communication::ParsePortAddress(L"Serial" + Communication::PORT_ADDRESS_SEPARATOR + L"COM0:115200", address));
+  EXPECT_EQ(address.kind, 2);
 }
 
 }  // namespace

@@ -1,0 +1,227 @@
+#include "Core/Registry/YQcoreRegistry.h"
+
+#include <atomic>
+#include <sstream>
+
+#include "Core/Controllers/DeviceKind.h"
+#include "Core/Controllers/GnssControllers.h"
+#include "Core/Controllers/MainController.h"
+#include "Core/Modules/DomainModel.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/MapDataAccess.h"
+#include "Quillet/Quillet.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingObjectModel.h"
+#include "Survey/SurveyManager.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Diagnostics/SehReport.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Timers/ITimerListener.h"
+#include "Utils/Timers/TimerService.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+std::atomic<YQcoreRegistry*> coreRegistry{nullptr};
+
+constexpr int kTimerStopWaitMs = 10000;
+constexpr int kSurveyListenerPeriodMs = 100;
+
+void LogStep(const char* text) { Util::Log(text, true, Util::LogDefault); }
+
+// "<text>" now, and after the step the time prefix followed by the same text.
+void LogClosing(const wchar_t* text) { Util::Log(Util::WideToUtf8(text), true, Util::LogDefault); }
+void LogClosed(const wchar_t* text) {
+  if (!Util::IsLoggingEnabled()) return;
+  std::ostringstream line;
+  Util::WriteLogTimePrefix(line);
+  line << Util::WideToUtf8(text);
+  Util::LogFlush(line, Util::LogDefault);
+}
+
+template <class T>
+void Replace(std::unique_ptr<T>& member, std::unique_ptr<T> made) {
+  std::unique_ptr<T> old = std::move(member);
+  member = std::move(made);
+  old.reset();
+}
+
+}  // namespace
+
+YQcoreRegistry* GetCoreRegistry() { return coreRegistry.load(); }
+
+YQcoreRegistry::YQcoreRegistry() : YQcoreRegistry(Factories{}) {}
+
+YQcoreRegistry::YQcoreRegistry(Factories factories)
+    : factories_(std::move(factories)), eventHub_(std::make_unique<CoreEventHub>()) {
+  coreRegistry.store(this);
+}
+
+YQcoreRegistry::~YQcoreRegistry() {
+  YQcoreRegistry* self = this;
+  coreRegistry.compare_exchange_strong(self, nullptr);
+  mapAccess_.reset();
+  // Threads first, so nothing runs into a module that goes.
+  lazyTimer_.reset();
+  timer_.reset();
+  quickTasks_.reset();
+  longTasks_.reset();
+  gnssControllers_.reset();
+  mainController_.reset();
+  surveyManager_.reset();
+  if (deviceManager_) {
+    deviceManager_->Close();
+    deviceManager_.reset();
+  }
+  domainModel_.reset();
+  if (settingsModel_) {
+    Settings::CloseSettingsModel();
+    settingsModel_ = false;
+  }
+  // Last: device threads may publish until the device manager has closed.
+  eventHub_.reset();
+}
+
+void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& translator) {
+  LogStep("Creating DomainModel");
+  deviceKind_ = ::GetDeviceKind();
+  if (factories_.deviceManager) Replace(deviceManager_, factories_.deviceManager());
+  if (deviceManager_) deviceManager_->SetEventHub(eventHub_.get());
+
+  Replace(quickTasks_, std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
+  quickTasks_->hangListeners.Connect([](std::string name) { OnHangedCommand(std::move(name)); },
+                                     reinterpret_cast<Util::DelegateList<std::string>::Key>(this));
+  Replace(timer_, std::make_unique<Util::TimerService>(Util::kCoreTimerName, Util::kCoreTimerToleranceMs));
+  Replace(lazyTimer_, std::make_unique<Util::TimerService>(Util::kCoreLazyTimerName, Util::kCoreTimerToleranceMs));
+
+  SetupSettingsModel(translator);
+
+  WQDom::DomainModel::Factories domainParts;
+  // The repository and help-desk models join with their modules.
+  domainParts.createHelpDeskModel = [] { return std::shared_ptr<WQDom::HelpDeskModel>(); };
+  domainParts.createApplicationModel = [] { return std::shared_ptr<KP4DomainModel>(); };
+  Replace(domainModel_, std::make_unique<WQDom::DomainModel>(domainParts));
+
+  InitMapDataAccess();
+
+  InitConnectionMode(deviceKind_);
+
+  LogStep("Creating WQKP4DeviceManager");
+  if (deviceManager_) deviceManager_->Init();
+
+  LogStep("Creating SurveyManager");
+  if (factories_.beforeSurveyManager) factories_.beforeSurveyManager();
+  Replace(surveyManager_, std::make_unique<SURVEY::SurveyManager>());
+
+  LogStep("Creating Main Controller");
+  Replace(mainController_, std::make_unique<MainController>());
+  Replace(gnssControllers_, std::make_unique<GnssControllers>());
+
+  LogStep("Creating Long Tasks Controller");
+  Replace(longTasks_, std::make_unique<Util::CommandHandler>(Util::kLongTasksHandlerName, Util::kLongTasksLimit));
+
+  // The periodic work: the GNSS controllers every second, the main controller's tasks on both
+  // timers, the survey's 100 ms listener; then both timer threads start.
+  gnssControllers_->Run(*timer_);
+  mainController_->RegisterTasks(*timer_, *lazyTimer_);
+  if (auto* autoStarter = dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()))
+    timer_->AddTimer(kSurveyListenerPeriodMs, Util::TimerCallback(autoStarter));
+  timer_->Start();
+  lazyTimer_->Start();
+}
+
+void YQcoreRegistry::SetupSettingsModel(const Settings::SettingsTranslator& translator) {
+  Settings::MapperRegistration mappers = factories_.registerSettingMappers;
+  if (!mappers) mappers = [](Settings::Factory::ISettingMapperFactory*) {};
+  Settings::SetupSettingsModel(quickTasks_.get(), translator, &Quillet_FillSettingObjectFactory, mappers);
+  settingsModel_ = true;
+}
+
+void YQcoreRegistry::InitMapDataAccess() {
+  mapAccess_ = MapAccess::InitMapDataAccess(MapAccess::ReadMapDataAccessSettings());
+}
+
+void YQcoreRegistry::PrepareForClosing() {
+  if (!Settings::IsValueTextById("Stng/Survey/Actions/ActionType", L"Guidance")) SURVEY::StopAndEndSurvey();
+  if (deviceManager_) deviceManager_->BlockReceiverStartWork();
+  if (timer_) timer_->Stop(kTimerStopWaitMs);
+  if (lazyTimer_) lazyTimer_->Stop(kTimerStopWaitMs);
+  if (mainController_ && timer_ && lazyTimer_) mainController_->Stop(*timer_, *lazyTimer_);
+  if (gnssControllers_ && timer_) gnssControllers_->Stop(*timer_);
+  if (timer_ && surveyManager_) timer_->RemoveTimer(dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()));
+  if (settingsModel_) Settings::CloseSettingObjectModel(Settings::GetSettingObjectModel());
+  if (deviceManager_) deviceManager_->StopReceiverDataStreams();
+}
+
+void YQcoreRegistry::DisconnectGnssBoardWithoutNegotiation() {
+  Util::Log(Util::WideToUtf8(L"YQcoreRegistry::DisconnectGnssBoardWithoutNegotiation"), true, Util::LogGnssReceiver);
+  if (deviceManager_) deviceManager_->DisconnectReceiver(false);
+}
+
+bool YQcoreRegistry::ChangeConnectionMode(int newMode) {
+  if (!quickTasks_ || !timer_ || !lazyTimer_) return false;
+  return ::ChangeConnectionMode(deviceKind_, newMode, *quickTasks_, *timer_, *lazyTimer_);
+}
+
+void YQcoreRegistry::CloseModules() {
+  LogClosing(L"Short Tasks Controller closing");
+  quickTasks_.reset();
+  LogClosed(L"Short Tasks Controller closing");
+
+  LogClosing(L"Long Tasks Controller closing");
+  longTasks_.reset();
+  LogClosed(L"Long Tasks Controller closing");
+
+  LogClosing(L"Timer closing");
+  timer_.reset();
+  lazyTimer_.reset();
+  LogClosed(L"Timer closing");
+
+  LogClosing(L"Main Controller closing");
+  Util::ResetLogStopwatch(Util::LogDefault);
+  mainController_.reset();
+  gnssControllers_.reset();
+  LogClosed(L"Main Controller closing");
+  Util::ResetLogStopwatch(Util::LogDefault);
+
+  LogClosing(L"Survey closing");
+  surveyManager_.reset();
+  LogClosed(L"Survey closing");
+
+  LogClosing(L"Receiver closing");
+  if (deviceManager_) deviceManager_->DisconnectReceiver(true);
+  LogClosed(L"Receiver closing");
+
+  LogClosing(L"Device Manager closing");
+  if (deviceManager_) {
+    deviceManager_->Close();
+    deviceManager_.reset();
+  }
+  LogClosed(L"Device Manager closing");
+
+  LogClosing(L"Domain Model closing");
+  domainModel_.reset();
+
+  LogClosing(L"Domain Model closing [Setting Model Registry]");
+  if (settingsModel_) {
+    Settings::CloseSettingsModel();
+    settingsModel_ = false;
+  }
+  LogClosed(L"Domain Model closing");
+}
+
+bool YQcoreRegistry::DeinitializeModules() {
+  bool ok = false;
+  try {
+    CloseModules();
+    ok = true;
+  } catch (const std::exception& error) {
+    Util::ReportException(std::string("Exception: ") + error.what());
+  } catch (...) {
+    Util::ReportException("Exception: Unknown exception");
+  }
+  Util::Log(Util::WideToUtf8(ok ? L"YQcoreRegistry::DeinitializeModules successful"
+                                : L"YQcoreRegistry::DeinitializeModules FAILED !!!"),
+            true, Util::LogDefault);
+  return ok;
+}

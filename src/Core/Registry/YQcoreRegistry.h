@@ -1,0 +1,100 @@
+#pragma once
+// The core of the program below the user interface: the settings model, the domain model, the
+// device manager, the survey manager, the main and GNSS controllers, two command-handler threads,
+// two timer threads, the map data access and the event hub. Created in one fixed order
+// (InitializeModules), stopped before the device goes off (PrepareForClosing), closed in another
+// order (DeinitializeModules) and destroyed with the application registry.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+#include "Core/Registry/CoreDeviceManager.h"
+#include "Core/Registry/CoreEventHub.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace Util {
+class CommandHandler;
+class TimerService;
+}  // namespace Util
+
+namespace WQDom {
+class DomainModel;
+}
+namespace SURVEY {
+class SurveyManager;
+}
+namespace _Map_Domain_Model_ {
+class MapDomainInfo;
+}
+class MainController;
+class GnssControllers;
+
+class YQcoreRegistry {
+ public:
+  // The parts made here whose code sits above this library or is not yet in the program. An
+  // empty function leaves the part out (its log lines stay).
+  struct Factories {
+    std::function<std::unique_ptr<ICoreDeviceManager>()> deviceManager;
+    // Registers the setting mappers of the devices and the application.
+    Settings::MapperRegistration registerSettingMappers;
+    // Runs once the map data access exists, just before the survey manager is made (the survey
+    // engine's parts are installed there).
+    std::function<void()> beforeSurveyManager;
+  };
+
+  // Publishes the object as the process-wide core registry.
+  YQcoreRegistry();
+  explicit YQcoreRegistry(Factories factories);
+  // Clears the process-wide pointer; the event hub goes last, after every module that may
+  // publish into it.
+  ~YQcoreRegistry();
+  YQcoreRegistry(const YQcoreRegistry&) = delete;
+  YQcoreRegistry& operator=(const YQcoreRegistry&) = delete;
+
+  void InitializeModules(const Settings::SettingsTranslator& translator);
+  void PrepareForClosing();
+  void DisconnectGnssBoardWithoutNegotiation();
+  // The run-time change of the controlling mode (1 internal board, 2 external receiver); it runs
+  // as a command on "CmdHnd_QuickTasks". False when there are no timers or the handler refused.
+  bool ChangeConnectionMode(int newMode);
+  // CloseModules, with every exception caught and reported; false when one escaped.
+  bool DeinitializeModules();
+  void CloseModules();
+
+  CoreEventHub& GetEventHub() { return *eventHub_; }
+  Util::CommandHandler* GetQuickTasksHandler() const { return quickTasks_.get(); }
+  Util::CommandHandler* GetLongTasksHandler() const { return longTasks_.get(); }
+  Util::TimerService* GetTimer() const { return timer_.get(); }
+  Util::TimerService* GetLazyTimer() const { return lazyTimer_.get(); }
+  _Map_Domain_Model_::MapDomainInfo* GetMapAccess() const { return mapAccess_.get(); }
+  ICoreDeviceManager* GetDeviceManager() const { return deviceManager_.get(); }
+  SURVEY::SurveyManager* GetSurveyManager() const { return surveyManager_.get(); }
+  int GetDeviceKind() const { return deviceKind_; }
+  bool HasSettingsModel() const { return settingsModel_; }
+
+ private:
+  void SetupSettingsModel(const Settings::SettingsTranslator& translator);
+  void InitMapDataAccess();
+
+  Factories factories_;
+  // The settings model lives in the settings framework; this flag owns its lifetime.
+  bool settingsModel_ = false;
+  std::unique_ptr<WQDom::DomainModel> domainModel_;
+  std::unique_ptr<ICoreDeviceManager> deviceManager_;
+  std::unique_ptr<SURVEY::SurveyManager> surveyManager_;
+  std::unique_ptr<MainController> mainController_;
+  std::unique_ptr<GnssControllers> gnssControllers_;
+  std::unique_ptr<Util::CommandHandler> longTasks_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+  std::unique_ptr<CoreEventHub> eventHub_;
+  std::unique_ptr<Util::TimerService> timer_;
+  std::unique_ptr<Util::TimerService> lazyTimer_;
+  boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> mapAccess_;
+  int deviceKind_ = 0;
+};
+
+// Null before the registry exists and after it is destroyed.
+YQcoreRegistry* GetCoreRegistry();

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/Registry/YQcoreRegistry.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/tests/Generic/LogCapture.h"
+#include "Utils/tests/Paths/TempRoots.h"
+
+namespace {
+
+// Records what the registry asks of the device manager; it publishes a state change from Close,
+// as a device thread might while it winds down.
+class RecordingDevices : public ICoreDeviceManager {
+ public:
+  explicit RecordingDevices(std::vector<std::string>& calls, bool throwOnDisconnect = false)
+      : calls_(calls), throwOnDisconnect_(throwOnDisconnect) {}
+  void SetEventHub(CoreEventHub* hub) override {
+    hub_ = hub;
+    calls_.push_back(hub ? "hub" : "no hub");
+  }
+  void Init() override { calls_.push_back("init"); }
+  void BlockReceiverStartWork() override { calls_.push_back("block"); }
+  void StopReceiverDataStreams() override { calls_.push_back("stop streams"); }
+  void DisconnectReceiver(bool negotiate) override {
+    calls_.push_back(negotiate ? "disconnect" : "disconnect without negotiation");
+    if (throwOnDisconnect_ && negotiate) throw std::runtime_error("board gone");
+  }
+  void Close() override {
+    calls_.push_back("close");
+    if (hub_) hub_->Publish(YQcore::Events::ReceiverStateEvent{0});
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+  CoreEventHub* hub_ = nullptr;
+  bool throwOnDisconnect_;
+};
+
+Settings::SettingsTranslator Untranslated() {
+  return [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); };
+}
+
+class CoreRegistryTest : public TestSupport::TempRootsTest {
+ protected:
+  YQcoreRegistry::Factories WithDevices(bool throwOnDisconnect = false) {
+    YQcoreRegistry::Factories factories;
+    factories.deviceManager = [this, throwOnDisconnect] {
+      return std::make_unique<RecordingDevices>(calls, throwOnDisconnect);
+    };
+    return factories;
+  }
+  static std::size_t Find(const std::wstring& text, const std::wstring& what, std::size_t from = 0) {
+    return text.find(what, from);
+  }
+  // Each text found after the one before it.
+  static void ExpectInOrder(const std::wstring& text, const std::vector<std::wstring>& lines) {
+    std::size_t at = 0;
+    for (const std::wstring& line : lines) {
+      const std::size_t found = text.find(line, at);
+      ASSERT_NE(found, std::wstring::npos) << "missing or out of order: " << std::string(line.begin(), line.end());
+      at = found + line.size();
+    }
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
+  TestSupport::LogCapture log;
+  auto registry = std::make_unique<YQcoreRegistry>(WithDevices());
+  EXPECT_EQ(GetCoreRegistry(), registry.get());
+  registry->InitializeModules(Untranslated());
+  EXPECT_TRUE(registry->HasSettingsModel());
+  EXPECT_NE(Settings::GetSettingObjectModel(), nullptr);
+  ASSERT_NE(registry->GetQuickTasksHandler(), nullptr);
+  EXPECT_EQ(registry->GetQuickTasksHandler()->GetName(), "CmdHnd_QuickTasks");
+  EXPECT_EQ(registry->GetLongTasksHandler()->GetName(), "CmdHnd_LongTasks");
+  EXPECT_NE(registry->GetMapAccess(), nullptr);
+  ExpectInOrder(log.Text(), {L"Creating DomainModel", L"Register mappers", L"Creating WQKP4DeviceManager",
+                             L"Creating SurveyManager", L"Creating Main Controller", L"Creating Long Tasks Controller"});
+
+  registry->PrepareForClosing();
+  EXPECT_TRUE(registry->DeinitializeModules());
+  ExpectInOrder(log.Text(),
+                {L"Short Tasks Controller closing", L"Short Tasks Controller closing", L"Long Tasks Controller closing",
+                 L"Long Tasks Controller closing", L"Timer closing", L"Timer closing", L"Main Controller closing",
+                 L"Stopwatch was reseted", L"Main Controller closing", L"Stopwatch was reseted", L"Survey closing",
+                 L"Survey closing", L"Receiver closing", L"Receiver closing", L"Device Manager closing",
+                 L"Device Manager closing", L"Domain Model closing", L"Domain Model closing [Setting Model Registry]",
+                 L"Domain Model closing", L"YQcoreRegistry::DeinitializeModules successful"});
+  EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "stop streams", "disconnect", "close"}));
+  // The map data access and the hub stay for late users until the registry goes.
+  EXPECT_NE(registry->GetMapAccess(), nullptr);
+  registry.reset();
+  EXPECT_EQ(GetCoreRegistry(), nullptr);
+}
+
+TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHubLast) {
+  TestSupport::LogCapture log;
+  auto registry = std::make_unique<YQcoreRegistry>(WithDevices(true));
+  registry->InitializeModules(Untranslated());
+  int published = 0;
+  registry->GetEventHub().Subscribe<YQcore::Events::ReceiverStateEvent>(
+      this, [&published](const YQcore::Events::ReceiverStateEvent&) { ++published; });
+  registry->PrepareForClosing();
+  EXPECT_FALSE(registry->DeinitializeModules());
+  EXPECT_NE(log.Text().find(L"YQcoreRegistry::DeinitializeModules FAILED !!!"), std::wstring::npos);
+  // The device manager was left by the failed close; the destructor closes it while the hub
+  // still hears it.
+  registry.reset();
+  EXPECT_EQ(calls.back(), "close");
+  EXPECT_EQ(published, 1);
+  EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
+}
+
+TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
+  YQcoreRegistry registry;
+  registry.InitializeModules(Untranslated());
+  registry.PrepareForClosing();
+  registry.DisconnectGnssBoardWithoutNegotiation();
+  EXPECT_TRUE(registry.DeinitializeModules());
+}
+
+TEST(CoreEventHubTest, SubscribersAreCutAtOnceAndSignalsAreMadeOnce) {
+  CoreEventHub hub;
+  int first = 0, second = 0;
+  const int a = 0, b = 0;
+  hub.Subscribe<YQcore::Events::ReceiverStateEvent>(&a, [&](const YQcore::Events::ReceiverStateEvent& e) { first += e.state; });
+  hub.Subscribe<Events::GuiDestructingEvent>(&a, [&](const Events::GuiDestructingEvent&) { first += 10; });
+  hub.Subscribe<YQcore::Events::ReceiverStateEvent>(&b, [&](const YQcore::Events::ReceiverStateEvent& e) { second += e.state; });
+  EXPECT_EQ(hub.GetSignal<Events::GuiDestructingEvent>(), hub.GetSignal<Events::GuiDestructingEvent>());
+  hub.Publish(YQcore::Events::ReceiverStateEvent{2});
+  hub.Publish(Events::GuiDestructingEvent{});
+  hub.DisconnectAll(&a);
+  hub.Publish(YQcore::Events::ReceiverStateEvent{1});
+  hub.Publish(Events::GuiDestructingEvent{});
+  EXPECT_EQ(first, 12);
+  EXPECT_EQ(second, 3);
+  EXPECT_EQ(hub.SubscriberCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "MyGUI/CMyGUI.h"
+
+#include "Core/Registry/YQcoreRegistry.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Controls/Window/CKP4Window.h"
+#include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
+#include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
+#include "GUILIANI_Ex/Resources/LanguageResourceSwitch.h"
+#include "GUILIANI_Ex/Resources/ResourceRegistration.h"
+#include "GuiKit/Core/CGUIException.h"
+#include "GuiKit/Core/CGUIProperties.h"
+#include "GuiKit/Core/KitSingletons.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "Localization/Translate.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "Styles/Styles.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+#include "Utils/Time/Clock.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+CMyGUI::Services& InstalledServices() {
+  static CMyGUI::Services services;
+  return services;
+}
+
+constexpr const char* kSourcePath = "C:\\Projects\\Application\\src\\MyGUI";
+
+// The schedule's own worker has nothing to do yet; the thread is started and joined all the same,
+// so the thread's place in the start and end stays as it will be.
+class SchedulerBody : public IRunnable {
+ public:
+  void Run() override {}
+};
+
+}  // namespace
+
+void CMyGUI::SetServices(const Services& services) { InstalledServices() = services; }
+
+CMyGUI::CMyGUI(eC_Value x, eC_Value y, eC_Value width, eC_Value height, ObjectHandle_t id)
+    : CGUI(x, y, width, height, id),
+      schedulerThread_(std::make_unique<Util::Thread>("SchedulerThread", std::make_shared<SchedulerBody>())),
+      languageSwitch_(std::make_unique<LanguageResourceSwitch>()) {
+  Init();
+}
+
+CMyGUI::~CMyGUI() { Teardown(); }
+
+void CMyGUI::Init() {
+  try {
+    try {
+      CGUIStreamReader::CreateInstance();
+    } catch (...) {
+      throw CGUIException("CMyGUI::Init: Stream reader could not be created.\n", "ERROR: ", kSourcePath, 82);
+    }
+    try {
+      CGUIFactoryManager::GetInstance();
+    } catch (...) {
+      throw CGUIException("CMyGUI::Init: GUIFactory could not be created.\n", "ERROR: ", kSourcePath, 92);
+    }
+    SetupResourcesAndHome();
+    if (schedulerThread_) schedulerThread_->Start();
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance())
+      InvalidateArea(CGUIRect(0, 0, static_cast<eC_Value>(gfx->GetPhysicalScreenWidth()),
+                              static_cast<eC_Value>(gfx->GetPhysicalScreenHeight())));
+  } catch (...) {
+    Teardown();
+    throw;
+  }
+}
+
+void CMyGUI::SetupResourcesAndHome() {
+  const Services& services = InstalledServices();
+  RegisterKitStandardImages();
+  CGUIProperties::SetGlobalBoolProperty(-10, false);
+  if (Settings::GetValueBoolById("Stng/Common/System/EnableImagesLoading")) {
+    RegisterProgramImages();
+    RequestProgramImages();
+    imagesRequested_ = true;
+  }
+  if (CFntWrapFreeTypeGLEx* fonts = CFntWrapFreeTypeGLEx::Instance())
+    fonts->SetFixedFont(Settings::GetValueBoolById("Stng/Common/System/IsFixedFont"));
+  if (CGfxWrapEGL_Kelvo* gfx = CGfxWrapEGL_Kelvo::Instance())
+    gfx->SetImageBlitsDisabled(!Settings::GetValueBoolById("Stng/Common/System/EnableImagesRendering"));
+  RegisterInvFonts();
+  RegisterLanguageNeutralFonts();
+
+  Localization::GetProviderHolder().SetLanguageHandlers([this] { OnLanguageChanging(); },
+                                                       [this] { OnLanguageChanged(); });
+  if (services.applyLanguage) services.applyLanguage();
+  if (services.applyTimeZone) services.applyTimeZone();
+
+  Styles::IStylePool* pool = GetStylePool();
+  StylesGen::IStyle* style = pool ? pool->GetStyle(kWindowStyleNumber) : nullptr;
+  if (!style) throw CGUIException("CMyGUI::Init: the main window has no style.\n", "ERROR: ", kSourcePath, 0);
+  mainWindow_ =
+      new CKP4Window(this, *style, Util::WideToUtf8(Settings::GetValueTextById(CKP4Window::kNavigationSetting)));
+  if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
+    screens->SwitchToScreen(kHomeScreenId, nullptr, CKP4ScreenManager::kNoAnimation);
+}
+
+void CMyGUI::OnLanguageChanging() {
+  Localization::IStringResourceProvider* provider = GetStringResourceProvider();
+  const wchar_t* language = provider ? provider->GetLanguage() : nullptr;
+  languageSwitch_->OnLanguageChanging(language ? language : L"");
+}
+
+void CMyGUI::OnLanguageChanged() {
+  Localization::IStringResourceProvider* provider = GetStringResourceProvider();
+  const wchar_t* language = provider ? provider->GetLanguage() : nullptr;
+  languageSwitch_->OnLanguageChanged(language ? language : L"");
+  if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) screens->ClearScreenCache();
+}
+
+bool CMyGUI::DoUserEvent(const CGUIEvent& event) {
+  if (event.IsKeyEvent() && mainWindow_) {
+    // A focused control inside the window had the key already, with the window on its way here.
+    CGUIObject* focused = GetFocussedObject();
+    if (!focused || (focused != mainWindow_ && !focused->IsDescendantOf(mainWindow_))) return mainWindow_->DoUserEvent(event);
+  }
+  return CGUI::DoUserEvent(event);
+}
+
+bool CMyGUI::KP4Run() {
+  // A processor fault inside the loop ends the process through the crash handler; what is
+  // thrown is caught by Application::RunGuiLoop.
+  Run();
+  return false;
+}
+
+bool CMyGUI::DoPostDraw() {
+  if (invalidatedAreas_.load() > 0) {
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+      const unsigned ticks = Util::TickCount();
+      gfx->SetForegroundColor(ticks & 0xFF, (ticks >> 8) & 0xFF, (ticks >> 16) & 0xFF, 255);
+      const CGUIRect area = gfx->GetInvalidatedRect();
+      gfx->Line(area.x1, area.y1, area.x2, area.y2);
+    }
+  }
+  return true;
+}
+
+void CMyGUI::Teardown() {
+  if (tornDown_) return;
+  tornDown_ = true;
+  const Services& services = InstalledServices();
+  if (services.stopRunning) services.stopRunning();
+  if (YQcoreRegistry* core = GetCoreRegistry()) core->GetEventHub().Publish(Events::GuiDestructingEvent{});
+  if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
+  if (schedulerThread_) {
+    schedulerThread_->RequestStop();
+    schedulerThread_->Join(-1);
+  }
+  mainWindow_ = nullptr;
+  DeleteAllChildren();
+  Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+  CGUIFactoryManager::DeleteInstance();
+  CGUIStreamReader::DeleteInstance();
+  languageSwitch_->ReleaseFonts();
+  if (imagesRequested_) FreeProgramImages();
+  imagesRequested_ = false;
+  schedulerThread_.reset();
+}

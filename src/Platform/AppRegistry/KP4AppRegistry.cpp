@@ -1,0 +1,224 @@
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+
+#include <atomic>
+
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Core/Modules/WQModuleManager.h"
+#include "Core/Registry/YQcoreRegistry.h"
+#include "Localization/LanguageFolder.h"
+#include "Localization/Translate.h"
+#include "Platform/AppRegistry/CartavelLibrary.h"
+#include "Platform/AppRegistry/MemStorage.h"
+#include "Platform/AppRegistry/ModelStorage.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Settings/Interfaces/IMapperModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Styles/Styles.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+std::atomic<KP4AppRegistry*> appRegistry{nullptr};
+
+void LogStep(const char* text) { Util::Log(text, true, Util::LogDefault); }
+void LogClosing(const wchar_t* text) { Util::Log(text, true, Util::LogDefault); }
+void LogClosed(const wchar_t* text) { Util::LogWithTime(Util::WideToUtf8(text), Util::LogDefault); }
+
+// Stores the new module, then lets the old one go (a second start-up replaces every module).
+template <class Pointer, class Made>
+void Replace(Pointer& member, Made made) {
+  Pointer old = std::move(member);
+  member = std::move(made);
+  old.reset();
+}
+
+template <class Factory, class... Args>
+KP4AppRegistry::ModulePtr MakeOrStandIn(const Factory& factory, Args... args) {
+  return factory ? factory(args...) : KP4AppRegistry::ModulePtr();
+}
+
+}  // namespace
+
+KP4AppRegistry* GetAppRegistry() { return appRegistry.load(); }
+void SetAppRegistry(KP4AppRegistry* registry) { appRegistry.store(registry); }
+
+namespace {
+template <class T>
+T* FromRegistry(T* (KP4AppRegistry::*getter)() const) {
+  KP4AppRegistry* registry = GetAppRegistry();
+  return registry ? (registry->*getter)() : nullptr;
+}
+}  // namespace
+
+MemStorage* GetMemStorage() { return FromRegistry(&KP4AppRegistry::GetMemStorage); }
+ModelStorage* GetModelStorage() { return FromRegistry(&KP4AppRegistry::GetModelStorage); }
+Styles::IStylePool* GetStylePool() { return FromRegistry(&KP4AppRegistry::GetStylePool); }
+OglStateStack* GetOglStateStack() { return FromRegistry(&KP4AppRegistry::GetOglStateStack); }
+CoordinateSystemsManager* GetCoordinateSystemsManager() {
+  return FromRegistry(&KP4AppRegistry::GetCoordinateSystemsManager);
+}
+
+KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
+  Factories factories;
+  factories.coreRegistry = [] { return std::make_unique<YQcoreRegistry>(); };
+  factories.mapRenderer = [] { return std::make_shared<CartavelLibrary>(); };
+  return factories;
+}
+
+KP4AppRegistry::KP4AppRegistry() : KP4AppRegistry(DefaultFactories()) {}
+
+KP4AppRegistry::KP4AppRegistry(Factories factories) : factories_(std::move(factories)) {}
+
+KP4AppRegistry::~KP4AppRegistry() {
+  // The reverse of the member order; what CloseModules closed is null already.
+  applicationManager_.reset();
+  coordinateSystemsManager_.reset();
+  screenAccessRules_.reset();
+  oglStateStack_.reset();
+  mapController_.reset();
+  scheduleAndAlarmModels_.reset();
+  moduleManager_.reset();
+  screenManager_.reset();
+  stylePool_.reset();
+  surveyController_.reset();
+  modelStorage_.reset();
+  memStorage_.reset();
+  vrsTransformation_.reset();
+  ftpPusherLight_.reset();
+  ftpPusher_.reset();
+  gnssFileLoader_.reset();
+  automationHost_.reset();
+  mapRenderer_.reset();
+  if (coreRegistry_ && !coreClosed_) {
+    // A start-up that failed midway leaves threads running: they are joined here.
+    coreRegistry_->PrepareForClosing();
+    coreRegistry_->DeinitializeModules();
+  }
+  coreRegistry_.reset();
+  errorCollector_.reset();
+}
+
+void KP4AppRegistry::InitializeModules(IApplicationStrategy* strategy) {
+  Util::ResetLogStopwatch(Util::LogDefault);
+  Localization::SetLanguageFolder(Util::CombinePath(Util::GetProgramDirectory(), L"Localization"));
+
+  LogStep("Creating CollectError");
+  Replace(errorCollector_, MakeOrStandIn(factories_.errorCollector));
+
+  LogStep("YQcoreRegistry");
+  coreClosed_ = false;
+  Replace(coreRegistry_, factories_.coreRegistry ? factories_.coreRegistry() : std::make_unique<YQcoreRegistry>());
+  coreRegistry_->InitializeModules(&Localization::TranslateForSettings);
+
+  if (factories_.registerSettingMappers) factories_.registerSettingMappers();
+
+  if (factories_.mapRenderer) Replace(mapRenderer_, factories_.mapRenderer());
+  Replace(automationHost_, MakeOrStandIn(factories_.automationHost));
+
+  LogStep("Creating GnssFileLoader");
+  Replace(gnssFileLoader_, std::make_unique<GnssFileLoaderSlot>());
+  LogStep("Creating FtpPusher");
+  Replace(ftpPusher_, MakeOrStandIn(factories_.ftpPusher));
+  LogStep("Creating FtpPusherLight");
+  Replace(ftpPusherLight_, MakeOrStandIn(factories_.ftpPusherLight));
+  LogStep("Creating VrsTransformation");
+  Replace(vrsTransformation_, std::make_unique<VrsTransformation>());
+  LogStep("Creating MemStorage");
+  Replace(memStorage_, std::make_unique<MemStorage>());
+  Replace(modelStorage_, std::make_unique<ModelStorage>(Settings::GetSettingObjectModel()));
+
+  LogStep("Creating SurveyController");
+  Replace(surveyController_, MakeOrStandIn(factories_.surveyController));
+
+  LogStep("Creating StylePool");
+  Replace(stylePool_, std::shared_ptr<Styles::IStylePool>(CreateStylePool(), [](Styles::IStylePool* pool) {
+            if (pool) pool->Release();
+          }));
+
+  LogStep("Creating CKP4ScreenManager");
+  Replace(screenManager_, MakeOrStandIn(factories_.screenManager, strategy));
+
+  LogStep("Creating WQModuleManager");
+  // The service clients and the update manager join with their modules; until then the manager
+  // creates nothing.
+  Replace(moduleManager_, std::make_unique<WQModuleManager>(WQModuleManager::Factories{}));
+
+  Replace(scheduleAndAlarmModels_, MakeOrStandIn(factories_.scheduleAndAlarmModels));
+
+  LogStep("Creating Map Controller");
+  Replace(mapController_, MakeOrStandIn(factories_.mapController));
+
+  Replace(oglStateStack_, std::make_unique<OglStateStack>());
+  Replace(screenAccessRules_, MakeOrStandIn(factories_.screenAccessRules));
+  Replace(coordinateSystemsManager_, std::make_unique<CoordinateSystemsManager>());
+  Replace(applicationManager_, MakeOrStandIn(factories_.applicationManager));
+
+  if (Settings::IMapperModel* mappers = Settings::GetMapperModel()) mappers->ExecuteMappers(2);
+}
+
+void KP4AppRegistry::CloseModules() {
+  if (coreRegistry_) coreRegistry_->PrepareForClosing();
+  automationHost_.reset();
+  screenAccessRules_.reset();
+
+  LogClosing(L"Data Dictionary closing");
+  Util::ResetLogStopwatch(Util::LogDefault);
+
+  LogClosing(L"Screen Manager closing");
+  screenManager_.reset();
+  oglStateStack_.reset();
+  LogClosed(L"Screen Manager closing success");
+
+  LogClosing(L"Map Controller closing");
+  mapController_.reset();
+  LogClosed(L"Map Controller closing success");
+
+  LogClosing(L"Style Pool closing");
+  stylePool_.reset();
+  LogClosed(L"Style Pool closing success");
+
+  LogClosing(L"MemStorage closing");
+  memStorage_.reset();
+  LogClosed(L"MemStorage closing success");
+
+  LogClosing(L"ModelStorage closing");
+  scheduleAndAlarmModels_.reset();
+  modelStorage_.reset();
+  LogClosed(L"ModelStorage closing success");
+
+  LogClosing(L"Module Manager closing ");
+  if (moduleManager_) moduleManager_->Close();
+  moduleManager_.reset();
+  LogClosed(L"Module Manager closing success");
+
+  LogClosing(L"YQcoreRegistry closing");
+  surveyController_.reset();
+  if (coreRegistry_) coreRegistry_->DeinitializeModules();
+  coreClosed_ = true;
+  LogClosed(L"YQcoreRegistry closing success");
+  errorCollector_.reset();
+
+  LogClosing(L"CoordinateSystemsManager closing");
+  if (coordinateSystemsManager_) coordinateSystemsManager_->SaveFavorites();
+  coordinateSystemsManager_.reset();
+  LogClosed(L"CoordinateSystemsManager closing success");
+}
+
+void KP4AppRegistry::PrepareForClosing() {
+  if (coreRegistry_) coreRegistry_->PrepareForClosing();
+}
+
+void KP4AppRegistry::DisconnectGnssBoardWithoutNegotiation() {
+  if (coreRegistry_) coreRegistry_->DisconnectGnssBoardWithoutNegotiation();
+}
+
+void KP4AppRegistry::ReleaseAutoTestManager() { automationHost_.reset(); }
+
+void KP4AppRegistry::SetStringResourceProviderKind(int kind) {
+  stringResourceProviderKind_ = kind;
+  Localization::GetProviderHolder().SetKind(kind);
+}

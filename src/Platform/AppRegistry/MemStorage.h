@@ -1,0 +1,35 @@
+#pragma once
+// Working values that screens keep while the user moves between them. The registry creates and
+// destroys it; each member belongs to the screens that use it.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Utils/Text/Guid.h"
+
+struct CoordinateSystemListPosition {
+  std::int32_t position = 0;
+  std::vector<std::wstring> texts;
+};
+
+struct CoordinateSystemListState {
+  CoordinateSystemListPosition listModel;
+  std::deque<CoordinateSystemListPosition> stack;
+  CoordinateSystemListPosition current;
+};
+
+struct MapWorkingRecord {
+  GUID objectId{};
+  std::wstring text;
+  std::vector<std::wstring> layerItems;
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+};
+
+struct MemStorage {
+  CoordinateSystemListState coordinateSystemList;
+  MapWorkingRecord mapWorkingRecord;
+  std::uint32_t addPointWords[4] = {0, 0, 0, 0};
+};

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/AppRegistry/CartavelLibrary.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/AppRegistry/ModelStorage.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
+#include "Utils/tests/Paths/TempRoots.h"
+
+namespace {
+
+void ExpectInOrder(const std::wstring& text, const std::vector<std::wstring>& lines) {
+  std::size_t at = 0;
+  for (const std::wstring& line : lines) {
+    const std::size_t found = text.find(line, at);
+    ASSERT_NE(found, std::wstring::npos) << "missing or out of order: " << std::string(line.begin(), line.end());
+    at = found + line.size();
+  }
+}
+
+class AppRegistryTest : public TestSupport::TempRootsTest {
+ protected:
+  KP4AppRegistry::Factories Factories() {
+    KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
+    factories.mapRenderer = [] { return std::make_shared<CartavelLibrary>(Util::Utf8ToWide(CARTAVEL_LIBRARY_PATH)); };
+    return factories;
+  }
+};
+
+TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
+  TestSupport::LogCapture log;
+  KP4AppRegistry registry(Factories());
+  SetAppRegistry(&registry);
+  registry.InitializeModules(nullptr);
+  ExpectInOrder(log.Text(), {L"Creating CollectError", L"YQcoreRegistry", L"Creating DomainModel",
+                             L"Creating Long Tasks Controller", L"Creating GnssFileLoader", L"Creating FtpPusher",
+                             L"Creating FtpPusherLight", L"Creating VrsTransformation", L"Creating MemStorage",
+                             L"Creating SurveyController", L"Creating StylePool", L"Creating CKP4ScreenManager",
+                             L"Creating WQModuleManager", L"Creating Map Controller"});
+  EXPECT_NE(GetStylePool(), nullptr);
+  EXPECT_NE(GetMemStorage(), nullptr);
+  EXPECT_NE(GetModelStorage(), nullptr);
+  EXPECT_NE(GetOglStateStack(), nullptr);
+  EXPECT_NE(GetCoordinateSystemsManager(), nullptr);
+  EXPECT_NE(registry.GetMapRenderer(), nullptr);
+  EXPECT_NE(GetCoreRegistry(), nullptr);
+
+  registry.CloseModules();
+  const std::wstring& text = log.Text();
+  ExpectInOrder(text, {L"Data Dictionary closing", L"Screen Manager closing", L"Screen Manager closing success",
+                       L"Map Controller closing", L"Map Controller closing success", L"Style Pool closing",
+                       L"Style Pool closing success", L"MemStorage closing", L"MemStorage closing success",
+                       L"ModelStorage closing", L"ModelStorage closing success", L"Module Manager closing \n",
+                       L"Module Manager closing success", L"YQcoreRegistry closing",
+                       L"YQcoreRegistry::DeinitializeModules successful", L"YQcoreRegistry closing success",
+                       L"CoordinateSystemsManager closing", L"CoordinateSystemsManager closing success"});
+  EXPECT_EQ(text.find(L"Data Dictionary closing success"), std::wstring::npos);
+  EXPECT_EQ(GetStylePool(), nullptr);
+  EXPECT_EQ(GetOglStateStack(), nullptr);
+  EXPECT_EQ(GetCoordinateSystemsManager(), nullptr);
+  EXPECT_EQ(registry.GetMapController(), nullptr);
+  // The core registry object stays for late users until the registry goes.
+  EXPECT_NE(GetCoreRegistry(), nullptr);
+  SetAppRegistry(nullptr);
+}
+
+TEST_F(AppRegistryTest, AModuleThatThrowsLeavesWhatExistsForTheDestructor) {
+  KP4AppRegistry::Factories factories = Factories();
+  factories.screenManager = [](IApplicationStrategy*) -> KP4AppRegistry::ModulePtr {
+    throw std::runtime_error("no screens");
+  };
+  {
+    auto registry = std::make_unique<KP4AppRegistry>(factories);
+    EXPECT_THROW(registry->InitializeModules(nullptr), std::runtime_error);
+    EXPECT_NE(registry->GetStylePool(), nullptr);
+    EXPECT_EQ(registry->GetCoordinateSystemsManager(), nullptr);
+    // The core's threads run until the destructor closes them.
+    EXPECT_NE(GetCoreRegistry(), nullptr);
+  }
+  EXPECT_EQ(GetCoreRegistry(), nullptr);
+  EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
+}
+
+TEST_F(AppRegistryTest, AMissingRendererTakesTheLoadFailure) {
+  KP4AppRegistry::Factories factories = Factories();
+  factories.mapRenderer = [this] { return std::make_shared<CartavelLibrary>(Path("program/libCartavel.so")); };
+  KP4AppRegistry registry(factories);
+  try {
+    registry.InitializeModules(nullptr);
+    FAIL() << "the start-up went on without the renderer";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Can't load library ", 0), 0u) << error.what();
+  }
+}
+
+std::atomic<int> countedMade{0};
+struct Counted {
+  Counted() { ++countedMade; }
+};
+struct Other {};
+
+TEST(ModelStorageTest, OneModelPerTypeAcrossThreads) {
+  ModelStorage storage(nullptr);
+  std::vector<std::shared_ptr<Counted>> seen(8);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = storage.GetModel<Counted>(); });
+  for (auto& thread : threads) thread.join();
+  for (auto& model : seen) EXPECT_EQ(model, seen[0]);
+  EXPECT_NE(static_cast<void*>(storage.GetModel<Other>().get()), static_cast<void*>(seen[0].get()));
+  EXPECT_EQ(storage.Size(), 2u);
+  EXPECT_GE(countedMade.load(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The start-up object on Linux: one top-level window of the program (an X11 window when DISPLAY
+// is set, else none: the kit then draws headless into Mesa's surfaceless 800 x 480 pbuffer, also
+// with YQ_HEADLESS=1), the kit's wrappers made through the strategy, and their removal at the
+// end followed by the application's exit step.
+
+#include <memory>
+
+#include "Platform/kp4_wince/IAppStartup.h"
+#include "Platform/kp4_wince/NativeWindow.h"
+
+class X11Window;
+
+namespace AppStartup {
+
+class AppStartup_Linux : public IAppStartup {
+ public:
+  static constexpr const char* kSourceFile = "C:\\Projects\\Application\\src\\Platform\\kp4_wince\\AppStartup_WCE";
+
+  AppStartup_Linux();
+  ~AppStartup_Linux() override;
+
+  void Init(NativeWindow*& window, int x, int y, int width, int height) override;
+  void Exit(NativeWindow* window) override;
+
+  // True without DISPLAY, and with YQ_HEADLESS=1.
+  static bool IsHeadlessRun();
+
+ private:
+  void ConstructResourceClasses(NativeWindow* window);
+  [[noreturn]] static void Fail(int line, const char* message);
+
+  std::unique_ptr<X11Window> x11Window_;
+  std::unique_ptr<NativeWindow> window_;
+};
+
+}  // namespace AppStartup

@@ -1,0 +1,358 @@
+#include "Platform/kp4_wince/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <google/protobuf/stubs/common.h>
+
+#include "Controls/Behaviours/ClickBehaviour.h"
+#include "CoordinateSystemDB/CSDataBase.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Core/Controllers/DeviceKind.h"
+#include "Core/Settings/CustomSettings.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GUILIANI_Ex/Resources/ResourceRegistration.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MyGUI/CMyGUI.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/kp4_wince/DeviceServices.h"
+#include "Settings/Interfaces/IMapperModel.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Styles/Styles.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveySetting.h"
+#include "Utils/Diagnostics/SehReport.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Ports/BasicPort.h"
+#include "Utils/Ports/PortAddress.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+Application* theApplication = nullptr;
+constexpr int kLogCategoryCount = 24;
+// Only a developer may send the whole log elsewhere than to a serial line.
+constexpr const char* kDebugPortAnyKind = "YQ_DEBUG_PORT_ANY_KIND";
+
+void EnableAllLogCategories(bool enable) {
+  for (int category = 0; category < kLogCategoryCount; ++category)
+    Util::Logger::Instance().EnableCategory(category, enable);
+}
+
+void Step(const char* text) { Util::Log(text); }
+void StepWithTime(const wchar_t* text) { Util::LogWithTime(Util::WideToUtf8(text), Util::LogDefault); }
+
+void OnStyleLoaded(StylesGen::IStyle*) {
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  if (devices.isTestMode && devices.isTestMode() && devices.beep) devices.beep();
+}
+
+
+// The provider the language setting names: "ProtoBuf" the language files, anything else the texts
+// as they stand.
+void ApplyStringResourceProviderSetting() {
+  const int kind = Settings::GetValueTextById("Stng/Common/Language/StringResourceProvider") == L"ProtoBuf" ? 1 : 0;
+  if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
+}
+
+std::unique_ptr<KP4AppRegistry::Factories>& ProgramFactoriesSlot() {
+  static std::unique_ptr<KP4AppRegistry::Factories> factories;
+  return factories;
+}
+
+KP4AppRegistry::Factories RegistryFactories() {
+  const auto& factories = ProgramFactoriesSlot();
+  return factories ? *factories : KP4AppRegistry::DefaultFactories();
+}
+
+}  // namespace
+
+namespace AppStartup {
+bool IsDebugPortAllowed(const std::wstring& text, bool developerSwitch) {
+  Communication::PortAddress address;
+  if (!Communication::ParsePortAddress(text, address)) return false;
+  return developerSwitch || address.kind == Communication::PortKind::Serial;
+}
+
+void SetProgramFactories(const KP4AppRegistry::Factories& factories) {
+  ProgramFactoriesSlot() = std::make_unique<KP4AppRegistry::Factories>(factories);
+}
+void ClearProgramFactories() { ProgramFactoriesSlot().reset(); }
+}  // namespace AppStartup
+
+Application* GetApplication() { return theApplication; }
+
+Application::Application() : registry_(std::make_unique<KP4AppRegistry>(RegistryFactories())) {
+  theApplication = this;
+  SetAppRegistry(registry_.get());
+}
+
+Application::~Application() {
+  if (registry_) {
+    // No shutdown ran (a start-up that failed or threw): what exists is closed in its order, so
+    // every thread is joined before the process ends.
+    EnableAllLogCategories(true);
+    try {
+      registry_->CloseModules();
+    } catch (const std::exception& error) {
+      Util::ReportException(std::string("Exception: ") + error.what());
+    } catch (...) {
+      Util::ReportException("Exception: Unknown exception");
+    }
+    registry_.reset();
+  }
+  SetAppRegistry(nullptr);
+  if (theApplication == this) theApplication = nullptr;
+}
+
+void Application::SetWaitClock(Clock clock, Pause pause) {
+  clock_ = std::move(clock);
+  pause_ = std::move(pause);
+}
+
+bool Application::Init(IApplicationStrategy* strategy, const std::wstring&) {
+  strategy_ = strategy;
+  EnableAllLogCategories(true);
+  std::wstring version, secondName, productName;
+  strategy_->GetVersionText(version);
+  strategy_->GetSecondProductName(secondName);
+  strategy_->GetProductName(productName);
+  Util::InitProgramPaths(productName, secondName, version);
+  SetupTraceFile();
+  if (!strategy_->Initialize()) {
+    // No one may be there to close a box: the message goes to the log and to standard error.
+    const char* message = "Critical error have been occurred and application is terminating";
+    Util::Log(std::string("Error: ") + message);
+    std::fprintf(stderr, "YQ: %s\n", message);
+    return false;
+  }
+  strategy_->GetScreenRect(rect_);
+  const bool started = Start();
+  Settings::SetValueTextById("Stng/Common/System/Version", Util::GetProgramVersion(), 2);
+  if (!Settings::GetValueBoolById("Stng/Common/System/Debug")) EnableAllLogCategories(false);
+  return started;
+}
+
+bool Application::Start() {
+  ThreadStatistics::Instance().RegisterCurrentThread("");
+  Step("Init Sound Ids");
+  InitSoundIds();
+  Step("KP4AppRegistry::InitializeModules");
+  registry_->InitializeModules(strategy_);
+  Step("UpdateTimeFromPowerBoard()");
+  strategy_->OnUpdateSystemTime();
+  SetupDebugPort();
+  Step("setup settings model");
+  SetupSettingsModel();
+  ApplyStringResourceProviderSetting();
+
+  Step("ThemeLoader::LoadThemes");
+  std::wstring stylesPath;
+  strategy_->GetStylesPath(stylesPath);
+  std::unique_ptr<Styles::IThemeLoader, void (*)(Styles::IThemeLoader*)> loader(
+      CreateThemeLoader(registry_->GetStylePool(), stylesPath.c_str(), &OnStyleLoaded),
+      [](Styles::IThemeLoader* made) {
+        if (made) made->Release();
+      });
+  if (!loader || !loader->LoadThemes()) return false;
+  loader.reset();
+
+  ClickBehaviour::SetDoubleClickMode(Settings::GetValueBoolById("Stng/Common/DisplayAudio/DoubleClick"));
+  Step("SetMaximumBrightness()");
+  SetMaximumBrightness();
+  Step("UpdateAudioVolume");
+  UpdateAudioVolume();
+
+  CoordinateSystemsManager* coordinateSystems = registry_->GetCoordinateSystemsManager();
+  Step("LoadFavorites()");
+  if (coordinateSystems) coordinateSystems->LoadFavorites();
+  Step("LoadMapDatabase()");
+  LoadMapDatabase();
+  // The current layer is made when missing; the handle is not kept.
+  GetCurrentMapLayer();
+  if (!SURVEY::IsSurveyStarted())
+    SURVEY::CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
+  Step("AddUnknownCS()");
+  if (coordinateSystems) {
+    coordinateSystems->AddUnknownCS(false);
+    CoordinateSystemCommunication::CSDataBase::SetPath(coordinateSystems->GetDatabasePath().c_str());
+  }
+  Step("Starting application...");
+  return true;
+}
+
+void Application::SetupTraceFile() {
+  Util::Logger& logger = Util::Logger::Instance();
+  // On a fresh device root the data folder's parents do not exist yet either.
+  const std::wstring folder = Util::GetDataDirectory();
+  if (!Util::DirectoryExists(folder)) Util::CreateDirectoryRecursive(folder.c_str());
+  logger.SetFileName(Util::WideToUtf8(folder + L"/YQ_TRACE.txt"));
+  logger.SetOutput(true, Util::LogOutput::File);
+}
+
+void Application::SetupDebugPort() {
+  if (IsRodellYQ()) return;
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetPortSink(nullptr);
+  const std::wstring address = Settings::GetValueTextById("Stng/Common/DebugLogging/PortAddress");
+  if (address.empty()) return;
+  // The whole log goes to this port in the clear: a serial line at the device, nothing that
+  // leaves it over a network, unless a developer asks for it.
+  const char* anyKind = std::getenv(kDebugPortAnyKind);
+  if (!AppStartup::IsDebugPortAllowed(address, anyKind && std::string(anyKind) == "1")) return;
+  auto port = std::make_shared<BasicPort>();
+  port->Open(address);
+  if (port->IsOpen()) logger.SetPortSink(port);
+}
+
+void Application::SetupSettingsModel() {
+  Settings::ISettingObjectModel* model = Settings::GetObjectModel();
+  if (!model) return;
+  model->SetSaveTemporary(Settings::GetValueBoolById("Stng/Common/SettingsModel/SaveTemporarySetting"));
+  model->SetSaveCustom(Settings::GetValueBoolById("Stng/Common/SettingsModel/SaveCustomSetting"));
+}
+
+void Application::AttachGui(CMyGUI* root) {
+  gui_ = root;
+  if (!root) return;
+  if (Settings::IMapperModel* mappers = Settings::GetMapperModel()) mappers->ExecuteMappers(16);
+  root->SetInvalidatedAreasFlag(showInvalidatedAreas_.load() ? 1 : 0);
+}
+
+void Application::SetShowInvalidatedAreas(bool show) {
+  if (gui_) gui_->SetInvalidatedAreasFlag(show ? 1 : 0);
+  showInvalidatedAreas_ = show;
+}
+
+bool Application::RunGuiLoop(CMyGUI* root) {
+  try {
+    return root->KP4Run();
+  } catch (const std::exception& error) {
+    Util::ReportException(std::string("Exception: ") + error.what());
+  } catch (...) {
+    Util::ReportException("Exception: Unknown exception");
+  }
+  loopFailed_ = true;
+  return false;
+}
+
+void Application::Beep() {
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  if (devices.beep) devices.beep();
+}
+
+void Application::ApplyLanguage() {
+  GetStringResourceProvider()->SetLanguage(Settings::GetValueTextById("Stng/Common/Language/Language").c_str());
+}
+
+bool Application::SetMaximumBrightness() {
+  Settings::SetValue<int>("Stng/Common/DisplayAudio/Brightness", 100, 2);
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  if (devices.setBrightness) devices.setBrightness(100);
+  return true;
+}
+
+void Application::UpdateAudioVolume() {
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  if (devices.setVolume) devices.setVolume(Settings::GetValueIntById("Stng/Common/DisplayAudio/AudioVolume"));
+}
+
+bool Application::LoadMapDatabase() {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return false;
+  const bool result = MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->InitMapOnStart());
+  bool connected = false;
+  if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->CheckConnection_CurMap(&connected)) || !connected)
+    return result;
+  boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
+  if (MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) && map) {
+    Settings::SetValueTextById("Stng/Maps/DbName", map->BriefName.GetValue(), 2);
+    if (CoordinateSystemsManager* coordinateSystems = registry_->GetCoordinateSystemsManager())
+      _MapAnticorruptionLayer_::SyncCurMapCoordSystems(*coordinateSystems);
+  }
+  return result;
+}
+
+void Application::OnExit() {
+  EnableAllLogCategories(true);
+  if (turnOffRequested_) {
+    Step("DoTurnOff");
+    TurnOff();
+  } else if (restartRequested_) {
+    Step("OnRestart");
+    Restart();
+  } else {
+    // Cameras join with their module; none runs yet.
+    Shutdown();
+  }
+}
+
+bool Application::WaitUntilOff(int device, int limitMs) {
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  Clock clock = clock_ ? clock_ : [] {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count());
+  };
+  Pause pause = pause_ ? pause_ : [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  const long long start = clock();
+  for (;;) {
+    bool on = true;
+    if (devices.getPowerState && devices.getPowerState(device, on) && !on) return true;
+    if (clock() - start >= limitMs) return false;
+    pause(100);
+  }
+}
+
+void Application::TurnOff() {
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  Step("m_AppRegistry->PrepareForClosing");
+  if (registry_) registry_->PrepareForClosing();
+  Step("turn off communication board");
+  if (devices.setPowerState) devices.setPowerState(2, false, 0);
+  WaitUntilOff(2, 1000);
+  Step("turn off gnss board");
+  if (devices.setReceiverPowerOff) devices.setReceiverPowerOff();
+  WaitUntilOff(1, 5000);
+  if (devices.setPowerState) devices.setPowerState(1, false, 1);
+  Step("DisconnectGnssBoardWithoutNegotiation");
+  if (registry_) registry_->DisconnectGnssBoardWithoutNegotiation();
+  Step("DeinitializeModules");
+  Shutdown();
+  Step("StoreActiveSyncInformation");
+  strategy_->StoreActiveSyncInformation();
+  Step("PowerBoardHelper::TurnOffDevice");
+  if (!devices.turnOffDevice || !devices.turnOffDevice()) Step("Can't turn off wince");
+}
+
+void Application::Restart() {
+  Util::Log(L"Restart Procedure Initiated...\n");
+  Util::Log(L"1. destruct application modules\n");
+  Shutdown();
+  strategy_->RestartDevice();
+}
+
+void Application::Shutdown() {
+  Util::Log(L"KP4AppRegistry closing");
+  if (registry_) {
+    registry_->CloseModules();
+    SetAppRegistry(nullptr);
+    registry_.reset();
+  }
+  StepWithTime(L"KP4AppRegistry closing success");
+  Util::Log(L"FlushFileSystem");
+  strategy_->FlushFileSystem();
+  StepWithTime(L"FlushFileSystem success");
+  Util::Log(L"ShutdownProtobufLibrary");
+  google::protobuf::ShutdownProtobufLibrary();
+  StepWithTime(L"ShutdownProtobufLibrary success");
+}

@@ -1,0 +1,176 @@
+#include "Platform/kp4_wince/DeviceManagerLinks.h"
+
+#include "Core/Audio/AudioOutput.h"
+#include "Core/Controllers/ControllerSeams.h"
+#include "Core/Controllers/GnssReceiverLink.h"
+#include "Core/Ports/ReceiverPortHost.h"
+#include "Core/Registry/CoreEventHub.h"
+#include "DeviceManager/DeviceManagerAudioOutput.h"
+#include "DeviceManager/DeviceManagerReceiverPortHost.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Platform/kp4_wince/DeviceServices.h"
+#include "SettingMappers/OnReceiverWorkStarted.h"
+#include "Survey/SurveyManager.h"
+
+namespace AppStartup {
+
+namespace {
+
+// Receiver state changes of the devices reach the core's hub.
+class HubSink : public IDeviceEventSink {
+ public:
+  explicit HubSink(CoreEventHub* hub) : hub_(hub) {}
+  void Publish(const YQcore::Events::ReceiverStateEvent& event) override { hub_->Publish(event); }
+
+ private:
+  CoreEventHub* hub_;
+};
+
+class GnssLink : public Core::IGnssReceiverLink {
+ public:
+  explicit GnssLink(WQKP4DeviceManager& devices) : devices_(devices) {}
+
+  bool IsUpdatingFirmware() override { return Receiver() && Receiver()->IsUpdatingFirmware(); }
+  bool IsPortModelConnected(int port) override { return Receiver() && Receiver()->IsPortModelConnected(port); }
+  bool IsPortConnected(int port) override { return Receiver() && Receiver()->IsPortConnected(port); }
+  int GetPortConnectionState(int port) override { return Receiver() ? Receiver()->GetConnectionWorkerState(port) : 0; }
+  void Connect(int port, const std::wstring& address) override {
+    if (Receiver()) Receiver()->Connect(address, port);
+  }
+  void OpenPort(int port, const std::wstring& address) override {
+    if (Receiver()) Receiver()->OpenPort(address, port);
+  }
+  void CompleteConnection(int port) override {
+    if (Receiver()) Receiver()->CompletePortConnection(port);
+  }
+  bool StartWork() override { return Receiver() && Receiver()->StartWork(); }
+  // The board's identity to the registry and the device's settings file, the UHF modem's settings.
+  void OnReceiverWorkStarted() override {
+    if (Receiver()) SettingMappers::OnReceiverWorkStarted(*Receiver());
+  }
+  long long MillisecondsSinceNvramClear() override {
+    const int age = Receiver() ? Receiver()->GetNvramCleanAge() : 0;
+    return age > 0 ? age : -1;
+  }
+  void ForgetNvramClear() override {
+    if (Receiver()) Receiver()->ClearNvramCleanTime();
+  }
+  // No Bluetooth stack yet: an external receiver over Bluetooth is never usable.
+  void RegisterBluetoothVirtualPort() override {}
+  bool IsBluetoothVirtualPortRegistered() override { return false; }
+  bool IsDataTimedOut() override { return Receiver() && Receiver()->IsDataTimedOut(); }
+  bool ProbeCommandPort() override {
+    if (!Receiver()) return false;
+    std::string reply;
+    return Receiver()->GetReceiverManager().ExecuteCommand("", reply) == 1;
+  }
+  void RestartDataStreams() override {
+    if (Receiver()) Receiver()->ConfigureOutputMessages();
+  }
+  void DisconnectWithoutClosing() override {
+    if (Receiver()) Receiver()->Disconnect(false);
+  }
+  // The shared-memory channels have no line settings.
+  void SetControllerPortRate(const std::string&, int) override {}
+  void SetControllerPortRtsCts(const std::string&) override {}
+  bool ReadBoardTemperature(double&) override { return false; }
+  int ReadAntennaInput() override { return 1; }
+  std::wstring InternalAntennaId() override { return L""; }
+  void SetReferenceAntennaId(const std::wstring&) override {}
+  int GetGnssBoardState() override { return devices_.GetSystemState().GetGnssBoardState(); }
+  void SetGnssBoardState(int state) override { devices_.GetSystemState().SetGnssBoardState(state); }
+  void SetBoardTemperature(double degrees) override { devices_.GetSystemState().boardTemperature.store(degrees); }
+  void SetAntennaInput(int input) override { devices_.GetSystemState().antennaInput.store(input); }
+  void SetControllingMode(int mode) override { devices_.SetControllingMode(mode); }
+  void ApplyControllingMode() override { devices_.ApplyControllingMode(); }
+  void StopAndEndSurvey() override {
+    if (SURVEY::SurveyManager::GetInstance()) SURVEY::StopAndEndSurvey();
+  }
+
+ private:
+  WQRM::WQReceiver* Receiver() { return devices_.GetReceiver(); }
+  WQKP4DeviceManager& devices_;
+};
+
+class ProgramDeviceManager : public ICoreDeviceManager {
+ public:
+  ProgramDeviceManager() : devices_(std::make_unique<WQKP4DeviceManager>()), link_(*devices_) {
+    Core::SetGnssReceiverLink(&link_);
+    Core::SetReceiverPortHost(&portHost_);
+    Core::SetSystemStateRecords(&devices_->GetSystemState());
+    Core::SetAudioOutput(&audio_);
+  }
+  ~ProgramDeviceManager() override { Close(); }
+
+  void SetEventHub(CoreEventHub* hub) override {
+    sink_ = hub ? std::make_unique<HubSink>(hub) : nullptr;
+    devices_->SetEventSink(sink_.get());
+  }
+  void Init() override {
+    devices_->Init();
+    DeviceServices services;
+    WQKP4DeviceManager* devices = devices_.get();
+    services.readDateTime = [devices](SYSTEMTIME& time) {
+      return devices->GetPowerBoard() && devices->GetPowerBoard()->GetClock(time);
+    };
+    services.setPowerState = [devices](int device, bool on, int mode) {
+      if (devices->GetPowerBoard()) devices->GetPowerBoard()->SetPowerState(device, on, mode);
+    };
+    services.getPowerState = [devices](int device, bool& on) {
+      if (!devices->GetPowerBoard() || !devices->GetPowerBoard()->IsConnected()) return false;
+      on = devices->GetPowerBoard()->GetPowerState(device);
+      return true;
+    };
+    services.beep = [devices] {
+      if (IAudioPlayback* audio = devices->GetAudio()) audio->Beep();
+    };
+    services.setVolume = [devices](int percent) {
+      if (IAudioPlayback* audio = devices->GetAudio()) audio->SetVolume(percent);
+    };
+    services.setBrightness = [devices](int percent) {
+      if (devices->GetDevice()) devices->GetDevice()->SetBrightness(percent);
+    };
+    services.isTestMode = [devices] { return devices->GetSystemState().IsTestMode(); };
+    services.setReceiverPowerOff = [devices] {
+      if (WQRM::WQReceiver* receiver = devices->GetReceiver()) {
+        receiver->GetReceiverManager().SetParameter("/par/power", "off");
+      }
+    };
+    SetDeviceServices(services);
+  }
+  void BlockReceiverStartWork() override {
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->BlockStartWork(true);
+  }
+  void StopReceiverDataStreams() override {
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->StopDataStreams(true);
+  }
+  void DisconnectReceiver(bool negotiate) override {
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->Disconnect(negotiate);
+  }
+  void Close() override {
+    if (closed_) return;
+    closed_ = true;
+    SetDeviceServices(DeviceServices{});
+    Core::SetGnssReceiverLink(nullptr);
+    Core::SetReceiverPortHost(nullptr);
+    Core::SetSystemStateRecords(nullptr);
+    Core::SetAudioOutput(nullptr);
+    devices_->SetEventSink(nullptr);
+    devices_->Close();
+    sink_.reset();
+  }
+
+ private:
+  std::unique_ptr<WQKP4DeviceManager> devices_;
+  GnssLink link_;
+  DeviceManagerReceiverPortHost portHost_;
+  DeviceManagerAudioOutput audio_;
+  std::unique_ptr<HubSink> sink_;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ICoreDeviceManager> CreateProgramDeviceManager() { return std::make_unique<ProgramDeviceManager>(); }
+
+}  // namespace AppStartup

@@ -1,0 +1,39 @@
+#pragma once
+// The program ends on request from outside as it does from its own exit key: SIGTERM and SIGINT
+// write to a self-pipe, and a watcher thread then posts Commands::ExitCommand on the kit's
+// command queue; with an exit delay the watcher posts the same command once the delay is over.
+// Either way the loop ends after its turn and the normal tear-down follows. The watcher is
+// joined when the object goes, before main returns.
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace AppStartup {
+
+class ExitRequests {
+ public:
+  // What is done on a request; posting the exit command by default (tests record).
+  using Action = std::function<void(const char* reason)>;
+
+  // A negative delay: no time limit.
+  explicit ExitRequests(std::chrono::milliseconds exitAfter, Action action = nullptr);
+  ~ExitRequests();
+  ExitRequests(const ExitRequests&) = delete;
+  ExitRequests& operator=(const ExitRequests&) = delete;
+
+  // Installs the SIGTERM and SIGINT handlers (the previous ones come back with the object's end).
+  void InstallSignalHandlers();
+  // As a signal does; async-signal-safe.
+  static void Request();
+
+ private:
+  void Watch(std::chrono::milliseconds exitAfter);
+
+  Action action_;
+  int pipe_[2] = {-1, -1};
+  bool handlersInstalled_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace AppStartup

@@ -1,0 +1,35 @@
+#include "Platform/kp4_wince/ProgramModules.h"
+
+#include "Core/Registry/YQcoreRegistry.h"
+#include "MyGUI/HomeStandInScreen.h"
+#include "Platform/kp4_wince/DeviceManagerLinks.h"
+#include "Platform/kp4_wince/SurveyLinks.h"
+#include "SettingMappers/RegisterSettingMappers.h"
+#include "Platform/kp4_wince/IApplicationStrategy.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/IKeyHandler.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace AppStartup {
+
+KP4AppRegistry::Factories ProgramFactories() {
+  KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
+  factories.screenManager = [](IApplicationStrategy* strategy) -> KP4AppRegistry::ModulePtr {
+    KP4ScreensFactory::Instance()->SetStylePool(GetStylePool());
+    std::unique_ptr<IKeyHandler> keys = strategy ? strategy->CreateKeyHandler() : nullptr;
+    std::shared_ptr<CKP4ScreenManager> manager = CKP4ScreenManager::Create(std::move(keys));
+    return manager;
+  };
+  factories.coreRegistry = [] {
+    YQcoreRegistry::Factories core;
+    core.deviceManager = &CreateProgramDeviceManager;
+    core.registerSettingMappers = &SettingMappers::RegisterSettingMappers;
+    core.beforeSurveyManager = &InstallSurveyEnvironment;
+    return std::make_unique<YQcoreRegistry>(core);
+  };
+  return factories;
+}
+
+void RegisterStandInScreens() { RegisterHomeStandInScreen(); }
+
+}  // namespace AppStartup

@@ -1,0 +1,83 @@
+#include "Platform/kp4_wince/ProgramOptions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "Core/Registry/YQcoreRegistry.h"
+#include "MyGUI/CMyGUI.h"
+#include "SettingMappers/MapperHooks.h"
+#include "Platform/kp4_wince/Application.h"
+#include "Platform/kp4_wince/ProgramModules.h"
+#include "Platform/kp4_wince/SurveyLinks.h"
+#include "Platform/kp4_wince/WinMain.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace AppStartup {
+
+namespace {
+constexpr double kLongestExitAfterSeconds = 86400;
+}
+
+bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (!options.commandLine.empty()) options.commandLine += L" ";
+    options.commandLine += Util::Utf8ToWide(argument);
+    if (argument != "--exit-after") {
+      error = "unknown option " + argument;
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = "--exit-after needs a number of seconds";
+      return false;
+    }
+    const std::string value = argv[++i];
+    options.commandLine += L" " + Util::Utf8ToWide(value);
+    char* end = nullptr;
+    const double seconds = std::strtod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > kLongestExitAfterSeconds) {
+      error = "--exit-after: a number of seconds from 0 to 86400";
+      return false;
+    }
+    options.exitAfter = std::chrono::milliseconds(static_cast<long long>(std::llround(seconds * 1000)));
+  }
+  return true;
+}
+
+int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, IAppStartup* startup) {
+  RegisterStandInScreens();
+  SetProgramFactories(ProgramFactories());
+  static _MapAnticorruptionLayer_::MapCoordSysDescriptionReader coordSysReader;
+  CS::SetCoordSysDescriptionReader(&coordSysReader);
+  CMyGUI::Services gui;
+  gui.applyLanguage = [] {
+    if (Application* application = GetApplication()) application->ApplyLanguage();
+  };
+  gui.applyTimeZone = [] {
+    if (Application* application = GetApplication())
+      if (IApplicationStrategy* running = application->GetStrategy()) running->ApplyTimeZone();
+  };
+  CMyGUI::SetServices(gui);
+  SettingMappers::MapperHooks hooks;
+  hooks.setShowInvalidatedAreas = [](bool show) {
+    if (Application* application = GetApplication()) application->SetShowInvalidatedAreas(show);
+  };
+  hooks.changeConnectionMode = [](int mode) {
+    if (YQcoreRegistry* core = GetCoreRegistry()) core->ChangeConnectionMode(mode);
+  };
+  SettingMappers::SetMapperHooks(hooks);
+
+  const int result = WinMain(commandLine, strategy, startup);
+
+  SettingMappers::SetMapperHooks(SettingMappers::MapperHooks{});
+  RemoveSurveyEnvironment();
+  CMyGUI::SetServices(CMyGUI::Services{});
+  CS::SetCoordSysDescriptionReader(nullptr);
+  ClearProgramFactories();
+  return result;
+}
+
+}  // namespace AppStartup

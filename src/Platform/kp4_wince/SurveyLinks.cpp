@@ -1,0 +1,104 @@
+#include "Platform/kp4_wince/SurveyLinks.h"
+
+#include <memory>
+
+#include "Core/Audio/AudioOutput.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyEnvironment.h"
+
+namespace AppStartup {
+
+namespace {
+
+class SurveySettings : public SURVEY::ISettingsAccess {
+ public:
+  std::wstring GetText(const std::string& path) override { return Settings::GetValueTextById(path); }
+  // Left to the settings model's unit of work, as the screens' edits are.
+  void SetText(const std::string& path, const std::wstring& text) override { Settings::SetValueTextById(path, text, 0); }
+  bool IsOn(const std::string& path) override { return Settings::GetValueBoolById(path); }
+};
+
+WQRM::WQReceiver* Receiver() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices ? devices->GetReceiver() : nullptr;
+}
+
+class SurveyReceiver : public SURVEY::IReceiverAccess {
+ public:
+  void RegisterEpochListener(WQRM::IEpochListener* listener) override {
+    if (WQRM::WQReceiver* receiver = Receiver()) receiver->RegisterEpochListener(listener);
+  }
+  void UnregisterEpochListener(WQRM::IEpochListener* listener) override {
+    if (WQRM::WQReceiver* receiver = Receiver()) receiver->UnregisterEpochListener(listener);
+  }
+  int GetAntennaInput() override {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices ? devices->GetSystemState().antennaInput.load() : 0;
+  }
+  double GetEpochIntervalSeconds() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver ? receiver->GetReceiverManager().GetDefaultPeriod() : 0;
+  }
+  std::string GetInternalAntennaName() override { return ""; }
+  bool ReadParameter(const std::string& path, std::string& value, int) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver && receiver->GetReceiverManager().ReadCachedParameter(path, value);
+  }
+  bool IsCommandPortConnected() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver && receiver->IsPortConnected(0);
+  }
+};
+
+class SurveyDevice : public SURVEY::IDeviceFacade {
+ public:
+  int GetConnectionState() override {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices ? devices->GetSystemState().GetGnssBoardState() : 0;
+  }
+  bool IsStorageAvailable() override { return true; }
+  void PlaySound(const std::wstring& path) override {
+    if (Core::IAudioOutput* audio = Core::GetAudioOutput()) audio->PlaySnd(path);
+  }
+};
+
+struct Environment {
+  SurveySettings settings;
+  SurveyReceiver receiver;
+  SurveyDevice device;
+  std::shared_ptr<MapsDb::MapsStore> maps;
+  std::unique_ptr<SURVEY::MapDbSurveyStore> map;
+};
+
+std::unique_ptr<Environment>& Installed() {
+  static std::unique_ptr<Environment> environment;
+  return environment;
+}
+
+}  // namespace
+
+void InstallSurveyEnvironment() {
+  auto environment = std::make_unique<Environment>();
+  SURVEY::SurveyEnvironment parts;
+  parts.settings = &environment->settings;
+  parts.receiver = &environment->receiver;
+  parts.device = &environment->device;
+  environment->maps = MapsDb::MapsStoreHolder::Get();
+  if (environment->maps) {
+    environment->map = std::make_unique<SURVEY::MapDbSurveyStore>(*environment->maps);
+    parts.map = environment->map.get();
+    parts.coordSystems = environment->map.get();
+  }
+  SURVEY::SetSurveyEnvironment(parts);
+  Installed() = std::move(environment);
+}
+
+void RemoveSurveyEnvironment() {
+  SURVEY::SetSurveyEnvironment(SURVEY::SurveyEnvironment{});
+  Installed().reset();
+}
+
+}  // namespace AppStartup

@@ -1,0 +1,223 @@
+// The whole program in this process, headless: it starts, shows Home and its first frame is
+// saved as a PNG (kept beside the test as YQ-first-frame.png), then it ends through the exit
+// command with the normal tear-down.
+
+#include "ProgramTestSupport.h"
+
+#include <atomic>
+#include <thread>
+
+#include "Commands/ApplicationCommands.h"
+#include "Scenario.h"
+#include "Simulator.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Gles/KitScreenshot.h"
+#include "GuiKit/Images/CxImage.h"
+#include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
+#include "GuiKit/Loop/CGUI.h"
+#include "MyGUI/CMyGUI.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/kp4_wince/AppStartup_Linux.h"
+#include "Platform/kp4_wince/AppStrategyQX.h"
+#include "Platform/kp4_wince/ProgramOptions.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "Styles/Styles.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+// Runs once the loop has drawn a frame: records what the test checks, then ends the program.
+struct FirstFrame {
+  std::atomic<bool> taken{false};
+  bool saved = false;
+  int screenId = 0;
+  std::string png;
+  CGUIColor centre;
+  // The middle of the screen after a redraw with the redraw indicator on, and off again.
+  CGUIColor withIndicator, withoutIndicator;
+  StylesGen::Color homeBackground;
+  unsigned width = 0, height = 0;
+};
+
+class TakeFirstFrame : public CGUICommand {
+ public:
+  TakeFirstFrame(FirstFrame& frame, bool drawn, bool exitAfter = true)
+      : frame_(frame), drawn_(drawn), exitAfter_(exitAfter) {}
+  void Do() override {
+    // The first turn runs the commands before it draws: look one turn later.
+    if (!drawn_) {
+      CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame_, true, exitAfter_)));
+      return;
+    }
+    if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
+      if (CKP4BaseScreen* screen = screens->GetCurrentBaseScreen()) frame_.screenId = screen->GetScreenId();
+    frame_.saved = KitScreenshot::SavePng(frame_.png);
+    CxImage image;
+    if (KitScreenshot::Capture(image)) {
+      frame_.width = image.GetWidth();
+      frame_.height = image.GetHeight();
+    }
+    frame_.centre = KitScreenshot::ReadPixel(400, 240);
+    if (auto* root = dynamic_cast<CMyGUI*>(CGUI::GetInstance())) {
+      root->SetInvalidatedAreasFlag(1);
+      root->InvalidateArea();
+      root->Redraw();
+      frame_.withIndicator = KitScreenshot::ReadPixel(400, 240);
+      root->SetInvalidatedAreasFlag(0);
+      root->InvalidateArea();
+      root->Redraw();
+      frame_.withoutIndicator = KitScreenshot::ReadPixel(400, 240);
+    }
+    if (StylesGen::IStyle* home = GetStylePool()->GetStyle(6))
+      frame_.homeBackground = home->Root().GetCommon().GetBackgroundColor();
+    frame_.taken = true;
+    if (exitAfter_) CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand()));
+  }
+
+ private:
+  FirstFrame& frame_;
+  bool drawn_;
+  bool exitAfter_;
+};
+
+bool HasLine(const GnssSim::Transcript& transcript, const std::string& text, int waitMs) {
+  return transcript.WaitFor(
+      [&](const GnssSim::TranscriptEntry& entry) {
+        return entry.kind == GnssSim::TranscriptEntry::Kind::Received && entry.bytes.find(text) != std::string::npos;
+      },
+      waitMs);
+}
+
+class FirstFrameTest : public ProgramTest::ProgramRootTest {
+ protected:
+  void SetUp() override {
+    ProgramRootTest::SetUp();
+    ::setenv("YQ_PROGRAM_DIR", ProgramTest::ProgramFolder().c_str(), 1);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  void TearDown() override {
+    ::unsetenv("YQ_PROGRAM_DIR");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    ProgramRootTest::TearDown();
+  }
+};
+
+TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
+  FirstFrame frame;
+  frame.png = (std::filesystem::current_path() / "YQ-first-frame.png").string();
+  std::filesystem::remove(frame.png);
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame, false)));
+
+  AppStrategyQX strategy;
+  AppStartup::AppStartup_Linux startup;
+  EXPECT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
+
+  EXPECT_EQ(frame.screenId, 168);
+  ASSERT_TRUE(frame.saved);
+  EXPECT_GT(std::filesystem::file_size(frame.png), 1000u);
+  EXPECT_EQ(frame.width, 800u);
+  EXPECT_EQ(frame.height, 480u);
+  // The middle of an empty Home is the Home style's background.
+  EXPECT_EQ(frame.centre.r, frame.homeBackground.r);
+  EXPECT_EQ(frame.centre.g, frame.homeBackground.g);
+  EXPECT_EQ(frame.centre.b, frame.homeBackground.b);
+  // The indicator's diagonal crosses the middle of a full redraw in a colour of the tick count.
+  EXPECT_NE(frame.withIndicator.Pack(), frame.centre.Pack());
+  EXPECT_EQ(frame.withoutIndicator.Pack(), frame.centre.Pack());
+  std::vector<std::string> lines = ProgramTest::TearDownLines();
+  lines.pop_back();  // main's own last line
+  ExpectInOrder(Trace(), lines);
+  // The survey action of the settings (a point survey by default) was made through the survey
+  // engine's settings.
+  ExpectInOrder(Trace(), {"LoadMapDatabase()", "SurveyManager::CreateSurveyAction\te_SurveyPoint", "AddUnknownCS()"});
+}
+
+TEST_F(FirstFrameTest, OnTheSimulatedBoardTheReceiverConnectsOnItsThreeChannels) {
+  GnssSim::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(GnssSim::LoadScenarioFile(std::string(YQ_SOURCE_DIR) + "/tools/GnssBoardSim/scenarios/stakeout-walk.txt",
+                                        scenario, error))
+      << error;
+  GnssSim::Simulator board(scenario);
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA1", "/dev/ser/a"));
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA2", "/dev/ser/b"));
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA3", "/dev/ser/c"));
+  ASSERT_TRUE(board.Start());
+
+  FirstFrame frame;
+  frame.png = (std::filesystem::current_path() / "YQ-first-frame-board.png").string();
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame, false, false)));
+  bool modelAsked = false, workStarted = false, rawDataPort = false;
+  // The program runs until the board has been brought into work and the raw-data port is up.
+  std::thread watcher([&] {
+    const GnssSim::Transcript& transcript = board.GetTranscript();
+    modelAsked = HasLine(transcript, "print,/par/rcv/model", 60000);
+    workStarted = modelAsked && HasLine(transcript, "em,", 60000);
+    rawDataPort = workStarted && transcript.WaitFor(
+                                     [](const GnssSim::TranscriptEntry& entry) {
+                                       return entry.channel == "dev/ser/b" && entry.kind == GnssSim::TranscriptEntry::Kind::Received;
+                                     },
+                                     60000);
+    // The board may be up before the loop has drawn its first frame.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!frame.taken && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand()));
+  });
+
+  AppStrategyQX strategy;
+  AppStartup::AppStartup_Linux startup;
+  const int result = AppStartup::RunProgram(L"", &strategy, &startup);
+  watcher.join();
+  board.Stop();
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(modelAsked);
+  EXPECT_TRUE(workStarted);
+  EXPECT_TRUE(rawDataPort);
+  EXPECT_EQ(frame.screenId, 168);
+  EXPECT_TRUE(frame.saved);
+  const std::string trace = Trace();
+  ExpectInOrder(trace, {"GnssBoardController: Connect: 0", "WQReceiver::StartWork", "GUI destructing",
+                        "Receiver closing", "Device Manager closing"});
+}
+
+// The exit key goes from the input media through the main window and Home to the application key
+// handler, whose exit command ends the program with the normal tear-down.
+class PressExitKey : public CGUICommand {
+ public:
+  void Do() override { CGUIInputWindowsEx::InjectKeyPress(8); }
+};
+
+TEST_F(FirstFrameTest, TheExitKeyOnHomeEndsTheProgram) {
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new PressExitKey()));
+  std::atomic<bool> ended{false}, forced{false};
+  // Should the key not end the program, the test still ends (and fails).
+  std::thread watchdog([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!ended && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!ended) {
+      forced = true;
+      CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand()));
+    }
+  });
+  AppStrategyQX strategy;
+  AppStartup::AppStartup_Linux startup;
+  const int result = AppStartup::RunProgram(L"", &strategy, &startup);
+  ended = true;
+  watchdog.join();
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(forced);
+  std::vector<std::string> lines = ProgramTest::TearDownLines();
+  lines.pop_back();
+  ExpectInOrder(Trace(), lines);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The pieces of the start-up that need no window: options, the single-instance lock, the exit
+// requests, the key table, the strategies and the Application's end paths.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cwchar>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "Commands/ApplicationCommands.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Core/CGUITrace.h"
+#include "Platform/kp4_wince/AppStrategyQX.h"
+#include "Platform/kp4_wince/Application.h"
+#include "Platform/kp4_wince/DeviceServices.h"
+#include "Platform/kp4_wince/ExitRequests.h"
+#include "Platform/kp4_wince/KeyHandling.h"
+#include "Platform/kp4_wince/ProgramOptions.h"
+#include "Platform/kp4_wince/SingleInstanceMutex.h"
+#include "Utils/Registry/RegistryKey.h"
+#include "Utils/Time/WallClock.h"
+#include "Utils/tests/Generic/LogCapture.h"
+#include "Utils/tests/Paths/TempRoots.h"
+
+namespace {
+
+using namespace AppStartup;
+
+struct OptionCase {
+  std::vector<std::string> arguments;
+  bool accepted;
+  long long exitAfterMs;
+};
+
+TEST(ProgramOptionsTest, ExitAfterTakesSecondsAndRefusesTheRest) {
+  const std::vector<OptionCase> cases = {
+      {{}, true, -1},
+      {{"--exit-after", "20"}, true, 20000},
+      {{"--exit-after", "0.25"}, true, 250},
+      {{"--exit-after", "0"}, true, 0},
+      {{"--exit-after"}, false, -1},
+      {{"--exit-after", "-1"}, false, -1},
+      {{"--exit-after", "20s"}, false, -1},
+      {{"--exit-after", "nan"}, false, -1},
+      {{"--exit-after", "86401"}, false, -1},
+      {{"--other"}, false, -1},
+  };
+  for (const OptionCase& test : cases) {
+    std::vector<char*> argv{const_cast<char*>("YQ")};
+    for (const std::string& argument : test.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    ProgramOptions options;
+    std::string error;
+    const bool accepted = ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+    EXPECT_EQ(accepted, test.accepted) << (test.arguments.empty() ? "" : test.arguments.back());
+    if (accepted) {
+      EXPECT_EQ(options.exitAfter.count(), test.exitAfterMs);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+}
+
+class LockTest : public TestSupport::TempRootsTest {};
+
+TEST_F(LockTest, ASecondHolderSeesTheLockUntilTheFirstLetsGo) {
+  auto first = std::make_unique<SingleInstanceMutex>();
+  EXPECT_TRUE(first->IsHeld());
+  EXPECT_FALSE(first->AlreadyExisted());
+  EXPECT_EQ(SingleInstanceMutex::DefaultLockFile(), Host("device/run/C869F23A-B643-4b89-9E3B-6F351CB3220B.lock"));
+  {
+    SingleInstanceMutex second;
+    EXPECT_TRUE(second.AlreadyExisted());
+    EXPECT_FALSE(second.IsHeld());
+  }
+  first.reset();
+  SingleInstanceMutex third;
+  EXPECT_TRUE(third.IsHeld());
+}
+
+TEST_F(LockTest, AnUnusableLockFileLeavesTheProgramUnguarded) {
+  Write("device/run", "a file where the folder should be");
+  SingleInstanceMutex mutex;
+  EXPECT_FALSE(mutex.AlreadyExisted());
+  EXPECT_FALSE(mutex.IsHeld());
+}
+
+class Recorded {
+ public:
+  void Add(const std::string& reason) {
+    std::lock_guard<std::mutex> guard(lock_);
+    reasons_.push_back(reason);
+    changed_.notify_all();
+  }
+  bool WaitFor(std::size_t count) {
+    std::unique_lock<std::mutex> wait(lock_);
+    return changed_.wait_for(wait, std::chrono::seconds(5), [&] { return reasons_.size() >= count; });
+  }
+  std::vector<std::string> Reasons() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return reasons_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<std::string> reasons_;
+};
+
+TEST(ExitRequestsTest, ASignalAndTheTimeLimitEachRequestTheExit) {
+  Recorded recorded;
+  {
+    ExitRequests requests(std::chrono::milliseconds(-1), [&](const char* reason) { recorded.Add(reason); });
+    requests.InstallSignalHandlers();
+    ::raise(SIGTERM);
+    ASSERT_TRUE(recorded.WaitFor(1));
+  }
+  EXPECT_EQ(recorded.Reasons(), std::vector<std::string>{"signal"});
+  {
+    ExitRequests requests(std::chrono::milliseconds(0), [&](const char* reason) { recorded.Add(reason); });
+    ASSERT_TRUE(recorded.WaitFor(2));
+  }
+  EXPECT_EQ(recorded.Reasons().back(), "time limit");
+  // After the object went, a request reaches nothing.
+  ExitRequests::Request();
+}
+
+TEST(ExitRequestsTest, TheDefaultActionPostsTheExitCommand) {
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  {
+    ExitRequests requests(std::chrono::milliseconds(0));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!CGUICommandHandler::Instance().HasPendingCommands() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands());
+  CGUICommandHandler::Instance().RemoveAllCommands();
+}
+
+TEST(KeyHandlingTest, ExitIsPostedButNotTakenAndTheBacklightComesOnAtFull) {
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  KeyScreen screen;
+  EXPECT_FALSE(HandleProgramKey(screen, kKeyExit));
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands());
+  CGUICommandHandler::Instance().RemoveAllCommands();
+
+  bool on = false;
+  int level = 0;
+  KeyDevices devices;
+  devices.readBacklight = [&](bool& isOn, int& isLevel) {
+    isOn = on;
+    isLevel = level;
+    return true;
+  };
+  devices.writeBacklight = [&](bool newOn, int newLevel) {
+    on = newOn;
+    level = newLevel;
+  };
+  int uhfModes = 0;
+  devices.toggleUhfTestMode = [&](int mode) { uhfModes = uhfModes * 10 + mode; };
+  SetKeyDevices(devices);
+  EXPECT_FALSE(HandleProgramKey(screen, kKeyBacklight));
+  EXPECT_TRUE(on);
+  EXPECT_EQ(level, 100);
+  EXPECT_FALSE(HandleProgramKey(screen, kKeyUhfTest2));
+  EXPECT_FALSE(HandleProgramKey(screen, kKeyUhfTest2));
+  EXPECT_EQ(uhfModes, 22);
+  // A bottom-line key without a command does nothing but counts as taken; an unknown key does not.
+  EXPECT_TRUE(HandleProgramKey(screen, kKeyLeftButton));
+  EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
+  EXPECT_FALSE(HandleProgramKey(screen, 99));
+  // Key 21 switches at once to the target the screen names, key 24 toggles the frames and redraws.
+  int frames = 0, redraws = 0;
+  screen.toggleFrames = [&] { ++frames; };
+  screen.invalidate = [&] { ++redraws; };
+  EXPECT_FALSE(HandleProgramKey(screen, kKeyAutoTestFrames));
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(redraws, 1);
+  SetKeyDevices(KeyDevices{});
+}
+
+TEST(DebugPortTest, OnlySerialLinesUnlessADeveloperAsks) {
+  struct Case {
+    const wchar_t* address;
+    bool developer;
+    bool allowed;
+  };
+  for (const Case& test : {Case{L"Serial:COM0:115200", false, true}, Case{L"serial:COM3:9600", false, true},
+                           Case{L"tcp:10.0.0.1:5000", false, false}, Case{L"bluetooth:00:11:22", false, false},
+                           Case{L"sharedmem:GTA1", false, false}, Case{L"tcp:10.0.0.1:5000", true, true},
+                           Case{L"nonsense", true, false}, Case{L"", false, false}})
+    EXPECT_EQ(IsDebugPortAllowed(test.address, test.developer), test.allowed)
+        << std::string(test.address, test.address + std::wcslen(test.address));
+}
+
+class StrategyTest : public TestSupport::TempRootsTest {
+ protected:
+  void TearDown() override {
+    Util::SetWallClockSource(nullptr);
+    SetDeviceServices(DeviceServices{});
+    TempRootsTest::TearDown();
+  }
+  static std::int64_t MsOf(int year, int month, int day) {
+    SYSTEMTIME time{};
+    time.wYear = static_cast<std::uint16_t>(year);
+    time.wMonth = static_cast<std::uint16_t>(month);
+    time.wDay = static_cast<std::uint16_t>(day);
+    FILETIME file{};
+    Util::SystemTimeToFileTime(time, file);
+    return (static_cast<std::int64_t>(Util::FileTimeToTicks(file)) - Util::kFileTimeOfUnixEpoch) / Util::kFileTicksPerMs;
+  }
+};
+
+TEST_F(StrategyTest, TheEditionKeepsTheClockFromRunningBeforeTheMinimumDate) {
+  AppStrategyQX strategy;
+  Util::SetWallClockSource([] { return MsOf(2000, 1, 1); });
+  strategy.OnUpdateSystemTime();
+  EXPECT_EQ(Util::WallClockNowMs(), MsOf(2011, 1, 27));
+  Util::SetWallClockSource([] { return MsOf(2026, 3, 8); });
+  strategy.OnUpdateSystemTime();
+  EXPECT_EQ(Util::GetWallClockOffsetMs(), 0);
+}
+
+TEST_F(StrategyTest, WithoutABoardTheGenericStrategySetsTheMinimumDate) {
+  TestSupport::LogCapture log;
+  AppStrategyLinux strategy;
+  Util::SetWallClockSource([] { return MsOf(2026, 3, 8); });
+  strategy.OnUpdateSystemTime();
+  EXPECT_EQ(Util::WallClockNowMs(), MsOf(2011, 1, 27));
+  EXPECT_NE(log.Text().find(L"OnUpdateSystemTime : 2011_1_27 0:0:0"), std::wstring::npos);
+}
+
+TEST_F(StrategyTest, InitializeWritesTheRegistryValuesAndAddsTheKitTraceOnce) {
+  Util::InitProgramPaths(L"YQ", L"YQ", L"1.2.3");
+  std::filesystem::create_directories(Host("program"));
+  {
+    Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+    key.SetString(L"GNSS Board", L"old board");
+  }
+  AppStrategyQX strategy;
+  EXPECT_TRUE(strategy.Initialize());
+  EXPECT_TRUE(strategy.Initialize());
+  EXPECT_TRUE(CGUITrace::Instance().HasFileTrace());
+  Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+  EXPECT_EQ(key.GetString(L"KP4 Software"), L"1.2.3");
+  EXPECT_EQ(key.GetString(L"KP4 Path"), Util::GetProgramDirectory());
+  EXPECT_EQ(key.GetString(L"Data Path"), Util::GetDataDirectory());
+  EXPECT_EQ(key.GetString(L"GNSS Board"), L"");
+  std::wstring styles;
+  strategy.GetStylesPath(styles);
+  EXPECT_EQ(styles, Util::GetProgramDirectory() + L"/Styles");
+  ScreenRect rect;
+  strategy.GetScreenRect(rect);
+  EXPECT_EQ(rect.width, 800);
+  EXPECT_EQ(rect.height, 480);
+}
+
+// A strategy that records the end steps and answers like a board that never switches off.
+class RecordingStrategy : public AppStrategyQX {
+ public:
+  explicit RecordingStrategy(std::vector<std::string>& steps) : steps_(steps) {}
+  void FlushFileSystem() override { steps_.push_back("flush"); }
+  bool RestartDevice() override {
+    steps_.push_back("restart");
+    return true;
+  }
+  void StoreActiveSyncInformation() override { steps_.push_back("store"); }
+
+ private:
+  std::vector<std::string>& steps_;
+};
+
+TEST_F(StrategyTest, TurnOffWinsOverRestartAndWaitsForBoardsThatNeverReportOff) {
+  std::vector<std::string> steps;
+  DeviceServices devices;
+  devices.setPowerState = [&](int device, bool on, int mode) {
+    steps.push_back("power " + std::to_string(device) + (on ? " on " : " off ") + std::to_string(mode));
+  };
+  devices.getPowerState = [](int, bool& on) {
+    on = true;
+    return true;
+  };
+  devices.setReceiverPowerOff = [&] { steps.push_back("gnss power off"); };
+  devices.turnOffDevice = [&] {
+    steps.push_back("cut");
+    return false;
+  };
+  SetDeviceServices(devices);
+  RecordingStrategy strategy(steps);
+  long long now = 0;
+  {
+    TestSupport::LogCapture log;
+    Application application;
+    application.SetStrategy(&strategy);
+    application.SetWaitClock([&] { return now; }, [&](int ms) { now += ms; });
+    application.RequestRestart();
+    application.RequestTurnOff();
+    application.OnExit();
+    EXPECT_NE(log.Text().find(L"Can't turn off wince"), std::wstring::npos);
+    EXPECT_EQ(log.Text().find(L"OnRestart"), std::wstring::npos);
+    EXPECT_EQ(application.GetRegistry(), nullptr);
+  }
+  EXPECT_EQ(now, 6000);
+  EXPECT_EQ(steps, (std::vector<std::string>{"power 2 off 0", "gnss power off", "power 1 off 1", "flush", "store",
+                                             "cut"}));
+  EXPECT_EQ(GetApplication(), nullptr);
+}
+
+}  // namespace
