@@ -2,6 +2,7 @@
 
 #include "DevicesGroup.h"
 #include "MapsGroup.h"
+#include "ModelsGroup.h"
 #include "NetGroup.h"
 #include "ReceiverGroup.h"
 #include "UpdateGroup.h"
@@ -12,6 +13,7 @@ const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"devices", kDevicesUsage, &RunDevicesGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
+      {"models", kModelsUsage, &RunModelsGroup},
       {"net", kNetUsage, &RunNetGroup},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
       {"update", kUpdateUsage, &RunUpdateGroup},

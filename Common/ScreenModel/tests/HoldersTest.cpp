@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "ScreenModel/Holders/EditLayerScreenModel.h"
+#include "ScreenModel/Holders/FaqAnswerModel.h"
+#include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
+#include "ScreenModel/Holders/NameAndAbbreviationModel.h"
+
+namespace {
+
+TEST(EditLayerScreenModel, StartsNilAndTheSharedNameFollowsEveryEdit) {
+  SCREEN_MODEL::EditLayerScreenModel model;
+  EXPECT_TRUE(model.GetLayerId().is_nil());
+  EXPECT_EQ(model.GetRequestValue(), 0);
+  const auto heldByFirstEdit = model.GetLayerName();
+  model.SetLayerName(L"Layer 1");
+  model.SetLayerName(L"Layer 2");
+  EXPECT_EQ(*heldByFirstEdit, L"Layer 2");
+  EXPECT_EQ(model.GetLayerName(), heldByFirstEdit);
+}
+
+TEST(NameAndAbbreviationModel, TwoModelTypesKeepIndependentSharedPairs) {
+  SCREEN_MODEL::NameAndAbbreviationModel plain;
+  SCREEN_MODEL::OldNameAndAbbreviationModel old;
+  EXPECT_EQ(*plain.GetName(), L"NAME");
+  EXPECT_EQ(*plain.GetAbbreviation(), L"ABB");
+  const auto name = plain.GetName();
+  plain.SetName(L"Site A");
+  plain.SetAbbreviation(L"");
+  EXPECT_EQ(*name, L"Site A");
+  EXPECT_EQ(*plain.GetAbbreviation(), L"");
+  EXPECT_EQ(*old.GetName(), L"NAME");
+}
+
+TEST(TextHolders, FaqAndBenchmarkTexts) {
+  SCREEN_MODEL::FaqAnswerModel faq;
+  faq.SetContent(L"first body", L"first title");
+  faq.SetContent(L"body", L"title");
+  EXPECT_EQ(faq.bodyText, L"body");
+  EXPECT_EQ(faq.titleText, L"title");
+
+  SCREEN_MODEL::FontRenderingBenchmarkModel bench;
+  EXPECT_EQ(*bench.first, L"0");
+  EXPECT_EQ(*bench.last, L"100");
+  EXPECT_EQ(*bench.length, L"50");
+}
+
+}  // namespace

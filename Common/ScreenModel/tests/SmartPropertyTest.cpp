@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelSettingsFixture.h"
+#include "ScreenModel/Core/TSmartProperty.h"
+#include "Settings/Interfaces/ISettingObject.h"
+
+namespace {
+
+using Settings::TSmartProperty;
+
+class SmartProperty : public ScreenModelTest::ModelSettingsTest {};
+
+TEST_F(SmartProperty, StartsWithThePrototypesDefaultAndRaisesOnce) {
+  TSmartProperty<bool> flag;
+  int raised = 0;
+  flag.Subscribe([&raised] { ++raised; }, this);
+  flag.BindToSetting(false, "Stng/Prototype/Bool", "Probe_flag");
+  EXPECT_TRUE(flag.GetValue());
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(flag.GetSettingId(), "Stng/__Custom__/Probe_flag");
+  EXPECT_EQ(Value("Stng/__Custom__/Probe_flag"), L"on");
+
+  // The setting side compares exactly: "ON" is not "on".
+  Write("Stng/__Custom__/Probe_flag", L"ON");
+  EXPECT_FALSE(flag.GetValue());
+  flag.SetValue(true);
+  EXPECT_EQ(Value("Stng/__Custom__/Probe_flag"), L"on");
+}
+
+TEST_F(SmartProperty, IntTextThatIsNoIntegerGivesTheLargestInt) {
+  TSmartProperty<int> number;
+  number.BindToSetting(true, "Stng/Prototype/ShapeDescription/CodeNumber", "Probe_number");
+  EXPECT_EQ(number.GetValue(), 0);
+  for (const auto& text : {std::wstring(L"12a"), std::wstring(L""), std::wstring(L"99999999999")}) {
+    Write("Stng/__Custom__/Probe_number", L"5");
+    Write("Stng/__Custom__/Probe_number", text);
+    EXPECT_EQ(number.GetValue(), 2147483647) << Util::WideToUtf8(text);
+  }
+  Write("Stng/__Custom__/Probe_number", L"-17");
+  EXPECT_EQ(number.GetValue(), -17);
+}
+
+TEST_F(SmartProperty, ModifiedAndEnabledFlagsRaiseOnlyOnChange) {
+  TSmartProperty<std::wstring> text;
+  int raised = 0;
+  text.Subscribe([&raised] { ++raised; }, this);
+  text.SetValue(L"");  // the value it holds: nothing raised, but now modified
+  EXPECT_EQ(raised, 0);
+  text.InitFromSettingText(L"ignored");
+  EXPECT_EQ(text.GetValue(), L"");
+  text.SetEnabled(false);
+  text.SetEnabled(false);
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(text.IsEnabled());
+}
+
+TEST_F(SmartProperty, UnsubscribeRemovesOneOwnersHandlersOnly) {
+  TSmartProperty<int> number;
+  int first = 0;
+  int second = 0;
+  const int ownerA = 0;
+  const int ownerB = 0;
+  number.Subscribe([&first] { ++first; }, &ownerA);
+  number.Subscribe([&first] { ++first; }, &ownerA);
+  number.Subscribe([&second] { ++second; }, &ownerB);
+  number.Unsubscribe(&ownerA);
+  number.SetValue(3);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(SmartProperty, ChoicesAreItemsOfThePropertysOwnSetting) {
+  TSmartProperty<std::wstring> scope;
+  scope.BindToSetting(true, "Stng/Maps/Items2Show/Map", "Probe_scope");
+  scope.AddChoice("Stng/Maps/Items2Show/Map/AllPoints");
+  scope.AddChoice("Stng/Maps/Items2Show/Map/AllPoints");
+  scope.AddChoice("Stng/Maps/Items2Show/Sort");  // not an item
+  EXPECT_EQ(scope.GetChoiceSettingId("Stng/Maps/Items2Show/Map/AllPoints"), "Stng/__Custom__/Probe_scope/AllPoints");
+  EXPECT_EQ(scope.GetChoiceSettingId("Stng/Maps/Items2Show/Sort"), "");
+  EXPECT_EQ(scope.GetChoiceSettingId("Stng/Maps/Items2Show/Map/SelectedPoints"), "");
+  EXPECT_EQ(scope.GetValue(), L"AllPoints");
+}
+
+TEST_F(SmartProperty, ARestartKeepsStoredValuesAndDropsUnstoredOnes) {
+  {
+    TSmartProperty<std::wstring> sort;
+    TSmartProperty<bool> layer;
+    sort.BindToSetting(true, "Stng/Maps/Items2Show/Sort", "Probe_sort");
+    layer.BindToSetting(false, "Stng/Prototype/Bool", "Probe_layer");
+    // The filter screens change values through the settings, which store them.
+    Write("Stng/__Custom__/Probe_sort", L"Chronological");
+    Write("Stng/__Custom__/Probe_layer", L"off");
+    EXPECT_EQ(sort.GetValue(), L"Chronological");
+    EXPECT_FALSE(layer.GetValue());
+  }
+  CloseSettings();
+  EXPECT_NE(SettingsFile().find("Stng/__Custom__/Probe_sort=Chronological"), std::string::npos) << SettingsFile();
+  EXPECT_EQ(SettingsFile().find("Probe_layer"), std::string::npos);
+  OpenSettings();
+  TSmartProperty<std::wstring> sort;
+  TSmartProperty<bool> layer;
+  sort.BindToSetting(true, "Stng/Maps/Items2Show/Sort", "Probe_sort");
+  layer.BindToSetting(false, "Stng/Prototype/Bool", "Probe_layer");
+  EXPECT_EQ(sort.GetValue(), L"Chronological");
+  EXPECT_TRUE(layer.GetValue());
+}
+
+TEST_F(SmartProperty, ANewPropertyTakesOverTheSettingOfOneThatWentAndCopiesDoNotRelease) {
+  {
+    TSmartProperty<std::wstring> first;
+    first.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_shared");
+    first.SetValue(L"Chronological");
+    std::vector<TSmartProperty<std::wstring>> copies(3, first);
+  }
+  TSmartProperty<std::wstring> second;
+  second.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_shared");
+  Write("Stng/__Custom__/Probe_shared", L"Alphabetical");
+  EXPECT_EQ(second.GetValue(), L"Alphabetical");
+  second.SetValue(L"Chronological");
+  EXPECT_EQ(Value("Stng/__Custom__/Probe_shared"), L"Chronological");
+}
+
+}  // namespace

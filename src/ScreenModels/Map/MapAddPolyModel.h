@@ -1,0 +1,37 @@
+#pragma once
+// The "Polygon/Polyline" screen's model: the name of the shape being drawn (written by the
+// add-polygon command, edited on the screen, observed by the drawing mode) and a weak link to
+// the survey action that collects the vertices, so that apply makes it take over the settings.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ScreenModel/Core/BaseScreenModel.h"
+#include "Settings/Objects/TModelProperty.h"
+
+namespace SURVEY {
+class ISurveyAction;
+}
+
+namespace SCREEN_MODEL {
+
+class MapAddPolyModel : public BaseScreenModel {
+ public:
+  // What apply asks of the live survey action: the polyline and parcel actions write their
+  // survey settings into their shape record. Installed by the survey side; without one, apply
+  // only checks that the action lives.
+  using SettingsApplier = std::function<void(SURVEY::ISurveyAction&)>;
+  static void SetSettingsApplier(SettingsApplier applier);
+
+  void SetSurveyAction(std::weak_ptr<SURVEY::ISurveyAction> action) { surveyAction_ = std::move(action); }
+  // False with "SurveyAction is null" when the action has ended: the screen stays and shows it.
+  bool Apply() override;
+
+  Settings::TModelProperty<std::wstring> shapeName;
+
+ private:
+  std::weak_ptr<SURVEY::ISurveyAction> surveyAction_;
+};
+
+}  // namespace SCREEN_MODEL

@@ -1,0 +1,141 @@
+#include "ModelsGroup.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "Platform/AppRegistry/ModelStorage.h"
+#include "Quillet/Quillet.h"
+#include "ScreenModels/Map/ShapesFilterModel.h"
+#include "ScreenModels/Media/ViewListenModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace YqTool {
+
+const char* const kModelsUsage = "models [--data DIR] filter show | filter set ID VALUE | media --mode 0|1";
+
+namespace {
+
+using SCREEN_MODEL::ShapesFilterModel;
+
+// The settings model of the data folder for one run of the tool.
+class SettingsSession {
+ public:
+  SettingsSession() : quickTasks_(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit) {
+    Settings::SetupSettingsModel(
+        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    storage_ = std::make_unique<ModelStorage>(Settings::GetSettingObjectModel());
+  }
+  ~SettingsSession() {
+    storage_.reset();
+    Settings::CloseSettingsModel();
+  }
+  ModelStorage& Storage() { return *storage_; }
+
+ private:
+  Util::CommandHandler quickTasks_;
+  std::unique_ptr<ModelStorage> storage_;
+};
+
+template <class Property>
+void ShowProperty(const Property& property, std::ostream& out) {
+  out << property.GetSettingId() << "=" << Util::WideToUtf8(Settings::GetObjectById(property.GetSettingId())->GetValue())
+      << "\n";
+}
+
+void ShowFilter(const ShapesFilterModel& filter, std::ostream& out) {
+  for (const auto* property : {&filter._sortProperty, &filter._mapType_variable, &filter._objectType_variable,
+                               &filter._mapType_fixed, &filter._objectType_fixed})
+    ShowProperty(*property, out);
+  for (const auto& layer : filter._layerStates) ShowProperty(layer, out);
+  for (const auto& code : filter._codeFilters) {
+    ShowProperty(code._isFilterEnabled, out);
+    for (const auto* property : {&code._codeNameFilteringCondition, &code._codeName, &code._codeNumberFilteringCondition,
+                                 &code._codeCategoryFilteringCondition, &code._codeCategory,
+                                 &code._codeDescriptionFilteringCondition, &code._codeDescription})
+      ShowProperty(*property, out);
+    ShowProperty(code._codeNumber, out);
+    for (std::size_t j = 0; j < code._codeAttrNames.size(); ++j) {
+      ShowProperty(code._codeAttrNames[j], out);
+      ShowProperty(code._codeAttrConditions[j], out);
+      ShowProperty(code._codeAttrValues[j], out);
+    }
+  }
+  _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
+  filter.FillCriteria(criteria);
+  out << "criteria objectType=" << criteria.ObjectType << " currentMapOnly=" << (criteria.CurrentMapOnly ? 1 : 0)
+      << " sortMode=" << criteria.Ordering << " layers=";
+  for (bool layer : criteria.Layers) out << (layer ? '1' : '0');
+  out << "\n";
+  for (std::size_t k = 0; k < criteria.Conditions.size(); ++k) {
+    const auto& code = criteria.Conditions[k];
+    out << "code filter " << k << " enabled=" << (code.Active ? 1 : 0) << " name=" << Util::WideToUtf8(code.CodeName)
+        << "/" << code.CodeNameOperator << " number=" << code.CodeID << "/" << code.CodeIDOperator
+        << " category=" << Util::WideToUtf8(code.CodeCategory) << "/" << code.CodeCategoryOperator
+        << " description=" << Util::WideToUtf8(code.CodeDescription) << "/" << code.CodeDescriptionOperator << "\n";
+    for (std::size_t j = 0; j < code.Attributes.size(); ++j) {
+      const auto& row = code.Attributes[j];
+      if (row.First.empty() && row.Operator == 0 && row.Second.empty()) continue;
+      out << "  attribute " << j << " " << Util::WideToUtf8(row.First) << " " << row.Operator << " "
+          << Util::WideToUtf8(row.Second) << "\n";
+    }
+  }
+}
+
+int RunFilter(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const bool show = args.size() == 1 && args[0] == "show";
+  const bool set = args.size() == 3 && args[0] == "set";
+  if (!show && !set) {
+    err << "usage: yq-tool models filter show | filter set ID VALUE\n";
+    return 2;
+  }
+  SettingsSession session;
+  ShapesFilterModel& filter = *SCREEN_MODEL::GetScreenModel<ShapesFilterModel>(session.Storage());
+  if (set) {
+    const std::string prefix = "Stng/__Custom__/ShapesFilterModel";
+    const std::string id = args[1].rfind("Stng/", 0) == 0 ? args[1] : prefix + args[1];
+    if (id.rfind(prefix, 0) != 0 || Settings::GetObjectById(id)->GetId().Text() != id) {
+      err << "filter set: " << id << " is no setting of the shapes filter\n";
+      return 1;
+    }
+    Settings::SetValueTextById(id, Util::Utf8ToWide(args[2]), Settings::kStoreAndMap);
+  }
+  ShowFilter(filter, out);
+  return 0;
+}
+
+int RunMedia(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2 || args[0] != "--mode" || (args[1] != "0" && args[1] != "1")) {
+    err << "usage: yq-tool models media --mode 0|1\n";
+    return 2;
+  }
+  SettingsSession session;
+  SCREEN_MODEL::ViewListenModel model;
+  model.SetMode(std::atoi(args[1].c_str()));
+  for (const std::wstring& path : model.GetFilePaths()) out << Util::WideToUtf8(path) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunModelsGroup(const Arguments& input, std::ostream& out, std::ostream& err) {
+  Arguments args = input;
+  if (args.size() >= 2 && args[0] == "--data") {
+    ::setenv("YQ_DATA_DIR", args[1].c_str(), 1);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (!args.empty() && args[0] == "filter") return RunFilter(Arguments(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && args[0] == "media") return RunMedia(Arguments(args.begin() + 1, args.end()), out, err);
+  err << "usage: yq-tool " << kModelsUsage << "\n";
+  return 2;
+}
+
+}  // namespace YqTool
