@@ -2,6 +2,7 @@
 
 #include "ReceiverData/Messages/MessageBody.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"
+#include "ReceiverServices/ReceiverParameters.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Receiver/MessageList.h"
 
@@ -91,6 +92,56 @@ bool RtkMultiEngine::Start(double periodSeconds) {
 void RtkMultiEngine::Stop() {
   LogLine("RtkMultiEngine::Stop");
   if (model_ && model_->IsConnected()) listener_.StopOutput(model_);
+}
+
+RtkFlagsMonitor::~RtkFlagsMonitor() {
+  if (listener_ && model_) model_->UnregisterEpochListener(listener_.get());
+}
+
+bool RtkFlagsMonitor::SwitchOn() {
+  int engines = 0;
+  if (!model_ || !ReceiverParameters::GetRtkEngineCount(model_, engines)) return false;
+  if (listener_) model_->UnregisterEpochListener(listener_.get());
+  listener_ = std::make_unique<KezRtkFlagsListener>(engines);
+  if (model_->RegisterEpochListener(listener_.get()) != 1) return false;
+  return SwitchMessages(true);
+}
+
+bool RtkFlagsMonitor::SwitchOff() {
+  if (listener_) {
+    if (model_) model_->UnregisterEpochListener(listener_.get());
+    listener_.reset();
+  }
+  return SwitchMessages(false);
+}
+
+RtkMultiEngine::~RtkMultiEngine() { monitor_.reset(); }
+
+bool RtkMultiEngine::SetRtkFlagsMonitor(bool on) {
+  if (on) {
+    if (monitor_) return true;
+    monitor_ = std::make_unique<RtkFlagsMonitor>(model_, messages_);
+    return monitor_->SwitchOn();
+  }
+  if (!monitor_) return true;
+  monitor_->SwitchOff();
+  monitor_.reset();
+  return true;
+}
+
+bool RtkMultiEngine::GetRtkFlags(std::vector<RtkFlagCounters>& out) {
+  KezRtkFlagsListener* listener = monitor_ ? monitor_->GetListener() : nullptr;
+  if (!listener) return false;
+  listener->GetTotals(out);
+  return true;
+}
+
+void RtkMultiEngine::ResetRtkFlags() {
+  KezRtkFlagsListener* listener = monitor_ ? monitor_->GetListener() : nullptr;
+  if (!listener) return;
+  const bool hadData = listener->HasData();
+  listener->Reset();
+  if (!hadData) monitor_->SwitchMessages(true);
 }
 
 }  // namespace WQRM

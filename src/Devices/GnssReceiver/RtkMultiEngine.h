@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "ReceiverConnection/IReceiverModel.h"
+#include "ReceiverServices/KezRtkFlagsListener.h"
 
 namespace WQRM {
 
@@ -42,9 +44,36 @@ class Listener_mu : public IGnssMessageListener {
   std::int64_t arrivalMs_ = 0;
 };
 
+// The flag statistics while an engines screen is shown: the counting listener on the command
+// port's epochs and the board messages it reads.
+class RtkFlagsMonitor {
+ public:
+  // Switches the flag messages on (true) or off; answers the manager's result.
+  using MessageSwitch = std::function<int(bool)>;
+
+  RtkFlagsMonitor(ReceiverModelPtr model, MessageSwitch messages)
+      : model_(std::move(model)), messages_(std::move(messages)) {}
+  ~RtkFlagsMonitor();
+  RtkFlagsMonitor(const RtkFlagsMonitor&) = delete;
+  RtkFlagsMonitor& operator=(const RtkFlagsMonitor&) = delete;
+
+  // False when the engine count cannot be read, the listener is refused or the messages are not
+  // switched on.
+  bool SwitchOn();
+  bool SwitchOff();
+  KezRtkFlagsListener* GetListener() { return listener_.get(); }
+  bool SwitchMessages(bool on) { return messages_ && messages_(on) == 1; }
+
+ private:
+  ReceiverModelPtr model_;
+  MessageSwitch messages_;
+  std::unique_ptr<KezRtkFlagsListener> listener_;
+};
+
 class RtkMultiEngine {
  public:
   explicit RtkMultiEngine(std::function<std::int64_t()> nowMs) : listener_(std::move(nowMs)) {}
+  ~RtkMultiEngine();
   RtkMultiEngine(const RtkMultiEngine&) = delete;
   RtkMultiEngine& operator=(const RtkMultiEngine&) = delete;
 
@@ -63,10 +92,28 @@ class RtkMultiEngine {
   int GetRecordsAge() { return listener_.GetAge(); }
   void ClearRecords() { listener_.Clear(); }
 
+  // How the monitor switches the flag messages (the receiver object gives its manager's).
+  void SetFlagMessageSwitch(RtkFlagsMonitor::MessageSwitch messages) { messages_ = std::move(messages); }
+  // On: creates the monitor once (a second call changes nothing); off: removes it.
+  bool SetRtkFlagsMonitor(bool on);
+  // False while the monitor is off.
+  bool GetRtkFlags(std::vector<RtkFlagCounters>& out);
+  // Starts the counts again; when none had arrived yet the messages are asked for once more.
+  void ResetRtkFlags();
+  bool IsRtkFlagsMonitorOn() const { return monitor_ != nullptr; }
+
+  // The names the engine statistics screen uses for the same monitor.
+  bool EnableFlagCounting(bool on) { return SetRtkFlagsMonitor(on); }
+  bool GetFlagCounters(std::vector<RtkFlagCounters>& out) { return GetRtkFlags(out); }
+  void ResetFlagCounters() { ResetRtkFlags(); }
+
  private:
-  // The listener goes before the model reference is released.
+  // Destroyed in reverse: the monitor (its listener off the model) first, then the "mu"
+  // listener, then the model reference.
   ReceiverModelPtr model_;
+  RtkFlagsMonitor::MessageSwitch messages_;
   Listener_mu listener_;
+  std::unique_ptr<RtkFlagsMonitor> monitor_;
 };
 
 }  // namespace WQRM

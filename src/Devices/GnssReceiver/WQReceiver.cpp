@@ -2,6 +2,7 @@
 
 #include "ReceiverConnection/PortConnector.h"
 #include "ReceiverServices/ReceiverParameters.h"
+#include "ReceiverServices/RtkFlagMessages.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Receiver/MessageList.h"
 
@@ -25,6 +26,7 @@ WQReceiver::WQReceiver(ReceiverHost host)
       ports_(host_.modelClock) {
   orientation_.SetReceiverModel(ports_.GetReceiverModel(Command));
   rtk_.SetReceiverModel(ports_.GetReceiverModel(Command));
+  rtk_.SetFlagMessageSwitch([this](bool on) { return SwitchRtkFlagMessages(manager_, on); });
   manager_.SetReceiverModel(ports_.GetReceiverModel(Command));
 }
 

@@ -36,6 +36,18 @@ std::string AngleText(double degrees, char positive, char negative, int degreeDi
   return text;
 }
 
+// The items of an output list that this epoch carries: a period longer than the epoch interval
+// skips epochs.
+std::vector<MessageItem> DueItems(const std::vector<MessageItem>& output, std::int64_t epochNumber, int interval) {
+  std::vector<MessageItem> due;
+  for (const MessageItem& item : output) {
+    const std::int64_t periodMs = static_cast<std::int64_t>(item.periodS * 1000.0 + 0.5);
+    const std::int64_t every = std::max<std::int64_t>(1, (periodMs + interval / 2) / interval);
+    if (epochNumber % every == 0) due.push_back(item);
+  }
+  return due;
+}
+
 std::string StatementText(const Statement& statement) {
   return statement.args.empty() ? statement.word : statement.word + "," + statement.args;
 }
@@ -184,6 +196,7 @@ EpochWriterOptions Board::WriterOptions() const {
   options.glonassTimeReference = parameters_.Value("raw/time/ref") == "glo";
   options.hasL5 = parameters_.Value("rcv/model") != "PELDRIN";
   options.station = scenario_.station;
+  options.rtkEngines = std::clamp(std::atoi(parameters_.Value("pos/pd/numeng").c_str()), 1, 8);
   return options;
 }
 
@@ -284,6 +297,24 @@ Board::Outcome Board::Print(Port& port, const std::string& path) {
     outcome.text = files_.ListText();
     return outcome;
   }
+  if (key == "cur/file/a&size") {
+    outcome.text = std::to_string(recording_.file.empty() ? 0 : files_.SizeOf(recording_.file));
+    return outcome;
+  }
+  if (key == "out/epochs/cur/file/a") {
+    outcome.text = std::to_string(recording_.epochs);
+    return outcome;
+  }
+  if (StartsWith(key, "out/epochs/")) {
+    const auto counted = ports_.find(key.substr(11));
+    if (counted == ports_.end()) return Failure("unknown parameter");
+    outcome.text = std::to_string(counted->second.epochsSent);
+    return outcome;
+  }
+  if (ParameterTree::NormalizePath(path) == "cur/term") {
+    outcome.text = "/" + port.key;
+    return outcome;
+  }
   if (key == "dev/blk/a/files") {
     outcome.text = std::to_string(files_.Count());
     return outcome;
@@ -305,6 +336,14 @@ Board::Outcome Board::Set(Port& port, const std::string& args) {
     return Outcome{true, "", false, [this] { Reboot(lastNowMs_); }};
   }
   const std::string key = MapKey(port, ParameterTree::NormalizePath(path));
+  if (key == "cur/file/a") {
+    // Naming file a opens it: a new, empty file in the memory, recorded into by "em".
+    if (value.empty() || value.find('/') != std::string::npos) return Failure("invalid value");
+    files_.Add(value, 0, model_.At(model_.StartGpsMs() + ElapsedMs(lastNowMs_)).utc);
+    recording_ = Recording{value, {}, 0};
+    parameters_.Override("cur/file/a", value);
+    return {};
+  }
   const std::string error = parameters_.Set(key, value);
   if (!error.empty()) return Failure(error);
   Outcome outcome;
@@ -326,8 +365,10 @@ Board::Outcome Board::Set(Port& port, const std::string& args) {
 Board::Outcome Board::EnableOutput(Port& port, const std::string& args, bool enable) {
   std::string target, list;
   SplitFirst(args, target, list);
-  Port* destination = target.empty() ? &port : FindPort(target);
-  if (!destination) return Failure("unknown port");
+  const bool toFile = ParameterTree::NormalizePath(target) == "cur/file/a";
+  Port* destination = target.empty() ? &port : toFile ? nullptr : FindPort(target);
+  if (!destination && !toFile) return Failure("unknown port");
+  if (toFile && recording_.file.empty()) return Failure("no open file");
   std::vector<MessageItem> items;
   if (!list.empty() && !ParseMessageList(list, items)) return Failure("invalid message list");
   if (enable && items.empty()) return Failure("invalid message list");
@@ -342,7 +383,13 @@ Board::Outcome Board::EnableOutput(Port& port, const std::string& args, bool ena
       expanded.push_back(d);
     }
   }
-  auto& output = destination->output;
+  auto& output = toFile ? recording_.output : destination->output;
+  if (toFile && !enable) {
+    // The end of the output into file a closes the file.
+    recording_ = Recording{};
+    parameters_.Override("cur/file/a", "");
+    return {};
+  }
   if (!enable) {
     if (list.empty()) output.clear();
     for (const MessageItem& item : expanded)
@@ -557,19 +604,21 @@ void Board::EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs) {
   for (auto& entry : ports_) {
     Port& port = entry.second;
     if (!port.link || port.transfer || port.output.empty()) continue;
-    std::vector<MessageItem> due;
-    for (const MessageItem& item : port.output) {
-      const std::int64_t periodMs = static_cast<std::int64_t>(item.periodS * 1000.0 + 0.5);
-      const std::int64_t every = std::max<std::int64_t>(1, (periodMs + interval / 2) / interval);
-      if (epochNumber % every == 0) due.push_back(item);
-    }
+    const std::vector<MessageItem> due = DueItems(port.output, epochNumber, interval);
     if (due.empty()) continue;
     if (!computed) {
       epoch = model_.At(epochGpsMs);
       computed = true;
     }
     Send(port, writer.Write(epoch, due), nowMs);
+    ++port.epochsSent;
   }
+  if (recording_.file.empty() || recording_.output.empty()) return;
+  const std::vector<MessageItem> due = DueItems(recording_.output, epochNumber, interval);
+  if (due.empty()) return;
+  if (!computed) epoch = model_.At(epochGpsMs);
+  files_.Grow(recording_.file, static_cast<std::int64_t>(writer.Write(epoch, due).size()));
+  ++recording_.epochs;
 }
 
 }  // namespace GnssSim

@@ -75,6 +75,13 @@ class Board {
     std::unique_ptr<IPortSession> transfer;
     int lineRate = 0;
     bool lineFlow = false;
+    long long epochsSent = 0;
+  };
+  // File a in the board's memory while the board records into it.
+  struct Recording {
+    std::string file;
+    std::vector<MessageItem> output;
+    long long epochs = 0;
   };
   struct Outcome {
     bool ok = true;
@@ -124,6 +131,7 @@ class Board {
   EpochModel model_;
   ParameterTree parameters_;
   FileStore files_;
+  Recording recording_;
   std::map<std::string, Port> ports_;
   std::vector<Delayed> delayed_;
   std::vector<bool> faultFired_;

@@ -215,16 +215,30 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     return Frame(id, w.Bytes());
   }
   if (id == "mu") {
-    // Two RTK engines of 23 bytes each: the first follows the solution (0 fixed, 1 float, 2 other),
-    // the second always floats.
+    // One record of 23 bytes per RTK engine ("pos/pd/numeng"): the first follows the solution
+    // (0 fixed, 1 float, 2 other), the others always float.
     const unsigned first = solution == 4 ? 0u : solution == 3 ? 1u : 2u;
     const unsigned gps = static_cast<unsigned>(e.CountOf(SatelliteSystem::Gps, true));
     const unsigned glonass = static_cast<unsigned>(e.CountOf(SatelliteSystem::Glonass, true));
-    for (const unsigned state : {first, 1u}) {
+    for (int engine = 0; engine < options_.rtkEngines; ++engine) {
+      const unsigned state = engine == 0 ? first : 1u;
       w.U8(1).U8(state).U8(gps).U8(glonass).U8(0).U8(0);
       w.I32(static_cast<std::int32_t>(gps + glonass)).I32(state == 0 ? 100 : 2147483647).U32(0);
       w.F32(static_cast<float>(e.correctionAgeS < 0 ? 0 : e.correctionAgeS)).U8(0);
     }
+    return Frame(id, w.Bytes());
+  }
+  if (id == "sP") {
+    // One frequency sample of the IF spectrum: its index, the number of bands (6), then per band
+    // a signed level, a gain byte and an AGC byte. The sample index runs with the epoch time.
+    constexpr unsigned kBands = 6;
+    constexpr unsigned kSamples = 818;  // 16.368 MHz x 50
+    const unsigned sample = static_cast<unsigned>((e.gpsMs / 100) % kSamples);
+    w.U16(static_cast<std::uint16_t>(sample)).U8(0).U8(0).U8(kBands).U8(0);
+    for (unsigned band = 0; band < kBands; ++band)
+      w.U16(static_cast<std::uint16_t>(-600 + 40 * static_cast<int>(band) + static_cast<int>(sample % 50)));
+    for (unsigned band = 0; band < kBands; ++band) w.U8(static_cast<std::uint8_t>(20 + band));
+    for (unsigned band = 0; band < kBands; ++band) w.U8(50);
     return Frame(id, w.Bytes());
   }
   if (id == "DL") {

@@ -16,6 +16,7 @@ struct EpochWriterOptions {
   bool glonassTimeReference = false;  // "raw/time/ref" = "glo": epoch stamps in GLONASS time
   bool hasL5 = true;                  // boards of type 3 track no L5 / L2C signals
   StationInfo station;
+  int rtkEngines = 1;                 // "pos/pd/numeng": the engine records of "mu"
 };
 
 class EpochWriter {

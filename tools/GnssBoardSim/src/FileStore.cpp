@@ -8,6 +8,18 @@ void FileStore::Add(const std::string& name, std::int64_t size, const CalendarTi
   files_[name] = StoredFile{size, time};
 }
 
+bool FileStore::Grow(const std::string& name, std::int64_t bytes) {
+  const auto it = files_.find(name);
+  if (it == files_.end()) return false;
+  it->second.size += bytes;
+  return true;
+}
+
+std::int64_t FileStore::SizeOf(const std::string& name) const {
+  const auto it = files_.find(name);
+  return it == files_.end() ? 0 : it->second.size;
+}
+
 std::int64_t FileStore::TotalSize() const {
   std::int64_t total = 0;
   for (const auto& file : files_) total += file.second.size;

@@ -22,6 +22,9 @@ class FileStore {
   void Add(const std::string& name, std::int64_t size, const CalendarTime& time);
   bool Has(const std::string& name) const { return files_.count(name) != 0; }
   bool Remove(const std::string& name) { return files_.erase(name) != 0; }
+  // A file the board records into grows by what it writes; false when there is no such file.
+  bool Grow(const std::string& name, std::int64_t bytes);
+  std::int64_t SizeOf(const std::string& name) const;
   void Clear() { files_.clear(); }
   std::size_t Count() const { return files_.size(); }
   std::int64_t TotalSize() const;

@@ -96,6 +96,13 @@ const std::vector<ParameterDefinition>& DefaultParameters() {
       {"asic/frq", "16.368", K::Real, {}},
       {"asic/curfrq", "16.368", K::ReadOnly, {}},
       {"dev/compass/calibr", "off", K::OnOff, {}},
+      {"spectr/n_aver", "16", K::Integer, {}},
+      {"log/rot/rmold", "off", K::OnOff, {}},
+      {"log/rot/sc/period", "0", K::Integer, {}},
+      {"log/rot/mode", "off", K::OnOff, {}},
+      {"log/a/sc/period", "1", K::Real, {}},
+      {"cmd/create/pre/a", "", K::Text, {}},
+      {"spectr/data", "n", K::YesNo, {}},
       {"power", "on", K::Choice, {"on", "off"}},
   };
   return table;

@@ -312,6 +312,43 @@ TEST(FileTest, RemoveAndFormatChangeTheList) {
   EXPECT_EQ(bench.Exchange(ProgramLine("6", "print,/log:on")), Reply(true, "%6%{}"));
 }
 
+TEST(FileTest, RecordingIntoFileAGrowsTheFileEpochByEpoch) {
+  BoardBench bench;
+  EXPECT_EQ(bench.Exchange(ProgramLine("1", "em,/cur/file/a,{/msg/def:1}")), Reply(false, "%1%no open file"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("2", "set,/cur/file/a,../up")), Reply(false, "%2%invalid value"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("3", "set,/cur/file/a,site7")), Reply(true, "%3%"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("4", "em,/cur/file/a,{/msg/def:1}")), Reply(true, "%4%"));
+  EXPECT_TRUE(bench.Advance(1000).empty());  // the board writes the file, not the port
+  bench.Advance(1000);
+  EXPECT_EQ(bench.Exchange(ProgramLine("5", "print,/par/out/epochs/cur/file/a")), Reply(true, "%5%2"));
+  const std::string size = bench.Exchange(ProgramLine("6", "print,/cur/file/a&size"));
+  EXPECT_EQ(size.find("%6%0"), std::string::npos) << size;
+  EXPECT_EQ(bench.Exchange(ProgramLine("7", "print,/cur/file/a")), Reply(true, "%7%site7"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("8", "dm,/cur/file/a")), Reply(true, "%8%"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("9", "print,/cur/file/a")), Reply(true, "%9%"));
+  bench.Advance(1000);
+  const std::string list = bench.Exchange(ProgramLine("10", "print,/log:on"));
+  EXPECT_NE(list.find("site7={"), std::string::npos) << list;
+  EXPECT_EQ(bench.Exchange(ProgramLine("11", "print,/cur/term")), Reply(true, "%11%/dev/ser/a"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("12", "print,/par/out/epochs/dev/ser/a")), Reply(true, "%12%0"));
+}
+
+TEST(OutputTest, EngineRecordsFollowTheEngineCountAndSpectrumSamplesCarrySixBands) {
+  GnssSim::Scenario scenario;
+  scenario.parameters.push_back({"/par/pos/pd/numeng", "3"});
+  BoardBench bench(scenario);
+  bench.Exchange(ProgramLine("1", "em,,{/msg/bwx/mu:1,/msg/bwx/sP:1}"));
+  const std::vector<GnssSimTest::Piece> pieces = GnssSimTest::SplitOutput(bench.Advance(1000));
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].id, "mu");
+  EXPECT_TRUE(pieces[0].valid);
+  EXPECT_EQ(pieces[0].bytes.size(), 5u + 3 * 23 + 1);
+  EXPECT_EQ(pieces[1].id, "sP");
+  EXPECT_TRUE(pieces[1].valid);
+  ASSERT_EQ(pieces[1].bytes.size(), 5u + 6 + 6 * 4 + 1);
+  EXPECT_EQ(pieces[1].bytes[5 + 4], 6);  // bands
+}
+
 std::string ReadBlock(const std::string& stream, std::size_t blockSize, std::size_t& used) {
   used = 1 + 2 + blockSize + 2 + 1;
   return stream.substr(0, used);

@@ -1,4 +1,5 @@
 #include "ReceiverGroup.h"
+#include "ReceiverRecording.h"
 #include "ReceiverStartWork.h"
 
 #include "ReceiverConnection/FileDownload.h"
@@ -27,7 +28,8 @@ namespace YqTool {
 const char* const kReceiverUsage =
     "receiver <address> [<raw-data address> <corrections address>] exec <text> | download <path> <out> | connect | "
     "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out> | info | get <path> | "
-    "set <path> <value> | messages | start-work [--epochs N]";
+    "set <path> <value> | messages | start-work [--epochs N] | record disk <out> --seconds N | "
+    "record mem <name> --seconds N | rm-file <name> | format-memory";
 
 namespace {
 
@@ -130,6 +132,8 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
   const std::string command = args[next++];
   const Arguments rest(args.begin() + static_cast<long>(next), args.end());
   if (command == "start-work") return RunReceiverStartWork(addresses, rest, out, err);
+  if (command == "record" || command == "rm-file" || command == "format-memory")
+    return RunReceiverRecording(addresses, command, rest, out, err);
   const auto arguments = CommandArguments().find(command);
   if (arguments == CommandArguments().end() || arguments->second != rest.size()) return Usage(err);
 

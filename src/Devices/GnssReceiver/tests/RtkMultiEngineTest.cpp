@@ -2,6 +2,7 @@
 // the output started and stopped on the simulated board with the records it sends.
 
 #include "GnssReceiver/RtkMultiEngine.h"
+#include "ReceiverServices/RtkFlagMessages.h"
 #include "FakeMessage.h"
 #include "SimulatedBoard.h"
 
@@ -75,7 +76,8 @@ TEST_F(RtkMultiEngineTest, WithoutABoardNothingStarts) {
 }
 
 TEST_F(RtkMultiEngineTest, TheBoardsEnginesArriveWhileTheOutputRuns) {
-  ReceiverModelPtr model = StartLocalModel("position 55.75 37.6 150\naccuracy 0 fixed 0.01 0.02\nsatellites 9 6\n");
+  ReceiverModelPtr model =
+      StartLocalModel("position 55.75 37.6 150\naccuracy 0 fixed 0.01 0.02\nsatellites 9 6\nparam /par/pos/pd/numeng 3\n");
   engine_.SetReceiverModel(model);
   engine_.RegisterListener();
   ASSERT_TRUE(engine_.StartDefault());
@@ -86,13 +88,58 @@ TEST_F(RtkMultiEngineTest, TheBoardsEnginesArriveWhileTheOutputRuns) {
     sim_->Wake();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ASSERT_EQ(records.size(), 2u);
+  ASSERT_EQ(records.size(), 3u);  // one record per engine the board runs
   EXPECT_EQ(records[0][0], 1);
   EXPECT_EQ(records[0][1], 0);  // fixed
   EXPECT_EQ(records[1][1], 1);  // float
+  EXPECT_EQ(records[2][1], 1);
   engine_.StopDefault();
   EXPECT_EQ(WaitForReceived("dm,,{/msg/bwx/mu}", 1).size(), 1u);
+  // With the output stopped the records only age: past the screens' 2000 ms they are cleared.
+  now_ += 2001;
+  EXPECT_GT(engine_.GetRecordsAge(), 2000);
+  engine_.ClearRecords();
+  EXPECT_EQ(engine_.GetRecordsAge(), 0);
+  EXPECT_FALSE(engine_.GetEngineRecords(records));
   engine_.UnregisterListener();
+}
+
+TEST_F(RtkMultiEngineTest, TheFlagsMonitorSwitchesTheFlagMessagesOnceAndOff) {
+  ReceiverModelPtr model = StartLocalModel("param /par/pos/pd/numeng 2\n");
+  ReceiverManager manager;
+  manager.SetReceiverModel(model);
+  std::vector<bool> switches;
+  engine_.SetFlagMessageSwitch([&](bool on) {
+    switches.push_back(on);
+    return SwitchRtkFlagMessages(manager, on);
+  });
+  std::vector<RtkFlagCounters> flags;
+  EXPECT_FALSE(engine_.GetRtkFlags(flags));
+  EXPECT_TRUE(engine_.SetRtkFlagsMonitor(false));  // nothing to switch off
+  EXPECT_TRUE(switches.empty());
+  engine_.SetReceiverModel(model);
+
+  ASSERT_TRUE(engine_.SetRtkFlagsMonitor(true));
+  EXPECT_TRUE(engine_.SetRtkFlagsMonitor(true));  // one monitor
+  EXPECT_EQ(switches, std::vector<bool>{true});
+  ASSERT_FALSE(WaitForReceived("/msg/bwx/sc", 1).empty());
+  const std::string on = ReceivedWith("/msg/bwx/sc").front().bytes;
+  for (const char* id : {"/msg/bwx/s2", "/msg/bwx/s3", "/msg/bwx/SC", "/msg/bwx/S2"}) EXPECT_NE(on.find(id), std::string::npos) << id;
+  ASSERT_TRUE(engine_.GetFlagCounters(flags));
+  EXPECT_EQ(flags.size(), 2u);  // the board's engine count
+
+  engine_.ResetFlagCounters();  // nothing had arrived: the messages are asked for again
+  EXPECT_EQ(switches, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(engine_.EnableFlagCounting(false));
+  EXPECT_EQ(switches, (std::vector<bool>{true, true, false}));
+  ASSERT_FALSE(WaitForReceived("dm,,{/msg/bwx/sc", 1).empty());
+  EXPECT_FALSE(engine_.GetRtkFlags(flags));
+  engine_.ResetRtkFlags();  // without a monitor: nothing
+  EXPECT_EQ(switches.size(), 3u);
+
+  model->Disconnect();  // the engine count cannot be read
+  EXPECT_FALSE(engine_.SetRtkFlagsMonitor(true));
+  EXPECT_EQ(switches.size(), 3u);
 }
 
 }  // namespace

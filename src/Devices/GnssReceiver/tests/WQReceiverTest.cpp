@@ -276,7 +276,7 @@ TEST_F(WQReceiverTest, StartOfOutputWritesTheStartParametersThenPollsAndOrdersTh
   ASSERT_TRUE(Epochs(2));
   std::vector<RtkEngineRecord> engines;
   EXPECT_TRUE(receiver_->GetRtkMultiEngine().GetEngineRecords(engines));
-  EXPECT_EQ(engines.size(), 2u);
+  EXPECT_EQ(engines.size(), 1u);  // the board runs one engine unless told otherwise
 }
 
 TEST_F(WQReceiverTest, AsicFrequencyIsWrittenAndOnlyAChangeResetsTheBoard) {

@@ -1,0 +1,191 @@
+// The signal-level analysis: accumulators and series with their mean and spread, the band table,
+// the expected levels between the table's points, and a run over the simulated board's epochs
+// whose per-band deviations follow the board's signal-level model.
+
+#include "GnssReceiver/WQReceiver.h"
+#include "ReceiverServices/Analysis/GnssAnalysis.h"
+#include "ReceiverServices/Analysis/SignalBands.h"
+#include "SimulatedBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace WQRM {
+namespace {
+
+TEST(LevelSeriesTest, AccumulatorsIgnoreNanAndStartEmptySumsAtZero) {
+  LevelAccumulator a;
+  EXPECT_FALSE(a.IsValid());
+  a.Add(std::nan(""));
+  EXPECT_EQ(a.count, 0);
+  a.Add(2);
+  a.Add(4);
+  EXPECT_EQ(a.sum, 6);
+  EXPECT_EQ(a.count, 2);
+  LevelAccumulator b;
+  b.AddAll(LevelAccumulator{});  // nothing in it
+  EXPECT_TRUE(std::isnan(b.sum));
+  b.AddAll(a);
+  b.Scale(2);
+  EXPECT_EQ(b.sum, 3);
+  EXPECT_EQ(b.count, 1);
+  b.Scale(0);
+  EXPECT_EQ(b.sum, 3);
+}
+
+TEST(LevelSeriesTest, FinishGivesTheMeanOfTheIntervalsAndTheirSpread) {
+  LevelSeries series;
+  series.Add(2);
+  series.CloseInterval();
+  EXPECT_EQ(series.LastClosedValue(), 2);  // the only closed interval before the open one
+  series.CloseInterval();                  // the open interval is empty: nothing happens
+  series.Add(4);
+  series.CloseInterval();
+  ASSERT_EQ(series.Intervals().size(), 3u);
+  EXPECT_EQ(series.LastClosedValue(), 4);
+  EXPECT_EQ(series.LastClosedCount(), 1);
+  series.Finish();
+  ASSERT_EQ(series.Intervals().size(), 1u);
+  EXPECT_DOUBLE_EQ(series.Intervals()[0].sum, 3);
+  EXPECT_DOUBLE_EQ(series.Intervals()[0].count, 1);
+  EXPECT_DOUBLE_EQ(series.GetSpread(), 1);
+
+  LevelSeries empty;
+  EXPECT_TRUE(std::isnan(empty.LastClosedValue()));
+  EXPECT_EQ(empty.LastClosedCount(), 0);
+  empty.Current();
+  empty.Finish();
+  EXPECT_TRUE(empty.Intervals().empty());
+  EXPECT_TRUE(std::isnan(empty.GetSpread()));
+}
+
+TEST(SignalBandsTest, BandTable) {
+  struct Case {
+    int system, band, signalId, bandClass, series;
+  } cases[] = {
+      {1, 1, 1, 1, 0}, {1, 2, 1, 2, 1}, {1, 3, 2, 2, 1}, {1, 4, 2, 1, 0}, {1, 6, 3, 1, 0},
+      {2, 1, 4, 1, 0}, {2, 2, 4, 2, 1}, {2, 3, 5, 2, 1}, {2, 4, 5, 1, 0}, {2, 5, 6, 1, 0},
+      {3, 7, 6, 1, 0}, {2, 6, 0, 0, 2}, {3, 1, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    const BandSignal signal = SignalOfBand(c.system, c.band);
+    EXPECT_EQ(signal.signalId, c.signalId) << c.system << "/" << c.band;
+    EXPECT_EQ(signal.bandClass, c.bandClass) << c.system << "/" << c.band;
+    EXPECT_EQ(SeriesOfClass(signal.bandClass), c.series) << c.system << "/" << c.band;
+  }
+  const int indexes[] = {-1, 0, 1, 3, 2, -1, 4, -1};
+  for (int band = 0; band <= 7; ++band) EXPECT_EQ(LevelIndexOfBand(band), indexes[band]) << band;
+}
+
+TEST(ExpectedLevelsTest, StraightLinesBetweenTheTablePointsAndTheEndsHold) {
+  ExpectedSignalLevels levels;
+  const double at10 = levels.Lookup(1, 1, 10), at15 = levels.Lookup(1, 1, 15);
+  EXPECT_NEAR(at10, 32 + 18 * std::sin(10 * M_PI / 180), 0.05);
+  EXPECT_DOUBLE_EQ(levels.Lookup(1, 1, 12.5), (at10 + at15) / 2);
+  EXPECT_DOUBLE_EQ(levels.Lookup(1, 1, 0), levels.Lookup(1, 1, 5));
+  EXPECT_DOUBLE_EQ(levels.Lookup(1, 1, 90), levels.Lookup(1, 1, 70));
+  EXPECT_NEAR(levels.Lookup(4, 2, 30) - levels.Lookup(1, 2, 30), -6, 1e-9);
+  EXPECT_EQ(levels.Lookup(5, 1, 30), 0);  // no table for the band
+  EXPECT_EQ(levels.Lookup(6, 2, 30), 0);
+}
+
+class AnalysisBoardTest : public Testing::SimulatedBoardTest {
+ protected:
+  void TearDown() override {
+    receiver_.reset();
+    Testing::SimulatedBoardTest::TearDown();
+  }
+
+  void Board(const std::string& scenario) {
+    sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_);
+    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
+    ASSERT_TRUE(sim_->Start());
+    ReceiverHost host;
+    host.nowMs = [] { return std::int64_t{1000}; };
+    receiver_ = WQReceiver::Create(host);
+    receiver_->Connect(L"sharedmem:GTA1", Command);
+    for (int i = 0; i < 1000 && receiver_->GetConnectionWorkerState(Command) == 1; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(receiver_->GetConnectionWorkerState(Command), 2);
+    receiver_->CompletePortConnection(Command);
+    ASSERT_TRUE(receiver_->StartWork());
+  }
+
+  // Steps the analysis as its model does, one board epoch between the steps.
+  int Run(GnssAnalysis& analysis) {
+    int steps = 0;
+    while (analysis.Continue() && steps < 200) {
+      const int target = receiver_->GetEpochCount() + 1;
+      simClock_->Advance(1000);
+      for (int i = 0; i < 100 && receiver_->GetEpochCount() < target; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      ++steps;
+    }
+    return steps;
+  }
+
+  std::unique_ptr<WQReceiver> receiver_;
+};
+
+constexpr const char* kScenario = "position 55.75 37.6 150\naccuracy 0 fixed 0.01 0.02\nsatellites 9 6\nmask 5\n";
+
+TEST_F(AnalysisBoardTest, PerBandMeansFollowTheBoardsSignalLevels) {
+  Board(kScenario);
+  GnssAnalysis analysis(*receiver_);
+  EXPECT_FALSE(analysis.Start());  // no target
+  analysis.SetEpochTarget(8);
+  analysis.SetElevationMask(5);
+  ASSERT_TRUE(analysis.Start());
+  Run(analysis);
+  const std::shared_ptr<GnssAnalysisSnapshot> result = analysis.GetSnapshot();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->epochCount, 8);
+  EXPECT_EQ(result->elevationMask, 5);
+  EXPECT_TRUE(analysis.IsComplete());
+  // GPS L1 C/A, L1 P, L2 P and GLONASS L1 C/A, L1 P: the board's levels scatter around the expected
+  // ones by about a dB from epoch to epoch.
+  const std::pair<int, int> analysed[] = {{1, 0}, {1, 1}, {2, 0}, {4, 0}, {4, 1}};
+  for (const auto& which : analysed) {
+    const LevelSeries& series = result->signals.at(which.first)[static_cast<std::size_t>(which.second)];
+    ASSERT_EQ(series.Intervals().size(), 1u) << which.first << "/" << which.second;
+    EXPECT_NEAR(series.Intervals()[0].sum, 0.0, 1.5) << which.first << "/" << which.second;
+    EXPECT_LT(series.GetSpread(), 2.0) << which.first << "/" << which.second;
+  }
+  EXPECT_TRUE(result->signals.at(6)[0].Intervals().empty());  // never asked for
+}
+
+TEST_F(AnalysisBoardTest, AMaskAboveEverySatelliteAddsNothing) {
+  Board(kScenario);
+  GnssAnalysis analysis(*receiver_);
+  analysis.SetEpochTarget(3);
+  analysis.SetElevationMask(90);
+  ASSERT_TRUE(analysis.Start());
+  Run(analysis);
+  ASSERT_TRUE(analysis.GetSnapshot());
+  EXPECT_EQ(analysis.GetSnapshot()->epochCount, 3);
+  for (const auto& signal : analysis.GetSnapshot()->signals)
+    for (const LevelSeries& series : signal.second) EXPECT_TRUE(series.Intervals().empty());
+}
+
+TEST_F(AnalysisBoardTest, TheSameEpochWithTheCommandPortDownEndsTheRun) {
+  Board(kScenario);
+  GnssAnalysis analysis(*receiver_);
+  analysis.SetEpochTarget(100);
+  ASSERT_TRUE(analysis.Start());
+  simClock_->Advance(1000);
+  for (int i = 0; i < 100 && receiver_->GetEpochCount() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(analysis.Continue());
+  EXPECT_TRUE(analysis.Continue());  // the same epoch again, port up: waits
+  receiver_->Disconnect(false);
+  // The receiver holds no epoch any more: that counts as a new one once, then the run ends.
+  EXPECT_TRUE(analysis.Continue());
+  EXPECT_FALSE(analysis.Continue());
+  EXPECT_FALSE(analysis.GetStatistics().IsActive());
+  EXPECT_FALSE(analysis.Continue());
+}
+
+}  // namespace
+}  // namespace WQRM

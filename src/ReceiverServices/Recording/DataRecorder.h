@@ -1,0 +1,60 @@
+#pragma once
+// The survey's front to raw-data recording: kind 0 records into file a of the board's memory,
+// kind 1 the raw-data port's bytes onto the storage card. One recorder per kind lives from the
+// first request for it until its recording is stopped. Also the way the engine statistics screen
+// reaches the RTK flag counting, which the RTK engine state owns.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ReceiverConnection/IReceiverModel.h"
+#include "ReceiverServices/KezRtkFlagsListener.h"
+#include "ReceiverServices/Recording/GnssDataRecorderBase.h"
+
+namespace WQRM {
+
+class RtkMultiEngine;
+class WQReceiver;
+
+class DataRecorder {
+ public:
+  enum Kind : int { ReceiverMemory = 0, ControllerDisk = 1 };
+  // The receiver model of a port number (0 command, 1 raw data).
+  using ModelSource = std::function<ReceiverModelPtr(int)>;
+
+  DataRecorder(ModelSource models, RtkMultiEngine* engines, std::function<std::int64_t()> nowMs = {});
+  // Over the receiver object's ports and its RTK engine state.
+  explicit DataRecorder(WQReceiver& receiver);
+  virtual ~DataRecorder();
+  DataRecorder(const DataRecorder&) = delete;
+  DataRecorder& operator=(const DataRecorder&) = delete;
+
+  bool StartDataRecording(const std::wstring& name, bool useCurrentMessages, double period, int rotationPeriod,
+                          const std::vector<std::string>& eventTexts, int kind);
+  void StopDataRecording(int kind);
+  std::int32_t GetFileSize(int kind);
+  // 2147483647 while there is no count.
+  std::int32_t GetEpochCount(int kind);
+  // The period the running recording of the kind was started with; 0 when none runs.
+  double GetRecordingPeriod(int kind) const;
+  // The kind's recorder, made when missing; null for a kind without one.
+  std::shared_ptr<GnssDataRecorderBase> GetRecorder(int kind);
+  bool HasRecorder(int kind) const { return recorders_.count(kind) != 0; }
+
+  bool EnableRtkFlagStatistics(bool on);
+  bool GetRtkFlagTotals(std::vector<EngineFlagCounters>& out);
+  void ResetRtkFlagStatistics();
+
+ private:
+  ModelSource models_;
+  RtkMultiEngine* engines_;
+  std::function<std::int64_t()> nowMs_;
+  std::map<std::int32_t, std::shared_ptr<GnssDataRecorderBase>> recorders_;
+  std::map<std::int32_t, double> periods_;
+};
+
+}  // namespace WQRM

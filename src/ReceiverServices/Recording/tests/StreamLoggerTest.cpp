@@ -1,0 +1,157 @@
+// The stream logger on its own: the message list it asks for when it follows the board's time,
+// its files and names, the stop without "dm", and the data time-out by port kind and interval.
+
+#include "ReceiverServices/Recording/GnssStreamLogger.h"
+#include "SimulatedBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "Utils/Text/TextConversion.h"
+
+namespace Gnss {
+namespace {
+
+TEST(StreamLoggerListTest, FollowingTheBoardsTimePutsRtFirstAndAddsRd) {
+  GnssStreamLogger logger;
+  MessageList list;
+  list.Add(2, "PV", 1.0);
+  logger.SetMessageList(list);
+  MessageList asked = logger.GetMessageList();
+  ASSERT_EQ(asked.Entries().size(), 3u);
+  EXPECT_EQ(asked.Entries()[0].name, "RT");
+  EXPECT_EQ(asked.Entries()[1].name, "PV");
+  EXPECT_EQ(asked.Entries()[2].name, "RD");
+  EXPECT_EQ(asked.GetEpochStartId(), "~~");
+
+  // The board's default set carries its time already.
+  MessageList standard;
+  standard.Add(1, 1.0);
+  logger.SetMessageList(standard);
+  EXPECT_EQ(logger.GetMessageList().Entries().size(), 1u);
+
+  logger.SetReceiverTimeTracking(false);
+  logger.SetMessageList(list);
+  EXPECT_EQ(logger.GetMessageList().Entries().size(), 1u);
+  EXPECT_FALSE(logger.IsReceiverTimeNaming());
+}
+
+TEST(StreamLoggerListTest, EmptyListRefusesAndNoModelOpensNothing) {
+  GnssStreamLogger logger;
+  EXPECT_FALSE(logger.Start());
+  MessageList list;
+  list.Add(1, 1.0);
+  logger.SetMessageList(list);
+  EXPECT_TRUE(logger.Start());
+  EXPECT_FALSE(logger.IsLogging());
+  EXPECT_TRUE(logger.IsDataFlowing());
+}
+
+class StreamLoggerBoardTest : public WQRM::Testing::SimulatedBoardTest {
+ protected:
+  void TearDown() override {
+    logger_.reset();
+    model_.reset();
+    WQRM::Testing::SimulatedBoardTest::TearDown();
+  }
+  void Seconds(int count) {
+    for (int i = 0; i < count; ++i) {
+      simClock_->Advance(1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+  }
+  WQRM::ReceiverModelPtr model_;
+  std::int64_t now_ = 1000;
+  std::unique_ptr<GnssStreamLogger> logger_ = std::make_unique<GnssStreamLogger>([this] { return now_; });
+};
+
+TEST_F(StreamLoggerBoardTest, BoardTimeNamesTheFileAtItsCloseAndAStopWithoutDmSendsNone) {
+  model_ = StartLocalModel("start 2024-03-01T10:00:00Z\n");
+  const std::string folder = root_ + "/logs";
+  logger_->SetReceiverModel(model_);
+  logger_->SetEpochCounting(true);
+  MessageList list;
+  list.Add(1, 1.0);
+  logger_->SetMessageList(list);
+  logger_->SetFileNameProvider([folder](const SYSTEMTIME& when, int index) {
+    return Util::Utf8ToWide(folder + "/log" + std::to_string(index) + "_" + std::to_string(when.wHour) + "-" +
+                            std::to_string(when.wMinute) + "-" + std::to_string(when.wSecond) + ".bwx");
+  });
+  std::vector<std::wstring> closed;
+  logger_->SetFileClosedCallback([&](const std::wstring& path) { closed.push_back(path); });
+  ASSERT_TRUE(logger_->Start());
+  ASSERT_TRUE(logger_->IsLogging());
+  EXPECT_EQ(logger_->GetFileName().find(L"~log0_"), folder.size() + 1);
+  ASSERT_FALSE(WaitForReceived("em,,{/msg/def:1}", 1).empty());
+  Seconds(1);
+  // The board's time and date of the first epoch have reached the logger once an epoch is counted.
+  for (int i = 0; i < 200 && logger_->GetEpochCount() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GE(logger_->GetEpochCount(), 1);
+  Seconds(1);
+  EXPECT_GT(logger_->GetBytesWritten(), 0);
+  EXPECT_EQ(logger_->GetLogFolder(), Util::Utf8ToWide(folder + "/"));
+  logger_->Stop(false);
+  EXPECT_FALSE(logger_->IsLogging());
+  EXPECT_TRUE(ReceivedWith("dm").empty());
+  ASSERT_EQ(closed.size(), 1u);
+  // The board counts GPS time (18 s ahead of the UTC start); its first epoch after the "em" is the
+  // one a second later.
+  EXPECT_EQ(closed[0], Util::Utf8ToWide(folder + "/log0_10-0-19.bwx"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/log0_10-0-19.bwx"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(StreamLoggerBoardTest, DataTimeoutFollowsTheEpochInterval) {
+  model_ = StartLocalModel();
+  logger_->SetReceiverModel(model_);
+  logger_->SetReceiverTimeNaming(false);
+  logger_->SetFileName(Util::Utf8ToWide(root_ + "/flow.bwx"));
+  MessageList list;
+  list.Add(2, "PV", 1.0);
+  logger_->SetMessageList(list);
+  ASSERT_TRUE(logger_->Start());
+  EXPECT_TRUE(logger_->IsDataFlowing());  // interval unknown: no time-out yet
+  logger_->SetEpochInterval(10.0);        // a local port: 2000 ms times 10
+  for (int i = 0; i < 100 && logger_->GetBytesWritten() == 0; ++i) Seconds(1);
+  ASSERT_GT(logger_->GetBytesWritten(), 0);
+  const std::int64_t bytes = logger_->GetBytesWritten();
+  now_ += 19999;
+  EXPECT_TRUE(logger_->IsDataFlowing());
+  now_ += 2;
+  EXPECT_FALSE(logger_->IsDataFlowing());
+  EXPECT_EQ(logger_->GetBytesWritten(), bytes);  // the board's clock stood still meanwhile
+  logger_->SetDataTimeout(100000);
+  EXPECT_TRUE(logger_->IsDataFlowing());
+  model_->Disconnect();
+  EXPECT_FALSE(logger_->IsDataFlowing());
+  logger_->Stop(true);
+  EXPECT_TRUE(logger_->IsDataFlowing());
+}
+
+}  // namespace
+}  // namespace Gnss
+
+namespace Gnss {
+namespace {
+
+TEST_F(StreamLoggerBoardTest, ALoggerDestroyedWhileLoggingLeavesTheModelWithoutIt) {
+  model_ = StartLocalModel();
+  logger_->SetReceiverModel(model_);
+  logger_->SetEpochCounting(true);
+  logger_->SetFileName(Util::Utf8ToWide(root_ + "/gone.bwx"));
+  MessageList list;
+  list.Add(1, 1.0);
+  logger_->SetMessageList(list);
+  ASSERT_TRUE(logger_->Start());
+  Seconds(1);
+  logger_.reset();  // no stop: the model must not call the freed writer or clock
+  Seconds(3);
+  EXPECT_TRUE(ReceivedWith("dm").empty());
+  EXPECT_TRUE(model_->IsConnected());
+}
+
+}  // namespace
+}  // namespace Gnss
