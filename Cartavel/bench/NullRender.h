@@ -30,13 +30,17 @@ class NullRender : public Cartavel::IRender {
   }
   bool SetTextColor(std::uint32_t) override { return true; }
   bool SetFont(int) override { return true; }
-  bool DrawText(float, float, const wchar_t*) override { return true; }
+  bool DrawText(float, float, const wchar_t*) override {
+    ++texts;
+    return true;
+  }
   bool MeasureText(const wchar_t* text, int, float* w, float* h) override {
     *w = 8.0f * static_cast<float>(text != nullptr ? std::wcslen(text) : 0);
     *h = 16.0f;
     return true;
   }
   long calls = 0;
+  long texts = 0;
 };
 
 }  // namespace CartavelBench

@@ -7,7 +7,7 @@
 #include "RenderConfig.h"
 #include "ShapeLayer.h"
 
-#include "NullRender.h"
+#include "BenchCore.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
@@ -29,23 +29,8 @@ class BenchLayer : public IShapeLayer {
   LayerStyle style{{0, 0, 0, 255}, 52, 1};
 };
 
-struct Scene {
-  Scene() {
-    Library::Init();
-    core = new MapControlCore();
-    HostRecord host{};
-    host.render = &render;
-    core->GetRenderConfigPart().SetHost(host);
-    core->GetRenderConfigPart().SetViewport({0, 0, 800, 480});
-    core->GetRenderConfigPart().SetResources(ResourceRecord{});
-  }
-  ~Scene() {
-    core->Release();
-    Library::Uninit();
-  }
-  CartavelBench::NullRender render;
+struct Scene : CartavelBench::BenchCore {
   BenchLayer layer;
-  MapControlCore* core;
 };
 
 // Lays out 1000 named points against a list already holding N placed labels elsewhere on screen.

@@ -3,6 +3,7 @@
 #include "ShapeLayer.h"
 
 #include <atomic>
+#include <stdexcept>
 
 namespace Cartavel {
 
@@ -15,5 +16,11 @@ AbstractShape::AbstractShape(MapControlCore& core) : CartavelObjectBase(core), s
 ILayer* AbstractShape::GetLayer() { return layer_ != nullptr ? layer_->GetLayerInterface() : nullptr; }
 
 void AbstractShape::Accept(AbstractShapeVisitor& visitor, int) { Accept(visitor); }
+
+const InnerCoordSystemBase& AbstractShape::GetInnerSystem() const {
+  if (innerOverride_ != nullptr) return *innerOverride_;
+  if (layer_ == nullptr) throw std::logic_error("Shape is in no layer");
+  return layer_->GetInnerCoordSystem();
+}
 
 }  // namespace Cartavel

@@ -13,6 +13,7 @@ namespace Cartavel {
 
 class AbstractShapeVisitor;
 class IShapeLayer;
+class InnerCoordSystemBase;
 class PointShape;
 class SimplePointShape;
 class NamedPointShape;
@@ -57,6 +58,10 @@ class AbstractShape : public CartavelObjectBase,
 
   // Lines hand the layer on to their vertex points.
   virtual void SetOwnerLayer(IShapeLayer* layer) { layer_ = layer; }
+  // The system the shape's positions are in: its layer's, unless the shape carries its own (the
+  // north arrow is fixed on the screen inside a layer of map shapes). Throws without a layer.
+  const InnerCoordSystemBase& GetInnerSystem() const;
+  virtual void SetInnerSystemOverride(const InnerCoordSystemBase* system) { innerOverride_ = system; }
   float GetLabelStamp() const { return labelStamp_; }
   void SetLabelStamp(float frame) { labelStamp_ = frame; }
   LabelState GetLabelState() const { return labelState_; }
@@ -72,6 +77,7 @@ class AbstractShape : public CartavelObjectBase,
   float labelStamp_ = 0.0f;
   LabelState labelState_ = LabelState::NeverPassed;
   IShapeLayer* layer_ = nullptr;
+  const InnerCoordSystemBase* innerOverride_ = nullptr;
   std::uint64_t serial_;
 };
 

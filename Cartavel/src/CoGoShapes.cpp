@@ -123,7 +123,7 @@ TMarshalRect<float> ScaleRectAboutCentre(const TMarshalRect<float>& r, float f) 
 
 void ArrowShape::DrawDecorations() {
   DrawArrowHead(*this, GetVertexPositions(), MakeLineGraphicState(),
-                Layer().GetInnerCoordSystem().GetMatrix(GetCore()).m[0]);
+                GetInnerSystem().GetMatrix(GetCore()).m[0]);
 }
 
 }  // namespace Cartavel

@@ -203,7 +203,8 @@ Dll::Result Controller::FitView() {
 }
 
 FitViewResult Controller::ComputeFitView(TMarshalRect<double> rect, PointD anchor) const {
-  const OuterCoordSystemBase& system = *GetLayersDrawingManager().GetEffectiveCoordSystem();
+  const OuterCoordSystemPtr effective = GetLayersDrawingManager().GetEffectiveCoordSystem();
+  const OuterCoordSystemBase& system = *effective;
   if (!rect.IsValid()) {
     anchor = {0.0, 0.0};
     system.DefaultExtent(GetCore(), rect, anchor);

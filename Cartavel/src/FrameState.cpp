@@ -12,6 +12,7 @@ FrameState::FrameState(MapControlCore& core, const SecondsSource& clock)
 void FrameState::BeginFrame() {
   frameStartTick_.store(static_cast<std::uint64_t>(std::llround(clock_() * 1000.0)));
   presentationCounts_.fill(0);
+  renderedQuads.clear();
   frameNumber_.fetch_add(1);
   frameClock_.Restart();
 }

@@ -8,10 +8,13 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Cartavel {
 
 struct RenderSettings;
+class RenderedBackgroundQuad;
 
 class FrameState : public CartavelObjectBase {
  public:
@@ -26,6 +29,8 @@ class FrameState : public CartavelObjectBase {
   float GetFramesPerSecond() const { return framesPerSecond_; }
   // The first is the basic and the second the additional presentation count of the frame.
   std::array<std::int32_t, 5>& PresentationCounts() { return presentationCounts_; }
+  // The background tiles of the frame; dropped when the next frame begins.
+  std::vector<std::shared_ptr<RenderedBackgroundQuad>> renderedQuads;
 
  private:
   const SecondsSource& clock_;

@@ -1,6 +1,8 @@
 #include "GeomertyQuadTree.h"
 
 #include "AbstractShape.h"
+#include "MapControlCore.h"
+#include "MapViewer.h"
 #include "SimplePointShape.h"
 
 #include <boost/make_shared.hpp>
@@ -23,9 +25,19 @@ int Sign(double v) { return (v > 0.0) - (v < 0.0); }
 
 }  // namespace
 
-GeomertyQuadTree::GeomertyQuadTree() : root_(boost::make_shared<GeomertyQuadTreeItem>(this)) {}
+GeomertyQuadTree::GeomertyQuadTree(MapControlCore* core)
+    : core_(core), root_(boost::make_shared<GeomertyQuadTreeItem>(this)) {
+  geometryLodChanged.Subscribe([this](float level) { OnGeometryLodChanged(level); }, EventHandling::KeyOf(this));
+  if (core_ != nullptr) Core().GetMapViewerPart().zoomChanged.Subscribe(&GeomertyQuadTree::ZoomChanged, EventHandling::KeyOf(this));
+}
 
-GeomertyQuadTree::~GeomertyQuadTree() = default;
+GeomertyQuadTree::~GeomertyQuadTree() {
+  if (core_ != nullptr) Core().GetMapViewerPart().zoomChanged.Unsubscribe(EventHandling::KeyOf(this));
+}
+
+void GeomertyQuadTree::ZoomChanged(const void* self) {
+  static_cast<GeomertyQuadTree*>(const_cast<void*>(self))->OnViewChanged();
+}
 
 void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {
   shapes_.insert(shape);

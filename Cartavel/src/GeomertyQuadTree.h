@@ -4,8 +4,11 @@
 // points of visible layers. A frame walks the tree, so it visits only cells in view and, zoomed
 // out, one point per cell.
 
+#include "AbstractShape.h"
 #include "Cartavel/IShapes.h"
 #include "GeomertyQuadTreeItem.h"
+#include "LabelPlacement.h"
+#include "PresentationQuadSizes.h"
 #include "ShapeLayer.h"
 #include "Utils/Events/TEvent.h"
 
@@ -20,7 +23,11 @@ namespace Cartavel {
 
 class AbstractShape;
 class AbstractShapeVisitor;
+class MapControlCore;
 class PointShape;
+
+// log2(width / cellSize) rounded up to a quarter; 0 when the width is below one cell.
+float GeometryLodOf(float width, float cellSize);
 
 class GeomertyQuadTree : public IPointIndex {
  public:
@@ -33,7 +40,8 @@ class GeomertyQuadTree : public IPointIndex {
   EventHandling::TEventWithParameter<PointShape*> pointAdded;
   EventHandling::TEventWithParameter<SimplePointShape*> pointRemoved;
 
-  GeomertyQuadTree();
+  // Without a core the tree indexes and walks, but draws nothing and follows no view.
+  explicit GeomertyQuadTree(MapControlCore* core = nullptr);
   GeomertyQuadTree(const GeomertyQuadTree&) = delete;
   GeomertyQuadTree& operator=(const GeomertyQuadTree&) = delete;
   virtual ~GeomertyQuadTree();
@@ -51,11 +59,37 @@ class GeomertyQuadTree : public IPointIndex {
   // The unindexed points, then one representative per cell in view of at most the given size.
   void VisitVisible(AbstractShapeVisitor& visitor, double minCellSize, const TMarshalRect<double>& view) const;
 
+  // The shapes within one cell of the given kind around a screen position: the unindexed ones,
+  // then every tree point in that square (not one per cell: snapping must see them all).
+  void VisitNear(AbstractShapeVisitor& visitor, int kind, PointF screenPosition) const;
+
+  // The point passes of a frame (1 markers, 2 labels); other numbers do nothing.
+  void Draw(int pass, PlacedLabels& placed);
+  void DrawBasicPresentation(PlacedLabels& placed);
+  void DrawAdditionalPresentation(PlacedLabels& placed);
+  // The unindexed points, then one representative per visible cell of the kind's size.
+  void VisitVisible(AbstractShapeVisitor& visitor, int kind) const;
+  void QueryVisible(AbstractShapeVisitor& visitor, int kind) const;
+  void VisitUnindexed(AbstractShapeVisitor& visitor) const;
+  float QuadSize(int kind) const;
+  // The root cell's width on screen in cells of the kind, as a base-2 logarithm rounded up to a
+  // quarter; -1 while the root cell is unset.
+  float ComputeGeometryLod(int kind) const;
+  void OnViewChanged();
+  // Labels that lost a contest are tried again once the level of detail moved.
+  void OnGeometryLodChanged(float level);
+
+  PresentationQuadSizes quadSizes;
+  float geometryLod = 0.0f;
+  EventHandling::TEventWithParameter<float> geometryLodChanged;
+
   void SetSelectionSource(SelectionSource source) { selection_ = std::move(source); }
   PointPtr GetSelectedPoint() const;
   void InvalidateRepresentatives() { root_->InvalidateRepresentatives(); }
 
   std::size_t GetPointCount() const { return shapes_.size(); }
+  // Every registered point, in the index's own order.
+  const std::set<PointPtr>& GetShapes() const { return shapes_; }
   const boost::shared_ptr<GeomertyQuadTreeItem>& GetRoot() const { return root_; }
 
  private:
@@ -70,6 +104,13 @@ class GeomertyQuadTree : public IPointIndex {
   void GrowRootTowards(PointD p);
   std::vector<PointPtr> ShapesOfLayer(const IShapeLayer* layer) const;
   PointPtr Find(SimplePointShape& point) const;
+  void LayoutPass(const std::vector<SimplePointShape*>& sorted, LabelState state, PlacedLabels& placed);
+  void DrawNodeBorders(const std::vector<GeomertyQuadTreeItem*>& nodes);
+  void VisitNearIn(const GeomertyQuadTreeItem& node, AbstractShapeVisitor& visitor, const TMarshalRect<double>& area) const;
+  MapControlCore& Core() const;
+  static void ZoomChanged(const void* self);
+
+  MapControlCore* core_;
 
   std::set<PointPtr> shapes_;
   std::map<ShapeId, PointPtr, IdLess> shapesById_;

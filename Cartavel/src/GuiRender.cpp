@@ -50,11 +50,11 @@ std::wstring GuiRender::BuildStatisticsText() {
   lines_.push_back(Line(L"Empty image count: %1%", cache.emptyImages));
   lines_.push_back(Line(L"Images in loading queue: %1%", cache.queuedRequests));
   lines_.push_back(Line(L"Timer status: %1%", GetController().IsTimerRunning() ? 1 : 0));
-  // The spatial index arrives with the point layers; until then it holds no points.
-  lines_.push_back(Line(L"Point count: %1%", 0));
+  const GeomertyQuadTree& index = GetLayersDrawingManager().GetQuadTree();
+  lines_.push_back(Line(L"Point count: %1%", index.GetPointCount()));
   lines_.push_back(Line(L"Basic presentation count: %1%", frame.PresentationCounts()[0]));
   lines_.push_back(Line(L"Additional presentation count: %1%", frame.PresentationCounts()[1]));
-  lines_.push_back(Line(L"Geometry Lod: %1%", 0));
+  lines_.push_back(Line(L"Geometry Lod: %1%", index.geometryLod));
   return boost::algorithm::join(lines_, L"\n");
 }
 

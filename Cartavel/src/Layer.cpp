@@ -50,6 +50,13 @@ ISimplePointShape* Layer::AddPoint(const MarshalPointData& record) {
   }
 }
 
+void Layer::AddNamedPoint(const MarshalUnivCoord& position, const wchar_t* name) {
+  const auto point = boost::make_shared<NamedPointShape>(GetCore());
+  point->SetOwnerLayer(this);
+  point->UpdateFrom(MarshalPointData{position, {}, name, 0, nullptr, 0, 0, 0});
+  AddPointShape(point);
+}
+
 boost::shared_ptr<LineStripShape> Layer::CreateLineShape(int kind) {
   switch (kind) {
     case LineKind::Polyline: return boost::make_shared<PolylineShape>(GetCore());
@@ -102,7 +109,7 @@ void Layer::DropSelectionOfOwnPoint() {
   LayersDrawingManager& manager = GetLayersDrawingManager();
   const boost::shared_ptr<AbstractShape> selected = manager.GetSelectedShape();
   if (selected && selected->ToPointShape() != nullptr && selected->GetOwnerLayer() == this)
-    manager.SetSelectedShape({});
+    manager.SetSelectedShape(nullptr);
 }
 
 Dll::Result& Layer::Clear(Dll::Result& out) {

@@ -4,6 +4,7 @@
 // systems of its data.
 
 #include "Cartavel/ILayer.h"
+#include "BasicLayer.h"
 #include "CartavelObjectBase.h"
 #include "CoordSystems.h"
 #include "LabelPlacement.h"
@@ -36,7 +37,7 @@ class LayerAttributes : public ILayerAttributes {
   bool switches_[8] = {};
 };
 
-class Layer : public CartavelObjectBase, public virtual ILayer, public IShapeLayer {
+class Layer : public CartavelObjectBase, public virtual ILayer, public IShapeLayer, public IBasicLayer {
  public:
   explicit Layer(MapControlCore& core);
   // Clears the layer: no point of it stays in the spatial index.
@@ -67,11 +68,14 @@ class Layer : public CartavelObjectBase, public virtual ILayer, public IShapeLay
   bool IsViewAttributeOn(int attribute) const override { return attributes_.IsOn(attribute); }
 
   // Drawing, once per frame for a visible layer.
-  void DrawBasicPresentation(PlacedLabels& placed);
-  void DrawAdditionalPresentation(PlacedLabels& placed);
+  void DrawBasicPresentation(PlacedLabels& placed) override;
+  void DrawAdditionalPresentation(PlacedLabels& placed) override;
 
   // Inside the library
   void AddPointShape(const boost::shared_ptr<SimplePointShape>& point);
+  // A point with a name and no identifier (the CoGo markers).
+  void AddNamedPoint(const MarshalUnivCoord& position, const wchar_t* name);
+  LayerAttributes& GetLayerAttributes() { return attributes_; }
   boost::shared_ptr<LineStripShape> CreateLineShape(int kind);
   const boost::shared_ptr<LineStripShape>& InsertLineShape(const boost::shared_ptr<LineStripShape>& shape);
   void Accept(AbstractShapeVisitor& visitor);

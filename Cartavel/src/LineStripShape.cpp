@@ -50,6 +50,11 @@ void LineStripShape::InvalidateCachedCoordinates() {
   renderVertices_.Invalidate();
 }
 
+void LineStripShape::SetInnerSystemOverride(const InnerCoordSystemBase* system) {
+  AbstractShape::SetInnerSystemOverride(system);
+  for (const auto& vertex : vertices_) vertex->SetInnerSystemOverride(system);
+}
+
 void LineStripShape::SetOwnerLayer(IShapeLayer* layer) {
   AbstractShape::SetOwnerLayer(layer);
   for (const auto& vertex : vertices_) vertex->SetOwnerLayer(layer);
@@ -101,7 +106,7 @@ std::vector<OpenGL::Vertex2> LineStripShape::CalculateVertexPositions() {
 
 std::vector<OpenGL::Vertex2> LineStripShape::CalculateRenderVertices() {
   const PointD reference = GetMapViewer().GetOrigin();
-  const InnerCoordSystemBase& inner = Layer().GetInnerCoordSystem();
+  const InnerCoordSystemBase& inner = GetInnerSystem();
   std::vector<OpenGL::Vertex2> result;
   const std::size_t count = GetPointCount();
   result.reserve(count);
@@ -136,7 +141,7 @@ TMarshalRect<float> LineStripShape::GetScreenBoundRect() {
     return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
             static_cast<float>(r.bottom)};
   }
-  const InnerCoordSystemBase& inner = Layer().GetInnerCoordSystem();
+  const InnerCoordSystemBase& inner = GetInnerSystem();
   const PointF maximum = inner.MapToScreen(GetCore(), {r.right, r.bottom});
   const PointF minimum = inner.MapToScreen(GetCore(), {r.left, r.top});
   return {minimum.x, minimum.y, maximum.x, maximum.y};
@@ -149,7 +154,7 @@ BatchKey LineStripShape::MakeLineGraphicState() const {
   GraphicState state;
   state.colour = layer.GetShapeStyle().colour;
   state.pointSize = 5;
-  state.useViewMatrix = layer.GetInnerCoordSystem().UsesViewMatrix();
+  state.useViewMatrix = GetInnerSystem().UsesViewMatrix();
   state.lineWidth = layer.GetShapeStyle().width;
   return {state, {layer.GetDrawingLevel(), GetGeometryKind(), 0}};
 }
@@ -221,7 +226,7 @@ void LineStripShape::PlaceLabel(PlacedLabels& occupied) {
 }
 
 PointF LineStripShape::GetLayoutVertexScreenPosition(std::size_t index) {
-  return ProjectThroughInnerSystem(Layer().GetInnerCoordSystem(), GetPoint(index)->GetPosition(), GetCore());
+  return ProjectThroughInnerSystem(GetInnerSystem(), GetPoint(index)->GetPosition(), GetCore());
 }
 
 TMarshalRect<float> LineStripShape::GetLayoutViewport() { return GetRenderConfig().GetViewport(); }

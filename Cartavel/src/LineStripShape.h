@@ -37,6 +37,7 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
   void Draw() override;
   void InvalidateCachedCoordinates() override;
   void SetOwnerLayer(IShapeLayer* layer) override;
+  void SetInnerSystemOverride(const InnerCoordSystemBase* system) override;
 
   // Places the label against the frame's taken rectangles; always true.
   virtual bool Layout(PlacedLabels& occupied);

@@ -36,6 +36,7 @@ MapControlCore::~MapControlCore() { DestroyParts(); }
 void MapControlCore::DestroyParts() {
   imageCacheManager_.reset();
   guiRender_.reset();
+  if (layersDrawingManager_) layersDrawingManager_->ReleaseLayers();
   layersDrawingManager_.reset();
   controller_.reset();
   mapViewer_.reset();

@@ -177,7 +177,7 @@ float* MapViewer::GetSegmentLengths(float out[3]) {
 
 MarshalUnivCoord& MapViewer::GetCenter(MarshalUnivCoord& out) {
   try {
-    const OuterCoordSystemPtr system = CreateOuterCoordSystem(GetLayersDrawingManager().GetCoordSystemInfo());
+    const OuterCoordSystemPtr system = GetLayersDrawingManager().GetEffectiveCoordSystem();
     out = system->FromMapPoint(center_);
   } catch (...) {
     out = {CoordKind::None, kNaN, kNaN, kNaN};

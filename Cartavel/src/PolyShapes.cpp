@@ -97,11 +97,11 @@ void TrajectoryShape::DrawDecorations() {
   GraphicState start;
   start.colour = layer.GetShapeStyle().colour;
   start.pointSize = 14;
-  start.useViewMatrix = layer.GetInnerCoordSystem().UsesViewMatrix();
+  start.useViewMatrix = GetInnerSystem().UsesViewMatrix();
   BufferedRender& buffer = GetBufferedRender();
   buffer.GetBatch({start, {layer.GetDrawingLevel(), 1, 0}});
   buffer.AddPrimitives(PrimitiveType::Points, &positions.front(), 1);
-  DrawArrowHead(*this, positions, MakeLineGraphicState(), layer.GetInnerCoordSystem().GetMatrix(GetCore()).m[0]);
+  DrawArrowHead(*this, positions, MakeLineGraphicState(), GetInnerSystem().GetMatrix(GetCore()).m[0]);
 }
 
 void DrawArrowHead(LineStripShape& line, const std::vector<OpenGL::Vertex2>& positions, const BatchKey& state,

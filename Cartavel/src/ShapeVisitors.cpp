@@ -39,7 +39,7 @@ void TransformCoordsInvalidatorVisitor::VisitSimplePoint(SimplePointShape* point
 void BoundRectVisitor::VisitSimplePoint(SimplePointShape* point) {
   if (!AcceptsShape(point)) return;
   const IShapeLayer* layer = point->GetOwnerLayer();
-  if (layer == nullptr || !layer->GetInnerCoordSystem().HasMapPositions()) return;
+  if (layer == nullptr || !point->GetInnerSystem().HasMapPositions()) return;
   const PointD p = point->GetMapPosition();
   if (!rect.IsValid()) {
     rect = {p.x, p.y, p.x, p.y};

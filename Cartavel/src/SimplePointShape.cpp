@@ -58,7 +58,7 @@ void SimplePointShape::SetPosition(const PointD& position) {
 }
 
 PointF SimplePointShape::GetScreenPosition() const {
-  return ProjectThroughInnerSystem(Layer().GetInnerCoordSystem(), position_, GetCore());
+  return ProjectThroughInnerSystem(GetInnerSystem(), position_, GetCore());
 }
 
 TMarshalRect<float> SimplePointShape::GetMarkerRect() const {
@@ -67,13 +67,13 @@ TMarshalRect<float> SimplePointShape::GetMarkerRect() const {
   return {p.x - size.x * 0.5f, p.y - size.y * 0.5f, p.x + size.x * 0.5f, p.y + size.y * 0.5f};
 }
 
-PointD SimplePointShape::GetMapPosition() const { return Layer().GetInnerCoordSystem().ToMapPosition(position_); }
+PointD SimplePointShape::GetMapPosition() const { return GetInnerSystem().ToMapPosition(position_); }
 
 RgbaColour SimplePointShape::GetColor() const { return Layer().GetShapeStyle().colour; }
 
 OpenGL::Vertex2 SimplePointShape::CalculateRenderPosition() {
   const PointD origin = GetMapViewer().GetOrigin();
-  const PointD p = Layer().GetInnerCoordSystem().ToDrawingPosition(position_, origin);
+  const PointD p = GetInnerSystem().ToDrawingPosition(position_, origin);
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
@@ -82,7 +82,7 @@ void SimplePointShape::Draw() {
   GraphicState state;
   state.colour = layer.GetShapeStyle().colour;
   state.pointSize = 5;
-  state.useViewMatrix = layer.GetInnerCoordSystem().UsesViewMatrix();
+  state.useViewMatrix = GetInnerSystem().UsesViewMatrix();
   BufferedRender& buffer = GetBufferedRender();
   buffer.GetBatch({state, {layer.GetDrawingLevel(), GetGeometryKind(), 0}});
   buffer.AddPoint(renderPosition_.Get());

@@ -78,6 +78,7 @@ class ImagePointShape : public SimplePointShape {
   void Draw() override;
   bool IsUnindexed() const override { return true; }
   PointF GetMarkerSize() const override;
+  void SetShapeId(const ShapeId& id) { SetId(id); }
 
  private:
   IImageHandle* image_;

@@ -103,7 +103,7 @@ TEST_F(ControllerTest, PanStepKindsAndFailures) {
   EXPECT_EQ(Controller().StepLeft().code, 0);
   EXPECT_NEAR(PixelsMoved(before), -10.0, 1e-9);
 
-  core->GetImageCacheManagerPart().SetLoadingStatus(5);
+  core->GetImageCacheManagerPart().OverwriteLoadingStatus(5);
   const Dll::Result bad = Controller().OnTimer();
   EXPECT_EQ(bad.code, 1);
   EXPECT_STREQ(bad.message, "Invalid loaded image status");

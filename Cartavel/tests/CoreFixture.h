@@ -31,8 +31,10 @@ struct CoreDeleter {
 class CoreFixture : public ::testing::Test {
  protected:
   CoreFixture()
-      : cursor(32, 16), selectedCursor(24, 24), core(new Cartavel::MapControlCore([this] { return now; })) {
-    Cartavel::Library::Init();
+      // The library first, as the host does: the core's layers take its shared systems.
+      : cursor(32, 16),
+        selectedCursor(24, 24),
+        core((Cartavel::Library::Init(), new Cartavel::MapControlCore([this] { return now; }))) {
     Cartavel::HostRecord host{};
     host.render = &render;
     Config().SetHost(host);

@@ -19,6 +19,7 @@ class LayerTest : public CartavelTest::CoreFixture {
  protected:
   LayerTest() : layer(*core), other(*core) {
     ConnectHost();
+    UseLocalSystem();  // no clamps: selecting centres the view on the point
     Layers().SetPointIndex(&index);
     for (Layer* l : {&layer, &other}) {
       l->SetInnerCoordSystem(GetRelationalCoordSystem());
@@ -86,7 +87,7 @@ TEST_F(LayerTest, VisibilityEventsAndSelection) {
   ISimplePointShape* theirs = other.AddPoint(Point(1, 1, 2));
   ASSERT_NE(theirs, nullptr);
   auto selected = boost::static_pointer_cast<AbstractShape>(dynamic_cast<PointShape*>(theirs)->shared_from_this());
-  Layers().SetSelectedShape(selected);
+  Layers().SetSelectedShape(selected.get());
   layer.SetVisible(result, false);  // another layer's point stays selected
   EXPECT_EQ(visibilityEvents, 1);
   EXPECT_TRUE(Layers().HasSelectedShape());

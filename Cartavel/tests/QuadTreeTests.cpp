@@ -259,7 +259,7 @@ TEST_F(CoreTreeTest, LayersRegisterWithTheCoresQuadTree) {
   EXPECT_EQ(added, 1);
   EXPECT_NE(tree.FindShapeById(record.id), nullptr);
   const auto held = tree.FindShapeById(record.id);
-  Layers().SetSelectedShape(held);
+  Layers().SetSelectedShape(held.get());
   tree.RemoveShape(held);
   EXPECT_FALSE(Layers().HasSelectedShape());  // dropped although the test still holds the point
   EXPECT_EQ(tree.GetPointCount(), 0u);

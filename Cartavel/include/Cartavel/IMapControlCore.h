@@ -3,6 +3,7 @@
 // long as the core; the host releases the core through Dll::IObject only.
 
 #include "Cartavel/IController.h"
+#include "Cartavel/ILayerManagers.h"
 #include "Cartavel/IMapViewer.h"
 #include "Cartavel/IRenderConfig.h"
 #include "Cartavel/IRenderCounters.h"
@@ -10,17 +11,26 @@
 
 namespace Cartavel {
 
-// The interfaces of the layers, background pyramid and tile storage parts. Their operations arrive
-// with those parts; until then a core lends them as parts that show and hold nothing.
-class ILayersDrawingManager {
- protected:
-  ~ILayersDrawingManager() = default;
-};
+// The background pyramid: the coordinate system its tiles are in.
 class IQuadRoot {
+ public:
+  virtual CoordSystemInfo* GetCoordSystem(CoordSystemInfo* out) = 0;
+  virtual void SetCoordSystem(const CoordSystemInfo& info) = 0;
+
  protected:
   ~IQuadRoot() = default;
 };
+
+// The tile database the background shows, and which of its layers.
 class IImageStorageManager {
+ public:
+  // An empty path returns to no database; a failure keeps the database in use.
+  virtual Dll::Result& OpenStorage(Dll::Result& out, const wchar_t* path) = 0;
+  // The path in memory of the pool; empty while no database is open.
+  virtual const wchar_t* GetStoragePath(Dll::IAutoReleasePool* pool) = 0;
+  // The next layer in ascending id, wrapping round.
+  virtual Dll::Result& SelectNextLayer(Dll::Result& out) = 0;
+
  protected:
   ~IImageStorageManager() = default;
 };

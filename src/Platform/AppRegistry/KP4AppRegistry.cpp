@@ -7,7 +7,7 @@
 #include "Core/Registry/YQcoreRegistry.h"
 #include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/CartavelLibrary.h"
+#include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/MemStorage.h"
 #include "Platform/AppRegistry/ModelStorage.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -65,7 +65,7 @@ CoordinateSystemsManager* GetCoordinateSystemsManager() {
 KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
   Factories factories;
   factories.coreRegistry = [] { return std::make_unique<YQcoreRegistry>(); };
-  factories.mapRenderer = [] { return std::make_shared<CartavelLibrary>(); };
+  factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(); };
   return factories;
 }
 

@@ -11,7 +11,9 @@
 #include <mutex>
 
 class IApplicationStrategy;
+namespace MapControl {
 class CartavelLibrary;
+}
 class CoordinateSystemsManager;
 class ModelStorage;
 class OglStateStack;
@@ -31,7 +33,7 @@ class KP4AppRegistry {
     std::function<ModulePtr()> errorCollector;
     std::function<std::unique_ptr<YQcoreRegistry>()> coreRegistry;
     // The map renderer binding (the real one loads "libCartavel.so" from the program folder).
-    std::function<std::shared_ptr<CartavelLibrary>()> mapRenderer;
+    std::function<std::shared_ptr<MapControl::CartavelLibrary>()> mapRenderer;
     std::function<ModulePtr()> automationHost;
     std::function<ModulePtr()> ftpPusher;
     std::function<ModulePtr()> ftpPusherLight;
@@ -71,7 +73,7 @@ class KP4AppRegistry {
   void* GetScreenAccessRules() const { return screenAccessRules_.get(); }
   CoordinateSystemsManager* GetCoordinateSystemsManager() const { return coordinateSystemsManager_.get(); }
   WQModuleManager* GetModuleManager() const { return moduleManager_.get(); }
-  CartavelLibrary* GetMapRenderer() const { return mapRenderer_.get(); }
+  MapControl::CartavelLibrary* GetMapRenderer() const { return mapRenderer_.get(); }
   bool HasAutomationHost() const { return automationHost_ != nullptr; }
   bool HasScreenManager() const { return screenManager_ != nullptr; }
   int GetStringResourceProviderKind() const { return stringResourceProviderKind_; }
@@ -82,7 +84,7 @@ class KP4AppRegistry {
   ModulePtr errorCollector_;
   std::unique_ptr<YQcoreRegistry> coreRegistry_;
   bool coreClosed_ = false;
-  std::shared_ptr<CartavelLibrary> mapRenderer_;
+  std::shared_ptr<MapControl::CartavelLibrary> mapRenderer_;
   ModulePtr automationHost_;
   // Nothing loads GNSS files yet: the slot is kept with its lock and an empty pointer.
   struct GnssFileLoaderSlot {

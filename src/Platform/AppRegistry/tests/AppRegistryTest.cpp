@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Registry/YQcoreRegistry.h"
-#include "Platform/AppRegistry/CartavelLibrary.h"
+#include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/AppRegistry/ModelStorage.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -30,7 +30,7 @@ class AppRegistryTest : public TestSupport::TempRootsTest {
  protected:
   KP4AppRegistry::Factories Factories() {
     KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
-    factories.mapRenderer = [] { return std::make_shared<CartavelLibrary>(Util::Utf8ToWide(CARTAVEL_LIBRARY_PATH)); };
+    factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(Util::Utf8ToWide(CARTAVEL_LIBRARY_PATH)); };
     return factories;
   }
 };
@@ -91,7 +91,7 @@ TEST_F(AppRegistryTest, AModuleThatThrowsLeavesWhatExistsForTheDestructor) {
 
 TEST_F(AppRegistryTest, AMissingRendererTakesTheLoadFailure) {
   KP4AppRegistry::Factories factories = Factories();
-  factories.mapRenderer = [this] { return std::make_shared<CartavelLibrary>(Path("program/libCartavel.so")); };
+  factories.mapRenderer = [this] { return std::make_shared<MapControl::CartavelLibrary>(Path("program/libCartavel.so")); };
   KP4AppRegistry registry(factories);
   try {
     registry.InitializeModules(nullptr);

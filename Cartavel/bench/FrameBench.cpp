@@ -1,0 +1,154 @@
+// Whole frames of many labelled points through the spatial index, panning, and the index's own
+// add and remove throughput beside Boost.Geometry's R-tree.
+
+#include "Controller.h"
+#include "GeomertyQuadTree.h"
+#include "LayersDrawingManager.h"
+#include "Library.h"
+#include "MapControlCore.h"
+#include "MapViewer.h"
+#include "RenderConfig.h"
+#include "StandardVectorLayersManager.h"
+
+#include "BenchCore.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <malloc.h>
+
+#include <list>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Cartavel;
+
+constexpr double kArea = 1000.0;  // local units: the points lie in a square of this side
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// A core on the do-nothing back end with one visible local layer of N named points.
+struct FrameScene : CartavelBench::BenchCore {
+  explicit FrameScene(int n) {
+    layer = core->GetLayersDrawingManagerPart().GetStandardVectorLayersManager()->AddLayer(ShapeId{});
+    Dll::Result r = Dll::Result::Success();
+    layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Local, {}});
+    layer->SetVisible(r, true);
+    layer->GetAttributes()->SetShowPointNames(true);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> u(0.0, kArea);
+    const std::size_t before = HeapInUse();
+    for (int i = 0; i < n; ++i) {
+      names.push_back(L"P" + std::to_wstring(i));
+      MarshalPointData record{{CoordKind::Local, u(random), u(random), 0}, {}, names.back().c_str(), L'*', L"", 0, 0, 0};
+      std::memcpy(record.id.bytes, &i, sizeof i);
+      record.id.bytes[15] = 1;
+      layer->AddPoint(record);
+    }
+    bytesPerPoint = n > 0 ? static_cast<double>(HeapInUse() - before) / n : 0.0;
+  }
+  // Visible width in local units; the centre of the square.
+  void View(double width) {
+    MapViewer& viewer = core->GetMapViewerPart();
+    viewer.SetCenterPoint({kArea / 2, -kArea / 2});
+    Dll::Result r = Dll::Result::Success();
+    viewer.SetVisibleWidth(r, width);
+  }
+  void Frame() {
+    const Dll::Result result = core->GetControllerPart().DrawFrame();
+    if (result.code != 0) throw std::runtime_error(result.message);
+  }
+  void Report(benchmark::State& state, long calls) {
+    const auto& counts = core->GetRenderConfigPart().GetFrameState().PresentationCounts();
+    state.counters["basic"] = counts[0];
+    state.counters["additional"] = counts[1];
+    state.counters["backendCallsPerFrame"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+    state.counters["bytesPerPoint"] = bytesPerPoint;
+  }
+  ILayer* layer;
+  std::list<std::wstring> names;
+  double bytesPerPoint = 0.0;
+};
+
+// Arg 0: number of points; arg 1: 0 zoomed to fit, 1 zoomed to 1 % of the area (a tenth of the side).
+void BM_FrameLabelledPoints(benchmark::State& state) {
+  FrameScene scene(static_cast<int>(state.range(0)));
+  scene.View(state.range(1) == 0 ? kArea * 1.4 : kArea / 10.0);
+  scene.Frame();
+  const long before = scene.render.calls + scene.render.texts;
+  for (auto _ : state) scene.Frame();
+  scene.Report(state, scene.render.calls + scene.render.texts - before);
+}
+BENCHMARK(BM_FrameLabelledPoints)
+    ->ArgsProduct({{1000, 10000, 100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// 60 frames of a pan across the square at 1 % zoom: what moving the map costs.
+void BM_FramePanning(benchmark::State& state) {
+  FrameScene scene(static_cast<int>(state.range(0)));
+  scene.View(kArea / 10.0);
+  MapViewer& viewer = scene.core->GetMapViewerPart();
+  const long before = scene.render.calls + scene.render.texts;
+  for (auto _ : state) {
+    for (int f = 0; f < 60; ++f) {
+      viewer.SetCenterPoint({kArea * (0.2 + 0.01 * f), -kArea / 2});
+      scene.Frame();
+    }
+  }
+  scene.Report(state, (scene.render.calls + scene.render.texts - before) / 60);
+}
+BENCHMARK(BM_FramePanning)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Adding N points to the core's index and removing them with their layer.
+void BM_IndexAddRemove(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      FrameScene scene(0);
+      state.ResumeTiming();
+      std::mt19937 random(3);
+      std::uniform_real_distribution<double> u(0.0, kArea);
+      for (int i = 0; i < n; ++i) {
+        MarshalPointData record{{CoordKind::Local, u(random), u(random), 0}, {}, L"P", L'*', L"", 0, 0, 0};
+        scene.layer->AddPoint(record);
+      }
+      Dll::Result r = Dll::Result::Success();
+      scene.layer->Clear(r);  // every point leaves the index by its layer
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_IndexAddRemove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same positions in Boost.Geometry's R-tree (quadratic split, 16 per node), for comparison.
+void BM_RTreeAddRemove(benchmark::State& state) {
+  namespace bg = boost::geometry;
+  using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+  using Value = std::pair<Point, int>;
+  const int n = static_cast<int>(state.range(0));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> u(0.0, kArea);
+    std::vector<Value> values;
+    values.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) values.emplace_back(Point(u(random), u(random)), i);
+    const std::size_t before = HeapInUse();
+    bg::index::rtree<Value, bg::index::quadratic<16>> tree;
+    for (const Value& v : values) tree.insert(v);
+    bytes = HeapInUse() - before;
+    for (const Value& v : values) tree.remove(v);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["bytesPerPoint"] = static_cast<double>(bytes) / n;
+}
+BENCHMARK(BM_RTreeAddRemove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// Where the background's tile images come from: a tile database ("*.sqlitedb": table
+// images(zoom, x, y, flags, data), flags being the layer) or, while none is open, a storage of
+// one empty layer. Storages do not lock; the image storage manager serialises every call.
+
+#include "Cartavel/IRender.h"
+#include "MapInfo.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace Cartavel {
+
+class MapControlCore;
+
+// How a storage makes image handles and reports. The GUI thread copies them from the host record
+// (Refresh); the loader thread reads them here and never reaches into the core, which may be
+// going away while a load is still blocked.
+struct ImageStorageHost {
+  using Factory = IImageHandle* (*)();
+  using Log = void (*)(const wchar_t* line);
+  std::atomic<Factory> createImageHandle{nullptr};
+  std::atomic<Log> log{nullptr};
+  void Refresh(MapControlCore& core);
+  IImageHandle* NewHandle() const;
+  void Write(const std::wstring& line) const;
+};
+using ImageStorageHostPtr = std::shared_ptr<ImageStorageHost>;
+
+class ImageStorageBase {
+ public:
+  explicit ImageStorageBase(ImageStorageHostPtr host) : host_(std::move(host)) {}
+  ImageStorageBase(const ImageStorageBase&) = delete;
+  ImageStorageBase& operator=(const ImageStorageBase&) = delete;
+  virtual ~ImageStorageBase() = default;
+
+  virtual std::wstring GetPath() const = 0;
+  // A new handle owned by the caller, never null; empty when the tile has no image.
+  virtual IImageHandle* GetImage(int layerId, int zoom, int x, int y) = 0;
+  virtual void GetMapInfo(MapInfo& out) const = 0;
+
+  int currentLayerId = 0;
+
+ protected:
+  ImageStorageHostPtr host_;
+};
+
+class DummyImageStorage : public ImageStorageBase {
+ public:
+  static constexpr int kLayerId = 128;
+  using ImageStorageBase::ImageStorageBase;
+  std::wstring GetPath() const override { return {}; }
+  IImageHandle* GetImage(int, int, int, int) override { return host_->NewHandle(); }
+  void GetMapInfo(MapInfo& out) const override;
+};
+
+class DbImageStorage : public ImageStorageBase {
+ public:
+  // Opens the database read-only and reads or builds its map info; throws std::runtime_error
+  // "Can't open database", "Tile database has no layers" or the map info's failures.
+  DbImageStorage(ImageStorageHostPtr host, const std::wstring& path);
+  ~DbImageStorage() override;
+
+  std::wstring GetPath() const override { return path_; }
+  IImageHandle* GetImage(int layerId, int zoom, int x, int y) override;
+  void GetMapInfo(MapInfo& out) const override { out = info_; }
+
+  // Edge length of the first decodable tile; 0 when it is not square or none decodes.
+  int ProbeTileSize();
+  bool BuildMapInfo(MapInfo& info);
+  bool WasMapInfoBuilt() const { return built_; }
+
+ private:
+  struct Range {
+    int min;
+    int max;
+  };
+  void Open();
+  Range QueryRange(const char* minSql, const char* maxSql, int a = 0, int b = 0, int bindCount = 0);
+  IImageHandle* MakeImage(const void* bytes, int size);
+
+  std::wstring path_;
+  sqlite3* db_ = nullptr;
+  MapInfo info_;
+  bool built_ = false;
+};
+
+// An empty path gives the dummy storage; the current layer is the smallest id.
+std::unique_ptr<ImageStorageBase> CreateImageStorage(const ImageStorageHostPtr& host, const std::wstring& path);
+
+}  // namespace Cartavel

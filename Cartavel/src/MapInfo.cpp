@@ -1,0 +1,135 @@
+#include "MapInfo.h"
+
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/lexical_cast.hpp>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace Cartavel {
+
+const char* const kMapInfoVersion = "1.10";
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+const char* TextOf(const TiXmlElement& parent, const char* name) {
+  const TiXmlElement* child = parent.FirstChildElement(name);
+  const char* text = child != nullptr ? child->GetText() : nullptr;
+  if (text == nullptr) throw std::runtime_error(std::string("Missing map info element ") + name);
+  return text;
+}
+
+// The whole text: an optional sign and decimal digits within the range of int.
+int IntOf(const TiXmlElement& parent, const char* name) { return boost::lexical_cast<int>(std::string(TextOf(parent, name))); }
+
+double DoubleOf(const TiXmlElement& parent, const char* name) {
+  return boost::lexical_cast<double>(std::string(TextOf(parent, name)));
+}
+
+void ReadRange(const TiXmlElement& parent, const char* minName, const char* maxName, int& min, int& max) {
+  const int hi = IntOf(parent, maxName);
+  const int lo = IntOf(parent, minName);
+  if (lo > hi) throw std::runtime_error("Min can't be greater than max");
+  min = lo;
+  max = hi;
+}
+
+// Leading blanks skipped, the number ends where it cannot go on, no number is 0.
+int LenientIdOf(const char* text) {
+  if (text == nullptr) throw std::runtime_error("Missing map info layer id");
+  const std::wstring wide = Util::Utf8ToWide(text);
+  const long long value = std::wcstoll(wide.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+void AddText(TiXmlElement& parent, const char* name, const std::string& text) {
+  TiXmlElement child(name);
+  child.InsertEndChild(TiXmlText(text.c_str()));
+  parent.InsertEndChild(child);
+}
+
+void AddInt(TiXmlElement& parent, const char* name, int value) { AddText(parent, name, std::to_string(value)); }
+
+}  // namespace
+
+int ClampLevel(int level) { return std::clamp(level, 0, kMaxPyramidLevel); }
+
+LayerInfo ReadLayerInfo(const TiXmlElement& element) {
+  LayerInfo layer(LenientIdOf(element.Attribute("id")));
+  ReadRange(element, "MipLevelMin", "MipLevelMax", layer.mipLevelMin, layer.mipLevelMax);
+  layer.mipLevelMin = ClampLevel(layer.mipLevelMin);
+  layer.mipLevelMax = ClampLevel(layer.mipLevelMax);
+  ReadRange(element, "XIndexMin", "XIndexMax", layer.xIndexMin, layer.xIndexMax);
+  ReadRange(element, "YIndexMin", "YIndexMax", layer.yIndexMin, layer.yIndexMax);
+  if (const TiXmlElement* view = element.FirstChildElement("DefaultViewRect")) {
+    layer.defaultViewRect = {DoubleOf(*view, "XRelMin"), DoubleOf(*view, "YRelMin"), DoubleOf(*view, "XRelMax"),
+                             DoubleOf(*view, "YRelMax")};
+  }
+  return layer;
+}
+
+bool ReadMapInfo(MapInfo& info, const std::wstring& fileName) {
+  const File file(std::fopen(Util::WideToUtf8(fileName).c_str(), "rb"));
+  if (!file) throw std::runtime_error("Can't open file for reading");
+  TiXmlDocument document;
+  if (!document.LoadFile(file.get())) return false;  // not XML: rebuilt from the database
+  const TiXmlElement* root = document.FirstChildElement();
+  if (root == nullptr) return false;
+  const TiXmlElement* version = root->FirstChildElement("Version");
+  if (version == nullptr || version->GetText() == nullptr || std::string(version->GetText()) != kMapInfoVersion)
+    return false;
+  MapInfo read;
+  read.imageTileSize = IntOf(*root, "ImageTileSize");
+  ReadRange(*root, "MipLevelMin", "MipLevelMax", read.mipLevelMin, read.mipLevelMax);
+  read.mipLevelMin = ClampLevel(read.mipLevelMin);
+  read.mipLevelMax = ClampLevel(read.mipLevelMax);
+  for (const TiXmlElement* layer = root->FirstChildElement("Layer"); layer != nullptr;
+       layer = layer->NextSiblingElement()) {
+    const LayerInfo parsed = ReadLayerInfo(*layer);
+    read.layers.emplace(parsed.id, parsed);
+  }
+  info = read;  // all or nothing: a failing file leaves the caller's info as it was
+  return true;
+}
+
+void WriteLayerInfo(const LayerInfo& layer, TiXmlElement& parent) {
+  TiXmlElement element("Layer");
+  element.SetAttribute("id", std::to_string(layer.id).c_str());
+  AddInt(element, "MipLevelMin", layer.mipLevelMin);
+  AddInt(element, "MipLevelMax", layer.mipLevelMax);
+  AddInt(element, "XIndexMin", layer.xIndexMin);
+  AddInt(element, "XIndexMax", layer.xIndexMax);
+  AddInt(element, "YIndexMin", layer.yIndexMin);
+  AddInt(element, "YIndexMax", layer.yIndexMax);
+  parent.InsertEndChild(element);
+}
+
+void WriteMapInfo(const MapInfo& info, const std::wstring& fileName) {
+  TiXmlDocument document;
+  TiXmlElement root("MapInfo");
+  root.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+  root.SetAttribute("xsi:schemaLocation", "MapInfoSchema.xsd");
+  AddInt(root, "ImageTileSize", info.imageTileSize);
+  AddText(root, "Version", kMapInfoVersion);
+  AddInt(root, "MipLevelMin", info.mipLevelMin);
+  AddInt(root, "MipLevelMax", info.mipLevelMax);
+  for (const auto& entry : info.layers) WriteLayerInfo(entry.second, root);
+  document.InsertEndChild(root);
+  const File file(std::fopen(Util::WideToUtf8(fileName).c_str(), "wb"));
+  if (!file) throw std::runtime_error("Can't open file for writing");
+  document.Print(file.get());
+  if (std::fflush(file.get()) != 0 || std::ferror(file.get()) != 0) throw std::runtime_error("Can't write file");
+}
+
+}  // namespace Cartavel

@@ -1,0 +1,298 @@
+#include "BackgroundParts.h"
+#include "CoGoManager.h"
+#include "CoreFixture.h"
+#include "GpsLayerManager.h"
+#include "Layer.h"
+#include "PointLabels.h"
+#include "ShapeVisitors.h"
+#include "StandardVectorLayersManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace Cartavel;
+
+namespace {
+
+int selectionEvents = 0;
+void CountSelection(const void*) { ++selectionEvents; }
+
+ShapeId Id(std::uint8_t a, std::uint8_t b = 0) {
+  ShapeId id{};
+  id.bytes[0] = a;
+  id.bytes[1] = b;
+  return id;
+}
+
+MarshalPointData PointAt(double x, double y, ShapeId id, const wchar_t* name = L"p") {
+  return MarshalPointData{{CoordKind::Local, x, y, 0}, id, name, L'*', L"", 0, 0, 0};
+}
+
+// A core with one visible local map layer; its system is the map's.
+class ManagerTest : public CartavelTest::CoreFixture {
+ protected:
+  ManagerTest() {
+    ConnectHost();
+    selectionEvents = 0;
+    Layers().GetSelectionChangedEvent()->Subscribe(CountSelection, 7);
+    map = AddMapLayer(Id(1));
+  }
+  ~ManagerTest() override { Layers().GetSelectionChangedEvent()->Unsubscribe(7); }
+
+  ILayer* AddMapLayer(const ShapeId& id, std::int32_t kind = CoordKind::Local) {
+    ILayer* layer = Layers().GetStandardVectorLayersManager()->AddLayer(id);
+    Dll::Result r = Dll::Result::Success();
+    EXPECT_EQ(layer->SetOuterCoordSystem(r, CoordSystemInfo{kind, {}}).code, 0);
+    EXPECT_EQ(layer->SetVisible(r, true).code, 0);
+    return layer;
+  }
+  PointShape* Add(ILayer* layer, double x, double y, ShapeId id) {
+    return dynamic_cast<PointShape*>(layer->AddPoint(PointAt(x, y, id)));
+  }
+  // The map position whose screen position is the viewport centre moved by (dx, dy) pixels.
+  PointD MapAtCentreOffset(float dx, float dy) {
+    const PointF c = Config().GetViewportCenter();
+    return Viewer().ScreenToMap({c.x + dx, c.y + dy});
+  }
+  ShapeId SelectedId() {
+    ShapeId id{};
+    Layers().GetSelectedShapeId(&id);
+    return id;
+  }
+  ILayer* map = nullptr;
+};
+
+TEST_F(ManagerTest, NewManagerAnswersItsDefaults) {
+  EXPECT_DOUBLE_EQ(Layers().GetSnapRadius(), 1.0);
+  EXPECT_TRUE(SelectedId().IsNil());
+  ShapeId mapId = Id(9);
+  EXPECT_EQ(Layers().GetCurrentMapId(&mapId), &mapId);
+  EXPECT_TRUE(mapId.IsNil());
+  const ShapeId stored = Id(3, 4);
+  Layers().SetCurrentMapId(&stored);
+  EXPECT_EQ(*Layers().GetCurrentMapId(&mapId), stored);
+  // The visible local layer decides; hidden, the background's (none) system is the map's again.
+  CoordSystemInfo info{};
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::Local);
+  Dll::Result r = Dll::Result::Success();
+  map->SetVisible(r, false);
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::None);
+}
+
+TEST_F(ManagerTest, LayersAreDrawnGpsCoGoStandardBackground) {
+  StandardVectorLayersManager& standard = Layers().GetStandardVectorLayersManagerPart();
+  Layer* cogo = Layers().GetCoGoManager().CreateLayer();
+  AddMapLayer(Id(2));
+  const std::vector<IBasicLayer*>& drawn = Layers().GetDrawableLayers();
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn[0], &Layers().GetGpsLayerManagerPart().GetLayer());
+  EXPECT_EQ(drawn[1], cogo);
+  EXPECT_EQ(drawn[2], standard.GetLayers()[0].get());
+  EXPECT_EQ(drawn[3], standard.GetLayers()[1].get());
+  EXPECT_EQ(drawn[4], &core->GetBackgroundQuadRootPart());
+  Dll::Result r = Dll::Result::Success();
+  standard.RemoveAllLayers(r);
+  EXPECT_EQ(Layers().GetDrawableLayers().size(), 3u);
+}
+
+TEST_F(ManagerTest, SelectByIdAndTheSelectionEvent) {
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId nil{};
+  EXPECT_EQ(Layers().SelectShapeById(r, &nil).code, 0);
+  EXPECT_EQ(selectionEvents, 0);  // nothing was selected: nothing changed
+
+  PointShape* p = Add(map, 10, 20, Id(5));
+  ASSERT_NE(p, nullptr);
+  const ShapeId id = Id(5);
+  EXPECT_EQ(Layers().SelectShapeById(r, &id).code, 0);
+  EXPECT_EQ(SelectedId(), id);
+  EXPECT_EQ(selectionEvents, 1);
+  EXPECT_EQ(Layers().GetHighlightedShape().get(), p);
+  const PointF c = Config().GetViewportCenter();
+  EXPECT_NEAR(p->GetScreenPosition().x, c.x, 1e-3);  // the view is centred on it
+  EXPECT_NEAR(p->GetScreenPosition().y, c.y, 1e-3);
+
+  EXPECT_EQ(Layers().SelectShapeById(r, &id).code, 0);
+  EXPECT_EQ(selectionEvents, 1);  // already selected
+
+  // A line's identifier is not in the index: it clears the selection like an unknown one.
+  LineStripRecord line{};
+  line.id = Id(6);
+  ASSERT_NE(map->AddLineShape(line, LineKind::Polyline), nullptr);
+  const ShapeId lineId = Id(6);
+  EXPECT_EQ(Layers().SelectShapeById(r, &lineId).code, 0);
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 2);
+  EXPECT_NE(Layers().FindShapeById(&lineId), nullptr);  // still found through the layers
+}
+
+TEST_F(ManagerTest, DisabledSelectionAnswersSuccessAndChangesNothing) {
+  Add(map, 10, 20, Id(5));
+  RenderSettings settings{};
+  settings.IsShapeSelectionDisabled = 1;
+  Config().ApplySettings(settings);
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId id = Id(5);
+  EXPECT_EQ(Layers().SelectShapeById(r, &id).code, 0);
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 0);
+}
+
+TEST_F(ManagerTest, SnapToCentreAtTheRadiusBoundary) {
+  const double radius = 10.0;
+  Layers().SetSnapRadius(&radius);
+  const PointD outside = MapAtCentreOffset(10.1f, 0.0f);
+  const PointD inside = MapAtCentreOffset(0.0f, 9.9f);
+  // Local coordinates: x up the screen, y to the right, so the map point (x, y) is local (-y, x).
+  PointShape* far = Add(map, -outside.y, outside.x, Id(1));
+  ASSERT_NE(far, nullptr);
+  const PointF farScreen = far->GetScreenPosition();
+  const PointF c = Config().GetViewportCenter();
+  ASSERT_NEAR(std::hypot(farScreen.x - c.x, farScreen.y - c.y), 10.1, 1e-3);
+  Layers().SnapToCentre();
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 0);
+
+  PointShape* near = Add(map, -inside.y, inside.x, Id(2));
+  ASSERT_NE(near, nullptr);
+  ASSERT_NEAR(std::hypot(near->GetScreenPosition().x - c.x, near->GetScreenPosition().y - c.y), 9.9, 1e-3);
+  Layers().SnapToCentre();
+  EXPECT_EQ(SelectedId(), Id(2));
+  EXPECT_EQ(selectionEvents, 1);
+
+  // The view moved onto it: exactly at the centre it stays, 1.5 px away it is dropped.
+  Layers().DropSelectionIfMovedAway();
+  EXPECT_EQ(SelectedId(), Id(2));
+  Viewer().SetCenterPoint(Viewer().ScreenToMap({c.x + 1.5f, c.y}));
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 2);
+}
+
+TEST_F(ManagerTest, SnapToAPointWithoutIdentifierMovesTheViewOnly) {
+  const double radius = 10.0;
+  Layers().SetSnapRadius(&radius);
+  const PointD target = MapAtCentreOffset(5.0f, 0.0f);
+  PointShape* p = Add(map, -target.y, target.x, ShapeId{});
+  ASSERT_NE(p, nullptr);
+  Layers().SnapToCentre();
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 0);
+  EXPECT_NEAR(Viewer().GetCenterPoint().x, target.x, 1e-9);
+  EXPECT_NEAR(Viewer().GetCenterPoint().y, target.y, 1e-9);
+}
+
+TEST_F(ManagerTest, RemovingOrHidingTheSelectedPointClearsTheSelection) {
+  PointShape* p = Add(map, 10, 20, Id(5));
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId id = Id(5);
+  Layers().SelectShapeById(r, &id);
+  ASSERT_EQ(selectionEvents, 1);
+  EXPECT_EQ(Layers().RemovePointShape(r, p).code, 0);
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 2);
+  EXPECT_EQ(Layers().FindShapeById(&id), nullptr);
+
+  Add(map, 10, 20, Id(5));
+  Layers().SelectShapeById(r, &id);
+  ASSERT_EQ(selectionEvents, 3);
+  map->SetVisible(r, false);
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 4);
+  map->SetVisible(r, true);
+  Layers().SnapToCentre();  // the point is back in view and under the cursor
+  EXPECT_EQ(SelectedId(), id);
+}
+
+TEST_F(ManagerTest, RemovePointShapeRefusesOtherKinds) {
+  Dll::Result r = Dll::Result::Success();
+  EXPECT_EQ(Layers().RemovePointShape(r, nullptr).code, 1);
+  EXPECT_STREQ(r.message, "bad cast");
+}
+
+TEST_F(ManagerTest, AddedFullPointIsHighlightedAndRedrawn) {
+  const int redraws = counters.redraws;
+  PointShape* p = Add(map, 1, 2, Id(5));
+  EXPECT_EQ(Layers().GetHighlightedShape().get(), p);
+  EXPECT_GT(counters.redraws, redraws);
+  EXPECT_EQ(p->GetLabelState(), LabelState::Placed);
+}
+
+TEST_F(ManagerTest, ShapeIdsListVisibleMapPointsOnly) {
+  Dll::AutoReleasePool pool;
+  ShapeIdRange range{};
+  Layers().GetShapeIds(&range, &pool);
+  EXPECT_EQ(range.begin, range.end);
+
+  ASSERT_EQ(Layers().GetGpsLayerManager()->UpdatePosition(47.0, 8.0, 400.0).code, 0);
+  UseWgsSystem();  // the receiver's layer shows: its marker is registered and visible
+  ILayer* hidden = AddMapLayer(Id(2));
+  Add(map, 1, 1, Id(10));
+  Add(map, 2, 2, Id(11));
+  Add(hidden, 3, 3, Id(12));
+  Dll::Result r = Dll::Result::Success();
+  hidden->SetVisible(r, false);
+  ASSERT_TRUE(Layers().GetGpsLayerManagerPart().GetLayer().IsVisible() ||
+              Layers().GetQuadTree().FindShapeById(GpsLayerManager::MarkerId()));
+  Layers().GetShapeIds(&range, &pool);
+  ASSERT_EQ(range.end - range.begin, 2);
+  std::set<std::uint8_t> ids{range.begin[0].bytes[0], range.begin[1].bytes[0]};
+  EXPECT_EQ(ids, (std::set<std::uint8_t>{10, 11}));
+  EXPECT_THROW(Layers().GetShapeIds(&range, nullptr), std::invalid_argument);
+}
+
+TEST_F(ManagerTest, NoPresentationPassWhenBothAreDisabledButStampsAreSet) {
+  PointShape* highlighted = Add(map, 1, 2, Id(5));
+  PointShape* selected = Add(map, 3, 4, Id(6));
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId id = Id(6);
+  Layers().SelectShapeById(r, &id);
+  highlighted->SetLabelState(LabelState::Collided);
+  Layers().SetHighlightedShape(highlighted);
+  RenderSettings settings{};
+  settings.IsBasicPresentationDisabled = 1;
+  settings.IsAdditionalPresentationDisabled = 1;
+  Config().ApplySettings(settings);
+  render.calls.clear();
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  for (const std::string& call : render.calls) {
+    EXPECT_NE(call.rfind("DrawPrimitives 0", 0), 0u) << call;  // no marker
+    EXPECT_NE(call.rfind("DrawText", 0), 0u) << call;          // no label
+  }
+  const float frame = static_cast<float>(Config().GetFrameState().GetFrameNumber());  // the drawn one
+  EXPECT_FLOAT_EQ(selected->GetLabelStamp(), frame - 1 + 0.5f);
+  EXPECT_FLOAT_EQ(highlighted->GetLabelStamp(), frame - 1 + 0.25f);
+  EXPECT_EQ(highlighted->GetLabelState(), LabelState::Placed);
+}
+
+TEST_F(ManagerTest, HidingTheLastWgsLayerFallsBackToTheBackgroundSystem) {
+  Dll::Result r = Dll::Result::Success();
+  map->SetVisible(r, false);
+  ILayer* wgs = AddMapLayer(Id(2), CoordKind::Wgs84);
+  Layer* cogo = Layers().GetCoGoManager().CreateLayer();
+  Layer& gps = Layers().GetGpsLayerManagerPart().GetLayer();
+  EXPECT_TRUE(gps.IsVisible());
+  EXPECT_TRUE(cogo->IsVisible());
+  EXPECT_TRUE(core->GetBackgroundQuadRootPart().visible);
+
+  UseLocalSystem();  // the background's system: local (the WGS layer still decides)
+  CoordSystemInfo info{};
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::Wgs84);
+  wgs->SetVisible(r, false);
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::Local);
+  EXPECT_FALSE(gps.IsVisible());
+  EXPECT_FALSE(cogo->IsVisible());
+  EXPECT_FALSE(core->GetBackgroundQuadRootPart().visible);
+
+  // No system at all: nothing clamps, nothing that needs earth coordinates shows, no failure.
+  Layers().ApplyCoordSystem(CreateNoneCoordSystem());
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::None);
+  EXPECT_FALSE(gps.IsVisible());
+  EXPECT_FALSE(core->GetBackgroundQuadRootPart().visible);
+  EXPECT_EQ(wgs->SetVisible(r, true).code, 0);
+  EXPECT_TRUE(gps.IsVisible());
+  EXPECT_TRUE(cogo->IsVisible());
+}
+
+}  // namespace

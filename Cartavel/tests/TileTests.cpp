@@ -1,0 +1,508 @@
+#include "BackgroundParts.h"
+#include "Controller.h"
+#include "CoreFixture.h"
+#include "ImageStorage.h"
+#include "MapBackgroundQuad.h"
+#include "MapInfo.h"
+#include "TileSupport.h"
+#include "Utils/tests/Support/WaitFor.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace Cartavel;
+using CartavelTest::TileDatabase;
+
+namespace CartavelTest {
+std::atomic<int>& LiveTestImages() {
+  static std::atomic<int> live{0};
+  return live;
+}
+}  // namespace CartavelTest
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = fs::temp_directory_path() / ("cartavel-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+ImageStorageHostPtr TestHost() {
+  auto host = std::make_shared<ImageStorageHost>();
+  host->createImageHandle.store(&CartavelTest::NewDecodingImage);
+  return host;
+}
+
+struct Released {
+  void operator()(IImageHandle* image) const { Dll::ReleaseObject(image); }
+};
+std::unique_ptr<IImageHandle, Released> Hold(IImageHandle* image) { return std::unique_ptr<IImageHandle, Released>(image); }
+
+CartavelTest::DecodingImage& AsTile(IImageHandle& image) { return dynamic_cast<CartavelTest::DecodingImage&>(image); }
+
+std::string MapInfoText(const char* version, const char* tileSize, const char* levelMin, const std::string& layers) {
+  return std::string("<MapInfo><ImageTileSize>") + tileSize + "</ImageTileSize><Version>" + version +
+         "</Version><MipLevelMin>" + levelMin + "</MipLevelMin><MipLevelMax>4</MipLevelMax>" + layers + "</MapInfo>";
+}
+
+std::string LayerText(const char* id, const char* extra = "") {
+  return std::string("<Layer id=\"") + id +
+         "\"><MipLevelMin>0</MipLevelMin><MipLevelMax>4</MipLevelMax><XIndexMin>0</XIndexMin><XIndexMax>1</XIndexMax>"
+         "<YIndexMin>0</YIndexMin><YIndexMax>1</YIndexMax>" + extra + "</Layer>";
+}
+
+TEST(MapInfoFile, WrittenTextReadsBackTheSameInfo) {
+  TempFolder folder;
+  MapInfo info;
+  info.imageTileSize = 256;
+  info.mipLevelMin = 0;
+  info.mipLevelMax = 4;
+  LayerInfo a(3);
+  a.mipLevelMax = 4;
+  a.xIndexMax = 1;
+  a.yIndexMin = -2;
+  info.layers.emplace(3, a);
+  info.layers.emplace(-5, LayerInfo(-5));
+  const fs::path file = folder / "city.sqlitedb.xml";
+  WriteMapInfo(info, file.wstring());
+  const std::string expected =
+      "<MapInfo xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"MapInfoSchema.xsd\">\n"
+      "    <ImageTileSize>256</ImageTileSize>\n    <Version>1.10</Version>\n    <MipLevelMin>0</MipLevelMin>\n"
+      "    <MipLevelMax>4</MipLevelMax>\n"
+      "    <Layer id=\"-5\">\n        <MipLevelMin>0</MipLevelMin>\n        <MipLevelMax>0</MipLevelMax>\n"
+      "        <XIndexMin>0</XIndexMin>\n        <XIndexMax>0</XIndexMax>\n        <YIndexMin>0</YIndexMin>\n"
+      "        <YIndexMax>0</YIndexMax>\n    </Layer>\n"
+      "    <Layer id=\"3\">\n        <MipLevelMin>0</MipLevelMin>\n        <MipLevelMax>4</MipLevelMax>\n"
+      "        <XIndexMin>0</XIndexMin>\n        <XIndexMax>1</XIndexMax>\n        <YIndexMin>-2</YIndexMin>\n"
+      "        <YIndexMax>0</YIndexMax>\n    </Layer>\n</MapInfo>\n";
+  EXPECT_EQ(ReadText(file), expected);
+  if (std::system("command -v xmllint > /dev/null 2>&1") == 0) {
+    EXPECT_EQ(std::system(("xmllint --noout " + file.string()).c_str()), 0);
+  }
+  MapInfo read;
+  ASSERT_TRUE(ReadMapInfo(read, file.wstring()));
+  EXPECT_EQ(read.imageTileSize, 256);
+  EXPECT_EQ(read.mipLevelMax, 4);
+  ASSERT_EQ(read.layers.size(), 2u);
+  EXPECT_EQ(read.layers.at(3).xIndexMax, 1);
+  EXPECT_EQ(read.layers.at(3).yIndexMin, -2);
+  EXPECT_TRUE(std::isnan(read.layers.at(3).defaultViewRect.left));
+  EXPECT_THROW(WriteMapInfo(info, (folder / "no" / "such.xml").wstring()), std::runtime_error);
+}
+
+TEST(MapInfoFile, VersionsNumbersAndLayers) {
+  TempFolder folder;
+  const fs::path file = folder / "m.xml";
+  const std::string badCast = "bad lexical cast: source type value could not be interpreted as target";
+  struct Case {
+    std::string text;
+    int outcome;  // 1 read, 0 outdated, -1 fails
+    std::string failure;
+  };
+  const Case cases[] = {
+      {MapInfoText("1.10", "256", "+3", LayerText("3")), 1, ""},
+      {MapInfoText("1.1", "256", "0", LayerText("3")), 0, ""},
+      {MapInfoText("1.100", "256", "0", LayerText("3")), 0, ""},
+      {"<MapInfo><ImageTileSize>1</ImageTileSize></MapInfo>", 0, ""},
+      {MapInfoText("1.10", "256", "3.0", ""), -1, badCast},
+      {MapInfoText("1.10", "256", "0x10", ""), -1, badCast},
+      {MapInfoText("1.10", "256", "5", ""), -1, "Min can't be greater than max"},
+      {MapInfoText("1.10", "256", "0", LayerText("3", "<DefaultViewRect><XRelMin>x</XRelMin></DefaultViewRect>")), -1,
+       badCast},
+  };
+  for (const Case& c : cases) {
+    WriteText(file, c.text);
+    MapInfo info;
+    info.imageTileSize = -9;
+    if (c.outcome < 0) {
+      try {
+        ReadMapInfo(info, file.wstring());
+        ADD_FAILURE() << c.text;
+      } catch (const std::exception& e) {
+        EXPECT_EQ(e.what(), c.failure) << c.text;
+      }
+      continue;
+    }
+    EXPECT_EQ(ReadMapInfo(info, file.wstring()), c.outcome == 1) << c.text;
+    if (c.outcome == 0) EXPECT_EQ(info.imageTileSize, -9);  // left as it was
+    else EXPECT_EQ(info.mipLevelMin, 3);
+  }
+
+  WriteText(file, MapInfoText("1.10", "256", "0",
+                              LayerText("12abc") + LayerText("abc") +
+                                  LayerText("12", "<DefaultViewRect><XRelMin>0.1</XRelMin><YRelMin>0.2</YRelMin>"
+                                                  "<XRelMax>0.3</XRelMax><YRelMax>0.4</YRelMax></DefaultViewRect>") +
+                                  "<Layer id=\"7\"><MipLevelMin>0</MipLevelMin><MipLevelMax>40</MipLevelMax>"
+                                  "<XIndexMin>0</XIndexMin><XIndexMax>0</XIndexMax><YIndexMin>0</YIndexMin>"
+                                  "<YIndexMax>0</YIndexMax></Layer>"));
+  MapInfo info;
+  ASSERT_TRUE(ReadMapInfo(info, file.wstring()));
+  ASSERT_EQ(info.layers.size(), 3u);  // 12, 0 and 7: the second 12 lost to the first
+  EXPECT_TRUE(std::isnan(info.layers.at(12).defaultViewRect.left));
+  EXPECT_EQ(info.layers.count(0), 1u);
+  EXPECT_EQ(info.layers.at(7).mipLevelMax, kMaxPyramidLevel);  // clamped
+  EXPECT_THROW(ReadMapInfo(info, (folder / "missing.xml").wstring()), std::runtime_error);
+}
+
+TEST(TileStorage, DummyHasOneEmptyLayer) {
+  const auto storage = CreateImageStorage(TestHost(), L"");
+  EXPECT_EQ(storage->currentLayerId, DummyImageStorage::kLayerId);
+  MapInfo info;
+  storage->GetMapInfo(info);
+  EXPECT_EQ(info.imageTileSize, 0);
+  ASSERT_EQ(info.layers.size(), 1u);
+  EXPECT_TRUE(Hold(storage->GetImage(128, 0, 0, 0))->IsEmpty());
+}
+
+TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
+  TempFolder folder;
+  const fs::path path = folder / "city.sqlitedb";
+  {
+    TileDatabase db(path);
+    db.Add(0, 0, 0, 9, CartavelTest::Tile(256, 256, 1));
+    db.AddPyramid(2, 3);
+    db.Add(1, 0, 0, 5, {1, 2, 3});     // the mark of a tile without image
+    db.Add(1, 1, 0, 5, {1, 2});        // two bytes: handed to the decoder
+    db.Add(1, 1, 1, 5, {1, 2, 3, 4});  // four bytes likewise
+  }
+  {
+    DbImageStorage storage(TestHost(), path.wstring());
+    EXPECT_TRUE(storage.WasMapInfoBuilt());
+    MapInfo info;
+    storage.GetMapInfo(info);
+    EXPECT_EQ(info.imageTileSize, 256);
+    EXPECT_EQ(info.mipLevelMax, 2);
+    ASSERT_EQ(info.layers.size(), 3u);
+    EXPECT_EQ(info.layers.begin()->first, 3);  // ascending whatever the rows' order
+    EXPECT_EQ(info.layers.at(3).xIndexMax, 0);  // at the layer's first level
+    EXPECT_EQ(info.layers.at(5).mipLevelMin, 1);
+    EXPECT_EQ(info.layers.at(5).xIndexMax, 1);
+
+    const auto tile = Hold(storage.GetImage(3, 2, 3, 1));
+    ASSERT_FALSE(tile->IsEmpty());
+    EXPECT_EQ(AsTile(*tile).colour, CartavelTest::TileColour(3, 2, 3, 1));
+    EXPECT_EQ(AsTile(*Hold(storage.GetImage(5, 1, 0, 0))).loads, 0);
+    EXPECT_EQ(AsTile(*Hold(storage.GetImage(5, 1, 1, 0))).loads, 1);
+    EXPECT_EQ(AsTile(*Hold(storage.GetImage(5, 1, 1, 1))).loads, 1);
+    EXPECT_TRUE(Hold(storage.GetImage(3, 7, 0, 0))->IsEmpty());  // absent: empty, never null
+  }
+  ASSERT_TRUE(fs::exists(folder / "city.sqlitedb.xml"));
+  {
+    DbImageStorage again(TestHost(), path.wstring());
+    EXPECT_FALSE(again.WasMapInfoBuilt());  // read from the file, the database not scanned
+  }
+  // A file of another version is rebuilt and rewritten.
+  WriteText(folder / "city.sqlitedb.xml", MapInfoText("1.1", "512", "0", LayerText("3")));
+  {
+    DbImageStorage rebuilt(TestHost(), path.wstring());
+    EXPECT_TRUE(rebuilt.WasMapInfoBuilt());
+  }
+  EXPECT_NE(ReadText(folder / "city.sqlitedb.xml").find("<Version>1.10</Version>"), std::string::npos);
+}
+
+TEST(TileStorage, ChangedDatabaseRebuildsItsMapInfo) {
+  TempFolder folder;
+  const fs::path path = folder / "t.sqlitedb";
+  { TileDatabase(path).AddPyramid(1, 3); }
+  const fs::path file = folder / "t.sqlitedb.xml";
+  WriteText(file, MapInfoText("1.10", "512", "0", LayerText("3")));
+  fs::last_write_time(path, fs::last_write_time(file) - std::chrono::seconds(10));
+  MapInfo info;
+  CreateImageStorage(TestHost(), path.wstring())->GetMapInfo(info);
+  EXPECT_EQ(info.imageTileSize, 512);  // the file is trusted while it is newer than the database
+  fs::last_write_time(path, fs::last_write_time(file) + std::chrono::seconds(10));
+  CreateImageStorage(TestHost(), path.wstring())->GetMapInfo(info);
+  EXPECT_EQ(info.imageTileSize, 256);
+}
+
+TEST(TileStorage, FailuresOfOpening) {
+  TempFolder folder;
+  struct Case {
+    fs::path path;
+    const char* failure;
+  };
+  { TileDatabase empty(folder / "empty.sqlitedb"); }
+  const Case cases[] = {{folder / "missing.sqlitedb", "Can't open database"},
+                        {folder / "no" / "such.sqlitedb", "Can't open database"},
+                        {folder / "empty.sqlitedb", "Tile database has no layers"}};
+  for (const Case& c : cases) {
+    try {
+      CreateImageStorage(TestHost(), c.path.wstring());
+      ADD_FAILURE() << c.path;
+    } catch (const std::exception& e) {
+      EXPECT_STREQ(e.what(), c.failure) << c.path;
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing.sqlitedb"));  // read-only: nothing created
+  // A first tile that is not square: no tile size, and nothing cached for the next opening.
+  const fs::path odd = folder / "odd.sqlitedb";
+  { TileDatabase(odd).Add(0, 0, 0, 1, CartavelTest::Tile(256, 128, 0)); }
+  MapInfo info;
+  CreateImageStorage(TestHost(), odd.wstring())->GetMapInfo(info);
+  EXPECT_EQ(info.imageTileSize, 0);
+  EXPECT_FALSE(fs::exists(folder / "odd.sqlitedb.xml"));
+}
+
+// A core whose host makes decoding image handles.
+class BackgroundTest : public CartavelTest::CoreFixture {
+ protected:
+  BackgroundTest() {
+    HostRecord host = Config().GetHost();
+    host.createImageHandle = &CartavelTest::NewDecodingImage;
+    host.log = &Log;
+    Config().SetHost(host);
+    ConnectHost();
+  }
+  static void Log(const wchar_t*) {}
+  ImageStorageManager& Storage() { return core->GetImageStorageManagerPart(); }
+  ImageCacheManager& Cache() { return core->GetImageCacheManagerPart(); }
+  Dll::Result Open(const fs::path& path) {
+    Dll::Result r = Dll::Result::Success();
+    return Storage().OpenStorage(r, path.wstring().c_str());
+  }
+  TempFolder folder;
+};
+
+TEST_F(BackgroundTest, StorageManagerOpensCyclesAndKeepsTheOldOnFailure) {
+  Dll::AutoReleasePool pool;
+  EXPECT_STREQ(Storage().GetStoragePath(&pool), L"");
+  EXPECT_EQ(Storage().GetCurrentLayerId(), 128);
+  EXPECT_EQ(Storage().GetEnlargedTileSize(), 0.0f);
+  const TMarshalRect<double> view = Storage().GetDefaultViewRect();
+  EXPECT_NEAR(view.left, 0.035, 1e-12);
+  EXPECT_NEAR(view.bottom, 0.965, 1e-12);
+
+  const fs::path path = folder / "layers.sqlitedb";
+  {
+    TileDatabase db(path);
+    for (int layer : {9, 3, 5}) db.AddPyramid(1, layer);
+  }
+  const int redraws = counters.redraws;
+  ASSERT_EQ(Open(path).code, 0);
+  EXPECT_GT(counters.redraws, redraws);
+  EXPECT_EQ(std::wstring(Storage().GetStoragePath(&pool)), path.wstring());
+  EXPECT_EQ(Storage().GetCurrentLayerId(), 3);
+  EXPECT_FLOAT_EQ(Storage().GetEnlargedTileSize(), 384.0f);
+  Dll::Result r = Dll::Result::Success();
+  for (int expected : {5, 9, 3, 5}) {
+    ASSERT_EQ(Storage().SelectNextLayer(r).code, 0);
+    EXPECT_EQ(Storage().GetCurrentLayerId(), expected);
+  }
+  ImagePtr image;
+  Cache().GetImage({0, 0, 0, 5}, 0.0f, image);
+  ASSERT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 1);
+
+  const Dll::Result failed = Open(folder / "no" / "such.sqlitedb");
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_STREQ(failed.message, "Can't open database");
+  EXPECT_EQ(std::wstring(Storage().GetStoragePath(&pool)), path.wstring());
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 0);  // cleared all the same
+  ASSERT_EQ(Open(fs::path()).code, 0);
+  EXPECT_EQ(Storage().GetCurrentLayerId(), 128);
+}
+
+TEST_F(BackgroundTest, LoaderStoresRequestedTilesAndAsksForARedraw) {
+  const fs::path path = folder / "p.sqlitedb";
+  { TileDatabase(path).AddPyramid(2, 1); }
+  ASSERT_EQ(Open(path).code, 0);
+  ImagePtr image;
+  EXPECT_FALSE(Cache().GetImage({1, 1, 0, 1}, 5.0f, image));
+  EXPECT_FALSE(Cache().IsIdle());  // a request of this frame is pending
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().cachedImages == 1; }));
+  EXPECT_TRUE(Cache().GetImage({1, 1, 0, 1}, 5.0f, image));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(AsTile(*image).colour, CartavelTest::TileColour(1, 1, 1, 0));
+  EXPECT_EQ(Cache().TakeLoadingStatus(), ImageCacheManager::StatusLoaded);
+  EXPECT_TRUE(Cache().IsIdle());
+  // A tile the database lacks is held as an empty image, and not asked for again.
+  Cache().GetImage({2, 9, 9, 1}, 0.0f, image);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().emptyImages == 1; }));
+  EXPECT_TRUE(Cache().GetImage({2, 9, 9, 1}, 0.0f, image));
+  EXPECT_TRUE(!image || image->IsEmpty());
+}
+
+// A storage whose loads wait until the test lets them go, recording what was asked.
+class LatchedStorage : public ImageStorageBase {
+ public:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int allowed = 0;
+    int waiting = 0;
+    std::vector<ImageCacheKey> asked;
+  };
+  LatchedStorage(ImageStorageHostPtr host, std::shared_ptr<Gate> gate) : ImageStorageBase(std::move(host)), gate_(std::move(gate)) {}
+  std::wstring GetPath() const override { return L"latched"; }
+  IImageHandle* GetImage(int layerId, int zoom, int x, int y) override {
+    std::unique_lock<std::mutex> lock(gate_->mutex);
+    gate_->asked.push_back({zoom, x, y, layerId});
+    ++gate_->waiting;
+    gate_->changed.notify_all();
+    gate_->changed.wait(lock, [&] { return gate_->allowed > 0; });
+    --gate_->allowed;
+    --gate_->waiting;
+    return new CartavelTest::DecodingImage();
+  }
+  void GetMapInfo(MapInfo& out) const override {
+    out = MapInfo{};
+    out.layers.emplace(1, LayerInfo(1));
+  }
+
+ private:
+  std::shared_ptr<Gate> gate_;
+};
+
+class LatchedTest : public BackgroundTest {
+ protected:
+  LatchedTest() : gate(std::make_shared<LatchedStorage::Gate>()) {
+    const StorageSlotPtr& slot = Storage().GetSlot();
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    slot->storage = std::make_unique<LatchedStorage>(slot->host, gate);
+  }
+  ~LatchedTest() override { Let(1000); }
+  void Let(int n) {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    gate->allowed += n;
+    gate->changed.notify_all();
+  }
+  bool WaitForLoad(std::size_t asked) {
+    std::unique_lock<std::mutex> lock(gate->mutex);
+    return gate->changed.wait_for(lock, std::chrono::seconds(2), [&] { return gate->asked.size() >= asked && gate->waiting > 0; });
+  }
+  void Request(ImageCacheKey key, float priority) {
+    ImagePtr image;
+    Cache().GetImage(key, priority, image);
+  }
+  std::shared_ptr<LatchedStorage::Gate> gate;
+};
+
+TEST_F(LatchedTest, LatestFrameThenCoarsestThenNearest) {
+  Request({5, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));  // the loader holds this one
+  Request({3, 0, 0, 1}, 1.0f);  // an older frame's request
+  Config().GetFrameState().BeginFrame();
+  now += 1.0;
+  Config().GetFrameState().BeginFrame();
+  Request({3, 1, 0, 1}, 400.0f);
+  Request({2, 1, 1, 1}, 400.0f);
+  Request({2, 0, 1, 1}, 25.0f);
+  Let(1);
+  ASSERT_TRUE(WaitForLoad(2));
+  std::lock_guard<std::mutex> lock(gate->mutex);
+  EXPECT_EQ(gate->asked[1], (ImageCacheKey{2, 0, 1, 1}));
+}
+
+TEST_F(LatchedTest, ClearDuringALoadDropsTheTile) {
+  Request({1, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));
+  Cache().Clear();
+  Let(1);
+  Request({2, 0, 0, 1}, 0.0f);  // a newer request: what the loader does next
+  ASSERT_TRUE(WaitForLoad(2));
+  EXPECT_EQ(Cache().GetStatistics().cachedImages, 0);  // the tile of before the Clear was dropped
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests, 1);
+}
+
+TEST_F(LatchedTest, ReleaseDuringABlockedLoadReturnsPromptly) {
+  Request({1, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));
+  const auto start = std::chrono::steady_clock::now();
+  core.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  Let(1);  // the abandoned loader finishes on its own block
+  ASSERT_TRUE(TestSupport::WaitFor([&] {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    return gate->waiting == 0;
+  }));
+}
+
+TEST_F(LatchedTest, FullQueueDropsTheOldestRequests) {
+  Request({0, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));
+  for (int i = 1; i < 200; ++i) {
+    now += 0.01;
+    Config().GetFrameState().BeginFrame();
+    Request({10, i, 0, 1}, 0.0f);
+  }
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests, 200);  // the 200th is accepted
+  Request({11, 0, 0, 1}, 0.0f);
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests, 181);
+}
+
+TEST_F(BackgroundTest, PyramidRequestsTheVisibleLevelsAndDrawsCoarseFirst) {
+  const fs::path path = folder / "pyramid.sqlitedb";
+  { TileDatabase(path).AddPyramid(4, 2); }
+  ASSERT_EQ(Open(path).code, 0);
+  UseWgsSystem();
+  MapViewer& viewer = Viewer();
+  Dll::Result r = Dll::Result::Success();
+  const auto images = [&] {
+    int n = 0;
+    for (const std::string& call : render.calls) n += call.rfind("DrawImage", 0) == 0;
+    return n;
+  };
+  // Background off: no tile requested; what is drawn then is the cursor alone.
+  RenderSettings settings{};
+  settings.IsBackgroundDisabled = 1;
+  Config().ApplySettings(settings);
+  viewer.SetCenterPoint({0.5, 0.5});
+  const double planePixels = viewer.MapRectToScreen({0.0, 0.0, 1.0, 1.0}).right - viewer.MapRectToScreen({0.0, 0.0, 1.0, 1.0}).left;
+  // The plane 600 px wide: level 1 tiles of 300 px are below the split width of 384.
+  viewer.SetVisibleWidth(r, 800.0 / 600.0);
+  ASSERT_NEAR(viewer.MapRectToScreen({0.0, 0.0, 1.0, 1.0}).right - viewer.MapRectToScreen({0.0, 0.0, 1.0, 1.0}).left, 600.0, 1.0)
+      << planePixels;
+  render.calls.clear();
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  const int cursorImages = images();
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 0);
+
+  settings.IsBackgroundDisabled = 0;
+  Config().ApplySettings(settings);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 5);  // 0/0/0 and level 1
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().cachedImages == 5; }));
+  render.calls.clear();
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  EXPECT_EQ(images() - cursorImages, 5);
+  const auto& quads = Config().GetFrameState().renderedQuads;
+  ASSERT_EQ(quads.size(), 5u);
+  EXPECT_EQ(quads.front()->level, 0);  // coarse first
+  EXPECT_EQ(quads.back()->level, 1);
+  EXPECT_EQ(AsTile(*quads.front()->image).colour, CartavelTest::TileColour(2, 0, 0, 0));
+
+  // 800 px: level 1 tiles of 400 px split; the visible level 2 tiles are asked for too.
+  viewer.SetVisibleWidth(r, 1.0);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  EXPECT_GT(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 5);
+}
+
+}  // namespace

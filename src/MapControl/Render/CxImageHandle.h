@@ -1,0 +1,49 @@
+#pragma once
+// An image decoded from memory (the background tiles): PNG by its signature, anything else left to
+// the codec to recognise (JPEG). The texture is made on the first draw, on the GUI thread; the
+// decoding may run on the tile loader thread.
+
+#include "Cartavel/IRender.h"
+#include "MapControl/Render/IOglImageHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/OpenGL/OglHelpers.h"
+
+#include <memory>
+
+class CxImage;
+
+namespace MapControl {
+
+class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public IOglImageHandler {
+ public:
+  // Larger pictures are refused: a tile is a few hundred pixels, and a forged size must not make
+  // the decoder or the texture upload claim gigabytes.
+  static constexpr std::uint32_t kMaxSide = 4096;
+
+  CxImageHandle();
+
+  void LoadFromMemory(const char* bytes, int length) override;
+  bool IsEmpty() override { return empty_; }
+  std::uint32_t GetWidth() override { return width_; }
+  std::uint32_t GetHeight() override { return height_; }
+  std::uint32_t GetTexture() override;
+
+  // The picture part of the texture (after GetTexture).
+  const Ogl::TextureImage& GetTextureImage() const { return texture_; }
+  // The host's factory of the renderer.
+  static Cartavel::IImageHandle* Create();
+  // PNG by signature, else the codec's own recognition; null when undecodable or too large.
+  static std::unique_ptr<CxImage> Decode(const char* bytes, int length);
+
+ protected:
+  ~CxImageHandle() override;
+
+ private:
+  Ogl::TextureImage texture_;
+  std::unique_ptr<CxImage> image_;
+  bool empty_ = true;
+  std::uint32_t width_ = 0;
+  std::uint32_t height_ = 0;
+};
+
+}  // namespace MapControl

@@ -1,0 +1,60 @@
+#include "MapControl/Render/CartavelLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int Counted(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::atoi(value) : 0;
+}
+
+std::wstring Wide(const char* path) { return std::wstring(path, path + std::char_traits<char>::length(path)); }
+
+TEST(CartavelLibrary, BindsInitialisesOnceAndUnloads) {
+  const int inits = Counted("STUB_CARTAVEL_INIT"), uninits = Counted("STUB_CARTAVEL_UNINIT");
+  {
+    MapControl::CartavelLibrary library(Wide(STUB_FULL_PATH));
+    EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits + 1);
+    EXPECT_TRUE(library.AreEqual({1, 0, 0, 0}, {1, 5, 5, 5}));
+    EXPECT_EQ(library.GetWgsCoord({1, 47.0, 8.0, 400.0}).y, 8.0);
+    EXPECT_EQ(library.CreateMapControlCore(), nullptr);
+  }
+  EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits + 1);
+  EXPECT_EQ(Counted("STUB_CARTAVEL_UNINIT"), uninits + 1);
+}
+
+TEST(CartavelLibrary, MissingExportUnloadsWithoutInit) {
+  const int inits = Counted("STUB_CARTAVEL_INIT");
+  try {
+    MapControl::CartavelLibrary library(Wide(STUB_PARTIAL_PATH));
+    ADD_FAILURE() << "bound a library without MarshalUnivCoord_AreEqual";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Can't get function from dll");
+  }
+  // Init never ran; the library handle was closed with the binding (whether the loader unmaps the
+  // file then is its own affair, and differs under the sanitizers).
+  EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits);
+}
+
+TEST(CartavelLibrary, OnlyAnAbsolutePathIsLoaded) {
+  for (const wchar_t* path : {L"libCartavel.so", L"", L"./libCartavel.so"}) {
+    try {
+      MapControl::CartavelLibrary library(path);
+      ADD_FAILURE() << "loaded a relative path";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("Can't load library ", 0), 0u);
+    }
+  }
+  try {
+    MapControl::CartavelLibrary library(L"/no/such/libCartavel.so");
+    ADD_FAILURE();
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Can't load library /no/such/libCartavel.so");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "MapControl/Render/CxImageHandle.h"
+#include "MapControl/Render/GuilianiImageHandle.h"
+#include "MapControl/Render/GuilianiRender.h"
+
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
+#include "GuiKit/Gles/KitScreenshot.h"
+#include "GuiKit/Images/CxImage.h"
+#include "Utils/OpenGL/OglStateStack.h"
+
+#include <GLES/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using MapControl::CxImageHandle;
+using MapControl::GuilianiRender;
+
+// A PNG whose four quarters are red, green, blue and white (top left, top right, bottom left,
+// bottom right).
+std::vector<std::uint8_t> QuarterPng(unsigned side) {
+  std::vector<std::uint8_t> bgra;
+  for (unsigned y = 0; y < side; ++y)
+    for (unsigned x = 0; x < side; ++x) {
+      const bool right = x >= side / 2, bottom = y >= side / 2;
+      const std::uint8_t r = (!right && !bottom) || (right && bottom) ? 255 : 0;
+      const std::uint8_t g = (right && !bottom) || (right && bottom) ? 255 : 0;
+      const std::uint8_t b = (!right && bottom) || (right && bottom) ? 255 : 0;
+      bgra.insert(bgra.end(), {b, g, r, 255});
+    }
+  CxImage image;
+  EXPECT_TRUE(image.CreateFromArray(bgra.data(), side, side, 32, side * 4, true));
+  std::vector<std::uint8_t> png;
+  EXPECT_TRUE(image.Encode(png, CxImage::FORMAT_PNG));
+  return png;
+}
+
+struct Released {
+  void operator()(Dll::IObject* object) const { Dll::ReleaseObject(object); }
+};
+
+class KitRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
+    CGfxWrap::SetInstance(gfx);
+    if (!gfx->Init()) GTEST_SKIP() << "headless EGL (surfaceless Mesa) is not available";
+    stack.SetScreenSize(800, 480);
+    render.reset(new GuilianiRender(stack));
+  }
+  void TearDown() override {
+    render.reset();
+    CGfxWrap::DeleteInstance();
+  }
+  static ::testing::AssertionResult Near(const CGUIColor& c, int r, int g, int b) {
+    if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  }
+  OglStateStack stack;
+  std::unique_ptr<GuilianiRender, Released> render;
+};
+
+TEST_F(KitRenderTest, TrianglesAndATileLandOnTheirPixels) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ASSERT_TRUE(render->BeginFrame());
+  ASSERT_TRUE(render->SetColor(0xFFFFFF00));  // opaque yellow
+  const OpenGL::Vertex2 strip[] = {{600, 300}, {700, 300}, {600, 400}, {700, 400}};
+  ASSERT_TRUE(render->DrawPrimitives(5, strip, 4));
+  EXPECT_FALSE(render->DrawPrimitives(7, strip, 4));
+
+  const std::vector<std::uint8_t> png = QuarterPng(64);
+  std::unique_ptr<CxImageHandle, Released> tile(new CxImageHandle());
+  tile->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  ASSERT_FALSE(tile->IsEmpty());
+  EXPECT_EQ(tile->GetWidth(), 64u);
+  ASSERT_TRUE(render->SetColor(0xFFFFFFFF));
+  render->SetImage(tile.get());
+  ASSERT_EQ(render->DrawImage(100, 100, 300, 300).code, 0);
+  const std::uint32_t texture = tile->GetTexture();
+  EXPECT_EQ(tile->GetTexture(), texture);  // uploaded once
+  ASSERT_TRUE(render->EndFrame());
+  glFinish();
+
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(650, 350), 255, 255, 0));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(150, 150), 255, 0, 0));    // top left of the tile
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(250, 150), 0, 255, 0));    // top right
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(150, 250), 0, 0, 255));    // bottom left
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(250, 250), 255, 255, 255));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(50, 50), 0, 0, 0));
+}
+
+TEST_F(KitRenderTest, ImagesWithoutTextureAreRefused) {
+  render->SetImage(nullptr);
+  const Dll::Result none = render->DrawImage(0, 0, 1, 1);
+  EXPECT_EQ(none.code, 1);
+  EXPECT_STREQ(none.message, "Can't draw NULL texture");
+  struct Plain : Dll::Object, Cartavel::IImageHandle {
+    void LoadFromMemory(const char*, int) override {}
+    bool IsEmpty() override { return false; }
+    std::uint32_t GetWidth() override { return 1; }
+    std::uint32_t GetHeight() override { return 1; }
+  };
+  std::unique_ptr<Plain, Released> plain(new Plain());
+  render->SetImage(plain.get());
+  const Dll::Result unknown = render->DrawImage(0, 0, 1, 1);
+  EXPECT_EQ(unknown.code, 1);
+  EXPECT_STREQ(unknown.message, "Unknown image object class");
+}
+
+TEST(CxImageHandle, DecodesPngAndRefusesTheRest) {
+  std::unique_ptr<CxImageHandle, Released> handle(new CxImageHandle());
+  handle->LoadFromMemory("abc", 3);
+  EXPECT_TRUE(handle->IsEmpty());
+  std::vector<std::uint8_t> png = QuarterPng(16);
+  handle->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  EXPECT_FALSE(handle->IsEmpty());
+  EXPECT_EQ(handle->GetHeight(), 16u);
+  // A header that claims a picture of 100 000 px a side is refused before decoding.
+  png[16] = 0x00;
+  png[17] = 0x01;
+  png[18] = 0x86;
+  png[19] = 0xA0;
+  handle->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  EXPECT_TRUE(handle->IsEmpty());
+  EXPECT_EQ(handle->GetWidth(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A kit image by id, and one loaded from memory: named in order, drawn by the kit's blit.
+TEST_F(KitRenderTest, KitImagesAreNamedInOrderAndDrawn) {
+  const std::string first = MapControl::GuilianiImageHandle::NextImageName();
+  const unsigned n = static_cast<unsigned>(std::stoul(first.substr(first.find(':') + 1)));
+  EXPECT_EQ(MapControl::GuilianiImageHandle::NextImageName(), "MapStorage:" + std::to_string(n + 1));
+
+  std::unique_ptr<MapControl::GuilianiImageHandle, Released> empty(new MapControl::GuilianiImageHandle());
+  EXPECT_TRUE(empty->IsEmpty());
+  const std::vector<std::uint8_t> png = QuarterPng(32);
+  std::unique_ptr<MapControl::GuilianiImageHandle, Released> loaded(new MapControl::GuilianiImageHandle());
+  loaded->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  ASSERT_FALSE(loaded->IsEmpty());
+  EXPECT_EQ(loaded->GetWidth(), 32u);
+  EXPECT_NE(loaded->GetTexture(), 0u);
+  {
+    // Another handle of the same kit image shares it.
+    std::unique_ptr<MapControl::GuilianiImageHandle, Released> byId(new MapControl::GuilianiImageHandle(loaded->GetImageId()));
+    EXPECT_EQ(byId->GetHeight(), 32u);
+  }
+
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ASSERT_TRUE(render->BeginFrame());
+  render->SetImage(loaded.get());
+  ASSERT_EQ(render->DrawImage(400, 100, 528, 228).code, 0);
+  ASSERT_TRUE(render->EndFrame());
+  glFinish();
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(420, 120), 255, 0, 0));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(508, 208), 255, 255, 255));
+}
+
+}  // namespace
