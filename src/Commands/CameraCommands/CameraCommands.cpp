@@ -1,0 +1,107 @@
+#include "Commands/CameraCommands/CameraCommands.h"
+
+#include "Commands/ScreenServices.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Localization/Translate.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace Commands {
+
+namespace {
+
+CameraEnvironment& Environment() {
+  static CameraEnvironment environment;
+  return environment;
+}
+
+ICameraCalibrator* Calibrator() { return Environment().calibrator; }
+
+}  // namespace
+
+void SetCameraEnvironment(const CameraEnvironment& environment) { Environment() = environment; }
+const CameraEnvironment& GetCameraEnvironment() { return Environment(); }
+
+double TestAngleUp(double angle) {
+  const double sum = angle + kTestAngleStep;
+  return sum > kTwoPi ? sum - kTwoPi : sum;
+}
+
+double TestAngleDown(double angle) {
+  const double difference = angle - kTestAngleStep;
+  return difference < 0.0 ? difference + kTwoPi : difference;
+}
+
+void CamClbStep1::Do() {
+  ICameraDevice* camera = Environment().camera;
+  bool succeeded = false;
+  CameraImagePtr image = camera != nullptr ? camera->GrabFrameAsImage() : nullptr;
+  if (image && Calibrator() != nullptr) {
+    const int distance = Settings::GetValue<int>("Stng/Camera/TopCamClbDist");
+    succeeded = Calibrator()->Step1(*image, distance);
+    if (view_ != nullptr) view_->ShowImage(image->Clone());
+    if (succeeded && result_ != nullptr) *result_ = Calibrator()->GetPoints(image->GetCameraIndex());
+  }
+  if (success_ != nullptr) *success_ = succeeded;
+  image.reset();
+  if (view_ != nullptr) view_->Redraw();
+}
+
+void CamClbSave::Do() {
+  if (Calibrator() != nullptr) Calibrator()->Save();
+}
+
+void CamClbReload::Do() {
+  if (Calibrator() == nullptr) return;
+  Calibrator()->Reload();
+  // The box closes by itself after 1000 ms.
+  if (IScreenServices* services = GetScreenServices()) {
+    services->ShowMessageBox(Localization::Translate("Calibration reloaded successfully", "No name group").Text, 1.0f,
+                             1);
+  }
+}
+
+void CamClbGenerateUniversal::Do() {
+  if (Calibrator() != nullptr) Calibrator()->GenerateUniversal();
+}
+
+void CamClbLoadUniversal::Do() {
+  if (Calibrator() != nullptr) Calibrator()->LoadUniversal();
+}
+
+void CamClbSwitchCam::Do() {
+  if (ICameraDevice* camera = Environment().camera) camera->SelectCamera(camera->GetSelectedCamera() == 0 ? 1 : 0);
+}
+
+void CamManResetToDefaults::Do() {
+  for (const char* id : {"Stng/Camera/Brightness", "Stng/Camera/Contrast", "Stng/Camera/Saturation"}) {
+    Settings::SetValue<int>(id, 50, Settings::kStoreAndMap);
+  }
+}
+
+void CamSkyPlotTakeShot::Do() {
+  if (plot_ != nullptr) plot_->TakeShot();
+}
+
+void CamSkyPlotClear::Do() {
+  if (plot_ == nullptr) return;
+  plot_->ClearPicture();
+  plot_->Redraw();
+}
+
+void CamSkyPlotAccept::Do() {
+  if (plot_ != nullptr) plot_->Accept();
+}
+
+void CamStakeOutAddPoint::Do() {
+  if (plot_ != nullptr) plot_->AddPoint();
+}
+
+void CamStakeOutClear::Do() {
+  if (plot_ != nullptr) plot_->ResetPoints();
+}
+
+void CamStakeOutSwitchTestCompass::Do() {
+  if (plot_ != nullptr) plot_->SetTestCompass(!plot_->GetTestCompass());
+}
+
+}  // namespace Commands

@@ -1,0 +1,42 @@
+#include "Commands/MapCommands/DrawingSteps.h"
+
+#include <stdexcept>
+
+#include "Commands/MapCommands/CommandSettings.h"
+#include "Commands/MapCommands/DrawPolySetting.h"
+#include "Core/Settings/SettingAccessors.h"
+
+namespace Commands {
+
+std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(IDrawingRecord* record) {
+  return record != nullptr ? record->GetSurveySetting() : nullptr;
+}
+
+void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attributes) {
+  const std::shared_ptr<SURVEY::ISurveySetting> setting = GetSurveySettingOf(record);
+  if (!setting) return;
+  auto* draw = dynamic_cast<DrawPolySetting*>(setting.get());
+  if (draw == nullptr) throw std::runtime_error("Unknown SurveySetting class");
+  draw->SetPointName(attributes.pointName);
+  draw->SetComment(attributes.comment);
+  if (attributes.block == nullptr) return;
+  const PointAttributeBlock& block = *attributes.block;
+  draw->SetCodeName(GetSettingText(block.codeSetting));
+  draw->SetCodeNumber(Settings::GetValue<int>(block.numberSetting));
+  draw->SetCodeCategory(GetSettingText(block.categorySetting));
+  draw->SetCodeDescription(GetSettingText(block.descriptionSetting));
+  const std::wstring symbol = GetSettingText(block.symbolSetting);
+  draw->SetSymbol(symbol.empty() ? L'1' : symbol.front());
+  draw->SetAttributeNames(block.attributeNames);
+  draw->SetAttributeValues(block.attributeValues);
+}
+
+void StoreDrawingPointName(IDrawingRecord* record, const std::wstring& name) {
+  if (record != nullptr) record->SetPointName(name);
+}
+
+std::wstring ProposeDrawingPointName(IDrawingRecord* record) {
+  return record != nullptr ? record->ProposeNextPointName() : std::wstring();
+}
+
+}  // namespace Commands

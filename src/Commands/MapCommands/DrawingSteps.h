@@ -1,0 +1,29 @@
+#pragma once
+// The steps the point commands share with the map controller's drawing record: the proposed name
+// of the next point, the name stored for it, and the copy of a point model's values into the
+// drawing's settings block.
+
+#include <memory>
+#include <string>
+
+#include "Commands/MapCommands/MapCommandPorts.h"
+
+namespace Commands {
+
+// The settings block of the record's survey mode; null without a record or survey mode.
+std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(IDrawingRecord* record);
+
+// The values copied into a drawing's settings block.
+struct PointAttributes {
+  std::wstring pointName;
+  std::wstring comment;
+  const PointAttributeBlock* block = nullptr;
+};
+
+// Throws std::runtime_error "Unknown SurveySetting class" when the block is not a drawing's;
+// copies nothing without a survey mode.
+void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attributes);
+void StoreDrawingPointName(IDrawingRecord* record, const std::wstring& name);
+std::wstring ProposeDrawingPointName(IDrawingRecord* record);
+
+}  // namespace Commands

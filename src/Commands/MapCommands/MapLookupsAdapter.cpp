@@ -1,0 +1,49 @@
+#include "Commands/MapCommands/MapLookupsAdapter.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include "Commands/MapCommands/CommandSettings.h"
+#include "Core/Maps/MapHelpers.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+
+namespace Commands {
+
+namespace {
+
+void Write(const std::string& key, const std::wstring& text) {
+  if (!key.empty()) SetSettingText(key, text);
+}
+
+}  // namespace
+
+std::wstring MapLookupsAdapter::GetMapNameOfObject(const GUID& id) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return std::wstring();
+  boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
+  if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadMap_byObjID(id, &map)) || !map) {
+    return std::wstring();
+  }
+  return map->Name.Value;
+}
+
+bool MapLookupsAdapter::LoadPointCoordinates(const GUID& id, CoordPoint& point) {
+  return ::LoadPointCoordinates(_MapAnticorruptionLayer_::ToUuid(id), point);
+}
+
+void MapLookupsAdapter::WritePointProperties(const SURVEY::SurveySettingKeys& keys,
+                                             const _MapAnticorruptionLayer_::ShapeObject& shape) {
+  Write(keys.comment, shape.CodeComment.Value);
+  Write(keys.codeNumber, std::to_wstring(shape.CodeID.Value));
+  Write(keys.codeDescription, shape.CodeDescription.Value);
+  Write(keys.codeCategory, shape.CodeCategory.Value);
+  Write(keys.symbol, shape.Sign.Value != 0 ? std::wstring(1, shape.Sign.Value) : std::wstring());
+  const std::vector<std::wstring>& names = shape.InfoNames.Value;
+  const std::vector<std::wstring>& values = shape.InfoValues.Value;
+  for (std::size_t i = 0; i < keys.attributeNames.size() && i < keys.attributeValues.size(); ++i) {
+    Write(keys.attributeNames[i], i < names.size() ? names[i] : std::wstring());
+    Write(keys.attributeValues[i], i < values.size() ? values[i] : std::wstring());
+  }
+}
+
+}  // namespace Commands

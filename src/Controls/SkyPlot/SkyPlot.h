@@ -1,0 +1,71 @@
+#pragma once
+// The polar diagram of the satellites in view: the horizon is the outer circle, the zenith its
+// centre, azimuth 0 points up and grows clockwise (the convention of gpsd's sky view). A caption
+// label covers the top 20 pixels; the plot square starts 23 pixels below the control's top.
+// GUI thread only: the list changes between paint passes, so drawing takes no lock.
+
+#include <vector>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "GuiKit/Core/CGUIRect.h"
+#include "GuiKit/Core/eC_String.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+
+class SkyPlot : public CGUICompositeObject {
+ public:
+  static constexpr int kSymbolImageId = 29;  // IMG_CONTROLS_RADIOBUTTONEMPTY
+  static constexpr int kLabelFontId = 32;    // FNT_16
+  static constexpr float kCaptionHeight = 20.0f;
+  static constexpr float kPlotTop = 23.0f;
+
+  class Satellite {
+   public:
+    Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
+        : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
+    // The symbol centred on (x, y) at half its natural size and half transparent, the label
+    // centred below it.
+    void Draw(float x, float y) const;
+    float GetElevation() const { return elevation_; }
+    float GetAzimuth() const { return azimuth_; }
+    int GetColorKind() const { return colorKind_; }
+    const eC_String& GetLabel() const { return label_; }
+
+   private:
+    SkyPlot* owner_;
+    float elevation_;
+    float azimuth_;
+    int colorKind_;
+    eC_String label_;
+  };
+
+  SkyPlot(CGUICompositeObject* parent, eC_Value width, eC_Value height, const StylesGen::IControlTemplates& templates,
+          ObjectHandle_t id);
+
+  void AddSatellite(const eC_String& label, float elevation, float azimuth, int colorKind);
+  void ClearSatellites() { satellites_.clear(); }
+  const std::vector<Satellite>& GetSatellites() const { return satellites_; }
+
+  SkyPlot* SetCaptionText(const eC_String& text);
+  SkyPlot* SetX(eC_Value x);
+  SkyPlot* SetY(eC_Value y);
+  CKP4LabelControl* GetCaption() const { return caption_; }
+
+  // The plot square: centred horizontally, left edge on a whole pixel, 23 pixels below the top.
+  CGUIRect GetPlotRect() const;
+  // Where a satellite at this elevation and azimuth (degrees) is drawn; nothing is clamped.
+  void Project(float elevation, float azimuth, float& x, float& y) const;
+
+  bool DoDraw() override;
+  void DrawGrid();
+  void DrawSatellites();
+
+  int GetSymbolImage() const { return symbol_.Get(); }
+  int GetLabelFont() const { return font_.Get(); }
+
+ private:
+  CKP4LabelControl* caption_;
+  std::vector<Satellite> satellites_;
+  ImageResourceRef symbol_;
+  FontResourceRef font_;
+};

@@ -1,0 +1,143 @@
+#include "Controls/SkyPlot/SkyPlot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/SkyPlot/FloatTrig.h"
+#include "Controls/SkyPlot/SatelliteStateColor.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/tests/KitTestSupport.h"
+
+namespace {
+
+class SkyPlotTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    fonts_ = new CFntWrapRecorder(gfx_);
+    CFntWrap::SetInstance(fonts_);
+    fonts_->LoadFont(SkyPlot::kLabelFontId, "label.ttf", 8, 0);
+    gfx_->SetImageSize(SkyPlot::kSymbolImageId, 20, 16);
+  }
+
+  SkyPlot* Plot(float x, float y, float width, float height) {
+    auto* plot = new SkyPlot(root_.get(), width, height, DefaultTemplates(), 90);
+    plot->SetX(x)->SetY(y);
+    return plot;
+  }
+
+  std::vector<std::string> Calls(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& call : gfx_->GetCalls()) {
+      if (call.rfind(prefix, 0) == 0) found.push_back(call);
+    }
+    return found;
+  }
+
+  CFntWrapRecorder* fonts_ = nullptr;
+};
+
+TEST_F(SkyPlotTest, ThePlotSquareIsTheLargestCentredSquareBelowTheCaption) {
+  struct Case {
+    float x, y, width, height;
+    CGUIRect expected;
+  };
+  const Case cases[] = {
+      {10, 5, 300, 223, {60, 28, 260, 228}},    // side 200, 50 right of the left edge
+      {10, 5, 200, 400, {10, 28, 210, 228}},    // side 200, on the left edge, height left over
+      {0.6f, 0, 101, 223, {1, 23, 102, 124}},   // left edge taken to the nearest pixel
+  };
+  for (const Case& c : cases) {
+    SkyPlot* plot = Plot(c.x, c.y, c.width, c.height);
+    const CGUIRect square = plot->GetPlotRect();
+    EXPECT_FLOAT_EQ(square.x1, c.expected.x1);
+    EXPECT_FLOAT_EQ(square.y1, c.expected.y1);
+    EXPECT_FLOAT_EQ(square.x2, c.expected.x2);
+    EXPECT_FLOAT_EQ(square.y2, c.expected.y2);
+  }
+}
+
+TEST_F(SkyPlotTest, ProjectionPutsNorthUpAndAzimuthClockwise) {
+  SkyPlot* plot = Plot(0, 0, 200, 223);  // square (0, 23)-(200, 223), centre (100, 123)
+  struct Case {
+    float elevation, azimuth, x, y;
+  };
+  const Case cases[] = {
+      {90, 0, 100, 123},    {90, 237, 100, 123},  // the zenith, whatever the azimuth
+      {0, 0, 100, 23},      {0, 90, 200, 123},    {0, 180, 100, 223}, {0, 270, 0, 123},
+      {45, 90, 150, 123},   {-10, 0, 100, 23 - 200.0f / 18},  // below the horizon: outside the circle
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.elevation) + "/" + std::to_string(c.azimuth));
+    float x = 0, y = 0;
+    plot->Project(c.elevation, c.azimuth, x, y);
+    EXPECT_NEAR(x, c.x, 1e-3);
+    EXPECT_NEAR(y, c.y, 1e-3);
+  }
+}
+
+TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
+  SkyPlot* plot = Plot(0, 0, 180, 203);  // side 180, centre (90, 113)
+  gfx_->ClearCalls();
+  plot->DrawGrid();
+  plot->DrawSatellites();
+  const auto lines = Calls("Line");
+  ASSERT_EQ(lines.size(), 2u);
+  const auto rings = Calls("Ellipse");
+  ASSERT_EQ(rings.size(), 9u);
+  EXPECT_TRUE(Calls("BlitImgExt").empty());
+  // The horizon first (radius 90), the innermost ring last (radius 10).
+  EXPECT_NE(rings.front().find("0 23 180 203"), std::string::npos) << rings.front();
+  EXPECT_NE(rings.back().find("80 103 100 123"), std::string::npos) << rings.back();
+  EXPECT_EQ(gfx_->GetCalls().back(), Calls("SetLineWidth").back());
+  EXPECT_NE(gfx_->GetCalls().back().find(" 1"), std::string::npos);
+}
+
+TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
+  SkyPlot* plot = Plot(0, 0, 200, 223);
+  plot->AddSatellite("G07", 0, 90, 1);
+  plot->AddSatellite("R12", 90, 0, 7);
+  EXPECT_EQ(plot->GetSatellites().size(), 2u);
+  gfx_->ClearCalls();
+  EXPECT_TRUE(plot->DoDraw());
+  const auto calls = gfx_->GetCalls();
+  const auto blits = Calls("BlitImgExt");
+  ASSERT_EQ(blits.size(), 2u);
+  // Half the natural 20 x 16, centred on (200, 123), half transparent.
+  EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
+  std::string texts;
+  for (const std::string& call : calls) {
+    if (call.find("Text") != std::string::npos) texts += call + "\n";
+  }
+  EXPECT_NE(texts.find("G07"), std::string::npos) << texts;
+  plot->ClearSatellites();
+  gfx_->ClearCalls();
+  plot->DoDraw();
+  EXPECT_TRUE(Calls("BlitImgExt").empty());
+}
+
+TEST_F(SkyPlotTest, WithoutAFontWrapperTheLabelsAreLeftOut) {
+  SkyPlot* plot = Plot(0, 0, 200, 223);
+  plot->AddSatellite("E01", 30, 45, 2);
+  CFntWrap::SetInstance(nullptr);
+  fonts_ = nullptr;
+  gfx_->ClearCalls();
+  plot->DrawSatellites();
+  EXPECT_EQ(Calls("BlitImgExt").size(), 1u);
+  for (const std::string& call : gfx_->GetCalls()) EXPECT_EQ(call.find("E01"), std::string::npos);
+}
+
+TEST_F(SkyPlotTest, ColoursAndTrigonometry) {
+  EXPECT_EQ(SatelliteStateColor(1).green, 192);
+  EXPECT_EQ(SatelliteStateColor(2).red, 192);
+  EXPECT_EQ(SatelliteStateColor(3).blue, 128);
+  EXPECT_EQ(SatelliteStateColor(9).red + SatelliteStateColor(9).green + SatelliteStateColor(9).blue, 0);
+  EXPECT_EQ(FloatCos(0.5f), static_cast<float>(std::cos(0.5)));
+  EXPECT_EQ(FloatSin(0.5f), static_cast<float>(std::sin(0.5)));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The sky plot drawn headless on surfaceless EGL and read back by pixels: the horizon, the rings
+// and the satellites where the projection puts them (north up, azimuth clockwise).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/SkyPlot/SkyPlot.h"
+#include "GuiKit/tests/render/RenderTestSupport.h"
+
+namespace {
+
+class SkyPlotRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    // A plain red symbol stands in for the theme's picture.
+    WriteTestPng(ResourcePath("KP4Resources/Images/symbol.png"), 20, 20, [](unsigned, unsigned) {
+      return CGUIColor{255, 0, 0, 255};
+    });
+    CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png", SkyPlot::kSymbolImageId);
+    // The device's Arial is not installed: the resolver maps it to Liberation Sans.
+    CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf", SkyPlot::kLabelFontId, 16, 0);
+    new FilledBox(root_.get(), 0, 0, 800, 480, CGUIColor{255, 255, 255, 255});
+    // Square (100, 73)-(400, 373), centre (250, 223), side 300.
+    plot_ = new SkyPlot(root_.get(), 300, 323, DefaultTemplates(), 91);
+    plot_->SetX(100)->SetY(50);
+  }
+
+  // The drawn point of a satellite, to the nearest pixel.
+  void At(float elevation, float azimuth, int& x, int& y) const {
+    float fx = 0, fy = 0;
+    plot_->Project(elevation, azimuth, fx, fy);
+    x = static_cast<int>(std::lround(fx));
+    y = static_cast<int>(std::lround(fy));
+  }
+
+  SkyPlot* plot_ = nullptr;
+};
+
+bool IsRedTinted(const CGUIColor& c) { return c.r > 200 && c.g < 200 && c.b < 200; }
+bool IsWhite(const CGUIColor& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
+
+TEST_F(SkyPlotRenderTest, SatellitesAppearWhereTheProjectionPutsThem) {
+  plot_->AddSatellite("G01", 45, 45, 2);   // north-east
+  plot_->AddSatellite("G02", 90, 300, 2);  // the zenith
+  RedrawAll();
+
+  int x = 0, y = 0;
+  At(45, 45, x, y);
+  EXPECT_GT(x, 250);
+  EXPECT_LT(y, 223);
+  EXPECT_TRUE(IsRedTinted(Pixel(x, y))) << x << "," << y;
+  // Nothing in the opposite quadrant.
+  At(45, 225, x, y);
+  EXPECT_TRUE(IsWhite(Pixel(x, y))) << x << "," << y;
+  // The zenith symbol sits on the centre, beside the crossing of the diameters.
+  EXPECT_TRUE(IsRedTinted(Pixel(252, 221)));
+  // The label in blue below the north-east symbol.
+  At(45, 45, x, y);
+  int blue = 0;
+  for (int row = y + 5; row < y + 25; ++row) {
+    for (int col = x - 15; col < x + 15; ++col) {
+      const CGUIColor c = Pixel(col, row);
+      if (c.b > 150 && c.r < 120 && c.g < 120) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 5);
+}
+
+TEST_F(SkyPlotRenderTest, TheGridHasItsHorizonRingsAndDiameters) {
+  RedrawAll();
+  // The horizon circle's left and right ends lie on the horizontal diameter; its top in the
+  // middle column.
+  const CGUIColor top = Pixel(250, 74);
+  EXPECT_LT(top.r, 128) << int(top.r);
+  // The 10-degree ring (radius 8/9 of the horizon's) on the 45-degree line, grey.
+  const float r = 8.0f * 300.0f / 18.0f;
+  const CGUIColor ring = Pixel(static_cast<int>(std::lround(250 + r * 0.7071f)), static_cast<int>(std::lround(223 - r * 0.7071f)));
+  EXPECT_LT(ring.r, 230) << int(ring.r);
+  // Inside the rings, away from every line: the background.
+  EXPECT_TRUE(IsWhite(Pixel(250 + 40, 223 - 12)));
+  // Outside the horizon.
+  EXPECT_TRUE(IsWhite(Pixel(105, 78)));
+}
+
+}  // namespace
