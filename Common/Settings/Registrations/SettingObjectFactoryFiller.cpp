@@ -110,6 +110,12 @@ const wchar_t kDefaultAllowUnsigned[] = L"off";
 using Stng_Support_UpdateFirmware_PackageKey = StoredSetting<kDefaultPackageKey>;
 using Stng_Support_UpdateFirmware_AllowUnsigned = StoredSetting<kDefaultAllowUnsigned>;
 
+// Where the update service is (empty: the built-in address), the CA file its https certificate is
+// checked against (empty: the system's store), and the host:port the reachability probe connects to
+// (empty: the update service's host).
+const wchar_t kEmptyDefault[] = L"";
+using Stng_Support_UpdateFirmware_EmptyText = StoredSetting<kEmptyDefault>;
+
 }  // namespace
 
 SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFactory* objects,
@@ -138,6 +144,12 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_Support_UpdateFirmware_PackageKey::CreateView, kTextView},
       {kUpdateAllowUnsignedSettingId, &Stng_Support_UpdateFirmware_AllowUnsigned::Create,
        &Stng_Support_UpdateFirmware_AllowUnsigned::CreateView, kTextView},
+      {"Stng/Support/UpdateFirmware/ServiceAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
+       &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
+      {"Stng/Support/UpdateFirmware/ServiceCaFile", &Stng_Support_UpdateFirmware_EmptyText::Create,
+       &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
+      {"Stng/Support/UpdateFirmware/ProbeAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
+       &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
   };
   for (const Registration& registration : registrations) {
     if (objects_) objects_->Register(registration.id, registration.object);

@@ -3,7 +3,9 @@
 // which names the current settings group (its value lives in the settings model, not in a stored
 // value of its own), and its five items "F1" to "F5"; and the two settings of the update-package
 // signature check, "Stng/Support/UpdateFirmware/PackageKey" (default "update-key.pem") and
-// "Stng/Support/UpdateFirmware/AllowUnsigned" (default "off").
+// "Stng/Support/UpdateFirmware/AllowUnsigned" (default "off"); and the update service's
+// "Stng/Support/UpdateFirmware/ServiceAddress", "ServiceCaFile" and "ProbeAddress" (default empty:
+// the built-in address, the system CA store, the service's host).
 
 namespace Settings {
 

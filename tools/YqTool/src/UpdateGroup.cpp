@@ -1,5 +1,7 @@
 #include "UpdateGroup.h"
 
+#include "UpdateServiceTool.h"
+
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Repository/PackageChecks.h"
@@ -104,7 +106,9 @@ int RunUpdateGroup(const Arguments& args, std::ostream& out, std::ostream& err) 
     out << "verified\n";
     return 0;
   }
-  err << "usage: yq-tool " << kUpdateUsage << "\n";
+  const int service = RunUpdateServiceCommand(args, out, err);
+  if (service >= 0) return service;
+  err << "usage: yq-tool " << kUpdateUsage << "\n       yq-tool " << kUpdateServiceUsage << "\n";
   return 2;
 }
 

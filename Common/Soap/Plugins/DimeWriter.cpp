@@ -1,0 +1,81 @@
+#include "Soap/Plugins/DimeWriter.h"
+
+#include <stdsoap2.h>
+
+#include <new>
+
+namespace ExtgSOAP {
+namespace Plugin {
+namespace DimeWriter {
+
+const char* const kPluginId = "YQ-ExtgSOAP.Plugin.DimeWriter.v0.1";
+
+namespace {
+
+struct Data {
+  IStreamingDimeWriter* sink = nullptr;
+  void* (*open)(soap*, const char*, const char*, const char*) = nullptr;
+  int (*write)(soap*, void*, const char*, size_t) = nullptr;
+  void (*close)(soap*, void*) = nullptr;
+};
+
+Data* Find(soap* context) { return static_cast<Data*>(soap_lookup_plugin(context, kPluginId)); }
+
+void* OpenAttachment(soap* context, const char* id, const char* type, const char* options) {
+  Data* data = Find(context);
+  if (data == nullptr || data->sink == nullptr) return nullptr;
+  return data->sink->Open(id, type, options);
+}
+
+int WriteAttachment(soap* context, void* handle, const char* bytes, size_t count) {
+  Data* data = Find(context);
+  if (data == nullptr || data->sink == nullptr) return SOAP_EOF;
+  // The sink's -1 ends the reception; its own reason (file, cancel) it leaves in the context.
+  if (data->sink->Write(handle, bytes, static_cast<unsigned long>(count)) != 0)
+    return context->error ? context->error : SOAP_EOF;
+  return SOAP_OK;
+}
+
+void CloseAttachment(soap* context, void* handle) {
+  Data* data = Find(context);
+  if (data != nullptr && data->sink != nullptr) data->sink->Close(handle);
+}
+
+void Delete(soap* context, soap_plugin* plugin) {
+  Data* data = static_cast<Data*>(plugin->data);
+  context->fdimewriteopen = data->open;
+  context->fdimewrite = data->write;
+  context->fdimewriteclose = data->close;
+  delete data;
+}
+
+int Create(soap* context, soap_plugin* plugin, void* argument) {
+  Data* data = new (std::nothrow) Data;
+  if (data == nullptr) return SOAP_EOM;
+  data->sink = static_cast<IStreamingDimeWriter*>(argument);
+  data->open = context->fdimewriteopen;
+  data->write = context->fdimewrite;
+  data->close = context->fdimewriteclose;
+  plugin->id = kPluginId;
+  plugin->data = data;
+  plugin->fcopy = nullptr;
+  plugin->fdelete = Delete;
+  context->fdimewriteopen = OpenAttachment;
+  context->fdimewrite = WriteAttachment;
+  context->fdimewriteclose = CloseAttachment;
+  return SOAP_OK;
+}
+
+}  // namespace
+
+int Register(soap* context, IStreamingDimeWriter* sink) {
+  if (Data* existing = Find(context)) {
+    existing->sink = sink;
+    return SOAP_OK;
+  }
+  return soap_register_plugin_arg(context, Create, sink);
+}
+
+}  // namespace DimeWriter
+}  // namespace Plugin
+}  // namespace ExtgSOAP

@@ -1,0 +1,95 @@
+#include "Soap/Plugins/SocketReceive.h"
+
+#include <stdsoap2.h>
+
+#include <poll.h>
+
+#include <cerrno>
+#include <new>
+
+#ifdef WITH_OPENSSL
+#include <openssl/ssl.h>
+#endif
+
+namespace ExtgSOAP {
+namespace Plugin {
+namespace SocketReceive {
+
+const char* const kPluginId = "YQ-ExtgSOAP.Plugin.SocketReceive.v0.1";
+
+namespace {
+
+struct Data {
+  int waitMs = kDefaultWaitMs;
+  size_t (*receive)(soap*, char*, size_t) = nullptr;
+};
+
+bool HasBufferedBytes(soap* context) {
+#ifdef WITH_OPENSSL
+  if (context->ssl != nullptr && SSL_pending(context->ssl) > 0) return true;
+#else
+  (void)context;
+#endif
+  return false;
+}
+
+// Whether bytes (or the peer's close) can be read now or within the wait.
+bool WaitReadable(soap* context, int waitMs) {
+  pollfd entry{};
+  entry.fd = context->socket;
+  entry.events = POLLIN;
+  for (;;) {
+    const int ready = poll(&entry, 1, waitMs);
+    if (ready > 0) return true;
+    if (ready == 0) {
+      context->errnum = ETIMEDOUT;
+      return false;
+    }
+    if (errno != EINTR) {
+      context->errnum = errno;
+      return false;
+    }
+  }
+}
+
+size_t Receive(soap* context, char* buffer, size_t length) {
+  Data* data = static_cast<Data*>(soap_lookup_plugin(context, kPluginId));
+  if (data == nullptr || data->receive == nullptr) return 0;
+  // Files and pipes (no socket) are read as the runtime reads them.
+  if (soap_valid_socket(context->socket) && !HasBufferedBytes(context) && !WaitReadable(context, data->waitMs))
+    return 0;
+  return data->receive(context, buffer, length);
+}
+
+void Delete(soap* context, soap_plugin* plugin) {
+  Data* data = static_cast<Data*>(plugin->data);
+  context->frecv = data->receive;
+  delete data;
+}
+
+int Create(soap* context, soap_plugin* plugin, void* argument) {
+  Data* data = new (std::nothrow) Data;
+  if (data == nullptr) return SOAP_EOM;
+  data->waitMs = *static_cast<int*>(argument);
+  data->receive = context->frecv;
+  plugin->id = kPluginId;
+  plugin->data = data;
+  plugin->fcopy = nullptr;
+  plugin->fdelete = Delete;
+  context->frecv = Receive;
+  return SOAP_OK;
+}
+
+}  // namespace
+
+int Register(soap* context, int waitMs) {
+  if (Data* existing = static_cast<Data*>(soap_lookup_plugin(context, kPluginId))) {
+    existing->waitMs = waitMs;
+    return SOAP_OK;
+  }
+  return soap_register_plugin_arg(context, Create, &waitMs);
+}
+
+}  // namespace SocketReceive
+}  // namespace Plugin
+}  // namespace ExtgSOAP

@@ -1,0 +1,102 @@
+#include "Soap/Plugins/DimeWriter.h"
+#include "Soap/Plugins/SocketReceive.h"
+
+#include <stdsoap2.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+// A context whose socket is one end of a connected pair.
+struct Pair {
+  Pair() {
+    socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+    context = soap_new();
+    context->socket = ends[0];
+  }
+  ~Pair() {
+    context->socket = SOAP_INVALID_SOCKET;
+    soap_free(context);
+    close(ends[0]);
+    close(ends[1]);
+  }
+  int ends[2];
+  soap* context;
+};
+
+TEST(SocketReceiveTest, ReturnsTheBytesThatArrivedWithoutWaitingForMore) {
+  Pair pair;
+  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(pair.context, 5000), SOAP_OK);
+  ASSERT_EQ(write(pair.ends[1], "hello", 5), 5);
+  char buffer[4096];
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 5u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+}
+
+TEST(SocketReceiveTest, FailsOnlyAfterAWaitWithNothingReceived) {
+  Pair pair;
+  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(pair.context, 150), SOAP_OK);
+  char buffer[64];
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 0u);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(140));
+  EXPECT_LT(waited, std::chrono::seconds(2));
+  // The peer's close is the end of input at once.
+  close(pair.ends[1]);
+  pair.ends[1] = -1;
+  EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 0u);
+}
+
+TEST(SocketReceiveTest, DoneGivesBackTheRuntimesReceive) {
+  soap* context = soap_new();
+  auto* original = context->frecv;
+  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(context, 100), SOAP_OK);
+  EXPECT_NE(context->frecv, original);
+  soap_done(context);
+  EXPECT_EQ(context->frecv, original);
+  soap_free(context);
+}
+
+struct Sink : ExtgSOAP::Plugin::DimeWriter::IStreamingDimeWriter {
+  void* Open(const char* id, const char*, const char*) override {
+    opened = id;
+    return id && std::string(id) == "refuse" ? nullptr : this;
+  }
+  int Write(void*, const char* bytes, unsigned long count) override {
+    written.append(bytes, count);
+    return 0;
+  }
+  void Close(void*) override { ++closed; }
+  std::string opened, written;
+  int closed = 0;
+};
+
+TEST(DimeWriterTest, HandsAttachmentsToTheSinkAndRestoresTheCallbacks) {
+  soap* context = soap_new();
+  Sink sink;
+  ASSERT_EQ(ExtgSOAP::Plugin::DimeWriter::Register(context, &sink), SOAP_OK);
+  ASSERT_NE(soap_lookup_plugin(context, ExtgSOAP::Plugin::DimeWriter::kPluginId), nullptr);
+  void* handle = context->fdimewriteopen(context, "att-1", "application/octet-stream", nullptr);
+  EXPECT_EQ(handle, &sink);
+  EXPECT_EQ(context->fdimewrite(context, handle, "abc", 3), SOAP_OK);
+  context->fdimewriteclose(context, handle);
+  EXPECT_EQ(sink.opened, "att-1");
+  EXPECT_EQ(sink.written, "abc");
+  EXPECT_EQ(sink.closed, 1);
+  EXPECT_EQ(context->fdimewriteopen(context, "refuse", nullptr, nullptr), nullptr);
+  soap_done(context);
+  EXPECT_EQ(context->fdimewriteopen, nullptr);
+  EXPECT_EQ(context->fdimewrite, nullptr);
+  soap_free(context);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "SoftwareUpdate/Service/ServiceEndpoint.h"
+
+#include "Settings/Model/SettingsAccess.h"
+#include "Settings/Objects/DummySettingObject.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace SoftwareRepositoryClient {
+
+const char* const kServiceAddressSettingId = "Stng/Support/UpdateFirmware/ServiceAddress";
+const char* const kServiceCaFileSettingId = "Stng/Support/UpdateFirmware/ServiceCaFile";
+
+namespace {
+
+std::string SettingOr(const char* id, const std::string& fallback) {
+  const Settings::SettingObjectPtr object = Settings::GetObjectById(id);
+  if (!object || Settings::IsDummySettingObject(object.get())) return fallback;
+  const std::string value = Util::WideToUtf8(object->GetValue());
+  return value.empty() ? fallback : value;
+}
+
+}  // namespace
+
+std::string DefaultServiceAddress() { return "http://" YQ_UPDATE_SERVICE_HOST_TEXT "/cgi-bin/wqgnss/cgi"; }
+
+ServiceEndpoint ServiceEndpoint::FromSettings() {
+  ServiceEndpoint endpoint;
+  endpoint.address = SettingOr(kServiceAddressSettingId, DefaultServiceAddress());
+  endpoint.caFile = SettingOr(kServiceCaFileSettingId, std::string());
+  return endpoint;
+}
+
+std::string GetServiceEndpoint() { return ServiceEndpoint::FromSettings().address; }
+
+}  // namespace SoftwareRepositoryClient

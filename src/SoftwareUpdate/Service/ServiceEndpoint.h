@@ -1,0 +1,30 @@
+#pragma once
+// Where the update service is and how it is reached: the address (a setting, so tests and https
+// work; its default ends in the service's path), the CA file for https (the system's store when
+// empty), and the time-outs of every connection.
+
+#include "Soap/SoapEndpoint.h"
+
+#include <string>
+
+namespace SoftwareRepositoryClient {
+
+extern const char* const kServiceAddressSettingId;  // "Stng/Support/UpdateFirmware/ServiceAddress"
+extern const char* const kServiceCaFileSettingId;   // "Stng/Support/UpdateFirmware/ServiceCaFile"
+// The built-in default address.
+std::string DefaultServiceAddress();
+
+struct ServiceEndpoint {
+  std::string address;
+  std::string caFile;
+  ExtgSOAP::Timeouts timeouts;
+  int receiveWaitMs = 10000;
+
+  // The two settings, or their defaults while no settings model runs.
+  static ServiceEndpoint FromSettings();
+};
+
+// The address the requests go to.
+std::string GetServiceEndpoint();
+
+}  // namespace SoftwareRepositoryClient
