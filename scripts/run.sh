@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the program and runs it on the simulated GNSS board:
+#
+#   bash scripts/run.sh [YQ arguments, e.g. --exit-after 20]
+#
+# Installs what is missing, builds YQ and the board simulator (Release with debug info, in
+# build/run), makes a device root (build/run/device unless YQ_DEVICE_ROOT is set), starts
+# gnss-board-sim on "sharedmem:GTA1", "GTA2" and "GTA3" there, then YQ with the arguments given;
+# the simulator is stopped by its process id when YQ ends, and YQ's exit code is the script's.
+# YQ opens an X11 window when DISPLAY is set and draws headless otherwise (YQ_HEADLESS=1 forces
+# headless). The trace is <device root>/Mounted Volume/YQ Data/YQ_TRACE.txt, the board's
+# transcript <device root>/board-transcript.txt.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${YQ_RUN_BUILD_DIR:-$top/build/run}
+jobs=${YQ_JOBS:-$(nproc)}
+
+bash "$top/scripts/setup.sh"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYQ_BUILD_TESTS=OFF \
+  -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target YQ gnss-board-sim
+
+export YQ_DEVICE_ROOT=${YQ_DEVICE_ROOT:-$build/device}
+mkdir -p "$YQ_DEVICE_ROOT/run"
+program=$(find "$build/install/program" -maxdepth 1 -name YQ -type f | head -n 1)
+simulator="$build/tools/GnssBoardSim/gnss-board-sim"
+
+"$simulator" --scenario "$top/tools/GnssBoardSim/scenarios/stakeout-walk.txt" \
+  --sharedmem GTA1=/dev/ser/a --sharedmem GTA2=/dev/ser/b --sharedmem GTA3=/dev/ser/c \
+  --transcript "$YQ_DEVICE_ROOT/board-transcript.txt" >"$YQ_DEVICE_ROOT/board.txt" 2>&1 &
+board=$!
+stop_board() {
+  if kill -0 "$board" 2>/dev/null; then
+    kill "$board" 2>/dev/null || true
+    wait "$board" 2>/dev/null || true
+  fi
+}
+trap stop_board EXIT
+# The board is there once it has made its three channels.
+for _ in $(seq 1 100); do
+  [[ -S "$YQ_DEVICE_ROOT/run/GTA1" && -S "$YQ_DEVICE_ROOT/run/GTA2" && -S "$YQ_DEVICE_ROOT/run/GTA3" ]] && break
+  kill -0 "$board" 2>/dev/null || { cat "$YQ_DEVICE_ROOT/board.txt"; echo "the board simulator did not start"; exit 1; }
+  sleep 0.1
+done
+
+status=0
+"$program" "$@" || status=$?
+stop_board
+echo "YQ ended with $status; trace: $YQ_DEVICE_ROOT/Mounted Volume/YQ Data/YQ_TRACE.txt"
+exit $status
