@@ -1,0 +1,196 @@
+#include "ReceiverServices/Firmware/FirmwareUpdater.h"
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace Firmware {
+
+namespace {
+constexpr const char* kStartCommand = "xmod image\r\n";
+constexpr const char* kStartAnswer = "Starting to Download";
+constexpr int kReadChunk = 4096;
+constexpr int kReadPollMs = 100;
+}  // namespace
+
+FirmwareUpdater::FirmwareUpdater(IFirmwareClock& clock) : clock_(clock), log_(ProgramLogSink()) {}
+
+bool FirmwareUpdater::BeforeInstallFirmware(IFirmwareLine&) {
+  log_("FirmwareUpdater::BeforeInstallFirmware - called.");
+  return true;
+}
+
+bool FirmwareUpdater::AfterInstallFirmware(IFirmwareLine&) {
+  log_("FirmwareUpdater::AfterInstallFirmware - called.");
+  return true;
+}
+
+bool FirmwareUpdater::SendCommandAndReadAnswer(IFirmwareLine& line, const std::string& command, const std::string& expected,
+                                               int timeoutMs) {
+  if (!line.IsOpen()) {
+    log_("FirmwareUpdater::SendCommandAndReadAnswer - the com port is not connected.");
+    return false;
+  }
+  if (expected.empty()) {
+    log_("FirmwareUpdater::SendCommandAndReadAnswer - the response argument is null.");
+    return false;
+  }
+  if (line.Write(command.data(), static_cast<int>(command.size()), -1) != static_cast<int>(command.size())) {
+    log_("FirmwareUpdater::SendCommandAndReadAnswer - error occurred after WriteData.");
+    return false;
+  }
+  std::string answer;
+  afterAnswer_.clear();
+  std::vector<char> buffer(10240);
+  for (int i = 0; i < timeoutMs / 100 + 1; ++i) {
+    clock_.SleepMs(100);
+    const int n = line.Read(buffer.data(), static_cast<int>(buffer.size()), 100);
+    if (n > 0) answer.append(buffer.data(), static_cast<std::size_t>(n));
+    const std::size_t at = answer.find(expected);
+    if (at != std::string::npos) {
+      // A board may start the transfer in the same breath as its answer; what follows the
+      // answer belongs to the transfer.
+      afterAnswer_ = answer.substr(at + expected.size());
+      afterAnswer_.erase(0, afterAnswer_.find_first_not_of("\r\n"));
+      return true;
+    }
+  }
+  log_("FirmwareUpdater::SendCommandAndReadAnswer - received wrong answer - " + answer);
+  return false;
+}
+
+bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& filePath) {
+  log_("FirmwareUpdater::InstallFirmware - Started.");
+  stop_ = false;
+  progress_ = 0;
+  std::ifstream file(filePath, std::ios::binary | std::ios::ate);
+  if (!file) {
+    log_("FirmwareUpdater::InstallFirmware - firmware file doesn't exist.");
+    return false;
+  }
+  const std::streamoff size = file.tellg();
+  file.seekg(0);
+  BeforeInstallFirmware(line);
+  if (!line.IsOpen()) {
+    log_("FirmwareUpdater::InstallFirmware - The com port is not connected.");
+    return false;
+  }
+
+  // The upload thread waits at a gate until the board has answered the start command, and the
+  // reading below begins only once the transfer state exists, so no start character is lost.
+  std::mutex gateMutex;
+  std::condition_variable gateChanged;
+  bool gateOpen = false;
+  bool gateCancelled = false;
+  bool transferStarted = false;
+  std::optional<bool> uploadResult;
+  std::atomic<bool> uploadDone{false};
+
+  std::thread upload([&] {
+    {
+      std::unique_lock<std::mutex> lock(gateMutex);
+      gateChanged.wait(lock, [&] { return gateOpen || gateCancelled; });
+      if (gateCancelled) return;
+    }
+    log_("FirmwareUpdater::DownloadThreadFunction - Started.");
+    progress_ = 0;
+    const bool started = TxStartTransfer(line);
+    {
+      std::lock_guard<std::mutex> lock(gateMutex);
+      transferStarted = true;
+    }
+    gateChanged.notify_all();
+    bool good = started;
+    if (!started) {
+      log_("FirmwareUpdater::UploadThreadRoutine - Unable To TxStartTransfer().");
+    } else {
+      log_("FirmwareUpdater::UploadThreadRoutine - Started to send data.");
+      std::vector<std::uint8_t> block(kBlockSize);
+      std::streamoff sent = 0;
+      while (good && !stop_ && sent < size) {
+        std::fill(block.begin(), block.end(), std::uint8_t{0});
+        file.read(reinterpret_cast<char*>(block.data()), kBlockSize);
+        const std::streamoff got = file.gcount();
+        if (got <= 0) break;
+        if (!TxSetNextBuffer(block.data(), packetTimeoutMs_)) {
+          log_("FirmwareUpdater::UploadThreadRoutine - Unable To TxSetNextBuffer().");
+          good = false;
+          break;
+        }
+        progress_ = static_cast<int>(sent * 100 / size);
+        sent += got;
+      }
+      // A stop request leaves the file unsent: that is no successful upload.
+      if (stop_) good = false;
+      if (!TxFinishTransfer(packetTimeoutMs_)) {
+        log_("FirmwareUpdater::UploadThreadRoutine - ERROR: Uploading firmware.");
+        good = false;
+      }
+      if (good) progress_ = 100;
+    }
+    log_("FirmwareUpdater::UploadThreadRoutine - Firmware upload routine finished.");
+    {
+      std::lock_guard<std::mutex> lock(gateMutex);
+      uploadResult = good;
+    }
+    uploadDone = true;
+  });
+
+  const auto cleanUp = [&] {
+    {
+      std::lock_guard<std::mutex> lock(gateMutex);
+      gateCancelled = true;
+    }
+    gateChanged.notify_all();
+    stop_ = true;
+    StopTransfer();
+    upload.join();
+    stop_ = false;
+  };
+
+  const char dummyEnd = '\r';
+  if (line.Write(&dummyEnd, 1, -1) != 1) {
+    log_("FirmwareUpdater::InstallFirmware - Unable to write to com port dummy end line.");
+    cleanUp();
+    return false;
+  }
+  clock_.SleepMs(1000);
+  if (!SendCommandAndReadAnswer(line, kStartCommand, kStartAnswer, 2000)) {
+    cleanUp();
+    log_("FirmwareUpdater::InstallFirmware - Wrong or no answer has received after xmodem start command.");
+    return false;
+  }
+  clock_.SleepMs(1000);
+  {
+    std::unique_lock<std::mutex> lock(gateMutex);
+    gateOpen = true;
+    gateChanged.notify_all();
+    gateChanged.wait(lock, [&] { return transferStarted || uploadResult.has_value(); });
+  }
+  if (!afterAnswer_.empty()) {
+    OnReceived(reinterpret_cast<const std::uint8_t*>(afterAnswer_.data()), static_cast<int>(afterAnswer_.size()));
+  }
+  std::vector<std::uint8_t> buffer(kReadChunk);
+  while (!uploadDone) {
+    if (!line.IsOpen()) {
+      log_("FirmwareUpdater::InstallFirmware - Unable to Read COM port.");
+      cleanUp();
+      return false;
+    }
+    const int n = line.Read(buffer.data(), kReadChunk, kReadPollMs);
+    if (n > 0) OnReceived(buffer.data(), n);
+  }
+  log_("FirmwareUpdater::InstallFirmware - The writer thread is in finished state.");
+  upload.join();
+  const bool good = uploadResult.value_or(false);
+  if (AfterInstallFirmware(line) && good) {
+    log_("FirmwareUpdater::InstallFirmware - The firmware successfully uploaded.");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace Firmware

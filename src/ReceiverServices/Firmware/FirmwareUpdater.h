@@ -1,0 +1,44 @@
+#pragma once
+// Uploads a firmware file to a board that takes "xmod image" and then receives the file by
+// XMODEM. Board models derive from it and switch their board into its update mode in the hooks
+// before and after the upload.
+
+#include "ReceiverServices/Firmware/FirmwareArchive.h"
+#include "ReceiverServices/Firmware/FirmwareLine.h"
+#include "ReceiverServices/Firmware/XModemProtocol.h"
+
+#include <atomic>
+#include <string>
+
+namespace Firmware {
+
+class FirmwareUpdater : public XModemProtocol {
+ public:
+  explicit FirmwareUpdater(IFirmwareClock& clock = SystemFirmwareClock());
+  ~FirmwareUpdater() override = default;
+
+  virtual bool BeforeInstallFirmware(IFirmwareLine& line);
+  virtual bool AfterInstallFirmware(IFirmwareLine& line);
+
+  // The whole upload; true only when every packet and the end were acknowledged and the after
+  // hook agreed.
+  bool InstallFirmware(IFirmwareLine& line, const std::string& filePath);
+  bool SendCommandAndReadAnswer(IFirmwareLine& line, const std::string& command, const std::string& expected, int timeoutMs);
+
+  int Progress() const { return progress_.load(); }
+  // Asks a running upload to stop; it ends as a failure.
+  void RequestStop() { stop_ = true; }
+  void SetLog(LogSink log) { log_ = std::move(log); }
+  // The wait for each answer of the receiver (the receiver's own time-out is about 10 s).
+  void SetPacketTimeoutMs(int ms) { packetTimeoutMs_ = ms; }
+
+ private:
+  IFirmwareClock& clock_;
+  LogSink log_;
+  std::atomic<int> progress_{0};
+  std::atomic<bool> stop_{false};
+  int packetTimeoutMs_ = 2000;
+  std::string afterAnswer_;
+};
+
+}  // namespace Firmware

@@ -1,0 +1,91 @@
+#pragma once
+// The GNSS board as an upgradable application of the software update: its application id by
+// board revision, whether an upgrade is allowed, the installed version, and the three phases
+// (prepare: take the receiver out of service, switch the board off, read the verified archive;
+// run: load the images through the boot loader while the board powers up; post-upgrade: wait
+// for the receiver and clean its NVRAM after a good load).
+
+#include "Core/Modules/WQKP4CUpgradable.h"
+#include "ReceiverServices/Firmware/FirmwareArchive.h"
+#include "ReceiverServices/Firmware/FirmwareLine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Firmware {
+
+// What the upgrade needs of the receiver device.
+class IUpgradeReceiver {
+ public:
+  virtual ~IUpgradeReceiver() = default;
+  // -1 when the board reported none.
+  virtual int BoardRevision() = 0;
+  virtual Util::CVersion FirmwareVersion() = 0;
+  // Marks the receiver as updating and disconnects it; Stop lets its controller connect again.
+  virtual void StartUpdatingFirmware() = 0;
+  virtual void StopUpdatingFirmware() = 0;
+  // The command port opened again at its own address; null when it did not open.
+  virtual IFirmwareLine* ReopenCommandPort() = 0;
+  virtual bool IsConnected() = 0;
+  virtual bool CleanNVRAM() = 0;
+};
+
+struct ReceiverApplicationConfig {
+  std::function<IUpgradeReceiver*()> receiver;
+  // Switches the GNSS board; false when it did not reach the state within its deadline.
+  std::function<bool(bool on)> power;
+  std::function<bool()> available;
+  // Reads an on/off setting by its path.
+  std::function<bool(const std::string& path)> setting;
+  // The path of the application's "firmware.zip" once the update subsystem has verified the
+  // package (signature and digest); empty when there is no verified package for the id.
+  std::function<std::string(const std::wstring& applicationId)> verifiedArchive;
+  // Destination and repository size of an application part.
+  std::function<std::pair<std::uint64_t, std::uint64_t>(const UpgradeApplication&)> requiredSize;
+  std::function<void()> beep;
+  IFirmwareClock* clock = nullptr;
+  LogSink log;
+};
+
+class WQReceiverApplication final : public WQKP4CUpgradable {
+ public:
+  static const std::wstring kUnknownId;
+  static const std::wstring kIdBeforeRevision4;
+  static const std::wstring kIdFromRevision4;
+  static const char* const kUpdateSettingPath;
+
+  // Throws when a callback the phases need is missing; null unless the program controls the
+  // board directly (controlling mode 1).
+  static std::shared_ptr<WQReceiverApplication> Create(const ReceiverApplicationConfig& config, int controllingMode);
+  // True for the 16-byte form of either GUID id.
+  static bool IsApplicationId(const std::uint8_t (&uuid)[16]);
+
+  WQReceiverApplication(const WQReceiverApplication&) = delete;
+  WQReceiverApplication& operator=(const WQReceiverApplication&) = delete;
+
+  const std::wstring& GetApplicationUuid() const override;
+  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
+  InstalledVersion GetInstalledVersion() override;
+  bool IsUpdateEnabled() override;
+  UpgradeNotice GetUpgradeNotice() override { return {}; }
+  int DoPrepareUpgrade() override;
+  int DoUpgrade() override;
+  int DoPostUpgrade() override;
+  int DoCleanup() override { return 0; }
+
+  const FirmwareArchive& Archive() const { return archive_; }
+
+ private:
+  explicit WQReceiverApplication(const ReceiverApplicationConfig& config);
+  void Note(const std::string& text) const { log_(text); }
+
+  ReceiverApplicationConfig config_;
+  IFirmwareClock& clock_;
+  LogSink log_;
+  FirmwareArchive archive_;
+  bool loaded_ = false;
+};
+
+}  // namespace Firmware

@@ -1,0 +1,146 @@
+#include "ReceiverServices/Firmware/XModemProtocol.h"
+
+#include <boost/crc.hpp>
+
+#include <chrono>
+#include <cstring>
+#include <numeric>
+
+namespace Firmware {
+
+namespace {
+constexpr std::uint8_t kSoh = 0x01;
+constexpr std::uint8_t kEot = 0x04;
+constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kNak = 0x15;
+constexpr std::uint8_t kCan = 0x18;
+constexpr std::uint8_t kCrcStart = 0x43;
+}  // namespace
+
+std::uint16_t XModemProtocol::Crc16(const std::uint8_t* bytes, std::size_t size) {
+  boost::crc_optimal<16, 0x1021, 0, 0, false, false> crc;
+  crc.process_bytes(bytes, size);
+  return crc.checksum();
+}
+
+bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (active_) return false;
+  active_ = true;
+  state_ = INITIAL;
+  signalled_ = false;
+  // Each transfer learns its mode from its own receiver's start character.
+  crcMode_ = false;
+  cancelled_ = false;
+  stopping_ = false;
+  blockNumber_ = 1;
+  line_ = &line;
+  packet_.clear();
+  return true;
+}
+
+void XModemProtocol::OnReceived(const std::uint8_t* bytes, int count) {
+  if (count <= 0) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (state_ != INITIAL && state_ != WAITNEXT) return;
+  const std::uint8_t first = bytes[0];
+  if (first == kNak || first == kCrcStart) {
+    if (state_ == WAITNEXT) {
+      state_ = SETSAME;
+    } else {
+      crcMode_ = first == kCrcStart;
+      state_ = NEXT;
+    }
+  } else if (first == kAck) {
+    // An ACK before any packet does not pick a mode; the receiver must still start properly.
+    if (state_ == WAITNEXT) state_ = NEXT;
+    else return;
+  } else if (first == kCan) {
+    state_ = END;
+    cancelled_ = true;
+  } else {
+    return;
+  }
+  signalled_ = true;
+  changed_.notify_all();
+}
+
+void XModemProtocol::StopTransfer() {
+  stopping_ = true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  changed_.notify_all();
+}
+
+bool XModemProtocol::WritePacket() {
+  return line_ != nullptr && line_->Write(packet_.data(), static_cast<int>(packet_.size()), 0) == static_cast<int>(packet_.size());
+}
+
+bool XModemProtocol::AwaitNext(int timeoutMs) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (int attempt = 1;; ++attempt) {
+    if (state_ == SETSAME) {
+      state_ = WAITNEXT;
+      signalled_ = false;
+      lock.unlock();
+      const bool written = WritePacket();
+      lock.lock();
+      if (!written) return false;
+    }
+    if (state_ == INITIAL || state_ == WAITNEXT) {
+      const bool answered = changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return signalled_ || stopping_; });
+      if (stopping_) return false;
+      if (!answered && state_ == WAITNEXT) state_ = SETSAME;
+      signalled_ = false;
+    }
+    if (state_ == END) return false;
+    if (state_ == NEXT) return true;
+    if (attempt >= kMaxAttempts) return false;
+  }
+}
+
+bool XModemProtocol::TxSetNextBuffer(const std::uint8_t* block, int timeoutMs) {
+  if (line_ == nullptr) return false;
+  if (!AwaitNext(timeoutMs)) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  packet_.assign(3 + kBlockSize, 0);
+  packet_[0] = kSoh;
+  packet_[1] = blockNumber_;
+  packet_[2] = static_cast<std::uint8_t>(255 - blockNumber_);
+  std::memcpy(packet_.data() + 3, block, kBlockSize);
+  if (crcMode_) {
+    const std::uint16_t crc = Crc16(block, kBlockSize);
+    packet_.push_back(static_cast<std::uint8_t>(crc >> 8));
+    packet_.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+  } else {
+    packet_.push_back(std::accumulate(block, block + kBlockSize, std::uint8_t{0}, [](std::uint8_t a, std::uint8_t b) {
+      return static_cast<std::uint8_t>(a + b);
+    }));
+  }
+  ++blockNumber_;
+  state_ = WAITNEXT;
+  signalled_ = false;
+  return WritePacket();
+}
+
+bool XModemProtocol::TxFinishTransfer(int timeoutMs) {
+  if (line_ == nullptr) return false;
+  // The last packet must be acknowledged (resent when it is not) before the end is announced;
+  // with no packet at all this is the wait for the receiver's start.
+  bool ok = AwaitNext(timeoutMs);
+  if (ok) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      packet_.assign(1, kEot);
+      state_ = SETSAME;
+    }
+    ok = AwaitNext(timeoutMs);
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  const bool acknowledged = ok && state_ == NEXT;
+  state_ = END;
+  active_ = false;
+  line_ = nullptr;
+  return acknowledged;
+}
+
+}  // namespace Firmware

@@ -1,0 +1,255 @@
+#include "ReceiverServices/Firmware/FirmwareLoader.h"
+
+#include "ReceiverServices/Firmware/FlashBlockSender.h"
+
+#include "FakeBootBoard.h"
+#include "LineStub.h"
+#include "TestZip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Firmware;
+using namespace FirmwareTest;
+
+namespace {
+
+class LoaderFixture : public ::testing::Test {
+ protected:
+  FirmwareImage Image(const std::string& path, std::vector<std::uint8_t> bytes) {
+    FirmwareImage image;
+    image.SetContents(path, std::move(bytes));
+    return image;
+  }
+  bool RunLoader(int revision = 4) {
+    FirmwareLoader loader(board, board, archive, revision);
+    loader.SetLog([this](const std::string& text) { log.push_back(text); });
+    loader.SetBeep([this] { ++beeps; });
+    const bool ok = loader.Run();
+    error = loader.ErrorText();
+    return ok;
+  }
+  bool Logged(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
+
+  FakeBootBoard board;
+  FirmwareArchive archive;
+  std::vector<std::string> log;
+  std::string error;
+  int beeps = 0;
+};
+
+}  // namespace
+
+// The loader's block length follows the RAM loader's version: 512 without a prefix up to
+// version 2, 2048 announced by a four-byte prefix from version 3.
+class LoaderBlockLength : public LoaderFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LoaderBlockLength, LoadsTheRamLoaderBeforeEveryFlashImageAndFlashesByteForByte) {
+  const auto [version, length] = GetParam();
+  const auto loader = RamImage(2500, static_cast<std::uint32_t>(version), 0x8c, 11);
+  const auto main = FlashImage(static_cast<std::size_t>(length) * 3, 0x8c, 12);  // a multiple of the block
+  const auto mcus = FlashImage(1000, 0x8c, 13);
+  archive.AddImage(Image("fw/01f_main.ldp", main));
+  archive.AddImage(Image("fw/13f_mcus.ldp", mcus));
+  archive.AddImage(Image("fw/_0floader.ldr", loader));
+  board.ramLoader = loader;
+  board.flashBlockLength = length;
+  board.ramSizes = {loader.size(), loader.size()};
+
+  EXPECT_TRUE(RunLoader()) << error;
+  ASSERT_EQ(board.ramReceived.size(), 2u);
+  EXPECT_EQ(board.ramReceived[0], loader);
+  ASSERT_EQ(board.flashReceived.size(), 2u);
+  EXPECT_EQ(board.flashReceived[0], main);
+  EXPECT_EQ(board.flashReceived[1], mcus);
+  EXPECT_EQ(board.badFrames, 0) << "the CRC of every block runs on from the one before";
+  // Three data blocks and a final block with no data for main, one final block for the rest.
+  EXPECT_EQ(board.framesSeen, 4 + static_cast<int>(1000 / length) + 1);
+  EXPECT_TRUE(Logged("FirmwareLoader::finished()"));
+  EXPECT_TRUE(Logged("title: Loading RAM Loader for Main firmware..."));
+  EXPECT_EQ(beeps, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LoaderBlockLength, ::testing::Values(std::make_pair(2, 512), std::make_pair(3, 2048)));
+
+TEST_F(LoaderFixture, RamImageOnItsOwnAndRejectedBlocksSentAgain) {
+  const auto rf = RamImage(1500, 0, 20, 21);
+  archive.AddImage(Image("fw/rfbrd.ldr", rf));
+  board.hardwareId = 22;
+  board.loaderVersion = 2;
+  board.ramSizes = {rf.size()};
+  EXPECT_TRUE(RunLoader()) << error;
+  ASSERT_EQ(board.ramReceived.size(), 1u);
+  EXPECT_EQ(board.ramReceived[0], rf);
+  EXPECT_TRUE(Logged("GnssBoard updater: File has wrong software version. Upgrade this software!"));
+
+  // A block the board rejects once goes again and the image still arrives whole.
+  FakeBootBoard second;
+  const auto loader = RamImage(600, 2, 0x8c, 22);
+  const auto main = FlashImage(2000, 0x8c, 23);
+  FirmwareArchive list;
+  list.AddImage(Image("fw/_0floader.ldr", loader));
+  list.AddImage(Image("fw/01f_main.ldp", main));
+  second.ramLoader = loader;
+  second.ramSizes = {loader.size()};
+  second.nakBlocksOnce = 2;
+  FirmwareLoader flasher(second, second, list, 4);
+  flasher.SetLog([](const std::string&) {});
+  EXPECT_TRUE(flasher.Run()) << flasher.ErrorText();
+  ASSERT_EQ(second.flashReceived.size(), 1u);
+  EXPECT_EQ(second.flashReceived[0], main);
+}
+
+TEST_F(LoaderFixture, FailuresStopTheSequenceWithTheirText) {
+  // A hardware mismatch stops with its message and flashes nothing.
+  const auto loader = RamImage(800, 2, 0x8c, 31);
+  archive.AddImage(Image("fw/_0floader.ldr", loader));
+  archive.AddImage(Image("fw/01f_main.ldp", FlashImage(900, 0x92, 32)));
+  board.ramLoader = loader;
+  board.ramSizes = {loader.size()};
+  EXPECT_FALSE(RunLoader(3));
+  EXPECT_EQ(error, "Flash file has wrong hardware version.");
+  EXPECT_TRUE(board.ramReceived.empty());
+  EXPECT_TRUE(board.flashReceived.empty());
+  EXPECT_TRUE(Logged("FirmwareLoader::aborted()"));
+  EXPECT_FALSE(Logged("FirmwareLoader::finished()"));
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(LoaderFixture, ASilentBoardFailsAfterTheCaptureTime) {
+  archive.AddImage(Image("fw/rfbrd.ldr", RamImage(100, 1, 0x8c, 41)));
+  board.silent = true;
+  EXPECT_FALSE(RunLoader());
+  EXPECT_EQ(error, "Boot connection error.");
+  EXPECT_GE(board.NowMs(), 44999);
+  EXPECT_LT(board.NowMs(), 47000);
+}
+
+TEST_F(LoaderFixture, ListsTheLoaderCannotUse) {
+  EXPECT_FALSE(RunLoader());
+  EXPECT_TRUE(Logged("Nothing to load"));
+
+  archive.AddImage(Image("fw/13f_mcus.ldp", FlashImage(300, 0x8c, 51)));
+  log.clear();
+  EXPECT_FALSE(RunLoader());
+  EXPECT_TRUE(Logged("RAM loader is required but absent!"));
+  EXPECT_EQ(board.NowMs(), 0) << "nothing was sent";
+
+  // Images without contents are passed over; a list of nothing else loads nothing.
+  FirmwareArchive empty;
+  empty.AddImage(FirmwareImage{});
+  empty.m_files[0].path = "fw/rfbrd.ldr";
+  FirmwareLoader loader(board, board, empty, 4);
+  std::vector<std::string> lines;
+  loader.SetLog([&](const std::string& text) { lines.push_back(text); });
+  EXPECT_FALSE(loader.Run());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "fw/rfbrd.ldris not loaded"), lines.end());
+}
+
+TEST_F(LoaderFixture, ARejectedChecksumEndsTheLoad) {
+  const auto rf = RamImage(700, 1, 0x8c, 61);
+  archive.AddImage(Image("fw/rfbrd.ldr", rf));
+  board.ramSizes = {rf.size()};
+  board.rejectChecksum = true;
+  EXPECT_FALSE(RunLoader());
+  EXPECT_EQ(error, "Load RF Board firmware error.");
+  EXPECT_TRUE(Logged("LoadRAM: Checksum mismatch."));
+}
+
+TEST_F(LoaderFixture, ABoardThatNeverComesBackIsAFailure) {
+  const auto rf = RamImage(300, 1, 0x8c, 71);
+  archive.AddImage(Image("fw/rfbrd.ldr", rf));
+  board.ramSizes = {rf.size()};
+  board.rebootsToFirmware = false;
+  EXPECT_FALSE(RunLoader());
+  EXPECT_EQ(board.ramReceived.size(), 1u);
+  EXPECT_TRUE(Logged("percent: 100"));
+}
+
+TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
+  const auto rf = RamImage(300, 1, 0x8c, 81);
+  archive.AddImage(Image("fw/rfbrd.ldr", rf));
+  board.ramSizes = {rf.size()};
+  FirmwareLoader loader(board, board, archive, 4);
+  loader.SetLog([](const std::string&) {});
+  loader.Start();
+  EXPECT_TRUE(loader.Wait());
+}
+
+namespace {
+
+// A line that answers every frame with the next scripted byte.
+class ScriptedLine final : public LineStub, public IFirmwareClock {
+ public:
+  std::vector<std::uint8_t> replies;
+  std::vector<std::vector<std::uint8_t>> frames;
+  int Write(const void* data, int count, int) override {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    frames.emplace_back(bytes, bytes + count);
+    return count;
+  }
+  int Read(void* buffer, int, int) override {
+    now += 1000;
+    if (next >= replies.size()) return 0;
+    *static_cast<std::uint8_t*>(buffer) = replies[next++];
+    return 1;
+  }
+  std::int64_t NowMs() override { return now; }
+  void SleepMs(int ms) override { now += ms; }
+  std::size_t next = 0;
+  std::int64_t now = 0;
+};
+
+}  // namespace
+
+TEST(FlashBlockSenderTest, FramesRejectionsAndTheFinalByte) {
+  // Start, then three rejections of the first block: the block fails and nothing more is taken.
+  ScriptedLine line;
+  line.replies = {0x15, 0x15, 0x15, 0x15};
+  FlashBlockSender sender(line, line, 16, 50);
+  const std::vector<std::uint8_t> data(40, 0xAB);
+  EXPECT_LT(sender.Write(data.data(), 40), 40);
+  EXPECT_EQ(line.frames.size(), 3u);
+  EXPECT_EQ(sender.GetState(), FlashBlockSender::TIMEOUT);
+  EXPECT_EQ(sender.Write(data.data(), 1), -1);
+
+  // A 0x1E before finishing is ignored; while finishing it accepts the final block.
+  ScriptedLine good;
+  good.replies = {0x15, 0x1E, 0x06, 0x1E};
+  FlashBlockSender second(good, good, 16, 50);
+  EXPECT_EQ(second.Write(data.data(), 20), 20);
+  EXPECT_TRUE(second.Finish());
+  EXPECT_TRUE(second.FinalReceived());
+  ASSERT_EQ(good.frames.size(), 2u);
+  const auto& first = good.frames[0];
+  const auto& last = good.frames[1];
+  ASSERT_EQ(last.size(), 22u);
+  EXPECT_EQ(first[0], 0x02);
+  EXPECT_EQ(last[0], 0x04);
+  EXPECT_EQ(last[1], 4) << "the final word is the count of valid bytes";
+  EXPECT_EQ(last[7], 0) << "padded with zero bytes";
+  const std::uint16_t firstCrc = FlashBlockSender::Crc(first.data(), 19, 0);
+  EXPECT_EQ(first[19] | (first[20] << 8), firstCrc);
+  EXPECT_EQ(last[19] | (last[20] << 8), FlashBlockSender::Crc(last.data(), 19, firstCrc));
+  EXPECT_EQ(last[21], 0x03);
+
+  // An error byte ends the transfer and is kept.
+  ScriptedLine refused;
+  refused.replies = {0x15, 0x25};
+  FlashBlockSender third(refused, refused, 16, 50);
+  EXPECT_LT(third.Write(data.data(), 16), 16);
+  EXPECT_EQ(third.GetState(), FlashBlockSender::ABORTED);
+  EXPECT_EQ(third.ErrorCode(), 0x25);
+  EXPECT_FALSE(third.Finish());
+}
+
+TEST(FlashBlockSenderTest, NoReadyByteLeavesTheSenderUnusable) {
+  ScriptedLine line;
+  FlashBlockSender sender(line, line, 16, 1);
+  EXPECT_EQ(sender.GetState(), FlashBlockSender::TIMEOUT);
+  EXPECT_EQ(sender.ErrorCode(), 1);
+  const std::uint8_t byte = 0;
+  EXPECT_EQ(sender.Write(&byte, 1), -1);
+  EXPECT_GE(line.now, 20000);
+}

@@ -1,0 +1,157 @@
+#include "ReceiverServices/Firmware/WQReceiverApplication.h"
+
+#include "FakeBootBoard.h"
+#include "TestZip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+
+using namespace Firmware;
+using namespace FirmwareTest;
+
+namespace {
+
+class FakeReceiver final : public IUpgradeReceiver {
+ public:
+  explicit FakeReceiver(FakeBootBoard& board) : board_(board) {}
+  int BoardRevision() override { return revision; }
+  Util::CVersion FirmwareVersion() override { return {3, 7, 2, 1}; }
+  void StartUpdatingFirmware() override { updating = true; }
+  void StopUpdatingFirmware() override { updating = false; }
+  IFirmwareLine* ReopenCommandPort() override { return portOpens ? &board_ : nullptr; }
+  bool IsConnected() override { return board_.IsFileSystemInitialized(); }
+  bool CleanNVRAM() override {
+    ++nvramCleans;
+    return true;
+  }
+  int revision = 4;
+  bool updating = false;
+  bool portOpens = true;
+  int nvramCleans = 0;
+
+ private:
+  FakeBootBoard& board_;
+};
+
+class ApplicationFixture : public ::testing::Test {
+ protected:
+  ApplicationFixture() : receiver(board) {
+    config.receiver = [this] { return &receiver; };
+    config.power = [this](bool on) {
+      powerLog.push_back(on);
+      return powerSwitches;
+    };
+    config.available = [] { return true; };
+    config.setting = [this](const std::string& path) { return path == WQReceiverApplication::kUpdateSettingPath && settingOn; };
+    config.verifiedArchive = [this](const std::wstring& id) { return id == WQReceiverApplication::kIdFromRevision4 ? zip : std::string(); };
+    config.clock = &board;
+    // The loader's thread and the phase thread both log.
+    config.log = [this](const std::string& text) {
+      std::lock_guard<std::mutex> lock(logMutex);
+      log.push_back(text);
+    };
+  }
+  bool Logged(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
+
+  FakeBootBoard board;
+  FakeReceiver receiver;
+  ReceiverApplicationConfig config;
+  std::string zip;
+  std::vector<bool> powerLog;
+  bool powerSwitches = true;
+  bool settingOn = true;
+  std::mutex logMutex;
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(ApplicationFixture, PrepareUpgradeAndPostUpgradeLoadTheVerifiedArchive) {
+  const auto loader = RamImage(1200, 2, 0x8c, 1);
+  const auto main = FlashImage(3000, 0x8c, 2);
+  zip = MakeZip(TempFolder("zip"), {{"pkg/_0floader.ldr", loader}, {"pkg/01f_main.ldp", main}, {"_0floader.ldr", loader}});
+  board.ramLoader = loader;
+  board.ramSizes = {loader.size()};
+  auto application = WQReceiverApplication::Create(config, 1);
+  ASSERT_TRUE(application);
+  const UpgradeOutcome outcome = RunUpgradeSequence(*application);
+  EXPECT_TRUE(outcome.Succeeded());
+  EXPECT_EQ(application->GetUpgradePhase(), kFinishStarted);
+  EXPECT_EQ(powerLog, (std::vector<bool>{false, true}));
+  ASSERT_EQ(board.flashReceived.size(), 1u);
+  EXPECT_EQ(board.flashReceived[0], main);
+  EXPECT_FALSE(receiver.updating);
+  EXPECT_EQ(receiver.nvramCleans, 1);
+  EXPECT_TRUE(Logged("WQReceiver::DoPostUpgrade(): connected"));
+  ASSERT_EQ(application->Archive().m_files.size(), 2u);
+  EXPECT_EQ(application->Archive().m_files[0].path, "pkg/_0floader.ldr") << "an image at the zip's root is not selected";
+}
+
+TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
+  // A hardware mismatch: the run fails and the NVRAM of the old firmware stays.
+  const auto loader = RamImage(500, 2, 0x8c, 3);
+  zip = MakeZip(TempFolder("mismatch"), {{"pkg/_0floader.ldr", loader}, {"pkg/13f_mcus.ldp", FlashImage(900, 20, 4)}});
+  board.ramLoader = loader;
+  board.ramSizes = {loader.size()};
+  auto application = WQReceiverApplication::Create(config, 1);
+  UpgradeOutcome outcome = RunUpgradeSequence(*application);
+  EXPECT_EQ(outcome.prepare, 0);
+  EXPECT_EQ(outcome.run, -1);
+  EXPECT_TRUE(board.flashReceived.empty());
+  EXPECT_EQ(receiver.nvramCleans, 0);
+  EXPECT_TRUE(Logged("Flash file has wrong hardware version."));
+
+  // An archive without images fails the prepare.
+  zip = MakeZip(TempFolder("empty"), {{"pkg/readme.txt", {1, 2}}});
+  outcome = RunUpgradeSequence(*application);
+  EXPECT_EQ(outcome.prepare, -1);
+  EXPECT_FALSE(outcome.ran);
+
+  // No verified package: nothing is touched.
+  powerLog.clear();
+  receiver.revision = 3;
+  EXPECT_EQ(application->UpgradePrepare(), -1);
+  EXPECT_TRUE(powerLog.empty());
+
+  // A board that does not go off fails the prepare.
+  receiver.revision = 4;
+  zip = MakeZip(TempFolder("off"), {{"pkg/_0floader.ldr", loader}});
+  powerSwitches = false;
+  EXPECT_EQ(application->UpgradePrepare(), -1);
+  EXPECT_TRUE(Logged("Error: GnssBoard did not switch off"));
+
+  // A port that does not reopen fails the run and gives the receiver back.
+  powerSwitches = true;
+  EXPECT_EQ(application->UpgradePrepare(), 0);
+  receiver.portOpens = false;
+  EXPECT_EQ(application->UpgradeRun(), -1);
+  EXPECT_FALSE(receiver.updating);
+}
+
+TEST_F(ApplicationFixture, IdsCreationAndVersions) {
+  auto application = WQReceiverApplication::Create(config, 1);
+  receiver.revision = -1;
+  EXPECT_EQ(application->GetApplicationUuid(), L"UNKNOWN_GNSS_ID");
+  receiver.revision = 3;
+  EXPECT_EQ(application->GetApplicationUuid(), L"081146D4-C304-4A0A-B3B2-49FC79C212B8");
+  receiver.revision = 4;
+  EXPECT_EQ(application->GetApplicationUuid(), L"59B4146F-6E04-4B0A-BA55-05261BB335EE");
+
+  const std::uint8_t id[16] = {0x59, 0xB4, 0x14, 0x6F, 0x6E, 0x04, 0x4B, 0x0A, 0xBA, 0x55, 0x05, 0x26, 0x1B, 0xB3, 0x35, 0xEE};
+  EXPECT_TRUE(WQReceiverApplication::IsApplicationId(id));
+  std::uint8_t other[16] = {};
+  EXPECT_FALSE(WQReceiverApplication::IsApplicationId(other));
+
+  EXPECT_TRUE(application->GetInstalledVersion().found);
+  settingOn = false;
+  EXPECT_FALSE(application->IsUpdateEnabled());
+  EXPECT_FALSE(application->GetInstalledVersion().found);
+  EXPECT_EQ(application->GetInstalledVersion().version.IsValid(), false);
+
+  EXPECT_EQ(WQReceiverApplication::Create(config, 2), nullptr);
+  ReceiverApplicationConfig broken = config;
+  broken.power = nullptr;
+  EXPECT_THROW(WQReceiverApplication::Create(broken, 1), std::runtime_error);
+}
