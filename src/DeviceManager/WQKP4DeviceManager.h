@@ -18,6 +18,7 @@
 
 #include "DeviceManager/DataStreamRouter.h"
 #include "DeviceManager/DeviceEvents.h"
+#include "DeviceManager/NetworkServiceSlots.h"
 #include "DeviceManager/StorageStatus.h"
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQKP4Device.h"
@@ -98,9 +99,11 @@ class WQKP4DeviceManager {
   WQGsmModem* GetGsmModem() { return nullptr; }
   WQGprsModem* GetGprsModem() { return nullptr; }
   WQLBandModem* GetLBandModem() { return nullptr; }
-  WQNetworkAdapterManager* GetNetworkAdapterManager() { return nullptr; }
+  WQNetworkAdapterManager* GetNetworkAdapterManager() { return networkSlots_.adapters.load(); }
   WQNetworkServiceManager* GetNetworkServiceManager() { return nullptr; }
-  WQNetworkServers* GetNetworkServers() { return nullptr; }
+  WQNetworkServers* GetNetworkServers() { return networkSlots_.servers.load(); }
+  // Filled by the network services' owner (NetworkServices/Services/NetworkServicesHost.h).
+  NetworkServiceSlots& GetNetworkServiceSlots() { return networkSlots_; }
   WQCamera* GetCamera() { return nullptr; }
   UhfTestModel* GetUhfTestModel() { return nullptr; }
 
@@ -151,4 +154,5 @@ class WQKP4DeviceManager {
   std::atomic<int> controllingMode_{InternalReceiver};
   std::atomic<int> appliedMode_{InternalReceiver};
   std::atomic<bool> wifiFlag_{false};
+  NetworkServiceSlots networkSlots_;
 };

@@ -4,6 +4,7 @@
 #include "MapsGroup.h"
 #include "ModelsGroup.h"
 #include "NetGroup.h"
+#include "NetServeTool.h"
 #include "ReceiverGroup.h"
 #include "UpdateGroup.h"
 
@@ -14,7 +15,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"devices", kDevicesUsage, &RunDevicesGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
       {"models", kModelsUsage, &RunModelsGroup},
-      {"net", kNetUsage, &RunNetGroup},
+      {"net", kNetUsage, &RunNetTool},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
       {"update", kUpdateUsage, &RunUpdateGroup},
   };

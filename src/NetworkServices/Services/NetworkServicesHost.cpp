@@ -1,0 +1,20 @@
+#include "NetworkServices/Services/NetworkServicesHost.h"
+
+#include "DeviceManager/SettingViewCache.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+
+NetworkServicesHost::NetworkServicesHost(WQKP4DeviceManager& manager, Util::IDataStream* boardPort,
+                                         SettingViewCache& settings)
+    : manager_(manager),
+      adapters_(std::make_unique<WQNetworkAdapterManager>(&manager.GetSystemState())),
+      servers_(std::make_unique<WQNetworkServers>(adapters_.get(), &manager.GetDataStreamRouter(), boardPort,
+                                                  [&settings] { return NetworkServices::ReadTcpServerSettings(settings); })) {
+  manager_.GetNetworkServiceSlots().adapters.store(adapters_.get());
+  manager_.GetNetworkServiceSlots().servers.store(servers_.get());
+}
+
+NetworkServicesHost::~NetworkServicesHost() {
+  manager_.GetNetworkServiceSlots().servers.store(nullptr);
+  manager_.GetNetworkServiceSlots().adapters.store(nullptr);
+  servers_->Close();
+}

@@ -1,0 +1,209 @@
+#include "NetworkServices/Services/TcpServer.h"
+
+#include <sys/socket.h>
+
+#include <vector>
+
+#include "DeviceManager/DataStreamRouter.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Sockets/SocketAddress.h"
+#include "Utils/Streams/IDataStream.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace TCPServer {
+
+bool IsWildcardAddress(const std::string& host) {
+  return host.empty() || host == "0.0.0.0" || host == "::" || host == "*" || host == "000.000.000.000";
+}
+
+TcpServer::TcpServer(DataStreamRouter* router, Util::IDataStream* boardPort, ClockFunction clock)
+    : router_(router), boardPort_(boardPort), clock_(clock ? std::move(clock) : ClockFunction([] { return Clock::now(); })) {}
+
+TcpServer::~TcpServer() {
+  Stop();
+}
+
+bool TcpServer::Start(const TcpServerOptions& options) {
+  if (IsRunning()) return false;
+  // A server whose accept loop ended by itself still has its timer and sessions to end.
+  Stop();
+  if (options.password.empty()) {
+    Util::Log("TcpServer: no password set, the server does not listen");
+    return false;
+  }
+  if (IsWildcardAddress(options.host)) {
+    Util::Log("TcpServer: no address of this device to listen on, the server does not listen");
+    return false;
+  }
+  // 0 lets the system pick the port (the settings never give 0: their check refuses it).
+  if (options.port < 0 || options.port > 65535) {
+    Util::Log("TcpServer: port out of range, the server does not listen");
+    return false;
+  }
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    password_ = options.password;
+  }
+  const int family = options.host.find(':') == std::string::npos ? AF_INET : AF_INET6;
+  int port = options.port;
+  {
+    std::lock_guard<std::mutex> guard(serverLock_);
+    auto server = std::make_unique<TCP::SocketServer>();
+    server->SetHandler(this);
+    if (!server->Start(Util::Utf8ToWide(options.host), std::to_wstring(options.port), family, SOCK_STREAM,
+                       TCP::CreateFlags::ReuseAddress)) {
+      server->SetHandler(nullptr);
+      Util::Log("TcpServer: cannot listen on " + options.host + ":" + std::to_string(options.port));
+      return false;
+    }
+    TCP::SocketAddress local;
+    if (server->GetServerSocket()->GetLocalAddress(local)) port = local.GetPort();
+    server_ = std::move(server);
+  }
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    host_ = options.host;
+    port_ = port;
+  }
+  {
+    std::lock_guard<std::mutex> guard(timerLock_);
+    timerStop_ = false;
+  }
+  timer_ = std::thread([this] { RunTimer(); });
+  Util::Log("TcpServer: listening on " + options.host + ":" + std::to_string(port));
+  return true;
+}
+
+void TcpServer::Stop() {
+  std::lock_guard<std::mutex> serverGuard(serverLock_);
+  if (server_) server_->Stop(5000);
+  {
+    // The stop has shut every client down, so their sessions are ending.
+    std::unique_lock<std::mutex> guard(lock_);
+    sessionsEnded_.wait(guard, [this] { return runningSessions_ == 0; });
+  }
+  {
+    std::lock_guard<std::mutex> guard(timerLock_);
+    timerStop_ = true;
+  }
+  timerWake_.notify_all();
+  if (timer_.joinable()) timer_.join();
+  if (server_) server_->SetHandler(nullptr);
+  server_.reset();
+  std::lock_guard<std::mutex> guard(lock_);
+  host_.clear();
+  port_ = 0;
+}
+
+bool TcpServer::IsRunning() {
+  std::lock_guard<std::mutex> guard(serverLock_);
+  // The listening socket exists from Start to Stop (the accept thread may not run yet).
+  return server_ && server_->IsOpen();
+}
+
+std::string TcpServer::GetHost() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return host_;
+}
+
+int TcpServer::GetPort() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return port_;
+}
+
+std::size_t TcpServer::GetSessionCount() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return sessions_.size();
+}
+
+std::size_t TcpServer::GetLoggedInCount() {
+  std::vector<std::shared_ptr<TcpSession>> sessions;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (auto& entry : sessions_) sessions.push_back(entry.second);
+  }
+  std::size_t count = 0;
+  for (auto& session : sessions) count += session->IsLoggedIn() ? 1 : 0;
+  return count;
+}
+
+std::uint64_t TcpServer::GetDroppedBytes() {
+  std::vector<std::shared_ptr<TcpSession>> sessions;
+  std::uint64_t total = 0;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    total = droppedOfEnded_;
+    for (auto& entry : sessions_) sessions.push_back(entry.second);
+  }
+  for (auto& session : sessions) total += session->GetDroppedBytes();
+  return total;
+}
+
+TCP::ISocketDataHandler* TcpServer::CreateDataHandler(TCP::SocketHandle*, int client) {
+  std::shared_ptr<TcpSession> session;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    session = std::make_shared<TcpSession>(client, password_, clock_, [this](TcpSession& s) { OnLoggedIn(s); });
+    sessions_[client] = session;
+  }
+  session->Begin();
+  return session.get();
+}
+
+void TcpServer::OnLoggedIn(TcpSession& session) {
+  if (!router_ || !boardPort_) return;
+  router_->AddRoute(boardPort_, &session);
+  router_->AddRoute(&session, boardPort_);
+}
+
+void TcpServer::OnClientDisconnected(TCP::SocketHandle*, int client) {
+  std::shared_ptr<TcpSession> session;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = sessions_.find(client);
+    if (found == sessions_.end()) return;
+    session = std::move(found->second);
+    sessions_.erase(found);
+  }
+  // No byte goes to the socket number once the server closes it (it may be reused).
+  session->MarkClosed();
+  if (router_ && boardPort_) {
+    router_->RemoveRoute(boardPort_, session.get());
+    router_->RemoveRoute(session.get(), boardPort_);
+  }
+  std::lock_guard<std::mutex> guard(lock_);
+  droppedOfEnded_ += session->GetDroppedBytes();
+}
+
+void TcpServer::OnSessionStarted(TCP::SocketHandle*) {
+  std::lock_guard<std::mutex> guard(lock_);
+  ++runningSessions_;
+}
+
+void TcpServer::OnSessionEnded(TCP::SocketHandle*) {
+  std::lock_guard<std::mutex> guard(lock_);
+  --runningSessions_;
+  sessionsEnded_.notify_all();
+}
+
+void TcpServer::Poll() {
+  std::vector<std::shared_ptr<TcpSession>> sessions;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (auto& entry : sessions_) sessions.push_back(entry.second);
+  }
+  for (auto& session : sessions) session->Poll();
+}
+
+void TcpServer::RunTimer() {
+  std::unique_lock<std::mutex> guard(timerLock_);
+  while (!timerStop_) {
+    timerWake_.wait_for(guard, std::chrono::milliseconds(100), [this] { return timerStop_; });
+    if (timerStop_) break;
+    guard.unlock();
+    Poll();
+    guard.lock();
+  }
+}
+
+}  // namespace TCPServer

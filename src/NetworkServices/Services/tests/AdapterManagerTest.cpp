@@ -1,0 +1,162 @@
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Controls/Tables/ModelItems.h"
+#include "DeviceManager/SystemState.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "NetworkServices/Services/ToWideString.h"
+#include "NetworkServices/Services/WQEthernet.h"
+#include "NetworkServices/Services/WQWiFi.h"
+
+namespace {
+
+// Adapters by device name, and the names that were read.
+class FakeAdapterReader : public NetworkServices::IAdapterReader {
+ public:
+  NetworkServices::AdapterSettings Read(const std::string& adapterName) override {
+    reads.push_back(adapterName);
+    const auto found = adapters.find(adapterName);
+    return found == adapters.end() ? NetworkServices::AdapterSettings() : found->second;
+  }
+  void Add(const std::string& name, const std::string& ip) {
+    NetworkServices::AdapterSettings settings;
+    settings.present = true;
+    settings.ipAddress = ip;
+    settings.subnetMask = "255.255.255.0";
+    settings.defaultGateway = "10.0.0.1";
+    adapters[name] = settings;
+  }
+  std::map<std::string, NetworkServices::AdapterSettings> adapters;
+  std::vector<std::string> reads;
+};
+
+struct ChoiceCase {
+  bool cable;
+  bool wifi;
+  bool gprs;
+  const wchar_t* chosen;
+  const wchar_t* ip;
+};
+
+class AdapterChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(AdapterChoiceTest, PicksCableThenWiFiThenDialUp) {
+  const ChoiceCase& c = GetParam();
+  auto reader = std::make_shared<FakeAdapterReader>();
+  reader->Add("SMSC91181", "10.0.0.5");
+  reader->Add("SDIO86861", "192.168.1.7");
+  reader->Add("HAYES COMPATIBLE ON SER8:", "100.64.0.9");
+  SystemState state;
+  state.lanLink.store(c.cable ? 1 : 0);
+  WQNetworkAdapterManager manager(&state, reader);
+  manager.GetWiFi()->SetAssociated(c.wifi);
+  manager.SetGprsConnectedQuery([&c] { return c.gprs; });
+  EXPECT_EQ(manager.ChooseAdapter(), c.chosen);
+  EXPECT_EQ(manager.GetIpAddress(), c.ip);
+  EXPECT_EQ(manager.GetEthernet()->GetEthernetFlag(), c.cable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdapterChoiceTest,
+    ::testing::Values(ChoiceCase{true, true, true, L"SMSC91181", L"10.0.0.5"},
+                      ChoiceCase{true, false, false, L"SMSC91181", L"10.0.0.5"},
+                      ChoiceCase{false, true, true, L"SDIO86861", L"192.168.1.7"},
+                      ChoiceCase{false, false, true, L"HAYES COMPATIBLE ON SER8:", L"100.64.0.9"},
+                      // Nothing chosen: the adapter object keeps the one it had (none yet).
+                      ChoiceCase{false, false, false, L"", L""}));
+
+TEST(AdapterManager, ChoiceIsReloadedBeforeEachRead) {
+  auto reader = std::make_shared<FakeAdapterReader>();
+  reader->Add("SMSC91181", "10.0.0.5");
+  reader->Add("SDIO86861", "0.0.0.0");
+  SystemState state;
+  WQNetworkAdapterManager manager(&state, reader);
+  manager.GetWiFi()->SetAssociated(true);
+  EXPECT_FALSE(manager.HasIpAddress());
+  state.lanLink.store(1);
+  EXPECT_TRUE(manager.HasIpAddress());
+  EXPECT_EQ(manager.GetSubnetMask(), L"255.255.255.0");
+  EXPECT_EQ(manager.GetDefaultGateway(), L"10.0.0.1");
+  reader->Add("SMSC91181", "10.0.0.6");
+  EXPECT_EQ(manager.GetIpAddress(), L"10.0.0.6");
+}
+
+TEST(AdapterManager, ConnectedChecksLookAtTheirOwnAdapter) {
+  auto reader = std::make_shared<FakeAdapterReader>();
+  reader->Add("SMSC91181", "0.0.0.0");
+  reader->Add("SDIO86861", "192.168.1.7");
+  SystemState state;
+  WQNetworkAdapterManager manager(&state, reader);
+  EXPECT_FALSE(manager.IsEthernetConnected());  // cable out: not even read
+  EXPECT_TRUE(reader->reads.empty());
+  state.lanLink.store(1);
+  EXPECT_FALSE(manager.IsEthernetConnected());  // in, but no address
+  EXPECT_FALSE(manager.IsWiFiConnected());       // not associated
+  manager.GetWiFi()->SetAssociated(true);
+  EXPECT_TRUE(manager.IsWiFiConnected());
+  EXPECT_EQ(manager.GetEthernet()->GetAdapterName(), L"SDIO86861");
+  // An adapter that is not there has no address either.
+  reader->adapters.erase("SMSC91181");
+  EXPECT_FALSE(manager.IsEthernetConnected());
+  EXPECT_EQ(manager.GetEthernet(), manager.GetEthernet());
+}
+
+TEST(UsableAddress, Table) {
+  EXPECT_FALSE(IsUsableIpAddress(L""));
+  EXPECT_FALSE(IsUsableIpAddress(L"0.0.0.0"));
+  EXPECT_TRUE(IsUsableIpAddress(L"127.0.0.1"));
+  EXPECT_TRUE(IsUsableIpAddress(L"10.0.0.5"));
+}
+
+TEST(AdapterManager, FillAdapterRowsWritesElevenLabelledRows) {
+  auto reader = std::make_shared<FakeAdapterReader>();
+  reader->Add("SMSC91181", "10.0.0.5");
+  WQNetworkAdapterManager manager(nullptr, reader);
+  CGUITableModel model;
+  manager.FillAdapterRows(model, 5, L"SMSC91181");
+  ASSERT_EQ(model.GetNumberOfRows(), 11);
+  auto text = [&](int row, int column) {
+    auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
+    return item ? item->GetText().ToUtf8() : std::string("<none>");
+  };
+  EXPECT_EQ(text(0, 0), "Adapter Name");
+  EXPECT_EQ(text(0, 1), "SMSC91181");
+  EXPECT_EQ(text(2, 0), "IP Address");
+  EXPECT_EQ(text(2, 1), "10.0.0.5");
+  EXPECT_EQ(text(10, 0), "WINS Servers");
+  EXPECT_EQ(manager.GetEthernet()->GetAdapterName(), L"SMSC91181");
+  CGUITableModel larger;
+  manager.FillAdapterRows(larger, 14, L"SMSC91181");
+  EXPECT_EQ(larger.GetNumberOfRows(), 14);
+}
+
+TEST(SystemAdapters, MappedNameReadsTheLoopbackInterface) {
+  NetworkServices::SystemAdapterReader reader(NetworkServices::AdapterNameMap("SMSC91181=lo;HAYES COMPATIBLE ON SER8:=ppp9"));
+  const NetworkServices::AdapterSettings lo = reader.Read("SMSC91181");
+  EXPECT_TRUE(lo.present);
+  EXPECT_EQ(lo.interfaceName, "lo");
+  EXPECT_EQ(lo.ipAddress, "127.0.0.1");
+  EXPECT_EQ(lo.subnetMask, "255.0.0.0");
+  const NetworkServices::AdapterSettings missing = reader.Read("HAYES COMPATIBLE ON SER8:");
+  EXPECT_FALSE(missing.present);
+  EXPECT_EQ(missing.ipAddress, "");
+}
+
+TEST(SystemAdapters, NameMapTakesTheLastEqualsAndLeavesUnknownNames) {
+  NetworkServices::AdapterNameMap map("A=B=c;broken;=x;y=;SDIO86861=wlan3");
+  EXPECT_EQ(map.InterfaceFor("A=B"), "c");
+  EXPECT_EQ(map.InterfaceFor("SDIO86861"), "wlan3");
+  EXPECT_EQ(map.InterfaceFor("eth7"), "eth7");
+}
+
+TEST(ToWideStringTest, Utf8AndFailures) {
+  EXPECT_EQ(ToWideString("10.0.0.1"), L"10.0.0.1");
+  EXPECT_EQ(ToWideString("Gr\xc3\xbc\xc3\x9f"), L"Gr\u00fc\u00df");
+  EXPECT_EQ(ToWideString("bad \xc3("), L"");
+  EXPECT_EQ(ToWideString(nullptr), L"");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "NetworkServices/Services/WQNetworkServers.h"
+
+#include <gtest/gtest.h>
+
+
+#include "DeviceManager/DataStreamRouter.h"
+#include "DeviceManager/SystemState.h"
+#include "FakeBoardPort.h"
+#include "LogCapture.h"
+#include "NetworkServices/Services/TcpServer.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
+
+namespace {
+
+class FixedAdapterReader : public NetworkServices::IAdapterReader {
+ public:
+  NetworkServices::AdapterSettings Read(const std::string&) override {
+    NetworkServices::AdapterSettings settings;
+    settings.present = true;
+    settings.ipAddress = ip;
+    return settings;
+  }
+  std::string ip = "127.0.0.1";
+};
+
+struct ServersFixture : ::testing::Test {
+  ServersFixture() {
+    state.lanLink.store(1);
+    settings.enabled = true;
+    settings.port = 0;
+    settings.password = "pw";
+  }
+  // Port 0 stands in for a free port: the settings check refuses it, so the fixture's reader
+  // gives a port the system picked once.
+  NetworkServices::TcpServerSettings Read() { return settings; }
+
+  std::shared_ptr<FixedAdapterReader> reader = std::make_shared<FixedAdapterReader>();
+  SystemState state;
+  WQNetworkAdapterManager adapters{&state, reader};
+  DataStreamRouter router;
+  TestSupport::FakeBoardPort board;
+  NetworkServices::TcpServerSettings settings;
+  WQNetworkServers servers{&adapters, &router, &board, [this] { return Read(); }};
+};
+
+int FreePort() {
+  TCPServer::TcpServer probe(nullptr, nullptr);
+  if (!probe.Start({"127.0.0.1", 0, "x"})) return 0;
+  const int port = probe.GetPort();
+  probe.Stop();
+  return port;
+}
+
+TEST_F(ServersFixture, ListensOnTheAdapterAddressWhenNoneIsSet) {
+  settings.port = FreePort();
+  ASSERT_GT(settings.port, 0);
+  EXPECT_FALSE(servers.IsListening());
+  EXPECT_EQ(servers.GetServerAddress(), "127.0.0.1");  // the adapter's, the server keeps none
+  ASSERT_TRUE(servers.Listen());
+  EXPECT_TRUE(servers.IsListening());
+  EXPECT_TRUE(servers.Listen());  // a second call keeps the socket
+  EXPECT_EQ(servers.GetTcpServer().GetPort(), settings.port);
+  EXPECT_EQ(servers.GetServerAddress(), "127.0.0.1");
+  servers.Restart();
+  EXPECT_TRUE(servers.IsListening());
+  servers.Close();
+  EXPECT_FALSE(servers.IsListening());
+}
+
+TEST_F(ServersFixture, ConfiguredAddressWithLeadingZerosIsBound) {
+  settings.port = FreePort();
+  settings.address = "127.000.000.001";
+  reader->ip = "10.1.2.3";
+  ASSERT_TRUE(servers.Listen());
+  EXPECT_EQ(servers.GetServerAddress(), "127.0.0.1");
+}
+
+TEST_F(ServersFixture, RefusalsAreLoggedOnceAndNeverListen) {
+  TestSupport::LogCapture capture("network_servers_log.txt");
+
+  settings.port = 8002;
+  settings.enabled = false;
+  EXPECT_FALSE(servers.Listen());
+  EXPECT_FALSE(servers.Listen());
+  settings.enabled = true;
+  settings.password = "";
+  EXPECT_FALSE(servers.Listen());
+  settings.password = "pw";
+  settings.port = 65536;
+  EXPECT_FALSE(servers.Listen());
+  settings.port = 8002;
+  reader->ip = "0.0.0.0";
+  EXPECT_FALSE(servers.Listen());
+  EXPECT_FALSE(servers.IsListening());
+
+  capture.Stop();
+  const std::string log = capture.Text();
+  auto count = [&log](const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("switched off"), 1u) << log;
+  EXPECT_EQ(count("no password set"), 1u) << log;
+  EXPECT_EQ(count("port out of range"), 1u) << log;
+  EXPECT_EQ(count("no address of this device"), 1u) << log;
+}
+
+struct RestartCase {
+  const char* ip;
+  const char* server;
+  bool restart;
+};
+
+class RestartRuleTest : public ::testing::TestWithParam<RestartCase> {};
+
+TEST_P(RestartRuleTest, Table) {
+  EXPECT_EQ(ServerNeedsRestart(GetParam().ip, GetParam().server), GetParam().restart)
+      << GetParam().ip << " / " << GetParam().server;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, RestartRuleTest,
+                         ::testing::Values(RestartCase{"10.0.0.5", "10.0.0.5", false},
+                                           RestartCase{"10.0.0.5", "10.0.0.6", true},
+                                           RestartCase{"10.0.0.5", "127.0.0.1", true},
+                                           RestartCase{"127.0.0.1", "127.0.0.1", false},
+                                           RestartCase{"127.0.0.1", "10.0.0.5", true},
+                                           RestartCase{"0.0.0.0", "127.0.0.1", false},
+                                           RestartCase{"0.0.0.0", "0.0.0.0", false},
+                                           RestartCase{"0.0.0.0", "10.0.0.5", true}));
+
+TEST_F(ServersFixture, UpkeepListensThenFollowsTheAdapterAddress) {
+  settings.port = FreePort();
+  UpdateNetworkServers(servers, adapters);
+  ASSERT_TRUE(servers.IsListening());
+  EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.1");
+  // The adapter's address changes to one this machine does not have: the restart tries it and
+  // the server stops listening rather than fall back to every interface.
+  reader->ip = "192.0.2.1";
+  UpdateNetworkServers(servers, adapters);
+  EXPECT_FALSE(servers.IsListening());
+  reader->ip = "127.0.0.1";
+  UpdateNetworkServers(servers, adapters);
+  EXPECT_TRUE(servers.IsListening());
+}
+
+TEST(NormalizeIpv4, Table) {
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text("010.001.000.005"), "10.1.0.5");
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text("000.000.000.000"), "0.0.0.0");
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text("1.2.3"), "1.2.3");
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text("1.2.3.4."), "1.2.3.4.");
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text("256.1.1.1"), "256.1.1.1");
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text("::1"), "::1");
+  EXPECT_EQ(NetworkServices::NormalizeIpv4Text(""), "");
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "NetworkServices/Services/TcpServer.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "DeviceManager/DataStreamRouter.h"
+#include "FakeBoardPort.h"
+#include "LogCapture.h"
+#include "Sockets/LoopbackHelpers.h"
+#include "Utils/Sockets/SocketHandle.h"
+
+namespace TCPServer {
+namespace {
+
+constexpr const char* kPassword = "Pa55-w0rd-XYZ";
+
+// Waits for a condition that other threads bring about; fails the wait after `limit`.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+class Client {
+ public:
+  explicit Client(int port) { connected_ = TestSupport::ConnectLoopback(socket_, port); }
+  bool IsConnected() const { return connected_; }
+  bool Send(const std::string& text) { return socket_.SendAll(text.data(), static_cast<int>(text.size()), 1000); }
+  // Reads until the text holds `wanted`; what was read is kept for the next call.
+  bool ReadUntil(const std::string& wanted, unsigned timeoutMs = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char buffer[65536];
+    while (received_.find(wanted) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      const int got = socket_.Receive(buffer, sizeof buffer, nullptr, 100);
+      if (got < 0) return false;
+      if (got > 0) received_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  // True when the server ended the connection (end of stream or reset) within the time.
+  bool IsClosedByPeer(unsigned timeoutMs = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char buffer[65536];
+    while (std::chrono::steady_clock::now() < end) {
+      const ssize_t got = ::recv(socket_.GetHandle(), buffer, sizeof buffer, MSG_DONTWAIT);
+      if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+      if (got > 0) received_.append(buffer, static_cast<std::size_t>(got));
+      else std::this_thread::yield();
+    }
+    return false;
+  }
+  bool ReadAtLeast(std::size_t count, unsigned timeoutMs = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char buffer[65536];
+    while (received_.size() < count) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      const int got = socket_.Receive(buffer, sizeof buffer, nullptr, 100);
+      if (got < 0) return false;
+      if (got > 0) received_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  bool LogIn(const std::string& password = kPassword, bool promptSeen = false) {
+    return (promptSeen || ReadUntil("login: ")) && Send("surveyor\n") && ReadUntil("password: ") && Send(password + "\n") &&
+           ReadUntil("logged in");
+  }
+  std::string& Received() { return received_; }
+  TCP::SocketHandle& Socket() { return socket_; }
+
+ private:
+  TCP::SocketHandle socket_;
+  bool connected_ = false;
+  std::string received_;
+};
+
+class TcpServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<TcpServer>(&router_, &board_, [this] { return Now(); });
+    TcpServerOptions options;
+    options.host = "127.0.0.1";
+    options.password = kPassword;
+    ASSERT_TRUE(server_->Start(options));
+    port_ = server_->GetPort();
+    ASSERT_GT(port_, 0);
+  }
+  void TearDown() override {
+    if (server_) server_->Stop();
+  }
+
+  TcpServer::Clock::time_point Now() const { return TcpServer::Clock::time_point(std::chrono::milliseconds(clockMs_.load())); }
+  void Advance(std::chrono::milliseconds step) { clockMs_ += step.count(); }
+  // Both routes of each logged-in client are up.
+  bool RoutesUp(std::size_t clients) {
+    return WaitUntil([&] { return router_.GetDestinationCount(&board_) == clients; });
+  }
+
+  std::atomic<long long> clockMs_{1000000};
+  TestSupport::FakeBoardPort board_;
+  DataStreamRouter router_;
+  std::unique_ptr<TcpServer> server_;
+  int port_ = 0;
+};
+
+TEST_F(TcpServerTest, LoggedInClientsShareTheBoardPortBothWays) {
+  Client first(port_), second(port_);
+  ASSERT_TRUE(first.LogIn());
+  ASSERT_TRUE(second.LogIn());
+  ASSERT_TRUE(RoutesUp(2));
+  EXPECT_EQ(server_->GetLoggedInCount(), 2u);
+
+  board_.Emit("$GPGGA,epoch-1*00\r\n");
+  EXPECT_TRUE(first.ReadUntil("epoch-1"));
+  EXPECT_TRUE(second.ReadUntil("epoch-1"));
+
+  ASSERT_TRUE(first.Send("%1%get,/par/pos\r\n"));
+  EXPECT_EQ(board_.WaitForInput(17), "%1%get,/par/pos\r\n");
+  // Command mode answers on the same port reach every logged-in client.
+  board_.Emit("RE002%1%\r\n");
+  EXPECT_TRUE(first.ReadUntil("RE002%1%"));
+  EXPECT_TRUE(second.ReadUntil("RE002%1%"));
+}
+
+TEST_F(TcpServerTest, NothingIsRoutedBeforeLogin) {
+  Client client(port_);
+  ASSERT_TRUE(client.ReadUntil("login: "));
+  ASSERT_TRUE(client.Send("surveyor\n"));
+  ASSERT_TRUE(client.ReadUntil("password: "));
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+  EXPECT_EQ(board_.Input(), "");
+  EXPECT_EQ(client.Received(), "login: password: ");
+}
+
+TEST_F(TcpServerTest, ThreeWrongPasswordsCloseTheConnection) {
+  Client client(port_);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ASSERT_TRUE(client.ReadUntil("login: ")) << attempt;
+    client.Received().clear();
+    ASSERT_TRUE(client.Send("surveyor\nwrong" + std::to_string(attempt) + "\n"));
+    ASSERT_TRUE(client.ReadUntil("login incorrect"));
+    if (attempt < 2) {
+      // The next prompt waits for the delay on the session's timer.
+      EXPECT_FALSE(client.ReadUntil("login: ", 150));
+      Advance(LoginExchange::kFailureDelay);
+    }
+  }
+  EXPECT_TRUE(client.IsClosedByPeer());
+  EXPECT_TRUE(WaitUntil([&] { return server_->GetSessionCount() == 0; }));
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+}
+
+TEST_F(TcpServerTest, BadLoginInputEndsTheSession) {
+  for (const std::string& bytes : {std::string(1 << 20, 'x'), std::string("sur\x03veyor\n")}) {
+    Client client(port_);
+    ASSERT_TRUE(client.ReadUntil("login: "));
+    client.Send(bytes);
+    EXPECT_TRUE(client.IsClosedByPeer()) << bytes.size();
+  }
+}
+
+TEST_F(TcpServerTest, SilentClientIsClosedAtTheLoginTimeLimit) {
+  Client silent(port_);
+  ASSERT_TRUE(silent.ReadUntil("login: "));
+  Advance(std::chrono::seconds(29));
+  EXPECT_FALSE(silent.IsClosedByPeer(200));
+  Advance(std::chrono::seconds(1));
+  EXPECT_TRUE(silent.IsClosedByPeer());
+}
+
+TEST_F(TcpServerTest, EleventhClientIsRefused) {
+  std::vector<std::unique_ptr<Client>> clients;
+  for (int i = 0; i < 10; ++i) {
+    clients.push_back(std::make_unique<Client>(port_));
+    ASSERT_TRUE(clients.back()->ReadUntil("login: ")) << i;
+  }
+  Client eleventh(port_);
+  EXPECT_TRUE(eleventh.IsClosedByPeer());
+  EXPECT_EQ(eleventh.Received(), "");
+  // The others are still served.
+  ASSERT_TRUE(clients.front()->Send("surveyor\n"));
+  EXPECT_TRUE(clients.front()->ReadUntil("password: "));
+}
+
+TEST_F(TcpServerTest, ClientThatDoesNotReadIsDroppedWhileAnotherKeepsItsStream) {
+  Client stalled(port_), reader(port_);
+  ASSERT_TRUE(stalled.LogIn());
+  ASSERT_TRUE(reader.LogIn());
+  const int small = 4096;
+  ::setsockopt(stalled.Socket().GetHandle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  ASSERT_TRUE(RoutesUp(2));
+  reader.Received().clear();
+
+  const std::string chunk(64 * 1024, 'r');
+  std::size_t sent = 0;
+  // More than every buffer between the server and the stalled client can hold.
+  for (int i = 0; i < 160; ++i) {
+    board_.Emit(chunk);
+    sent += chunk.size();
+    ASSERT_TRUE(reader.ReadAtLeast(sent)) << i;
+  }
+  EXPECT_TRUE(WaitUntil([&] { return server_->GetDroppedBytes() > 0; }));
+  EXPECT_EQ(server_->GetSessionCount(), 2u);
+
+  Advance(TcpSession::kMaxBehind);
+  EXPECT_TRUE(WaitUntil([&] { return server_->GetSessionCount() == 1; }));
+  EXPECT_TRUE(RoutesUp(1));
+  board_.Emit("after");
+  EXPECT_TRUE(reader.ReadUntil("after"));
+}
+
+TEST(TcpServerRefusals, NoPasswordOrWildcardAddressNeverListens) {
+  DataStreamRouter router;
+  TestSupport::FakeBoardPort board;
+  TcpServer server(&router, &board);
+  for (const auto& options : {TcpServerOptions{"127.0.0.1", 0, ""}, TcpServerOptions{"0.0.0.0", 0, "pw"},
+                              TcpServerOptions{"", 0, "pw"}, TcpServerOptions{"000.000.000.000", 0, "pw"},
+                              TcpServerOptions{"127.0.0.1", 70000, "pw"}}) {
+    EXPECT_FALSE(server.Start(options)) << options.host << ":" << options.port;
+    EXPECT_FALSE(server.IsRunning());
+  }
+}
+
+TEST_F(TcpServerTest, LogHoldsNoPasswordNorLoginText) {
+  TestSupport::LogCapture log("tcp_server_log.txt");
+  {
+    Client client(port_);
+    ASSERT_TRUE(client.ReadUntil("login: "));
+    client.Send("secret-login-name\nwrong-guess-7\n");
+    ASSERT_TRUE(client.ReadUntil("login incorrect"));
+    Advance(LoginExchange::kFailureDelay);
+    ASSERT_TRUE(client.ReadUntil("login: "));
+    ASSERT_TRUE(client.LogIn(kPassword, true));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return server_->GetSessionCount() == 0; }));
+  log.Stop();
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("login failed"), std::string::npos) << text;
+  for (const char* secret : {kPassword, "wrong-guess-7", "secret-login-name", "surveyor"})
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+}
+
+}  // namespace
+}  // namespace TCPServer

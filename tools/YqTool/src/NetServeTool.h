@@ -1,0 +1,15 @@
+#pragma once
+// `yq-tool net serve --data DIR ADDRESS...`: the board's device object connects its ports (three
+// addresses: three-port mode, the third the port the TCP server feeds; one: the command port),
+// then the TCP server for remote clients runs as the settings in DIR say, kept up every 10 s,
+// until Ctrl-C. Every other `net` command goes to the NTRIP group.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace YqTool {
+
+int RunNetTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace YqTool
