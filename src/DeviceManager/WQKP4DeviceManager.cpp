@@ -1,5 +1,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 
+#include "Camera/FakeCameraDriver.h"
+#include "Core/Controllers/DeviceKind.h"
 #include "Sound/DummyAudio.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Logging/Log.h"
@@ -29,6 +31,15 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   Util::Log("WQKP4DeviceManager::Init device");
   device_ = std::make_unique<WQKP4Device>(&state_, host_.nowSeconds, host_.backlightFolder);
   winCeBoard_ = std::make_unique<WinCeBoardModel>();
+  Util::Log("WQKP4DeviceManager::Init camera");
+  {
+    std::unique_ptr<CameraDriver::ICameraDriver> driver;
+    if (host_.cameraDriver) driver = host_.cameraDriver();
+    if (!driver) driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+    CameraHost cameraHost = host_.camera;
+    if (!cameraHost.deviceKind) cameraHost.deviceKind = [] { return GetDeviceKind(); };
+    camera_ = std::make_unique<WQCamera>(std::move(driver), std::move(cameraHost));
+  }
   // The counters continue from the stored times, stamped on this run's clock; "Last" counts
   // this run only.
   device_->GetUsageCounters().ReloadAll();
@@ -71,6 +82,10 @@ void WQKP4DeviceManager::Close() {
       receiver_.reset();
     });
   }
+  if (camera_) CloseStep("Camera", [this] {
+      std::lock_guard<std::mutex> cameraGuard(cameraLock_);
+      camera_.reset();
+    });
   if (soundIn_) CloseStep("Sound input", [this] { soundIn_.reset(); });
   CloseStep("Audio", [this] {
     std::lock_guard<std::mutex> audioGuard(audioLock_);
@@ -85,6 +100,16 @@ void WQKP4DeviceManager::Close() {
   if (powerBoard_) CloseStep("Power board", [this] { powerBoard_.reset(); });
   CloseStep("Port manager", [this] { ports_.CloseAll(); });
   initialized_.store(false);
+}
+
+WQCamera* WQKP4DeviceManager::GetCamera() {
+  std::lock_guard<std::mutex> guard(cameraLock_);
+  if (!camera_) return nullptr;
+  if (!camera_->IsInitialized()) {
+    camera_->Initialize(0);
+    if (host_.cameraPhotosEnabled && host_.cameraPhotosEnabled()) camera_->Start();
+  }
+  return camera_.get();
 }
 
 IAudioPlayback* WQKP4DeviceManager::GetAudio() {

@@ -24,6 +24,7 @@
 #include "DeviceManager/WQKP4Device.h"
 #include "DeviceManager/WQKP4PortManager.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "Camera/WQCamera.h"
 #include "GnssReceiver/WQReceiver.h"
 #include "Sound/AlsaSettings.h"
 #include "Sound/IAudioPlayback.h"
@@ -38,7 +39,6 @@ class WQLBandModem;
 class WQNetworkAdapterManager;
 class WQNetworkServiceManager;
 class WQNetworkServers;
-class WQCamera;
 class UhfTestModel;
 
 // What the start-up gives the device manager at Init.
@@ -50,6 +50,12 @@ struct DeviceManagerHost {
   // Seconds of the usage counters; empty means the program's monotonic clock.
   std::function<std::int64_t()> nowSeconds;
   std::string backlightFolder = WQKP4Device::kBacklightFolder;
+  // The camera's driver (empty: the test double) and its view of the program (empty device
+  // kind: the program's own query).
+  std::function<std::unique_ptr<CameraDriver::ICameraDriver>()> cameraDriver;
+  CameraHost camera;
+  // True when automatic pictures are on for either camera: the getter then starts the stream.
+  std::function<bool()> cameraPhotosEnabled;
 };
 
 class WQKP4DeviceManager {
@@ -104,7 +110,8 @@ class WQKP4DeviceManager {
   WQNetworkServers* GetNetworkServers() { return networkSlots_.servers.load(); }
   // Filled by the network services' owner (NetworkServices/Services/NetworkServicesHost.h).
   NetworkServiceSlots& GetNetworkServiceSlots() { return networkSlots_; }
-  WQCamera* GetCamera() { return nullptr; }
+  // Initialises the camera in mode 0 whenever it is not yet initialised.
+  WQCamera* GetCamera();
   UhfTestModel* GetUhfTestModel() { return nullptr; }
 
   // Controlling mode: written by the core's connection-mode logic, applied by
@@ -145,8 +152,11 @@ class WQKP4DeviceManager {
   std::unique_ptr<WinCeBoardModel> winCeBoard_;
   std::unique_ptr<SoundIn> soundIn_;
   std::unique_ptr<WQRM::WQReceiver> receiver_;
+  std::unique_ptr<WQCamera> camera_;
 
   std::mutex audioLock_;
+  // Guards the camera pointer between the getter and Close.
+  std::mutex cameraLock_;
   std::atomic<bool> audioEnabled_{true};
   std::unique_ptr<IAudioPlayback> audio_;
   std::vector<std::unique_ptr<IAudioPlayback>> retiredAudio_;

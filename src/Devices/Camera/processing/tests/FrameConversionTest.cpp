@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+#include "Camera/processing/FrameConversion.h"
+
+namespace {
+
+CameraSnapshot Frame(int width, int height, std::uint8_t y, std::uint8_t u, std::uint8_t v) {
+  CameraSnapshot frame;
+  frame.right = width;
+  frame.bottom = height;
+  frame.buffer.assign(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1) * 2, 0);
+  for (int k = 0; k < width * height; ++k) {
+    frame.buffer[2 * k] = y;
+    frame.buffer[2 * k + 1] = (k % 2 == 0) ? u : v;
+  }
+  return frame;
+}
+
+TEST(FrameConversionTest, YuvToRgbReferencePoints) {
+  const std::tuple<int, int, int, CameraImage::Colour> cases[] = {
+      {16, 128, 128, {0, 0, 0}},
+      {235, 128, 128, {255, 255, 255}},
+      {128, 128, 160, {182, 104, 130}},
+      {0, 0, 0, {0, 135, 0}},
+      {255, 255, 255, {255, 125, 255}},
+  };
+  for (const auto& [y, u, v, rgb] : cases) {
+    EXPECT_EQ(YuvToRgb(static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(v)), rgb)
+        << y << " " << u << " " << v;
+  }
+}
+
+TEST(FrameConversionTest, NextPowerOfTwo) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {400, 512}, {768, 1024}, {1024, 1024}};
+  for (const auto& [n, p] : cases) EXPECT_EQ(NextPowerOfTwo(n), p) << n;
+}
+
+TEST(FrameConversionTest, FormatsWithAndWithoutPadding) {
+  const std::tuple<int, int, bool, int, int> cases[] = {
+      {1024, 768, true, 1024, 1024}, {400, 400, true, 512, 512}, {1024, 768, false, 1024, 768}};
+  for (const auto& [w, h, pad, stride, rows] : cases) {
+    CameraSnapshot frame = Frame(w, h, 16, 128, 128);
+    frame.sensorIndex = 1;
+    frame.frameNumber = 42;
+    std::unique_ptr<CameraImage> image(FrameToImage(frame, pad, nullptr));
+    EXPECT_EQ(image->Width(), w);
+    EXPECT_EQ(image->Height(), h);
+    EXPECT_EQ(image->Stride(), stride);
+    EXPECT_EQ(image->Rows(), rows);
+    EXPECT_TRUE(image->SensorFlag());
+    EXPECT_EQ(image->FrameNumber(), 42);
+  }
+}
+
+TEST(FrameConversionTest, PixelPairsShareChromaAndLandAtTheStride) {
+  CameraSnapshot frame;
+  frame.right = 2;
+  frame.bottom = 2;
+  // Row 0: white then a red-ish pixel sharing U=128, V=160; row 1: black pair.
+  frame.buffer = {235, 128, 128, 160, 16, 128, 16, 128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  CameraImage reused(1, 1, 1, 1);
+  CameraImage* image = FrameToImage(frame, true, &reused);
+  ASSERT_EQ(image, &reused);
+  EXPECT_EQ(image->Stride(), 2);
+  EXPECT_EQ(image->GetPixel(1, 0), YuvToRgb(128, 128, 160));
+  EXPECT_EQ(image->GetPixel(0, 0), YuvToRgb(235, 128, 160));
+  EXPECT_EQ(image->GetPixel(0, 1), (CameraImage::Colour{0, 0, 0}));
+  EXPECT_FALSE(image->SensorFlag());
+}
+
+TEST(FrameConversionTest, ShortBufferIsNeverReadPast) {
+  CameraSnapshot frame;
+  frame.right = 64;
+  frame.bottom = 64;
+  frame.buffer.assign(10, 200);
+  std::unique_ptr<CameraImage> image(FrameToImage(frame, false, nullptr));
+  EXPECT_EQ(image->Width(), 64);
+  EXPECT_NE(image->GetPixel(0, 0), (CameraImage::Colour{0, 0, 0}));
+  EXPECT_EQ(image->GetPixel(10, 0), (CameraImage::Colour{0, 0, 0}));
+}
+
+}  // namespace
