@@ -220,6 +220,19 @@ int MapsStore::StoreOfMap(const MapRow& row, MapDb& temporary, MapDb*& store, in
 
 // --- IMapDbListener ------------------------------------------------------------------------------
 
+void MapsStore::ReportsBegin() {
+  batchingReports_ =
+      general_.IsOpen() && !general_.InTransaction() && general_.BeginTransaction() == Result::Ok;
+}
+
+void MapsStore::ReportsEnd() {
+  if (!batchingReports_) return;
+  batchingReports_ = false;
+  if (general_.CommitTransaction() == Result::Ok) return;
+  Util::Log(L"The general map index could not take a batch of changes", true, Util::LogMapsDatabase);
+  general_.RollbackTransaction();
+}
+
 int MapsStore::ObjectAdded(const MapsDbRecord& record, const Guid& mapId) {
   return general_.AddObjectIndex(record, mapId);
 }

@@ -63,11 +63,19 @@ int DeferredListener::UpdateCoordSys(const MapsDbCoordSysRecord& record) {
   return target_ != nullptr ? target_->UpdateCoordSys(record) : Result::Ok;
 }
 
-void DeferredListener::Replay() {
+void DeferredListener::ReplayTo(IMapDbListener* target) {
   std::vector<std::function<void(IMapDbListener&)>> held;
   held.swap(held_);
-  if (target_ == nullptr) return;
-  for (auto& report : held) report(*target_);
+  if (target == nullptr || held.empty()) return;
+  target->ReportsBegin();
+  for (auto& report : held) report(*target);
+  target->ReportsEnd();
+}
+
+void DeferredListener::MoveInto(DeferredListener& other) {
+  other.held_.insert(other.held_.end(), std::make_move_iterator(held_.begin()),
+                     std::make_move_iterator(held_.end()));
+  held_.clear();
 }
 
 }  // namespace MapsDb
@@ -77,13 +85,23 @@ void DeferredListener::Replay() {
 namespace MapsDb {
 
 ReportHold::ReportHold(MapDb& db) : db_(db), saved_(db.Listener()), deferred_(saved_) {
+  ++db_.reportHolds_;
   if (saved_ != nullptr) db_.SetListener(&deferred_);
 }
 
-ReportHold::~ReportHold() { db_.SetListener(saved_); }
+ReportHold::~ReportHold() {
+  --db_.reportHolds_;
+  db_.SetListener(saved_);
+}
 
 void ReportHold::Release() {
   db_.SetListener(saved_);
+  // The outermost write inside a caller's transaction: its rows are committed only with that
+  // transaction, so its reports wait for it (and go with it when it rolls back).
+  if (db_.reportHolds_ == 1 && db_.InTransaction()) {
+    deferred_.MoveInto(db_.transactionReports_);
+    return;
+  }
   deferred_.Replay();
 }
 

@@ -30,7 +30,10 @@ class DeferredListener : public IMapDbListener {
   int UpdateCoordSys(const MapsDbCoordSysRecord& record) override;
 
   // Hands every held report to the target, in the order they came, and forgets them.
-  void Replay();
+  void Replay() { ReplayTo(target_); }
+  void ReplayTo(IMapDbListener* target);
+  // Appends every held report to `other`'s, in order, and forgets them here.
+  void MoveInto(DeferredListener& other);
   void Drop() { held_.clear(); }
 
  private:

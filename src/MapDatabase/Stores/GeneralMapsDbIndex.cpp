@@ -76,7 +76,7 @@ int GeneralMapsDb::AddObjectIndex(const MapsDbRecord& record, const Guid& mapId)
   const int rc = BuildInsertStatement(sql, 64, "Objects", 6, kInsertPlain);
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !BindIndexRow(s, record, mapId))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !BindIndexRow(s, record, mapId))
     return Result::SqliteFailed;
   return s.StepDone();
 }
@@ -93,7 +93,7 @@ int GeneralMapsDb::AddObjectIndexList(const std::vector<MapsDbRecord>& records, 
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
     for (const MapsDbRecord& record : records) {
       if (!BindIndexRow(s, record, mapId)) return Result::SqliteFailed;
       rc = s.StepDone();
@@ -108,7 +108,7 @@ int GeneralMapsDb::AddObjectIndexList(const std::vector<MapsDbRecord>& records, 
 int GeneralMapsDb::UpdateObjectIndex(const MapsDbRecord& record, const Guid& mapId) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(), "UPDATE Objects SET MapID=?2,Name=?3,OType=?4,CTime=?5 WHERE ID=?1",
+  if (s.Prepare(Statements(), "UPDATE Objects SET MapID=?2,Name=?3,OType=?4,CTime=?5 WHERE ID=?1",
                 LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, record.ID()) || !s.BindGuidOrNull(2, mapId) || !s.BindText(3, record.Name()) ||
       !s.BindInt(4, record.Type()) || !s.BindDouble(5, record.CTime())) {
@@ -126,7 +126,7 @@ int GeneralMapsDb::DeleteObjectIndex(const Guid& objectId, const Guid& mapId) {
                      : JoinSql(sql, 56, {"DELETE FROM", "Objects", "WHERE ID=?1", "AND", "MapID=?5"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrZeros(1, objectId) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrZeros(1, objectId) ||
       (!mapId.IsNil() && !s.BindGuidOrZeros(5, mapId))) {
     return Result::SqliteFailed;
   }
@@ -145,7 +145,7 @@ int GeneralMapsDb::DeleteObjectIndexList(const std::vector<Guid>& ids, const Gui
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(5, mapId))
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(5, mapId))
       return Result::SqliteFailed;
     for (const Guid& id : ids) {
       if (!s.BindGuidOrNull(1, id)) return Result::SqliteFailed;
@@ -169,7 +169,7 @@ int GeneralMapsDb::DeleteObjectIndexOfType(int type, const Guid* mapId, bool use
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
         (mapId != nullptr && !s.BindGuidOrNull(5, *mapId))) {
       return Result::SqliteFailed;
     }
@@ -191,7 +191,7 @@ int GeneralMapsDb::DeleteMap(const Guid& mapId, bool useTransaction) {
   if (rc != Result::Ok) return rc;
   for (const auto& [sql, index] : {std::pair<const std::string&, int>{objects, 5}, {maps, 1}}) {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(index, mapId))
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(index, mapId))
       return Result::SqliteFailed;
     rc = s.StepDone();
     if (rc != Result::Ok) return rc;
@@ -203,7 +203,7 @@ int GeneralMapsDb::ReadObjectIndexWithMap(MapsDbRecord& record, Guid* mapId, con
   if (!IsOpen()) return Result::NotOpen;
   if (objectId.IsNil()) return Result::BadArgument;
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM Objects WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "SELECT * FROM Objects WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, objectId)) {
     return Result::SqliteFailed;
   }
@@ -225,7 +225,7 @@ int GeneralMapsDb::ReadObjectIndex(MapsDbRecord& record, const Guid& objectId) {
 int GeneralMapsDb::GetMapOfObject(MapBrief& brief, const Guid& objectId) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(),
+  if (s.Prepare(Statements(),
                 "SELECT O.MapID,M.Name,M.CTime,M.ATime,M.BriefName FROM Objects AS O LEFT JOIN Maps AS M ON "
                 "O.MapID=M.ID WHERE O.ID=?1",
                 LastSqliteSlot()) != Result::Ok ||
@@ -247,7 +247,7 @@ int GeneralMapsDb::GetMapOfObject(MapBrief& brief, const Guid& objectId) {
 int GeneralMapsDb::HasObjectsInTimeRange(double from, double to) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(), "SELECT ID FROM Objects WHERE CTime>=?1 AND CTime<?2", LastSqliteSlot()) !=
+  if (s.Prepare(Statements(), "SELECT ID FROM Objects WHERE CTime>=?1 AND CTime<?2", LastSqliteSlot()) !=
           Result::Ok ||
       !s.BindDouble(1, from) || !s.BindDouble(2, to)) {
     return Result::SqliteFailed;
@@ -308,7 +308,7 @@ int GeneralMapsDb::ReadObjectIndexOfType(int type, std::vector<MapsDbRecord>& li
                                     orderText.c_str()});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type))
     return Result::SqliteFailed;
   while (s.Step() == SQLITE_ROW) {
     MapsDbRecord entry;

@@ -65,6 +65,7 @@ void MapDb::ResetFields() {
   usable_ = false;
   setEnds_.clear();
   pendingFiles_.assign(1, FileQueue{});
+  transactionReports_.Drop();
 }
 
 int MapDb::CreateSchema(bool inTransaction) {
@@ -265,7 +266,7 @@ int MapDb::FindIdByName(int type, const std::wstring& name, Guid& id) {
   const int rc = JoinSql(sql, 64, {"SELECT ID FROM", table, "WHERE", "Name=?2"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindText(2, name))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindText(2, name))
     return Result::SqliteFailed;
   const int step = s.Step();
   if (step == SQLITE_DONE) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "MapDatabase/Stores/DeferredListener.h"
 #include "MapDatabase/Stores/GeodeticTypeRecord.h"
 #include "MapDatabase/Stores/IMapDbListener.h"
 #include "MapDatabase/Stores/MapsDbCoordRecord.h"
@@ -232,6 +233,10 @@ class MapDb : public SqlDb {
   // need not scan the whole set for its end (the key of ObjectSets does not order by position).
   // Checked against the file before use; any other change to a set's positions forgets it.
   std::map<Guid, std::pair<Guid, int>> setEnds_;
+  // Reports of writes made inside a caller's transaction, handed on once it commits.
+  friend class ReportHold;
+  int reportHolds_ = 0;
+  DeferredListener transactionReports_{nullptr};
   int NextSetPosition(const Guid& setId, int& position);
 };
 

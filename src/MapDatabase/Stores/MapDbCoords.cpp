@@ -81,7 +81,7 @@ int MapDb::InsertCoordinate(MapsDbCoordRecord& record, Statement* keep, bool rep
   if (rc != Result::Ok) return rc;
   if (replace) sql += kReplaceTail;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
   const int written = WriteCoordinateRow(record, s);
   if (written == Result::Ok && keep != nullptr) *keep = std::move(s);
   return written;
@@ -150,7 +150,7 @@ int MapDb::OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Gui
   if (rc != Result::Ok) return rc;
   if (keep != nullptr) keep->Finalize();
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
   if (!id.IsNil() && !s.BindGuid(1, id)) return Result::SqliteFailed;
   rc = ReadCoordinateRow(record, s);
   if (rc == Result::Ok && keep != nullptr) *keep = std::move(s);
@@ -171,7 +171,7 @@ int MapDb::GetCoordinatesOfShape(std::vector<MapsDbCoordRecord>& list, const Gui
 int MapDb::DeleteCoordinate(const Guid& id) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(), "DELETE FROM Coords WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "DELETE FROM Coords WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, id)) {
     return Result::SqliteFailed;
   }
@@ -180,7 +180,7 @@ int MapDb::DeleteCoordinate(const Guid& id) {
 
 int MapDb::DeleteCoordinatesOfShape(const Guid& shapeId) {
   Statement s;
-  if (s.Prepare(Connection(), "DELETE FROM Coords WHERE GeomObjID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "DELETE FROM Coords WHERE GeomObjID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, shapeId)) {
     return Result::SqliteFailed;
   }

@@ -50,7 +50,7 @@ int MapDb::AddLayer(MapsDbLayerRecord& layer, bool useTransaction) {
   rc = BuildInsertStatement(sql, 64, "Layers", 9, kInsertPlain);
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !BindLayer(s, layer, true)) {
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !BindLayer(s, layer, true)) {
     return Result::SqliteFailed;
   }
   rc = s.StepDone();
@@ -62,7 +62,7 @@ int MapDb::AddLayer(MapsDbLayerRecord& layer, bool useTransaction) {
 int MapDb::UpdateLayer(const MapsDbLayerRecord& layer) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(),
+  if (s.Prepare(Statements(),
                 "UPDATE Layers SET "
                 "Name=?2,MapID=?4,LayerNum=?5,LayerType=?6,State=?7,StyleID=?8,CoordSysID=?9 WHERE "
                 "ID=?1",
@@ -95,7 +95,7 @@ int MapDb::ReadLayerRow(Statement& s, MapsDbLayerRecord& layer) {
 int MapDb::GetLayer(MapsDbLayerRecord& layer, const Guid& id) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM Layers WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "SELECT * FROM Layers WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, id)) {
     return Result::SqliteFailed;
   }
@@ -105,7 +105,7 @@ int MapDb::GetLayer(MapsDbLayerRecord& layer, const Guid& id) {
 int MapDb::GetLayerByNumber(MapsDbLayerRecord& layer, int number) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM Layers WHERE LayerNum =?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "SELECT * FROM Layers WHERE LayerNum =?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindInt(1, number)) {
     return Result::SqliteFailed;
   }
@@ -121,7 +121,7 @@ int MapDb::OpenLayers(Statement& holder, MapsDbLayerRecord& layer, bool typeOneO
           ? JoinSql(sql, 64, {"SELECT * FROM", "Layers", "WHERE LayerType=?1", "ORDER BY", "LayerNum"})
           : JoinSql(sql, 64, {"SELECT * FROM", "Layers", "ORDER BY", "LayerNum"});
   if (rc != Result::Ok) return rc;
-  if (holder.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (holder.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
   if (typeOneOnly && !holder.BindInt(1, 1)) {
     holder.Finalize();
     return Result::SqliteFailed;
@@ -168,7 +168,7 @@ int MapDb::GetLayerCoordSystem(const Guid& layerId, Guid& coordSysId) {
   if (!IsOpen()) return Result::NotOpen;
   coordSysId = Guid{};
   Statement s;
-  if (s.Prepare(Connection(), "SELECT CoordSysID FROM Layers WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "SELECT CoordSysID FROM Layers WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, layerId)) {
     return Result::SqliteFailed;
   }
@@ -186,7 +186,7 @@ int MapDb::AddStyle(MapsDbStyleRecord& style) {
   const int rc = BuildInsertStatement(sql, 64, "Styles", 6, kInsertPlain);
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !BindStyle(s, style))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !BindStyle(s, style))
     return Result::SqliteFailed;
   return s.StepDone();
 }
@@ -195,7 +195,7 @@ int MapDb::UpdateStyle(MapsDbStyleRecord& style) {
   if (!IsOpen()) return Result::NotOpen;
   if (style.ID().IsNil()) style.NewID();
   Statement s;
-  if (s.Prepare(Connection(), "UPDATE Styles SET Name=?2,Font=?3,Line=?4,Color=?5,Flags=?6 WHERE ID=?1",
+  if (s.Prepare(Statements(), "UPDATE Styles SET Name=?2,Font=?3,Line=?4,Color=?5,Flags=?6 WHERE ID=?1",
                 LastSqliteSlot()) != Result::Ok ||
       !BindStyle(s, style)) {
     return Result::SqliteFailed;
@@ -207,7 +207,7 @@ int MapDb::GetStyle(MapsDbStyleRecord& style, const Guid& id) {
   if (!IsOpen()) return Result::NotOpen;
   style.SetID(id);
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM Styles WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "SELECT * FROM Styles WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, id)) {
     return Result::SqliteFailed;
   }

@@ -16,7 +16,7 @@ int MapDb::ReplaceObjectInfo(const ObjectInfoList& pairs, const Guid& objectId, 
   if (rc != Result::Ok) return rc;
   {
     Statement del;
-    if (del.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !del.BindGuidOrNull(5, objectId)) {
+    if (del.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !del.BindGuidOrNull(5, objectId)) {
       return Result::SqliteFailed;
     }
     rc = del.StepDone();
@@ -26,7 +26,7 @@ int MapDb::ReplaceObjectInfo(const ObjectInfoList& pairs, const Guid& objectId, 
     rc = BuildInsertStatement(sql, 128, "GeomObjectInfo", 3, kInsertPlain);
     if (rc != Result::Ok) return rc;
     Statement insert;
-    if (insert.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok ||
+    if (insert.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok ||
         !insert.BindGuidOrNull(1, objectId)) {
       return Result::SqliteFailed;
     }
@@ -48,7 +48,7 @@ int MapDb::ReadObjectInfo(ObjectInfoList& pairs, const Guid& objectId) {
   const int rc = JoinSql(sql, 128, {"SELECT * FROM", "GeomObjectInfo", "WHERE", "ObjID=?5"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(5, objectId)) {
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(5, objectId)) {
     return Result::SqliteFailed;
   }
   while (s.Step() == SQLITE_ROW) {
@@ -64,7 +64,7 @@ int MapDb::InsertDefaultGeodeticTypes() {
   int rc = BuildInsertStatement(sql, 128, "GeodeticTypes", 4, kInsertPlain);
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
   for (const DefaultGeodeticType& type : DefaultGeodeticTypes()) {
     if (s.Reset() != Result::Ok || !s.BindGuidOrNull(1, type.id) || !s.BindText(2, type.name) ||
         !s.BindDouble(3, Util::NowMjd()) || !s.BindNull(4)) {
@@ -82,7 +82,7 @@ int MapDb::ReadGeodeticType(GeodeticTypeRecord& record, const Guid& id) {
   const int rc = JoinSql(sql, 64, {"SELECT * FROM", "GeodeticTypes", "WHERE ID=?1"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuid(1, id))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuid(1, id))
     return Result::SqliteFailed;
   const int step = s.Step();
   if (step == SQLITE_DONE) return Result::RowMissing;

@@ -33,7 +33,7 @@ int MapDb::CountObjects(int type, int& count) {
                         : JoinSql(sql, 128, {"SELECT COUNT(*) FROM", table});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || (byType && !s.BindInt(1, type)) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || (byType && !s.BindInt(1, type)) ||
       s.Step() != SQLITE_ROW) {
     return Result::SqliteFailed;
   }
@@ -53,7 +53,7 @@ int MapDb::CountObjectsNamed(const std::wstring& name, int type, int& count) {
              : JoinSql(sql, 128, {"SELECT COUNT(*) FROM", table, "WHERE", "Name=?2"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || (byType && !s.BindInt(1, type)) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || (byType && !s.BindInt(1, type)) ||
       !s.BindText(2, name) || s.Step() != SQLITE_ROW) {
     return Result::SqliteFailed;
   }
@@ -71,10 +71,10 @@ int MapDb::FindObject(const Guid& id, int type, MapsDbRecord& record) {
     if (table == nullptr) continue;
     Statement s;
     std::string sql = std::string("SELECT ID,Name,OType,CTime FROM ") + table + " WHERE ID=?1";
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) {
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) {
       // A table of one type has no type column: its rows are of that type.
       sql = "SELECT ID,Name," + std::to_string(code) + ",CTime FROM " + table + " WHERE ID=?1";
-      if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) continue;
+      if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) continue;
     }
     if (!s.BindGuidOrNull(1, id)) return Result::SqliteFailed;
     const int step = s.Step();
@@ -117,7 +117,7 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
   if (sql.size() + 1 > 256) return Result::TooLong;
 
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || (byType && !s.BindInt(1, type)) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || (byType && !s.BindInt(1, type)) ||
       (byGeodetic && !s.BindGuidOrNull(2, *geodeticType))) {
     return Result::SqliteFailed;
   }
@@ -153,7 +153,7 @@ int MapDb::GetShapeList(ShapeListFilter& filter, std::vector<MapsDbRecord>& list
   if (filter.sortKey == SortColumn::Name) sql += " ORDER BY o.Name";
   if (filter.sortKey == SortColumn::CTime) sql += " ORDER BY o.CTime";
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
   rc = filter.Bind(s);
   if (rc != Result::Ok) return rc;
   int step = SQLITE_ROW;

@@ -24,7 +24,7 @@ int MapDb::ResetShapeMeasures(const Guid& shapeId) {
   const int rc = JoinSql(sql, 128, {"UPDATE", "GeometryObjects", "SET Length=-1,Area=-1", "WHERE ID=?1"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId))
     return Result::SqliteFailed;
   return s.StepDone();
 }
@@ -33,7 +33,7 @@ int MapDb::NextSetPosition(const Guid& setId, int& position) {
   const auto known = setEnds_.find(setId);
   if (known != setEnds_.end()) {
     Statement s;
-    if (s.Prepare(Connection(), "SELECT 1 FROM ObjectSets WHERE SetID=?1 AND ObjID=?3 AND ObjNum=?5",
+    if (s.Prepare(Statements(), "SELECT 1 FROM ObjectSets WHERE SetID=?1 AND ObjID=?3 AND ObjNum=?5",
                   LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(1, setId) || !s.BindGuidOrNull(3, known->second.first) ||
         !s.BindInt(5, known->second.second)) {
@@ -48,7 +48,7 @@ int MapDb::NextSetPosition(const Guid& setId, int& position) {
     setEnds_.erase(known);
   }
   Statement s;
-  if (s.Prepare(Connection(), "SELECT MAX(ObjNum) FROM ObjectSets WHERE SetID=?1", LastSqliteSlot()) !=
+  if (s.Prepare(Statements(), "SELECT MAX(ObjNum) FROM ObjectSets WHERE SetID=?1", LastSqliteSlot()) !=
           Result::Ok ||
       !s.BindGuidOrNull(1, setId)) {
     return Result::SqliteFailed;
@@ -72,7 +72,7 @@ int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, boo
     if (rc != Result::Ok) return rc;
   } else if (link.objNum >= 0) {
     Statement s;
-    if (s.Prepare(Connection(), "UPDATE ObjectSets SET ObjNum=ObjNum+1 WHERE SetID=?1 AND ObjNum>=?2",
+    if (s.Prepare(Statements(), "UPDATE ObjectSets SET ObjNum=ObjNum+1 WHERE SetID=?1 AND ObjNum>=?2",
                   LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(1, setId) || !s.BindInt(2, link.objNum)) {
       return Result::SqliteFailed;
@@ -90,7 +90,7 @@ int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, boo
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
         !s.BindInt(2, setType) || !s.BindGuidOrNull(3, link.objId) || !s.BindInt(4, link.objOType) ||
         !s.BindInt(5, link.objNum) || !s.BindDouble(6, link.linkTime)) {
       return Result::SqliteFailed;
@@ -124,7 +124,7 @@ int MapDb::AddSetMembers(const Guid& setId, int setType, std::vector<ObjectSetLi
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
         !s.BindInt(2, setType) || !s.BindDouble(6, now)) {
       return Result::SqliteFailed;
     }
@@ -186,7 +186,7 @@ int MapDb::RemoveSetMember(const Guid& setId, const Guid& memberId, int position
   std::vector<int> positions;
   {
     Statement s;
-    if (s.Prepare(Connection(), find, LastSqliteSlot()) != Result::Ok || !bind(s))
+    if (s.Prepare(Statements(), find, LastSqliteSlot()) != Result::Ok || !bind(s))
       return Result::SqliteFailed;
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) positions.push_back(static_cast<int>(s.ColumnInt(4)));
@@ -195,14 +195,14 @@ int MapDb::RemoveSetMember(const Guid& setId, const Guid& memberId, int position
   if (positions.empty()) return Result::NotFound;
   {
     Statement s;
-    if (s.Prepare(Connection(), remove, LastSqliteSlot()) != Result::Ok || !bind(s))
+    if (s.Prepare(Statements(), remove, LastSqliteSlot()) != Result::Ok || !bind(s))
       return Result::SqliteFailed;
     rc = s.StepDone();
     if (rc != Result::Ok) return rc;
   }
   {
     Statement s;
-    if (s.Prepare(Connection(), "UPDATE ObjectSets SET ObjNum=ObjNum-1 WHERE SetID=?1 AND ObjNum>?2",
+    if (s.Prepare(Statements(), "UPDATE ObjectSets SET ObjNum=ObjNum-1 WHERE SetID=?1 AND ObjNum>?2",
                   LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(1, setId)) {
       return Result::SqliteFailed;
@@ -231,7 +231,7 @@ int MapDb::ClearSetMembers(const Guid& setId, bool useTransaction) {
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
       return Result::SqliteFailed;
     rc = s.StepDone();
     if (rc != Result::Ok) return rc;
@@ -246,7 +246,7 @@ int MapDb::GetSetMembers(std::vector<ObjectSetLink>& links, const Guid& setId) {
   const int rc = JoinSql(sql, 128, {"SELECT * FROM", "ObjectSets", "WHERE SetID=?1", "ORDER BY", "ObjNum"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
   while ((step = s.Step()) == SQLITE_ROW) {
@@ -298,7 +298,7 @@ int MapDb::MoveLinkedShapesToLayer(const Guid& shapeId, int direction, const Gui
   std::vector<Guid> linked;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
         !s.BindGuidOrNull(2, target)) {
       return Result::SqliteFailed;
     }

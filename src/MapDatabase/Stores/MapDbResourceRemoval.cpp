@@ -104,8 +104,10 @@ void MapDb::WriteLevelEnded(bool committed) {
   if (InTransaction()) return;
   if (committed) {
     DeletePendingFiles();
+    transactionReports_.ReplayTo(Listener());
   } else {
     pendingFiles_.assign(1, FileQueue{});
+    transactionReports_.Drop();
   }
 }
 
@@ -151,7 +153,7 @@ int MapDb::DeleteResource(const Guid& id, bool useTransaction) {
     rc = scope.Started();
     if (rc == Result::Ok) {
       Statement s;
-      if (s.Prepare(Connection(), "DELETE FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+      if (s.Prepare(Statements(), "DELETE FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
           !s.BindGuidOrNull(1, id)) {
         rc = Result::SqliteFailed;
       } else {
@@ -186,7 +188,7 @@ int MapDb::DeleteResources(int kind, const Guid* ownerId, bool useTransaction) {
   std::vector<std::pair<int, std::wstring>> files;
   {
     Statement s;
-    if (s.Prepare(Connection(), "SELECT * FROM Resources" + where, LastSqliteSlot()) != Result::Ok ||
+    if (s.Prepare(Statements(), "SELECT * FROM Resources" + where, LastSqliteSlot()) != Result::Ok ||
         !bind(s)) {
       return Result::SqliteFailed;
     }
@@ -204,7 +206,7 @@ int MapDb::DeleteResources(int kind, const Guid* ownerId, bool useTransaction) {
     rc = scope.Started();
     if (rc == Result::Ok) {
       Statement s;
-      rc = s.Prepare(Connection(), "DELETE FROM Resources" + where, LastSqliteSlot()) == Result::Ok && bind(s)
+      rc = s.Prepare(Statements(), "DELETE FROM Resources" + where, LastSqliteSlot()) == Result::Ok && bind(s)
                ? s.StepDone()
                : Result::SqliteFailed;
     }
@@ -219,7 +221,7 @@ int MapDb::DeleteResources(int kind, const Guid* ownerId, bool useTransaction) {
       Statement s;
       const std::string sql =
           "UPDATE GeometryObjects SET " + counters + (ownerId != nullptr ? std::string(" WHERE ID=?1") : "");
-      rc = s.Prepare(Connection(), sql, LastSqliteSlot()) == Result::Ok &&
+      rc = s.Prepare(Statements(), sql, LastSqliteSlot()) == Result::Ok &&
                    (ownerId == nullptr || s.BindGuidOrNull(1, *ownerId))
                ? s.StepDone()
                : Result::SqliteFailed;
@@ -251,7 +253,7 @@ int MapDb::SaveObjectResources(std::vector<MapsDbResourceRecord>& resources, con
   std::vector<Guid> stored;
   {
     Statement s;
-    if (s.Prepare(Connection(), "SELECT ID FROM Resources WHERE ObjID=?5", LastSqliteSlot()) != Result::Ok ||
+    if (s.Prepare(Statements(), "SELECT ID FROM Resources WHERE ObjID=?5", LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(5, ownerId)) {
       return Result::SqliteFailed;
     }
@@ -306,7 +308,7 @@ int MapDb::ReplaceResourcePathPrefix(const std::wstring& oldPrefix, const std::w
   }
   if (noted.empty()) return Result::Ok;
   Statement s;
-  if (s.Prepare(Connection(), "UPDATE Resources SET Path=?2 WHERE ID=?1", LastSqliteSlot()) != Result::Ok) {
+  if (s.Prepare(Statements(), "UPDATE Resources SET Path=?2 WHERE ID=?1", LastSqliteSlot()) != Result::Ok) {
     return Result::SqliteFailed;
   }
   int result = Result::Ok;

@@ -15,7 +15,7 @@ int MapDb::AddResourceCount(const Guid& objectId, int kind, int delta) {
       sql, 128, {"UPDATE", "GeometryObjects", "SET", column, "= MAX(0,", column, "+ ?2 )", "WHERE", "ID=?1"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, objectId) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, objectId) ||
       !s.BindInt(2, delta)) {
     return Result::SqliteFailed;
   }
@@ -35,7 +35,7 @@ int MapDb::InsertResource(MapsDbResourceRecord& resource, bool useTransaction) {
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, resource.ID()) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, resource.ID()) ||
         !s.BindText(2, resource.Name()) || !s.BindInt(3, resource.Type()) ||
         !s.BindDouble(4, resource.CTime()) || !s.BindGuidOrNull(5, resource.objId) ||
         !s.BindInt(6, resource.StorePlace()) || !s.BindInt(7, resource.DataSource()) ||
@@ -58,7 +58,7 @@ int MapDb::UpdateResource(const MapsDbResourceRecord& resource, bool useTransact
   Guid storedOwner;
   {
     Statement s;
-    if (s.Prepare(Connection(), "SELECT ObjID FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+    if (s.Prepare(Statements(), "SELECT ObjID FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(1, resource.ID())) {
       return Result::SqliteFailed;
     }
@@ -71,7 +71,7 @@ int MapDb::UpdateResource(const MapsDbResourceRecord& resource, bool useTransact
   if (scope.Started() != Result::Ok) return scope.Started();
   {
     Statement s;
-    if (s.Prepare(Connection(), "UPDATE Resources SET Name=?2,ObjID=?5,StorePlace=?6,Path=?8 WHERE ID=?1",
+    if (s.Prepare(Statements(), "UPDATE Resources SET Name=?2,ObjID=?5,StorePlace=?6,Path=?8 WHERE ID=?1",
                   LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(1, resource.ID()) || !s.BindText(2, resource.Name()) ||
         !s.BindGuidOrNull(5, resource.objId) || !s.BindInt(6, resource.StorePlace()) ||
@@ -101,7 +101,7 @@ int MapDb::OpenResourceQuery(Statement& holder, int kind, const Guid* objectId, 
   std::string sql = "SELECT * FROM Resources";
   if (objectId != nullptr) sql += " WHERE ObjID=?5";
   if (byKind) sql += objectId != nullptr ? " AND OType=?1" : " WHERE OType=?1";
-  if (holder.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (holder.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
   if ((objectId != nullptr && !holder.BindGuidOrNull(5, *objectId)) || (byKind && !holder.BindInt(1, kind))) {
     holder.Finalize();
     return Result::SqliteFailed;
@@ -152,7 +152,7 @@ int MapDb::NextResource(StatementCursor* cursor, MapsDbResourceRecord& resource)
 int MapDb::GetResource(MapsDbResourceRecord& resource, const Guid& id) {
   if (!IsOpen()) return Result::NotOpen;
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+  if (s.Prepare(Statements(), "SELECT * FROM Resources WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, id)) {
     return Result::SqliteFailed;
   }

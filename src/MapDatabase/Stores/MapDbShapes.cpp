@@ -49,7 +49,7 @@ int MapDb::InsertShapeRow(const MapsDbShapeRecord& shape) {
   const int rc = BuildInsertStatement(sql, 128, kShapeTable, kShapeColumns, kInsertPlain);
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !BindShapeColumns(s, shape) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !BindShapeColumns(s, shape) ||
       !s.BindInt(10, 0) || !s.BindInt(11, 0) || !s.BindInt(12, 0)) {
     return Result::SqliteFailed;
   }
@@ -141,7 +141,7 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
     if (rc == Result::Ok && replaceInfo) rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
     if (rc == Result::Ok) {
       Statement s;
-      rc = s.Prepare(Connection(),
+      rc = s.Prepare(Statements(),
                      "UPDATE GeometryObjects SET Name=?2,CTime=?3,OType=?4,Layer=?5,GeodeticType=?6,Sign=?7,"
                      "Length=?8,Area=?9,CodeID=?13,CodeName=?14,CodeDescription=?15,CodeCategory=?16,"
                      "CodeComment=?17 WHERE ID=?1",
@@ -163,14 +163,36 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
   return Result::Ok;
 }
 
+namespace {
+
+// One read transaction over several statements outside any transaction: each statement on its own
+// would take and drop the file's lock and check its header again.
+class ReadScope {
+ public:
+  ReadScope(SqlDb& db, bool wanted)
+      : db_(db), open_(wanted && !db.InTransaction() && db.ExecuteKept("BEGIN") == Result::Ok) {}
+  ~ReadScope() {
+    if (open_) db_.ExecuteKept("COMMIT");
+  }
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+
+ private:
+  SqlDb& db_;
+  bool open_;
+};
+
+}  // namespace
+
 int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
                     bool withResources, bool withInfo) {
   std::string sql;
   int rc = JoinSql(sql, 128, {"SELECT * FROM", kShapeTable, "WHERE ID=?1"});
   if (rc != Result::Ok) return rc;
+  const ReadScope read(*this, withCoordinates || withSetLinks || withResources || withInfo);
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
       return Result::SqliteFailed;
     const int step = s.Step();
     if (step == SQLITE_DONE) return Result::NotFound;
@@ -187,7 +209,7 @@ int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinat
 
 int MapDb::CollectIds(const std::string& sql, const Guid& bound, int index, std::vector<Guid>& ids) {
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(index, bound))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(index, bound))
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
   while ((step = s.Step()) == SQLITE_ROW) {
@@ -232,7 +254,7 @@ int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
       rc = JoinSql(sql, 128, {"DELETE FROM", kShapeTable, "WHERE ID=?1"});
       Statement s;
       if (rc == Result::Ok) {
-        rc = s.Prepare(Connection(), sql, LastSqliteSlot()) == Result::Ok && s.BindGuidOrNull(1, id)
+        rc = s.Prepare(Statements(), sql, LastSqliteSlot()) == Result::Ok && s.BindGuidOrNull(1, id)
                  ? s.StepDone()
                  : Result::SqliteFailed;
       }
@@ -255,7 +277,7 @@ int MapDb::MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTr
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
         !s.BindGuidOrNull(2, layerId)) {
       return Result::SqliteFailed;
     }
@@ -273,7 +295,7 @@ int MapDb::GetShapeLayer(Guid& layerId, const Guid& shapeId) {
   const int rc = JoinSql(sql, 64, {"SELECT", "Layer", "FROM", kShapeTable, "WHERE ID=?1"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId))
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId))
     return Result::SqliteFailed;
   const int step = s.Step();
   if (step == SQLITE_DONE) return Result::NotFound;
@@ -290,7 +312,7 @@ int MapDb::CountShapes(int type, const Guid& layerId, int& count) {
           : JoinSql(sql, 128, {"SELECT COUNT(*) FROM", kShapeTable, "WHERE", "OType=?1", "AND Layer=?2"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
+  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
       (!layerId.IsNil() && !s.BindGuidOrNull(2, layerId))) {
     return Result::SqliteFailed;
   }

@@ -84,7 +84,7 @@ int MapDb::AddSpectrumTest(MapsDbSpectrumTestRecord& test, bool useTransaction) 
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, test.ID()) ||
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, test.ID()) ||
         !s.BindText(2, test.Name()) || !s.BindDouble(3, test.CTime()) || !s.BindGuidOrNull(4, test.objId) ||
         !s.BindText(5, test.rcvName) || !s.BindText(6, test.rcvId)) {
       return Result::SqliteFailed;
@@ -117,7 +117,7 @@ int MapDb::AddSpectrumMeas(const Guid& testId, MapsDbSpectrumMeasRecord& run, bo
   if (run.testId.IsNil()) run.testId = testId;
   {
     Statement s;
-    bool ok = s.Prepare(Connection(), runSql, LastSqliteSlot()) == Result::Ok &&
+    bool ok = s.Prepare(Statements(), runSql, LastSqliteSlot()) == Result::Ok &&
               s.BindGuidOrNull(1, run.ID()) && s.BindText(2, run.Name()) && s.BindDouble(3, run.CTime()) &&
               s.BindGuidOrNull(4, run.testId) && s.BindInt(5, run.antConnection) &&
               s.BindText(6, run.antId) && s.BindText(7, run.cableName) && s.BindDouble(8, run.cableLength) &&
@@ -128,7 +128,7 @@ int MapDb::AddSpectrumMeas(const Guid& testId, MapsDbSpectrumMeasRecord& run, bo
     if (rc != Result::Ok) return rc;
   }
   Statement s;
-  if (s.Prepare(Connection(), dataSql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, run.ID()))
+  if (s.Prepare(Statements(), dataSql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, run.ID()))
     return Result::SqliteFailed;
   for (SpectrumMeasData& d : run.data) {
     d.measId = run.ID();
@@ -151,7 +151,7 @@ int MapDb::GetSpectrumTest(const Guid& testId, MapsDbSpectrumTestRecord& test) {
   if (!IsOpen()) return Result::NotOpen;
   {
     Statement s;
-    if (s.Prepare(Connection(), "SELECT * FROM SpectrumTests WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
+    if (s.Prepare(Statements(), "SELECT * FROM SpectrumTests WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
         !s.BindGuidOrNull(1, testId)) {
       return Result::SqliteFailed;
     }
@@ -171,7 +171,7 @@ int MapDb::GetSpectrumTest(const Guid& testId, MapsDbSpectrumTestRecord& test) {
   test.runs.clear();
   test.runs.reserve(count);
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM SpectrumTestMeas WHERE TestID=?1", LastSqliteSlot()) !=
+  if (s.Prepare(Statements(), "SELECT * FROM SpectrumTestMeas WHERE TestID=?1", LastSqliteSlot()) !=
           Result::Ok ||
       !s.BindGuidOrNull(1, testId)) {
     return Result::SqliteFailed;
@@ -190,7 +190,7 @@ int MapDb::GetSpectrumMeas(const Guid& runId, MapsDbSpectrumMeasRecord& run) {
   if (!IsOpen()) return Result::NotOpen;
   {
     Statement s;
-    if (s.Prepare(Connection(), "SELECT * FROM SpectrumTestMeas WHERE ID=?1", LastSqliteSlot()) !=
+    if (s.Prepare(Statements(), "SELECT * FROM SpectrumTestMeas WHERE ID=?1", LastSqliteSlot()) !=
             Result::Ok ||
         !s.BindGuidOrNull(1, runId)) {
       return Result::SqliteFailed;
@@ -209,7 +209,7 @@ int MapDb::GetSpectrumMeas(const Guid& runId, MapsDbSpectrumMeasRecord& run) {
   run.data.clear();
   run.data.reserve(count);
   Statement s;
-  if (s.Prepare(Connection(), "SELECT * FROM SpectrumTestMeasData WHERE MeasID=?1", LastSqliteSlot()) !=
+  if (s.Prepare(Statements(), "SELECT * FROM SpectrumTestMeasData WHERE MeasID=?1", LastSqliteSlot()) !=
           Result::Ok ||
       !s.BindGuidOrNull(1, runId)) {
     return Result::SqliteFailed;
@@ -245,7 +245,7 @@ int MapDb::DeleteSpectrumTest(const Guid& testId, bool useTransaction) {
   if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Connection(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, testId))
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, testId))
       return Result::SqliteFailed;
     rc = s.StepDone();
     if (rc != Result::Ok) return rc;

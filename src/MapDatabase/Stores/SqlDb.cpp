@@ -21,7 +21,14 @@ bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 SqlDb::SqlDb(SqlDbConfig config) : config_(std::move(config)) {}
 
 SqlDb::~SqlDb() {
+  if (statements_ != nullptr) statements_->Retire();
   if (db_ != nullptr) sqlite3_close(db_);
+}
+
+void SqlDb::ForgetStatements() {
+  if (statements_ == nullptr) return;
+  statements_->Retire();
+  statements_ = std::make_shared<StatementCache>(db_);
 }
 
 std::wstring SqlDb::FilePath() const { return folder_ + L"/" + config_.fileName; }
@@ -59,6 +66,11 @@ int SqlDb::OpenConnection(bool create) {
     return Result::SqliteFailed;
   }
   sqlite3_extended_result_codes(db_, 0);
+  // Every store write inside a caller's transaction is a savepoint; its statement journal only
+  // serves rolling that savepoint back (a crash is recovered from the main journal), so it is
+  // kept in memory instead of being written to a temporary file page by page.
+  sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+  statements_ = std::make_shared<StatementCache>(db_);
   return Result::Ok;
 }
 
@@ -127,7 +139,7 @@ int SqlDb::Open() {
 
 int SqlDb::CheckIntegrity() {
   Statement check;
-  if (check.Prepare(db_, "PRAGMA quick_check", &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (check.Prepare(statements_, "PRAGMA quick_check", &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   // One row "ok" for a sound file; otherwise rows that describe the damage.
   const int step = check.Step();
   if (step != SQLITE_ROW) return Result::SqliteFailed;
@@ -136,6 +148,8 @@ int SqlDb::CheckIntegrity() {
 
 int SqlDb::Close() {
   if (db_ == nullptr) return Result::NotOpen;
+  if (statements_ != nullptr) statements_->Retire();
+  statements_.reset();
   lastSqlite_ = sqlite3_close(db_);
   if (lastSqlite_ != SQLITE_OK) {
     // Statements still open would keep the file busy; let SQLite close it when they go.
@@ -154,25 +168,33 @@ int SqlDb::DeleteFile() {
 int SqlDb::ExecuteSql(const std::string& sql) {
   if (db_ == nullptr) return Result::NotOpen;
   if (sql.empty()) return Result::BadArgument;
+  // One-off texts (definitions, literals) are not worth keeping.
   Statement statement;
   if (statement.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   return statement.StepDone();
 }
 
+int SqlDb::ExecuteKept(const char* sql) {
+  if (db_ == nullptr) return Result::NotOpen;
+  Statement statement;
+  if (statement.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  return statement.StepDone();
+}
+
 int SqlDb::BeginTransaction() {
-  const int rc = ExecuteSql("BEGIN TRANSACTION");
+  const int rc = ExecuteKept("BEGIN TRANSACTION");
   if (rc == Result::Ok) WriteLevelStarted();
   return rc;
 }
 
 int SqlDb::CommitTransaction() {
-  const int rc = ExecuteSql("COMMIT TRANSACTION");
+  const int rc = ExecuteKept("COMMIT TRANSACTION");
   if (rc == Result::Ok) WriteLevelEnded(true);
   return rc;
 }
 
 int SqlDb::RollbackTransaction() {
-  const int rc = ExecuteSql("ROLLBACK TRANSACTION");
+  const int rc = ExecuteKept("ROLLBACK TRANSACTION");
   WriteLevelEnded(false);
   return rc;
 }
@@ -182,7 +204,7 @@ bool SqlDb::InTransaction() const { return db_ != nullptr && sqlite3_get_autocom
 int SqlDb::GetForeignKeys() {
   if (db_ == nullptr) return Result::NotOpen;
   Statement statement;
-  if (statement.Prepare(db_, "PRAGMA foreign_keys", &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (statement.Prepare(statements_, "PRAGMA foreign_keys", &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (statement.Step() != SQLITE_ROW) return Result::SqliteFailed;
   switch (statement.ColumnInt(0)) {
     case 1:
@@ -204,7 +226,7 @@ int SqlDb::SetForeignKeys(bool on) {
 
 int SqlDb::CountForeignKeyViolations() {
   Statement statement;
-  if (statement.Prepare(db_, "PRAGMA foreign_key_check", &lastSqlite_) != Result::Ok) return -1;
+  if (statement.Prepare(statements_, "PRAGMA foreign_key_check", &lastSqlite_) != Result::Ok) return -1;
   int count = 0;
   int rc = SQLITE_ROW;
   while ((rc = statement.Step()) == SQLITE_ROW) ++count;
@@ -214,7 +236,7 @@ int SqlDb::CountForeignKeyViolations() {
 SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db) {
   savepoint_ = !ownTransaction || db.InTransaction();
   if (savepoint_) {
-    startCode_ = db.ExecuteSql("SAVEPOINT map_write");
+    startCode_ = db.ExecuteKept("SAVEPOINT map_write");
     if (startCode_ == Result::Ok) db.WriteLevelStarted();
   } else {
     startCode_ = db.BeginTransaction();
@@ -227,8 +249,8 @@ SqlDb::WriteScope::~WriteScope() {
   // The SQLite code of the failure that brought us here is what the caller wants to see.
   const int failure = db_.lastSqlite_;
   if (savepoint_) {
-    db_.ExecuteSql("ROLLBACK TRANSACTION TO SAVEPOINT map_write");
-    db_.ExecuteSql("RELEASE SAVEPOINT map_write");
+    db_.ExecuteKept("ROLLBACK TRANSACTION TO SAVEPOINT map_write");
+    db_.ExecuteKept("RELEASE SAVEPOINT map_write");
     db_.WriteLevelEnded(false);
   } else {
     db_.RollbackTransaction();
@@ -243,7 +265,7 @@ int SqlDb::WriteScope::Commit() {
     if (rc == Result::Ok) open_ = false;
     return rc;
   }
-  const int rc = db_.ExecuteSql("RELEASE SAVEPOINT map_write");
+  const int rc = db_.ExecuteKept("RELEASE SAVEPOINT map_write");
   if (rc == Result::Ok) {
     open_ = false;
     db_.WriteLevelEnded(true);
@@ -254,18 +276,21 @@ int SqlDb::WriteScope::Commit() {
 int SqlDb::RenameTable(const char* from, const char* to) {
   std::string sql;
   const int rc = JoinSql(sql, 128, {"ALTER", "TABLE", from, "RENAME TO", to});
+  ForgetStatements();
   return rc != Result::Ok ? rc : ExecuteSql(sql);
 }
 
 int SqlDb::DropTable(const char* table) {
   std::string sql;
   const int rc = JoinSql(sql, 64, {"DROP", "TABLE", table});
+  ForgetStatements();
   return rc != Result::Ok ? rc : ExecuteSql(sql);
 }
 
 int SqlDb::DropView(const char* view) {
   std::string sql;
   const int rc = JoinSql(sql, 64, {"DROP", "VIEW", view});
+  ForgetStatements();
   return rc != Result::Ok ? rc : ExecuteSql(sql);
 }
 
@@ -311,7 +336,7 @@ int SqlDb::CreateSchema(bool inTransaction) {
 
 int SqlDb::StepTable(const std::string& sql, const std::function<bool(Statement&)>& bind) {
   Statement statement;
-  if (statement.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (statement.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (bind && !bind(statement)) return Result::SqliteFailed;
   return statement.StepDone();
 }

@@ -5,6 +5,7 @@
 // ResultCodes.h and never throws. One thread at a time uses a store.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ class SqlDb {
 
   bool IsOpen() const { return db_ != nullptr; }
   sqlite3* Connection() const { return db_; }
+  // The open connection's reusable statements; null while no file is open.
+  const std::shared_ptr<StatementCache>& Statements() const { return statements_; }
+  // Drops every kept statement: statements in use finalize when they go instead of coming back.
+  // Done on close and after schema changes, so no statement outlives the shape it was made for.
+  void ForgetStatements();
   const std::wstring& Folder() const { return folder_; }
   const std::wstring& FileName() const { return config_.fileName; }
   std::wstring FilePath() const;
@@ -79,6 +85,9 @@ class SqlDb {
 
   // --- statements and transactions -------------------------------------------------------------
   int ExecuteSql(const std::string& sql);
+  // The same for the few fixed texts run on every write (transactions, savepoints): their
+  // statements are kept for reuse.
+  int ExecuteKept(const char* sql);
   // 26 on, 27 off, 1, 3.
   int GetForeignKeys();
   int SetForeignKeys(bool on);
@@ -213,6 +222,7 @@ class SqlDb {
   SqlDbConfig config_;
   std::wstring folder_;
   sqlite3* db_ = nullptr;
+  std::shared_ptr<StatementCache> statements_;
   int lastSqlite_ = SQLITE_OK;
   std::wstring lastBackup_;
 };

@@ -64,7 +64,7 @@ bool BindAllColumns(Statement& s, const MapsDbCoordSysRecord& r) {
 
 int SqlDb::GetCoordSys(MapsDbCoordSysRecord& record, const Guid& id) {
   Statement s;
-  if (s.Prepare(db_, "SELECT * FROM CoordSystems WHERE ID=?1", &lastSqlite_) != Result::Ok)
+  if (s.Prepare(statements_, "SELECT * FROM CoordSystems WHERE ID=?1", &lastSqlite_) != Result::Ok)
     return Result::SqliteFailed;
   if (!s.BindGuidOrNull(1, id)) return Result::SqliteFailed;
   const int step = s.Step();
@@ -78,7 +78,7 @@ int SqlDb::OpenCoordSysQuery(Statement& holder, const CoordSysFilter& filter) {
   holder.Finalize();
   const std::string sql = "SELECT * FROM CoordSystems" + Conditions(filter);
   if (sql.size() + 1 > 128) return Result::TooLong;
-  if (holder.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (holder.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (!BindConditions(holder, filter)) {
     holder.Finalize();
     return Result::SqliteFailed;
@@ -168,7 +168,7 @@ int SqlDb::RewriteCoordSys(const MapsDbCoordSysRecord& record) {
 
 int SqlDb::DeleteCoordSys(const Guid& id) {
   Statement s;
-  if (s.Prepare(db_, "DELETE FROM CoordSystems WHERE ID=?1", &lastSqlite_) != Result::Ok)
+  if (s.Prepare(statements_, "DELETE FROM CoordSystems WHERE ID=?1", &lastSqlite_) != Result::Ok)
     return Result::SqliteFailed;
   if (!s.BindGuidOrNull(1, id)) return Result::SqliteFailed;
   const int step = s.Step();
@@ -179,7 +179,7 @@ int SqlDb::DeleteCoordSys(const Guid& id) {
 int SqlDb::GetCoordSysList(std::vector<MapsDbRecord>& list, const CoordSysFilter& filter) {
   const std::string sql = "SELECT ID,Name,CTime FROM CoordSystems" + Conditions(filter);
   Statement s;
-  if (s.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (s.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (!BindConditions(s, filter)) return Result::SqliteFailed;
   while (s.Step() == SQLITE_ROW) {
     MapsDbRecord entry;

@@ -71,7 +71,7 @@ int SqlDb::ReadMapRow(Statement& s, MapRow& row) {
 
 int SqlDb::ReadCurrentMap(MapRow& row) {
   Statement s;
-  int rc = s.Prepare(db_, "SELECT * FROM Maps WHERE Current=1", &lastSqlite_);
+  int rc = s.Prepare(statements_, "SELECT * FROM Maps WHERE Current=1", &lastSqlite_);
   if (rc == Result::Ok) rc = ReadMapRow(s, row);
   if (rc != Result::Ok) row.Clear();
   return rc;
@@ -81,7 +81,7 @@ int SqlDb::ReadMapByID(MapRow& row, const Guid& id) {
   if (db_ == nullptr) return Result::NotOpen;
   if (id.IsNil()) return Result::BadArgument;
   Statement s;
-  if (s.Prepare(db_, "SELECT * FROM Maps WHERE ID=?1", &lastSqlite_) != Result::Ok)
+  if (s.Prepare(statements_, "SELECT * FROM Maps WHERE ID=?1", &lastSqlite_) != Result::Ok)
     return Result::SqliteFailed;
   if (!s.BindGuidOrNull(1, id)) return Result::SqliteFailed;
   return ReadMapRow(s, row);
@@ -91,7 +91,7 @@ int SqlDb::ReadMapByName(MapRow& row, const std::wstring& name) {
   if (db_ == nullptr) return Result::NotOpen;
   if (name.empty()) return Result::BadArgument;
   Statement s;
-  if (s.Prepare(db_, "SELECT * FROM Maps WHERE Name=?2", &lastSqlite_) != Result::Ok)
+  if (s.Prepare(statements_, "SELECT * FROM Maps WHERE Name=?2", &lastSqlite_) != Result::Ok)
     return Result::SqliteFailed;
   if (!s.BindText(2, name)) return Result::SqliteFailed;
   return ReadMapRow(s, row);
@@ -105,7 +105,7 @@ int SqlDb::OpenMaps(Statement& holder, MapRow& row, int mapType) {
           ? JoinSql(sql, 64, {"SELECT * FROM", "Maps", "WHERE", "MapType", "=?1", "ORDER BY", "Name"})
           : JoinSql(sql, 64, {"SELECT * FROM", "Maps", "ORDER BY", "Name"});
   if (rc != Result::Ok) return rc;
-  if (holder.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (holder.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (mapType != 0 && !holder.BindInt(1, mapType)) {
     holder.Finalize();
     return Result::SqliteFailed;
@@ -152,7 +152,7 @@ int SqlDb::ReadMapNames(std::vector<std::string>& names, int mapType) {
           : JoinSql(sql, 64, {"SELECT", "Name", "FROM", "Maps", "ORDER BY", "Name"});
   if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (s.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (mapType != 0 && !s.BindInt(1, mapType)) return Result::SqliteFailed;
   int step = SQLITE_ROW;
   while ((step = s.Step()) == SQLITE_ROW) {

@@ -13,7 +13,7 @@ int SqlDb::GetParam(ParamValue& value) {
   if (db_ == nullptr) return Result::NotOpen;
   Statement statement;
   int rc =
-      statement.Prepare(db_, "select Type,Size,Value from Params where ObjID=?1 and Name=?2", &lastSqlite_);
+      statement.Prepare(statements_, "select Type,Size,Value from Params where ObjID=?1 and Name=?2", &lastSqlite_);
   if (rc == Result::Ok &&
       !(statement.BindGuidOrZeros(1, value.Id()) && statement.BindUtf8(2, value.Name()))) {
     rc = Result::SqliteFailed;
@@ -77,7 +77,7 @@ int SqlDb::SetParam(const ParamValue& value) {
   int rc = JoinSql(sql, 128, {"SELECT COUNT(*) FROM", "Params", "WHERE", "ObjID=?5", "AND", "Name=?2"});
   if (rc != Result::Ok) return rc;
   Statement count;
-  if (count.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (count.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   if (!count.BindGuidOrZeros(5, value.Id()) || !count.BindUtf8(2, value.Name())) return Result::SqliteFailed;
   if (count.Step() != SQLITE_ROW) return Result::SqliteFailed;
   const bool exists = count.ColumnInt(0) > 0;
@@ -90,7 +90,7 @@ int SqlDb::SetParam(const ParamValue& value) {
     if (rc != Result::Ok) return rc;
   }
   Statement write;
-  if (write.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
+  if (write.Prepare(statements_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
   bool ok = write.BindGuidOrZeros(1, value.Id()) && write.BindUtf8(2, value.Name()) &&
             write.BindInt(3, type) && write.BindInt(4, value.Size());
   switch (type) {

@@ -21,7 +21,7 @@ void LogUpgrade(const std::wstring& file, const std::string& text) {
 
 bool SqlDb::TableExists(const char* table) {
   Statement s;
-  if (s.Prepare(db_, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?1", &lastSqlite_) !=
+  if (s.Prepare(statements_, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?1", &lastSqlite_) !=
       Result::Ok)
     return false;
   return s.BindUtf8(1, table) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
@@ -29,7 +29,7 @@ bool SqlDb::TableExists(const char* table) {
 
 bool SqlDb::ColumnExists(const char* table, const char* column) {
   Statement s;
-  if (s.Prepare(db_, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE name=?2", &lastSqlite_) != Result::Ok)
+  if (s.Prepare(statements_, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE name=?2", &lastSqlite_) != Result::Ok)
     return false;
   return s.BindUtf8(1, table) && s.BindUtf8(2, column) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
 }
@@ -156,6 +156,8 @@ int SqlDb::Upgrade() {
       lastSqlite_ = failure;
     }
   }
+  // The steps rebuilt tables under the kept statements.
+  ForgetStatements();
   EnableForeignKeys();
   if (rc == Result::Ok) LogUpgrade(FilePath(), "upgraded from " + version + " to " + config_.currentVersion);
   return rc;

@@ -1,5 +1,7 @@
 #include "MapDatabase/Stores/Statement.h"
 
+#include <utility>
+
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -10,12 +12,51 @@ bool Statement::Note(int rc, int expected) {
   return rc == expected;
 }
 
+Statement::~Statement() { GiveBack(); }
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    GiveBack();
+    stmt_ = std::move(other.stmt_);
+    cache_ = std::move(other.cache_);
+    cachedText_ = std::move(other.cachedText_);
+    lastResult_ = other.lastResult_;
+  }
+  return *this;
+}
+
+void Statement::GiveBack() {
+  const std::shared_ptr<StatementCache> cache = cache_.lock();
+  cache_.reset();
+  if (cache != nullptr && stmt_.IsOpen()) cache->Give(cachedText_, std::move(stmt_));
+  // A statement whose cache is gone finalizes here, with its connection still its own.
+  stmt_.Finalize();
+}
+
 int Statement::Prepare(sqlite3* db, const std::string& sql, int* lastResult) {
+  GiveBack();
   lastResult_ = lastResult;
   return Note(stmt_.Prepare(db, sql)) && stmt_.IsOpen() ? Result::Ok : Result::SqliteFailed;
 }
 
-int Statement::Finalize() { return stmt_.Finalize() == SQLITE_OK ? Result::Ok : Result::SqliteFailed; }
+int Statement::Prepare(const std::shared_ptr<StatementCache>& cache, const std::string& sql, int* lastResult) {
+  GiveBack();
+  lastResult_ = lastResult;
+  if (cache == nullptr) return Note(SQLITE_MISUSE) ? Result::Ok : Result::SqliteFailed;
+  if (!Note(cache->Take(sql, stmt_)) || !stmt_.IsOpen()) return Result::SqliteFailed;
+  cache_ = cache;
+  cachedText_ = sql;
+  return Result::Ok;
+}
+
+int Statement::Finalize() {
+  if (!cache_.expired()) {
+    GiveBack();
+    return Result::Ok;
+  }
+  cache_.reset();
+  return stmt_.Finalize() == SQLITE_OK ? Result::Ok : Result::SqliteFailed;
+}
 
 int Statement::Reset() {
   if (!stmt_.IsOpen()) return Result::Ok;

@@ -6,12 +6,14 @@
 // the stores' forms.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <sqlite3.h>
 
 #include "MapDatabase/Stores/Guid.h"
+#include "MapDatabase/Stores/StatementCache.h"
 #include "SqliteWrapper/SqliteStatement.h"
 
 namespace MapsDb {
@@ -19,9 +21,17 @@ namespace MapsDb {
 class Statement {
  public:
   Statement() = default;
+  ~Statement();
+  Statement(Statement&& other) noexcept = default;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
 
   // 0, or 1 when SQLite refuses the text (nothing is then held).
   int Prepare(sqlite3* db, const std::string& sql, int* lastResult);
+  // The same from the connection's cache: the statement goes back to it when finalized or gone.
+  // A null cache (a closed store) prepares nothing and answers 1.
+  int Prepare(const std::shared_ptr<StatementCache>& cache, const std::string& sql, int* lastResult);
   bool IsOpen() const { return stmt_.IsOpen(); }
   // 0, or 1 when finalizing reported an error; the statement is forgotten in both cases.
   int Finalize();
@@ -56,8 +66,11 @@ class Statement {
 
  private:
   bool Note(int rc, int expected = SQLITE_OK);
+  void GiveBack();
 
   SqliteStatement stmt_;
+  std::weak_ptr<StatementCache> cache_;
+  std::string cachedText_;
   int* lastResult_ = nullptr;
 };
 

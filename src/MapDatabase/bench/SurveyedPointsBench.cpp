@@ -1,12 +1,22 @@
-// 100 000 surveyed points, each a shape with one coordinate linked into a polyline, written and
-// read back through the map store, through the repository over the mapping library and through
-// bare SQLite statements on the same schema.
+// Surveyed points, each a shape with one coordinate linked into a polyline, written and read back
+// through the map stores and through bare SQLite statements on the same schema. Each Store_<case>
+// has a Bare_<case> doing the same rows, indices and foreign-key checks in the same journal mode;
+// write_ms and read_ms split each run into its two halves.
+//   OneTransaction  100 000 points into one map in one transaction (the map store alone);
+//   MapsStore        5 000 points in one transaction of the current map of the maps store, with
+//                    the general file's object index kept as the program keeps it;
+//   PerPoint         1 000 points through the maps store, each committed on its own, as a survey
+//                    stores them.
+// The repository over the mapping library runs the first case as well.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
@@ -18,6 +28,27 @@ using namespace MapsDb;
 namespace fs = std::filesystem;
 
 constexpr int kPoints = 100000;
+constexpr int kStorePoints = 5000;
+constexpr int kPerPointPoints = 1000;
+
+using Clock = std::chrono::steady_clock;
+
+// Time of the write and of the read-back half of one run, reported as counters.
+class Halves {
+ public:
+  explicit Halves(benchmark::State& state) : state_(state), start_(Clock::now()) {}
+  void WriteDone() { written_ = Clock::now(); }
+  ~Halves() {
+    const auto end = Clock::now();
+    state_.counters["write_ms"] = std::chrono::duration<double, std::milli>(written_ - start_).count();
+    state_.counters["read_ms"] = std::chrono::duration<double, std::milli>(end - written_).count();
+  }
+
+ private:
+  benchmark::State& state_;
+  Clock::time_point start_;
+  Clock::time_point written_;
+};
 
 struct Fixture {
   explicit Fixture(const char* name) {
@@ -59,15 +90,17 @@ MapsDbShapeRecord Point(const Guid& layer, int i) {
   return shape;
 }
 
-void ThroughStore(benchmark::State& state) {
+void Store_OneTransaction(benchmark::State& state) {
   for (auto _ : state) {
     Fixture f("store");
+    Halves halves(state);
     f.map.BeginTransaction();
     for (int i = 0; i < kPoints; ++i) {
       MapsDbShapeRecord shape = Point(f.layer, i);
       if (f.map.AddShape(shape, f.lineId, 5, -1, false) != 0) state.SkipWithError("AddShape failed");
     }
     f.map.CommitTransaction();
+    halves.WriteDone();
     std::vector<ObjectSetLink> members;
     f.map.GetSetMembers(members, f.lineId);
     std::size_t coords = 0;
@@ -130,65 +163,222 @@ void BindId(sqlite3_stmt* s, int index, const Guid& id) {
   sqlite3_bind_blob(s, index, bytes.data(), 16, SQLITE_TRANSIENT);
 }
 
+// The three rows of one surveyed point with statements prepared once.
+class BarePointWriter {
+ public:
+  explicit BarePointWriter(sqlite3* db)
+      : shape_(Prepare(db, "INSERT INTO GeometryObjects VALUES (?1,?2,?3,1,?5,NULL,0,0,0,0,0,0,-1,'','','','')")),
+        coord_(Prepare(db,
+                       "INSERT INTO Coords VALUES (?1,'',?3,?4,0,NULL,NULL,'',0,0,0,?12,0,?14,8,500,0,0,0,0,0,"
+                       "0,0,0,0,0,0,0,0,0,0,0,0,0,0,NULL)")),
+        link_(Prepare(db, "INSERT INTO ObjectSets VALUES (?1,5,?3,1,?5,?6)")) {}
+  ~BarePointWriter() {
+    for (sqlite3_stmt* s : {shape_, coord_, link_}) sqlite3_finalize(s);
+  }
+  BarePointWriter(const BarePointWriter&) = delete;
+  BarePointWriter& operator=(const BarePointWriter&) = delete;
+
+  void Write(const Guid& id, const std::string& name, int i, const Guid& layer, const Guid& line) {
+    BindId(shape_, 1, id);
+    sqlite3_bind_text(shape_, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(shape_, 3, 60000.0);
+    BindId(shape_, 5, layer);
+    sqlite3_step(shape_);
+    sqlite3_reset(shape_);
+    BindId(coord_, 1, Guid::New());
+    sqlite3_bind_double(coord_, 3, 60000.0 + i * 1e-8);
+    BindId(coord_, 4, id);
+    BindId(coord_, 12, Wgs84GeodeticId());
+    sqlite3_bind_double(coord_, 14, 47.0 + i * 1e-6);
+    sqlite3_step(coord_);
+    sqlite3_reset(coord_);
+    BindId(link_, 1, line);
+    BindId(link_, 3, id);
+    sqlite3_bind_int(link_, 5, i);
+    sqlite3_bind_double(link_, 6, 60000.0);
+    sqlite3_step(link_);
+    sqlite3_reset(link_);
+  }
+
+ private:
+  sqlite3_stmt* shape_;
+  sqlite3_stmt* coord_;
+  sqlite3_stmt* link_;
+};
+
+// The members in order, each shape row with its coordinates; answers the coordinates read.
+std::size_t BareReadBack(sqlite3* db, const Guid& line) {
+  sqlite3_stmt* members = Prepare(db, "SELECT ObjID FROM ObjectSets WHERE SetID=?1 ORDER BY ObjNum");
+  sqlite3_stmt* row = Prepare(db, "SELECT * FROM GeometryObjects WHERE ID=?1");
+  sqlite3_stmt* coords = Prepare(db, "SELECT * FROM Coords WHERE GeomObjID=?1 ORDER BY CTime");
+  BindId(members, 1, line);
+  std::size_t read = 0;
+  while (sqlite3_step(members) == SQLITE_ROW) {
+    sqlite3_bind_blob(row, 1, sqlite3_column_blob(members, 0), 16, SQLITE_TRANSIENT);
+    if (sqlite3_step(row) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(row, 1));
+    sqlite3_reset(row);
+    sqlite3_bind_blob(coords, 1, sqlite3_column_blob(members, 0), 16, SQLITE_TRANSIENT);
+    while (sqlite3_step(coords) == SQLITE_ROW) ++read;
+    sqlite3_reset(coords);
+  }
+  for (sqlite3_stmt* s : {members, row, coords}) sqlite3_finalize(s);
+  return read;
+}
+
 // The same rows with statements prepared once: the floor of what SQLite itself needs.
-void BareSqlite(benchmark::State& state) {
+void Bare_OneTransaction(benchmark::State& state) {
   for (auto _ : state) {
     Fixture f("bare");
+    Halves halves(state);
     sqlite3* db = f.map.Connection();
-    sqlite3_stmt* shape =
-        Prepare(db, "INSERT INTO GeometryObjects VALUES (?1,?2,?3,1,?5,NULL,0,0,0,0,0,0,-1,'','','','')");
-    sqlite3_stmt* coord =
-        Prepare(db,
-                "INSERT INTO Coords VALUES (?1,'',?3,?4,0,NULL,NULL,'',0,0,0,?12,0,?14,8,500,0,0,0,0,0,"
-                "0,0,0,0,0,0,0,0,0,0,0,0,0,0,NULL)");
-    sqlite3_stmt* link = Prepare(db, "INSERT INTO ObjectSets VALUES (?1,5,?3,1,?5,?6)");
-    Exec(db, "BEGIN TRANSACTION");
-    for (int i = 0; i < kPoints; ++i) {
-      const Guid id = Guid::New();
-      const std::string name = "P" + std::to_string(i);
-      BindId(shape, 1, id);
-      sqlite3_bind_text(shape, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_double(shape, 3, 60000.0);
-      BindId(shape, 5, f.layer);
-      sqlite3_step(shape);
-      sqlite3_reset(shape);
-      BindId(coord, 1, Guid::New());
-      sqlite3_bind_double(coord, 3, 60000.0 + i * 1e-8);
-      BindId(coord, 4, id);
-      BindId(coord, 12, Wgs84GeodeticId());
-      sqlite3_bind_double(coord, 14, 47.0 + i * 1e-6);
-      sqlite3_step(coord);
-      sqlite3_reset(coord);
-      BindId(link, 1, f.lineId);
-      BindId(link, 3, id);
-      sqlite3_bind_int(link, 5, i);
-      sqlite3_bind_double(link, 6, 60000.0);
-      sqlite3_step(link);
-      sqlite3_reset(link);
+    {
+      BarePointWriter writer(db);
+      Exec(db, "BEGIN TRANSACTION");
+      for (int i = 0; i < kPoints; ++i) writer.Write(Guid::New(), "P" + std::to_string(i), i, f.layer, f.lineId);
+      Exec(db, "COMMIT TRANSACTION");
     }
-    Exec(db, "COMMIT TRANSACTION");
-    for (sqlite3_stmt* s : {shape, coord, link}) sqlite3_finalize(s);
-
-    sqlite3_stmt* members = Prepare(db, "SELECT ObjID FROM ObjectSets WHERE SetID=?1 ORDER BY ObjNum");
-    sqlite3_stmt* row = Prepare(db, "SELECT * FROM GeometryObjects WHERE ID=?1");
-    sqlite3_stmt* coords = Prepare(db, "SELECT * FROM Coords WHERE GeomObjID=?1 ORDER BY CTime");
-    BindId(members, 1, f.lineId);
-    std::size_t read = 0;
-    while (sqlite3_step(members) == SQLITE_ROW) {
-      sqlite3_bind_blob(row, 1, sqlite3_column_blob(members, 0), 16, SQLITE_TRANSIENT);
-      if (sqlite3_step(row) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(row, 1));
-      sqlite3_reset(row);
-      sqlite3_bind_blob(coords, 1, sqlite3_column_blob(members, 0), 16, SQLITE_TRANSIENT);
-      while (sqlite3_step(coords) == SQLITE_ROW) ++read;
-      sqlite3_reset(coords);
-    }
-    for (sqlite3_stmt* s : {members, row, coords}) sqlite3_finalize(s);
-    if (read != kPoints) state.SkipWithError("points lost");
+    halves.WriteDone();
+    if (BareReadBack(db, f.lineId) != kPoints) state.SkipWithError("points lost");
   }
 }
 
-BENCHMARK(ThroughStore)->Iterations(1)->Unit(benchmark::kMillisecond);
+// A data folder with a maps store, its current map and a polyline in it.
+struct StoreFixture {
+  explicit StoreFixture(const char* name) {
+    folder = fs::temp_directory_path() / ("mapdb_bench_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    store.OpenAtDataFolder(Util::Utf8ToWide(folder.string()));
+    store.CreateCurrentMap(L"Survey");
+    MapsDbLayerRecord layerRecord;
+    store.CurrentMap().GetLayerByNumber(layerRecord, 0);
+    layer = layerRecord.ID();
+    MapsDbShapeRecord line;
+    line.SetType(5);
+    line.layer = layer;
+    store.CurrentMap().AddShape(line, true);
+    lineId = line.ID();
+    mapId = store.CurrentMap().MapId();
+  }
+  ~StoreFixture() {
+    if (store.CurrentMap().IsOpen()) store.CurrentMap().Close();
+    store.General().Close();
+    fs::remove_all(folder);
+  }
+  // Leaves the files to bare connections.
+  void CloseStore() {
+    store.CurrentMap().Close();
+    store.General().Close();
+  }
+  std::string MapFile() const { return (folder / "Maps" / "Survey" / "data.db3").string(); }
+  std::string GeneralFile() const { return (folder / "Maps" / "GenMapsData.db3").string(); }
+
+  fs::path folder;
+  MapsStore store;
+  Guid layer;
+  Guid lineId;
+  Guid mapId;
+};
+
+std::size_t ReadBackThroughStore(MapDb& map, const Guid& lineId) {
+  std::vector<ObjectSetLink> members;
+  map.GetSetMembers(members, lineId);
+  std::size_t coords = 0;
+  for (const ObjectSetLink& link : members) {
+    MapsDbShapeRecord shape;
+    map.GetShape(shape, link.objId, true, false, false, false);
+    coords += shape.coordinates.size();
+  }
+  return coords;
+}
+
+void StoreWrites(benchmark::State& state, bool perPoint, int points) {
+  for (auto _ : state) {
+    StoreFixture f(perPoint ? "store_point" : "store_batch");
+    MapDb& map = f.store.CurrentMap();
+    Halves halves(state);
+    if (!perPoint) map.BeginTransaction();
+    for (int i = 0; i < points; ++i) {
+      MapsDbShapeRecord shape = Point(f.layer, i);
+      if (map.AddShape(shape, f.lineId, 5, -1, perPoint) != 0) state.SkipWithError("AddShape failed");
+    }
+    if (!perPoint) map.CommitTransaction();
+    halves.WriteDone();
+    if (ReadBackThroughStore(map, f.lineId) != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
+  }
+}
+
+// Bare connections on both files, with the foreign keys on as the stores keep them.
+sqlite3* OpenBare(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  Exec(db, "PRAGMA foreign_keys=ON");
+  return db;
+}
+
+// The rows the maps store writes for one point: shape, coordinate and link in the map, then the
+// object's index row in the general file once the map's rows are committed.
+void BareWrites(benchmark::State& state, bool perPoint, int points) {
+  for (auto _ : state) {
+    StoreFixture f(perPoint ? "bare_point" : "bare_batch");
+    f.CloseStore();
+    sqlite3* map = OpenBare(f.MapFile());
+    sqlite3* general = OpenBare(f.GeneralFile());
+    Halves halves(state);
+    auto writer = std::make_unique<BarePointWriter>(map);
+    sqlite3_stmt* index = Prepare(general, "INSERT INTO Objects VALUES (?1,?2,?3,1,?5,NULL)");
+    std::vector<std::pair<Guid, std::string>> unindexed;
+    auto indexRows = [&] {
+      Exec(general, "BEGIN TRANSACTION");
+      for (const auto& row : unindexed) {
+        BindId(index, 1, row.first);
+        BindId(index, 2, f.mapId);
+        sqlite3_bind_text(index, 3, row.second.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(index, 5, 60000.0);
+        sqlite3_step(index);
+        sqlite3_reset(index);
+      }
+      Exec(general, "COMMIT TRANSACTION");
+      unindexed.clear();
+    };
+    if (!perPoint) Exec(map, "BEGIN TRANSACTION");
+    for (int i = 0; i < points; ++i) {
+      if (perPoint) Exec(map, "BEGIN TRANSACTION");
+      const Guid id = Guid::New();
+      const std::string name = "P" + std::to_string(i);
+      writer->Write(id, name, i, f.layer, f.lineId);
+      unindexed.emplace_back(id, name);
+      if (perPoint) {
+        Exec(map, "COMMIT TRANSACTION");
+        indexRows();
+      }
+    }
+    if (!perPoint) {
+      Exec(map, "COMMIT TRANSACTION");
+      indexRows();
+    }
+    writer.reset();
+    sqlite3_finalize(index);
+    halves.WriteDone();
+
+    const std::size_t read = BareReadBack(map, f.lineId);
+    sqlite3_close(map);
+    sqlite3_close(general);
+    if (read != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
+  }
+}
+
+void Store_MapsStore(benchmark::State& state) { StoreWrites(state, false, kStorePoints); }
+void Bare_MapsStore(benchmark::State& state) { BareWrites(state, false, kStorePoints); }
+void Store_PerPoint(benchmark::State& state) { StoreWrites(state, true, kPerPointPoints); }
+void Bare_PerPoint(benchmark::State& state) { BareWrites(state, true, kPerPointPoints); }
+
+BENCHMARK(Store_OneTransaction)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_OneTransaction)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Store_MapsStore)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_MapsStore)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Store_PerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_PerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThroughRepository)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "MapDatabase/Stores/StatementCache.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace MapsDb {
+
+int StatementCache::Take(const std::string& sql, SqliteStatement& out) {
+  const auto found = idle_.find(sql);
+  if (found != idle_.end() && !found->second.empty()) {
+    out = std::move(found->second.back());
+    found->second.pop_back();
+    return SQLITE_OK;
+  }
+  return out.Prepare(db_, sql);
+}
+
+void StatementCache::Give(const std::string& sql, SqliteStatement statement) {
+  if (!statement.IsOpen() || statement.Connection() != db_) return;
+  statement.Reset();
+  statement.ClearBindings();
+  if (idle_.size() >= kMaxTexts && idle_.find(sql) == idle_.end()) idle_.clear();
+  std::vector<SqliteStatement>& list = idle_[sql];
+  if (list.size() < kMaxIdlePerText) list.push_back(std::move(statement));
+}
+
+std::size_t StatementCache::IdleCount() const {
+  std::size_t count = 0;
+  for (const auto& entry : idle_) count += entry.second.size();
+  return count;
+}
+
+}  // namespace MapsDb

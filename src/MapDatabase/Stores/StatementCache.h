@@ -1,0 +1,55 @@
+#pragma once
+// Prepared statements of one connection kept for reuse, keyed by their text. A store's hot paths
+// (adding and reading shapes, coordinates and set members) run the same few statements for every
+// row; parsing them anew each time cost more than the rows themselves.
+//
+// A statement given back is reset and loses its bindings, so an idle one holds no read lock and
+// no stale value. The cache belongs to one open connection: the store drops it before closing the
+// file and after any schema change, and a statement given back to a cache that is gone, or that
+// was prepared on another connection, is finalized instead of kept.
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "SqliteWrapper/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace MapsDb {
+
+class StatementCache {
+ public:
+  explicit StatementCache(sqlite3* db) : db_(db) {}
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
+  sqlite3* Connection() const { return db_; }
+  // An idle statement of that text, or a newly prepared one; SQLite's code of preparing (SQLITE_OK
+  // when one was reused).
+  int Take(const std::string& sql, SqliteStatement& out);
+  void Give(const std::string& sql, SqliteStatement statement);
+  // Finalizes every idle statement.
+  void Clear() { idle_.clear(); }
+  // Finalizes every idle statement and takes none back from now on (the connection is closing or
+  // its schema changed), however long someone holds on to the cache.
+  void Retire() {
+    idle_.clear();
+    db_ = nullptr;
+  }
+  std::size_t IdleCount() const;
+
+ private:
+  // Enough for a statement used by a nested write (a shape deleting its members) without keeping
+  // an unbounded number of copies.
+  static constexpr std::size_t kMaxIdlePerText = 4;
+  // Texts built from a caller's choices (sort orders, filters) come in a bounded but unknown
+  // variety; past this many the cache starts afresh rather than grow.
+  static constexpr std::size_t kMaxTexts = 128;
+
+  sqlite3* db_;
+  std::unordered_map<std::string, std::vector<SqliteStatement>> idle_;
+};
+
+}  // namespace MapsDb
