@@ -1,0 +1,61 @@
+#include "MapControl/MapData/BackgroundMaps.h"
+
+#include <cwctype>
+#include <filesystem>
+#include <system_error>
+
+#include "Core/Media/MediaFolders.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Storage/StorageDiscovery.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace MapControl {
+namespace {
+
+// The mask was matched without regard to case on the device's file systems (FAT on the card),
+// so "Town.SQLITEDB" still counts.
+bool HasBackgroundMapExtension(const std::wstring& name) {
+  const std::wstring suffix = std::wstring(L".") + BackgroundMapExtension();
+  if (name.size() <= suffix.size()) return false;
+  const std::wstring tail = name.substr(name.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    if (std::towlower(static_cast<wint_t>(tail[i])) != static_cast<wint_t>(suffix[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::wstring GetBackgroundMapsFolder() { return Util::GetProgramDirectory() + L"/BackgroundMaps"; }
+
+const wchar_t* BackgroundMapExtension() { return L"sqlitedb"; }
+
+std::wstring BackgroundMapFileMask() { return std::wstring(L"*.") + BackgroundMapExtension(); }
+
+const wchar_t* NoBackgroundMapText() { return L"None"; }
+
+std::vector<std::wstring> ListBackgroundMapsIn(const std::vector<std::wstring>& folders) {
+  std::vector<std::wstring> names;
+  for (const std::wstring& folder : folders) {
+    if (folder.empty()) continue;
+    std::error_code error;
+    std::filesystem::directory_iterator it(Util::WideToUtf8(folder), error);
+    if (error) continue;
+    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+      if (error) break;
+      std::error_code typeError;
+      if (!it->is_regular_file(typeError)) continue;
+      const std::wstring name = Util::Utf8ToWide(it->path().filename().string());
+      if (HasBackgroundMapExtension(name)) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+std::vector<std::wstring> ListBackgroundMaps() {
+  std::vector<std::wstring> folders{GetBackgroundMapsFolder()};
+  if (Util::IsStorageDevicePresent()) folders.push_back(GetStorageResourceFolder(kMediaBackgroundMaps));
+  return ListBackgroundMapsIn(folders);
+}
+
+}  // namespace MapControl

@@ -1,0 +1,12 @@
+#pragma once
+// Identifiers the map code relies on by value.
+
+#include <boost/uuid/uuid.hpp>
+
+namespace MapControl {
+
+// The WGS-84 system of the map data access as a map record identifier (RFC 4122 byte order);
+// positions are converted to WGS-84 by taking the system of this identifier as the target.
+boost::uuids::uuid Wgs84CoordSystemId();
+
+}  // namespace MapControl

@@ -1,0 +1,94 @@
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "Core/Maps/MapHelpers.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapControl/MapData/BackgroundMaps.h"
+#include "MapControl/MapData/DefaultMapStyle.h"
+#include "MapControl/MapData/MapIdentifiers.h"
+#include "Utils/Text/GuidConversion.h"
+
+namespace {
+
+using _MapAnticorruptionLayer_::Assigned;
+using _MapAnticorruptionLayer_::Empty;
+
+TEST(MapIdentifiers, Wgs84SystemIsKnownUnderTheGuidOfTheSameText) {
+  const GUID guid = _MapAnticorruptionLayer_::ToGuid(MapControl::Wgs84CoordSystemId());
+  const unsigned char expected[16] = {0x09, 0xCD, 0x61, 0x9C, 0x40, 0x7B, 0x4E, 0x0E,
+                                      0xB0, 0x2E, 0x19, 0x5F, 0xC3, 0x3C, 0x80, 0x3D};
+  EXPECT_EQ(0, std::memcmp(&guid, expected, sizeof expected));
+  EXPECT_EQ(L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}", Util::GuidToBracedWString(guid));
+  EXPECT_EQ(L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}", UuidToWString(MapControl::Wgs84CoordSystemId()));
+  EXPECT_EQ(guid, Util::UuidToGuidByText(MapControl::Wgs84CoordSystemId()));
+}
+
+TEST(DefaultMapStyle, RedFnt16WidthOneEachMarkedForWriting) {
+  boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style;
+  MapControl::CreateDefaultMapStyle(style);
+  ASSERT_TRUE(style);
+  EXPECT_EQ(0xFFFF0000u, style->Color.GetValue());
+  EXPECT_EQ(L"FNT_16", style->Font.GetValue());
+  EXPECT_EQ(L"", style->Name.GetValue());
+  EXPECT_EQ(1, style->LineWidth.GetValue());
+  for (auto state : {style->Color.GetState(), style->Font.GetState(), style->Name.GetState(),
+                     style->LineWidth.GetState()}) {
+    EXPECT_EQ(Assigned, state);
+  }
+  // The caller gives the identifier; the flags stay built, the "Contour" preset.
+  EXPECT_TRUE(style->ID.IsNil());
+  EXPECT_EQ(Empty, style->FlagsBit0.GetState());
+  EXPECT_FALSE(style->FlagsBit0.GetValue());
+
+  auto previous = style;
+  MapControl::CreateDefaultMapStyle(style);
+  EXPECT_NE(previous.get(), style.get());
+}
+
+class BackgroundMapsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() /
+           ("yq-bgmaps-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void Touch(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+  }
+  std::filesystem::path root;
+};
+
+TEST_F(BackgroundMapsTest, ListsOnlySqlitedbFilesFolderByFolder) {
+  Touch(root / "program" / "Town.sqlitedb");
+  Touch(root / "program" / "Notes.txt");
+  Touch(root / "program" / "Town.sqlitedb-journal");
+  Touch(root / "program" / "Old.SQLITEDB");
+  std::filesystem::create_directories(root / "program" / "Folder.sqlitedb");
+  Touch(root / "card" / "Region.sqlitedb");
+
+  auto first = MapControl::ListBackgroundMapsIn({(root / "program").wstring()});
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ((std::vector<std::wstring>{L"Old.SQLITEDB", L"Town.sqlitedb"}), first);
+
+  const auto both = MapControl::ListBackgroundMapsIn(
+      {(root / "program").wstring(), (root / "missing").wstring(), (root / "card").wstring()});
+  ASSERT_EQ(3u, both.size());
+  // The card's maps follow the program's.
+  EXPECT_EQ(L"Region.sqlitedb", both.back());
+}
+
+TEST(BackgroundMapNames, MaskAndNoneChoice) {
+  EXPECT_EQ(L"*.sqlitedb", MapControl::BackgroundMapFileMask());
+  EXPECT_STREQ(L"None", MapControl::NoBackgroundMapText());
+  const std::wstring folder = MapControl::GetBackgroundMapsFolder();
+  EXPECT_EQ(L"/BackgroundMaps", folder.substr(folder.size() - 15));
+}
+
+}  // namespace
