@@ -9,6 +9,8 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 #include <boost/uuid/random_generator.hpp>
 
@@ -170,10 +172,26 @@ std::vector<std::wstring> CodeAttrStorage::GetAttributeValues(const std::string&
   return values;
 }
 
+std::vector<boost::shared_ptr<CodeAttr>> CodeAttrStorage::FindRows(const std::string& code,
+                                                                   const std::string& attribute,
+                                                                   const std::string& value, bool exact) {
+  std::vector<boost::shared_ptr<CodeAttr>> rows = FindAttributes(code, attribute, value);
+  if (exact) {
+    // The search compares ASCII letters without case; keep only the rows that hold the texts as given.
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const boost::shared_ptr<CodeAttr>& row) {
+                                return row->GetCode_Name() != code || row->GetAttribute_Name() != attribute ||
+                                       (!value.empty() && row->GetAttribute_Value() != value);
+                              }),
+               rows.end());
+  }
+  return rows;
+}
+
 bool CodeAttrStorage::AddAttributeValue(const std::string& code, const std::string& attribute,
-                                        const std::string& value) {
+                                        const std::string& value, bool exact) {
   std::lock_guard<std::recursive_mutex> guard(ConnectionLock());
-  if (!FindAttributes(code, attribute, value).empty()) return true;
+  if (!FindRows(code, attribute, value, exact).empty()) return true;
   boost::shared_ptr<uorm::IDbWrapper> connection = GetSession();
   if (!connection) return false;
   CodeAttr row;
@@ -185,19 +203,19 @@ bool CodeAttrStorage::AddAttributeValue(const std::string& code, const std::stri
 }
 
 int CodeAttrStorage::DeleteAttributeValues(const std::string& code, const std::string& attribute,
-                                           const std::string& value) {
+                                           const std::string& value, bool exact) {
   if (value.empty()) return 0;
-  return DeleteRows(code, attribute, value);
+  return DeleteRows(code, attribute, value, exact);
 }
 
 int CodeAttrStorage::DeleteAllAttributeValues(const std::string& code, const std::string& attribute) {
-  return DeleteRows(code, attribute, std::string());
+  return DeleteRows(code, attribute, std::string(), false);
 }
 
 int CodeAttrStorage::DeleteRows(const std::string& code, const std::string& attribute,
-                                const std::string& value) {
+                                const std::string& value, bool exact) {
   std::lock_guard<std::recursive_mutex> guard(ConnectionLock());
-  const std::vector<boost::shared_ptr<CodeAttr>> rows = FindAttributes(code, attribute, value);
+  const std::vector<boost::shared_ptr<CodeAttr>> rows = FindRows(code, attribute, value, exact);
   boost::shared_ptr<uorm::IDbWrapper> connection = GetSession();
   if (!connection) return 0;
   int removed = 0;

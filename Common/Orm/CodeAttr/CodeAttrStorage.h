@@ -33,12 +33,14 @@ class CodeAttrStorage : public uorm::common::BaseDatasource {
 
   // The values of the code's attribute, in ascending byte order.
   std::vector<std::wstring> GetAttributeValues(const std::string& code, const std::string& attribute);
-  // Adds the value unless the attribute already holds it (ASCII letters compared without case).
-  // True when the value is held afterwards.
-  bool AddAttributeValue(const std::string& code, const std::string& attribute, const std::string& value);
-  // Removes that value (ASCII letters compared without case); an empty value removes nothing.
-  // Returns the number of rows removed.
-  int DeleteAttributeValues(const std::string& code, const std::string& attribute, const std::string& value);
+  // Adds the value unless the attribute already holds it (ASCII letters compared without case, or
+  // byte for byte when `exact`). True when the value is held afterwards.
+  bool AddAttributeValue(const std::string& code, const std::string& attribute, const std::string& value,
+                         bool exact = false);
+  // Removes that value (ASCII letters compared without case, or byte for byte when `exact`); an
+  // empty value removes nothing. Returns the number of rows removed.
+  int DeleteAttributeValues(const std::string& code, const std::string& attribute, const std::string& value,
+                            bool exact = false);
   // Removes every value of the code's attribute; returns the number of rows removed.
   int DeleteAllAttributeValues(const std::string& code, const std::string& attribute);
   // The rows of the code's attribute that hold the value, or all its rows for an empty value.
@@ -48,7 +50,9 @@ class CodeAttrStorage : public uorm::common::BaseDatasource {
                                                           const std::string& value);
 
  private:
-  int DeleteRows(const std::string& code, const std::string& attribute, const std::string& value);
+  int DeleteRows(const std::string& code, const std::string& attribute, const std::string& value, bool exact);
+  std::vector<boost::shared_ptr<CodeAttr>> FindRows(const std::string& code, const std::string& attribute,
+                                                    const std::string& value, bool exact);
 };
 
 }  // namespace _CodeAttrNS_

@@ -75,6 +75,19 @@ TEST_F(CodeAttrTest, AddsListsAndRemovesValues) {
   EXPECT_EQ((std::vector<std::wstring>{L"abc"}), storage.GetAttributeValues("Tree", "Height"));
 }
 
+TEST_F(CodeAttrTest, ExactMatchingKeepsValuesThatDifferOnlyInCase) {
+  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "oak", true));
+  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "Oak", true));
+  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "oak", true));  // already held as given
+  EXPECT_TRUE(storage.AddAttributeValue("tree", "Kind", "oak", true));  // another code name
+  EXPECT_EQ((std::vector<std::string>{"Oak", "oak", "oak"}),
+            Column("SELECT Attribute_Value FROM CodeAttr ORDER BY Attribute_Value"));
+  EXPECT_EQ(0, storage.DeleteAttributeValues("Tree", "Kind", "OAK", true));
+  EXPECT_EQ(1, storage.DeleteAttributeValues("Tree", "Kind", "oak", true));
+  EXPECT_EQ((std::vector<std::string>{"Oak|Tree", "oak|tree"}),
+            Column("SELECT Attribute_Value || '|' || Code_Name FROM CodeAttr ORDER BY Attribute_Value"));
+}
+
 TEST_F(CodeAttrTest, WildcardsInUserTextMatchOnlyThemselves) {
   ASSERT_TRUE(storage.AddAttributeValue("Tree", "Kind", "abc"));
   ASSERT_TRUE(storage.AddAttributeValue("Tree", "Kind", "a_c"));  // not taken for "abc"

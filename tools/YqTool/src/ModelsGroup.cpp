@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "Platform/AppRegistry/ModelStorage.h"
+#include "MapTableMapping/Code/CodeStorage.h"
+#include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "Quillet/Quillet.h"
+#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Map/ShapesFilterModel.h"
 #include "ScreenModels/Media/ViewListenModel.h"
 #include "ScreenModels/ModelAccess.h"
@@ -17,7 +21,9 @@
 
 namespace YqTool {
 
-const char* const kModelsUsage = "models [--data DIR] filter show | filter set ID VALUE | media --mode 0|1";
+const char* const kModelsUsage =
+    "models [--data DIR] filter show | filter set ID VALUE | media --mode 0|1 | codes validate|add|delete NAME "
+    "[CATEGORY [ATTR...]] | attr add|list|delete CODE ATTR [VALUE]";
 
 namespace {
 
@@ -122,6 +128,61 @@ int RunMedia(const Arguments& args, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// "Code.db3" and "CodeAttr.db3" in the data folder of the run.
+void OpenCodeFiles() {
+  const std::wstring folder = Util::GetDataDirectory();
+  CodeDB::SetDataDirectory(folder);
+  _CodeAttrNS_::SetDataDirectory(folder);
+}
+
+int RunCodes(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2 || (args[0] != "validate" && args[0] != "add" && args[0] != "delete") || args.size() > 8 ||
+      (args[0] == "delete" && args.size() != 2)) {
+    err << "usage: yq-tool models codes validate|add NAME [CATEGORY [ATTR...]] | codes delete NAME\n";
+    return 2;
+  }
+  SettingsSession session;
+  OpenCodeFiles();
+  SCREEN_MODEL::CodeModel model;
+  _CodeNS_::Code code = model.GetBlankCode();
+  code.SetName(args[1]);
+  if (args.size() > 2) code.SetCategory(args[2]);
+  for (std::size_t i = 3; i < args.size(); ++i) CodeFields::SetAttributeName(code, i - 3, args[i]);
+  bool done = true;
+  if (args[0] == "validate") {
+    out << "flags=0x" << std::hex << model.ValidateCode(code) << std::dec << "\n";
+  } else if (args[0] == "add") {
+    if (model.ValidateCode(code) != 0) {
+      err << "codes add: " << args[1] << " exists or repeats an attribute name\n";
+      return 1;
+    }
+    done = model.AddCode(code);
+  } else {
+    done = model.DeleteCode(args[1]);
+  }
+  if (!done) err << "codes " << args[0] << ": " << args[1] << " was not changed\n";
+  for (const std::string& name : model.GetCodeList()) out << name << "\n";
+  return done ? 0 : 1;
+}
+
+int RunAttr(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const bool list = args.size() == 3 && args[0] == "list";
+  const bool change = args.size() == 4 && (args[0] == "add" || args[0] == "delete");
+  if (!list && !change) {
+    err << "usage: yq-tool models attr add|delete CODE ATTR VALUE | attr list CODE ATTR\n";
+    return 2;
+  }
+  SettingsSession session;
+  OpenCodeFiles();
+  SCREEN_MODEL::CodeAttrModel model;
+  model.codeName = Util::Utf8ToWide(args[1]);
+  model.attributeName = Util::Utf8ToWide(args[2]);
+  if (args[0] == "add") model.AddValue(model.codeName, model.attributeName, Util::Utf8ToWide(args[3]));
+  if (args[0] == "delete") model.DeleteValue(Util::Utf8ToWide(args[3]));
+  for (const std::wstring& value : model.GetValues()) out << Util::WideToUtf8(value) << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunModelsGroup(const Arguments& input, std::ostream& out, std::ostream& err) {
@@ -134,6 +195,8 @@ int RunModelsGroup(const Arguments& input, std::ostream& out, std::ostream& err)
   }
   if (!args.empty() && args[0] == "filter") return RunFilter(Arguments(args.begin() + 1, args.end()), out, err);
   if (!args.empty() && args[0] == "media") return RunMedia(Arguments(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && args[0] == "codes") return RunCodes(Arguments(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && args[0] == "attr") return RunAttr(Arguments(args.begin() + 1, args.end()), out, err);
   err << "usage: yq-tool " << kModelsUsage << "\n";
   return 2;
 }

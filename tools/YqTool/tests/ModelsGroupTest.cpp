@@ -50,4 +50,27 @@ TEST_F(ModelsGroupTest, MediaListsPicturesOrRecordings) {
   EXPECT_EQ(out, (Data() / "Media/v.wav").string() + "\n");
 }
 
+TEST_F(ModelsGroupTest, CodesAndAttributeValuesReachTheirFiles) {
+  std::string out;
+  ASSERT_EQ(Tool("codes validate fence lines h w h", &out), 0);
+  EXPECT_EQ(out, "flags=0x10\nDEFAULT\n");
+  ASSERT_EQ(Tool("codes add fence lines height", &out), 0);
+  EXPECT_EQ(out, "DEFAULT\nfence\n");
+  EXPECT_EQ(Tool("codes add fence", &out), 1);  // the name is known
+  ASSERT_EQ(Tool("codes validate fence", &out), 0);
+  EXPECT_EQ(out.substr(0, 9), "flags=0x1");
+  ASSERT_EQ(Tool("codes delete fence", &out), 0);
+  EXPECT_EQ(out, "DEFAULT\n");
+  EXPECT_EQ(Tool("codes delete fence"), 1);
+  EXPECT_TRUE(fs::exists(Data() / "Code.db3"));
+
+  ASSERT_EQ(Tool("attr add fence height 2m", &out), 0);
+  ASSERT_EQ(Tool("attr add fence height 2M", &out), 0);
+  EXPECT_EQ(out, "2M\n2m\n");
+  ASSERT_EQ(Tool("attr delete fence height 2m", &out), 0);
+  ASSERT_EQ(Tool("attr list fence height", &out), 0);
+  EXPECT_EQ(out, "2M\n");
+  EXPECT_EQ(Tool("attr list fence"), 2);
+}
+
 }  // namespace

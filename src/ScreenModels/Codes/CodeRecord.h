@@ -1,0 +1,52 @@
+#pragma once
+// The fifteen texts of one feature code. Depending on the use they hold the code's own values or
+// the ids of the settings that hold a code (a favourite group, the survey's current code).
+
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "MapTableMapping/Code/CodeTable.h"
+
+namespace _MapAnticorruptionLayer_ {
+class ShapeObject;
+}
+
+struct CodeRecord {
+  static constexpr std::size_t kAttributes = 5;
+
+  CodeRecord();
+
+  std::string codeName;
+  std::string codeNumber;
+  std::string description;
+  std::string category;
+  std::string symbol;
+  std::vector<std::string> attributeNames;
+  std::vector<std::string> attributeValues;
+
+  // The ids prefix + "CodeName", ... + "AttrValue_5"; no setting is read.
+  void ReadFromSettings(const std::string& prefix);
+  // Reads the settings the record names into the code (UUID untouched); a number text that is no
+  // whole 64-bit number reads as the largest 64-bit value.
+  static void LoadCode(const CodeRecord& ids, _CodeNS_::Code& code);
+  // Writes the code into the settings the record names.
+  static void StoreCode(const _CodeNS_::Code& code, const CodeRecord& ids);
+  // The record of the shape's code fields (values, not ids).
+  static void ReadFromShape(const _MapAnticorruptionLayer_::ShapeObject& shape, CodeRecord& record);
+  static void WriteToShape(const CodeRecord& record, _MapAnticorruptionLayer_::ShapeObject& shape);
+};
+
+// The code into the shape's code fields, each marked set: the number as a 32-bit integer
+// (2147483647 when it does not fit), the sign as the first character of the symbol ('1' when empty).
+void ApplyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape);
+
+namespace CodeFields {
+std::string AttributeName(const _CodeNS_::Code& code, std::size_t index);
+std::string AttributeValue(const _CodeNS_::Code& code, std::size_t index);
+void SetAttributeName(_CodeNS_::Code& code, std::size_t index, const std::string& text);
+void SetAttributeValue(_CodeNS_::Code& code, std::size_t index, const std::string& text);
+// The largest signed 64-bit value for a text that is not exactly one decimal number.
+std::int64_t ParseNumber(const std::string& text);
+}  // namespace CodeFields
