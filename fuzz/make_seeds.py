@@ -59,6 +59,11 @@ def main():
                                "Common/Settings/tests/SettingDatabaseTest.cpp")
            if b"=" in s or b"[" in s]
     write(folder, "IniRoundTrip", ini)
+    settings = [s for s in literals(top, "Common/Settings/tests/SettingDatabaseTest.cpp",
+                                    "Common/Settings/tests/SettingsTestKit.cpp",
+                                    "Common/Settings/tests/CatalogueEndToEndTest.cpp")
+                if b"=" in s or b"[" in s]
+    write(folder, "SettingsFiles", settings + [b"[GROUP]\nCUR_GROUP=F1\n[Common]\nStng/A=1\n[F1]\nStng/B=x\n"])
 
     addresses = [s for s in literals(top, "Common/Utils/tests/Ports/PortAddressTest.cpp") if b":" in s]
     lists = [s for s in literals(top, "Common/Utils/tests/Receiver/MessageListTest.cpp") if b":" in s]
@@ -101,6 +106,15 @@ def main():
             grids.append(grid.read())
     grids += [b"GEOID100" + bytes(68), b"DGMDL101" + bytes(68), b"WQGEO" + bytes(40), b"NUM_OREC" + bytes(8)]
     write(folder, "GridFiles", [bytes([reader]) + g for reader in range(10) for g in grids])
+    # The map files: the store's own new files with no patch and with a patch in the header, a
+    # page and the last bytes (first byte: 2 map file, 3 general file), and a few bare heads.
+    def patch(offset, data):
+        return struct.pack("<I", offset)[:3] + bytes([len(data)]) + data
+    damages = [b"", patch(18, b"\x07"), patch(4096 + 8, b"\xff" * 16), patch(2 * 4096, bytes(64)),
+               patch(0xffffff, b"\x00\x01"), patch(4096 * 3 + 100, b"garbage" * 30)]
+    heads = [b"", b"SQLite format 3\x00", b"SQLite format 3\x00" + bytes(84), b"not a database"]
+    write(folder, "MapFiles", [bytes([case]) + d for case in (2, 3) for d in damages]
+          + [bytes([case]) + h for case in (0, 1) for h in heads])
     return 0
 
 

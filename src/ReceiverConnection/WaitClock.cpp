@@ -26,6 +26,7 @@ bool ManualWaitClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::conditi
     std::lock_guard<std::mutex> guard(lock_);
     waiters_.insert(&signal);
   }
+  waitersChanged_.notify_all();
   bool result = done();
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRealTimeLimitMs);
   while (!result && NowMs() < deadlineMs && std::chrono::steady_clock::now() < giveUp) {
@@ -43,6 +44,12 @@ void ManualWaitClock::Advance(std::int64_t ms) {
   std::lock_guard<std::mutex> guard(lock_);
   now_ += ms;
   for (std::condition_variable* waiter : waiters_) waiter->notify_all();
+}
+
+bool ManualWaitClock::AwaitWaiters(int count, int limitMs) const {
+  std::unique_lock<std::mutex> guard(lock_);
+  return waitersChanged_.wait_for(guard, std::chrono::milliseconds(limitMs),
+                                  [&] { return static_cast<int>(waiters_.size()) >= count; });
 }
 
 int ManualWaitClock::WaiterCount() const {

@@ -48,9 +48,13 @@ class ManualWaitClock : public IWaitClock {
   void Advance(std::int64_t ms);
   // How many waits are in progress (a test advances once the code under test is waiting).
   int WaiterCount() const;
+  // Blocks until at least `count` waits are in progress (true), or until limitMs of real time
+  // have passed (false: a bound for a failing test, never a pause).
+  bool AwaitWaiters(int count = 1, int limitMs = kRealTimeLimitMs) const;
 
  private:
   mutable std::mutex lock_;
+  mutable std::condition_variable waitersChanged_;
   std::int64_t now_ = 1;  // 0 reads as "no activity" in the waiters
   std::multiset<std::condition_variable*> waiters_;
 };

@@ -23,6 +23,7 @@
 #include "Paths/TempRoots.h"
 #include "Simulator.h"
 #include "Utils/Streams/DataStream.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 extern char** environ;
 
@@ -101,8 +102,7 @@ TEST_F(CorrectionsRouteTest, Str2strFileReachesTheBoardsCorrectionsPortUnchanged
   manager.Init(host);
   WQRM::WQReceiver* receiver = manager.GetReceiver();
   receiver->Connect(L"sharedmem:GTA3", 2);
-  for (int i = 0; i < 1000 && receiver->GetConnectionWorkerState(2) == 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(2) != 1; }, 10000);
   ASSERT_EQ(receiver->GetConnectionWorkerState(2), 2);
   receiver->CompletePortConnection(2);
   // The board takes what arrives on its corrections port as RTCM 3 from now on.
@@ -169,8 +169,7 @@ TEST_F(CorrectionsRouteTest, Str2strFileReachesTheBoardsCorrectionsPortUnchanged
         total += std::stoul(entry.bytes);
     return total;
   };
-  for (int i = 0; i < 1000 && (copy.Bytes().size() < file.size() || noted() < file.size()); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  TestSupport::WaitFor([&] { return copy.Bytes().size() >= file.size() && noted() >= file.size(); }, 10000);
   EXPECT_EQ(copy.Bytes().size(), file.size());
   EXPECT_TRUE(copy.Bytes() == file);
   EXPECT_EQ(noted(), file.size());

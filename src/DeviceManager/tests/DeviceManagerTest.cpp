@@ -21,6 +21,7 @@
 #include "Utils/Paths/ProgramPaths.h"
 
 #include "RecordingSink.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ class DeviceManagerTest : public CoreTest::CoreSettingsTest {
       // Like the controller on its timer, a failed attempt is tried again on the next pass.
       for (int attempt = 0; attempt < 3 && receiver->GetConnectionWorkerState(port) != 2; ++attempt) {
         receiver->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
-        for (int i = 0; i < 1000 && receiver->GetConnectionWorkerState(port) == 1; ++i)
-          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(port) != 1; }, 10000);
       }
       ASSERT_EQ(receiver->GetConnectionWorkerState(port), 2) << port;
       receiver->CompletePortConnection(port);

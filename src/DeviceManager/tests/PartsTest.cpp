@@ -27,6 +27,7 @@
 #include "Utils/Streams/IDataStream.h"
 
 #include "RecordingSink.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -232,10 +233,7 @@ class QueueStream : public Util::IDataStream {
   std::string written_;
 };
 
-bool WaitFor(const std::function<bool()>& done) {
-  for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return done();
-}
+bool WaitFor(const std::function<bool()>& done) { return TestSupport::WaitFor(done, 5000); }
 
 TEST(DataStreamRouterTest, OneSourceToSeveralDestinations) {
   QueueStream source("src"), first("first"), second("second"), refusing("refusing", true);

@@ -1,7 +1,5 @@
 // A writer killed in the middle of a multi-row write leaves a consistent file with whole lists.
-#include <chrono>
 #include <csignal>
-#include <thread>
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -20,14 +18,17 @@ namespace fs = std::filesystem;
 
 constexpr int kListSize = 500;
 
-[[noreturn]] void WriteListsForever(const std::wstring& folder, const Guid& shape) {
+// Tells the parent through `written` once the first list is in the file, then writes on until it
+// is killed; nearly all of its time is spent inside a list's transaction.
+[[noreturn]] void WriteListsForever(const std::wstring& folder, const Guid& shape, int written) {
   MapDb map;
   map.SetFolder(folder);
   if (map.Open() != Result::Ok) _exit(2);
-  for (;;) {
+  for (bool told = false;; told = true) {
     std::vector<MapsDbCoordRecord> list(kListSize);
     for (auto& c : list) c.coordSysId = Wgs84GeodeticId();
     if (map.AddCoordinates(list, shape, true) != Result::Ok) _exit(3);
+    if (!told && write(written, "1", 1) != 1) _exit(4);
   }
 }
 
@@ -46,19 +47,21 @@ TEST(Crash, KilledWriterLeavesWholeListsOnly) {
                              BlobLiteral(layer.ID()) + ",NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
     ASSERT_EQ(Result::Ok, map.Close());
   }
-  const fs::path journal = temp.Path() / "m" / "data.db3-journal";
-
+  int written[2];
+  ASSERT_EQ(0, pipe(written));
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) WriteListsForever(temp.Wide("m"), shape);
-
-  // Wait until the writer is inside a transaction (its journal is there), then kill it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  std::error_code ec;
-  while (!(fs::exists(journal, ec) && fs::file_size(journal, ec) > 0) &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  if (child == 0) {
+    close(written[0]);
+    WriteListsForever(temp.Wide("m"), shape, written[1]);
   }
+  close(written[1]);
+
+  // The writer is killed once it wrote its first list, while it writes the next ones (a writer
+  // that failed closes the pipe, and the kill finds it ended).
+  char told = 0;
+  EXPECT_EQ(1, read(written[0], &told, 1));
+  close(written[0]);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -66,7 +69,9 @@ TEST(Crash, KilledWriterLeavesWholeListsOnly) {
 
   FileLook look(temp.Path() / "m" / "data.db3");
   EXPECT_TRUE(look.Consistent());
-  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM Coords") % kListSize);
+  const int coords = look.Int("SELECT COUNT(*) FROM Coords");
+  EXPECT_GE(coords, kListSize);
+  EXPECT_EQ(0, coords % kListSize);
   MapDb map;
   map.SetFolder(temp.Wide("m"));
   EXPECT_EQ(Result::Ok, map.Open());

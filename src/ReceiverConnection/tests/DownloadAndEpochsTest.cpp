@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace WQRM {
 namespace {
@@ -32,8 +33,7 @@ class DownloadTest : public SimulatedBoardTest {
   // The download, then the reading thread back in the data mode.
   bool Download(const std::string& path) {
     const bool done = DownloadFile(*core_, path, collector_, 20000);
-    for (int i = 0; i < 250 && core_->GetReadingMode() != ReceiverModelMode::Stream; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    TestSupport::WaitFor([&] { return core_->GetReadingMode() == ReceiverModelMode::Stream; }, 5000);
     return done;
   }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace WQRM {
 namespace {
@@ -75,8 +76,7 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == stored);
   // "dm" went first, and the port is back in the data mode for commands.
   EXPECT_FALSE(ReceivedWith("dm").empty());
-  for (int i = 0; i < 250 && core_->GetReadingMode() != ReceiverModelMode::Stream; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  TestSupport::WaitFor([&] { return core_->GetReadingMode() == ReceiverModelMode::Stream; }, 5000);
   std::string value;
   EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
 }

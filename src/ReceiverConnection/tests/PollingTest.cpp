@@ -80,7 +80,7 @@ class Values : public IParameterListener {
 class ParamReaderTest : public Testing::SimulatedBoardTest {
  protected:
   void WaitUntilPausing() {
-    for (int i = 0; i < 5000 && clock_->WaiterCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(clock_->AwaitWaiters());
   }
 };
 

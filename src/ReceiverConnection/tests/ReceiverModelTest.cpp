@@ -7,6 +7,7 @@
 #include "SimulatedBoard.h"
 
 #include <gtest/gtest.h>
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace WQRM {
 namespace {
@@ -94,11 +95,11 @@ TEST_F(ReceiverModelTest, TheModelAsADataSourceAndDestination) {
   ASSERT_FALSE(WaitForReceived("%raw%print,/par/rcv/model", 1).empty());
   Util::DataSource<ReceiverModelPtr> in(model);
   std::string received;
-  for (int i = 0; i < 200 && received.find("%raw%ZK_YQ") == std::string::npos; ++i) {
+  TestSupport::WaitFor([&] {
     EXPECT_EQ(in.Read(buffer, 0), 1);
     received.append(buffer.begin(), buffer.end());
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+    return received.find("%raw%ZK_YQ") != std::string::npos;
+  });
   EXPECT_NE(received.find("%raw%ZK_YQ"), std::string::npos);
 }
 

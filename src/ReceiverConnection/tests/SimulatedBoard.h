@@ -9,6 +9,7 @@
 #include "Simulator.h"
 
 #include "Paths/TempRoots.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,7 @@ class SimulatedBoardTest : public TestSupport::TempRootsTest {
   // Waits (real time, bounded) until the board has read `count` lines containing `part`: the
   // board reads on its own thread, so the last line may still be on its way.
   std::vector<GnssSim::TranscriptEntry> WaitForReceived(const std::string& part, std::size_t count) {
-    for (int i = 0; i < 200 && ReceivedWith(part).size() < count; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TestSupport::WaitFor([&] { return ReceivedWith(part).size() >= count; });
     return ReceivedWith(part);
   }
 

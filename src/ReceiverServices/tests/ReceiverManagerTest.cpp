@@ -54,6 +54,13 @@ class ReceiverManagerTest : public Testing::SimulatedBoardTest {
     model_.reset();
     Testing::SimulatedBoardTest::TearDown();
   }
+  // One command answered: the board has read every line that went out before it, so what it has
+  // not read by then was never sent.
+  void Fence() {
+    std::string reply;
+    manager_.ExecuteCommand("print,/par/rcv/model", reply);
+    ASSERT_FALSE(ReceivedWith("print,/par/rcv/model").empty());
+  }
   ReceiverModelPtr model_;
   ReceiverManager manager_;
 };
@@ -83,7 +90,7 @@ TEST_F(ReceiverManagerTest, CachedReadsAndTheirNoValue) {
   EXPECT_FALSE(manager_.ReadCachedParameter("/par/rcv/id", text));  // "ER": cached as a failure
   EXPECT_EQ(WaitForReceived("print,/par/rcv/id", 3).size(), 3u);
   EXPECT_FALSE(manager_.ReadCachedParameter("/par/rcv/id", text));  // no command this time
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Fence();
   EXPECT_EQ(ReceivedWith("print,/par/rcv/id").size(), 3u);
 
   manager_.CancelAllParameters();
@@ -97,8 +104,7 @@ TEST_F(ReceiverManagerTest, OrderedParametersFillTheCache) {
   Board("");
   manager_.OrderParameter("/par/rcv/model", 1000);
   std::string value;
-  for (int i = 0; i < 500 && manager_.GetCache().GetParameter("/par/rcv/model", value) != 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  TestSupport::WaitFor([&] { return manager_.GetCache().GetParameter("/par/rcv/model", value) == 1; }, 5000);
   EXPECT_EQ(value, "ZK_YQ");
   manager_.CancelParameter("/par/rcv/model");
   EXPECT_EQ(manager_.GetCache().GetParameter("/par/rcv/model", value), 4);
@@ -114,7 +120,7 @@ class StatusPollingTest : public ReceiverManagerTest {
  protected:
   std::size_t Asked(const std::string& path) { return ReceivedWith("print," + path).size(); }
   void WaitForAsked(const std::string& path, std::size_t count) {
-    for (int i = 0; i < 500 && Asked(path) < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TestSupport::WaitFor([&] { return Asked(path) >= count; }, 5000);
   }
 };
 
@@ -129,7 +135,7 @@ TEST_F(StatusPollingTest, EightPathsAtTheirPeriodsOnAFullBoard) {
   for (const std::string& path : paths) WaitForAsked(path, 1);
   for (const std::string& path : paths) EXPECT_EQ(Asked(path), 1u) << path;
   // One second later only the one-second group is asked again.
-  for (int i = 0; i < 5000 && clock_->WaiterCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(clock_->AwaitWaiters());
   clock_->Advance(1000);
   WaitForAsked("/par/ant/curinp", 2);
   EXPECT_EQ(Asked("/par/ant/curinp"), 2u);
@@ -143,7 +149,7 @@ TEST_F(StatusPollingTest, FivePathsWhenTheBoardHasNoPowerBoard) {
   manager_.RefreshReceiverInfo();
   manager_.OrderStatusParameters();
   WaitForAsked("/par/rover/base/stid/got", 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Fence();
   EXPECT_EQ(Asked("/par/pwr/board"), 0u);
   EXPECT_EQ(Asked("/par/pwr/thermo"), 0u);
   EXPECT_EQ(Asked("/par/dev/thermo/out"), 0u);

@@ -59,12 +59,11 @@ class StreamManagerBoardTest : public Testing::SimulatedBoardTest {
   // Commands whose line holds `part`, counted once per tag (the attempts of one command share it).
   std::size_t Requests(const std::string& part, std::size_t expected) {
     std::set<std::string> tags;
-    for (int i = 0; i < 200; ++i) {
+    TestSupport::WaitFor([&] {
       tags.clear();
       for (const auto& entry : ReceivedWith(part)) tags.insert(entry.tag);
-      if (tags.size() >= expected) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+      return tags.size() >= expected;
+    });
     return tags.size();
   }
 };
@@ -123,16 +122,16 @@ TEST_F(StreamManagerBoardTest, TheManagerStartsAndStopsTheStreams) {
   manager.StopDataStreams(false);  // the output stays
   std::string value;
   EXPECT_EQ(manager.GetCache().GetParameter("/par/x", value), 4);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // A command answered after the stop shows that the board has read whatever went before it.
+  std::string reply;
+  EXPECT_EQ(manager.ExecuteCommand("print,/par/rcv/model", reply), 1);
   EXPECT_TRUE(ReceivedWith("%dm").empty());
   manager.StopDataStreams(true);
-  bool stopped = false;
-  for (int i = 0; i < 200 && !stopped; ++i) {
+  EXPECT_TRUE(TestSupport::WaitFor([&] {
     for (const auto& entry : sim_->GetTranscript().Received())
-      if (entry.bytes.find("dm@") != std::string::npos) stopped = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(stopped);
+      if (entry.bytes.find("dm@") != std::string::npos) return true;
+    return false;
+  }));
   manager.SetReceiverModel(nullptr);
 }
 

@@ -28,6 +28,7 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Registry/RegistryAccess.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace SettingMappers {
 namespace {
@@ -72,8 +73,7 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
     WQRM::WQReceiver* receiver = manager_->GetReceiver();
     for (int port = 0; port < 3; ++port) {
       receiver->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
-      for (int i = 0; i < 1000 && receiver->GetConnectionWorkerState(port) == 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(port) != 1; }, 10000);
       ASSERT_EQ(receiver->GetConnectionWorkerState(port), 2);
       receiver->CompletePortConnection(port);
     }

@@ -5,6 +5,7 @@
 #include "Simulator.h"
 
 #include "Paths/TempRoots.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class ReceiverGroupTest : public TestSupport::TempRootsTest {
   }
   int Tool(const YqTool::Arguments& args) {
     // The board serves one client per channel: the previous run's client must be gone first.
-    for (int i = 0; sim_ && i < 300 && Clients() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (sim_) TestSupport::WaitFor([&] { return Clients() == 0; }, 3000);
     out_.str("");
     err_.str("");
     return YqTool::RunTool(args, out_, err_);

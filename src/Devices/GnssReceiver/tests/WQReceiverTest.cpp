@@ -10,6 +10,7 @@
 
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,8 +44,7 @@ class WQReceiverTest : public Testing::SimulatedBoardTest {
   // What the board controller does on its timer for one port, until the port is connected.
   void ConnectPort(int port) {
     receiver_->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
-    for (int i = 0; i < 1000 && receiver_->GetConnectionWorkerState(port) == 1; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(port) != 1; }, 10000);
     ASSERT_EQ(receiver_->GetConnectionWorkerState(port), 2);
     receiver_->CompletePortConnection(port);
     ASSERT_TRUE(receiver_->IsModelConnected(port));
@@ -54,8 +54,11 @@ class WQReceiverTest : public Testing::SimulatedBoardTest {
   bool Epochs(int count) {
     const int target = receiver_->GetEpochCount() + count;
     for (int i = 0; i < 300 && receiver_->GetEpochCount() < target; ++i) {
+      const int before = receiver_->GetEpochCount();
       simClock_->Advance(1000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // The board sends the epoch of the new second on its own thread; the bound only ends a
+      // second that brings none.
+      TestSupport::WaitFor([&] { return receiver_->GetEpochCount() > before; }, 200);
     }
     return receiver_->GetEpochCount() >= target;
   }

@@ -4,6 +4,7 @@
 #include "NetworkServices/Ntrip/NtripState.h"
 #include "Utils/Streams/IDataDestination.h"
 #include "Utils/Streams/IDataSource.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,12 +20,7 @@ namespace NtripTestSupport {
 
 // Polls until the condition holds; the bound only keeps a fault from hanging the suite.
 inline bool Eventually(const std::function<bool()>& condition, int boundMs = 10000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return TestSupport::WaitFor(condition, boundMs);
 }
 
 class CollectingDestination : public Util::IDataDestination {

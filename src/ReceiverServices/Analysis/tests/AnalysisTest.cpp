@@ -6,6 +6,7 @@
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 #include "ReceiverServices/Analysis/SignalBands.h"
 #include "SimulatedBoard.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,7 @@ class AnalysisBoardTest : public Testing::SimulatedBoardTest {
     host.nowMs = [] { return std::int64_t{1000}; };
     receiver_ = WQReceiver::Create(host);
     receiver_->Connect(L"sharedmem:GTA1", Command);
-    for (int i = 0; i < 1000 && receiver_->GetConnectionWorkerState(Command) == 1; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(Command) != 1; }, 10000);
     ASSERT_EQ(receiver_->GetConnectionWorkerState(Command), 2);
     receiver_->CompletePortConnection(Command);
     ASSERT_TRUE(receiver_->StartWork());
@@ -120,8 +120,7 @@ class AnalysisBoardTest : public Testing::SimulatedBoardTest {
     while (analysis.Continue() && steps < 200) {
       const int target = receiver_->GetEpochCount() + 1;
       simClock_->Advance(1000);
-      for (int i = 0; i < 100 && receiver_->GetEpochCount() < target; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      TestSupport::WaitFor([&] { return receiver_->GetEpochCount() >= target; }, 500);
       ++steps;
     }
     return steps;
@@ -176,7 +175,7 @@ TEST_F(AnalysisBoardTest, TheSameEpochWithTheCommandPortDownEndsTheRun) {
   analysis.SetEpochTarget(100);
   ASSERT_TRUE(analysis.Start());
   simClock_->Advance(1000);
-  for (int i = 0; i < 100 && receiver_->GetEpochCount() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  TestSupport::WaitFor([&] { return receiver_->GetEpochCount() >= 1; }, 500);
   EXPECT_TRUE(analysis.Continue());
   EXPECT_TRUE(analysis.Continue());  // the same epoch again, port up: waits
   receiver_->Disconnect(false);

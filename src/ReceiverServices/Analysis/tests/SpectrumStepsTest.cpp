@@ -4,6 +4,7 @@
 
 #include "ReceiverServices/Analysis/IFSpectrumSnapshotReader.h"
 #include "SimulatedBoard.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,9 @@ TEST_F(SpectrumStepsTest, TheSpectrumOutputRunsWithOneListener) {
   ASSERT_TRUE(reader.GetListener());
   reader.GetListener()->Start(818);
   for (int i = 0; i < 100 && reader.GetListener()->GetReceivedCount() < 3; ++i) {
+    const int before = reader.GetListener()->GetReceivedCount();
     simClock_->Advance(1000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TestSupport::WaitFor([&] { return reader.GetListener()->GetReceivedCount() > before; }, 100);
   }
   EXPECT_GE(reader.GetListener()->GetReceivedCount(), 3);
   EXPECT_GT(reader.GetProgress(), 0.0);

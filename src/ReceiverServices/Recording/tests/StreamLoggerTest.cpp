@@ -88,7 +88,7 @@ TEST_F(StreamLoggerBoardTest, BoardTimeNamesTheFileAtItsCloseAndAStopWithoutDmSe
   ASSERT_FALSE(WaitForReceived("em,,{/msg/def:1}", 1).empty());
   Seconds(1);
   // The board's time and date of the first epoch have reached the logger once an epoch is counted.
-  for (int i = 0; i < 200 && logger_->GetEpochCount() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  TestSupport::WaitFor([&] { return logger_->GetEpochCount() >= 1; });
   ASSERT_GE(logger_->GetEpochCount(), 1);
   Seconds(1);
   EXPECT_GT(logger_->GetBytesWritten(), 0);
