@@ -2,6 +2,7 @@
 
 #include "Camera/FakeCameraDriver.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "ReceiverServices/Recording/DataRecorder.h"
 #include "Sound/DummyAudio.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Logging/Log.h"
@@ -56,6 +57,9 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   }
   receiver_ = WQRM::WQReceiver::Create(receiverHost);
   receiver_->SetThreePortMode(controllingMode_.load() == InternalReceiver);
+  // The recorder sits above the device object (it records through the receiver's ports), so
+  // the manager owns it beside the receiver rather than the receiver itself.
+  dataRecorder_ = std::make_unique<WQRM::DataRecorder>(*receiver_);
   appliedMode_.store(controllingMode_.load());
   initialized_.store(true);
 }
@@ -78,6 +82,8 @@ void WQKP4DeviceManager::Close() {
   if (receiver_) {
     CloseStep("Receiver", [this] {
       receiver_->BeginClosing();
+      // The recorder stops its polling before the ports it reads go away.
+      dataRecorder_.reset();
       receiver_->Disconnect(false);
       receiver_.reset();
     });

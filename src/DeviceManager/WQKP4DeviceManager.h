@@ -40,6 +40,9 @@ class WQNetworkAdapterManager;
 class WQNetworkServiceManager;
 class WQNetworkServers;
 class UhfTestModel;
+namespace WQRM {
+class DataRecorder;
+}
 
 // What the start-up gives the device manager at Init.
 struct DeviceManagerHost {
@@ -86,6 +89,8 @@ class WQKP4DeviceManager {
   StorageDevice& GetStorageDevice() { return storage_; }
   // Null before Init and after Close.
   WQRM::WQReceiver* GetReceiver() { return receiver_.get(); }
+  // The raw-data recorder over the receiver's ports; it lives as long as the receiver.
+  WQRM::DataRecorder* GetDataRecorder() { return dataRecorder_.get(); }
   WQPowerBoard* GetPowerBoard() { return powerBoard_.get(); }
   WQKP4Device* GetDevice() { return device_.get(); }
   SoundIn* GetSoundIn() { return soundIn_.get(); }
@@ -152,6 +157,7 @@ class WQKP4DeviceManager {
   std::unique_ptr<WinCeBoardModel> winCeBoard_;
   std::unique_ptr<SoundIn> soundIn_;
   std::unique_ptr<WQRM::WQReceiver> receiver_;
+  std::unique_ptr<WQRM::DataRecorder> dataRecorder_;
   std::unique_ptr<WQCamera> camera_;
 
   std::mutex audioLock_;

@@ -15,6 +15,7 @@
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "ReceiverServices/Recording/DataRecorder.h"
 #include "Simulator.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Sound/WQAudio.h"
@@ -85,6 +86,8 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   manager.SetEventSink(&sink);
   manager.Init(Host());
   ASSERT_NE(manager.GetReceiver(), nullptr);
+  ASSERT_NE(manager.GetDataRecorder(), nullptr);
+  EXPECT_EQ(manager.GetDataRecorder()->GetRecordingPeriod(WQRM::DataRecorder::ReceiverMemory), 0.0);
   ASSERT_NE(manager.GetPowerBoard(), nullptr);
   ASSERT_NE(manager.GetDevice(), nullptr);
   ASSERT_NE(manager.GetSoundIn(), nullptr);
@@ -114,6 +117,7 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   manager.Close();
   EXPECT_EQ(WQKP4DeviceManager::GetInstance(), nullptr);
   EXPECT_EQ(manager.GetReceiver(), nullptr);
+  EXPECT_EQ(manager.GetDataRecorder(), nullptr);
   EXPECT_EQ(manager.GetAudio(), nullptr);
   manager.GetSystemState().SetGnssBoardState(2);  // after Close nothing reaches the sink
   EXPECT_EQ(sink.Get().size(), 2u);
