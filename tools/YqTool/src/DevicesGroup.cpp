@@ -50,13 +50,8 @@ int StartReceiver(const Arguments& args, std::ostream& out, std::ostream& err) {
     err << "start-receiver: --data DIR comes first\n";
     return 2;
   }
-  ::setenv("YQ_DATA_DIR", args[2].c_str(), 1);
-  Util::ReloadFolderRoots();
-  Util::ResetProgramPaths();
   Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
-  Settings::SetupSettingsModel(
-      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-      &Quillet_FillSettingObjectFactory, &SettingMappers::RegisterSettingMappers);
+  OpenDeviceSettings(args[2], quickTasks);
   DeviceManagerReceiverPortHost portHost;
   Core::SetReceiverPortHost(&portHost);
   int status = 0;
@@ -88,6 +83,15 @@ int StartReceiver(const Arguments& args, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+void OpenDeviceSettings(const std::string& dataFolder, Util::CommandHandler& quickTasks) {
+  ::setenv("YQ_DATA_DIR", dataFolder.c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Settings::SetupSettingsModel(
+      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, &SettingMappers::RegisterSettingMappers);
+}
 
 int RunDevicesGroup(const Arguments& input, std::ostream& out, std::ostream& err) {
   Arguments args;

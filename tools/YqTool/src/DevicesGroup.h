@@ -15,11 +15,21 @@
 //                           "SubDB", the receiver-start mappers); prints the serial number and
 //                           the settings file
 
+#include <string>
+
 #include "ToolGroup.h"
+
+namespace Util {
+class CommandHandler;
+}
 
 namespace YqTool {
 
 extern const char* const kDevicesUsage;
+
+// The settings of the data folder as the program opens them (the catalogue and the setting
+// mappers), with `quickTasks` as their command queue; Settings::CloseSettingsModel closes them.
+void OpenDeviceSettings(const std::string& dataFolder, Util::CommandHandler& quickTasks);
 
 int RunDevicesGroup(const Arguments& args, std::ostream& out, std::ostream& err);
 

@@ -10,17 +10,13 @@
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "DevicesGroup.h"
 #include "NetGroup.h"
 #include "NetworkServices/Services/NetworkServicesHost.h"
 #include "NetworkServices/Services/TcpServer.h"
-#include "Quillet/Quillet.h"
 #include "ReceiverStartWork.h"
-#include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
-#include "Utils/Library/DllObject.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 namespace YqTool {
 namespace {
@@ -48,13 +44,8 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  ::setenv("YQ_DATA_DIR", args[2].c_str(), 1);
-  Util::ReloadFolderRoots();
-  Util::ResetProgramPaths();
   Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
-  Settings::SetupSettingsModel(
-      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-      &Quillet_FillSettingObjectFactory, &SettingMappers::RegisterSettingMappers);
+  OpenDeviceSettings(args[2], quickTasks);
   DeviceManagerReceiverPortHost portHost;
   Core::SetReceiverPortHost(&portHost);
   int status = 0;
