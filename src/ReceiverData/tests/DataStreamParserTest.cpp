@@ -152,6 +152,9 @@ TEST_F(ParserThreadTest, MixedStreamSplitAtEveryPlace) {
 }
 
 TEST_F(ParserThreadTest, MixedStreamOneByteAtATime) {
+  // A writer descheduled between two bytes must not look like a board that went quiet in the
+  // middle of a message: the attempt waits until the next byte or the end of the input.
+  ParserSettings::SetReadWait(10000);
   const auto parts = MixedStream();
   const Bytes all = Join(parts);
   for (char byte : all) front_->Write(&byte, 1);

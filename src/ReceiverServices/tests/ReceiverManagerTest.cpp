@@ -120,7 +120,8 @@ class StatusPollingTest : public ReceiverManagerTest {
  protected:
   std::size_t Asked(const std::string& path) { return ReceivedWith("print," + path).size(); }
   void WaitForAsked(const std::string& path, std::size_t count) {
-    TestSupport::WaitFor([&] { return Asked(path) >= count; }, 5000);
+    // Generous: a loaded machine answers the simulated board slowly; the wait ends as soon as it holds.
+    TestSupport::WaitFor([&] { return Asked(path) >= count; }, 30000);
   }
 };
 
