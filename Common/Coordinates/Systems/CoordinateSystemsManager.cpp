@@ -11,12 +11,14 @@
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/uuid/random_generator.hpp>
 
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +32,11 @@ const wchar_t kUnknownSystemScript[] =
     L"TARGET_COORDINATE_SYSTEM_ZN=\"\" TARGET_VERTICAL_SYSTEM_ID=\"\" TARGET_VERTICAL_SYSTEM_ZN=\"\" "
     L"LANGUAGE_ID=\"en-US\"><TRANSFORM NAME=\"No transformation\" selected=\"true\"><MDL_NONE /></TRANSFORM>"
     L"</TRANSFORM_LIST>";
+
+bool IsGridFileName(const std::string& name) {
+  const std::string extension = boost::algorithm::to_lower_copy(std::filesystem::path(name).extension().string());
+  return extension == ".gsb" || extension == ".dac" || extension == ".gtx";
+}
 
 void LogFavorites(const std::string& text) { Util::Log("Favorites: " + text, true, Util::LogDefault); }
 
@@ -281,7 +288,21 @@ std::wstring CoordinateSystemsManager::SeededPath(const wchar_t* fileName) {
   return path;
 }
 
-std::wstring CoordinateSystemsManager::GetDatabasePath() { return SeededPath(L"CoordinateSystemDB.db3"); }
+std::wstring CoordinateSystemsManager::GetDatabasePath() {
+  SeedGridFiles();
+  return SeededPath(L"CoordinateSystemDB.db3");
+}
+
+void CoordinateSystemsManager::SeedGridFiles() {
+  // The catalogue's grid shifts and geoid name files that the transformations read from GeoData:
+  // without them a fresh device would list those entries and then fail every conversion.
+  std::error_code error;
+  std::filesystem::directory_iterator entries(Util::WideToUtf8(Util::GetProgramDirectory()), error);
+  for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
+    if (!entries->is_regular_file(error) || !IsGridFileName(entries->path().filename().string())) continue;
+    SeededPath(Util::Utf8ToWide(entries->path().filename().string()).c_str());
+  }
+}
 
 std::wstring CoordinateSystemsManager::GetFavoritesPath() { return SeededPath(L"Favorites.db3"); }
 

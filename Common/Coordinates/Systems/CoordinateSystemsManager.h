@@ -89,7 +89,8 @@ class CoordinateSystemsManager {
   int SaveFavorites();
 
   // "<GeoData>/CoordinateSystemDB.db3" and "<GeoData>/Favorites.db3". A file that does not exist
-  // there is first copied from the program folder; an existing one is never replaced.
+  // there is first copied from the program folder; an existing one is never replaced. The
+  // catalogue's grid and geoid files (".gsb", ".DAC", ".gtx") are seeded the same way.
   std::wstring GetDatabasePath();
   std::wstring GetFavoritesPath();
 
@@ -121,6 +122,7 @@ class CoordinateSystemsManager {
   bool Valid(Position position) const { return position < favorites_.size(); }
   void SaveAfterChange(const char* operation);
   std::wstring SeededPath(const wchar_t* fileName);
+  void SeedGridFiles();
 
   CoordinateSystem current_;
   std::array<CoordinateSystem, kSlotCount> slots_;

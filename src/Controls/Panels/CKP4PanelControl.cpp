@@ -6,6 +6,7 @@
 
 #include "Controls/Base/FocusPolicy.h"
 #include "StyleAccessors.h"
+#include "YqUiRpcSerialization.pb.h"
 
 namespace {
 
@@ -240,7 +241,19 @@ std::vector<AutoTestProperty> CKP4PanelControl::GetAllPropertyValues() const {
     text += rows[i];
     formatted += std::to_string(i) + ": " + rows[i];
   }
-  return {{"Text", text, 0}, {"FormattedText", formatted, 1}, {"SelectedIndex", std::to_string(selectedIndex_), 1}};
+  return {{"Text", text, 0},
+          {"FormattedText", formatted, 1},
+          {"SelectedIndex", std::to_string(selectedIndex_), 1},
+          {"Content", SerializeTableContent(), 1}};
+}
+
+std::string CKP4PanelControl::SerializeTableContent() const {
+  RpcSerialization::YqTableContent content;
+  const int columns = model_ ? model_->GetNumberOfColumns() : 0;
+  for (int column = 0; column < columns; ++column) content.add_titles(model_->GetColumnName(column).ToUtf8());
+  std::string bytes;
+  if (!content.SerializeToString(&bytes)) throw std::runtime_error("Can't serialize table content");
+  return bytes;
 }
 
 bool CKP4PanelControl::FocusFirst() { return FocusInsideByPolicy(*this); }

@@ -70,6 +70,9 @@ class CKP4PanelControl : public CGUICompositeObject,
   // Automatic tests: the texts of every model row and the selection.
   std::vector<std::string> GetRowTexts() const;
   std::vector<AutoTestProperty> GetAllPropertyValues() const;
+  // The model's column titles as a YqTableContent message in protobuf wire form; the bytes may
+  // hold zeros (an empty title), so carry them with their length.
+  std::string SerializeTableContent() const;
 
   int GetSelectedIndex() const { return selectedIndex_; }
   CKP4TableControl* GetLeftTable() const { return left_; }

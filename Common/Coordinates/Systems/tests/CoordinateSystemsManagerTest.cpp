@@ -157,4 +157,18 @@ TEST_F(SystemsManager, SeedingCopiesOnlyWhenTheFileIsMissing) {
   EXPECT_EQ(ReadFile(Host("geodata/Favorites.db3")), "user");
 }
 
+TEST_F(SystemsManager, TheCatalogueBringsItsGridFilesAlong) {
+  WriteFile(Host("program/CoordinateSystemDB.db3"), "catalogue");
+  WriteFile(Host("program/BETA2007.gsb"), "ntv2");
+  WriteFile(Host("program/WW15MGH.DAC"), "geoid");
+  WriteFile(Host("program/readme.txt"), "not a grid");
+  WriteFile(Host("geodata/ntf_r93.gsb"), "user's own");
+  WriteFile(Host("program/ntf_r93.gsb"), "shipped");
+  manager_->GetDatabasePath();
+  EXPECT_EQ(ReadFile(Host("geodata/BETA2007.gsb")), "ntv2");
+  EXPECT_EQ(ReadFile(Host("geodata/WW15MGH.DAC")), "geoid");
+  EXPECT_EQ(ReadFile(Host("geodata/ntf_r93.gsb")), "user's own");
+  EXPECT_FALSE(std::filesystem::exists(Host("geodata/readme.txt")));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/tests/TableFixture.h"
+#include "YqUiRpcSerialization.pb.h"
 
 namespace {
 
@@ -175,12 +176,18 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
   panel->SetModel(&model);
   EXPECT_EQ(panel->GetRowTexts(), (std::vector<std::string>{"(\"a\",\"b\")", "(\"c\")"}));
   const std::vector<AutoTestProperty> properties = panel->GetAllPropertyValues();
-  ASSERT_EQ(properties.size(), 3u);
+  ASSERT_EQ(properties.size(), 4u);
   EXPECT_EQ(properties[0].name, "Text");
   EXPECT_EQ(properties[0].value, "(\"a\",\"b\"),\r\n(\"c\")");
   EXPECT_EQ(properties[0].flag, 0);
   EXPECT_EQ(properties[1].value, "0: (\"a\",\"b\")\r\n1: (\"c\")");
   EXPECT_EQ(properties[2].value, "0");
+  EXPECT_EQ(properties[3].name, "Content");
+  RpcSerialization::YqTableContent content;
+  ASSERT_TRUE(content.ParseFromString(properties[3].value));
+  ASSERT_EQ(content.titles_size(), 2);
+  EXPECT_EQ(content.titles(0), "Name");
+  EXPECT_EQ(content.titles(1), "Icon");
 
   SelectTableRowAutoTestMethod method;
   EXPECT_EQ(method.Invoke(*panel, {"2"}), "Ok");
@@ -193,6 +200,16 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
   EXPECT_THROW(method.Invoke(*panel, {}), std::invalid_argument);
   CGUIObject other(root_.get(), 0, 0, 1, 1);
   EXPECT_THROW(method.Invoke(other, {"1"}), std::bad_cast);
+}
+
+TEST_F(PanelControlTest, ContentCarriesEveryColumnTitleInUtf8) {
+  CKP4PanelControl* panel = MakePanel(2);
+  EXPECT_EQ(panel->SerializeTableContent(), "") << "no model, no columns";
+  CGUITableModel model;
+  model.AddColumn(eC_String(L"H\u00F6he"));
+  model.AddColumn(eC_String(""));
+  panel->SetModel(&model);
+  EXPECT_EQ(panel->SerializeTableContent(), std::string("\x0A\x05H\xC3\xB6he\x0A\x00", 9));
 }
 
 TEST_F(PanelControlTest, APanelThatGoesLeavesItsNavigatorAndObservers) {
