@@ -11,6 +11,8 @@
 //   WGS 84 -> OSGB 1936 / British National Grid   reversed shift, then transverse Mercator
 //   NAD83 -> New York Long Island (ftUS) Lambert conic, then metres to US survey feet
 //   S-JTSK -> Krovak; Amersfoort -> RD New   southing/westing axes, the oblique stereographic
+//   Hartebeesthoek94 -> Lo29             south-orientated transverse Mercator
+//   DHDN, NZGD49, CH1903 -> their successors   NTv2 grids
 // Tolerances: 1e-9 rad (6 mm) on geographic ends, 5 mm (5 mm in feet) on projected ones.
 #include <proj.h>
 #include <spawn.h>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +162,17 @@ class GeneratedCatalogue : public ::testing::Test {
   void SetUp() override {
     context_ = proj_context_create();
     proj_context_set_enable_network(context_, 0);
+    // PROJ looks grids up by EPSG's spelling, which differs in capitals from the files Debian
+    // ships for Switzerland: links under EPSG's names let PROJ use the files the catalogue copied.
+    for (const auto& [epsgName, file] : {std::pair{"CHENyx06a.gsb", "CHENYX06a.gsb"},
+                                         std::pair{"CHENyx06_ETRS.gsb", "CHENYX06_etrs.gsb"}}) {
+      std::error_code ignored;
+      std::filesystem::create_symlink(std::string(PELMOR_GENERATED_GEODATA) + "/" + file, gridLinks_.file(epsgName),
+                                      ignored);
+    }
+    const std::string links = gridLinks_.file("");
+    const char* paths[] = {links.c_str(), PELMOR_PROJ_DATA_DIR};
+    proj_context_set_search_paths(context_, 2, paths);
     // The grid files of the catalogue's scripts lie beside it.
     SpacialReferencing::PelmorBase::SetDataPathUtf8((std::string(PELMOR_GENERATED_GEODATA) + "/").c_str());
   }
@@ -245,11 +259,21 @@ class GeneratedCatalogue : public ::testing::Test {
     EXPECT_EQ(selected, 1);
   }
 
-  // The entry the program selects converts a point as PROJ's own choice of operation does (the
-  // one cs2cs takes for that point), within `tolerance` metres (radians times the earth radius on
-  // geographic ends).
-  void checkSelected(const End& source, const End& target, double latitude, double longitude,
-                     double tolerance) {
+  // What the selected entry is held against.
+  enum class Choice {
+    // The operation cs2cs takes for the point itself: of those whose area of use holds the
+    // point, the most accurate.
+    AtPoint,
+    // The operation PROJ ranks first for the area the two systems share (covering it, then
+    // sharing more of it, then accuracy), grids missing and ballpark guesses left out: the rule
+    // the catalogue's preferable shift follows.
+    ForSharedArea,
+  };
+
+  // The selected entry converts a point as PROJ's chosen operation does, within `tolerance`
+  // metres (radians times the earth radius on geographic ends).
+  void checkSelected(const End& source, const End& target, double latitude, double longitude, double tolerance,
+                     Choice choice) {
     TempFolder folder;
     writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\n" + source.systemId() +
                                               "\n\n\n\n\n" + target.systemId() + "\n\n\n\n\nen-US\n");
@@ -264,8 +288,14 @@ class GeneratedCatalogue : public ::testing::Test {
     std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
     ASSERT_NE(transformation, nullptr) << script;
 
-    Pj reference = normalised(proj_create_crs_to_crs(context_, ("EPSG:" + source.code).c_str(),
-                                                     ("EPSG:" + target.code).c_str(), nullptr));
+    const std::string sourceCrs = "EPSG:" + source.code;
+    const std::string targetCrs = "EPSG:" + target.code;
+    Pj reference;
+    if (choice == Choice::AtPoint) {
+      reference = normalised(proj_create_crs_to_crs(context_, sourceCrs.c_str(), targetCrs.c_str(), nullptr));
+    } else {
+      reference = firstOperationForSharedArea(sourceCrs, targetCrs);
+    }
     ASSERT_NE(reference, nullptr);
     ASSERT_FALSE(source.projected());
     const PJ_COORD expected = proj_trans(reference.get(), PJ_FWD, proj_coord(longitude, latitude, 0, 0));
@@ -281,6 +311,25 @@ class GeneratedCatalogue : public ::testing::Test {
     }
   }
 
+  Pj firstOperationForSharedArea(const std::string& sourceCrs, const std::string& targetCrs) {
+    Pj source(proj_create(context_, sourceCrs.c_str()));
+    Pj target(proj_create(context_, targetCrs.c_str()));
+    PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context_, nullptr);
+    proj_operation_factory_context_set_spatial_criterion(context_, factory,
+                                                         PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    proj_operation_factory_context_set_grid_availability_use(
+        context_, factory, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+    proj_operation_factory_context_set_allow_ballpark_transformations(context_, factory, 0);
+    PJ_OBJ_LIST* operations = proj_create_operations(context_, source.get(), target.get(), factory);
+    Pj first;
+    if (operations != nullptr && proj_list_get_count(operations) > 0)
+      first = normalised(proj_list_get(context_, operations, 0));
+    proj_list_destroy(operations);
+    proj_operation_factory_context_destroy(factory);
+    return first;
+  }
+
+  TempFolder gridLinks_;
   PJ_CONTEXT* context_ = nullptr;
   Catalogue catalogue_;
 };
@@ -296,31 +345,46 @@ TEST_F(GeneratedCatalogue, ProjectionsTakenSinceFeetAndOrientations) {
   checkRequest({"4269", "4269"}, {"2263", "4269"}, {{40.75, -73.0}, {40.9, -72.3}}, 1);
   checkRequest({"4156", "4156"}, {"5513", "4156", true}, {{50.08, 14.42}, {49.2, 16.6}}, 1);
   checkRequest({"4289", "4289"}, {"28992", "4289"}, {{52.37, 4.9}, {51.44, 5.48}}, 1);
+  checkRequest({"4148", "4148"}, {"2053", "4148"}, {{-26.2, 28.05}, {-29.9, 30.3}}, 1);
 }
 
-// The selected entry against PROJ's own choice at a point, for each kind the catalogue holds.
+// The selected entry against PROJ's choice, for each kind the catalogue holds and for two
+// regions where several shifts of a pair overlap.
 TEST_F(GeneratedCatalogue, SelectedEntryIsPROJsChoice) {
+  using C = Choice;
   struct Case {
     End source, target;
     double latitude, longitude, tolerance;
+    Choice choice;
   };
   const Case cases[] = {
-      {{"4326", "4326"}, {"32632", "4326"}, 48.1, 11.6, 0.005},           // from "CSG_WGS_84"
-      {{"4314", "4314"}, {"4258", "4258"}, 50.0, 8.5, 0.001},             // BETA2007, not a Helmert shift
-      {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01},           // Hamburg: BETA2007 too
-      {{"4272", "4272"}, {"4167", "4167"}, -41.3, 174.8, 0.001},          // nzgd2kgrid0005
-      {{"4269", "4269"}, {"2263", "4269"}, 40.75, -73.0, 0.005 / 0.3048},  // US survey feet
-      {{"4156", "4156"}, {"5513", "4156", true}, 50.08, 14.42, 0.005},    // Krovak
+      {{"4326", "4326"}, {"32632", "4326"}, 48.1, 11.6, 0.005, C::AtPoint},            // from "CSG_WGS_84"
+      {{"4314", "4314"}, {"4258", "4258"}, 50.0, 8.5, 0.001, C::AtPoint},              // BETA2007, not Helmert
+      {{"4272", "4272"}, {"4167", "4167"}, -41.3, 174.8, 0.001, C::AtPoint},           // nzgd2kgrid0005
+      {{"4149", "4149"}, {"4150", "4150"}, 46.95, 7.44, 0.001, C::AtPoint},            // CHENYX06
+      {{"4269", "4269"}, {"2263", "4269"}, 40.75, -73.0, 0.005 / 0.3048, C::AtPoint},  // US survey feet
+      {{"4156", "4156"}, {"5513", "4156", true}, 50.08, 14.42, 0.005, C::AtPoint},     // Krovak
+      {{"4148", "4148"}, {"2053", "4148"}, -26.2, 28.05, 0.005, C::AtPoint},           // Lo29, south-orientated
+      // Hamburg: BETA2007 covers the area ETRS89 and the zone share and is used at the point too.
+      {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01, C::AtPoint},
+      {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01, C::ForSharedArea},
+      // Barcelona: ED50 and UTM zone 31N share Europe from Spain to Norway; the shift for all of
+      // it is chosen, not the more accurate "Europe - common offshore". (At the point itself
+      // cs2cs takes the Spanish shift, some 4 m away, which one entry for the whole request
+      // cannot be.)
+      {{"4230", "4230"}, {"32631", "4326"}, 41.39, 2.17, 0.01, C::ForSharedArea},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source.code + " -> " + c.target.code);
-    checkSelected(c.source, c.target, c.latitude, c.longitude, c.tolerance);
+    checkSelected(c.source, c.target, c.latitude, c.longitude, c.tolerance, c.choice);
   }
 }
 
 TEST_F(GeneratedCatalogue, GridShiftsAgreeWithPROJsGridOperation) {
   checkRequest({"4314", "4314"}, {"4258", "4258"}, {{50.0, 8.5}, {53.5, 10.0}}, 2);
   checkRequest({"4272", "4272"}, {"4167", "4167"}, {{-41.3, 174.8}, {-36.85, 174.76}}, 2);
+  checkRequest({"4149", "4149"}, {"4150", "4150"}, {{46.95, 7.44}, {46.2, 6.15}}, 1);
+  checkRequest({"4149", "4149"}, {"4258", "4258"}, {{46.95, 7.44}, {47.4, 8.55}}, 1);
 }
 
 TEST_F(GeneratedCatalogue, SevenParameterShiftsInBothConventions) {
@@ -373,6 +437,27 @@ TEST_F(GeneratedCatalogue, EllipsoidalToEgm96Heights) {
       EXPECT_NEAR(y3, expected.xyz.z, 0.01);
       EXPECT_GT(std::fabs(y3 - height), 35.0);  // the geoid lies some 40 to 50 m above the ellipsoid here
     }
+  }
+}
+
+// EGM96 heights on both ends: the chain only projects, the height passes through as it is
+// (applying the geoid on one end alone would move it by 40 to 50 m here).
+TEST_F(GeneratedCatalogue, Egm96HeightsOnBothEndsPassThrough) {
+  TempFolder folder;
+  writeFile(folder.file("intrans.txt"),
+            std::string(PELMOR_GENERATED_CATALOGUE) +
+                "\nCSG_WGS_84\n\nCSV_EPSG_5773\n\nTRF_EPSG_10084\nCSP_EPSG_32632\n\nCSV_EPSG_5773\n\nTRF_EPSG_10084\nen-US\n");
+  ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
+  const auto entries = entriesOf(readFile(folder.file("outtrans.txt")));
+  ASSERT_FALSE(entries.empty());
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    const std::string script = "<TRANSFORM_LIST>\n<TRANSFORM>\n" + entry.body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
+    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(transformation, nullptr) << script;
+    double y1, y2, y3;
+    ASSERT_TRUE(transformation->forward(50.0 * kDegree, 8.0 * kDegree, 100.0, y1, y2, y3));
+    EXPECT_NEAR(y3, 100.0, 0.001);
   }
 }
 

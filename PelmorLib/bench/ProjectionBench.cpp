@@ -1,18 +1,14 @@
 // Points per second of the projection classes against PROJ's proj_trans_generic for the same
 // definitions, in the same run: transverse Mercator (UTM zone 32), Lambert 2SP (Lambert-93) and
-// Mercator. Each iteration converts one batch of points spread over the projection's area. Each
-// PROJ case runs right after ours on the same points and reports "ours_x" (our points per second
-// over PROJ's) and "max_mm" (the largest difference between the two results, in millimetres).
+// Mercator, forward and inverse. Each iteration converts one batch of points spread over the
+// projection's area with ours and then with PROJ, interleaved.
 #include <benchmark/benchmark.h>
 #include <proj.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "PelmorLib/PelmorLambertConicConformal2sp.h"
@@ -83,26 +79,22 @@ Batch makeBatch(const Definition& d) {
   return b;
 }
 
-// Seconds per point of our last run of a case, and its outputs, for the PROJ run that follows.
-struct OursRun {
-  double secondsPerPoint = 0;
-  std::vector<double> y1, y2;
-};
-std::map<std::string, OursRun>& oursRuns() {
-  static std::map<std::string, OursRun> runs;
-  return runs;
-}
+using Clock = std::chrono::steady_clock;
 
-std::string caseKey(Definition (*define)(), bool forward) {
-  return std::to_string(reinterpret_cast<std::uintptr_t>(define)) + (forward ? "f" : "i");
-}
-
-void ours(benchmark::State& state, Definition (*define)(), bool forward) {
+// One case: each iteration converts the batch with our class and then with PROJ, each timed on
+// its own, so that both see the same machine load. Counters: "ours_pts_s" and "proj_pts_s"
+// (points per second), "ratio" (ours over PROJ), "best_ratio" (the same from the fastest batch
+// of each, which a loaded machine disturbs least) and "max_mm" (largest difference between the
+// two results, in millimetres on the ground).
+void compare(benchmark::State& state, Definition (*define)(), bool forward) {
   const Definition d = define();
-  Batch b = makeBatch(d);
-  std::vector<double> y1(kBatch), y2(kBatch);
-  const auto start = std::chrono::steady_clock::now();
+  const Batch b = makeBatch(d);
+  PJ_CONTEXT* context = proj_context_create();
+  PJ* operation = proj_create(context, d.proj);
+  std::vector<double> y1(kBatch), y2(kBatch), x(kBatch), y(kBatch);
+  Clock::duration oursTime{}, projTime{}, oursBest = Clock::duration::max(), projBest = Clock::duration::max();
   for (auto _ : state) {
+    const auto start = Clock::now();
     double h;
     for (int i = 0; i < kBatch; ++i) {
       if (forward) {
@@ -113,23 +105,7 @@ void ours(benchmark::State& state, Definition (*define)(), bool forward) {
     }
     benchmark::DoNotOptimize(y1.data());
     benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  state.SetItemsProcessed(state.iterations() * kBatch);
-  OursRun& run = oursRuns()[caseKey(define, forward)];
-  run.secondsPerPoint = elapsed.count() / (static_cast<double>(state.iterations()) * kBatch);
-  run.y1 = y1;
-  run.y2 = y2;
-}
-
-void proj(benchmark::State& state, Definition (*define)(), bool forward) {
-  const Definition d = define();
-  const Batch b = makeBatch(d);
-  PJ_CONTEXT* context = proj_context_create();
-  PJ* operation = proj_create(context, d.proj);
-  std::vector<double> x(kBatch), y(kBatch);
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+    const auto middle = Clock::now();
     // PROJ converts in place, so each batch starts from a copy (about 1 ns a point, counted).
     x = forward ? b.lon : b.easting;
     y = forward ? b.lat : b.northing;
@@ -137,40 +113,40 @@ void proj(benchmark::State& state, Definition (*define)(), bool forward) {
                        sizeof(double), kBatch, nullptr, 0, 0, nullptr, 0, 0);
     benchmark::DoNotOptimize(x.data());
     benchmark::ClobberMemory();
+    const auto end = Clock::now();
+    oursTime += middle - start;
+    projTime += end - middle;
+    oursBest = std::min(oursBest, middle - start);
+    projBest = std::min(projBest, end - middle);
   }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  state.SetItemsProcessed(state.iterations() * kBatch);
-  const auto known = oursRuns().find(caseKey(define, forward));
-  if (known != oursRuns().end() && known->second.secondsPerPoint > 0) {
-    const OursRun& run = known->second;
-    const double projPerPoint = elapsed.count() / (static_cast<double>(state.iterations()) * kBatch);
-    state.counters["ours_x"] = projPerPoint / run.secondsPerPoint;
-    // PROJ gives (easting, northing) forward and (longitude, latitude) inverse; ours the reverse
-    // pairs. Angles become millimetres on the ground through the semi-major axis.
-    double largest = 0;
-    for (int i = 0; i < kBatch; ++i) {
-      const double scale = forward ? 1e3 : 6378137.0e3;
-      const double dn = (run.y1[i] - y[i]) * scale;
-      const double de = (run.y2[i] - x[i]) * scale * (forward ? 1.0 : std::cos(y[i]));
-      largest = std::max(largest, std::hypot(dn, de));
-    }
-    state.counters["max_mm"] = largest;
+  const double points = static_cast<double>(state.iterations()) * kBatch;
+  const double ours = points / std::chrono::duration<double>(oursTime).count();
+  const double theirs = points / std::chrono::duration<double>(projTime).count();
+  state.counters["ours_pts_s"] = ours;
+  state.counters["proj_pts_s"] = theirs;
+  state.counters["ratio"] = ours / theirs;
+  // The fastest batch of each: what the machine gives when nothing else runs on the core.
+  state.counters["best_ratio"] = std::chrono::duration<double>(projBest).count() /
+                                 std::chrono::duration<double>(oursBest).count();
+  // PROJ gives (easting, northing) forward and (longitude, latitude) inverse; ours the reverse
+  // pairs. Angles become millimetres on the ground through the semi-major axis.
+  double largest = 0;
+  for (int i = 0; i < kBatch; ++i) {
+    const double scale = forward ? 1e3 : 6378137.0e3;
+    const double dn = (y1[i] - y[i]) * scale;
+    const double de = (y2[i] - x[i]) * scale * (forward ? 1.0 : std::cos(y[i]));
+    largest = std::max(largest, std::hypot(dn, de));
   }
+  state.counters["max_mm"] = largest;
   proj_destroy(operation);
   proj_context_destroy(context);
 }
 
-BENCHMARK_CAPTURE(ours, TransverseMercatorUtm32Forward, utm32, true);
-BENCHMARK_CAPTURE(proj, TransverseMercatorUtm32Forward, utm32, true);
-BENCHMARK_CAPTURE(ours, TransverseMercatorUtm32Inverse, utm32, false);
-BENCHMARK_CAPTURE(proj, TransverseMercatorUtm32Inverse, utm32, false);
-BENCHMARK_CAPTURE(ours, Lambert93Forward, lambert93, true);
-BENCHMARK_CAPTURE(proj, Lambert93Forward, lambert93, true);
-BENCHMARK_CAPTURE(ours, Lambert93Inverse, lambert93, false);
-BENCHMARK_CAPTURE(proj, Lambert93Inverse, lambert93, false);
-BENCHMARK_CAPTURE(ours, MercatorForward, mercator, true);
-BENCHMARK_CAPTURE(proj, MercatorForward, mercator, true);
-BENCHMARK_CAPTURE(ours, MercatorInverse, mercator, false);
-BENCHMARK_CAPTURE(proj, MercatorInverse, mercator, false);
+BENCHMARK_CAPTURE(compare, TransverseMercatorUtm32Forward, utm32, true);
+BENCHMARK_CAPTURE(compare, TransverseMercatorUtm32Inverse, utm32, false);
+BENCHMARK_CAPTURE(compare, Lambert93Forward, lambert93, true);
+BENCHMARK_CAPTURE(compare, Lambert93Inverse, lambert93, false);
+BENCHMARK_CAPTURE(compare, MercatorForward, mercator, true);
+BENCHMARK_CAPTURE(compare, MercatorInverse, mercator, false);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace SpacialReferencing::Scripts {
 
@@ -45,9 +46,16 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 std::string formatNumber(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  return std::string(buffer, result.ptr);
+  // The fewest digits that read back as the same double, so that what the catalogue stores
+  // reaches the transformation unchanged; placed as "%.15g" placed them: fixed notation from 1e-4
+  // up to below 1e15 ("500000", "0.0033528106647474805"), exponent form beyond ("4.8e-07").
+  char buffer[400];
+  const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string text(buffer, scientific.ptr);
+  const int exponent = std::atoi(text.c_str() + text.find('e') + 1);
+  if (exponent < -4 || exponent >= 15) return text;
+  const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, fixed.ptr);
 }
 
 const char* flagText(bool flag) { return flag ? "true" : "false"; }

@@ -18,8 +18,10 @@ std::string escapeXmlAttribute(std::string_view text);
 // replaced text.
 void replaceAll(std::string& text, std::string_view what, std::string_view with);
 
-// A number as scripts carry it: 15 significant digits, general notation, no trailing zeros,
-// "." as the decimal separator whatever the process locale.
+// A number as scripts carry it: the fewest significant digits that read back as the same double,
+// in fixed notation for magnitudes from 1e-4 to below 1e15 and in exponent form beyond
+// ("4.8e-07"), "." as the decimal separator whatever the process locale. Every number of every
+// script goes through it.
 std::string formatNumber(double value);
 
 const char* flagText(bool flag);

@@ -45,6 +45,13 @@ void tangentCone(double phi0, double e2, double e, double a, double k0, double& 
   r0 = a * k0 * F * std::pow(t0, n);
 }
 
+// r = aF t^n as aF exp(-n psi): one logarithm and one exponential in place of a tangent and two
+// powers. The apex pole gives exactly 0, the other pole infinity (a failure).
+double coneRadius(double phi, double e, double n, double aF) {
+  const double psi = isometricLatitude(std::sin(phi), std::cos(phi), e);
+  return aF * std::exp(-n * psi);
+}
+
 bool nearPole(double phi, double tolerance) { return std::fabs(std::fabs(phi) - kHalfPi) < tolerance; }
 
 }  // namespace
@@ -67,10 +74,10 @@ bool PelmorLambertConicConformal1sp::forward(double latitude, double longitude, 
                                              double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!finite2(latitude, longitude)) return false;
-  const double t = Projection::conformalT(latitude, e_);
-  const double r = (t == 0.0 && n_ > 0.0) ? 0.0 : a_ * k0_ * F_ * std::pow(t, n_);
-  const double theta = n_ * (longitude - lambda0_);
-  return accept(fn_ + r0_ - r * std::cos(theta), fe_ + r * std::sin(theta), northing, easting, height);
+  const double r = coneRadius(latitude, e_, n_, a_ * k0_ * F_);
+  double sinTheta, cosTheta;
+  sinCos(n_ * (longitude - lambda0_), sinTheta, cosTheta);
+  return accept(fn_ + r0_ - r * cosTheta, fe_ + r * sinTheta, northing, easting, height);
 }
 
 bool PelmorLambertConicConformal1sp::inverse(double northing, double easting, double h, double& latitude,
@@ -119,9 +126,10 @@ bool PelmorLambertConicConformalWestOrientated::forward(double latitude, double 
                                                         double& height) const {
   copyPoint(latitude, longitude, h, northing, westing, height);
   if (!finite2(latitude, longitude)) return false;
-  const double r = a_ * k0_ * F_ * std::pow(Projection::conformalT(latitude, e_), n_);
-  const double theta = n_ * (longitude - lambda0_);
-  return accept(fn_ + r0_ - r * std::cos(theta), fw_ - r * std::sin(theta), northing, westing, height);
+  const double r = coneRadius(latitude, e_, n_, a_ * k0_ * F_);
+  double sinTheta, cosTheta;
+  sinCos(n_ * (longitude - lambda0_), sinTheta, cosTheta);
+  return accept(fn_ + r0_ - r * cosTheta, fw_ - r * sinTheta, northing, westing, height);
 }
 
 bool PelmorLambertConicConformalWestOrientated::inverse(double northing, double westing, double h,
@@ -179,9 +187,10 @@ bool PelmorLambertConicConformal2sp::forward(double latitude, double longitude, 
                                              double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!finite2(latitude, longitude)) return false;
-  const double r = a_ * F_ * std::pow(Projection::conformalT(latitude, e_), n_);
-  const double theta = n_ * (longitude - lambdaF_);
-  return accept(nF_ + rF_ - r * std::cos(theta), eF_ + r * std::sin(theta), northing, easting, height);
+  const double r = coneRadius(latitude, e_, n_, a_ * F_);
+  double sinTheta, cosTheta;
+  sinCos(n_ * (longitude - lambdaF_), sinTheta, cosTheta);
+  return accept(nF_ + rF_ - r * cosTheta, eF_ + r * sinTheta, northing, easting, height);
 }
 
 bool PelmorLambertConicConformal2sp::inverse(double northing, double easting, double h, double& latitude,

@@ -31,10 +31,7 @@ bool PelmorMercator1sp::forward(double latitude, double longitude, double h, dou
                                 double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!finite2(latitude, longitude)) return false;
-  const double s = std::sin(latitude);
-  const double es = e_ * s;
-  // ln tan(pi/4 + phi/2) - (e/2) ln((1 + e s)/(1 - e s)), written with atanh for accuracy near 0.
-  const double psi = std::atanh(s) - e_ * std::atanh(es);
+  const double psi = Projection::isometricLatitude(std::sin(latitude), std::cos(latitude), e_);
   return Projection::accept(fn_ + K_ * psi, fe_ + (longitude - lambda0_) * K_, northing, easting, height);
 }
 

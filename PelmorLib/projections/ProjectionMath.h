@@ -7,6 +7,7 @@
 #include "core/IterationLimits.h"
 #include "core/Nan.h"
 #include "core/NumericFunctions.h"
+#include "projections/ElementaryFunctions.h"
 
 // Helpers shared by the map projections: the conformal functions of the ellipsoid, the capped
 // latitude iterations and the rule that a result which is not finite is a failure.
@@ -31,6 +32,26 @@ inline double tanQuarterPiMinusHalf(double phi) {
 inline double conformalT(double phi, double e) {
   const double es = e * std::sin(phi);
   return std::tan(kQuarterPi - 0.5 * phi) / std::pow((1.0 - es) / (1.0 + es), 0.5 * e);
+}
+
+// e atanh(e x) for |x| <= 1. For e up to 0.1 by its series, (e x)^2 to the 7th power (the
+// remainder below 1e-17 relative), summed by Estrin's scheme: pairs of terms first, so that few
+// steps wait on each other. Beyond, by the library.
+inline double eAtanhE(double e, double x) {
+  if (!(e <= 0.1)) return e * std::atanh(e * x);
+  const double u = e * x, w = u * u, w2 = w * w, w4 = w2 * w2;
+  const double p = (1.0 + w * (1.0 / 3)) + w2 * (1.0 / 5 + w * (1.0 / 7)) +
+                   w4 * ((1.0 / 9 + w * (1.0 / 11)) + w2 * (1.0 / 13 + w * (1.0 / 15)));
+  return e * u * p;
+}
+
+// The isometric latitude psi = atanh(sin phi) - e atanh(e sin phi) from sin and cos of phi; the
+// t(phi) of conformalT is exp(-psi). atanh(sin phi) is ln((1 + |sin|)/cos) with the sign of sin,
+// which keeps 1 + sin clear of cancellation south of the equator. The poles give infinities of
+// their sign, a cosine below 0 (|phi| beyond pi/2) NaN.
+inline double isometricLatitude(double sinPhi, double cosPhi, double e) {
+  if (std::fabs(sinPhi) == 1.0) return std::copysign(HUGE_VAL, sinPhi);
+  return std::copysign(std::log((1.0 + std::fabs(sinPhi)) / cosPhi), sinPhi) - eAtanhE(e, sinPhi);
 }
 
 // Runs phi <- next(phi) from the phi given until a step changes it by no more than the tolerance.
@@ -75,9 +96,9 @@ double polynomial(const double (&c)[N], double x) {
 // sum c_j sin(2j x) for j = 1..6 from sin 2x and cos 2x (Clenshaw's recurrence).
 inline double sineSum(const double (&c)[6], double sin2x, double cos2x) {
   const double a = 2.0 * cos2x;
-  double y1 = 0.0, y2 = 0.0;
-  for (int k = 5; k >= 0; --k) {
-    const double y = a * y1 - y2 + c[k];
+  double y1 = c[5], y2 = 0.0;
+  for (int k = 4; k >= 0; --k) {
+    const double y = a * y1 + (c[k] - y2);  // the constant joins y_{k+2} off the dependent chain
     y2 = y1;
     y1 = y;
   }

@@ -18,8 +18,10 @@ namespace {
 constexpr double kPoleTolerance = 1e-12;  // radians of the sphere: some micrometres from the pole
 constexpr double kMaxZoneOffset = 1e9;  // keeps the zone number inside a 32-bit integer
 
-TransverseMercatorSeries makeSeries(double k0, double fn, double a, double f, double primeMeridian) {
+TransverseMercatorSeries makeSeries(double k0, double fn, double a, double f, double primeMeridian,
+                                    double orientation = 1.0) {
   TransverseMercatorSeries s;
+  s.orientation = orientation;
   s.a = a;
   s.e = std::sqrt(Projection::eccentricitySquared(f));
   s.k0 = k0;
@@ -29,6 +31,7 @@ TransverseMercatorSeries makeSeries(double k0, double fn, double a, double f, do
   s.thirdFlattening = n;
   const double n2 = n * n;
   s.rectifyingRadius = a / (1.0 + n) * (1.0 + n2 * (1.0 / 4 + n2 * (1.0 / 64 + n2 / 256)));
+  s.inverseScale = 1.0 / (k0 * s.rectifyingRadius);
   // Each row holds alpha_j / n^j as a polynomial in n (Karney 2011, eqs. 35 and 36).
   static const double kAlpha[6][6] = {
       {1.0 / 2, -2.0 / 3, 5.0 / 16, 41.0 / 180, -127.0 / 288, 7891.0 / 37800},
@@ -55,44 +58,32 @@ TransverseMercatorSeries makeSeries(double k0, double fn, double a, double f, do
   return s;
 }
 
-// sinh(e atanh(e x)) for |x| <= 1, by series where e is the earth's size (terms to (e x)^15 and
-// the sinh's to its 5th power, both below 1e-17 relative for e <= 0.1).
-double sinhEAtanhE(double e, double x) {
-  if (e > 0.1) return std::sinh(e * std::atanh(e * x));
-  const double u = e * x, w = u * u;
-  static const double kAtanh[8] = {1.0, 1.0 / 3, 1.0 / 5, 1.0 / 7, 1.0 / 9, 1.0 / 11, 1.0 / 13, 1.0 / 15};
-  const double v = e * u * Projection::polynomial(kAtanh, w);
-  const double v2 = v * v;
-  return v * (1.0 + v2 * (1.0 / 6 + v2 / 120));
-}
-
-// sin a, cos a and e^b by their Taylor series while both are below 0.05 (remainders below
-// 1e-17), by the library otherwise.
-void smallSinCosExp(double a, double b, double& sinA, double& cosA, double& expB) {
-  if (!(std::fabs(a) < 0.05 && std::fabs(b) < 0.05)) {
-    sinA = std::sin(a);
-    cosA = std::cos(a);
-    expB = std::exp(b);
+// sinh and cosh of v = e atanh(e x) for |x| <= 1. Up to e = 0.1 (|v| below 0.01) by series, sinh
+// to v^5 and cosh to v^6 (remainders below 1e-17 relative for the earth's e, and below 1e-17
+// absolute up to e = 0.1); beyond, by the library.
+void sinhCoshEAtanhE(double e, double x, double& sinhV, double& coshV) {
+  const double v = Projection::eAtanhE(e, x);
+  if (!(e <= 0.1)) {
+    sinhV = std::sinh(v);
+    coshV = std::cosh(v);
     return;
   }
-  const double a2 = a * a;
-  sinA = a * (1.0 - a2 / 6 * (1.0 - a2 / 20 * (1.0 - a2 / 42 * (1.0 - a2 / 72))));
-  cosA = 1.0 - a2 / 2 * (1.0 - a2 / 12 * (1.0 - a2 / 30 * (1.0 - a2 / 56 * (1.0 - a2 / 90))));
-  static const double kExp[11] = {1.0,         1.0,          1.0 / 2,       1.0 / 6,        1.0 / 24,       1.0 / 120,
-                                  1.0 / 720,   1.0 / 5040,   1.0 / 40320,   1.0 / 362880,   1.0 / 3628800};
-  expB = Projection::polynomial(kExp, b);
+  const double v2 = v * v;
+  sinhV = v * (1.0 + v2 * (1.0 / 6 + v2 * (1.0 / 120)));
+  coshV = 1.0 + v2 * (1.0 / 2 + v2 * (1.0 / 24 + v2 * (1.0 / 720)));
 }
 
 // sum c_j sin(2j (x + i y)) for j = 1..6 by Clenshaw's recurrence, from sin, cos 2x and sinh,
-// cosh 2y; the real part to re, the imaginary to im.
+// cosh 2y; the real part to re, the imaginary to im. Each step adds its constant to y_{k+2} first,
+// off the chain of dependent operations.
 void complexSineSum(const double (&c)[6], double sin2x, double cos2x, double sinh2y, double cosh2y, double& re,
                     double& im) {
   // 2 cos(2z) and sin(2z) for z = x + i y.
   const double ar = 2.0 * cos2x * cosh2y, ai = -2.0 * sin2x * sinh2y;
-  double yr = 0.0, yi = 0.0, zr = 0.0, zi = 0.0;  // y_{k+1}, y_{k+2}
-  for (int k = 5; k >= 0; --k) {
-    const double nr = ar * yr - ai * yi - zr + c[k];
-    const double ni = ar * yi + ai * yr - zi;
+  double yr = c[5], yi = 0.0, zr = 0.0, zi = 0.0;  // y_{k+1}, y_{k+2}
+  for (int k = 4; k >= 0; --k) {
+    const double nr = (ar * yr + (c[k] - zr)) - ai * yi;
+    const double ni = ar * yi + (ai * yr - zi);
     zr = yr;
     zi = yi;
     yr = nr;
@@ -116,47 +107,50 @@ double meridianArcOf(const TransverseMercatorSeries& s, double latitude) {
 
 bool seriesForward(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double latitude,
                    double longitude, double& northing, double& easting, double& height) {
-  const double sinPhi = std::sin(latitude);
-  const double cosPhi = std::cos(latitude);
-  const double dLambda = (longitude + s.primeMeridian) - lambda0;
-  const double sinL = std::sin(dLambda), cosL = std::cos(dLambda);
+  double sinPhi, cosPhi, sinL, cosL;
+  Projection::sinCos(latitude, sinPhi, cosPhi);
+  Projection::sinCos((longitude + s.primeMeridian) - lambda0, sinL, cosL);
   // tau' cos phi: scaling by cos phi keeps the pole finite.
-  const double sigma = sinhEAtanhE(s.e, sinPhi);
-  const double taup = sinPhi * std::sqrt(1.0 + sigma * sigma) - sigma;
-  const double cosLc = cosL * cosPhi;
-  const double invR = 1.0 / std::sqrt(taup * taup + cosLc * cosLc);
-  // xi' and eta' of the sphere: sin, cos xi' = taup / r, cosLc / r; sinh, cosh eta' = sinL cos phi / r,
-  // sqrt(taup^2 + cos^2 phi) / r.
-  const double xip = std::atan2(taup, cosLc);
-  const double sinhEta = sinL * cosPhi * invR;
-  const double coshEta = std::sqrt(taup * taup + cosPhi * cosPhi) * invR;
-  const double etap = std::copysign(std::log(std::fabs(sinhEta) + coshEta), sinhEta);
-  const double sinXi = taup * invR, cosXi = cosLc * invR;
+  double sigma, coshV;
+  sinhCoshEAtanhE(s.e, sinPhi, sigma, coshV);
+  const double taup = sinPhi * coshV - sigma;
+  const double cosLc = cosL * cosPhi, sinLc = sinL * cosPhi;
+  // The sphere's xi' and eta': tan xi' = taup / cosLc; sinh, cosh eta' = sinLc / R, Q / R with
+  // R^2 = taup^2 + cosLc^2 and Q^2 = taup^2 + cos^2 phi. The double angles need only 1 / R^2.
+  const double taup2 = taup * taup;
+  const double Q = std::sqrt(taup2 + cosPhi * cosPhi);
+  const double R2 = taup2 + cosLc * cosLc;
+  const double invR = 1.0 / std::sqrt(R2);
+  const double xip = Projection::arcTangent2(taup, cosLc);
+  const double etap = std::copysign(std::log((std::fabs(sinLc) + Q) * invR), sinLc);
+  const double invR2 = invR * invR;
   double re = 0.0, im = 0.0;
-  complexSineSum(s.alpha, 2.0 * sinXi * cosXi, cosXi * cosXi - sinXi * sinXi, 2.0 * sinhEta * coshEta,
-                 coshEta * coshEta + sinhEta * sinhEta, re, im);
+  complexSineSum(s.alpha, 2.0 * taup * cosLc * invR2, (cosLc - taup) * (cosLc + taup) * invR2,
+                 2.0 * sinLc * Q * invR2, (R2 + 2.0 * sinLc * sinLc) * invR2, re, im);
   const double kA = s.k0 * s.rectifyingRadius;
-  const double n = s.falseNorthing + kA * (xip + re) - s.k0 * M0;
-  const double e = fe + kA * (etap + im);
+  const double n = s.falseNorthing + s.orientation * (kA * (xip + re) - s.k0 * M0);
+  const double e = fe + s.orientation * (kA * (etap + im));
   return Projection::accept(n, e, northing, easting, height);
 }
 
 bool seriesInverse(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double northing,
                    double easting, double& latitude, double& longitude, double& height) {
-  const double kA = s.k0 * s.rectifyingRadius;
-  const double xi = (northing - s.falseNorthing + s.k0 * M0) / kA;
-  const double eta = (easting - fe) / kA;
-  const double sinX = std::sin(xi), cosX = std::cos(xi);
-  const double ex = std::exp(eta), ex2 = ex * ex;
+  const double xi = (s.orientation * (northing - s.falseNorthing) + s.k0 * M0) * s.inverseScale;
+  const double eta = s.orientation * (easting - fe) * s.inverseScale;
+  double sinX, cosX;
+  Projection::sinCos(xi, sinX, cosX);
+  double ex, invEx;
+  Projection::expPair(eta, ex, invEx);
+  const double ex2 = ex * ex, invEx2 = invEx * invEx;
   double re = 0.0, im = 0.0;
-  complexSineSum(s.beta, 2.0 * sinX * cosX, (cosX - sinX) * (cosX + sinX), 0.5 * (ex2 - 1.0 / ex2),
-                 0.5 * (ex2 + 1.0 / ex2), re, im);
+  complexSineSum(s.beta, 2.0 * sinX * cosX, (cosX - sinX) * (cosX + sinX), 0.5 * (ex2 - invEx2),
+                 0.5 * (ex2 + invEx2), re, im);
   // xi' = xi - re and eta' = eta - im by angle addition: the shifts are small.
-  double sinRe, cosRe, expIm;
-  smallSinCosExp(re, -im, sinRe, cosRe, expIm);
+  double sinRe, cosRe, expMinusIm, expIm;
+  if (!Projection::smallSinCos(re, sinRe, cosRe)) Projection::sinCos(re, sinRe, cosRe);
+  if (!Projection::smallExpPair(-im, expMinusIm, expIm)) Projection::expPair(-im, expMinusIm, expIm);
   const double sinXi = sinX * cosRe - cosX * sinRe, cosXi = cosX * cosRe + sinX * sinRe;
-  const double exp2 = ex * expIm;
-  const double sinhEta = 0.5 * (exp2 - 1.0 / exp2);
+  const double sinhEta = 0.5 * (ex * expMinusIm - invEx * expIm);
   // The conformal latitude chi: tan chi = sin xi' / sqrt(sinh^2 eta' + cos^2 xi').
   const double r = std::sqrt(sinhEta * sinhEta + cosXi * cosXi);
   if (r < kPoleTolerance) {
@@ -164,11 +158,12 @@ bool seriesInverse(const TransverseMercatorSeries& s, double lambda0, double fe,
     return Projection::accept(std::copysign(kHalfPi, sinXi), lambda0 - s.primeMeridian, latitude, longitude,
                               height);
   }
-  const double chi = std::atan2(sinXi, r);
-  const double h2 = sinXi * sinXi + r * r;
-  const double phi =
-      Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r / h2, (r * r - sinXi * sinXi) / h2);
-  const double lambda = lambda0 + std::atan2(sinhEta, cosXi) - s.primeMeridian;
+  const double chi = Projection::arcTangent2(sinXi, r);
+  const double dLambda = Projection::arcTangent2(sinhEta, cosXi);
+  const double invH2 = 1.0 / (sinXi * sinXi + r * r);
+  const double phi = Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r * invH2,
+                                                       (r - sinXi) * (r + sinXi) * invH2);
+  const double lambda = lambda0 + dLambda - s.primeMeridian;
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
@@ -190,9 +185,16 @@ PelmorTransverseMercator::PelmorTransverseMercator(double latitudeOfOrigin, doub
                                                    double scaleFactor, double falseEasting,
                                                    double falseNorthing, double semiMajorAxis,
                                                    double flattening, double primeMeridian)
+    : PelmorTransverseMercator(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
+                               semiMajorAxis, flattening, primeMeridian, 1.0) {}
+
+PelmorTransverseMercator::PelmorTransverseMercator(double latitudeOfOrigin, double longitudeOfOrigin,
+                                                   double scaleFactor, double falseEasting,
+                                                   double falseNorthing, double semiMajorAxis,
+                                                   double flattening, double primeMeridian, double orientation)
     : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
                           semiMajorAxis, flattening, primeMeridian),
-      series_(makeSeries(scaleFactor, falseNorthing, semiMajorAxis, flattening, primeMeridian)),
+      series_(makeSeries(scaleFactor, falseNorthing, semiMajorAxis, flattening, primeMeridian, orientation)),
       M0_(meridianArcOf(series_, latitudeOfOrigin)) {}
 
 bool PelmorTransverseMercator::forward(double latitude, double longitude, double h, double& northing,
@@ -214,6 +216,12 @@ PelmorTransverseMercator* PelmorTransverseMercator::clone() const { return Proje
 PelmorTransverseMercator* PelmorTransverseMercator::create() const {
   return Projection::blankOf<PelmorTransverseMercator>();
 }
+
+PelmorTransverseMercatorSouthOrientated::PelmorTransverseMercatorSouthOrientated(
+    double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor, double falseWesting,
+    double falseSouthing, double semiMajorAxis, double flattening, double primeMeridian)
+    : PelmorTransverseMercator(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseWesting, falseSouthing,
+                               semiMajorAxis, flattening, primeMeridian, -1.0) {}
 
 PelmorTransverseMercatorSouthOrientated* PelmorTransverseMercatorSouthOrientated::clone() const {
   return Projection::copyOf(*this);

@@ -223,6 +223,9 @@ TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
   ASSERT_TRUE(one.inverse(n, e, 0, lat, lon, h));
   EXPECT_EQ(lat, PelmorTest::kPi / 2);
   EXPECT_EQ(lon, -77 * kDeg);
+  // The other pole lies at infinity on the cone: a failure, not a huge finite grid point.
+  EXPECT_FALSE(one.forward(-PelmorTest::kPi / 2, 1.0, 0, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
 
   // Beyond 90 degrees of cone angle from the central meridian a quotient's arctangent would fold.
   const PelmorLambertConicConformalWestOrientated west(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
@@ -335,14 +338,28 @@ TEST(Krovak, DegenerateConeApexAndModifiedCorrection) {
 // ---- transverse Mercator ----
 
 TEST(TransverseMercator, SouthOrientatedZonesPrimeMeridianAndPole) {
-  const PelmorTransverseMercator plain(0.0, 9 * kDeg, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0);
-  const PelmorTransverseMercatorSouthOrientated south(0.0, 9 * kDeg, 0.9996, 5e5, 0.0, WGS.a, WGS.f, 0.0);
+  // Southing and westing are the plain northing and easting reflected about the false origin.
+  const PelmorTransverseMercator plain(0.1, 29 * kDeg, 0.9996, 5e4, 1e5, WGS.a, WGS.f, 0.0);
+  const PelmorTransverseMercatorSouthOrientated south(0.1, 29 * kDeg, 0.9996, 5e4, 1e5, WGS.a, WGS.f, 0.0);
   double n1, e1, n2, e2, h, lat, lon;
-  ASSERT_TRUE(plain.forward(-30 * kDeg, 10 * kDeg, 0, n1, e1, h));
-  ASSERT_TRUE(south.forward(-30 * kDeg, 10 * kDeg, 0, n2, e2, h));
-  EXPECT_EQ(n1, n2);
-  EXPECT_EQ(e1, e2);
-  EXPECT_LT(n1, 0.0);  // no axis is reversed
+  for (const double lonDeg : {26.5, 29.0, 31.5}) {
+    ASSERT_TRUE(plain.forward(-30 * kDeg, lonDeg * kDeg, 7, n1, e1, h));
+    ASSERT_TRUE(south.forward(-30 * kDeg, lonDeg * kDeg, 7, n2, e2, h));
+    EXPECT_NEAR(n2 - 1e5, -(n1 - 1e5), 1e-8) << lonDeg;
+    EXPECT_NEAR(e2 - 5e4, -(e1 - 5e4), 1e-8) << lonDeg;
+    EXPECT_EQ(h, 7);
+    ASSERT_TRUE(south.inverse(n2, e2, 7, lat, lon, h));
+    EXPECT_NEAR(lat, -30 * kDeg, 1e-12);
+    EXPECT_NEAR(lon, lonDeg * kDeg, 1e-12);
+  }
+  EXPECT_GT(n2, 1e5);  // south of the origin: a southing beyond the false southing
+  EXPECT_LT(e2, 5e4);  // east of the central meridian: a westing below the false westing
+  // The pole: every meridian meets on the central one.
+  ASSERT_TRUE(south.forward(-PelmorTest::kPi / 2, 0.3, 0, n2, e2, h));
+  EXPECT_NEAR(e2, 5e4, 1e-6);
+  ASSERT_TRUE(south.inverse(n2, 5e4, 0, lat, lon, h));
+  EXPECT_EQ(lat, -PelmorTest::kPi / 2);
+  EXPECT_EQ(lon, 29 * kDeg);
 
   // Six-degree zones from the first central meridian 3 E: a point picks its zone's meridian and
   // false easting, and the easting brings the inverse back to the same zone.

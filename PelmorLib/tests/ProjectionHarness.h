@@ -31,7 +31,7 @@ inline double dms(double d, double m = 0, double s = 0) {
 }
 
 // How the class's two grid outputs follow from PROJ's (x, y).
-enum class Axes { NorthEast, NorthWest, SouthWestCzech };
+enum class Axes { NorthEast, NorthWest, SouthWest };
 
 inline void fromProj(Axes axes, double x, double y, double& out1, double& out2) {
   switch (axes) {
@@ -41,9 +41,9 @@ inline void fromProj(Axes axes, double x, double y, double& out1, double& out2) 
     case Axes::NorthWest:
       out1 = y, out2 = -x;
       return;
-    case Axes::SouthWestCzech:
+    case Axes::SouthWest:
       out1 = y, out2 = x;
-      return;  // "+czech": x westing, y southing
+      return;  // "+czech" and "+axis=wsu": x westing, y southing
   }
 }
 
@@ -55,7 +55,7 @@ inline void toProj(Axes axes, double out1, double out2, double& x, double& y) {
     case Axes::NorthWest:
       x = -out2, y = out1;
       return;
-    case Axes::SouthWestCzech:
+    case Axes::SouthWest:
       x = out2, y = out1;
       return;
   }

@@ -29,6 +29,7 @@
 #include "PelmorLib/PelmorStereographicNetherlands.h"
 #include "PelmorLib/PelmorTransverseMercator.h"
 #include "PelmorLib/PelmorTransverseMercatorMultiZonal.h"
+#include "PelmorLib/PelmorTransverseMercatorSouthOrientated.h"
 #include "ProjectionHarness.h"
 
 using namespace PelmorTest;
@@ -72,6 +73,9 @@ void expectAgreesWithProj(const Case& c, int minimumPoints) {
   EXPECT_LE(d.forward, c.forwardTolerance) << c.name << ": " << describe(d);
   EXPECT_LE(d.inverse, c.inverseTolerance) << c.name << ": " << describe(d);
 }
+
+// UTM zone 32 on WGS 84, compared at several distances from its central meridian.
+const auto kUtm32 = make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0);
 
 // The methods shared with PROJ: 0.1 mm both ways over each projection's area.
 const Case kSameMethod[] = {
@@ -139,7 +143,7 @@ const Case kSameMethod[] = {
      {47, 52, 11, 24},
      kTenthMm,
      kTenthMm,
-     Axes::SouthWestCzech},
+     Axes::SouthWest},
     {"Hotine variant A, Borneo RSO",
      make<PelmorHotineObliqueMercator>(4 * kDeg, 115 * kDeg, dms(53, 18, 56.9537), dms(53, 7, 48.3685),
                                        0.99984, 0.0, 0.0, EVE.a, EVE.f, 0.0),
@@ -209,6 +213,39 @@ const Case kSameMethod[] = {
      {-40, -28, 12, 25},
      kTenthMm,
      kTenthMm},
+    // Krüger's series to n^6 against PROJ's tmerc (the same method): measured 0.000002 mm forward and
+    // 0.000003 mm inverse out to 15 degrees from the central meridian (latitudes 0 to 80).
+    {"TM Krueger series, UTM 32 within 3 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {0, 80, 6, 12},
+     kTenthMm,
+     kTenthMm},
+    {"TM Krueger series, UTM 32 out to 10 deg both sides",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {0, 80, -1, 19},
+     kTenthMm,
+     kTenthMm},
+    {"TM Krueger series, UTM 32 southern hemisphere out to 10 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {-80, 0, -1, 19},
+     kTenthMm,
+     kTenthMm},
+    {"TM Krueger series, UTM 32 at 15 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {0, 80, 24, 24},
+     kTenthMm,
+     kTenthMm},
+    {"TM south orientated, Lo29",
+     make<PelmorTransverseMercatorSouthOrientated>(0.0, 29 * kDeg, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0),
+     "+proj=tmerc +axis=wsu +lat_0=0 +lon_0=29 +k=1 +x_0=0 +y_0=0 +ellps=WGS84",
+     {-35, -22, 27, 31},
+     kTenthMm,
+     kTenthMm,
+     Axes::SouthWest},
     {"Lambert azimuthal equal-area, sphere",
      make<PelmorLambertAzimuthalEqualAreaSpherical>(45 * kDeg, -100 * kDeg, 0.0, 0.0, 6370997.0, 0.0, 0.0),
      "+proj=laea +lat_0=45 +lon_0=-100 +x_0=0 +y_0=0 +R=6370997",
@@ -221,8 +258,6 @@ TEST(ProjectionAgainstProj, SameMethodsAgreeWithinATenthOfAMillimetre) {
   for (const Case& c : kSameMethod) expectAgreesWithProj(c, 20);
 }
 
-// UTM zone 32 on WGS 84, compared at several distances from its central meridian.
-const auto kUtm32 = make<PelmorTransverseMercator>(0.0, 9 * kDeg, 0.9996, 500000.0, 0.0, WGS.a, WGS.f, 0.0);
 // The Lebanese stereographic grid, compared with two of PROJ's stereographic projections.
 const auto kLebanon =
     make<PelmorStereographicLebanon>(34.2 * kDeg, 39.15 * kDeg, 0.9995341, 0.0, 0.0, IGN.a, IGN.f, 0.0);
@@ -260,33 +295,7 @@ const Case kDifferentFormulas[] = {
      {47, 52, 11, 24},
      0.4e-3,
      0.4e-3,
-     Axes::SouthWestCzech},
-    // Krüger's series to n^6 against PROJ's tmerc (the same method): measured 0.000002 mm forward and
-    // 0.000003 mm inverse out to 15 degrees from the central meridian (latitudes 0 to 80).
-    {"TM Krueger series, UTM 32 within 3 deg",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {0, 80, 6, 12},
-     kTenthMm,
-     kTenthMm},
-    {"TM Krueger series, UTM 32 out to 10 deg both sides",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {0, 80, -1, 19},
-     kTenthMm,
-     kTenthMm},
-    {"TM Krueger series, UTM 32 southern hemisphere out to 10 deg",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {-80, 0, -1, 19},
-     kTenthMm,
-     kTenthMm},
-    {"TM Krueger series, UTM 32 at 15 deg",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {0, 80, 24, 24},
-     kTenthMm,
-     kTenthMm},
+     Axes::SouthWest},
     // PROJ's +approx is the USGS series (meridian arc to e^6): 0.016 / 0.010 mm from ours near the
     // central meridian, the error of that series.
     {"TM Krueger series vs PROJ approx, UTM 32 within 3 deg",

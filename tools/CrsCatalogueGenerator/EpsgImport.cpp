@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <boost/algorithm/string/predicate.hpp>
+
 #include "CatalogueSchemaSql.h"
 #include "AreaOfUse.h"
 #include "ModelVocabulary.h"
@@ -432,12 +434,30 @@ struct Shift {
   double values[7];
 };
 
-bool isNtv2FileIn(const std::string& folder, const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos || name.size() <= 4 ||
-      name.compare(name.size() - 4, 4, ".gsb") != 0)
-    return false;
+bool isNtv2Name(const std::string& name) {
+  return name.size() > 4 && name.find('/') == std::string::npos && boost::algorithm::iends_with(name, ".gsb");
+}
+
+// The NTv2 file of PROJ's data folder that one of `names` (the old PROJ name, then EPSG's) stands
+// for, as it is spelt there; empty when there is none. EPSG and the data packages do not always
+// agree on capitals (EPSG's "CHENyx06a.gsb" ships as "CHENYX06a.gsb"), so a name spelt
+// exactly wins and otherwise the one file that differs only in capitals is taken.
+std::string findNtv2File(const std::string& folder, const std::vector<std::string>& names) {
   std::error_code error;
-  return std::filesystem::is_regular_file(folder + "/" + name, error);
+  for (const std::string& name : names) {
+    if (isNtv2Name(name) && std::filesystem::is_regular_file(folder + "/" + name, error)) return name;
+  }
+  for (const std::string& name : names) {
+    if (!isNtv2Name(name)) continue;
+    std::vector<std::string> matches;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      const std::string candidate = it->path().filename().string();
+      if (boost::algorithm::iequals(candidate, name) && it->is_regular_file(error))
+        matches.push_back(candidate);
+    }
+    if (matches.size() == 1) return matches.front();
+  }
+  return std::string();
 }
 
 void copyFile(const std::string& from, const std::string& to) {
@@ -529,15 +549,8 @@ void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const Geodet
       const std::string source = gridRows.text(2);
       const std::string target = gridRows.text(3);
       if (geodetic.count(source) == 0 || geodetic.count(target) == 0) continue;
-      // The NTv2 file as PROJ's data ships it, under its old or its EPSG name, spelt exactly:
-      // a file PROJ itself does not find (other capitals) is one it cannot vouch for.
-      std::string file;
-      for (const std::string& candidate : {gridRows.text(6), gridRows.text(5)}) {
-        if (isNtv2FileIn(grids.projDataFolder, candidate)) {
-          file = candidate;
-          break;
-        }
-      }
+      // The script names the file as the data folder spells it, and the copy keeps that name.
+      const std::string file = findNtv2File(grids.projDataFolder, {gridRows.text(6), gridRows.text(5)});
       if (file.empty()) {
         ++summary.skipped["grid shifts: NTv2 file not in PROJ's data"];
         continue;

@@ -54,6 +54,7 @@ const std::vector<ModelDefinition>& catalogueModels() {
         {"PAR_FLATTENING_TARGET", "SCALE"},
         {"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE_TARGET", "ANGLE"}}},
       {"MPR_TRANSVERSE_MERCATOR", withEllipsoid(kNaturalOrigin)},
+      {"MPR_TRANSVERSE_MERCATOR_SOUTH_ORIENTATED", withEllipsoid(kNaturalOrigin)},
       {"MPR_LAMBERT_CONIC_CONFORMAL_1SP", withEllipsoid(kNaturalOrigin)},
       {"MPR_LAMBERT_CONIC_CONFORMAL_2SP", withEllipsoid({{"PAR_LATITUDE_OF_FALSE_ORIGIN", "ANGLE"},
                                                          {"PAR_LONGITUDE_OF_FALSE_ORIGIN", "ANGLE"},
@@ -94,6 +95,8 @@ const std::vector<ModelDefinition>& catalogueModels() {
 const std::vector<ProjectionMethod>& projectionMethods() {
   static const std::vector<ProjectionMethod> methods = {
       {"9807", "MPR_TRANSVERSE_MERCATOR", kNaturalOriginCodes},
+      // South Africa's Lo zones: southing and westing, both counted from the natural origin.
+      {"9808", "MPR_TRANSVERSE_MERCATOR_SOUTH_ORIENTATED", kNaturalOriginCodes, "S_W_H"},
       {"9801", "MPR_LAMBERT_CONIC_CONFORMAL_1SP", kNaturalOriginCodes},
       {"9802",
        "MPR_LAMBERT_CONIC_CONFORMAL_2SP",

@@ -33,6 +33,7 @@ constexpr const char kSevenParameterModel[] = "MDL_POSITION_VECTOR_7_PARAM_TRANS
 constexpr const char kSwissModel[] = "MPR_SWISS_MAP_GRID";
 // Scales grid coordinates from metres into another length unit (feet systems).
 constexpr const char kUnitOfMeasureModel[] = "MDL_UNIT_OF_MEASURE";
-// Ellipsoidal to EGM96 heights over the geoid file the parameter names.
+// A latitude and longitude shift over the NTv2 grid file the parameter names.
 constexpr const char kNtv2Model[] = "MDL_NTV2";
+// Ellipsoidal to EGM96 heights over the geoid file the parameter names.
 constexpr const char kEgm96Model[] = "MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_EGM";

@@ -36,6 +36,12 @@ class PELMORLIB_API PelmorTransverseMercator : public PelmorNaturalOrigin {
   PelmorTransverseMercator* clone() const override;
   PelmorTransverseMercator* create() const override;
 
+ protected:
+  // orientation -1 reverses both grid axes about the false origin (the south-orientated form).
+  PelmorTransverseMercator(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
+                           double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,
+                           double primeMeridian, double orientation);
+
  private:
   TransverseMercatorSeries series_;
   double M0_;

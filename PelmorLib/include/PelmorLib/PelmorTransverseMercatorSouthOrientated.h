@@ -4,12 +4,16 @@
 
 namespace SpacialReferencing {
 
-// The script model "south orientated" transverse Mercator: it computes exactly what
-// PelmorTransverseMercator computes, northing and easting growing to the north and the east. No
-// axis is reversed (unlike EPSG method 9808, whose westing and southing are the negatives).
+// Transverse Mercator, south orientated (EPSG method 9808, the South African Lo zones): the same
+// parameters and series as PelmorTransverseMercator, with both grid axes reversed about the false
+// origin. forward: (latitude, longitude, h) -> (southing, westing, h) with
+// southing = FN - (northing - FN) and westing = FE - (easting - FE) of the plain class; inverse
+// the reverse. Failures are those of the plain class.
 class PELMORLIB_API PelmorTransverseMercatorSouthOrientated : public PelmorTransverseMercator {
  public:
-  using PelmorTransverseMercator::PelmorTransverseMercator;
+  PelmorTransverseMercatorSouthOrientated(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
+                                          double falseWesting, double falseSouthing, double semiMajorAxis,
+                                          double flattening, double primeMeridian);
   PelmorTransverseMercatorSouthOrientated(const PelmorTransverseMercatorSouthOrientated& other) = default;
 
   PelmorTransverseMercatorSouthOrientated* clone() const override;
