@@ -1,9 +1,15 @@
 #pragma once
 // What the mappers reach outside the device manager: the core's connection-mode change, the
-// application's invalidated-areas flag and the antenna heights of the antenna settings. The
+// application's invalidated-areas flag, the antenna heights of the antenna settings, and what the
+// application's own mappers and the pushers' switches work on. The
 // start-up installs them; a hook left empty makes its mapper log once and do nothing.
 
 #include <functional>
+#include <string>
+
+namespace YQService {
+class FtpUploadQueue;
+}
 
 namespace SettingMappers {
 
@@ -15,6 +21,15 @@ struct MapperHooks {
   // Metres; NaN when unknown.
   std::function<double()> currentL1PhaseCenterHeight;
   std::function<double()> currentVerticalAntennaHeight;
+
+  // The application's own mappers: the screen framework's forced-redraw flag, the automation
+  // host's server connection type ("Serial", "Internet", ...), the survey type's action.
+  std::function<void(bool forced)> setScreenRedrawForced = {};
+  std::function<void(const std::wstring& type)> setNetServerConnectionType = {};
+  std::function<void()> applySurveyTypeSetting = {};
+  // The application registry's two pushers; null while there are none.
+  std::function<YQService::FtpUploadQueue*()> ftpPusher = {};
+  std::function<YQService::FtpUploadQueue*()> ftpPusherLight = {};
 };
 
 void SetMapperHooks(const MapperHooks& hooks);

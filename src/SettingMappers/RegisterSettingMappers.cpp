@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "SettingMappers/ApplicationMappers.h"
 #include "SettingMappers/ReceiverMappers.h"
 #include "SettingMappers/SystemMappers.h"
 #include "Settings/Mappers/SettingMapperGroup.h"
@@ -45,7 +46,7 @@ const std::vector<GroupEntry>& Groups() {
       {"GnssMappers", kGnssBit, kReceiverRunMask, [] { return ReceiverRegistrations(ReceiverGroup::Board); }},
       {"AdvancedGnssMappers", kGnssBit, kReceiverRunMask, [] { return ReceiverRegistrations(ReceiverGroup::Advanced); }},
       {"ReceiveDataMappers", kGnssBit, kReceiverRunMask, [] { return SystemRegistrations(SystemGroup::ReceiveData); }},
-      {"RecordingAndFtpMappers", kRecordingBit, kApplicationRunMask, {}},
+      {"RecordingAndFtpMappers", kRecordingBit, kApplicationRunMask, &FtpPusherRegistrations},
       {"EmptyMappers", kEmptyBit, kApplicationRunMask, {}},
       {"PowerSwitchMappers", kPowerBit, kApplicationRunMask, {}},
       {"SystemStateMappers", kSystemBit, kApplicationRunMask, [] { return SystemRegistrations(SystemGroup::CommonSystem); }},

@@ -1,5 +1,7 @@
 #include "Survey/StakeTargetResolution.h"
 
+#include "Survey/SurveyScreenHooks.h"
+
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Coordinates/SystemKeys.h"
 #include "MapDatabase/Stores/MapsDbShapeRecord.h"
@@ -150,6 +152,9 @@ void ApplySurveyTypeSetting(StakeTargetChoice& choice, const LayerSystemLookup& 
     case 8:
       ResolveStakeLineStart(choice, systems);
       ResolveStakeLineEnd(choice, systems);
+      break;
+    case 10:
+      if (auto prepare = GetSurveyScreenHooks().prepareFixedBase) prepare();
       break;
     default: break;
   }

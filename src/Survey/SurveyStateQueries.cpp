@@ -11,6 +11,7 @@
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyScreenHooks.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/Receiver/GeodeticPosition.h"
 #include "Utils/Text/TextConversion.h"
@@ -78,6 +79,9 @@ bool CanStartSurvey() {
   IDeviceFacade* device = GetSurveyEnvironment().device;
   if (device == nullptr || device->GetConnectionState() != 2) return false;
   if (DelayArmed() || IsSurveyStarted() || AutoStarterArmed()) return false;
+  if (auto blocked = GetSurveyScreenHooks().isStartBlocked) {
+    if (blocked()) return false;
+  }
   if (GetCurrentSurveyActionType() == 8) {
     if (auto line = std::dynamic_pointer_cast<CSurveyStakeLine>(GetSurveyActionShared()))
       return line->IsStartSet() && line->IsEndSet();
@@ -218,6 +222,17 @@ std::wstring GetSurveyDisplayName() {
   if (!setting) return {};
   switch (action->GetType()) {
     case 2: return setting->GetParcelName();
+    case 7:
+    case 9: {
+      auto name = GetSurveyScreenHooks().stakeTargetName;
+      return name ? name() : std::wstring();
+    }
+    case 12:
+    case 13:
+    case 14: {
+      auto title = GetSurveyScreenHooks().offsetTitle;
+      return title ? title() : std::wstring();
+    }
     case 11: return setting->GetPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
     default: return setting->GetPointName();
   }

@@ -15,6 +15,7 @@
 namespace SURVEY {
 
 bool IsSurveyActive();
+// Also false while the screens' start check (SurveyScreenHooks) blocks.
 bool CanStartSurvey();
 bool CanStopSurvey();
 bool CanEndSurvey();
@@ -37,8 +38,9 @@ bool GetLastLinkRecord(WQRM::DataLinkRecord& out);
 std::wstring FormatCurrentPosition();
 std::string GetCodeSuffix();
 std::wstring GetPointNameWithCode();
-// By type: the parcel name (2), the point name with the stored count (11), else the point name.
-// Stake-out targets and offset titles are the screens' texts and are not answered here.
+// By type: the parcel name (2), the stake-out target's name (7, 9) and the offset task's title
+// (12 to 14) as the screens hold them (SurveyScreenHooks), the point name with the stored count
+// (11), else the point name.
 std::wstring GetSurveyDisplayName();
 
 // dBm 15 to 45 in milliwatts; 0 outside.

@@ -10,6 +10,12 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/MemStorage.h"
 #include "Platform/AppRegistry/ModelStorage.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Services/FtpPusher/FtpPusher.h"
+#include "Services/FtpPusher/FtpPusherLight.h"
+#include "SettingMappers/ApplicationMappers.h"
+#include "SettingMappers/MapperHooks.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -66,6 +72,28 @@ KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
   Factories factories;
   factories.coreRegistry = [] { return std::make_unique<YQcoreRegistry>(); };
   factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(); };
+  factories.ftpPusher = [] {
+    auto pusher = std::make_shared<YQService::FtpPusher>();
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    if (WQRM::DataRecorder* recorder = devices ? devices->GetDataRecorder() : nullptr)
+      YQService::FtpPusher::FollowRecordings(pusher, *recorder);
+    return pusher;
+  };
+  factories.ftpPusherLight = [] { return std::make_shared<YQService::FtpPusherLight>(); };
+  factories.registerSettingMappers = [] {
+    SettingMappers::MapperHooks hooks = SettingMappers::GetMapperHooks();
+    hooks.ftpPusher = []() -> YQService::FtpUploadQueue* {
+      KP4AppRegistry* registry = GetAppRegistry();
+      return registry ? registry->GetFtpPusher() : nullptr;
+    };
+    hooks.ftpPusherLight = []() -> YQService::FtpUploadQueue* {
+      KP4AppRegistry* registry = GetAppRegistry();
+      return registry ? registry->GetFtpPusherLight() : nullptr;
+    };
+    SettingMappers::SetMapperHooks(hooks);
+    Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel();
+    SettingMappers::RegisterApplicationMappers(model ? model->GetMapperFactory() : nullptr);
+  };
   return factories;
 }
 
@@ -122,9 +150,9 @@ void KP4AppRegistry::InitializeModules(IApplicationStrategy* strategy) {
   LogStep("Creating GnssFileLoader");
   Replace(gnssFileLoader_, std::make_unique<GnssFileLoaderSlot>());
   LogStep("Creating FtpPusher");
-  Replace(ftpPusher_, MakeOrStandIn(factories_.ftpPusher));
+  Replace(ftpPusher_, factories_.ftpPusher ? factories_.ftpPusher() : nullptr);
   LogStep("Creating FtpPusherLight");
-  Replace(ftpPusherLight_, MakeOrStandIn(factories_.ftpPusherLight));
+  Replace(ftpPusherLight_, factories_.ftpPusherLight ? factories_.ftpPusherLight() : nullptr);
   LogStep("Creating VrsTransformation");
   Replace(vrsTransformation_, std::make_unique<VrsTransformation>());
   LogStep("Creating MemStorage");

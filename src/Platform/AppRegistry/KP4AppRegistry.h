@@ -24,6 +24,10 @@ struct MemStorage;
 namespace Styles {
 class IStylePool;
 }
+namespace YQService {
+class FtpPusher;
+class FtpPusherLight;
+}
 
 class KP4AppRegistry {
  public:
@@ -35,8 +39,8 @@ class KP4AppRegistry {
     // The map renderer binding (the real one loads "libCartavel.so" from the program folder).
     std::function<std::shared_ptr<MapControl::CartavelLibrary>()> mapRenderer;
     std::function<ModulePtr()> automationHost;
-    std::function<ModulePtr()> ftpPusher;
-    std::function<ModulePtr()> ftpPusherLight;
+    std::function<std::shared_ptr<YQService::FtpPusher>()> ftpPusher;
+    std::function<std::shared_ptr<YQService::FtpPusherLight>()> ftpPusherLight;
     std::function<ModulePtr()> surveyController;
     std::function<ModulePtr(IApplicationStrategy*)> screenManager;
     std::function<ModulePtr()> scheduleAndAlarmModels;
@@ -48,7 +52,9 @@ class KP4AppRegistry {
   };
 
   // The factories the program uses: the real core registry, renderer binding, style pool,
-  // module manager, OpenGL state stack and coordinate-systems manager; stand-ins for the rest.
+  // module manager, OpenGL state stack, coordinate-systems manager, the two FTP pushers (the
+  // recording one follows the device manager's recorder) and the application's own setting
+  // mappers (the pushers' switches reach the pushers of GetAppRegistry); stand-ins for the rest.
   static Factories DefaultFactories();
 
   KP4AppRegistry();
@@ -74,6 +80,8 @@ class KP4AppRegistry {
   CoordinateSystemsManager* GetCoordinateSystemsManager() const { return coordinateSystemsManager_.get(); }
   WQModuleManager* GetModuleManager() const { return moduleManager_.get(); }
   MapControl::CartavelLibrary* GetMapRenderer() const { return mapRenderer_.get(); }
+  YQService::FtpPusher* GetFtpPusher() const { return ftpPusher_.get(); }
+  YQService::FtpPusherLight* GetFtpPusherLight() const { return ftpPusherLight_.get(); }
   bool HasAutomationHost() const { return automationHost_ != nullptr; }
   bool HasScreenManager() const { return screenManager_ != nullptr; }
   int GetStringResourceProviderKind() const { return stringResourceProviderKind_; }
@@ -92,8 +100,8 @@ class KP4AppRegistry {
     std::shared_ptr<void> loader;
   };
   std::unique_ptr<GnssFileLoaderSlot> gnssFileLoader_;
-  ModulePtr ftpPusher_;
-  ModulePtr ftpPusherLight_;
+  std::shared_ptr<YQService::FtpPusher> ftpPusher_;
+  std::shared_ptr<YQService::FtpPusherLight> ftpPusherLight_;
   // Nothing reads it; kept so the start-up log reads as the device's.
   struct VrsTransformation {};
   std::unique_ptr<VrsTransformation> vrsTransformation_;

@@ -8,12 +8,43 @@ ByteChunk::ByteChunk(int capacity) { bytes.reserve(static_cast<std::size_t>(capa
 
 ChunkedByteQueue::ChunkedByteQueue() { Clear(); }
 
-void ChunkedByteQueue::AddChunk() { chunks_.emplace_back(ParserSettings::GetChunkSize()); }
+void ChunkedByteQueue::AddChunk(int atLeast) {
+  const int capacity = std::max(ParserSettings::GetChunkSize(), atLeast);
+  // A spare of another size (the chunk size was changed) is not worth keeping.
+  while (!spares_.empty() && spares_.front().bytes.capacity() != static_cast<std::size_t>(capacity)) {
+    heldBytes_ -= static_cast<std::int64_t>(spares_.front().bytes.capacity());
+    spares_.pop_front();
+  }
+  if (!spares_.empty()) {
+    chunks_.splice(chunks_.end(), spares_, spares_.begin());
+    return;
+  }
+  chunks_.emplace_back(capacity);
+  heldBytes_ += static_cast<std::int64_t>(chunks_.back().bytes.capacity());
+  peakHeldBytes_ = std::max(peakHeldBytes_, heldBytes_);
+}
+
+void ChunkedByteQueue::Recycle(ChunkList::iterator first, ChunkList::iterator last) {
+  while (first != last) {
+    auto chunk = first++;
+    if (static_cast<int>(spares_.size()) < kSpareChunks) {
+      chunk->bytes.clear();
+      chunk->committedOffset = 0;
+      chunk->readCursor = 0;
+      spares_.splice(spares_.end(), chunks_, chunk);
+    } else {
+      heldBytes_ -= static_cast<std::int64_t>(chunk->bytes.capacity());
+      chunks_.erase(chunk);
+    }
+  }
+}
 
 void ChunkedByteQueue::Append(const char* data, int length) {
   if (length <= 0) return;
   const auto limit = static_cast<std::size_t>(ParserSettings::GetChunkSize());
-  if (WriteChunk()->bytes.size() + static_cast<std::size_t>(length) > limit) AddChunk();
+  const auto size = WriteChunk()->bytes.size() + static_cast<std::size_t>(length);
+  // Never beyond the capacity: growing the vector would move bytes a reader may point at.
+  if (size > limit || size > WriteChunk()->bytes.capacity()) AddChunk(length);
   auto& bytes = WriteChunk()->bytes;
   bytes.insert(bytes.end(), data, data + length);
   written_ += length;
@@ -59,6 +90,12 @@ int ChunkedByteQueue::Skip(int count) {
   return total;
 }
 
+int ChunkedByteQueue::ContiguousUnread(const char*& data) {
+  if (read_->Unread() <= 0 && !AdvanceReadChunk()) return 0;
+  data = read_->Next();
+  return std::max(read_->Unread(), 0);
+}
+
 bool ChunkedByteQueue::Peek(char& out, int offset) const {
   if (offset < 1) return false;
   int remaining = offset;
@@ -88,6 +125,12 @@ std::int64_t ChunkedByteQueue::CollectRead(std::vector<char>& out) const {
   return committed_;
 }
 
+int ChunkedByteQueue::ReadInOnePiece(const char*& data) const {
+  if (mark_ != chunks_.end()) return -1;
+  data = read_->bytes.data() + read_->committedOffset;
+  return read_->readCursor;
+}
+
 void ChunkedByteQueue::Rewind() {
   read_->readCursor = 0;
   if (mark_ != chunks_.end()) {
@@ -100,7 +143,7 @@ void ChunkedByteQueue::Rewind() {
 
 void ChunkedByteQueue::Commit() {
   if (mark_ != chunks_.end()) {
-    chunks_.erase(mark_, read_);
+    Recycle(mark_, read_);
     mark_ = chunks_.end();
   }
   read_->committedOffset += read_->readCursor;
@@ -109,8 +152,8 @@ void ChunkedByteQueue::Commit() {
 }
 
 void ChunkedByteQueue::Clear() {
-  chunks_.clear();
-  AddChunk();
+  Recycle(chunks_.begin(), chunks_.end());
+  AddChunk(0);
   read_ = chunks_.begin();
   mark_ = chunks_.end();
   written_ = 0;
@@ -122,10 +165,9 @@ int ChunkedByteQueue::DropOldChunks(int keep) {
   if (keep < 0 || keep >= static_cast<int>(chunks_.size())) return 0;
   int dropped = 0;
   const auto drop = static_cast<int>(chunks_.size()) - std::max(keep, 1);
-  for (int i = 0; i < drop; ++i) {
-    dropped += static_cast<int>(chunks_.front().bytes.size());
-    chunks_.pop_front();
-  }
+  auto last = chunks_.begin();
+  for (int i = 0; i < drop; ++i, ++last) dropped += static_cast<int>(last->bytes.size());
+  Recycle(chunks_.begin(), last);
   read_ = chunks_.begin();
   mark_ = chunks_.end();
   return dropped;

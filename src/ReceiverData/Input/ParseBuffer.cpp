@@ -1,8 +1,11 @@
 #include "ReceiverData/Input/ParseBuffer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "ReceiverData/Input/ParserSettings.h"
+#include "Utils/Logging/Log.h"
 
 int ParseBuffer::Release() {
   const int count = --references_;
@@ -15,20 +18,13 @@ void ParseBuffer::Note(const ParseByteStore::Outcome& outcome) {
   armedGeneration_ = outcome.generation;
 }
 
-bool ParseBuffer::ReadByte(char& out) {
+bool ParseBuffer::ReadByteWaiting(char& out) {
   Note(store_.ReadByte(out));
   if (MayWait() && WaitForData(ParserSettings::GetReadWait())) Note(store_.ReadByte(out));
   return !armed_;
 }
 
-bool ParseBuffer::ReadByte(unsigned char& out) {
-  char value = 0;
-  const bool got = ReadByte(value);
-  out = static_cast<unsigned char>(value);
-  return got;
-}
-
-int ParseBuffer::Read(std::vector<char>& out, int count) {
+int ParseBuffer::ReadWaiting(std::vector<char>& out, int count) {
   if (count <= 0) return 0;
   int got = 0;
   Note(store_.Read(out, count, got));
@@ -42,7 +38,7 @@ int ParseBuffer::Read(std::vector<char>& out, int count) {
   return total;
 }
 
-bool ParseBuffer::Skip(int count) {
+bool ParseBuffer::SkipWaiting(int count) {
   if (count <= 0) return true;
   int got = 0;
   Note(store_.Skip(count, got));
@@ -56,7 +52,7 @@ bool ParseBuffer::Skip(int count) {
   return total == count;
 }
 
-bool ParseBuffer::Peek(char& out, int offset, bool wait) {
+bool ParseBuffer::PeekWaiting(char& out, int offset, bool wait) {
   Note(store_.Peek(out, offset));
   if (!wait) return !armed_;
   const int retries = ParserSettings::GetRetries();
@@ -67,8 +63,38 @@ bool ParseBuffer::Peek(char& out, int offset, bool wait) {
   return !armed_;
 }
 
+namespace {
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+  asm volatile("yield");
+#endif
+}
+
+}  // namespace
+
+bool ParseBuffer::SpinForChange(std::uint64_t seen, int ms) const {
+  auto spin = std::chrono::microseconds(ParserSettings::GetReadSpin());
+  if (ms >= 0) spin = std::min<std::chrono::microseconds>(spin, std::chrono::milliseconds(ms));
+  if (spin.count() <= 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + spin;
+  for (unsigned i = 1;; ++i) {
+    if (store_.LoadGeneration() != seen) return true;
+    if (i % 64 == 0 && std::chrono::steady_clock::now() >= deadline) return false;
+    CpuRelax();
+  }
+}
+
 bool ParseBuffer::WaitForData(int ms) {
   if (!armed_) return false;
+  // A wake-up also moves the generation on, so the spin sees it; the kept wake-up then only ends
+  // one later wait early, which every caller checks again.
+  if (SpinForChange(armedGeneration_, ms)) {
+    armed_ = false;
+    return true;
+  }
   std::unique_lock<std::mutex> lock(signalLock_);
   const std::uint64_t seen = armedGeneration_;
   const auto changed = [&] { return wakePending_ || store_.GetGeneration() != seen; };
@@ -132,33 +158,38 @@ bool ParseBuffer::WaitUntilReaderIdle(int ms, const std::atomic<bool>& readerAli
   return signal_.wait_for(lock, std::chrono::milliseconds(ms), idle);
 }
 
-void ParseBuffer::Append(const char* data, int length) {
-  store_.Append(data, length);
-  NotifyWaiters();
+int ParseBuffer::Append(const char* data, int length, bool notify) {
+  const int taken = store_.Append(data, length);
+  if (notify && readerWaiting_.load()) NotifyWaiters();
+  if (taken == length) {
+    if (overflowing_.load(std::memory_order_relaxed)) overflowing_ = false;
+  } else if (!overflowing_.exchange(true)) {
+    Util::Log("ParseBuffer: input queue full (" + std::to_string(ParserSettings::GetQueueLimit()) +
+                  " bytes), the newest bytes are dropped; " + std::to_string(GetOverflowBytes()) +
+                  " dropped so far",
+              true, Util::LogGnssReceiver);
+  }
+  return taken;
 }
 
 int ParseBuffer::Write(const char* data, int length) {
   if (!data || length <= 0) return 0;
   const int chunk = ParserSettings::GetChunkSize();
   int offset = 0;
+  int taken = 0;
   while (length - offset > chunk) {
-    store_.Append(data + offset, chunk);
+    taken += Append(data + offset, chunk, false);
     offset += chunk;
   }
-  Append(data + offset, length - offset);
-  return length;
+  return taken + Append(data + offset, length - offset, true);
 }
 
 int ParseBuffer::WriteBlock(const char* data, int length) {
   if (!data || length <= 0) return 0;
-  Append(data, length);
-  return length;
+  return Append(data, length, true);
 }
 
-int ParseBuffer::WriteByte(char value) {
-  Append(&value, 1);
-  return 1;
-}
+int ParseBuffer::WriteByte(char value) { return Append(&value, 1, true); }
 
 void ParseBuffer::Reset() {
   armed_ = false;

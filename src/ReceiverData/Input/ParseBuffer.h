@@ -33,17 +33,53 @@ class ParseBuffer : public IStreamInput {
   int Release();
 
   bool IsClosed() const { return closed_.load(); }
-  bool ReadByte(char& out);
-  bool ReadByte(unsigned char& out);
-  int Read(std::vector<char>& out, int count);
+  // The byte reads and peeks that parsers make byte by byte answer from the store's span, without
+  // a lock or a call, whenever they can.
+  bool ReadByte(char& out) {
+    if (store_.TakeByte(out)) {
+      armed_ = false;
+      return true;
+    }
+    return ReadByteWaiting(out);
+  }
+  bool ReadByte(unsigned char& out) {
+    char value = 0;
+    const bool got = ReadByte(value);
+    out = static_cast<unsigned char>(value);
+    return got;
+  }
+  int Read(std::vector<char>& out, int count) {
+    if (count > 0 && store_.TakeFromSpan(out, count)) {
+      armed_ = false;
+      return count;
+    }
+    return ReadWaiting(out, count);
+  }
+  // Unread bytes already at hand in one piece (possibly none; never waits), for a parser that
+  // scans them in place and then skips what it took. Valid until the next call on the buffer.
+  int ViewUnread(const char*& data) const { return store_.ViewSpan(data); }
   // The byte offset positions ahead of the read position (1 = next unread byte), not consumed.
-  bool Peek(char& out, int offset, bool wait);
-  bool Skip(int count);
+  bool Peek(char& out, int offset, bool wait) {
+    if (store_.PeekInSpan(out, offset)) {
+      armed_ = false;
+      return true;
+    }
+    return PeekWaiting(out, offset, wait);
+  }
+  bool Skip(int count) {
+    if (count > 0 && store_.SkipInSpan(count)) {
+      armed_ = false;
+      return true;
+    }
+    return SkipWaiting(count);
+  }
   int GetReadCount() const { return store_.GetReadCount(); }
   // False, and nothing stored, when start is greater than end.
   bool SetMessageRange(int start, int end) { return store_.SetMessageRange(start, end); }
   int DropOldChunks(int keep) { return store_.DropOldChunks(keep); }
   bool HasPendingData() const { return store_.HasPendingData(); }
+  // The reader's check between attempts: bytes it can already see, else the locked check.
+  bool ReaderHasPendingData() { return store_.ReaderHasPendingData(); }
 
   // After a short read: waits at most ms (-1 without limit) until the input changes and answers
   // whether it did. Without a short read before it answers false at once.
@@ -70,7 +106,10 @@ class ParseBuffer : public IStreamInput {
   // The reader calls it after readerAlive changed.
   void NotifyWaiters();
 
-  // IStreamInput
+  // Bytes dropped because the queue limit was reached (ParserSettings::GetQueueLimit).
+  std::int64_t GetOverflowBytes() const { return store_.GetOverflowBytes(); }
+
+  // IStreamInput: each answers the bytes taken, fewer than given when the queue limit was reached.
   int Write(const char* data, int length) override;
   int WriteBlock(const char* data, int length) override;
   int WriteByte(char value) override;
@@ -83,11 +122,21 @@ class ParseBuffer : public IStreamInput {
  private:
   void Note(const ParseByteStore::Outcome& outcome);
   bool MayWait() const { return armed_ && !IsClosed(); }
-  void Append(const char* data, int length);
+  // Spins at most the read spin (and at most ms when not negative) for the input to change after
+  // seen; answers whether it did.
+  bool SpinForChange(std::uint64_t seen, int ms) const;
+  bool ReadByteWaiting(char& out);
+  int ReadWaiting(std::vector<char>& out, int count);
+  bool SkipWaiting(int count);
+  bool PeekWaiting(char& out, int offset, bool wait);
+  // Appends and wakes the reader; a write that loses bytes to the queue limit logs when it starts
+  // a run of such writes.
+  int Append(const char* data, int length, bool notify);
 
   std::atomic<int> references_{0};
   ParseByteStore store_;
   std::atomic<bool> closed_{false};
+  std::atomic<bool> overflowing_{false};
 
   // The reader's view of its last read; only the reader thread touches these.
   bool armed_ = false;
@@ -95,7 +144,9 @@ class ParseBuffer : public IStreamInput {
 
   std::mutex signalLock_;
   std::condition_variable signal_;
-  bool readerWaiting_ = false;
+  // Also read without the lock by writers, which wake the reader only while it waits: the reader
+  // sets it before it looks at the generation, a writer moves the generation before it reads it.
+  std::atomic<bool> readerWaiting_{false};
   std::uint64_t readerWaitGeneration_ = 0;
   bool wakePending_ = false;
 };

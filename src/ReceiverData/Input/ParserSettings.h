@@ -19,6 +19,12 @@ void SetChunkSize(int bytes);
 int GetReadWait();
 void SetReadWait(int ms);
 
+// How long a reader that ran out of bytes first spins for more before it sleeps, in
+// microseconds. While bytes keep coming this spares both sides a sleep and a wake-up per write.
+// Default 50; 0 never spins.
+int GetReadSpin();
+void SetReadSpin(int microseconds);
+
 // Extra waits a short read, skip or waiting peek may make. Default 3.
 int GetRetries();
 void SetRetries(int retries);
@@ -31,6 +37,11 @@ void SetIdleWait(int ms);
 // Default 0.
 int GetCloneLimit();
 void SetCloneLimit(int limit);
+
+// The most unconsumed bytes one parse buffer holds; an append beyond it drops the bytes that do
+// not fit (counted and logged). Default 4 MiB. Values below 1 are stored as 1.
+int GetQueueLimit();
+void SetQueueLimit(int bytes);
 
 // Puts every value back to its default (used by tests).
 void RestoreDefaults();

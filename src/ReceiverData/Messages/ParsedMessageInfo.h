@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ParsedMessageInfo {
@@ -25,12 +26,15 @@ class ParsedMessageInfo {
   void SetSource(const char* text) { source_ = text ? text : ""; }
   const char* GetSource() const { return source_.c_str(); }
   void SetFormat(const char* text) { format_ = text ? text : ""; }
+  void SetFormat(const std::string& text) { format_ = text; }
   const char* GetFormat() const { return format_.c_str(); }
   void SetId(const char* text) { id_ = text ? text : ""; }
   void SetId(const std::string& text) { id_ = text; }
+  void SetId(std::string_view text) { id_.assign(text.data(), text.size()); }
   const char* GetId() const { return id_.c_str(); }
   void SetTalker(const char* text) { talker_ = text ? text : ""; }
   void SetTalker(const std::string& text) { talker_ = text; }
+  void SetTalker(std::string_view text) { talker_.assign(text.data(), text.size()); }
   const char* GetTalker() const { return talker_.c_str(); }
 
   void AddError(int code) { errors_.push_back(code); }

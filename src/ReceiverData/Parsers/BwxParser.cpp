@@ -90,12 +90,13 @@ void BwxParser::Configure(const IMessageDescription* description) {
   }
 }
 
-BwxParser::Kind BwxParser::FindKind(const std::string& id, IdLimits& limits) const {
+BwxParser::Kind BwxParser::FindKind(std::string_view id, IdLimits& limits) const {
   const std::pair<const IdTable*, Kind> tables[] = {{&checksum8_, Kind::Checksum8},
                                                     {&text_, Kind::Text},
                                                     {&crc16_, Kind::Crc16},
                                                     {&checksumHex_, Kind::ChecksumHex}};
   for (const auto& [table, kind] : tables) {
+    if (table->empty()) continue;
     const auto entry = table->find(id);
     if (entry != table->end()) {
       limits = entry->second;
@@ -118,7 +119,9 @@ int BwxParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     if (digit < 0) return 0;
     length = length * 16 + digit;
   }
-  const std::string id(frame.data(), 2);
+  // A copy: the view must outlive later reads into the work buffer.
+  const char idBytes[2] = {frame[0], frame[1]};
+  const std::string_view id(idBytes, 2);
   info->SetId(id);
 
   IdLimits limits;
@@ -200,7 +203,7 @@ int BwxParser::ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int sta
   return Claim(input, info, start);
 }
 
-int BwxParser::ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, const std::string& id,
+int BwxParser::ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, std::string_view id,
                             int length) {
   if (!AcceptsUnknownIds()) {
     info->AddError(ParserError::kUnknownId);
@@ -226,6 +229,6 @@ int BwxParser::ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int sta
 
 int BwxParser::Claim(ParseBuffer* input, ParsedMessageInfo* info, int start) {
   input->SetMessageRange(start, input->GetReadCount());
-  info->SetFormat(GetName());
+  info->SetFormat(Name());
   return SkipTrailingSeparators(input);
 }

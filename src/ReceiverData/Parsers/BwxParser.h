@@ -34,11 +34,11 @@ class BwxParser : public CParserData {
  private:
   enum class Kind { Checksum8, Text, Crc16, ChecksumHex, Unknown };
 
-  Kind FindKind(const std::string& id, IdLimits& limits) const;
+  Kind FindKind(std::string_view id, IdLimits& limits) const;
   int ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start, int length, const IdLimits& limits);
   int ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int start, Kind kind, int length,
                    const IdLimits& limits);
-  int ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, const std::string& id, int length);
+  int ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, std::string_view id, int length);
   bool ReadBody(ParseBuffer* input, int length);
   int Claim(ParseBuffer* input, ParsedMessageInfo* info, int start);
 

@@ -20,6 +20,8 @@ IParserData* CParserData::Clone() {
   copy->acceptUnknownIds_ = acceptUnknownIds_;
   copy->leading_ = leading_;
   copy->trailing_ = trailing_;
+  copy->leadingStarts_ = leadingStarts_;
+  copy->trailingStarts_ = trailingStarts_;
   return copy;
 }
 
@@ -41,6 +43,18 @@ void CParserData::SetSeparatorCount(int set, int count) {
   auto& separators = Separators(set);
   if (count < 0) count = 0;
   separators.resize(static_cast<std::size_t>(count));
+  RefreshStarts(set);
+}
+
+void CParserData::RefreshStarts(int set) {
+  SeparatorStarts starts;
+  for (const auto& separator : Separators(set)) {
+    if (!separator.enabled || separator.bytes.empty()) continue;
+    const auto first = static_cast<unsigned char>(separator.bytes[0]);
+    starts.bits[first >> 6] |= std::uint64_t{1} << (first & 63);
+    starts.any = true;
+  }
+  (set != 0 ? leadingStarts_ : trailingStarts_) = starts;
 }
 
 void CParserData::AddSeparator(int set, const char* text, unsigned repeatLimit, int enabled) {
@@ -49,6 +63,7 @@ void CParserData::AddSeparator(int set, const char* text, unsigned repeatLimit, 
   separator.repeatLimit = repeatLimit;
   separator.enabled = enabled;
   Separators(set).push_back(std::move(separator));
+  RefreshStarts(set);
 }
 
 ParserSeparator* CParserData::FindSeparator(int set, int index) {
@@ -59,10 +74,12 @@ ParserSeparator* CParserData::FindSeparator(int set, int index) {
 
 void CParserData::SetSeparatorEnabled(int set, int index, int value) {
   if (auto* separator = FindSeparator(set, index)) separator->enabled = value;
+  RefreshStarts(set);
 }
 
 void CParserData::SetSeparatorText(int set, int index, const char* text) {
   if (auto* separator = FindSeparator(set, index)) WQRM::UnescapeText(text, separator->bytes);
+  RefreshStarts(set);
 }
 
 void CParserData::SetSeparatorMaxRepeats(int set, int index, unsigned value) {
@@ -86,14 +103,21 @@ int CParserData::GetSeparatorMaxRepeats(int set, int index) {
   return separator ? static_cast<int>(separator->repeatLimit) : 0;
 }
 
-int CParserData::SkipLeadingSeparators(ParseBuffer* input) { return SkipSeparators(input, leading_, true); }
-
-int CParserData::SkipTrailingSeparators(ParseBuffer* input) {
-  return SkipSeparators(input, trailing_, false);
+int CParserData::SkipLeadingSeparators(ParseBuffer* input) {
+  return SkipSeparators(input, leading_, leadingStarts_, true);
 }
 
-int CParserData::SkipSeparators(ParseBuffer* input, std::vector<ParserSeparator>& separators, bool wait) {
-  if (separators.empty()) return 1;
+int CParserData::SkipTrailingSeparators(ParseBuffer* input) {
+  return SkipSeparators(input, trailing_, trailingStarts_, false);
+}
+
+int CParserData::SkipSeparators(ParseBuffer* input, std::vector<ParserSeparator>& separators,
+                                const SeparatorStarts& starts, bool wait) {
+  if (!starts.any) return 1;
+  // Most attempts start on a byte that begins no separator: one peek settles them.
+  char first = 0;
+  if (!input->Peek(first, 1, wait)) return wait && !input->IsClosed() ? 0 : 1;
+  if (!starts.Has(static_cast<unsigned char>(first))) return 1;
   for (auto& separator : separators) separator.useCount = 0;
   scratch_.clear();
   for (;;) {
@@ -126,13 +150,14 @@ int CParserData::SkipSeparators(ParseBuffer* input, std::vector<ParserSeparator>
   }
 }
 
-int CParserData::LookupMaxLength(const std::string& id) {
+int CParserData::LookupMaxLength(std::string_view id) {
+  if (idTable_.empty()) return AcceptsUnknownIds() ? DefaultMaxLength() : 0;
   const auto entry = idTable_.find(id);
   if (entry != idTable_.end()) return entry->second.maxLength;
   return AcceptsUnknownIds() ? DefaultMaxLength() : 0;
 }
 
-bool CParserData::CheckMessageLength(const std::string& id, int length, ParsedMessageInfo* info) {
+bool CParserData::CheckMessageLength(std::string_view id, int length, ParsedMessageInfo* info) {
   const int max = LookupMaxLength(id);
   if (max != 0 && length <= max) {
     const auto entry = idTable_.find(id);
@@ -142,7 +167,7 @@ bool CParserData::CheckMessageLength(const std::string& id, int length, ParsedMe
     }
     return true;
   }
-  info->SetId(id);
+  if (id.data() != info->GetId()) info->SetId(id);
   info->AddError(max == 0 ? ParserError::kUnknownId : ParserError::kLengthOutOfRange);
   return false;
 }

@@ -4,9 +4,12 @@
 // (id -> maximum length, expected length). A parser class adds TryParse, CreateInstance and its
 // own defaults.
 
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ReceiverData/Parsers/CSynch.h"
@@ -27,7 +30,28 @@ struct IdLimits {
   int expectedLength = -1;  // negative: any length
 };
 
-using IdTable = std::map<std::string, IdLimits>;
+// The bytes that begin an enabled separator of one set, so that a skip settles the usual case (no
+// separator) with one peek and one bit test.
+struct SeparatorStarts {
+  std::array<std::uint64_t, 4> bits{};
+  bool any = false;
+  bool Has(unsigned char byte) const { return (bits[byte >> 6] >> (byte & 63)) & 1u; }
+};
+
+// Orders ids as std::string does; transparent, so ids are looked up as views without building a
+// string, and compared in place (ids are a few characters; a call to memcmp per step cost more).
+struct IdLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept {
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    }
+    return a.size() < b.size();
+  }
+};
+
+using IdTable = std::map<std::string, IdLimits, IdLess>;
 
 class CParserData : public IParserData, public CSynch {
  public:
@@ -64,10 +88,10 @@ class CParserData : public IParserData, public CSynch {
 
   // The table's maximum for the id; for an id outside it DefaultMaxLength() when unknown ids are
   // accepted, else 0.
-  int LookupMaxLength(const std::string& id);
+  int LookupMaxLength(std::string_view id);
   // True when the id may have this length (adding the warning 2 when the table expects another);
   // otherwise stores the id in the record, adds 5004 or 5003 and answers false.
-  bool CheckMessageLength(const std::string& id, int length, ParsedMessageInfo* info);
+  bool CheckMessageLength(std::string_view id, int length, ParsedMessageInfo* info);
 
   const IdTable& GetIdTable() const { return idTable_; }
   IdTable& GetIdTable() { return idTable_; }
@@ -76,11 +100,16 @@ class CParserData : public IParserData, public CSynch {
   explicit CParserData(const char* name);
 
   std::vector<char>& WorkBuffer() { return work_; }
+  // The name as the record takes it, without measuring it again per message.
+  const std::string& Name() const { return name_; }
 
  private:
   std::vector<ParserSeparator>& Separators(int set) { return set != 0 ? leading_ : trailing_; }
   ParserSeparator* FindSeparator(int set, int index);
-  int SkipSeparators(ParseBuffer* input, std::vector<ParserSeparator>& separators, bool wait);
+  // After every change of a set's separators.
+  void RefreshStarts(int set);
+  int SkipSeparators(ParseBuffer* input, std::vector<ParserSeparator>& separators,
+                     const SeparatorStarts& starts, bool wait);
 
   std::string name_;
   std::vector<char> work_;
@@ -88,6 +117,8 @@ class CParserData : public IParserData, public CSynch {
   int acceptUnknownIds_ = 0;
   std::vector<ParserSeparator> leading_;
   std::vector<ParserSeparator> trailing_;
+  SeparatorStarts leadingStarts_;
+  SeparatorStarts trailingStarts_;
   std::string separatorText_;
   IdTable idTable_;
 };

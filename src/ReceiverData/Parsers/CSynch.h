@@ -12,15 +12,16 @@ class CSynch {
   CSynch(const CSynch&) = delete;
   CSynch& operator=(const CSynch&) = delete;
 
+  // The indicator is only informative, so it needs no ordering of its own: the mutex orders.
   void EnterLock() {
-    locked_ = 1;
+    locked_.store(1, std::memory_order_relaxed);
     mutex_.lock();
   }
   void LeaveLock() {
     mutex_.unlock();
-    locked_ = 0;
+    locked_.store(0, std::memory_order_relaxed);
   }
-  bool IsLocked() const { return locked_.load() != 0; }
+  bool IsLocked() const { return locked_.load(std::memory_order_relaxed) != 0; }
 
  private:
   std::mutex mutex_;

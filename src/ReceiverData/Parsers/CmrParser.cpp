@@ -71,6 +71,6 @@ int CmrParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     return 0;
   }
   input->SetMessageRange(start, input->GetReadCount());
-  info->SetFormat(GetName());
+  info->SetFormat(Name());
   return SkipTrailingSeparators(input);
 }

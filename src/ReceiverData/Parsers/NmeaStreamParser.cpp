@@ -1,5 +1,6 @@
 #include "ReceiverData/Parsers/NmeaStreamParser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ReceiverData/Input/ParseBuffer.h"
@@ -45,6 +46,27 @@ bool NmeaStreamParser::ReadProprietaryId(ParseBuffer* input, std::string& id) {
   }
 }
 
+bool NmeaStreamParser::ScanBodyInPlace(ParseBuffer* input, int max, unsigned char& sum, char (&digits)[2]) {
+  const char* view = nullptr;
+  const int available = input->ViewUnread(view);
+  const int limit = std::min(available, max - 2);
+  unsigned char body = 0;
+  for (int i = 0; i < limit; ++i) {
+    const char c = view[i];
+    if (c == '*') {
+      if (i + 3 > available) return false;
+      digits[0] = view[i + 1];
+      digits[1] = view[i + 2];
+      sum ^= body;
+      input->Skip(i + 3);  // inside the bytes at hand: never short
+      return true;
+    }
+    if (!IsBodyChar(static_cast<unsigned char>(c))) return false;
+    body ^= static_cast<unsigned char>(c);
+  }
+  return false;
+}
+
 int NmeaStreamParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
   if (!SkipLeadingSeparators(input)) return 0;
   const int start = input->GetReadCount();
@@ -58,34 +80,37 @@ int NmeaStreamParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
   }
   std::string id;
   if (std::memcmp(work.data(), kProprietaryAddress, kAddressLength) != 0) {
-    info->SetTalker(std::string(work.data(), 2));
+    info->SetTalker(std::string_view(work.data(), 2));
     id.assign(work.data() + 2, 3);
   } else {
     if (!ReadProprietaryId(input, id)) return 0;
     info->SetTalker("");
   }
   info->SetId(id);
-  info->SetFormat(GetName());
+  info->SetFormat(Name());
 
   const int max = LookupMaxLength(id);
   if (max == 0) {
     info->AddError(ParserError::kUnknownId);
     return 0;
   }
-  // The "*" counts among the max - 2 bytes; when it has not come by then, the next two bytes are
-  // taken as the checksum, so a longer sentence is refused.
-  for (int i = 0; i < max - 2; ++i) {
-    if (!input->ReadByte(c)) return 0;
-    if (c == '*') break;
-    if (!IsBodyChar(static_cast<unsigned char>(c))) return 0;
-    work.push_back(c);
-  }
-  char digits[2];
-  for (char& digit : digits) {
-    if (!input->ReadByte(digit) || HexDigitValue(digit) < 0) return 0;
-  }
   unsigned char sum = 0;
   for (char b : work) sum ^= static_cast<unsigned char>(b);
+  char digits[2];
+  if (!ScanBodyInPlace(input, max, sum, digits)) {
+    // The "*" counts among the max - 2 bytes; when it has not come by then, the next two bytes
+    // are taken as the checksum, so a longer sentence is refused.
+    for (int i = 0; i < max - 2; ++i) {
+      if (!input->ReadByte(c)) return 0;
+      if (c == '*') break;
+      if (!IsBodyChar(static_cast<unsigned char>(c))) return 0;
+      sum ^= static_cast<unsigned char>(c);
+    }
+    for (char& digit : digits) {
+      if (!input->ReadByte(digit)) return 0;
+    }
+  }
+  if (HexDigitValue(digits[0]) < 0 || HexDigitValue(digits[1]) < 0) return 0;
   if (HexDigitValue(digits[0]) * 16 + HexDigitValue(digits[1]) != sum) {
     info->AddError(ParserError::kChecksum);
     return 0;

@@ -22,4 +22,8 @@ class NmeaStreamParser : public CParserData {
 
  private:
   bool ReadProprietaryId(ParseBuffer* input, std::string& id);
+  // The body, "*" and the two checksum characters when they all lie in the bytes at hand (sum
+  // takes the body's bytes, digits the two characters, the buffer skips them); false, with nothing
+  // consumed, when the sentence must be read byte by byte.
+  static bool ScanBodyInPlace(ParseBuffer* input, int max, unsigned char& sum, char (&digits)[2]);
 };

@@ -5,6 +5,7 @@
 #include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/Crc24q.h"
+#include "ReceiverData/Parsers/DecimalId.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
 #include "ReceiverData/Parsers/TUnknown.h"
 
@@ -42,21 +43,22 @@ int Rtcm3Parser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     return 0;
   }
   if (input->Read(frame, 2) < 2) return 0;
-  const std::string id = std::to_string(At(frame, 3) * 16 + (At(frame, 4) >> 4));
+  const DecimalId number(At(frame, 3) * 16 + (At(frame, 4) >> 4));
+  const std::string_view id = number.View();
   if (!CheckMessageLength(id, length, info)) return 0;
   info->SetId(id);
   if (input->Read(frame, length - 2) < length - 2) return 0;
 
-  const std::uint32_t crc = Crc24q(frame.data(), (kHeaderLength + length) * 8);
-  std::vector<char> stored;
-  stored.reserve(kCrcLength);
-  if (input->Read(stored, kCrcLength) < kCrcLength) return 0;
-  const std::uint32_t value = At(stored, 0) << 16 | At(stored, 1) << 8 | At(stored, 2);
+  // The stored value follows the frame in the work buffer: no buffer of its own per message.
+  if (input->Read(frame, kCrcLength) < kCrcLength) return 0;
+  const auto covered = static_cast<std::size_t>(kHeaderLength + length);
+  const std::uint32_t crc = Crc24q(frame.data(), static_cast<int>(covered) * 8);
+  const std::uint32_t value = At(frame, covered) << 16 | At(frame, covered + 1) << 8 | At(frame, covered + 2);
   if (value != crc) {
     info->AddError(ParserError::kChecksum);
     return 0;
   }
   input->SetMessageRange(start, input->GetReadCount());
-  info->SetFormat(GetName());
+  info->SetFormat(Name());
   return SkipTrailingSeparators(input);
 }

@@ -4,6 +4,7 @@
 
 #include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
+#include "ReceiverData/Parsers/DecimalId.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
 #include "ReceiverData/Parsers/RtcmWord.h"
 #include "ReceiverData/Parsers/TUnknown.h"
@@ -72,7 +73,8 @@ int RtcmParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     info->AddError(ParserError::kParity);
     return 0;
   }
-  const std::string id = std::to_string((word >> 16) & 0x3F);
+  const DecimalId number((word >> 16) & 0x3F);
+  const std::string_view id = number.View();
   info->SetId(id);
   if (LookupMaxLength(id) == 0) return 0;
 
@@ -84,6 +86,6 @@ int RtcmParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     if (!ReadRtcmWord(input, info, previous, word)) return 0;
   }
   input->SetMessageRange(start, input->GetReadCount());
-  info->SetFormat(GetName());
+  info->SetFormat(Name());
   return SkipTrailingSeparators(input);
 }

@@ -33,6 +33,7 @@ class DataStreamParser::Core : public IRunnable {
   std::atomic<bool> resetOnExit_{false};
   std::atomic<std::thread::id> workerId_{};
   std::string name_;
+  std::atomic<bool> named_{false};  // the name is not empty: only then does a claim take the lock
   boost::intrusive_ptr<StreamDetectorSet> detectors_;
   std::atomic<IParsedMessageSink*> sink_{nullptr};
   boost::intrusive_ptr<ParseBufferHandle> input_;
@@ -104,6 +105,7 @@ void DataStreamParser::ApplyPriority() {
 void DataStreamParser::SetName(const char* name) {
   std::lock_guard<std::mutex> guard(core_->lock_);
   core_->name_ = name ? name : "";
+  core_->named_ = !core_->name_.empty();
 }
 
 void DataStreamParser::Start() {
@@ -147,7 +149,11 @@ void DataStreamParser::WaitIdle() {
 }
 
 void DataStreamParser::Reopen() {
-  if (core_->finished_.exchange(0) != 0) core_->input_->GetBuffer()->SetClosed(false);
+  // A plain look first: every write passes here, and an exchange would make each one a locked
+  // write to a flag the worker reads.
+  if (core_->finished_.load() != 0 && core_->finished_.exchange(0) != 0) {
+    core_->input_->GetBuffer()->SetClosed(false);
+  }
 }
 
 int DataStreamParser::Write(const char* data, int length) {
@@ -186,7 +192,7 @@ void DataStreamParser::Core::Run() {
   bool ranOutOfData = false;
   ParseBuffer* input = input_->GetBuffer();
   while (!stop_.load()) {
-    if (ranOutOfData || !input->HasPendingData()) {
+    if (ranOutOfData || !input->ReaderHasPendingData()) {
       ranOutOfData = false;
       input->WaitForInput();
       if (Util::Thread::IsCurrentRunStopRequested() || stop_.load()) break;
@@ -208,17 +214,19 @@ void DataStreamParser::Core::FinishRun() {
 }
 
 void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
-  ParserDataPtr detector(detectors_->GetCurrent());
+  // The set (which this run shares) owns its detectors for its whole life: no count per attempt.
+  IParserData* detector = detectors_->GetCurrent();
   if (!detector) {
     DropOneByte();
     detectors_->Reset();
     return;
   }
   record_->Clear();
-  ++attempts_;
+  // Only this thread counts; others only read.
+  attempts_.store(attempts_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   int claimed = 0;
   {
-    ParserLock lock(detector.get());
+    ParserLock lock(detector);
     claimed = detector->TryParse(input_->GetBuffer(), record_.get());
   }
   if (claimed) {
@@ -235,9 +243,9 @@ void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
 }
 
 void DataStreamParser::Core::DeliverClaim() {
-  {
+  if (named_.load(std::memory_order_relaxed)) {
     std::lock_guard<std::mutex> guard(lock_);
-    if (!name_.empty()) record_->SetSource(name_.c_str());
+    record_->SetSource(name_.c_str());
   }
   IParsedMessageSink* sink = sink_.load();
   WQRM::IGnssMessage* message = sink ? sink->CreateMessage(record_.get()) : nullptr;
@@ -278,5 +286,9 @@ int DataStreamParser::GetDroppedCount() { return core_->dropped_.load(); }
 bool DataStreamParser::IsWorkerRunning() const { return core_->alive_.load(); }
 
 long DataStreamParser::GetAttemptCount() const { return core_->attempts_.load(); }
+
+std::int64_t DataStreamParser::GetOverflowBytes() const {
+  return core_->input_->GetBuffer()->GetOverflowBytes();
+}
 
 ParseBuffer* DataStreamParser::GetInput() const { return core_->input_->GetBuffer(); }

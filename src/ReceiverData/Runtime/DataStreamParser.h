@@ -7,6 +7,7 @@
 // byte is dropped, counted and reported.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "ReceiverData/Input/IStreamInput.h"
@@ -64,6 +65,9 @@ class DataStreamParser : public IDataStreamParser, public IStreamInput {
   bool IsWorkerRunning() const;
   // How many parse attempts the worker has made.
   long GetAttemptCount() const;
+  // Bytes writes lost to the input queue limit (ParserSettings::GetQueueLimit); apart from the
+  // garbage bytes GetDroppedCount counts.
+  std::int64_t GetOverflowBytes() const;
   ParseBuffer* GetInput() const;
 
   friend void intrusive_ptr_add_ref(DataStreamParser* p) { p->AddRef(); }

@@ -4,6 +4,7 @@
 // first) and the settings and detector facades. One front per attached port.
 
 #include <atomic>
+#include <cstdint>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -37,6 +38,8 @@ class ReceiverStreamParser : public IParserOwner {
   bool Start(IParsedMessageSink* sink);
   void SetDropCallback(IDropListener* listener);
   int GetDroppedCount() const;
+  // 0 before a successful Start.
+  std::int64_t GetOverflowBytes() const;
   // Empties the input and starts the worker; 0 before a successful Start.
   bool Run();
   void WaitIdle();

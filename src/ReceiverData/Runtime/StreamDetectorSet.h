@@ -42,7 +42,7 @@ class StreamDetectorSet {
   StreamDetectorSet* Clone() const;
 
   // The detector being tried, or null (no reference added).
-  IParserData* GetCurrent() const { return current_.get(); }
+  IParserData* GetCurrent() const { return current_; }
   // The next enabled detector in the order; none after the last.
   void Next();
   // Moves the current detector to the front of the order and makes it current again.
@@ -70,5 +70,7 @@ class StreamDetectorSet {
   std::vector<std::unique_ptr<Entry>> entries_;
   std::list<int> order_;
   std::list<int>::iterator position_ = order_.end();
-  ParserDataPtr current_;
+  // Not counted: the entries own every detector and are never removed while the set lives, and
+  // a count here would be two locked operations per attempt.
+  IParserData* current_ = nullptr;
 };

@@ -87,4 +87,21 @@ TEST_F(ChunkedByteQueueTest, DropOldChunksKeepsCounters) {
   EXPECT_EQ(queue.DropOldChunks(5), 0);
 }
 
+TEST_F(ChunkedByteQueueTest, AStreamReusesItsChunksAndBytesNeverMove) {
+  ChunkedByteQueue queue;
+  for (int round = 0; round < 50; ++round) {
+    AppendText(queue, std::string(kChunk / 2, 'x'));
+    const char* before = nullptr;
+    ASSERT_EQ(queue.ContiguousUnread(before), kChunk / 2);
+    AppendText(queue, std::string(kChunk / 2, 'y'));  // fills the same chunk
+    const char* after = nullptr;
+    ASSERT_EQ(queue.ContiguousUnread(after), kChunk);
+    ASSERT_EQ(after, before);
+    ASSERT_EQ(ReadText(queue, kChunk), std::string(kChunk / 2, 'x') + std::string(kChunk / 2, 'y'));
+    queue.Commit();
+  }
+  // Memory stays at the chunks in use plus the spares, whatever went through.
+  EXPECT_LE(queue.GetPeakHeldBytes(), (2 + ChunkedByteQueue::kSpareChunks) * kChunk);
+}
+
 }  // namespace

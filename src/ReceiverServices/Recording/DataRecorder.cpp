@@ -3,6 +3,7 @@
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Recording/GnssDataRecorderDisk.h"
 #include "ReceiverServices/Recording/GnssDataRecorderMem.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace WQRM {
 
@@ -23,8 +24,14 @@ std::shared_ptr<GnssDataRecorderBase> DataRecorder::GetRecorder(int kind) {
   std::shared_ptr<GnssDataRecorderBase> recorder;
   if (kind == ReceiverMemory)
     recorder = std::make_shared<GnssDataRecorderMem>(data, command);
-  else
-    recorder = std::make_shared<GnssDataRecorderDisk>(data, command, nowMs_);
+  else {
+    auto disk = std::make_shared<GnssDataRecorderDisk>(data, command, nowMs_);
+    std::weak_ptr<ClosedFiles> closed = fileClosed_;
+    disk->GetLogger().SetFileClosedCallback([closed](const std::wstring& path) {
+      if (std::shared_ptr<ClosedFiles> alive = closed.lock()) alive->Tell(ControllerDisk, path);
+    });
+    recorder = disk;
+  }
   recorders_[kind] = recorder;
   return recorder;
 }
@@ -38,6 +45,11 @@ bool DataRecorder::StartDataRecording(const std::wstring& name, bool useCurrentM
     periods_[kind] = period;
   else
     periods_.erase(kind);
+  // The board names a rotated file itself; only a file of one piece is known by name here.
+  if (started && kind == ReceiverMemory && rotationPeriod <= 0)
+    boardFiles_[kind] = Util::Utf8ToWide(GnssDataRecorderMem::ShortenName(name));
+  else
+    boardFiles_.erase(kind);
   return started;
 }
 
@@ -47,6 +59,26 @@ void DataRecorder::StopDataRecording(int kind) {
   recorder->Stop();
   recorders_.erase(kind);
   periods_.erase(kind);
+  const auto board = boardFiles_.find(kind);
+  if (board != boardFiles_.end()) {
+    const std::wstring file = board->second;
+    boardFiles_.erase(board);
+    fileClosed_->Tell(ReceiverMemory, file);
+  }
+}
+
+void DataRecorder::ClosedFiles::Tell(int kind, const std::wstring& file) {
+  FileClosedHook copy;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    copy = hook;
+  }
+  if (copy) copy(kind, file);
+}
+
+void DataRecorder::SetFileClosedHook(FileClosedHook hook) {
+  std::lock_guard<std::mutex> hold(fileClosed_->lock);
+  fileClosed_->hook = std::move(hook);
 }
 
 std::int32_t DataRecorder::GetFileSize(int kind) {

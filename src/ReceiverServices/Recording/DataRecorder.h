@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ class DataRecorder {
   std::shared_ptr<GnssDataRecorderBase> GetRecorder(int kind);
   bool HasRecorder(int kind) const { return recorders_.count(kind) != 0; }
 
+  // Told of every recording file that closes: kind 0 with the board file's name (a recording
+  // without rotation, when it stops), kind 1 with the card file's path (at each rotation and stop).
+  using FileClosedHook = std::function<void(int kind, const std::wstring& file)>;
+  void SetFileClosedHook(FileClosedHook hook);
+
   bool EnableRtkFlagStatistics(bool on);
   bool GetRtkFlagTotals(std::vector<EngineFlagCounters>& out);
   void ResetRtkFlagStatistics();
@@ -55,6 +61,14 @@ class DataRecorder {
   std::function<std::int64_t()> nowMs_;
   std::map<std::int32_t, std::shared_ptr<GnssDataRecorderBase>> recorders_;
   std::map<std::int32_t, double> periods_;
+  std::map<std::int32_t, std::wstring> boardFiles_;
+  // Shared with the card recorders' loggers, which call it on their rotation worker.
+  struct ClosedFiles {
+    std::mutex lock;
+    FileClosedHook hook;
+    void Tell(int kind, const std::wstring& file);
+  };
+  std::shared_ptr<ClosedFiles> fileClosed_ = std::make_shared<ClosedFiles>();
 };
 
 }  // namespace WQRM

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/ShapeObject.h"
 #include "Utils/Text/TextConversion.h"
@@ -163,4 +164,51 @@ void CodeRecord::WriteToShape(const CodeRecord& record, _MapAnticorruptionLayer_
 
 void ApplyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
   if (shape) ApplyCode(code, *shape);
+}
+
+void CodeRecord::BindToSettings(const std::string& prefix, CodeRecord& record) {
+  const auto bind = [&prefix](const std::string& suffix) {
+    Settings::SettingObjectPtr object =
+        Settings::GetOrCreateObjectWithoutView("Stng/Prototype/String", prefix + suffix, L"", L"");
+    if (!object) return std::string();
+    object->SetPersistent(true);
+    return object->GetId().Text();
+  };
+  record.codeName = bind("_CodeName");
+  record.codeNumber = bind("_CodeNumber");
+  record.category = bind("_CodeCategory");
+  record.description = bind("_CodeDescription");
+  record.symbol = bind("_Symbol");
+  record.attributeNames.assign(kAttributes, {});
+  record.attributeValues.assign(kAttributes, {});
+  for (std::size_t i = 0; i < kAttributes; ++i) {
+    record.attributeNames[i] = bind("_CodeAttrName_" + std::to_string(i + 1));
+    record.attributeValues[i] = bind("_CodeAttrValue_" + std::to_string(i + 1));
+  }
+}
+
+void CodeRecord::StoreValues(const CodeRecord& values, const CodeRecord& ids) {
+  Write(ids.codeName, values.codeName);
+  Write(ids.codeNumber, values.codeNumber);
+  Write(ids.description, values.description);
+  Write(ids.category, values.category);
+  Write(ids.symbol, values.symbol);
+  for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size() && i < values.attributeNames.size(); ++i)
+    Write(ids.attributeNames[i], values.attributeNames[i]);
+  for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size() && i < values.attributeValues.size(); ++i)
+    Write(ids.attributeValues[i], values.attributeValues[i]);
+}
+
+void CodeRecord::LoadValues(const CodeRecord& ids, CodeRecord& values) {
+  values.codeName = Read(ids.codeName);
+  values.codeNumber = Read(ids.codeNumber);
+  values.description = Read(ids.description);
+  values.category = Read(ids.category);
+  values.symbol = Read(ids.symbol);
+  values.attributeNames.assign(kAttributes, {});
+  values.attributeValues.assign(kAttributes, {});
+  for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size(); ++i)
+    values.attributeNames[i] = Read(ids.attributeNames[i]);
+  for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size(); ++i)
+    values.attributeValues[i] = Read(ids.attributeValues[i]);
 }

@@ -36,6 +36,15 @@ struct CodeRecord {
   // The record of the shape's code fields (values, not ids).
   static void ReadFromShape(const _MapAnticorruptionLayer_::ShapeObject& shape, CodeRecord& record);
   static void WriteToShape(const CodeRecord& record, _MapAnticorruptionLayer_::ShapeObject& shape);
+
+  // The record's fields as the ids of settings prefix + "_CodeName", "_CodeNumber",
+  // "_CodeCategory", "_CodeDescription", "_Symbol", "_CodeAttrName_1".."_5" and
+  // "_CodeAttrValue_1".."_5", each created (stored, from the string prototype) when missing, so
+  // that screens bind their rows to them.
+  static void BindToSettings(const std::string& prefix, CodeRecord& record);
+  // The values of one record into the settings another names, and back.
+  static void StoreValues(const CodeRecord& values, const CodeRecord& ids);
+  static void LoadValues(const CodeRecord& ids, CodeRecord& values);
 };
 
 // The code into the shape's code fields, each marked set: the number as a 32-bit integer

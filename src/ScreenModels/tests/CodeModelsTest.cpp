@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Settings/SettingAccessors.h"
+#include "CodeFolder.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
@@ -42,15 +44,13 @@ class CodeModelsTest : public ScreenModelTest::ModelSettingsTest {
  protected:
   void SetUp() override {
     ModelSettingsTest::SetUp();
-    std::filesystem::create_directories(Host("codes"));
-    CodeDB::SetDataDirectory(Util::Utf8ToWide(Host("codes")));
-    _CodeAttrNS_::SetDataDirectory(Util::Utf8ToWide(Host("codes")));
+    codeFolder_ = std::make_unique<ScreenModelsTest::CodeFolder>(Host("codes"));
   }
   void TearDown() override {
-    CodeDB::SetDataDirectory(L"");
-    _CodeAttrNS_::SetDataDirectory(L"");
+    codeFolder_.reset();
     ModelSettingsTest::TearDown();
   }
+  std::unique_ptr<ScreenModelsTest::CodeFolder> codeFolder_;
 
   // The rows of a query on a file, fields joined by "|", as the sqlite3 shell shows them.
   std::vector<std::string> Rows(const std::string& file, const std::string& sql) {

@@ -48,13 +48,16 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     EXPECT_TRUE(ids.insert(r.id).second) << "registered twice: " << r.id;
     EXPECT_EQ(r.attributes.order, 2) << r.id;
     EXPECT_EQ(r.attributes.queued, 1) << r.id;
-    const bool receiver = r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0;
+    const bool recording = r.id == "Stng/Gnss/RecordData/FTPPusher" || r.id == "Stng/Share/Spectrum/UploadToFTPServer";
+    const bool receiver = !recording && (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0);
     if (receiver)
       EXPECT_TRUE(r.attributes.runMask == kReceiverRunMask || r.attributes.runMask == 1) << r.id;
     else
       EXPECT_EQ(r.attributes.runMask, kApplicationRunMask) << r.id;
-    EXPECT_EQ(r.attributes.group, receiver ? kGnssBit : (r.id.find("LowerPower") != std::string::npos ? kPowerBit : kSystemBit))
-        << r.id;
+    const int bit = recording ? kRecordingBit
+                    : receiver ? kGnssBit
+                               : (r.id.find("LowerPower") != std::string::npos ? kPowerBit : kSystemBit);
+    EXPECT_EQ(r.attributes.group, bit) << r.id;
     // Every creator makes a mapper with a name of its own.
     std::unique_ptr<Settings::SettingMapper> mapper(r.creator());
     EXPECT_FALSE(mapper->GetName().empty());
@@ -71,7 +74,9 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
   EXPECT_EQ(position("Stng/Gnss/dynamics"), 0u);
   EXPECT_LT(position("Stng/Gnss/Logging/CorrectionsPort/UseDebugPort"), position("Stng/Gnss/RTK/Recheck_RTK"));
   EXPECT_LT(position("Stng/Antenna/Calibration/External/GLN_L3"), position("Stng/Gnss/ReceiveData/UHFModemFormat"));
-  EXPECT_LT(position("Stng/Gnss/TransmitData/TCPServerPeriod"), position("Stng/Common/ConnectionMode"));
+  EXPECT_LT(position("Stng/Gnss/TransmitData/TCPServerPeriod"), position("Stng/Gnss/RecordData/FTPPusher"));
+  EXPECT_LT(position("Stng/Gnss/RecordData/FTPPusher"), position("Stng/Share/Spectrum/UploadToFTPServer"));
+  EXPECT_LT(position("Stng/Share/Spectrum/UploadToFTPServer"), position("Stng/Common/ConnectionMode"));
   EXPECT_LT(position("Stng/Common/DebugLogging/PortAddress"), position("Stng/Time/SystemTime/Type"));
   EXPECT_EQ(position("Stng/Temporary/LowerPower/CutOffVoltage"), all.size() - 1);
   std::unique_ptr<Settings::SettingMapper> last(all.back().creator());

@@ -1,4 +1,5 @@
 #include "Survey/StakeTargetResolution.h"
+#include "Survey/SurveyScreenHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,17 @@ TEST_F(StakeTargets, SurveyTypeSettingMakesTheActionUnlessASurveyRuns) {
   SURVEY::ApplySurveyTypeSetting(choice_, systems_);
   EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 1);
   manager_->StopSurvey();
+
+  // A fixed base made current prepares its screen model.
+  int prepared = 0;
+  SURVEY::SurveyScreenHooks hooks;
+  hooks.prepareFixedBase = [&prepared] { ++prepared; };
+  SURVEY::SetSurveyScreenHooks(hooks);
+  settings.Set("Stng/Survey/Actions/ActionType", L"FixedBaseStation");
+  SURVEY::ApplySurveyTypeSetting(choice_, systems_);
+  EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 10);
+  EXPECT_EQ(prepared, 1);
+  SURVEY::SetSurveyScreenHooks({});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Survey/AveragingActions.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyScreenHooks.h"
 #include "Survey/SurveySoundTable.h"
 #include "SurveyTestKit.h"
 #include "Utils/Receiver/GeodeticPosition.h"
@@ -65,6 +66,28 @@ TEST_F(StateQueries, StartStopAndEndFollowTheSurveyState) {
   manager_->StopSurvey();
   EXPECT_TRUE(SURVEY::SetRemeasureTarget(id));
   EXPECT_TRUE(SURVEY::HasRemeasureTarget());
+}
+
+TEST_F(StateQueries, TheScreensBlockStartsAndNameStakeTargetsAndOffsetTasks) {
+  bool blocked = true;
+  SURVEY::SurveyScreenHooks hooks;
+  hooks.isStartBlocked = [&blocked] { return blocked; };
+  hooks.stakeTargetName = [] { return std::wstring(L"T9"); };
+  hooks.offsetTitle = [] { return std::wstring(L"Traverse"); };
+  SURVEY::SetSurveyScreenHooks(hooks);
+  Current<SURVEY::CSurveyPoint>(1);
+  EXPECT_FALSE(SURVEY::CanStartSurvey());
+  blocked = false;
+  EXPECT_TRUE(SURVEY::CanStartSurvey());
+  EXPECT_EQ(SURVEY::GetSurveyDisplayName(), L"P7");
+  const std::pair<int, const wchar_t*> names[] = {{7, L"T9"}, {9, L"T9"}, {12, L"Traverse"}, {14, L"Traverse"}};
+  for (const auto& name : names) {
+    manager_->CreateSurveyAction(name.first);
+    EXPECT_EQ(SURVEY::GetSurveyDisplayName(), name.second) << name.first;
+  }
+  SURVEY::SetSurveyScreenHooks({});
+  manager_->CreateSurveyAction(7);
+  EXPECT_EQ(SURVEY::GetSurveyDisplayName(), L"");
 }
 
 TEST_F(StateQueries, StakeAzimuthAndDistance) {

@@ -2,6 +2,7 @@
 // See README.md for the options and the scenario file.
 
 #include "CliOptions.h"
+#include "FirmwareZip.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Transcript.h"
@@ -38,13 +39,25 @@ int main(int argc, char** argv) {
     std::cerr << "gnss-board-sim: " << parsed.error << "\n" << GnssSim::CliUsage();
     return 2;
   }
-  GnssSim::Scenario scenario;
   std::string error;
+  if (!options.makeFirmware.empty()) {
+    GnssSim::FixtureOptions fixture;
+    if (options.seedGiven) fixture.seed = options.seed;
+    if (!GnssSim::WriteFirmwareFixture(options.makeFirmware, fixture, error)) {
+      std::cerr << "gnss-board-sim: " << error << "\n";
+      return 1;
+    }
+    std::cerr << "gnss-board-sim: wrote " << options.makeFirmware << "\n";
+    return 0;
+  }
+  GnssSim::Scenario scenario;
   if (!options.scenarioFile.empty() && !GnssSim::LoadScenarioFile(options.scenarioFile, scenario, error)) {
     std::cerr << "gnss-board-sim: " << options.scenarioFile << ": " << error << "\n";
     return 2;
   }
   if (options.seedGiven) scenario.seed = options.seed;
+  if (options.xmodemBoard != GnssSim::XmodemBoard::Off) scenario.firmware.xmodem = options.xmodemBoard;
+  if (!options.xmodemOut.empty()) scenario.firmware.xmodemOut = options.xmodemOut;
 
   GnssSim::Simulator simulator(scenario);
   for (const std::string& port : options.serial) {
@@ -65,6 +78,11 @@ int main(int argc, char** argv) {
       std::cerr << "gnss-board-sim: cannot serve sharedmem:" << channel.name << "\n";
       return 1;
     }
+  }
+
+  if (!options.powerControl.empty() && !simulator.AddPowerControl(Util::Utf8ToWide(options.powerControl))) {
+    std::cerr << "gnss-board-sim: cannot serve the power control " << options.powerControl << "\n";
+    return 1;
   }
 
   std::unique_ptr<std::ofstream> file;

@@ -104,7 +104,7 @@ void Board::Detach(const std::string& portKey) {
   if (it == ports_.end()) return;
   it->second.link = nullptr;
   it->second.lineBuffer.clear();
-  it->second.transfer.reset();
+  if (it->second.transfer && !it->second.transfer->OutlivesClient()) it->second.transfer.reset();
 }
 
 void Board::Start(std::int64_t nowMs) {
@@ -120,6 +120,7 @@ void Board::Start(std::int64_t nowMs) {
     port->output = items;
   }
   Note("", "board started", nowMs);
+  EnterBootLoader(nowMs);
 }
 
 int Board::LineRate(const std::string& portKey) const {
@@ -256,6 +257,7 @@ void Board::HandleLine(Port& port, const std::string& line, std::int64_t nowMs) 
 
   if (line.front() == '#') return;  // "##", "##OFF##": line markers of the connect sequence
   if (IsSilent(nowMs)) return;
+  if (StartXmodem(port, line, nowMs)) return;
   if (parsed.hasChecksum && !parsed.checksumValid) {
     Reply(port, parsed, Failure("checksum error"), nowMs);
     return;

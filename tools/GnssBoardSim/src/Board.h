@@ -9,6 +9,7 @@
 #include "EpochModel.h"
 #include "EpochWriter.h"
 #include "FileStore.h"
+#include "FirmwareZip.h"
 #include "IPortSession.h"
 #include "MessageSpec.h"
 #include "ParameterTree.h"
@@ -65,6 +66,10 @@ class Board {
   // Hands a port to another protocol until the session ends (the seam for the boot loader and
   // the firmware upload); false for an unknown port.
   bool TakeOver(const std::string& portKey, std::unique_ptr<IPortSession> session, std::int64_t nowMs);
+  // The power line: off silences the board; on restarts it, through its boot loader when the
+  // scenario has a firmware zip.
+  void SetPower(bool on, std::int64_t nowMs);
+  bool IsPowered() const { return !poweredOff_; }
 
  private:
   struct Port {
@@ -116,6 +121,9 @@ class Board {
   void EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs);
   void ActivateFaults(std::int64_t nowMs);
   void Reboot(std::int64_t nowMs);
+  // BoardFirmware.cpp: the boot loader at power-on and the XMODEM board behind "xmod image".
+  void EnterBootLoader(std::int64_t nowMs);
+  bool StartXmodem(Port& port, const std::string& line, std::int64_t nowMs);
   void EndTransferIfOver(Port& port, std::int64_t nowMs);
   void ApplyScenarioParameters();
   bool CorruptNext();
@@ -146,6 +154,7 @@ class Board {
   int scheduledIntervalMs_ = 0;
   bool poweredOff_ = false;
   bool started_ = false;
+  std::shared_ptr<const FirmwareImages> firmwareImages_;
 };
 
 }  // namespace GnssSim

@@ -45,6 +45,11 @@ const char* CliUsage() {
          "  --sharedmem NAME[=PORT] a local socket <device root>/run/NAME (letters, digits, _ - .)\n"
          "  --seed N                0 to 18446744073709551615; overrides the scenario's seed\n"
          "  --transcript FILE|-     write what the board hears and says (- for standard output)\n"
+         "  --make-firmware OUT.zip write a firmware zip that fits the simulated board and end\n"
+         "  --xmodem-board[=KIND]   answer \"xmod image\" and receive by XMODEM: crc (default), sum,\n"
+         "                          rx (lrzsz rx -c -X) or rx-sum (rx -X)\n"
+         "  --xmodem-out FILE       where the XMODEM board writes what it received\n"
+         "  --power-control NAME    a local socket <device root>/run/NAME taking \"power on\"/\"power off\"\n"
          "PORT is a board port path such as /dev/ser/a; at least one channel is needed.\n";
 }
 
@@ -92,10 +97,24 @@ CliResult ParseCliOptions(const std::vector<std::string>& arguments, CliOptions&
       if (!ValidPortName(channel.port))
         return Error("--sharedmem port \"" + channel.port + "\" is not a board port path");
       options.sharedmem.push_back(channel);
+    } else if (arg == "--make-firmware") {
+      if (!value(options.makeFirmware) || options.makeFirmware.empty()) return Error("--make-firmware needs a file");
+    } else if (arg == "--xmodem-board" || arg.compare(0, 15, "--xmodem-board=") == 0) {
+      const std::string kind = arg.size() > 15 ? arg.substr(15) : std::string();
+      if ((arg.size() == 15 && kind.empty()) || !ParseXmodemBoard(kind, options.xmodemBoard))
+        return Error("--xmodem-board=\"" + kind + "\" is not crc, sum, rx or rx-sum");
+    } else if (arg == "--xmodem-out") {
+      if (!value(options.xmodemOut) || options.xmodemOut.empty()) return Error("--xmodem-out needs a file");
+    } else if (arg == "--power-control") {
+      if (!value(options.powerControl) || !ValidChannelName(options.powerControl))
+        return Error("--power-control \"" + options.powerControl + "\" is not a channel name (letters, digits, _ - .)");
     } else {
       return Error("unknown option \"" + arg + "\"");
     }
   }
+  if (!options.makeFirmware.empty()) return {};
+  if ((options.xmodemBoard == XmodemBoard::Rx || options.xmodemBoard == XmodemBoard::RxSum) && options.xmodemOut.empty())
+    return Error("--xmodem-board=rx needs --xmodem-out FILE");
   if (options.serial.empty() && options.tcp.empty() && options.sharedmem.empty())
     return Error("at least one channel (--serial, --tcp or --sharedmem) is needed");
   return {};

@@ -2,6 +2,8 @@
 // The command line of gnss-board-sim, parsed apart from the program so that every refusal can be
 // tested: a value that does not fit its option is an error naming the option, never a default.
 
+#include "FirmwareScenario.h"
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@ struct CliOptions {
     std::string port;
   };
   std::vector<SharedMemory> sharedmem;
+  std::string makeFirmware;  // write a fixture firmware zip here and end
+  XmodemBoard xmodemBoard = XmodemBoard::Off;
+  std::string xmodemOut;
+  std::string powerControl;  // sharedmem name of the power line
 };
 
 enum class CliParse { Run, Help, Error };

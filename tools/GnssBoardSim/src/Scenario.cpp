@@ -74,6 +74,7 @@ class LineParser {
     if (keyword == "file") return ParseFile(in);
     if (keyword == "station") return ParseStation(in);
     if (keyword == "base") return ParseBase(in);
+    if (keyword == "firmware") return ParseFirmwareLine(in, s_.firmware);
     if (keyword == "reply-split")
       return Read(in, s_.replySplit) && s_.replySplit >= 16 && s_.replySplit <= 4000
                  ? ""

@@ -4,6 +4,7 @@
 // parameters start. One directive per line; "#" starts a comment. README.md lists the lines.
 
 #include "EpochSnapshot.h"
+#include "FirmwareScenario.h"
 #include "Rtcm3Encoder.h"
 
 #include <cstdint>
@@ -74,6 +75,7 @@ struct Scenario {
   StationInfo station{1, 0.0, "KLVORVANTE_YQ   NONE", "SIM00000001"};
   BaseInfo base;
   std::size_t replySplit = 1024;  // values longer than this go out in several reply parts
+  FirmwareScenario firmware;
 };
 
 // Parses the text on top of the defaults in `scenario`. On failure `error` says "line N: ..."

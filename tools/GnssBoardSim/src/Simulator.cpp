@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include "PowerControlChannel.h"
 #include "SerialChannel.h"
 #include "SocketChannel.h"
 
@@ -118,6 +119,23 @@ bool Simulator::AddLocalChannel(const std::wstring& name, const std::string& por
   if (!channel->IsListening()) return false;
   loop_->channels_.push_back(std::move(channel));
   return true;
+}
+
+bool Simulator::AddPowerControl(const std::wstring& name) {
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  if (loop_->started_) return false;
+  auto channel = std::make_unique<PowerControlChannel>(loop_->board_, name);
+  if (!channel->IsListening()) return false;
+  loop_->channels_.push_back(std::move(channel));
+  return true;
+}
+
+void Simulator::SetPower(bool on) {
+  {
+    std::lock_guard<std::mutex> guard(loop_->lock_);
+    loop_->board_.SetPower(on, loop_->clock_->NowMs());
+  }
+  Wake();
 }
 
 bool Simulator::Start() {

@@ -46,6 +46,12 @@ class Simulator {
   // A "sharedmem:NAME" channel; GTA1, GTA2 and GTA3 default to the ports a, b and c.
   bool AddLocalChannel(const std::wstring& name, const std::string& portPath = "");
 
+  // A "sharedmem:NAME" socket taking "power on" / "power off" for the board's power line.
+  bool AddPowerControl(const std::wstring& name);
+  // Switches the board's power line (off: silent; on: restarts, through the boot loader when the
+  // scenario has a firmware zip).
+  void SetPower(bool on);
+
   bool Start();
   void Stop();
   bool IsRunning() const;

@@ -39,6 +39,9 @@ void SocketChannel::Service(std::int64_t nowMs) {
   nowMs_ = nowMs;
   const int accepted = AcceptClient();
   if (accepted != -1) {
+    // A client that closed just before the new one came is gone, not still connected.
+    char peek = 0;
+    if (client_ != -1 && ::recv(client_, &peek, 1, MSG_PEEK | MSG_DONTWAIT) == 0) Drop("client disconnected");
     if (client_ != -1) {
       ::close(accepted);
       Note("second client turned away", nowMs);

@@ -6,6 +6,7 @@
 //   filter set ID VALUE      writes one of them (full id or its key, "_sortProperty"), stored
 //                            as the filter screens store it, then shows the filter
 //   media --mode 0|1         what the view/listen model lists: 0 pictures, 1 recordings
+//   xyz ..., point ...       the point models (PointModelsCommands.h)
 //
 // Exit 0 done, 1 refused, 2 bad arguments.
 

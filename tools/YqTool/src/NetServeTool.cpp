@@ -11,6 +11,7 @@
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DevicesGroup.h"
+#include "FtpPushTool.h"
 #include "NetGroup.h"
 #include "NetworkServices/Services/NetworkServicesHost.h"
 #include "NetworkServices/Services/TcpServer.h"
@@ -90,6 +91,7 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 int RunNetTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (!args.empty() && args[0] == "serve") return Serve(args, out, err);
+  if (!args.empty() && args[0] == "ftp-push") return RunFtpPush(args, out, err);
   return RunNetGroup(args, out, err);
 }
 

@@ -2,7 +2,8 @@
 // `yq-tool net serve --data DIR ADDRESS...`: the board's device object connects its ports (three
 // addresses: three-port mode, the third the port the TCP server feeds; one: the command port),
 // then the TCP server for remote clients runs as the settings in DIR say, kept up every 10 s,
-// until Ctrl-C. Every other `net` command goes to the NTRIP group.
+// until Ctrl-C. `net ftp-push` is the upload pipeline's (FtpPushTool.h); every other `net` command goes
+// to the NTRIP group.
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,5 @@
 #include "ReceiverGroup.h"
+#include "ReceiverFirmwareTool.h"
 #include "ReceiverRecording.h"
 #include "ReceiverStartWork.h"
 
@@ -29,7 +30,8 @@ const char* const kReceiverUsage =
     "receiver <address> [<raw-data address> <corrections address>] exec <text> | download <path> <out> | connect | "
     "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out> | info | get <path> | "
     "set <path> <value> | messages | start-work [--epochs N] | record disk <out> --seconds N | "
-    "record mem <name> --seconds N | rm-file <name> | format-memory";
+    "record mem <name> --seconds N | rm-file <name> | format-memory | firmware <file.zip> [--power <address>] | "
+    "xmodem <file>";
 
 namespace {
 
@@ -132,6 +134,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
   const std::string command = args[next++];
   const Arguments rest(args.begin() + static_cast<long>(next), args.end());
   if (command == "start-work") return RunReceiverStartWork(addresses, rest, out, err);
+  if (command == "firmware" || command == "xmodem") return RunReceiverFirmware(addresses, command, rest, out, err);
   if (command == "record" || command == "rm-file" || command == "format-memory")
     return RunReceiverRecording(addresses, command, rest, out, err);
   const auto arguments = CommandArguments().find(command);

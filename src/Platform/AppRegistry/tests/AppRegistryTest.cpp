@@ -10,6 +10,11 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/AppRegistry/ModelStorage.h"
+#include "Services/FtpPusher/FtpPusher.h"
+#include "SettingMappers/RegisterSettingMappers.h"
+#include "Services/FtpPusher/FtpPusherLight.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Utils/tests/Support/WaitFor.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -69,6 +74,27 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_EQ(registry.GetMapController(), nullptr);
   // The core registry object stays for late users until the registry goes.
   EXPECT_NE(GetCoreRegistry(), nullptr);
+  SetAppRegistry(nullptr);
+}
+
+TEST_F(AppRegistryTest, ThePushersSwitchThroughTheApplicationsMappers) {
+  KP4AppRegistry::Factories factories = Factories();
+  factories.coreRegistry = [] {
+    YQcoreRegistry::Factories core;
+    core.registerSettingMappers = &SettingMappers::RegisterSettingMappers;
+    return std::make_unique<YQcoreRegistry>(core);
+  };
+  KP4AppRegistry registry(factories);
+  SetAppRegistry(&registry);
+  registry.InitializeModules(nullptr);
+  ASSERT_NE(registry.GetFtpPusher(), nullptr);
+  ASSERT_NE(registry.GetFtpPusherLight(), nullptr);
+  EXPECT_FALSE(registry.GetFtpPusherLight()->IsStarted());
+  // The switch's mapper runs on the quick-task queue and reaches the registry's pusher.
+  Settings::SetValueTextById("Stng/Share/Spectrum/UploadToFTPServer", L"on", Settings::kStoreAndMap);
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return registry.GetFtpPusherLight()->IsStarted(); }, 10000));
+  EXPECT_FALSE(registry.GetFtpPusher()->IsStarted());
+  registry.CloseModules();
   SetAppRegistry(nullptr);
 }
 

@@ -2,13 +2,14 @@
 
 #include "ReceiverServices/Firmware/FlashBlockSender.h"
 
-#include "FakeBootBoard.h"
+#include "SimulatedBootBoard.h"
 #include "LineStub.h"
 #include "TestZip.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace Firmware;
 using namespace FirmwareTest;
@@ -17,12 +18,16 @@ namespace {
 
 class LoaderFixture : public ::testing::Test {
  protected:
-  FirmwareImage Image(const std::string& path, std::vector<std::uint8_t> bytes) {
+  // Adds the image to the load list and to the zip the board compares with.
+  void Add(const std::string& path, std::vector<std::uint8_t> bytes) {
+    entries[path] = bytes;
     FirmwareImage image;
     image.SetContents(path, std::move(bytes));
-    return image;
+    archive.AddImage(std::move(image));
   }
   bool RunLoader(int revision = 4) {
+    board.SetImages(entries);
+    board.SetPower(true);
     FirmwareLoader loader(board, board, archive, revision);
     loader.SetLog([this](const std::string& text) { log.push_back(text); });
     loader.SetBeep([this] { ++beeps; });
@@ -32,8 +37,9 @@ class LoaderFixture : public ::testing::Test {
   }
   bool Logged(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
 
-  FakeBootBoard board;
+  SimulatedBootBoard board;
   FirmwareArchive archive;
+  std::map<std::string, std::vector<std::uint8_t>> entries;
   std::vector<std::string> log;
   std::string error;
   int beeps = 0;
@@ -48,24 +54,21 @@ class LoaderBlockLength : public LoaderFixture, public ::testing::WithParamInter
 TEST_P(LoaderBlockLength, LoadsTheRamLoaderBeforeEveryFlashImageAndFlashesByteForByte) {
   const auto [version, length] = GetParam();
   const auto loader = RamImage(2500, static_cast<std::uint32_t>(version), 0x8c, 11);
-  const auto main = FlashImage(static_cast<std::size_t>(length) * 3, 0x8c, 12);  // a multiple of the block
-  const auto mcus = FlashImage(1000, 0x8c, 13);
-  archive.AddImage(Image("fw/01f_main.ldp", main));
-  archive.AddImage(Image("fw/13f_mcus.ldp", mcus));
-  archive.AddImage(Image("fw/_0floader.ldr", loader));
-  board.ramLoader = loader;
-  board.flashBlockLength = length;
-  board.ramSizes = {loader.size(), loader.size()};
+  Add("fw/01f_main.ldp", FlashImage(static_cast<std::size_t>(length) * 3, 0x8c, 12));  // a multiple of the block
+  Add("fw/13f_mcus.ldp", FlashImage(1000, 0x8c, 13));
+  Add("fw/_0floader.ldr", loader);
 
   EXPECT_TRUE(RunLoader()) << error;
-  ASSERT_EQ(board.ramReceived.size(), 2u);
-  EXPECT_EQ(board.ramReceived[0], loader);
-  ASSERT_EQ(board.flashReceived.size(), 2u);
-  EXPECT_EQ(board.flashReceived[0], main);
-  EXPECT_EQ(board.flashReceived[1], mcus);
-  EXPECT_EQ(board.badFrames, 0) << "the CRC of every block runs on from the one before";
+  EXPECT_EQ(board.CountNotes("RAM image fw/_0floader.ldr, 2500 bytes, equal to the zip"), 2);
   // Three data blocks and a final block with no data for main, one final block for the rest.
-  EXPECT_EQ(board.framesSeen, 4 + static_cast<int>(1000 / length) + 1);
+  const std::string size = std::to_string(length * 3);
+  EXPECT_EQ(board.CountNotes("flash image fw/01f_main.ldp, " + size + " bytes, equal to the zip in 4 frames of " +
+                             std::to_string(length)),
+            1);
+  EXPECT_EQ(board.CountNotes("flash image fw/13f_mcus.ldp, 1000 bytes, equal to the zip in " +
+                             std::to_string(1000 / length + 1) + " frames"),
+            1);
+  EXPECT_EQ(board.CountNotes("refused"), 0) << "the CRC of every block runs on from the one before";
   EXPECT_TRUE(Logged("FirmwareLoader::finished()"));
   EXPECT_TRUE(Logged("title: Loading RAM Loader for Main firmware..."));
   EXPECT_EQ(beeps, 2);
@@ -74,52 +77,49 @@ TEST_P(LoaderBlockLength, LoadsTheRamLoaderBeforeEveryFlashImageAndFlashesByteFo
 INSTANTIATE_TEST_SUITE_P(Versions, LoaderBlockLength, ::testing::Values(std::make_pair(2, 512), std::make_pair(3, 2048)));
 
 TEST_F(LoaderFixture, RamImageOnItsOwnAndRejectedBlocksSentAgain) {
-  const auto rf = RamImage(1500, 0, 20, 21);
-  archive.AddImage(Image("fw/rfbrd.ldr", rf));
-  board.hardwareId = 22;
-  board.loaderVersion = 2;
-  board.ramSizes = {rf.size()};
+  Add("fw/rfbrd.ldr", RamImage(1500, 0, 20, 21));
+  board.scenario.hardwareId = 22;
+  board.scenario.loaderVersion = 2;
   EXPECT_TRUE(RunLoader()) << error;
-  ASSERT_EQ(board.ramReceived.size(), 1u);
-  EXPECT_EQ(board.ramReceived[0], rf);
+  EXPECT_EQ(board.CountNotes("RAM image fw/rfbrd.ldr, 1500 bytes, equal to the zip"), 1);
   EXPECT_TRUE(Logged("GnssBoard updater: File has wrong software version. Upgrade this software!"));
 
-  // A block the board rejects once goes again and the image still arrives whole.
-  FakeBootBoard second;
+  // Blocks the board rejects once go again and the image still arrives whole.
+  SimulatedBootBoard second;
+  second.scenario.nakBlocks = 2;
   const auto loader = RamImage(600, 2, 0x8c, 22);
   const auto main = FlashImage(2000, 0x8c, 23);
+  second.SetImages({{"fw/_0floader.ldr", loader}, {"fw/01f_main.ldp", main}});
+  second.SetPower(true);
   FirmwareArchive list;
-  list.AddImage(Image("fw/_0floader.ldr", loader));
-  list.AddImage(Image("fw/01f_main.ldp", main));
-  second.ramLoader = loader;
-  second.ramSizes = {loader.size()};
-  second.nakBlocksOnce = 2;
+  for (const auto& [path, bytes] : std::map<std::string, std::vector<std::uint8_t>>{{"fw/_0floader.ldr", loader}, {"fw/01f_main.ldp", main}}) {
+    FirmwareImage image;
+    image.SetContents(path, bytes);
+    list.AddImage(std::move(image));
+  }
   FirmwareLoader flasher(second, second, list, 4);
   flasher.SetLog([](const std::string&) {});
   EXPECT_TRUE(flasher.Run()) << flasher.ErrorText();
-  ASSERT_EQ(second.flashReceived.size(), 1u);
-  EXPECT_EQ(second.flashReceived[0], main);
+  EXPECT_EQ(second.CountNotes("rejected once"), 2);
+  EXPECT_EQ(second.CountNotes("flash image fw/01f_main.ldp, 2000 bytes, equal to the zip"), 1);
 }
 
 TEST_F(LoaderFixture, FailuresStopTheSequenceWithTheirText) {
   // A hardware mismatch stops with its message and flashes nothing.
-  const auto loader = RamImage(800, 2, 0x8c, 31);
-  archive.AddImage(Image("fw/_0floader.ldr", loader));
-  archive.AddImage(Image("fw/01f_main.ldp", FlashImage(900, 0x92, 32)));
-  board.ramLoader = loader;
-  board.ramSizes = {loader.size()};
+  Add("fw/_0floader.ldr", RamImage(800, 2, 0x8c, 31));
+  Add("fw/01f_main.ldp", FlashImage(900, 0x92, 32));
   EXPECT_FALSE(RunLoader(3));
   EXPECT_EQ(error, "Flash file has wrong hardware version.");
-  EXPECT_TRUE(board.ramReceived.empty());
-  EXPECT_TRUE(board.flashReceived.empty());
+  EXPECT_EQ(board.CountNotes("image"), 0);
+  EXPECT_EQ(board.CountNotes("the loader refused the board's versions"), 1);
   EXPECT_TRUE(Logged("FirmwareLoader::aborted()"));
   EXPECT_FALSE(Logged("FirmwareLoader::finished()"));
   EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(LoaderFixture, ASilentBoardFailsAfterTheCaptureTime) {
-  archive.AddImage(Image("fw/rfbrd.ldr", RamImage(100, 1, 0x8c, 41)));
-  board.silent = true;
+  Add("fw/rfbrd.ldr", RamImage(100, 1, 0x8c, 41));
+  board.scenario.silent = true;
   EXPECT_FALSE(RunLoader());
   EXPECT_EQ(error, "Boot connection error.");
   EXPECT_GE(board.NowMs(), 44999);
@@ -130,7 +130,7 @@ TEST_F(LoaderFixture, ListsTheLoaderCannotUse) {
   EXPECT_FALSE(RunLoader());
   EXPECT_TRUE(Logged("Nothing to load"));
 
-  archive.AddImage(Image("fw/13f_mcus.ldp", FlashImage(300, 0x8c, 51)));
+  Add("fw/13f_mcus.ldp", FlashImage(300, 0x8c, 51));
   log.clear();
   EXPECT_FALSE(RunLoader());
   EXPECT_TRUE(Logged("RAM loader is required but absent!"));
@@ -148,29 +148,25 @@ TEST_F(LoaderFixture, ListsTheLoaderCannotUse) {
 }
 
 TEST_F(LoaderFixture, ARejectedChecksumEndsTheLoad) {
-  const auto rf = RamImage(700, 1, 0x8c, 61);
-  archive.AddImage(Image("fw/rfbrd.ldr", rf));
-  board.ramSizes = {rf.size()};
-  board.rejectChecksum = true;
+  Add("fw/rfbrd.ldr", RamImage(700, 1, 0x8c, 61));
+  board.scenario.badRamSum = true;
   EXPECT_FALSE(RunLoader());
   EXPECT_EQ(error, "Load RF Board firmware error.");
   EXPECT_TRUE(Logged("LoadRAM: Checksum mismatch."));
 }
 
 TEST_F(LoaderFixture, ABoardThatNeverComesBackIsAFailure) {
-  const auto rf = RamImage(300, 1, 0x8c, 71);
-  archive.AddImage(Image("fw/rfbrd.ldr", rf));
-  board.ramSizes = {rf.size()};
-  board.rebootsToFirmware = false;
+  Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 71));
+  board.firmwareStarts = false;
   EXPECT_FALSE(RunLoader());
-  EXPECT_EQ(board.ramReceived.size(), 1u);
+  EXPECT_EQ(board.CountNotes("RAM image fw/rfbrd.ldr"), 1);
   EXPECT_TRUE(Logged("percent: 100"));
 }
 
 TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
-  const auto rf = RamImage(300, 1, 0x8c, 81);
-  archive.AddImage(Image("fw/rfbrd.ldr", rf));
-  board.ramSizes = {rf.size()};
+  Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 81));
+  board.SetImages(entries);
+  board.SetPower(true);
   FirmwareLoader loader(board, board, archive, 4);
   loader.SetLog([](const std::string&) {});
   loader.Start();

@@ -1,6 +1,6 @@
 #include "ReceiverServices/Firmware/WQReceiverApplication.h"
 
-#include "FakeBootBoard.h"
+#include "SimulatedBootBoard.h"
 #include "TestZip.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 class FakeReceiver final : public IUpgradeReceiver {
  public:
-  explicit FakeReceiver(FakeBootBoard& board) : board_(board) {}
+  explicit FakeReceiver(SimulatedBootBoard& board) : board_(board) {}
   int BoardRevision() override { return revision; }
   Util::CVersion FirmwareVersion() override { return {3, 7, 2, 1}; }
   void StartUpdatingFirmware() override { updating = true; }
@@ -32,7 +32,7 @@ class FakeReceiver final : public IUpgradeReceiver {
   int nvramCleans = 0;
 
  private:
-  FakeBootBoard& board_;
+  SimulatedBootBoard& board_;
 };
 
 class ApplicationFixture : public ::testing::Test {
@@ -41,6 +41,7 @@ class ApplicationFixture : public ::testing::Test {
     config.receiver = [this] { return &receiver; };
     config.power = [this](bool on) {
       powerLog.push_back(on);
+      if (powerSwitches) board.SetPower(on);
       return powerSwitches;
     };
     config.available = [] { return true; };
@@ -55,7 +56,7 @@ class ApplicationFixture : public ::testing::Test {
   }
   bool Logged(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
 
-  FakeBootBoard board;
+  SimulatedBootBoard board;
   FakeReceiver receiver;
   ReceiverApplicationConfig config;
   std::string zip;
@@ -72,16 +73,14 @@ TEST_F(ApplicationFixture, PrepareUpgradeAndPostUpgradeLoadTheVerifiedArchive) {
   const auto loader = RamImage(1200, 2, 0x8c, 1);
   const auto main = FlashImage(3000, 0x8c, 2);
   zip = MakeZip(TempFolder("zip"), {{"pkg/_0floader.ldr", loader}, {"pkg/01f_main.ldp", main}, {"_0floader.ldr", loader}});
-  board.ramLoader = loader;
-  board.ramSizes = {loader.size()};
+  board.SetImages({{"pkg/_0floader.ldr", loader}, {"pkg/01f_main.ldp", main}});
   auto application = WQReceiverApplication::Create(config, 1);
   ASSERT_TRUE(application);
   const UpgradeOutcome outcome = RunUpgradeSequence(*application);
   EXPECT_TRUE(outcome.Succeeded());
   EXPECT_EQ(application->GetUpgradePhase(), kFinishStarted);
   EXPECT_EQ(powerLog, (std::vector<bool>{false, true}));
-  ASSERT_EQ(board.flashReceived.size(), 1u);
-  EXPECT_EQ(board.flashReceived[0], main);
+  EXPECT_EQ(board.CountNotes("flash image pkg/01f_main.ldp, 3000 bytes, equal to the zip"), 1);
   EXPECT_FALSE(receiver.updating);
   EXPECT_EQ(receiver.nvramCleans, 1);
   EXPECT_TRUE(Logged("WQReceiver::DoPostUpgrade(): connected"));
@@ -92,14 +91,14 @@ TEST_F(ApplicationFixture, PrepareUpgradeAndPostUpgradeLoadTheVerifiedArchive) {
 TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   // A hardware mismatch: the run fails and the NVRAM of the old firmware stays.
   const auto loader = RamImage(500, 2, 0x8c, 3);
-  zip = MakeZip(TempFolder("mismatch"), {{"pkg/_0floader.ldr", loader}, {"pkg/13f_mcus.ldp", FlashImage(900, 20, 4)}});
-  board.ramLoader = loader;
-  board.ramSizes = {loader.size()};
+  const auto mcus = FlashImage(900, 20, 4);
+  zip = MakeZip(TempFolder("mismatch"), {{"pkg/_0floader.ldr", loader}, {"pkg/13f_mcus.ldp", mcus}});
+  board.SetImages({{"pkg/_0floader.ldr", loader}, {"pkg/13f_mcus.ldp", mcus}});
   auto application = WQReceiverApplication::Create(config, 1);
   UpgradeOutcome outcome = RunUpgradeSequence(*application);
   EXPECT_EQ(outcome.prepare, 0);
   EXPECT_EQ(outcome.run, -1);
-  EXPECT_TRUE(board.flashReceived.empty());
+  EXPECT_EQ(board.CountNotes("image"), 0);
   EXPECT_EQ(receiver.nvramCleans, 0);
   EXPECT_TRUE(Logged("Flash file has wrong hardware version."));
 

@@ -121,6 +121,8 @@ constexpr const char* kScenario = "position 55.75 37.6 150\naccuracy 0 fixed 0.0
 
 TEST_F(RecordingBoardTest, MemoryRecordingNamesTheFileOrdersTheSetAndGrowsTheBoardsFile) {
   Board(kScenario);
+  std::vector<std::pair<int, std::wstring>> closed;
+  recorder_->SetFileClosedHook([&](int kind, const std::wstring& file) { closed.emplace_back(kind, file); });
   const std::wstring name = L"abcdefghijklmnopqrstuvwxyz0123456789ABCD";
   ASSERT_TRUE(recorder_->StartDataRecording(name, false, 1.0, 0, {"Start", "x\";set,reset,yes"}, 0));
   EXPECT_EQ(recorder_->GetRecordingPeriod(0), 1.0);
@@ -141,14 +143,21 @@ TEST_F(RecordingBoardTest, MemoryRecordingNamesTheFileOrdersTheSetAndGrowsTheBoa
   ASSERT_EQ(command_->GetFileManager()->ListFiles(files), 1);
   EXPECT_GT(files[0].size, first);
 
+  EXPECT_TRUE(closed.empty());
   recorder_->StopDataRecording(0);
   ASSERT_FALSE(WaitForReceived("dm,/cur/file/a", 1).empty());
+  // The closed file is told by the name the board lists.
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].first, 0);
+  EXPECT_EQ(closed[0].second, L"abcdefghijklmnopqrst3456789ABCD");
   EXPECT_FALSE(recorder_->HasRecorder(0));
   EXPECT_EQ(recorder_->GetRecordingPeriod(0), 0.0);
 }
 
 TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutputLine) {
   Board(kScenario);
+  int closed = 0;
+  recorder_->SetFileClosedHook([&](int, const std::wstring&) { ++closed; });
   ASSERT_TRUE(recorder_->StartDataRecording(L"ABCDEFGHIJKLMNOPQRSTUVWXY", false, 0.5, 60, {}, 0));
   const char* writes[] = {"set,/par/log/rot/rmold,on", "set,/par/log/rot/sc/period,60", "set,/par/log/a/sc/period,0.5",
                           "set,/par/cmd/create/pre/a,ABCDEFGHIJKLMNOPQRST", "set,/par/log/rot/mode,on"};
@@ -172,6 +181,7 @@ TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutput
   recorder_->StopDataRecording(0);
   EXPECT_EQ(WaitForReceived("set,/par/log/rot/mode,off", 1).size(), 1u);
   EXPECT_TRUE(ReceivedWith("dm,/cur/file/a").empty());
+  EXPECT_EQ(closed, 0);  // the board names rotated files itself
 }
 
 TEST_F(RecordingBoardTest, ARefusedWriteEndsTheStartWithTheStepsDoneKept) {
@@ -202,12 +212,17 @@ TEST_F(RecordingBoardTest, DiskRecordingHoldsExactlyTheBytesOfTheRawDataPort) {
   Card();
   EXPECT_FALSE(recorder_->StartDataRecording(L"..\\outside.bwx", false, 1.0, 0, {}, 1));
 
+  std::vector<std::pair<int, std::wstring>> closed;
+  recorder_->SetFileClosedHook([&](int kind, const std::wstring& file) { closed.emplace_back(kind, file); });
   ASSERT_TRUE(recorder_->StartDataRecording(L"raw.bwx", false, 1.0, 0, {"Begin"}, 1));
   ASSERT_FALSE(WaitForReceived("em,,{/msg/def:1}", 1).empty());
   ASSERT_FALSE(WaitForReceived("event,\"Begin\"", 1).empty());
   Seconds(4);
   EXPECT_GT(recorder_->GetFileSize(1), 0);
   recorder_->StopDataRecording(1);
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].first, 1);
+  EXPECT_EQ(Util::ToHostPathUtf8(closed[0].second), root_ + "/device/Storage Card/raw.bwx");
 
   const std::string file = ReadFile(root_ + "/device/Storage Card/raw.bwx");
   const std::string sent = sim_->GetTranscript().SentBytes("dev/ser/b");

@@ -1,0 +1,69 @@
+#include "DeviceManager/GnssBoardUpgrade.h"
+
+#include "DeviceManager/SettingViewCache.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "GnssReceiver/WQReceiver.h"
+#include "Sound/IAudioPlayback.h"
+#include "Utils/Ports/PortConnection.h"
+
+namespace {
+constexpr int kGnssBoard = 1;
+constexpr int kPowerMode = 1;
+constexpr int kPollMs = 100;
+}  // namespace
+
+int ReceiverUpgradeAdapter::BoardRevision() { return receiver_.GetReceiverManager().GetInfo().boardRevision; }
+
+Util::CVersion ReceiverUpgradeAdapter::FirmwareVersion() {
+  return receiver_.GetReceiverManager().GetInfo().ParseFirmwareVersion();
+}
+
+void ReceiverUpgradeAdapter::StartUpdatingFirmware() { receiver_.StartUpdatingFirmware(); }
+
+void ReceiverUpgradeAdapter::StopUpdatingFirmware() {
+  line_.reset();
+  receiver_.SetFirmwareUpdating(false);
+  if (reconnect_) reconnect_();
+}
+
+Firmware::IFirmwareLine* ReceiverUpgradeAdapter::ReopenCommandPort() {
+  std::shared_ptr<Communication::PortConnection> port = receiver_.GetCommandPortConnection();
+  if (!port) return nullptr;
+  const Communication::PortAddress address = port->GetAddress();
+  if (!port->IsOpen() && !port->Open(address)) return nullptr;
+  line_ = std::make_unique<Firmware::PortConnectionLine>(port);
+  return line_.get();
+}
+
+bool ReceiverUpgradeAdapter::IsConnected() { return receiver_.IsPortConnected(WQRM::Command); }
+
+bool ReceiverUpgradeAdapter::CleanNVRAM() { return receiver_.CleanNVRAM(); }
+
+bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock& clock, int deadlineMs) {
+  if (!board.SetPowerState(kGnssBoard, on, kPowerMode)) return false;
+  if (on) return true;
+  const std::int64_t start = clock.NowMs();
+  while (board.GetPowerState(kGnssBoard)) {
+    if (clock.NowMs() - start >= deadlineMs) return false;
+    clock.SleepMs(kPollMs);
+  }
+  return true;
+}
+
+Firmware::ReceiverApplicationConfig MakeGnssBoardUpgradeConfig(WQKP4DeviceManager& manager, ReceiverUpgradeAdapter& receiver,
+                                                               Firmware::IFirmwareClock& clock) {
+  Firmware::ReceiverApplicationConfig config;
+  config.receiver = [&receiver]() -> Firmware::IUpgradeReceiver* { return &receiver; };
+  config.power = [&manager, &clock](bool on) {
+    WQPowerBoard* board = manager.GetPowerBoard();
+    return board != nullptr && SwitchGnssBoardPower(*board, on, clock);
+  };
+  config.available = [&manager] { return manager.GetSystemState().GetGnssBoardState() == 2; };
+  config.setting = [](const std::string& path) { return SettingViewCache().GetBool(path); };
+  config.beep = [&manager] {
+    if (IAudioPlayback* audio = manager.GetAudio()) audio->Beep();
+  };
+  config.clock = &clock;
+  return config;
+}

@@ -1,0 +1,263 @@
+// The GNSS board's firmware update through the program's path: the receiver application over the
+// device object connected to the simulated board, the power switch over the power board whose
+// dummy model drives the simulator's power line, and the simulator's boot loader comparing every
+// image it receives with the zip.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+
+#include "CoreTestKit.h"
+#include "DeviceManager/GnssBoardUpgrade.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "FirmwareZip.h"
+#include "GnssReceiver/WQReceiver.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Simulator.h"
+#include "Utils/tests/Support/WaitFor.h"
+
+namespace {
+
+// Real time for reads on the line, with every sleep skipped: the long waits of the loader and of
+// the post-upgrade pass at once while the board still answers in real time. With a step, every
+// look at the clock also moves it on, so that a wait that only reads (the 45 s capture) ends soon.
+class SkippingClock final : public Firmware::IFirmwareClock {
+ public:
+  std::int64_t NowMs() override {
+    skipped_ += stepMs;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count() +
+           skipped_.load();
+  }
+  void SleepMs(int ms) override { skipped_ += ms; }
+  int stepMs = 0;
+
+ private:
+  std::atomic<std::int64_t> skipped_{0};
+};
+
+class GnssBoardUpgradeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("yq-gnss-upgrade-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    zip_ = (folder_ / "firmware.zip").string();
+    std::string error;
+    ASSERT_TRUE(GnssSim::WriteFirmwareFixture(zip_, GnssSim::FixtureOptions{}, error)) << error;
+  }
+  void TearDown() override {
+    if (receiver_) receiver_->Disconnect(false);
+    receiver_.reset();
+    sim_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  void StartBoard(const std::string& lines) {
+    GnssSim::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(GnssSim::ParseScenario("firmware zip " + zip_ + "\nfirmware boot-window 400\n" + lines, scenario, error))
+        << error;
+    sim_ = std::make_unique<GnssSim::Simulator>(scenario);
+    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
+    ASSERT_TRUE(sim_->Start());
+    // The boot loader lets the firmware start when nobody captures it.
+    ASSERT_TRUE(sim_->GetTranscript().WaitFor(
+        [](const GnssSim::TranscriptEntry& e) { return e.bytes == "boot loader: firmware started"; }, 5000));
+    power_.GetDummyModel().SetPowerLineHook([this](int device, bool on, int) {
+      if (device == 1) sim_->SetPower(on);
+    });
+    receiver_ = WQRM::WQReceiver::Create();
+    ConnectReceiver();
+  }
+
+  void ConnectReceiver() {
+    for (int attempt = 0; attempt < 3 && receiver_->GetConnectionWorkerState(0) != 2; ++attempt) {
+      receiver_->Connect(L"sharedmem:GTA1", 0);
+      TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(0) != 1; }, 10000);
+    }
+    receiver_->CompletePortConnection(0);
+    receiver_->StartWork();
+  }
+
+  std::shared_ptr<Firmware::WQReceiverApplication> MakeApplication(ReceiverUpgradeAdapter& adapter) {
+    Firmware::ReceiverApplicationConfig config;
+    config.receiver = [&adapter]() -> Firmware::IUpgradeReceiver* { return &adapter; };
+    config.power = [this](bool on) { return SwitchGnssBoardPower(power_, on, clock_); };
+    config.available = [] { return true; };
+    config.setting = [](const std::string&) { return true; };
+    config.verifiedArchive = [this](const std::wstring&) { return zip_; };
+    config.beep = [this] { ++beeps_; };
+    config.clock = &clock_;
+    config.log = [this](const std::string& text) {
+      std::lock_guard<std::mutex> guard(logLock_);
+      log_.push_back(text);
+    };
+    return Firmware::WQReceiverApplication::Create(config, 1);
+  }
+
+  std::vector<std::string> Notes() const { return sim_->GetTranscript().Notes("dev/ser/a"); }
+  bool Noted(const std::string& text) const {
+    const auto notes = Notes();
+    return std::find(notes.begin(), notes.end(), text) != notes.end();
+  }
+  bool Logged(const std::string& text) {
+    std::lock_guard<std::mutex> guard(logLock_);
+    return std::find(log_.begin(), log_.end(), text) != log_.end();
+  }
+
+  std::filesystem::path folder_;
+  std::string zip_;
+  std::unique_ptr<GnssSim::Simulator> sim_;
+  WQPowerBoard power_;
+  std::unique_ptr<WQRM::WQReceiver> receiver_;
+  SkippingClock clock_;
+  std::mutex logLock_;
+  std::vector<std::string> log_;
+  int beeps_ = 0;
+};
+
+}  // namespace
+
+TEST_F(GnssBoardUpgradeTest, EveryImageReachesTheBoardByteForByteAndTheBoardComesBack) {
+  StartBoard("");
+  ASSERT_EQ(receiver_->GetState(), WQRM::ReceiverWorking);
+  ReceiverUpgradeAdapter adapter(*receiver_);
+  adapter.SetReconnect([this] { ConnectReceiver(); });
+  auto application = MakeApplication(adapter);
+  ASSERT_TRUE(application);
+
+  ASSERT_EQ(application->UpgradePrepare(), 0);
+  EXPECT_FALSE(power_.GetPowerState(1)) << "prepare switches the board off";
+  EXPECT_TRUE(receiver_->IsUpdatingFirmware());
+  EXPECT_EQ(application->UpgradeRun(), 0);
+  EXPECT_EQ(application->UpgradeFinish(), 0);
+
+  // The RAM loader goes before each of the two flash images; both flash images arrive whole.
+  const auto notes = Notes();
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "boot loader: RAM image fw/_0floader.ldr, 3000 bytes, equal to the zip"), 2);
+  EXPECT_TRUE(Noted("boot loader: flash image fw/01f_main.ldp, 40000 bytes, equal to the zip in 79 frames of 512"));
+  EXPECT_TRUE(Noted("boot loader: flash image fw/13f_mcus.ldp, 9000 bytes, equal to the zip in 18 frames of 512"));
+  EXPECT_TRUE(Logged("FirmwareLoader::finished()"));
+  EXPECT_EQ(beeps_, 2);
+  EXPECT_FALSE(receiver_->IsUpdatingFirmware());
+  EXPECT_TRUE(Logged("WQReceiver::DoPostUpgrade(): connected"));
+  EXPECT_TRUE(Logged("WQReceiver::DoPostUpgrade(): NVRAM cleaned"));
+  // The board notes the command when it has handled it, which may be after the program's log line.
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return Noted("non-volatile memory cleared"); }, 10000));
+}
+
+// A board whose ids do not fit the images, and a boot loader that never answers: the run fails,
+// nothing is flashed, the receiver is let go, and the NVRAM of the old firmware is left alone.
+TEST_F(GnssBoardUpgradeTest, AFailedLoadFailsTheRunAndFlashesNothing) {
+  struct Case {
+    const char* line;
+    const char* error;
+    int clockStepMs;
+  };
+  for (const Case& c : {Case{"firmware hardware 22\n", "RAM file has wrong hardware version.", 0},
+                        Case{"firmware fault silent\n", "Boot connection error.", 1000}}) {
+    SCOPED_TRACE(c.line);
+    StartBoard(c.line);
+    clock_.stepMs = c.clockStepMs;
+    ReceiverUpgradeAdapter adapter(*receiver_);
+    adapter.SetReconnect([this] { ConnectReceiver(); });
+    auto application = MakeApplication(adapter);
+    ASSERT_EQ(application->UpgradePrepare(), 0);
+    EXPECT_EQ(application->UpgradeRun(), -1);
+    EXPECT_EQ(application->UpgradeFinish(), 0);
+    EXPECT_TRUE(Logged(c.error));
+    EXPECT_TRUE(Logged("FirmwareLoader::aborted()"));
+    EXPECT_EQ(beeps_, 0);
+    for (const std::string& note : Notes()) {
+      EXPECT_EQ(note.find("boot loader: flash image"), std::string::npos) << note;
+      EXPECT_EQ(note.find("boot loader: RAM image"), std::string::npos) << note;
+    }
+    EXPECT_FALSE(Noted("non-volatile memory cleared"));
+    EXPECT_FALSE(receiver_->IsUpdatingFirmware());
+    receiver_->Disconnect(false);
+    receiver_.reset();
+    sim_.reset();
+    clock_.stepMs = 0;
+    std::lock_guard<std::mutex> guard(logLock_);
+    log_.clear();
+  }
+}
+
+namespace {
+
+class ManualFirmwareClock final : public Firmware::IFirmwareClock {
+ public:
+  std::int64_t NowMs() override { return now; }
+  void SleepMs(int ms) override { now += ms; }
+  std::int64_t now = 0;
+};
+
+// A connected power board whose GNSS line never goes off.
+class StuckPowerBoard final : public IPowerBoardModel {
+ public:
+  bool Connect(const std::wstring&) override { return true; }
+  void Disconnect() override {}
+  bool IsConnected() override { return true; }
+  bool Ping() override { return true; }
+  bool GetEvents(bool&, bool&) override { return false; }
+  bool GetLedStates(std::array<std::uint8_t, 18>&) override { return false; }
+  bool GetAnalogReadings(std::array<int, 16>&) override { return false; }
+  std::wstring GetVersionText() override { return {}; }
+  bool SetPowerState(int, bool, int) override { return true; }
+  bool GetPowerState(int) override { return true; }
+  bool SetOutputSwitch(int, int) override { return true; }
+  bool SetClock(const SYSTEMTIME&) override { return false; }
+  bool GetClock(SYSTEMTIME&) override { return false; }
+  int GetDeviceType() override { return 1; }
+};
+
+class GnssBoardUpgradeConfigTest : public CoreTest::CoreSettingsTest {};
+
+}  // namespace
+
+TEST(GnssBoardPowerTest, OffWaitsForTheBoardAndGivesUpAtItsDeadline) {
+  ManualFirmwareClock clock;
+  WQPowerBoard board;
+  EXPECT_TRUE(SwitchGnssBoardPower(board, false, clock));
+  EXPECT_FALSE(board.GetPowerState(1));
+  EXPECT_EQ(clock.now, 0) << "a board that is off at once needs no wait";
+  EXPECT_TRUE(SwitchGnssBoardPower(board, true, clock));
+  EXPECT_TRUE(board.GetPowerState(1));
+
+  board.SetRealModel(std::make_unique<StuckPowerBoard>());
+  EXPECT_FALSE(SwitchGnssBoardPower(board, false, clock, 3000));
+  EXPECT_GE(clock.now, 3000);
+  EXPECT_LT(clock.now, 3200);
+}
+
+TEST_F(GnssBoardUpgradeConfigTest, TheConfigurationFollowsTheDeviceManager) {
+  WQKP4DeviceManager manager;
+  DeviceManagerHost host;
+  host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\npcm.yq_capture { type null }\n");
+  host.backlightFolder = Host("no-backlight");
+  manager.Init(host);
+  ReceiverUpgradeAdapter adapter(*manager.GetReceiver());
+  ManualFirmwareClock clock;
+  const Firmware::ReceiverApplicationConfig config = MakeGnssBoardUpgradeConfig(manager, adapter, clock);
+  EXPECT_EQ(config.receiver(), &adapter);
+  EXPECT_FALSE(config.available()) << "the board is not connected";
+  manager.GetSystemState().SetGnssBoardState(2);
+  EXPECT_TRUE(config.available());
+  for (const wchar_t* value : {L"on", L"off"}) {
+    Settings::SetValueTextById(Firmware::WQReceiverApplication::kUpdateSettingPath, value, 2);
+    EXPECT_EQ(config.setting(Firmware::WQReceiverApplication::kUpdateSettingPath), std::wstring(value) == L"on");
+  }
+  EXPECT_TRUE(config.power(false));
+  EXPECT_FALSE(manager.GetPowerBoard()->GetPowerState(1));
+  EXPECT_TRUE(config.power(true));
+  EXPECT_TRUE(manager.GetPowerBoard()->GetPowerState(1));
+  config.beep();
+  EXPECT_EQ(adapter.BoardRevision(), -1) << "no board information read yet";
+  EXPECT_EQ(adapter.ReopenCommandPort(), nullptr) << "no command port was ever connected";
+  manager.Close();
+}

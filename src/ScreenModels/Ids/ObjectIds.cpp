@@ -1,0 +1,21 @@
+#include "ScreenModels/Ids/ObjectIds.h"
+
+#include "Core/Maps/MapHelpers.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "MapAccess/IdentifierForms.h"
+#include "Utils/Text/GuidConversion.h"
+
+namespace SCREEN_MODEL {
+namespace Ids {
+
+const GUID kWgs84Geodetic = CS::Wgs84SystemId;
+const GUID kWgs84Ecef = {0xEC3184F1u, 0xBC7Fu, 0x054Bu, {0x8E, 0x7D, 0xD5, 0x4C, 0x54, 0xA0, 0x7A, 0xED}};
+
+boost::uuids::uuid ToStorageOrder(const GUID& id) { return _MapAnticorruptionLayer_::ToUuid(id); }
+GUID FromStorageOrder(const boost::uuids::uuid& id) { return _MapAnticorruptionLayer_::ToGuid(id); }
+std::wstring BracedText(const boost::uuids::uuid& id) { return UuidToWString(id); }
+GUID GuidOfText(const std::wstring& text) { return Util::StringToGuid(text); }
+bool IsNil(const GUID& id) { return id == GUID{}; }
+
+}  // namespace Ids
+}  // namespace SCREEN_MODEL

@@ -1,0 +1,34 @@
+#pragma once
+// The model of the "View Point Data" screen: the names of the resources attached to one point
+// (pictures, type 9; other media, type 10) and the date and time of its newest coordinate record.
+
+#include <string>
+#include <vector>
+
+#include <boost/uuid/uuid.hpp>
+
+#include "ScreenModel/Core/BaseScreenModel.h"
+#include "Utils/Text/Guid.h"
+
+namespace SCREEN_MODEL {
+
+class ViewPointDataModel : public BaseScreenModel {
+ public:
+  // Fills everything for the point (id as GUID); failed reads leave the affected members empty.
+  void Load(const GUID& pointId);
+  void LoadResourceNames(std::vector<std::wstring>& pictures, std::vector<std::wstring>& media) const;
+
+  const GUID& GetPointId() const { return pointId_; }
+  const std::vector<std::wstring>& GetPictureNames() const { return pictures_; }
+  const std::vector<std::wstring>& GetMediaNames() const { return media_; }
+  // "Date/Time : d.m.yyyy - h:m:s" (translated), empty without a coordinate record.
+  const std::wstring& GetDateTimeText() const { return dateTime_; }
+
+ private:
+  GUID pointId_{};
+  std::vector<std::wstring> pictures_;
+  std::vector<std::wstring> media_;
+  std::wstring dateTime_;
+};
+
+}  // namespace SCREEN_MODEL

@@ -1,0 +1,148 @@
+// One upload against the pyftpdlib test server: the file arrives whole under its own name in the
+// folders made for it, and every fault leaves no file under the final name.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "FtpTestServer.h"
+#include "Services/FtpPusher/FtpUploader.h"
+
+namespace YQService {
+namespace {
+
+class FtpUploaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-ftp-src-XXXXXX";
+    folder_ = ::mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // A file of `size` pseudo-random bytes.
+  std::string MakeFile(const std::string& name, std::size_t size) {
+    std::mt19937 random(static_cast<unsigned>(size));
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; i += 4) {
+      const std::uint32_t word = random();
+      std::memcpy(&bytes[i], &word, std::min<std::size_t>(4, size - i));
+    }
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    contents_[name] = bytes;
+    return path;
+  }
+
+  static FtpServerSettings SettingsFor(const FtpTesting::FtpTestServer& server, const std::string& folder = "") {
+    FtpServerSettings settings;
+    settings.address = "127.0.0.1";
+    settings.port = server.Port();
+    settings.user = FtpTesting::FtpTestServer::kUser;
+    settings.password = FtpTesting::FtpTestServer::kPassword;
+    settings.folder = folder;
+    return settings;
+  }
+
+  std::string folder_;
+  std::map<std::string, std::string> contents_;
+};
+
+TEST_F(FtpUploaderTest, AFileArrivesWholeInFoldersMadeForIt) {
+  FtpTesting::FtpTestServer server;
+  ASSERT_GT(server.Port(), 0);
+  const std::string path = MakeFile("BASE 1.bwx", 300000);
+  std::int64_t lastSeen = 0;
+  const FtpUploadResult result =
+      FtpUploader().Upload(SettingsFor(server, "raw/site 1"), path, "BASE 1.bwx", [&](std::int64_t sent) {
+        lastSeen = sent;
+        return true;
+      });
+  ASSERT_EQ(result.kind, FtpUploadResult::Done) << result.detail;
+  EXPECT_EQ(lastSeen, 300000);
+  EXPECT_TRUE(server.Read("raw/site 1/BASE 1.bwx") == contents_["BASE 1.bwx"]);
+  EXPECT_FALSE(server.Has("raw/site 1/BASE 1.bwx.part"));
+  // A second upload of the same name replaces the file.
+  const std::string again = MakeFile("BASE 1.bwx", 1000);
+  ASSERT_EQ(FtpUploader().Upload(SettingsFor(server, "raw/site 1"), again, "BASE 1.bwx", {}).kind, FtpUploadResult::Done);
+  EXPECT_EQ(server.Read("raw/site 1/BASE 1.bwx").size(), 1000u);
+}
+
+TEST_F(FtpUploaderTest, RefusalsAndBrokenTransfersNeverLeaveTheFinalName) {
+  struct Case {
+    std::vector<std::string> options;
+    bool wrongPassword;
+    FtpUploadResult::Kind kind;
+    const char* replyStart;  // the server's reply shown, or "" for none
+    const char* played;      // the fault line the server prints, or ""
+  };
+  for (const Case& c : {
+           Case{{}, true, FtpUploadResult::ConnectFailed, "", ""},
+           Case{{"--read-only"}, false, FtpUploadResult::UploadFailed, "550 ", ""},
+           // The server closes the data connection before curl reads its reply: no text to show.
+           Case{{"--full-after", "100000"}, false, FtpUploadResult::UploadFailed, "", "FULL"},
+           Case{{"--close-after", "100000"}, false, FtpUploadResult::UploadFailed, "", "CLOSED"},
+       }) {
+    FtpTesting::FtpTestServer server(c.options);
+    ASSERT_GT(server.Port(), 0);
+    FtpServerSettings settings = SettingsFor(server);
+    if (c.wrongPassword) settings.password = "wrong";
+    const std::string path = MakeFile("a.bwx", 4000000);
+    const FtpUploadResult result = FtpUploader().Upload(settings, path, "a.bwx", {});
+    EXPECT_EQ(result.kind, c.kind) << c.played << " " << result.detail;
+    EXPECT_EQ(result.replyText.rfind(c.replyStart, 0), 0u) << c.played << " [" << result.replyText << "] " << result.detail;
+    EXPECT_LE(result.replyText.size(), FtpUploader::kLongestReply);
+    if (*c.played) {
+      EXPECT_TRUE(server.WaitForLine(c.played)) << c.played;
+    }
+    EXPECT_FALSE(server.Has("a.bwx")) << c.played;
+  }
+}
+
+TEST_F(FtpUploaderTest, NoServerAndRefusedSettingsAreConnectionErrors) {
+  const std::string path = MakeFile("a.bwx", 10);
+  FtpServerSettings settings;
+  settings.address = "127.0.0.1";
+  settings.port = 1;  // nothing listens there
+  EXPECT_EQ(FtpUploader().Upload(settings, path, "a.bwx", {}).kind, FtpUploadResult::ConnectFailed);
+  settings.address = "host/../x?";
+  EXPECT_EQ(FtpUploader().Upload(settings, path, "a.bwx", {}).kind, FtpUploadResult::ConnectFailed);
+  settings.address = "127.0.0.1";
+  settings.folder = "../up";
+  EXPECT_EQ(FtpUploader().Upload(settings, path, "a.bwx", {}).kind, FtpUploadResult::UploadFailed);
+  // A login that would end its command line and start another never goes out.
+  settings.folder = "";
+  settings.user = "u\r\nDELE important.bwx";
+  const FtpUploadResult refused = FtpUploader().Upload(settings, path, "a.bwx", {});
+  EXPECT_EQ(refused.kind, FtpUploadResult::ConnectFailed);
+  EXPECT_EQ(refused.detail, "the login was refused");
+}
+
+TEST_F(FtpUploaderTest, AStallIsAbortedThroughTheProgressCallback) {
+  FtpTesting::FtpTestServer server({"--stall-after", "65536"});
+  ASSERT_GT(server.Port(), 0);
+  const std::string path = MakeFile("a.bwx", 16 * 1024 * 1024);
+  std::atomic<bool> stop{false};
+  std::thread watcher([&] {
+    if (server.WaitForLine("STALLED")) stop = true;
+  });
+  const FtpUploadResult result = FtpUploader().Upload(SettingsFor(server), path, "a.bwx", [&](std::int64_t) { return !stop; });
+  watcher.join();
+  EXPECT_EQ(result.kind, FtpUploadResult::Aborted) << result.detail;
+  EXPECT_FALSE(server.Has("a.bwx"));
+}
+
+TEST(FtpUploaderReplyTest, RepliesAreCleanedAndCut) {
+  EXPECT_EQ(FtpUploader::CleanReply("550 No\r\n"), "550 No");
+  EXPECT_EQ(FtpUploader::CleanReply("451 a\x1b[31mb\x07"), "451 a[31mb");
+  EXPECT_EQ(FtpUploader::CleanReply(std::string(500, 'x')).size(), 200u);
+}
+
+}  // namespace
+}  // namespace YQService

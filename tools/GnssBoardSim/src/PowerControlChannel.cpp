@@ -1,0 +1,48 @@
+#include "PowerControlChannel.h"
+
+#include "Utils/Text/TextConversion.h"
+
+#include <unistd.h>
+
+namespace GnssSim {
+
+PowerControlChannel::PowerControlChannel(Board& board, const std::wstring& name)
+    : Channel("power", board), listener_(name), name_(Util::WideToUtf8(name)) {}
+
+PowerControlChannel::~PowerControlChannel() {
+  for (const Client& client : clients_) ::close(client.fd);
+}
+
+void PowerControlChannel::AddPollFds(std::vector<pollfd>& fds) const {
+  for (const Client& client : clients_) fds.push_back(pollfd{client.fd, POLLIN, 0});
+}
+
+std::string PowerControlChannel::Describe() const { return "power control sharedmem " + name_ + " (" + listener_.GetPath() + ")"; }
+
+void PowerControlChannel::Service(std::int64_t nowMs) {
+  for (int fd = listener_.Accept(0); fd != -1; fd = listener_.Accept(0)) clients_.push_back(Client{fd, {}});
+  for (auto it = clients_.begin(); it != clients_.end();) {
+    std::string bytes;
+    const bool open = ReadAvailable(it->fd, bytes);
+    for (char c : bytes) {
+      if (c != '\n' && c != '\r') {
+        if (it->line.size() < 64) it->line.push_back(c);
+        continue;
+      }
+      if (it->line.empty()) continue;
+      const bool known = it->line == "power on" || it->line == "power off";
+      if (known) board_.SetPower(it->line == "power on", nowMs);
+      else Note("power control: unknown line \"" + it->line + "\"", nowMs);
+      WriteWithin(it->fd, known ? "ok\n" : "unknown\n", 100, true);
+      it->line.clear();
+    }
+    if (open) {
+      ++it;
+      continue;
+    }
+    ::close(it->fd);
+    it = clients_.erase(it);
+  }
+}
+
+}  // namespace GnssSim
