@@ -15,7 +15,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The roots the targets put on the include path, in the order the compiler searches them.
 INCLUDE_ROOTS = [
     "Common", "Platform", "src", "PelmorLib/include", "PelmorLib",
-    "Common/Utils/tests", "tools/GnssBoardSim/src", "Platform/Registry",
+    "Common/Utils/tests", "tools/GnssBoardSim/src", "tools/UhfModemSim/src", "Platform/Registry",
 ]
 
 # (folder, folders it must never include). Folders are paths from the top of the tree.

@@ -263,6 +263,34 @@ void GuidanceState::InvertFollowedSnake() {
   Recalculate();
 }
 
+bool GuidanceState::DeleteCurve(int kind, int index) {
+  const bool track = kind != kPipeKind && kind != kBorderKind;
+  const bool removed = kind == kPipeKind ? task.DeletePipe(index)
+                       : kind == kBorderKind ? task.DeleteBorder(index)
+                                             : task.DeleteTrack(index);
+  if (!removed) return false;
+  if (track && followMode == 2 && followedSnake < 0) {
+    if (index == followedTrack)
+      StopFollowing();
+    else if (index < followedTrack)
+      --followedTrack;
+  }
+  Recalculate();
+  return true;
+}
+
+bool GuidanceState::DeleteSnake(int index) {
+  if (!task.DeleteSnake(index)) return false;
+  if (followMode == 2 && followedSnake >= 0) {
+    if (index == followedSnake)
+      StopFollowing();
+    else if (index < followedSnake)
+      --followedSnake;
+  }
+  Recalculate();
+  return true;
+}
+
 void GuidanceState::ClearRecordedPath() {
   path.Clear();
   display.pathHead = 0;

@@ -42,6 +42,11 @@ class GuidanceState : public Guidance::IBoatPose {
   void OfferOrigin(const Yt::YVector3d& point, int level);
   bool AddSpecialPointAt(const std::wstring& name, const Yt::YVector3f& position);
   void InvertFollowedSnake();
+  // Remove a curve of a kind (4 pipe, 5 border, other kinds a track) or a snake, keeping the
+  // follow state on what it named: removing the followed track or snake stops following, removing
+  // one before it moves the followed index down. False (nothing changed) for an index out of range.
+  bool DeleteCurve(int kind, int index);
+  bool DeleteSnake(int index);
   void ClearRecordedPath();
   void UpdateTitle();
   void CentreVesselOnTask();

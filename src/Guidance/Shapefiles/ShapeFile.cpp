@@ -43,9 +43,9 @@ int ShapeFile::WriteSimple(int shapeType, const std::vector<double>& xs, const s
   return SHPWriteObject(handle_.get(), -1, object.get());
 }
 
-AttributeTable AttributeTable::Create(const std::string& base) {
+AttributeTable AttributeTable::Create(const std::string& base, const char* codePage) {
   AttributeTable table;
-  table.handle_.reset(DBFCreate(base.c_str()));
+  table.handle_.reset(codePage != nullptr ? DBFCreateEx(base.c_str(), codePage) : DBFCreate(base.c_str()));
   return table;
 }
 

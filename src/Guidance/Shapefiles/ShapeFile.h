@@ -39,7 +39,8 @@ class ShapeFile {
 
 class AttributeTable {
  public:
-  static AttributeTable Create(const std::string& base);
+  // With a code page ("UTF-8") the table says so in a ".cpg" file beside it.
+  static AttributeTable Create(const std::string& base, const char* codePage = nullptr);
   static AttributeTable OpenForReading(const std::string& base);
 
   explicit operator bool() const { return handle_ != nullptr; }

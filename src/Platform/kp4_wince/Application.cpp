@@ -19,6 +19,7 @@
 #include "MyGUI/CMyGUI.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/DeviceServices.h"
+#include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -102,6 +103,7 @@ Application::~Application() {
     // every thread is joined before the process ends.
     EnableAllLogCategories(true);
     try {
+      SCREEN_MODEL::RemoveSurveyScreenLinks();
       registry_->CloseModules();
     } catch (const std::exception& error) {
       Util::ReportException(std::string("Exception: ") + error.what());
@@ -148,6 +150,8 @@ bool Application::Start() {
   InitSoundIds();
   Step("KP4AppRegistry::InitializeModules");
   registry_->InitializeModules(strategy_);
+  // The survey asks the screen models (fixed base, action screen, stake target) through these.
+  if (ModelStorage* models = registry_->GetModelStorage()) SCREEN_MODEL::InstallSurveyScreenLinks(*models);
   Step("UpdateTimeFromPowerBoard()");
   strategy_->OnUpdateSystemTime();
   SetupDebugPort();
@@ -344,6 +348,7 @@ void Application::Restart() {
 void Application::Shutdown() {
   Util::Log(L"KP4AppRegistry closing");
   if (registry_) {
+    SCREEN_MODEL::RemoveSurveyScreenLinks();
     registry_->CloseModules();
     SetAppRegistry(nullptr);
     registry_.reset();

@@ -10,8 +10,6 @@
 namespace Firmware {
 
 namespace {
-constexpr const char* kStartCommand = "xmod image\r\n";
-constexpr const char* kStartAnswer = "Starting to Download";
 constexpr int kReadChunk = 4096;
 constexpr int kReadPollMs = 100;
 }  // namespace
@@ -111,7 +109,7 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
       std::vector<std::uint8_t> block(kBlockSize);
       std::streamoff sent = 0;
       while (good && !stop_ && sent < size) {
-        std::fill(block.begin(), block.end(), std::uint8_t{0});
+        std::fill(block.begin(), block.end(), padByte_);
         file.read(reinterpret_cast<char*>(block.data()), kBlockSize);
         const std::streamoff got = file.gcount();
         if (got <= 0) break;
@@ -158,7 +156,7 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
     return false;
   }
   clock_.SleepMs(1000);
-  if (!SendCommandAndReadAnswer(line, kStartCommand, kStartAnswer, 2000)) {
+  if (!SendCommandAndReadAnswer(line, startCommand_, startAnswer_, 2000)) {
     cleanUp();
     log_("FirmwareUpdater::InstallFirmware - Wrong or no answer has received after xmodem start command.");
     return false;

@@ -8,6 +8,7 @@
 #include "ReceiverServices/Firmware/XModemProtocol.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace Firmware {
@@ -32,6 +33,17 @@ class FirmwareUpdater : public XModemProtocol {
   // The wait for each answer of the receiver (the receiver's own time-out is about 10 s).
   void SetPacketTimeoutMs(int ms) { packetTimeoutMs_ = ms; }
 
+ protected:
+  // A device of its own names its start command, the answer it waits for, and the byte that
+  // fills the last block of the file.
+  void SetStartCommand(const std::string& command, const std::string& answer) {
+    startCommand_ = command;
+    startAnswer_ = answer;
+  }
+  void SetPadByte(std::uint8_t pad) { padByte_ = pad; }
+  IFirmwareClock& GetClock() { return clock_; }
+  const LogSink& GetLog() const { return log_; }
+
  private:
   IFirmwareClock& clock_;
   LogSink log_;
@@ -39,6 +51,9 @@ class FirmwareUpdater : public XModemProtocol {
   std::atomic<bool> stop_{false};
   int packetTimeoutMs_ = 2000;
   std::string afterAnswer_;
+  std::string startCommand_ = "xmod image\r\n";
+  std::string startAnswer_ = "Starting to Download";
+  std::uint8_t padByte_ = 0;
 };
 
 }  // namespace Firmware

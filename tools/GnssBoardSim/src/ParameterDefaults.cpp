@@ -12,6 +12,8 @@ const std::vector<ParameterDefinition>& DefaultParameters() {
   using K = ValueKind;
   static const std::vector<std::string> timeScales = {"gps", "glo", "utcusno", "utcsu"};
   static const std::vector<std::string> edges = {"rise", "fall"};
+  static const std::vector<std::string> uhfProtocols = {"simrx", "simtx", "tmorx", "tmotx", "trmrx",
+                                                        "trmtx", "stlrx", "stltx", "simrtr"};
   static const std::vector<ParameterDefinition> table = {
       // Identity and versions.
       {"rcv/id", "YQSIM0001", K::ReadOnly, {}},
@@ -104,7 +106,32 @@ const std::vector<ParameterDefinition>& DefaultParameters() {
       {"cmd/create/pre/a", "", K::Text, {}},
       {"spectr/data", "n", K::YesNo, {}},
       {"power", "on", K::Choice, {"on", "off"}},
+      // The internal UHF radio of modem port "a": link, per-protocol settings, link quality.
+      {"modem/a/mode", "off", K::Choice, {"off", "uhf", "gsm"}},
+      {"modem/a/uhf/tstsgl", "0", K::Integer, {}},
+      {"modem/a/uhf/link/freq", "438125000", K::Integer, {}},
+      {"modem/a/uhf/link/pwr", "1", K::Integer, {}},
+      {"modem/a/uhf/link/prot", "simrx", K::Choice, uhfProtocols},
+      {"modem/a/uhf/inf/link/rx/rssi", "-82 dBm", K::ReadOnly, {}},
+      {"modem/a/uhf/inf/link/rx/ber", "0.00", K::ReadOnly, {}},
+      {"modem/a/uhf/inf/link/tx/cnt/byte", "0", K::ReadOnly, {}},
   };
+  return table;
+}
+
+const std::vector<ParameterDefinition>& UhfProtocolParameters() {
+  using K = ValueKind;
+  static const std::vector<ParameterDefinition> table = [] {
+    std::vector<ParameterDefinition> rows;
+    for (const char* group : {"sim", "tmo", "trm", "stl"}) {
+      const std::string prefix = std::string("modem/a/uhf/link/protst/") + group + "/";
+      rows.push_back({prefix + "mod", "dqpsk", K::Choice, {"dbpsk", "dqpsk", "d8psk", "d16qam", "gmsk", "4fsk"}});
+      rows.push_back({prefix + "space", "25000", K::Choice, {"6250", "12500", "20000", "25000"}});
+      rows.push_back({prefix + "fec", "on", K::OnOff, {}});
+      rows.push_back({prefix + "scr", "0", K::Integer, {}});
+    }
+    return rows;
+  }();
   return table;
 }
 

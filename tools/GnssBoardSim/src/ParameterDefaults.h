@@ -9,6 +9,8 @@
 namespace GnssSim {
 
 const std::vector<ParameterDefinition>& DefaultParameters();
+// The UHF radio's per-protocol link settings ("modem/a/uhf/link/protst/<group>/...").
+const std::vector<ParameterDefinition>& UhfProtocolParameters();
 // Baud rates the board's serial ports accept.
 const std::vector<std::string>& SerialRates();
 

@@ -96,6 +96,8 @@ void ParameterTree::ResetToDefaults() {
   entries_.clear();
   for (const ParameterDefinition& definition : DefaultParameters())
     entries_[definition.key] = Entry{definition, definition.value};
+  for (const ParameterDefinition& definition : UhfProtocolParameters())
+    entries_[definition.key] = Entry{definition, definition.value};
   const std::map<std::string, int> ports = ports_;
   for (const auto& port : ports) AddPort(port.first, port.second);
 }

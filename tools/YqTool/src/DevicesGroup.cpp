@@ -10,6 +10,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Quillet/Quillet.h"
 #include "ReceiverStartWork.h"
+#include "UhfModemTool.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -27,7 +28,8 @@ namespace YqTool {
 
 const char* const kDevicesUsage =
     "devices play FILE | record OUT SECONDS | route FROM TO SECONDS  [--alsa-config FILE]\n"
-    "  devices start-receiver --data DIR ADDRESS [RAW CORRECTIONS]";
+    "  devices start-receiver --data DIR ADDRESS [RAW CORRECTIONS]\n"
+    "  devices uhf ADDRESS --type N (get ID | set ID VALUE | info ITEM | status N | firmware FILE)";
 
 namespace {
 
@@ -109,6 +111,7 @@ int RunDevicesGroup(const Arguments& input, std::ostream& out, std::ostream& err
   }
   int seconds = 0;
   if (!args.empty() && args[0] == "start-receiver") return StartReceiver(args, out, err);
+  if (!args.empty() && args[0] == "uhf") return RunUhfModemCommand(args, out, err);
   if (args.size() == 2 && args[0] == "play") {
     WQAudio audio(alsa);
     audio.PlaySnd(Util::Utf8ToWide(args[1]));

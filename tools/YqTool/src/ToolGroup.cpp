@@ -1,6 +1,7 @@
 #include "ToolGroup.h"
 
 #include "DevicesGroup.h"
+#include "HydroGroup.h"
 #include "MapsGroup.h"
 #include "ModelsGroup.h"
 #include "NetGroup.h"
@@ -13,6 +14,7 @@ namespace YqTool {
 const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"devices", kDevicesUsage, &RunDevicesGroup},
+      {"hydro", kHydroUsage, &RunHydroGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
       {"models", kModelsUsage, &RunModelsGroup},
       {"net", kNetUsage, &RunNetTool},

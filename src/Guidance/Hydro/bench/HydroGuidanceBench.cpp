@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "Guidance/Hydro/GuidanceState.h"
+#include "Guidance/Hydro/TaskStore.h"
+#include "Guidance/Shapefiles/ShapeFile.h"
 
 namespace {
 
@@ -64,5 +72,66 @@ void MoveOriginOfALargeTaskWithAFullPath(benchmark::State& bench) {
   }
 }
 BENCHMARK(MoveOriginOfALargeTaskWithAFullPath)->Unit(benchmark::kMillisecond);
+
+// A scratch guidance folder for the file benchmarks.
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/yq-hydro-bench-XXXXXX";
+    path_ = ::mkdtemp(pattern);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void SaveAndLoadALargeTask(benchmark::State& bench) {
+  Identity grid;
+  HydroGuidance::FixRecords records;
+  HydroGuidance::GuidanceState state(grid, grid, records);
+  FillTask(state);
+  state.task.specialPoints.clear();
+  TempFolder folder;
+  HydroGuidance::TaskStore store(state, grid, folder.Path());
+  for (auto _ : bench) {
+    if (!store.SaveTask(L"Large") || !store.LoadTask(L"Large")) bench.SkipWithError("save or load failed");
+  }
+}
+BENCHMARK(SaveAndLoadALargeTask)->Unit(benchmark::kMillisecond);
+
+// The same vertices and names written and read back with bare shapelib: the floor of the above.
+void SameVerticesWithBareShapelib(benchmark::State& bench) {
+  Identity grid;
+  HydroGuidance::FixRecords records;
+  HydroGuidance::GuidanceState state(grid, grid, records);
+  FillTask(state);
+  TempFolder folder;
+  const std::string base = folder.Path() + "/tracks";
+  for (auto _ : bench) {
+    {
+      auto shapes = Shapefiles::ShapeFile::Create(base, SHPT_ARCZ);
+      auto table = Shapefiles::AttributeTable::Create(base, "UTF-8");
+      const int name = table.AddField("NAME", FTString, 128, 0);
+      for (const auto& curve : state.task.tracks) {
+        std::vector<double> x, y, z;
+        for (const auto& p : curve.points) {
+          x.push_back(p.y);
+          y.push_back(p.x);
+          z.push_back(p.z);
+        }
+        table.WriteString(shapes.WriteSimple(SHPT_ARCZ, x, y, &z), name, "track");
+      }
+    }
+    auto shapes = Shapefiles::ShapeFile::OpenForReading(base);
+    auto table = Shapefiles::AttributeTable::OpenForReading(base);
+    for (int i = 0; i < shapes.Count(); ++i) {
+      benchmark::DoNotOptimize(shapes.Read(i));
+      benchmark::DoNotOptimize(table.ReadString(i, 0));
+    }
+  }
+}
+BENCHMARK(SameVerticesWithBareShapelib)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -351,3 +351,49 @@ TEST_F(HydroStateTest, SailingBesideATrackFromFixesKeepsTheOffsetAndFlipsSide) {
   EXPECT_NEAR(state.targetDistance, 7.5, 0.01);
   EXPECT_EQ(state.targetSide, 1);
 }
+
+namespace {
+
+TEST_F(HydroStateTest, DeletionsKeepTheFollowStateOnWhatItNamed) {
+  const struct {
+    int kind, removed;
+    int followMode, followedTrack;  // afterwards
+  } cases[] = {
+      {HydroGuidance::kTrackKind, 1, 0, -1},   // the followed track: following stops
+      {HydroGuidance::kTrackKind, 0, 2, 0},    // one before it: the index moves down
+      {HydroGuidance::kTrackKind, 2, 2, 1},    // one after it: unchanged
+      {HydroGuidance::kPipeKind, 1, 2, 1},     // a pipe of the same index: unchanged
+      {HydroGuidance::kBorderKind, 0, 2, 1},
+      {HydroGuidance::kTrackKind, 3, 2, 1},    // out of range: nothing happens
+  };
+  for (const auto& c : cases) {
+    state.task.Clear();
+    for (int i = 0; i < 3; ++i) {
+      state.task.AddTrack(Line({{0, static_cast<float>(i * 10), 0}, {100, static_cast<float>(i * 10), 0}}));
+      state.task.AddPipe(Line({{0, 500, 0}, {1, 500, 0}}));
+      state.task.AddBorder(Line({{0, 600, 0}, {1, 600, 0}}));
+    }
+    state.ReCapture({50, 11, 0});
+    ASSERT_EQ(state.followedTrack, 1);
+    EXPECT_EQ(state.DeleteCurve(c.kind, c.removed), c.removed < 3);
+    EXPECT_EQ(state.followMode, c.followMode) << c.kind << " " << c.removed;
+    EXPECT_EQ(state.followedTrack, c.followedTrack) << c.kind << " " << c.removed;
+    if (c.followMode == 2) {
+      EXPECT_EQ(state.FollowedCurve()->points[0].y, 10);  // still the same track
+    }
+  }
+
+  state.task.Clear();
+  for (int i = 0; i < 3; ++i)
+    state.task.MakeSnake({{{0, i * 100.0f, 0}, {50, i * 100.0f, 0}, {50, i * 100.0f + 20, 0}}}, 10, L"S", 0);
+  state.ReCapture({25, 201, 0});
+  ASSERT_EQ(state.followedSnake, 2);
+  EXPECT_TRUE(state.DeleteSnake(0));
+  EXPECT_EQ(state.followedSnake, 1);
+  EXPECT_TRUE(state.DeleteSnake(1));
+  EXPECT_EQ(state.followMode, 0);
+  EXPECT_EQ(state.followedSnake, -1);
+  EXPECT_FALSE(state.DeleteSnake(5));
+}
+
+}  // namespace

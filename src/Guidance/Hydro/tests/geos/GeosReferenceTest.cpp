@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GeosContext.h"
 #include "Guidance/Hydro/Geometry.h"
 #include "Guidance/Hydro/Task.h"
 
@@ -27,29 +28,7 @@ class Lcg {
   std::uint64_t state_ = 12345;
 };
 
-class Geos {
- public:
-  Geos() : h_(GEOS_init_r()) {}
-  ~Geos() { GEOS_finish_r(h_); }
-  Geos(const Geos&) = delete;
-  Geos& operator=(const Geos&) = delete;
-
-  GEOSGeometry* Line(const Points& points) {
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, static_cast<unsigned>(points.size()), 2);
-    for (unsigned i = 0; i < points.size(); ++i) GEOSCoordSeq_setXY_r(h_, seq, i, points[i].x, points[i].y);
-    return GEOSGeom_createLineString_r(h_, seq);
-  }
-  GEOSGeometry* Point(const YVector3f& p) {
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, 1, 2);
-    GEOSCoordSeq_setXY_r(h_, seq, 0, p.x, p.y);
-    return GEOSGeom_createPoint_r(h_, seq);
-  }
-  void Free(GEOSGeometry* g) { GEOSGeom_destroy_r(h_, g); }
-  GEOSContextHandle_t h() const { return h_; }
-
- private:
-  GEOSContextHandle_t h_;
-};
+using HydroTest::Geos;
 
 Points RandomLine(Lcg& rng, int n) {
   Points points;

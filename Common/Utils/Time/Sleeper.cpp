@@ -1,0 +1,43 @@
+#include "Utils/Time/Sleeper.h"
+
+#include <chrono>
+#include <numeric>
+#include <thread>
+
+namespace Util {
+
+void RealSleeper::SleepMs(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void ScaledSleeper::SleepMs(int ms) {
+  const auto scaled = std::chrono::duration<double, std::milli>(ms * factor_);
+  if (scaled.count() > 0) std::this_thread::sleep_for(scaled);
+}
+
+void ManualSleeper::SleepMs(int ms) {
+  std::lock_guard<std::mutex> guard(lock_);
+  waits_.push_back(ms);
+}
+
+std::vector<int> ManualSleeper::Waits() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return waits_;
+}
+
+long long ManualSleeper::TotalMs() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return std::accumulate(waits_.begin(), waits_.end(), 0LL);
+}
+
+void ManualSleeper::Clear() {
+  std::lock_guard<std::mutex> guard(lock_);
+  waits_.clear();
+}
+
+ISleeper& DefaultSleeper() {
+  static RealSleeper sleeper;
+  return sleeper;
+}
+
+}  // namespace Util

@@ -1,0 +1,58 @@
+#include "Guidance/Hydro/TaskListings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "Guidance/Hydro/TaskStore.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace HydroGuidance {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Entry names of a folder, sorted; empty when it cannot be read.
+std::vector<std::pair<std::wstring, bool>> Entries(const std::wstring& folder) {
+  std::vector<std::pair<std::wstring, bool>> names;  // name, is a folder
+  std::error_code error;
+  const fs::path root(Util::WideToUtf8(folder));
+  for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    names.emplace_back(Util::Utf8ToWide(it->path().filename().string()), it->is_directory(ignored));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListShapefileFolder(const std::wstring& folder) {
+  std::vector<FolderEntry> folders{{L"[..]", L"..", FolderEntry::kFolder}}, files;
+  std::error_code error;
+  if (!fs::is_directory(Util::WideToUtf8(folder), error)) return {};
+  for (const auto& [name, isFolder] : Entries(folder)) {
+    const std::wstring suffix = L".shx";
+    if (isFolder) {
+      folders.push_back({L"[" + name + L"]", name, FolderEntry::kFolder});
+    } else if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      const std::wstring base = name.substr(0, name.size() - suffix.size());
+      files.push_back({base, folder + L"/" + base, FolderEntry::kShapefile});
+    }
+  }
+  folders.insert(folders.end(), files.begin(), files.end());
+  return folders;
+}
+
+TaskList ListTaskFolders(const std::wstring& guidanceFolder, const std::wstring& last) {
+  TaskList list;
+  for (const auto& [name, isFolder] : Entries(guidanceFolder)) {
+    if (!isFolder || !IsValidTaskName(name)) continue;
+    if (name == last) list.lastRow = static_cast<int>(list.names.size());
+    list.names.push_back(name);
+  }
+  return list;
+}
+
+}  // namespace HydroGuidance

@@ -1,0 +1,30 @@
+#pragma once
+// The lists the task and path-file screens show: the task folders below the guidance folder and
+// a folder's shapefiles for saving the recorded path. Sorted by name, folders first with ".." on
+// top, so the order does not depend on the file system.
+
+#include <string>
+#include <vector>
+
+namespace HydroGuidance {
+
+struct FolderEntry {
+  enum Kind : int { kFolder = 0, kShapefile = 1 };
+  std::wstring display;  // "[name]" for folders, the base name for shapefiles
+  std::wstring entry;    // the folder's name, or the shapefile's path without extension
+  int kind = kFolder;
+};
+
+// Folders (".." included, "." not) and the files ending exactly in ".shx" (case-sensitive; the
+// file is not opened). A folder that cannot be read gives an empty list.
+std::vector<FolderEntry> ListShapefileFolder(const std::wstring& folder);
+
+struct TaskList {
+  std::vector<std::wstring> names;
+  int lastRow = -1;  // the row of `last`, exact comparison; -1 when none matches
+};
+
+// The task folders below the guidance folder (names a save could make, so no scratch folder).
+TaskList ListTaskFolders(const std::wstring& guidanceFolder, const std::wstring& last);
+
+}  // namespace HydroGuidance
