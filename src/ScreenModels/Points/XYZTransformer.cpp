@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/EcefSystem.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 
@@ -12,16 +12,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
-// The runs of spaces between the elements belong to the script as peers store and compare it.
-const wchar_t* const kEcefScript =
-    L"<TRANSFORM_LIST SOURCE_COORDINATE_SYSTEM_NAME=\"WGS 84\" SOURCE_COORDINATE_SYSTEM_ID=\"CSG_WGS_84\" "
-    L"SOURCE_COORDINATE_SYSTEM_ZN=\"\" SOURCE_VERTICAL_SYSTEM_ID=\"\" SOURCE_VERTICAL_SYSTEM_ZN=\"\" "
-    L"TARGET_COORDINATE_SYSTEM_NAME=\"WGS 84\" TARGET_COORDINATE_SYSTEM_ID=\"CSE_WGS_84\" "
-    L"TARGET_COORDINATE_SYSTEM_ZN=\"\" TARGET_VERTICAL_SYSTEM_ID=\"\" TARGET_VERTICAL_SYSTEM_ZN=\"\" "
-    L"LANGUAGE_ID=\"en-US\">  <TRANSFORM NAME=\"WGS 84\" selected=\"true\">    <MDL_GEODETIC "
-    L"PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.00335281066474748\" "
-    L"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" forward=\"false\" />  </TRANSFORM></TRANSFORM_LIST>";
-
 }  // namespace
 
 XYZTransformer::XYZTransformer(const GUID& coordinateSystemId)
@@ -30,13 +20,10 @@ XYZTransformer::XYZTransformer(const GUID& coordinateSystemId)
 
 XYZTransformer::XYZTransformer(const CoordinateSystem& source) : sourceSystem_(source), ecefSystem_(MakeEcefSystem()) {}
 
-const wchar_t* XYZTransformer::EcefScript() { return kEcefScript; }
+const wchar_t* XYZTransformer::EcefScript() { return CS::Wgs84EcefScript(); }
 
 CoordinateSystem XYZTransformer::MakeEcefSystem() {
-  CoordinateSystem system;
-  CoordinateSystemsManager::CreateTransformation(kEcefScript, CS::kEcefSystemType, L"WGS84 ECEF",
-                                                 SCREEN_MODEL::Ids::kWgs84Ecef, system);
-  return system;
+  return CS::MakeWgs84EcefSystem(SCREEN_MODEL::Ids::kWgs84Ecef);
 }
 
 bool XYZTransformer::ToXYZ(double first, double second, double third, double& x, double& y, double& z) const {
