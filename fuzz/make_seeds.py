@@ -115,6 +115,18 @@ def main():
     heads = [b"", b"SQLite format 3\x00", b"SQLite format 3\x00" + bytes(84), b"not a database"]
     write(folder, "MapFiles", [bytes([case]) + d for case in (2, 3) for d in damages]
           + [bytes([case]) + h for case in (0, 1) for h in heads])
+    # Model files: a point, a polyline, and a solid of one triangle with its volume, laid out as
+    # the writer lays them (tag, little-endian counts and floats, newline).
+    def floats(*values):
+        return b"".join(struct.pack("<f", v) for v in values)
+    head = b"S" + struct.pack("<ii", 1, 0) + b"\n"
+    point = b"p\nv" + struct.pack("<i", 1) + floats(0, 0, 0) + b"\n"
+    line = b"P\nv" + struct.pack("<i", 2) + floats(0, 0, 0, 1, 2, 3) + b"\n"
+    solid = (b"b" + struct.pack("<ii", 0, 1) + b"\n" + b"o" + struct.pack("<d", 2.0) + b"\n"
+             + b"f" + struct.pack("<ii", 3, 1) + floats(0, 0, 0, 1, 0, 0, 0, 1, 0)
+             + struct.pack("<HHH", 0, 1, 2) + b"\n")
+    write(folder, "SurfaceFiles", [b"", head + point, head + line, head + solid,
+                                   b"S" + struct.pack("<ii", 3, 0) + b"\n" + point + line + solid])
     return 0
 
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Surface/SurfaceModel.h"
+#include "SurfaceTestDoubles.h"
 
 namespace {
 const double kP0[3] = {4027894.0, 307045.0, 4919474.0};
@@ -44,14 +45,7 @@ SurfaceModel HullModel() {
   return m;
 }
 
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    char name[] = "/tmp/surfacefileXXXXXX";
-    path = mkdtemp(name);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
+using SurfaceTest::TempDir;
 }  // namespace
 
 TEST(SurfaceFile, SaveLoadSaveIsByteIdenticalAndKeepsHull) {

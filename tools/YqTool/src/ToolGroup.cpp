@@ -5,6 +5,7 @@
 #include "MapsGroup.h"
 #include "ModelsGroup.h"
 #include "NetGroup.h"
+#include "SurfaceGroup.h"
 #include "NetServeTool.h"
 #include "ReceiverGroup.h"
 #include "UpdateGroup.h"
@@ -19,6 +20,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"models", kModelsUsage, &RunModelsGroup},
       {"net", kNetUsage, &RunNetTool},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
+      {"surface", kSurfaceUsage, &RunSurfaceGroup},
       {"update", kUpdateUsage, &RunUpdateGroup},
   };
   return groups;

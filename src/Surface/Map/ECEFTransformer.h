@@ -1,0 +1,28 @@
+#pragma once
+// Map coordinate records to WGS-84 earth-centred X, Y, Z. One transformer is built per coordinate
+// system met and kept for the run, so converting many points of one system builds it once.
+#include <array>
+#include <cstddef>
+#include <map>
+
+#include "MapAccess/CoordObject.h"
+#include "ScreenModels/Points/XYZTransformer.h"
+
+class ECEFTransformer {
+ public:
+  ECEFTransformer() = default;
+  virtual ~ECEFTransformer() = default;
+  ECEFTransformer(const ECEFTransformer&) = delete;
+  ECEFTransformer& operator=(const ECEFTransformer&) = delete;
+
+  // False when the record's system cannot convert it, and for an all-zero system id met first.
+  bool ToEcef(const _MapAnticorruptionLayer_::CoordObject& point, double& x, double& y, double& z);
+
+  std::size_t TransformerCount() const { return cache_.size(); }
+
+ private:
+  using Key = std::array<unsigned char, 16>;  // the GUID's bytes, ordered as memcmp orders them
+  std::map<Key, TransformationHelper::XYZTransformer> cache_;
+  Key currentId_{};
+  const TransformationHelper::XYZTransformer* current_ = nullptr;
+};

@@ -1,0 +1,146 @@
+#pragma once
+// The one object behind the 3D surface module: the current model and the two cursor markers,
+// the camera, the cursor, the highlighted and selected objects, the clip mode, the measurement,
+// and the coupling to the "Stng/Surface/..." settings. Only the GUI thread uses it.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Surface/SurfaceEnvironment.h"
+#include "Surface/SurfaceMeasurement.h"
+#include "Surface/SurfaceModel.h"
+
+// Objects in the order they were selected, each at most once; the capacity grows in steps of 100.
+struct SurfaceSelection {
+  std::vector<int> indices;
+  int highlighted = -1;
+  int capacity = 100;
+  int Count() const { return static_cast<int>(indices.size()); }
+};
+
+using SurfaceMatrix = std::array<float, 16>;  // column-major, as OpenGL takes it
+
+class SurfaceEngine {
+ public:
+  enum ClipMode { ClipOff = 0, ClipLong = 1, ClipCross = 2 };
+  enum MarkerType { MarkerArrow = 0, MarkerBlade = 1 };
+
+  // environment and picking are not owned; picking may be null until the drawing side exists.
+  explicit SurfaceEngine(ISurfaceEnvironment& environment, ISurfacePicking* picking = nullptr);
+
+  // Model operations.
+  int OpenModel(const std::string& path);
+  int SaveModel(const std::string& path) const;
+  void ClearModel();
+  int AddPoints(const double* points, int n);
+  void DeleteSelected();
+  // Throws std::runtime_error when qhull fails; the model and the selection are then unchanged.
+  void MakeConvexHull();
+  void HideSelected();
+  void RestoreAll();
+  void ToggleTransparency();
+  void SetCurrentAsDefault();
+  bool HasObjects() const { return model_.Count() > 0; }
+  bool HasSingleSelection() const { return selection_.Count() == 1; }
+
+  // Selection and picking (x, y in pixels from the view's bottom-left corner).
+  void CreatePickingBuffer(int width, int height, void* view);
+  void PickAt(int x, int y);
+  void TogglePicked();
+  void ClearHighlight() { selection_.highlighted = -1; }
+  void SetPickingValid(bool valid) { pickingValid_ = valid; }
+  bool IsPickingValid() const { return pickingValid_; }
+
+  // Cursor: p holds earth-centred X, Y, Z and a heading in degrees counter-clockwise from east.
+  void SetCursorPosition(const double* p);
+  void SetCursorFromVelocity(const double* p, const double* v);
+  void HideCursor() { cursorValid_ = false; }
+  bool IsCursorValid() const { return cursorValid_; }
+  const std::array<double, 3>& CursorLocal() const { return cursorLocal_; }
+  double Heading() const { return heading_; }
+
+  // Camera; gesture positions are fractions of the view's width and height.
+  void FitView(bool includeCursor);
+  bool ViewFromCursor();
+  void FitFromCursor();
+  void SetTopView();
+  void SetPerspectiveView();
+  void BeginDrag(float x, float y);
+  void DragRotate(float x, float y);
+  void DragPan(float x, float y);
+  void DragZoom(float x, float y);
+  void SetClipMode(int mode);
+  int GetClipMode() const { return clipMode_; }
+  bool IsCursorLocked() const { return cursorLock_; }
+  void SetCursorLock(bool locked) { cursorLock_ = locked; }
+  SurfaceMatrix ProjectionMatrix() const;
+  SurfaceMatrix ModelViewMatrix() const;
+  const SurfaceMatrix& Rotation() const { return rotation_; }
+  float Zoom() const { return zoom_; }
+  float PanX() const { return panX_; }
+  float PanY() const { return panY_; }
+  const std::array<float, 3>& Centre() const { return centre_; }
+  float Aspect() const { return aspect_; }
+
+  // Settings.
+  bool ApplySurfaceSettings();
+  void RestoreSurfaceSettings();
+  void SetSurfaceName(const std::wstring& name, bool writeSetting);
+  std::wstring GetSurfaceName() const { return name_; }
+  void SetSurfaceModelModified(bool modified);
+  bool IsSurfaceModelModified();
+  std::wstring GetAutosavePath();
+  void AutosaveSurfaceModel();
+  // Loads prefix + "arrow.yq3d", then (only when that worked) prefix + "blade.yq3d".
+  int LoadCursorModels(const std::string& prefix);
+  bool IsSimulatedGps() const { return simulatedGps_; }
+  bool IsContinuousMeasurement() const { return continuousMeasurement_; }
+  double BladeWidth() const { return bladeWidth_; }
+  double BladeHeight() const { return bladeHeight_; }
+  int GetMarkerType() const { return markerType_; }
+
+  SurfaceModel& Model() { return model_; }
+  const SurfaceModel& Model() const { return model_; }
+  const SurfaceModel& ArrowModel() const { return arrow_; }
+  const SurfaceModel& BladeModel() const { return blade_; }
+  const SurfaceSelection& Selection() const { return selection_; }
+  SurfaceMeasurement& Measurement() { return measurement_; }
+  // The measurement of the single selected object (else the model's default) from the cursor.
+  void SetMeasurementMode(int mode);
+  void UpdateMeasurement();
+  ISurfaceEnvironment& Environment() { return environment_; }
+
+ private:
+  void ApplyRotation(const std::array<float, 3>& axis, float angle);
+  void ResetSelection();
+  std::optional<SurfaceVec3> CursorForMeasurement() const;
+
+  ISurfaceEnvironment& environment_;
+  ISurfacePicking* picking_;
+  std::array<float, 3> centre_{};
+  float panX_ = 0.0f, panY_ = 0.0f, zoom_ = 0.0f, baseScale_ = 0.0f, radius_ = 0.0f;
+  SurfaceModel model_;
+  bool cursorValid_ = false;
+  int markerType_ = MarkerArrow;
+  int clipMode_ = ClipOff;
+  SurfaceModel arrow_, blade_;
+  double bladeHeight_ = 1.0, bladeWidth_ = 3.0;
+  std::array<double, 3> cursorLocal_{}, cursorEcef_{};
+  double heading_ = 0.0;
+  SurfaceMeasurement measurement_;
+  bool simulatedGps_ = true;
+  bool continuousMeasurement_ = false;
+  bool cursorLock_ = false;
+  float dragX_ = 0.0f, dragY_ = 0.0f;
+  SurfaceMatrix rotation_{}, dragRotation_{};
+  float dragZoom_ = 0.0f, dragPanX_ = 0.0f, dragPanY_ = 0.0f;
+  float aspect_ = 1.0f;
+  bool pickingValid_ = false;
+  SurfaceSelection selection_;
+  std::wstring name_;
+};
+
+// The program-wide engine over the program's settings and data folder.
+SurfaceEngine& GetSurfaceEngine();
