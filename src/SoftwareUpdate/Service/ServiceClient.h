@@ -101,6 +101,11 @@ class ServiceClient : public ModuleEventEmitter {
     std::lock_guard<std::mutex> guard(lock_);
     return strategy_;
   }
+  // Hands the current strategy over and forgets it, so that the strategy ends with its run.
+  boost::shared_ptr<Util::StrategyPattern::IStrategy> TakeStrategy() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return std::move(strategy_);
+  }
   // Cancels the running strategy when it still exists.
   void CancelCurrent() {
     boost::shared_ptr<Util::StrategyPattern::ICancellable> current;

@@ -1,5 +1,6 @@
 #include "UpdateGroup.h"
 
+#include "UpdateInstallTool.h"
 #include "UpdateServiceTool.h"
 
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
@@ -106,9 +107,12 @@ int RunUpdateGroup(const Arguments& args, std::ostream& out, std::ostream& err) 
     out << "verified\n";
     return 0;
   }
+  const int install = RunUpdateInstallCommand(args, out, err);
+  if (install >= 0) return install;
   const int service = RunUpdateServiceCommand(args, out, err);
   if (service >= 0) return service;
-  err << "usage: yq-tool " << kUpdateUsage << "\n       yq-tool " << kUpdateServiceUsage << "\n";
+  err << "usage: yq-tool " << kUpdateUsage << "\n       yq-tool " << kUpdateServiceUsage << "\n       yq-tool "
+      << kUpdateInstallUsage << "\n";
   return 2;
 }
 

@@ -1,0 +1,59 @@
+#include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
+
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
+#include "SoftwareUpdate/Applications/PartFiles.h"
+#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+
+using namespace UpgradableApplications;
+
+BoardFirmwareApplication::BoardFirmwareApplication(ApplicationEnvironment environment,
+                                                   std::shared_ptr<IBoardFirmware> board, const wchar_t* uuid,
+                                                   const char* settingId, const wchar_t* fileName)
+    : environment_(std::move(environment)),
+      board_(std::move(board)),
+      uuid_(uuid),
+      settingId_(settingId),
+      fileName_(fileName) {}
+
+std::pair<std::uint64_t, std::uint64_t> BoardFirmwareApplication::GetRequiredSize(const UpgradeApplication& application) {
+  return FirmwareSizeRule(application.record);
+}
+
+bool BoardFirmwareApplication::IsUpdateEnabled() { return environment_.IsOn(settingId_); }
+
+InstalledVersion BoardFirmwareApplication::GetInstalledVersion() {
+  if (!IsUpdateEnabled() || !board_) return InstalledVersion();
+  return ReadVersion(board_->GetFWVersion());
+}
+
+int BoardFirmwareApplication::DoPrepareUpgrade() {
+  const auto part = FindNewestStoredPart(environment_.repository, uuid_);
+  if (!part) return -1;
+  preparedPath_ = FindPartFilePath(*part, fileName_);
+  if (preparedPath_.empty() || !board_) return -1;
+  return board_->PrepareFirmwareUpdate() == 0 ? 0 : -1;
+}
+
+int BoardFirmwareApplication::DoUpgrade() {
+  if (!board_) return -1;
+  return board_->UpdateFirmware(preparedPath_) == 0 ? 0 : -1;
+}
+
+int BoardFirmwareApplication::DoPostUpgrade() {
+  preparedPath_.clear();
+  if (!board_) return -1;
+  return board_->FinishFirmwareUpdate() == 0 ? 0 : -1;
+}
+
+int BoardFirmwareApplication::DoCleanup() {
+  preparedPath_.clear();
+  return -1;
+}
+
+WQComBoardApplication::WQComBoardApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> board)
+    : BoardFirmwareApplication(std::move(environment), std::move(board), Ids::kComBoard, kComBoardSettingId,
+                               L"firmware.hex") {}
+
+WQUHFModemApplication::WQUHFModemApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> modem)
+    : BoardFirmwareApplication(std::move(environment), std::move(modem), Ids::kUhfModem, kUhfModemSettingId,
+                               L"firmware.xmd") {}

@@ -1,0 +1,53 @@
+#pragma once
+// A board whose firmware is one file of the newest stored part, handed to the board's device:
+// the communication board ("firmware.hex") and the UHF modem ("firmware.xmd"). The prepared path
+// lives from the preparation to the run; the finish and ClearPreparedFile empty it.
+
+#include "Core/Modules/WQKP4CUpgradable.h"
+#include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
+#include "SoftwareUpdate/Applications/UpgradeDevices.h"
+
+#include <memory>
+
+class BoardFirmwareApplication : public WQKP4CUpgradable {
+ public:
+  BoardFirmwareApplication(const BoardFirmwareApplication&) = delete;
+  BoardFirmwareApplication& operator=(const BoardFirmwareApplication&) = delete;
+
+  const std::wstring& GetApplicationUuid() const override { return uuid_; }
+  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
+  InstalledVersion GetInstalledVersion() override;
+  bool IsUpdateEnabled() override;
+  UpgradeNotice GetUpgradeNotice() override { return {0, {}, {}}; }
+  int DoPrepareUpgrade() override;
+  int DoUpgrade() override;
+  int DoPostUpgrade() override;
+  int DoCleanup() override;
+
+  const std::wstring& PreparedPath() const { return preparedPath_; }
+
+ protected:
+  BoardFirmwareApplication(UpgradableApplications::ApplicationEnvironment environment,
+                           std::shared_ptr<UpgradableApplications::IBoardFirmware> board, const wchar_t* uuid,
+                           const char* settingId, const wchar_t* fileName);
+
+ private:
+  UpgradableApplications::ApplicationEnvironment environment_;
+  std::shared_ptr<UpgradableApplications::IBoardFirmware> board_;
+  const std::wstring uuid_;
+  const char* const settingId_;
+  const std::wstring fileName_;
+  std::wstring preparedPath_;
+};
+
+class WQComBoardApplication : public BoardFirmwareApplication {
+ public:
+  WQComBoardApplication(UpgradableApplications::ApplicationEnvironment environment,
+                        std::shared_ptr<UpgradableApplications::IBoardFirmware> board);
+};
+
+class WQUHFModemApplication : public BoardFirmwareApplication {
+ public:
+  WQUHFModemApplication(UpgradableApplications::ApplicationEnvironment environment,
+                        std::shared_ptr<UpgradableApplications::IBoardFirmware> modem);
+};

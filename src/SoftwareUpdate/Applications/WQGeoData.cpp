@@ -1,0 +1,68 @@
+#include "SoftwareUpdate/Applications/WQGeoData.h"
+
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
+#include "SoftwareUpdate/Applications/PartFiles.h"
+#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/PackageChecks.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <fstream>
+
+WQGeoData::WQGeoData(UpgradableApplications::ApplicationEnvironment environment)
+    : environment_(std::move(environment)) {}
+
+const std::wstring& WQGeoData::GetApplicationUuid() const {
+  static const std::wstring id = UpgradableApplications::Ids::kGeoData;
+  return id;
+}
+
+std::pair<std::uint64_t, std::uint64_t> WQGeoData::GetRequiredSize(const UpgradeApplication& application) {
+  return UpgradableApplications::PackageSizeRule(application.record, "WQGeoData");
+}
+
+bool WQGeoData::IsUpdateEnabled() { return environment_.IsOn(UpgradableApplications::kGeoDataSettingId); }
+
+InstalledVersion WQGeoData::GetInstalledVersion() {
+  InstalledVersion installed;
+  if (!IsUpdateEnabled()) return installed;
+  installed.version = Util::CVersion(0, 0, 0, 0);
+  std::ifstream in(Util::ToHostPathUtf8(L"\\Mounted Volume\\GeoData\\version.txt"), std::ios::binary);
+  if (in) {
+    std::string line;
+    char c = 0;
+    // The first line, at most 255 characters, with its line end when one was read.
+    while (line.size() < 255 && in.get(c)) {
+      line.push_back(c);
+      if (c == '\n') break;
+    }
+    const std::wstring text = Util::Utf8ToWide(line);
+    if (text.size() >= 7) installed.version = Util::CVersion(text);
+  }
+  installed.found = installed.version.IsValid();
+  return installed;
+}
+
+int WQGeoData::DoPrepareUpgrade() {
+  const auto part = UpgradableApplications::FindNewestStoredPart(environment_.repository, GetApplicationUuid());
+  if (!part) return -1;
+  preparedPath_ = UpgradableApplications::FindPartFilePath(*part, L"GeoData.zip");
+  if (preparedPath_.empty()) return -1;
+  Util::Log(L"GeoData:" + preparedPath_, true, 0);
+  return 0;
+}
+
+int WQGeoData::DoUpgrade() {
+  return WQDom::DomainModelNS::ApplicationNS::UnzipPackage(preparedPath_, Util::kInternalVolumeName);
+}
+
+int WQGeoData::DoPostUpgrade() {
+  preparedPath_.clear();
+  return 1;
+}
+
+int WQGeoData::DoCleanup() {
+  preparedPath_.clear();
+  return 1;
+}

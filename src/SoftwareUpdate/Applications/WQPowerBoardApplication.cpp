@@ -1,0 +1,35 @@
+#include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
+
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
+#include "SoftwareUpdate/Applications/PartFiles.h"
+#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+
+using namespace UpgradableApplications;
+
+WQPowerBoardApplication::WQPowerBoardApplication(ApplicationEnvironment environment,
+                                                 std::function<Util::CVersion()> firmwareVersion)
+    : environment_(std::move(environment)), firmwareVersion_(std::move(firmwareVersion)) {}
+
+const std::wstring& WQPowerBoardApplication::GetApplicationUuid() const {
+  static const std::wstring rodell = Ids::kPowerBoardRodellYQ;
+  static const std::wstring orvante = Ids::kPowerBoardOrvante;
+  static const std::wstring unknown = Ids::kPowerBoardUnknown;
+  return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
+}
+
+std::pair<std::uint64_t, std::uint64_t> WQPowerBoardApplication::GetRequiredSize(const UpgradeApplication& application) {
+  return FirmwareSizeRule(application.record);
+}
+
+bool WQPowerBoardApplication::IsUpdateEnabled() { return environment_.IsOn(kPowerBoardSettingId); }
+
+InstalledVersion WQPowerBoardApplication::GetInstalledVersion() {
+  if (!IsUpdateEnabled() || !firmwareVersion_) return InstalledVersion();
+  return ReadVersion(firmwareVersion_());
+}
+
+int WQPowerBoardApplication::DoPrepareUpgrade() {
+  const auto part = FindNewestStoredPart(environment_.repository, GetApplicationUuid());
+  firmwarePath_ = part ? FindPartFilePath(*part, L"firmware.bin") : std::wstring();
+  return firmwarePath_.empty() ? -1 : 0;
+}

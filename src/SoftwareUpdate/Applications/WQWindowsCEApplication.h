@@ -1,0 +1,32 @@
+#pragma once
+// The Windows CE system image: three image files handed to the board model. With the
+// placeholder board model of this system its id is "UNKNOWN_APP_ID", so no application of it is
+// ever handed out.
+
+#include "Core/Modules/WQKP4CUpgradable.h"
+#include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
+#include "SoftwareUpdate/Applications/UpgradeDevices.h"
+
+#include <memory>
+
+class WQWindowsCEApplication : public WQKP4CUpgradable {
+ public:
+  WQWindowsCEApplication(UpgradableApplications::ApplicationEnvironment environment,
+                         std::shared_ptr<UpgradableApplications::IWinCeBoard> board);
+  WQWindowsCEApplication(const WQWindowsCEApplication&) = delete;
+  WQWindowsCEApplication& operator=(const WQWindowsCEApplication&) = delete;
+
+  const std::wstring& GetApplicationUuid() const override;
+  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
+  InstalledVersion GetInstalledVersion() override;
+  bool IsUpdateEnabled() override;
+  UpgradeNotice GetUpgradeNotice() override { return {1, {}, {}}; }
+  int DoPrepareUpgrade() override;
+  int DoUpgrade() override;
+  int DoPostUpgrade() override { return 1; }
+  int DoCleanup() override { return -1; }
+
+ private:
+  UpgradableApplications::ApplicationEnvironment environment_;
+  std::shared_ptr<UpgradableApplications::IWinCeBoard> board_;
+};

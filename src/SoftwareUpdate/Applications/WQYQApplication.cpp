@@ -1,0 +1,28 @@
+#include "SoftwareUpdate/Applications/WQYQApplication.h"
+
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
+#include "SoftwareUpdate/Applications/PartFiles.h"
+#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+using namespace UpgradableApplications;
+
+WQYQApplication::WQYQApplication(ApplicationEnvironment environment) : environment_(std::move(environment)) {}
+
+const std::wstring& WQYQApplication::GetApplicationUuid() const {
+  static const std::wstring rodell = Ids::kProgramRodellYQ;
+  static const std::wstring orvante = Ids::kProgramOrvante;
+  static const std::wstring unknown = Ids::kProgramUnknown;
+  return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
+}
+
+std::pair<std::uint64_t, std::uint64_t> WQYQApplication::GetRequiredSize(const UpgradeApplication& application) {
+  return PackageSizeRule(application.record, "WQYQApplication");
+}
+
+bool WQYQApplication::IsUpdateEnabled() { return environment_.IsOn(kYQApplicationSettingId); }
+
+InstalledVersion WQYQApplication::GetInstalledVersion() {
+  if (!IsUpdateEnabled()) return InstalledVersion();
+  return ReadVersion(Util::CVersion(environment_.programVersion ? environment_.programVersion() : Util::GetProgramVersion()));
+}

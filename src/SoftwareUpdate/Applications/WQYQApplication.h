@@ -1,0 +1,25 @@
+#pragma once
+// The program itself. The external installer replaces its files after the program has quit, so
+// its own upgrade steps do nothing; its id depends on the device kind.
+
+#include "Core/Modules/WQKP4CUpgradable.h"
+#include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
+
+class WQYQApplication : public WQKP4CUpgradable {
+ public:
+  explicit WQYQApplication(UpgradableApplications::ApplicationEnvironment environment);
+
+  // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_YQ-APPLICATION" on every other kind.
+  const std::wstring& GetApplicationUuid() const override;
+  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
+  InstalledVersion GetInstalledVersion() override;
+  bool IsUpdateEnabled() override;
+  UpgradeNotice GetUpgradeNotice() override { return {1, {}, {}}; }
+  int DoPrepareUpgrade() override { return 0; }
+  int DoUpgrade() override { return 0; }
+  int DoPostUpgrade() override { return 0; }
+  int DoCleanup() override { return 0; }
+
+ private:
+  UpgradableApplications::ApplicationEnvironment environment_;
+};

@@ -1,0 +1,236 @@
+#include "SoftwareUpdate/Manager/ManualUpdateStrategy.h"
+
+#include "Core/Registry/CoreEventHub.h"
+#include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <boost/make_shared.hpp>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace Modules {
+namespace UpdateSoftware {
+namespace ManualStrategy {
+
+const char* const kRetryDownloadSettingId = "Stng/Support/UpdateFirmware/RetryDownload";
+
+namespace UEv = WQKP4::UpdateManager::Events;
+namespace App = WQDom::DomainModelNS::ApplicationNS;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One question's answer, shared by the asking thread and the hub's slot; an answer after the
+// question is over changes nothing.
+struct ConfirmationHelper {
+  std::mutex lock;
+  std::condition_variable answered;
+  bool given = false;
+  bool* answer = nullptr;
+
+  void OnContinueManualUpdate(bool value) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (answer == nullptr || given) return;
+    *answer = value;
+    given = true;
+    answered.notify_all();
+  }
+  void Detach() {
+    std::lock_guard<std::mutex> guard(lock);
+    answer = nullptr;
+  }
+};
+
+std::wstring LastComponent(const std::wstring& path) {
+  const auto slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+int DownloadAttempts(const std::wstring& setting) {
+  const int n = std::atoi(Util::WideToUtf8(setting).c_str());
+  return n > 0 ? n : 0;
+}
+
+UpdateStrategy::UpdateStrategy(StrategyEnvironment environment, ManualUpdateFinishedCallback finished)
+    : Strategy(std::move(environment)), finished_(std::move(finished)) {}
+
+CoreEventHub* UpdateStrategy::Hub() const {
+  return Environment().software ? Environment().software->GetEnvironment().hub : nullptr;
+}
+
+void UpdateStrategy::OnCancel() { Raise(UEv::StartCancelProcedureEvent{}); }
+
+void UpdateStrategy::RaiseStopManualUpdate(int code) {
+  UEv::StopManualUpdateEvent event;
+  event.code = code;
+  Raise(event);
+}
+
+bool UpdateStrategy::AskUser(int code) {
+  bool answer = false;
+  auto helper = std::make_shared<ConfirmationHelper>();
+  helper->answer = &answer;
+  CoreEventHub* hub = Hub();
+  if (hub != nullptr) {
+    hub->Subscribe<UEv::ContinueManualUpdateEvent>(
+        helper.get(), [helper](const UEv::ContinueManualUpdateEvent& e) { helper->OnContinueManualUpdate(e.answer); });
+  }
+  RaiseStopManualUpdate(code);
+  {
+    std::unique_lock<std::mutex> guard(helper->lock);
+    if (!helper->answered.wait_for(guard, Environment().answerTimeout, [&helper] { return helper->given; }))
+      Util::Log("Manual update: no answer to question " + std::to_string(code) + " in time, taken as no", true, 0);
+  }
+  helper->Detach();
+  if (hub != nullptr) hub->DisconnectAll(helper.get());
+  return answer;
+}
+
+bool UpdateStrategy::GetRepositoryDirectory(const SpaceCheckResult& result, Util::FileSystem::Directory& repository) const {
+  if (result.repoOnSdCard) {
+    repository = App::GetCardYQDataDirectory();
+  } else if (result.allOnNand) {
+    repository = App::GetInternalYQDataDirectory();
+  } else {
+    repository = Util::FileSystem::Directory();
+    return false;
+  }
+  repository.Append(L"UpdateService");
+  return true;
+}
+
+bool UpdateStrategy::BackUpDataFiles() {
+  const auto* software = Environment().software;
+  const auto& env = software->GetEnvironment();
+  const std::vector<std::wstring> files = GetDataFilesForBackup();
+  Raise(UEv::StartBackUpYqDataEvent{});
+  const std::wstring data = env.dataDirectory ? env.dataDirectory() : Util::GetDataDirectory();
+  const std::wstring card = env.storageCardPath ? env.storageCardPath() : std::wstring();
+  bool ok = !card.empty();
+  const fs::path backup = fs::path(Util::ToHostPathUtf8(card)) / (Util::WideToUtf8(LastComponent(data)) + "_backup");
+  const fs::path staging = backup.string() + ".new";
+  const fs::path previous = backup.string() + ".old";
+  std::error_code error;
+  if (ok) {
+    fs::remove_all(staging, error);
+    const fs::path dataHost = Util::ToHostPathUtf8(data);
+    for (const std::wstring& file : files) {
+      const fs::path source = Util::ToHostPathUtf8(file);
+      const fs::path target = staging / source.lexically_relative(dataHost);
+      Util::Log("CopyFile:" + source.string() + " " + target.string(), true, 0);
+      fs::create_directories(target.parent_path(), error);
+      if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) ||
+          fs::file_size(source, error) != fs::file_size(target, error) || error) {
+        Util::Log("Error: backup copy failed: " + source.string() + " " + error.message(), true, 0);
+        ok = false;
+        break;
+      }
+    }
+    if (ok) fs::create_directories(staging, error);
+  }
+  if (ok) {
+    // The previous backup goes only once the new one is complete.
+    fs::remove_all(previous, error);
+    if (fs::exists(backup)) fs::rename(backup, previous, error);
+    if (!error) fs::rename(staging, backup, error);
+    ok = !error;
+    if (ok) {
+      Util::Log("Remove prev backup:remove path" + previous.string(), true, 0);
+      fs::remove_all(previous, error);
+    } else if (fs::exists(previous) && !fs::exists(backup)) {
+      fs::rename(previous, backup, error);
+    }
+  }
+  if (!ok) fs::remove_all(staging, error);
+  Raise(UEv::FinishBackUpYqDataEvent{});
+  return ok;
+}
+
+void UpdateStrategy::Execute() {
+  WQKP4SoftwareManager* software = Environment().software;
+  if (software == nullptr) return;
+  Raise(UEv::StartManualUpdateEvent{});
+  bool goOn = true;
+  if (Environment().surveyActive && Environment().surveyActive()) {
+    RaiseStopManualUpdate(1);
+    goOn = false;
+  }
+  SpaceCheckResult result;
+  CheckSpace(result);
+  if (goOn && !result.powerOk) {
+    RaiseStopManualUpdate(6);
+    goOn = false;
+  }
+  if (goOn && !result.repoOnSdCard && !result.allOnNand) {
+    bool fits = false;
+    if (!result.storageCardPresent && result.destinationFitsNand && AskUser(201)) {
+      CheckSpace(result);
+      fits = result.repoOnSdCard || result.allOnNand;
+    }
+    if (!fits) {
+      RaiseStopManualUpdate(7);
+      goOn = false;
+    }
+  }
+  if (goOn) goOn = AskUser(2);
+  if (goOn) {
+    auto backUp = [this, &goOn]() {
+      if (!BackUpDataFiles()) goOn = AskUser(301);
+    };
+    if (result.backupOnSdCard) {
+      backUp();
+    } else if (result.storageCardPresent) {
+      goOn = AskUser(5);
+    } else if (AskUser(202)) {
+      CheckSpace(result);
+      if (result.backupOnSdCard) {
+        backUp();
+      } else if (result.storageCardPresent) {
+        goOn = AskUser(5);
+      } else {
+        goOn = AskUser(4);
+      }
+    } else {
+      goOn = AskUser(302);
+    }
+  }
+  Util::FileSystem::Directory repository;
+  const bool ready = goOn && GetRepositoryDirectory(result, repository);
+  if (ready) {
+    Raise(UEv::StartCancelModeEvent{});
+    if (!IsCancelled() && software->CountUpdatable(GetApplications()) > 0) {
+      // N attempts at most: "1" is one download pass.
+      const int attempts = DownloadAttempts(software->GetEnvironment().Text(kRetryDownloadSettingId));
+      for (int made = 0; !IsCancelled() && (attempts == 0 || made < attempts) && !AreUpdatesReady(); ++made) {
+        DownloadUpdates(repository);
+        ReadApplications();
+      }
+    }
+    Raise(UEv::FinishCancelModeEvent{});
+  }
+  bool quit = false;
+  if (ready && !IsCancelled() && AreUpdatesReady()) quit = software->InstallUpdates(GetApplications()) != 0;
+  CleanUpRepository();
+  ReadApplications();
+  ReportUpdateCount(Environment(), GetApplications());
+  if (finished_) {
+    WQKP4::SoftwareManager::ApplicationList list;
+    for (const auto& entry : GetApplications()) list.push_back(boost::make_shared<App::Application>(entry.second));
+    finished_(list);
+  }
+  if (quit && Environment().quit) Environment().quit();
+  Raise(UEv::FinishManualUpdateEvent{});
+}
+
+}  // namespace ManualStrategy
+}  // namespace UpdateSoftware
+}  // namespace Modules

@@ -1,0 +1,53 @@
+#pragma once
+// The manual update the user starts for the applications chosen on the update screen: checks
+// (no survey, power, room), questions answered through the event hub, the backup of the data
+// files to the storage card, the download passes, the installation, the finished delegate and,
+// when the external installer takes over, the request to quit.
+
+#include "SoftwareUpdate/Manager/Strategy.h"
+
+#include <functional>
+#include <string>
+
+namespace Modules {
+namespace UpdateSoftware {
+namespace ManualStrategy {
+
+using ManualUpdateFinishedCallback = std::function<void(const WQKP4::SoftwareManager::ApplicationList& applications)>;
+
+extern const char* const kRetryDownloadSettingId;  // "Stng/Support/UpdateFirmware/RetryDownload"
+
+class UpdateStrategy : public Strategy {
+ public:
+  UpdateStrategy(StrategyEnvironment environment, ManualUpdateFinishedCallback finished);
+
+  void Execute() override;
+  void OnCancel() override;
+
+  // Raises the question and waits for its answer at most the environment's answer time-out;
+  // no answer in time is "no".
+  bool AskUser(int code);
+  void RaiseStopManualUpdate(int code);
+  // Copies the data files into a new folder beside the backup, checks every copy, and only then
+  // puts it in the old backup's place; on any failure the old backup stays as it was.
+  bool BackUpDataFiles();
+  // "YQ Data/UpdateService" of the card or of the internal memory; empty (false) when neither fits.
+  bool GetRepositoryDirectory(const SpaceCheckResult& result, Util::FileSystem::Directory& repository) const;
+
+ private:
+  CoreEventHub* Hub() const;
+  template <class Event>
+  void Raise(const Event& event) {
+    if (CoreEventHub* hub = Hub()) hub->Publish(event);
+  }
+
+  ManualUpdateFinishedCallback finished_;
+};
+
+// "1" one download attempt, "N" at most N, "Infinity" (or anything that is no positive number)
+// until the updates are ready or the update is cancelled (0).
+int DownloadAttempts(const std::wstring& setting);
+
+}  // namespace ManualStrategy
+}  // namespace UpdateSoftware
+}  // namespace Modules

@@ -1,0 +1,92 @@
+#pragma once
+// The base of the update strategies that work over a set of applications: the application map
+// of the request, the cancel state, and the steps the manual update strings together (read the
+// installed applications, check power and room, tell whether every update is in the
+// repository, download what is missing, clean the repository).
+
+#include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
+#include "SoftwareUpdate/Service/IStrategy.h"
+#include "Utils/FileSystem/Directory.h"
+#include "Utils/Threads/Cancellable.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Modules {
+namespace UpdateSoftware {
+
+// What the strategies take besides the software manager (whose environment gives the settings,
+// the card, free space and the data folder).
+struct StrategyEnvironment {
+  WQKP4SoftwareManager* software = nullptr;
+  // UpdateServiceHelper::ApplyUpdateInfo: the Internet request's error texts.
+  std::function<std::vector<std::string>(const WQKP4::SoftwareManager::ApplicationList& installed)> applyUpdateInfo;
+  // UpdateServiceHelper::DownloadApplications.
+  std::function<void(const WQKP4::SoftwareManager::ApplicationList& applications, std::function<bool()> cancel,
+                     const Util::FileSystem::Directory& repository)>
+      downloadApplications;
+  // WQPowerBoard::IsPowerSufficient.
+  std::function<bool()> powerSufficient;
+  // SystemState::SetParameter.
+  std::function<void(int id, int value)> setParameter;
+  // SURVEY::IsSurveyActive.
+  std::function<bool()> surveyActive;
+  // Asks the program to quit (the GUI command queue in the program, a recorder in tests).
+  std::function<void()> quit;
+  // How long a question of the manual update waits for its answer; no answer counts as "no".
+  std::chrono::milliseconds answerTimeout{std::chrono::minutes(30)};
+};
+
+struct SpaceCheckResult {
+  bool repoOnSdCard = false;
+  bool allOnNand = false;
+  bool backupOnSdCard = false;
+  bool powerOk = false;
+  bool storageCardPresent = false;
+  bool destinationFitsNand = false;
+};
+
+constexpr int kUpdateCountParameter = 24;
+
+class Strategy : public virtual Util::StrategyPattern::IStrategy, public Util::StrategyPattern::Cancellable {
+ public:
+  explicit Strategy(StrategyEnvironment environment);
+  ~Strategy() override;
+
+  void SetApplications(const WQKP4::SoftwareManager::ApplicationMap& applications);
+  const WQKP4::SoftwareManager::ApplicationMap& GetApplications() const { return applications_; }
+
+  virtual void ResetAfterCancel();
+  virtual void ReadApplications();
+  // The reserves are 10240 bytes on the card and 5120 on the internal memory; a volume whose
+  // free space cannot be read counts as full.
+  virtual SpaceCheckResult& CheckSpace(SpaceCheckResult& result);
+  virtual bool AreUpdatesReady();
+  virtual void DownloadUpdates(const Util::FileSystem::Directory& repository);
+  virtual void CleanUpRepository();
+
+  // Files below the data folder that the backup takes, and their total size.
+  std::vector<std::wstring> GetDataFilesForBackup() const;
+  std::uint64_t GetDataFilesSize() const;
+
+ protected:
+  const StrategyEnvironment& Environment() const { return environment_; }
+  WQKP4::SoftwareManager::ApplicationList UpdatesToDownload() const;
+
+ private:
+  StrategyEnvironment environment_;
+  WQKP4::SoftwareManager::ApplicationMap applications_;
+};
+
+// Sets the system-state parameter 24 to the number of applications with an update waiting.
+void ReportUpdateCount(const StrategyEnvironment& environment, const WQKP4::SoftwareManager::ApplicationMap& applications);
+// True when the path holds "UpdateService" or "HelpDesk" (with their case).
+bool IsExcludedFromBackup(const std::wstring& path);
+
+// The map of applications keyed by their id text; a later one with the same id replaces an earlier.
+WQKP4::SoftwareManager::ApplicationMap ToApplicationMap(const WQKP4::SoftwareManager::ApplicationList& list);
+
+}  // namespace UpdateSoftware
+}  // namespace Modules

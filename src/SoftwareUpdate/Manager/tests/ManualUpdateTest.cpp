@@ -1,0 +1,215 @@
+#include "SoftwareManagerFixture.h"
+
+#include "SoftwareUpdate/Manager/ManualUpdateStrategy.h"
+#include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace Modules::UpdateSoftware;
+using namespace UpgradableApplications;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+namespace UEv = WQKP4::UpdateManager::Events;
+namespace fs = std::filesystem;
+
+const std::wstring kGeo = Ids::kGeoData;
+
+class ManualUpdateTest : public UpdateTest::SoftwareManagerFixture {
+ protected:
+  void SetUp() override {
+    SoftwareManagerFixture::SetUp();
+    hub.Subscribe<UEv::StopManualUpdateEvent>(this, [this](const UEv::StopManualUpdateEvent& e) {
+      codes.push_back(e.code);
+      const auto found = answers.find(e.code);
+      if (found == answers.end()) return;
+      UEv::ContinueManualUpdateEvent answer;
+      answer.answer = found->second;
+      hub.Publish(answer);
+    });
+    hub.Subscribe<UEv::StartBackUpYqDataEvent>(this, [this](const UEv::StartBackUpYqDataEvent&) { codes.push_back(-1); });
+    hub.Subscribe<UEv::FinishManualUpdateEvent>(this, [this](const UEv::FinishManualUpdateEvent&) { codes.push_back(-9); });
+    texts[ManualStrategy::kRetryDownloadSettingId] = L"1";
+    texts[WQKP4::SoftwareManager::kLocalStorageSettingId] = L"NAND";
+  }
+
+  StrategyEnvironment Strategies() {
+    StrategyEnvironment env;
+    env.software = &Software();
+    env.powerSufficient = [this]() { return powerOk; };
+    env.surveyActive = [this]() { return survey; };
+    env.quit = [this]() { ++quits; };
+    env.setParameter = [](int, int) {};
+    env.downloadApplications = [this](const WQKP4::SoftwareManager::ApplicationList&, std::function<bool()>,
+                                      const Util::FileSystem::Directory&) { ++downloads; };
+    env.answerTimeout = std::chrono::milliseconds(2000);
+    return env;
+  }
+
+  // Runs one manual update over GeoData 1.0.0.0 installed; returns what the finished delegate got.
+  std::vector<std::string> Run() {
+    std::vector<std::string> handed;
+    ManualStrategy::UpdateStrategy strategy(Strategies(), [&handed](const WQKP4::SoftwareManager::ApplicationList& list) {
+      for (const auto& a : list) handed.push_back(a->GetName());
+    });
+    strategy.SetApplications(InstalledMap({{kGeo, Util::CVersion(1, 0, 0, 0)}}));
+    strategy.Execute();
+    return handed;
+  }
+
+  std::vector<int> codes;
+  std::map<int, bool> answers;
+  bool powerOk = true;
+  bool survey = false;
+  int quits = 0;
+  int downloads = 0;
+};
+
+TEST_F(ManualUpdateTest, StopsAndQuestionsFollowTheChecks) {
+  // GeoData 2.0.0.0 still to download: 5000 bytes at the destination, 1000 in the repository.
+  StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", "z"}}, 1000, 5000, {"GeoData.zip"});
+  struct Case {
+    const char* what;
+    bool survey, power, card;
+    std::uint64_t nand, cardFree;
+    std::map<int, bool> answers;
+    std::vector<int> codes;  // -1 the backup starts, -9 the finish event
+    int downloads;
+  };
+  const std::uint64_t room = 1 << 20;
+  const Case cases[] = {
+      {"survey active", true, true, false, room, 0, {}, {1, -9}, 0},
+      {"no power", false, false, false, room, 0, {}, {6, -9}, 0},
+      {"no arrangement, no card, 201 no", false, true, false, 5120 + 5001, 0, {{201, false}}, {201, 7, -9}, 0},
+      {"no arrangement, card inserted", false, true, true, 5120 + 5001, 100, {}, {7, -9}, 0},
+      {"start declined", false, true, false, room, 0, {{2, false}}, {2, -9}, 0},
+      {"no card for the backup, declined twice", false, true, false, room, 0, {{2, true}, {202, false}, {302, false}},
+       {2, 202, 302, -9}, 0},
+      {"no card after 202, go on without backup", false, true, false, room, 0, {{2, true}, {202, true}, {4, true}},
+       {2, 202, 4, -9}, 1},
+      {"card without room for the backup", false, true, true, room, 100, {{2, true}, {5, true}}, {2, 5, -9}, 1},
+      {"no answer in time is no", false, true, false, room, 0, {}, {2, -9}, 0},
+  };
+  for (const Case& c : cases) {
+    survey = c.survey;
+    powerOk = c.power;
+    cardPresent = c.card;
+    freeBytes[dataFolder] = c.nand;
+    freeBytes[L"card"] = c.cardFree;
+    answers = c.answers;
+    codes.clear();
+    downloads = 0;
+    EXPECT_THAT(Run(), ElementsAre("GeoData")) << c.what;
+    EXPECT_THAT(codes, ElementsAreArray(c.codes)) << c.what;
+    EXPECT_EQ(downloads, c.downloads) << c.what << ": RetryDownload 1 is one pass";
+  }
+}
+
+TEST_F(ManualUpdateTest, RetryDownloadCountsAttemptsAndInfinityRunsUntilCancelled) {
+  StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", "z"}}, 1000, 5000, {"GeoData.zip"});
+  answers = {{2, true}, {202, true}, {4, true}};
+  texts[ManualStrategy::kRetryDownloadSettingId] = L"5";
+  Run();
+  EXPECT_EQ(downloads, 5);
+
+  texts[ManualStrategy::kRetryDownloadSettingId] = L"Infinity";
+  downloads = 0;
+  ManualStrategy::UpdateStrategy* running = nullptr;
+  StrategyEnvironment env = Strategies();
+  env.downloadApplications = [&running, this](const WQKP4::SoftwareManager::ApplicationList&, std::function<bool()> cancel,
+                                              const Util::FileSystem::Directory&) {
+    if (++downloads == 7) running->Cancel();
+    EXPECT_EQ(cancel(), downloads >= 7);
+  };
+  ManualStrategy::UpdateStrategy strategy(env, nullptr);
+  running = &strategy;
+  strategy.SetApplications(InstalledMap({{kGeo, Util::CVersion(1, 0, 0, 0)}}));
+  codes.clear();
+  strategy.Execute();
+  EXPECT_EQ(downloads, 7) << "passes until cancelled";
+  EXPECT_EQ(codes.back(), -9) << "the finish event follows a cancel";
+  EXPECT_EQ(ManualStrategy::DownloadAttempts(L"250"), 250);
+}
+
+TEST_F(ManualUpdateTest, BackupReplacesTheOldOneOnlyWhenEveryCopySucceeded) {
+  cardFolder = Util::Utf8ToWide((root / "card").string());
+  Write(root / "data" / "Maps" / "a.db3", "map");
+  Write(root / "data" / "UpdateService" / "skip.bin", "repository");
+  Write(root / "card" / "data_backup" / "old.txt", "old");
+  ManualStrategy::UpdateStrategy backup(Strategies(), nullptr);
+  ASSERT_TRUE(backup.BackUpDataFiles());
+  EXPECT_EQ(Read(root / "card" / "data_backup" / "Maps" / "a.db3"), "map");
+  EXPECT_FALSE(fs::exists(root / "card" / "data_backup" / "old.txt"));
+  EXPECT_FALSE(fs::exists(root / "card" / "data_backup" / "UpdateService"));
+
+  // A file that cannot be copied: the backup just made stays as it is.
+  fs::create_symlink(root / "nowhere", root / "data" / "broken.lnk");
+  EXPECT_FALSE(backup.BackUpDataFiles());
+  EXPECT_EQ(Read(root / "card" / "data_backup" / "Maps" / "a.db3"), "map");
+  EXPECT_FALSE(fs::exists(root / "card" / "data_backup.new"));
+}
+
+TEST_F(ManualUpdateTest, ThroughTheUpdateManagerAnsweredFromAnotherThreadInstallsAndAsksToQuit) {
+  const std::string zip = MakeZip("geo", {{"GeoData/version.txt", "2.0.0.0\n"}});
+  StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", zip}});
+  StorePart(Ids::kProgramRodellYQ, "Program", Util::CVersion(2, 0, 0, 0), {{"Installer.exe", Read(INSTALLER_STAND_IN)}});
+  hub.DisconnectAll(this);
+  Subscribe();
+  // The questions wait for a "GUI" thread, as the update screen answers them.
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<int> asked;
+  bool finished = false;
+  hub.Subscribe<UEv::StopManualUpdateEvent>(this, [&](const UEv::StopManualUpdateEvent& e) {
+    std::lock_guard<std::mutex> guard(lock);
+    asked.push_back(e.code);
+    changed.notify_all();
+  });
+  hub.Subscribe<UEv::FinishManualUpdateEvent>(this, [&](const UEv::FinishManualUpdateEvent&) {
+    std::lock_guard<std::mutex> guard(lock);
+    finished = true;
+    changed.notify_all();
+  });
+  texts[WQKP4::SoftwareManager::kLocalStorageSettingId] = L"SD";
+  cardPresent = true;
+  cardFolder = Util::Utf8ToWide((root / "card").string());
+  freeBytes[cardFolder] = 1 << 30;
+  Write(root / "data" / "a.txt", "data");
+  WQKP4UpdateManager manager(Strategies());
+  ASSERT_EQ(manager.StartManualUpdate(InstalledMap({{kGeo, Util::CVersion(1, 0, 0, 0)},
+                                                    {Ids::kProgramRodellYQ, Util::CVersion(1, 0, 0, 0)}}),
+                                      nullptr),
+            0);
+  EXPECT_EQ(manager.CheckForUpdate({}, nullptr), 1) << "one request at a time";
+  std::thread gui([&]() {
+    std::unique_lock<std::mutex> guard(lock);
+    std::size_t answered = 0;
+    for (;;) {
+      for (; answered < asked.size(); ++answered) {
+        guard.unlock();
+        UEv::ContinueManualUpdateEvent answer;
+        answer.answer = true;
+        hub.Publish(answer);
+        guard.lock();
+      }
+      if (finished || !changed.wait_for(guard, std::chrono::seconds(10), [&] { return finished || answered < asked.size(); }))
+        break;
+    }
+  });
+  gui.join();
+  EXPECT_TRUE(manager.Close(std::chrono::seconds(10)));
+  EXPECT_TRUE(finished);
+  EXPECT_THAT(asked, ElementsAre(2)) << "the backup fits on the card: no other question";
+  EXPECT_EQ(Read(root / "card" / "data_backup" / "a.txt"), "data");
+  EXPECT_TRUE(fs::exists(Nand() / "GeoData" / "version.txt"));
+  EXPECT_EQ(quits, 1) << "the installer started: the program is asked to quit";
+  EXPECT_THAT(events, ::testing::Contains("finish-all installer"));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "SoftwareManagerFixture.h"
+
+#include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
+
+namespace {
+
+using namespace Modules::UpdateSoftware;
+namespace UEv = WQKP4::UpdateManager::Events;
+using namespace std::chrono_literals;
+
+class UpdateManagerTest : public UpdateTest::SoftwareManagerFixture {
+ protected:
+  StrategyEnvironment Strategies() {
+    StrategyEnvironment env;
+    env.software = &Software();
+    env.setParameter = [this](int id, int value) {
+      std::lock_guard<std::mutex> guard(lock);
+      parameters[id] = value;
+    };
+    return env;
+  }
+  // A reset whose delegate holds the update thread until released.
+  int BlockingReset(WQKP4UpdateManager& manager) {
+    return manager.Reset([this](const WQKP4::SoftwareManager::ApplicationList&) {
+      running.set_value();
+      release.get_future().wait_for(10s);
+    });
+  }
+
+  std::mutex lock;
+  std::map<int, int> parameters;
+  std::promise<void> running;
+  std::promise<void> release;
+};
+
+TEST_F(UpdateManagerTest, ARequestWhileAnotherRunsIsRefusedAndRaisesNothing) {
+  WQKP4UpdateManager manager(Strategies());
+  std::vector<std::string> seen;
+  hub.Subscribe<UEv::StartCheckForUpdateEvent>(this, [&seen](const UEv::StartCheckForUpdateEvent&) { seen.push_back("check"); });
+  ASSERT_EQ(BlockingReset(manager), 0);
+  ASSERT_EQ(running.get_future().wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(manager.CheckForUpdate({}, nullptr), 1);
+  EXPECT_EQ(BlockingReset(manager), 1);
+  manager.Cancel();  // a reset is not cancellable: nothing happens
+  EXPECT_FALSE(manager.Close(50ms)) << "the reset still runs";
+  release.set_value();
+  EXPECT_TRUE(manager.Close(10s));
+  EXPECT_EQ(manager.CheckForUpdate({}, nullptr), 1) << "closed";
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(UpdateManagerTest, CheckRunsOnTheUpdateThreadAndEndsWithItsFinishEvent) {
+  WQKP4UpdateManager manager(Strategies());
+  std::promise<std::thread::id> resultThread;
+  std::promise<void> finished;
+  hub.Subscribe<UEv::FinishCheckForUpdateEvent>(this, [&finished](const UEv::FinishCheckForUpdateEvent&) { finished.set_value(); });
+  ASSERT_EQ(manager.CheckForUpdate({}, [&resultThread](const WQKP4::SoftwareManager::ApplicationList&) {
+              resultThread.set_value(std::this_thread::get_id());
+            }),
+            0);
+  auto thread = resultThread.get_future();
+  ASSERT_EQ(thread.wait_for(10s), std::future_status::ready);
+  EXPECT_FALSE(thread.get() == std::this_thread::get_id());
+  EXPECT_EQ(finished.get_future().wait_for(10s), std::future_status::ready) << "the strategy ends with its run";
+  EXPECT_TRUE(manager.Close(10s));
+  std::lock_guard<std::mutex> guard(lock);
+  EXPECT_EQ(parameters[kUpdateCountParameter], 0);
+}
+
+}  // namespace
