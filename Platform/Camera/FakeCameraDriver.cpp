@@ -1,7 +1,11 @@
 #include "Camera/FakeCameraDriver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+
+#include "GuiKit/Images/CxImage.h"
 
 namespace CameraDriver {
 namespace {
@@ -164,7 +168,94 @@ int FakeCameraDriver::OutputHeightLocked() const {
   return (registers_[kHeightHigh] << 8) | registers_[kHeightLow];
 }
 
+namespace {
+
+bool IsPicture(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".jpg" || ext == ".jpeg" || ext == ".png";
+}
+
+std::uint8_t Clamp(double v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5, 0.0, 255.0)); }
+
+// Limited-range BT.601 from 8-bit RGB.
+Yuv ToYuv(const std::uint8_t* rgb) {
+  const double r = rgb[0], g = rgb[1], b = rgb[2];
+  return {Clamp(16 + (65.481 * r + 128.553 * g + 24.966 * b) / 255),
+          Clamp(128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255),
+          Clamp(128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255)};
+}
+
+}  // namespace
+
+bool FakeCameraDriver::ServePictures(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file(error) && IsPicture(it->path())) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  std::array<Picture, 2> loaded;
+  const auto load = [](const fs::path& path, Picture& out) {
+    CxImage image;
+    if (!image.Load(path.string())) return false;
+    std::uint8_t* rgba = nullptr;
+    std::int32_t size = 0;
+    if (!image.Encode2RGBA(rgba, size) || rgba == nullptr) return false;
+    out.width = image.GetWidth();
+    out.height = image.GetHeight();
+    out.rgba.assign(rgba, rgba + size);
+    CxImage::FreeMemory(rgba);
+    return out.width > 0 && out.height > 0 && out.rgba.size() >= std::size_t{out.width} * out.height * 4;
+  };
+  Picture fallback;
+  bool haveFallback = false;
+  for (const fs::path& file : files) {
+    if (load(file, fallback)) {
+      haveFallback = true;
+      break;
+    }
+  }
+  if (!haveFallback) return false;
+  for (int sensor = 0; sensor < 2; ++sensor) {
+    const std::string stem = "sensor" + std::to_string(sensor);
+    bool own = false;
+    for (const fs::path& file : files) {
+      if (file.stem().string() == stem && load(file, loaded[sensor])) {
+        own = true;
+        break;
+      }
+    }
+    if (!own) loaded[sensor] = fallback;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  pictures_ = std::move(loaded);
+  return true;
+}
+
 void FakeCameraDriver::Fill(std::uint8_t* buffer, int width, int height) const {
+  const Picture& picture = pictures_[frameSensor_ == 1 ? 1 : 0];
+  if (picture.width > 0 && width > 0) {
+    for (int row = 0; row < height; ++row) {
+      std::uint8_t* out = buffer + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 2;
+      const std::size_t sy = static_cast<std::size_t>(row) * picture.height / static_cast<std::size_t>(height);
+      for (int x = 0; x < width; x += 2) {
+        const auto at = [&](int px) {
+          const std::size_t sx = static_cast<std::size_t>(std::min(px, width - 1)) * picture.width / static_cast<std::size_t>(width);
+          return ToYuv(picture.rgba.data() + (sy * picture.width + sx) * 4);
+        };
+        const Yuv a = at(x), b = at(x + 1);
+        out[2 * x] = a.y;
+        out[2 * x + 1] = static_cast<std::uint8_t>((a.u + b.u + 1) / 2);
+        if (x + 1 < width) {
+          out[2 * x + 2] = b.y;
+          out[2 * x + 3] = static_cast<std::uint8_t>((a.v + b.v + 1) / 2);
+        }
+      }
+    }
+    return;
+  }
   for (int row = 0; row < height; ++row) {
     std::uint8_t* out = buffer + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 2;
     for (int x = 0; x < width; x += 2) {

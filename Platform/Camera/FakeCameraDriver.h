@@ -3,7 +3,9 @@
 // Test double of the camera driver: a 64 K register map with a log of every write, frames drawn
 // by a generator at the size the output registers hold, and switchable faults.
 
+#include <array>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "Camera/ICameraDriver.h"
@@ -26,6 +28,11 @@ class FakeCameraDriver : public ICameraDriver {
 
   void SetFaults(const Faults& faults);
   void SetPattern(Pattern pattern);
+  // Serves pictures instead of the generator: "sensor0" and "sensor1" (.jpg, .jpeg or .png) of
+  // the folder for each sensor; a sensor without its own file gets the folder's first picture
+  // (by name). Pictures are scaled to the output size (nearest pixel) and turned into YUYV with
+  // BT.601 limited range. False, and the generator stays, when the folder holds no picture.
+  bool ServePictures(const std::string& folder);
 
   bool InitSensor() override;
   bool Start(std::uint32_t flag) override;
@@ -58,6 +65,11 @@ class FakeCameraDriver : public ICameraDriver {
   std::vector<std::uint32_t> writeLog_;
   Faults faults_;
   Pattern pattern_ = Pattern::ColourBars;
+  struct Picture {
+    unsigned width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // top row first
+  };
+  std::array<Picture, 2> pictures_;
   WindowBlock window_{};
   int windowSends_ = 0;
   bool streaming_ = false;

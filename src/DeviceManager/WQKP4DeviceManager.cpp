@@ -39,6 +39,11 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
     if (!driver) driver = std::make_unique<CameraDriver::FakeCameraDriver>();
     CameraHost cameraHost = host_.camera;
     if (!cameraHost.deviceKind) cameraHost.deviceKind = [] { return GetDeviceKind(); };
+    if (!cameraHost.receiverModel) {
+      cameraHost.receiverModel = [this]() -> WQRM::ReceiverModelPtr {
+        return receiver_ ? receiver_->GetReceiverManager().GetReceiverModel() : nullptr;
+      };
+    }
     camera_ = std::make_unique<WQCamera>(std::move(driver), std::move(cameraHost));
   }
   // The counters continue from the stored times, stamped on this run's clock; "Last" counts

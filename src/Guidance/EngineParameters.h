@@ -15,6 +15,9 @@ struct EngineParameters {
   float speedThresholdSquared = 0;
   bool rtkFixedOnly = false;
   bool logging = false;
+  // Set by the commands that start a boundary recording, point A or tracking; cleared by those
+  // that stop them. The trace lines are written only while this and logging are on.
+  bool traceActive = false;
   float ledDeviation = 0;
   unsigned char ledCount = 0;
   bool showDebugInfo = false;

@@ -44,7 +44,10 @@ bool FieldFolder::OpenField(const std::wstring& name) {
   coverage_.Clear();
   const bool refPoint = ReadRefPoint(base, frame_);
   const bool files = LoadField(field_, base, frame_);
-  const bool cover = coverage_.Load(base, frame_);
+  // A field saved with fewer than two logged pairs has no "cover" file at all: that is an empty
+  // coverage, not a refused file.
+  const bool noCoverFile = !Util::FileExists((base + L"cover.shp").c_str());
+  const bool cover = noCoverFile || coverage_.Load(base, frame_);
   return refPoint && files && cover;
 }
 

@@ -24,7 +24,8 @@ class FieldFolder {
   // Refpoint, coverage and field files are all attempted; true only when all three were written.
   bool SaveFieldByName(const std::wstring& name);
   // The field is emptied first (the coverage only when no run is open); true only when the
-  // refpoint, the field files and the coverage were all read.
+  // refpoint, the field files and the coverage were all read (a folder without "cover" files
+  // holds no coverage and counts as read).
   bool OpenField(const std::wstring& name);
 
  private:

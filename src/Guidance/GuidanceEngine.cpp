@@ -2,14 +2,46 @@
 
 #include <cmath>
 
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Text/TextConversion.h"
+
 namespace Guidance {
 
 namespace {
 // Boundary points every 2.5 m (squared).
 constexpr float kBoundaryStepSquared = 6.25f;
+constexpr double kForesight = 5.0;
+constexpr float kArrowWidth = 2.0f;
+constexpr float kArrowLength = 3.0f;
+// While strayed, the arrows blink off for the first 10 redraws of every 20.
+constexpr unsigned char kStrayedBlink = 10;
 }  // namespace
 
+GuidanceEngine::~GuidanceEngine() {
+  if (traj::GetTrajectoryLog() == &trajLog_) traj::SetTrajectoryLog(nullptr);
+}
+
+void GuidanceEngine::SyncTrajectoryLog() {
+  if (!parameters_.logging) {
+    logOpenFailed_ = false;
+    if (!trajLog_.IsOpen()) return;
+    if (traj::GetTrajectoryLog() == &trajLog_) traj::SetTrajectoryLog(nullptr);
+    trajLog_.Close();
+    return;
+  }
+  if (trajLog_.IsOpen() || logOpenFailed_) return;
+  const std::wstring folder =
+      logFolder_.empty() ? Util::CombinePath(Util::GetFolderRoot(Util::FolderRoot::Data), L"Guidance") : logFolder_;
+  const bool ready = Util::DirectoryExists(folder) || Util::CreateDirectoryRecursive(folder.c_str());
+  if (ready && trajLog_.Open(Util::WideToUtf8(Util::CombinePath(folder, L"compound_traj.log"))))
+    traj::SetTrajectoryLog(&trajLog_);
+  else
+    logOpenFailed_ = true;
+}
+
 std::size_t GuidanceEngine::UpdateField(double east, double north, double heading) {
+  SyncTrajectoryLog();
   if (boundaryRecording_) {
     const std::array<float, 2> p{static_cast<float>(east), static_cast<float>(north)};
     if (recordedBoundary_.empty()) {
@@ -30,6 +62,50 @@ std::size_t GuidanceEngine::UpdateField(double east, double north, double headin
   return recordedBoundary_.size();
 }
 
+std::size_t GuidanceEngine::UpdateAndDrawField(double east, double north, double heading, unsigned flags,
+                                              IGuidanceCanvas& canvas, const GuidanceColours& colours) {
+  const std::size_t recorded = UpdateField(east, north, heading);
+  DrawField(canvas, colours, (flags & 1u) != 0);
+  return recorded;
+}
+
+void GuidanceEngine::DrawField(IGuidanceCanvas& canvas, const GuidanceColours& colours, bool thin) {
+  DrawCoverage(canvas, coverage_, pose_.position, pose_.heading, colours.coveredArea);
+  canvas.SetLineWidth(1.0f);
+  const bool tracking = field_.started;
+  for (std::size_t i = 0; i < swathStrips_.size(); ++i) {
+    const bool row = i < field_.isRow.size() && field_.isRow[i];
+    const int index = static_cast<int>(i);
+    const bool current = tracking && nearest_.index != -1 && (index == nearest_.index || index == nearest_.index + 1);
+    if (current) {
+      canvas.SetColour(row ? colours.currentPath : colours.turn);
+    } else if (row) {
+      canvas.SetColour(colours.swaths);
+    } else {
+      continue;
+    }
+    DrawStrip(canvas, swathStrips_[i], thin);
+  }
+  canvas.SetColour(colours.boundary);
+  for (const Strip& strip : boundaryStrips_) DrawStrip(canvas, strip, thin);
+  if (!recordedBoundary_.empty()) {
+    canvas.SetColour(colours.tractorTraj);
+    canvas.Draw(Primitive::LineStrip, recordedBoundary_[0].data(), recordedBoundary_.size(), sizeof(StripPoint));
+  }
+  if (state_.abState == FieldState::kPointsAB) {
+    canvas.SetColour(colours.abLine);
+    canvas.Draw(Primitive::Lines, state_.abPoints[0].data(), 2, sizeof(StripPoint));
+  }
+  const bool blinkedOff = state_.strayed && state_.strayedCounter < kStrayedBlink;
+  if (tracking && nearest_.index != -1 && !blinkedOff) {
+    const GuidanceColours& c = colours;
+    DrawArrow(canvas, deviation_.foot + kForesight * deviation_.tangent, deviation_.tangent, c.targetPoint.r,
+              c.targetPoint.g, c.targetPoint.b, kArrowWidth, kArrowLength);
+    DrawArrow(canvas, pose_.position + kForesight * pose_.heading, pose_.heading, c.foresight.r, c.foresight.g,
+              c.foresight.b, kArrowWidth, kArrowLength);
+  }
+}
+
 void GuidanceEngine::StartBoundaryRecording() {
   boundaryRecording_ = true;
   frame_.Reset();
@@ -47,6 +123,7 @@ void GuidanceEngine::ClearPath() {
   field_.isRow.clear();
   field_.abPoints.clear();
   field_.ResetTracking();
+  swathStrips_.clear();
 }
 
 bool GuidanceEngine::SetBoundaryFromPoints(const std::vector<std::array<float, 2>>& points) {
@@ -55,14 +132,19 @@ bool GuidanceEngine::SetBoundaryFromPoints(const std::vector<std::array<float, 2
   field_.StopTracking();
   field_.boundary.Clear();
   ClearPath();
-  return field_.boundary.Add(outline);
+  boundaryStrips_.clear();
+  if (!field_.boundary.Add(outline)) return false;
+  boundaryStrips_ = BuildBoundaryStrips(field_);
+  return true;
 }
 
 bool GuidanceEngine::PlanFromAB() {
   ClearPath();
   const auto& ab = state_.abPoints;
-  return field_.PlanSwaths({ab[0][0], ab[0][1]}, {ab[1][0], ab[1][1]}, parameters_.effectiveWidth, true,
-                           parameters_.turningRadius);
+  const bool planned = field_.PlanSwaths({ab[0][0], ab[0][1]}, {ab[1][0], ab[1][1]}, parameters_.effectiveWidth,
+                                         true, parameters_.turningRadius);
+  swathStrips_ = BuildSwathStrips(field_);
+  return planned;
 }
 
 PathPosition GuidanceEngine::StartTracking() {
@@ -82,7 +164,15 @@ bool GuidanceEngine::GetCrossTrackError(float& offset) const {
   return true;
 }
 
+void GuidanceEngine::ClearSwaths() { ClearPath(); }
+
+void GuidanceEngine::RebuildStrips() {
+  boundaryStrips_ = BuildBoundaryStrips(field_);
+  swathStrips_ = BuildSwathStrips(field_);
+}
+
 void GuidanceEngine::ClearField() {
+  boundaryStrips_.clear();
   field_.StopTracking();
   field_.boundary.Clear();
   ClearPath();

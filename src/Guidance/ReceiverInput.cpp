@@ -1,7 +1,11 @@
 #include "Guidance/ReceiverInput.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include "Guidance/CappedLog.h"
+#include "Guidance/EngineParameters.h"
 
 #include "ReceiverConnection/IReceiverModel.h"
 #include "ReceiverData/Messages/MessageBody.h"
@@ -101,6 +105,12 @@ bool ReceiverInput::TakePosition(std::array<double, 3>& position, std::array<flo
   if (p == lastPosition_ && v == lastVelocity_) return false;
   lastPosition_ = p;
   lastVelocity_ = v;
+  if (Tracing()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%u %.3lf %.3lf %.3lf  %.3f %.3f %.3f %d", ReceiverTime(), p[0], p[1], p[2],
+                  static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2]), solutionType);
+    traceFile_->Line(line);
+  }
   if (useOnlyFixed && solutionType != 4) return false;
   position = p;
   velocity = v;
@@ -144,7 +154,20 @@ bool ReceiverInput::TakeHeading(std::array<float, 4>& rotation, float& heading) 
   else if (h > kTwoPiF)
     h -= kTwoPiF;
   heading = h;
+  if (Tracing()) {
+    char line[128];
+    std::snprintf(line, sizeof line, "RotMatrix: q00 01 02 12: %.3f  %.3lf %.3lf %.3f", static_cast<double>(copy.q00),
+                  static_cast<double>(copy.q01), static_cast<double>(copy.q02), static_cast<double>(copy.q12));
+    traceFile_->Line(line);
+    std::snprintf(line, sizeof line, "head_smooth: %.3f", static_cast<double>(h));
+    traceFile_->Line(line);
+  }
   return true;
+}
+
+bool ReceiverInput::Tracing() const {
+  return traceFile_ != nullptr && traceFile_->IsOpen() && traceParameters_ != nullptr && traceParameters_->logging &&
+         traceParameters_->traceActive;
 }
 
 }  // namespace Guidance

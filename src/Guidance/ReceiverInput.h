@@ -15,6 +15,9 @@ class IReceiverModel;
 
 namespace Guidance {
 
+class CappedLog;
+struct EngineParameters;
+
 #pragma pack(push, 1)
 struct PvBody {
   double x, y, z;
@@ -55,6 +58,12 @@ class ReceiverInput {
   void TakePositionAndRotation(int& solutionType, std::array<double, 3>& position, std::array<double, 3>& velocity,
                                int& rotationValid, std::array<double, 4>& rotation);
   std::uint32_t ReceiverTime();
+  // The field view's trace file: the takes append their trace lines while it is open and the
+  // parameters' logging and traceActive are both on. nullptr (the default) traces nothing.
+  void SetTracing(CappedLog* traceFile, const EngineParameters* parameters) {
+    traceFile_ = traceFile;
+    traceParameters_ = parameters;
+  }
 
   WQRM::IGnssMessageListener& PvListener() { return pv_; }
   WQRM::IGnssMessageListener& MrListener() { return mr_; }
@@ -89,6 +98,10 @@ class ReceiverInput {
   std::array<double, 3> lastPosition_{-1, -1, -1};
   std::array<float, 3> lastVelocity_{-1, -1, -1};
   AngleSmoother smoother_;
+  CappedLog* traceFile_ = nullptr;
+  const EngineParameters* traceParameters_ = nullptr;
+
+  bool Tracing() const;
 };
 
 }  // namespace Guidance

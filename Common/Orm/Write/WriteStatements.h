@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 #include <type_traits>
 
@@ -94,25 +95,32 @@ void BindColumnValue(uorm::IDbCommand& command, int index, const I& row,
   }
 }
 
-// The prepared INSERT text of the table (generated columns left out), nothing bound; empty when
-// the table has no getters or the text does not prepare.
+// The INSERT text of the table (generated columns left out); empty when the table has no getters.
 template <class T>
-boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table,
-                                                      bool reused = false) {
-  if (table.info.GetGetters().empty()) return boost::shared_ptr<uorm::IDbCommand>();
-  std::stringstream text;
-  text << "insert into " << connection.QuoteName(table.info.GetName()) << "(";
+std::string InsertText(uorm::IDbWrapper& connection, const T& table) {
+  if (table.info.GetGetters().empty()) return std::string();
+  std::string text = "insert into " + connection.QuoteName(table.info.GetName()) + "(";
   int written = 0;
   for (const auto& entry : table.info.GetGetters()) {
     if (entry.second.IsGenerated()) continue;
-    if (written > 0) text << ", ";
-    text << connection.QuoteName(entry.first);
+    if (written > 0) text += ", ";
+    text += connection.QuoteName(entry.first);
     ++written;
   }
-  text << ") values (?";
-  for (int i = 1; i < written; ++i) text << ", ?";
-  text << ")";
-  return reused ? connection.CreateReusedCommand(text.str()) : connection.CreateCommand(text.str());
+  text += ") values (?";
+  for (int i = 1; i < written; ++i) text += ", ?";
+  text += ")";
+  return text;
+}
+
+// The prepared INSERT of the table, nothing bound; empty when the table has no getters or the
+// text does not prepare.
+template <class T>
+boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table,
+                                                      bool reused = false) {
+  const std::string text = InsertText(connection, table);
+  if (text.empty()) return boost::shared_ptr<uorm::IDbCommand>();
+  return reused ? connection.CreateReusedCommand(text) : connection.CreateCommand(text);
 }
 
 template <class T>
@@ -243,17 +251,48 @@ boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connecti
   return command;
 }
 
+namespace detail {
+
+// What a single-row insert of T needs that never changes between rows: the table and key
+// descriptions and the statement text. Building them per row cost more than the insert itself.
+// Made once per table type (never destroyed, so an insert late in the program's exit still finds
+// it) and only read afterwards, so connections on other threads share it.
+template <class T>
+struct InsertPlan {
+  T table;
+  typename T::primary_key_info keyInfo;
+  std::string quotedName;  // the table name as quoted when the text was built
+  std::string text;
+};
+
+template <class T>
+const InsertPlan<T>& InsertPlanOf(uorm::IDbWrapper& connection) {
+  static const InsertPlan<T>* const plan = [&connection] {
+    auto* made = new InsertPlan<T>();
+    made->quotedName = connection.QuoteName(made->table.info.GetName());
+    made->text = InsertText(connection, made->table);
+    return made;
+  }();
+  return *plan;
+}
+
+}  // namespace detail
+
 // Inserts the row; a generated 64-bit key is written back. True when the statement completed.
 // The statement is the connection's reused one, so a run of single-row inserts prepares once.
 template <class T>
 bool Insert(uorm::IDbWrapper& connection, typename T::interface_type& row) {
-  T table;
-  boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, table, true);
+  const detail::InsertPlan<T>& plan = detail::InsertPlanOf<T>(connection);
+  if (plan.text.empty()) return false;
+  // The text holds the quoting of the connection that built it; one that quotes otherwise gets
+  // its own text.
+  const bool sameQuoting = connection.QuoteName(plan.table.info.GetName()) == plan.quotedName;
+  boost::shared_ptr<uorm::IDbCommand> command =
+      connection.CreateReusedCommand(sameQuoting ? plan.text : InsertText(connection, plan.table));
   if (!command) return false;
-  BindInsertValues(*command, row, table);
+  BindInsertValues(*command, row, plan.table);
   if (!command->ExecuteNonQuery()) return false;
-  typename T::primary_key_info keyInfo;
-  StoreGeneratedKey(table, keyInfo, row, command->LastInsertRowId());
+  StoreGeneratedKey(plan.table, plan.keyInfo, row, command->LastInsertRowId());
   return true;
 }
 

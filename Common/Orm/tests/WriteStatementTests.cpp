@@ -199,6 +199,37 @@ TEST_F(WriteTest, ReusedInsertStatementFollowsRollbackRenameAndClose) {
   EXPECT_FALSE(raw->CreateReusedCommand(text));
 }
 
+// The single-row insert keeps its table description and text for the table type, never a
+// connection: rows alternating between two files each land in their own file with its own keys,
+// and a connection that quotes names otherwise prepares its own text.
+TEST_F(WriteTest, SingleRowInsertKeepsNothingOfAConnection) {
+  boost::shared_ptr<uorm::sqlite::DbWrapper> other = OpenDb(folder.File("other.db3"));
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(other->ExecuteSql(Sample::Schema()));
+  for (int i = 0; i < 3; ++i) {
+    Sample::object_type first, second;
+    first.SetName("w" + std::to_string(i));
+    second.SetName("o" + std::to_string(i));
+    ASSERT_TRUE(Mapper::DB::Insert<Sample::table>(*raw, first));
+    ASSERT_TRUE(Mapper::DB::Insert<Sample::table>(*other, second));
+    EXPECT_EQ(i + 1, first.GetID());
+    EXPECT_EQ(i + 1, second.GetID());
+  }
+  EXPECT_EQ("w0,w1,w2", Scalar("SELECT group_concat(Name) FROM (SELECT Name FROM Sample ORDER BY ID)"));
+
+  struct DoubleQuoting : RecordingConnection {
+    using RecordingConnection::RecordingConnection;
+    std::string QuoteName(const std::string& name) override { return "\"" + name + "\""; }
+  };
+  DoubleQuoting quoting(raw);
+  Odd::object_type row;
+  row.SetName("quoted");
+  ASSERT_TRUE(Mapper::DB::Insert<Odd::table>(*connection, row));
+  ASSERT_TRUE(Mapper::DB::Insert<Odd::table>(quoting, row));
+  EXPECT_EQ("insert into \"Odd\"(\"Name\") values (?)", quoting.texts.back());
+  EXPECT_EQ("2", Scalar("SELECT count(*) FROM Odd"));
+}
+
 TEST_F(WriteTest, GeneratedKeyIsWrittenBackAndValuesRoundTrip) {
   Sample::object_type row;
   row.SetName("first");

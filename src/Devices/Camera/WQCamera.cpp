@@ -44,7 +44,8 @@ bool CameraWindow::operator==(const CameraWindow& o) const {
 }
 
 WQCamera::WQCamera(std::unique_ptr<CameraDriver::ICameraDriver> driver, CameraHost host)
-    : driver_(std::move(driver)), host_(std::move(host)) {
+    : driver_(std::move(driver)), host_(std::move(host)), poseListeners_(host_.receiverModel),
+      calibrator_(host_.calibrationDataFolder) {
   window_.outputRight = 1024;
   window_.outputBottom = 768;
   window_.previewLeft = 50;
@@ -99,6 +100,8 @@ bool WQCamera::Initialize(int startMode) {
   ApplyPictureSettings();
   SetPreviewWindow(window_.previewLeft, window_.previewTop, window_.previewRight - window_.previewLeft,
                    window_.previewBottom - window_.previewTop, true);
+  calibrator_.Reload();
+  calibrator_.EnsureLoaded();
   return initialised_;
 }
 

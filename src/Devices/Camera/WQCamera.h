@@ -8,8 +8,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
+#include "Camera/CamPoseListeners.h"
 #include "Camera/ICameraDriver.h"
+#include "Camera/processing/CameraCalibrator.h"
 #include "Camera/processing/CameraImage.h"
 #include "Camera/processing/CameraSnapshot.h"
 
@@ -19,6 +22,10 @@ struct CameraHost {
   std::function<int()> deviceKind;
   std::function<int(const char* name, int fallback)> readSetting;
   std::function<void(int milliseconds)> sleep;
+  // The receiver model the pose listeners subscribe to (null while there is no receiver).
+  CamPoseListeners::ModelLookup receiverModel;
+  // The folder holding "CamClbData"; empty: the program's data folder.
+  std::string calibrationDataFolder;
 };
 
 struct CameraWindow {
@@ -53,6 +60,11 @@ class WQCamera {
   bool Start();
   bool Stop();
   void Shutdown();
+  // Started by the camera views while they are shown; read by the camera plots.
+  CamPoseListeners& PoseListeners() { return poseListeners_; }
+  // Loaded by Initialize: the stored file, then the built-in calibration for a camera without
+  // usable data.
+  CameraCalibrator& Calibrator() { return calibrator_; }
 
   bool SelectSensor(int index);
   bool ToggleSensor();
@@ -121,6 +133,8 @@ class WQCamera {
 
   std::unique_ptr<CameraDriver::ICameraDriver> driver_;
   CameraHost host_;
+  CamPoseListeners poseListeners_;
+  CameraCalibrator calibrator_;
   mutable std::recursive_mutex lock_;
 
   // Read by the screens without the lock.

@@ -3,7 +3,7 @@
 // and height to grid) and the earth-centred system (geodetic to ECEF). A seam, so the engine is
 // tested with plain fakes; the program passes CoordinateSystem records through SystemConversion.
 
-#include "Guidance/Hydro/YVector.h"
+#include "Coordinates/YVector.h"
 
 class CoordinateSystem;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "Guidance/Hydro/YVector.h"
+#include "Coordinates/YVector.h"
 
 namespace HydroGuidance {
 

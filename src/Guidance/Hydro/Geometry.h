@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Guidance/Hydro/YVector.h"
+#include "Coordinates/YVector.h"
 
 namespace HydroGuidance {
 

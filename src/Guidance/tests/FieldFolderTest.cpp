@@ -9,6 +9,7 @@
 #include "Guidance/FieldFolder.h"
 #include "Guidance/Shapefiles/ShapeFile.h"
 #include "Guidance/traj/Segment.h"
+#include "ShellCommand.h"
 #include "Utils/Text/TextConversion.h"
 
 using traj::Vector2;
@@ -17,17 +18,8 @@ namespace {
 
 constexpr double kDeg = Geo::kRadiansPerDegree;
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
-
-bool HaveOgrInfo() { return std::system("command -v ogrinfo > /dev/null 2>&1") == 0; }
+using GuidanceTest::HaveOgrInfo;
+using GuidanceTest::RunCommand;
 
 class FieldFolderTest : public ::testing::Test {
  protected:
@@ -106,6 +98,29 @@ TEST_F(FieldFolderTest, SavedFieldReopensWithTheSameRowsOriginAndCoverage) {
   }
 }
 
+TEST_F(FieldFolderTest, FieldSavedWithoutCoverageReopensButARefusedCoverFileFails) {
+  GuidanceField field;
+  MakeField(field);
+  Guidance::Coverage empty;
+  Guidance::FieldFolder folder(field, empty, frame_);
+  ASSERT_TRUE(folder.SetFolder(root_.string()));
+  ASSERT_TRUE(folder.SaveFieldByName(L"Bare"));
+  ASSERT_FALSE(std::filesystem::exists(Base("Bare") + "cover.shp"));
+  GuidanceField reopened;
+  Guidance::Coverage reloaded;
+  LocalFrame otherFrame;
+  Guidance::FieldFolder second(reopened, reloaded, otherFrame);
+  ASSERT_TRUE(second.SetFolder(root_.string()));
+  EXPECT_TRUE(second.OpenField(L"Bare"));
+  EXPECT_EQ(reopened.path.size(), field.path.size());
+  // A cover file of lines is there but refused.
+  {
+    Shapefiles::ShapeFile lines = Shapefiles::ShapeFile::Create(Base("Bare") + "cover", SHPT_ARC);
+    ASSERT_GE(lines.WriteSimple(SHPT_ARC, {11.6, 11.61}, {48.1, 48.1}), 0);
+  }
+  EXPECT_FALSE(second.OpenField(L"Bare"));
+}
+
 TEST_F(FieldFolderTest, GdalReadsTheFilesInWgs84) {
   if (!HaveOgrInfo()) GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
   GuidanceField field;
@@ -128,6 +143,42 @@ TEST_F(FieldFolderTest, GdalReadsTheFilesInWgs84) {
   // The plane lies at the origin's height (520 m); on the ellipsoid the line is R / (R + h) shorter.
   EXPECT_NEAR(std::stod(line.substr(len + 13)), 90 * 6.38e6 / (6.38e6 + 520), 1e-3) << line;
   EXPECT_NE(line.find("Radius (Real) = 3"), std::string::npos) << line;
+}
+
+TEST_F(FieldFolderTest, ShapelibToolsReadTypesFieldsAndClosedRings) {
+  if (std::system("command -v shpdump > /dev/null 2>&1 && command -v dbfdump > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "shpdump/dbfdump (shapelib) are not installed";
+  GuidanceField field;
+  MakeField(field);
+  Guidance::Coverage coverage;
+  coverage.SetImplement(6, 0);
+  coverage.RequestToggle();
+  coverage.Step({10, 20}, {1, 0});
+  coverage.Step({14, 20}, {1, 0});
+  coverage.RequestToggle();
+  coverage.Step({18, 20}, {1, 0});
+  Guidance::FieldFolder folder(field, coverage, frame_);
+  ASSERT_TRUE(folder.SetFolder(root_.string()));
+  ASSERT_TRUE(folder.SaveFieldByName(L"Tools"));
+  const std::string dir = Base("Tools");
+  const struct {
+    std::string command;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"shpdump " + dir + "refpoint.shp", {"Shapefile Type: PointZ   # of Shapes: 1", "(48.", ",11.6", ", 520)"}},
+      {"shpdump " + dir + "boundary.shp", {"Shapefile Type: Polygon   # of Shapes: 1", "nVertices=5"}},
+      {"shpdump " + dir + "cover.shp", {"Shapefile Type: Polygon   # of Shapes: 2", "nVertices=5"}},
+      {"shpdump " + dir + "swaths.shp", {"Shapefile Type: Arc   # of Shapes: 1", "nVertices=2"}},
+      {"dbfdump -h " + dir + "swaths.dbf",
+       {"Type=N/Integer, Title=`Type', Width=2, Decimals=0", "Type=N/Double, Title=`Offset', Width=15, Decimals=3",
+        "Type=N/Double, Title=`Radius', Width=15, Decimals=3", "6.000", "3.000"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = RunCommand(c.command);
+    for (const std::string& e : c.expected) EXPECT_NE(text.find(e), std::string::npos) << c.command << "\n" << text;
+  }
+  // No shape of the cover file has another vertex count (4 would be an open ring).
+  EXPECT_EQ(RunCommand("shpdump " + dir + "cover.shp").find("nVertices=4"), std::string::npos);
 }
 
 TEST_F(FieldFolderTest, NamesThatAreNotOnePathComponentAreRefused) {

@@ -2,9 +2,14 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
+#include "Guidance/CappedLog.h"
+#include "Guidance/EngineParameters.h"
 #include "Guidance/ReceiverInput.h"
 #include "ReceiverData/Messages/GnssMessage.h"
 
@@ -124,4 +129,36 @@ TEST(ReceiverInputTest, NoTakeSeesAMixedRecord) {
   }
   writer.join();
   EXPECT_GT(taken, 0);
+}
+
+TEST(ReceiverInputTest, TraceLinesOnlyWhileLoggingAndTraceAreOnAndTheFileIsOpen) {
+  const std::string path = ::testing::TempDir() + "/guidance_trace.txt";
+  Guidance::CappedLog trace;
+  ASSERT_TRUE(trace.Open(path));
+  Guidance::EngineParameters parameters;
+  Guidance::ReceiverInput input;
+  input.SetTracing(&trace, &parameters);
+  std::array<double, 3> p{};
+  std::array<float, 3> v{};
+  int solution = 0;
+  double stamp = 100;
+  auto take = [&](bool logging, bool active, std::uint8_t type) {
+    parameters.logging = logging;
+    parameters.traceActive = active;
+    Guidance::PvBody body = Pv(stamp += 10, type);
+    body.vx = 0.25f;
+    input.PvListener().OnMessage(Frame("PV", &body, 45));
+    return input.TakePosition(p, v, solution, true);
+  };
+  EXPECT_TRUE(take(false, true, 4));
+  EXPECT_TRUE(take(true, false, 4));
+  EXPECT_TRUE(take(true, true, 4));
+  // A float solution refused by the fixed-only rule is still traced.
+  EXPECT_FALSE(take(true, true, 3));
+  trace.Close();
+  EXPECT_TRUE(take(true, true, 4));
+  std::ifstream in(path);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text, "0 130.000 131.000 132.000  0.250 0.000 0.000 4\n0 140.000 141.000 142.000  0.250 0.000 0.000 3\n");
+  std::filesystem::remove(path);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Guidance/CappedLog.h"
 #include "Guidance/traj/Arc.h"
 #include "Guidance/traj/Segment.h"
 
@@ -11,6 +12,18 @@ namespace traj {
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+Guidance::CappedLog* trajectoryLog = nullptr;
+
+// Formats only while a log is open: tracking runs every step and must not allocate otherwise.
+template <typename... Parts>
+void LogLine(const Parts&... parts) {
+  if (trajectoryLog == nullptr || !trajectoryLog->IsOpen()) return;
+  std::ostringstream line;
+  line.precision(6);
+  (line << ... << parts);
+  trajectoryLog->Line(line.str());
+}
 
 // Clamped projection on one piece.
 double ProjectClamped(const BaseTraj& piece, const Pose& pose, Deviation& dev) {
@@ -127,7 +140,11 @@ double CompoundTraj::Project(const Pose& pose, Deviation& dev) const {
   return ProjectClamped(**nearest, pose, dev);
 }
 
+void SetTrajectoryLog(Guidance::CappedLog* log) { trajectoryLog = log; }
+Guidance::CappedLog* GetTrajectoryLog() { return trajectoryLog; }
+
 double CompoundTraj::initTracking(const Pose& pose, Deviation& dev) {
+  LogLine("initTracking: << ", pose.position, ' ', pose.heading);
   hasCurrent_ = false;
   const auto nearest = NearestPiece(pose);
   if (nearest == pieces_.end()) return mapping_.paramTo + 1;
@@ -139,6 +156,7 @@ double CompoundTraj::initTracking(const Pose& pose, Deviation& dev) {
 }
 
 double CompoundTraj::Tracking(double previous, const Pose& pose, Deviation& dev) {
+  LogLine("Tracking: << ", previous, ' ', pose.position, ' ', pose.heading);
   const double t = ClampToRange(GetParamRange(), previous);
   if (!hasCurrent_ || !InRange((*current_)->GetParamRange(), t)) {
     current_ = FindPiece(t);
@@ -229,7 +247,10 @@ bool CompoundTraj::PrintPieces(std::ostream& out) const {
 
 bool CompoundTraj::Save(const std::string& path) const {
   std::ofstream out(path, std::ios::trunc);
-  if (!out) return false;
+  if (!out) {
+    LogLine("CompoundTraj can't open file ", path, "  for writing...");
+    return false;
+  }
   out.precision(6);
   return PrintPieces(out) && static_cast<bool>(out);
 }
@@ -237,7 +258,10 @@ bool CompoundTraj::Save(const std::string& path) const {
 bool CompoundTraj::Load(const std::string& path) {
   Clear();
   std::ifstream in(path);
-  if (!in) return false;
+  if (!in) {
+    LogLine("CompoundTraj can't open file ", path, "  for reading...");
+    return false;
+  }
   std::string line;
   while (std::getline(in, line) && !line.empty()) {
     std::istringstream fields(line);
@@ -267,7 +291,10 @@ bool CompoundTraj::AppendArc(std::istream& fields) {
 
 bool CompoundTraj::LoadBlocks(const std::string& path) {
   std::ifstream in(path);
-  if (!in) return false;
+  if (!in) {
+    LogLine("CompoundTraj can't open file ", path, "  for reading...");
+    return false;
+  }
   tracking_ = false;
   std::string line;
   while (std::getline(in, line) && !line.empty()) {

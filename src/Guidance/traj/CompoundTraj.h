@@ -10,7 +10,16 @@
 #include "Guidance/traj/BaseTraj.h"
 #include "Guidance/traj/BoundaryEdge.h"
 
+namespace Guidance {
+class CappedLog;
+}
+
 namespace traj {
+
+// The diagnostics of every chain ("initTracking", "Tracking" and file failures) go to this log
+// while it is set and open; nullptr stops them.
+void SetTrajectoryLog(Guidance::CappedLog* log);
+Guidance::CappedLog* GetTrajectoryLog();
 
 // from below the range, to - 1e-10 above it; to itself stays.
 double ClampToRange(const ParamRange& range, double x);
@@ -47,6 +56,13 @@ class CompoundTraj {
   // from/to in chain parameters; to < 0 means the end. The last sample sits 1e-10 before the end.
   void SampleToVectors(std::vector<Vector2>& out, double step, double from = 0, double to = -1) const;
   void SampleToPoses(std::vector<Pose>& out, double step, double from = 0, double to = -1) const;
+  // The same samples as (x, y, 0) in floats, for any point type made from three floats.
+  template <typename Point3f>
+  void SampleToPoints3f(std::vector<Point3f>& out, double step, double from = 0, double to = -1) const {
+    std::vector<Vector2> points;
+    SampleToVectors(points, step, from, to);
+    for (const Vector2& p : points) out.push_back(Point3f{static_cast<float>(p.x), static_cast<float>(p.y), 0.0f});
+  }
   void CutIntoEdges(std::vector<BoundaryEdge>& edges, double step, bool closed) const;
   // Start points of the straight pieces, in order, the first not repeated.
   std::size_t GetVertices(std::vector<double>& xs, std::vector<double>& ys) const;

@@ -238,6 +238,9 @@ class MapDb : public SqlDb {
   int reportHolds_ = 0;
   DeferredListener transactionReports_{nullptr};
   int NextSetPosition(const Guid& setId, int& position);
+  // memberLayer: the member's layer when the caller has just written it, else read from the file.
+  int AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, bool useTransaction,
+                   const Guid* memberLayer);
 };
 
 }  // namespace MapsDb

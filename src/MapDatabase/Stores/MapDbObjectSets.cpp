@@ -61,6 +61,11 @@ int MapDb::NextSetPosition(const Guid& setId, int& position) {
 }
 
 int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, bool useTransaction) {
+  return AddSetMember(setId, setType, link, useTransaction, nullptr);
+}
+
+int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, bool useTransaction,
+                        const Guid* memberLayer) {
   if (setId.IsNil() || link.objId.IsNil()) return Result::BadArgument;
   if (link.linkTime == 0.0) link.linkTime = Util::NowMjd();
   WriteScope scope(*this, useTransaction);
@@ -99,10 +104,13 @@ int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, boo
     if (rc != Result::Ok) return rc;
   }
   Guid setLayer;
-  Guid memberLayer;
+  Guid storedLayer;
   rc = GetShapeLayer(setLayer, setId);
-  if (rc == Result::Ok) rc = GetShapeLayer(memberLayer, link.objId);
-  if (rc == Result::Ok && setLayer != memberLayer) rc = MoveShapeToLayer(link.objId, setLayer, false);
+  if (rc == Result::Ok && memberLayer == nullptr) {
+    rc = GetShapeLayer(storedLayer, link.objId);
+    memberLayer = &storedLayer;
+  }
+  if (rc == Result::Ok && setLayer != *memberLayer) rc = MoveShapeToLayer(link.objId, setLayer, false);
   if (rc == Result::Ok) rc = ResetShapeMeasures(setId);
   if (rc != Result::Ok) return rc;
   return scope.Commit();

@@ -69,6 +69,8 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
   if (rc != Result::Ok) return rc;
   rc = InsertShapeRow(shape);
   if (rc != Result::Ok) return rc;
+  // Every part below fails the shape at once, so the parts need no savepoints of their own.
+  const JoinedWrites joined(*this);
   if (!shape.coordinates.empty()) {
     rc = AddCoordinates(shape.coordinates, shape.ID(), false);
     if (rc != Result::Ok) return rc;
@@ -93,7 +95,7 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
     link.objId = shape.ID();
     link.objOType = shape.Type();
     link.objNum = position;
-    rc = AddSetMember(parentSetId, parentSetType, link, false);
+    rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
     if (rc != Result::Ok) return rc;
   }
   rc = scope.Commit();

@@ -234,6 +234,10 @@ int SqlDb::CountForeignKeyViolations() {
 }
 
 SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db) {
+  if (db.joinedWrites_ > 0 && !ownTransaction && db.InTransaction()) {
+    joined_ = true;
+    return;
+  }
   savepoint_ = !ownTransaction || db.InTransaction();
   if (savepoint_) {
     startCode_ = db.ExecuteKept("SAVEPOINT map_write");
@@ -259,6 +263,7 @@ SqlDb::WriteScope::~WriteScope() {
 }
 
 int SqlDb::WriteScope::Commit() {
+  if (joined_) return Result::Ok;
   if (!open_) return startCode_ != Result::Ok ? startCode_ : Result::SqliteFailed;
   if (!savepoint_) {
     const int rc = db_.CommitTransaction();

@@ -118,7 +118,23 @@ class SqlDb {
     SqlDb& db_;
     bool savepoint_ = false;
     bool open_ = false;
+    bool joined_ = false;
     int startCode_ = 0;
+  };
+
+  // While one lives, the writes a store write makes for its own parts join that write's savepoint
+  // instead of opening one each: only for callers that give up at the first failing part, so the
+  // outer savepoint's rollback takes every part back. A savepoint per part cost a statement
+  // journal level and two statements per row.
+  class JoinedWrites {
+   public:
+    explicit JoinedWrites(SqlDb& db) : db_(db) { ++db_.joinedWrites_; }
+    ~JoinedWrites() { --db_.joinedWrites_; }
+    JoinedWrites(const JoinedWrites&) = delete;
+    JoinedWrites& operator=(const JoinedWrites&) = delete;
+
+   private:
+    SqlDb& db_;
   };
 
   int RenameTable(const char* from, const char* to);
@@ -224,6 +240,7 @@ class SqlDb {
   sqlite3* db_ = nullptr;
   std::shared_ptr<StatementCache> statements_;
   int lastSqlite_ = SQLITE_OK;
+  int joinedWrites_ = 0;
   std::wstring lastBackup_;
 };
 

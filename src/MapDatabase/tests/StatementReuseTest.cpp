@@ -69,6 +69,23 @@ TEST_F(StatementReuse, FailedShapeInARunLeavesTheKeptStatementsUsable) {
   EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(orphan.ID())));
 }
 
+// The link into the parent set is the shape's last part and joins the shape's savepoint: when it
+// fails (no such set) the coordinate already written goes with the shape, and the next append
+// to the real set still numbers from that set's true end.
+TEST_F(StatementReuse, FailedParentLinkTakesTheWholeShapeBack) {
+  const Guid line = AddShape("Line");
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  const Guid first = Append(line, "P0");
+  MapsDbShapeRecord stray = Point("P1");
+  EXPECT_NE(Result::Ok, map.AddShape(stray, Guid::New(), 5, -1, false));
+  const Guid next = Append(line, "P2");
+  ASSERT_EQ(Result::Ok, map.CommitTransaction());
+  EXPECT_EQ((std::vector<Guid>{first, next}), Members(line));
+  EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(stray.ID())));
+  EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Coords WHERE GeomObjID=" + BlobLiteral(stray.ID())));
+  EXPECT_TRUE(Consistent());
+}
+
 TEST_F(StatementReuse, ReopenedStoreNeverWritesThroughTheOldFile) {
   MapsDbShapeRecord before = Point("Before");
   ASSERT_EQ(Result::Ok, map.AddShape(before, true));
@@ -165,6 +182,36 @@ TEST_F(TransactionReports, IndexHearsOfRowsOnlyOnceTheCallersTransactionCommits)
   const Guid lost = AddInCallersTransaction(L"Lost");
   map.Close();
   EXPECT_EQ(0, Indexed(lost));
+}
+
+// The general file refuses the batch's commit (another reader holds it): the map's rows stay
+// committed, the index takes none of the batch, and the general store is not left inside the
+// refused transaction, so the next batch after the reader leaves is committed normally.
+TEST_F(TransactionReports, RefusedBatchCommitLeavesTheGeneralFileUsable) {
+  MapDb& map = store.CurrentMap();
+  std::vector<Guid> refused;
+  {
+    FileLook reader(Root() / "GenMapsData.db3");
+    reader.Exec("BEGIN");
+    ASSERT_GE(reader.Int("SELECT COUNT(*) FROM Objects"), 0);  // holds the file's read lock
+    ASSERT_EQ(Result::Ok, map.BeginTransaction());
+    for (int i = 0; i < 3; ++i) refused.push_back(AddInCallersTransaction(L"R" + std::to_wstring(i)));
+    ASSERT_EQ(Result::Ok, map.CommitTransaction());
+    EXPECT_FALSE(store.General().InTransaction());
+    reader.Exec("COMMIT");
+  }
+  MapsDbShapeRecord shape;
+  for (const Guid& id : refused) {
+    EXPECT_EQ(Result::Ok, map.GetShape(shape, id, false, false, false, false));
+    EXPECT_EQ(0, Indexed(id));
+  }
+
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  const Guid later = AddInCallersTransaction(L"Later");
+  ASSERT_EQ(Result::Ok, map.CommitTransaction());
+  EXPECT_EQ(1, Indexed(later));
+  FileLook general(Root() / "GenMapsData.db3");
+  EXPECT_TRUE(general.Consistent());
 }
 
 }  // namespace

@@ -1,20 +1,24 @@
 #include "ToolGroup.h"
 
+#include "CameraGroup.h"
 #include "DevicesGroup.h"
+#include "GuidanceGroup.h"
 #include "HydroGroup.h"
 #include "MapsGroup.h"
 #include "ModelsGroup.h"
 #include "NetGroup.h"
-#include "SurfaceGroup.h"
 #include "NetServeTool.h"
 #include "ReceiverGroup.h"
+#include "SurfaceGroup.h"
 #include "UpdateGroup.h"
 
 namespace YqTool {
 
 const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
+      {"camera", kCameraUsage, &RunCameraGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},
+      {"guidance", kGuidanceUsage, &RunGuidanceGroup},
       {"hydro", kHydroUsage, &RunHydroGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
       {"models", kModelsUsage, &RunModelsGroup},

@@ -27,6 +27,7 @@ class WQCameraTest : public ::testing::Test {
       return it == settings_.end() ? fallback : it->second;
     };
     host.sleep = [this](int ms) { sleeps_.push_back(ms); };
+    host.calibrationDataFolder = calibrationFolder_;
     return std::make_unique<WQCamera>(std::move(driver), std::move(host));
   }
 
@@ -39,6 +40,7 @@ class WQCameraTest : public ::testing::Test {
   int deviceKind_ = 1;
   std::map<std::string, int> settings_;
   std::vector<int> sleeps_;
+  std::string calibrationFolder_ = "/nonexistent-camera-data";
 };
 
 TEST_F(WQCameraTest, RegisterListsHaveTheirLengths) {
@@ -72,6 +74,15 @@ TEST_F(WQCameraTest, InitializeWritesTheStartupListThenThePhotoMode) {
   EXPECT_EQ(fake_->OutputWidth(), 1024);
   EXPECT_EQ(fake_->OutputHeight(), 768);
   EXPECT_EQ(fake_->LastWindow(), (CameraDriver::WindowBlock{0, 0, 1024, 768, 50, 0, 738, 480}));
+}
+
+TEST_F(WQCameraTest, InitializeLoadsTheCalibration) {
+  const auto camera = Make();
+  EXPECT_EQ(camera->Calibrator().Calibration().isCalibrated[0], 0);
+  camera->Initialize(0);
+  // No stored file: the built-in calibration for both cameras.
+  EXPECT_EQ(camera->Calibrator().Calibration().clbType, kClbTypeUniversal);
+  EXPECT_EQ(camera->Calibrator().Calibration().gridW, 21);
 }
 
 TEST_F(WQCameraTest, FailedInitIsRetriedAndStartNeedsIt) {

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Camera/processing/ImageFileWriter.h"
+#include "GuiKit/Images/CxImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImageFileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("camera-jpeg-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // 320 x 240 in a wider, taller store: red left half, blue right half, padding white.
+  static CameraImage Picture() {
+    CameraImage image(320, 240, 512, 256);
+    image.SetDrawingColour({255, 255, 255});
+    image.FillRect(0, 0, 512, 256);
+    image.SetFormat(320, 240, 512, 256);
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        if (x < 160) {
+          image.SetPixel(x, y, 220, 20, 20);
+        } else {
+          image.SetPixel(x, y, 20, 20, 220);
+        }
+      }
+    }
+    return image;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ImageFileWriterTest, JpegDecodesToThePictureInThrottledPieces) {
+  const std::string path = (dir_ / "photo.jpg").string();
+  int pauses = 0;
+  ImageFileWriterSettings settings;
+  settings.sleep = [&](int ms) {
+    EXPECT_EQ(ms, 1);
+    ++pauses;
+  };
+  ASSERT_TRUE(SaveImageFile(path, Picture(), ImageFileWriterSettings::kJpegFormat, true, settings));
+  const auto size = fs::file_size(path);
+  EXPECT_EQ(pauses, static_cast<int>((size + 2047) / 2048) - 1);
+
+  CxImage decoded;
+  ASSERT_TRUE(decoded.Load(path));
+  EXPECT_EQ(decoded.GetWidth(), 320u);
+  EXPECT_EQ(decoded.GetHeight(), 240u);
+  // Top-left red, bottom-right blue: neither colour order nor rows are swapped.
+  const std::uint32_t left = decoded.GetPixelRGBA(10, 5), right = decoded.GetPixelRGBA(310, 235);
+  // R in the high byte, then G, B, A.
+  auto channel = [](std::uint32_t rgba, int i) { return static_cast<int>((rgba >> (24 - 8 * i)) & 0xFF); };
+  const int r = 0, b = 2;
+  EXPECT_GT(channel(left, r), 150);
+  EXPECT_LT(channel(left, b), 80);
+  EXPECT_GT(channel(right, b), 150);
+  EXPECT_LT(channel(right, r), 80);
+
+  if (std::system("command -v djpeg >/dev/null 2>&1") == 0) {
+    const std::string ppm = (dir_ / "photo.ppm").string();
+    ASSERT_EQ(std::system(("djpeg -pnm -outfile '" + ppm + "' '" + path + "'").c_str()), 0);
+    std::FILE* f = std::fopen(ppm.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    int w = 0, h = 0;
+    EXPECT_EQ(std::fscanf(f, "P6 %d %d", &w, &h), 2);
+    std::fclose(f);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+  }
+}
+
+TEST_F(ImageFileWriterTest, RefusesEmptyImagesAndUnwritablePaths) {
+  EXPECT_FALSE(SaveImageFile((dir_ / "empty.jpg").string(), CameraImage(), 3, false));
+  EXPECT_FALSE(fs::exists(dir_ / "empty.jpg"));
+  EXPECT_FALSE(SaveImageFile((dir_ / "missing" / "photo.jpg").string(), Picture(), 3, false));
+  EXPECT_FALSE(SaveImageFile((dir_ / "photo.xyz").string(), Picture(), 99, false));
+  // Unthrottled: one write, no pause.
+  ImageFileWriterSettings settings;
+  settings.sleep = [](int) { ADD_FAILURE() << "an unthrottled write pauses"; };
+  EXPECT_TRUE(SaveImageFile((dir_ / "fast.jpg").string(), Picture(), 3, false, settings));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Camera/CamPoseListeners.h"
+#include "ReceiverConnection/ReceiverModel.h"
+
+namespace {
+
+// A whole receiver frame: id, three length characters, body, checksum byte.
+std::vector<char> Frame(const char* id, const void* body, int length) {
+  char header[6];
+  std::snprintf(header, sizeof header, "%s%03X", id, length);
+  std::vector<char> frame(header, header + 5);
+  const char* bytes = static_cast<const char*>(body);
+  frame.insert(frame.end(), bytes, bytes + length);
+  frame.push_back('\0');
+  return frame;
+}
+
+std::vector<char> MrFrame(std::uint32_t time, float r00, float r10, float r20, float r21) {
+  char body[20];
+  std::memcpy(body, &time, 4);
+  const float values[] = {r00, r10, r20, r21};
+  std::memcpy(body + 4, values, 16);
+  return Frame("MR", body, 20);
+}
+
+void Feed(CamMRListener& listener, const std::vector<char>& frame) {
+  listener.Consume(frame.data(), static_cast<int>(frame.size()));
+}
+
+TEST(CamPoseListenersTest, IdentityAttitudeGivesIdentityPose) {
+  CamMRListener mr;
+  for (int i = 0; i < 7; ++i) Feed(mr, MrFrame(100 + i, 1, 0, 0, 0));
+  const CameraPoseRecord pose = mr.Pose();
+  EXPECT_EQ(pose.time, 106u);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_NEAR(pose.r[i], CameraPoseRecord::kIdentity[i], 1e-12);
+    EXPECT_NEAR(pose.rTransposed[i], CameraPoseRecord::kIdentity[i], 1e-12);
+  }
+}
+
+TEST(CamPoseListenersTest, MatrixFollowsTheAnglesAndOtherLengthsAreIgnored) {
+  CamMRListener mr;
+  // Yaw 0.5, pitch sample -asin(r20) = 0.2, roll asin(r21 / cos) = 0.1.
+  const double yaw = 0.5, theta = -0.2, roll = 0.1;
+  Feed(mr, MrFrame(7, static_cast<float>(std::cos(yaw) * std::cos(theta)),
+                   static_cast<float>(std::sin(yaw) * std::cos(theta)), static_cast<float>(std::sin(theta)),
+                   static_cast<float>(std::sin(roll) * std::cos(theta))));
+  const CameraPoseRecord pose = mr.Pose();
+  const double sp = std::sin(0.2), cp = std::cos(0.2);
+  EXPECT_NEAR(pose.r[6], -sp, 1e-6);
+  EXPECT_NEAR(pose.r[7], cp * std::sin(roll), 1e-6);
+  EXPECT_NEAR(pose.r[3], std::sin(yaw) * cp, 1e-6);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(pose.rTransposed[3 * i + j], pose.r[3 * j + i]);
+  }
+  EXPECT_NEAR(mr.PitchMean(), 0.2, 1e-6);
+  EXPECT_NEAR(mr.RollMean(), roll, 1e-6);
+
+  std::vector<char> longer = MrFrame(8, 1, 0, 0, 0);
+  longer.insert(longer.end() - 1, 'x');
+  Feed(mr, longer);
+  std::vector<char> shorter = MrFrame(9, 1, 0, 0, 0);
+  shorter.erase(shorter.begin() + 10);
+  Feed(mr, shorter);
+  EXPECT_EQ(mr.Pose().time, 7u);
+}
+
+TEST(CamPoseListenersTest, YawAveragesAcrossPiAndUndefinedRollKeepsItsFilter) {
+  CamMRListener mr;
+  for (int i = 0; i < 5; ++i) {
+    const double yaw = i % 2 == 0 ? 3.1 : -3.1;
+    Feed(mr, MrFrame(i, static_cast<float>(std::cos(yaw)), static_cast<float>(std::sin(yaw)), 0, 0));
+  }
+  // Row 0 of R is (cos yaw, ...): near -1 for a yaw near +-pi, +1 for a yaw near 0.
+  EXPECT_LT(mr.Pose().r[0], -0.99);
+
+  CamMRListener tilted;
+  Feed(tilted, MrFrame(1, 1, 0, 0, 0.5f));
+  const double rollBefore = tilted.RollMean();
+  // r20 = 1: the roll sample divides by zero and is not a number.
+  Feed(tilted, MrFrame(2, 0, 0, 1, 0.5f));
+  EXPECT_EQ(tilted.RollMean(), rollBefore);
+  const CameraPoseRecord pose = tilted.Pose();
+  EXPECT_EQ(pose.time, 2u);
+  // Roll 0 in this message's matrix: R row 2 is (-sp, 0, cp).
+  EXPECT_NEAR(pose.r[7], 0, 1e-12);
+}
+
+TEST(CamPoseListenersTest, PvKeepsTheFirstRecordOfLongEnoughBodies) {
+  CamPVListener pv;
+  std::vector<char> body(90);
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i + 1);
+  const std::vector<char> short44 = Frame("PV", body.data(), 44);
+  pv.Consume(short44.data(), static_cast<int>(short44.size()));
+  EXPECT_EQ(pv.Pv(), CameraPvRecord{});
+  const std::vector<char> two = Frame("PV", body.data(), 90);
+  pv.Consume(two.data(), static_cast<int>(two.size()));
+  const CameraPvRecord record = pv.Pv();
+  EXPECT_EQ(record[0], 1);
+  EXPECT_EQ(record[44], 45);
+  pv.Consume(nullptr, 0);
+  EXPECT_EQ(pv.Pv(), record);
+}
+
+TEST(CamPoseListenersTest, ReadersNeverSeeAHalfWrittenPose) {
+  CamMRListener mr;
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 2000; ++i) {
+      const double yaw = 0.001 * i;
+      Feed(mr, MrFrame(i, static_cast<float>(std::cos(yaw)), static_cast<float>(std::sin(yaw)), 0, 0));
+    }
+    done = true;
+  });
+  int reads = 0;
+  while (!done || reads < 10) {
+    const CameraPoseRecord pose = mr.Pose();
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) ASSERT_EQ(pose.rTransposed[3 * i + j], pose.r[3 * j + i]);
+    }
+    ++reads;
+  }
+  writer.join();
+}
+
+class RecordingModel : public WQRM::ReceiverModel {
+ public:
+  int SetParameter(const char* path, const char* value, int timeoutMs, std::string*) override {
+    parameters.push_back(std::string(path) + "=" + value + "@" + std::to_string(timeoutMs));
+    return 1;
+  }
+  int Subscribe(WQRM::IGnssMessageListener* listener, const char* format, const char* id) override {
+    subscribeCalls.push_back(std::string(format) + ":" + id);
+    if (refused.count(id) != 0) return 0;
+    subscribed.insert(listener);
+    return 1;
+  }
+  void Unsubscribe(WQRM::IGnssMessageListener* listener) override { subscribed.erase(listener); }
+
+  std::vector<std::string> parameters, subscribeCalls;
+  std::set<std::string> refused;
+  std::set<WQRM::IGnssMessageListener*> subscribed;
+};
+
+TEST(CamPoseListenersTest, StartSwitchesAttitudeOnAndSubscribesEachOnce) {
+  WQRM::ReceiverModelPtr held(new RecordingModel);
+  auto* model = static_cast<RecordingModel*>(held.get());
+  model->refused.insert("PV");
+  {
+    CamPoseListeners listeners([&] { return held; });
+    EXPECT_FALSE(listeners.Start());
+    EXPECT_EQ(model->parameters,
+              (std::vector<std::string>{"rtk/dbi/imu=1@3000", "/par/pos/orient=on@3000"}));
+    model->refused.clear();
+    EXPECT_TRUE(listeners.Start());
+    EXPECT_TRUE(listeners.Start());
+    EXPECT_EQ(model->subscribeCalls, (std::vector<std::string>{"BWX:MR", "BWX:PV", "BWX:PV"}));
+    EXPECT_EQ(model->subscribed.size(), 2u);
+    EXPECT_TRUE(listeners.Stop());
+    EXPECT_TRUE(model->subscribed.empty());
+    EXPECT_EQ(model->parameters.size(), 6u);  // Stop writes none
+    EXPECT_TRUE(listeners.Subscribe());
+  }
+  EXPECT_TRUE(model->subscribed.empty());  // the destructor unsubscribed
+
+  CamPoseListeners none([] { return WQRM::ReceiverModelPtr(); });
+  EXPECT_FALSE(none.Start());
+  EXPECT_FALSE(none.IsMrSubscribed());
+  EXPECT_TRUE(none.Stop());
+}
+
+}  // namespace

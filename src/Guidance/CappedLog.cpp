@@ -1,0 +1,43 @@
+#include "Guidance/CappedLog.h"
+
+namespace Guidance {
+
+namespace {
+const char kFullNote[] = "log size limit reached, later lines dropped\n";
+constexpr std::uintmax_t kFullNoteSize = sizeof kFullNote - 1;
+}
+
+bool CappedLog::Open(const std::string& hostPath, std::uintmax_t capBytes) {
+  Close();
+  out_.open(hostPath, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!out_.is_open()) return false;
+  path_ = hostPath;
+  cap_ = capBytes;
+  written_ = 0;
+  full_ = false;
+  return true;
+}
+
+void CappedLog::Close() {
+  if (out_.is_open()) out_.close();
+  out_.clear();
+  path_.clear();
+}
+
+void CappedLog::Line(const std::string& text) {
+  if (!out_.is_open() || full_) return;
+  const std::uintmax_t size = text.size() + 1;
+  // Room is kept for the closing note so that a full file says why it ends.
+  if (written_ + size + kFullNoteSize > cap_) {
+    full_ = true;
+    if (written_ + kFullNoteSize <= cap_) {
+      out_ << kFullNote << std::flush;
+      written_ += kFullNoteSize;
+    }
+    return;
+  }
+  out_ << text << '\n' << std::flush;
+  written_ += size;
+}
+
+}  // namespace Guidance

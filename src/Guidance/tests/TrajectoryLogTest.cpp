@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "Guidance/CappedLog.h"
+#include "Guidance/GuidanceEngine.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TrajectoryLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::path(::testing::TempDir()) /
+            ("trajlog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path root_;
+};
+
+}  // namespace
+
+TEST_F(TrajectoryLogTest, CapStopsTheFileAndClosedLogsWriteNothing) {
+  std::filesystem::create_directories(root_);
+  const std::string path = (root_ / "capped.log").string();
+  Guidance::CappedLog log;
+  log.Line("before open");
+  ASSERT_TRUE(log.Open(path, 100));
+  for (int i = 0; i < 10; ++i) log.Line(std::string(40, 'x'));
+  log.Line("y");  // once full, short lines are dropped too
+  EXPECT_EQ(ReadAll(path), std::string(40, 'x') + "\nlog size limit reached, later lines dropped\n");
+  EXPECT_EQ(log.Written(), 85u);
+
+  ASSERT_TRUE(log.Open(path, 1000));  // reopening empties the file
+  for (int i = 0; i < 100; ++i) log.Line(std::string(40, 'z'));
+  const std::string text = ReadAll(path);
+  EXPECT_LE(text.size(), 1000u);
+  EXPECT_EQ(text.size(), log.Written());
+  EXPECT_GT(text.size(), 900u);
+  EXPECT_EQ(text.substr(text.size() - 44), "log size limit reached, later lines dropped\n");
+  log.Close();
+  log.Line("after close");
+  EXPECT_EQ(ReadAll(path), text);
+  EXPECT_FALSE(log.Open((root_ / "missing" / "x.log").string()));
+}
+
+TEST_F(TrajectoryLogTest, EngineWritesTheTrackingTraceOnlyWhileLoggingIsOn) {
+  GuidanceField field;
+  Guidance::Coverage coverage;
+  LocalFrame frame;
+  Guidance::EngineParameters parameters;
+  parameters.effectiveWidth = 6;
+  parameters.turningRadius = 4;
+  Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
+  engine.SetLogFolder(Util::Utf8ToWide((root_ / "Guidance").string()));
+  const auto file = root_ / "Guidance" / "compound_traj.log";
+  ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
+  ASSERT_TRUE(engine.State().SetABLine(5, 10, 95, 10));
+  ASSERT_TRUE(engine.PlanFromAB());
+
+  engine.UpdateField(10, 3.5, 1.5707963);
+  engine.StartTracking();
+  engine.UpdateField(11, 3.5, 1.5707963);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  parameters.logging = true;
+  engine.UpdateField(12, 3.5, 1.5707963);
+  engine.StartTracking();
+  engine.UpdateField(13, 3.5, 1.5707963);
+  ASSERT_TRUE(engine.TrajectoryLog().IsOpen());
+  std::string text = ReadAll(file);
+  EXPECT_NE(text.find("initTracking: << 12 3.5 1 "), std::string::npos) << text;
+  EXPECT_NE(text.find("Tracking: << "), std::string::npos);
+
+  parameters.logging = false;
+  engine.UpdateField(14, 3.5, 1.5707963);
+  EXPECT_FALSE(engine.TrajectoryLog().IsOpen());
+  engine.UpdateField(15, 3.5, 1.5707963);
+  EXPECT_EQ(ReadAll(file), text);
+}
+
+TEST_F(TrajectoryLogTest, AFolderThatCannotBeMadeLeavesTheLogClosed) {
+  std::filesystem::create_directories(root_);
+  std::ofstream(root_ / "plain").put('x');
+  GuidanceField field;
+  Guidance::Coverage coverage;
+  LocalFrame frame;
+  Guidance::EngineParameters parameters;
+  parameters.logging = true;
+  Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
+  engine.SetLogFolder(Util::Utf8ToWide((root_ / "plain" / "Guidance").string()));
+  engine.UpdateField(0, 0, 0);
+  engine.UpdateField(1, 0, 0);
+  EXPECT_FALSE(engine.TrajectoryLog().IsOpen());
+  EXPECT_EQ(traj::GetTrajectoryLog(), nullptr);
+}

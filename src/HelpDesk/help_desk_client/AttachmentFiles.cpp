@@ -1,0 +1,43 @@
+#include "HelpDesk/help_desk_client/AttachmentFiles.h"
+
+#include "Utils/Logging/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace NSHelpDeskServiceClasses {
+
+bool FileCreationTime(const std::string& path, std::int64_t& seconds) {
+  struct statx info {};
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &info) != 0) return false;
+  seconds = (info.stx_mask & STATX_BTIME) != 0 ? info.stx_btime.tv_sec : info.stx_mtime.tv_sec;
+  return true;
+}
+
+std::vector<CAttachment> MakeAttachments(const std::vector<std::string>& paths, AttachmentType type) {
+  std::vector<CAttachment> attachments;
+  if (type != kUserImage && type != kUserAudio) {
+    Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type");
+    return attachments;
+  }
+  for (const std::string& path : paths) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::int64_t created = 0;
+    if (error || !FileCreationTime(path, created)) continue;
+    CAttachment attachment;
+    attachment.type = type;
+    attachment.path = path;
+    attachment.name = std::filesystem::path(path).filename().string();
+    attachment.size = static_cast<std::int64_t>(size);
+    if (attachment.SetCreateDate(created) != 0) {
+      Util::Log("HelpDeskServiceClient::FillUserAttachments: failed to set creation date");
+    }
+    attachments.push_back(attachment);
+  }
+  return attachments;
+}
+
+}  // namespace NSHelpDeskServiceClasses

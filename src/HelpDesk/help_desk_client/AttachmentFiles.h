@@ -1,0 +1,18 @@
+#pragma once
+// The attachment records of device files: name, 64-bit size and creation time (the file's birth
+// time where the file system keeps one, its modification time otherwise).
+
+#include "HelpDesk/help_desk_records/HelpDeskServiceClasses.h"
+
+#include <string>
+#include <vector>
+
+namespace NSHelpDeskServiceClasses {
+
+// Seconds since 1970 of the file's creation; false when the file cannot be read.
+bool FileCreationTime(const std::string& path, std::int64_t& seconds);
+
+// One record per readable file, in the order given; unreadable files are left out.
+std::vector<CAttachment> MakeAttachments(const std::vector<std::string>& paths, AttachmentType type);
+
+}  // namespace NSHelpDeskServiceClasses

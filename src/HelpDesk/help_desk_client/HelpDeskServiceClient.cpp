@@ -1,0 +1,204 @@
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+
+#include "Utils/Logging/Log.h"
+
+#include <boost/make_shared.hpp>
+
+#include <chrono>
+#include <thread>
+
+using NSHelpDeskServiceClasses::WebOutcome;
+
+namespace {
+
+class ExecutionStrategy : public Util::StrategyPattern::IStrategy {
+ public:
+  explicit ExecutionStrategy(std::function<void()> execution_) : execution(std::move(execution_)) {}
+  void Execute() override { execution(); }
+
+ private:
+  std::function<void()> execution;
+};
+
+void DefaultPause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+}  // namespace
+
+HelpDeskServiceClient::HelpDeskServiceClient(std::string endpoint, std::string machineId,
+                                             WQDomHelpDesk::HelpDeskDataBaseRegistry& registry,
+                                             ExtgSOAP::Timeouts timeouts, Pause pause_)
+    : ServiceClient<HelpDeskServiceClient>("CmdHnd_HelpDesk"),
+      operations(std::move(endpoint), std::move(machineId), registry, timeouts),
+      pause(pause_ ? std::move(pause_) : Pause(&DefaultPause)) {}
+
+HelpDeskServiceClient::~HelpDeskServiceClient() {
+  // The worker must not run an execution on members that are going away.
+  GetCommandHandler().WaitIdle();
+}
+
+int HelpDeskServiceClient::Request(int code, std::function<void()> execution) {
+  return StartStrategy(code, boost::make_shared<ExecutionStrategy>(std::move(execution)));
+}
+
+void HelpDeskServiceClient::ExecuteStrategy() {
+  boost::shared_ptr<Util::StrategyPattern::IStrategy> strategy = TakeStrategy();
+  if (strategy) strategy->Execute();
+}
+
+int HelpDeskServiceClient::GetConversations() {
+  if (!TryBeginRequest()) return kRefused;
+  return Request(0, [this] { doGetConversations(); });
+}
+
+int HelpDeskServiceClient::GetConversation(const CConversation& conversation) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestConversation = conversation;
+  return Request(1, [this] { doGetConversation(); });
+}
+
+int HelpDeskServiceClient::GetMessage(const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestMessage = message;
+  return Request(2, [this] { doGetMessage(); });
+}
+
+int HelpDeskServiceClient::CreateConversation(const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestMessage = message;
+  return Request(4, [this] { doCreateConversation(); });
+}
+
+int HelpDeskServiceClient::DeleteMessage(const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestMessage = message;
+  return Request(5, [this] { doDeleteMessage(); });
+}
+
+int HelpDeskServiceClient::DeleteConversation(const CConversation& conversation) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestConversation = conversation;
+  return Request(6, [this] { doDeleteConversation(); });
+}
+
+int HelpDeskServiceClient::ReadMessagesFromDB() {
+  if (!TryBeginRequest()) return kRefused;
+  return Request(7, [this] { doReadMessagesFromDB(); });
+}
+
+int HelpDeskServiceClient::SetMessageIsRead(const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestMessage = message;
+  return Request(8, [this] { doSetMessageIsRead(); });
+}
+
+int HelpDeskServiceClient::DeleteMessageFromDB(const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestMessage = message;
+  return Request(9, [this] { doDeleteMessageFromDB(); });
+}
+
+int HelpDeskServiceClient::CountNewMessagesDB() {
+  if (!TryBeginRequest()) return kRefused;
+  return Request(11, [this] { doCountNewMessagesDB(); });
+}
+
+void HelpDeskServiceClient::SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters_) {
+  counters = counters_;
+  operations.SetCounters(counters_);
+}
+
+template <int Error, int AuthError>
+bool HelpDeskServiceClient::SendFailure(WebOutcome outcome) {
+  switch (outcome) {
+    case WebOutcome::Error:
+      Send<Error>();
+      return true;
+    case WebOutcome::AuthError:
+      Send<AuthError>();
+      return true;
+    case WebOutcome::Finished:
+      break;
+  }
+  return false;
+}
+
+void HelpDeskServiceClient::doGetConversations() {
+  Send<Traits::kSTART_RETRIEVING_CONVERSATIONS>();
+  const WebOutcome outcome = operations.GetConversations(m_conversations);
+  if (SendFailure<Traits::kERROR_RETRIEVING_CONVERSATIONS, Traits::kAUTH_ERROR_RETRIEVING_CONVERSATIONS>(outcome)) return;
+  Emit(EvFinishRetrievingConversations(&m_conversations));
+}
+
+void HelpDeskServiceClient::doGetConversation() {
+  Util::Log("HelpDeskServiceClient::doGetConversation() :: kSTART_RETRIEVING_CONVERSATION", true,
+            Util::LogSurveyManager);
+  Send<Traits::kSTART_RETRIEVING_CONVERSATION>();
+  doReadMessagesFromDB();
+  pause();
+  const WebOutcome outcome = operations.GetConversation(m_conversation);
+  if (SendFailure<Traits::kERROR_RETRIEVING_CONVERSATION, Traits::kAUTH_ERROR_RETRIEVING_CONVERSATION>(outcome)) return;
+  Emit(EvFinishRetrievingConversation(&m_conversation));
+}
+
+void HelpDeskServiceClient::doGetMessage() {
+  Send<Traits::kSTART_RETRIEVING_MESSAGE>();
+  const WebOutcome outcome = operations.GetMessage(m_requestMessage);
+  if (SendFailure<Traits::kERROR_RETRIEVING_MESSAGE, Traits::kAUTH_ERROR_RETRIEVING_MESSAGE>(outcome)) return;
+  Send<Traits::kFINISH_RETRIEVING_MESSAGE>();
+}
+
+void HelpDeskServiceClient::doCreateConversation() {
+  Send<Traits::kSTART_CREATE_CONVERSATION>();
+  const WebOutcome outcome = operations.CreateConversation(m_requestMessage, m_conversation, m_message);
+  if (SendFailure<Traits::kERROR_CREATE_CONVERSATION, Traits::kAUTH_ERROR_CREATE_CONVERSATION>(outcome)) return;
+  Emit(EvFinishCreateConversation(&m_conversation));
+}
+
+void HelpDeskServiceClient::doDeleteMessage() {
+  Send<Traits::kSTART_DELETE_MESSAGE>();
+  // The local copy goes only with the service's own: after a failed call the message would
+  // come back with the next conversation read, and the user would think it gone.
+  const WebOutcome outcome = operations.DeleteMessage(m_requestMessage);
+  if (SendFailure<Traits::kERROR_DELETE_MESSAGE, Traits::kAUTH_ERROR_DELETE_MESSAGE>(outcome)) return;
+  Send<Traits::kFINISH_DELETE_MESSAGE>();
+  doReadMessagesFromDB();
+}
+
+void HelpDeskServiceClient::doDeleteConversation() {
+  Send<Traits::kSTART_DELETE_CONVERSATION>();
+  const WebOutcome outcome = operations.DeleteConversation(m_requestConversation);
+  if (SendFailure<Traits::kERROR_DELETE_CONVERSATION, Traits::kAUTH_ERROR_DELETE_CONVERSATION>(outcome)) return;
+  Send<Traits::kFINISH_DELETE_CONVERSATION>();
+}
+
+void HelpDeskServiceClient::doReadMessagesFromDB() {
+  operations.ReadMessagesFromDB(m_messages);
+  Emit(EvFinishMessagesLoading(&m_messages));
+}
+
+void HelpDeskServiceClient::doDeleteMessageFromDB() {
+  operations.DeleteMessageFromDB(m_requestMessage);
+  doReadMessagesFromDB();
+}
+
+void HelpDeskServiceClient::PublishCounts() {
+  if (counters == nullptr) return;
+  using Counters = NSHelpDeskServiceClasses::IHelpDeskCounters;
+  counters->Set(Counters::kUnreadAll, unreadCounts.all);
+  counters->Set(Counters::kUnreadFromHelpDesk, unreadCounts.fromHelpDesk);
+  counters->Set(Counters::kUnreadOther, unreadCounts.other);
+}
+
+void HelpDeskServiceClient::doSetMessageIsRead() {
+  unreadCounts = operations.SetMessageIsRead(m_requestMessage);
+  PublishCounts();
+  doReadMessagesFromDB();
+}
+
+void HelpDeskServiceClient::doCountNewMessagesDB() {
+  if (counters == nullptr || counters->Get(NSHelpDeskServiceClasses::IHelpDeskCounters::kInternetReachable) != 0) {
+    doGetConversation();
+  }
+  unreadCounts = operations.CountUnread();
+  PublishCounts();
+}

@@ -1,0 +1,247 @@
+#include "HelpDesk/help_desk_client/HelpDeskWebOperations.h"
+
+#include "HelpDesk/help_desk_db/HelpDeskMessage.h"
+#include "HelpDeskProxy.h"
+#include "Soap/SoapCleanup.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <memory>
+
+namespace NSHelpDeskServiceClasses {
+
+using namespace cppHelpDeskServiceNS;
+
+namespace {
+
+xHelpDeskServiceNS2__HelpDeskService* Identity(soap* context, const std::string& machineId) {
+  auto* identity = soap_new_xHelpDeskServiceNS2__HelpDeskService(context);
+  identity->machineid = machineId;
+  return identity;
+}
+
+// The outcome of an answered call: no body, a refusal, or success (then take() reads the body).
+template <class Body, class Take>
+WebOutcome Answered(Body* body, Take take, const char* noBodyText = "Error: there is not any valid response") {
+  if (body == nullptr) {
+    Util::Log(noBodyText, true, Util::LogSurveyManager);
+    return WebOutcome::Error;
+  }
+  if (body->AuthStatus != xHelpDeskServiceNS2__AuthStatus__successful) return WebOutcome::AuthError;
+  take(*body);
+  return WebOutcome::Finished;
+}
+
+// One record bound to the calling thread's database for one unit of work.
+class BoundMessage {
+ public:
+  explicit BoundMessage(WQDomHelpDesk::HelpDeskDataBaseRegistry& registry_) : registry(registry_) {
+    record.SetDatabase(registry.Acquire()->GetDatabase());
+  }
+  ~BoundMessage() {
+    record.SetDatabase(nullptr);
+    registry.Release();
+  }
+  WQDomHelpDesk::HelpDeskMessage* operator->() { return &record; }
+
+ private:
+  WQDomHelpDesk::HelpDeskDataBaseRegistry& registry;
+  WQDomHelpDesk::HelpDeskMessage record;
+};
+
+}  // namespace
+
+HelpDeskWebOperations::HelpDeskWebOperations(std::string endpoint_, std::string machineId_,
+                                             WQDomHelpDesk::HelpDeskDataBaseRegistry& registry_,
+                                             ExtgSOAP::Timeouts timeouts_)
+    : endpoint(std::move(endpoint_)), machineId(std::move(machineId_)), registry(registry_), timeouts(timeouts_) {}
+
+template <class Call>
+WebOutcome HelpDeskWebOperations::Run(Call call) {
+  HelpDeskProxy proxy(timeouts);
+  WebOutcome outcome = WebOutcome::Error;
+  lastFault.clear();
+  if (!proxy.SetEndpoint(endpoint)) {
+    lastFault = "invalid endpoint";
+  } else {
+    int result = SOAP_OK;
+    if (counters != nullptr) counters->Add(IHelpDeskCounters::kRequests, 1);
+    outcome = call(proxy, proxy.soap, result);
+    if (result != SOAP_OK) {
+      if (counters != nullptr) counters->Add(IHelpDeskCounters::kFailedRequests, 1);
+      lastFault = ExtgSOAP::FaultText(proxy.soap);
+      outcome = WebOutcome::Error;
+    }
+  }
+  ExtgSOAP::SoapCleanup(proxy.soap);
+  return outcome;
+}
+
+WebOutcome HelpDeskWebOperations::GetConversations(std::vector<CConversation>& conversations) {
+  return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+    auto* request = soap_new__xHelpDeskServiceNS2__GetConversationList(c);
+    request->GetConversationListRequest = soap_new_xHelpDeskServiceNS2__GetConversationListRequest(c);
+    request->GetConversationListRequest->HelpDeskService = Identity(c, machineId);
+    _xHelpDeskServiceNS2__GetConversationListResponse response;
+    result = proxy.GetConversationList(request, &response);
+    if (result != SOAP_OK) return WebOutcome::Error;
+    auto* body = response.GetConversationListResponseBODY;
+    if (body != nullptr) conversations.clear();
+    return Answered(
+        body,
+        [&](xHelpDeskServiceNS2__GetConversationListResponseBODY& b) {
+          if (b.conversations == nullptr) return;
+          for (const auto* received : b.conversations->conversation) {
+            if (received == nullptr) continue;
+            conversations.push_back(CConversation{received->id, received->subject, received->createts, received->stage});
+          }
+        },
+        "Error: there is not any valid response. res->GetConversationListResponseBODY");
+  });
+}
+
+WebOutcome HelpDeskWebOperations::GetConversation(CConversation& conversation) {
+  return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+    auto* request = soap_new__xHelpDeskServiceNS2__GetConversation(c);
+    request->GetConversationRequest = soap_new_xHelpDeskServiceNS2__GetConversationRequest(c);
+    request->GetConversationRequest->HelpDeskService = Identity(c, machineId);
+    request->GetConversationRequest->conversationid = "0";
+    _xHelpDeskServiceNS2__GetConversationResponse response;
+    result = proxy.GetConversation(request, &response);
+    if (result != SOAP_OK) return WebOutcome::Error;
+    return Answered(response.GetConversationResponseBODY, [&](xHelpDeskServiceNS2__GetConversationResponseBODY& b) {
+      if (b.conversation == nullptr) return;
+      const auto& received = *b.conversation;
+      conversation = CConversation{received.id, received.subject, received.createts, received.stage};
+      if (received.messages == nullptr) return;
+      for (const auto* m : received.messages->message) {
+        if (m == nullptr) continue;
+        CMessage message;
+        message.messageId = m->id;
+        message.createTs = m->createts;
+        message.text = m->text;
+        message.type = m->type;
+        if (m->owner != nullptr) {
+          message.userId = m->owner->id;
+          message.userFirstName = m->owner->firstname;
+          message.userLastName = m->owner->lastname;
+        }
+        StoreMessage(conversation, message);
+      }
+    });
+  });
+}
+
+WebOutcome HelpDeskWebOperations::GetMessage(const CMessage& message) {
+  return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+    auto* request = soap_new__xHelpDeskServiceNS2__GetMessage(c);
+    request->GetMessageRequest = soap_new_xHelpDeskServiceNS2__GetMessageRequest(c);
+    request->GetMessageRequest->HelpDeskService = Identity(c, machineId);
+    request->GetMessageRequest->messageid = message.messageId;
+    _xHelpDeskServiceNS2__GetMessageResponse response;
+    result = proxy.GetMessage(request, &response);
+    if (result != SOAP_OK) return WebOutcome::Error;
+    return Answered(response.GetMessageResponseBODY, [](xHelpDeskServiceNS2__GetMessageResponseBODY&) {});
+  });
+}
+
+WebOutcome HelpDeskWebOperations::CreateConversation(const CMessage& message, CConversation& conversation,
+                                                     CMessage& created) {
+  return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+    auto* request = soap_new__xHelpDeskServiceNS2__CreateConversation(c);
+    request->CreateConversationRequest = soap_new_xHelpDeskServiceNS2__CreateConversationRequest(c);
+    request->CreateConversationRequest->HelpDeskService = Identity(c, machineId);
+    auto* sent = soap_new_xHelpDeskServiceNS2__message(c);
+    sent->createts = message.createTs;
+    sent->type = message.type;
+    sent->text = message.text;
+    request->CreateConversationRequest->message = sent;
+    _xHelpDeskServiceNS2__CreateConversationResponse response;
+    result = proxy.CreateConversation(request, &response);
+    if (result != SOAP_OK) return WebOutcome::Error;
+    return Answered(response.CreateConversationResponseBODY,
+                    [&](xHelpDeskServiceNS2__CreateConversationResponseBODY& b) {
+                      conversation.id = b.conversationid;
+                      created.messageId = b.messageid;
+                    });
+  });
+}
+
+WebOutcome HelpDeskWebOperations::DeleteMessage(const CMessage& message) {
+  const WebOutcome outcome = Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+    auto* request = soap_new__xHelpDeskServiceNS2__DeleteMessage(c);
+    request->DeleteMessageRequest = soap_new_xHelpDeskServiceNS2__DeleteMessageRequest(c);
+    request->DeleteMessageRequest->HelpDeskService = Identity(c, machineId);
+    request->DeleteMessageRequest->messageid = message.messageId;
+    _xHelpDeskServiceNS2__DeleteMessageResponse response;
+    result = proxy.DeleteMessage(request, &response);
+    if (result != SOAP_OK) return WebOutcome::Error;
+    Util::Log("SOAP_OK :: DELETE MESSAGE", true, Util::LogSurveyManager);
+    return Answered(response.DeleteMessageResponseBODY, [](xHelpDeskServiceNS2__DeleteMessageResponseBODY&) {});
+  });
+  // A message the service still holds would come back with the next conversation read.
+  if (outcome == WebOutcome::Finished) DeleteMessageFromDB(message);
+  return outcome;
+}
+
+WebOutcome HelpDeskWebOperations::DeleteConversation(const CConversation& conversation) {
+  return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+    auto* request = soap_new__xHelpDeskServiceNS2__DeleteConversation(c);
+    request->DeleteConversationRequest = soap_new_xHelpDeskServiceNS2__DeleteConversationRequest(c);
+    request->DeleteConversationRequest->HelpDeskService = Identity(c, machineId);
+    request->DeleteConversationRequest->conversationid = conversation.id;
+    _xHelpDeskServiceNS2__DeleteConversationResponse response;
+    result = proxy.DeleteConversation(request, &response);
+    if (result != SOAP_OK) return WebOutcome::Error;
+    return Answered(response.DeleteConversationResponseBODY,
+                    [](xHelpDeskServiceNS2__DeleteConversationResponseBODY&) {});
+  });
+}
+
+void HelpDeskWebOperations::StoreMessage(const CConversation& conversation, const CMessage& message) {
+  BoundMessage record(registry);
+  record->SetConversationID(Util::Utf8ToWide(conversation.id));
+  record->SetMessageID(Util::Utf8ToWide(message.messageId));
+  record->SetCreateTs(Util::Utf8ToWide(message.createTs));
+  record->SetText(Util::Utf8ToWide(message.text));
+  record->SetType(Util::Utf8ToWide(message.type));
+  record->SetUserID(Util::Utf8ToWide(message.userId));
+  record->SetUserFirstName(Util::Utf8ToWide(message.userFirstName));
+  record->SetUserLastName(Util::Utf8ToWide(message.userLastName));
+  record->Store();
+}
+
+void HelpDeskWebOperations::ReadMessagesFromDB(std::vector<CMessage>& messages) {
+  messages.clear();
+  BoundMessage record(registry);
+  record->ReadAll(messages);
+}
+
+void HelpDeskWebOperations::DeleteMessageFromDB(const CMessage& message) {
+  BoundMessage record(registry);
+  record->LoadByMessageID(Util::Utf8ToWide(message.messageId));
+  record->Delete();
+}
+
+HelpDeskWebOperations::UnreadCounts HelpDeskWebOperations::SetMessageIsRead(const CMessage& message) {
+  {
+    BoundMessage record(registry);
+    record->LoadByMessageID(Util::Utf8ToWide(message.messageId));
+    if (record->GetId() != 0) {
+      record->SetIsRead(L"Yes");
+      record->Store();
+    }
+  }
+  return CountUnread();
+}
+
+HelpDeskWebOperations::UnreadCounts HelpDeskWebOperations::CountUnread() {
+  BoundMessage record(registry);
+  UnreadCounts counts;
+  record->CountUnreadAll(counts.all);
+  record->CountUnreadFromHelpDesk(counts.fromHelpDesk);
+  record->CountUnreadOther(counts.other);
+  return counts;
+}
+
+}  // namespace NSHelpDeskServiceClasses

@@ -1,0 +1,62 @@
+#pragma once
+// The help-desk web operations as the client's worker runs them: one proxy per call, the device
+// named by its machine id, and the outcome told apart as transport/SOAP failure, a response
+// without a body, a refusal by the service, or success. Received conversation messages go to the
+// local database of the calling thread.
+
+#include "HelpDesk/help_desk_client/IHelpDeskCounters.h"
+#include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
+#include "HelpDesk/help_desk_records/HelpDeskServiceClasses.h"
+#include "Soap/SoapEndpoint.h"
+
+#include <string>
+#include <vector>
+
+namespace NSHelpDeskServiceClasses {
+
+enum class WebOutcome { Finished, Error, AuthError };
+
+class HelpDeskWebOperations {
+ public:
+  HelpDeskWebOperations(std::string endpoint, std::string machineId, WQDomHelpDesk::HelpDeskDataBaseRegistry& registry,
+                        ExtgSOAP::Timeouts timeouts = ExtgSOAP::Timeouts());
+
+  // conversations is emptied as soon as the service answered with a body.
+  WebOutcome GetConversations(std::vector<CConversation>& conversations);
+  // The device has one conversation: the service is asked for id "0". Its messages are stored.
+  WebOutcome GetConversation(CConversation& conversation);
+  WebOutcome GetMessage(const CMessage& message);
+  WebOutcome CreateConversation(const CMessage& message, CConversation& conversation, CMessage& created);
+  // The local copy is removed only when the service has deleted the message.
+  WebOutcome DeleteMessage(const CMessage& message);
+  WebOutcome DeleteConversation(const CConversation& conversation);
+
+  // Local database operations.
+  void ReadMessagesFromDB(std::vector<CMessage>& messages);
+  void DeleteMessageFromDB(const CMessage& message);
+  struct UnreadCounts {
+    int all = 0;
+    int fromHelpDesk = 0;
+    int other = 0;
+  };
+  UnreadCounts SetMessageIsRead(const CMessage& message);
+  UnreadCounts CountUnread();
+  void StoreMessage(const CConversation& conversation, const CMessage& message);
+
+  const std::string& LastFault() const { return lastFault; }
+  // Counts every web call (19) and every one that failed on the way (20); none when null.
+  void SetCounters(IHelpDeskCounters* counters_) { counters = counters_; }
+
+ private:
+  template <class Call>
+  WebOutcome Run(Call call);
+
+  std::string endpoint;
+  std::string machineId;
+  WQDomHelpDesk::HelpDeskDataBaseRegistry& registry;
+  ExtgSOAP::Timeouts timeouts;
+  std::string lastFault;
+  IHelpDeskCounters* counters = nullptr;
+};
+
+}  // namespace NSHelpDeskServiceClasses

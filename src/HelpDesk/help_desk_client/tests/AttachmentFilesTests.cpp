@@ -1,0 +1,51 @@
+#include "HelpDesk/help_desk_client/AttachmentFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using namespace NSHelpDeskServiceClasses;
+
+TEST(Attachment, CreateDateText) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {1362492429, "2013-03-05 14:07:09\n"},  // 5 March 2013, 14:07:09 UTC
+      {0, "1970-01-01 00:00:00\n"},
+      {INT64_MAX, "0000-00-00 00:00:00"},  // cannot be converted: no line feed
+  };
+  for (const auto& c : cases) {
+    CAttachment attachment;
+    EXPECT_EQ(c.second == std::string("0000-00-00 00:00:00") ? 1 : 0, attachment.SetCreateDate(c.first));
+    EXPECT_EQ(c.second, attachment.createDate);
+  }
+}
+
+TEST(Attachment, TypeNamesHaveNineCharacters) {
+  CAttachment attachment;
+  for (const auto& c : {std::make_pair(kUserImage, "UserImage"), std::make_pair(kUserAudio, "UserAudio"),
+                        std::make_pair(static_cast<AttachmentType>(3), "Undefined")}) {
+    attachment.type = c.first;
+    EXPECT_EQ(c.second, attachment.getTypeName());
+  }
+}
+
+TEST(Attachment, FilesBecomeRecordsInOrder) {
+  const auto folder = std::filesystem::temp_directory_path() / ("yq-attach-" + std::to_string(std::random_device()()));
+  std::filesystem::create_directories(folder);
+  const std::string a = (folder / "b.jpg").string(), b = (folder / "a.jpg").string();
+  std::ofstream(a) << "12345";
+  std::ofstream(b) << "";
+  const std::vector<CAttachment> made = MakeAttachments({a, (folder / "missing.jpg").string(), b}, kUserImage);
+  ASSERT_EQ(2u, made.size());
+  EXPECT_EQ("b.jpg", made[0].name);
+  EXPECT_EQ(5, made[0].size);
+  EXPECT_EQ(a, made[0].path);
+  EXPECT_EQ("a.jpg", made[1].name);
+  EXPECT_EQ('\n', made[1].createDate.back());
+  EXPECT_TRUE(MakeAttachments({a}, static_cast<AttachmentType>(3)).empty());
+  std::filesystem::remove_all(folder);
+}

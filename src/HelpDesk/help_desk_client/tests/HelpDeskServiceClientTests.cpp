@@ -1,0 +1,212 @@
+// The client's admission and the order of its events, against the generated service on loopback.
+
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "LoopbackService.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <random>
+
+namespace {
+
+using namespace cppHelpDeskServiceNS;
+using HelpDeskTest::LoopbackAnswers;
+using HelpDeskTest::LoopbackService;
+using CMessage = NSHelpDeskServiceClasses::CMessage;
+using CConversation = NSHelpDeskServiceClasses::CConversation;
+
+// Records the codes of help-desk events; the payload of 28 as the number of messages.
+class Recorder : public CModuleEventListener {
+ public:
+  void doOnModuleEvent(const IModuleEvent& event) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (event.GetModuleType() != kHelpDeskModuleType) return;
+    const auto* typed =
+        dynamic_cast<const CModuleEvent<kHelpDeskModuleType, HelpDeskServiceClient::Traits::TE_EventCode>*>(&event);
+    if (typed == nullptr) return;
+    codes.push_back(typed->GetEventCode());
+    if (const auto* loaded = dynamic_cast<const HelpDeskServiceClient::EvFinishMessagesLoading*>(&event)) {
+      loadedCounts.push_back(loaded->messages->size());
+    }
+    changed.notify_all();
+  }
+  // The codes once the last one is `last`.
+  std::vector<int> WaitFor(int last, std::size_t atLeast = 1) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(10),
+                     [&] { return codes.size() >= atLeast && !codes.empty() && codes.back() == last; });
+    std::vector<int> seen = codes;
+    codes.clear();
+    return seen;
+  }
+  std::vector<std::size_t> loadedCounts;
+
+ private:
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<int> codes;
+};
+
+class Client : public ::testing::Test {
+ protected:
+  Client()
+      : root(std::filesystem::temp_directory_path() / ("yq-helpdesk-events-" + std::to_string(std::random_device()()))),
+        registry([this] { return root.wstring(); }, std::filesystem::path(YQ_TEST_HELPDESK_TEMPLATE).wstring()) {
+    std::filesystem::create_directories(root);
+  }
+  ~Client() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  std::filesystem::path root;
+  WQDomHelpDesk::HelpDeskDataBaseRegistry registry;
+};
+
+TEST_F(Client, EventOrderOfEachRequest) {
+  bool deleteFails = true;
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    out.GetConversationResponseBODY = soap_new_xHelpDeskServiceNS2__GetConversationResponseBODY(s.soap);
+    auto* conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+    conversation->id = "c1";
+    conversation->messages = soap_new_xHelpDeskServiceNS2__messages(s.soap);
+    auto* message = soap_new_xHelpDeskServiceNS2__message(s.soap);
+    message->id = "m1";
+    message->type = "FromKelvo";
+    conversation->messages->message.push_back(message);
+    out.GetConversationResponseBODY->conversation = conversation;
+    return SOAP_OK;
+  };
+  answers.deleteMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__DeleteMessage*,
+                              _xHelpDeskServiceNS2__DeleteMessageResponse& out) {
+    if (deleteFails) return s.soap_receiverfault("no", nullptr);
+    out.DeleteMessageResponseBODY = soap_new_xHelpDeskServiceNS2__DeleteMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  answers.deleteConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__DeleteConversation*,
+                                   _xHelpDeskServiceNS2__DeleteConversationResponse& out) {
+    out.DeleteConversationResponseBODY = soap_new_xHelpDeskServiceNS2__DeleteConversationResponseBODY(s.soap);
+    out.DeleteConversationResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied;
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  Recorder recorder;
+  ExtgSOAP::Timeouts timeouts;
+  timeouts.connectSeconds = timeouts.sendSeconds = timeouts.receiveSeconds = 2;
+  HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, timeouts, [] {});
+  client.Subscribe(&recorder);
+  // Events arrive before the request ends: the next one is admitted once the worker is idle.
+  auto done = [&](int last) {
+    std::vector<int> codes = recorder.WaitFor(last);
+    client.GetCommandHandler().WaitIdle();
+    return codes;
+  };
+  CMessage m1;
+  m1.messageId = "m1";
+
+  ASSERT_EQ(0, client.GetConversation(CConversation{"other", "", "", ""}));
+  EXPECT_EQ((std::vector<int>{4, 28, 7}), done(7));
+  ASSERT_EQ(0, client.ReadMessagesFromDB());
+  EXPECT_EQ((std::vector<int>{28}), done(28));
+  // The list request has no answer set: the service faults.
+  ASSERT_EQ(0, client.GetConversations());
+  EXPECT_EQ((std::vector<int>{0, 1}), done(1));
+  ASSERT_EQ(0, client.DeleteMessage(m1));
+  EXPECT_EQ((std::vector<int>{20, 21}), done(21));
+  deleteFails = false;
+  ASSERT_EQ(0, client.DeleteMessage(m1));
+  EXPECT_EQ((std::vector<int>{20, 23, 28}), done(28));
+  ASSERT_EQ(0, client.DeleteConversation(CConversation{"c1", "", "", ""}));
+  EXPECT_EQ((std::vector<int>{24, 26}), done(26));
+  EXPECT_EQ((std::vector<std::size_t>{0, 1, 0}), recorder.loadedCounts);
+  client.Unsubscribe(&recorder);
+}
+
+TEST_F(Client, SecondRequestIsRefusedWhileOneRuns) {
+  std::mutex gate;
+  std::unique_lock<std::mutex> held(gate);
+  LoopbackAnswers answers;
+  answers.getMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetMessage*,
+                           _xHelpDeskServiceNS2__GetMessageResponse& out) {
+    std::lock_guard<std::mutex> wait(gate);  // the service answers once the test lets it
+    out.GetMessageResponseBODY = soap_new_xHelpDeskServiceNS2__GetMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  Recorder recorder;
+  HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
+  client.Subscribe(&recorder);
+  ASSERT_EQ(0, client.GetMessage(CMessage()));
+  EXPECT_EQ((std::vector<int>{8}), recorder.WaitFor(8));
+  EXPECT_EQ(1, client.GetConversations());
+  EXPECT_EQ(1, client.ReadMessagesFromDB());
+  held.unlock();
+  EXPECT_EQ((std::vector<int>{11}), recorder.WaitFor(11));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_EQ(0, client.ReadMessagesFromDB());
+  EXPECT_EQ((std::vector<int>{28}), recorder.WaitFor(28));
+  client.Unsubscribe(&recorder);
+}
+
+class Counters : public NSHelpDeskServiceClasses::IHelpDeskCounters {
+ public:
+  void Add(Counter counter, int amount) override { values[counter] += amount; }
+  void Set(Counter counter, int value) override { values[counter] = value; }
+  int Get(Counter counter) override { return values.count(counter) ? values[counter] : 2147483647; }
+  std::map<int, int> values;
+};
+
+TEST_F(Client, CountNewMessagesRefreshesOnlyWhenTheInternetWasReached) {
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    out.GetConversationResponseBODY = soap_new_xHelpDeskServiceNS2__GetConversationResponseBODY(s.soap);
+    auto* conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+    conversation->messages = soap_new_xHelpDeskServiceNS2__messages(s.soap);
+    for (const char* id : {"m1", "m2"}) {
+      auto* message = soap_new_xHelpDeskServiceNS2__message(s.soap);
+      message->id = id;
+      message->type = "FromKelvo";
+      conversation->messages->message.push_back(message);
+    }
+    out.GetConversationResponseBODY->conversation = conversation;
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  Recorder recorder;
+  Counters counters;
+  counters.values[Counters::kInternetReachable] = 0;
+  HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
+  client.SetCounters(&counters);
+  client.Subscribe(&recorder);
+
+  ASSERT_EQ(0, client.CountNewMessagesDB());
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_EQ(0, counters.values[Counters::kRequests]);
+  EXPECT_EQ(0, counters.values[Counters::kUnreadAll]);
+
+  counters.values[Counters::kInternetReachable] = 1;
+  ASSERT_EQ(0, client.CountNewMessagesDB());
+  EXPECT_EQ((std::vector<int>{4, 28, 7}), recorder.WaitFor(7));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_EQ(1, counters.values[Counters::kRequests]);
+  EXPECT_EQ(0, counters.values[Counters::kFailedRequests]);
+  EXPECT_EQ(2, counters.values[Counters::kUnreadAll]);
+  EXPECT_EQ(2, counters.values[Counters::kUnreadFromHelpDesk]);
+  EXPECT_EQ(0, counters.values[Counters::kUnreadOther]);
+
+  CMessage m1;
+  m1.messageId = "m1";
+  ASSERT_EQ(0, client.SetMessageIsRead(m1));
+  EXPECT_EQ((std::vector<int>{28}), recorder.WaitFor(28));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_EQ(1, counters.values[Counters::kUnreadAll]);
+  client.Unsubscribe(&recorder);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The web operations against the generated service on loopback, with the message database in a
+// temporary data folder.
+
+#include "HelpDesk/help_desk_client/HelpDeskWebOperations.h"
+#include "LoopbackService.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+using namespace cppHelpDeskServiceNS;
+using HelpDeskTest::LoopbackAnswers;
+using HelpDeskTest::LoopbackService;
+using NSHelpDeskServiceClasses::CConversation;
+using NSHelpDeskServiceClasses::CMessage;
+using NSHelpDeskServiceClasses::HelpDeskWebOperations;
+using NSHelpDeskServiceClasses::WebOutcome;
+
+class WebOperations : public ::testing::Test {
+ protected:
+  WebOperations()
+      : root(std::filesystem::temp_directory_path() /
+             ("yq-helpdesk-client-" + std::to_string(std::random_device()()))),
+        registry([this] { return root.wstring(); }, std::filesystem::path(YQ_TEST_HELPDESK_TEMPLATE).wstring()) {
+    std::filesystem::create_directories(root);
+  }
+  ~WebOperations() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  HelpDeskWebOperations Client(const LoopbackService& service) {
+    ExtgSOAP::Timeouts timeouts;
+    timeouts.connectSeconds = timeouts.sendSeconds = timeouts.receiveSeconds = 2;
+    return HelpDeskWebOperations(service.Endpoint(), "SYS-42", registry, timeouts);
+  }
+  std::vector<CMessage> Stored() {
+    std::vector<CMessage> messages;
+    HelpDeskWebOperations(std::string(), std::string(), registry).ReadMessagesFromDB(messages);
+    return messages;
+  }
+
+  std::filesystem::path root;
+  WQDomHelpDesk::HelpDeskDataBaseRegistry registry;
+};
+
+// A conversation "c7" with two messages from the help desk and one of the user's.
+int AnswerConversation(HelpDeskServiceService& s, xHelpDeskServiceNS2__GetConversationResponseBODY*& out) {
+  out = soap_new_xHelpDeskServiceNS2__GetConversationResponseBODY(s.soap);
+  out->conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+  out->conversation->id = "c7";
+  out->conversation->subject = "GNSS";
+  out->conversation->messages = soap_new_xHelpDeskServiceNS2__messages(s.soap);
+  const char* const rows[][3] = {{"m1", "FromKelvo", "Hi"}, {"m2", "Customer", "It's broken"}, {"m3", "FromKelvo", "Ok"}};
+  for (const auto& row : rows) {
+    auto* message = soap_new_xHelpDeskServiceNS2__message(s.soap);
+    message->id = row[0];
+    message->type = row[1];
+    message->text = row[2];
+    message->createts = "2026-12-19";
+    if (message->id != "m3") {  // a message without an author must not break the read
+      message->owner = soap_new_xHelpDeskServiceNS2__user(s.soap);
+      message->owner->firstname = "Eve";
+    }
+    out->conversation->messages->message.push_back(message);
+  }
+  return SOAP_OK;
+}
+
+TEST_F(WebOperations, ConversationIsAskedAsZeroAndItsMessagesStoredOnce) {
+  std::string askedId, machine;
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation* in,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    askedId = in->GetConversationRequest->conversationid;
+    machine = in->GetConversationRequest->HelpDeskService->machineid;
+    return AnswerConversation(s, out.GetConversationResponseBODY);
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  CConversation conversation{"c7", "", "", ""};
+  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation));
+  EXPECT_EQ("0", askedId);
+  EXPECT_EQ("SYS-42", machine);
+  EXPECT_EQ("GNSS", conversation.subject);
+
+  std::vector<CMessage> stored = Stored();
+  ASSERT_EQ(3u, stored.size());
+  EXPECT_EQ("It's broken", stored[1].text);
+  EXPECT_EQ("Yes", stored[1].isRead);
+  EXPECT_EQ("No", stored[0].isRead);
+  EXPECT_EQ("Eve", stored[0].userFirstName);
+  EXPECT_EQ("", stored[2].userFirstName);
+
+  const auto counts = client.SetMessageIsRead(stored[0]);
+  EXPECT_EQ(1, counts.all);
+  EXPECT_EQ(1, counts.fromHelpDesk);
+  EXPECT_EQ(0, counts.other);
+  EXPECT_EQ(0u, registry.Size());  // every unit of work gave its database back
+}
+
+TEST_F(WebOperations, OutcomesOfTheList) {
+  enum Answer { kOk, kNilBody, kDenied, kFault };
+  const std::pair<Answer, WebOutcome> cases[] = {
+      {kOk, WebOutcome::Finished}, {kNilBody, WebOutcome::Error}, {kDenied, WebOutcome::AuthError}, {kFault, WebOutcome::Error}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    LoopbackAnswers answers;
+    answers.getConversationList = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversationList*,
+                                      _xHelpDeskServiceNS2__GetConversationListResponse& out) {
+      if (c.first == kFault) return s.soap_receiverfault("down", nullptr);
+      if (c.first == kNilBody) return SOAP_OK;
+      auto* body = soap_new_xHelpDeskServiceNS2__GetConversationListResponseBODY(s.soap);
+      if (c.first == kDenied) body->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied;
+      body->conversations = soap_new_xHelpDeskServiceNS2__conversations(s.soap);
+      auto* conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+      conversation->id = "c1";
+      conversation->createts = "t1";
+      body->conversations->conversation.push_back(conversation);
+      out.GetConversationListResponseBODY = body;
+      return SOAP_OK;
+    };
+    LoopbackService service(answers);
+    std::vector<CConversation> conversations{CConversation{"old", "", "", ""}};
+    EXPECT_EQ(c.second, Client(service).GetConversations(conversations));
+    if (c.first == kOk) {
+      ASSERT_EQ(1u, conversations.size());
+      EXPECT_EQ("t1", conversations[0].createTs);
+    } else if (c.first == kDenied) {
+      EXPECT_TRUE(conversations.empty());
+    } else {
+      EXPECT_EQ(1u, conversations.size());  // no body: the list is left as it was
+    }
+  }
+}
+
+TEST_F(WebOperations, FailedDeleteKeepsTheLocalMessage) {
+  LoopbackAnswers answers;
+  bool fail = true;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    return AnswerConversation(s, out.GetConversationResponseBODY);
+  };
+  answers.deleteMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__DeleteMessage*,
+                              _xHelpDeskServiceNS2__DeleteMessageResponse& out) {
+    if (fail) return s.soap_receiverfault("cannot delete", nullptr);
+    out.DeleteMessageResponseBODY = soap_new_xHelpDeskServiceNS2__DeleteMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  CConversation conversation;
+  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation));
+  CMessage m2;
+  m2.messageId = "m2";
+  EXPECT_EQ(WebOutcome::Error, client.DeleteMessage(m2));
+  EXPECT_EQ(3u, Stored().size());
+  fail = false;
+  EXPECT_EQ(WebOutcome::Finished, client.DeleteMessage(m2));
+  const std::vector<CMessage> left = Stored();
+  ASSERT_EQ(2u, left.size());
+  EXPECT_EQ("m1", left[0].messageId);
+  EXPECT_EQ("m3", left[1].messageId);
+}
+
+TEST_F(WebOperations, CreateConversationTakesTheNewIds) {
+  std::string sentText;
+  LoopbackAnswers answers;
+  answers.createConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__CreateConversation* in,
+                                   _xHelpDeskServiceNS2__CreateConversationResponse& out) {
+    sentText = in->CreateConversationRequest->message->text;
+    out.CreateConversationResponseBODY = soap_new_xHelpDeskServiceNS2__CreateConversationResponseBODY(s.soap);
+    out.CreateConversationResponseBODY->conversationid = "c9";
+    out.CreateConversationResponseBODY->messageid = "m9";
+    return SOAP_OK;
+  };
+  answers.deleteConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__DeleteConversation*,
+                                   _xHelpDeskServiceNS2__DeleteConversationResponse& out) {
+    out.DeleteConversationResponseBODY = soap_new_xHelpDeskServiceNS2__DeleteConversationResponseBODY(s.soap);
+    out.DeleteConversationResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__invalid_USCOREmachine_USCOREid;
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  CMessage message;
+  message.text = "Ünïcode <&>";
+  CConversation conversation;
+  CMessage created;
+  ASSERT_EQ(WebOutcome::Finished, client.CreateConversation(message, conversation, created));
+  EXPECT_EQ("Ünïcode <&>", sentText);
+  EXPECT_EQ("c9", conversation.id);
+  EXPECT_EQ("m9", created.messageId);
+  EXPECT_EQ(WebOutcome::AuthError, client.DeleteConversation(conversation));
+}
+
+TEST_F(WebOperations, UnreachableServiceFailsQuickly) {
+  const auto started = std::chrono::steady_clock::now();
+  HelpDeskWebOperations client("http://127.0.0.1:1/cgi-bin/wqgnss/cgi", "SYS-42", registry);
+  CMessage message;
+  EXPECT_EQ(WebOutcome::Error, client.GetMessage(message));
+  EXPECT_FALSE(client.LastFault().empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST_F(WebOperations, StalledServiceFailsWithinTheTimeOut) {
+  // A listener that never accepts: the connection is queued by the kernel and no answer comes.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(0, bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+  ASSERT_EQ(0, listen(listener, 4));
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  ExtgSOAP::Timeouts timeouts;
+  timeouts.connectSeconds = timeouts.sendSeconds = timeouts.receiveSeconds = 1;
+  HelpDeskWebOperations client("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/cgi-bin/wqgnss/cgi",
+                               "SYS-42", registry, timeouts);
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<CConversation> conversations;
+  EXPECT_EQ(WebOutcome::Error, client.GetConversations(conversations));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+  close(listener);
+}
+
+}  // namespace

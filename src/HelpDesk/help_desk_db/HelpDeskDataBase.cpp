@@ -1,0 +1,115 @@
+#include "HelpDesk/help_desk_db/HelpDeskDataBase.h"
+
+#include "SqliteWrapper/Query.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+const wchar_t* const HelpDeskDataBase::kFileName = L"HelpDesk.db3";
+
+namespace {
+
+// Another connection holds the file, or it cannot be read now: its messages must not be lost
+// by replacing it. A file that is not a database at all (or damaged) is replaced.
+bool IsTransient(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
+         primary == SQLITE_PERM || primary == SQLITE_IOERR || primary == SQLITE_AUTH || primary == SQLITE_READONLY ||
+         primary == SQLITE_NOMEM;
+}
+
+fs::path HostPath(const std::wstring& text) { return fs::path(Util::WideToUtf8(text)); }
+
+}  // namespace
+
+std::wstring HelpDeskDataBase::DefaultTemplateFile() {
+  return Util::Utf8ToWide((HostPath(Util::GetProgramDirectory()) / Util::WideToUtf8(kFileName)).string());
+}
+
+HelpDeskDataBase::HelpDeskDataBase(const std::wstring& dataFolder, const std::wstring& templateFile_)
+    : path(Util::Utf8ToWide((HostPath(dataFolder) / "HelpDesk" / Util::WideToUtf8(kFileName)).string())),
+      templateFile(templateFile_.empty() ? DefaultTemplateFile() : templateFile_) {
+  outcome = CheckFile();
+  database = std::make_unique<Database>(path);
+  if (outcome == Outcome::Refused || outcome == Outcome::Failed) return;
+  Util::Log("Hello from HelpDeskDataBase");
+  Util::Log(path);
+  Util::Log(database->Connected() ? "Connected!" : "Can not connect to the DB!");
+}
+
+HelpDeskDataBase::~HelpDeskDataBase() = default;
+
+HelpDeskDataBase::VersionState HelpDeskDataBase::ReadVersion() const {
+  Database probe(path);
+  if (!probe.Connected()) {
+    Util::Log("Can not test(version) connect to the DB!");
+    return VersionState::Unreadable;
+  }
+  Util::Log("Test(version) Connected!");
+  Query query(probe);
+  if (query.get_result(L"select count(*) from sqlite_master where type='table' and name='Version'") == nullptr) {
+    return IsTransient(query.GetErrorCode()) ? VersionState::Unreadable : VersionState::Mismatch;
+  }
+  const bool hasTable = query.NextRow() && query.GetColumnInt64(0) > 0;
+  query.ReleaseResult();
+  if (!hasTable) return VersionState::Mismatch;
+  if (query.get_result(L"select version from Version") == nullptr) {
+    return IsTransient(query.GetErrorCode()) ? VersionState::Unreadable : VersionState::Mismatch;
+  }
+  const bool current = query.NextRow() && query.GetColumnInt64(0) == kSchemaVersion;
+  query.ReleaseResult();
+  return current ? VersionState::Matches : VersionState::Mismatch;
+}
+
+HelpDeskDataBase::Outcome HelpDeskDataBase::CheckFile() {
+  const fs::path file = HostPath(path);
+  std::error_code error;
+  if (!fs::exists(file, error)) {
+    if (error) {
+      Util::Log("Can not test(version) connect to the DB!");
+      return Outcome::Refused;
+    }
+    fs::create_directories(file.parent_path(), error);
+    if (error) {
+      Util::Log("Error:Can not create dir");
+      return Outcome::Failed;
+    }
+    return CreateFromTemplate() ? Outcome::Created : Outcome::Failed;
+  }
+  switch (ReadVersion()) {
+    case VersionState::Matches:
+      return Outcome::Ready;
+    case VersionState::Unreadable:
+      Util::Log(L"HelpDeskDataBase: " + path + L" is busy or unreadable; left as it is");
+      return Outcome::Refused;
+    case VersionState::Mismatch:
+      break;
+  }
+  // The copy below replaces the file in one rename, so the old file is removed only once the
+  // new one is complete.
+  return CreateFromTemplate() ? Outcome::Recreated : Outcome::Failed;
+}
+
+bool HelpDeskDataBase::CreateFromTemplate() {
+  const fs::path target = HostPath(path);
+  const fs::path partial = target.string() + ".partial";
+  std::error_code error;
+  // Copied under another name first, so an interrupted copy never looks like a database.
+  fs::copy_file(HostPath(templateFile), partial, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(partial, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    Util::Log("Error:Can not create HelpDeskDB");
+    Util::Log("Error code is:" + std::to_string(error.value()));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,134 @@
+#include "HelpDesk/help_desk_db/HelpDeskMessage.h"
+
+#include "SqliteWrapper/Query.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace WQDomHelpDesk {
+
+namespace {
+
+const std::wstring kSelectAll = std::wstring(L"select ") + HelpDeskDB::HelpDeskMessage::kColumns + L" from HelpDeskMessage";
+const wchar_t kCountUnreadAll[] = L"select count(*) from HelpDeskMessage where IsRead is not 'Yes'";
+const wchar_t kCountUnreadFromHelpDesk[] =
+    L"select count(*) from HelpDeskMessage where IsRead is not 'Yes' and Type = 'FromKelvo'";
+const wchar_t kCountUnreadOther[] =
+    L"select count(*) from HelpDeskMessage where IsRead is not 'Yes' and Type in ('Customer', 'Support', "
+    L"'System Record', 'Update', 'ToKelvo', 'CommunitySend', 'CommunityReceive', 'HealthReport')";
+
+// Messages the user wrote are read from the start.
+bool IsOwnType(const std::wstring& type) {
+  return type == L"Customer" || type == L"ToKelvo" || type == L"CommunitySend";
+}
+
+}  // namespace
+
+void HelpDeskMessage::FillRow(HelpDeskDB::HelpDeskMessage* row) {
+  if (row != nullptr) static_cast<HelpDeskDB::HelpDeskMessageTexts&>(*row) = *this;
+}
+
+void HelpDeskMessage::FillFromRow(HelpDeskDB::HelpDeskMessage* row) {
+  if (row == nullptr) return;
+  SetId(row->ID);
+  static_cast<HelpDeskDB::HelpDeskMessageTexts&>(*this) = *row;
+}
+
+int HelpDeskMessage::Store() {
+  if (!IsConnected()) return 0;
+  if (GetId() == 0) {
+    // The author takes no part: the service may report it differently for the same message.
+    HelpDeskDB::HelpDeskMessage duplicate(
+        database,
+        kSelectAll + L" where MessageID=? and ConversationID=? and CreateTs=? and Type=? and Text=?",
+        SqlParams{SqlParam(MessageID), SqlParam(ConversationID), SqlParam(CreateTs), SqlParam(Type), SqlParam(Text)});
+    if (duplicate.ID >= 1) {
+      SetId(duplicate.ID);
+      IsRead = duplicate.IsRead;  // the stored read state wins
+    } else {
+      IsRead = IsOwnType(Type) ? L"Yes" : L"No";
+      return Insert() == 0 ? 1 : 0;
+    }
+  }
+  return Update() == 0 ? 1 : 0;
+}
+
+int HelpDeskMessage::LoadByMessageID(const std::wstring& messageId) {
+  if (database == nullptr) return 1;
+  HelpDeskDB::HelpDeskMessage row(database, L"select * from HelpDeskMessage where MessageID=?",
+                                  SqlParams{SqlParam(messageId)});
+  if (row.ID > 0) FillFromRow(&row);
+  return 1;
+}
+
+int HelpDeskMessage::LoadById(const std::wstring& id) {
+  if (database == nullptr) return 1;
+  HelpDeskDB::HelpDeskMessage row(database, L"select * from HelpDeskMessage where ID=?", SqlParams{SqlParam(id)});
+  if (row.ID > 0) FillFromRow(&row);
+  return 1;
+}
+
+int HelpDeskMessage::Count(const wchar_t* sql) {
+  if (!IsConnected()) return 0;
+  Query query(*database);
+  return query.QueryInt(sql);
+}
+
+int HelpDeskMessage::CountUnreadAll(int& count) {
+  count = Count(kCountUnreadAll);
+  return 0;
+}
+
+int HelpDeskMessage::CountUnreadFromHelpDesk(int& count) {
+  count = Count(kCountUnreadFromHelpDesk);
+  return 0;
+}
+
+int HelpDeskMessage::CountUnreadOther(int& count) {
+  count = Count(kCountUnreadOther);
+  return 0;
+}
+
+void HelpDeskMessage::LoadList(List& list, Database* db, const std::wstring& sql) {
+  if (db == nullptr) return;
+  Query query(*db);
+  if (query.get_result(sql) != nullptr) {
+    while (query.NextRow()) {
+      HelpDeskDB::HelpDeskMessage row(db, query, 0);
+      auto record = std::make_unique<HelpDeskMessage>();
+      record->FillFromRow(&row);
+      list.push_back(record.release());
+    }
+  }
+  query.ReleaseResult();
+}
+
+void HelpDeskMessage::ReadAll(std::vector<NSHelpDeskServiceClasses::CMessage>& messages) {
+  if (!IsConnected()) return;
+  List list;
+  LoadList(list, database, kSelectAll);
+  for (const HelpDeskMessage& record : list) {
+    NSHelpDeskServiceClasses::CMessage message;
+    message.messageId = Util::WideToUtf8(record.MessageID);
+    message.createTs = Util::WideToUtf8(record.CreateTs);
+    message.text = Util::WideToUtf8(record.Text);
+    message.type = Util::WideToUtf8(record.Type);
+    message.isRead = Util::WideToUtf8(record.IsRead);
+    message.userId = Util::WideToUtf8(record.UserID);
+    message.userFirstName = Util::WideToUtf8(record.UserFirstName);
+    message.userLastName = Util::WideToUtf8(record.UserLastName);
+    messages.push_back(message);
+  }
+}
+
+int HelpDeskMessage::DeleteAll() {
+  if (!IsConnected()) return -1;
+  Query query(*database);
+  // One transaction: a table emptied without its counter reset would hand out ids that carry on.
+  if (!query.execute(L"begin immediate")) return -1;
+  const bool done = query.execute(L"delete from HelpDeskMessage") &&
+                    query.execute(L"delete from sqlite_sequence where name='HelpDeskMessage'") &&
+                    query.execute(L"insert into sqlite_sequence(name, seq) values('HelpDeskMessage', 0)");
+  query.execute(done ? L"commit" : L"rollback");
+  return done ? 0 : -1;
+}
+
+}  // namespace WQDomHelpDesk

@@ -1,0 +1,114 @@
+#include "HelpDesk/help_desk_db/HelpDeskDataBase.h"
+#include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
+#include "HelpDeskDbFixture.h"
+
+#include <fstream>
+#include <thread>
+
+using HelpDeskDbTest::DataFolder;
+using HelpDeskDbTest::Sql;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::wstring kTemplate = fs::path(YQ_TEST_HELPDESK_TEMPLATE).wstring();
+
+// A database file with one stored message and the given version statements.
+void MakeDatabase(const DataFolder& folder, const std::string& versionSql) {
+  fs::create_directories(folder.DbFile().parent_path());
+  Sql(folder.DbFile(),
+      "create table HelpDeskMessage(ID integer primary key autoincrement, ConversationID, MessageID, CreateTs, Type, "
+      "Text, IsRead, UserID, UserFirstName, UserLastName);"
+      "insert into HelpDeskMessage(MessageID) values('kept');" +
+          versionSql);
+}
+
+}  // namespace
+
+TEST(HelpDeskDataBase, MissingFolderIsCreatedFromTheTemplate) {
+  DataFolder folder;
+  HelpDeskDataBase database(folder.Wide(), kTemplate);
+  EXPECT_EQ(HelpDeskDataBase::Outcome::Created, database.GetOutcome());
+  EXPECT_EQ(folder.DbFile().wstring(), database.GetPath());
+  EXPECT_EQ("2", Sql(folder.DbFile(), "select version from Version"));
+  EXPECT_EQ("0", Sql(folder.DbFile(), "select seq from sqlite_sequence where name='HelpDeskMessage'"));
+  EXPECT_TRUE(database.GetDatabase()->Connected());
+}
+
+TEST(HelpDeskDataBase, FileStateDecidesWhetherItIsReplaced) {
+  struct Case {
+    const char* name;
+    std::string versionSql;
+    HelpDeskDataBase::Outcome outcome;
+    std::string messagesAfter;
+  };
+  const Case cases[] = {
+      {"current", "create table Version(version integer); insert into Version values(2);",
+       HelpDeskDataBase::Outcome::Ready, "kept"},
+      {"old version", "create table Version(version integer); insert into Version values(1);",
+       HelpDeskDataBase::Outcome::Recreated, ""},
+      {"empty version table", "create table Version(version integer);", HelpDeskDataBase::Outcome::Recreated, ""},
+      {"no version table", "", HelpDeskDataBase::Outcome::Recreated, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFolder folder;
+    MakeDatabase(folder, c.versionSql);
+    HelpDeskDataBase database(folder.Wide(), kTemplate);
+    EXPECT_EQ(c.outcome, database.GetOutcome());
+    EXPECT_EQ(c.messagesAfter, Sql(folder.DbFile(), "select MessageID from HelpDeskMessage"));
+    EXPECT_EQ("2", Sql(folder.DbFile(), "select version from Version"));
+  }
+}
+
+TEST(HelpDeskDataBase, FileThatIsNoDatabaseIsReplaced) {
+  DataFolder folder;
+  fs::create_directories(folder.DbFile().parent_path());
+  std::ofstream(folder.DbFile()) << "this is not a database file, only some text that is long enough";
+  HelpDeskDataBase database(folder.Wide(), kTemplate);
+  EXPECT_EQ(HelpDeskDataBase::Outcome::Recreated, database.GetOutcome());
+  EXPECT_EQ("2", Sql(folder.DbFile(), "select version from Version"));
+}
+
+TEST(HelpDeskDataBase, LockedFileIsKeptWithItsMessages) {
+  DataFolder folder;
+  MakeDatabase(folder, "create table Version(version integer); insert into Version values(1);");
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(folder.DbFile().c_str(), &holder));
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "begin exclusive", nullptr, nullptr, nullptr));
+  {
+    HelpDeskDataBase database(folder.Wide(), kTemplate);
+    EXPECT_EQ(HelpDeskDataBase::Outcome::Refused, database.GetOutcome());
+  }
+  sqlite3_exec(holder, "rollback", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ("kept", Sql(folder.DbFile(), "select MessageID from HelpDeskMessage"));
+  EXPECT_EQ("1", Sql(folder.DbFile(), "select version from Version"));
+}
+
+TEST(HelpDeskDataBase, MissingTemplateFails) {
+  DataFolder folder;
+  HelpDeskDataBase database(folder.Wide(), (folder.root / "nowhere" / "HelpDesk.db3").wstring());
+  EXPECT_EQ(HelpDeskDataBase::Outcome::Failed, database.GetOutcome());
+  EXPECT_FALSE(fs::exists(fs::path(folder.DbFile().string() + ".partial")));
+}
+
+TEST(HelpDeskDataBaseRegistry, OneDatabasePerThreadUntilReleased) {
+  DataFolder folder;
+  WQDomHelpDesk::HelpDeskDataBaseRegistry registry([&] { return folder.Wide(); }, kTemplate);
+  registry.Release();  // never acquired: nothing happens
+  HelpDeskDataBase* first = registry.Acquire();
+  EXPECT_EQ(first, registry.Acquire());
+  HelpDeskDataBase* other = nullptr;
+  std::thread([&] {
+    other = registry.Acquire();
+    EXPECT_EQ(2u, registry.Size());
+    registry.Release();
+  }).join();
+  EXPECT_NE(first, other);
+  EXPECT_EQ(1u, registry.Size());
+  registry.Release();
+  EXPECT_EQ(0u, registry.Size());
+  EXPECT_NE(nullptr, registry.Acquire());
+  EXPECT_EQ(1u, registry.Size());
+}

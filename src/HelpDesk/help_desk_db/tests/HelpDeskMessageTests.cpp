@@ -1,0 +1,195 @@
+#include "HelpDesk/help_desk_db/HelpDeskDataBase.h"
+#include "HelpDesk/help_desk_db/HelpDeskMessage.h"
+#include "HelpDesk/help_desk_db/HelpDeskMessageRow.h"
+#include "HelpDeskDbFixture.h"
+
+#include <memory>
+
+using HelpDeskDbTest::DataFolder;
+using HelpDeskDbTest::Sql;
+using WQDomHelpDesk::HelpDeskMessage;
+
+namespace {
+
+class MessageStore : public ::testing::Test {
+ protected:
+  MessageStore() : database(folder.Wide(), std::filesystem::path(YQ_TEST_HELPDESK_TEMPLATE).wstring()) {}
+
+  std::unique_ptr<HelpDeskMessage> Record(const std::wstring& messageId, const std::wstring& type = L"FromKelvo",
+                                          const std::wstring& text = L"hello") {
+    auto record = std::make_unique<HelpDeskMessage>();
+    record->SetDatabase(database.GetDatabase());
+    record->SetConversationID(L"c1");
+    record->SetMessageID(messageId);
+    record->SetCreateTs(L"2026-12-19T10:00:00");
+    record->SetType(type);
+    record->SetText(text);
+    record->SetUserID(L"u1");
+    record->SetUserFirstName(L"Ann");
+    record->SetUserLastName(L"Lee");
+    return record;
+  }
+  std::string Rows(const std::string& sql) { return Sql(folder.DbFile(), sql); }
+
+  DataFolder folder;
+  HelpDeskDataBase database;
+};
+
+}  // namespace
+
+TEST_F(MessageStore, StoringTheSameMessageTwiceKeepsOneRowAndItsReadState) {
+  ASSERT_EQ(1, Record(L"m1")->Store());
+  auto read = std::make_unique<HelpDeskMessage>();
+  read->SetDatabase(database.GetDatabase());
+  read->LoadByMessageID(L"m1");
+  read->SetIsRead(L"Yes");
+  ASSERT_EQ(1, read->Store());
+
+  auto again = Record(L"m1");
+  again->SetUserFirstName(L"Bob");  // another author: still the same message
+  ASSERT_EQ(1, again->Store());
+  EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));
+  EXPECT_EQ("Yes", Rows("select IsRead from HelpDeskMessage"));
+  EXPECT_EQ("Bob", Rows("select UserFirstName from HelpDeskMessage"));
+}
+
+TEST_F(MessageStore, NewMessageIsReadByType) {
+  const std::pair<const wchar_t*, const char*> cases[] = {
+      {L"Customer", "Yes"},      {L"ToKelvo", "Yes"}, {L"CommunitySend", "Yes"}, {L"FromKelvo", "No"},
+      {L"Support", "No"},        {L"customer", "No"}, {L"HealthReport", "No"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    auto record = Record(L"m" + std::to_wstring(++n), c.first);
+    record->SetIsRead(L"Yes");
+    ASSERT_EQ(1, record->Store());
+    EXPECT_EQ(c.second, Rows("select IsRead from HelpDeskMessage where MessageID='m" + std::to_string(n) + "'"))
+        << n;
+  }
+}
+
+TEST_F(MessageStore, TextsFromTheServiceAreStoredLiterally) {
+  const std::wstring hostile = L"x'); drop table HelpDeskMessage; --";
+  ASSERT_EQ(1, Record(L"it's", L"FromKelvo", hostile)->Store());
+  ASSERT_EQ(1, Record(L"m' or '1'='1")->Store());  // must not match the first row as a duplicate
+  EXPECT_EQ("2", Rows("select count(*) from HelpDeskMessage"));
+
+  HelpDeskMessage loaded;
+  loaded.SetDatabase(database.GetDatabase());
+  EXPECT_EQ(1, loaded.LoadByMessageID(L"it's"));
+  EXPECT_EQ(1, loaded.GetId());
+  EXPECT_EQ(hostile, loaded.GetText());
+  EXPECT_EQ(L"Lee", loaded.GetUserLastName());
+}
+
+TEST_F(MessageStore, LoadByUnknownIdLeavesTheRecordAndStoreInserts) {
+  ASSERT_EQ(1, Record(L"m1")->Store());
+  auto record = Record(L"m2");
+  EXPECT_EQ(1, record->LoadByMessageID(L"none"));
+  EXPECT_EQ(0, record->GetId());
+  EXPECT_EQ(L"m2", record->GetMessageID());
+  EXPECT_EQ(1, record->Store());
+  EXPECT_EQ(2, record->GetId());
+}
+
+TEST_F(MessageStore, DeleteNeedsAStoredRecord) {
+  ASSERT_EQ(1, Record(L"m1")->Store());
+  auto unsaved = Record(L"m1");
+  EXPECT_EQ(-1, unsaved->Delete());
+  EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));
+
+  HelpDeskMessage loaded;
+  loaded.SetDatabase(database.GetDatabase());
+  loaded.LoadByMessageID(L"m1");
+  EXPECT_EQ(0, loaded.Delete());
+  EXPECT_EQ(0, loaded.GetId());
+  EXPECT_EQ("0", Rows("select count(*) from HelpDeskMessage"));
+}
+
+TEST_F(MessageStore, CountsGroupUnreadMessagesByType) {
+  HelpDeskMessage counter;
+  counter.SetDatabase(database.GetDatabase());
+  int all = -1, fromHelpDesk = -1, other = -1;
+  counter.CountUnreadAll(all);
+  EXPECT_EQ(0, all);
+
+  ASSERT_EQ(1, Record(L"a", L"FromKelvo")->Store());
+  ASSERT_EQ(1, Record(L"b", L"FromKelvo")->Store());
+  ASSERT_EQ(1, Record(L"c", L"Support")->Store());
+  ASSERT_EQ(1, Record(L"d", L"Customer")->Store());  // read from the start
+  ASSERT_EQ(1, Record(L"e", L"Strange")->Store());   // unread, in no group but the total
+  Rows("update HelpDeskMessage set IsRead='' where MessageID='b';"
+       "update HelpDeskMessage set IsRead=NULL where MessageID='c'");
+  counter.CountUnreadAll(all);
+  counter.CountUnreadFromHelpDesk(fromHelpDesk);
+  counter.CountUnreadOther(other);
+  EXPECT_EQ(4, all);
+  EXPECT_EQ(2, fromHelpDesk);
+  EXPECT_EQ(1, other);
+}
+
+TEST_F(MessageStore, ReadAllAppendsAndDeleteAllResetsTheIds) {
+  ASSERT_EQ(1, Record(L"m1", L"FromKelvo", L"first")->Store());
+  ASSERT_EQ(1, Record(L"m2", L"Customer", L"second")->Store());
+  std::vector<NSHelpDeskServiceClasses::CMessage> messages(1);
+  messages[0].messageId = "before";
+  HelpDeskMessage reader;
+  reader.SetDatabase(database.GetDatabase());
+  reader.ReadAll(messages);
+  ASSERT_EQ(3u, messages.size());
+  EXPECT_EQ("before", messages[0].messageId);
+  EXPECT_EQ("m1", messages[1].messageId);
+  EXPECT_EQ("first", messages[1].text);
+  EXPECT_EQ("No", messages[1].isRead);
+  EXPECT_EQ("Yes", messages[2].isRead);
+  EXPECT_EQ("Ann", messages[2].userFirstName);
+
+  EXPECT_EQ(0, reader.DeleteAll());
+  EXPECT_EQ("0", Rows("select count(*) from HelpDeskMessage"));
+  EXPECT_EQ("0", Rows("select seq from sqlite_sequence where name='HelpDeskMessage'"));
+  auto next = Record(L"m3");
+  ASSERT_EQ(1, next->Store());
+  EXPECT_EQ(1, next->GetId());
+}
+
+TEST_F(MessageStore, NotConnectedRecordDoesNothing) {
+  HelpDeskMessage record;
+  int count = 7;
+  EXPECT_EQ(0, record.Store());
+  EXPECT_EQ(-1, record.Insert());
+  EXPECT_EQ(-1, record.Load(1));
+  EXPECT_EQ(-1, record.DeleteAll());
+  record.CountUnreadAll(count);
+  EXPECT_EQ(0, count);
+}
+
+TEST_F(MessageStore, FailedInsertReportsFailureNotAnEarlierRowId) {
+  ASSERT_EQ(1, Record(L"m1")->Store());  // this connection's last row id is now 1
+  Rows("create table Hold(x); drop table HelpDeskMessage;"
+       "create table HelpDeskMessage(ID integer primary key autoincrement, Other text not null)");
+  auto record = Record(L"m2");
+  EXPECT_EQ(0, record->Store());
+  EXPECT_EQ(0, record->GetId());
+}
+
+TEST_F(MessageStore, RowSelectRewritesOnlyTheExactPrefix) {
+  ASSERT_EQ(1, Record(L"m1")->Store());
+  Database* db = database.GetDatabase();
+  HelpDeskDB::HelpDeskMessage upper(db, L"SELECT * from HelpDeskMessage");
+  EXPECT_EQ(1, upper.ID);
+  EXPECT_EQ(L"m1", upper.MessageID);
+  EXPECT_FALSE(upper.isNew);
+  // Without the blank the text runs as it is: SQLite's own column order starts with ID too, so
+  // only a select of other columns shows the text was not rewritten.
+  HelpDeskDB::HelpDeskMessage unchanged(db, L"select MessageID, ID from HelpDeskMessage");
+  EXPECT_EQ(0, unchanged.ID);  // "m1" read as an integer
+  EXPECT_EQ(L"1", unchanged.ConversationID);
+
+  HelpDeskDB::HelpDeskMessage fresh(db);
+  fresh.ID = 1;
+  EXPECT_FALSE(fresh.Erase());  // not stored: no statement
+  EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));
+  const std::wstring xml = upper.ToXml(L"a", L"<");
+  EXPECT_EQ(0u, xml.find(L"<HelpDeskMessage a=\"&lt;\"><ID>1</ID><ConversationID>c1</ConversationID>"));
+  EXPECT_EQ(xml.size() - 18, xml.rfind(L"</HelpDeskMessage>"));
+}

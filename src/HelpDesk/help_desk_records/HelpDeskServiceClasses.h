@@ -1,0 +1,45 @@
+#pragma once
+// The value records that cross between the help-desk client, its events, the screen models and
+// the message database. Every text is UTF-8.
+
+#include <cstdint>
+#include <string>
+
+namespace NSHelpDeskServiceClasses {
+
+struct CConversation {
+  std::string id;
+  std::string subject;
+  std::string createTs;
+  std::string stage;
+};
+
+struct CMessage {
+  std::string messageId;
+  std::string createTs;
+  std::string text;
+  std::string type;
+  std::string isRead;  // "Yes" read, anything else unread
+  std::string userId;
+  std::string userFirstName;
+  std::string userLastName;
+};
+
+enum AttachmentType { kUserImage = 1, kUserAudio = 2 };
+
+struct CAttachment {
+  std::string path;
+  std::string name;
+  // 64-bit: recordings and images beyond 2 GiB must not turn negative on the wire.
+  std::int64_t size = 0;
+  std::string createDate;
+  AttachmentType type = kUserImage;
+
+  // "UserImage", "UserAudio", or "Undefined" (logged) for any other value.
+  std::string getTypeName() const;
+  // createDate := "YYYY-MM-DD hh:mm:ss" and a line feed from seconds since 1970 (UTC, no zone
+  // change), result 0; "0000-00-00 00:00:00" without a line feed and 1 when it cannot be converted.
+  int SetCreateDate(std::int64_t secondsSinceEpoch);
+};
+
+}  // namespace NSHelpDeskServiceClasses
