@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <mutex>
 
 #include "CoreTestKit.h"
@@ -40,32 +39,70 @@ class SkippingClock final : public Firmware::IFirmwareClock {
   std::atomic<std::int64_t> skipped_{0};
 };
 
-class GnssBoardUpgradeTest : public ::testing::Test {
+// The board's real time, which the test moves on at once past a boot window.
+class JumpingSimClock final : public GnssSim::ISimClock {
+ public:
+  std::int64_t NowMs() const override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count() +
+           jumped_.load();
+  }
+  void SetAdvanceListener(std::function<void()> listener) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    listener_ = std::move(listener);
+  }
+  void Jump(std::int64_t ms) {
+    jumped_ += ms;
+    std::function<void()> listener;
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      listener = listener_;
+    }
+    if (listener) listener();
+  }
+
+ private:
+  std::atomic<std::int64_t> jumped_{0};
+  std::mutex lock_;
+  std::function<void()> listener_;
+};
+
+// Own folder roots: the board's "sharedmem" socket lives below them, so that tests running side
+// by side each talk to their own board.
+class GnssBoardUpgradeTest : public TestSupport::TempRootsTest {
  protected:
+  // Longer than any test runs: the boot loader never lets the firmware start while the program
+  // may still be on its way to capture it, however slow the machine. The test ends the window
+  // itself once the program has stopped capturing.
+  static constexpr int kBootWindowMs = 60000;
+
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("yq-gnss-upgrade-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    zip_ = (folder_ / "firmware.zip").string();
+    TempRootsTest::SetUp();
+    zip_ = Host("firmware.zip");
     std::string error;
-    ASSERT_TRUE(GnssSim::WriteFirmwareFixture(zip_, GnssSim::FixtureOptions{}, error)) << error;
+    GnssSim::FixtureOptions fixture;
+    fixture.mainSize = 3000;
+    fixture.powerBoardSize = 1000;
+    ASSERT_TRUE(GnssSim::WriteFirmwareFixture(zip_, fixture, error)) << error;
   }
   void TearDown() override {
     if (receiver_) receiver_->Disconnect(false);
     receiver_.reset();
     sim_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    TempRootsTest::TearDown();
   }
 
   void StartBoard(const std::string& lines) {
     GnssSim::Scenario scenario;
     std::string error;
-    ASSERT_TRUE(GnssSim::ParseScenario("firmware zip " + zip_ + "\nfirmware boot-window 400\n" + lines, scenario, error))
+    ASSERT_TRUE(GnssSim::ParseScenario("firmware zip " + zip_ + "\nfirmware boot-window " + std::to_string(kBootWindowMs) +
+                                           "\n" + lines,
+                                       scenario, error))
         << error;
-    sim_ = std::make_unique<GnssSim::Simulator>(scenario);
+    sim_ = std::make_unique<GnssSim::Simulator>(scenario, simClock_);
     ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
     ASSERT_TRUE(sim_->Start());
-    // The boot loader lets the firmware start when nobody captures it.
+    // Nobody captures the boot loader of the first power-on.
+    EndBootWindow();
     ASSERT_TRUE(sim_->GetTranscript().WaitFor(
         [](const GnssSim::TranscriptEntry& e) { return e.bytes == "boot loader: firmware started"; }, 5000));
     power_.GetDummyModel().SetPowerLineHook([this](int device, bool on, int) {
@@ -73,6 +110,14 @@ class GnssBoardUpgradeTest : public ::testing::Test {
     });
     receiver_ = WQRM::WQReceiver::Create();
     ConnectReceiver();
+  }
+
+  // Lets the firmware start now. The board first takes what the program wrote before (a refusal
+  // restarts the boot loader), and the jump is made under the board's lock, so that the window it
+  // ends is that of the restart the board has just made.
+  void EndBootWindow() {
+    sim_->Sync();
+    sim_->WithBoard([this](GnssSim::Board&) { simClock_->Jump(kBootWindowMs); });
   }
 
   void ConnectReceiver() {
@@ -94,8 +139,13 @@ class GnssBoardUpgradeTest : public ::testing::Test {
     config.beep = [this] { ++beeps_; };
     config.clock = &clock_;
     config.log = [this](const std::string& text) {
-      std::lock_guard<std::mutex> guard(logLock_);
-      log_.push_back(text);
+      {
+        std::lock_guard<std::mutex> guard(logLock_);
+        log_.push_back(text);
+      }
+      // The loader is done with capturing: waiting for the rebooted firmware after the last
+      // image, or giving up.
+      if (text == "title: Waiting for the receiver reboot..." || text == "FirmwareLoader::aborted()") EndBootWindow();
     };
     return Firmware::WQReceiverApplication::Create(config, 1);
   }
@@ -110,8 +160,8 @@ class GnssBoardUpgradeTest : public ::testing::Test {
     return std::find(log_.begin(), log_.end(), text) != log_.end();
   }
 
-  std::filesystem::path folder_;
   std::string zip_;
+  std::shared_ptr<JumpingSimClock> simClock_ = std::make_shared<JumpingSimClock>();
   std::unique_ptr<GnssSim::Simulator> sim_;
   WQPowerBoard power_;
   std::unique_ptr<WQRM::WQReceiver> receiver_;
@@ -140,8 +190,8 @@ TEST_F(GnssBoardUpgradeTest, EveryImageReachesTheBoardByteForByteAndTheBoardCome
   // The RAM loader goes before each of the two flash images; both flash images arrive whole.
   const auto notes = Notes();
   EXPECT_EQ(std::count(notes.begin(), notes.end(), "boot loader: RAM image fw/_0floader.ldr, 3000 bytes, equal to the zip"), 2);
-  EXPECT_TRUE(Noted("boot loader: flash image fw/01f_main.ldp, 40000 bytes, equal to the zip in 79 frames of 512"));
-  EXPECT_TRUE(Noted("boot loader: flash image fw/13f_mcus.ldp, 9000 bytes, equal to the zip in 18 frames of 512"));
+  EXPECT_TRUE(Noted("boot loader: flash image fw/01f_main.ldp, 3000 bytes, equal to the zip in 6 frames of 512"));
+  EXPECT_TRUE(Noted("boot loader: flash image fw/13f_mcus.ldp, 1000 bytes, equal to the zip in 2 frames of 512"));
   EXPECT_TRUE(Logged("FirmwareLoader::finished()"));
   EXPECT_EQ(beeps_, 2);
   EXPECT_FALSE(receiver_->IsUpdatingFirmware());
@@ -160,7 +210,7 @@ TEST_F(GnssBoardUpgradeTest, AFailedLoadFailsTheRunAndFlashesNothing) {
     int clockStepMs;
   };
   for (const Case& c : {Case{"firmware hardware 22\n", "RAM file has wrong hardware version.", 0},
-                        Case{"firmware fault silent\n", "Boot connection error.", 1000}}) {
+                        Case{"firmware fault silent\n", "Boot connection error.", 5000}}) {
     SCOPED_TRACE(c.line);
     StartBoard(c.line);
     clock_.stepMs = c.clockStepMs;

@@ -174,6 +174,10 @@ TEST_F(SurveyLifecycle, AKilledStoreLeavesTheFileConsistent) {
   ::waitpid(child, &status, 0);
   ::close(ready[0]);
   ::close(ready[1]);
+  // A kill inside a commit leaves a hot journal, which only a writing connection may roll back:
+  // the read-only looks below would fail on it. The program's next read of the map does it.
+  std::vector<MapsDb::MapsDbLayerRecord> layers;
+  ASSERT_TRUE(store_->ReadLayers(layers));
   EXPECT_EQ(Text("PRAGMA integrity_check"), "ok");
   EXPECT_EQ(Text("PRAGMA foreign_key_check"), "");
   // Every stored vertex is linked: no lone points.

@@ -33,6 +33,9 @@ class XmodemBoardSession : public IPortSession {
   void Tick(std::int64_t nowMs) override;
   bool IsActive() const override { return active_; }
   std::string Outcome() const override { return outcome_; }
+  // rx answers the sender's end before it has closed the file: a sender that hangs up at once
+  // must not take the file with it. The own receiver has written its file when it answers.
+  bool OutlivesClient() const override { return relay_ != -1; }
 
  private:
   bool StartRx();

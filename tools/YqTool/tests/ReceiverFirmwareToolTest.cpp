@@ -79,37 +79,55 @@ TEST_F(ReceiverFirmwareToolTest, FirmwareRunsEveryPhaseAgainstTheSimulatedBoard)
 }
 
 // The own receiver in both check modes and lrzsz rx in both: the file arrives whole, padded to
-// the packet size; a cancel from the board fails the upload.
-TEST_F(ReceiverFirmwareToolTest, XmodemDeliversTheFileOrFailsOnCancel) {
-  const std::string source = root_ + "/image.bin";
-  std::string bytes;
-  for (int i = 0; i < 1000; ++i) bytes.push_back(static_cast<char>(i * 37 + 11));
-  std::ofstream(source, std::ios::binary) << bytes;
-  std::string padded = bytes;
-  padded.resize((bytes.size() + 127) / 128 * 128, '\0');
-  const bool haveRx = std::system("command -v rx >/dev/null 2>&1") == 0;
-  for (const char* kind : {"crc", "sum", "rx", "rx-sum"}) {
-    SCOPED_TRACE(kind);
-    const bool rx = std::string(kind).compare(0, 2, "rx") == 0;
-    if (rx && !haveRx) continue;
-    const std::string target = root_ + "/received-" + kind + ".bin";
-    StartBoard(std::string("firmware xmodem ") + kind + " " + target + "\n", false);
-    EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "xmodem", source}, out_, err_), 0) << out_.str() << err_.str();
-    ASSERT_TRUE(sim_->GetTranscript().WaitFor(
-        [](const GnssSim::TranscriptEntry& e) {
-          return e.bytes.compare(0, 17, "xmodem: received ") == 0 || e.bytes.compare(0, 20, "xmodem: rx received ") == 0;
-        },
-        5000));
-    const std::string got = ReadFile(target);
-    // rx keeps the padding or cuts trailing zero bytes of the last packet: compare over the length.
-    ASSERT_GE(got.size(), bytes.size());
-    EXPECT_EQ(got.substr(0, bytes.size()), bytes);
-    if (!rx) {
-      EXPECT_EQ(got, padded);
-    }
-    sim_.reset();
+// the packet size. One board per case, so that the cases run side by side.
+class XmodemToolTest : public ReceiverFirmwareToolTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ReceiverFirmwareToolTest::SetUp();
+    source_ = root_ + "/image.bin";
+    for (int i = 0; i < 1000; ++i) bytes_.push_back(static_cast<char>(i * 37 + 11));
+    std::ofstream(source_, std::ios::binary) << bytes_;
   }
+  std::string source_;
+  std::string bytes_;
+};
+
+TEST_P(XmodemToolTest, DeliversTheFile) {
+  const std::string kind = GetParam();
+  const bool rx = kind.compare(0, 2, "rx") == 0;
+  if (rx && std::system("command -v rx >/dev/null 2>&1") != 0) GTEST_SKIP() << "lrzsz rx is not installed";
+  const std::string target = root_ + "/received-" + kind + ".bin";
+  StartBoard("firmware xmodem " + kind + " " + target + "\n", false);
+  EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "xmodem", source_}, out_, err_), 0) << out_.str() << err_.str();
+  // The board writes the file once the transfer is over, which may be after the tool has its answer.
+  ASSERT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& e) {
+        return e.bytes.compare(0, 17, "xmodem: received ") == 0 || e.bytes.compare(0, 20, "xmodem: rx received ") == 0;
+      },
+      5000));
+  const std::string got = ReadFile(target);
+  // rx keeps the padding or cuts trailing zero bytes of the last packet: compare over the length.
+  ASSERT_GE(got.size(), bytes_.size());
+  EXPECT_EQ(got.substr(0, bytes_.size()), bytes_);
+  if (!rx) {
+    std::string padded = bytes_;
+    padded.resize((bytes_.size() + 127) / 128 * 128, '\0');
+    EXPECT_EQ(got, padded);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, XmodemToolTest, ::testing::Values("crc", "sum", "rx", "rx-sum"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name;
+                         });
+
+// A cancel from the board fails the upload.
+TEST_F(XmodemToolTest, ACancelFromTheBoardFailsTheUpload) {
   StartBoard("firmware xmodem crc " + root_ + "/cancelled.bin\nfirmware fault cancel 3\n", false);
-  EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "xmodem", source}, out_, err_), 1);
-  EXPECT_TRUE(Noted("xmodem: cancelled after 3 packets"));
+  EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "xmodem", source_}, out_, err_), 1);
+  // The board notes the end of its session just after its cancel went out.
+  EXPECT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& e) { return e.bytes == "xmodem: cancelled after 3 packets"; }, 5000));
 }

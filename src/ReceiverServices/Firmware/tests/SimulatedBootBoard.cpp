@@ -1,6 +1,7 @@
 #include "SimulatedBootBoard.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace FirmwareTest {
 
@@ -13,6 +14,8 @@ void SimulatedBootBoard::SetImages(const std::map<std::string, std::vector<std::
 void SimulatedBootBoard::SetPower(bool on) {
   std::lock_guard<std::mutex> guard(lock_);
   powered_ = on;
+  awaitingPower_ = !on;
+  powerChanged_.notify_all();
   out_.clear();
   session_.reset();
   if (!on) return;
@@ -29,7 +32,11 @@ int SimulatedBootBoard::Write(const void* data, int count, int) {
 }
 
 int SimulatedBootBoard::Read(void* buffer, int count, int timeoutMs) {
-  std::lock_guard<std::mutex> guard(lock_);
+  std::unique_lock<std::mutex> guard(lock_);
+  if (!powered_ && awaitingPower_) {
+    // A switch-on that never comes stops being waited for: the board then stays dead as before.
+    if (!powerChanged_.wait_for(guard, std::chrono::seconds(5), [this] { return powered_; })) awaitingPower_ = false;
+  }
   if (out_.empty()) AdvanceLocked(timeoutMs < 0 ? 1000 : std::max(timeoutMs, 1));
   int n = 0;
   auto* bytes = static_cast<char*>(buffer);

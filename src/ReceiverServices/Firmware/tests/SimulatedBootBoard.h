@@ -8,6 +8,7 @@
 
 #include "BootLoaderSession.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -49,6 +50,11 @@ class SimulatedBootBoard final : public Firmware::IFirmwareLine, public Firmware
   void AdvanceLocked(std::int64_t ms);
 
   mutable std::mutex lock_;
+  // Set while the board is off after a power-off: the loader's thread may poll the dead line
+  // before the phase thread switches it on, and must not move the shared clock past the boot
+  // window meanwhile.
+  bool awaitingPower_ = false;
+  std::condition_variable powerChanged_;
   std::shared_ptr<GnssSim::FirmwareImages> images_ = std::make_shared<GnssSim::FirmwareImages>();
   std::unique_ptr<GnssSim::BootLoaderSession> session_;
   bool powered_ = false;
