@@ -4,7 +4,9 @@
 // mapper of "Stng/Time/SystemTime/Type" writes; until the program installs readers over that
 // state they are read from the settings directly.
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Utils/Time/SystemTime.h"
 

@@ -171,9 +171,9 @@ void KP4AppRegistry::InitializeModules(IApplicationStrategy* strategy) {
   Replace(screenManager_, MakeOrStandIn(factories_.screenManager, strategy));
 
   LogStep("Creating WQModuleManager");
-  // The service clients and the update manager join with their modules; until then the manager
-  // creates nothing.
-  Replace(moduleManager_, std::make_unique<WQModuleManager>(WQModuleManager::Factories{}));
+  // Without the program's makers the manager creates nothing.
+  Replace(moduleManager_, factories_.moduleManager ? factories_.moduleManager()
+                                                   : std::make_unique<WQModuleManager>(WQModuleManager::Factories{}));
 
   Replace(scheduleAndAlarmModels_, MakeOrStandIn(factories_.scheduleAndAlarmModels));
 

@@ -47,6 +47,8 @@ class KP4AppRegistry {
     std::function<ModulePtr()> mapController;
     std::function<ModulePtr()> screenAccessRules;
     std::function<ModulePtr()> applicationManager;
+    // The module manager with its modules' makers; one that creates nothing when empty.
+    std::function<std::unique_ptr<WQModuleManager>()> moduleManager;
     // Registers the application's own setting mappers (masks 256 and 128).
     std::function<void()> registerSettingMappers;
   };

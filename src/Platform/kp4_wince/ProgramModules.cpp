@@ -2,7 +2,9 @@
 
 #include "Core/Registry/YQcoreRegistry.h"
 #include "MyGUI/HomeStandInScreen.h"
+#include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
+#include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Platform/kp4_wince/IApplicationStrategy.h"
@@ -26,6 +28,9 @@ KP4AppRegistry::Factories ProgramFactories() {
     core.registerSettingMappers = &SettingMappers::RegisterSettingMappers;
     core.beforeSurveyManager = &InstallSurveyEnvironment;
     return std::make_unique<YQcoreRegistry>(core);
+  };
+  factories.moduleManager = [] {
+    return std::make_unique<WQModuleManager>(UpdateModuleFactories(ProgramUpdateModuleSources()));
   };
   return factories;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own pieces that the registries and the GUI root reach through their factories
 // and services: the screen manager with the strategy's key handler, the Home stand-in, the
-// device manager, the coordinate-system reader of the current map.
+// device manager, the coordinate-system reader of the current map, the module manager with the
+// software-update modules.
 
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 

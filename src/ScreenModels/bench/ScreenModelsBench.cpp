@@ -20,6 +20,7 @@
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
 #include "ScreenModels/Points/XYZTransformer.h"
+#include "ScreenModels/Update/RateCalculator.h"
 #include "Utils/Text/TextConversion.h"
 
 #include "MapAccess/DatabaseEvent.h"
@@ -215,5 +216,18 @@ void BM_ProjStereographicShift(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProjStereographicShift);
+
+// One progress report of a running download (a report every 5 ms, so the history is measuring and
+// drops its oldest sample on every report).
+static void BM_RateCalculatorAddSample(benchmark::State& state) {
+  RateCalculator calculator(100, 10, 100);
+  std::uint64_t time = 0;
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    calculator.AddSample(time += 5, bytes += 4096);
+    benchmark::DoNotOptimize(calculator.GetRate());
+  }
+}
+BENCHMARK(BM_RateCalculatorAddSample);
 
 }  // namespace

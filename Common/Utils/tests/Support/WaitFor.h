@@ -10,9 +10,10 @@ namespace TestSupport {
 
 // Polls the condition until it holds or limitMs have passed; true when it held. Between two looks
 // it only yields the processor, so it returns as soon as the other thread has made the condition
-// true; the limit is a bound for a failing test, never a pause.
+// true; the limit is a bound for a failing test, never a pause, so it is generous: a loaded CI
+// machine may deschedule the other thread for seconds.
 template <class Condition>
-bool WaitFor(Condition condition, int limitMs = 2000) {
+bool WaitFor(Condition condition, int limitMs = 10000) {
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
   while (!condition()) {

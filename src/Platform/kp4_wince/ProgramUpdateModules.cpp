@@ -1,0 +1,218 @@
+#include "Platform/kp4_wince/ProgramUpdateModules.h"
+
+#include "Commands/ApplicationCommands.h"
+#include "Core/Registry/CoreEventHub.h"
+#include "Core/Registry/YQcoreRegistry.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/DiskSpaceInfo.h"
+#include "DeviceManager/GnssBoardUpgrade.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
+#include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
+#include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
+#include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
+#include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "SoftwareUpdate/Repository/KP4DomainModel.h"
+#include "SoftwareUpdate/Service/InternetServiceClient.h"
+#include "SoftwareUpdate/Service/UpdateServiceHelper.h"
+#include "Survey/SurveyStateQueries.h"
+#include "Utils/Storage/StorageDiscovery.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <memory>
+#include <mutex>
+
+namespace AppStartup {
+
+namespace {
+
+namespace Repo = WQDom::DomainModelNS::ApplicationNS;
+namespace Kinds = UpgradableApplications;
+
+void SetStateParameter(WQKP4DeviceManager* devices, int id, int value) {
+  if (devices) devices->GetSystemState().SetParameter(id, value);
+}
+
+// What the software manager, the update manager and their strategies work over. Members are
+// declared so that what is used is destroyed after its users.
+class UpdateObjects {
+ public:
+  UpdateObjects(CoreEventHub& hub, WQKP4DeviceManager* devices)
+      : devices_(devices), repository_(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory) {
+    applicationEnvironment_.repository = &repository_;
+    applicationEnvironment_.settingOn = [](const char* id) { return Settings::GetValueBoolById(id); };
+    applicationEnvironment_.deviceKind = [] {
+      YQcoreRegistry* core = GetCoreRegistry();
+      return core ? core->GetDeviceKind() : 0;
+    };
+    applications_ = std::make_unique<WQKP4ApplicationManager>(applicationEnvironment_, DeviceApplicationsOf());
+
+    WQKP4::SoftwareManager::SoftwareManagerEnvironment env;
+    env.hub = &hub;
+    env.repository = &repository_;
+    env.applications = applications_.get();
+    env.settingOn = [](const char* id) { return Settings::GetValueBoolById(id); };
+    env.settingText = [](const char* id) { return Settings::GetValueTextById(id); };
+    env.setSetting = [](const char* id, bool on) { Settings::SetValueTextById(id, on ? L"on" : L"off", 0); };
+    if (WQPowerBoard* board = devices_ ? devices_->GetPowerBoard() : nullptr) {
+      env.getPowerState = [board](int output) { return board->GetPowerState(output); };
+      env.setPowerState = [board](int output, bool on, int mode) { board->SetPowerState(output, on, mode); };
+    }
+    // 2: connected and working. Without a receiver nothing waits for one.
+    env.receiverState = [this] { return !adapter_ || adapter_->IsConnected() ? 2 : 0; };
+    env.storageCardPresent = [] { return Util::IsStorageDevicePresent(); };
+    env.readFreeBytes = [](const std::wstring& folder, std::uint64_t& bytes) {
+      DiskSpaceInfo info;
+      if (!DiskSpaceInfo::Read(info, folder) || info.freeBytes < 0) return false;
+      bytes = static_cast<std::uint64_t>(info.freeBytes);
+      return true;
+    };
+    env.storageCardPath = [] { return Repo::GetCardRootDirectory().GetPath(); };
+    env.trust = applicationEnvironment_.trust;
+    software_ = std::make_shared<WQKP4SoftwareManager>(env);
+
+    ExtgSOAP::UpdateServiceHelper::UpdateServiceEnvironment service;
+    service.hub = &hub;
+    service.repository = &repository_;
+    service.addToParameter = [devices](int id, int amount) {
+      if (devices) devices->GetSystemState().AddToParameter(id, amount);
+    };
+    service.settingOn = env.settingOn;
+    service.settingText = env.settingText;
+    service.cardPresent = env.storageCardPresent;
+    service.trust = env.trust;
+    service_ = std::make_unique<ExtgSOAP::UpdateServiceHelper::Helper>(service);
+  }
+  UpdateObjects(const UpdateObjects&) = delete;
+  UpdateObjects& operator=(const UpdateObjects&) = delete;
+
+  WQKP4SoftwareManager& Software() { return *software_; }
+  std::shared_ptr<WQKP4SoftwareManager> SharedSoftware(const std::shared_ptr<UpdateObjects>& self) {
+    // The manager keeps the objects it works over alive.
+    return std::shared_ptr<WQKP4SoftwareManager>(self, software_.get());
+  }
+
+  Modules::UpdateSoftware::StrategyEnvironment StrategyEnvironmentOf(std::function<void()> quit) {
+    Modules::UpdateSoftware::StrategyEnvironment env;
+    env.software = software_.get();
+    ExtgSOAP::UpdateServiceHelper::Helper* service = service_.get();
+    env.applyUpdateInfo = [service](const WQKP4::SoftwareManager::ApplicationList& installed) {
+      return service->ApplyUpdateInfo(installed);
+    };
+    env.downloadApplications = [service](const WQKP4::SoftwareManager::ApplicationList& list,
+                                         std::function<bool()> cancel, const Util::FileSystem::Directory& repository) {
+      service->DownloadApplications(list, std::move(cancel), repository);
+    };
+    // The dummy power board stands for a device on external power; no reading of the supply
+    // exists yet to say otherwise.
+    env.powerSufficient = [] { return true; };
+    WQKP4DeviceManager* devices = devices_;
+    env.setParameter = [devices](int id, int value) { SetStateParameter(devices, id, value); };
+    env.surveyActive = [] { return SURVEY::IsSurveyActive(); };
+    env.quit = std::move(quit);
+    return env;
+  }
+
+ private:
+  Kinds::DeviceApplications DeviceApplicationsOf() {
+    Kinds::DeviceApplications applications;
+    applications.windowsCE = [this] {
+      return std::make_shared<WQWindowsCEApplication>(applicationEnvironment_, nullptr);
+    };
+    if (!devices_) return applications;
+    WQKP4DeviceManager* devices = devices_;
+    if (WQPowerBoard* board = devices->GetPowerBoard()) {
+      applications.powerBoard = [this, board] {
+        return std::make_shared<WQPowerBoardApplication>(
+            applicationEnvironment_, [board] { return Util::CVersion(Util::Utf8ToWide(board->GetVersionText())); });
+      };
+    }
+    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) {
+      // The board controller connects the receiver again after an update on its timer.
+      adapter_ = std::make_unique<ReceiverUpgradeAdapter>(*receiver);
+      applications.receiver = Kinds::ReceiverApplications(
+          MakeGnssBoardUpgradeConfig(*devices, *adapter_, Firmware::SystemFirmwareClock()),
+          [devices] { return devices->GetControllingMode(); }, applicationEnvironment_);
+    }
+    return applications;
+  }
+
+  WQKP4DeviceManager* devices_;
+  Repo::KP4DomainModel repository_;
+  Kinds::ApplicationEnvironment applicationEnvironment_;
+  std::unique_ptr<ReceiverUpgradeAdapter> adapter_;
+  std::unique_ptr<WQKP4ApplicationManager> applications_;
+  std::shared_ptr<WQKP4SoftwareManager> software_;
+  std::unique_ptr<ExtgSOAP::UpdateServiceHelper::Helper> service_;
+};
+
+// Made on the first module's demand; the slots' own locks do not cover two slots.
+class SharedUpdateObjects {
+ public:
+  explicit SharedUpdateObjects(UpdateModuleSources sources) : sources_(std::move(sources)) {}
+
+  std::shared_ptr<UpdateObjects> Get() {
+    std::lock_guard<std::mutex> guard(lock_);
+    std::shared_ptr<UpdateObjects> objects = objects_.lock();
+    if (objects) return objects;
+    CoreEventHub* hub = sources_.hub ? sources_.hub() : nullptr;
+    if (!hub) return nullptr;
+    objects = std::make_shared<UpdateObjects>(*hub, sources_.devices ? sources_.devices() : nullptr);
+    objects_ = objects;
+    return objects;
+  }
+  const UpdateModuleSources& Sources() const { return sources_; }
+
+ private:
+  UpdateModuleSources sources_;
+  std::mutex lock_;
+  std::weak_ptr<UpdateObjects> objects_;
+};
+
+void PostExit() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand())); }
+
+}  // namespace
+
+UpdateModuleSources ProgramUpdateModuleSources() {
+  UpdateModuleSources sources;
+  sources.hub = []() -> CoreEventHub* {
+    YQcoreRegistry* core = GetCoreRegistry();
+    return core ? &core->GetEventHub() : nullptr;
+  };
+  sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
+  return sources;
+}
+
+WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources) {
+  auto shared = std::make_shared<SharedUpdateObjects>(std::move(sources));
+  WQModuleManager::Factories factories;
+  factories.softwareManager = [shared]() -> std::shared_ptr<WQKP4SoftwareManager> {
+    std::shared_ptr<UpdateObjects> objects = shared->Get();
+    return objects ? objects->SharedSoftware(objects) : nullptr;
+  };
+  factories.updateManager = [shared]() -> std::shared_ptr<Modules::UpdateSoftware::WQKP4UpdateManager> {
+    std::shared_ptr<UpdateObjects> objects = shared->Get();
+    if (!objects) return nullptr;
+    std::function<void()> quit = shared->Sources().quit ? shared->Sources().quit : std::function<void()>(&PostExit);
+    auto manager = std::make_shared<Modules::UpdateSoftware::WQKP4UpdateManager>(objects->StrategyEnvironmentOf(quit));
+    // The manager is destroyed before the objects its strategies work over.
+    return std::shared_ptr<Modules::UpdateSoftware::WQKP4UpdateManager>(
+        manager.get(), [manager, objects](Modules::UpdateSoftware::WQKP4UpdateManager*) mutable {
+          manager.reset();
+          objects.reset();
+        });
+  };
+  factories.stopUpdateManager = [](Modules::UpdateSoftware::WQKP4UpdateManager& manager,
+                                   std::chrono::milliseconds wait) { return manager.Close(wait); };
+  factories.internetServiceClient = [shared]() -> std::shared_ptr<InternetServiceClient> {
+    std::function<WQKP4DeviceManager*()> devices = shared->Sources().devices;
+    return std::make_shared<InternetServiceClient>(
+        [devices](int id, int value) { SetStateParameter(devices ? devices() : nullptr, id, value); });
+  };
+  return factories;
+}
+
+}  // namespace AppStartup

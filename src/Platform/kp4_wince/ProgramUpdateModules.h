@@ -1,0 +1,31 @@
+#pragma once
+// The program's makers of the software-update modules that the module manager creates on first
+// use: the software manager over the program's repository, the application manager with the
+// power board, the system image and the GNSS receiver of the device manager; the update manager
+// over the update service; the Internet client. They share one set of update objects, made with
+// the first module that needs it and kept until the last module holding it is gone.
+
+#include "Core/Modules/WQModuleManager.h"
+
+#include <functional>
+
+class CoreEventHub;
+class WQKP4DeviceManager;
+
+namespace AppStartup {
+
+struct UpdateModuleSources {
+  // The core registry's hub; without one no module is made.
+  std::function<CoreEventHub*()> hub;
+  // Null when the program runs without its device manager: no device applications then.
+  std::function<WQKP4DeviceManager*()> devices;
+  // Asks the program to quit after the installer started; posts the exit command when unset.
+  std::function<void()> quit;
+};
+
+// The sources of the running program: GetCoreRegistry() and WQKP4DeviceManager::GetInstance().
+UpdateModuleSources ProgramUpdateModuleSources();
+
+WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
+
+}  // namespace AppStartup

@@ -1,0 +1,91 @@
+// The program's makers of the update modules, over a device root of its own and without the
+// device manager: the module manager they fill hands out a software manager and an update manager
+// working over one set of objects, and an Internet client.
+#include "RepositoryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#include "Core/Modules/WQModuleManager.h"
+#include "Core/Registry/CoreEventHub.h"
+#include "Platform/kp4_wince/ProgramUpdateModules.h"
+#include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
+#include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
+#include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+#include "SoftwareUpdate/Service/InternetServiceClient.h"
+#include "Utils/Paths/FolderRoots.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ProgramUpdateModulesTest : public RepositoryTest::DeviceFixture {
+ protected:
+  void TearDown() override {
+    DeviceFixture::TearDown();
+    // The program's own tests in this executable find the folders of a device root they set.
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_PROGRAM_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+  }
+
+  AppStartup::UpdateModuleSources Sources() {
+    AppStartup::UpdateModuleSources sources;
+    sources.hub = [this] { return &hub; };
+    sources.devices = [] { return nullptr; };
+    sources.quit = [this] { ++quits; };
+    return sources;
+  }
+
+  CoreEventHub hub;
+  int quits = 0;
+};
+
+TEST_F(ProgramUpdateModulesTest, TheFactoriesMakeAWorkingUpdateManagerOverTheSoftwareManager) {
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(Sources()));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  EXPECT_EQ(modules.GetSoftwareManager(), software) << "made once";
+  EXPECT_EQ(software->GetEnvironment().hub, &hub);
+
+  Modules::UpdateSoftware::WQKP4UpdateManager* updates = modules.GetUpdateManager();
+  ASSERT_NE(updates, nullptr);
+  std::promise<void> finished;
+  hub.Subscribe<WQKP4::UpdateManager::Events::FinishResetEvent>(
+      this, [&finished](const WQKP4::UpdateManager::Events::FinishResetEvent&) { finished.set_value(); });
+  std::promise<std::size_t> reset;
+  ASSERT_EQ(updates->Reset([&reset](const WQKP4::SoftwareManager::ApplicationList& installed) {
+              reset.set_value(installed.size());
+            }),
+            0);
+  auto done = reset.get_future();
+  ASSERT_EQ(done.wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(done.get(), software->GetApplications(false).size()) << "the reset works over the same applications";
+  EXPECT_EQ(finished.get_future().wait_for(10s), std::future_status::ready) << "raised on the core's hub";
+  hub.DisconnectAll(this);
+
+  EXPECT_NE(modules.GetInternetServiceClient(), nullptr);
+  EXPECT_TRUE(modules.Close(10s));
+  EXPECT_EQ(modules.GetUpdateManager(), nullptr) << "stopped, released and not made again";
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(ProgramUpdateModulesTest, WithoutTheCoreHubNoUpdateModuleIsMade) {
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.hub = [] { return nullptr; };
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
+  EXPECT_EQ(modules.GetSoftwareManager(), nullptr);
+  EXPECT_EQ(modules.GetUpdateManager(), nullptr);
+}
+
+TEST_F(ProgramUpdateModulesTest, ClosingAndReleasingTheModulesFreesNothingStillInUse) {
+  // The update manager keeps the software manager's objects alive in any order of release.
+  auto modules = std::make_unique<WQModuleManager>(AppStartup::UpdateModuleFactories(Sources()));
+  ASSERT_NE(modules->GetUpdateManager(), nullptr);
+  ASSERT_NE(modules->GetSoftwareManager(), nullptr);
+  EXPECT_TRUE(modules->Close(10s));
+  modules.reset();  // ASan reports a use after free if the order were wrong
+}
+
+}  // namespace
