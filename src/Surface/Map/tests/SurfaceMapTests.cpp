@@ -2,6 +2,8 @@
 // cct, and a layer's hull volume.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,10 @@ bool HaveCct() { return std::system("command -v cct >/dev/null 2>&1") == 0; }
 
 // cct's X Y Z for each input line.
 std::vector<std::array<double, 3>> Cct(const std::string& operation, const std::string& input) {
-  const auto file = std::filesystem::temp_directory_path() / "surface-cct-input.txt";
+  // ctest runs the tests of this file in parallel processes: each call has its own input file.
+  static int calls = 0;
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("surface-cct-" + std::to_string(::getpid()) + "-" + std::to_string(++calls) + ".txt");
   {
     std::ofstream out(file);
     out << input;
