@@ -132,21 +132,19 @@ bool ReceiverUhfModemModel::GetScrambling(std::string& out) {
   return true;
 }
 
-bool ReceiverUhfModemModel::ReadRssi(std::string& out) {
+bool ReceiverUhfModemModel::ReadLinkValue(const char* path, const char* unknownText, std::string& out) {
   if (!receiver_) return false;
   std::string value;
-  if (!receiver_->GetParameter("modem/a/uhf/inf/link/rx/rssi", value, kBoardTimeoutMs)) return false;
-  out = value.find("unknown") != std::string::npos ? "-147 dBm" : value;
+  if (!receiver_->GetParameter(path, value, kBoardTimeoutMs)) return false;
+  out = value.find("unknown") != std::string::npos ? unknownText : value;
   return true;
 }
 
-bool ReceiverUhfModemModel::ReadBer(std::string& out) {
-  if (!receiver_) return false;
-  std::string value;
-  if (!receiver_->GetParameter("modem/a/uhf/inf/link/rx/ber", value, kBoardTimeoutMs)) return false;
-  out = value.find("unknown") != std::string::npos ? "--" : value;
-  return true;
+bool ReceiverUhfModemModel::ReadRssi(std::string& out) {
+  return ReadLinkValue("modem/a/uhf/inf/link/rx/rssi", "-147 dBm", out);
 }
+
+bool ReceiverUhfModemModel::ReadBer(std::string& out) { return ReadLinkValue("modem/a/uhf/inf/link/rx/ber", "--", out); }
 
 bool ReceiverUhfModemModel::GetRssiText(std::string& out) {
   if (!receiver_) return false;

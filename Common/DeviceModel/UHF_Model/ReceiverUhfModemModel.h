@@ -34,6 +34,8 @@ class ReceiverUhfModemModel : public IUhfModemModel {
   std::string LinkPath(const std::string& name) const;
 
  private:
+  // A link-quality value of the board; its "unknown" reads as `unknownText`.
+  bool ReadLinkValue(const char* path, const char* unknownText, std::string& out);
   using Getter = bool (ReceiverUhfModemModel::*)(std::string&);
   using Setter = bool (ReceiverUhfModemModel::*)(const std::string&);
 
