@@ -31,6 +31,9 @@ t3=$(now)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Mesa's software rasteriser keeps idle threads to the end of each process that draws; LeakSanitizer's
+# exit check stops every thread and now and then crashes on them. One thread draws the tests' frames.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 status=0
 (cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
 t4=$(now)

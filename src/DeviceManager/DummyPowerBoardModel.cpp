@@ -30,6 +30,25 @@ int DummyPowerBoardModel::GetOutputSwitch(int channel) {
   return switches_[static_cast<std::size_t>(channel)];
 }
 
+bool DummyPowerBoardModel::SetUhfPowerLine(int line, int level) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (line < 0 || line >= static_cast<int>(uhfLines_.size())) return false;
+  uhfLines_[static_cast<std::size_t>(line)] = level;
+  if (line == 0) uhfLine0Levels_.push_back(level);
+  return true;
+}
+
+int DummyPowerBoardModel::GetUhfPowerLine(int line) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (line < 0 || line >= static_cast<int>(uhfLines_.size())) return -1;
+  return uhfLines_[static_cast<std::size_t>(line)];
+}
+
+std::vector<int> DummyPowerBoardModel::GetUhfLine0Levels() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return uhfLine0Levels_;
+}
+
 void DummyPowerBoardModel::SetPowerLineHook(PowerLineHook hook) {
   std::lock_guard<std::mutex> guard(lock_);
   hook_ = std::move(hook);

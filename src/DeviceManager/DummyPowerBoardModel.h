@@ -1,12 +1,14 @@
 #pragma once
 // The power board while no real board is connected: every device is powered at the start and
 // switches as asked, the output switch is remembered, the clock and the readings are not there.
-// A power-line hook lets the owner (tests: the board simulator) follow the switching.
+// A power-line hook lets the owner (tests: the board simulator) follow the switching. Its external
+// supply is a value of its own (a machine without a board runs from the mains); tests set it.
 
 #include <array>
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "DeviceManager/IPowerBoardModel.h"
 
@@ -14,6 +16,8 @@ class DummyPowerBoardModel : public IPowerBoardModel {
  public:
   using PowerLineHook = std::function<void(int device, bool on, int mode)>;
   static constexpr int kDevices = 3;
+  // The external supply in hundredths of a volt that a device without a board stands on.
+  static constexpr int kMainsSupply = 1200;
 
   bool Connect(const std::wstring&) override { return false; }
   void Disconnect() override {}
@@ -34,9 +38,21 @@ class DummyPowerBoardModel : public IPowerBoardModel {
 
   void SetPowerLineHook(PowerLineHook hook);
 
+  // The UHF outputs are always there; each line keeps its last level (-1 before the first).
+  bool InitUhfPowerControl() override { return true; }
+  bool SetUhfPowerLine(int line, int level) override;
+  int GetUhfPowerLine(int line);
+  // Every level line 0 was set to, in order.
+  std::vector<int> GetUhfLine0Levels();
+  void SetExternalSupply(int centivolts) { externalSupply_.store(centivolts); }
+  int GetExternalSupply() const { return externalSupply_.load(); }
+
  private:
   std::mutex lock_;
   std::array<bool, kDevices> powered_{{true, true, true}};
   std::array<int, 8> switches_{};
+  std::array<int, 4> uhfLines_{{-1, -1, -1, -1}};
+  std::vector<int> uhfLine0Levels_;
   PowerLineHook hook_;
+  std::atomic<int> externalSupply_{kMainsSupply};
 };

@@ -29,4 +29,8 @@ class IPowerBoardModel {
   virtual bool SetClock(const SYSTEMTIME& utc) = 0;
   virtual bool GetClock(SYSTEMTIME& utc) = 0;
   virtual int GetDeviceType() = 0;
+  // The outputs that switch the UHF modem: prepared first; line 0 level 0 powers it, 1 cuts it.
+  // A board without them answers false.
+  virtual bool InitUhfPowerControl() { return false; }
+  virtual bool SetUhfPowerLine(int, int) { return false; }
 };

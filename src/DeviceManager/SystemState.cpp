@@ -55,6 +55,17 @@ void SystemState::SetGnssBoardState(int state) {
   }
 }
 
+void SystemState::SetConsumerState(int key, double value) {
+  std::lock_guard<std::mutex> guard(lock_);
+  consumers_[key] = value;
+}
+
+double SystemState::GetConsumerState(int key) {
+  std::lock_guard<std::mutex> guard(lock_);
+  const auto found = consumers_.find(key);
+  return found == consumers_.end() ? 0.0 : found->second;
+}
+
 void SystemState::SetUhfLists(const std::vector<int>& linkQuality, const std::vector<int>& states) {
   std::lock_guard<std::mutex> guard(lock_);
   uhfLinkQuality_ = linkQuality;

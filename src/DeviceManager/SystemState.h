@@ -58,6 +58,10 @@ class SystemState : public Core::ISystemStateRecords {
   std::atomic<bool> guiActive{false};  // set once the GUI runs, cleared when the GUI root goes
   std::atomic<bool> running{true};     // cleared when the GUI root goes; workers stand down
   std::atomic<int> serviceMode{0};
+  // The update channel the update service is asked for: 0 release, 1 pre-release, 2 testing,
+  // 3 the channel of the test mode; 0 until the hidden modes set it.
+  std::atomic<int> updateChannel{0};
+  int GetUpdateChannel() const { return updateChannel.load(); }
   std::atomic<bool> testMode{false};
   bool IsTestMode() const { return testMode.load(); }
   bool IsGuiActive() const { return guiActive.load(); }
@@ -78,6 +82,11 @@ class SystemState : public Core::ISystemStateRecords {
   void SetUhfLists(const std::vector<int>& linkQuality, const std::vector<int>& states);
   std::vector<int> GetUhfLinkQuality();
   std::vector<int> GetUhfStates();
+  std::atomic<bool> uhfAlarm{false};
+
+  // --- power consumers (key 1 the UHF modem: 1.0 powered, 0.0 not); 0.0 for a key never set
+  void SetConsumerState(int key, double value);
+  double GetConsumerState(int key);
 
   // --- memory, storage and LEDs (Core::ISystemStateRecords)
   void SetMemoryInfo(const MemoryInfo& info) override;
@@ -130,6 +139,7 @@ class SystemState : public Core::ISystemStateRecords {
   std::array<std::uint8_t, 18> leds_{};
   std::vector<int> uhfLinkQuality_;
   std::vector<int> uhfStates_;
+  std::map<int, double> consumers_;
   PowerStatisticsRecord powerStatistics_;
   std::map<int, int> parameters_;
   std::function<void()> refreshGnss_;

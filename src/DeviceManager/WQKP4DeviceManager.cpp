@@ -54,8 +54,20 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   state_.SetStorageCardPresent(storage_.Refresh());
   Util::Log("WQKP4DeviceManager::Init sound input");
   soundIn_ = std::make_unique<SoundIn>(host_.alsa);
+  if (host_.uhfDevices) {
+    Util::Log("WQKP4DeviceManager::Init L-band modem");
+    std::unique_ptr<IUhfDevices> uhf = host_.uhfDevices(*this);
+    std::lock_guard<std::mutex> uhfGuard(uhfLock_);
+    uhf_ = std::move(uhf);
+  }
+  if (host_.gsmDevices) {
+    std::unique_ptr<IGsmDevices> gsm = host_.gsmDevices(*this);
+    std::lock_guard<std::mutex> gsmGuard(gsmLock_);
+    gsm_ = std::move(gsm);
+  }
   Util::Log("WQKP4DeviceManager::Init receiver");
   WQRM::ReceiverHost receiverHost = host_.receiver;
+  receiverHost.registerables.push_back(&networkSlots_.serviceRegisterable);
   if (!receiverHost.setPowerBoardClock) {
     WQPowerBoard* board = powerBoard_.get();
     receiverHost.setPowerBoardClock = [board](const SYSTEMTIME& utc) { board->SetClock(utc); };
@@ -67,6 +79,12 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   dataRecorder_ = std::make_unique<WQRM::DataRecorder>(*receiver_);
   appliedMode_.store(controllingMode_.load());
   initialized_.store(true);
+  IUhfDevices* uhf = nullptr;
+  {
+    std::lock_guard<std::mutex> uhfGuard(uhfLock_);
+    uhf = uhf_.get();
+  }
+  if (uhf) uhf->InitAtStartup();
 }
 
 template <class Step>
@@ -84,6 +102,18 @@ void WQKP4DeviceManager::Close() {
   WQKP4DeviceManager* self = this;
   instance_.compare_exchange_strong(self, nullptr);
   CloseStep("Data stream router", [this] { router_.RemoveAll(); });
+  {
+    std::unique_ptr<IGsmDevices> gsm;
+    {
+      std::lock_guard<std::mutex> gsmGuard(gsmLock_);
+      gsm = std::move(gsm_);
+    }
+    // The call worker routes the receiver's corrections stream: it ends before the receiver.
+    if (gsm) CloseStep("GSM modem and communication board", [&gsm] {
+        gsm->Close();
+        gsm.reset();
+      });
+  }
   if (receiver_) {
     CloseStep("Receiver", [this] {
       receiver_->BeginClosing();
@@ -97,6 +127,18 @@ void WQKP4DeviceManager::Close() {
       std::lock_guard<std::mutex> cameraGuard(cameraLock_);
       camera_.reset();
     });
+  {
+    std::unique_ptr<IUhfDevices> uhf;
+    {
+      std::lock_guard<std::mutex> uhfGuard(uhfLock_);
+      uhf = std::move(uhf_);
+    }
+    // Outside the lock: the modems' workers may ask for the current modem while they end.
+    if (uhf) CloseStep("UHF modems", [&uhf] {
+        uhf->ClosePorts();
+        uhf.reset();
+      });
+  }
   if (soundIn_) CloseStep("Sound input", [this] { soundIn_.reset(); });
   CloseStep("Audio", [this] {
     std::lock_guard<std::mutex> audioGuard(audioLock_);
@@ -111,6 +153,38 @@ void WQKP4DeviceManager::Close() {
   if (powerBoard_) CloseStep("Power board", [this] { powerBoard_.reset(); });
   CloseStep("Port manager", [this] { ports_.CloseAll(); });
   initialized_.store(false);
+}
+
+WQComBoard* WQKP4DeviceManager::GetComBoard() {
+  std::lock_guard<std::mutex> guard(gsmLock_);
+  return gsm_ ? gsm_->GetComBoard() : nullptr;
+}
+
+WQGsmModem* WQKP4DeviceManager::GetGsmModem() {
+  std::lock_guard<std::mutex> guard(gsmLock_);
+  return gsm_ ? gsm_->GetGsmModem() : nullptr;
+}
+
+WQUhfModem* WQKP4DeviceManager::GetUhfModemByType(int type) {
+  std::lock_guard<std::mutex> guard(uhfLock_);
+  return uhf_ ? uhf_->GetUhfModemByType(type) : nullptr;
+}
+
+void WQKP4DeviceManager::SetUhfModemType(int type) {
+  const int previous = uhfModemType.exchange(type);
+  if (previous == type) return;
+  std::lock_guard<std::mutex> guard(uhfLock_);
+  if (uhf_) uhf_->ClearFrequency(previous);
+}
+
+WQLBandModem* WQKP4DeviceManager::GetLBandModem() {
+  std::lock_guard<std::mutex> guard(uhfLock_);
+  return uhf_ ? uhf_->GetLBandModem() : nullptr;
+}
+
+WQUhfTestModel* WQKP4DeviceManager::GetUhfTestModel() {
+  std::lock_guard<std::mutex> guard(uhfLock_);
+  return uhf_ ? uhf_->GetUhfTestModel() : nullptr;
 }
 
 WQCamera* WQKP4DeviceManager::GetCamera() {

@@ -18,6 +18,8 @@
 
 #include "DeviceManager/DataStreamRouter.h"
 #include "DeviceManager/DeviceEvents.h"
+#include "DeviceManager/IGsmDevices.h"
+#include "DeviceManager/IUhfDevices.h"
 #include "DeviceManager/NetworkServiceSlots.h"
 #include "DeviceManager/StorageStatus.h"
 #include "DeviceManager/SystemState.h"
@@ -39,7 +41,7 @@ class WQLBandModem;
 class WQNetworkAdapterManager;
 class WQNetworkServiceManager;
 class WQNetworkServers;
-class UhfTestModel;
+class WQUhfTestModel;
 namespace WQRM {
 class DataRecorder;
 }
@@ -59,6 +61,11 @@ struct DeviceManagerHost {
   CameraHost camera;
   // True when automatic pictures are on for either camera: the getter then starts the stream.
   std::function<bool()> cameraPhotosEnabled;
+  // The UHF modem devices (Devices/CommunicationDevices/UHFModem: MakeUhfDevices); empty: none.
+  std::function<std::unique_ptr<IUhfDevices>(WQKP4DeviceManager&)> uhfDevices;
+  // The communication board and the GSM modem (Devices/CommunicationDevices/GsmModem:
+  // MakeGsmDevices); empty: none.
+  std::function<std::unique_ptr<IGsmDevices>(WQKP4DeviceManager&)> gsmDevices;
 };
 
 class WQKP4DeviceManager {
@@ -105,19 +112,25 @@ class WQKP4DeviceManager {
 
   // Later devices: null until their work lands.
   WQBluetooth* GetBluetooth() { return nullptr; }
-  WQComBoard* GetComBoard() { return nullptr; }
-  WQUhfModem* GetUhfModem() { return nullptr; }
-  WQGsmModem* GetGsmModem() { return nullptr; }
+  // The communication board and the GSM modem of the controlling mode; null without the set.
+  WQComBoard* GetComBoard();
+  // The modem of the selected UHF modem type; null without the UHF devices.
+  WQUhfModem* GetUhfModem() { return GetUhfModemByType(uhfModemType.load()); }
+  WQUhfModem* GetUhfModemByType(int type);
+  // A new type clears the frequency the modem of the previous type read.
+  void SetUhfModemType(int type);
+  int GetUhfModemType() const { return uhfModemType.load(); }
+  WQGsmModem* GetGsmModem();
   WQGprsModem* GetGprsModem() { return nullptr; }
-  WQLBandModem* GetLBandModem() { return nullptr; }
+  WQLBandModem* GetLBandModem();
   WQNetworkAdapterManager* GetNetworkAdapterManager() { return networkSlots_.adapters.load(); }
-  WQNetworkServiceManager* GetNetworkServiceManager() { return nullptr; }
+  WQNetworkServiceManager* GetNetworkServiceManager() { return networkSlots_.GetServiceManager(); }
   WQNetworkServers* GetNetworkServers() { return networkSlots_.servers.load(); }
   // Filled by the network services' owner (NetworkServices/Services/NetworkServicesHost.h).
   NetworkServiceSlots& GetNetworkServiceSlots() { return networkSlots_; }
   // Initialises the camera in mode 0 whenever it is not yet initialised.
   WQCamera* GetCamera();
-  UhfTestModel* GetUhfTestModel() { return nullptr; }
+  WQUhfTestModel* GetUhfTestModel();
 
   // Controlling mode: written by the core's connection-mode logic, applied by
   // ApplyControllingMode (receiver disconnected, three-port mode exactly in mode 1).
@@ -129,7 +142,7 @@ class WQKP4DeviceManager {
 
   // The selected UHF modem type as the caller numbers it, the connection kind and the current
   // input and output kinds, read and written directly.
-  std::atomic<int> uhfModemType{2};
+  std::atomic<int> uhfModemType{1};
   std::atomic<int> connectionKind{2};
   std::atomic<int> currentOutputKind{1};  // 1: no channel configured yet
   std::atomic<int> currentInputKind{1};
@@ -171,4 +184,9 @@ class WQKP4DeviceManager {
   std::atomic<int> appliedMode_{InternalReceiver};
   std::atomic<bool> wifiFlag_{false};
   NetworkServiceSlots networkSlots_;
+  // Guards the pointer; the set guards its own devices.
+  std::mutex uhfLock_;
+  std::unique_ptr<IUhfDevices> uhf_;
+  std::mutex gsmLock_;
+  std::unique_ptr<IGsmDevices> gsm_;
 };

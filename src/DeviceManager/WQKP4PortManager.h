@@ -40,6 +40,9 @@ class WQKP4PortManager {
   // 2 when the port is open and `force` is not 1 (nothing stored); else 0.
   int SetPortConfig(const CCOMConfig& configuration, int force);
   std::size_t GetPortCount();
+  // True when a port other than `except` is open on the device `deviceName` ("COM4"; compared
+  // without regard to case or a trailing ":").
+  bool IsDeviceOpenElsewhere(const std::wstring& deviceName, BasicPort* except);
   void CloseAll();
 
  private:

@@ -56,6 +56,10 @@ bool WQPowerBoard::GetPowerState(int device) { return GetModel()->GetPowerState(
 
 bool WQPowerBoard::SetOutputSwitch(int channel, int state) { return GetModel()->SetOutputSwitch(channel, state); }
 
+bool WQPowerBoard::InitUhfPowerControl() { return GetModel()->InitUhfPowerControl(); }
+
+bool WQPowerBoard::SetUhfPowerLine(int line, int level) { return GetModel()->SetUhfPowerLine(line, level); }
+
 bool WQPowerBoard::SetClock(const SYSTEMTIME& utc) { return GetModel()->SetClock(utc); }
 
 bool WQPowerBoard::GetClock(SYSTEMTIME& utc) { return GetModel()->GetClock(utc); }

@@ -34,11 +34,20 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   bool SetPowerState(int device, bool on, int mode);
   bool GetPowerState(int device);
   bool SetOutputSwitch(int channel, int state);
+  // False when the board cannot switch the UHF modem.
+  bool InitUhfPowerControl();
+  bool SetUhfPowerLine(int line, int level);
   bool SetClock(const SYSTEMTIME& utc);
   bool GetClock(SYSTEMTIME& utc);
   // The cut-off voltage below which the board switches off (volts; NaN until one is set).
   void SetCutOffVoltage(double volts);
   double GetCutOffVoltage();
+  // Source 0, the external input: true when its voltage is above 8.00 V (a failed reading counts
+  // as 0). Other sources are not measured: std::logic_error.
+  bool HasPowerFrom(int source);
+  // Byte 4 of the board's 18-byte status record (the external-power flag), else the measured
+  // external input.
+  bool IsPowerSufficient(const std::array<std::uint8_t, 18>& status);
   void Close();
 
  private:

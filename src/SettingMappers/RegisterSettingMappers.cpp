@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "SettingMappers/ApplicationMappers.h"
+#include "SettingMappers/GsmMappers.h"
+#include "SettingMappers/RadioMappers.h"
 #include "SettingMappers/ReceiverMappers.h"
 #include "SettingMappers/SystemMappers.h"
 #include "Settings/Mappers/SettingMapperGroup.h"
@@ -39,10 +41,10 @@ struct GroupEntry {
 const std::vector<GroupEntry>& Groups() {
   static const std::vector<GroupEntry> groups = {
       // The modems' groups register their mappers with the modems' own work.
-      {"UhfModemMappers", kCommunicationBit, kReceiverRunMask, {}},
-      {"Fq915Mappers", kCommunicationBit, kReceiverRunMask, {}},
-      {"LBandMappers", kCommunicationBit, kReceiverRunMask, {}},
-      {"GsmGprsMappers", kCommunicationBit, kReceiverRunMask, {}},
+      {"UhfModemMappers", kCommunicationBit, kReceiverRunMask, &UhfModemRegistrations},
+      {"Fq915Mappers", kCommunicationBit, kReceiverRunMask, &Fq915Registrations},
+      {"LBandMappers", kCommunicationBit, kReceiverRunMask, &LBandRegistrations},
+      {"GsmGprsMappers", kCommunicationBit, kReceiverRunMask, &GsmRegistrations},
       {"GnssMappers", kGnssBit, kReceiverRunMask, [] { return ReceiverRegistrations(ReceiverGroup::Board); }},
       {"AdvancedGnssMappers", kGnssBit, kReceiverRunMask, [] { return ReceiverRegistrations(ReceiverGroup::Advanced); }},
       {"ReceiveDataMappers", kGnssBit, kReceiverRunMask, [] { return SystemRegistrations(SystemGroup::ReceiveData); }},

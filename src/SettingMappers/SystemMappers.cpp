@@ -7,7 +7,9 @@
 #include "Core/Ports/ReceiverPorts.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "SettingMappers/MapperHooks.h"
+#include "SettingMappers/GsmMappers.h"
 #include "SettingMappers/MapperSupport.h"
+#include "SettingMappers/RadioMappers.h"
 #include "Settings/Mappers/MapperIds.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Ports/BasicPort.h"
@@ -36,13 +38,22 @@ class ReceiveDataMapper : public SettingMapper {
   const char* device_;
 };
 
+// The modem takes its format first, then the receiver's port follows.
 class ReceiveDataMapperUHF : public ReceiveDataMapper {
  public:
-  ReceiveDataMapperUHF() : ReceiveDataMapper("ReceiveDataMapperUHF", "UHF modem") {}
+  ReceiveDataMapperUHF() : ReceiveDataMapper("ReceiveDataMapperUHF", nullptr) {}
+  void Execute() override {
+    ApplyUhfReceiveFormatToModem(GetName());
+    ReceiveDataMapper::Execute();
+  }
 };
 class ReceiveDataMapperGSM : public ReceiveDataMapper {
  public:
-  ReceiveDataMapperGSM() : ReceiveDataMapper("ReceiveDataMapperGSM", "GSM modem") {}
+  ReceiveDataMapperGSM() : ReceiveDataMapper("ReceiveDataMapperGSM", nullptr) {}
+  void Execute() override {
+    ApplyGsmFormatsToModem(GetName());
+    ReceiveDataMapper::Execute();
+  }
 };
 class ReceiveDataMapperWiFi : public ReceiveDataMapper {
  public:
@@ -66,7 +77,7 @@ class TransmitDataMapper : public SettingMapper {
   TransmitDataMapper(const char* name, const char* device) : name_(name), device_(device) {}
   std::string GetName() const override { return name_; }
   void Execute() override {
-    LogOnce(name_, std::string("no ") + device_ + ", its output mode is not set");
+    if (device_) LogOnce(name_, std::string("no ") + device_ + ", its output mode is not set");
     if (!ReceiverFor(name_)) return;
     UpdateReceiverOutputPort();
   }
@@ -78,11 +89,19 @@ class TransmitDataMapper : public SettingMapper {
 
 class TransmitDataMapperUHF : public TransmitDataMapper {
  public:
-  TransmitDataMapperUHF() : TransmitDataMapper("TransmitDataMapperUHF", "UHF modem") {}
+  TransmitDataMapperUHF() : TransmitDataMapper("TransmitDataMapperUHF", nullptr) {}
+  void Execute() override {
+    ApplyUhfTransmitFormatToModem(GetName());
+    TransmitDataMapper::Execute();
+  }
 };
 class TransmitDataMapperGSM : public TransmitDataMapper {
  public:
-  TransmitDataMapperGSM() : TransmitDataMapper("TransmitDataMapperGSM", "GSM modem") {}
+  TransmitDataMapperGSM() : TransmitDataMapper("TransmitDataMapperGSM", nullptr) {}
+  void Execute() override {
+    ApplyGsmFormatsToModem(GetName());
+    TransmitDataMapper::Execute();
+  }
 };
 class TransmitDataMapperBT : public TransmitDataMapper {
  public:

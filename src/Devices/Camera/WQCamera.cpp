@@ -60,7 +60,11 @@ WQCamera::WQCamera(std::unique_ptr<CameraDriver::ICameraDriver> driver, CameraHo
   }
 }
 
-WQCamera::~WQCamera() { Shutdown(); }
+WQCamera::~WQCamera() {
+  // Its worker may be grabbing from this camera.
+  imageProcessor_.reset();
+  Shutdown();
+}
 
 int WQCamera::Setting(const char* name, int fallback) const {
   return host_.readSetting ? host_.readSetting(name, fallback) : fallback;

@@ -15,6 +15,7 @@
 #include "Camera/processing/CameraCalibrator.h"
 #include "Camera/processing/CameraImage.h"
 #include "Camera/processing/CameraSnapshot.h"
+#include "Camera/processing/ImageProcessor.h"
 
 // What the camera needs of the program around it; tests give a fixed device kind, a map of
 // settings and a sleep that only counts.
@@ -106,6 +107,10 @@ class WQCamera {
 
   bool IsInitialized() const { return initialised_; }
   bool IsRunning() const { return running_; }
+  // The slot for an image processor working on this camera's frames; the program leaves it empty.
+  // A processor put here is stopped and deleted before the camera goes.
+  void SetImageProcessor(std::unique_ptr<CImageProcessor> processor) { imageProcessor_ = std::move(processor); }
+  CImageProcessor* GetImageProcessor() const { return imageProcessor_.get(); }
   int GetSensorIndex() const { return sensor_; }
   int GetDeviceKind() const { return deviceKind_; }
   bool UsesMaxResolution() const { return maxResolution_; }
@@ -153,4 +158,16 @@ class WQCamera {
   bool zoom_ = false;
   bool maxResolution_ = false;
   int deviceKind_ = 0;
+  std::unique_ptr<CImageProcessor> imageProcessor_;
+};
+
+// The newest frame of the camera, for an image processor's marker search.
+class WQCameraFrameSource : public ICameraFrameSource {
+ public:
+  explicit WQCameraFrameSource(WQCamera& camera) : camera_(camera) {}
+  bool IsRunning() const override { return camera_.IsRunning(); }
+  bool GrabFrame(CameraSnapshot& frame) override { return camera_.GrabFrame(frame); }
+
+ private:
+  WQCamera& camera_;
 };

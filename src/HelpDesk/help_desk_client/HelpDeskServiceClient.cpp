@@ -1,5 +1,6 @@
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 
+#include "HelpDesk/help_desk_client/ProgressNotifier.h"
 #include "Utils/Logging/Log.h"
 
 #include <boost/make_shared.hpp>
@@ -95,6 +96,31 @@ int HelpDeskServiceClient::DeleteMessageFromDB(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
   return Request(9, [this] { doDeleteMessageFromDB(); });
+}
+
+int HelpDeskServiceClient::CreateMessage(const CConversation& conversation, const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestConversation = conversation;
+  m_requestMessage = message;
+  m_requestAttachments.clear();
+  m_hasRequestAttachments = false;
+  return Request(3, [this] { doCreateMessage(); });
+}
+
+int HelpDeskServiceClient::CreateMessage(const CConversation& conversation, const CMessage& message,
+                                         const std::vector<CAttachment>& attachments) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestConversation = conversation;
+  m_requestMessage = message;
+  m_requestAttachments = attachments;
+  m_hasRequestAttachments = true;
+  return Request(3, [this] { doCreateMessage(); });
+}
+
+int HelpDeskServiceClient::CreateAlarmMessage(const CMessage& message) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestMessage = message;
+  return Request(10, [this] { doCreateAlarmMessage(); });
 }
 
 int HelpDeskServiceClient::CountNewMessagesDB() {
@@ -201,4 +227,37 @@ void HelpDeskServiceClient::doCountNewMessagesDB() {
   }
   unreadCounts = operations.CountUnread();
   PublishCounts();
+}
+
+void HelpDeskServiceClient::doCreateMessage() {
+  StrategyImpl::ProgressNotifier notifier(
+      [this](const std::string& path) { Emit(EvProgressStartUploadAttachment(path)); },
+      [this](int percent) { Emit(EvProgressUploadAttachment(percent)); },
+      [this] { Send<Traits::kFINISH_UPLOAD_ATTACHMENT>(); });
+  Send<Traits::kSTART_CREATE_MESSAGE>();
+  std::string messageId;
+  const WebOutcome outcome =
+      operations.CreateMessage(m_requestConversation, m_requestMessage,
+                               m_hasRequestAttachments ? &m_requestAttachments : nullptr, stateSource, &notifier, messageId);
+  if (SendFailure<Traits::kERROR_CREATE_MESSAGE, Traits::kAUTH_ERROR_CREATE_MESSAGE>(outcome)) {
+    if (outcome == WebOutcome::Error && !operations.LastFault().empty())
+      Util::Log("HelpDeskServiceClient :: " + operations.LastFault(), true, Util::LogSurveyManager);
+    return;
+  }
+  m_message.messageId = messageId;
+  m_conversation.id = m_requestConversation.id;
+  m_conversation.createTs = m_requestConversation.createTs;
+  m_conversation.subject = m_requestConversation.subject;
+  m_conversation.stage = m_requestConversation.stage;
+  Emit(EvFinishCreateMessage(&m_conversation, &m_message));
+}
+
+void HelpDeskServiceClient::doCreateAlarmMessage() {
+  doGetConversation();
+  m_requestConversation = m_conversation;
+  // An alarm carries no files: a list left from an earlier message would be sent again
+  // without the user choosing it.
+  m_requestAttachments.clear();
+  m_hasRequestAttachments = false;
+  doCreateMessage();
 }

@@ -124,12 +124,21 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   int ReadMessagesFromDB();
   int SetMessageIsRead(const CMessage& message);
   int DeleteMessageFromDB(const CMessage& message);
+  // A message into the conversation with the device's state report; the form without a list
+  // sends no attachments.
+  int CreateMessage(const CConversation& conversation, const CMessage& message);
+  int CreateMessage(const CConversation& conversation, const CMessage& message,
+                    const std::vector<CAttachment>& attachments);
+  // Reads the conversation, then sends the message into it without attachments.
+  int CreateAlarmMessage(const CMessage& message);
   // Refreshes the conversation when the internet was reachable at the last check, then puts the
   // three unread counts into the usage counters.
   int CountNewMessagesDB();
 
   // Not owned; outlives the client. None: nothing is counted and the internet counts as reachable.
   void SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters);
+  // Not owned; outlives the client. None: the message goes with an empty report.
+  void SetDeviceStateSource(NSHelpDeskServiceClasses::IDeviceStateSource* source) { stateSource = source; }
 
   // The unread counts of the last SetMessageIsRead.
   NSHelpDeskServiceClasses::HelpDeskWebOperations::UnreadCounts GetUnreadCounts() const { return unreadCounts; }
@@ -157,9 +166,12 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   void doDeleteMessageFromDB();
   void doSetMessageIsRead();
   void doCountNewMessagesDB();
+  void doCreateMessage();
+  void doCreateAlarmMessage();
   void PublishCounts();
 
   NSHelpDeskServiceClasses::IHelpDeskCounters* counters = nullptr;
+  NSHelpDeskServiceClasses::IDeviceStateSource* stateSource = nullptr;
 
   NSHelpDeskServiceClasses::HelpDeskWebOperations operations;
   Pause pause;
@@ -169,5 +181,8 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   CMessage m_message;
   CConversation m_requestConversation;
   CMessage m_requestMessage;
+  // Empty and absent are told apart: only a list sets attachments.
+  bool m_hasRequestAttachments = false;
+  std::vector<CAttachment> m_requestAttachments;
   NSHelpDeskServiceClasses::HelpDeskWebOperations::UnreadCounts unreadCounts;
 };

@@ -5,8 +5,12 @@
 #include "Soap/SoapCleanup.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Threads/GuidString.h"
 
+#include <climits>
 #include <memory>
+#include <system_error>
+#include <filesystem>
 
 namespace NSHelpDeskServiceClasses {
 
@@ -58,7 +62,7 @@ HelpDeskWebOperations::HelpDeskWebOperations(std::string endpoint_, std::string 
 
 template <class Call>
 WebOutcome HelpDeskWebOperations::Run(Call call) {
-  HelpDeskProxy proxy(timeouts);
+  ExtgSOAP::HelpDeskServiceProxy proxy(timeouts);
   WebOutcome outcome = WebOutcome::Error;
   lastFault.clear();
   if (!proxy.SetEndpoint(endpoint)) {
@@ -195,6 +199,75 @@ WebOutcome HelpDeskWebOperations::DeleteConversation(const CConversation& conver
     if (result != SOAP_OK) return WebOutcome::Error;
     return Answered(response.DeleteConversationResponseBODY,
                     [](xHelpDeskServiceNS2__DeleteConversationResponseBODY&) {});
+  });
+}
+
+WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversation, const CMessage& message,
+                                                const std::vector<CAttachment>* attachments, IDeviceStateSource* source,
+                                                ExtgSOAP::HelpDeskServiceProxy::IProgressStatus* progress,
+                                                std::string& messageId) {
+  return Run([&](ExtgSOAP::HelpDeskServiceProxy& proxy, soap* c, int& result) {
+    proxy.SetProgressStatus(progress);
+    auto* post = soap_new__xHelpDeskServiceNS2__CreateMessage(c);
+    auto* request = soap_new_xHelpDeskServiceNS2__CreateMessageRequest(c);
+    post->CreateMessageRequest = request;
+    request->HelpDeskService = Identity(c, source != nullptr ? source->MachineId() : machineId);
+    if (request->HelpDeskService->machineid.empty()) request->HelpDeskService->machineid = machineId;
+    request->conversationid = conversation.id;
+    auto* sent = soap_new_xHelpDeskServiceNS2__message(c);
+    sent->createts = message.createTs;
+    sent->type = message.type;
+    sent->text = message.text;
+    if (source != nullptr) sent->receivername = source->ReceiverName();
+    request->message = sent;
+    request->communitysend = source != nullptr && source->CommunitySend() ? "Yes" : "No";
+    request->communityreceive = source != nullptr && source->CommunityReceive() ? "Yes" : "No";
+    DeviceStateReport report;
+    if (source != nullptr) report = DeviceStateReportBuilder(*source).Build();
+    sent->statesnapshot = ToSnapshot(c, report);
+
+    if (attachments != nullptr) {
+      std::uint64_t total = 0;
+      for (const CAttachment& attachment : *attachments) {
+        // The file may have changed since it was listed: the DIME record must announce the
+        // length that is actually streamed.
+        std::error_code error;
+        const auto measured = std::filesystem::file_size(attachment.path, error);
+        const std::uint64_t size = error ? static_cast<std::uint64_t>(std::max<std::int64_t>(attachment.size, 0)) : measured;
+        if (size > static_cast<std::uint64_t>(INT_MAX)) {
+          // A DIME record of this runtime holds at most 2 GiB - 1; a wrapped length would corrupt the message.
+          Util::Log("attachment too large: " + attachment.path, true, Util::LogSurveyManager);
+          result = SOAP_EOM;
+          c->error = SOAP_EOM;
+          return WebOutcome::Error;
+        }
+        total += size;
+        const std::string id = Util::WideToUtf8(Util::NewGuidString());
+        auto* file = soap_new_xHelpDeskServiceNS2__FileAttachment(c);
+        file->uuid = id;
+        file->name = attachment.name;
+        file->type = attachment.getTypeName();
+        file->create_USCOREdate = attachment.createDate;
+        file->length = std::to_string(size);
+        file->data.__ptr = reinterpret_cast<unsigned char*>(soap_strdup(c, attachment.path.c_str()));
+        file->data.__size = static_cast<int>(size);
+        file->data.id = soap_strdup(c, id.c_str());
+        file->data.type = soap_strdup(c, "*/*");
+        file->data.options = nullptr;
+        request->FileAttachments.push_back(file);
+      }
+      proxy.SetSentBytes(0);
+      proxy.SetTotalBytes(total);
+    }
+    _xHelpDeskServiceNS2__CreateMessageResponse response;
+    result = proxy.CreateMessage(post, &response);
+    if (result != SOAP_OK) {
+      Util::Log("inform about gSOAP ERROR", true, Util::LogSurveyManager);
+      return WebOutcome::Error;
+    }
+    Util::Log("SOAP_OK", true, Util::LogSurveyManager);
+    return Answered(response.CreateMessageResponseBODY,
+                    [&](xHelpDeskServiceNS2__CreateMessageResponseBODY& b) { messageId = b.messageid; });
   });
 }
 

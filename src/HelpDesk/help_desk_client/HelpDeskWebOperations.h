@@ -4,9 +4,11 @@
 // without a body, a refusal by the service, or success. Received conversation messages go to the
 // local database of the calling thread.
 
+#include "HelpDesk/help_desk_client/DeviceStateReport.h"
 #include "HelpDesk/help_desk_client/IHelpDeskCounters.h"
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "HelpDesk/help_desk_records/HelpDeskServiceClasses.h"
+#include "HelpDeskServiceProxy.h"
 #include "Soap/SoapEndpoint.h"
 
 #include <string>
@@ -30,6 +32,12 @@ class HelpDeskWebOperations {
   // The local copy is removed only when the service has deleted the message.
   WebOutcome DeleteMessage(const CMessage& message);
   WebOutcome DeleteConversation(const CConversation& conversation);
+  // A message into the conversation with the device's state report and, when attachments is
+  // given, its files streamed from disk (sizes measured again now). messageId is the service's
+  // id of the new message. source null: an empty report, community off.
+  WebOutcome CreateMessage(const CConversation& conversation, const CMessage& message,
+                           const std::vector<CAttachment>* attachments, IDeviceStateSource* source,
+                           ExtgSOAP::HelpDeskServiceProxy::IProgressStatus* progress, std::string& messageId);
 
   // Local database operations.
   void ReadMessagesFromDB(std::vector<CMessage>& messages);

@@ -8,6 +8,7 @@
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
 #include "Platform/kp4_wince/DeviceServices.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
@@ -107,7 +108,9 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     devices_->SetEventSink(sink_.get());
   }
   void Init() override {
-    devices_->Init();
+    DeviceManagerHost host;
+    host.uhfDevices = [](WQKP4DeviceManager& manager) { return UhfDevice::MakeUhfDevices(manager); };
+    devices_->Init(std::move(host));
     DeviceServices services;
     WQKP4DeviceManager* devices = devices_.get();
     services.readDateTime = [devices](SYSTEMTIME& time) {

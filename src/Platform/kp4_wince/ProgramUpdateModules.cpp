@@ -5,10 +5,14 @@
 #include "Core/Registry/YQcoreRegistry.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/DiskSpaceInfo.h"
+#include "DeviceManager/ExternalPower.h"
 #include "DeviceManager/GnssBoardUpgrade.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfModemFirmware.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
+#include "SettingMappers/OnReceiverWorkStarted.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
@@ -80,6 +84,9 @@ class UpdateObjects {
     service.addToParameter = [devices](int id, int amount) {
       if (devices) devices->GetSystemState().AddToParameter(id, amount);
     };
+    // The serial number the receiver reported when it started work (empty before that).
+    service.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
+    service.channel = [devices] { return devices ? devices->GetSystemState().GetUpdateChannel() : 0; };
     service.settingOn = env.settingOn;
     service.settingText = env.settingText;
     service.cardPresent = env.storageCardPresent;
@@ -106,10 +113,8 @@ class UpdateObjects {
                                          std::function<bool()> cancel, const Util::FileSystem::Directory& repository) {
       service->DownloadApplications(list, std::move(cancel), repository);
     };
-    // The dummy power board stands for a device on external power; no reading of the supply
-    // exists yet to say otherwise.
-    env.powerSufficient = [] { return true; };
     WQKP4DeviceManager* devices = devices_;
+    env.powerSufficient = [devices] { return IsExternalPowerPresent(devices); };
     env.setParameter = [devices](int id, int value) { SetStateParameter(devices, id, value); };
     env.surveyActive = [] { return SURVEY::IsSurveyActive(); };
     env.quit = std::move(quit);
@@ -137,6 +142,7 @@ class UpdateObjects {
           MakeGnssBoardUpgradeConfig(*devices, *adapter_, Firmware::SystemFirmwareClock()),
           [devices] { return devices->GetControllingMode(); }, applicationEnvironment_);
     }
+    applications.uhfModem = UhfDevice::UhfModemApplications(applicationEnvironment_, [devices] { return devices->GetUhfModem(); });
     return applications;
   }
 
@@ -183,6 +189,7 @@ UpdateModuleSources ProgramUpdateModuleSources() {
     return core ? &core->GetEventHub() : nullptr;
   };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
+  UpdateNowModelSources::SetProgramExternalPower([] { return IsExternalPowerPresent(WQKP4DeviceManager::GetInstance()); });
   return sources;
 }
 

@@ -8,7 +8,7 @@
 
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverServices/Analysis/ExpectedSignalLevels.h"
-#include "ReceiverServices/Analysis/GnssAnalysisSnapshot.h"
+#include "Spectrum/Model/GnssAnalysisSnapshot.h"
 
 namespace WQRM {
 

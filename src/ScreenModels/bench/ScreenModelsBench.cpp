@@ -20,6 +20,8 @@
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
 #include "ScreenModels/Points/XYZTransformer.h"
+#include "Core/Registry/CoreEventHub.h"
+#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "ScreenModels/Update/RateCalculator.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -229,5 +231,24 @@ static void BM_RateCalculatorAddSample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RateCalculatorAddSample);
+
+// One progress report reaching the update-now model through the core hub: the slot, the lock,
+// the state changes and the rate sample (logging off).
+static void BM_UpdateNowModelProgressEvent(benchmark::State& state) {
+  CoreEventHub hub;
+  UpdateNowModelSources sources;
+  sources.hub = &hub;
+  std::uint64_t time = 0;
+  sources.clockMs = [&time] { return time += 5; };
+  CKP4UpdateNowScreenModel model(sources);
+  WQKP4::SoftwareRepositoryClient::Events::ProgressDownloadUpdateEvent progress;
+  for (auto _ : state) {
+    progress.percent += 0.001;
+    progress.downloaded += 4096;
+    hub.Publish(progress);
+  }
+  benchmark::DoNotOptimize(model.downloadPercent);
+}
+BENCHMARK(BM_UpdateNowModelProgressEvent);
 
 }  // namespace

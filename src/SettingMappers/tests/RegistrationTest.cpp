@@ -50,11 +50,13 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     EXPECT_EQ(r.attributes.queued, 1) << r.id;
     const bool recording = r.id == "Stng/Gnss/RecordData/FTPPusher" || r.id == "Stng/Share/Spectrum/UploadToFTPServer";
     const bool receiver = !recording && (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0);
-    if (receiver)
+    const bool radio = r.id.rfind("Stng/Communication/", 0) == 0;
+    if (receiver || radio)
       EXPECT_TRUE(r.attributes.runMask == kReceiverRunMask || r.attributes.runMask == 1) << r.id;
     else
       EXPECT_EQ(r.attributes.runMask, kApplicationRunMask) << r.id;
     const int bit = recording ? kRecordingBit
+                    : radio    ? kCommunicationBit
                     : receiver ? kGnssBit
                                : (r.id.find("LowerPower") != std::string::npos ? kPowerBit : kSystemBit);
     EXPECT_EQ(r.attributes.group, bit) << r.id;
@@ -71,7 +73,10 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     ADD_FAILURE() << "not registered: " << id;
     return all.size();
   };
-  EXPECT_EQ(position("Stng/Gnss/dynamics"), 0u);
+  // The modem groups come before the board group.
+  std::size_t radios = 0;
+  while (radios < all.size() && all[radios].id.rfind("Stng/Communication/", 0) == 0) ++radios;
+  EXPECT_EQ(position("Stng/Gnss/dynamics"), radios);
   EXPECT_LT(position("Stng/Gnss/Logging/CorrectionsPort/UseDebugPort"), position("Stng/Gnss/RTK/Recheck_RTK"));
   EXPECT_LT(position("Stng/Antenna/Calibration/External/GLN_L3"), position("Stng/Gnss/ReceiveData/UHFModemFormat"));
   EXPECT_LT(position("Stng/Gnss/TransmitData/TCPServerPeriod"), position("Stng/Gnss/RecordData/FTPPusher"));

@@ -99,6 +99,11 @@ void Board::Attach(const std::string& portKey, IBoardLink* link) {
   it->second.lineBuffer.clear();
 }
 
+void Board::SetTap(const std::string& portKey, IBoardLink* tap) {
+  auto it = ports_.find(portKey);
+  if (it != ports_.end()) it->second.tap = tap;
+}
+
 void Board::Detach(const std::string& portKey) {
   auto it = ports_.find(portKey);
   if (it == ports_.end()) return;
@@ -198,6 +203,9 @@ EpochWriterOptions Board::WriterOptions() const {
   options.hasL5 = parameters_.Value("rcv/model") != "PELDRIN";
   options.station = scenario_.station;
   options.rtkEngines = std::clamp(std::atoi(parameters_.Value("pos/pd/numeng").c_str()), 1, 8);
+  options.spectrumBodies = [this] {
+    return spectrum_.Next(scenario_.spectrum, std::atof(parameters_.Value("asic/curfrq").c_str()));
+  };
   return options;
 }
 
@@ -221,6 +229,12 @@ void Board::OnInput(const std::string& portKey, const std::string& bytes, std::i
   const std::string imode = parameters_.Value(port.key + "/imode");
   if (imode != "cmd") {
     Note(port.key, std::to_string(bytes.size()) + " bytes of " + imode + " input", nowMs);
+    TranscriptEntry input;
+    input.kind = TranscriptEntry::Kind::Input;
+    input.channel = port.key;
+    input.timeMs = ElapsedMs(nowMs);
+    input.bytes = bytes.substr(start);
+    transcript_.Add(input);
     return;
   }
   for (std::size_t i = start; i < bytes.size(); ++i) {
@@ -348,6 +362,7 @@ Board::Outcome Board::Set(Port& port, const std::string& args) {
   }
   const std::string error = parameters_.Set(key, value);
   if (!error.empty()) return Failure(error);
+  if (key == "spectr/data") spectrum_.SetData(value == "y");
   Outcome outcome;
   // Line settings change once the reply has gone out at the old ones.
   for (auto& entry : ports_) {
@@ -471,14 +486,15 @@ Board::Outcome Board::Init(Port& port, const std::string& args, std::int64_t now
 // Output
 
 void Board::Send(Port& port, const std::string& bytes, std::int64_t nowMs) {
-  if (bytes.empty() || !port.link) return;
+  if (bytes.empty() || (!port.link && !port.tap)) return;
   TranscriptEntry entry;
   entry.kind = TranscriptEntry::Kind::Sent;
   entry.channel = port.key;
   entry.timeMs = ElapsedMs(nowMs);
   entry.bytes = bytes;
   transcript_.Add(entry);
-  port.link->Send(bytes);
+  if (port.link) port.link->Send(bytes);
+  if (port.tap) port.tap->Send(bytes);
 }
 
 void Board::Reply(Port& port, const ReceivedLine& line, const Outcome& outcome, std::int64_t nowMs) {
@@ -605,7 +621,7 @@ void Board::EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs) {
   EpochWriter writer(WriterOptions(), [this] { return CorruptNext(); });
   for (auto& entry : ports_) {
     Port& port = entry.second;
-    if (!port.link || port.transfer || port.output.empty()) continue;
+    if ((!port.link && !port.tap) || port.transfer || port.output.empty()) continue;
     const std::vector<MessageItem> due = DueItems(port.output, epochNumber, interval);
     if (due.empty()) continue;
     if (!computed) {

@@ -44,6 +44,9 @@ class Board {
   bool HasPort(const std::string& portKey) const { return ports_.count(portKey) != 0; }
   void Attach(const std::string& portKey, IBoardLink* link);
   void Detach(const std::string& portKey);
+  // A second link that gets everything the port sends (the board's own correction client while
+  // it is connected); null removes it.
+  void SetTap(const std::string& portKey, IBoardLink* tap);
 
   // Sets the time origin and applies the scenario's start state.
   void Start(std::int64_t nowMs);
@@ -75,6 +78,7 @@ class Board {
   struct Port {
     std::string key;
     IBoardLink* link = nullptr;
+    IBoardLink* tap = nullptr;
     std::string lineBuffer;
     std::vector<MessageItem> output;
     std::unique_ptr<IPortSession> transfer;
@@ -138,6 +142,7 @@ class Board {
   Transcript& transcript_;
   EpochModel model_;
   ParameterTree parameters_;
+  mutable SpectrumSweep spectrum_;  // advanced while the epochs are written
   FileStore files_;
   Recording recording_;
   std::map<std::string, Port> ports_;

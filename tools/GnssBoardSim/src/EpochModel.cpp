@@ -146,6 +146,7 @@ void EpochModel::FillPosition(double elapsedS, std::uint64_t noiseIndex, EpochSn
     epoch.headingDeg = std::atan2(epoch.velocityNed[1], epoch.velocityNed[0]) * 180.0 / M_PI;
     if (epoch.headingDeg < 0) epoch.headingDeg += 360.0;
   }
+  AttitudeAt(scenario_.attitude, elapsedS, epoch.headingDeg, epoch.pitchDeg, epoch.rollDeg);
 
   const AccuracyStep& accuracy = AccuracyAt(elapsedS);
   epoch.solution = accuracy.solution;
@@ -205,6 +206,8 @@ void EpochModel::FillSatellites(double elapsedS, EpochSnapshot& epoch) const {
               Gaussian(seed, second, 30, static_cast<std::uint64_t>(i));
     s.cn0L2 = s.cn0L1 - 6.0;
     s.lockSeconds = static_cast<int>(std::min(elapsedS, 1000.0));
+    s.lockCounterL1 = LockCounterAt(scenario_.slips, gps ? 1 : 2, s.prn, 1, elapsedS);
+    s.lockCounterL2 = LockCounterAt(scenario_.slips, gps ? 1 : 2, s.prn, 2, elapsedS);
     s.used = epoch.solution != SolutionType::None && s.elevationDeg >= scenario_.elevationMaskDeg;
     epoch.satellites.push_back(s);
   }

@@ -24,6 +24,8 @@ struct SatelliteState {
   double rangeM = 0;     // geometric range plus receiver clock, metres
   double dopplerHz = 0;  // L1
   int lockSeconds = 0;
+  std::uint16_t lockCounterL1 = 0;  // "SC"
+  std::uint16_t lockCounterL2 = 0;  // "S2"
 };
 
 struct CalendarTime {

@@ -136,7 +136,8 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     return perSatellite([&](const SatelliteState& s) {
       w.I32(options_.hasL5 && HasL5(s) ? DopplerWord(s.dopplerHz * kL5Ratio) : kNoDoppler);
     });
-  if (id == "SC" || id == "S2") return perSatellite([&](const SatelliteState&) { w.U16(0); });
+  if (id == "SC") return perSatellite([&](const SatelliteState& s) { w.U16(s.lockCounterL1); });
+  if (id == "S2") return perSatellite([&](const SatelliteState& s) { w.U16(s.lockCounterL2); });
   if (id == "sc" || id == "s2" || id == "s3")
     return perSatellite([&](const SatelliteState& s) { w.I32(s.lockSeconds * 1000); });
   if (id == "SS") {
@@ -211,7 +212,8 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     w.F32(0.0f)
         .F32(static_cast<float>(std::cos(h) * std::cos(p)))
         .F32(static_cast<float>(std::sin(h) * std::cos(p)));
-    w.F32(static_cast<float>(-std::sin(p))).F32(static_cast<float>(std::sin(r) * std::cos(p))).U8(solution);
+    // The board's body is 20 bytes (time, r00, r10, r20, r21): no solution byte.
+    w.F32(static_cast<float>(-std::sin(p))).F32(static_cast<float>(std::sin(r) * std::cos(p)));
     return Frame(id, w.Bytes());
   }
   if (id == "mu") {
@@ -229,17 +231,11 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     return Frame(id, w.Bytes());
   }
   if (id == "sP") {
-    // One frequency sample of the IF spectrum: its index, the number of bands (6), then per band
-    // a signed level, a gain byte and an AGC byte. The sample index runs with the epoch time.
-    constexpr unsigned kBands = 6;
-    constexpr unsigned kSamples = 818;  // 16.368 MHz x 50
-    const unsigned sample = static_cast<unsigned>((e.gpsMs / 100) % kSamples);
-    w.U16(static_cast<std::uint16_t>(sample)).U8(0).U8(0).U8(kBands).U8(0);
-    for (unsigned band = 0; band < kBands; ++band)
-      w.U16(static_cast<std::uint16_t>(-600 + 40 * static_cast<int>(band) + static_cast<int>(sample % 50)));
-    for (unsigned band = 0; band < kBands; ++band) w.U8(static_cast<std::uint8_t>(20 + band));
-    for (unsigned band = 0; band < kBands; ++band) w.U8(50);
-    return Frame(id, w.Bytes());
+    // One message per frequency sample of the sweep that is running.
+    std::string frames;
+    if (options_.spectrumBodies)
+      for (const std::string& body : options_.spectrumBodies()) frames += Frame(id, body);
+    return frames;
   }
   if (id == "DL") {
     if (e.correctionAgeS < 0) return TextList(id, "{1,0,0}");

@@ -17,6 +17,8 @@ struct EpochWriterOptions {
   bool hasL5 = true;                  // boards of type 3 track no L5 / L2C signals
   StationInfo station;
   int rtkEngines = 1;                 // "pos/pd/numeng": the engine records of "mu"
+  // The "sP" bodies due in this epoch (SpectrumScenario.h); none when unset.
+  std::function<std::vector<std::string>()> spectrumBodies;
 };
 
 class EpochWriter {

@@ -1,6 +1,9 @@
 #include "ParameterTree.h"
 
 #include "ParameterDefaults.h"
+#include "ReceiverClientParameters.h"
+#include "GsmModemParameters.h"
+#include "SpectrumParameters.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,6 +100,12 @@ void ParameterTree::ResetToDefaults() {
   for (const ParameterDefinition& definition : DefaultParameters())
     entries_[definition.key] = Entry{definition, definition.value};
   for (const ParameterDefinition& definition : UhfProtocolParameters())
+    entries_[definition.key] = Entry{definition, definition.value};
+  for (const ParameterDefinition& definition : ReceiverClientParameters())
+    entries_[definition.key] = Entry{definition, definition.value};
+  for (const ParameterDefinition& definition : GsmModemParameters())
+    entries_[definition.key] = Entry{definition, definition.value};
+  for (const ParameterDefinition& definition : SpectrumParameters())
     entries_[definition.key] = Entry{definition, definition.value};
   const std::map<std::string, int> ports = ports_;
   for (const auto& port : ports) AddPort(port.first, port.second);

@@ -75,6 +75,9 @@ class LineParser {
     if (keyword == "station") return ParseStation(in);
     if (keyword == "base") return ParseBase(in);
     if (keyword == "firmware") return ParseFirmwareLine(in, s_.firmware);
+    if (keyword == "slip") return ParseSlipLine(in, s_.slips);
+    if (keyword == "attitude") return ParseAttitudeLine(in, s_.attitude);
+    if (keyword == "spectrum") return ParseSpectrumLine(in, s_.spectrum);
     if (keyword == "reply-split")
       return Read(in, s_.replySplit) && s_.replySplit >= 16 && s_.replySplit <= 4000
                  ? ""

@@ -6,6 +6,9 @@
 #include "EpochSnapshot.h"
 #include "FirmwareScenario.h"
 #include "Rtcm3Encoder.h"
+#include "AttitudeScenario.h"
+#include "SlipScenario.h"
+#include "SpectrumScenario.h"
 
 #include <cstdint>
 #include <string>
@@ -76,6 +79,9 @@ struct Scenario {
   BaseInfo base;
   std::size_t replySplit = 1024;  // values longer than this go out in several reply parts
   FirmwareScenario firmware;
+  std::vector<SlipEvent> slips;
+  std::vector<AttitudePoint> attitude;
+  SpectrumScenario spectrum;
 };
 
 // Parses the text on top of the defaults in `scenario`. On failure `error` says "line N: ..."

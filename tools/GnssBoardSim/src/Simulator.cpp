@@ -1,6 +1,7 @@
 #include "Simulator.h"
 
 #include "PowerControlChannel.h"
+#include "ReceiverClientChannel.h"
 #include "SerialChannel.h"
 #include "SocketChannel.h"
 
@@ -143,6 +144,9 @@ bool Simulator::Start() {
     std::lock_guard<std::mutex> guard(loop_->lock_);
     if (loop_->started_ || loop_->wakeFd_ == -1) return false;
     loop_->started_ = true;
+    // A board with a TCP client port runs its own correction client there (off until switched on).
+    if (loop_->board_.HasPort(kReceiverClientPortKey))
+      loop_->channels_.push_back(std::make_unique<ReceiverClientChannel>(kReceiverClientPortKey, loop_->board_));
     loop_->board_.Start(loop_->clock_->NowMs());
     loop_->board_.Tick(loop_->clock_->NowMs());
   }

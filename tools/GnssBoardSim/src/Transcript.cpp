@@ -61,6 +61,14 @@ std::string Transcript::SentBytes(const std::string& channel) const {
   return bytes;
 }
 
+std::string Transcript::InputBytes(const std::string& channel) const {
+  std::string bytes;
+  std::lock_guard<std::mutex> guard(lock_);
+  for (const TranscriptEntry& e : entries_)
+    if (e.kind == TranscriptEntry::Kind::Input && e.channel == channel) bytes += e.bytes;
+  return bytes;
+}
+
 std::vector<std::string> Transcript::Notes(const std::string& channel) const {
   std::vector<std::string> notes;
   std::lock_guard<std::mutex> guard(lock_);
@@ -104,6 +112,8 @@ std::string FormatEntry(const TranscriptEntry& entry) {
       return text + "TX " + entry.channel + " " + Printable(entry.bytes);
     case TranscriptEntry::Kind::Note:
       return text + "-- " + entry.channel + " " + entry.bytes;
+    case TranscriptEntry::Kind::Input:
+      return text + "IN " + entry.channel + " " + std::to_string(entry.bytes.size()) + " bytes";
   }
   return text;
 }

@@ -14,7 +14,7 @@
 namespace GnssSim {
 
 struct TranscriptEntry {
-  enum class Kind { Received, Sent, Note };
+  enum class Kind { Received, Sent, Note, Input };  // Input: raw bytes a non-command port took
   Kind kind = Kind::Note;
   std::string channel;      // the board port ("dev/ser/a")
   std::int64_t timeMs = 0;  // simulation clock
@@ -35,6 +35,8 @@ class Transcript {
   std::vector<TranscriptEntry> Received(const std::string& channel = "") const;
   // The bytes sent on a channel, joined.
   std::string SentBytes(const std::string& channel) const;
+  // The raw bytes a port took outside the command mode (corrections input), joined.
+  std::string InputBytes(const std::string& channel) const;
   std::vector<std::string> Notes(const std::string& channel = "") const;
   void Clear();
   // Waits (real time) until an entry satisfies the predicate; true when one did.

@@ -336,7 +336,9 @@ TEST(FileTest, RecordingIntoFileAGrowsTheFileEpochByEpoch) {
 TEST(OutputTest, EngineRecordsFollowTheEngineCountAndSpectrumSamplesCarrySixBands) {
   GnssSim::Scenario scenario;
   scenario.parameters.push_back({"/par/pos/pd/numeng", "3"});
+  scenario.spectrum.samplesPerEpoch = 1;
   BoardBench bench(scenario);
+  bench.Exchange(ProgramLine("0", "set,/par/spectr/data,y"));
   bench.Exchange(ProgramLine("1", "em,,{/msg/bwx/mu:1,/msg/bwx/sP:1}"));
   const std::vector<GnssSimTest::Piece> pieces = GnssSimTest::SplitOutput(bench.Advance(1000));
   ASSERT_EQ(pieces.size(), 2u);

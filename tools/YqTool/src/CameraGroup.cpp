@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+#include "CameraPoseTool.h"
+#include "CameraTargetTool.h"
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/V4l2CameraDriver.h"
 #include "Camera/WQCamera.h"
@@ -22,7 +24,10 @@ namespace YqTool {
 
 const char* const kCameraUsage =
     "camera shot --sensor 0|1 --mode 0..4|zoom --out FILE.jpg|.bmp | camera registers | "
-    "camera header --out FILE | camera calibration show|reset [--data FOLDER]   (shot and registers with --fake bars|stall|DIR or --v4l2 NODE [--v4l2-second NODE])";
+    "camera header --out FILE | camera calibration show|reset [--data FOLDER] | "
+    "camera target --out FILE.png|.jpg|.bmp [--distance MM] [--drop N] [--tilt DEG] [--noise N] [--stray 1] | "
+    "camera calibrate --image FILE|--fake target [--distance MM] [--sensor 0|1] [--data FOLDER] | "
+    "camera pose --scenario FILE --seconds N   (shot and registers with --fake bars|stall|DIR or --v4l2 NODE [--v4l2-second NODE])";
 
 namespace {
 
@@ -213,6 +218,9 @@ int RunCameraGroup(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
   const std::string& command = args[0];
   if (command == "header") return Header(options, err);
+  if (command == "target") return RunCameraTarget(options, out, err);
+  if (command == "calibrate") return RunCameraCalibrate(options, out, err);
+  if (command == "pose") return RunCameraPose(options, out, err);
   if (command != "shot" && command != "registers") {
     err << "usage: yq-tool " << kCameraUsage << "\n";
     return kBadArguments;

@@ -7,6 +7,10 @@
 //   calibration show|reset [--data FOLDER]                  "CamCalibration.dat" loaded, refused or
 //                                                           missing, and the calibration in use;
 //                                                           reset stores the built-in one
+//   target, calibrate                                       the marker target and the calibration
+//                                                           from it (CameraTargetTool.h)
+//   pose --scenario FILE --seconds N                        the pose from the board simulator
+//                                                           (CameraPoseTool.h)
 // shot and registers take `--fake bars|stall|DIR` (the test double; bars by default, stall: a stream
 // that delivers nothing, DIR: the pictures "sensor0"/"sensor1" of a folder) or `--v4l2 NODE [--v4l2-second NODE]` (the capture nodes). Exit 0 done, 1 failed,
 // 2 bad arguments.

@@ -11,6 +11,9 @@
 #include "Quillet/Quillet.h"
 #include "ReceiverStartWork.h"
 #include "UhfModemTool.h"
+#include "UhfDeviceTool.h"
+#include "ComBoardTool.h"
+#include "GsmCallTool.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -29,7 +32,11 @@ namespace YqTool {
 const char* const kDevicesUsage =
     "devices play FILE | record OUT SECONDS | route FROM TO SECONDS  [--alsa-config FILE]\n"
     "  devices start-receiver --data DIR ADDRESS [RAW CORRECTIONS]\n"
-    "  devices uhf ADDRESS --type N (get ID | set ID VALUE | info ITEM | status N | firmware FILE)";
+    "  devices uhf ADDRESS --type N (get ID | set ID VALUE | info ITEM | status N | firmware FILE)\n"
+    "  devices uhf-device --data DIR --type N ADDRESS (apply-link | receive F | transmit F | poll | test U1|U2|U3 | versions)\n"
+    "  devices comboard ADDRESS (detect | module N on|off | sim N | antenna int|ext | state NAME | firmware FILE)\n"
+    "  devices gsm-call --role answer|originate --modem ADDRESS --board ADDRESS [--number N]\n"
+    "      (--corrections-in FILE | --corrections-out FILE) --seconds S";
 
 namespace {
 
@@ -112,6 +119,9 @@ int RunDevicesGroup(const Arguments& input, std::ostream& out, std::ostream& err
   int seconds = 0;
   if (!args.empty() && args[0] == "start-receiver") return StartReceiver(args, out, err);
   if (!args.empty() && args[0] == "uhf") return RunUhfModemCommand(args, out, err);
+  if (!args.empty() && args[0] == "uhf-device") return RunUhfDeviceCommand(args, out, err);
+  if (!args.empty() && args[0] == "comboard") return RunComBoardCommand(args, out, err);
+  if (!args.empty() && args[0] == "gsm-call") return RunGsmCallCommand(args, out, err);
   if (args.size() == 2 && args[0] == "play") {
     WQAudio audio(alsa);
     audio.PlaySnd(Util::Utf8ToWide(args[1]));

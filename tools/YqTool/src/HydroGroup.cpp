@@ -1,4 +1,5 @@
 #include "HydroGroup.h"
+#include "HydroTaskDemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,34 +156,6 @@ struct TaskBench {
   HydroGuidance::TaskStore store;
 };
 
-// A task of every kind made with the engine's own operations around 52.1 N 15.2 E.
-bool BuildDemo(TaskBench& bench, std::ostream& err) {
-  auto& state = bench.state;
-  Yt::YVector3d origin;
-  if (!bench.grid.Forward({52.1 * M_PI / 180, 15.2 * M_PI / 180, 40}, origin)) {
-    err << "the demo's position has no grid position in this system\n";
-    return false;
-  }
-  state.OfferOrigin(origin, 4);
-  HydroGuidance::Curve track;
-  track.name = L"Main track";
-  track.points = {{0, 0, 0}, {200, 0, 0}, {300, 50, 0}};
-  state.task.AddTrack(track);
-  state.task.MakeParallelTrack(track.points, -10, 0, 0);
-  state.task.MakeParallelTrack(track.points, 10, 0, 0);
-  state.task.tracks[1].name = L"Left 1";
-  state.task.tracks[2].name = L"Right 1";
-  state.task.AddPipe({true, L"Cable", {{-20, -20, 0}, {-20, 300, 0}}});
-  state.task.AddBorder({true, L"Harbour wall", {{-40, -40, 0}, {320, -40, 0}}});
-  if (state.task.MakeSnake({{{0, 100, 0}, {150, 100, 0}, {150, 140, 0}}}, 10, L"Snake 1", 0) < 0) return false;
-  // Special points from grid input, as a user types them.
-  const Yt::YVector3d typed[] = {{origin.x + 50, origin.y + 20, 0}, {origin.x + 120, origin.y - 15, 0}};
-  const wchar_t* const names[] = {L"Buoy Ä", L"Wreck"};
-  for (int i = 0; i < 2; ++i)
-    state.AddSpecialPointAt(names[i], {static_cast<float>(typed[i].x - origin.x), static_cast<float>(typed[i].y - origin.y), 0});
-  return true;
-}
-
 void ShowTask(const HydroGuidance::Task& task, std::ostream& out) {
   auto curves = [&](const char* kind, const std::vector<HydroGuidance::Curve>& list) {
     for (const auto& c : list)
@@ -217,7 +190,7 @@ int RunTask(const Arguments& args, const std::string& systemName, const std::str
   };
   const std::wstring name = Util::Utf8ToWide(args.size() > 1 ? args[1] : std::string());
   if (sub == "demo" && args.size() == 2) {
-    if (!BuildDemo(bench, err) || !bench.store.SaveTask(name)) return 1;
+    if (!BuildDemoTaskThroughCommands(bench.state, bench.store, bench.grid, bench.records, name, err)) return 1;
     out << "saved " << args[1] << "\n";
     return 0;
   }

@@ -1,6 +1,7 @@
 #include "ModelsGroup.h"
 
 #include "PointModelsCommands.h"
+#include "ReceiverModelsCommands.h"
 
 #include <cstdlib>
 #include <memory>
@@ -26,7 +27,8 @@ namespace YqTool {
 const char* const kModelsUsage =
     "models [--data DIR] filter show | filter set ID VALUE | media --mode 0|1 | codes validate|add|delete NAME "
     "[CATEGORY [ATTR...]] | attr add|list|delete CODE ATTR [VALUE] | xyz KEY A B C | point add NAME LAT LON H | "
-    "point show|move ID [N E U]";
+    "point show|move ID [N E U] | cycle-slips --port ADDR --epochs N [--mode M] | analyzer --port ADDR --runs N "
+    "[--spectrum-only] | power [--full]";
 
 namespace {
 
@@ -200,6 +202,10 @@ int RunModelsGroup(const Arguments& input, std::ostream& out, std::ostream& err)
   if (!args.empty() && args[0] == "media") return RunMedia(Arguments(args.begin() + 1, args.end()), out, err);
   if (!args.empty() && args[0] == "codes") return RunCodes(Arguments(args.begin() + 1, args.end()), out, err);
   if (!args.empty() && args[0] == "attr") return RunAttr(Arguments(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && IsReceiverModelsCommand(args[0])) {
+    SettingsSession session;
+    return RunReceiverModels(args, out, err);
+  }
   if (!args.empty() && (args[0] == "xyz" || args[0] == "point")) {
     SettingsSession session;
     return RunPointModels(args, out, err);

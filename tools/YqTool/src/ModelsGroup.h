@@ -7,6 +7,8 @@
 //                            as the filter screens store it, then shows the filter
 //   media --mode 0|1         what the view/listen model lists: 0 pictures, 1 recordings
 //   xyz ..., point ...       the point models (PointModelsCommands.h)
+//   cycle-slips ..., analyzer ..., power ...
+//                            the receiver and power models (ReceiverModelsCommands.h)
 //
 // Exit 0 done, 1 refused, 2 bad arguments.
 

@@ -13,6 +13,7 @@
 #include "DevicesGroup.h"
 #include "FtpPushTool.h"
 #include "NetGroup.h"
+#include "NetRtnTool.h"
 #include "NetworkServices/Services/NetworkServicesHost.h"
 #include "NetworkServices/Services/TcpServer.h"
 #include "ReceiverStartWork.h"
@@ -20,11 +21,15 @@
 #include "Utils/Commands/CommandHandler.h"
 
 namespace YqTool {
-namespace {
 
-const char* const kServeUsage = "usage: yq-tool net serve --data DIR ADDRESS [RAW CORRECTIONS]\n";
+void BlockTerminationSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
 
-// Waits up to `seconds` for Ctrl-C or a termination signal; true when one came.
 bool WaitForSignal(int seconds) {
   sigset_t signals;
   sigemptyset(&signals);
@@ -34,16 +39,16 @@ bool WaitForSignal(int seconds) {
   return sigtimedwait(&signals, nullptr, &slice) > 0;
 }
 
+namespace {
+
+const char* const kServeUsage = "usage: yq-tool net serve --data DIR ADDRESS [RAW CORRECTIONS]\n";
+
 int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if ((args.size() != 4 && args.size() != 6) || args[1] != "--data") {
     err << kServeUsage;
     return 2;
   }
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  BlockTerminationSignals();
 
   Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
   OpenDeviceSettings(args[2], quickTasks);
@@ -92,6 +97,7 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 int RunNetTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (!args.empty() && args[0] == "serve") return Serve(args, out, err);
   if (!args.empty() && args[0] == "ftp-push") return RunFtpPush(args, out, err);
+  if (!args.empty() && args[0] == "rtn") return RunNetRtn(args, out, err);
   return RunNetGroup(args, out, err);
 }
 

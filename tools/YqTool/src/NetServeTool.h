@@ -13,4 +13,10 @@ namespace YqTool {
 
 int RunNetTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// Ctrl-C and SIGTERM are taken by WaitForSignal from here on (the calling thread and the threads
+// it starts afterwards).
+void BlockTerminationSignals();
+// Waits up to `seconds` for Ctrl-C or a termination signal; true when one came.
+bool WaitForSignal(int seconds);
+
 }  // namespace YqTool

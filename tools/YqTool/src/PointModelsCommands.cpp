@@ -1,5 +1,7 @@
 #include "PointModelsCommands.h"
 
+#include "MapSession.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -23,36 +25,6 @@ namespace YqTool {
 namespace {
 
 using namespace SCREEN_MODEL;
-
-// The current map for one command, read by the coordinate code and by the survey as in the program.
-class MapSession {
- public:
-  MapSession() {
-    MapAccess::InitMapDataAccess(MapAccess::ReadMapDataAccessSettings());
-    opened_ = MapAccess::ExecuteMapCommand(MapAccess::GetMapCommandFactory()->GetCurMapCommands()->InitMapOnStart());
-    CS::SetCoordSysDescriptionReader(&reader_);
-    if (auto store = MapsDb::MapsStoreHolder::Get()) {
-      survey_ = std::make_unique<SURVEY::MapDbSurveyStore>(*store);
-      SURVEY::SurveyEnvironment environment;
-      environment.map = survey_.get();
-      environment.coordSystems = survey_.get();
-      SURVEY::SetSurveyEnvironment(environment);
-    }
-  }
-  ~MapSession() {
-    SURVEY::SetSurveyEnvironment({});
-    survey_.reset();
-    CS::SetCoordSysDescriptionReader(nullptr);
-    MapAccess::CloseMapDataAccess();
-    MapsDb::MapsStoreHolder::Set(nullptr);
-  }
-  bool IsOpen() const { return opened_; }
-
- private:
-  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
-  std::unique_ptr<SURVEY::MapDbSurveyStore> survey_;
-  bool opened_ = false;
-};
 
 bool Numbers(const Arguments& args, std::size_t first, double (&values)[3], std::ostream& err) {
   for (std::size_t i = 0; i < 3; ++i) {

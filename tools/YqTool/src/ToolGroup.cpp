@@ -1,14 +1,18 @@
 #include "ToolGroup.h"
 
+#include "AntennaGroup.h"
 #include "CameraGroup.h"
+#include "MediaGroup.h"
 #include "DevicesGroup.h"
 #include "GuidanceGroup.h"
 #include "HydroGroup.h"
+#include "InstrumentsGroup.h"
 #include "MapsGroup.h"
 #include "ModelsGroup.h"
 #include "NetGroup.h"
 #include "NetServeTool.h"
 #include "ReceiverGroup.h"
+#include "SpectrumGroup.h"
 #include "SurfaceGroup.h"
 #include "UpdateGroup.h"
 
@@ -16,14 +20,18 @@ namespace YqTool {
 
 const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
+      {"antenna", kAntennaUsage, &RunAntennaGroup},
       {"camera", kCameraUsage, &RunCameraGroup},
+      {"media", kMediaUsage, &RunMediaGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},
       {"guidance", kGuidanceUsage, &RunGuidanceGroup},
       {"hydro", kHydroUsage, &RunHydroGroup},
+      {"instruments", kInstrumentsUsage, &RunInstrumentsGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
       {"models", kModelsUsage, &RunModelsGroup},
       {"net", kNetUsage, &RunNetTool},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
+      {"spectrum", kSpectrumUsage, &RunSpectrumGroup},
       {"surface", kSurfaceUsage, &RunSurfaceGroup},
       {"update", kUpdateUsage, &RunUpdateGroup},
   };

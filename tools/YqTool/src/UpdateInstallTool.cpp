@@ -15,6 +15,7 @@
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "SoftwareUpdate/Manager/CheckForUpdateStrategy_v2.h"
 #include "SoftwareUpdate/Manager/ManualUpdateStrategy.h"
+#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "SoftwareUpdate/Manager/Strategy.h"
@@ -401,9 +402,20 @@ int Manual(Session& session, const Options& options, std::ostream& out) {
   WQKP4::SoftwareManager::ApplicationMap map;
   for (const auto& application : session.Software().GetApplications(true))
     map.emplace(Repo::UuidToText(application->GetUUID()), *application);
-  if (manager.StartManualUpdate(map, nullptr) != 0) return 1;
-  const bool done = finished.get_future().wait_for(std::chrono::minutes(10)) == std::future_status::ready;
-  manager.Close(std::chrono::seconds(10));
+  bool done = false;
+  {
+    // The update screens' model follows the run as the screens would; it leaves the manager first.
+    UpdateNowModelSources sources;
+    sources.hub = &hub;
+    sources.updateManager = &manager;
+    CKP4UpdateNowScreenModel model(sources);
+    if (manager.StartManualUpdate(map, nullptr) != 0) return 1;
+    done = finished.get_future().wait_for(std::chrono::minutes(10)) == std::future_status::ready;
+    manager.Close(std::chrono::seconds(10));
+    std::lock_guard<CKP4UpdateNowScreenModel> guard(model);
+    out << "model download " << model.downloadPercent << "%\n";
+    for (const std::wstring& record : model.StateRecords()) out << Util::WideToUtf8(record);
+  }
   hub.DisconnectAll(&out);
   if (quit) out << "quit requested\n";
   return done ? 0 : 1;

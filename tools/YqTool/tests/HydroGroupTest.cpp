@@ -97,10 +97,14 @@ TEST_F(HydroGroupTest, TaskDemoSavesWhatShowPrintsAfterAReload) {
   };
   ASSERT_EQ(Run(with({"demo", "T"})), 0) << err_.str();
   ASSERT_EQ(Run(with({"show", "T"})), 0) << err_.str();
+  // Built through the hydro commands, so named as they name what they make.
   EXPECT_EQ(out_.str(),
-            "track\tMain track\t1\t3\ntrack\tLeft 1\t1\t3\ntrack\tRight 1\t1\t3\npipe\tCable\t1\t2\n"
-            "border\tHarbour wall\t1\t2\nsnake\tSnake 1\t1\t3\treversed 0\tpasses 5\n"
-            "point\tBuoy \xC3\x84\t1\t1\npoint\tWreck\t1\t1\n");
+            "track\tNew Track 0\t1\t3\ntrack\tNew Track 0 Left 1\t1\t3\ntrack\tNew Track 0 Right 1\t1\t3\n"
+            "pipe\tNew Communication 0\t1\t2\nborder\tNew Border 0\t1\t2\n"
+            "snake\tSnake 0\t1\t3\treversed 0\tpasses 5\n"
+            "point\tStart\t1\t1\npoint\tBend\t1\t1\npoint\tBuoy \xC3\x84\t1\t1\npoint\tCable A\t1\t1\n"
+            "point\tCable B\t1\t1\npoint\tWall A\t1\t1\npoint\tWall B\t1\t1\npoint\tWreck\t1\t1\n"
+            "point\tMark\t1\t1\npoint\tTurn\t1\t1\n");
   if (std::system("command -v ogrinfo > /dev/null") == 0) {
     const std::string command = "ogrinfo -ro -so -al '" + Host("data/Guidance/T/specialPoints.shp") + "' > '" +
                                 Host("info.txt") + "' 2>&1";
@@ -112,7 +116,8 @@ TEST_F(HydroGroupTest, TaskDemoSavesWhatShowPrintsAfterAReload) {
 
   // ".." never reaches the file system: the data folder stays as it is.
   EXPECT_EQ(Run(with({"demo", ".."})), 1);
-  EXPECT_EQ(err_.str(), "Invalid task name\n");
+  // The store's refusal, then the save command's own box.
+  EXPECT_EQ(err_.str(), "Invalid task name\nFailed to save task\n");
   EXPECT_TRUE(std::filesystem::exists(Host("data/Guidance/T/generalData.dbf")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Host("data")), {}), 1);
 
@@ -121,7 +126,7 @@ TEST_F(HydroGroupTest, TaskDemoSavesWhatShowPrintsAfterAReload) {
   ASSERT_EQ(Run(with({"import", Host("data/Guidance/T/tracks.shp")})), 0) << err_.str();
   EXPECT_EQ(out_.str(), "imported 3 into tracks\n");
   ASSERT_EQ(Run(with({"show", "tracks"})), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "track\tMain track\t1\t3\ntrack\tLeft 1\t1\t3\ntrack\tRight 1\t1\t3\n");
+  EXPECT_EQ(out_.str(), "track\tNew Track 0\t1\t3\ntrack\tNew Track 0 Left 1\t1\t3\ntrack\tNew Track 0 Right 1\t1\t3\n");
 }
 
 }  // namespace

@@ -164,11 +164,19 @@ TEST_F(UpdateInstallTest, ManualUpdateAsksInstallsAndRequestsTheQuit) {
   const std::string common = "manual --device-kind 3 --program-version 1.0.0.0 --power-port COM:3:115200 --key " +
                              P(root / "key.pub") + " --endpoint http://127.0.0.1:" + port + "/cgi-bin/wqgnss/cgi";
   ASSERT_EQ(Tool(common + " --answer no", &out), 0) << out;
-  EXPECT_EQ(out, "question 2\n") << "declined: nothing else happens";
+  // The update screens' model saw the manual update end without a download or an installation.
+  EXPECT_EQ(out,
+            "question 2\nmodel download 0%\n"
+            "UpdateServiceClient\nAction:unknown\nReturnCode:Finish\n"
+            "SoftwareManager\nAction:Reading versions\nReturnCode:Finish\n"
+            "UpdateSoftwareManager\nAction:manual update\nReturnCode:Finish\n")
+      << "declined: nothing else happens";
   EXPECT_FALSE(fs::exists(root / "nand" / "GeoData"));
   // No storage card: the backup questions follow; going on without a backup installs.
   ASSERT_EQ(Tool(common + " --answer yes --answer yes --answer yes", &out), 0) << out;
-  EXPECT_EQ(out, "question 2\nquestion 202\nquestion 4\nquit requested\n");
+  // The parts were downloaded by the check before; the model saw the manual update finish.
+  EXPECT_THAT(out, ::testing::StartsWith("question 2\nquestion 202\nquestion 4\nmodel download 0%\n"));
+  EXPECT_THAT(out, ::testing::EndsWith("UpdateSoftwareManager\nAction:manual update\nReturnCode:Finish\nquit requested\n"));
   EXPECT_EQ(Run("diff -r " + P(root / "src" / "GeoData") + " " + P(root / "nand" / "GeoData")), 0);
   EXPECT_TRUE(fs::exists(root / "record.txt"));
 }

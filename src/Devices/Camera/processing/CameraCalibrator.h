@@ -18,6 +18,13 @@
 enum CameraClbQuality : std::int32_t { kClbQualityNone = 0, kClbQualityBad = 1, kClbQualityDoubtful = 2, kClbQualityGood = 3 };
 enum CameraClbType : std::int32_t { kClbTypeUnknown = 0, kClbTypeUniversal = 1, kClbTypeUser = 2, kClbTypeFactory = 3 };
 
+// One connected patch of marker pixels, in the order the search first meets it. The centre is
+// the mean pixel position (integer division).
+struct MarkerBlob {
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  int centreX = 0, centreY = 0;
+};
+
 struct CameraCalibration {
   std::array<CameraClbGrid2f, 2> grid2f;
   std::array<CameraClbGrid3d, 2> grid3d;
@@ -77,6 +84,21 @@ class CameraCalibrator {
   static void ExtrapolateNode(const CameraClbPoint3d& a, const CameraClbPoint3d& b, CameraClbPoint3d& c);
   // Red markers red, other classes green, the search area darkened; mask: stride x height bytes.
   void DrawDetectionOverlay(CameraImage& image, std::vector<std::uint8_t>& mask) const;
+
+  // Calibration from one picture of the 19 x 13 marker target seen square-on at distance (mm);
+  // the camera is the image's sensor flag. Draws what it found into the image. False, with the
+  // camera left uncalibrated, when fewer than 247 markers are found; more markers or a bent grid
+  // line give quality Doubtful, otherwise Good. Implemented in CameraCalibratorFromImage.cpp.
+  static constexpr int kTargetMarkers = 247;
+  bool CalibrateFromImage(CameraImage& image, double distance);
+  // Blobs of mask value 1 (visited pixels become 255) whose extent lies in 6..79 pixels both
+  // ways and whose centre lies strictly inside the search area of the margins.
+  void FindMarkerBlobs(std::vector<std::uint8_t>& mask, std::vector<MarkerBlob>& blobs, int width, int height,
+                       int stride) const;
+  // Grows grid3d of the camera by one node on every side, the new nodes on the image border.
+  void ExtendGridToImageEdges(int width, int height, int camera);
+  // Left untouched when the camera is not calibrated.
+  void GetGridScreenPoints(int camera, std::vector<std::vector<Yt::YVector3d>>& points) const;
 
   static Yt::YVector2f MapFourCorners(const Yt::YVector2f& p, const Yt::YVector2f& a, const Yt::YVector2f& b,
                                       const Yt::YVector2f& c, const Yt::YVector2f& d, const Yt::YVector2f& a2,

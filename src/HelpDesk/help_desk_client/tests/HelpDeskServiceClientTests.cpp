@@ -1,11 +1,14 @@
 // The client's admission and the order of its events, against the generated service on loopback.
 
+#include "FakeDeviceState.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "LoopbackService.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <fstream>
+#include <set>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -206,6 +209,160 @@ TEST_F(Client, CountNewMessagesRefreshesOnlyWhenTheInternetWasReached) {
   EXPECT_EQ((std::vector<int>{28}), recorder.WaitFor(28));
   client.GetCommandHandler().WaitIdle();
   EXPECT_EQ(1, counters.values[Counters::kUnreadAll]);
+  client.Unsubscribe(&recorder);
+}
+
+// Consecutive progress events (32) folded into one: their number depends on the runtime's blocks.
+std::vector<int> Folded(const std::vector<int>& codes) {
+  std::vector<int> folded;
+  for (int code : codes)
+    if (folded.empty() || code != 32 || folded.back() != 32) folded.push_back(code);
+  return folded;
+}
+
+TEST_F(Client, CreateMessageSendsTheReportAndStreamsTheFilesInOrder) {
+  struct Seen {
+    std::string machine, conversation, text, receiver, communitySend, communityReceive;
+    std::vector<std::string> names, lengths, types, uuids, contents;
+    std::size_t versions = 0, hardware = 0, software = 0, battery = 0, environment = 0, settings = 0;
+  } seen;
+  const char* authStatus = "successful";
+  LoopbackAnswers answers;
+  answers.createMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__CreateMessage* in,
+                              _xHelpDeskServiceNS2__CreateMessageResponse& out) {
+    const auto* r = in->CreateMessageRequest;
+    seen = Seen();
+    seen.machine = r->HelpDeskService->machineid;
+    seen.conversation = r->conversationid;
+    seen.text = r->message->text;
+    seen.receiver = r->message->receivername;
+    seen.communitySend = r->communitysend;
+    seen.communityReceive = r->communityreceive;
+    for (const auto* file : r->FileAttachments) {
+      seen.names.push_back(file->name);
+      seen.lengths.push_back(file->length);
+      seen.types.push_back(file->type);
+      seen.uuids.push_back(file->uuid);
+      seen.contents.push_back(std::string(reinterpret_cast<const char*>(file->data.__ptr), file->data.__size));
+    }
+    const auto* snapshot = r->message->statesnapshot;
+    seen.versions = snapshot->versions->version.size();
+    seen.hardware = snapshot->hardware->items ? snapshot->hardware->items->item.size() : 0;
+    seen.software = snapshot->software->items->item.size();
+    seen.battery = snapshot->battery->items->item.size();
+    seen.environment = snapshot->environment->items->item.size();
+    seen.settings = snapshot->settings->items->item.size();
+    out.CreateMessageResponseBODY = soap_new_xHelpDeskServiceNS2__CreateMessageResponseBODY(s.soap);
+    soap_s2xHelpDeskServiceNS2__AuthStatus(s.soap, authStatus, &out.CreateMessageResponseBODY->AuthStatus);
+    out.CreateMessageResponseBODY->messageid = "m42";
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  Recorder recorder;
+  HelpDeskTest::FakeDeviceState state;
+  HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
+  client.SetDeviceStateSource(&state);
+  client.Subscribe(&recorder);
+  auto done = [&](int last) {
+    std::vector<int> codes = recorder.WaitFor(last);
+    client.GetCommandHandler().WaitIdle();
+    return Folded(codes);
+  };
+  const std::filesystem::path photo = root / "photo.jpg", voice = root / "voice.wav";
+  std::ofstream(photo, std::ios::binary) << std::string(100, 'p');
+  std::ofstream(voice, std::ios::binary) << std::string(300, 'v');
+  std::vector<NSHelpDeskServiceClasses::CAttachment> files(3);
+  files[0].path = photo.string();
+  files[0].name = "photo.jpg";
+  files[0].size = 7;  // stale: the file is measured again when it is sent
+  files[1].path = voice.string();
+  files[1].name = "voice.wav";
+  files[1].size = 300;
+  files[1].type = NSHelpDeskServiceClasses::kUserAudio;
+  files[2] = files[0];
+  files[2].name = "odd";
+  files[2].type = static_cast<NSHelpDeskServiceClasses::AttachmentType>(0);
+  CMessage message;
+  message.text = "GNSS board stops tracking";
+  message.type = "Customer";
+
+  ASSERT_EQ(0, client.CreateMessage(CConversation{"c7", "Tracking", "2026-12-19", "open"}, message, files));
+  EXPECT_EQ((std::vector<int>{12, 34, 32, 33, 34, 32, 33, 34, 32, 33, 15}), done(15));
+  EXPECT_EQ(seen.machine, "SYS-7");
+  EXPECT_EQ(seen.conversation, "c7");
+  EXPECT_EQ(seen.text, message.text);
+  EXPECT_EQ(seen.receiver, "Rover 7");
+  EXPECT_EQ(seen.communitySend, "Yes");
+  EXPECT_EQ(seen.communityReceive, "No");
+  EXPECT_EQ(seen.names, (std::vector<std::string>{"photo.jpg", "voice.wav", "odd"}));
+  EXPECT_EQ(seen.lengths, (std::vector<std::string>{"100", "300", "100"}));
+  EXPECT_EQ(seen.types, (std::vector<std::string>{"UserImage", "UserAudio", "Undefined"}));
+  EXPECT_EQ(seen.contents[0], std::string(100, 'p'));
+  EXPECT_EQ(seen.contents[1], std::string(300, 'v'));
+  EXPECT_EQ(std::set<std::string>(seen.uuids.begin(), seen.uuids.end()).size(), 3u);
+  EXPECT_EQ(seen.uuids[0].size(), 38u);
+  EXPECT_EQ(seen.versions, 6u);
+  EXPECT_EQ(seen.hardware, 29u);
+  EXPECT_EQ(seen.software, 36u);
+  EXPECT_EQ(seen.environment, 5u);
+  EXPECT_EQ(seen.settings, 2u);
+
+  // Without a list nothing is attached and no upload is reported; the report goes all the same.
+  state.ready = false;
+  ASSERT_EQ(0, client.CreateMessage(CConversation{"c7", "", "", ""}, message));
+  EXPECT_EQ((std::vector<int>{12, 15}), done(15));
+  EXPECT_TRUE(seen.names.empty());
+  EXPECT_EQ(seen.versions, 0u);
+  EXPECT_EQ(seen.hardware, 0u);
+  EXPECT_EQ(seen.software, 36u);
+
+  authStatus = "invalid_machine_id";
+  ASSERT_EQ(0, client.CreateMessage(CConversation{"c8", "", "", ""}, message));
+  EXPECT_EQ((std::vector<int>{12, 14}), done(14));
+
+  // A file that vanished fails the call at the SOAP level.
+  std::filesystem::remove(voice);
+  authStatus = "successful";
+  ASSERT_EQ(0, client.CreateMessage(CConversation{"c9", "", "", ""}, message, files));
+  EXPECT_EQ((std::vector<int>{12, 34, 32, 33, 13}), done(13));
+  client.Unsubscribe(&recorder);
+}
+
+TEST_F(Client, AnAlarmMessageReadsTheConversationAndSendsNoFiles) {
+  std::vector<std::size_t> attachmentCounts;
+  std::vector<std::string> conversations;
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    out.GetConversationResponseBODY = soap_new_xHelpDeskServiceNS2__GetConversationResponseBODY(s.soap);
+    out.GetConversationResponseBODY->conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+    out.GetConversationResponseBODY->conversation->id = "c5";
+    return SOAP_OK;
+  };
+  answers.createMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__CreateMessage* in,
+                              _xHelpDeskServiceNS2__CreateMessageResponse& out) {
+    attachmentCounts.push_back(in->CreateMessageRequest->FileAttachments.size());
+    conversations.push_back(in->CreateMessageRequest->conversationid);
+    out.CreateMessageResponseBODY = soap_new_xHelpDeskServiceNS2__CreateMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  Recorder recorder;
+  HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
+  client.Subscribe(&recorder);
+  const std::filesystem::path photo = root / "photo.jpg";
+  std::ofstream(photo, std::ios::binary) << "jpeg";
+  std::vector<NSHelpDeskServiceClasses::CAttachment> files(1);
+  files[0].path = photo.string();
+  files[0].name = "photo.jpg";
+  ASSERT_EQ(0, client.CreateMessage(CConversation{"c1", "", "", ""}, CMessage(), files));
+  recorder.WaitFor(15);
+  client.GetCommandHandler().WaitIdle();
+  ASSERT_EQ(0, client.CreateAlarmMessage(CMessage()));
+  EXPECT_EQ((std::vector<int>{4, 28, 7, 12, 15}), Folded(recorder.WaitFor(15)));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_EQ(attachmentCounts, (std::vector<std::size_t>{1, 0}));
+  EXPECT_EQ(conversations, (std::vector<std::string>{"c1", "c5"}));
   client.Unsubscribe(&recorder);
 }
 

@@ -3,6 +3,7 @@
 // rules, underscores in element names and DIME attachments.
 
 #include "HelpDeskProxy.h"
+#include "HelpDeskServiceProxy.h"
 
 #include "Soap/SoapCleanup.h"
 
@@ -13,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -267,6 +270,102 @@ TEST(Wire, TwoAttachmentsTravelAsDimeRecordsInOrder) {
   EXPECT_EQ(records[2].data, contents[1]);
   EXPECT_EQ(records[2].type, "*/*");
   ExtgSOAP::SoapCleanup(c);
+}
+
+// Records the progress calls of one upload.
+struct Progress : ExtgSOAP::HelpDeskServiceProxy::IProgressStatus {
+  void OnStart(const char* path) override { calls.push_back(std::string("start ") + path); }
+  void OnProgress(unsigned percent, std::uint64_t bytes) override {
+    percents.push_back(percent);
+    lastBytes = bytes;
+  }
+  void OnFinish(int result) override { calls.push_back("finish " + std::to_string(result)); }
+  std::vector<std::string> calls;
+  std::vector<unsigned> percents;
+  std::uint64_t lastBytes = 0;
+};
+
+// A create-message request whose attachments are the files at paths, streamed from disk.
+_xHelpDeskServiceNS2__CreateMessage* StreamedRequest(soap* c, const std::vector<fs::path>& paths) {
+  auto* post = soap_new__xHelpDeskServiceNS2__CreateMessage(c);
+  post->CreateMessageRequest = soap_new_xHelpDeskServiceNS2__CreateMessageRequest(c);
+  for (const fs::path& path : paths) {
+    auto* file = soap_new_xHelpDeskServiceNS2__FileAttachment(c);
+    file->name = path.filename().string();
+    file->data.__ptr = reinterpret_cast<unsigned char*>(soap_strdup(c, path.c_str()));
+    file->data.__size = fs::exists(path) ? static_cast<int>(fs::file_size(path)) : 10;
+    file->data.id = soap_strdup(c, ("{" + file->name + "}").c_str());
+    file->data.type = soap_strdup(c, "*/*");
+    post->CreateMessageRequest->FileAttachments.push_back(file);
+  }
+  return post;
+}
+
+std::string DimeListing(const fs::path& dir, const std::string& request) {
+  std::ofstream(dir / "streamed.bin", std::ios::binary) << request;
+  const std::string command = std::string("/usr/bin/python3 '") + HELPDESK_DIME_RECORDS + "' '" +
+                              (dir / "streamed.bin").string() + "' > '" + (dir / "listing.txt").string() + "'";
+  if (std::system(command.c_str()) != 0) return "broken";
+  return ReadFile(dir / "listing.txt");
+}
+
+TEST(Wire, AttachmentFilesAreStreamedFromDiskWithProgressOverTheWholeUpload) {
+  RecordingPeer peer(Envelope("<ns:CreateMessageResponse><ns:CreateMessageResponseBODY ActionResult=\"ok\" "
+                              "AuthStatus=\"successful\" messageid=\"m9\"/></ns:CreateMessageResponse>"));
+  const fs::path a = peer.Dir() / "a.jpg", b = peer.Dir() / "b.wav";
+  std::ofstream(a, std::ios::binary) << std::string(100, 'a');
+  std::ofstream(b, std::ios::binary) << std::string(300, 'b');
+  ExtgSOAP::HelpDeskServiceProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  Progress progress;
+  proxy.SetProgressStatus(&progress);
+  proxy.SetTotalBytes(400);
+  _xHelpDeskServiceNS2__CreateMessageResponse answer;
+  ASSERT_EQ(proxy.CreateMessage(StreamedRequest(proxy.soap, {a, b}), &answer), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
+  EXPECT_EQ(answer.CreateMessageResponseBODY->messageid, "m9");
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"start " + a.string(), "finish 0", "start " + b.string(), "finish 0"}));
+  ASSERT_FALSE(progress.percents.empty());
+  EXPECT_EQ(progress.percents.front(), 25u);
+  EXPECT_EQ(progress.percents.back(), 100u);
+  EXPECT_TRUE(std::is_sorted(progress.percents.begin(), progress.percents.end()));
+  EXPECT_EQ(progress.lastBytes, 400u);
+
+  // The independent reader: envelope first, then the files in order with their lengths.
+  const std::string listing = DimeListing(peer.Dir(), peer.Request(1));
+  std::istringstream lines(listing);
+  std::string line;
+  std::vector<std::string> got;
+  while (std::getline(lines, line)) got.push_back(line);
+  ASSERT_EQ(got.size(), 4u) << listing;
+  EXPECT_EQ(got[0], "CONTENT-TYPE application/dime");
+  EXPECT_EQ(got[1].rfind("0 2 http://schemas.xmlsoap.org/soap/envelope/ ", 0), 0u) << got[1];
+  EXPECT_EQ(got[2], "1 1 */* {a.jpg} 100 2816597888e4a0d3a36b82b83316ab32680eb8f00f8cd3b904d681246d285a0e");
+  EXPECT_EQ(got[3], "2 1 */* {b.wav} 300 dccc1450d6fc4232955fcc5cf81105d874c4c6f8c710a71b2763d2c3238e923f");
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
+TEST(Wire, AMissingAttachmentFileFailsTheCallBeforeTheNextFileIsOpened) {
+  RecordingPeer peer(Envelope("<ns:CreateMessageResponse/>"));
+  const fs::path missing = peer.Dir() / "gone.jpg", present = peer.Dir() / "here.jpg";
+  std::ofstream(present, std::ios::binary) << "xyz";
+  ExtgSOAP::HelpDeskServiceProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  Progress progress;
+  proxy.SetProgressStatus(&progress);
+  _xHelpDeskServiceNS2__CreateMessageResponse answer;
+  EXPECT_EQ(proxy.CreateMessage(StreamedRequest(proxy.soap, {missing, present}), &answer), SOAP_EOF);
+  EXPECT_EQ(proxy.soap->errnum, ENOENT);
+  EXPECT_TRUE(progress.calls.empty());
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
+TEST(Wire, UploadPercentagesAreTruncatedAndBounded) {
+  using P = ExtgSOAP::HelpDeskServiceProxy;
+  const struct {
+    std::uint64_t sent, total;
+    unsigned percent;
+  } cases[] = {{5, 0, 0}, {1, 1, 0}, {2, 3, 66}, {500, 400, 100}, {3ull << 32, 4ull << 32, 75}};
+  for (const auto& c : cases) EXPECT_EQ(P::Percent(c.sent, c.total), c.percent) << c.sent << "/" << c.total;
 }
 
 }  // namespace

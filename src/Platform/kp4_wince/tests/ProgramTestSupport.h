@@ -30,6 +30,10 @@ class ProgramRootTest : public ::testing::Test {
     std::filesystem::create_directories(DataFolder());
     ::setenv("YQ_DEVICE_ROOT", (root / "device").c_str(), 1);
     ::setenv("YQ_HEADLESS", "1", 1);
+    // Mesa's software rasteriser keeps a pool of idle threads to the end of the process, and
+    // LeakSanitizer's exit check, which stops every thread, now and then crashes on them. One
+    // thread draws the test frames just as well.
+    ::setenv("LP_NUM_THREADS", "0", 1);
     for (const char* name : {"YQ_PROGRAM_DIR", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_GEODATA_DIR",
                              "YQ_REGISTRY_FILE", "DISPLAY"})
       ::unsetenv(name);

@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "Core/Modules/WQModuleManager.h"
 #include "Core/Registry/CoreEventHub.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
+#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
@@ -86,6 +88,41 @@ TEST_F(ProgramUpdateModulesTest, ClosingAndReleasingTheModulesFreesNothingStillI
   ASSERT_NE(modules->GetSoftwareManager(), nullptr);
   EXPECT_TRUE(modules->Close(10s));
   modules.reset();  // ASan reports a use after free if the order were wrong
+}
+
+TEST_F(ProgramUpdateModulesTest, TheUpdateNowModelStartsAResetAndHearsItOnTheUpdateThread) {
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(Sources()));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  const std::size_t installed = software->GetApplications(false).size();
+  UpdateNowModelSources sources = UpdateNowModelSources::FromModules(&hub, &modules);
+  sources.externalPower = [] { return false; };
+  // The program closes the model store before the module manager; so does the test.
+  auto owned = std::make_unique<CKP4UpdateNowScreenModel>(sources);
+  CKP4UpdateNowScreenModel& model = *owned;
+  model.CheckExternalPower();
+  EXPECT_FALSE(model.isExternalPower);
+
+  ASSERT_EQ(model.StartReset(), 0);
+  // Polled as a screen polls: only by trying the lock.
+  bool done = false;
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    if (model.TryLock()) {
+      done = model.applicationsState == 1 && model.updateSoftwareManagerState.action == 4 &&
+             model.updateSoftwareManagerState.IsFinished();
+      if (done) {
+        EXPECT_EQ(model.applications.size(), installed);
+        EXPECT_FALSE(model.isRead);
+      }
+      model.Unlock();
+    }
+    if (!done) std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(done) << "the reset's list and its finish reached the model";
+  owned.reset();
+  EXPECT_EQ(hub.SubscriberCount(), 0u);
+  EXPECT_TRUE(modules.Close(10s));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
-#include "ReceiverServices/Analysis/SignalBands.h"
+#include "Spectrum/Model/SignalBands.h"
 #include "SimulatedBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 

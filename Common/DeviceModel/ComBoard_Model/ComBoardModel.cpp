@@ -1,0 +1,274 @@
+#include "ComBoard_Model/ComBoardModel.h"
+
+#include <cmath>
+
+#include "Utils/Formats/NumberParsing.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Time/Clock.h"
+
+namespace {
+void LogLine(const std::string& text) { Util::Log(text); }
+void LogText(const std::wstring& text) { Util::Log(text); }
+
+// An answer made of nothing but line ends carries nothing.
+bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L"\r\n") == std::wstring::npos; }
+
+const char* ModuleCommand(int module, bool on) {
+  switch (module) {
+    case 0: return on ? "PORT MDM ON\r\n" : "PORT MDM OFF\r\n";
+    case 1: return on ? "PORT PHONE ON\r\n" : "PORT PHONE OFF\r\n";
+    case 2: return on ? "PORT BTWFPWR ON\r\n" : "PORT BTWFPWR OFF\r\n";
+    case 3: return on ? "PORT BT ON\r\n" : "PORT BT OFF\r\n";
+    case 4: return on ? "PORT WF ON\r\n" : "PORT WF OFF\r\n";
+    default: return nullptr;
+  }
+}
+
+const double kNoValue = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
+ComBoardModel::ComBoardModel(Util::ISleeper& sleeper, TickSource ticks)
+    : BaseComBoardModel(sleeper), ticks_(ticks ? std::move(ticks) : TickSource(&Util::TickCount)) {}
+
+ComBoardModel::~ComBoardModel() {
+  if (!rejecting_.load() && !suspended_.load() && (IsPortOpen() || Connect())) {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    SwitchModemOff();
+  }
+  LogLine("EXIT: UHF OFF");
+  LogLine("EXIT: GSM_GPRS OFF");
+  if (SwitchModule(1, false)) WaitPhoneOff();
+  Reset();
+}
+
+int ComBoardModel::TestStatePosition(int module) {
+  static const int positions[] = {18, 17, 19, 11, 12};
+  return module >= 0 && module <= 4 ? positions[module] : 0;
+}
+
+bool ComBoardModel::AnswerBody(const std::wstring& answer, std::wstring& body) {
+  const std::size_t marker = answer.find(L"@00");
+  if (marker == std::wstring::npos) return false;
+  body = answer.substr(0, marker);
+  const std::size_t cr = body.find(L'\r');
+  if (cr != std::wstring::npos) body.resize(cr);
+  return true;
+}
+
+std::wstring ComBoardModel::Query(const std::string& command) {
+  if (!Ready()) return {};
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  for (int attempt = 0; attempt < kQueryAttempts; ++attempt) {
+    WriteLine(command);
+    LogLine("_timeout " + std::to_string(replyTimeoutMs_));
+    if (replyTimeoutMs_ > 0) Sleep(replyTimeoutMs_ - kReadMs);
+    std::wstring answer;
+    const Answer kind = ReadCounted(kReadMs, answer);
+    if (kind != Answer::Text) {
+      LogLine(kind == Answer::None ? "!READDATA" : "ANSWER.EMPTY");
+      continue;
+    }
+    LogText(answer);
+    std::wstring body;
+    if (AnswerBody(answer, body)) return body;
+  }
+  LogLine("NO ANSWER");
+  return {};
+}
+
+ComBoardModel::Answer ComBoardModel::ReadCounted(int timeoutMs, std::wstring& answer) {
+  bool got = false;
+  answer = ReadAnswer(timeoutMs, got);
+  if (!got) return Answer::None;
+  if (IsBlank(answer)) {
+    ++errorCount_;
+    return Answer::Blank;
+  }
+  return Answer::Text;
+}
+
+bool ComBoardModel::WaitForOk() {
+  std::wstring answer;
+  if (ReadCounted(replyTimeoutMs_, answer) != Answer::Text) return false;
+  LogText(answer);
+  return answer.find(L"@00") != std::wstring::npos;
+}
+
+bool ComBoardModel::SwitchModule(int module, bool on) {
+  if (!Ready()) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (module == 0) return on ? SwitchModemOn() : SwitchModemOff();
+  const char* command = ModuleCommand(module, on);
+  if (module == 3 && !IsPortOpen()) Connect();
+  if (command != nullptr) WriteLine(command);
+  return WaitForOk();
+}
+
+bool ComBoardModel::SwitchModemOn() {
+  if (!Ready()) return false;
+  if (IsModuleOn(0)) return true;
+  for (int attempt = 0; attempt < kQueryAttempts; ++attempt) {
+    if (!IsPortOpen() && !Connect()) return false;
+    if (!WriteLine("PORT MDM ON\r\n")) return false;
+    if (WaitForOk() && IsModuleOn(0)) return true;
+    Sleep(kModuleRetryMs);
+  }
+  return false;
+}
+
+bool ComBoardModel::SwitchModemOff() {
+  if (!Ready()) return false;
+  for (int attempt = 0; attempt < kQueryAttempts; ++attempt) {
+    if (!IsPortOpen() && !Connect()) return false;
+    if (!WriteLine("PORT MDM OFF\r\n")) return false;
+    if (WaitForOk()) return true;
+    Sleep(kModuleRetryMs);
+  }
+  return false;
+}
+
+bool ComBoardModel::WaitPhoneOff() {
+  for (int attempt = 0; attempt < kPhoneOffTries; ++attempt) {
+    WriteLine("STATE PHONE\r\n");
+    Sleep(kPhoneOffPauseMs);
+    bool got = false;
+    const std::wstring answer = ReadAnswer(replyTimeoutMs_, got);
+    if (got && answer.find(L"OFF") != std::wstring::npos) return true;
+  }
+  return false;
+}
+
+bool ComBoardModel::SendSimSelection(int n) {
+  if (!Ready()) return false;
+  currentSim_.store(n);
+  if (n != 1 && n != 2) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  WriteLine(n == 1 ? "PORT SIM 1\r\n" : "PORT SIM 2\r\n");
+  return true;
+}
+
+bool ComBoardModel::SelectSim(int n) {
+  if (!Ready()) return false;
+  simSelected_.store(false);
+  if (!SwitchModule(1, false)) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  WaitPhoneOff();
+  if (n != 1 && n != 2) return false;
+  WriteLine(n == 1 ? "PORT SIM 1\r\n" : "PORT SIM 2\r\n");
+  std::wstring answer;
+  if (ReadCounted(replyTimeoutMs_, answer) != Answer::Text) return false;
+  Sleep(kModuleRetryMs);
+  SwitchModule(1, true);
+  simSelected_.store(true);
+  currentSim_.store(n);
+  return true;
+}
+
+std::wstring ComBoardModel::GetTestState() { return Query("STATE TEST\r\n"); }
+
+bool ComBoardModel::IsModuleOn(int module) { return IsModuleOnInState(module, GetTestState()); }
+
+bool ComBoardModel::IsModuleOnInState(int module, const std::wstring& state) {
+  const std::size_t position = static_cast<std::size_t>(TestStatePosition(module));
+  return position < state.size() && state[position] == L'1';
+}
+
+bool ComBoardModel::SelectAntenna(int external) {
+  if (!Ready()) return false;
+  if (!SwitchModule(0, false)) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (external != 0 && external != 1) return false;
+  WriteLine(external == 0 ? "PORT ANT INT\r\n" : "PORT ANT EXT\r\n");
+  bool got = false;
+  const std::wstring answer = ReadAnswer(replyTimeoutMs_, got);
+  if (!got || answer.find(L"@00") == std::wstring::npos) return false;
+  return SwitchModule(0, true);
+}
+
+std::wstring ComBoardModel::GetTemperature() {
+  if (rejecting_.load() || suspended_.load()) return {};
+  // The cache is read and written under the board's lock, like every exchange.
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const std::uint32_t now = ticks_();
+  if (!temperature_.empty() && static_cast<long long>(now - temperatureTime_) < 3LL * replyTimeoutMs_) return temperature_;
+  temperature_ = Query("STATE TEMP\r\n");
+  temperatureTime_ = ticks_();
+  return temperature_;
+}
+
+std::wstring ComBoardModel::GetSoftwareInfo() {
+  if (rejecting_.load()) return kRejectingSoftwareInfo;
+  return Query("info sw\r\n");
+}
+
+std::wstring ComBoardModel::GetHardwareInfo() { return Query("info hw\r\n"); }
+
+bool ComBoardModel::ReadStateAnswer(const std::string& name, std::wstring& answer) {
+  for (int attempt = 0; attempt < kQueryAttempts; ++attempt) {
+    WriteLine("STATE " + name + "\r\n");
+    if (ReadCounted(replyTimeoutMs_, answer) != Answer::Text) continue;
+    if (answer.find(L"@00") != std::wstring::npos) return true;
+  }
+  return false;
+}
+
+double ComBoardModel::GetStateValue(const std::string& name) {
+  // A board that cannot be reached gives "no value", never a number that looks measured.
+  if (!Ready()) return kNoValue;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::wstring answer, body;
+  if (!ReadStateAnswer(name, answer) || !AnswerBody(answer, body)) return kNoValue;
+  return WStringToDouble(body);
+}
+
+bool ComBoardModel::IsStateEqual(const std::string& name, const std::wstring& expected) {
+  if (!Ready()) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::wstring answer;
+  if (!ReadStateAnswer(name, answer)) return false;
+  const std::size_t end = answer.find(L"\r\n@00");
+  return end != std::wstring::npos && answer.substr(0, end) == expected;
+}
+
+bool ComBoardModel::Suspend() {
+  suspended_.store(true);
+  return true;
+}
+
+bool ComBoardModel::Resume() {
+  suspended_.store(false);
+  Reset();
+  return true;
+}
+
+bool ComBoardModel::SwitchToHighSysclock() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const int rememberedRate = port_->GetPort()->GetBaudRate();
+  const int rememberedTimeout = replyTimeoutMs_;
+  if (rememberedRate == kHighRate && detectedBaudRate_ == kHighRate) return true;
+  for (int attempt = 0; attempt < kSysclockTries && detectedBaudRate_ != kHighRate; ++attempt) {
+    if (!WriteLine("port sysclock high\r\n")) return false;
+    Sleep(kSysclockSettleMs);
+    Reset();
+    Connect();
+  }
+  if (detectedBaudRate_ == kHighRate) return true;
+  Reset();
+  detectedBaudRate_ = rememberedRate;
+  replyTimeoutMs_ = rememberedTimeout;
+  Connect();
+  return false;
+}
+
+bool ComBoardModel::InstallFirmware(const std::wstring& file) {
+  if (!IsPortOpen()) return false;
+  if (!SwitchToHighSysclock()) return false;
+  bool result = false;
+  if (installer_) {
+    result = installer_(*port_, file);
+  } else {
+    LogLine("ComBoardModel::InstallFirmware - no firmware installer.");
+  }
+  suspended_.store(false);
+  return result;
+}

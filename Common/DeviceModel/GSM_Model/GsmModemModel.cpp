@@ -1,0 +1,403 @@
+#include "GSM_Model/GsmModemModel.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "GSM_Model/GsmReplies.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Clock.h"
+
+namespace {
+constexpr int kAnswerWaitMs = 2000;
+constexpr int kWakeRetryMs = 1000;
+constexpr int kPollMs = 10;
+
+bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) out.push_back(static_cast<char>(c));
+  return out;
+}
+void LogLine(const std::string& text) { Util::Log("GsmModemModel: " + text); }
+}  // namespace
+
+class GsmModemModel::Body : public IRunnable {
+ public:
+  explicit Body(GsmModemModel& model) : model_(model) {}
+  void Run() override { model_.Run(); }
+
+ private:
+  GsmModemModel& model_;
+};
+
+GsmModemModel::GsmModemModel(BasicPort* port, IGsmCallHost* host, Util::ISleeper& sleeper, TickSource ticks)
+    : port_(port),
+      host_(host),
+      sleeper_(sleeper),
+      ticks_(ticks ? std::move(ticks) : TickSource(&Util::TickCount)),
+      portReader_(port),
+      portWriter_(port),
+      router_(host ? host->CreateRouter() : nullptr),
+      worker_(std::make_unique<Util::Thread>("GSMRoutine", std::make_shared<Body>(*this))) {}
+
+GsmModemModel::~GsmModemModel() {
+  Stop();
+  worker_.reset();
+  if (router_) router_->Stop();
+}
+
+bool GsmModemModel::IsPortReady() {
+  if (port_ == nullptr) return false;
+  if (port_->IsOpen()) return true;
+  return port_->Open() != 0;
+}
+
+Util::IExtDataStream* GsmModemModel::GetDataStream() {
+  if (!stream_) stream_ = std::make_unique<Util::CDataStream>("gsm_private_ds", &portReader_, &portWriter_);
+  return stream_.get();
+}
+
+void GsmModemModel::Close() {
+  Stop();
+  if (port_ != nullptr && port_->IsOpen()) port_->Close();
+}
+
+bool GsmModemModel::Write(const std::string& bytes) {
+  return GetDataStream()->Write(std::vector<unsigned char>(bytes.begin(), bytes.end())) != 0;
+}
+
+bool GsmModemModel::Read(std::string& text, int timeoutMs) {
+  std::vector<unsigned char> bytes;
+  const bool got = GetDataStream()->Read(bytes, timeoutMs) != 0 && !bytes.empty();
+  text.assign(bytes.begin(), bytes.end());
+  return got;
+}
+
+bool GsmModemModel::Exchange(const std::string& command, int pauseMs, int readMs, std::string& answer, bool needWrite) {
+  answer.clear();
+  const bool written = Write(command);
+  if (needWrite && !written) return false;
+  if (pauseMs > 0) sleeper_.SleepMs(pauseMs);
+  return Read(answer, readMs);
+}
+
+bool GsmModemModel::IsResponding() {
+  if (!IsPortReady()) return false;
+  std::string answer;
+  return Exchange("AT\r\n", 0, 500, answer) && Has(answer, "OK");
+}
+
+bool GsmModemModel::SetBearerService(bool toFixedLine) {
+  if (!IsResponding()) return false;
+  std::string answer;
+  if (!Exchange(toFixedLine ? "AT+CBST=7,0,1\r\n" : "AT+CBST=71,0,1\r\n", 0, 50, answer) || !Has(answer, "OK")) return false;
+  bearerFlag_ = toFixedLine;
+  return true;
+}
+
+int GsmModemModel::GetPinState() {
+  std::string answer;
+  if (!Exchange("AT+CPIN?\r\n", 0, 100, answer, true)) return 3;
+  return GsmReply::PinState(answer);
+}
+
+int GsmModemModel::GetRegistrationState(bool packet) {
+  std::string answer;
+  if (!Exchange(packet ? "AT+CGREG?\r\n" : "AT+CREG?\r\n", 0, 500, answer, true)) return 0;
+  return GsmReply::Registration(answer);
+}
+
+int GsmModemModel::GetSignalLevel() {
+  std::string answer;
+  if (!Exchange("AT+CSQ\r\n", 0, 500, answer) || !Has(answer, "CSQ")) return kNoSignal;
+  return GsmReply::CsqToDbm(GsmReply::ParseCsqValue(answer));
+}
+
+std::wstring GsmModemModel::GetPacketService() {
+  std::string answer;
+  if (!Exchange("AT+CGPRS?\r\n", 0, 500, answer)) return L"--";
+  if (!Has(answer, "OK")) return GetPacketTechnology();
+  return Widen(GsmReply::PacketText(answer, "--"));
+}
+
+std::wstring GsmModemModel::GetPacketTechnology() {
+  std::string answer;
+  if (!Exchange("AT+MPDS?\r\n", 0, 500, answer) || !Has(answer, "OK")) return L"--";
+  return Widen(GsmReply::PacketText(answer, "3G"));
+}
+
+std::wstring GsmModemModel::QuotedQuery(const std::string& command, int readMs) {
+  std::string answer, text;
+  if (!Exchange(command, 0, readMs, answer) || !GsmReply::QuotedText(answer, text)) return L"--";
+  return Widen(text);
+}
+
+std::wstring GsmModemModel::GetOperatorName() { return QuotedQuery("AT+COPS?\r\n", 1000); }
+std::wstring GsmModemModel::GetManufacturer() { return QuotedQuery("AT+CGMI?\r\n", 500); }
+std::wstring GsmModemModel::GetRevision() { return QuotedQuery("AT+CGMR?\r\n", 500); }
+
+std::wstring GsmModemModel::GetImei() {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::string answer, text;
+    if (Exchange("AT+GSN?\r\n", 0, 500, answer) && GsmReply::IdentityText(answer, text)) return Widen(text);
+  }
+  return L"--";
+}
+
+std::wstring GsmModemModel::GetModelName() {
+  std::string answer;
+  if (!Exchange("AT+CGMM?\r\n", 0, 500, answer)) return L"--";
+  return Widen(answer);
+}
+
+bool GsmModemModel::EnterPin() {
+  if (!IsValidPin(pin_)) {
+    LogLine("the stored PIN is not 4 to 8 digits; not sent");
+    return false;
+  }
+  if (!IsPortReady()) return false;
+  std::string answer;
+  return Exchange("AT+CPIN=\"" + Narrow(pin_) + "\"\r\n", 300, 100, answer, true) && Has(answer, "OK");
+}
+
+bool GsmModemModel::IsModemReady() {
+  if (port_ == nullptr || !port_->IsOpen()) return false;
+  Communication::PortConnection* line = port_->GetPort();
+  return line->GetKind() == Communication::PortKind::Serial && line->IsCtsOn();
+}
+
+bool GsmModemModel::SetNetworkMode(int mode) {
+  std::string answer;
+  return Exchange(mode == 1 ? "AT+COPS=0,0,\"\",0\r\n" : "AT+COPS=0,0,\"\",2\r\n", 5000, 500, answer) && Has(answer, "OK");
+}
+
+bool GsmModemModel::SelectUmtsNetwork() {
+  if (GetPacketTechnology() == L"3G") return false;
+  return SetNetworkMode(2);
+}
+
+void GsmModemModel::EchoOff() {
+  std::string answer;
+  Exchange("ATE0\r\n", 0, 500, answer);
+}
+
+void GsmModemModel::SetPacketQos() {
+  Write("AT+MCONN=3\r\n");
+  sleeper_.SleepMs(500);
+  Write("AT+CGEQMIN=1,4,0,0,0,0,2,0,\"0E0\",\"0E0\",3,0,0\r\n");
+  sleeper_.SleepMs(250);
+  Write("AT+CGEQREQ=1,4,0,0,0,0,2,0,\"0E0\",\"0E0\",3,0,0\r\n");
+}
+
+bool GsmModemModel::Start() {
+  worker_->Start();
+  return true;
+}
+
+bool GsmModemModel::Stop() {
+  stop_.store(true);
+  worker_->RequestStop();
+  return worker_->Join(-1);
+}
+
+// --- the call worker -----------------------------------------------------------------------
+
+void GsmModemModel::Run() {
+  stop_.store(false);
+  if (workMode_.load() == Originate) OriginateLoop();
+  else if (workMode_.load() == Answer) AnswerLoop();
+}
+
+void GsmModemModel::ResetDialState() {
+  dialState_.store(0);
+  activity_.store(false);
+}
+
+void GsmModemModel::ResetAnswerState() {
+  answerState_.store(0);
+  ringCount_.store(0);
+  activity_.store(false);
+}
+
+void GsmModemModel::PowerCyclePhone() {
+  if (host_) host_->SwitchPhone(false);
+  sleeper_.SleepMs(timing_.powerCycleMs);
+  if (host_) host_->SwitchPhone(true);
+}
+
+void GsmModemModel::WakeUp() {
+  for (int attempt = 0; attempt < kWakeTries; ++attempt) {
+    if (IsResponding()) {
+      EchoOff();
+      return;
+    }
+    sleeper_.SleepMs(kWakeRetryMs);
+  }
+}
+
+bool GsmModemModel::StartRoute(bool toReceiver) {
+  if (!router_ || !host_) return false;
+  Util::IDataStream* corrections = host_->GetCorrectionsStream();
+  if (corrections == nullptr) return false;
+  router_->Stop();
+  return toReceiver ? router_->Start(GetDataStream(), corrections) : router_->Start(corrections, GetDataStream());
+}
+
+void GsmModemModel::StopRoute() {
+  if (router_) router_->Stop();
+}
+
+void GsmModemModel::OriginateLoop() {
+  ResetDialState();
+  IsResponding();
+  std::uint32_t sendTime = 0, receiveTime = 0;
+  while (!Stopping()) {
+    if (dialState_.load() == 4) {
+      workMode_.store(Originate);
+      if (router_ && !router_->HasRoute()) StartRoute(true);
+      if (!CheckLink(sendTime, receiveTime)) {
+        LogLine("link lost; hanging up");
+        StopRoute();
+        PowerCyclePhone();
+        ResetDialState();
+        sleeper_.SleepMs(kAnswerWaitMs);
+      }
+    } else if (Dial()) {
+      sendTime = receiveTime = ticks_();
+    }
+  }
+  StopRoute();
+  PowerCyclePhone();
+  workMode_.store(Stopped);
+}
+
+bool GsmModemModel::Dial() {
+  PowerCyclePhone();
+  ResetDialState();
+  WakeUp();
+  SetBearerService(bearerFlag_);
+  SetNetworkMode(1);
+  if (!IsValidDialNumber(dialNumber_)) {
+    // No built-in number: an empty or malformed one is never dialled.
+    LogLine("no valid dial number; not dialling");
+    sleeper_.SleepMs(kWakeRetryMs);
+    return false;
+  }
+  const std::string command = "ATD" + Narrow(dialNumber_) + "\r\n";
+  workMode_.store(Originate);
+  for (int pass = 0; pass < kDialPasses && !Stopping(); ++pass) {
+    if (dialState_.load() == 0) {
+      if (!Write(command)) return false;
+      dialState_.store(1);
+    }
+    std::string text;
+    if (Read(text, timing_.dialReadMs)) {
+      activity_.store(true);
+      if (Has(text, "ERROR")) {
+        ++callErrorCount_;
+        return false;
+      }
+      if (dialState_.load() == 1) {
+        if (Has(text, "OK") || Has(text, "CONNECT")) {
+          dialState_.store(4);
+          return true;
+        }
+        if (Has(text, "BUSY") || Has(text, "NO CARRIER")) {
+          ++callErrorCount_;
+          ResetDialState();
+        }
+      }
+    }
+    sleeper_.SleepMs(kWakeRetryMs);
+  }
+  return false;
+}
+
+bool GsmModemModel::CheckLink(std::uint32_t& sendTime, std::uint32_t& receiveTime) {
+  const std::uint32_t now = ticks_();
+  if (static_cast<long long>(now - sendTime) >= LinkCheckPeriodMs()) {
+    if (router_) router_->Pause();
+    if (linkCheckCounter_.fetch_add(1) >= kKeepAlivePeriods) {
+      linkCheckCounter_.store(0);
+      if (!Write("\r\n")) {
+        if (router_) router_->Resume();
+        return false;
+      }
+    }
+    if (router_) router_->Resume();
+    sendTime = ticks_();
+  }
+  if (workMode_.load() != Originate) return true;
+  if (router_ && router_->IsDataSeen()) activity_.store(true);
+  if (static_cast<long long>(ticks_() - receiveTime) < static_cast<long long>(receiveTimeout_) * 1000) {
+    // The loop polls; a short real wait keeps it from spinning between checks.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    return true;
+  }
+  if (!activity_.load()) {
+    StopRoute();
+    return false;
+  }
+  activity_.store(false);
+  if (router_) router_->ResetDataSeen();
+  receiveTime = ticks_();
+  return true;
+}
+
+void GsmModemModel::AnswerLoop() {
+  ResetAnswerState();
+  IsResponding();
+  for (;;) {
+    if (Stopping()) {
+      StopRoute();
+      PowerCyclePhone();
+      workMode_.store(Stopped);
+      return;
+    }
+    if (answerState_.load() == 3) {
+      workMode_.store(Answer);
+      if (router_ && !router_->HasRoute()) StartRoute(false);
+      std::string text;
+      Read(text, timing_.callReadMs);
+      if (Has(text, "NO CARRIER")) {
+        LogLine("the caller hung up");
+        StopRoute();
+        PowerCyclePhone();
+        ResetAnswerState();
+        sleeper_.SleepMs(kAnswerWaitMs);
+      }
+    } else {
+      AnswerCall();
+    }
+  }
+}
+
+bool GsmModemModel::AnswerCall() {
+  ResetAnswerState();
+  WakeUp();
+  workMode_.store(Answer);
+  bool connected = false;
+  while (!Stopping() && !connected) {
+    std::string text;
+    if (Read(text, timing_.answerReadMs)) {
+      activity_.store(true);
+      if (answerState_.load() == 0 && Has(text, "RING")) ++ringCount_;
+      if (answerState_.load() == 1 && (Has(text, "OK") || Has(text, "CONNECT"))) {
+        connected = true;
+        break;
+      }
+      if (Has(text, "NO CARRIER")) ResetAnswerState();
+    }
+    if (answerState_.load() == 0 && ringCount_.load() > 1) {
+      if (!Write("ATA\r\n")) return false;
+      answerState_.store(1);
+    }
+  }
+  if (!connected) return false;
+  answerState_.store(3);
+  ringCount_.store(0);
+  return true;
+}

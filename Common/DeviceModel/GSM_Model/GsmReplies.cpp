@@ -1,0 +1,70 @@
+#include "GSM_Model/GsmReplies.h"
+
+#include <cctype>
+
+namespace GsmReply {
+
+namespace {
+bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+}  // namespace
+
+int PinState(const std::string& answer) {
+  if (Has(answer, "READY")) return 0;
+  if (Has(answer, "SIM PIN")) return 1;
+  if (Has(answer, "SIM PUK")) return 2;
+  return 3;
+}
+
+int Registration(const std::string& answer) {
+  if (Has(answer, "000,001")) return 1;
+  if (Has(answer, ",1")) return 1;
+  if (Has(answer, "000,002")) return 2;
+  if (Has(answer, "000,003")) return 3;
+  if (Has(answer, "000,004")) return 4;
+  if (Has(answer, "000,005")) return 5;
+  return 0;
+}
+
+int ParseCsqValue(const std::string& answer) {
+  const std::size_t colon = answer.find(':');
+  const std::size_t comma = answer.find(',');
+  if (colon == std::string::npos || comma == std::string::npos || comma <= colon + 1) return -1;
+  const std::string digits = answer.substr(colon + 1, comma - colon - 1);
+  long value = 0;
+  bool any = false;
+  for (char c : digits) {
+    if (c == ' ') continue;
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    any = true;
+    value = value * 10 + (c - '0');
+    if (value > 1000) return -1;
+  }
+  return any ? static_cast<int>(value) : -1;
+}
+
+int CsqToDbm(int value) { return value >= 0 && value <= 31 ? -113 + 2 * value : 999; }
+
+std::string PacketText(const std::string& answer, const std::string& other) {
+  if (Has(answer, "0")) return "--";
+  if (Has(answer, "1")) return "GPRS";
+  if (Has(answer, "2")) return "EDGE";
+  return other;
+}
+
+bool QuotedText(const std::string& answer, std::string& text) {
+  const std::size_t open = answer.find('"');
+  if (open == std::string::npos) return false;
+  const std::size_t close = answer.find('"', open + 1);
+  text = close == std::string::npos ? answer.substr(open + 1) : answer.substr(open + 1, close - open - 1);
+  return true;
+}
+
+bool IdentityText(const std::string& answer, std::string& text) {
+  if (QuotedText(answer, text)) return true;
+  const std::size_t blank = answer.find(' ');
+  if (blank == std::string::npos) return false;
+  text = answer.substr(blank + 1, 15);
+  return true;
+}
+
+}  // namespace GsmReply

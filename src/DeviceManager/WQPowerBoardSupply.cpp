@@ -1,0 +1,40 @@
+#include "DeviceManager/WQPowerBoard.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+// The analogue channel of the external input, in hundredths of a volt.
+constexpr std::size_t kExternalInputChannel = 10;
+constexpr double kSufficientSupply = 800.0;
+constexpr std::size_t kExternalPowerFlag = 4;
+
+}  // namespace
+
+bool WQPowerBoard::HasPowerFrom(int source) {
+  if (source != 0) throw std::logic_error("power source " + std::to_string(source) + ": unimplemented functionality");
+  double voltage = 0.0;
+  bool read = false;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    if (real_ && real_->IsConnected()) {
+      std::array<int, 16> raw{};
+      if (real_->GetAnalogReadings(raw)) {
+        voltage = raw[kExternalInputChannel];
+        read = true;
+      }
+    } else {
+      voltage = dummy_.GetExternalSupply();
+      read = true;
+    }
+  }
+  if (read) Util::Log("ext_power_voltage:" + std::to_string(voltage), true, 0);
+  return voltage > kSufficientSupply;
+}
+
+bool WQPowerBoard::IsPowerSufficient(const std::array<std::uint8_t, 18>& status) {
+  return status[kExternalPowerFlag] != 0 || HasPowerFrom(0);
+}

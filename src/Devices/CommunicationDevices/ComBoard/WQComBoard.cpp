@@ -1,0 +1,49 @@
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+
+#include "ComBoard_Model/ComBoardKordaModel.h"
+#include "ComBoard_Model/ComBoardModel.h"
+#include "Devices/CommunicationDevices/ComBoard/ComBoardFirmwareInstaller.h"
+
+WQComBoard::WQComBoard(Setup setup)
+    : mode_(setup.controllingMode),
+      power_(std::move(setup.power)),
+      sleeper_(setup.sleeper ? *setup.sleeper : Util::DefaultSleeper()) {
+  if (mode_ == 2) {
+    auto korda = std::make_unique<ComBoardKordaModel>(sleeper_);
+    korda->SetReceiverModel(setup.receiver);
+    model_ = std::move(korda);
+  } else {
+    auto direct = std::make_unique<ComBoardModel>(sleeper_);
+    direct->SetFirmwareInstaller(&ModemFirmware::InstallComBoardFirmware);
+    model_ = std::move(direct);
+  }
+  model_->SetPortAddress(setup.address);
+}
+
+WQComBoard::~WQComBoard() = default;
+
+std::wstring WQComBoard::GetFWVersion() {
+  const std::wstring info = model_->GetSoftwareInfo();
+  const std::wstring marker = L"FW Version ";
+  const std::size_t at = info.find(marker);
+  if (at == std::wstring::npos) return {};
+  std::wstring version = info.substr(at + marker.size());
+  const std::size_t end = version.find_first_of(L"\r\n@");
+  if (end != std::wstring::npos) version.resize(end);
+  return version;
+}
+
+bool WQComBoard::InstallFirmware(const std::wstring& file) {
+  model_->Suspend();
+  return model_->InstallFirmware(file);
+}
+
+bool WQComBoard::RestartAfterUpdate() {
+  model_->Reset();
+  if (power_) power_(false);
+  sleeper_.SleepMs(kPowerStepMs);
+  if (power_) power_(true);
+  sleeper_.SleepMs(kPowerStepMs);
+  model_->Resume();
+  return model_->Connect();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The communication board's device object: it owns the board model of the device manager's
+// controlling mode (1 over the board's own port, 2 through the GNSS board) and forwards every
+// request to it. After a firmware update it restarts the board: reset, power off and on through
+// the power board (100 ms each), resume, connect.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ComBoard_Model/BaseComBoardModel.h"
+#include "UHF_Model/IReceiverParameters.h"
+
+class WQComBoard {
+ public:
+  static constexpr int kPowerStepMs = 100;
+  // Switches the board's supply; true when the power board did.
+  using PowerSwitch = std::function<bool(bool on)>;
+
+  struct Setup {
+    int controllingMode = 1;
+    std::wstring address;                 // the board's port ("Serial:COM3:115200")
+    ReceiverParametersPtr receiver;       // mode 2
+    PowerSwitch power;
+    Util::ISleeper* sleeper = nullptr;    // null: real waits
+  };
+
+  explicit WQComBoard(Setup setup);
+  ~WQComBoard();
+  WQComBoard(const WQComBoard&) = delete;
+  WQComBoard& operator=(const WQComBoard&) = delete;
+
+  bool SelectAntenna(bool external) { return model_->SelectAntenna(external ? 1 : 0); }
+  void SetSuspended(bool suspended) { model_->SetSuspended(suspended); }
+  bool SwitchModule(int module, bool on) { return model_->SwitchModule(module, on); }
+  bool SelectSim(int n) { return model_->SelectSim(n); }
+  int GetSimSlot() const { return model_->GetCurrentSim(); }
+  // The version text out of the software information ("1.4 Rev 02 B7" of "FW Version 1.4 Rev
+  // 02 B7"); empty when the board did not answer.
+  std::wstring GetFWVersion();
+  bool InstallFirmware(const std::wstring& file);
+  // Reset, power off, 100 ms, power on, 100 ms, resume, connect.
+  bool RestartAfterUpdate();
+
+  BaseComBoardModel& GetModel() { return *model_; }
+  int GetControllingMode() const { return mode_; }
+
+ private:
+  int mode_;
+  PowerSwitch power_;
+  Util::ISleeper& sleeper_;
+  std::unique_ptr<BaseComBoardModel> model_;
+};

@@ -1,0 +1,72 @@
+// The board's device object against the simulated board: the firmware version text, a firmware
+// upload, and the restart after it through the power switch.
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+
+#include "BoardScenario.h"
+#include "ComBoardSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+TEST(WQComBoard, UpdateAndRestart) {
+  ComBoardSim::ComBoardSimulator board(ComBoardSim::BoardScenario{});
+  board.Open(L"COM91");
+  ASSERT_TRUE(board.Start());
+  Util::ScaledSleeper sleeper(0.01);
+  std::vector<bool> power;
+  WQComBoard::Setup setup;
+  setup.address = L"Serial:COM91:115200";
+  setup.power = [&](bool on) {
+    power.push_back(on);
+    return true;
+  };
+  setup.sleeper = &sleeper;
+  WQComBoard device(std::move(setup));
+  EXPECT_EQ(L"1.4 Rev 02 B7", device.GetFWVersion());
+  EXPECT_EQ(1, device.GetSimSlot());
+
+  char path[] = "/tmp/comboard-image-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::mt19937 random(91);
+  std::string image(300, '\0');
+  for (char& c : image) c = static_cast<char>(random() & 0xFF);
+  std::ofstream(path, std::ios::binary) << image;
+  EXPECT_TRUE(device.InstallFirmware(std::wstring(path, path + std::strlen(path))));
+  std::remove(path);
+  EXPECT_EQ(image, board.ReceivedImage().substr(0, image.size()));
+  EXPECT_FALSE(device.GetModel().IsSuspended()) << "the upload clears the suspension";
+
+  ASSERT_TRUE(board.WaitForNote("rebooted, clock 600", 5000));
+  EXPECT_TRUE(device.RestartAfterUpdate());
+  EXPECT_EQ((std::vector<bool>{false, true}), power);
+  EXPECT_EQ(600, device.GetModel().GetDetectedBaudRate()) << "detected afresh at the rebooted board's rate";
+  EXPECT_EQ(L"1.4 Rev 02 B7", device.GetFWVersion());
+}
+
+TEST(WQComBoard, RejectingBoardReadsAsVersionZero) {
+  ComBoardSim::BoardScenario scenario;
+  scenario.startHigh = true;
+  scenario.rejecting = true;
+  ComBoardSim::ComBoardSimulator board(scenario);
+  board.Open(L"COM92");
+  ASSERT_TRUE(board.Start());
+  Util::ScaledSleeper sleeper(0.01);
+  WQComBoard::Setup setup;
+  setup.address = L"Serial:COM92:115200";
+  setup.sleeper = &sleeper;
+  WQComBoard device(std::move(setup));
+  ASSERT_TRUE(device.GetModel().Connect());
+  EXPECT_EQ(L"0.0 Rev 00 B0", device.GetFWVersion());
+  EXPECT_FALSE(device.SwitchModule(1, true));
+}
+
+}  // namespace

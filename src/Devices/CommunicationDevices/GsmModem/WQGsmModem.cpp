@@ -1,0 +1,50 @@
+#include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+
+#include "Devices/CommunicationDevices/GsmModem/GsmProfile.h"
+
+WQGsmModem::WQGsmModem(std::unique_ptr<BaseGSMModel> model) : model_(std::move(model)) {}
+
+WQGsmModem::~WQGsmModem() {
+  if (model_) model_->Stop();
+}
+
+void WQGsmModem::SetDataFormats(int transmit, int receive) {
+  transmitFormat_ = transmit;
+  receiveFormat_ = receive;
+}
+
+void WQGsmModem::GetProfileTexts(std::wstring* texts, int count, int slot) const {
+  if (texts == nullptr || count < 4) return;
+  GsmDevice::FillProfileTexts(GsmDevice::ReadGsmProfile(slot), texts);
+}
+
+bool WQGsmModem::StartCall(int role, int slot) {
+  if (role != BaseGSMModel::Originate && role != BaseGSMModel::Answer) return StopCall();
+  model_->Stop();
+  const GsmDevice::GsmProfile profile = GsmDevice::ReadGsmProfile(slot);
+  model_->GetDataStream();
+  model_->Configure(profile.number, profile.pin, profile.sendTimeout, profile.receiveTimeout, profile.ggaValue,
+                    profile.toFixedLine);
+  model_->SetWorkMode(role);
+  return model_->Start();
+}
+
+bool WQGsmModem::StopCall() { return model_->Stop(); }
+
+void WQGsmModem::UpdateStatus() {
+  const int signal = model_->GetSignalLevel();
+  const std::wstring name = model_->GetOperatorName();
+  std::lock_guard<std::mutex> guard(statusLock_);
+  lastSignal_ = signal;
+  lastOperator_ = name;
+}
+
+int WQGsmModem::GetLastSignalLevel() const {
+  std::lock_guard<std::mutex> guard(statusLock_);
+  return lastSignal_;
+}
+
+std::wstring WQGsmModem::GetLastOperator() const {
+  std::lock_guard<std::mutex> guard(statusLock_);
+  return lastOperator_;
+}

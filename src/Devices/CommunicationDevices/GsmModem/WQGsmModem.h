@@ -1,0 +1,53 @@
+#pragma once
+// The GSM modem's device object: it owns the model of the controlling mode (AT commands over
+// the module's port, or the GNSS board's modem) and the texts the status and profile screens
+// read. Destroying it stops the call worker first.
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "GSM_Model/BaseGSMModel.h"
+
+class WQGsmModem {
+ public:
+  static constexpr int kNoFormat = 1;
+
+  explicit WQGsmModem(std::unique_ptr<BaseGSMModel> model);
+  ~WQGsmModem();
+  WQGsmModem(const WQGsmModem&) = delete;
+  WQGsmModem& operator=(const WQGsmModem&) = delete;
+
+  BaseGSMModel& GetModel() { return *model_; }
+
+  // The receiver's corrections formats over GSM (1: none).
+  void SetDataFormats(int transmit, int receive);
+  int GetTransmitFormat() const { return transmitFormat_; }
+  int GetReceiveFormat() const { return receiveFormat_; }
+  // True unless both formats are none: corrections go over GSM data calls.
+  bool IsDataCallMode() const { return transmitFormat_ != kNoFormat || receiveFormat_ != kNoFormat; }
+  // The model's work mode: 0 idle, 1 dialling side, 2 answering side, 3 stopped.
+  int GetCallRole() const { return model_->GetWorkMode(); }
+  int GetDialState() const { return model_->GetDialState(); }
+  int GetAnswerState() const { return model_->GetAnswerState(); }
+  // Nothing below 4 texts; else the profile of slot 1 or 2 (see GsmProfile).
+  void GetProfileTexts(std::wstring* texts, int count, int slot) const;
+
+  // Configures the model with the slot's profile and starts the worker in the role (1 dial and
+  // take corrections in, 2 answer and send them out); any other role stops it.
+  bool StartCall(int role, int slot);
+  bool StopCall();
+
+  // Reads the signal level and the operator once and keeps them.
+  void UpdateStatus();
+  int GetLastSignalLevel() const;
+  std::wstring GetLastOperator() const;
+
+ private:
+  std::unique_ptr<BaseGSMModel> model_;
+  int transmitFormat_ = kNoFormat;
+  int receiveFormat_ = kNoFormat;
+  mutable std::mutex statusLock_;
+  int lastSignal_ = BaseGSMModel::kNoSignal;
+  std::wstring lastOperator_ = L"--";
+};

@@ -1,0 +1,128 @@
+// Circuit-switched data calls end to end: two simulated phone modules paired through a
+// rendezvous folder, each powered by its own simulated communication board, two call workers in
+// one process (the base answers and sends its corrections, the rover dials and receives them).
+#include "CallSide.h"
+
+#include "Generic/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace GsmCallBench;
+
+class DataCall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[] = "/tmp/gsm-call-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    rendezvous_ = folder;
+  }
+  void TearDown() override { rmdir(rendezvous_.c_str()); }
+  std::string rendezvous_;
+};
+
+int CountSent(GsmSim::GsmModemSimulator& modem, const std::string& part) {
+  int count = 0;
+  for (const auto& entry : modem.GetTranscript().Entries())
+    if (entry.kind == GnssSim::TranscriptEntry::Kind::Sent && entry.bytes.find(part) != std::string::npos) ++count;
+  return count;
+}
+
+TEST_F(DataCall, CarriesCorrectionsFromTheBaseToTheRover) {
+  const std::string payload = RandomBytes(20000);
+  CallSide base("number 200\n", rendezvous_, L"COM81", L"COM82", payload);
+  CallSide rover("number 300\n", rendezvous_, L"COM83", L"COM84");
+  base.model->Configure(L"", L"", 2, 5, -1, false);
+  rover.model->Configure(L"200", L"", 2, 5, -1, false);
+  base.model->SetWorkMode(BaseGSMModel::Answer);
+  rover.model->SetWorkMode(BaseGSMModel::Originate);
+  ASSERT_TRUE(base.model->Start());
+  ASSERT_TRUE(rover.model->Start());
+  ASSERT_TRUE(Eventually([&] { return rover.corrections.Received().size() >= payload.size(); }, 30000))
+      << rover.corrections.Received().size() << " of " << payload.size();
+  EXPECT_TRUE(rover.corrections.Received() == payload) << "the rover's bytes are the base's";
+  EXPECT_EQ(4, rover.model->GetDialState());
+  EXPECT_EQ(3, base.model->GetAnswerState());
+  EXPECT_EQ(BaseGSMModel::Originate, rover.model->GetWorkMode());
+  EXPECT_EQ(BaseGSMModel::Answer, base.model->GetWorkMode());
+  // Answered on the second ring, not the first.
+  const auto entries = base.modem.GetTranscript().Entries();
+  int ringsBeforeAnswer = 0;
+  for (const auto& entry : entries) {
+    if (entry.kind == GnssSim::TranscriptEntry::Kind::Received && entry.bytes == "ATA") break;
+    if (entry.kind == GnssSim::TranscriptEntry::Kind::Sent && entry.bytes.find("RING") != std::string::npos) ++ringsBeforeAnswer;
+  }
+  EXPECT_GE(ringsBeforeAnswer, 2);
+  EXPECT_EQ(1, base.modem.CountLines("ATA"));
+  EXPECT_EQ(1, rover.modem.CountLines("ATD200"));
+
+  // Stop during the call: the route goes, the phone is power-cycled, the work mode is 3.
+  const int roverPhoneOffs = rover.board.CountLines("PORT PHONE OFF");
+  EXPECT_TRUE(rover.model->Stop());
+  EXPECT_EQ(BaseGSMModel::Stopped, rover.model->GetWorkMode());
+  EXPECT_EQ(roverPhoneOffs + 1, rover.board.CountLines("PORT PHONE OFF"));
+  EXPECT_TRUE(rover.board.IsModuleOn(1)) << "and on again";
+  EXPECT_TRUE(base.model->Stop());
+  EXPECT_EQ(BaseGSMModel::Stopped, base.model->GetWorkMode());
+}
+
+TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
+  CallSide base("number 201\n", rendezvous_, L"COM85", L"COM86", "only a few bytes, then silence");
+  CallSide rover("number 301\ndial busy connect\n", rendezvous_, L"COM87", L"COM88");
+  base.model->Configure(L"", L"", 2, 5, -1, false);
+  // A receive time-out of one second: the silent call is taken as lost.
+  rover.model->Configure(L"201", L"", 2, 1, -1, false);
+  base.model->SetWorkMode(BaseGSMModel::Answer);
+  rover.model->SetWorkMode(BaseGSMModel::Originate);
+  base.model->Start();
+  rover.model->Start();
+  ASSERT_TRUE(rover.modem.WaitForNote("connected", 20000));
+  EXPECT_EQ(1, rover.model->GetCallErrorCount()) << "BUSY counts as a failed attempt";
+  EXPECT_EQ(2, rover.modem.CountLines("ATD201")) << "the second pass dials again";
+  EXPECT_EQ(1, CountSent(rover.modem, "BUSY"));
+  // The base sends nothing after its few bytes: the rover hangs up by power and dials again.
+  ASSERT_TRUE(Eventually([&] { return rover.modem.CountLines("ATD201") >= 3; }, 30000));
+  EXPECT_GE(rover.board.CountLines("PORT PHONE OFF"), 3) << "one cycle before each dial, one for the lost call";
+  ASSERT_TRUE(base.modem.WaitForNote("carrier lost", 5000)) << "the base saw the rover's phone go off";
+  EXPECT_TRUE(rover.model->Stop());
+  EXPECT_TRUE(base.model->Stop());
+}
+
+TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
+  CallSide base("number 203\n", rendezvous_, L"COM93", L"COM94", RandomBytes(40000));
+  CallSide rover("number 303\n", rendezvous_, L"COM95", L"COM96");
+  // One link check every second of the worker's clock, which runs 50 times fast: 20 ms apart.
+  rover.tickScale = 50;
+  base.model->Configure(L"", L"", 2, 5, -1, false);
+  rover.model->Configure(L"203", L"", 1, 20, -1, false);
+  base.model->SetWorkMode(BaseGSMModel::Answer);
+  rover.model->SetWorkMode(BaseGSMModel::Originate);
+  base.model->Start();
+  rover.model->Start();
+  ASSERT_TRUE(Eventually([&] { return rover.model->GetDialState() == 4; }, 20000));
+  // What the rover's worker sent into the call: only its keep-alive lines.
+  ASSERT_TRUE(Eventually([&] { return rover.modem.DataReceived().find("\r\n") != std::string::npos; }, 8000))
+      << "the rover's keep-alive line went into the call";
+  EXPECT_LE(rover.model->GetLinkCheckCounter(), 100);
+  EXPECT_EQ(1, rover.modem.CountLines("ATD203")) << "the call was never taken as lost";
+  EXPECT_TRUE(rover.model->Stop());
+  EXPECT_TRUE(base.model->Stop());
+  EXPECT_EQ(std::string::npos, rover.modem.DataReceived().find_first_not_of("\r\n")) << "nothing but keep-alive lines";
+  EXPECT_LE(rover.modem.DataReceived().size(), 4u) << "about one a hundred and one checks, not one a check";
+}
+
+TEST_F(DataCall, NoNumberIsNeverDialled) {
+  CallSide rover("number 302\n", rendezvous_, L"COM89", L"COM90");
+  TestSupport::LogCapture log;
+  rover.model->Configure(L"", L"", 2, 5, -1, false);
+  rover.model->SetWorkMode(BaseGSMModel::Originate);
+  rover.model->Start();
+  ASSERT_TRUE(Eventually([&] { return log.Text().find(L"no valid dial number") != std::wstring::npos; }, 10000));
+  EXPECT_TRUE(rover.model->Stop());
+  for (const std::string& line : rover.modem.Lines()) EXPECT_NE(0u, line.rfind("ATD", 0)) << line;
+}
+
+}  // namespace

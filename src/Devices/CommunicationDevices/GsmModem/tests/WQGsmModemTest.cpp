@@ -1,0 +1,121 @@
+// The GSM modem's device object over the real settings model with the catalogue: the profile of
+// each SIM holder, its texts, and the call started in the asked role.
+#include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+
+#include "ModelTestKit.h"
+#include "Paths/TempRoots.h"
+#include "Quillet/Quillet.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A model that only records what the device object asks of it.
+class RecordingModel : public BaseGSMModel {
+ public:
+  bool IsPortReady() override { return false; }
+  Util::IExtDataStream* GetDataStream() override { return nullptr; }
+  void Close() override {}
+  bool SetBearerService(bool toFixedLine) override {
+    bearer = toFixedLine;
+    return true;
+  }
+  bool IsResponding() override { return false; }
+  int GetPinState() override { return 3; }
+  int GetRegistrationState(bool) override { return 0; }
+  int GetSignalLevel() override { return -71; }
+  std::wstring GetPacketService() override { return L"--"; }
+  std::wstring GetOperatorName() override { return L"Net One"; }
+  std::wstring GetManufacturer() override { return L"--"; }
+  std::wstring GetRevision() override { return L"--"; }
+  std::wstring GetImei() override { return L"--"; }
+  std::wstring GetModelName() override { return L"--"; }
+  bool EnterPin() override { return false; }
+  bool IsModemReady() override { return false; }
+  bool Start() override {
+    ++starts;
+    return true;
+  }
+  bool Stop() override {
+    ++stops;
+    return true;
+  }
+  void SetPacketQos() override {}
+  bool bearer = false;
+  int starts = 0;
+  int stops = 0;
+};
+
+void Put(const std::string& id, const std::wstring& text) { Settings::SetValueTextById(id, text, Settings::kStoreWithoutMapping); }
+
+class WQGsmModemTest : public TestSupport::TempRootsTest {
+ protected:
+  void SetUp() override {
+    TempRootsTest::SetUp();
+    Set("YQ_DATA_DIR", Host("data"));
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    Settings::SetupSettingsModel(
+        &queue_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, nullptr);
+    auto owned = std::make_unique<RecordingModel>();
+    model = owned.get();
+    modem = std::make_unique<WQGsmModem>(std::move(owned));
+  }
+  void TearDown() override {
+    modem.reset();
+    Settings::CloseSettingsModel();
+    TempRootsTest::TearDown();
+  }
+  SettingsTest::ManualQueue queue_;
+  RecordingModel* model = nullptr;
+  std::unique_ptr<WQGsmModem> modem;
+};
+
+TEST_F(WQGsmModemTest, ProfileTextsOfEachHolder) {
+  const std::string two = "Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/";
+  Put(two + "Number", L"+4915112345");
+  Put(two + "PSTN", L"off");
+  Put(two + "SendTimeOut", L"3");
+  Put(two + "RecieveTimeOut", L"9");
+  std::wstring texts[4];
+  modem->GetProfileTexts(texts, 4, 2);
+  EXPECT_EQ(L"+4915112345", texts[0]);
+  EXPECT_EQ(L"MOBILE TO MOBILE", texts[1]);
+  EXPECT_EQ(L"3 sec.", texts[2]);
+  EXPECT_EQ(L"9 sec.", texts[3]);
+  modem->GetProfileTexts(texts, 4, 1);
+  EXPECT_EQ(L"", texts[0]) << "no built-in number";
+  EXPECT_EQ(L"MOBILE TO FIX", texts[1]) << "the first holder's catalogue default";
+  std::wstring few[3] = {L"a", L"b", L"c"};
+  modem->GetProfileTexts(few, 3, 1);
+  EXPECT_EQ(L"a", few[0]) << "fewer than four: nothing written";
+}
+
+TEST_F(WQGsmModemTest, CallRolesAndFormats) {
+  EXPECT_FALSE(modem->IsDataCallMode());
+  modem->SetDataFormats(1, 7);
+  EXPECT_TRUE(modem->IsDataCallMode());
+  Put("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number", L"0301234");
+  Put("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/NMEAGGA", L"off");
+  EXPECT_TRUE(modem->StartCall(BaseGSMModel::Originate, 1));
+  EXPECT_EQ(1, model->starts);
+  EXPECT_EQ(BaseGSMModel::Originate, modem->GetCallRole());
+  EXPECT_EQ(L"0301234", model->GetDialNumber());
+  EXPECT_EQ(2, model->GetSendTimeout());
+  EXPECT_EQ(5, model->GetReceiveTimeout());
+  EXPECT_EQ(-1, model->GetGgaValue()) << "GGA off";
+  EXPECT_TRUE(model->bearer) << "the catalogue's fixed-line default";
+  EXPECT_TRUE(modem->StartCall(0, 1)) << "any other role stops";
+  EXPECT_EQ(1, model->starts);
+  EXPECT_GE(model->stops, 2);
+  modem->UpdateStatus();
+  EXPECT_EQ(-71, modem->GetLastSignalLevel());
+  EXPECT_EQ(L"Net One", modem->GetLastOperator());
+}
+
+}  // namespace

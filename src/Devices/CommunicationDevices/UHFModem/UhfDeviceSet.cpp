@@ -1,0 +1,229 @@
+#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
+#include "Devices/CommunicationDevices/ModemFirmware/UhfFirmwareInstaller.h"
+#include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
+#include "ReceiverServices/ReceiverParameters.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Survey/SurveyStateQueries.h"
+#include "UHF_Model/Fq915UhfModemModel.h"
+#include "UHF_Model/LBandUhfModemModel.h"
+#include "UHF_Model/ReceiverUhfModemModel.h"
+#include "UHF_Model/UhfModelConstants.h"
+#include "Utils/Logging/Log.h"
+
+namespace UhfDevice {
+namespace {
+
+// The board-driven modem's parameter access over whatever receiver model the receiver holds at
+// the moment of the call (the board reconnects; a model taken once would go stale).
+class CurrentReceiverParameters final : public IReceiverParameters {
+ public:
+  explicit CurrentReceiverParameters(WQKP4DeviceManager& manager) : manager_(manager) {}
+  int AddRef() override { return ++references_; }
+  int Release() override {
+    const int left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  bool GetParameter(const std::string& path, std::string& out, int timeoutMs) override {
+    ReceiverParametersPtr current = Current();
+    return current && current->GetParameter(path, out, timeoutMs);
+  }
+  bool SetParameter(const std::string& path, const std::string& value, int timeoutMs) override {
+    ReceiverParametersPtr current = Current();
+    return current && current->SetParameter(path, value, timeoutMs);
+  }
+
+ private:
+  ReceiverParametersPtr Current() {
+    WQRM::WQReceiver* receiver = manager_.GetReceiver();
+    if (!receiver) return nullptr;
+    WQRM::ReceiverModelPtr model = receiver->GetReceiverManager().GetReceiverModel();
+    return model ? ModemFirmware::ReceiverModelParameters::Create(model) : nullptr;
+  }
+
+  WQKP4DeviceManager& manager_;
+  std::atomic<int> references_{0};
+};
+
+bool IsInternal(int type) { return UHF_MODEL::ModemTypeFromNumber(type) != UHF_MODEL::ExternalModem; }
+
+}  // namespace
+
+// --- host
+
+int DeviceManagerUhfHost::GetUhfModemType() { return manager_.GetUhfModemType(); }
+void DeviceManagerUhfHost::SetUhfModemType(int type) { manager_.SetUhfModemType(type); }
+int DeviceManagerUhfHost::GetControllingMode() { return manager_.GetControllingMode(); }
+
+bool DeviceManagerUhfHost::PrepareUhfPowerOutputs() {
+  WQPowerBoard* board = manager_.GetPowerBoard();
+  return board && board->InitUhfPowerControl();
+}
+
+bool DeviceManagerUhfHost::SetUhfPowerLine(int line, int level) {
+  WQPowerBoard* board = manager_.GetPowerBoard();
+  return board && board->SetUhfPowerLine(line, level);
+}
+
+void DeviceManagerUhfHost::SetConsumerState(int key, double value) { manager_.GetSystemState().SetConsumerState(key, value); }
+void DeviceManagerUhfHost::SetInternetConnectionKind(int kind) { manager_.currentInputKind.store(kind); }
+
+// The communication board comes with its own work; until the manager hands one out there is
+// nothing to suspend or switch.
+bool DeviceManagerUhfHost::SetComBoardSuspended(bool) { return false; }
+bool DeviceManagerUhfHost::SelectAntenna(bool) { return false; }
+
+bool DeviceManagerUhfHost::GetLinkStatistics(std::vector<LinkStatisticsRecord>& records) {
+  WQRM::WQReceiver* receiver = manager_.GetReceiver();
+  if (!receiver || !receiver->IsPortConnected(WQRM::Command)) return false;
+  boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver->GetLastEpoch();
+  if (!epoch) return false;
+  boost::intrusive_ptr<WQRM::IEpochRecord> record;
+  epoch->GetRecord(record);
+  if (!record || !record->HasFlags(WQRM::kFlagDataLinks)) return false;
+  records.clear();
+  for (const WQRM::DataLinkRecord& link : record->GetDataLinks())
+    records.push_back({link.value, link.value1, link.value2, link.value3});
+  return true;
+}
+
+int DeviceManagerUhfHost::GetReceivedBaseStationId() {
+  WQRM::WQReceiver* receiver = manager_.GetReceiver();
+  if (!receiver) return -1;
+  int id = -1;
+  if (!ReceiverParameters::GetReceivedBaseStationId(receiver->GetReceiverManager().GetReceiverModel(), id)) return -1;
+  return id;
+}
+
+bool DeviceManagerUhfHost::GetDistanceToBase(double& metres) { return SURVEY::GetDistanceToBase(metres); }
+
+// --- set
+
+UhfDeviceSet::UhfDeviceSet(WQKP4DeviceManager& manager, UhfDeviceOptions options)
+    : manager_(manager), options_(std::move(options)), host_(manager) {
+  lband_ = std::make_unique<WQLBandModem>([this] { return manager_.GetUhfModem(); });
+}
+
+UhfDeviceSet::~UhfDeviceSet() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  test_.reset();
+  lband_.reset();
+  external_.reset();
+  internal_.reset();
+}
+
+Util::ISleeper& UhfDeviceSet::Sleeper() { return options_.sleeper ? *options_.sleeper : Util::DefaultSleeper(); }
+
+BasicPort* UhfDeviceSet::ConfiguredPort(int type) {
+  const bool internal = IsInternal(type);
+  const std::wstring& address = internal ? options_.internalAddress : options_.externalAddress;
+  WQKP4PortManager::CCOMConfig config;
+  if (!config.Parse(address)) Util::Log("UhfDeviceSet: the UHF modem address is no port address");
+  // Keyed by the whole address: the internal and the external line are two ports.
+  config.name = address;
+  config.displayText = (internal ? L"Internal UHFModem at " : L"External UHFModem at ") + address;
+  manager_.GetPortManager().SetPortConfig(config, 0);
+  return manager_.GetPortManager().GetPort(address);
+}
+
+std::unique_ptr<WQUhfModem> UhfDeviceSet::Create(int type) {
+  BasicPort* port = ConfiguredPort(type);
+  auto modem = std::make_unique<WQUhfModem>(host_, Sleeper());
+  std::unique_ptr<IUhfModemModel> model;
+  switch (UHF_MODEL::ModemTypeFromNumber(type)) {
+    case UHF_MODEL::Fq915Modem:
+      model = std::make_unique<Fq915UhfModemModel>(port, Sleeper());
+      break;
+    case UHF_MODEL::LBandModem:
+    case UHF_MODEL::ExternalModem: {
+      std::unique_ptr<UhfModemModel> plain;
+      if (type == UHF_MODEL::LBandModem)
+        plain = std::make_unique<LBandUhfModemModel>(port, Sleeper());
+      else
+        plain = std::make_unique<UhfModemModel>(port, Sleeper());
+      plain->SetFirmwareInstaller(std::make_shared<ModemFirmware::UhfFirmwareInstaller>());
+      model = std::move(plain);
+      break;
+    }
+    default: {
+      model = std::make_unique<ReceiverUhfModemModel>(port, Sleeper());
+      model->SetReceiverModel(ReceiverParametersPtr(new CurrentReceiverParameters(manager_)));
+      break;
+    }
+  }
+  modem->SetModel(std::move(model));
+  return modem;
+}
+
+WQUhfModem* UhfDeviceSet::GetUhfModemByType(int type) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (!IsInternal(type)) {
+    if (!external_) external_ = Create(UHF_MODEL::ExternalModem);
+    return external_.get();
+  }
+  // One object serves types 1 to 3, made for whichever is asked first.
+  if (!internal_) {
+    internal_ = Create(type);
+    internalType_ = type;
+  }
+  return internal_.get();
+}
+
+WQLBandModem* UhfDeviceSet::GetLBandModem() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return lband_.get();
+}
+
+WQUhfTestModel* UhfDeviceSet::GetUhfTestModel() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (!test_) test_ = std::make_unique<WQUhfTestModel>([this] { return manager_.GetUhfModem(); }, Sleeper());
+  return test_.get();
+}
+
+void UhfDeviceSet::ClearFrequency(int type) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  WQUhfModem* modem = IsInternal(type) ? internal_.get() : external_.get();
+  if (modem) modem->ClearFrequency();
+}
+
+int UhfDeviceSet::IdentifyInternalModem() {
+  BasicPort* port = ConfiguredPort(UHF_MODEL::LBandModem);
+  UhfModemModel probe(port, Sleeper());
+  std::string identifier;
+  if (probe.EnterCommandMode(false)) {
+    probe.GetInfo(identifier, 0);
+    probe.LeaveCommandMode(false);
+  }
+  probe.ClosePort();
+  return UHF_MODEL::ModemTypeFromIdentifier(identifier);
+}
+
+void UhfDeviceSet::InitAtStartup() {
+  const bool external = Settings::GetValueTextById("Stng/Common/RadioConnectionMode") == L"ExternalRadio";
+  // Only a type nobody chose yet (the first, board-driven one) is replaced by what the module says.
+  if (!external && manager_.GetControllingMode() == WQKP4DeviceManager::InternalReceiver &&
+      manager_.GetUhfModemType() == UHF_MODEL::ReceiverModem) {
+    const int type = IdentifyInternalModem();
+    Util::Log("UhfDeviceSet::InitAtStartup: internal UHF modem type " + std::to_string(type));
+    manager_.SetUhfModemType(type);
+  }
+  // Not under the set's lock: the modem's start-up may change the type, which asks the set again.
+  if (WQUhfModem* modem = manager_.GetUhfModem()) modem->InitAtStartup();
+}
+
+void UhfDeviceSet::ClosePorts() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (internal_) internal_->ClosePort();
+  if (external_) external_->ClosePort();
+}
+
+std::unique_ptr<IUhfDevices> MakeUhfDevices(WQKP4DeviceManager& manager, UhfDeviceOptions options) {
+  return std::make_unique<UhfDeviceSet>(manager, std::move(options));
+}
+
+}  // namespace UhfDevice

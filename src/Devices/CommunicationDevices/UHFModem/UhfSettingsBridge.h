@@ -1,0 +1,47 @@
+#pragma once
+// The UHF radio settings ("Stng/Communication/UHFModem/...") carried to and from the UHF modem:
+// the apply functions of the mappers and the receiver start, the read-back into the settings,
+// the four protocol bit-rate texts and the output power as a number. The functions without a
+// modem argument act on the modem the device manager hands out at the moment of the call (and
+// do nothing, with a log line, while it has none).
+
+#include <string>
+
+class WQUhfModem;
+
+namespace UhfSettingsBridge {
+
+// The device manager's current modem; null when there is none.
+WQUhfModem* CurrentUhfModem();
+
+void ApplyUhfLinkSettings(WQUhfModem& modem);
+void ApplyUhfProtocolSettings(WQUhfModem& modem);
+void ApplyUhfOutputPower(WQUhfModem& modem);
+void ApplyUhfOutputPowerHigh(WQUhfModem& modem);
+void ApplyUhfOutputPower404(WQUhfModem& modem);
+void ApplyUhfAntennaType(WQUhfModem& modem);
+void ApplyUhfRepeaterSetting(WQUhfModem& modem);
+void CopyUhfModemToSettings(WQUhfModem& modem);
+
+void ApplyUhfLinkSettings();
+void ApplyUhfProtocolSettings();
+void ApplyUhfOutputPower();
+void ApplyUhfOutputPowerHigh();
+void ApplyUhfOutputPower404();
+void ApplyUhfAntennaType();
+void ApplyUhfRepeaterSetting();
+
+int GetUhfOutputPowerSetting();
+std::string GetKelvoProtocolBitRateText();
+std::string GetTrimbleProtocolBitRateText();
+std::string GetPacificCrestProtocolBitRateText();
+std::string GetSatelProtocolBitRateText();
+
+// The tables the functions share.
+int ProtocolNumberFromName(const std::wstring& name, bool viaRepeater);
+// 0 when the number names no protocol of the settings.
+const wchar_t* ProtocolNameFromNumber(int number);
+int ModulationNumberFromName(const std::wstring& name);
+double SpacingFromText(const std::wstring& text);
+
+}  // namespace UhfSettingsBridge

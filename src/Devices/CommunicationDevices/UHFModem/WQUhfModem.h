@@ -1,0 +1,206 @@
+#pragma once
+// The UHF radio modem device: one modem model of the selected type, and on top of it the command
+// exchange (enter command mode, commands, save or leave), the modem's power line, the receive and
+// transmit use of the data formats, every link setter, the "UHFFrequency" worker, the read-back
+// of the link parameters, the firmware hooks and the periodic status values.
+//
+// Exchanges from different threads (screens, mappers, the frequency worker, the timer's poll)
+// never interleave on the port: each runs under one re-entrant lock. The poll does not wait for
+// it: it skips while another thread holds it or while the ready flag is down.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Devices/CommunicationDevices/UHFModem/ExchangeLock.h"
+#include "Devices/CommunicationDevices/UHFModem/IUhfModemHost.h"
+#include "UHF_Model/IUhfModemModel.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
+#include "Utils/Time/Sleeper.h"
+#include "Utils/Versions/CVersion.h"
+
+class WQUhfModem : public IRunnable {
+ public:
+  static constexpr int kNoFormat = 1;
+  static constexpr int kNotANumber = 2147483647;
+  static constexpr int kUhfConsumer = 1;
+  enum LinkMode { LinkOff = 0, LinkReceiving = 1, LinkTransmitting = 2 };
+
+  explicit WQUhfModem(UhfDevice::IUhfModemHost& host, Util::ISleeper& sleeper = Util::DefaultSleeper());
+  ~WQUhfModem() override;
+  WQUhfModem(const WQUhfModem&) = delete;
+  WQUhfModem& operator=(const WQUhfModem&) = delete;
+
+  // Takes the model; a model held before is deleted.
+  void SetModel(std::unique_ptr<IUhfModemModel> model);
+  IUhfModemModel* GetModel() { return model_.get(); }
+  UhfDevice::IUhfModemHost& GetHost() { return host_; }
+  bool ClosePort();
+  Util::IExtDataStream* GetDataStream();
+
+  // The exchange entry alone, for callers that talk to the model in between. Always pair with
+  // EndCommandExchange on the same thread: the exchange lock is held from one to the other.
+  bool BeginCommandExchange();
+  void EndCommandExchange();
+  // Holds an exchange for the scope (Begin on construction, End on destruction).
+  class ScopedExchange {
+   public:
+    explicit ScopedExchange(WQUhfModem& modem) : modem_(modem), entered_(modem.BeginCommandExchange()) {}
+    ~ScopedExchange() { modem_.EndCommandExchange(); }
+    ScopedExchange(const ScopedExchange&) = delete;
+    ScopedExchange& operator=(const ScopedExchange&) = delete;
+    bool Entered() const { return entered_; }
+
+   private:
+    WQUhfModem& modem_;
+    const bool entered_;
+  };
+
+  // --- link parameters
+  void ClearFrequency() { frequency_.store(0); }
+  void SetFrequencyAsync(const std::string& hz);
+  void ApplyFrequency(const std::string& hz);
+  bool SetOutputPower(const std::string& power);
+  bool SetProtocol(int protocol);
+  bool SetModulation(int modulation);
+  bool SetChannelSpacing(double khz);
+  bool SetFEC(bool on);
+  bool SetScrambling(bool on);
+  bool SetEOTCharacter(char character);
+  bool SetCallSign(const std::string& callSign, int length);
+  bool SetFQ915HopRules(int rules);
+  bool SetFQ915FrequencyRx(int hz);
+  bool SetFQ915FrequencyTx(int hz);
+  void ApplyFQ915HoppingSettings(const std::string& power, int hopRules, bool fec, bool scrambling);
+  void ApplyFQ915EuropeSettings(int rxHz, int txHz, const std::string& power, bool fec, bool scrambling);
+  bool SetFQ915Region(int region);
+
+  // --- use
+  bool SetDataPortMode(bool transmit);
+  void ApplyReceiveFormat();
+  void ApplyTransmitFormat();
+  void RestoreDataPortMode();
+  bool PowerOn();
+  void StartTestTransmission();
+
+  // --- information
+  bool QueryInfo(int item, std::string& out);
+  std::string GetFWVersionText();
+  Util::CVersion GetFWVersion();
+  std::wstring GetVersionText();
+  std::string GetHardwareVersion();
+  std::wstring GetSpectrumText();
+  bool RunSpectrumScan(int start, int stop, int step);
+
+  // --- firmware (0 success, -1 failure)
+  int InstallFirmware(const std::wstring& path);
+  int FinishFirmwareInstall();
+  int CheckFirmwareFile();
+
+  // --- periodic status
+  bool CheckPortAlarm();
+  bool PollStatus(std::vector<std::string>& lines, int count);
+  void ReadAllParameters();
+  bool HasFrequency();
+  void GetLinkQualityTexts(std::vector<std::string>& texts);
+  int GetTransmittedByteCount();
+  static std::string GetRssiQualityText(int rssi);
+  static double ParseRssi(std::string& text);
+  void UpdateConnectionTypeOnce();
+  void InitAtStartup();
+
+  // --- the data formats the mappers store before the apply operations
+  void SetTransmitFormat(int code) { transmitFormat_.store(code); }
+  void SetReceiveFormat(int code) { receiveFormat_.store(code); }
+  int GetTransmitFormat() const { return transmitFormat_.load(); }
+  int GetReceiveFormat() const { return receiveFormat_.load(); }
+
+  // --- cached values (the settings bridge copies them into the settings)
+  int GetPowered() const { return powered_.load(); }
+  int GetLinkMode() const { return linkMode_.load(); }
+  int GetFrequency() const { return frequency_.load(); }
+  int GetFq915RxFrequency() const { return fq915Rx_.load(); }
+  int GetFq915TxFrequency() const { return fq915Tx_.load(); }
+  int GetOutputPower() const { return outputPower_.load(); }
+  int GetProtocolNumber() const { return protocol_.load(); }
+  int GetModulationNumber() const { return modulation_.load(); }
+  int GetModemId() const { return modemId_.load(); }
+  double GetChannelSpacing() const { return channelSpacing_.load(); }
+  int GetFec() const { return fec_.load(); }
+  int GetScramblingValue() const { return scrambling_.load(); }
+  int GetFq915Region() const { return region_.load(); }
+  int GetFq915HopRules() const { return hopRules_.load(); }
+  bool IsReady() const { return ready_.load(); }
+  bool IsBusy() const { return busy_.load(); }
+  void SetFrequencyNotice(bool on) { frequencyNotice_.store(on); }
+  bool GetFrequencyNotice() const { return frequencyNotice_.load(); }
+  std::string GetPendingFrequency();
+
+  // The frequency worker's body.
+  void Run() override;
+
+  // "Stng/Communication/UHFModem/..." value texts of a spacing: at most 17 significant digits,
+  // no trailing zeros (12.5, 25).
+  static std::string SpacingText(double khz);
+
+ private:
+  class FirmwareGuard;
+
+  // Steps 1-4 of an exchange; false when refused (busy, or no command mode).
+  bool Enter();
+  // Step 6 with the storage parameter, then step 7.
+  bool Store();
+  bool Leave();
+  // A setter's exchange: enter, the work, storage.
+  template <class Work>
+  bool Setter(Work work);
+  void ApplyFormat(bool transmit);
+  void SwitchOn();
+  void SwitchOff();
+  void ReportConsumer(double value);
+  int Type() { return host_.GetUhfModemType(); }
+  int Mode() { return host_.GetControllingMode(); }
+  bool ParseNumber(const std::string& text, int& value);
+
+  UhfDevice::IUhfModemHost& host_;
+  Util::ISleeper& sleeper_;
+  std::unique_ptr<Util::Thread> worker_;
+  // Guards the two worker flags: a request while a run is under way is taken by that run.
+  std::mutex workerLock_;
+  bool frequencyPending_ = false;
+  bool workerActive_ = false;
+  std::atomic<int> transmitFormat_{kNoFormat};
+  std::atomic<int> receiveFormat_{kNoFormat};
+  int savedTransmitFormat_ = kNoFormat;
+  int savedReceiveFormat_ = kNoFormat;
+  std::atomic<int> powered_{0};
+  std::atomic<int> linkMode_{LinkOff};
+  std::mutex textLock_;
+  std::string firmwareVersion_ = "N/A";
+  std::string hardwareInfo_ = "N/A";
+  std::string pendingFrequency_;
+  std::atomic<int> frequency_{0};
+  std::atomic<int> fq915Rx_{0};
+  std::atomic<int> fq915Tx_{0};
+  std::atomic<int> outputPower_{0};
+  std::atomic<int> protocol_{0};
+  std::atomic<int> modulation_{0};
+  std::atomic<int> modemId_{-1};
+  std::atomic<double> channelSpacing_{0.0};
+  std::atomic<int> fec_{0};
+  std::atomic<int> scrambling_{0};
+  std::atomic<int> region_{0};
+  std::atomic<int> hopRules_{0};
+  std::atomic<bool> frequencyNotice_{false};
+  std::atomic<bool> ready_{true};
+  std::atomic<bool> busy_{false};
+  std::atomic<bool> connectionTypeSet_{false};
+  UhfDevice::ExchangeLock exchangeLock_;
+  // Held from InstallFirmware to FinishFirmwareInstall (or destruction): the busy flag and the
+  // suspended communication board are released by whichever comes first.
+  std::unique_ptr<FirmwareGuard> firmwareGuard_;
+  std::unique_ptr<IUhfModemModel> model_;
+};

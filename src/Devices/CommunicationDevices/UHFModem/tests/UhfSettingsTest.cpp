@@ -1,0 +1,396 @@
+// The settings bridge and the test transmission over the real settings model with the catalogue
+// (recording model), the command lines of the L-band and data-port steps over a pseudo-terminal
+// against the simulated modem, and the whole path through the device manager, the mappers and
+// the simulated external radio.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
+#include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
+#include "ModelTestKit.h"
+#include "ModemBench.h"
+#include "Paths/TempRoots.h"
+#include "Quillet/Quillet.h"
+#include "SettingMappers/MapperSupport.h"
+#include "SettingMappers/RegisterSettingMappers.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "UHF_Model/LBandUhfModemModel.h"
+#include "UHF_Model/UhfModemModel.h"
+#include "UhfFakes.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/tests/Support/WaitFor.h"
+
+namespace UhfDeviceTest {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+// Receiver parameters that only record what was set.
+class RecordingReceiver final : public IReceiverParameters {
+ public:
+  int AddRef() override { return ++references; }
+  int Release() override { return --references; }
+  bool GetParameter(const std::string&, std::string&, int) override { return false; }
+  bool SetParameter(const std::string& path, const std::string& value, int) override {
+    std::lock_guard<std::mutex> guard(lock);
+    sets.push_back(path + "=" + value);
+    return true;
+  }
+  std::vector<std::string> Sets() {
+    std::lock_guard<std::mutex> guard(lock);
+    return sets;
+  }
+  std::atomic<int> references{1};
+  std::mutex lock;
+  std::vector<std::string> sets;
+};
+
+void Put(const std::string& id, const std::wstring& text) { Settings::SetValueTextById(id, text, Settings::kStoreWithoutMapping); }
+std::wstring Get(const std::string& id) { return Settings::GetValueTextById(id); }
+
+class SettingsFixture : public TestSupport::TempRootsTest {
+ protected:
+  void SetUp() override {
+    TempRootsTest::SetUp();
+    Set("YQ_DATA_DIR", Host("data"));
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    SettingMappers::ResetLogOnce();
+    Settings::SetupSettingsModel(
+        &queue_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, &SettingMappers::RegisterSettingMappers);
+  }
+  void TearDown() override {
+    Settings::CloseSettingsModel();
+    TempRootsTest::TearDown();
+  }
+  SettingsTest::ManualQueue queue_;
+};
+
+class BridgeTest : public SettingsFixture {
+ protected:
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    auto owned = std::make_unique<FakeModel>();
+    model = owned.get();
+    model->SetReceiverModel(ReceiverParametersPtr(&receiver));
+    modem = std::make_unique<WQUhfModem>(host, sleeper);
+    modem->SetModel(std::move(owned));
+    host.type = 3;
+  }
+  void TearDown() override {
+    modem.reset();
+    SettingsFixture::TearDown();
+  }
+  const std::string root = "Stng/Communication/UHFModem/";
+  RecordingReceiver receiver;
+  FakeHost host;
+  Util::ManualSleeper sleeper;
+  FakeModel* model = nullptr;
+  std::unique_ptr<WQUhfModem> modem;
+};
+
+TEST_F(BridgeTest, PacificCrestProtocolSettings) {
+  Put(root + "ProtocolType", L"PacificCrestProtocol");
+  Put(root + "PacificCrestProtocol/Modulation", L"4FSK");
+  Put(root + "PacificCrestProtocol/ChannelSpacing/ChannelSpacingDMSK", L"25.0");
+  Put(root + "PacificCrestProtocol/FEC", L"on");
+  Put(root + "PacificCrestProtocol/Scrambling", L"off");
+  UhfSettingsBridge::ApplyUhfProtocolSettings(*modem);
+  EXPECT_THAT(model->Calls(), ElementsAre("enter", "set 2=12", "set 3=6", "set 4=25", "set 5=1", "set 6=0", "set 8=Q", "set 11="));
+  EXPECT_EQ("19200 bps", UhfSettingsBridge::GetPacificCrestProtocolBitRateText());
+  EXPECT_TRUE(modem->IsReady());
+}
+
+TEST_F(BridgeTest, KelvoThroughTheRepeaterWritesTheProtocolTwice) {
+  Put(root + "ProtocolType", L"KelvoProtocol");
+  Put(root + "KelvoProtocol/TransmitViaRepeater", L"on");
+  Put(root + "KelvoProtocol/Modulation", L"D8PSK");
+  Put(root + "KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"12.5");
+  Put(root + "KelvoProtocol/CallSign", L"DL1ABC");
+  UhfSettingsBridge::ApplyUhfProtocolSettings(*modem);
+  EXPECT_THAT(model->Calls(), ElementsAre("enter", "set 2=1", "set 3=3", "set 4=12.5", "set 5=1", "set 6=1", "set 2=10",
+                                          "callsign DL1ABC 6", "set 11="));
+}
+
+TEST_F(BridgeTest, RefusedExchangeSendsNothing) {
+  model->installResult = 1;
+  modem->InstallFirmware(L"/tmp/f.xmd");
+  model->ClearCalls();
+  UhfSettingsBridge::ApplyUhfProtocolSettings(*modem);
+  UhfSettingsBridge::ApplyUhfRepeaterSetting(*modem);
+  EXPECT_TRUE(model->Calls().empty());
+  modem->FinishFirmwareInstall();
+  model->ClearCalls();
+  UhfSettingsBridge::ApplyUhfRepeaterSetting(*modem);
+  EXPECT_THAT(model->Calls(), ElementsAre("enter", "enter", "set 2=1", "set 11=", "set 11="));
+}
+
+TEST_F(BridgeTest, BitRateTexts) {
+  struct Case {
+    const char* setting;
+    const wchar_t* value;
+    std::string (*text)();
+    const char* expected;
+  } cases[] = {
+      {"KelvoProtocol/Modulation", L"DQPSK", &UhfSettingsBridge::GetKelvoProtocolBitRateText, "19200 bps"},
+      {"KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"20.0", &UhfSettingsBridge::GetKelvoProtocolBitRateText, "15000 bps"},
+      {"KelvoProtocol/Modulation", L"D16QAM", &UhfSettingsBridge::GetKelvoProtocolBitRateText, "30000 bps"},
+      {"SatelProtocol/ChannelSpacing/ChannelSpacing4FSK", L"20.0", &UhfSettingsBridge::GetSatelProtocolBitRateText, "15000 bps"},
+      {"SatelProtocol/ChannelSpacing/ChannelSpacing4FSK", L"12.5", &UhfSettingsBridge::GetSatelProtocolBitRateText, "9600 bps"},
+      {"TrimbleProtocol/ChannelSpacing/ChannelSpacingDMSK", L"12.5", &UhfSettingsBridge::GetTrimbleProtocolBitRateText, "4800 bps"},
+      {"PacificCrestProtocol/ChannelSpacing/ChannelSpacingDMSK", L"12.5", &UhfSettingsBridge::GetPacificCrestProtocolBitRateText,
+       "4800 bps"},
+  };
+  for (const Case& c : cases) {
+    Put(root + c.setting, c.value);
+    EXPECT_EQ(c.expected, c.text()) << c.setting;
+  }
+  EXPECT_EQ(16, UhfSettingsBridge::GetUhfOutputPowerSetting());
+}
+
+TEST_F(BridgeTest, ReadBackIntoTheSettings) {
+  struct Case {
+    const char* protocol;
+    const char* spacing;
+    const wchar_t* protocolType;
+    const wchar_t* spacingText;
+  } cases[] = {
+      {"13", "12.5", L"PacificCrestProtocol", L"12.5"},
+      {"10", "20", L"PacificCrestProtocol", L"20.0"},  // 10 names no protocol: unchanged
+      {"8", "7", L"TrimbleProtocol", L"20.0"},         // 7 kHz is no spacing: unchanged
+      {"2", "6.25", L"KelvoProtocol", L"6.25"},
+  };
+  for (const Case& c : cases) {
+    model->values = {{0, "446512500"}, {1, "20"}, {2, c.protocol}, {3, "3"}, {4, c.spacing}, {5, "0"}, {6, "1"}};
+    modem->ReadAllParameters();
+    UhfSettingsBridge::CopyUhfModemToSettings(*modem);
+    EXPECT_EQ(c.protocolType, Get(root + "ProtocolType")) << c.protocol;
+    EXPECT_EQ(c.spacingText, Get(root + "KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK")) << c.spacing;
+  }
+  EXPECT_EQ(L"446512500", Get(root + "Frequency"));
+  EXPECT_EQ(L"20", Get(root + "OutputPower"));
+  EXPECT_EQ(L"D8PSK", Get(root + "KelvoProtocol/Modulation"));
+  EXPECT_EQ(L"off", Get(root + "KelvoProtocol/FEC"));
+  EXPECT_EQ(L"on", Get(root + "KelvoProtocol/Scrambling"));
+}
+
+TEST_F(BridgeTest, TestTogglesLeaveBothFormatsNoneAndTheModemOff) {
+  Put("Stng/Gnss/TransmitData/UHFModemFormat", L"RTK - RTCM 3.0");
+  modem->SetTransmitFormat(8);
+  modem->ApplyTransmitFormat();
+  WQUhfTestModel test([this] { return modem.get(); }, sleeper);
+  test.ToggleU2();
+  EXPECT_EQ("U2", test.GetTestName());
+  EXPECT_TRUE(test.IsTestActive());
+  EXPECT_EQ(L"440000000", Get(root + "Frequency"));
+  EXPECT_EQ(2, modem->GetLinkMode());
+  EXPECT_THAT(receiver.Sets(), Contains("modem/a/uhf/tstsgl=3"));
+  ASSERT_TRUE(TestSupport::WaitFor([&] {
+    auto calls = model->Calls();
+    return std::find(calls.begin(), calls.end(), "set 0=440000000") != calls.end();
+  }));
+  test.ToggleU2();
+  EXPECT_EQ("None", test.GetTestName());
+  EXPECT_FALSE(test.IsTestActive());
+  EXPECT_EQ(L"None", Get("Stng/Gnss/ReceiveData/UHFModemFormat"));
+  EXPECT_EQ(L"None", Get("Stng/Gnss/TransmitData/UHFModemFormat"));
+  EXPECT_EQ(0, modem->GetPowered());
+  EXPECT_EQ(0, modem->GetLinkMode());
+  EXPECT_EQ(1, host.Lines().back()) << "line 0 cut";
+  EXPECT_THAT(receiver.Sets(), Contains("modem/a/uhf/tstsgl=0"));
+  // One test after another switches straight to the new one.
+  test.ToggleU1();
+  test.ToggleU3();
+  EXPECT_EQ("U3", test.GetTestName());
+  EXPECT_EQ(L"470000000", Get(root + "Frequency"));
+  // The mappers the toggles queued find no modem in the device manager and change nothing.
+  queue_.RunAll();
+}
+
+// --- the command lines over the pseudo-terminal
+
+TEST(UhfModemLines, DataPortLinesByType) {
+  struct Case {
+    int type;
+    bool transmit;
+    std::vector<std::string> dport;
+  } cases[] = {
+      {4, true, {"DPORT DATATX 2", "DPORT DATARX 2"}},
+      {4, false, {"DPORT DATARX 2"}},
+      {3, true, {}},
+  };
+  for (const Case& c : cases) {
+    UhfSimTest::ModemBench bench(UhfSimTest::Scenario("dialect plain\n"));
+    FakeHost host;
+    host.type = c.type;
+    WQUhfModem modem(host, bench.sleeper);
+    modem.SetModel(std::make_unique<UhfModemModel>(&bench.port, bench.sleeper));
+    EXPECT_TRUE(modem.SetDataPortMode(c.transmit));
+    modem.SetOutputPower("20");  // a later line, so every earlier one has arrived
+    std::vector<std::string> dport;
+    for (const std::string& line : bench.LinesUpTo("LINK PWRB 20"))
+      if (line.rfind("DPORT", 0) == 0) dport.push_back(line);
+    EXPECT_EQ(c.dport, dport) << c.type << " " << c.transmit;
+  }
+}
+
+TEST(UhfModemLines, LBandLinkIdInHexadecimal) {
+  UhfSimTest::ModemBench bench(UhfSimTest::Scenario("dialect lband\n"));
+  FakeHost host;
+  host.type = 3;
+  WQUhfModem modem(host, bench.sleeper);
+  modem.SetModel(std::make_unique<LBandUhfModemModel>(&bench.port, bench.sleeper));
+  WQLBandModem lband([&modem] { return &modem; });
+  EXPECT_TRUE(lband.SetLinkId(26));
+  EXPECT_TRUE(lband.SetSignalType("3"));
+  const auto lines = bench.LinesUpTo("LINK SIGTYPE 3");
+  EXPECT_THAT(lines, Contains("LINK SCRAM 1a"));
+  EXPECT_EQ(3, WQLBandModem::SignalTypeFromRate(L"1200 bps"));
+  EXPECT_EQ(0, WQLBandModem::SignalTypeFromRate(L"9600 bps"));
+}
+
+// --- through the device manager, the mappers and the simulated external radio on "COM0"
+
+class UhfEndToEndTest : public SettingsFixture {
+ protected:
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    sim_ = std::make_unique<UhfSim::UhfModemSimulator>(UhfSimTest::Scenario(
+        "dialect plain\nvalue STATE RXFREQ = 446.512500 MHz\nvalue LINK PWRB = 3\nvalue LINK PROT = 1\n"
+        "value LINK MOD = 2\nvalue LINK SPACE = 2\nvalue LINK FEC = 1\nvalue LINK SCRAM = 0\n"));
+    sim_->Open(L"COM0");
+    ASSERT_TRUE(sim_->Start());
+    Put("Stng/Common/RadioConnectionMode", L"ExternalRadio");
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    host.uhfDevices = [this](WQKP4DeviceManager& manager) {
+      UhfDevice::UhfDeviceOptions options;
+      options.sleeper = &sleeper_;
+      return UhfDevice::MakeUhfDevices(manager, options);
+    };
+    manager_->Init(host);
+  }
+  void TearDown() override {
+    manager_.reset();
+    sim_.reset();
+    SettingsFixture::TearDown();
+  }
+  std::vector<std::string> Lines() { return sim_->Lines(); }
+  static std::ptrdiff_t Position(const std::vector<std::string>& lines, const std::string& line) {
+    auto found = std::find(lines.begin(), lines.end(), line);
+    return found == lines.end() ? -1 : found - lines.begin();
+  }
+
+  Util::ManualSleeper sleeper_;
+  std::unique_ptr<UhfSim::UhfModemSimulator> sim_;
+  std::unique_ptr<WQKP4DeviceManager> manager_;
+};
+
+TEST_F(UhfEndToEndTest, TransmitFormatReadBackAndTestToggles) {
+  ASSERT_EQ(4, manager_->GetUhfModemType()) << "the external radio is chosen at start-up";
+  WQUhfModem* modem = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, modem);
+  ASSERT_NE(nullptr, manager_->GetLBandModem());
+
+  // The receiver start applies the link, then the user chooses a UHF transmit format.
+  Put("Stng/Communication/UHFModem/ProtocolType", L"SatelProtocol");
+  UhfSettingsBridge::ApplyUhfLinkSettings();
+  ASSERT_TRUE(sim_->WaitForLine("LINK PROT 14", 3000));
+  Settings::SetValueTextById("Stng/Gnss/TransmitData/UHFModemFormat", L"RTK - RTCM 3.0", Settings::kStoreAndMap);
+  queue_.RunAll();
+  ASSERT_TRUE(sim_->WaitForLine("DPORT DATARX 2", 3000));
+  const auto lines = Lines();
+  const auto protocol = Position(lines, "LINK PROT 14");
+  const auto station = Position(lines, "STAT START");
+  const auto dataTx = Position(lines, "DPORT DATATX 2");
+  const auto dataRx = Position(lines, "DPORT DATARX 2");
+  EXPECT_TRUE(protocol >= 0 && protocol < station && station < dataTx && dataTx < dataRx) << protocol << " " << station << " " << dataTx
+                                                                                        << " " << dataRx;
+  EXPECT_EQ(2, modem->GetLinkMode());
+  EXPECT_EQ(8, modem->GetTransmitFormat());
+  auto& dummy = manager_->GetPowerBoard()->GetDummyModel();
+  EXPECT_EQ(0, dummy.GetUhfPowerLine(0));
+  EXPECT_EQ(1.0, manager_->GetSystemState().GetConsumerState(WQUhfModem::kUhfConsumer));
+
+  // Read-back: the radio's own values land in the settings and the settings file.
+  modem->ClearFrequency();
+  std::vector<std::string> status;
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return modem->PollStatus(status, 7); }));
+  EXPECT_EQ(L"446512500", Get("Stng/Communication/UHFModem/Frequency"));
+  EXPECT_EQ(L"SatelProtocol", Get("Stng/Communication/UHFModem/ProtocolType"));
+  EXPECT_EQ(L"DQPSK", Get("Stng/Communication/UHFModem/KelvoProtocol/Modulation")) << "the radio's own modulation";
+  EXPECT_EQ(L"on", Get("Stng/Communication/UHFModem/KelvoProtocol/FEC"));
+  std::ifstream file(Host("data/KP4Settings.ini"));
+  const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(std::string::npos, stored.find("446512500")) << stored;
+
+  // A test switched on and off again leaves both formats none and the radio off.
+  WQUhfTestModel* test = manager_->GetUhfTestModel();
+  ASSERT_NE(nullptr, test);
+  test->ToggleU2();
+  EXPECT_EQ("U2", test->GetTestName());
+  test->ToggleU2();
+  queue_.RunAll();
+  EXPECT_EQ("None", test->GetTestName());
+  EXPECT_EQ(L"None", Get("Stng/Gnss/ReceiveData/UHFModemFormat"));
+  EXPECT_EQ(L"None", Get("Stng/Gnss/TransmitData/UHFModemFormat"));
+  EXPECT_EQ(0, modem->GetPowered());
+  EXPECT_EQ(1, dummy.GetUhfPowerLine(0));
+  EXPECT_EQ(0.0, manager_->GetSystemState().GetConsumerState(WQUhfModem::kUhfConsumer));
+}
+
+TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersDoNot) {
+  UhfSim::UhfModemSimulator sim(UhfSimTest::Scenario("dialect lband\n"));
+  sim.Open(L"COM38");
+  ASSERT_TRUE(sim.Start());
+  Util::ManualSleeper sleeper;
+  {
+    WQKP4DeviceManager manager;
+    manager.SetUhfModemType(3);
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    host.uhfDevices = [&sleeper](WQKP4DeviceManager& devices) {
+      UhfDevice::UhfDeviceOptions options;
+      options.internalAddress = L"Serial:COM38:115200";
+      options.sleeper = &sleeper;
+      return UhfDevice::MakeUhfDevices(devices, options);
+    };
+    manager.Init(host);
+    const auto map = [this](const char* id, const wchar_t* text) {
+      Settings::SetValueTextById(id, text, Settings::kStoreAndMap);
+      queue_.RunAll();
+    };
+    map("Stng/Communication/LBand/LinkID", L"26");
+    map("Stng/Communication/LBand/LBandMod", L"4800 bps");
+    map("Stng/Communication/LBand/FrameMessage", L"on");  // still "Raw Data": the mask stays 0
+    map("Stng/Communication/LBand/StatusMessage", L"on");
+    map("Stng/Communication/LBand/DataOutput", L"Unsolisicited");
+    map("Stng/Communication/FQ915/Region", L"Europe");  // no hopping module: nothing sent
+    ASSERT_TRUE(sim.WaitForLine("LINK MSG 5", 3000));
+    const auto lines = sim.Lines();
+    EXPECT_THAT(lines, Contains("LINK SCRAM 1a"));
+    EXPECT_THAT(lines, Contains("LINK SIGTYPE 1"));
+    EXPECT_THAT(lines, Contains("LINK MSG 0"));
+    for (const std::string& line : lines) EXPECT_EQ(std::string::npos, line.find("R2SV")) << line;
+    manager.Close();
+  }
+}
+
+}  // namespace
+}  // namespace UhfDeviceTest

@@ -1,0 +1,129 @@
+#include "MapControl/Loading/ShapeBuilders.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "Cartavel/ILayerManagers.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapControl/MapData/MapIdentifiers.h"
+#include "MapControl/MapData/MeasurementTexts.h"
+#include "MapControl/MapData/Wgs84Conversion.h"
+#include "Utils/Library/DllResult.h"
+
+namespace MapControl {
+namespace {
+
+using _MapAnticorruptionLayer_::CoordObject;
+using _MapAnticorruptionLayer_::LayerObject;
+using _MapAnticorruptionLayer_::ShapeObject;
+
+Cartavel::MarshalUnivCoord Place(const CoordObject& c, const CoordSystemPtr& source, int layerKind) {
+  const boost::uuids::uuid& systemId = c.CoordSysID.Value;
+  const bool storedInWgs84 = systemId.is_nil() || systemId == Wgs84CoordSystemId();
+  ToWgs84Transform transform;
+  if (source) {
+    transform = [source](double x1, double x2, double x3, double& lat, double& lon, double& h) {
+      return source->Inverse(x1, x2, x3, lat, lon, h);
+    };
+  }
+  return ConvertToWgs84(c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue(), storedInWgs84, transform, layerKind);
+}
+
+}  // namespace
+
+Cartavel::MarshalPointData PointData::Record() const {
+  Cartavel::MarshalPointData record{};
+  record.position = position;
+  record.id = id;
+  record.name = name.c_str();
+  record.symbol = symbol;
+  record.code = L"";
+  record.hasRawData = hasRawData ? 1 : 0;
+  record.hasImage = hasImage ? 1 : 0;
+  record.hasAudio = hasAudio ? 1 : 0;
+  return record;
+}
+
+Cartavel::ShapeId ToShapeId(const boost::uuids::uuid& id) {
+  Cartavel::ShapeId shapeId{};
+  std::memcpy(shapeId.bytes, id.data, sizeof shapeId.bytes);
+  return shapeId;
+}
+
+Cartavel::CoordSystemInfo MakeLayerCoordSystemRecord(const LayerObject& layer, const IsUnreferencedLayer& unreferenced) {
+  Cartavel::CoordSystemInfo info{};
+  const bool local = unreferenced && unreferenced(layer.LayerNum.GetValue());
+  info.kind = local ? PositionKind::Local : PositionKind::Wgs84;
+  std::memcpy(info.parameters, layer.CoordSysID.Value.data, sizeof info.parameters);
+  return info;
+}
+
+PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {
+  PointData data;
+  const CoordObject* survey = nullptr;
+  for (const CoordObject& c : point.Coords.GetValue()) {
+    if (c.CoordsType.GetValue() == _DB_Specs_::e_Survey) {
+      survey = &c;
+      break;
+    }
+  }
+  if (survey == nullptr) return data;
+  const bool needsSystem = layer.kind == PositionKind::Wgs84 && !survey->CoordSysID.Value.is_nil() &&
+                           survey->CoordSysID.Value != Wgs84CoordSystemId();
+  data.position = Place(*survey, needsSystem ? cache.Get(survey->CoordSysID.Value) : nullptr, layer.kind);
+  data.id = ToShapeId(point.ID.Value);
+  data.name = point.Name.GetValue();
+  data.symbol = point.Sign.GetValue();
+  data.hasRawData = point.HasRaw.GetValue();
+  data.hasImage = point.HasPictures.GetValue();
+  data.hasAudio = point.HasMedia.GetValue();
+  return data;
+}
+
+PointData MakeVertexData(const CoordObject& coordinate, const Cartavel::CoordSystemInfo& layer,
+                         const CoordSystemFactory& systems) {
+  PointData data;
+  const boost::uuids::uuid& systemId = coordinate.CoordSysID.Value;
+  const bool needsSystem = layer.kind == PositionKind::Wgs84 && !systemId.is_nil() && systemId != Wgs84CoordSystemId();
+  data.position = Place(coordinate, needsSystem && systems ? systems(systemId) : nullptr, layer.kind);
+  data.id = ToShapeId(coordinate.ID.Value);
+  return data;
+}
+
+Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manager, const ShapeObject& shape) {
+  const std::wstring name = shape.Name.GetValue();
+  const std::wstring perimeter = MakeDistanceText(shape.Length.GetValue());
+  const std::wstring area = MakeAreaText(shape.Area.GetValue());
+  Cartavel::LineStripRecord record{ToShapeId(shape.ID.Value), name.c_str(), perimeter.c_str(), area.c_str()};
+
+  boost::shared_ptr<LayerObject> layer;
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory ||
+      !MapAccess::ExecuteMapCommand(
+          factory->GetLayerCommands()->ReadLayer(_MapAnticorruptionLayer_::ToGuid(shape.Layer.Value), &layer)) ||
+      !layer) {
+    throw std::runtime_error("Can't read layer");
+  }
+  const int kind = MapObjectTypeToShapeKind(shape.OType.GetValue());
+  Cartavel::IStandardVectorLayersManager* layers = manager.GetStandardVectorLayersManager();
+  Cartavel::ILayer* target = layers ? layers->GetLayer(layer->LayerNum.GetValue()) : nullptr;
+  Cartavel::ILineStripShape* line = target ? target->AddLineShape(record, kind) : nullptr;
+  if (line == nullptr) throw std::runtime_error("Shape was not added to map");
+
+  const auto type = shape.OType.GetValue();
+  if (type == _DB_Specs_::e_Polyline || type == _DB_Specs_::e_Parcel) {
+    for (const auto& component : shape.Components.GetValue()) {
+      const Cartavel::ShapeId vertexId = ToShapeId(component.ID.Value);
+      Cartavel::IAbstractShape* found = manager.FindShapeById(&vertexId);
+      Cartavel::ISimplePointShape* vertex = found ? found->AsSimplePointShape() : nullptr;
+      if (vertex == nullptr) throw std::runtime_error("Can't find child shape");
+      Dll::ThrowIfFailed(line->AddPoint(vertex));
+    }
+  }
+  return line;
+}
+
+}  // namespace MapControl

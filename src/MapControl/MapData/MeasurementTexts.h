@@ -1,0 +1,14 @@
+#pragma once
+// Lengths and areas of shapes as the map shows them: number and unit through the translatable
+// mask of the map screen.
+
+#include <string>
+
+namespace MapControl {
+
+// "--" for NaN; otherwise the distance with its unit.
+std::wstring MakeDistanceText(double meters);
+// The area with its unit; NaN is left to the area formatting.
+std::wstring MakeAreaText(double squareMeters);
+
+}  // namespace MapControl

@@ -1,9 +1,0 @@
-#include "ReceiverServices/Analysis/GnssAnalysisSnapshot.h"
-
-namespace WQRM {
-
-GnssAnalysisSnapshot::GnssAnalysisSnapshot() {
-  for (int id = 1; id <= 6; ++id) signals[id] = BandSeries{};
-}
-
-}  // namespace WQRM

@@ -1,0 +1,66 @@
+#pragma once
+// The model behind the laser distance meter's connection screen: the meter's claim on the
+// Bluetooth link (through the one BluetoothLinkArbiter, which also holds the radio claim the
+// radio screen binds), the worker that reads the meter's distances, and a reading on request.
+//
+// GUI thread only, except the received data, which the worker shares under its lock.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Instruments/BluetoothLinkArbiter.h"
+#include "Instruments/InstrumentPortSource.h"
+#include "Instruments/InstrumentTimings.h"
+#include "Instruments/InstrumentWorker.h"
+#include "Instruments/LeicaDistoD8ReceivingManager.h"
+#include "ScreenModel/Core/BaseScreenModel.h"
+
+namespace SCREEN_MODEL {
+
+class LeicaDistoD8ConnectionModel : public BaseScreenModel {
+ public:
+  static constexpr const char* kThreadName = "TSReceivingManager";
+
+  LeicaDistoD8ConnectionModel();
+  ~LeicaDistoD8ConnectionModel() override;
+
+  // The meter's claim ("Bluetooth" / "None").
+  Settings::TSmartProperty<std::wstring>& TotalStationConnectType() { return arbiter_->MeterClaim(); }
+  Settings::TSmartProperty<std::wstring>& RadioConnectType() { return arbiter_->RadioClaim(); }
+  BluetoothLinkArbiter& Arbiter() { return *arbiter_; }
+
+  // For the meter: every other partner is off the link.
+  bool IsBluetoothFreeForTotalStation() const;
+  // The meter holds the link and the virtual port is registered.
+  bool IsTotalStationBluetoothReady() const;
+  void ReleaseBluetoothIfUnused();
+
+  // Refused while a run is active.
+  void StartReceiving();
+  void StopReceiving();
+  bool IsReceiving();
+  // Waits at most timeoutMs for the run to end; true when none runs.
+  bool WaitUntilIdle(int timeoutMs);
+
+  // The latest distance (mm), 0 before the first reading.
+  double GetDistance();
+  // Asks the worker for the next reading; it becomes the distance, is kept as the requested
+  // distance and raises the notification. Returns at once.
+  void ReadDistance();
+  bool IsDistanceRequested();
+  double GetRequestedDistance();
+
+  void SetNotify(std::function<void()> notify);
+  void SetTimings(const InstrumentTimings& timings) { timings_ = timings; }
+  void SetPortSource(InstrumentPortSource source) { portSource_ = std::move(source); }
+
+ private:
+  std::shared_ptr<BluetoothLinkArbiter> arbiter_;
+  std::shared_ptr<LeicaDistoD8ReceivedData> data_;
+  InstrumentWorkerThread worker_;
+  InstrumentTimings timings_;
+  InstrumentPortSource portSource_;
+};
+
+}  // namespace SCREEN_MODEL

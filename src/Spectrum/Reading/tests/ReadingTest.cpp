@@ -1,0 +1,245 @@
+// Whole spectrum readings against the simulated board on its manual clock: the order of the
+// preparation, the conditions of the measurement, the processed bands (the one swept high to low
+// put right), the gains and cable loss, and the three ways a reading goes wrong (a stall ended
+// by the time-out, a sweep one sample short, refused parameters).
+
+#include "Spectrum/Reading/IFSpectrum.h"
+
+#include "SimulatedBoard.h"
+#include "Utils/tests/Support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace WQRM {
+namespace {
+
+class ReadingTest : public Testing::SimulatedBoardTest {
+ protected:
+  // Each wait of the reading moves the board on by its length and lets the samples it sent in
+  // that time reach the listener.
+  class BoardSleeper : public Util::ISleeper {
+   public:
+    explicit BoardSleeper(ReadingTest& test) : test_(test) {}
+    void SleepMs(int ms) override {
+      const auto listener = test_.spectrum_->GetReader().GetListener();
+      const int before = listener ? listener->GetReceivedCount() : 0;
+      test_.simClock_->Advance(ms);
+      if (listener) TestSupport::WaitFor([&] { return listener->GetReceivedCount() != before; }, 300);
+    }
+
+   private:
+    ReadingTest& test_;
+  };
+
+  // The connection asks again after an error reply, so a refusal takes several errors.
+  IFSpectrum& Start(const std::string& scenario = "", std::shared_ptr<ISpectrumRadioStates> radios = {}) {
+    model_ = StartLocalModel(scenario);
+    spectrum_ = std::make_unique<IFSpectrum>(
+        model_, std::move(radios), [this] { return static_cast<std::uint64_t>(simClock_->NowMs()) + 1; });
+    spectrum_->SetSleeper(&sleeper_);
+    spectrum_->SetAveragesNumber(3);
+    simClock_->Advance(1);  // the board takes up the faults due at its start
+    return *spectrum_;
+  }
+
+  std::size_t ReceivedIndex(const std::string& part) {
+    const auto& received = sim_->GetTranscript().Received();
+    for (std::size_t i = 0; i < received.size(); ++i)
+      if (received[i].bytes.find(part) != std::string::npos) return i;
+    return received.size();
+  }
+
+  void TearDown() override {
+    spectrum_.reset();
+    model_.reset();
+    Testing::SimulatedBoardTest::TearDown();
+  }
+
+  ReceiverModelPtr model_;
+  std::unique_ptr<IFSpectrum> spectrum_;
+  BoardSleeper sleeper_{*this};
+};
+
+TEST_F(ReadingTest, ACompleteReadingGivesSixAscendingBands) {
+  IFSpectrum& spectrum = Start();
+  ASSERT_TRUE(spectrum.Refresh(L"RG58C/U", 10));
+  // The preparation in its order, and the output switched off at the end.
+  const std::size_t averages = ReceivedIndex("set,/par/spectr/n_aver,3"), dataOff = ReceivedIndex("set,/par/spectr/data,n"),
+                    output = ReceivedIndex("em,,{/msg/bwx/sP:0.1}"), dataOn = ReceivedIndex("set,/par/spectr/data,y");
+  EXPECT_LT(averages, dataOff);
+  EXPECT_LT(dataOff, output);
+  EXPECT_LT(output, dataOn);
+  EXPECT_LT(dataOn, sim_->GetTranscript().Received().size());
+  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/sP}", 1).empty());
+
+  const auto snapshot = spectrum.GetSnapshot();
+  ASSERT_TRUE(snapshot);
+  std::vector<EFrequencyBand> bands;
+  spectrum.GetBands(bands);
+  EXPECT_EQ(bands.size(), 6u);
+  EXPECT_EQ(snapshot->GetSampleCount(), 818);
+  EXPECT_DOUBLE_EQ(snapshot->GetReceivedPercentage(), 100.0);
+  EXPECT_TRUE(snapshot->IsInternalAntenna());
+  EXPECT_EQ(snapshot->GetAgcPercent(), 50);
+  EXPECT_EQ(snapshot->GetAveragesCount(), 3);
+  EXPECT_EQ(snapshot->GetCableType(), L"RG58C/U");
+
+  // Band 1 was swept high to low: range and samples turned round. The board's first sample
+  // (a negative level, stored as 0) is now the last.
+  BandSpectrumResult::Range range, scan;
+  ASSERT_TRUE(snapshot->GetFrequencyRange(EFrequencyBand::GPSL1, range));
+  const float span = static_cast<float>(5000 * 2 * 818 * 0.000001);
+  EXPECT_NEAR(range.first, 1579.51f - span, 1e-3);
+  EXPECT_NEAR(range.second, 1579.51f, 1e-3);
+  ASSERT_TRUE(snapshot->GetScanRange(EFrequencyBand::GPSL1, scan));
+  EXPECT_NEAR(scan.first, 818 * 3 * 0.001, 1e-4);
+  EXPECT_FLOAT_EQ(scan.second, 0.0f);
+  const auto* gpsL1 = snapshot->GetSpectrumData(EFrequencyBand::GPSL1);
+  ASSERT_TRUE(gpsL1);
+  EXPECT_FLOAT_EQ(gpsL1->First().back(), 0.0f);
+  EXPECT_GT(gpsL1->First().front(), 0.0f);
+  ASSERT_TRUE(snapshot->GetFrequencyRange(EFrequencyBand::GPSL2, range));
+  EXPECT_NEAR(range.first, 1223.51f, 1e-3);
+  EXPECT_NEAR(range.second, 1223.51f + span, 1e-3);
+
+  // The internal antenna has no cable loss whatever the cable.
+  EXPECT_DOUBLE_EQ(snapshot->GetAgcMean(EFrequencyBand::GPSL1), 10.0);
+  EXPECT_DOUBLE_EQ(snapshot->GetCableLoss(EFrequencyBand::GPSL1), 0.0);
+  EXPECT_DOUBLE_EQ(snapshot->GetAgcRms(EFrequencyBand::GLNL3), 2.0);
+  EXPECT_DOUBLE_EQ(snapshot->GetSpectrumMean(EFrequencyBand::GPSL2), 30.25);
+  EXPECT_TRUE(spectrum.IsValid());
+}
+
+TEST_F(ReadingTest, TheExternalInputCountsTheCable) {
+  IFSpectrum& spectrum = Start("param /par/ant/curinp ext\n");
+  ASSERT_TRUE(spectrum.Refresh(L"RG58C/U", 10));
+  const auto snapshot = spectrum.GetSnapshot();
+  EXPECT_FALSE(snapshot->IsInternalAntenna());
+  EXPECT_DOUBLE_EQ(snapshot->GetAgcMean(EFrequencyBand::GPSL1), 10.0);
+  EXPECT_NEAR(snapshot->GetAntennaCorrection(EFrequencyBand::GPSL1), 44.0, 1e-9);
+  EXPECT_NEAR(snapshot->GetCableLoss(EFrequencyBand::GPSL1), 10.3, 1e-9);
+  EXPECT_NEAR(snapshot->GetInterferenceMagnitude(EFrequencyBand::GPSL1), 44.3, 1e-9);
+}
+
+TEST_F(ReadingTest, AStalledBoardEndsTheReadingByTheTimeOut) {
+  IFSpectrum& spectrum = Start("spectrum stall 400\n");
+  const std::int64_t before = simClock_->NowMs();
+  ASSERT_TRUE(spectrum.Refresh(L"", 0));
+  EXPECT_GT(simClock_->NowMs() - before, 10000);
+  EXPECT_NEAR(spectrum.GetSnapshot()->GetReceivedPercentage(), 400 * 100.0 / 818, 1e-9);
+  EXPECT_TRUE(std::isnan(spectrum.GetSnapshot()->GetSpectrumData(EFrequencyBand::GPSL2)->First()[500]));
+}
+
+TEST_F(ReadingTest, ASweepOneSampleShortIsDataLoss) {
+  IFSpectrum& spectrum = Start("spectrum skip 5\n");
+  EXPECT_FALSE(spectrum.Refresh(L"", 0));
+  EXPECT_FALSE(spectrum.GetSnapshot());
+  EXPECT_EQ(spectrum.GetStatusText(), L"data loss");
+  EXPECT_FALSE(spectrum.IsValid());
+}
+
+TEST_F(ReadingTest, AShortBodyIsDroppedAndCounted) {
+  IFSpectrum& spectrum = Start("spectrum short 300\n");
+  ASSERT_TRUE(spectrum.Refresh(L"", 0));
+  EXPECT_EQ(spectrum.GetReader().GetListener()->GetShortBodyCount(), 1);
+  EXPECT_NEAR(spectrum.GetSnapshot()->GetReceivedPercentage(), 817 * 100.0 / 818, 1e-9);
+  EXPECT_TRUE(std::isnan(spectrum.GetSnapshot()->GetSpectrumData(EFrequencyBand::GPSL2)->First()[300]));
+}
+
+TEST_F(ReadingTest, ConditionsOfTheMeasurementAsTheBoardAnswers) {
+  struct Case {
+    const char* scenario;
+    bool internal;
+    bool antiJamming;
+  };
+  const Case cases[] = {
+      {"param /par/ajm/mode on\n", true, true},
+      {"param /par/ajm/mode y\n", true, true},
+      {"param /par/ajm/mode n\n", true, false},
+      {"fault 0 error 5 print,ajm/mode\n", true, false},
+      {"param /par/ant/curinp INT\n", false, false},
+      {"param /par/ant/curinp ext\n", false, false},
+  };
+  for (const Case& c : cases) {
+    IFSpectrumSnapshotReader reader(StartLocalModel(c.scenario));
+    simClock_->Advance(1);
+    reader.SetAveragesNumber(1);
+    ASSERT_TRUE(reader.PrepareReading()) << c.scenario;
+    ASSERT_TRUE(reader.ReadSpectrumSnapshot()) << c.scenario;
+    EXPECT_EQ(reader.GetSnapshot()->IsInternalAntenna(), c.internal) << c.scenario;
+    EXPECT_EQ(reader.GetSnapshot()->HasFlag(IFSpectrumSnapshot::AntiJamming), c.antiJamming) << c.scenario;
+    EXPECT_DOUBLE_EQ(reader.GetSnapshot()->GetAsicFrequency(), 16.368);
+  }
+}
+
+class FixedRadios : public ISpectrumRadioStates {
+ public:
+  explicit FixedRadios(bool powered) : powered_(powered) {}
+  bool IsCommunicationBoardPowered() override { return powered_; }
+  bool ReadModuleStates(std::string& states) override {
+    states = "phone";
+    return true;
+  }
+  bool IsModuleOn(const std::string& states, int module) override { return states == "phone" && module == 1; }
+
+ private:
+  bool powered_;
+};
+
+TEST_F(ReadingTest, RadioBitsOnlyWithTheCommunicationBoardPowered) {
+  for (bool powered : {true, false}) {
+    IFSpectrumSnapshotReader reader(StartLocalModel(), std::make_shared<FixedRadios>(powered));
+    reader.SetAveragesNumber(1);
+    ASSERT_TRUE(reader.PrepareReading());
+    ASSERT_TRUE(reader.ReadSpectrumSnapshot());
+    EXPECT_EQ(reader.GetSnapshot()->GetFlags(),
+              powered ? IFSpectrumSnapshot::PoweredDevice2 | IFSpectrumSnapshot::Module1 : 0);
+  }
+}
+
+TEST_F(ReadingTest, FailuresBeforeTheDataStopTheReading) {
+  {
+    IFSpectrum& spectrum = Start("fault 0 error 5 set,/par/spectr/n_aver\n");
+    EXPECT_FALSE(spectrum.StartReading(L"RG58C/U", 5));
+    EXPECT_FALSE(spectrum.GetReader().GetListener());
+  }
+  {
+    IFSpectrum& spectrum = Start("fault 0 error 5 print,/par/agc/percents\n");
+    ASSERT_TRUE(spectrum.StartReading(L"", 0));
+    EXPECT_FALSE(spectrum.ReadSnapshot());
+    EXPECT_TRUE(ReceivedWith("set,/par/spectr/data,y").empty());
+    EXPECT_TRUE(spectrum.GetStatusText().empty());
+  }
+}
+
+TEST_F(ReadingTest, NoAveragesNoReading) {
+  IFSpectrum& spectrum = Start();
+  spectrum.SetAveragesNumber(0);
+  spectrum.GetReader().SetCableType(L"before");
+  EXPECT_FALSE(spectrum.StartReading(L"RG58C/U", 5));
+  EXPECT_FALSE(spectrum.Refresh(L"RG58C/U", 5));
+  EXPECT_EQ(spectrum.GetReader().GetCableType(), L"before");
+  EXPECT_DOUBLE_EQ(spectrum.GetReader().GetCableLength(), 0.0);
+  EXPECT_TRUE(ReceivedWith("n_aver").empty());
+  EXPECT_FALSE(spectrum.IsValid());
+  std::vector<EFrequencyBand> bands{EFrequencyBand::GPSL1};
+  spectrum.GetBands(bands);
+  EXPECT_TRUE(bands.empty());
+  EXPECT_FALSE(spectrum.IsReading());  // no listener yet
+  EXPECT_EQ(spectrum.GetProgress(), 0.0);
+}
+
+TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
+  IFSpectrum& spectrum = Start();
+  ASSERT_TRUE(spectrum.StartReading(L"", 0));
+  ASSERT_TRUE(spectrum.ReadSnapshot());
+  EXPECT_TRUE(spectrum.IsReading());
+  EXPECT_TRUE(ReceivedWith("dm,,{/msg/bwx/sP}").empty());
+  spectrum_.reset();
+  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/sP}", 1).empty());
+}
+
+}  // namespace
+}  // namespace WQRM

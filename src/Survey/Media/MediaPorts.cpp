@@ -1,0 +1,41 @@
+#include "Survey/Media/MediaPorts.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Camera/processing/FrameConversion.h"
+#include "Camera/processing/ImageFileWriter.h"
+#include "Core/Media/MediaFolders.h"
+#include "Core/Media/Screenshots.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/Storage/StorageFolders.h"
+#include "Survey/Media/CollectError.h"
+#include "Survey/PointNames.h"
+#include "Utils/Paths/FolderRoots.h"
+
+namespace Media {
+
+MediaPorts DefaultMediaPorts() {
+  MediaPorts ports;
+  ports.longTasks = Core::GetLongTasksHandler();
+  ports.collector = &COLLECT_ERROR::CollectError::Instance();
+  ports.settingText = [](const std::string& path) { return Settings::GetValueTextById(path); };
+  ports.storagePlace = [](int kind, bool& internalMemory, bool& storageCard) {
+    GetResourceStoragePlace(kind, internalMemory, storageCard);
+  };
+  ports.mapFolder = [](int kind) { return GetMapResourceFolder(kind); };
+  ports.cardFolder = [](int kind) { return GetStorageResourceFolder(kind); };
+  ports.cardPresent = [] { return !GetStorageCardPath().empty(); };
+  ports.cardFreeSpace = [] { return GetStorageCardFreeSpace(); };
+  ports.internalFreeSpace = [] { return GetInternalFreeSpace(); };
+  ports.pointName = [] { return SURVEY::GetCurrentPointName(); };
+  ports.sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  ports.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
+    CameraImage image;
+    return FrameToImage(frame, false, &image) != nullptr &&
+           SaveImageFile(Util::ToHostPathUtf8(path), image, ImageFileWriterSettings::kJpegFormat, true);
+  };
+  return ports;
+}
+
+}  // namespace Media

@@ -1,0 +1,80 @@
+#pragma once
+// What the media recorders need of the rest of the program, each behind a function or a narrow
+// interface so the tests can put a camera double, temporary folders, a free-space provider and a
+// recording resource register in. `DefaultMediaPorts` wires the program's own parts.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Camera/processing/CameraSnapshot.h"
+
+namespace Util {
+class ICommandHandler;
+}
+
+namespace COLLECT_ERROR {
+class CollectError;
+}
+
+namespace Media {
+
+// The camera as the photo recorder drives it.
+class IPhotoCamera {
+ public:
+  virtual ~IPhotoCamera() = default;
+  virtual bool IsInitialized() const = 0;
+  virtual bool Initialize(int startMode) = 0;
+  virtual bool IsRunning() const = 0;
+  virtual bool Start() = 0;
+  virtual void Shutdown() = 0;
+  virtual int SelectedSensor() const = 0;
+  virtual bool SelectSensor(int index) = 0;
+  virtual int ModeNumber() const = 0;
+  virtual bool Zoomed() const = 0;
+  virtual bool ApplyMode(int mode) = 0;
+  // Restores a mode record read before (number and zoom flag).
+  virtual bool RestoreMode(int mode, bool zoom) = 0;
+  // Only a frame of that sensor counts: after a switch, or when the switch failed, the stream may
+  // deliver the other sensor's frames (the wait is bounded).
+  virtual bool GrabFrame(CameraSnapshot& frame, int sensor) = 0;
+};
+
+// The map's resource records of the current map.
+class IResourceRegister {
+ public:
+  virtual ~IResourceRegister() = default;
+  // Queued for the map object the map layer next attaches its pending files to.
+  virtual bool QueueResourceFile(const std::wstring& path, int objectType, int storePlace) = 0;
+  // A record of the current survey action's object.
+  virtual bool AddResourceObject(const std::wstring& name, int objectType, const std::wstring& path,
+                                 int storePlace) = 0;
+  // Takes back a queued file whose picture was never written.
+  virtual void WithdrawResourceFile(const std::wstring& path) = 0;
+};
+
+struct MediaPorts {
+  IPhotoCamera* camera = nullptr;
+  IResourceRegister* resources = nullptr;
+  Util::ICommandHandler* longTasks = nullptr;
+  COLLECT_ERROR::CollectError* collector = nullptr;
+  std::function<std::wstring(const std::string& settingPath)> settingText;
+  std::function<void(int kind, bool& internalMemory, bool& storageCard)> storagePlace;
+  std::function<std::wstring(int kind)> mapFolder;
+  std::function<std::wstring(int kind)> cardFolder;
+  std::function<bool()> cardPresent;
+  std::function<std::int64_t()> cardFreeSpace;
+  std::function<std::int64_t()> internalFreeSpace;
+  std::function<std::wstring()> pointName;
+  // Runs a call later on the GUI thread.
+  std::function<void(std::function<void()>)> postToGui;
+  std::function<void(int milliseconds)> sleep;
+  // Writes the frame as a JPEG file (throttled); false when it was not written completely.
+  std::function<bool(const std::wstring& path, const CameraSnapshot& frame)> saveJpeg;
+};
+
+// The program's settings, storage places and folders, free space, long-task queue, collector and
+// the survey's point name; camera, resources and GUI posting are left to the caller.
+MediaPorts DefaultMediaPorts();
+
+}  // namespace Media

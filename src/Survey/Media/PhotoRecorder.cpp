@@ -1,0 +1,257 @@
+#include "Survey/Media/PhotoRecorder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include <boost/make_shared.hpp>
+
+#include "Core/Media/MediaFolders.h"
+#include "Core/Media/UniqueFileNames.h"
+#include "Survey/Media/CollectError.h"
+#include "Utils/Commands/ICommandHandler.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+void LogLine(const char* text) { Util::Log(text, true, Util::LogDataRecording); }
+
+void Push(const Media::MediaPorts& ports, int status) {
+  if (status == COLLECT_ERROR::e_OK) return;
+  (ports.collector != nullptr ? *ports.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(status);
+}
+
+// The whole text must be a number; "-1", "-1.0" and " -1.00" agree.
+bool ToNumber(const std::wstring& text, double& value) {
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  errno = 0;
+  value = std::wcstod(text.c_str(), &end);
+  if (end == text.c_str() || errno != 0) return false;
+  while (*end == L' ') ++end;
+  return *end == L'\0';
+}
+
+std::wstring SettingText(const Media::MediaPorts& ports, const std::string& path) {
+  return ports.settingText ? ports.settingText(path) : std::wstring();
+}
+
+const char* TakePictureSetting(int camera) {
+  return camera == 0 ? "Stng/Camera/FrontCamera/TakePicture" : "Stng/Camera/BottomCamera/TakePicture";
+}
+
+std::wstring Prefix(int moment) {
+  return moment == Snapshot::kAtStart ? L"At_Start_" : moment == Snapshot::kAtEnd ? L"At_End_" : L"";
+}
+
+}  // namespace
+
+namespace Snapshot {
+
+RecAndRegCommand::RecAndRegCommand(const Media::MediaPorts& ports, std::wstring path,
+                                   std::shared_ptr<CameraSnapshot> snapshot, int storage)
+    : ports_(ports), path_(std::move(path)), snapshot_(std::move(snapshot)), storage_(storage) {}
+
+void RecAndRegCommand::Execute() {
+  const COLLECT_ERROR::STATUS_RECORDING status = storage_ == kInternalMemory
+                                                     ? Media::SaveToInternalMemory(ports_, path_, *snapshot_)
+                                                     : Media::SaveToStorageCard(ports_, path_, *snapshot_);
+  if (status == COLLECT_ERROR::e_OK) return;
+  // A picture that was never written must not stay in the map as the point's resource.
+  if (ports_.resources != nullptr) ports_.resources->WithdrawResourceFile(path_);
+  Push(ports_, status);
+}
+
+}  // namespace Snapshot
+
+namespace Media {
+
+int CameraMediaKind(int camera) { return camera == 0 ? kMediaFrontCameraPhoto : kMediaBottomCameraPhoto; }
+
+bool IsPictureWanted(const MediaPorts& ports, int camera, int moment) {
+  double value = 0;
+  if (!ToNumber(SettingText(ports, TakePictureSetting(camera)), value)) return false;
+  if (moment == Snapshot::kAtStart) return value == -1 || value == 0;
+  if (moment == Snapshot::kAtEnd) return value == 0;
+  return false;
+}
+
+std::wstring PointNameForFile(const std::wstring& name) { return SanitizeFileNameText(name); }
+
+static COLLECT_ERROR::STATUS_RECORDING Save(const MediaPorts& ports, const std::wstring& path,
+                                            const CameraSnapshot& snapshot, COLLECT_ERROR::STATUS_RECORDING failed,
+                                            const char* spaceLog) {
+  LogLine(spaceLog);
+  if (ports.saveJpeg && ports.saveJpeg(path, snapshot)) {
+    LogLine("Snapshot is recorded OK");
+    return COLLECT_ERROR::e_OK;
+  }
+  LogLine("Can't save photo");
+  return failed;
+}
+
+COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const std::wstring& path,
+                                                  const CameraSnapshot& snapshot) {
+  if (!(ports.cardPresent && ports.cardPresent()) || path.empty()) {
+    LogLine("No SD Card");
+    return COLLECT_ERROR::e_NO_SD_CARD;
+  }
+  LogLine("SD Card OK");
+  if (!ports.cardFreeSpace || ports.cardFreeSpace() < kMinimumFreeBytes) {
+    LogLine("No free space on SD Card");
+    return COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_PHOTO;
+  }
+  return Save(ports, path, snapshot, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, "SD Card free space OK");
+}
+
+COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, const std::wstring& path,
+                                                     const CameraSnapshot& snapshot) {
+  if (path.empty()) {
+    LogLine("No Internal Memory");
+    return COLLECT_ERROR::e_NO_INTERNAL_MEMORY;
+  }
+  LogLine("Internal Card OK");
+  if (!ports.internalFreeSpace || ports.internalFreeSpace() < kMinimumFreeBytes) {
+    LogLine("No free space on Internal Memory");
+    return COLLECT_ERROR::e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_PHOTO;
+  }
+  return Save(ports, path, snapshot, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, "Internal Memory free space OK");
+}
+
+void PhotoRecorder::TakePicture(int moment) {
+  IPhotoCamera* camera = ports_.camera;
+  const int mode = camera != nullptr ? camera->ModeNumber() : kPhotoMode;
+  const bool zoom = camera != nullptr && camera->Zoomed();
+  const bool switched = camera != nullptr && (zoom || mode != kPhotoMode);
+  if (switched) camera->ApplyMode(kPhotoMode);
+  Push(ports_, TakeSnapshot(0, moment));
+  Push(ports_, TakeSnapshot(1, moment));
+  if (switched) camera->RestoreMode(mode, zoom);
+}
+
+COLLECT_ERROR::STATUS_RECORDING PhotoRecorder::TakeSnapshot(int camera, int moment) {
+  LogLine("Start making snapshot on Action Screen");
+  if (!IsPictureWanted(ports_, camera, moment)) return COLLECT_ERROR::e_OK;
+  LogLine(camera == 0 ? "Camera top" : "Camera bottom");
+  bool internal = false, card = false;
+  if (ports_.storagePlace) ports_.storagePlace(CameraMediaKind(camera), internal, card);
+  if (!internal && !card) return COLLECT_ERROR::e_OK;
+  if (ports_.camera == nullptr) {
+    return camera == 0 ? COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_FRONT_CAMERA : COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_BOTTOM_CAMERA;
+  }
+  PrepareCamera(camera, kPhotoMode);
+  auto snapshot = std::make_shared<CameraSnapshot>();
+  if (!TakeFreeCameraShot(*snapshot, camera)) {
+    return camera == 0 ? COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_FRONT_CAMERA : COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_BOTTOM_CAMERA;
+  }
+  COLLECT_ERROR::STATUS_RECORDING inMemory = COLLECT_ERROR::e_OK, onCard = COLLECT_ERROR::e_OK;
+  if (internal) inMemory = RecordAndRegister(snapshot, camera, Snapshot::RecAndRegCommand::kInternalMemory, moment);
+  if (card) onCard = RecordAndRegister(snapshot, camera, Snapshot::RecAndRegCommand::kStorageCard, moment);
+  return inMemory != COLLECT_ERROR::e_OK ? inMemory : onCard;
+}
+
+void PhotoRecorder::PrepareCamera(int camera, int mode) {
+  IPhotoCamera& c = *ports_.camera;
+  bool changed = false;
+  if (!c.IsInitialized()) c.Initialize(0);
+  if (!c.IsRunning()) c.Start();
+  if (c.SelectedSensor() != camera) {
+    c.SelectSensor(camera);
+    changed = true;
+  }
+  if (c.ModeNumber() != mode) {
+    c.ApplyMode(mode);
+    changed = true;
+  }
+  if (changed && ports_.sleep) ports_.sleep(kCameraSettleMs);
+}
+
+bool PhotoRecorder::TakeFreeCameraShot(CameraSnapshot& snapshot, int camera) {
+  LogLine("TakeFreeCameraShot");
+  IPhotoCamera& c = *ports_.camera;
+  if (!c.IsRunning()) c.Start();
+  const bool grabbed = c.GrabFrame(snapshot, camera);
+  LogLine(grabbed ? "Take Snapshot is over" : "Take Snapshot failed: no frame");
+  return grabbed;
+}
+
+COLLECT_ERROR::STATUS_RECORDING PhotoRecorder::RecordAndRegister(const std::shared_ptr<CameraSnapshot>& snapshot,
+                                                                 int camera, int storage, int moment) {
+  std::wstring folder;
+  if (storage == Snapshot::RecAndRegCommand::kInternalMemory) {
+    LogLine("Internal");
+    folder = ports_.mapFolder ? ports_.mapFolder(CameraMediaKind(camera)) : std::wstring();
+    if (folder.empty()) {
+      LogLine("No Internal Memory");
+      return COLLECT_ERROR::e_NO_INTERNAL_MEMORY;
+    }
+  } else {
+    LogLine("SD");
+    folder = ports_.cardFolder ? ports_.cardFolder(CameraMediaKind(camera)) : std::wstring();
+    if (folder.empty()) {
+      LogLine("No SD Card");
+      return COLLECT_ERROR::e_NO_SD_CARD;
+    }
+  }
+  const std::wstring name = Prefix(moment) + PointNameForFile(ports_.pointName ? ports_.pointName() : std::wstring()) +
+                            (camera == 0 ? L"_CAMERA_TOP.jpg" : L"_CAMERA_BOTTOM.jpg");
+  const std::wstring path = folder + L"/" + name;
+  // Refused before it is registered: a dropped picture leaves no resource behind.
+  if (ports_.longTasks == nullptr || ports_.longTasks->GetPendingCount() > kMaxPendingLongTasks) {
+    return COLLECT_ERROR::e_QUEUE_OVERFLOW;
+  }
+  RegisterPhoto(path);
+  auto command = boost::make_shared<Snapshot::RecAndRegCommand>(ports_, path, snapshot, storage);
+  if (!ports_.longTasks->Post(command)) {
+    if (ports_.resources != nullptr) ports_.resources->WithdrawResourceFile(path);
+    return COLLECT_ERROR::e_QUEUE_OVERFLOW;
+  }
+  return COLLECT_ERROR::e_OK;
+}
+
+void PhotoRecorder::RegisterPhoto(const std::wstring& path) {
+  LogLine("Register photo");
+  if (ports_.resources != nullptr) ports_.resources->QueueResourceFile(path, kPhotoObjectType, kResourceStorePlace);
+}
+
+std::wstring PhotoRecorder::FreeShotTitle(int camera) {
+  return camera == 0 ? L"Front Photo" : camera == 1 ? L"Bottom Photo" : L"Photo";
+}
+
+std::wstring PhotoRecorder::MakeFreeShotPathInMap(int camera) const {
+  const std::wstring folder = ports_.mapFolder ? ports_.mapFolder(kMediaPhotos) : std::wstring();
+  return folder.empty() ? std::wstring() : MakeUniqueImageFileName(FreeShotTitle(camera), folder, true);
+}
+
+std::wstring PhotoRecorder::MakeFreeShotPathOnCard(int camera) const {
+  const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaPhotos) : std::wstring();
+  return folder.empty() ? std::wstring() : MakeUniqueImageFileName(FreeShotTitle(camera), folder, true);
+}
+
+bool PhotoRecorder::IsAutoPictureEnabled() const {
+  for (int camera = 0; camera < 2; ++camera) {
+    double value = 0;
+    if (ToNumber(SettingText(ports_, TakePictureSetting(camera)), value) && value > -2) return true;
+  }
+  return false;
+}
+
+void PhotoRecorder::ApplyAutoPictureState() {
+  if (ports_.camera == nullptr) return;
+  if (!IsAutoPictureEnabled()) {
+    ports_.camera->Shutdown();
+  } else if (!ports_.camera->IsRunning()) {
+    if (!ports_.camera->IsInitialized()) ports_.camera->Initialize(0);
+    ports_.camera->Start();
+  }
+}
+
+void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode, const MediaPorts& ports) {
+  if (mode == 0) {
+    recorder.TakePicture(moment);
+  } else if (mode == 1 && ports.postToGui) {
+    ports.postToGui([&recorder, moment] { recorder.TakePicture(moment); });
+  }
+}
+
+}  // namespace Media

@@ -1,0 +1,89 @@
+#pragma once
+// The pictures of a surveyed point: one JPEG per camera whose "TakePicture" setting asks for one
+// at this moment, in each selected storage place, named after the point and registered as the
+// point's resource. The frame is grabbed on the calling thread; encoding and writing run on the
+// long-task queue. Every failure is a status for the error collector.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Media/MediaErrors.h"
+#include "Survey/Media/MediaPorts.h"
+#include "Utils/Commands/AbstractCommand.h"
+
+namespace Snapshot {
+
+enum ETakingPictureCase { kAtStart = 0, kAtEnd = 1 };
+
+// Writes one grabbed frame into one storage place on the long-task thread.
+class RecAndRegCommand : public Util::AbstractCommand {
+ public:
+  enum Storage { kStorageCard = 0, kInternalMemory = 1 };
+  RecAndRegCommand(const Media::MediaPorts& ports, std::wstring path, std::shared_ptr<CameraSnapshot> snapshot,
+                   int storage);
+  void Execute() override;
+
+  const std::wstring& Path() const { return path_; }
+
+ private:
+  const Media::MediaPorts& ports_;
+  std::wstring path_;
+  std::shared_ptr<CameraSnapshot> snapshot_;
+  int storage_;
+};
+
+}  // namespace Snapshot
+
+namespace Media {
+
+constexpr int kPhotoObjectType = 9;
+constexpr int kVoiceObjectType = 10;
+constexpr int kResourceStorePlace = 3;
+constexpr int kPhotoMode = 2;
+constexpr std::uint32_t kMaxPendingLongTasks = 20;
+constexpr std::int64_t kMinimumFreeBytes = 1048576;
+constexpr int kCameraSettleMs = 150;
+
+// Camera 0 is the front camera (media kind 2), 1 the bottom camera (media kind 1).
+int CameraMediaKind(int camera);
+bool IsPictureWanted(const MediaPorts& ports, int camera, int moment);
+// A point name made safe as a file name part: letters and digits kept, everything else "_".
+std::wstring PointNameForFile(const std::wstring& name);
+
+COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const std::wstring& path,
+                                                  const CameraSnapshot& snapshot);
+COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, const std::wstring& path,
+                                                     const CameraSnapshot& snapshot);
+
+class PhotoRecorder {
+ public:
+  // The ports must outlive the recorder and every command it queues.
+  explicit PhotoRecorder(const MediaPorts& ports) : ports_(ports) {}
+
+  void TakePicture(int moment);
+  COLLECT_ERROR::STATUS_RECORDING TakeSnapshot(int camera, int moment);
+  void PrepareCamera(int camera, int mode);
+  COLLECT_ERROR::STATUS_RECORDING RecordAndRegister(const std::shared_ptr<CameraSnapshot>& snapshot, int camera,
+                                                    int storage, int moment);
+  void RegisterPhoto(const std::wstring& path);
+
+  // The free shots of the action screen's camera panel.
+  static std::wstring FreeShotTitle(int camera);
+  std::wstring MakeFreeShotPathInMap(int camera) const;
+  std::wstring MakeFreeShotPathOnCard(int camera) const;
+
+  bool IsAutoPictureEnabled() const;
+  void ApplyAutoPictureState();
+
+ private:
+  // False when no frame came: nothing may be saved or registered for it.
+  bool TakeFreeCameraShot(CameraSnapshot& snapshot, int camera);
+
+  const MediaPorts& ports_;
+};
+
+// mode 0: at once on the calling thread; 1: posted to the GUI thread; others nothing.
+void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode, const MediaPorts& ports);
+
+}  // namespace Media

@@ -1,0 +1,181 @@
+#include "Survey/Media/VoiceRecorder.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "Core/Media/MediaFolders.h"
+#include "Sound/SoundIn.h"
+#include "Survey/Media/CollectError.h"
+#include "Survey/Media/PhotoRecorder.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+
+namespace Media {
+
+namespace {
+void LogLine(const char* text) { Util::Log(text, true, Util::LogDataRecording); }
+void LogPart(const char* text) { Util::Log(text, false, Util::LogDataRecording); }
+void LogLine(const std::wstring& text) { Util::Log(text, true, Util::LogDataRecording); }
+}  // namespace
+
+bool SoundInVoiceInput::Start(const std::wstring& path, int maxDurationMs) {
+  return input_.Start(std::filesystem::path(Util::ToHostPathUtf8(path)).wstring(), maxDurationMs);
+}
+
+void SoundInVoiceInput::Stop() { input_.Stop(); }
+
+bool SoundInVoiceInput::WaitIdle(int timeoutMs) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (input_.GetState() != SoundIn::kIdle) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(SoundIn::kWaitStepMs));
+  }
+  return true;
+}
+
+int VoiceRecorder::PeriodSeconds() const {
+  if (!ports_.settingText) return 0;
+  const std::wstring text = ports_.settingText(kPeriodSetting);
+  const long seconds = std::wcstol(text.c_str(), nullptr, 10);
+  return seconds > 0 && seconds < 24 * 3600 ? static_cast<int>(seconds) : 0;
+}
+
+std::wstring VoiceRecorder::FileName() const {
+  return PointNameForFile(ports_.pointName ? ports_.pointName() : std::wstring()) + L".wav";
+}
+
+void VoiceRecorder::Report(int status) const {
+  if (status == COLLECT_ERROR::e_OK) return;
+  (ports_.collector != nullptr ? *ports_.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(status);
+}
+
+COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::Record(const std::wstring& folder) {
+  if (folder.empty()) return COLLECT_ERROR::e_OK;
+  const std::wstring path = folder + L"/" + FileName();
+  LogPart("   full_path=");
+  LogLine(path);
+  if (ports_.resources != nullptr) ports_.resources->QueueResourceFile(path, kVoiceObjectType, kResourceStorePlace);
+  if (input_ != nullptr) input_->Start(path, PeriodSeconds() * 1000);
+  return COLLECT_ERROR::e_OK;
+}
+
+COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::StartRecordingVoice() {
+  LogLine("GnssRawDataRecorder::StartRecordingVoice()");
+  if (PeriodSeconds() == 0) return COLLECT_ERROR::e_OK;
+  bool internal = false, card = false;
+  if (ports_.storagePlace) ports_.storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
+  if (internal) {
+    if (!ports_.internalFreeSpace || ports_.internalFreeSpace() <= kMinimumFreeBytes) {
+      return COLLECT_ERROR::e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_AUDIO;
+    }
+    return Record(ports_.mapFolder ? ports_.mapFolder(kMediaSurveyPhotoAndVoice) : std::wstring());
+  }
+  if (card) {
+    if (!(ports_.cardPresent && ports_.cardPresent())) {
+      LogLine("NO SD Card");
+      return COLLECT_ERROR::e_NO_SD_CARD;
+    }
+    LogLine("SD Card OK");
+    if (!ports_.cardFreeSpace || ports_.cardFreeSpace() <= kMinimumFreeBytes) {
+      return COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO;
+    }
+    return Record(ports_.cardFolder ? ports_.cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring());
+  }
+  return COLLECT_ERROR::e_OK;
+}
+
+COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CheckForStopRecordingVoice() {
+  LogLine("GnssRawDataRecorder::CheckForStopRecordingVoice");
+  bool internal = false, card = false;
+  if (ports_.storagePlace) ports_.storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
+  if (PeriodSeconds() == 0 || !(internal && card)) return COLLECT_ERROR::e_OK;
+  if (!(ports_.cardPresent && ports_.cardPresent())) {
+    LogLine("NO SD Card");
+    return COLLECT_ERROR::e_NO_SD_CARD;
+  }
+  const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring();
+  LogPart("second folder= ");
+  LogLine(folder);
+  if (folder.empty()) return COLLECT_ERROR::e_NO_SD_CARD;
+  LogLine("if (full_path2.length())");
+  if (!ports_.cardFreeSpace || ports_.cardFreeSpace() <= kMinimumFreeBytes) {
+    return COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO;
+  }
+  LogLine("Free space on SD Card OK!!");
+  return COLLECT_ERROR::e_OK;
+}
+
+void VoiceRecorder::StopRecordingVoice() {
+  LogLine("VoiceRecorder::StopRecordingVoice()");
+  if (PeriodSeconds() == 0) return;
+  LogLine("GETDEVICE.GetAudio().GetMicrophone().Stop();");
+  if (input_ != nullptr) input_->Stop();
+  const std::wstring name = FileName();
+  bool internal = false, card = false;
+  if (ports_.storagePlace) ports_.storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
+  if (!(internal && card)) return;
+  if (!(ports_.cardPresent && ports_.cardPresent())) {
+    LogLine("NO SD Card");
+    Report(COLLECT_ERROR::e_NO_SD_CARD);
+    return;
+  }
+  const std::wstring first = (ports_.mapFolder ? ports_.mapFolder(kMediaSurveyPhotoAndVoice) : std::wstring()) + L"/" + name;
+  LogPart("first folder= ");
+  LogLine(first);
+  const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring();
+  LogPart("second folder= ");
+  LogLine(folder);
+  if (folder.empty()) {
+    Report(COLLECT_ERROR::e_NO_SD_CARD);
+    return;
+  }
+  LogLine("if (full_path2.length())");
+  if (!ports_.cardFreeSpace || ports_.cardFreeSpace() <= kMinimumFreeBytes) {
+    Report(COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO);
+    return;
+  }
+  LogLine("Free space on SD Card OK!!");
+  Report(CopyVoiceToStorageCard(first, folder + L"/" + name, name));
+}
+
+COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CopyVoiceToStorageCard(const std::wstring& first,
+                                                                      const std::wstring& second,
+                                                                      const std::wstring& name) {
+  // A recorder that never goes idle must not hold the survey's thread for ever.
+  if (input_ != nullptr && !input_->WaitIdle(PeriodSeconds() * 1000 + kCopyGraceMs)) {
+    LogLine("Can't copy audio file to SD CARD: the recording did not end");
+    return COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD;
+  }
+  std::error_code error;
+  const bool copied = std::filesystem::copy_file(Util::ToHostPathUtf8(first), Util::ToHostPathUtf8(second),
+                                                 std::filesystem::copy_options::none, error);
+  if (!copied || error) {
+    LogLine("Can't copy audio file to SD CARD");
+    return COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD;
+  }
+  LogPart("StopRecordingVoice()/copy audio files to full_path2=");
+  LogLine(second);
+  if (ports_.resources == nullptr ||
+      !ports_.resources->AddResourceObject(name, kVoiceObjectType, second, kResourceStorePlace)) {
+    LogLine("Can't register to database\ncopying audio file to SD CARD");
+    return COLLECT_ERROR::e_CANNOT_REGISTER_AUDIO_FILES_SD_CARD;
+  }
+  return COLLECT_ERROR::e_OK;
+}
+
+bool VoiceRecorder::StartVoiceAndReport() {
+  const COLLECT_ERROR::STATUS_RECORDING status = StartRecordingVoice();
+  Report(status);
+  return status == COLLECT_ERROR::e_OK;
+}
+
+bool VoiceRecorder::CheckVoiceAndReport() {
+  const COLLECT_ERROR::STATUS_RECORDING status = CheckForStopRecordingVoice();
+  Report(status);
+  return status == COLLECT_ERROR::e_OK;
+}
+
+}  // namespace Media

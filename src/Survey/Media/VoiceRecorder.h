@@ -1,0 +1,68 @@
+#pragma once
+// The voice note of a surveyed point: the microphone recorded into "<point>.wav" for the
+// configured period, in internal memory (the map's "Media" folder) when selected, else on the
+// card, registered as the point's resource; with both places selected the note is copied to the
+// card when the point stops and the copy registered too.
+
+#include <string>
+
+#include "Core/Media/MediaErrors.h"
+#include "Survey/Media/MediaPorts.h"
+
+class SoundIn;
+
+namespace Media {
+
+// The sound input as the voice recorder drives it.
+class IVoiceInput {
+ public:
+  virtual ~IVoiceInput() = default;
+  virtual bool Start(const std::wstring& path, int maxDurationMs) = 0;
+  virtual void Stop() = 0;
+  // False when the input was still recording after timeoutMs.
+  virtual bool WaitIdle(int timeoutMs) = 0;
+};
+
+// The device manager's sound input.
+class SoundInVoiceInput : public IVoiceInput {
+ public:
+  explicit SoundInVoiceInput(SoundIn& input) : input_(input) {}
+  bool Start(const std::wstring& path, int maxDurationMs) override;
+  void Stop() override;
+  bool WaitIdle(int timeoutMs) override;
+
+ private:
+  SoundIn& input_;
+};
+
+class VoiceRecorder {
+ public:
+  static constexpr const char* kPeriodSetting = "Stng/Survey/PhotoAndVoice/RecordVoicePeriod";
+  // Beyond the recording's own length, how long the copy waits for the file to be complete.
+  static constexpr int kCopyGraceMs = 5000;
+
+  // Both must outlive the recorder.
+  VoiceRecorder(const MediaPorts& ports, IVoiceInput* input) : ports_(ports), input_(input) {}
+
+  COLLECT_ERROR::STATUS_RECORDING StartRecordingVoice();
+  COLLECT_ERROR::STATUS_RECORDING CheckForStopRecordingVoice();
+  // Reports its statuses itself.
+  void StopRecordingVoice();
+  COLLECT_ERROR::STATUS_RECORDING CopyVoiceToStorageCard(const std::wstring& first, const std::wstring& second,
+                                                         const std::wstring& name);
+
+  // Run the operation, report its status, true when it was e_OK.
+  bool StartVoiceAndReport();
+  bool CheckVoiceAndReport();
+
+ private:
+  int PeriodSeconds() const;
+  std::wstring FileName() const;
+  void Report(int status) const;
+  COLLECT_ERROR::STATUS_RECORDING Record(const std::wstring& folder);
+
+  const MediaPorts& ports_;
+  IVoiceInput* input_;
+};
+
+}  // namespace Media

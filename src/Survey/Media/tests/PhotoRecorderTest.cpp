@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/processing/FrameConversion.h"
+#include "Camera/processing/ImageFileWriter.h"
+#include "GuiKit/Images/CxImage.h"
+#include "Survey/Media/CollectError.h"
+#include "Survey/Media/PhotoRecorder.h"
+#include "Survey/Media/WQCameraPhotoCamera.h"
+#include "Utils/Commands/ICommandHandler.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace COLLECT_ERROR;
+
+// The long-task queue: keeps what is posted, runs it when the test says, and reports a pending
+// count the test can raise.
+class QueueDouble : public Util::ICommandHandler {
+ public:
+  bool Post(const boost::shared_ptr<Util::AbstractCommand>& command) override {
+    if (refuse) return false;
+    posted.push_back(command);
+    return true;
+  }
+  std::uint32_t GetPendingCount() override { return static_cast<std::uint32_t>(posted.size()) + extraPending; }
+  bool IsIdle() override { return posted.empty(); }
+  void WaitIdle() override {}
+  void RunAll() {
+    auto commands = std::move(posted);
+    posted.clear();
+    for (auto& c : commands) c->Run();
+  }
+  std::vector<boost::shared_ptr<Util::AbstractCommand>> posted;
+  std::uint32_t extraPending = 0;
+  bool refuse = false;
+};
+
+class RegisterDouble : public Media::IResourceRegister {
+ public:
+  bool QueueResourceFile(const std::wstring& path, int objectType, int storePlace) override {
+    queued.push_back({path, objectType, storePlace});
+    return true;
+  }
+  bool AddResourceObject(const std::wstring&, int, const std::wstring&, int) override { return true; }
+  void WithdrawResourceFile(const std::wstring& path) override { withdrawn.push_back(path); }
+  struct Row {
+    std::wstring path;
+    int type, place;
+  };
+  std::vector<Row> queued;
+  std::vector<std::wstring> withdrawn;
+};
+
+class PhotoRecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("yq-photo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    CameraHost host;
+    host.sleep = [this](int ms) { slept_ += ms; };
+    host.calibrationDataFolder = (dir_ / "data").string();
+    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    photoCamera_ = std::make_unique<Media::WQCameraPhotoCamera>(*camera_);
+    ports_.camera = photoCamera_.get();
+    ports_.resources = &register_;
+    ports_.longTasks = &queue_;
+    ports_.collector = &collector_;
+    ports_.settingText = [this](const std::string& path) { return settings_[path]; };
+    ports_.storagePlace = [this](int kind, bool& internal, bool& card) {
+      internal = places_[kind].first;
+      card = places_[kind].second;
+    };
+    ports_.mapFolder = [this](int) { return Folder(dir_ / "map" / "Pictures"); };
+    ports_.cardFolder = [this](int) { return cardIn_ ? Folder(dir_ / "card" / "Maps" / "M" / "Pictures") : std::wstring(); };
+    ports_.cardPresent = [this] { return cardIn_; };
+    ports_.cardFreeSpace = [this] { return cardFree_; };
+    ports_.internalFreeSpace = [this] { return internalFree_; };
+    ports_.pointName = [] { return std::wstring(L"P12"); };
+    ports_.sleep = [this](int ms) { slept_ += ms; };
+    ports_.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
+      CameraImage image;
+      return FrameToImage(frame, false, &image) != nullptr &&
+             SaveImageFile(Util::WideToUtf8(path), image, ImageFileWriterSettings::kJpegFormat, false);
+    };
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::wstring Folder(const fs::path& p) {
+    fs::create_directories(p);
+    return Util::Utf8ToWide(p.string());
+  }
+  fs::path MapPicture(const char* name) const { return dir_ / "map" / "Pictures" / name; }
+  fs::path CardPicture(const char* name) const { return dir_ / "card" / "Maps" / "M" / "Pictures" / name; }
+
+  fs::path dir_;
+  std::unique_ptr<WQCamera> camera_;
+  std::unique_ptr<Media::WQCameraPhotoCamera> photoCamera_;
+  QueueDouble queue_;
+  RegisterDouble register_;
+  CollectError collector_;
+  std::map<std::string, std::wstring> settings_;
+  std::map<int, std::pair<bool, bool>> places_;
+  bool cardIn_ = true;
+  std::int64_t cardFree_ = 1 << 30, internalFree_ = 1 << 30;
+  int slept_ = 0;
+  Media::MediaPorts ports_;
+};
+
+TEST_F(PhotoRecorderTest, TakePictureSettingAsANumber) {
+  struct Case {
+    const wchar_t* text;
+    bool atStart, atEnd;
+  };
+  const Case cases[] = {{L"-2.0", false, false}, {L"-1.0", true, false}, {L"-1", true, false},
+                        {L"0.0", true, true},    {L"0", true, true},     {L"", false, false},
+                        {L"abc", false, false},  {L"-1.0x", false, false}, {L"0.5", false, false}};
+  for (const Case& c : cases) {
+    settings_["Stng/Camera/FrontCamera/TakePicture"] = c.text;
+    EXPECT_EQ(Media::IsPictureWanted(ports_, 0, Snapshot::kAtStart), c.atStart) << c.text;
+    EXPECT_EQ(Media::IsPictureWanted(ports_, 0, Snapshot::kAtEnd), c.atEnd) << c.text;
+    EXPECT_FALSE(Media::IsPictureWanted(ports_, 0, 2)) << c.text;
+    EXPECT_FALSE(Media::IsPictureWanted(ports_, 1, Snapshot::kAtStart)) << c.text;  // bottom unset
+  }
+  Media::PhotoRecorder recorder(ports_);
+  settings_["Stng/Camera/FrontCamera/TakePicture"] = L"-2.0";
+  settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-2";
+  EXPECT_FALSE(recorder.IsAutoPictureEnabled());
+  settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-1.0";
+  EXPECT_TRUE(recorder.IsAutoPictureEnabled());
+  recorder.ApplyAutoPictureState();
+  EXPECT_TRUE(camera_->IsRunning());
+  settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-2.0";
+  recorder.ApplyAutoPictureState();
+  EXPECT_FALSE(camera_->IsRunning());
+}
+
+TEST_F(PhotoRecorderTest, BothPlacesWriteInternalFirstAndDecodeToThePhotoSize) {
+  settings_["Stng/Camera/FrontCamera/TakePicture"] = L"0.0";
+  settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-1.0";
+  places_[2] = {true, true};
+  places_[1] = {false, true};
+  Media::PhotoRecorder recorder(ports_);
+  recorder.TakePicture(Snapshot::kAtStart);
+  EXPECT_TRUE(collector_.Codes().empty());
+  ASSERT_EQ(register_.queued.size(), 3u);
+  EXPECT_EQ(fs::path(register_.queued[0].path), MapPicture("At_Start_P12_CAMERA_TOP.jpg"));
+  EXPECT_EQ(fs::path(register_.queued[1].path), CardPicture("At_Start_P12_CAMERA_TOP.jpg"));
+  EXPECT_EQ(fs::path(register_.queued[2].path), CardPicture("At_Start_P12_CAMERA_BOTTOM.jpg"));
+  EXPECT_EQ(register_.queued[0].type, 9);
+  EXPECT_EQ(register_.queued[0].place, 3);
+  // Nothing is written before the queue runs.
+  EXPECT_FALSE(fs::exists(MapPicture("At_Start_P12_CAMERA_TOP.jpg")));
+  queue_.RunAll();
+  for (const fs::path& p : {MapPicture("At_Start_P12_CAMERA_TOP.jpg"), CardPicture("At_Start_P12_CAMERA_TOP.jpg"),
+                            CardPicture("At_Start_P12_CAMERA_BOTTOM.jpg")}) {
+    CxImage picture;
+    ASSERT_TRUE(picture.Load(p.string())) << p;
+    EXPECT_EQ(picture.GetWidth(), 1024u);
+    EXPECT_EQ(picture.GetHeight(), 768u);
+  }
+  EXPECT_GT(slept_, 0);  // a sensor switch settles before the grab
+  EXPECT_EQ(camera_->GetMode().mode, 2);
+  // At the end only the front camera ("0.0") takes one.
+  recorder.TakePicture(Snapshot::kAtEnd);
+  ASSERT_EQ(register_.queued.size(), 5u);
+  EXPECT_EQ(fs::path(register_.queued[3].path), MapPicture("At_End_P12_CAMERA_TOP.jpg"));
+}
+
+TEST_F(PhotoRecorderTest, FailuresBecomeStatusesAndLeaveNoRegistration) {
+  settings_["Stng/Camera/FrontCamera/TakePicture"] = L"-1.0";
+  Media::PhotoRecorder recorder(ports_);
+  // Neither place selected: the camera is not even opened.
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_OK);
+  EXPECT_FALSE(camera_->IsInitialized());
+
+  places_[2] = {true, true};
+  // 21 pending on the long-task queue: refused, before anything is registered.
+  queue_.extraPending = 21;
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_QUEUE_OVERFLOW);
+  EXPECT_TRUE(register_.queued.empty());
+  // 20 pending is still accepted: the internal picture goes, which makes 21 for the card's.
+  queue_.extraPending = 20;
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_QUEUE_OVERFLOW);
+  EXPECT_EQ(register_.queued.size(), 1u);
+  queue_.posted.clear();
+  register_.queued.clear();
+  queue_.extraPending = 0;
+  // A refused post takes its registration back.
+  queue_.refuse = true;
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_QUEUE_OVERFLOW);
+  EXPECT_EQ(register_.withdrawn.size(), 2u);
+  queue_.refuse = false;
+  register_.withdrawn.clear();
+
+  // The card taken out after the picture was queued: the write fails with 20 and the card's
+  // registration is withdrawn; internal memory at exactly 1 MiB free is enough for a photo.
+  internalFree_ = 1048576;
+  register_.queued.clear();
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_OK);
+  cardIn_ = false;
+  queue_.RunAll();
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_NO_SD_CARD}));
+  ASSERT_EQ(register_.withdrawn.size(), 1u);
+  EXPECT_EQ(fs::path(register_.withdrawn[0]), CardPicture("At_Start_P12_CAMERA_TOP.jpg"));
+  EXPECT_TRUE(fs::exists(MapPicture("At_Start_P12_CAMERA_TOP.jpg")));
+  // No card at naming time: status 20 from the card's place, the internal one still saved.
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_NO_SD_CARD);
+
+  // Free-space limits, one byte either side.
+  const CameraSnapshot frame;
+  internalFree_ = 1048575;
+  EXPECT_EQ(Media::SaveToInternalMemory(ports_, L"x.jpg", frame), e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_PHOTO);
+  EXPECT_EQ(Media::SaveToInternalMemory(ports_, L"", frame), e_NO_INTERNAL_MEMORY);
+  cardIn_ = true;
+  cardFree_ = 1048575;
+  EXPECT_EQ(Media::SaveToStorageCard(ports_, L"x.jpg", frame), e_NO_FREE_STORAGE_CARD_MEMORY_FOR_PHOTO);
+  cardFree_ = 1048576;
+  // Enough space, but an empty frame cannot be written.
+  EXPECT_EQ(Media::SaveToStorageCard(ports_, Util::Utf8ToWide((dir_ / "x.jpg").string()), frame), e_CANNOT_SAVE_PHOTO_SD);
+}
+
+TEST_F(PhotoRecorderTest, FailedGrabSavesAndRegistersNothing) {
+  auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+  CameraDriver::FakeCameraDriver::Faults faults;
+  faults.stalled = true;
+  driver->SetFaults(faults);
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = (dir_ / "data").string();
+  WQCamera stalled(std::move(driver), host);
+  Media::WQCameraPhotoCamera adapter(stalled);
+  ports_.camera = &adapter;
+  settings_["Stng/Camera/BottomCamera/TakePicture"] = L"0.0";
+  places_[1] = {true, true};
+  Media::PhotoRecorder recorder(ports_);
+  recorder.TakePicture(Snapshot::kAtEnd);
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_TAKE_PHOTO_BOTTOM_CAMERA}));
+  EXPECT_TRUE(register_.queued.empty());
+  EXPECT_TRUE(queue_.posted.empty());
+}
+
+TEST_F(PhotoRecorderTest, PointNamesAreSanitisedAndFreeShotsNamed) {
+  ports_.pointName = [] { return std::wstring(L"../a b/c"); };
+  settings_["Stng/Camera/FrontCamera/TakePicture"] = L"0.0";
+  places_[2] = {true, false};
+  Media::PhotoRecorder recorder(ports_);
+  EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtEnd), e_OK);
+  ASSERT_EQ(register_.queued.size(), 1u);
+  EXPECT_EQ(fs::path(register_.queued[0].path), MapPicture("At_End____a_b_c_CAMERA_TOP.jpg"));
+
+  EXPECT_EQ(Media::PhotoRecorder::FreeShotTitle(0), L"Front Photo");
+  EXPECT_EQ(Media::PhotoRecorder::FreeShotTitle(1), L"Bottom Photo");
+  EXPECT_EQ(Media::PhotoRecorder::FreeShotTitle(7), L"Photo");
+  const fs::path shot = Util::WideToUtf8(recorder.MakeFreeShotPathInMap(0));
+  EXPECT_EQ(shot.extension(), ".png");
+  EXPECT_NE(shot.filename().string().find("_Front_Photo_"), std::string::npos) << shot;
+  EXPECT_EQ(shot.parent_path().filename().string().size(), 8u);  // the day folder
+  cardIn_ = false;
+  EXPECT_TRUE(recorder.MakeFreeShotPathOnCard(1).empty());
+
+  // Mode 1 hands the pictures to the GUI thread; other modes take none.
+  std::vector<std::function<void()>> gui;
+  ports_.postToGui = [&gui](std::function<void()> call) { gui.push_back(std::move(call)); };
+  register_.queued.clear();
+  Media::DispatchTakePicture(recorder, Snapshot::kAtEnd, 1, ports_);
+  Media::DispatchTakePicture(recorder, Snapshot::kAtEnd, 5, ports_);
+  EXPECT_TRUE(register_.queued.empty());
+  ASSERT_EQ(gui.size(), 1u);
+  gui[0]();
+  EXPECT_EQ(register_.queued.size(), 1u);
+}
+
+}  // namespace

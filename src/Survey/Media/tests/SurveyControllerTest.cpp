@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Survey/Media/CollectError.h"
+#include "Survey/Media/SurveyController.h"
+
+namespace {
+
+using SURVEY::SurveyCommandKind;
+
+class InputDouble : public Media::IVoiceInput {
+ public:
+  bool Start(const std::wstring& path, int) override {
+    started.push_back(path);
+    return true;
+  }
+  void Stop() override { ++stops; }
+  bool WaitIdle(int) override { return true; }
+  std::vector<std::wstring> started;
+  int stops = 0;
+};
+
+class SurveyControllerTest : public ::testing::Test {
+ protected:
+  SurveyControllerTest() {
+    ports_.isOn = [this](const std::string& p) { return on_[p]; };
+    ports_.settingText = [this](const std::string& p) { return settings_[p]; };
+    ports_.surveyActionType = [this] { return actionType_; };
+    ports_.surveyRunning = [this] { return running_; };
+    ports_.postCommand = [this](SurveyCommandKind k) {
+      std::lock_guard<std::mutex> guard(lock_);
+      posted_.push_back(k);
+    };
+    ports_.playSound = [this](const std::wstring& path) {
+      std::lock_guard<std::mutex> guard(lock_);
+      played_.push_back(path);
+    };
+    ports_.setDurationTimer = [this](long s) { timer_ = s; };
+    ports_.programFolder = L"/prog";
+    media_.collector = &collector_;
+    media_.settingText = [this](const std::string& p) { return settings_[p]; };
+    media_.storagePlace = [this](int kind, bool& internal, bool& card) {
+      internal = kind == 3 && voiceInternal_;
+      card = false;
+    };
+    media_.mapFolder = [](int) { return std::wstring(L"/nonexistent-map/Media"); };
+    media_.internalFreeSpace = [] { return std::int64_t(1) << 30; };
+    media_.pointName = [] { return std::wstring(L"P1"); };
+  }
+
+  std::map<std::string, bool> on_;
+  std::map<std::string, std::wstring> settings_;
+  int actionType_ = 0;
+  bool running_ = true;
+  bool voiceInternal_ = false;
+  std::mutex lock_;
+  std::vector<SurveyCommandKind> posted_;
+  std::vector<std::wstring> played_;
+  long timer_ = 0;
+  COLLECT_ERROR::CollectError collector_;
+  SURVEY::ControllerPorts ports_;
+  Media::MediaPorts media_;
+  InputDouble voice_;
+};
+
+TEST_F(SurveyControllerTest, StopThenStartAndTheStopAndGoCommands) {
+  struct Case {
+    int actionType;
+    bool autoRepeat, byTilt;
+    std::vector<SurveyCommandKind> stopped, autoStarted, autoStopped;
+  };
+  const Case cases[] = {
+      {0, false, false, {SurveyCommandKind::StopPoint}, {SurveyCommandKind::StartPoint}, {SurveyCommandKind::StopPoint}},
+      {0, true, false, {SurveyCommandKind::StopPoint, SurveyCommandKind::StartPoint}, {SurveyCommandKind::StartPoint},
+       {SurveyCommandKind::StopPoint}},
+      {0, true, true, {SurveyCommandKind::StopPoint}, {SurveyCommandKind::StartPoint}, {SurveyCommandKind::StopPoint}},
+      {5, true, false, {SurveyCommandKind::StopAndGoMoving, SurveyCommandKind::StopAndGoStationary},
+       {SurveyCommandKind::StopAndGoStationary}, {SurveyCommandKind::StopAndGoMoving}},
+      {6, false, false, {SurveyCommandKind::StopAndGoMoving}, {SurveyCommandKind::StopAndGoStationary},
+       {SurveyCommandKind::StopAndGoMoving}},
+  };
+  for (const Case& c : cases) {
+    actionType_ = c.actionType;
+    on_["Stng/Gnss/Duration/AutoRepeat"] = c.autoRepeat;
+    on_["Stng/Gnss/MountingMethod/AutoStartStopByTilt"] = c.byTilt;
+    SURVEY::SurveyController controller(ports_, media_, &voice_);
+    posted_.clear();
+    controller.NeedToBeStopped();
+    EXPECT_EQ(posted_, c.stopped) << c.actionType << c.autoRepeat << c.byTilt;
+    posted_.clear();
+    controller.NeedToBeAutoStarted();
+    EXPECT_EQ(posted_, c.autoStarted) << c.actionType;
+    posted_.clear();
+    controller.NeedToBeAutoStopped();
+    EXPECT_EQ(posted_, c.autoStopped) << c.actionType;
+  }
+}
+
+TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
+  SURVEY::SurveyController controller(ports_, media_, &voice_);
+  ASSERT_EQ(controller.Tones().size(), 19u);
+  EXPECT_EQ(controller.Tones()[0], L"/prog/Sounds/tone01.wav");
+  EXPECT_EQ(controller.Tones()[18], L"/prog/Sounds/tone19.wav");
+  settings_["Stng/Common/PositionCom/Standalone"] = L"1";
+  settings_["Stng/Common/PositionCom/DGPS"] = L"19";
+  settings_["Stng/Common/PositionCom/RTKFloat"] = L"20";
+  settings_["Stng/Common/PositionCom/RTKFixed"] = L"0";
+  const struct {
+    int solution;
+    const wchar_t* sound;
+  } cases[] = {{0, L""}, {1, L"/prog/Sounds/tone01.wav"}, {2, L"/prog/Sounds/tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
+  for (const auto& c : cases) EXPECT_EQ(controller.EpochSound(c.solution), c.sound) << c.solution;
+  // Action type 10 plays its Transmit tone first, for any solution.
+  actionType_ = 10;
+  settings_["Stng/Common/PositionCom/Transmit"] = L"7";
+  EXPECT_EQ(controller.EpochSound(0), L"/prog/Sounds/tone07.wav");
+  settings_["Stng/Common/PositionCom/Transmit"] = L"0";
+  EXPECT_EQ(controller.EpochSound(1), L"/prog/Sounds/tone01.wav");
+  // Types 7 to 9 with no survey running play nothing.
+  for (const int type : {7, 8, 9}) {
+    actionType_ = type;
+    running_ = false;
+    EXPECT_EQ(controller.EpochSound(1), L"") << type;
+    running_ = true;
+    EXPECT_EQ(controller.EpochSound(1), L"/prog/Sounds/tone01.wav") << type;
+  }
+  controller.EpochRejected();
+  controller.StopSurveyDriver();
+  controller.EpochAccepted(WQRM::SOLUTION_STANDALONE);
+  EXPECT_EQ(played_, (std::vector<std::wstring>{L"/prog/Sounds/bulleye_out.wav", L"/prog/Sounds/radiolink_ok.wav",
+                                                L"/prog/Sounds/tone01.wav"}));
+}
+
+TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
+  SURVEY::SurveyController controller(ports_, media_, &voice_);
+  settings_["Stng/Camera/FrontCamera/TakePicture"] = L"0.0";
+  settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
+  voiceInternal_ = true;
+  std::thread emitter([&controller] {
+    controller.DurationTimerExpiration(42);
+    controller.SurveyError(COLLECT_ERROR::e_NO_SD_CARD);
+    controller.SurveyError(COLLECT_ERROR::e_OK);
+    // No storage place for either camera: no picture, the camera is never asked for.
+    controller.NeedRecordPhoto({0, 0});
+    controller.NeedStartVoiceRecording(false);
+    controller.NeedStopVoiceRecording();
+  });
+  emitter.join();
+  EXPECT_EQ(timer_, 42);
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
+  EXPECT_FALSE(controller.IsPictureRequested(0));
+  ASSERT_EQ(voice_.started.size(), 1u);
+  EXPECT_EQ(voice_.started[0], L"/nonexistent-map/Media/P1.wav");
+  EXPECT_EQ(voice_.stops, 1);
+  // The card pre-check runs after the start when asked for; its status reaches the collector.
+  media_.storagePlace = [](int kind, bool& internal, bool& card) { internal = card = kind == 3; };
+  media_.cardPresent = [] { return false; };
+  collector_.Clear();
+  controller.NeedStartVoiceRecording(true);
+  EXPECT_EQ(voice_.started.size(), 2u);
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
+}
+
+}  // namespace

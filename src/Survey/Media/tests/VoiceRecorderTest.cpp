@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Sound/SoundIn.h"
+#include "Survey/Media/CollectError.h"
+#include "Survey/Media/VoiceRecorder.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace COLLECT_ERROR;
+
+class RegisterDouble : public Media::IResourceRegister {
+ public:
+  bool QueueResourceFile(const std::wstring& path, int objectType, int) override {
+    queued.push_back(path);
+    types.push_back(objectType);
+    return true;
+  }
+  bool AddResourceObject(const std::wstring& name, int objectType, const std::wstring& path, int place) override {
+    added.push_back(path);
+    addedName = name;
+    addedType = objectType;
+    addedPlace = place;
+    return acceptAdd;
+  }
+  void WithdrawResourceFile(const std::wstring&) override {}
+  std::vector<std::wstring> queued, added;
+  std::vector<int> types;
+  std::wstring addedName;
+  int addedType = 0, addedPlace = 0;
+  bool acceptAdd = true;
+};
+
+// A sound input that records nothing and says how it was driven.
+class InputDouble : public Media::IVoiceInput {
+ public:
+  bool Start(const std::wstring& path, int ms) override {
+    started.push_back(path);
+    startedMs = ms;
+    std::ofstream(Util::WideToUtf8(path)) << "RIFF";
+    return true;
+  }
+  void Stop() override { ++stops; }
+  bool WaitIdle(int timeoutMs) override {
+    waitedMs = timeoutMs;
+    return idle;
+  }
+  std::vector<std::wstring> started;
+  int startedMs = 0, stops = 0, waitedMs = 0;
+  bool idle = true;
+};
+
+std::string Shell(const std::string& command) {
+  std::array<char, 256> buffer{};
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+  ::pclose(pipe);
+  return out;
+}
+
+class VoiceRecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("yq-voice-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    ports_.resources = &register_;
+    ports_.collector = &collector_;
+    ports_.settingText = [this](const std::string& path) { return settings_[path]; };
+    ports_.storagePlace = [this](int, bool& internal, bool& card) {
+      internal = internal_;
+      card = card_;
+    };
+    ports_.mapFolder = [this](int) { return Folder(dir_ / "map" / "Media"); };
+    ports_.cardFolder = [this](int) { return cardIn_ ? Folder(dir_ / "card" / "Maps" / "M" / "Media") : std::wstring(); };
+    ports_.cardPresent = [this] { return cardIn_; };
+    ports_.cardFreeSpace = [this] { return cardFree_; };
+    ports_.internalFreeSpace = [this] { return internalFree_; };
+    ports_.pointName = [] { return std::wstring(L"P7"); };
+    settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static std::wstring Folder(const fs::path& p) {
+    fs::create_directories(p);
+    return Util::Utf8ToWide(p.string());
+  }
+  fs::path MapNote() const { return dir_ / "map" / "Media" / "P7.wav"; }
+  fs::path CardNote() const { return dir_ / "card" / "Maps" / "M" / "Media" / "P7.wav"; }
+
+  fs::path dir_;
+  Media::MediaPorts ports_;
+  RegisterDouble register_;
+  CollectError collector_;
+  std::map<std::string, std::wstring> settings_;
+  bool internal_ = true, card_ = true, cardIn_ = true;
+  std::int64_t cardFree_ = 1 << 30, internalFree_ = 1 << 30;
+};
+
+TEST_F(VoiceRecorderTest, FiveSecondsFromTheMicrophoneInTheMapAndOnTheCard) {
+  // The capture device reads a raw fixture of 6 s at 16 kHz.
+  std::vector<std::int16_t> samples(6 * 16000);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>((i * 331) % 20000) - 10000;
+  std::ofstream(dir_ / "fixture.raw", std::ios::binary)
+      .write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+  const std::string config = "pcm.yq_capture { type file slave.pcm { type null } file \"/dev/null\" infile \"" +
+                             (dir_ / "fixture.raw").string() + "\" format \"raw\" }\n";
+  SoundIn microphone(Sound::AlsaSettings::FromConfigText(config));
+  Media::SoundInVoiceInput input(microphone);
+  Media::VoiceRecorder recorder(ports_, &input);
+
+  ASSERT_TRUE(recorder.StartVoiceAndReport());
+  ASSERT_EQ(register_.queued.size(), 1u);
+  EXPECT_EQ(fs::path(register_.queued[0]), MapNote());
+  EXPECT_EQ(register_.types[0], 10);
+  ASSERT_TRUE(recorder.CheckVoiceAndReport());
+  // The record ends by itself after its period; the stop then copies it.
+  ASSERT_TRUE(input.WaitIdle(20000));
+  recorder.StopRecordingVoice();
+  EXPECT_TRUE(collector_.Codes().empty());
+  ASSERT_TRUE(fs::exists(CardNote()));
+  EXPECT_EQ(fs::file_size(CardNote()), fs::file_size(MapNote()));
+  EXPECT_EQ(fs::file_size(MapNote()), 44u + 5 * 16000 * 2);
+  ASSERT_EQ(register_.added.size(), 1u);
+  EXPECT_EQ(fs::path(register_.added[0]), CardNote());
+  EXPECT_EQ(register_.addedName, L"P7.wav");
+  EXPECT_EQ(register_.addedType, 10);
+  EXPECT_EQ(register_.addedPlace, 3);
+  if (Shell("command -v soxi").empty()) GTEST_SKIP() << "soxi (sox) is not installed";
+  EXPECT_EQ(Shell("soxi -D '" + CardNote().string() + "'"), "5.000000\n");
+  // The copy holds the fixture's samples.
+  std::ifstream wav(CardNote(), std::ios::binary);
+  wav.seekg(44);
+  std::vector<std::int16_t> head(100);
+  wav.read(reinterpret_cast<char*>(head.data()), 200);
+  EXPECT_EQ(head, std::vector<std::int16_t>(samples.begin(), samples.begin() + 100));
+}
+
+TEST_F(VoiceRecorderTest, PlacesPeriodsAndFreeSpace) {
+  InputDouble input;
+  Media::VoiceRecorder recorder(ports_, &input);
+  // Period 0: nothing at all, the microphone not even stopped.
+  settings_[Media::VoiceRecorder::kPeriodSetting] = L"0";
+  EXPECT_EQ(recorder.StartRecordingVoice(), e_OK);
+  EXPECT_EQ(recorder.CheckForStopRecordingVoice(), e_OK);
+  recorder.StopRecordingVoice();
+  EXPECT_TRUE(input.started.empty());
+  EXPECT_EQ(input.stops, 0);
+
+  settings_[Media::VoiceRecorder::kPeriodSetting] = L"3";
+  // Exactly 1 MiB is not enough for a voice note, one byte more is.
+  internalFree_ = 1048576;
+  EXPECT_EQ(recorder.StartRecordingVoice(), e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_AUDIO);
+  internalFree_ = 1048577;
+  EXPECT_EQ(recorder.StartRecordingVoice(), e_OK);
+  EXPECT_EQ(input.startedMs, 3000);
+  cardFree_ = 1048576;
+  EXPECT_EQ(recorder.CheckForStopRecordingVoice(), e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO);
+
+  // Only the card: recorded there straight away and never copied.
+  internal_ = false;
+  cardFree_ = 1 << 30;
+  input.started.clear();
+  EXPECT_EQ(recorder.StartRecordingVoice(), e_OK);
+  ASSERT_EQ(input.started.size(), 1u);
+  EXPECT_EQ(fs::path(input.started[0]), CardNote());
+  recorder.StopRecordingVoice();
+  EXPECT_EQ(input.stops, 1);
+  EXPECT_TRUE(register_.added.empty());
+  cardIn_ = false;
+  EXPECT_EQ(recorder.StartRecordingVoice(), e_NO_SD_CARD);
+  EXPECT_EQ(recorder.CheckForStopRecordingVoice(), e_OK);  // only with both places
+}
+
+TEST_F(VoiceRecorderTest, CopyFailuresAreReportedOnceEach) {
+  InputDouble input;
+  Media::VoiceRecorder recorder(ports_, &input);
+  ASSERT_EQ(recorder.StartRecordingVoice(), e_OK);
+  // A file of that name already on the card.
+  Folder(CardNote().parent_path());
+  std::ofstream(CardNote()) << "old";
+  recorder.StopRecordingVoice();
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD}));
+  fs::remove(CardNote());
+  // A recorder that does not go idle: the copy gives up after the period and 5 s.
+  input.idle = false;
+  collector_.Clear();
+  recorder.StopRecordingVoice();
+  EXPECT_EQ(input.waitedMs, 5000 + 5000);
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD}));
+  EXPECT_FALSE(fs::exists(CardNote()));
+  input.idle = true;
+  // The copy's registration refused.
+  register_.acceptAdd = false;
+  collector_.Clear();
+  recorder.StopRecordingVoice();
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_REGISTER_AUDIO_FILES_SD_CARD}));
+  // The card removed before the stop: 20, shown once however often it happens.
+  cardIn_ = false;
+  collector_.Clear();
+  recorder.StopRecordingVoice();
+  recorder.StopRecordingVoice();
+  EXPECT_FALSE(recorder.CheckVoiceAndReport());
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_NO_SD_CARD}));
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The board model over a real pseudo-terminal against the simulated board: the far end sees the
+// rate and stop bits the model sets, and the board answers only at the rate of its clock.
+#include "BoardBench.h"
+
+#include "Generic/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cmath>
+
+namespace ComBoardSimTest {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+std::string Dump(ComBoardSim::ComBoardSimulator& board) {
+  std::string text;
+  for (const auto& entry : board.GetTranscript().Entries()) text += GnssSim::FormatEntry(entry) + "\n";
+  return text;
+}
+
+TEST(BoardModel, DetectsTheRateOfTheBoardsClock) {
+  const struct {
+    const char* scenario;
+    int rate;
+    int replyTimeout;
+    int stateLines;  // "state phone" lines until the rate was settled
+  } cases[] = {
+      {"", 600, 1500, 1},                          // found at once at 600
+      {"clock high\n", 115200, 50, 1 + 3},         // noise at 600; found at 115200, then its probes
+      {"fault silent-low\n", -1, -1, 3},           // silent at 600; at 115200 the low clock hears noise
+  };
+  for (const auto& c : cases) {
+    BoardBench bench(c.scenario, L"COM51");
+    EXPECT_TRUE(bench.model->Connect()) << c.scenario;
+    EXPECT_EQ(c.rate, bench.model->GetDetectedBaudRate()) << c.scenario;
+    EXPECT_EQ(c.replyTimeout, bench.model->GetReplyTimeout()) << c.scenario;
+    EXPECT_EQ(c.stateLines, bench.board.CountLines("state phone")) << c.scenario;
+    EXPECT_TRUE(bench.board.WaitForNote("2 stop bits", 1000)) << c.scenario;
+    EXPECT_FALSE(bench.model->IsRejecting());
+    if (c.rate < 0) {
+      EXPECT_EQ(115200, bench.model->GetPort().GetPort()->GetBaudRate()) << "left at the high rate";
+    }
+  }
+}
+
+TEST(BoardModel, RejectingBoardRefusesEveryCommand) {
+  BoardBench bench("clock high\nfault rejecting\n", L"COM52");
+  EXPECT_TRUE(bench.model->Connect());
+  EXPECT_TRUE(bench.model->IsRejecting());
+  EXPECT_EQ(1, bench.model->GetErrorCount());
+  const std::size_t heard = bench.board.Lines().size();
+  EXPECT_EQ(ComBoardModel::kRejectingSoftwareInfo, bench.model->GetSoftwareInfo());
+  EXPECT_FALSE(bench.model->SwitchModule(1, false));
+  EXPECT_EQ(L"", bench.model->GetTestState());
+  EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC")));
+  EXPECT_EQ(heard, bench.board.Lines().size()) << "nothing sent while rejecting";
+}
+
+TEST(BoardModel, QueriesCutTheAnswerAndRetry) {
+  {
+    BoardBench bench("value INFO HW = HW Version 2.0\\r\\nsecond line\n", L"COM53");
+    EXPECT_EQ(L"FW Version 1.4 Rev 02 B7", bench.model->GetSoftwareInfo());
+    EXPECT_EQ(L"HW Version 2.0", bench.model->GetHardwareInfo()) << "the first line alone";
+  }
+  {
+    BoardBench bench("clock high\nfault no-marker\n", L"COM54");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(L"", bench.model->GetTestState());
+    EXPECT_EQ(-1, bench.model->GetDetectedBaudRate()) << "an answer without a marker is no answer";
+    EXPECT_EQ(3, bench.board.CountLines("STATE TEST"));
+    EXPECT_NE(std::wstring::npos, log.Text().find(L"NO ANSWER"));
+  }
+  {
+    BoardBench bench("", L"COM55");
+    ASSERT_TRUE(bench.model->Connect());
+    bench.board.SetSilent(true);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(L"", bench.model->GetTestState());
+    EXPECT_EQ(3, bench.board.CountLines("STATE TEST"));
+    EXPECT_NE(std::wstring::npos, log.Text().find(L"!READDATA"));
+    EXPECT_NE(std::wstring::npos, log.Text().find(L"NO ANSWER"));
+  }
+  {
+    BoardBench bench("clock high\nfault empty\n", L"COM64");
+    bench.model->GetTestState();
+    EXPECT_GE(bench.model->GetErrorCount(), 3) << "bare line ends count as errors";
+  }
+}
+
+TEST(BoardModel, ModulesSimAndAntenna) {
+  BoardBench bench("clock high\n", L"COM56");
+  std::atomic<int> phoneOff{0};
+  bench.board.SetPhoneListener([&](bool on) { phoneOff += on ? 0 : 1; });
+  ASSERT_TRUE(bench.model->Connect());
+  EXPECT_TRUE(bench.model->SwitchModule(3, true));
+  EXPECT_TRUE(bench.board.IsModuleOn(3));
+  EXPECT_TRUE(bench.model->IsModuleOn(3));
+  EXPECT_TRUE(bench.model->IsModuleOn(1)) << "the phone is on at power-up";
+  EXPECT_FALSE(bench.model->IsModuleOnInState(3, L"00000000000"));
+  EXPECT_TRUE(bench.model->IsModuleOnInState(3, L"000000000001"));
+  EXPECT_FALSE(bench.model->SwitchModule(7, true)) << "nothing sent, nothing confirmed";
+
+  EXPECT_TRUE(bench.model->SelectSim(2));
+  EXPECT_EQ(2, bench.board.GetSim());
+  EXPECT_EQ(2, bench.model->GetCurrentSim());
+  EXPECT_TRUE(bench.model->IsSimSelected());
+  EXPECT_TRUE(bench.board.IsModuleOn(1)) << "the phone comes back after the switch";
+  EXPECT_EQ(1, phoneOff.load());
+
+  EXPECT_FALSE(bench.model->SelectSim(3));
+  EXPECT_FALSE(bench.board.IsModuleOn(1)) << "SIM 3 leaves the phone off";
+  EXPECT_EQ(1, bench.board.CountLines("PORT SIM 2"));
+  EXPECT_THAT(bench.board.Lines(), Not(Contains("PORT SIM 3")));
+
+  EXPECT_TRUE(bench.model->SelectAntenna(1));
+  EXPECT_TRUE(bench.board.IsAntennaExternal());
+  EXPECT_TRUE(bench.board.IsModuleOn(0)) << "the modem is switched on again after the antenna";
+  EXPECT_FALSE(bench.model->SelectAntenna(2));
+  EXPECT_FALSE(bench.board.IsModuleOn(0)) << "a refused antenna leaves the modem off";
+}
+
+TEST(BoardModel, PhoneOffIsAwaited) {
+  BoardBench bench("clock high\nphone-off-delay 400\n", L"COM57");
+  ASSERT_TRUE(bench.model->Connect());
+  EXPECT_FALSE(bench.model->SelectSim(5));
+  EXPECT_GE(bench.board.CountLines("STATE PHONE"), 2) << "asked again until the phone said OFF";
+}
+
+TEST(BoardModel, TemperatureIsCachedForThreeReplyTimeouts) {
+  std::atomic<std::uint32_t> now{1000};
+  BoardBench bench("clock high\n", L"COM58", [&] { return now.load(); });
+  ASSERT_TRUE(bench.model->Connect());
+  EXPECT_EQ(L"+31.5 C", bench.model->GetTemperature());
+  now += 149;
+  EXPECT_EQ(L"+31.5 C", bench.model->GetTemperature());
+  EXPECT_EQ(1, bench.board.CountLines("STATE TEMP"));
+  now += 1;
+  bench.model->GetTemperature();
+  EXPECT_EQ(2, bench.board.CountLines("STATE TEMP"));
+}
+
+TEST(BoardModel, StateValues) {
+  BoardBench bench("clock high\nvalue 3V6ADC = abc\n", L"COM59");
+  EXPECT_DOUBLE_EQ(7.40, bench.model->GetStateValue("MDMADC"));
+  EXPECT_DOUBLE_EQ(0.12, bench.model->GetStateValue("MDMCURRADC"));
+  EXPECT_TRUE(std::isnan(bench.model->GetStateValue("3V6ADC"))) << "not a number";
+  EXPECT_TRUE(bench.model->IsStateEqual("PLL", L"YES"));
+  EXPECT_FALSE(bench.model->IsStateEqual("PLL", L"NO"));
+}
+
+TEST(BoardModel, UnreachableBoardGivesNoValueAndStopsAfterElevenConnects) {
+  BoardBench bench("", L"COM60");
+  bench.model->SetPortAddress(L"Serial:COM_NOWHERE_60:115200");
+  EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC"))) << "no value, not a tiny number";
+  for (int i = 0; i < 12; ++i) bench.model->GetTestState();
+  EXPECT_EQ(13, bench.model->GetConnectAttempts()) << "every operation tried again";
+  const long long waited = bench.sleeper.TotalMs();
+  EXPECT_FALSE(bench.model->Connect());
+  EXPECT_EQ(waited, bench.sleeper.TotalMs()) << "no port access after eleven attempts";
+  bench.model->Reset();
+  EXPECT_EQ(0, bench.model->GetConnectAttempts());
+}
+
+TEST(BoardModel, HighSysclockSwitch) {
+  {
+    BoardBench bench("", L"COM61");
+    ASSERT_TRUE(bench.model->Connect());
+    ASSERT_EQ(600, bench.model->GetDetectedBaudRate());
+    EXPECT_TRUE(bench.model->SwitchToHighSysclock());
+    EXPECT_EQ(115200, bench.model->GetDetectedBaudRate());
+    EXPECT_EQ(115200, bench.board.ClockRate());
+    EXPECT_EQ(1, bench.board.CountLines("port sysclock high"));
+    EXPECT_EQ(L"FW Version 1.4 Rev 02 B7", bench.model->GetSoftwareInfo()) << "talks at the high rate";
+  }
+  {
+    BoardBench bench("fault sysclock-stuck\n", L"COM62");
+    ASSERT_TRUE(bench.model->Connect());
+    bench.sleeper.Clear();
+    EXPECT_FALSE(bench.model->SwitchToHighSysclock());
+    EXPECT_EQ(3, bench.board.CountLines("port sysclock high")) << Dump(bench.board);
+    EXPECT_EQ(600, bench.model->GetDetectedBaudRate()) << "the old rate is back";
+    EXPECT_EQ(1500, bench.model->GetReplyTimeout());
+    EXPECT_EQ(600, bench.model->GetPort().GetPort()->GetBaudRate());
+    EXPECT_EQ(L"FW Version 1.4 Rev 02 B7", bench.model->GetSoftwareInfo()) << "still usable at 600";
+  }
+}
+
+TEST(BoardModel, SuspendedBoardIsLeftAlone) {
+  BoardBench bench("clock high\n", L"COM63");
+  ASSERT_TRUE(bench.model->Connect());
+  EXPECT_TRUE(bench.model->Suspend());
+  const std::size_t heard = bench.board.Lines().size();
+  EXPECT_FALSE(bench.model->SwitchModule(1, false));
+  EXPECT_EQ(L"", bench.model->GetTemperature());
+  EXPECT_FALSE(bench.model->SelectSim(1));
+  EXPECT_EQ(heard, bench.board.Lines().size());
+  EXPECT_TRUE(bench.model->Resume());
+  EXPECT_FALSE(bench.model->IsPortOpen()) << "resume resets the connection";
+  EXPECT_TRUE(bench.model->SwitchModule(1, true));
+}
+
+TEST(BoardScenario, RefusesUnknownLines) {
+  ComBoardSim::BoardScenario scenario;
+  std::string error;
+  EXPECT_FALSE(ComBoardSim::ParseBoardScenario("fault melt\n", scenario, error));
+  EXPECT_EQ("line 1: fault melt", error);
+  EXPECT_TRUE(ComBoardSim::ParseBoardScenario("# c\nphone-off-delay 10\nvalue pll = NO\n", scenario, error));
+  EXPECT_EQ("NO", scenario.values["PLL"]);
+}
+
+}  // namespace
+}  // namespace ComBoardSimTest

@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces the simulated serial devices' scenario files and programs share: the whole file
+// as text, "\r" / "\n" escapes, bounded decimal numbers, and a program's run until SIGINT or
+// SIGTERM with its transcript mirrored to a file or standard output.
+
+#include "Transcript.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GnssSim {
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+std::string UnescapeLineEnds(const std::string& text);
+bool ParseBoundedInt(const std::string& text, int low, int high, int& value);
+
+// Mirrors every entry of the transcripts to `path` ("-": standard output); empty: none.
+class TranscriptMirror {
+ public:
+  TranscriptMirror(const std::string& path, const std::vector<Transcript*>& transcripts);
+
+ private:
+  std::ofstream file_;
+};
+
+// Blocks until the process is asked to end.
+void RunUntilInterrupted();
+
+}  // namespace GnssSim

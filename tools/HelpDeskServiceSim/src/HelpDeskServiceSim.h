@@ -1,0 +1,60 @@
+#pragma once
+// Test equipment, not part of the program: a help-desk service built from the client's own
+// interface definition. It keeps one conversation ("0") in memory, records every request
+// (operation, machineid, message text, each attachment's id, type and size) and misbehaves on
+// request so that the client's handling of faults can be shown.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace HelpDeskSim {
+
+enum class Fault {
+  None,
+  SoapFault,     // every call answered with a server fault
+  AccessDenied,  // AuthStatus "access_is_denied"
+  NilBody,       // a response without its body
+  Stall,         // waits stallMs before answering
+  Close          // closes the connection without an answer
+};
+
+// "soap-fault", "access_is_denied", "nil-body", "stall", "close"; false for anything else.
+bool ParseFault(const std::string& text, Fault& fault);
+
+struct Options {
+  std::string tlsCertificate;  // with tlsKey: serve https
+  std::string tlsKey;
+  std::string logFile;  // one line per request
+  Fault fault = Fault::None;
+  int stallMs = 30000;
+};
+
+class Server {
+ public:
+  explicit Server(Options options);
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Binds 127.0.0.1 on a free port; 0 on failure (the reason in Error()).
+  int Start();
+  // Serves connections one by one until Stop().
+  void Run();
+  void Stop() { stop_ = true; }
+  const std::string& Error() const { return error_; }
+  const Options& GetOptions() const { return options_; }
+  void Log(const std::string& line);
+
+  struct Impl;
+
+ private:
+  Options options_;
+  std::unique_ptr<Impl> impl_;
+  std::atomic<bool> stop_{false};
+  std::string error_;
+  std::mutex logLock_;
+};
+
+}  // namespace HelpDeskSim
