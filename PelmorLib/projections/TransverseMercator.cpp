@@ -15,6 +15,15 @@
 namespace SpacialReferencing {
 namespace {
 
+// The two series run in a clone built for processors with fused multiply-add (x86-64
+// since 2013), chosen once when the library loads, besides the plain build for the others: the
+// Clenshaw steps and the inline sine, cosine and arctangent are chains of multiply-adds.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+#define PELMOR_SERIES_CLONES __attribute__((target_clones("default", "fma")))
+#else
+#define PELMOR_SERIES_CLONES
+#endif
+
 constexpr double kPoleTolerance = 1e-12;  // radians of the sphere: some micrometres from the pole
 constexpr double kMaxZoneOffset = 1e9;  // keeps the zone number inside a 32-bit integer
 
@@ -105,7 +114,7 @@ double meridianArcOf(const TransverseMercatorSeries& s, double latitude) {
   return s.rectifyingRadius * (chi + Projection::sineSum(s.alpha, 2.0 * taup * cosPhi / r2, (cosPhi * cosPhi - taup * taup) / r2));
 }
 
-bool seriesForward(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double latitude,
+PELMOR_SERIES_CLONES bool seriesForward(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double latitude,
                    double longitude, double& northing, double& easting, double& height) {
   double sinPhi, cosPhi, sinL, cosL;
   Projection::sinCos(latitude, sinPhi, cosPhi);
@@ -133,7 +142,7 @@ bool seriesForward(const TransverseMercatorSeries& s, double lambda0, double fe,
   return Projection::accept(n, e, northing, easting, height);
 }
 
-bool seriesInverse(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double northing,
+PELMOR_SERIES_CLONES bool seriesInverse(const TransverseMercatorSeries& s, double lambda0, double fe, double M0, double northing,
                    double easting, double& latitude, double& longitude, double& height) {
   const double xi = (s.orientation * (northing - s.falseNorthing) + s.k0 * M0) * s.inverseScale;
   const double eta = s.orientation * (easting - fe) * s.inverseScale;

@@ -103,6 +103,15 @@ void WQKP4DeviceManager::Close() {
   instance_.compare_exchange_strong(self, nullptr);
   CloseStep("Data stream router", [this] { router_.RemoveAll(); });
   {
+    // Its link is hung up and its phone switched off while the communication board still exists.
+    std::shared_ptr<WQGprsModem> gprs;
+    {
+      std::lock_guard<std::mutex> gprsGuard(gprsLock_);
+      gprs = std::move(gprsModem_);
+    }
+    if (gprs) CloseStep("GPRS modem", [&gprs] { gprs.reset(); });
+  }
+  {
     std::unique_ptr<IGsmDevices> gsm;
     {
       std::lock_guard<std::mutex> gsmGuard(gsmLock_);
@@ -163,6 +172,18 @@ WQComBoard* WQKP4DeviceManager::GetComBoard() {
 WQGsmModem* WQKP4DeviceManager::GetGsmModem() {
   std::lock_guard<std::mutex> guard(gsmLock_);
   return gsm_ ? gsm_->GetGsmModem() : nullptr;
+}
+
+WQGprsModem* WQKP4DeviceManager::GetGprsModem() {
+  std::lock_guard<std::mutex> guard(gprsLock_);
+  if (!gprsModem_ && host_.gprsModem) gprsModem_ = host_.gprsModem(*this);
+  return gprsModem_.get();
+}
+
+Gprs::WQGprsKordaModem* WQKP4DeviceManager::GetGprsKordaModem() {
+  std::lock_guard<std::mutex> guard(gprsLock_);
+  if (!gprsKorda_ && host_.gprsKordaModem) gprsKorda_ = host_.gprsKordaModem();
+  return gprsKorda_.get();
 }
 
 WQUhfModem* WQKP4DeviceManager::GetUhfModemByType(int type) {

@@ -45,6 +45,9 @@ class WQUhfTestModel;
 namespace WQRM {
 class DataRecorder;
 }
+namespace Gprs {
+class WQGprsKordaModem;
+}
 
 // What the start-up gives the device manager at Init.
 struct DeviceManagerHost {
@@ -66,6 +69,12 @@ struct DeviceManagerHost {
   // The communication board and the GSM modem (Devices/CommunicationDevices/GsmModem:
   // MakeGsmDevices); empty: none.
   std::function<std::unique_ptr<IGsmDevices>(WQKP4DeviceManager&)> gsmDevices;
+  // The GPRS modem the receiver runs (Devices/CommunicationDevices/Gprs), made at the first
+  // GetGprsKordaModem; empty: none.
+  std::function<std::shared_ptr<Gprs::WQGprsKordaModem>()> gprsKordaModem;
+  // The GPRS modem of the phone module (Devices/CommunicationDevices/Gprs: MakeGprsModem), made
+  // at the first GetGprsModem; empty: none.
+  std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> gprsModem;
 };
 
 class WQKP4DeviceManager {
@@ -121,7 +130,10 @@ class WQKP4DeviceManager {
   void SetUhfModemType(int type);
   int GetUhfModemType() const { return uhfModemType.load(); }
   WQGsmModem* GetGsmModem();
-  WQGprsModem* GetGprsModem() { return nullptr; }
+  // Made through the host's factory at the first call; null without one.
+  WQGprsModem* GetGprsModem();
+  // Made through the host's factory at the first call; null without one.
+  Gprs::WQGprsKordaModem* GetGprsKordaModem();
   WQLBandModem* GetLBandModem();
   WQNetworkAdapterManager* GetNetworkAdapterManager() { return networkSlots_.adapters.load(); }
   WQNetworkServiceManager* GetNetworkServiceManager() { return networkSlots_.GetServiceManager(); }
@@ -189,4 +201,7 @@ class WQKP4DeviceManager {
   std::unique_ptr<IUhfDevices> uhf_;
   std::mutex gsmLock_;
   std::unique_ptr<IGsmDevices> gsm_;
+  std::mutex gprsLock_;
+  std::shared_ptr<Gprs::WQGprsKordaModem> gprsKorda_;
+  std::shared_ptr<WQGprsModem> gprsModem_;
 };

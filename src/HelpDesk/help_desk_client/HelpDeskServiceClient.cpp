@@ -1,5 +1,7 @@
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 
+#include "HelpDesk/help_desk_client/AttachmentFiles.h"
+#include "HelpDesk/help_desk_client/HelpDeskStrategies.h"
 #include "HelpDesk/help_desk_client/ProgressNotifier.h"
 #include "Utils/Logging/Log.h"
 
@@ -11,15 +13,6 @@
 using NSHelpDeskServiceClasses::WebOutcome;
 
 namespace {
-
-class ExecutionStrategy : public Util::StrategyPattern::IStrategy {
- public:
-  explicit ExecutionStrategy(std::function<void()> execution_) : execution(std::move(execution_)) {}
-  void Execute() override { execution(); }
-
- private:
-  std::function<void()> execution;
-};
 
 void DefaultPause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
 
@@ -37,8 +30,9 @@ HelpDeskServiceClient::~HelpDeskServiceClient() {
   GetCommandHandler().WaitIdle();
 }
 
-int HelpDeskServiceClient::Request(int code, std::function<void()> execution) {
-  return StartStrategy(code, boost::make_shared<ExecutionStrategy>(std::move(execution)));
+template <class Strategy>
+int HelpDeskServiceClient::Request(int code) {
+  return StartStrategy(code, boost::make_shared<Strategy>(this));
 }
 
 void HelpDeskServiceClient::ExecuteStrategy() {
@@ -48,54 +42,54 @@ void HelpDeskServiceClient::ExecuteStrategy() {
 
 int HelpDeskServiceClient::GetConversations() {
   if (!TryBeginRequest()) return kRefused;
-  return Request(0, [this] { doGetConversations(); });
+  return Request<StrategyImpl::GetConversationsStrategy>(0);
 }
 
 int HelpDeskServiceClient::GetConversation(const CConversation& conversation) {
   if (!TryBeginRequest()) return kRefused;
   m_requestConversation = conversation;
-  return Request(1, [this] { doGetConversation(); });
+  return Request<StrategyImpl::GetConversationStrategy>(1);
 }
 
 int HelpDeskServiceClient::GetMessage(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
-  return Request(2, [this] { doGetMessage(); });
+  return Request<StrategyImpl::GetMessageStrategy>(2);
 }
 
 int HelpDeskServiceClient::CreateConversation(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
-  return Request(4, [this] { doCreateConversation(); });
+  return Request<StrategyImpl::CreateConversationStrategy>(4);
 }
 
 int HelpDeskServiceClient::DeleteMessage(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
-  return Request(5, [this] { doDeleteMessage(); });
+  return Request<StrategyImpl::DeleteMessageStrategy>(5);
 }
 
 int HelpDeskServiceClient::DeleteConversation(const CConversation& conversation) {
   if (!TryBeginRequest()) return kRefused;
   m_requestConversation = conversation;
-  return Request(6, [this] { doDeleteConversation(); });
+  return Request<StrategyImpl::DeleteConversationStrategy>(6);
 }
 
 int HelpDeskServiceClient::ReadMessagesFromDB() {
   if (!TryBeginRequest()) return kRefused;
-  return Request(7, [this] { doReadMessagesFromDB(); });
+  return Request<StrategyImpl::ReadMessagesFromDBStrategyX>(7);
 }
 
 int HelpDeskServiceClient::SetMessageIsRead(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
-  return Request(8, [this] { doSetMessageIsRead(); });
+  return Request<StrategyImpl::SetMessageIsReadStrategy>(8);
 }
 
 int HelpDeskServiceClient::DeleteMessageFromDB(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
-  return Request(9, [this] { doDeleteMessageFromDB(); });
+  return Request<StrategyImpl::DeleteMessageFromDBStrategyX>(9);
 }
 
 int HelpDeskServiceClient::CreateMessage(const CConversation& conversation, const CMessage& message) {
@@ -104,7 +98,7 @@ int HelpDeskServiceClient::CreateMessage(const CConversation& conversation, cons
   m_requestMessage = message;
   m_requestAttachments.clear();
   m_hasRequestAttachments = false;
-  return Request(3, [this] { doCreateMessage(); });
+  return Request<StrategyImpl::CreateMessageStrategy>(3);
 }
 
 int HelpDeskServiceClient::CreateMessage(const CConversation& conversation, const CMessage& message,
@@ -114,18 +108,18 @@ int HelpDeskServiceClient::CreateMessage(const CConversation& conversation, cons
   m_requestMessage = message;
   m_requestAttachments = attachments;
   m_hasRequestAttachments = true;
-  return Request(3, [this] { doCreateMessage(); });
+  return Request<StrategyImpl::CreateMessageStrategy>(3);
 }
 
 int HelpDeskServiceClient::CreateAlarmMessage(const CMessage& message) {
   if (!TryBeginRequest()) return kRefused;
   m_requestMessage = message;
-  return Request(10, [this] { doCreateAlarmMessage(); });
+  return Request<StrategyImpl::CreateAlarmMessageStrategy>(10);
 }
 
 int HelpDeskServiceClient::CountNewMessagesDB() {
   if (!TryBeginRequest()) return kRefused;
-  return Request(11, [this] { doCountNewMessagesDB(); });
+  return Request<StrategyImpl::CountNewMessagesDBStrategy>(11);
 }
 
 void HelpDeskServiceClient::SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters_) {
@@ -223,17 +217,14 @@ void HelpDeskServiceClient::doSetMessageIsRead() {
 
 void HelpDeskServiceClient::doCountNewMessagesDB() {
   if (counters == nullptr || counters->Get(NSHelpDeskServiceClasses::IHelpDeskCounters::kInternetReachable) != 0) {
-    doGetConversation();
+    StrategyImpl::GetConversationStrategy(this).Execute();
   }
   unreadCounts = operations.CountUnread();
   PublishCounts();
 }
 
 void HelpDeskServiceClient::doCreateMessage() {
-  StrategyImpl::ProgressNotifier notifier(
-      [this](const std::string& path) { Emit(EvProgressStartUploadAttachment(path)); },
-      [this](int percent) { Emit(EvProgressUploadAttachment(percent)); },
-      [this] { Send<Traits::kFINISH_UPLOAD_ATTACHMENT>(); });
+  StrategyImpl::ProgressNotifier notifier(this);
   Send<Traits::kSTART_CREATE_MESSAGE>();
   std::string messageId;
   const WebOutcome outcome =
@@ -253,11 +244,53 @@ void HelpDeskServiceClient::doCreateMessage() {
 }
 
 void HelpDeskServiceClient::doCreateAlarmMessage() {
-  doGetConversation();
+  StrategyImpl::GetConversationStrategy(this).Execute();
   m_requestConversation = m_conversation;
   // An alarm carries no files: a list left from an earlier message would be sent again
   // without the user choosing it.
   m_requestAttachments.clear();
   m_hasRequestAttachments = false;
-  doCreateMessage();
+  StrategyImpl::CreateMessageStrategy(this).Execute();
 }
+
+void HelpDeskServiceClient::doGetAvailableAttachments() {
+  m_attachmentType = m_requestAttachmentType;
+  FillUserAttachments(m_attachments, m_attachmentType);
+  Emit(EvFinishGetAvailableAttachments(&m_attachments, &m_attachmentType));
+}
+
+void HelpDeskServiceClient::FillUserAttachments(std::vector<CAttachment>& out, AttachmentType type) {
+  out.clear();
+  if (type != NSHelpDeskServiceClasses::kUserImage && type != NSHelpDeskServiceClasses::kUserAudio) {
+    Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type", true, Util::LogSurveyManager);
+    return;
+  }
+  if (!mediaFiles) return;
+  out = NSHelpDeskServiceClasses::MakeAttachments(mediaFiles(type), type);
+}
+
+int HelpDeskServiceClient::GetAvailableAttachments(const std::vector<CAttachment>& attachments, AttachmentType type) {
+  if (!TryBeginRequest()) return kRefused;
+  m_requestAttachments = attachments;
+  m_hasRequestAttachments = true;
+  m_requestAttachmentType = type;
+  return Request<StrategyImpl::GetAvailableAttachmentsStrategy>(12);
+}
+
+namespace StrategyImpl {
+
+void GetConversationsStrategy::Execute() { client->doGetConversations(); }
+void GetConversationStrategy::Execute() { client->doGetConversation(); }
+void GetMessageStrategy::Execute() { client->doGetMessage(); }
+void CreateMessageStrategy::Execute() { client->doCreateMessage(); }
+void CreateConversationStrategy::Execute() { client->doCreateConversation(); }
+void DeleteMessageStrategy::Execute() { client->doDeleteMessage(); }
+void DeleteConversationStrategy::Execute() { client->doDeleteConversation(); }
+void ReadMessagesFromDBStrategyX::Execute() { client->doReadMessagesFromDB(); }
+void DeleteMessageFromDBStrategyX::Execute() { client->doDeleteMessageFromDB(); }
+void SetMessageIsReadStrategy::Execute() { client->doSetMessageIsRead(); }
+void CreateAlarmMessageStrategy::Execute() { client->doCreateAlarmMessage(); }
+void CountNewMessagesDBStrategy::Execute() { client->doCountNewMessagesDB(); }
+void GetAvailableAttachmentsStrategy::Execute() { client->doGetAvailableAttachments(); }
+
+}  // namespace StrategyImpl

@@ -131,6 +131,9 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
                     const std::vector<CAttachment>& attachments);
   // Reads the conversation, then sends the message into it without attachments.
   int CreateAlarmMessage(const CMessage& message);
+  // The user's image (1) or audio (2) files as attachment records (event 31, also when empty);
+  // the list given replaces the request's attachment list.
+  int GetAvailableAttachments(const std::vector<CAttachment>& attachments, AttachmentType type);
   // Refreshes the conversation when the internet was reachable at the last check, then puts the
   // three unread counts into the usage counters.
   int CountNewMessagesDB();
@@ -138,24 +141,20 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   // Not owned; outlives the client. None: nothing is counted and the internet counts as reachable.
   void SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters);
   // Not owned; outlives the client. None: the message goes with an empty report.
+  void SetCaBundle(const std::string& bundle) { operations.SetCaBundle(bundle); }
+  // The paths of the user's media files of a kind (the view-and-listen lists); none: no files.
+  typedef std::function<std::vector<std::string>(AttachmentType)> MediaFiles;
+  void SetMediaFiles(MediaFiles files) { mediaFiles = std::move(files); }
   void SetDeviceStateSource(NSHelpDeskServiceClasses::IDeviceStateSource* source) { stateSource = source; }
+  // Set before the first request; asked on the worker for every request.
+  void SetMachineIdSource(NSHelpDeskServiceClasses::HelpDeskWebOperations::MachineIdSource source) {
+    operations.SetMachineIdSource(std::move(source));
+  }
 
   // The unread counts of the last SetMessageIsRead.
   NSHelpDeskServiceClasses::HelpDeskWebOperations::UnreadCounts GetUnreadCounts() const { return unreadCounts; }
 
- protected:
-  void ExecuteStrategy() override;
-
- private:
-  int Request(int code, std::function<void()> execution);
-  template <int Code>
-  void Send() {
-    Emit(Templ_ModuleEvent<Code>());
-  }
-  // Sends the ERROR, AUTH_ERROR or FINISH event of a web request.
-  template <int Error, int AuthError>
-  bool SendFailure(NSHelpDeskServiceClasses::WebOutcome outcome);
-
+  // The work the request strategies run on the worker (StrategyImpl).
   void doGetConversations();
   void doGetConversation();
   void doGetMessage();
@@ -168,6 +167,23 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   void doCountNewMessagesDB();
   void doCreateMessage();
   void doCreateAlarmMessage();
+  void doGetAvailableAttachments();
+
+ protected:
+  void ExecuteStrategy() override;
+
+ private:
+  template <class Strategy>
+  int Request(int code);
+  void FillUserAttachments(std::vector<CAttachment>& out, AttachmentType type);
+  template <int Code>
+  void Send() {
+    Emit(Templ_ModuleEvent<Code>());
+  }
+  // Sends the ERROR, AUTH_ERROR or FINISH event of a web request.
+  template <int Error, int AuthError>
+  bool SendFailure(NSHelpDeskServiceClasses::WebOutcome outcome);
+
   void PublishCounts();
 
   NSHelpDeskServiceClasses::IHelpDeskCounters* counters = nullptr;
@@ -184,5 +200,9 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   // Empty and absent are told apart: only a list sets attachments.
   bool m_hasRequestAttachments = false;
   std::vector<CAttachment> m_requestAttachments;
+  AttachmentType m_requestAttachmentType = NSHelpDeskServiceClasses::kUserImage;
+  std::vector<CAttachment> m_attachments;
+  AttachmentType m_attachmentType = NSHelpDeskServiceClasses::kUserImage;
+  MediaFiles mediaFiles;
   NSHelpDeskServiceClasses::HelpDeskWebOperations::UnreadCounts unreadCounts;
 };

@@ -1,5 +1,6 @@
 #include "HelpDesk/help_desk_client/HelpDeskWebOperations.h"
 
+#include "HelpDesk/help_desk_client/NumberFormatTranslation.h"
 #include "HelpDesk/help_desk_db/HelpDeskMessage.h"
 #include "HelpDeskProxy.h"
 #include "Soap/SoapCleanup.h"
@@ -60,12 +61,20 @@ HelpDeskWebOperations::HelpDeskWebOperations(std::string endpoint_, std::string 
                                              ExtgSOAP::Timeouts timeouts_)
     : endpoint(std::move(endpoint_)), machineId(std::move(machineId_)), registry(registry_), timeouts(timeouts_) {}
 
+std::string HelpDeskWebOperations::CurrentMachineId() const {
+  if (machineIdSource) {
+    std::string id = machineIdSource();
+    if (!id.empty()) return id;
+  }
+  return machineId;
+}
+
 template <class Call>
 WebOutcome HelpDeskWebOperations::Run(Call call) {
   ExtgSOAP::HelpDeskServiceProxy proxy(timeouts);
   WebOutcome outcome = WebOutcome::Error;
   lastFault.clear();
-  if (!proxy.SetEndpoint(endpoint)) {
+  if (!proxy.SetEndpoint(endpoint, caBundle.c_str())) {
     lastFault = "invalid endpoint";
   } else {
     int result = SOAP_OK;
@@ -85,7 +94,7 @@ WebOutcome HelpDeskWebOperations::GetConversations(std::vector<CConversation>& c
   return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__GetConversationList(c);
     request->GetConversationListRequest = soap_new_xHelpDeskServiceNS2__GetConversationListRequest(c);
-    request->GetConversationListRequest->HelpDeskService = Identity(c, machineId);
+    request->GetConversationListRequest->HelpDeskService = Identity(c, CurrentMachineId());
     _xHelpDeskServiceNS2__GetConversationListResponse response;
     result = proxy.GetConversationList(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
@@ -108,7 +117,7 @@ WebOutcome HelpDeskWebOperations::GetConversation(CConversation& conversation) {
   return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__GetConversation(c);
     request->GetConversationRequest = soap_new_xHelpDeskServiceNS2__GetConversationRequest(c);
-    request->GetConversationRequest->HelpDeskService = Identity(c, machineId);
+    request->GetConversationRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->GetConversationRequest->conversationid = "0";
     _xHelpDeskServiceNS2__GetConversationResponse response;
     result = proxy.GetConversation(request, &response);
@@ -140,7 +149,7 @@ WebOutcome HelpDeskWebOperations::GetMessage(const CMessage& message) {
   return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__GetMessage(c);
     request->GetMessageRequest = soap_new_xHelpDeskServiceNS2__GetMessageRequest(c);
-    request->GetMessageRequest->HelpDeskService = Identity(c, machineId);
+    request->GetMessageRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->GetMessageRequest->messageid = message.messageId;
     _xHelpDeskServiceNS2__GetMessageResponse response;
     result = proxy.GetMessage(request, &response);
@@ -154,7 +163,7 @@ WebOutcome HelpDeskWebOperations::CreateConversation(const CMessage& message, CC
   return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__CreateConversation(c);
     request->CreateConversationRequest = soap_new_xHelpDeskServiceNS2__CreateConversationRequest(c);
-    request->CreateConversationRequest->HelpDeskService = Identity(c, machineId);
+    request->CreateConversationRequest->HelpDeskService = Identity(c, CurrentMachineId());
     auto* sent = soap_new_xHelpDeskServiceNS2__message(c);
     sent->createts = message.createTs;
     sent->type = message.type;
@@ -175,7 +184,7 @@ WebOutcome HelpDeskWebOperations::DeleteMessage(const CMessage& message) {
   const WebOutcome outcome = Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__DeleteMessage(c);
     request->DeleteMessageRequest = soap_new_xHelpDeskServiceNS2__DeleteMessageRequest(c);
-    request->DeleteMessageRequest->HelpDeskService = Identity(c, machineId);
+    request->DeleteMessageRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->DeleteMessageRequest->messageid = message.messageId;
     _xHelpDeskServiceNS2__DeleteMessageResponse response;
     result = proxy.DeleteMessage(request, &response);
@@ -192,7 +201,7 @@ WebOutcome HelpDeskWebOperations::DeleteConversation(const CConversation& conver
   return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__DeleteConversation(c);
     request->DeleteConversationRequest = soap_new_xHelpDeskServiceNS2__DeleteConversationRequest(c);
-    request->DeleteConversationRequest->HelpDeskService = Identity(c, machineId);
+    request->DeleteConversationRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->DeleteConversationRequest->conversationid = conversation.id;
     _xHelpDeskServiceNS2__DeleteConversationResponse response;
     result = proxy.DeleteConversation(request, &response);
@@ -211,8 +220,8 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
     auto* post = soap_new__xHelpDeskServiceNS2__CreateMessage(c);
     auto* request = soap_new_xHelpDeskServiceNS2__CreateMessageRequest(c);
     post->CreateMessageRequest = request;
-    request->HelpDeskService = Identity(c, source != nullptr ? source->MachineId() : machineId);
-    if (request->HelpDeskService->machineid.empty()) request->HelpDeskService->machineid = machineId;
+    request->HelpDeskService = Identity(c, source != nullptr ? source->MachineId() : CurrentMachineId());
+    if (request->HelpDeskService->machineid.empty()) request->HelpDeskService->machineid = CurrentMachineId();
     request->conversationid = conversation.id;
     auto* sent = soap_new_xHelpDeskServiceNS2__message(c);
     sent->createts = message.createTs;
@@ -223,7 +232,7 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
     request->communitysend = source != nullptr && source->CommunitySend() ? "Yes" : "No";
     request->communityreceive = source != nullptr && source->CommunityReceive() ? "Yes" : "No";
     DeviceStateReport report;
-    if (source != nullptr) report = DeviceStateReportBuilder(*source).Build();
+    if (source != nullptr) report = DeviceStateReportBuilder(*source, &TranslateNumberFormat).Build();
     sent->statesnapshot = ToSnapshot(c, report);
 
     if (attachments != nullptr) {

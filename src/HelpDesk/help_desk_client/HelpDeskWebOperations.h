@@ -54,6 +54,13 @@ class HelpDeskWebOperations {
   const std::string& LastFault() const { return lastFault; }
   // Counts every web call (19) and every one that failed on the way (20); none when null.
   void SetCounters(IHelpDeskCounters* counters_) { counters = counters_; }
+  // The device's id asked afresh for every request (the receiver's serial number is known only
+  // after start-up); while it answers empty, the id given to the constructor is sent.
+  typedef std::function<std::string()> MachineIdSource;
+  void SetMachineIdSource(MachineIdSource source) { machineIdSource = std::move(source); }
+  std::string CurrentMachineId() const;
+  // The certificates https servers are verified against (the system's by default).
+  void SetCaBundle(std::string bundle) { caBundle = std::move(bundle); }
 
  private:
   template <class Call>
@@ -61,9 +68,11 @@ class HelpDeskWebOperations {
 
   std::string endpoint;
   std::string machineId;
+  MachineIdSource machineIdSource;
   WQDomHelpDesk::HelpDeskDataBaseRegistry& registry;
   ExtgSOAP::Timeouts timeouts;
   std::string lastFault;
+  std::string caBundle = ExtgSOAP::kSystemCaBundle;
   IHelpDeskCounters* counters = nullptr;
 };
 

@@ -4,8 +4,8 @@ namespace cppHelpDeskServiceNS {
 
 HelpDeskProxy::HelpDeskProxy(const ExtgSOAP::Timeouts& timeouts) { ExtgSOAP::ApplyTimeouts(soap, timeouts); }
 
-bool HelpDeskProxy::SetEndpoint(const std::string& endpoint) {
-  if (!ExtgSOAP::PrepareEndpoint(soap, endpoint)) return false;
+bool HelpDeskProxy::SetEndpoint(const std::string& endpoint, const char* caBundle) {
+  if (!ExtgSOAP::PrepareEndpoint(soap, endpoint, caBundle)) return false;
   endpoint_ = endpoint;
   soap_endpoint = endpoint_.c_str();
   return true;

@@ -17,7 +17,8 @@ class HelpDeskProxy : public HelpDeskServiceProxy {
 
   // False (and the endpoint unchanged) for a URL that is neither http nor https, or when https
   // cannot be set up.
-  bool SetEndpoint(const std::string& endpoint);
+  // https servers are verified against caBundle.
+  bool SetEndpoint(const std::string& endpoint, const char* caBundle = ExtgSOAP::kSystemCaBundle);
   const std::string& GetEndpoint() const { return endpoint_; }
 
   // Attachments with data but neither identifier nor type would be written inline as base64 of

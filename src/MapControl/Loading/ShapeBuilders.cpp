@@ -93,20 +93,29 @@ PointData MakeVertexData(const CoordObject& coordinate, const Cartavel::CoordSys
   return data;
 }
 
+boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> MapCommands() {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) throw std::runtime_error("No map data access");
+  return factory;
+}
+
+boost::shared_ptr<LayerObject> ReadLayerRecord(const boost::uuids::uuid& layerId) {
+  boost::shared_ptr<LayerObject> layer;
+  if (!MapAccess::ExecuteMapCommand(
+          MapCommands()->GetLayerCommands()->ReadLayer(_MapAnticorruptionLayer_::ToGuid(layerId), &layer)) ||
+      !layer) {
+    throw std::runtime_error("Can't read layer");
+  }
+  return layer;
+}
+
 Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manager, const ShapeObject& shape) {
   const std::wstring name = shape.Name.GetValue();
   const std::wstring perimeter = MakeDistanceText(shape.Length.GetValue());
   const std::wstring area = MakeAreaText(shape.Area.GetValue());
   Cartavel::LineStripRecord record{ToShapeId(shape.ID.Value), name.c_str(), perimeter.c_str(), area.c_str()};
 
-  boost::shared_ptr<LayerObject> layer;
-  auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory ||
-      !MapAccess::ExecuteMapCommand(
-          factory->GetLayerCommands()->ReadLayer(_MapAnticorruptionLayer_::ToGuid(shape.Layer.Value), &layer)) ||
-      !layer) {
-    throw std::runtime_error("Can't read layer");
-  }
+  const auto layer = ReadLayerRecord(shape.Layer.Value);
   const int kind = MapObjectTypeToShapeKind(shape.OType.GetValue());
   Cartavel::IStandardVectorLayersManager* layers = manager.GetStandardVectorLayersManager();
   Cartavel::ILayer* target = layers ? layers->GetLayer(layer->LayerNum.GetValue()) : nullptr;

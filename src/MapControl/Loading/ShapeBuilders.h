@@ -14,6 +14,9 @@
 namespace Cartavel {
 class ILayersDrawingManager;
 }
+namespace _MapAnticorruptionLayer_ {
+class CommandFactoryX;
+}
 
 namespace MapControl {
 
@@ -46,6 +49,11 @@ PointData MakePointData(const _MapAnticorruptionLayer_::ShapeObject& point, cons
 // One vertex of a trajectory; its systems are made anew for each vertex.
 PointData MakeVertexData(const _MapAnticorruptionLayer_::CoordObject& coordinate,
                          const Cartavel::CoordSystemInfo& layer, const CoordSystemFactory& systems);
+
+// The program's map command factory; std::runtime_error before the map data access started.
+boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> MapCommands();
+// The layer record of that identifier; std::runtime_error("Can't read layer") when unreadable.
+boost::shared_ptr<_MapAnticorruptionLayer_::LayerObject> ReadLayerRecord(const boost::uuids::uuid& layerId);
 
 // Creates the line of a polyline (5), polygon (6) or trajectory (15) record in its layer and, for
 // the first two, links the vertex points already on the map. std::runtime_error: "Can't read

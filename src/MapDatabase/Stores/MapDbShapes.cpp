@@ -1,5 +1,6 @@
 // Geometry objects of the map (table GeometryObjects) with the rows that hang on them.
 #include <algorithm>
+#include <optional>
 
 #include "MapDatabase/Stores/DeferredListener.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -165,33 +166,15 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
   return Result::Ok;
 }
 
-namespace {
-
-// One read transaction over several statements outside any transaction: each statement on its own
-// would take and drop the file's lock and check its header again.
-class ReadScope {
- public:
-  ReadScope(SqlDb& db, bool wanted)
-      : db_(db), open_(wanted && !db.InTransaction() && db.ExecuteKept("BEGIN") == Result::Ok) {}
-  ~ReadScope() {
-    if (open_) db_.ExecuteKept("COMMIT");
-  }
-  ReadScope(const ReadScope&) = delete;
-  ReadScope& operator=(const ReadScope&) = delete;
-
- private:
-  SqlDb& db_;
-  bool open_;
-};
-
-}  // namespace
-
 int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
                     bool withResources, bool withInfo) {
   std::string sql;
   int rc = JoinSql(sql, 128, {"SELECT * FROM", kShapeTable, "WHERE ID=?1"});
   if (rc != Result::Ok) return rc;
-  const ReadScope read(*this, withCoordinates || withSetLinks || withResources || withInfo);
+  // The shape and what hangs on it in one read transaction (joining a caller's read scope): each
+  // statement on its own would take and drop the file's lock and check its header again.
+  std::optional<ReadScope> read;
+  if (withCoordinates || withSetLinks || withResources || withInfo) read.emplace(*this);
   {
     Statement s;
     if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))

@@ -27,8 +27,26 @@ SqlDb::~SqlDb() {
 
 void SqlDb::ForgetStatements() {
   if (statements_ == nullptr) return;
+  const bool readHeld = statements_->HoldsReadTransaction();
   statements_->Retire();
   statements_ = std::make_shared<StatementCache>(db_);
+  statements_->NoteReadTransaction(readHeld);
+}
+
+void SqlDb::JoinRead() {
+  if (db_ == nullptr || statements_ == nullptr || statements_->HoldsReadTransaction()) return;
+  if (sqlite3_get_autocommit(db_) == 0) return;
+  if (ExecuteKept("BEGIN") == Result::Ok) statements_->NoteReadTransaction(true);
+}
+
+void SqlDb::EndRead() {
+  if (statements_ != nullptr) statements_->EndReadTransaction();
+}
+
+int SqlDb::LeaveReadForWrite() {
+  if (statements_ == nullptr || !statements_->HoldsReadTransaction()) return Result::Ok;
+  lastSqlite_ = statements_->EndReadTransaction();
+  return lastSqlite_ == SQLITE_OK ? Result::Ok : Result::SqliteFailed;
 }
 
 std::wstring SqlDb::FilePath() const { return folder_ + L"/" + config_.fileName; }
@@ -148,6 +166,7 @@ int SqlDb::CheckIntegrity() {
 
 int SqlDb::Close() {
   if (db_ == nullptr) return Result::NotOpen;
+  EndRead();
   if (statements_ != nullptr) statements_->Retire();
   statements_.reset();
   lastSqlite_ = sqlite3_close(db_);
@@ -168,6 +187,7 @@ int SqlDb::DeleteFile() {
 int SqlDb::ExecuteSql(const std::string& sql) {
   if (db_ == nullptr) return Result::NotOpen;
   if (sql.empty()) return Result::BadArgument;
+  if (LeaveReadForWrite() != Result::Ok) return Result::SqliteFailed;
   // One-off texts (definitions, literals) are not worth keeping.
   Statement statement;
   if (statement.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
@@ -182,6 +202,7 @@ int SqlDb::ExecuteKept(const char* sql) {
 }
 
 int SqlDb::BeginTransaction() {
+  if (LeaveReadForWrite() != Result::Ok) return Result::SqliteFailed;
   const int rc = ExecuteKept("BEGIN TRANSACTION");
   if (rc == Result::Ok) WriteLevelStarted();
   return rc;
@@ -199,7 +220,11 @@ int SqlDb::RollbackTransaction() {
   return rc;
 }
 
-bool SqlDb::InTransaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+// A read scope's transaction is not one: nothing written is waiting in it for a commit.
+bool SqlDb::InTransaction() const {
+  return db_ != nullptr && sqlite3_get_autocommit(db_) == 0 &&
+         (statements_ == nullptr || !statements_->HoldsReadTransaction());
+}
 
 int SqlDb::GetForeignKeys() {
   if (db_ == nullptr) return Result::NotOpen;
@@ -234,6 +259,7 @@ int SqlDb::CountForeignKeyViolations() {
 }
 
 SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db) {
+  if ((startCode_ = db.LeaveReadForWrite()) != Result::Ok) return;
   if (db.joinedWrites_ > 0 && !ownTransaction && db.InTransaction()) {
     joined_ = true;
     return;

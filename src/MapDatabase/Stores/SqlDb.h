@@ -137,6 +137,29 @@ class SqlDb {
     SqlDb& db_;
   };
 
+  // A run of reads the caller wants to see one state of the file: the first read begins a read
+  // transaction that the reads of the store (GetShape and what it reads with a shape) join until
+  // the last scope goes, instead of taking and dropping the file's lock for each. Other
+  // connections can read meanwhile but cannot commit a write, so open one only around the run.
+  // A write on this store inside the scope first ends that read transaction and then commits as
+  // it would outside (a later read begins a new one); inside a caller's transaction the scope does
+  // nothing. Scopes nest; the store must outlive them.
+  class ReadScope {
+   public:
+    explicit ReadScope(SqlDb& db) : db_(db) {
+      ++db_.readScopes_;
+      db_.JoinRead();
+    }
+    ~ReadScope() {
+      if (--db_.readScopes_ == 0) db_.EndRead();
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+   private:
+    SqlDb& db_;
+  };
+
   int RenameTable(const char* from, const char* to);
   int DropTable(const char* table);
   int DropView(const char* view);
@@ -234,6 +257,11 @@ class SqlDb {
   int RunUpgradeSteps();
   void RestoreIndices();
   int StepTable(const std::string& sql, const std::function<bool(Statement&)>& bind);
+  // Read scopes: begins their read transaction when the connection is outside any; ends it.
+  void JoinRead();
+  void EndRead();
+  // Ends a read scope's transaction before a write starts: 0, or 1 when it could not end.
+  int LeaveReadForWrite();
 
   SqlDbConfig config_;
   std::wstring folder_;
@@ -241,6 +269,7 @@ class SqlDb {
   std::shared_ptr<StatementCache> statements_;
   int lastSqlite_ = SQLITE_OK;
   int joinedWrites_ = 0;
+  int readScopes_ = 0;
   std::wstring lastBackup_;
 };
 

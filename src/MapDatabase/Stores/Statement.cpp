@@ -67,6 +67,17 @@ void Statement::ClearBindings() { stmt_.ClearBindings(); }
 
 int Statement::Step() {
   if (!stmt_.IsOpen()) return SQLITE_MISUSE;
+  if (sqlite3_stmt_readonly(stmt_.Handle()) == 0) {
+    // A write never runs inside a read scope's transaction: it would wait there for the scope's end.
+    const std::shared_ptr<StatementCache> cache = cache_.lock();
+    if (cache != nullptr && cache->HoldsReadTransaction()) {
+      const int ended = cache->EndReadTransaction();
+      if (ended != SQLITE_OK) {
+        Note(ended);
+        return ended;
+      }
+    }
+  }
   const int rc = stmt_.Step();
   Note(rc);
   return rc;

@@ -25,6 +25,19 @@ void StatementCache::Give(const std::string& sql, SqliteStatement statement) {
   if (list.size() < kMaxIdlePerText) list.push_back(std::move(statement));
 }
 
+int StatementCache::EndReadTransaction() {
+  if (!readTransaction_ || db_ == nullptr) return SQLITE_OK;
+  readTransaction_ = false;
+  if (sqlite3_get_autocommit(db_) != 0) return SQLITE_OK;
+  SqliteStatement commit;
+  int rc = Take("COMMIT", commit);
+  if (rc == SQLITE_OK) rc = commit.Step();
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  Give("COMMIT", std::move(commit));
+  if (rc != SQLITE_OK) readTransaction_ = sqlite3_get_autocommit(db_) == 0;
+  return rc;
+}
+
 std::size_t StatementCache::IdleCount() const {
   std::size_t count = 0;
   for (const auto& entry : idle_) count += entry.second.size();

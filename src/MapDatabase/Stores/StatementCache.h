@@ -37,8 +37,18 @@ class StatementCache {
   void Retire() {
     idle_.clear();
     db_ = nullptr;
+    readTransaction_ = false;
   }
   std::size_t IdleCount() const;
+
+  // The read transaction a caller's read scope began on this connection (see SqlDb::ReadScope). It
+  // is kept here because every statement of the connection must end it before it writes: a write
+  // inside it would stay uncommitted, and keep the file locked, until the scope ends.
+  void NoteReadTransaction(bool open) { readTransaction_ = open; }
+  bool HoldsReadTransaction() const { return readTransaction_; }
+  // Commits the read transaction when one is held (nothing was written in it); SQLite's code, and
+  // the transaction counts as still held when the commit failed.
+  int EndReadTransaction();
 
  private:
   // Enough for a statement used by a nested write (a shape deleting its members) without keeping
@@ -49,6 +59,7 @@ class StatementCache {
   static constexpr std::size_t kMaxTexts = 128;
 
   sqlite3* db_;
+  bool readTransaction_ = false;
   std::unordered_map<std::string, std::vector<SqliteStatement>> idle_;
 };
 

@@ -9,6 +9,7 @@
 //                    stores them.
 // The repository over the mapping library runs the first case as well.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,21 +34,36 @@ constexpr int kPerPointPoints = 1000;
 
 using Clock = std::chrono::steady_clock;
 
-// Time of the write and of the read-back half of one run, reported as counters.
+double CpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Time of the write and of the read-back half of one run, reported as counters: wall time, and the
+// process's CPU time (what a loaded, shared machine distorts least).
 class Halves {
  public:
-  explicit Halves(benchmark::State& state) : state_(state), start_(Clock::now()) {}
-  void WriteDone() { written_ = Clock::now(); }
+  explicit Halves(benchmark::State& state) : state_(state), start_(Clock::now()), startCpu_(CpuMs()) {}
+  void WriteDone() {
+    written_ = Clock::now();
+    writtenCpu_ = CpuMs();
+  }
   ~Halves() {
     const auto end = Clock::now();
+    const double endCpu = CpuMs();
     state_.counters["write_ms"] = std::chrono::duration<double, std::milli>(written_ - start_).count();
     state_.counters["read_ms"] = std::chrono::duration<double, std::milli>(end - written_).count();
+    state_.counters["write_cpu"] = writtenCpu_ - startCpu_;
+    state_.counters["read_cpu"] = endCpu - writtenCpu_;
   }
 
  private:
   benchmark::State& state_;
   Clock::time_point start_;
   Clock::time_point written_;
+  double startCpu_;
+  double writtenCpu_ = 0;
 };
 
 struct Fixture {
@@ -101,6 +117,8 @@ void Store_OneTransaction(benchmark::State& state) {
     }
     f.map.CommitTransaction();
     halves.WriteDone();
+    // One state of the file for the whole read-back, as the bare loop reads it.
+    const SqlDb::ReadScope read(f.map);
     std::vector<ObjectSetLink> members;
     f.map.GetSetMembers(members, f.lineId);
     std::size_t coords = 0;
@@ -281,6 +299,7 @@ struct StoreFixture {
 };
 
 std::size_t ReadBackThroughStore(MapDb& map, const Guid& lineId) {
+  const SqlDb::ReadScope read(map);
   std::vector<ObjectSetLink> members;
   map.GetSetMembers(members, lineId);
   std::size_t coords = 0;

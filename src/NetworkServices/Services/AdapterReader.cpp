@@ -1,73 +1,12 @@
 #include "NetworkServices/Services/AdapterReader.h"
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <linux/if_packet.h>
-#include <net/if.h>
-#include <netinet/in.h>
+#include "Network/SystemNetwork.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace NetworkServices {
-namespace {
-
-std::string Ipv4Text(const sockaddr* address) {
-  if (!address || address->sa_family != AF_INET) return {};
-  char text[INET_ADDRSTRLEN] = {};
-  const auto* in = reinterpret_cast<const sockaddr_in*>(address);
-  if (!::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) return {};
-  return text;
-}
-
-std::string MacText(const sockaddr* address) {
-  if (!address || address->sa_family != AF_PACKET) return {};
-  const auto* link = reinterpret_cast<const sockaddr_ll*>(address);
-  std::string text;
-  char part[4];
-  for (int i = 0; i < link->sll_halen && i < 8; ++i) {
-    std::snprintf(part, sizeof part, i ? "-%02X" : "%02X", link->sll_addr[i]);
-    text += part;
-  }
-  return text;
-}
-
-// The default route of the interface from /proc/net/route (gateway in network order, hex).
-std::string DefaultGateway(const std::string& interfaceName) {
-  std::ifstream routes("/proc/net/route");
-  std::string line;
-  std::getline(routes, line);
-  while (std::getline(routes, line)) {
-    std::istringstream fields(line);
-    std::string name, destination, gateway;
-    if (!(fields >> name >> destination >> gateway)) continue;
-    if (name != interfaceName || destination != "00000000") continue;
-    const unsigned long value = std::strtoul(gateway.c_str(), nullptr, 16);
-    in_addr address{};
-    address.s_addr = static_cast<in_addr_t>(value);
-    char text[INET_ADDRSTRLEN] = {};
-    if (::inet_ntop(AF_INET, &address, text, sizeof text)) return text;
-  }
-  return {};
-}
-
-void ReadNameServers(AdapterSettings& settings) {
-  std::ifstream resolv("/etc/resolv.conf");
-  std::string line;
-  while (std::getline(resolv, line)) {
-    std::istringstream fields(line);
-    std::string keyword, address;
-    if (!(fields >> keyword >> address) || keyword != "nameserver") continue;
-    if (settings.dns1.empty())
-      settings.dns1 = address;
-    else if (settings.dns2.empty())
-      settings.dns2 = address;
-  }
-}
-
-}  // namespace
 
 AdapterNameMap::AdapterNameMap() {
   names_ = {{"SMSC91181", "eth0"}, {"SDIO86861", "wlan0"}, {"HAYES COMPATIBLE ON SER8:", "ppp0"}};
@@ -95,26 +34,19 @@ std::string AdapterNameMap::InterfaceFor(const std::string& adapterName) const {
 AdapterSettings SystemAdapterReader::Read(const std::string& adapterName) {
   AdapterSettings settings;
   settings.interfaceName = map_.InterfaceFor(adapterName);
-  ifaddrs* list = nullptr;
-  if (settings.interfaceName.empty() || ::getifaddrs(&list) != 0) return settings;
-  for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-    if (!entry->ifa_name || settings.interfaceName != entry->ifa_name) continue;
-    settings.present = true;
-    if (!entry->ifa_addr) continue;
-    if (entry->ifa_addr->sa_family == AF_PACKET) settings.macAddress = MacText(entry->ifa_addr);
-    if (entry->ifa_addr->sa_family == AF_INET && settings.ipAddress.empty()) {
-      settings.ipAddress = Ipv4Text(entry->ifa_addr);
-      settings.subnetMask = Ipv4Text(entry->ifa_netmask);
-    }
+  Platform::Network::SystemNetwork system;
+  Platform::Network::AdapterInfo info;
+  if (settings.interfaceName.empty() || !system.ReadAdapter(settings.interfaceName, &info)) return settings;
+  settings.present = true;
+  settings.macAddress = info.macAddress;
+  settings.ipAddress = info.ipAddress.empty() ? "0.0.0.0" : info.ipAddress;
+  settings.subnetMask = info.ipAddress.empty() ? "0.0.0.0" : info.subnetMask;
+  settings.defaultGateway = info.defaultGateway;
+  std::vector<std::string> servers;
+  if (system.ReadDnsServers(&servers)) {
+    if (!servers.empty()) settings.dns1 = servers[0];
+    if (servers.size() > 1) settings.dns2 = servers[1];
   }
-  ::freeifaddrs(list);
-  if (!settings.present) return settings;
-  if (settings.ipAddress.empty()) {
-    settings.ipAddress = "0.0.0.0";
-    settings.subnetMask = "0.0.0.0";
-  }
-  settings.defaultGateway = DefaultGateway(settings.interfaceName);
-  ReadNameServers(settings);
   return settings;
 }
 

@@ -7,9 +7,14 @@
 #include "Core/Registry/CoreEventHub.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
+#include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
 #include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "NetworkServices/Manager/NetworkServiceManagerHost.h"
+#include "NetworkServices/Services/NetworkServicesHost.h"
 #include "Platform/kp4_wince/DeviceServices.h"
+#include "Platform/kp4_wince/ProgramCommDevices.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
 
@@ -110,7 +115,9 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   void Init() override {
     DeviceManagerHost host;
     host.uhfDevices = [](WQKP4DeviceManager& manager) { return UhfDevice::MakeUhfDevices(manager); };
+    host.gsmDevices = [](WQKP4DeviceManager& manager) { return GsmDevice::MakeGsmDevices(manager); };
     devices_->Init(std::move(host));
+    StartNetworkServices();
     DeviceServices services;
     WQKP4DeviceManager* devices = devices_.get();
     services.readDateTime = [devices](SYSTEMTIME& time) {
@@ -158,13 +165,37 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     Core::SetReceiverPortHost(nullptr);
     Core::SetSystemStateRecords(nullptr);
     Core::SetAudioOutput(nullptr);
+    StopNetworkServices();
     devices_->SetEventSink(nullptr);
     devices_->Close();
     sink_.reset();
   }
 
  private:
+  // The TCP server's host and the service manager's, each with a settings cache of its own (a
+  // cache is read on one thread); the status controller reaches the manager's upkeep.
+  void StartNetworkServices() {
+    WQRM::WQReceiver* receiver = devices_->GetReceiver();
+    network_ = std::make_unique<NetworkServicesHost>(*devices_, receiver ? receiver->GetPortDataStream(2) : nullptr,
+                                                     serverSettings_);
+    services_ = std::make_unique<NetworkServiceManagerHost>(*devices_, serviceSettings_, &network_->GetAdapters());
+    comm_ = std::make_unique<ProgramCommDevices>(*devices_);
+    Core::SetCommDevices(comm_.get());
+  }
+  // Before the device manager closes: the manager's host goes before the adapters it reads.
+  void StopNetworkServices() {
+    Core::SetCommDevices(nullptr);
+    if (comm_) comm_->Detach();
+    services_.reset();
+    network_.reset();
+  }
+
   std::unique_ptr<WQKP4DeviceManager> devices_;
+  SettingViewCache serverSettings_;
+  SettingViewCache serviceSettings_;
+  std::unique_ptr<NetworkServicesHost> network_;
+  std::unique_ptr<NetworkServiceManagerHost> services_;
+  std::unique_ptr<ProgramCommDevices> comm_;
   GnssLink link_;
   DeviceManagerReceiverPortHost portHost_;
   DeviceManagerAudioOutput audio_;

@@ -4,6 +4,8 @@
 #include "MyGUI/HomeStandInScreen.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
+#include "Platform/kp4_wince/ProgramErrorCollector.h"
+#include "Platform/kp4_wince/ProgramHelpDeskModule.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "SettingMappers/RegisterSettingMappers.h"
@@ -16,6 +18,7 @@ namespace AppStartup {
 
 KP4AppRegistry::Factories ProgramFactories() {
   KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
+  factories.errorCollector = &CreateProgramErrorCollector;
   factories.screenManager = [](IApplicationStrategy* strategy) -> KP4AppRegistry::ModulePtr {
     KP4ScreensFactory::Instance()->SetStylePool(GetStylePool());
     std::unique_ptr<IKeyHandler> keys = strategy ? strategy->CreateKeyHandler() : nullptr;
@@ -30,7 +33,9 @@ KP4AppRegistry::Factories ProgramFactories() {
     return std::make_unique<YQcoreRegistry>(core);
   };
   factories.moduleManager = [] {
-    return std::make_unique<WQModuleManager>(UpdateModuleFactories(ProgramUpdateModuleSources()));
+    WQModuleManager::Factories modules = UpdateModuleFactories(ProgramUpdateModuleSources());
+    modules.helpDeskServiceClient = HelpDeskModuleFactory(ProgramHelpDeskModuleSources());
+    return std::make_unique<WQModuleManager>(std::move(modules));
   };
   return factories;
 }

@@ -151,11 +151,13 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
   EXPECT_EQ(queue_.RunAll(), 1);
   EXPECT_EQ(Sent("set,/par/lock/elm,15", before), 1u);
 
-  // Not a number: nothing is sent, the value stays as it is.
+  // Not a number: nothing is sent, the value stays as it is. The receiver's own traffic may reach
+  // the board meanwhile, so only what this setting could send is counted.
   before = SentTotal();
   Settings::SetValueTextById("Stng/Gnss/RTK/MaxSats", L"many", 1);
   queue_.RunAll();
-  EXPECT_EQ(SentTotal(), before);
+  EXPECT_EQ(Sent("/par/pos/pd/maxsat", before), 0u);
+  EXPECT_EQ(Sent("many", before), 0u);
   EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/RTK/MaxSats"), L"many");
 
   Settings::SetValueTextById("Stng/Time/SystemTime/Type", L"UTC", 1);

@@ -1,8 +1,9 @@
 #pragma once
-// What the firmware applications need of their devices. The communication board and the UHF
-// modem are not built yet: the program hands out no application for them until their device
-// objects implement these; tests use fakes. The Windows CE image cannot be flashed here: the
-// board model of this system is a placeholder that refuses.
+// What the firmware applications need of their devices. The UHF modem implements IBoardFirmware
+// in its device folder (UhfDevice::UhfModemFirmware) and the program hands out its application;
+// the communication board has no such object yet, so no application is handed out for it. Tests
+// use fakes. The Windows CE image cannot be flashed here: the board model of this system is a
+// placeholder that refuses.
 
 #include "Utils/Versions/CVersion.h"
 

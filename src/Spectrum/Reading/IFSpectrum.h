@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Spectrum/Model/HarmonicMarkers.h"
 #include "Spectrum/Reading/IFSpectrumSnapshotReader.h"
 #include "Utils/Time/Sleeper.h"
 
@@ -34,6 +35,9 @@ class IFSpectrum {
   void GetBands(std::vector<EFrequencyBand>& bands) const;
   std::shared_ptr<IFSpectrumSnapshot> GetSnapshot() const { return snapshot_; }
   bool HasSpectrum() const { return snapshot_ && snapshot_->GetSpectrumCollection(); }
+  bool HasSpectrumData() const { return HasSpectrum(); }
+  // The harmonic frequencies the spectrum screen marks (its graph data fills them).
+  HarmonicMarkers& GetHarmonicMarkers() { return harmonics_; }
 
   // A whole measurement, blocking its caller in steps of kRefreshPollMs until the reader reports
   // the end (which the listener's stall time-out guarantees). Never on the GUI thread: the
@@ -47,6 +51,7 @@ class IFSpectrum {
   std::shared_ptr<IFSpectrumSnapshotReader> reader_;
   std::shared_ptr<IFSpectrumSnapshot> snapshot_;
   Util::ISleeper* sleeper_ = &Util::DefaultSleeper();
+  HarmonicMarkers harmonics_;
 };
 
 using IFSpectrumPtr = std::shared_ptr<IFSpectrum>;

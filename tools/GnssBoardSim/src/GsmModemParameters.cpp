@@ -10,7 +10,7 @@ const std::vector<ParameterDefinition>& GsmModemParameters() {
     std::vector<ParameterDefinition> rows;
     for (const char* port : {"b", "c"}) {
       const std::string prefix = std::string("modem/") + port + "/";
-      rows.push_back({prefix + "mode", "off", K::Choice, {"off", "uhf", "gsm", "master", "slave"}});
+      rows.push_back({prefix + "mode", "off", K::Choice, {"off", "uhf", "gsm", "master", "slave", "gprs"}});
       rows.push_back({prefix + "state", "off", K::ReadOnly, {}});
       rows.push_back({prefix + "sim", "1", K::Integer, {"1", "2"}});
       rows.push_back({prefix + "pin", "", K::Text, {}});

@@ -3,6 +3,7 @@
 #include "ParameterDefaults.h"
 #include "ReceiverClientParameters.h"
 #include "GsmModemParameters.h"
+#include "PppParameters.h"
 #include "SpectrumParameters.h"
 
 #include <algorithm>
@@ -104,6 +105,8 @@ void ParameterTree::ResetToDefaults() {
   for (const ParameterDefinition& definition : ReceiverClientParameters())
     entries_[definition.key] = Entry{definition, definition.value};
   for (const ParameterDefinition& definition : GsmModemParameters())
+    entries_[definition.key] = Entry{definition, definition.value};
+  for (const ParameterDefinition& definition : PppParameters())
     entries_[definition.key] = Entry{definition, definition.value};
   for (const ParameterDefinition& definition : SpectrumParameters())
     entries_[definition.key] = Entry{definition, definition.value};

@@ -88,6 +88,8 @@ bool ParseGsmScenario(const std::string& text, GsmModemScenario& scenario, std::
     } else if (word == "ring" && args.size() == 1) ok = GnssSim::ParseBoundedInt(args[0], 1, 600000, scenario.ringIntervalMs);
     else if (word == "settle" && args.size() == 1) ok = GnssSim::ParseBoundedInt(args[0], 0, 600000, scenario.settleMs);
     else if (word == "fault" && args.size() == 1 && args[0] == "silence") scenario.silent = true;
+    else if (word == "gprs" && args.size() == 1 && (args[0] == "connect" || args[0] == "error"))
+      scenario.gprsError = args[0] == "error";
     else ok = false;
     if (!ok) {
       error = "line " + std::to_string(number) + ": " + raw;

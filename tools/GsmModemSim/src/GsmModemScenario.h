@@ -33,6 +33,7 @@ struct GsmModemScenario {
   int ringIntervalMs = 1000;            // RING repeats while an incoming call waits
   int settleMs = 300;                   // after CONNECT, peer bytes are held this long
   bool silent = false;                  // answers nothing
+  bool gprsError = false;               // the packet-data commands answer ERROR
 };
 
 const char* OutcomeName(DialOutcome outcome);

@@ -191,6 +191,7 @@ void GsmModemSimulator::HandleLine(const std::string& line, std::int64_t nowMs) 
   if (command == "AT+CGMR?") return Reply("+CGMR: \"" + scenario_.revision + "\"\r\n\r\nOK", nowMs);
   if (command == "AT+GSN?") return Reply("+GSN: " + scenario_.imei + "\r\n\r\nOK", nowMs);
   if (command == "AT+CGMM?") return Reply(scenario_.modelName + "\r\n\r\nOK", nowMs);
+  if (scenario_.gprsError && (StartsWith(command, "AT+CGDCONT=") || command == "ATD*99***1#")) return Reply("ERROR", nowMs);
   if (StartsWith(command, "AT+COPS=") || StartsWith(command, "AT+CBST=") || StartsWith(command, "AT+CGDCONT=") ||
       StartsWith(command, "AT+MCONN=") || StartsWith(command, "AT+CGEQMIN=") || StartsWith(command, "AT+CGEQREQ="))
     return Reply("OK", nowMs);

@@ -14,6 +14,8 @@
 #include "UhfDeviceTool.h"
 #include "ComBoardTool.h"
 #include "GsmCallTool.h"
+#include "GprsTool.h"
+#include "EthernetTool.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -36,7 +38,12 @@ const char* const kDevicesUsage =
     "  devices uhf-device --data DIR --type N ADDRESS (apply-link | receive F | transmit F | poll | test U1|U2|U3 | versions)\n"
     "  devices comboard ADDRESS (detect | module N on|off | sim N | antenna int|ext | state NAME | firmware FILE)\n"
     "  devices gsm-call --role answer|originate --modem ADDRESS --board ADDRESS [--number N]\n"
-    "      (--corrections-in FILE | --corrections-out FILE) --seconds S";
+    "      (--corrections-in FILE | --corrections-out FILE) --seconds S\n"
+    "  devices gprs-entry|gprs-dial --out DIR --device TTY [--apn A] [--pdp-id N] [--user U] [--no-pap] [--no-chap]\n"
+    "      (gprs-dial: [--password-env VAR] [--pppd PATH] [--chat PATH] [--seconds S])\n"
+    "  devices gprs-status --out DIR\n"
+    "  devices ethernet --adapter NAME [--registry FILE] [--resolver FILE]\n"
+    "      (refresh | connected | set-static A M G | set-dns P S | set-dhcp on|off | rebind)";
 
 namespace {
 
@@ -122,6 +129,10 @@ int RunDevicesGroup(const Arguments& input, std::ostream& out, std::ostream& err
   if (!args.empty() && args[0] == "uhf-device") return RunUhfDeviceCommand(args, out, err);
   if (!args.empty() && args[0] == "comboard") return RunComBoardCommand(args, out, err);
   if (!args.empty() && args[0] == "gsm-call") return RunGsmCallCommand(args, out, err);
+  if (!args.empty() && args[0] == "gprs-entry") return RunGprsEntryCommand(args, out, err);
+  if (!args.empty() && args[0] == "gprs-dial") return RunGprsDialCommand(args, out, err);
+  if (!args.empty() && args[0] == "gprs-status") return RunGprsStatusCommand(args, out, err);
+  if (!args.empty() && args[0] == "ethernet") return RunEthernetCommand(args, out, err);
   if (args.size() == 2 && args[0] == "play") {
     WQAudio audio(alsa);
     audio.PlaySnd(Util::Utf8ToWide(args[1]));

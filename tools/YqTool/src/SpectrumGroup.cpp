@@ -1,6 +1,7 @@
 #include "SpectrumGroup.h"
 
 #include "ReceiverStartWork.h"
+#include "SpectrumTestCommands.h"
 #include "WaitScale.h"
 
 #include "GnssReceiver/WQReceiver.h"
@@ -14,7 +15,9 @@
 namespace YqTool {
 
 const char* const kSpectrumUsage =
-    "spectrum read <address> [--averages N] [--cable TYPE --length M] [--wait-scale F]";
+    "spectrum read <address> [--averages N] [--cable TYPE --length M] [--wait-scale F]\n"
+    "       spectrum analyse <address> --map DIR [read options]\n"
+    "       spectrum summary --map DIR --test GUID [--antenna 0|1] [--ibir 0|1]";
 
 namespace {
 
@@ -67,9 +70,12 @@ void PrintSnapshot(const WQRM::IFSpectrumSnapshot& snapshot, const std::vector<E
   out << received;
 }
 
-int Read(const Arguments& args, Util::ISleeper& sleeper, std::ostream& out, std::ostream& err) {
+// With a map folder the reading is recorded as a test there instead of printed.
+int Read(const Arguments& given, Util::ISleeper& sleeper, std::ostream& out, std::ostream& err, bool intoMap) {
+  Arguments args = given;
+  std::string mapFolder;
   ReadOptions options;
-  if (!ParseRead(args, options)) {
+  if (!TakeMapFolder(args, mapFolder, err) || intoMap == mapFolder.empty() || !ParseRead(args, options)) {
     err << "usage: " << kSpectrumUsage << "\n";
     return 2;
   }
@@ -84,8 +90,12 @@ int Read(const Arguments& args, Util::ISleeper& sleeper, std::ostream& out, std:
     if (valid) {
       std::vector<EFrequencyBand> bands;
       spectrum.GetBands(bands);
-      PrintSnapshot(*spectrum.GetSnapshot(), bands, out);
-      result = 0;
+      if (intoMap) {
+        result = RecordSpectrumTest(mapFolder, *spectrum.GetSnapshot(), out, err);
+      } else {
+        PrintSnapshot(*spectrum.GetSnapshot(), bands, out);
+        result = 0;
+      }
     } else {
       const std::wstring& status = spectrum.GetStatusText();
       err << (status.empty() ? std::string("the reading did not start") : Util::WideToUtf8(status)) << "\n";
@@ -101,7 +111,9 @@ int RunSpectrumGroup(const Arguments& input, std::ostream& out, std::ostream& er
   WaitScale scale;
   Arguments args;
   if (!scale.Take(input, args, err)) return 2;
-  if (!args.empty() && args[0] == "read") return Read(args, scale.Sleeper(), out, err);
+  if (!args.empty() && args[0] == "read") return Read(args, scale.Sleeper(), out, err, false);
+  if (!args.empty() && args[0] == "analyse") return Read(args, scale.Sleeper(), out, err, true);
+  if (!args.empty() && args[0] == "summary") return ShowSpectrumSummary(args, out, err);
   err << "usage: " << kSpectrumUsage << "\n";
   return 2;
 }

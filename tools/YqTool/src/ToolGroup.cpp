@@ -5,6 +5,7 @@
 #include "MediaGroup.h"
 #include "DevicesGroup.h"
 #include "GuidanceGroup.h"
+#include "HelpDeskGroup.h"
 #include "HydroGroup.h"
 #include "InstrumentsGroup.h"
 #include "MapsGroup.h"
@@ -25,6 +26,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"media", kMediaUsage, &RunMediaGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},
       {"guidance", kGuidanceUsage, &RunGuidanceGroup},
+      {"helpdesk", kHelpDeskUsage, &RunHelpDeskGroup},
       {"hydro", kHydroUsage, &RunHydroGroup},
       {"instruments", kInstrumentsUsage, &RunInstrumentsGroup},
       {"maps", kMapsUsage, &RunMapsGroup},

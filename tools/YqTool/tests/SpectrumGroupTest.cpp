@@ -6,9 +6,12 @@
 #include "Simulator.h"
 
 #include "Paths/TempRoots.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -62,10 +65,75 @@ TEST_F(SpectrumGroupTest, ASweepOneSampleShortExitsWithDataLoss) {
   EXPECT_TRUE(out_.str().empty());
 }
 
+// The reading recorded as a test into a real map file, then its summary: the printed band means
+// are those SQLite computes from the stored rows.
+TEST_F(SpectrumGroupTest, AnalyseRecordsATestWhoseSummaryMatchesTheStoredRows) {
+  StartBoard("param /par/ant/curinp ext\n");
+  const std::string data = root_ + "/data";
+  ASSERT_EQ(YqTool::RunTool({"spectrum", "analyse", "sharedmem:GTA1", "--map", data, "--wait-scale", "0.1",
+                             "--averages", "2"},
+                            out_, err_),
+            0)
+      << err_.str();
+  const std::string printed = out_.str();
+  ASSERT_EQ(printed.rfind("test\t", 0), 0u) << printed;
+  const std::string id = printed.substr(5, printed.size() - 6);
+  std::filesystem::path file;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+    if (entry.path().filename() == "data.db3") file = entry.path();
+  ASSERT_FALSE(file.empty());
+  MapsDbTest::FileLook look(file);
+  EXPECT_EQ(look.Int("SELECT COUNT(*) FROM SpectrumTests"), 1);
+  EXPECT_EQ(look.Int("SELECT COUNT(*) FROM SpectrumTestMeas WHERE AntConnection=2"), 1);
+  EXPECT_EQ(look.Int("SELECT COUNT(*) FROM SpectrumTestMeasData WHERE DataFlags=1"), 4);
+
+  auto summary = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = {"spectrum", "summary", "--map", data, "--test", id};
+    args.insert(args.end(), extra.begin(), extra.end());
+    out_.str("");
+    return YqTool::RunTool(args, out_, err_);
+  };
+  ASSERT_EQ(summary({}), 0) << err_.str();
+  std::istringstream lines(out_.str());
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_NE(line.find(" yq-tool 1x2 "), std::string::npos) << line;
+  const struct {
+    const char* name;
+    int system, band;
+  } rows[] = {{"GPS L1", 1, 1}, {"GPS L2", 1, 2}, {nullptr, 0, 0}, {"GLN L1", 2, 1}, {"GLN L2", 2, 2}};
+  for (const auto& row : rows) {
+    ASSERT_TRUE(std::getline(lines, line));
+    if (row.name == nullptr) {
+      EXPECT_EQ(line, std::string(8, '\t'));
+      continue;
+    }
+    const std::string where = " FROM SpectrumTestMeasData WHERE SatSys=" + std::to_string(row.system) +
+                              " AND FrqBand=" + std::to_string(row.band);
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "%s\t%.1f\t%.1f\t-\t-\t-\t-\t-\t-", row.name,
+                  std::stod(look.Text("SELECT AVG(AGC_Meas)" + where)), std::stod(look.Text("SELECT AVG(AGC_RMS)" + where)));
+    EXPECT_EQ(line, expected);
+  }
+  EXPECT_FALSE(std::getline(lines, line));
+
+  // The measurement was taken on the external antenna: the internal filter leaves the rows empty.
+  ASSERT_EQ(summary({"--antenna", "0"}), 0);
+  EXPECT_EQ(out_.str().find("GPS L1"), std::string::npos) << out_.str();
+  ASSERT_EQ(summary({"--antenna", "1", "--ibir", "0"}), 0);
+  EXPECT_NE(out_.str().find("GPS L1"), std::string::npos);
+  EXPECT_EQ(summary({"--antenna", "2"}), 2);
+  EXPECT_EQ(YqTool::RunTool({"spectrum", "summary", "--map", data, "--test", "{00000000-0000-0000-0000-000000000001}"},
+                            out_, err_),
+            1);
+}
+
 TEST_F(SpectrumGroupTest, BadArguments) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"spectrum"}, {"spectrum", "read"}, {"spectrum", "read", "sharedmem:X", "--averages", "0"},
-        {"spectrum", "read", "sharedmem:X", "--length"}, {"spectrum", "scan", "sharedmem:X"}})
+        {"spectrum", "read", "sharedmem:X", "--length"}, {"spectrum", "scan", "sharedmem:X"},
+        {"spectrum", "read", "sharedmem:X", "--map", "/tmp"}, {"spectrum", "analyse", "sharedmem:X"},
+        {"spectrum", "summary", "--test", "x"}, {"spectrum", "summary", "--map", "/tmp", "--test", "not-a-guid"}})
     EXPECT_EQ(YqTool::RunTool(args, out_, err_), 2);
 }
 

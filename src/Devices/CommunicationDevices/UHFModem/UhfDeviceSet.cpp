@@ -1,6 +1,7 @@
 #include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "Devices/CommunicationDevices/ModemFirmware/UhfFirmwareInstaller.h"
 #include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
@@ -73,10 +74,19 @@ bool DeviceManagerUhfHost::SetUhfPowerLine(int line, int level) {
 void DeviceManagerUhfHost::SetConsumerState(int key, double value) { manager_.GetSystemState().SetConsumerState(key, value); }
 void DeviceManagerUhfHost::SetInternetConnectionKind(int kind) { manager_.currentInputKind.store(kind); }
 
-// The communication board comes with its own work; until the manager hands one out there is
-// nothing to suspend or switch.
-bool DeviceManagerUhfHost::SetComBoardSuspended(bool) { return false; }
-bool DeviceManagerUhfHost::SelectAntenna(bool) { return false; }
+// Without a communication board (no GSM set, or its board not made) there is nothing to suspend
+// or switch.
+bool DeviceManagerUhfHost::SetComBoardSuspended(bool suspended) {
+  WQComBoard* board = manager_.GetComBoard();
+  if (!board) return false;
+  board->SetSuspended(suspended);
+  return true;
+}
+
+bool DeviceManagerUhfHost::SelectAntenna(bool external) {
+  WQComBoard* board = manager_.GetComBoard();
+  return board && board->SelectAntenna(external);
+}
 
 bool DeviceManagerUhfHost::GetLinkStatistics(std::vector<LinkStatisticsRecord>& records) {
   WQRM::WQReceiver* receiver = manager_.GetReceiver();

@@ -2,7 +2,9 @@
 // entries that go missing or fall back when a reading is not available.
 
 #include "FakeDeviceState.h"
+#include "Core/Text/Translation.h"
 #include "HelpDesk/help_desk_client/DeviceStateReport.h"
+#include "HelpDesk/help_desk_client/NumberFormatTranslation.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,23 @@ TEST(DeviceStateReport, ALanguageFormatChangesTheNumbersAndABrokenOneFallsBack) 
 TEST(DeviceStateReport, OsVersionText) {
   EXPECT_EQ(NSHelpDeskServiceClasses::FormatOsVersion("6.1.0-18-amd64", 1, 2, 3), "6.1 (1.2sp3)");
   EXPECT_EQ(NSHelpDeskServiceClasses::FormatOsVersion("", 0, 0, 0), "0.0 (0.0sp0)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceStateReport, NumberFormatsGoThroughTheProgramsTranslator) {
+  std::vector<std::wstring> asked;
+  Core::SetTranslator([&asked](const std::wstring& text, const std::wstring& context) {
+    asked.push_back(context + L"|" + text);
+    return text == L"%1$.2lf" ? std::wstring(L"%1$.3lf") : text;
+  });
+  EXPECT_EQ(NSHelpDeskServiceClasses::TranslateNumberFormat("%1$.2lf"), "%1$.3lf");
+  EXPECT_EQ(NSHelpDeskServiceClasses::TranslateNumberFormat("%1$lu"), "%1$lu");
+  EXPECT_EQ(NSHelpDeskServiceClasses::TranslateNumberFormat("%s"), "%s");  // not a report format
+  Core::SetTranslator(Core::Translator());
+  EXPECT_EQ(asked, (std::vector<std::wstring>{L"HelpDesk|%1$.2lf", L"HelpDesk|%1$lu"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "FakeDeviceState.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "HelpDesk/help_desk_client/ProgressNotifier.h"
 #include "LoopbackService.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,58 @@ TEST_F(Client, AnAlarmMessageReadsTheConversationAndSendsNoFiles) {
   EXPECT_EQ(attachmentCounts, (std::vector<std::size_t>{1, 0}));
   EXPECT_EQ(conversations, (std::vector<std::string>{"c1", "c5"}));
   client.Unsubscribe(&recorder);
+}
+
+// The payloads of the attachment listing and of the upload's start.
+class Payloads : public CModuleEventListener {
+ public:
+  void doOnModuleEvent(const IModuleEvent& event) override {
+    if (const auto* listed = dynamic_cast<const HelpDeskServiceClient::EvFinishGetAvailableAttachments*>(&event)) {
+      std::lock_guard<std::mutex> lock(mutex);
+      names.clear();
+      for (const auto& a : *listed->attachments) names.push_back(a.name + ":" + std::to_string(a.size));
+      type = *listed->attachmentType;
+      ++listings;
+    }
+    if (const auto* started = dynamic_cast<const HelpDeskServiceClient::EvProgressStartUploadAttachment*>(&event))
+      startedPaths.push_back(started->filePath);
+    if (const auto* progress = dynamic_cast<const HelpDeskServiceClient::EvProgressUploadAttachment*>(&event))
+      percents.push_back(progress->percent);
+  }
+  std::mutex mutex;
+  std::vector<std::string> names, startedPaths;
+  std::vector<int> percents;
+  int type = 0, listings = 0;
+};
+
+TEST_F(Client, AvailableAttachmentsOfAKindAndTheUploadNotifier) {
+  std::ofstream(root / "p1.png", std::ios::binary) << "12345";
+  HelpDeskServiceClient client("http://127.0.0.1:1/x", "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
+  std::vector<NSHelpDeskServiceClasses::AttachmentType> asked;
+  client.SetMediaFiles([&](NSHelpDeskServiceClasses::AttachmentType type) {
+    asked.push_back(type);
+    return std::vector<std::string>{(root / "p1.png").string(), (root / "gone.png").string()};
+  });
+  Payloads payloads;
+  client.Subscribe(&payloads);
+  ASSERT_EQ(0, client.GetAvailableAttachments({}, NSHelpDeskServiceClasses::kUserImage));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_EQ(payloads.names, (std::vector<std::string>{"p1.png:5"}));
+  EXPECT_EQ(payloads.type, 1);
+  // Another kind lists nothing, and the event still comes.
+  ASSERT_EQ(0, client.GetAvailableAttachments({}, static_cast<NSHelpDeskServiceClasses::AttachmentType>(3)));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_TRUE(payloads.names.empty());
+  EXPECT_EQ(payloads.listings, 2);
+  EXPECT_EQ(asked.size(), 1u);
+
+  StrategyImpl::ProgressNotifier notifier(&client);
+  notifier.OnStart(nullptr);
+  notifier.OnProgress(100, 123456789);
+  notifier.OnFinish(0);
+  EXPECT_EQ(payloads.startedPaths, (std::vector<std::string>{""}));
+  EXPECT_EQ(payloads.percents, (std::vector<int>{100}));
+  client.Unsubscribe(&payloads);
 }
 
 }  // namespace

@@ -368,4 +368,32 @@ TEST(Wire, UploadPercentagesAreTruncatedAndBounded) {
   for (const auto& c : cases) EXPECT_EQ(P::Percent(c.sent, c.total), c.percent) << c.sent << "/" << c.total;
 }
 
+// The schema says a list holds at least one entry, yet the service answers an empty list with an
+// empty list element. Lax mode (the program's) reads it as empty; strict mode refuses it.
+TEST(Wire, AnEmptyListIsReadInLaxModeAndRefusedInStrictMode) {
+  const std::string answer = Envelope(
+      "<ns:GetConversationListResponse><ns:GetConversationListResponseBODY ActionResult=\"ok\" "
+      "AuthStatus=\"successful\"><ns:conversations/></ns:GetConversationListResponseBODY>"
+      "</ns:GetConversationListResponse>");
+  for (const bool strict : {false, true}) {
+    RecordingPeer peer(answer);
+    HelpDeskProxy proxy;
+    ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+    if (strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
+    auto* request = soap_new__xHelpDeskServiceNS2__GetConversationList(proxy.soap);
+    request->GetConversationListRequest = soap_new_xHelpDeskServiceNS2__GetConversationListRequest(proxy.soap);
+    _xHelpDeskServiceNS2__GetConversationListResponse response;
+    const int result = proxy.GetConversationList(request, &response);
+    if (strict) {
+      EXPECT_EQ(result, SOAP_OCCURS) << ExtgSOAP::FaultText(proxy.soap);
+    } else {
+      ASSERT_EQ(result, SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
+      ASSERT_NE(response.GetConversationListResponseBODY, nullptr);
+      ASSERT_NE(response.GetConversationListResponseBODY->conversations, nullptr);
+      EXPECT_TRUE(response.GetConversationListResponseBODY->conversations->conversation.empty());
+    }
+    ExtgSOAP::SoapCleanup(proxy.soap);
+  }
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 #include "Spectrum/Model/SignalBands.h"
-#include "SimulatedBoard.h"
+#include "ReceiverOnBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -93,27 +93,8 @@ TEST(ExpectedLevelsTest, StraightLinesBetweenTheTablePointsAndTheEndsHold) {
   EXPECT_EQ(levels.Lookup(6, 2, 30), 0);
 }
 
-class AnalysisBoardTest : public Testing::SimulatedBoardTest {
+class AnalysisBoardTest : public Testing::ReceiverOnBoardTest {
  protected:
-  void TearDown() override {
-    receiver_.reset();
-    Testing::SimulatedBoardTest::TearDown();
-  }
-
-  void Board(const std::string& scenario) {
-    sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_);
-    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
-    ASSERT_TRUE(sim_->Start());
-    ReceiverHost host;
-    host.nowMs = [] { return std::int64_t{1000}; };
-    receiver_ = WQReceiver::Create(host);
-    receiver_->Connect(L"sharedmem:GTA1", Command);
-    TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(Command) != 1; }, 10000);
-    ASSERT_EQ(receiver_->GetConnectionWorkerState(Command), 2);
-    receiver_->CompletePortConnection(Command);
-    ASSERT_TRUE(receiver_->StartWork());
-  }
-
   // Steps the analysis as its model does, one board epoch between the steps.
   int Run(GnssAnalysis& analysis) {
     int steps = 0;
@@ -125,8 +106,6 @@ class AnalysisBoardTest : public Testing::SimulatedBoardTest {
     }
     return steps;
   }
-
-  std::unique_ptr<WQReceiver> receiver_;
 };
 
 constexpr const char* kScenario = "position 55.75 37.6 150\naccuracy 0 fixed 0.01 0.02\nsatellites 9 6\nmask 5\n";

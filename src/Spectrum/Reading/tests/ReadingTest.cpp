@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace WQRM {
@@ -26,7 +27,10 @@ class ReadingTest : public Testing::SimulatedBoardTest {
       const auto listener = test_.spectrum_->GetReader().GetListener();
       const int before = listener ? listener->GetReceivedCount() : 0;
       test_.simClock_->Advance(ms);
-      if (listener) TestSupport::WaitFor([&] { return listener->GetReceivedCount() != before; }, 300);
+      // The board sends 100 samples a second.
+      if (listener)
+        TestSupport::WaitFor(
+            [&] { return listener->GetReceivedCount() >= std::min(before + 100, listener->GetExpectedCount()); }, 300);
     }
 
    private:

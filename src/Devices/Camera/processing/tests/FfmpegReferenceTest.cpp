@@ -11,7 +11,8 @@
 
 namespace {
 
-// ffmpeg's own yuyv422 -> rgb24 conversion (limited range, accurate rounding) as the reference.
+// ffmpeg's own yuyv422 -> rgb24 conversion (limited range, accurate rounding) as the reference; its
+// packed-chroma fast path runs two levels short at the top of the range, the full-chroma path does not.
 // Flat frames keep its chroma interpolation out of the comparison.
 TEST(FfmpegReferenceTest, YuvToRgbMatchesFfmpegWithinOne) {
   if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffmpeg not installed";
@@ -31,7 +32,7 @@ TEST(FfmpegReferenceTest, YuvToRgbMatchesFfmpegWithinOne) {
     }
     const std::string command = "ffmpeg -loglevel error -y -f rawvideo -pix_fmt yuyv422 -s " + std::to_string(width) +
                                 "x" + std::to_string(height) + " -i '" + in.string() +
-                                "' -sws_flags accurate_rnd+bitexact -f rawvideo -pix_fmt rgb24 '" + out.string() + "'";
+                                "' -sws_flags accurate_rnd+bitexact+full_chroma_int -f rawvideo -pix_fmt rgb24 '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream file(out, std::ios::binary);
     const std::vector<std::uint8_t> rgb{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

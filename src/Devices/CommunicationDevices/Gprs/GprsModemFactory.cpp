@@ -1,0 +1,42 @@
+#include "Gprs/GprsModemFactory.h"
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "GSM_Model/GsmModemModel.h"
+#include "Utils/Ports/BasicPort.h"
+#include "Utils/Ports/PortAddress.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Gprs {
+
+namespace {
+
+// Holds the port ahead of the model so that the model's own close still finds it.
+struct ModulePort {
+  BasicPort port;
+};
+
+class OwnedPortModel : private ModulePort, public GsmModemModel {
+ public:
+  OwnedPortModel() : ModulePort(), GsmModemModel(&port, nullptr) {}
+  BasicPort& Port() { return port; }
+};
+
+}  // namespace
+
+std::shared_ptr<WQGprsModem> MakeGprsModem(WQKP4DeviceManager& manager, GprsModemOptions options) {
+  Communication::PortAddress address;
+  if (!options.dialUp || !Communication::ParsePortAddress(options.modemAddress, address)) return nullptr;
+  auto model = std::make_unique<OwnedPortModel>();
+  model->Port().SetConfiguration(address);
+  std::string device = options.dialDevice.empty() ? Util::WideToUtf8(address.deviceName) : options.dialDevice;
+  auto dialer = std::make_unique<GprsRasDialer>(options.dialUp, std::move(device));
+  WQKP4DeviceManager* owner = &manager;
+  auto phoneSwitch = [owner](bool on) {
+    WQComBoard* board = owner->GetComBoard();
+    return board != nullptr && board->SwitchModule(1, on);
+  };
+  return std::make_shared<WQGprsModem>(phoneSwitch, std::move(model), std::move(dialer));
+}
+
+}  // namespace Gprs

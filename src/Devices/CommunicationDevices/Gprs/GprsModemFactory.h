@@ -1,0 +1,26 @@
+#pragma once
+// The device manager's GPRS modem: the phone switched through the communication board the
+// manager hands out, the AT model on the module's own port, the dial-up link on its tty.
+
+#include <memory>
+#include <string>
+
+#include "DialUp/IDialUp.h"
+#include "Gprs/WQGprsModem.h"
+
+class WQKP4DeviceManager;
+
+namespace Gprs {
+
+struct GprsModemOptions {
+  // The module's port, as "Serial:<device>:<rate>".
+  std::wstring modemAddress;
+  // The tty pppd opens; empty: the port's device name.
+  std::string dialDevice;
+  std::shared_ptr<Platform::DialUp::IDialUp> dialUp;
+};
+
+// Null when the address does not parse or no dial-up is given.
+std::shared_ptr<WQGprsModem> MakeGprsModem(WQKP4DeviceManager& manager, GprsModemOptions options);
+
+}  // namespace Gprs

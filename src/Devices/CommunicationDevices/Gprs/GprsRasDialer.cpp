@@ -1,0 +1,159 @@
+#include "Gprs/GprsRasDialer.h"
+
+#include "DialUp/DialValues.h"
+#include "Gprs/GprsStateText.h"
+#include "Utils/Logging/ProgramLog.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/Threads/Thread.h"
+
+#include <thread>
+
+namespace Gprs {
+
+namespace DialUp = Platform::DialUp;
+
+namespace {
+
+// The worker's body: the dialer outlives its worker (its destructor joins it), so the body can
+// point at it.
+class DialBody : public IRunnable {
+ public:
+  explicit DialBody(GprsRasDialer* dialer) : dialer_(dialer) {}
+  void Run() override { dialer_->RunDial(); }
+
+ private:
+  GprsRasDialer* dialer_;
+};
+
+}  // namespace
+
+GprsRasDialer::GprsRasDialer(std::shared_ptr<DialUp::IDialUp> dialUp, std::string device)
+    : dialUp_(std::move(dialUp)), device_(std::move(device)) {
+  worker_ = std::make_unique<Util::Thread>("GPRSNetwork", std::make_shared<DialBody>(this));
+  worker_->SetStopTimeout(-1);
+}
+
+GprsRasDialer::~GprsRasDialer() {
+  worker_->RequestStop();
+  worker_->Join(-1);
+}
+
+bool GprsRasDialer::SetupEntry(std::wstring user, std::wstring password, std::wstring pdpId, std::wstring apn,
+                               bool papEnabled, bool chapEnabled) {
+  const std::string narrowUser = Util::WideToUtf8(user);
+  const std::string narrowPassword = Util::WideToUtf8(password);
+  const std::string narrowId = Util::WideToUtf8(pdpId);
+  const std::string narrowApn = Util::WideToUtf8(apn);
+  const char* refused = nullptr;
+  if (!DialUp::IsValidApn(narrowApn))
+    refused = "access point name";
+  else if (!DialUp::IsValidPdpId(narrowId))
+    refused = "PDP context id";
+  else if (!DialUp::IsValidCredential(narrowUser))
+    refused = "user name";
+  else if (!DialUp::IsValidCredential(narrowPassword))
+    refused = "password";
+  if (refused) {
+    Util::ProgramLogPrintf(2, "GPRS ENTRY REFUSED: %s not well formed", refused);
+    return false;
+  }
+  std::lock_guard<std::mutex> guard(lock_);
+  user_ = narrowUser;
+  password_ = narrowPassword;
+  entry_.name = kEntryName;
+  entry_.device = device_;
+  entry_.baudRate = 115200;
+  entry_.pdpId = narrowId;
+  entry_.apn = narrowApn;
+  entry_.user = narrowUser;
+  entry_.papAllowed = papEnabled;
+  entry_.chapAllowed = chapEnabled;
+  prepared_ = true;
+  return WriteEntry();
+}
+
+bool GprsRasDialer::WriteEntry() { return dialUp_ && dialUp_->PrepareEntry(entry_); }
+
+bool GprsRasDialer::StartDial() {
+  worker_->Start();
+  return true;
+}
+
+void GprsRasDialer::StopDial() {
+  worker_->RequestStop();
+  worker_->Join(-1);
+}
+
+void GprsRasDialer::Run() { RunDial(); }
+
+bool GprsRasDialer::RunDial() {
+  const auto until = std::chrono::steady_clock::now() + dialDelay_;
+  while (std::chrono::steady_clock::now() < until) {
+    if (Util::Thread::IsCurrentRunStopRequested()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::string password;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!user_.empty() && !password_.empty()) {
+      Util::ProgramLogPrintf(2, "RAS ENTRY %s", kEntryName);
+      Util::ProgramLogPrintf(2, "RAS USERNAME %s", user_.c_str());
+    } else {
+      Util::WriteProgramLog("NO USERNAME AND PASSWORD, !RasGetEntryDialParams", 2);
+    }
+    password = password_;
+  }
+  if (!dialUp_) return false;
+  const DialUp::DialOutcome outcome = dialUp_->Dial(kEntryName, password);
+  if (outcome.connected) {
+    handle_.store(outcome.handle);
+    return true;
+  }
+  int state = -1;
+  const bool stateRead = outcome.handle != 0 && dialUp_->GetState(outcome.handle, &state);
+  Util::ProgramLogPrintf(2, "RasDial ERROR %d, %d", outcome.error, stateRead ? 0 : 1);
+  if (outcome.handle != 0) dialUp_->HangUp(outcome.handle);
+  handle_.store(0);
+  failedDials_.fetch_add(1);
+  return false;
+}
+
+bool GprsRasDialer::Disconnect() {
+  if (!dialUp_) return false;
+  const auto active = dialUp_->ActiveLinks();
+  if (active.empty()) return false;
+  StopDial();
+  // Hanging up ends the paid session; leaving pppd running would keep it open.
+  bool hungUp = false;
+  for (DialUp::LinkHandle link : active) hungUp = dialUp_->HangUp(link) || hungUp;
+  return hungUp;
+}
+
+bool GprsRasDialer::IsConnected() {
+  int state = -1;
+  const DialUp::LinkHandle handle = handle_.load();
+  return dialUp_ && handle != 0 && dialUp_->GetState(handle, &state) && state == DialUp::kConnected;
+}
+
+std::wstring GprsRasDialer::GetStatusText() {
+  int state = -1;
+  const DialUp::LinkHandle handle = handle_.load();
+  if (!dialUp_ || handle == 0 || !dialUp_->GetState(handle, &state)) return kStatusNotAvailable;
+  return StateText(state);
+}
+
+unsigned GprsRasDialer::GetEntryOptions() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!prepared_) return 0;
+  return kBaseOptions | (entry_.papAllowed ? 0u : kProhibitPap) | (entry_.chapAllowed ? 0u : kProhibitChap);
+}
+
+bool GprsRasDialer::SetEntryOption(unsigned mask, bool enabled) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!prepared_) return false;
+  if (mask & kProhibitPap) entry_.papAllowed = enabled;
+  if (mask & kProhibitChap) entry_.chapAllowed = enabled;
+  return WriteEntry();
+}
+
+}  // namespace Gprs

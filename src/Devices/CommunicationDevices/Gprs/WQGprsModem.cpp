@@ -1,0 +1,155 @@
+#include "Gprs/WQGprsModem.h"
+
+#include "Utils/Logging/ProgramLog.h"
+
+namespace {
+
+bool Registered(int state) { return state == 1 || state == 5; }
+
+}  // namespace
+
+WQGprsModem::WQGprsModem(std::function<bool(bool)> phoneSwitch, std::unique_ptr<BaseGSMModel> model,
+                         std::unique_ptr<Gprs::GprsRasDialer> dialer)
+    : phoneSwitch_(std::move(phoneSwitch)), model_(std::move(model)), dialer_(std::move(dialer)) {
+  for (std::wstring& text : texts_) text = L"--";
+}
+
+WQGprsModem::~WQGprsModem() {
+  if (dialer_) dialer_->StopDial();
+  if (IsConnected()) Disconnect();
+  SwitchOff();
+}
+
+int WQGprsModem::ModuleTypeOf(const std::wstring& identification) {
+  if (identification.find(L"C24") != std::wstring::npos) return CdmaModule;
+  if (identification.find(L"H24") != std::wstring::npos) return H24Module;
+  return OtherModule;
+}
+
+bool WQGprsModem::SwitchOn() {
+  if (!phoneSwitch_ || !phoneSwitch_(true)) {
+    Util::ProgramLogPrintf(2, "GPRS modem: the phone could not be switched on");
+    return false;
+  }
+  for (int attempt = 0; attempt < kWakeTries; ++attempt) {
+    if (model_->IsResponding()) {
+      SetState(SwitchedOn);
+      return true;
+    }
+  }
+  Util::ProgramLogPrintf(2, "GPRS modem: the module does not answer");
+  return false;
+}
+
+bool WQGprsModem::Initialise(const std::wstring& pin) {
+  if (GetState() != SwitchedOn && GetState() != Disconnected) return false;
+  const int type = ModuleTypeOf(model_->GetModelName());
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    moduleType_ = type;
+    nextText_ = 0;
+  }
+  // The CDMA module has no SIM.
+  if (type != CdmaModule) {
+    int pinState = model_->GetPinState();
+    if (pinState == 1) {
+      model_->SetPin(pin);
+      if (!model_->EnterPin()) {
+        SetText(SimText, L"INVALID PIN");
+        return false;
+      }
+      pinState = model_->GetPinState();
+    }
+    SetText(SimText, BaseGSMModel::PinStateText(pinState));
+    if (pinState != 0) return false;
+  }
+  const int registration = model_->GetRegistrationState(false);
+  SetText(NetworkText, BaseGSMModel::RegistrationText(registration));
+  if (!Registered(registration)) return false;
+  SetState(Initialised);
+  return true;
+}
+
+std::wstring WQGprsModem::ReadText(Text text) {
+  switch (text) {
+    case SimText: return BaseGSMModel::PinStateText(model_->GetPinState());
+    case NetworkText: return BaseGSMModel::RegistrationText(model_->GetRegistrationState(false));
+    case GprsNetworkText: return BaseGSMModel::RegistrationText(model_->GetRegistrationState(true));
+    case RssiText: return BaseGSMModel::FormatSignalLevel(model_->GetSignalLevel());
+    case OperatorText: return model_->GetOperatorName();
+    case OperatorDetailText: return model_->GetPacketService();
+    case ImeiText: return model_->GetImei();
+    case kTextCount: break;
+  }
+  return L"--";
+}
+
+int WQGprsModem::ReadNextText() {
+  Text text;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (state_ != Initialised) return -1;
+    static const Text kCdmaTexts[] = {NetworkText, RssiText};
+    if (moduleType_ == CdmaModule) {
+      text = kCdmaTexts[nextText_ % 2];
+      nextText_ = (nextText_ + 1) % 2;
+    } else {
+      text = static_cast<Text>(nextText_);
+      nextText_ = (nextText_ + 1) % kTextCount;
+    }
+  }
+  SetText(text, ReadText(text));
+  return text;
+}
+
+bool WQGprsModem::Connect(const DialValues& values) {
+  const int state = GetState();
+  if (state != Initialised && state != Disconnected) return false;
+  if (!dialer_->SetupEntry(values.user, values.password, values.pdpId, values.apn, values.pap, values.chap)) return false;
+  // pppd takes the tty over; the AT model gives it back.
+  model_->Close();
+  SetState(Connecting);
+  if (dialer_->RunDial()) return true;
+  SetState(Disconnected);
+  return false;
+}
+
+bool WQGprsModem::Disconnect() {
+  const bool hungUp = dialer_->Disconnect();
+  SetState(Disconnected);
+  return hungUp;
+}
+
+void WQGprsModem::SwitchOff() {
+  if (GetState() == SwitchedOff) return;
+  model_->Close();
+  if (phoneSwitch_) phoneSwitch_(false);
+  SetState(SwitchedOff);
+}
+
+bool WQGprsModem::IsConnected() { return dialer_ && dialer_->IsConnected(); }
+
+int WQGprsModem::GetState() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return state_;
+}
+
+int WQGprsModem::GetModuleType() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return moduleType_;
+}
+
+std::wstring WQGprsModem::TextCopy(Text text) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return texts_[text];
+}
+
+void WQGprsModem::SetText(Text text, std::wstring value) {
+  std::lock_guard<std::mutex> guard(lock_);
+  texts_[text] = std::move(value);
+}
+
+void WQGprsModem::SetState(int state) {
+  std::lock_guard<std::mutex> guard(lock_);
+  state_ = state;
+}

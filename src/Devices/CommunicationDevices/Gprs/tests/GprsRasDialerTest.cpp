@@ -1,0 +1,139 @@
+#include "DialUp/RecordingDialUp.h"
+#include "Gprs/GprsRasDialer.h"
+#include "Gprs/GprsStateText.h"
+#include "Utils/Logging/ProgramLog.h"
+#include "Utils/Text/TextConversion.h"
+
+#include "Support/WaitFor.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using Platform::DialUp::RecordingDialUp;
+
+namespace {
+
+// The program log is one file per process, opened at its first line; each test reads what it
+// added.
+const std::string& LogPath() {
+  static const std::string path = "/tmp/gprs-dialer-log-" + std::to_string(::getpid()) + ".txt";
+  return path;
+}
+
+std::string ReadLog() {
+  std::ifstream in(LogPath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class LogEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { Util::SetProgramLogFileName(LogPath()); }
+  void TearDown() override { std::remove(LogPath().c_str()); }
+};
+[[maybe_unused]] const auto* const kLogEnvironment = ::testing::AddGlobalTestEnvironment(new LogEnvironment);
+
+class GprsRasDialerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    logStart_ = ReadLog().size();
+    dialer_.SetDialDelay(std::chrono::milliseconds(0));
+  }
+  std::string LogText() { return ReadLog().substr(logStart_); }
+
+  std::size_t logStart_ = 0;
+  std::shared_ptr<RecordingDialUp> dialUp_ = std::make_shared<RecordingDialUp>();
+  Gprs::GprsRasDialer dialer_{dialUp_, "/dev/ttyGSM"};
+};
+
+}  // namespace
+
+TEST(GprsStateTextTest, StatesHaveTheirTexts) {
+  const std::pair<int, const wchar_t*> cases[] = {
+      {0, L"OpenPort"},        {4, L"AllDevicesConnected"}, {9, L"AuthChangePassword"}, {14, L"Authenticated"},
+      {18, L"Projected"},      {4096, L"Interactive"},      {4099, L"PasswordExpired"},  {8192, L"Connected"},
+      {8193, L"Disconnected"}, {19, L"Unknown RAS Connection State"}, {-1, L"Unknown RAS Connection State"},
+      {4100, L"Unknown RAS Connection State"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Gprs::StateText(c.first), c.second) << c.first;
+}
+
+TEST_F(GprsRasDialerTest, SetupEntryCarriesTheProfileAndTheAuthFlags) {
+  ASSERT_TRUE(dialer_.SetupEntry(L"user", L"pw", L"1", L"internet.example", true, false));
+  ASSERT_EQ(dialUp_->entries().size(), 1u);
+  const auto entry = dialUp_->entries()[0];
+  EXPECT_EQ(entry.name, "GPRS");
+  EXPECT_EQ(entry.device, "/dev/ttyGSM");
+  EXPECT_EQ(entry.baudRate, 115200);
+  EXPECT_EQ(entry.pdpId, "1");
+  EXPECT_EQ(entry.apn, "internet.example");
+  EXPECT_EQ(entry.number, "*99***1#");
+  EXPECT_TRUE(entry.papAllowed);
+  EXPECT_FALSE(entry.chapAllowed);
+  EXPECT_EQ(dialer_.GetEntryOptions() & Gprs::GprsRasDialer::kProhibitPap, 0u);
+  EXPECT_NE(dialer_.GetEntryOptions() & Gprs::GprsRasDialer::kProhibitChap, 0u);
+  EXPECT_TRUE(dialer_.IsPapAllowed());
+  EXPECT_FALSE(dialer_.IsChapAllowed());
+
+  EXPECT_TRUE(dialer_.SetEntryOption(Gprs::GprsRasDialer::kProhibitChap, true));
+  EXPECT_TRUE(dialer_.IsChapAllowed());
+  EXPECT_TRUE(dialUp_->entries().back().chapAllowed);
+}
+
+TEST_F(GprsRasDialerTest, RefusesUnsafeValuesWithoutLoggingThem) {
+  struct Case {
+    std::wstring user, password, id, apn;
+  } cases[] = {
+      {L"u", L"pw", L"1", L"apn\",\"x"},       {L"u", L"pw", L"1", std::wstring(63, L'a')},
+      {L"u", L"pw", L"1x", L"apn"},           {L"u\r\nATH", L"pw", L"1", L"apn"},
+      {L"u", L"secret\"word", L"1", L"apn"},  {L"u", L"secret,word", L"1", L"apn"},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(dialer_.SetupEntry(c.user, c.password, c.id, c.apn, true, true)) << Util::WideToUtf8(c.apn);
+  EXPECT_TRUE(dialUp_->entries().empty());
+  EXPECT_EQ(dialer_.GetEntryOptions(), 0u);
+  const std::string log = LogText();
+  EXPECT_NE(log.find("GPRS ENTRY REFUSED: password"), std::string::npos) << log;
+  EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+TEST_F(GprsRasDialerTest, ThreeFailedDialsAreCountedAndHungUp) {
+  ASSERT_TRUE(dialer_.SetupEntry(L"", L"", L"1", L"apn", true, true));
+  dialUp_->ScriptDials({false, false, false});
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(dialer_.RunDial());
+  EXPECT_EQ(dialer_.GetFailedDials(), 3);
+  EXPECT_EQ(dialer_.GetHandle(), 0);
+  EXPECT_FALSE(dialer_.IsConnected());
+  EXPECT_EQ(dialer_.GetStatusText(), Gprs::kStatusNotAvailable);
+  const std::string log = LogText();
+  EXPECT_NE(log.find("NO USERNAME AND PASSWORD, !RasGetEntryDialParams"), std::string::npos) << log;
+  EXPECT_NE(log.find("RasDial ERROR"), std::string::npos);
+}
+
+TEST_F(GprsRasDialerTest, DialsOnTheWorkerAndDisconnectHangsUp) {
+  ASSERT_TRUE(dialer_.SetupEntry(L"user", L"topsecret", L"2", L"apn", false, true));
+  EXPECT_FALSE(dialer_.Disconnect());  // nothing active yet
+  EXPECT_TRUE(dialer_.StartDial());
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return dialer_.IsConnected(); }));
+  EXPECT_EQ(dialer_.GetStatusText(), L"Connected");
+  EXPECT_EQ(dialUp_->passwords(), std::vector<std::string>{"topsecret"});
+
+  dialUp_->SetState(dialer_.GetHandle(), Platform::DialUp::kAuthenticate);
+  EXPECT_EQ(dialer_.GetStatusText(), L"Authenticate");
+  dialUp_->SetState(dialer_.GetHandle(), Platform::DialUp::kConnected);
+
+  EXPECT_TRUE(dialer_.Disconnect());
+  EXPECT_EQ(dialUp_->hangUps(), 1);
+  EXPECT_FALSE(dialer_.IsConnected());
+  EXPECT_EQ(dialer_.GetStatusText(), L"Disconnected");
+  EXPECT_FALSE(dialer_.Disconnect());
+  EXPECT_EQ(dialer_.GetFailedDials(), 0);
+
+  const std::string log = LogText();
+  EXPECT_NE(log.find("RAS USERNAME user"), std::string::npos) << log;
+  EXPECT_EQ(log.find("topsecret"), std::string::npos);
+}

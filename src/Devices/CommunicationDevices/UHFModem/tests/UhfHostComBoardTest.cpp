@@ -1,0 +1,89 @@
+// The modem host's reach to the communication board: suspending it around a modem exchange and
+// switching the antenna land on the board when the device manager has one, and answer false
+// without one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ComBoardSimulator.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "Paths/TempRoots.h"
+#include "Utils/Time/Sleeper.h"
+#include "Utils/tests/Support/WaitFor.h"
+
+namespace UhfDeviceTest {
+namespace {
+
+// The set the start-up would hand over, holding only a board (or none).
+class BoardOnly : public IGsmDevices {
+ public:
+  explicit BoardOnly(std::unique_ptr<WQComBoard> board) : board_(std::move(board)) {}
+  WQComBoard* GetComBoard() override { return board_.get(); }
+  WQGsmModem* GetGsmModem() override { return nullptr; }
+  void Close() override { board_.reset(); }
+
+ private:
+  std::unique_ptr<WQComBoard> board_;
+};
+
+class UhfHostComBoardTest : public TestSupport::TempRootsTest {
+ protected:
+  void Start(bool withBoard) {
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    host.gsmDevices = [this, withBoard](WQKP4DeviceManager&) {
+      std::unique_ptr<WQComBoard> board;
+      if (withBoard) {
+        WQComBoard::Setup setup;
+        setup.address = L"Serial:COM87:115200";
+        setup.sleeper = &sleeper_;
+        board = std::make_unique<WQComBoard>(std::move(setup));
+      }
+      return std::make_unique<BoardOnly>(std::move(board));
+    };
+    manager_->Init(host);
+  }
+  void TearDown() override {
+    manager_.reset();
+    TempRootsTest::TearDown();
+  }
+
+  Util::ScaledSleeper sleeper_{0.01};
+  std::unique_ptr<WQKP4DeviceManager> manager_;
+};
+
+TEST_F(UhfHostComBoardTest, WithoutABoardNothingIsSuspendedOrSwitched) {
+  Start(false);
+  UhfDevice::DeviceManagerUhfHost host(*manager_);
+  EXPECT_FALSE(host.SetComBoardSuspended(true));
+  EXPECT_FALSE(host.SelectAntenna(true));
+}
+
+TEST_F(UhfHostComBoardTest, SuspensionAndAntennaReachTheBoard) {
+  ComBoardSim::ComBoardSimulator board(ComBoardSim::BoardScenario{});
+  board.Open(L"COM87");
+  ASSERT_TRUE(board.Start());
+  Start(true);
+  WQComBoard* device = manager_->GetComBoard();
+  ASSERT_NE(nullptr, device);
+  ASSERT_TRUE(device->GetModel().Connect());
+  UhfDevice::DeviceManagerUhfHost host(*manager_);
+
+  EXPECT_TRUE(host.SetComBoardSuspended(true));
+  EXPECT_TRUE(device->GetModel().IsSuspended());
+  EXPECT_TRUE(host.SetComBoardSuspended(false));
+  EXPECT_FALSE(device->GetModel().IsSuspended());
+
+  EXPECT_TRUE(host.SelectAntenna(true));
+  EXPECT_TRUE(board.IsAntennaExternal());
+  EXPECT_TRUE(host.SelectAntenna(false));
+  EXPECT_FALSE(board.IsAntennaExternal());
+}
+
+}  // namespace
+}  // namespace UhfDeviceTest

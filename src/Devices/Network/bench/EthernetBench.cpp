@@ -1,0 +1,28 @@
+// The LAN task's work each second: one Refresh and one IsConnected on the system backend, read
+// on the loopback interface (present everywhere).
+
+#include "Network/SystemNetwork.h"
+#include "Network/WQEthernet.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+static void RefreshAndIsConnected(benchmark::State& state) {
+  char pattern[] = "/tmp/ethernetbenchXXXXXX";
+  if (!::mkdtemp(pattern)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string root = pattern;
+  Devices::WQEthernet device(std::make_shared<Platform::Network::SystemNetwork>(),
+                             std::make_shared<Registry::Store>(root + "/registry.json"), {},
+                             [](const std::wstring&) { return std::string("lo"); });
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(device.Refresh());
+    benchmark::DoNotOptimize(device.IsConnected());
+  }
+  ::rmdir(root.c_str());
+}
+BENCHMARK(RefreshAndIsConnected)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

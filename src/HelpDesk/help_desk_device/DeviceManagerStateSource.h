@@ -1,0 +1,80 @@
+#pragma once
+// The device state report's readings taken from the device manager: the system state's
+// parameter table, the power board, the UHF modem, and what only the program knows (the
+// receiver identity learnt after start-up, the message settings, the versions) through the
+// functions of `DeviceStateLinks`. Every call reads afresh; nothing is cached.
+
+#include "HelpDesk/help_desk_client/IDeviceStateSource.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class SystemState;
+class WQKP4DeviceManager;
+class WQPowerBoard;
+class WQUhfModem;
+
+namespace NSHelpDeskServiceClasses {
+
+// Unset functions read as empty, false or unknown.
+struct DeviceStateLinks {
+  std::function<bool()> ready;
+  std::function<WQPowerBoard*()> powerBoard;
+  std::function<WQUhfModem*()> uhfModem;
+  // External power present (the power board's status, else its measured input).
+  std::function<bool()> externalPower;
+  std::function<std::string()> machineId;       // the receiver's serial number
+  std::function<std::string()> gnssFirmware;    // the receiver's software version
+  std::function<std::string()> receiverName;
+  std::function<std::string()> commBoardVersion;
+  std::function<std::string()> osVersion;
+  std::function<std::string()> programVersion;
+  std::function<std::optional<double>()> receiverTemperature;
+  std::function<bool()> communitySend;
+  std::function<bool()> communityReceive;
+};
+
+class DeviceManagerStateSource : public IDeviceStateSource {
+ public:
+  DeviceManagerStateSource(SystemState& state, DeviceStateLinks links);
+
+  bool IsReady() override;
+  std::string PowerBoardVersion() override;
+  std::string CommBoardVersion() override;
+  std::string GnssBoardVersion() override;
+  std::string UhfVersion() override;
+  std::string OsVersion() override;
+  std::string ProgramVersion() override;
+  // No quick-settings panel exists in this program yet: the section stays empty.
+  std::vector<std::pair<std::string, std::string>> QuickSettings() override;
+
+  void RefreshParameters() override;
+  double Parameter(int type) override;
+  // The parameter table keeps no limits.
+  std::optional<Ranges<double>> ParameterRanges(int type) override;
+  std::optional<std::uint32_t> Counter(int type) override;
+  std::optional<Ranges<std::int32_t>> CounterRanges(int type) override;
+
+  std::optional<double> ReceiverTemperature() override;
+  // The board's sixteen channels; the seventeenth is not measured (NaN).
+  bool ReadPowerBoard(std::array<double, kPowerChannels>& readings) override;
+  PowerStatus ReadPowerStatus() override;
+  // The power statistics keep no slope: NaN.
+  double NewestVoltageSlope() override;
+  std::string CommBoardTemperature() override;
+
+  std::string MachineId() override;
+  std::string ReceiverName() override;
+  bool CommunitySend() override;
+  bool CommunityReceive() override;
+
+ private:
+  SystemState& state_;
+  DeviceStateLinks links_;
+};
+
+// The links of the running device manager; the program adds the identity and the settings.
+DeviceStateLinks DeviceManagerLinksOf(WQKP4DeviceManager& devices);
+
+}  // namespace NSHelpDeskServiceClasses

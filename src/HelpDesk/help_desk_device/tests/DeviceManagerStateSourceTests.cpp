@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DeviceManager/DummyPowerBoardModel.h"
+#include "DeviceManager/SystemState.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "HelpDesk/help_desk_client/DeviceStateReport.h"
+#include "HelpDesk/help_desk_device/DeviceManagerCounters.h"
+#include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
+
+namespace {
+
+using NSHelpDeskServiceClasses::DeviceManagerCounters;
+using NSHelpDeskServiceClasses::DeviceManagerStateSource;
+using NSHelpDeskServiceClasses::DeviceStateLinks;
+using NSHelpDeskServiceClasses::IDeviceStateSource;
+using NSHelpDeskServiceClasses::IHelpDeskCounters;
+
+// A board whose channels read as their index times ten, with a version.
+class MeasuringBoard : public DummyPowerBoardModel {
+ public:
+  bool GetAnalogReadings(std::array<int, 16>& readings) override {
+    if (!readable) return false;
+    for (int i = 0; i < 16; ++i) readings[i] = i * 10;
+    return true;
+  }
+  std::wstring GetVersionText() override { return L"PB 2.07"; }
+  bool IsConnected() override { return true; }
+  bool readable = true;
+};
+
+TEST(DeviceManagerCountersTest, CountersLiveInTheParameterTableAndWrapAsWords) {
+  SystemState state;
+  DeviceManagerCounters counters(state);
+  counters.Set(IHelpDeskCounters::kRequests, 5);
+  counters.Add(IHelpDeskCounters::kRequests, 2);
+  EXPECT_EQ(state.GetValue(IHelpDeskCounters::kRequests), 7);
+  EXPECT_EQ(counters.Get(IHelpDeskCounters::kRequests), 7);
+
+  counters.Set(IHelpDeskCounters::kFailedRequests, 2147483646);
+  counters.Add(IHelpDeskCounters::kFailedRequests, 3);
+  DeviceManagerStateSource source(state, DeviceStateLinks());
+  // A wrapped signed word is read back as the device's unsigned count.
+  EXPECT_EQ(source.Counter(IHelpDeskCounters::kFailedRequests), std::optional<std::uint32_t>(2147483649u));
+  EXPECT_EQ(counters.Get(static_cast<IHelpDeskCounters::Counter>(99)), 0);
+}
+
+TEST(DeviceManagerStateSourceTest, ParametersOutsideTheTableAreUnknown) {
+  SystemState state;
+  state.SetParameter(30, 42);
+  DeviceManagerStateSource source(state, DeviceStateLinks());
+  EXPECT_EQ(source.Parameter(30), 42.0);
+  EXPECT_TRUE(std::isnan(source.Parameter(SystemState::kLastParameterId + 1)));
+  EXPECT_FALSE(source.Counter(0).has_value());
+  EXPECT_FALSE(source.ParameterRanges(30).has_value());
+  EXPECT_FALSE(source.CounterRanges(30).has_value());
+}
+
+TEST(DeviceManagerStateSourceTest, RefreshRunsBothTablesAtOnce) {
+  SystemState state;
+  int gnss = 0, software = 0;
+  state.SetRefreshSteps([&] { ++gnss; }, {}, [&] { ++software; });
+  DeviceManagerStateSource source(state, DeviceStateLinks());
+  source.RefreshParameters();
+  EXPECT_EQ(gnss, 1);
+  EXPECT_EQ(software, 1);
+}
+
+TEST(DeviceManagerStateSourceTest, PowerBoardChannelsAndVersionComeFromTheBoard) {
+  SystemState state;
+  WQPowerBoard board;
+  auto model = std::make_unique<MeasuringBoard>();
+  MeasuringBoard* measuring = model.get();
+  board.SetRealModel(std::move(model));
+  DeviceStateLinks links;
+  links.powerBoard = [&board] { return &board; };
+  links.externalPower = [] { return true; };
+  DeviceManagerStateSource source(state, links);
+
+  std::array<double, IDeviceStateSource::kPowerChannels> readings{};
+  ASSERT_TRUE(source.ReadPowerBoard(readings));
+  EXPECT_EQ(readings[10], 100.0);
+  EXPECT_EQ(readings[15], 150.0);
+  EXPECT_TRUE(std::isnan(readings[16]));
+  EXPECT_EQ(source.PowerBoardVersion(), "PB 2.07");
+  EXPECT_TRUE(source.ReadPowerStatus().externalPower);
+  EXPECT_FALSE(source.ReadPowerStatus().furtherPower);
+
+  measuring->readable = false;
+  EXPECT_FALSE(source.ReadPowerBoard(readings));
+  // In the report the measured supply is scaled to volts.
+  measuring->readable = true;
+  const auto report = NSHelpDeskServiceClasses::DeviceStateReportBuilder(source).Build();
+  bool found = false;
+  for (const auto& item : report.battery)
+    if (item.name == "ADC_PWR") {
+      found = true;
+      EXPECT_EQ(item.state.value, "1.0V");
+      EXPECT_EQ(item.state.status, 1);  // on external power
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST(DeviceManagerStateSourceTest, WithoutDevicesEverythingReadsAsUnknown) {
+  SystemState state;
+  DeviceManagerStateSource source(state, DeviceStateLinks());
+  std::array<double, IDeviceStateSource::kPowerChannels> readings{};
+  EXPECT_FALSE(source.IsReady());
+  EXPECT_FALSE(source.ReadPowerBoard(readings));
+  EXPECT_EQ(source.PowerBoardVersion(), "");
+  EXPECT_EQ(source.UhfVersion(), "");
+  EXPECT_EQ(source.MachineId(), "");
+  EXPECT_FALSE(source.ReceiverTemperature().has_value());
+  EXPECT_TRUE(std::isnan(source.NewestVoltageSlope()));
+}
+
+TEST(DeviceManagerStateSourceTest, IdentityIsAskedEachTime) {
+  SystemState state;
+  std::string serial;
+  DeviceStateLinks links;
+  links.machineId = [&serial] { return serial; };
+  links.gnssFirmware = [] { return std::string("6.3.1"); };
+  links.receiverTemperature = [] { return std::optional<double>(41.5); };
+  DeviceManagerStateSource source(state, links);
+  EXPECT_EQ(source.MachineId(), "");
+  serial = "KP4-00017";  // known only once the receiver started work
+  EXPECT_EQ(source.MachineId(), "KP4-00017");
+  EXPECT_EQ(source.GnssBoardVersion(), "6.3.1");
+  EXPECT_EQ(source.ReceiverTemperature(), std::optional<double>(41.5));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "MapControl/Control/MapControl.h"
+
+#include "GuiKit/Timers/CGUITimer.h"
+#include "MapControl/Control/MapControlHost.h"
+#include "Utils/Logging/Log.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace MapControl {
+
+MapCorePtr AdoptCore(Cartavel::IMapControlCore* core) { return MapCorePtr(core, &Dll::ReleaseObject); }
+
+MapControl::MapControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                       Cartavel::IRender* render, MapCorePtr core, MapControlServices services,
+                       OverlayStyles styles, ObjectHandle_t id)
+    : CGUICompositeObject(parent, x, y, width, height, id),
+      render_(render, &Dll::ReleaseObject),
+      core_(std::move(core)),
+      selfHandle_(std::make_shared<MapControlHandle>()),
+      services_(std::move(services)),
+      styles_(styles) {
+  if (!core_) throw std::invalid_argument("MapControl needs a renderer core");
+  // Touches go to the map screen, which hands them to the core's controller; the control's own
+  // buttons still get theirs.
+  SetClickThrough(true);
+  SetFocussable(false);
+
+  Cartavel::IMapViewer& viewer = *core_->GetMapViewer();
+  coordTextBuilders_[1] = std::make_shared<Wgs84CoordStringBuilder>(viewer, services_.toWgs84, services_.currentSystem);
+  coordTextBuilders_[2] = std::make_shared<LocalCoordStringBuilder>(viewer, services_.toLocal);
+
+  const CGUIRect rect = GetAbsRect();
+  const ScaleBaseLines lines = MakeScaleBaseLines(rect.x1, rect.y1, GetWidth(), GetHeight());
+  viewer.SetMeasuringSegments(lines.horizontal, lines.vertical);
+
+  Dll::ThrowIfFailed(core_->GetController()->SetHost(this, &OnRedrawRequest, &OnStartTimer, &OnStopTimer));
+  Cartavel::IRenderConfig& config = *core_->GetRenderConfig();
+  config.SetHost(MakeHostRecord(services_.textProvider, render_.get()));
+  config.SetViewport(AbsoluteRect());
+  Cartavel::ResourceRecord resources = services_.markers;
+  resources.symbolFont = kSymbolFont;
+  resources.labelFont = kLabelFont;
+  resources.statisticsFont = kStatisticsFont;
+  config.SetResources(resources);
+  selfHandle_->control = this;
+}
+
+MapControl::~MapControl() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  // The core calls back into this control; it must not outlive it.
+  if (core_) core_->GetController()->SetHost(nullptr, nullptr, nullptr, nullptr);
+  // The variant goes while the control and its core still exist; holders of the handle then see
+  // that the control is gone.
+  ui_.reset();
+  selfHandle_->control = nullptr;
+  coordTextBuilders_.clear();
+  core_.reset();
+}
+
+int MapControl::ShownCoordKind() {
+  Cartavel::CoordSystemInfo info{};
+  core_->GetLayersDrawingManager()->GetCoordSystemInfo(&info);
+  return info.kind;
+}
+
+BaseCoordStringBuilder& MapControl::GetCoordTextBuilder() {
+  BaseCoordStringBuilder* builder = FindCoordTextBuilder(coordTextBuilders_, ShownCoordKind());
+  if (!builder) throw std::runtime_error("Unknown coordinate system");
+  return *builder;
+}
+
+Cartavel::TMarshalRect<float> MapControl::AbsoluteRect() const {
+  const CGUIRect rect = GetAbsRect();
+  return {rect.x1, rect.y1, rect.x2, rect.y2};
+}
+
+bool MapControl::DoDraw() {
+  try {
+    core_->GetRenderConfig()->SetViewport(AbsoluteRect());
+    Dll::ThrowIfFailed(core_->GetController()->DrawFrame());
+    // A kind without a builder blanks the texts rather than failing every frame.
+    const OverlayTexts texts = MakeOverlayTexts(coordTextBuilders_, ShownCoordKind(),
+                                                services_.caption ? services_.caption() : std::wstring());
+    const CGUIRect rect = GetAbsRect();
+    DrawMapOverlay(texts, styles_, services_.modeImage ? services_.modeImage() : 0, rect.x1, rect.y1,
+                   GetWidth(), GetHeight());
+    return true;
+  } catch (const std::exception& e) {
+    ReportFailure("draw", e.what());
+  } catch (...) {
+    ReportFailure("draw", "Unknown exception");
+  }
+  return false;
+}
+
+void MapControl::DoAnimate(const eC_Value&) {
+  if (IsInvisible()) return;
+  try {
+    Dll::ThrowIfFailed(core_->GetController()->OnTimer());
+  } catch (const std::exception& e) {
+    ReportFailure("timer", e.what());
+  } catch (...) {
+    ReportFailure("timer", "Unknown exception");
+  }
+}
+
+void MapControl::ReportFailure(const char* where, const std::string& message) {
+  Util::Log("Map control " + std::string(where) + ": Unhandled exception: " + message, true, Util::LogMapScreen);
+}
+
+bool IsSameUi(const MapControlUiPtr& a, const MapControlUiPtr& b) {
+  if (a == b) return true;
+  if (!a || !b) return false;
+  return a->GetStyleName() == b->GetStyleName();
+}
+
+void MapControl::SetUi(const MapControlUiPtr& ui) {
+  if (IsSameUi(ui_, ui)) return;
+  ui_ = ui;
+  if (!ui_) return;
+  ui_->Attach(selfHandle_);
+  ui_->Rebuild();
+}
+
+bool MapControl::IsTimerRunning() const { return CGUITimer::Instance().HasAnimationCallback(this, kTimerPeriodMs); }
+
+void MapControl::OnRedrawRequest(void* self) {
+  auto* control = static_cast<MapControl*>(self);
+  if (control->IsInvisible()) return;
+  control->InvalidateArea();
+}
+
+void MapControl::OnStartTimer(void* self) {
+  auto* control = static_cast<MapControl*>(self);
+  if (!control->IsTimerRunning()) CGUITimer::Instance().AddAnimationCallback(control, kTimerPeriodMs);
+  Util::Log("Map control timer is started", true, Util::LogMapScreen);
+}
+
+void MapControl::OnStopTimer(void* self) {
+  auto* control = static_cast<MapControl*>(self);
+  if (control->IsTimerRunning()) CGUITimer::Instance().RemoveAnimationCallback(control);
+  Util::Log("Map control timer is stopped", true, Util::LogMapScreen);
+}
+
+}  // namespace MapControl

@@ -1,0 +1,81 @@
+#pragma once
+// The kit control that shows one map: it owns a renderer core, hands it the program's services,
+// draws a frame of it whenever the kit paints the control and writes the overlay over it, and
+// carries out the core's requests to redraw and to run its animation timer.
+
+#include "Cartavel/IMapControlCore.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+#include "MapControl/Control/MapOverlay.h"
+#include "MapControl/Control/MapOverlayDrawing.h"
+#include "MapControl/Control/MapControlUiBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace MapControl {
+
+// What the control asks of the program around it.
+struct MapControlServices {
+  CoordConverter toWgs84;
+  CoordConverter toLocal;
+  CurrentCoordSystem currentSystem;
+  Cartavel::ITextProvider* textProvider = nullptr;
+  std::function<std::wstring()> caption;       // the map controller's caption
+  std::function<ImageResource_t()> modeImage;  // the controller's mode image, 0 for none
+  // The six marker images; they must outlive the control. The control sets the fonts.
+  Cartavel::ResourceRecord markers{};
+};
+
+// The fonts the core draws point symbols, labels and its statistics in.
+constexpr std::int32_t kSymbolFont = 100;      // FNT_WEBDINGS_36
+constexpr std::int32_t kLabelFont = 52;        // FNT_16_BOLD
+constexpr std::int32_t kStatisticsFont = 62;   // FNT_22_BOLD
+
+// Released through the library that made it.
+using MapCorePtr = std::shared_ptr<Cartavel::IMapControlCore>;
+MapCorePtr AdoptCore(Cartavel::IMapControlCore* core);
+
+class MapControl : public CGUICompositeObject {
+ public:
+  static constexpr unsigned kTimerPeriodMs = 30;
+
+  // `render` is the back end the core draws through; the control releases it after the core.
+  MapControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+             Cartavel::IRender* render, MapCorePtr core, MapControlServices services, OverlayStyles styles,
+             ObjectHandle_t id = NO_HANDLE);
+  ~MapControl() override;
+
+  Cartavel::IMapControlCore* GetCore() const { return core_.get(); }
+  // The builder of the coordinate kind the map shows; throws std::runtime_error "Unknown
+  // coordinate system" for a kind without one.
+  BaseCoordStringBuilder& GetCoordTextBuilder();
+  bool IsTimerRunning() const;
+
+  // A variant that differs from the current one replaces it and is attached and rebuilt; the
+  // same variant again (or one of the same style) changes nothing.
+  void SetUi(const MapControlUiPtr& ui);
+  MapControlUiPtr GetUi() const { return ui_; }
+
+  bool DoDraw() override;
+  void DoAnimate(const eC_Value& tickFactor) override;
+
+ private:
+  static void OnRedrawRequest(void* self);
+  static void OnStartTimer(void* self);
+  static void OnStopTimer(void* self);
+
+  int ShownCoordKind();
+  Cartavel::TMarshalRect<float> AbsoluteRect() const;
+  void ReportFailure(const char* where, const std::string& message);
+
+  std::unique_ptr<Cartavel::IRender, void (*)(Dll::IObject*)> render_;
+  MapCorePtr core_;
+  CoordTextBuilders coordTextBuilders_;
+  MapControlHandlePtr selfHandle_;
+  MapControlUiPtr ui_;
+  MapControlServices services_;
+  OverlayStyles styles_;
+};
+
+}  // namespace MapControl

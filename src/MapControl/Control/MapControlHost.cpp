@@ -1,0 +1,21 @@
+#include "MapControl/Control/MapControlHost.h"
+
+#include "Coordinates/CoordinateFormats.h"
+#include "MapControl/Render/CxImageHandle.h"
+#include "Utils/Logging/Log.h"
+
+namespace MapControl {
+
+Cartavel::IImageHandle* CreateHostImageHandle() { return new CxImageHandle(); }
+
+void LogHostLine(const wchar_t* line) { Util::Log(line ? line : L"", true, Util::LogMapScreen); }
+
+Cartavel::ITextObject* CreateLengthText(const double* meters) {
+  return new HostText(meters ? FormatLength(*meters, true, false) : std::wstring());
+}
+
+Cartavel::HostRecord MakeHostRecord(Cartavel::ITextProvider* textProvider, Cartavel::IRender* render) {
+  return {textProvider, render, &CreateHostImageHandle, &LogHostLine, &CreateLengthText};
+}
+
+}  // namespace MapControl

@@ -1,0 +1,34 @@
+#pragma once
+// The services the map control gives its renderer core: the text provider and drawing back end
+// it is handed, and three functions of the program (new image handles, log lines, length texts).
+
+#include "Cartavel/RenderRecords.h"
+#include "Utils/Library/DllObject.h"
+
+#include <string>
+
+namespace MapControl {
+
+// A text the core asked the program for; the core releases it.
+class HostText : public Dll::Object, public Cartavel::ITextObject {
+ public:
+  explicit HostText(std::wstring text) : text_(std::move(text)) {}
+  const wchar_t* GetText() override { return text_.c_str(); }
+
+ protected:
+  ~HostText() override = default;
+
+ private:
+  std::wstring text_;
+};
+
+// A new empty image handle owned by the core.
+Cartavel::IImageHandle* CreateHostImageHandle();
+// One line of the map screen's log.
+void LogHostLine(const wchar_t* line);
+// The length in the user's length unit with the unit's name; an empty text for no value.
+Cartavel::ITextObject* CreateLengthText(const double* meters);
+
+Cartavel::HostRecord MakeHostRecord(Cartavel::ITextProvider* textProvider, Cartavel::IRender* render);
+
+}  // namespace MapControl

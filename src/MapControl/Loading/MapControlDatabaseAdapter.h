@@ -1,0 +1,88 @@
+#pragma once
+// Puts the current map database into one map control: the layers on the GUI thread, the shapes
+// read on the map screen's loader thread ("Map Database Loader") and created in the renderer on
+// the GUI thread after the loader's outcome has been posted back.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "MapAccess/ICommandGroups.h"
+#include "MapAccess/ShapesFilterCriteria.h"
+#include "MapControl/Loading/CoordSystemCache.h"
+#include "MapControl/MapData/LayerVisibility.h"
+#include "Utils/Text/Guid.h"
+#include "Utils/Threads/IRunnable.h"
+
+namespace Cartavel {
+class ILayersDrawingManager;
+}
+
+namespace MapControl {
+
+// How a load on the loader thread ended.
+struct MapLoadOutcome {
+  enum class Kind { ShapesWereLoaded, AbortByUser, Error };
+  Kind kind = Kind::ShapesWereLoaded;
+  std::string errorText;  // for Error
+};
+// Hands the outcome to the GUI thread (the map screen posts it to the kit's queue).
+using MapLoadOutcomeSink = std::function<void(const MapLoadOutcome&)>;
+
+class MapControlDatabaseAdapter : public IRunnable {
+ public:
+  using ShapeList = _MapAnticorruptionLayer_::ShapeList;
+
+  explicit MapControlDatabaseAdapter(CoordSystemFactory coordSystems = ReadCurrentMapCoordSystem);
+  ~MapControlDatabaseAdapter() override;
+  MapControlDatabaseAdapter(const MapControlDatabaseAdapter&) = delete;
+  MapControlDatabaseAdapter& operator=(const MapControlDatabaseAdapter&) = delete;
+
+  // The drawing manager of the map control's core, where outcomes go, and which layers are drawn in
+  // local coordinates.
+  void Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink, IsUnreferencedLayer unreferenced);
+
+  // GUI thread: reads the layer set and creates the renderer layers with their systems,
+  // visibility and styles. std::runtime_error("Can't read layer") when the set cannot be read.
+  void LoadAndFillLayers();
+  // Loader thread: reads the shapes and posts the outcome; every exception becomes an Error.
+  void Run() override;
+  // Reads the four shape lists; std::runtime_error("Can't get points from db") on a failed read
+  // that was not cancelled.
+  void LoadAllShapes();
+  // GUI thread, after ShapesWereLoaded: points, then polylines and polygons, trajectories last.
+  void FillMapControlByShapes();
+  void FillLayer(std::size_t index);
+  void FillPoints(const ShapeList& points);
+  void FillPolyShapes(const ShapeList& shapes);
+  // The current map's coordinate system, none when it cannot be read.
+  boost::optional<GUID> ReadMapCoordSystemId();
+
+  // Any thread: stops the running load. LoadAndFillLayers starts each load uncancelled.
+  void RequestCancel() { progress_.cancel.store(1); }
+  bool IsCancelRequested() const { return progress_.cancel.load() != 0; }
+  long LoadedCount() const { return progress_.loaded.load(); }
+
+  const LayerSet& Layers() const { return layerSet_; }
+  const ShapeList& Points() const { return points_; }
+  const ShapeList& Trajectories() const { return trajectories_; }
+  const ShapeList& Polylines() const { return polylines_; }
+  const ShapeList& Polygons() const { return polygons_; }
+
+ private:
+  Cartavel::ILayersDrawingManager& Manager() const;
+  void Post(const MapLoadOutcome& outcome) const;
+
+  Cartavel::ILayersDrawingManager* manager_ = nullptr;
+  MapLoadOutcomeSink sink_;
+  IsUnreferencedLayer unreferenced_;
+  LayerSet layerSet_;
+  _MapAnticorruptionLayer_::LoadProgress progress_;
+  CoordSystemCache coordSystemCache_;
+  ShapeList points_, trajectories_, polylines_, polygons_;
+};
+
+}  // namespace MapControl

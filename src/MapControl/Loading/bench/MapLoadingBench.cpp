@@ -1,0 +1,131 @@
+// Filling a renderer core from a real map: 10 000 points and a trajectory of 10 000 vertices
+// written to the stores once, read through the map access, then created in a fresh core.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Cartavel/ILayerManagers.h"
+#include "LayersDrawingManager.h"
+#include "Library.h"
+#include "MapControlCore.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapControl/Loading/MapControlDatabaseAdapter.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "RenderConfig.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPoints = 10000;
+constexpr int kVertices = 10000;
+
+struct BenchMap {
+  BenchMap() {
+    folder = fs::temp_directory_path() / ("maploading_bench_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    setenv("YQ_DEVICE_ROOT", (folder / "device").c_str(), 1);
+    setenv("YQ_DATA_DIR", (folder / "data").c_str(), 1);
+    setenv("YQ_REGISTRY_FILE", (folder / "registry.txt").c_str(), 1);
+    setenv("YQ_SDCARD_ROOT", (folder / "card").c_str(), 1);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    MapAccess::MapDataAccessSettings settings;
+    context = MapAccess::InitMapDataAccess(settings);
+    MapAccess::ExecuteMapCommand(MapAccess::GetMapCommandFactory()->GetMapCommands()->AddMap(L"Bench", L"B"));
+
+    MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+    MapsDb::MapsDbLayerRecord layer;
+    map.GetLayerByNumber(layer, 0);
+    map.BeginTransaction();
+    for (int i = 0; i < kPoints; ++i) {
+      MapsDb::MapsDbShapeRecord shape;
+      shape.SetType(_DB_Specs_::e_Point);
+      shape.SetName(L"P" + std::to_wstring(i));
+      shape.layer = layer.ID();
+      MapsDb::MapsDbCoordRecord c;
+      c.SetCoordsType(_DB_Specs_::e_Survey);
+      c.r = {47.0 + (i % 100) * 1e-3, 8.0 + (i / 100) * 1e-3, 500.0};
+      shape.AddCoordinate(c);
+      map.AddShape(shape, false);
+    }
+    MapsDb::MapsDbShapeRecord track;
+    track.SetType(_DB_Specs_::e_Trajectory);
+    track.SetName(L"Track");
+    track.layer = layer.ID();
+    for (int i = 0; i < kVertices; ++i) {
+      MapsDb::MapsDbCoordRecord c;
+      c.SetCoordsType(_DB_Specs_::e_Survey);
+      c.r = {47.0 + i * 1e-5, 8.0 + i * 1e-5, 500.0};
+      track.AddCoordinate(c);
+    }
+    map.AddShape(track, false);
+    map.CommitTransaction();
+  }
+  ~BenchMap() {
+    MapAccess::CloseMapDataAccess();
+    MapsDb::MapsStoreHolder::Set(nullptr);
+    fs::remove_all(folder);
+  }
+  fs::path folder;
+  boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> context;
+};
+
+BenchMap& Map() {
+  static BenchMap map;
+  return map;
+}
+
+struct CoreDeleter {
+  void operator()(Cartavel::MapControlCore* core) const { Dll::ReleaseObject(core); }
+};
+
+void BM_FillMapControlByShapes(benchmark::State& state) {
+  Map();
+  Cartavel::Library::Init();
+  MapControl::MapControlDatabaseAdapter adapter;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
+    Cartavel::ResourceRecord resources{};
+    core->GetRenderConfigPart().SetResources(resources);
+    core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
+    adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
+    adapter.LoadAndFillLayers();
+    adapter.LoadAllShapes();
+    if (adapter.Points().size() != static_cast<std::size_t>(kPoints) || adapter.Trajectories().size() != 1u) {
+      state.SkipWithError("the map was not read");
+      break;
+    }
+    state.ResumeTiming();
+    adapter.FillMapControlByShapes();
+    state.PauseTiming();
+    core.reset();
+    state.ResumeTiming();
+  }
+  Cartavel::Library::Uninit();
+}
+BENCHMARK(BM_FillMapControlByShapes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAllShapes(benchmark::State& state) {
+  Map();
+  MapControl::MapControlDatabaseAdapter adapter;
+  for (auto _ : state) {
+    adapter.LoadAllShapes();
+    benchmark::DoNotOptimize(adapter.Points().size());
+  }
+}
+BENCHMARK(BM_LoadAllShapes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,172 @@
+// The full load of a real map into the renderer: layers, then shapes read on the loader thread and
+// created on this one.
+
+#include "MapLoadingFixture.h"
+
+#include "Enumerations/StyleEnumerations.h"
+
+namespace {
+
+using MapControl::MapLoadOutcome;
+using MapControlTest::MapLoadingTest;
+using namespace _MapAnticorruptionLayer_;
+
+class MapControlDatabaseAdapterTest : public MapLoadingTest {
+ protected:
+  // Three points, a polyline over two of them, a polygon over all three, and a trajectory with
+  // three coordinates of its own.
+  void WriteSite() {
+    a = AddPointAt(L"A", 47.0);
+    b = AddPointAt(L"B", 47.1);
+    c = AddPointAt(L"C", 47.2);
+    line = AddShape(_DB_Specs_::e_Polyline, L"L");
+    Link(a, line);
+    Link(b, line);
+    parcel = AddShape(_DB_Specs_::e_Parcel, L"P");
+    for (const uuid& p : {a, b, c}) Link(p, parcel);
+    track = AddShape(_DB_Specs_::e_Trajectory, L"T", 3);
+  }
+  uuid a{}, b{}, c{}, line{}, parcel{}, track{};
+};
+
+TEST_F(MapControlDatabaseAdapterTest, LoadsEveryShapeOnTheLoaderThread) {
+  WriteSite();
+  LoadOnLoaderThread();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  EXPECT_EQ(10, VectorLayers().GetLayerCount());
+  EXPECT_EQ(3u, adapter.Points().size());
+  adapter.FillMapControlByShapes();
+
+  for (const uuid& p : {a, b, c}) {
+    ASSERT_NE(nullptr, Find(p));
+    EXPECT_NE(nullptr, Find(p)->AsSimplePointShape());
+  }
+  EXPECT_EQ(2u, VertexCount(line));
+  ASSERT_NE(nullptr, Find(parcel));
+  EXPECT_NE(nullptr, Find(parcel)->AsPolygonShape());
+  EXPECT_EQ(4u, VertexCount(parcel)) << "three vertices and the closing one";
+  ASSERT_NE(nullptr, Find(track));
+  EXPECT_NE(nullptr, Find(track)->AsTrajectoryShape());
+  EXPECT_EQ(3u, VertexCount(track)) << "the trajectory's vertices come from its coordinates";
+  EXPECT_EQ(Find(a)->GetLayer(), VectorLayers().GetLayer(0));
+}
+
+TEST_F(MapControlDatabaseAdapterTest, LayersTakeVisibilityAndStyleFromTheirRecords) {
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  LayerObject& second = (*layers)[1];
+  second.State = false;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(second)));
+
+  adapter.LoadAndFillLayers();
+  ASSERT_EQ(10, VectorLayers().GetLayerCount());
+  for (int i = 0; i < 10; ++i) {
+    Cartavel::ILayer* layer = VectorLayers().GetLayer(i);
+    ASSERT_NE(nullptr, layer);
+    EXPECT_EQ((*layers)[static_cast<std::size_t>(i)].State.GetValue(), layer->IsVisible()) << i;
+    EXPECT_EQ(MapControl::ToShapeId((*layers)[static_cast<std::size_t>(i)].ID.Value), layer->GetId());
+    EXPECT_EQ(1, layer->GetOuterCoordSystem().kind);
+  }
+  EXPECT_FALSE(VectorLayers().GetLayer(1)->IsVisible());
+}
+
+TEST_F(MapControlDatabaseAdapterTest, LayersAreDrawnWithTheirStyleOrANewDefaultOne) {
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  auto green = boost::make_shared<MapStyleObject>();
+  green->ID.GenerateNew();
+  green->Color = 0xFF00FF00u;
+  green->Font = std::wstring(L"FNT_16");
+  green->LineWidth = 3;
+  green->FlagsBit0 = true;
+  green->FlagsBit1 = true;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(green)));
+  (*layers)[2].StyleID = green->ID.Value;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[2])));
+  (*layers)[3].StyleID = boost::uuids::uuid{};
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[3])));
+
+  adapter.LoadAndFillLayers();
+  const Cartavel::LayerStyle styled = VectorLayers().GetLayer(2)->GetStyle();
+  EXPECT_EQ(0, styled.colour.red);
+  EXPECT_EQ(255, styled.colour.green);
+  EXPECT_EQ(255, styled.colour.opacity) << "drawn opaque whatever the stored opacity";
+  EXPECT_EQ(FontResource_t_FromString(L"FNT_16"), styled.font);
+  EXPECT_EQ(3, styled.width);
+  EXPECT_EQ(1, styled.showDecorations);
+  EXPECT_EQ(1, styled.showNames);
+
+  // The layer without a style got the default one, and both were written.
+  const Cartavel::LayerStyle fallback = VectorLayers().GetLayer(3)->GetStyle();
+  EXPECT_EQ(255, fallback.colour.red);
+  EXPECT_EQ(0, fallback.colour.green);
+  EXPECT_EQ(1, fallback.width);
+  EXPECT_EQ(0, fallback.showNames);
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  const boost::uuids::uuid written = (*layers)[3].StyleID.Value;
+  ASSERT_FALSE(written.is_nil());
+  boost::shared_ptr<MapStyleObject> stored;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(written, &stored)));
+  EXPECT_EQ(1, stored->LineWidth.GetValue());
+}
+
+TEST_F(MapControlDatabaseAdapterTest, UnreferencedLayersAreDrawnInLocalCoordinates) {
+  unreferenced = [](int n) { return n == 3; };
+  adapter.Init(&Manager(), nullptr, unreferenced);
+  adapter.LoadAndFillLayers();
+  EXPECT_EQ(2, VectorLayers().GetLayer(3)->GetOuterCoordSystem().kind);
+  EXPECT_EQ(1, VectorLayers().GetLayer(4)->GetOuterCoordSystem().kind);
+}
+
+TEST_F(MapControlDatabaseAdapterTest, ACancelledLoadAbortsAndTheNextLoadSucceeds) {
+  WriteSite();
+  adapter.RequestCancel();
+  adapter.Run();  // a cancel given before the loader ran
+  EXPECT_EQ(MapLoadOutcome::Kind::AbortByUser, LastOutcome().kind);
+
+  LoadOnLoaderThread();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  adapter.FillMapControlByShapes();
+  EXPECT_NE(nullptr, Find(c));
+}
+
+TEST_F(MapControlDatabaseAdapterTest, FillStopsAtTheFirstRecordItCannotPlace) {
+  const uuid placed = AddPointAt(L"A", 47.0);
+  auto noPosition = NewShape(_DB_Specs_::e_Point, L"N", 1);
+  noPosition->Coords.Edit()[0].CoordsType = _DB_Specs_::e_Target;
+  uuid unplaced{};
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(noPosition, &unplaced)));
+  LoadOnLoaderThread();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind);
+  try {
+    adapter.FillMapControlByShapes();
+    FAIL() << "a point without a survey position was placed";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Invalid coordinate", error.what());
+  }
+  EXPECT_NE(nullptr, Find(placed)) << "what was created before the failure stays";
+}
+
+TEST_F(MapControlDatabaseAdapterTest, ShapesOfALayerTheRendererLacksStopTheFill) {
+  AddPointAt(L"A", 47.0);
+  LoadOnLoaderThread();
+  Dll::Result result = Dll::Result::Success();
+  VectorLayers().RemoveAllLayers(result);
+  EXPECT_THROW(
+      {
+        try {
+          adapter.FillMapControlByShapes();
+        } catch (const std::runtime_error& error) {
+          EXPECT_STREQ("Can't find shape layer", error.what());
+          throw;
+        }
+      },
+      std::runtime_error);
+}
+
+TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsRead) {
+  const auto id = adapter.ReadMapCoordSystemId();
+  ASSERT_TRUE(id.has_value());
+}
+
+}  // namespace

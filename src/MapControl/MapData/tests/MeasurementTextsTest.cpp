@@ -1,0 +1,38 @@
+// Shape lengths and areas as the map labels them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Core/Text/Translation.h"
+#include "Core/Units/MeasurementTexts.h"
+#include "MapControl/MapData/MeasurementTexts.h"
+
+namespace {
+
+class MeasurementTextsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Core::SetTranslator(nullptr); }
+};
+
+TEST_F(MeasurementTextsTest, NumberAndUnitGoThroughTheMapScreensMask) {
+  std::wstring context;
+  Core::SetTranslator([&context](const std::wstring& text, const std::wstring& where) {
+    context = where;
+    return text == L"%1%%2%" ? std::wstring(L"%1% [%2%]") : text;
+  });
+  std::wstring number, unit;
+  FormatDistanceWithPrecision(12.5, number, unit);
+  EXPECT_EQ(number + L" [" + unit + L"]", MapControl::MakeDistanceText(12.5));
+  EXPECT_EQ(L"Map Screen", context);
+  FormatArea(250.0, number, unit);
+  EXPECT_EQ(number + L" [" + unit + L"]", MapControl::MakeAreaText(250.0));
+}
+
+TEST_F(MeasurementTextsTest, AnUnknownLengthIsTwoHyphens) {
+  EXPECT_EQ(L"--", MapControl::MakeDistanceText(std::nan("")));
+  EXPECT_NE(L"--", MapControl::MakeAreaText(std::nan(""))) << "areas leave NaN to the area formatting";
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "Platform/kp4_wince/ProgramHelpDeskModule.h"
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "HelpDesk/help_desk_client/DeviceStateReport.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
+#include "HelpDesk/help_desk_device/DeviceManagerCounters.h"
+#include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
+#include "SettingMappers/OnReceiverWorkStarted.h"
+
+#include <memory>
+
+namespace AppStartup {
+
+namespace {
+
+using NSHelpDeskServiceClasses::DeviceManagerCounters;
+using NSHelpDeskServiceClasses::DeviceManagerStateSource;
+using NSHelpDeskServiceClasses::DeviceStateLinks;
+
+// What the client works over, declared so that the client (and with it its worker) goes first.
+class HelpDeskModule {
+ public:
+  explicit HelpDeskModule(const HelpDeskModuleSources& sources)
+      : registry_(sources.dataFolder, sources.databaseTemplate),
+        client_(sources.endpoint ? sources.endpoint() : ExtgSOAP::DefaultHelpDeskServiceAddress(), std::string(),
+                registry_) {
+    client_.SetMachineIdSource(sources.machineId);
+    WQKP4DeviceManager* devices = sources.devices ? sources.devices() : nullptr;
+    if (!devices) return;
+    counters_ = std::make_unique<DeviceManagerCounters>(devices->GetSystemState());
+    DeviceStateLinks links = NSHelpDeskServiceClasses::DeviceManagerLinksOf(*devices);
+    links.machineId = sources.machineId;
+    links.gnssFirmware = [] { return SettingMappers::GetLastReceiverIdentity().software; };
+    links.osVersion = &NSHelpDeskServiceClasses::ReadOsVersionText;
+    links.programVersion = [] { return std::string(YQ_VERSION_TEXT); };
+    source_ = std::make_unique<DeviceManagerStateSource>(devices->GetSystemState(), std::move(links));
+    client_.SetCounters(counters_.get());
+    client_.SetDeviceStateSource(source_.get());
+  }
+  HelpDeskModule(const HelpDeskModule&) = delete;
+  HelpDeskModule& operator=(const HelpDeskModule&) = delete;
+
+  HelpDeskServiceClient& Client() { return client_; }
+
+ private:
+  WQDomHelpDesk::HelpDeskDataBaseRegistry registry_;
+  std::unique_ptr<DeviceManagerCounters> counters_;
+  std::unique_ptr<DeviceManagerStateSource> source_;
+  HelpDeskServiceClient client_;
+};
+
+}  // namespace
+
+HelpDeskModuleSources ProgramHelpDeskModuleSources() {
+  HelpDeskModuleSources sources;
+  sources.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
+  sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
+  return sources;
+}
+
+ModuleSlot<HelpDeskServiceClient>::Factory HelpDeskModuleFactory(HelpDeskModuleSources sources) {
+  return [sources]() -> std::shared_ptr<HelpDeskServiceClient> {
+    auto module = std::make_shared<HelpDeskModule>(sources);
+    return std::shared_ptr<HelpDeskServiceClient>(module, &module->Client());
+  };
+}
+
+}  // namespace AppStartup

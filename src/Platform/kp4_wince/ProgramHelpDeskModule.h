@@ -1,0 +1,33 @@
+#pragma once
+// The program's maker of the module manager's help-desk client: the client over the program's
+// help-desk database, with the device manager's usage counters and device state readings and
+// the receiver's serial number as machine id once the receiver has reported it.
+
+#include "Core/Modules/WQModuleManager.h"
+
+#include <functional>
+#include <string>
+
+class WQKP4DeviceManager;
+
+namespace AppStartup {
+
+struct HelpDeskModuleSources {
+  // Unset: the build's service address.
+  std::function<std::string()> endpoint;
+  // Asked for every request; empty until the receiver is known.
+  std::function<std::string()> machineId;
+  // Null: no counters and an empty device state report.
+  std::function<WQKP4DeviceManager*()> devices;
+  // Unset: the program's data folder.
+  std::function<std::wstring()> dataFolder;
+  // Empty: the template beside the program.
+  std::wstring databaseTemplate;
+};
+
+// The running program's: the device manager's instance, the identity of the last receiver start.
+HelpDeskModuleSources ProgramHelpDeskModuleSources();
+
+ModuleSlot<HelpDeskServiceClient>::Factory HelpDeskModuleFactory(HelpDeskModuleSources sources);
+
+}  // namespace AppStartup

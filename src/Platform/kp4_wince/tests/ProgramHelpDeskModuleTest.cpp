@@ -1,0 +1,98 @@
+// The module manager's help-desk client as the program makes it, over a device manager that was
+// never started (its system state holds the usage counters) and a data folder of its own.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Core/Modules/WQModuleManager.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/kp4_wince/ProgramHelpDeskModule.h"
+#include "Platform/kp4_wince/ProgramModules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramHelpDeskModuleTest : public ::testing::Test {
+ protected:
+  ProgramHelpDeskModuleTest() {
+    std::string pattern = (fs::temp_directory_path() / "yq-helpdesk-module-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+  }
+  ~ProgramHelpDeskModuleTest() override {
+    std::error_code ignored;
+    if (!dir.empty()) fs::remove_all(dir, ignored);
+  }
+
+  AppStartup::HelpDeskModuleSources Sources() {
+    AppStartup::HelpDeskModuleSources sources;
+    // A closed port on loopback: every web request fails at once.
+    sources.endpoint = [] { return std::string("http://127.0.0.1:1/cgi-bin/wqgnss/cgi"); };
+    sources.machineId = [] { return std::string("KP4-5"); };
+    sources.devices = [this] { return &devices; };
+    const fs::path data = dir;
+    sources.dataFolder = [data] { return data.wstring(); };
+    sources.databaseTemplate = fs::path(YQ_TEST_HELPDESK_TEMPLATE).wstring();
+    return sources;
+  }
+
+  fs::path dir;
+  WQKP4DeviceManager devices;
+};
+
+TEST_F(ProgramHelpDeskModuleTest, TheSlotMakesOneClientCountingIntoTheDeviceManager) {
+  ASSERT_FALSE(dir.empty());
+  int made = 0;
+  auto factory = AppStartup::HelpDeskModuleFactory(Sources());
+  WQModuleManager::Factories factories;
+  factories.helpDeskServiceClient = [&made, factory] {
+    ++made;
+    return factory();
+  };
+  auto modules = std::make_unique<WQModuleManager>(factories);
+  HelpDeskServiceClient* client = modules->GetHelpDeskServiceClient();
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(modules->GetHelpDeskServiceClient(), client);
+  EXPECT_EQ(made, 1);
+
+  SystemState& state = devices.GetSystemState();
+  const int requests = state.GetValue(19), failures = state.GetValue(20);
+  ASSERT_EQ(client->GetConversations(), 0);
+  client->GetCommandHandler().WaitIdle();
+  EXPECT_EQ(state.GetValue(19), requests + 1);
+  EXPECT_EQ(state.GetValue(20), failures + 1);
+
+  // A request still running when the program ends: the worker is joined before the counters and
+  // the database it works over are gone (the sanitizer sees any use after that).
+  ASSERT_EQ(client->GetConversations(), 0);
+  modules->Close();
+  modules.reset();
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(ProgramHelpDeskModuleTest, WithoutTheDeviceManagerTheClientIsStillMade) {
+  AppStartup::HelpDeskModuleSources sources = Sources();
+  sources.devices = [] { return nullptr; };
+  WQModuleManager::Factories factories;
+  factories.helpDeskServiceClient = AppStartup::HelpDeskModuleFactory(sources);
+  WQModuleManager modules(factories);
+  ASSERT_NE(modules.GetHelpDeskServiceClient(), nullptr);
+  modules.Close();
+}
+
+TEST_F(ProgramHelpDeskModuleTest, TheProgramsModuleManagerHasTheHelpDeskSlot) {
+  std::unique_ptr<WQModuleManager> modules = AppStartup::ProgramFactories().moduleManager();
+  ASSERT_NE(modules, nullptr);
+  HelpDeskServiceClient* client = modules->GetHelpDeskServiceClient();
+  EXPECT_NE(client, nullptr);
+  EXPECT_EQ(modules->GetHelpDeskServiceClient(), client);
+  modules->Close();
+}
+
+}  // namespace

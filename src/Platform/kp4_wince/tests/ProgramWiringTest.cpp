@@ -1,0 +1,75 @@
+// What the program's start-up connects beyond the device manager itself: the communication board
+// and GSM set, the network services with the status controller's upkeep, and the collector of
+// recording problems. Each is there while its owner lives and gone after.
+
+#include "ProgramTestSupport.h"
+
+#include "Core/Controllers/CommDevices.h"
+#include "Core/Media/MediaErrors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Platform/kp4_wince/DeviceManagerLinks.h"
+#include "Platform/kp4_wince/ProgramErrorCollector.h"
+#include "Survey/Media/CollectError.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+class ProgramWiringTest : public ProgramTest::ProgramRootTest {
+ protected:
+  void SetUp() override {
+    ProgramRootTest::SetUp();
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  void TearDown() override {
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    ProgramRootTest::TearDown();
+  }
+};
+
+TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAndTakesThemAway) {
+  std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  devices->Init();
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  ASSERT_NE(nullptr, manager);
+
+  EXPECT_NE(nullptr, manager->GetComBoard()) << "the GSM set is handed to the device manager";
+  NetworkServiceSlots& slots = manager->GetNetworkServiceSlots();
+  EXPECT_NE(nullptr, slots.adapters.load());
+  EXPECT_NE(nullptr, slots.servers.load());
+
+  Core::ICommDevices* comm = Core::GetCommDevices();
+  ASSERT_NE(nullptr, comm);
+  EXPECT_EQ(nullptr, slots.serviceManager.load()) << "made on the first upkeep, not at start-up";
+  comm->UpdateWifiAndNetworkServices();
+  EXPECT_NE(nullptr, slots.serviceManager.load());
+  comm->UpdateWifiAndNetworkServices();
+
+  devices->Close();
+  EXPECT_EQ(nullptr, Core::GetCommDevices());
+  EXPECT_EQ(nullptr, WQKP4DeviceManager::GetInstance());
+  // A controller that took the pointer before the close finds nothing to drive.
+  comm->UpdateWifiAndNetworkServices();
+}
+
+TEST_F(ProgramWiringTest, CollectorGathersTheCoreReportsOnlyWhileItsModuleLives) {
+  COLLECT_ERROR::CollectError& collector = COLLECT_ERROR::CollectError::Instance();
+  collector.Clear();
+  {
+    KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramErrorCollector();
+    Core::CollectError(COLLECT_ERROR::e_QUEUE_OVERFLOW);
+    Core::CollectError(COLLECT_ERROR::e_CANNOT_DELETE_FAVORITES);
+    Core::CollectError(COLLECT_ERROR::e_QUEUE_OVERFLOW);
+    EXPECT_EQ((std::vector<int>{COLLECT_ERROR::e_QUEUE_OVERFLOW, COLLECT_ERROR::e_CANNOT_DELETE_FAVORITES}),
+              collector.Codes());
+    // No screen manager here: the box shows nothing, and the list is emptied all the same.
+    collector.ShowAndClear();
+    EXPECT_TRUE(collector.Codes().empty());
+  }
+  Core::CollectError(COLLECT_ERROR::e_QUEUE_OVERFLOW);
+  EXPECT_TRUE(collector.Codes().empty());
+}
+
+}  // namespace
