@@ -10,27 +10,13 @@
 #include "Fakes.h"
 #include "Guidance/Hydro/ReceiverListeners.h"
 #include "ReceiverConnection/ReceiverModel.h"
+#include "ReceiverConnection/tests/RecordingReceiverModel.h"
 
 namespace {
 
-// Records the calls the bundle makes; ids in `refused` are not subscribed.
-class RecordingModel : public WQRM::ReceiverModel {
+class RecordingModel : public ReceiverModelTesting::RecordingReceiverModel {
  public:
-  int SetParameter(const char* path, const char* value, int timeoutMs, std::string*) override {
-    parameters.push_back(std::string(path) + "=" + value + "@" + std::to_string(timeoutMs));
-    return 0;
-  }
-  int Subscribe(WQRM::IGnssMessageListener* listener, const char* format, const char* id) override {
-    subscribeCalls.push_back(std::string(format) + ":" + id);
-    if (refused.count(id) != 0) return 0;
-    subscribed.insert(listener);
-    return 1;
-  }
-  void Unsubscribe(WQRM::IGnssMessageListener* listener) override { subscribed.erase(listener); }
-
-  std::vector<std::string> parameters, subscribeCalls;
-  std::set<std::string> refused;
-  std::set<WQRM::IGnssMessageListener*> subscribed;
+  RecordingModel() : RecordingReceiverModel(0) {}
 };
 
 HydroGuidance::PvBody Pv(double x, std::uint8_t solution) {
