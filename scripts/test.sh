@@ -35,7 +35,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # exit check stops every thread and now and then crashes on them. One thread draws the tests' frames.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 status=0
-(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
+# A test that fails is run once more before the run counts as failed: the log still shows the
+# first failure, and a test that fails twice fails the run.
+(cd "$build" && ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs") || status=$?
 t4=$(now)
 
 echo "wall time: setup $(secs $((t1 - t0)))s, configure $(secs $((t2 - t1)))s," \

@@ -112,7 +112,8 @@ struct CallSide {
     port.SetConfiguration(address);
     model = std::make_unique<GsmModemModel>(&port, &host, sleeper, [this] {
       ++tickReads;
-      return Util::TickCount() * tickScale.load();
+      const std::int64_t manual = manualTicks.load();
+      return manual >= 0 ? static_cast<std::uint32_t>(manual) : Util::TickCount() * tickScale.load();
     });
     GsmCallTiming timing;
     timing.dialReadMs = 3000;
@@ -139,6 +140,9 @@ struct CallSide {
   // The worker's clock runs this many times faster than real time (a link-check period of
   // seconds then passes in milliseconds).
   std::atomic<std::uint32_t> tickScale{1};
+  // Once set (not negative), the worker's clock stands at this value until the test moves it:
+  // checks that count the worker's periods then do not depend on how busy the machine is.
+  std::atomic<std::int64_t> manualTicks{-1};
 };
 
 inline std::string RandomBytes(std::size_t count) {

@@ -94,24 +94,37 @@ TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
 TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
   CallSide base("number 203\n", rendezvous_, L"COM93", L"COM94", RandomBytes(40000));
   CallSide rover("number 303\n", rendezvous_, L"COM95", L"COM96");
-  // One link check every second of the worker's clock, which runs 50 times fast: 20 ms apart.
-  rover.tickScale = 50;
+  // One link check a second of the worker's clock; a receive time-out far beyond the test's
+  // hundred-odd seconds, so a base that has sent its whole payload never makes the call lost.
   base.model->Configure(L"", L"", 2, 5, -1, false);
-  rover.model->Configure(L"203", L"", 1, 20, -1, false);
+  rover.model->Configure(L"203", L"", 1, 1000, -1, false);
   base.model->SetWorkMode(BaseGSMModel::Answer);
   rover.model->SetWorkMode(BaseGSMModel::Originate);
+  // The rover's worker clock moves only when the test moves it, a second at a time: each step
+  // is one link check, however busy the machine.
+  std::int64_t now = 0;
+  rover.manualTicks = now;
   base.model->Start();
   rover.model->Start();
   ASSERT_TRUE(Eventually([&] { return rover.model->GetDialState() == 4; }, 20000));
-  // What the rover's worker sent into the call: only its keep-alive lines.
-  ASSERT_TRUE(Eventually([&] { return rover.modem.DataReceived().find("\r\n") != std::string::npos; }, 8000))
-      << "the rover's keep-alive line went into the call";
-  EXPECT_LE(rover.model->GetLinkCheckCounter(), 100);
+  ASSERT_EQ(0, rover.model->GetLinkCheckCounter());
+  const auto step = [&] {
+    now += 1000;
+    rover.manualTicks = now;
+  };
+  for (int check = 1; check <= 100; ++check) {
+    step();
+    ASSERT_TRUE(Eventually([&] { return rover.model->GetLinkCheckCounter() == check; }, 10000)) << "check " << check;
+  }
+  EXPECT_EQ(std::string::npos, rover.modem.DataReceived().find("\r\n")) << "no keep-alive in the first hundred checks";
+  step();
+  ASSERT_TRUE(Eventually([&] { return rover.modem.DataReceived().find("\r\n") != std::string::npos; }, 10000))
+      << "the hundred and first check sent its keep-alive line into the call";
+  EXPECT_EQ(0, rover.model->GetLinkCheckCounter()) << "the count starts again";
   EXPECT_EQ(1, rover.modem.CountLines("ATD203")) << "the call was never taken as lost";
   EXPECT_TRUE(rover.model->Stop());
   EXPECT_TRUE(base.model->Stop());
-  EXPECT_EQ(std::string::npos, rover.modem.DataReceived().find_first_not_of("\r\n")) << "nothing but keep-alive lines";
-  EXPECT_LE(rover.modem.DataReceived().size(), 4u) << "about one a hundred and one checks, not one a check";
+  EXPECT_EQ("\r\n", rover.modem.DataReceived()) << "one keep-alive line and nothing else";
 }
 
 TEST_F(DataCall, NoNumberIsNeverDialled) {
