@@ -21,7 +21,13 @@ IImageHandle* GraphicState::NormalisedImage() const {
 void GraphicState::Apply(const CartavelObjectBase& owner) const {
   IRender& render = owner.GetRender();
   if (useViewMatrix) {
-    const nv::matrix4<float> matrix = owner.GetMapViewer().GetMapToScreenMatrix().Cast<float>();
+    // Shapes hand their vertices relative to the viewer's origin (floats keep their precision
+    // near it), so the origin goes back in before the map-to-screen transform; composed in
+    // double, the float matrix then holds only the small offset of the centre from the origin.
+    MapViewer& viewer = owner.GetMapViewer();
+    const PointD origin = viewer.GetOrigin();
+    const nv::matrix4<float> matrix =
+        (viewer.GetMapToScreenMatrix() * nv::matrix4<double>::Translation(origin.x, origin.y, 0.0)).Cast<float>();
     render.MultMatrix(matrix.m);
   }
   render.SetColor(PackArgb(colour));

@@ -77,6 +77,7 @@ class SystemState : public Core::ISystemStateRecords {
   std::atomic<std::int32_t> uhfSentCorrections{0};
   std::atomic<std::uint8_t> uhfAnswered{0};
   std::atomic<std::uint8_t> lanLink{0};       // the network cable is plugged
+  std::atomic<int> wifiSignal{-100};          // dBm of the associated network, -100 none
   std::atomic<int> bluetoothState{kNoBluetoothDevice};
   std::atomic<std::uint8_t> overheatMessagePending{0};
   void SetUhfLists(const std::vector<int>& linkQuality, const std::vector<int>& states);

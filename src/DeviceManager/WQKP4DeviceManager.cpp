@@ -103,6 +103,15 @@ void WQKP4DeviceManager::Close() {
   instance_.compare_exchange_strong(self, nullptr);
   CloseStep("Data stream router", [this] { router_.RemoveAll(); });
   {
+    // Its virtual port and serial service go while the ports and the receiver still exist.
+    std::shared_ptr<WQBluetooth> bluetooth;
+    {
+      std::lock_guard<std::mutex> bluetoothGuard(bluetoothLock_);
+      bluetooth = std::move(bluetooth_);
+    }
+    if (bluetooth) CloseStep("Bluetooth", [&bluetooth] { bluetooth.reset(); });
+  }
+  {
     // Its link is hung up and its phone switched off while the communication board still exists.
     std::shared_ptr<WQGprsModem> gprs;
     {
@@ -172,6 +181,12 @@ WQComBoard* WQKP4DeviceManager::GetComBoard() {
 WQGsmModem* WQKP4DeviceManager::GetGsmModem() {
   std::lock_guard<std::mutex> guard(gsmLock_);
   return gsm_ ? gsm_->GetGsmModem() : nullptr;
+}
+
+WQBluetooth* WQKP4DeviceManager::GetBluetooth() {
+  std::lock_guard<std::mutex> guard(bluetoothLock_);
+  if (!bluetooth_ && host_.bluetooth && !closed_.load()) bluetooth_ = host_.bluetooth(*this);
+  return bluetooth_.get();
 }
 
 WQGprsModem* WQKP4DeviceManager::GetGprsModem() {

@@ -48,6 +48,9 @@ class DataRecorder;
 namespace Gprs {
 class WQGprsKordaModem;
 }
+namespace Devices {
+class WQWiFi;
+}
 
 // What the start-up gives the device manager at Init.
 struct DeviceManagerHost {
@@ -75,6 +78,9 @@ struct DeviceManagerHost {
   // The GPRS modem of the phone module (Devices/CommunicationDevices/Gprs: MakeGprsModem), made
   // at the first GetGprsModem; empty: none.
   std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> gprsModem;
+  // The Bluetooth device (Devices/Bluetooth: MakeBluetoothDevice), made at the first
+  // GetBluetooth over the port "Serial:COM0:115200"; empty: none.
+  std::function<std::shared_ptr<WQBluetooth>(WQKP4DeviceManager&)> bluetooth;
 };
 
 class WQKP4DeviceManager {
@@ -120,7 +126,8 @@ class WQKP4DeviceManager {
   bool IsAudioEnabled() const { return audioEnabled_.load(); }
 
   // Later devices: null until their work lands.
-  WQBluetooth* GetBluetooth() { return nullptr; }
+  // Made through the host's factory at the first call; null without one.
+  WQBluetooth* GetBluetooth();
   // The communication board and the GSM modem of the controlling mode; null without the set.
   WQComBoard* GetComBoard();
   // The modem of the selected UHF modem type; null without the UHF devices.
@@ -162,6 +169,10 @@ class WQKP4DeviceManager {
   int GetInternetConnectionType() const;
   // Stands for the Wi-Fi adapter's flag until the network adapter manager exists.
   void SetWiFiAdapterFlag(bool on) { wifiFlag_.store(on); }
+  // The Wi-Fi device (Devices/Network), installed and removed by its owner at start-up and
+  // close; null without one.
+  Devices::WQWiFi* GetWiFi() const { return wifi_.load(); }
+  void SetWiFi(Devices::WQWiFi* wifi) { wifi_.store(wifi); }
 
  private:
   template <class Step>
@@ -195,6 +206,7 @@ class WQKP4DeviceManager {
   std::atomic<int> controllingMode_{InternalReceiver};
   std::atomic<int> appliedMode_{InternalReceiver};
   std::atomic<bool> wifiFlag_{false};
+  std::atomic<Devices::WQWiFi*> wifi_{nullptr};
   NetworkServiceSlots networkSlots_;
   // Guards the pointer; the set guards its own devices.
   std::mutex uhfLock_;
@@ -204,4 +216,6 @@ class WQKP4DeviceManager {
   std::mutex gprsLock_;
   std::shared_ptr<Gprs::WQGprsKordaModem> gprsKorda_;
   std::shared_ptr<WQGprsModem> gprsModem_;
+  std::mutex bluetoothLock_;
+  std::shared_ptr<WQBluetooth> bluetooth_;
 };

@@ -16,6 +16,7 @@
 #include "ReceiverData/Epochs/IEpoch.h"
 
 class IDropListener;
+class IParserData;
 
 namespace WQRM {
 
@@ -92,6 +93,11 @@ class IReceiverModel {
   virtual void Unsubscribe(IGnssMessageListener* listener) = 0;
   virtual int RegisterEpochListener(IEpochListener* listener) = 0;
   virtual void UnregisterEpochListener(IEpochListener* listener) = 0;
+  // A stream detector beyond the standard ones, kept for this port's parser and for the parser of
+  // every port attached later, enabled (ReceiverConnectionCore::AddStreamDetector). 1 when kept.
+  virtual int AddStreamDetector(IParserData* detector) = 0;
+  // Switches a kept detector by its name; false when none of that name was added.
+  virtual bool SetStreamDetectorEnabled(const char* name, bool enabled) = 0;
 
   virtual PortConnector* GetPortHolder() = 0;
   PortConnector* GetPortConnector() { return GetPortHolder(); }

@@ -1,12 +1,24 @@
 #include "ReceiverConnection/ReceiverConnectionCore.h"
 
+#include "ReceiverData/Parsers/ParserOptionsFile.h"
 #include "ReceiverData/Runtime/DataStreamParserDetectors.h"
 #include "ReceiverData/Runtime/DataStreamParserSettings.h"
 
 namespace WQRM {
 namespace {
 constexpr int kConnected = 2;
+
+// The detectors from `first` on whose section the program folder's options file has: the file
+// is read at each parser build, so an edit applies from the next port attached.
+void ConfigureFromOptionsFile(DataStreamParserDetectors& detectors, int first) {
+  const ParserOptionsFile options = ParserOptionsFile::FromProgramFolder();
+  if (!options.IsUsable()) return;
+  for (int i = first; i < detectors.GetDetectorCount(); ++i) {
+    const char* name = detectors.GetDetectorName(i);
+    if (name != nullptr && options.HasSection(name)) detectors.ConfigureDetector(i, &options);
+  }
 }
+}  // namespace
 
 ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock)
     : state_(state),
@@ -52,23 +64,37 @@ void ReceiverConnectionCore::SetPort(PortHandle port) {
   }
 }
 
-bool ReceiverConnectionCore::Connect(const PortHandle& port) {
-  StopParser();
+boost::intrusive_ptr<ReceiverStreamParser> ReceiverConnectionCore::BuildParser() {
   boost::intrusive_ptr<ReceiverStreamParser> parser(CreateReceiverStreamParser(), false);
-  failedAttempts_ = 0;
-  timeouts_ = 0;
-  replies_.ResetErrorReplyCount();
-  state_.GetEpochSource().ForgetSatelliteIndices();
-  if (!parser->Start(&dispatcher_)) return false;
+  if (!parser->Start(&dispatcher_)) return nullptr;
   if (DataStreamParserSettings* settings = parser->GetSettings()) {
     settings->SetCloneLimit(0);
     settings->SetRetries(1);
     settings->SetReadWait(500);
   }
   DataStreamParserDetectors* detectors = parser->GetDetectors();
-  if (detectors == nullptr) return false;
+  if (detectors == nullptr) return nullptr;
   for (int i = 0; i < detectors->GetDetectorCount(); ++i) detectors->SetDetectorAcceptUnknownIds(i, 1);
+  ConfigureFromOptionsFile(*detectors, 0);
+  // The worker has no bytes yet, so the set may still grow.
+  for (const AddedDetector& added : addedDetectors_) {
+    const int index = detectors->GetDetectorCount();
+    detectors->AddDetector(added.prototype.get());
+    detectors->SetDetectorEnabled(index, added.enabled);
+    ConfigureFromOptionsFile(*detectors, index);
+  }
   if (dropListener_) parser->SetDropCallback(dropListener_);
+  return parser;
+}
+
+bool ReceiverConnectionCore::Connect(const PortHandle& port) {
+  StopParser();
+  failedAttempts_ = 0;
+  timeouts_ = 0;
+  replies_.ResetErrorReplyCount();
+  state_.GetEpochSource().ForgetSatelliteIndices();
+  boost::intrusive_ptr<ReceiverStreamParser> parser = BuildParser();
+  if (!parser) return false;
   parser_ = parser;
   feed_.SetParser(parser);
   raw_.Clear();
@@ -76,6 +102,55 @@ bool ReceiverConnectionCore::Connect(const PortHandle& port) {
   AttachFeedIfNeeded();
   reading_.Start();
   return true;
+}
+
+int ReceiverConnectionCore::AddStreamDetector(IParserData* prototype) {
+  if (prototype == nullptr) return 0;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  const std::string name = prototype->GetName();
+  for (const AddedDetector& added : addedDetectors_) {
+    if (added.name == name) return SetStreamDetectorEnabled(name.c_str(), true) ? 1 : 0;
+  }
+  addedDetectors_.push_back(AddedDetector{ParserDataPtr(prototype), name, true});
+  if (!parser_) return 1;
+  // A running worker walks its detector set without a lock, so the set is never grown under it:
+  // the port gets a new parser with the detector in it. Bytes the old one held unparsed are lost.
+  boost::intrusive_ptr<ReceiverStreamParser> parser = BuildParser();
+  if (!parser) return 0;
+  parser_->Stop();
+  parser_ = parser;
+  feed_.SetParser(parser);
+  return 1;
+}
+
+bool ReceiverConnectionCore::SetStreamDetectorEnabled(const char* name, bool enabled) {
+  if (name == nullptr) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  bool known = false;
+  for (AddedDetector& added : addedDetectors_) {
+    if (added.name != name) continue;
+    added.enabled = enabled;
+    known = true;
+  }
+  if (!known) return false;
+  DataStreamParserDetectors* detectors = parser_ ? parser_->GetDetectors() : nullptr;
+  if (detectors == nullptr) return true;
+  // The enabled flags are atomic: a running worker sees the change from its next attempt.
+  const int standard = detectors->GetDetectorCount() - static_cast<int>(addedDetectors_.size());
+  for (int i = standard > 0 ? standard : 0; i < detectors->GetDetectorCount(); ++i) {
+    const char* detectorName = detectors->GetDetectorName(i);
+    if (detectorName != nullptr && std::string(detectorName) == name) detectors->SetDetectorEnabled(i, enabled);
+  }
+  return true;
+}
+
+bool ReceiverConnectionCore::IsStreamDetectorEnabled(const char* name) const {
+  if (name == nullptr) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  for (const AddedDetector& added : addedDetectors_) {
+    if (added.name == name) return added.enabled;
+  }
+  return false;
 }
 
 PortHandle ReceiverConnectionCore::ReleasePort() {

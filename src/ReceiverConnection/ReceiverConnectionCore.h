@@ -27,6 +27,7 @@
 #include "ReceiverConnection/ReceiverModelState.h"
 #include "ReceiverConnection/ReplyAssembler.h"
 #include "ReceiverConnection/WaitClock.h"
+#include "ReceiverData/Parsers/IParserData.h"
 
 class IDropListener;
 
@@ -98,6 +99,16 @@ class ReceiverConnectionCore {
   EpochAssembler* GetEpochAssembler() { return dispatcher_.GetEpochAssembler(); }
   void SetDropCallback(IDropListener* listener);
 
+  // --- stream detectors beyond the standard five
+  // Keeps the detector (the receiver's cycle-slip lines, say): a clone of it is in the stream
+  // parser of the present port and of every port attached later, enabled. A detector of a name
+  // kept before is only enabled again. 1 when kept, 0 for a null detector or a parser that failed.
+  int AddStreamDetector(IParserData* prototype);
+  // The kept detector of that name, in the present parser and the later ones; false when none
+  // of that name is kept.
+  bool SetStreamDetectorEnabled(const char* name, bool enabled);
+  bool IsStreamDetectorEnabled(const char* name) const;
+
   // --- replies
   void AddReplyListener(IReplyListener* listener) { replies_.AddListener(listener); }
   void RemoveReplyListener(IReplyListener* listener) { replies_.RemoveListener(listener); }
@@ -133,6 +144,8 @@ class ReceiverConnectionCore {
 
  private:
   bool Connect(const PortHandle& port);
+  // A started parser with the standard detectors and the kept ones; null when it cannot start.
+  boost::intrusive_ptr<ReceiverStreamParser> BuildParser();
   void StopParser();
   int Attempt(CommandWaiter& waiter, const std::string& line, std::string& reply, int firstTimeoutMs,
               int followingTimeoutMs, WaitMode mode, bool force);
@@ -149,6 +162,12 @@ class ReceiverConnectionCore {
   boost::intrusive_ptr<ReceiverStreamParser> parser_;
   // Kept for the parser of every port attached later, not only the present one.
   IDropListener* dropListener_ = nullptr;
+  struct AddedDetector {
+    ParserDataPtr prototype;
+    std::string name;
+    bool enabled = true;
+  };
+  std::vector<AddedDetector> addedDetectors_;
   bool feedRegistered_ = false;
   std::atomic<int> status_{0};
   std::atomic<int> failedAttempts_{0};

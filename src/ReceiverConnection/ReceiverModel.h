@@ -57,6 +57,10 @@ class ReceiverModel : public IReceiverModel {
   void Unsubscribe(IGnssMessageListener* listener) override { core_.Unsubscribe(listener); }
   int RegisterEpochListener(IEpochListener* listener) override { return core_.RegisterEpochListener(listener); }
   void UnregisterEpochListener(IEpochListener* listener) override { core_.UnregisterEpochListener(listener); }
+  int AddStreamDetector(IParserData* detector) override { return core_.AddStreamDetector(detector); }
+  bool SetStreamDetectorEnabled(const char* name, bool enabled) override {
+    return core_.SetStreamDetectorEnabled(name, enabled);
+  }
   PortConnector* GetPortHolder() override { return &connector_; }
   EpochAssembler* GetEpochAssembler() override { return core_.GetEpochAssembler(); }
   EpochDelimiters* GetEpochDelimiters() override { return core_.GetEpochDelimiters(); }

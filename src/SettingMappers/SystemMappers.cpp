@@ -9,6 +9,7 @@
 #include "SettingMappers/MapperHooks.h"
 #include "SettingMappers/GsmMappers.h"
 #include "SettingMappers/MapperSupport.h"
+#include "SettingMappers/BluetoothMappers.h"
 #include "SettingMappers/RadioMappers.h"
 #include "Settings/Mappers/MapperIds.h"
 #include "Utils/Logging/Logger.h"
@@ -61,7 +62,11 @@ class ReceiveDataMapperWiFi : public ReceiveDataMapper {
 };
 class ReceiveDataMapperBT : public ReceiveDataMapper {
  public:
-  ReceiveDataMapperBT() : ReceiveDataMapper("ReceiveDataMapperBT", "Bluetooth device") {}
+  ReceiveDataMapperBT() : ReceiveDataMapper("ReceiveDataMapperBT", nullptr) {}
+  void Execute() override {
+    ApplyBluetoothReceiveFormat(GetName());
+    ReceiveDataMapper::Execute();
+  }
 };
 class ReceiveDataMapperTCPServer : public ReceiveDataMapper {
  public:
@@ -105,7 +110,11 @@ class TransmitDataMapperGSM : public TransmitDataMapper {
 };
 class TransmitDataMapperBT : public TransmitDataMapper {
  public:
-  TransmitDataMapperBT() : TransmitDataMapper("TransmitDataMapperBT", "Bluetooth device") {}
+  TransmitDataMapperBT() : TransmitDataMapper("TransmitDataMapperBT", nullptr) {}
+  void Execute() override {
+    ApplyBluetoothTransmitFormat(GetName());
+    TransmitDataMapper::Execute();
+  }
 };
 class TransmitDataMapperTCPServer : public TransmitDataMapper {
  public:

@@ -73,6 +73,18 @@ void MapDbSurveyStore::ClearPendingResources() {
   maps_.ClearPendingFiles();
 }
 
+bool MapDbSurveyStore::RemovePendingResource(const std::wstring& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  std::vector<MapsDb::PendingFile> kept;
+  for (const MapsDb::PendingFile& file : maps_.PendingFiles()) {
+    if (file.path != path) kept.push_back(file);
+  }
+  if (kept.size() == maps_.PendingFiles().size()) return false;
+  maps_.ClearPendingFiles();
+  for (const MapsDb::PendingFile& file : kept) maps_.AddPendingFile(file);
+  return true;
+}
+
 void MapDbSurveyStore::SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   handler_ = std::move(handler);

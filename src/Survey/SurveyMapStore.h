@@ -49,6 +49,8 @@ class ISurveyMapStore {
   virtual void QueuePendingResource(const std::wstring& path, int type, int place) = 0;
   virtual void AttachPendingResources(const MapsDb::Guid& objectId) = 0;
   virtual void ClearPendingResources() = 0;
+  // Takes one file back out of the pending list (its recording failed); false when it is not there.
+  virtual bool RemovePendingResource(const std::wstring& /*path*/) { return false; }
   // The handler hears of every successful write, on the thread that wrote.
   virtual void SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) = 0;
 };
@@ -67,6 +69,7 @@ class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescription
   void QueuePendingResource(const std::wstring& path, int type, int place) override;
   void AttachPendingResources(const MapsDb::Guid& objectId) override;
   void ClearPendingResources() override;
+  bool RemovePendingResource(const std::wstring& path) override;
   void SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) override;
   bool ReadCoordSysDescription(const GUID& id, CoordinateSystem& system) override;
 

@@ -227,6 +227,11 @@ void ClearPendingResources() {
   if (ISurveyMapStore* map = Map()) map->ClearPendingResources();
 }
 
+bool RemovePendingResource(const std::wstring& path) {
+  ISurveyMapStore* map = Map();
+  return map != nullptr && map->RemovePendingResource(path);
+}
+
 bool ReadShapeName(const GUID& shapeId, std::wstring& name) {
   ISurveyMapStore* map = Map();
   MapsDb::MapsDbShapeRecord shape;

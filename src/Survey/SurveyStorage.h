@@ -48,6 +48,8 @@ void SetShapeArea(const GUID& shapeId, double area);
 void QueuePendingResource(const std::wstring& path, int type, int place);
 void AttachPendingResources(const GUID& objectId);
 void ClearPendingResources();
+// False when the file is not pending (or there is no map).
+bool RemovePendingResource(const std::wstring& path);
 
 bool ReadShapeName(const GUID& shapeId, std::wstring& name);
 int CountShapeCoordinates(const GUID& shapeId);

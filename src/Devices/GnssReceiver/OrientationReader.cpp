@@ -1,5 +1,8 @@
 #include "GnssReceiver/OrientationReader.h"
 
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverServices/RcvGnssStreamManager.h"
+
 namespace WQRM {
 namespace {
 // The receiver's own binary format, ten times a second.
@@ -20,6 +23,24 @@ int OrientationReader::Register(const ReceiverModelPtr& model) {
 
 void OrientationReader::Unregister(const ReceiverModelPtr& model) {
   if (model) model->Unsubscribe(this);
+}
+
+MessageList OrientationReader::OwnMessage() const {
+  MessageEntry request;
+  GetMessageRequest(request);
+  MessageList list;
+  list.Add(request);
+  return list;
+}
+
+bool OrientationReader::Start(const ReceiverModelPtr& model) {
+  if (!model || messageId_.empty() || !model->IsConnected()) return false;
+  return MessageOutputCommand::Send(true, *model, OwnMessage(), "") == ReplyCode::Done;
+}
+
+void OrientationReader::Stop(const ReceiverModelPtr& model) {
+  if (!model || messageId_.empty() || !model->IsConnected()) return;
+  MessageOutputCommand::Send(false, *model, OwnMessage(), "");
 }
 
 void OrientationReader::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {

@@ -31,6 +31,12 @@ class OrientationReader : public IGnssMessageListener {
   void GetMessageRequest(MessageEntry& request) const;
   int Register(const ReceiverModelPtr& model);
   void Unregister(const ReceiverModelPtr& model);
+  // Switches the reader's message alone on ("em" on the port that receives the line), outside the
+  // standard output set; false on an unconnected model (nothing sent), for the dummy reader, or
+  // when the board refused the line.
+  bool Start(const ReceiverModelPtr& model);
+  // "dm" for the same message; nothing is sent to an unconnected model.
+  void Stop(const ReceiverModelPtr& model);
   void OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) override;
   // Orientation messages received since the last registration.
   int GetMessageCount() const { return messages_.load(); }
@@ -39,6 +45,8 @@ class OrientationReader : public IGnssMessageListener {
   void Reset();
 
  private:
+  MessageList OwnMessage() const;
+
   std::string messageId_;
   std::atomic<int> messages_{0};
   std::mutex lock_;

@@ -2,7 +2,8 @@
 // What the receiver needs of the program around it, given once at creation: the millisecond clock
 // of its time-outs, the device kind, the power board's clock, the further listeners to register
 // with the command port (the network service manager among them) and the clock of its receiver
-// models. The device manager fills it; tests pass their own.
+// models, the radio states of the spectrum readers. The device manager fills it; tests pass their
+// own.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "ReceiverConnection/WaitClock.h"
 #include "GnssReceiver/IReceiverModelRegisterable.h"
+#include "Spectrum/Reading/ISpectrumRadioStates.h"
 #include "Utils/Time/SystemTime.h"
 
 namespace WQRM {
@@ -26,6 +28,8 @@ struct ReceiverHost {
   std::vector<IReceiverModelRegisterable*> registerables;
   // The clock of the three receiver models; empty means real time.
   std::shared_ptr<IWaitClock> modelClock;
+  // The radio states the spectrum readers flag; empty when nobody answers them.
+  std::shared_ptr<ISpectrumRadioStates> spectrumRadios;
 };
 
 // The clock given, or the program's monotonic clock when it is empty.

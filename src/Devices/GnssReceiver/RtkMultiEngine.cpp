@@ -120,8 +120,11 @@ RtkMultiEngine::~RtkMultiEngine() { monitor_.reset(); }
 bool RtkMultiEngine::SetRtkFlagsMonitor(bool on) {
   if (on) {
     if (monitor_) return true;
-    monitor_ = std::make_unique<RtkFlagsMonitor>(model_, messages_);
-    return monitor_->SwitchOn();
+    // A monitor whose start failed is not kept: the next call would answer true without counting.
+    auto monitor = std::make_unique<RtkFlagsMonitor>(model_, messages_);
+    if (!monitor->SwitchOn()) return false;
+    monitor_ = std::move(monitor);
+    return true;
   }
   if (!monitor_) return true;
   monitor_->SwitchOff();

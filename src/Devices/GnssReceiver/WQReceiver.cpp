@@ -3,6 +3,9 @@
 #include "ReceiverConnection/PortConnector.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "ReceiverServices/RtkFlagMessages.h"
+#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "Spectrum/Reading/IFSpectrum.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Receiver/MessageList.h"
 
@@ -60,7 +63,7 @@ void WQReceiver::CompletePortConnection(int port) {
 bool WQReceiver::StartWork() {
   LogLine("WQReceiver::StartWork " + std::to_string(nowMs_()));
   if (IsClosing()) return false;
-  if (startBlocked_.load()) {
+  if (IsStartWorkBlocked()) {
     LogLine("WQReceiver::StartWork blocked");
     return false;
   }
@@ -80,6 +83,17 @@ bool WQReceiver::StartWork() {
   ConfigureOutputMessages();
   state_.store(ReceiverWorking);
   return true;
+}
+
+void WQReceiver::BlockStartWork(bool blocked) {
+  if (blocked) {
+    ++startBlocks_;
+    return;
+  }
+  // A give-back without a block held leaves the count at zero.
+  int held = startBlocks_.load();
+  while (held > 0 && !startBlocks_.compare_exchange_weak(held, held - 1)) {
+  }
 }
 
 void WQReceiver::CreateOrientationReader() {
@@ -236,22 +250,32 @@ boost::intrusive_ptr<IEpochSolution> WQReceiver::GetLastSolution() {
   return last ? last->GetSolution() : nullptr;
 }
 
-void WQReceiver::KeepSpectrumData(std::shared_ptr<void> data) {
-  std::lock_guard<std::mutex> guard(keptLock_);
-  spectrumData_ = std::move(data);
+std::shared_ptr<IFSpectrum> WQReceiver::CreateIFSpectrum() {
+  auto spectrum = std::make_shared<IFSpectrum>(ports_.GetReceiverModel(Command), host_.spectrumRadios);
+  if (std::shared_ptr<IFSpectrumSnapshot> kept = GetKeptSpectrumData()) spectrum->SetSnapshot(std::move(kept));
+  return spectrum;
 }
 
-std::shared_ptr<void> WQReceiver::GetKeptSpectrumData() {
+void WQReceiver::KeepSpectrumData(const std::shared_ptr<IFSpectrum>& spectrum) {
+  KeepSpectrumData(spectrum ? spectrum->GetSnapshot() : nullptr);
+}
+
+void WQReceiver::KeepSpectrumData(std::shared_ptr<IFSpectrumSnapshot> snapshot) {
+  std::lock_guard<std::mutex> guard(keptLock_);
+  spectrumData_ = std::move(snapshot);
+}
+
+std::shared_ptr<IFSpectrumSnapshot> WQReceiver::GetKeptSpectrumData() {
   std::lock_guard<std::mutex> guard(keptLock_);
   return spectrumData_;
 }
 
-void WQReceiver::KeepAnalysisData(std::shared_ptr<void> data) {
+void WQReceiver::KeepAnalysisData(std::shared_ptr<GnssAnalysisSnapshot> snapshot) {
   std::lock_guard<std::mutex> guard(keptLock_);
-  analysisData_ = std::move(data);
+  analysisData_ = std::move(snapshot);
 }
 
-std::shared_ptr<void> WQReceiver::GetKeptAnalysisData() {
+std::shared_ptr<GnssAnalysisSnapshot> WQReceiver::GetKeptAnalysisData() {
   std::lock_guard<std::mutex> guard(keptLock_);
   return analysisData_;
 }

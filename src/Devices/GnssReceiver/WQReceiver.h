@@ -22,6 +22,12 @@
 
 namespace WQRM {
 
+class EnvironmentAnalysis;
+class GnssAnalysis;
+struct GnssAnalysisSnapshot;
+class IFSpectrum;
+class IFSpectrumSnapshot;
+
 enum ReceiverState : int { ReceiverIdle = 0, ReceiverStarting = 1, ReceiverWorking = 2, ReceiverStopping = 3 };
 
 class WQReceiver {
@@ -39,11 +45,14 @@ class WQReceiver {
   void OpenPort(const std::wstring& address, int port);
   // 0 idle or failed, 1 connecting, 2 port ready.
   int GetConnectionWorkerState(int port);
+  int GetPortConnectionState(int port) { return GetConnectionWorkerState(port); }
   void CompletePortConnection(int port);
   void CompleteConnection(int port) { CompletePortConnection(port); }
 
   bool StartWork();
   void ConfigureOutputMessages();
+  // The board controller's name for the same restart of the output after StopDataStreams.
+  void StartDataStreams() { ConfigureOutputMessages(); }
   void StopDataStreams(bool stopOutput);
   bool IsDataTimedOut();
   void Disconnect(bool stopOutput);
@@ -51,6 +60,7 @@ class WQReceiver {
   bool CleanNVRAM();
   // Milliseconds since the last successful clean; 0 when none (or cleared).
   int GetNvramCleanAge();
+  int GetNvramClearAge() { return GetNvramCleanAge(); }
   void ClearNvramCleanTime() { nvramCleanTime_.store(0); }
   // Sets the ASIC frequency; with `resetWhenChanged`, only a changed frequency is written and
   // then the board is reset.
@@ -61,8 +71,10 @@ class WQReceiver {
   void SetFirmwareUpdating(bool on) { firmwareUpdating_.store(on); }
   void BeginClosing() { ++closingCount_; }
   bool IsClosing() const { return closingCount_.load() > 0; }
-  // While blocked, StartWork refuses (the firmware update and the device self-tests hold it).
-  void BlockStartWork(bool blocked) { startBlocked_.store(blocked); }
+  // While any block is held, StartWork refuses (the firmware update, the device self-tests and
+  // the shutdown hold one each); false gives one back.
+  void BlockStartWork(bool blocked = true);
+  bool IsStartWorkBlocked() const { return startBlocks_.load() > 0; }
   void SetThreePortMode(bool on) { ports_.SetThreePortMode(on); }
 
   int GetState() const { return state_.load(); }
@@ -86,16 +98,26 @@ class WQReceiver {
   // Null outside Working or without an epoch.
   boost::intrusive_ptr<IEpochSolution> GetLastSolution();
 
-  // The data a spectrum reader or an analysis leaves for the next one; opaque here.
-  void KeepSpectrumData(std::shared_ptr<void> data);
-  std::shared_ptr<void> GetKeptSpectrumData();
-  void KeepAnalysisData(std::shared_ptr<void> data);
-  std::shared_ptr<void> GetKeptAnalysisData();
+  // The spectrum reader, the GNSS analysis and the environment analysis are owned only by the
+  // references handed out here. A reader or analysis created after its data was kept starts with
+  // that data (the last measurement stays on the screens across readers).
+  std::shared_ptr<IFSpectrum> CreateIFSpectrum();
+  void KeepSpectrumData(const std::shared_ptr<IFSpectrum>& spectrum);
+  void KeepSpectrumData(std::shared_ptr<IFSpectrumSnapshot> snapshot);
+  std::shared_ptr<IFSpectrumSnapshot> GetKeptSpectrumData();
+  // These three are defined with the analysis library (ReceiverServices/Analysis), which builds
+  // on this one: a caller links that library, as it must to use the analysis anyway.
+  std::shared_ptr<GnssAnalysis> CreateGnssAnalysis();
+  void KeepAnalysisData(const std::shared_ptr<GnssAnalysis>& analysis);
+  std::shared_ptr<EnvironmentAnalysis> CreateEnvironmentAnalysis();
+  void KeepAnalysisData(std::shared_ptr<GnssAnalysisSnapshot> snapshot);
+  std::shared_ptr<GnssAnalysisSnapshot> GetKeptAnalysisData();
 
   ReceiverManager& GetReceiverManager() { return manager_; }
   OrientationManager& GetOrientationManager() { return orientation_; }
   RtkMultiEngine& GetRtkMultiEngine() { return rtk_; }
   EpochListener& GetEpochListener() { return epochs_; }
+  const ReceiverHost& GetHost() const { return host_; }
 
  private:
   void CreateOrientationReader();
@@ -114,12 +136,12 @@ class WQReceiver {
   TimeListener time_;
   std::mutex keptLock_;
   boost::intrusive_ptr<IEpoch> cachedEpoch_;
-  std::shared_ptr<void> spectrumData_;
-  std::shared_ptr<void> analysisData_;
+  std::shared_ptr<IFSpectrumSnapshot> spectrumData_;
+  std::shared_ptr<GnssAnalysisSnapshot> analysisData_;
   ReceiverManager manager_;
   ReceiverPortSet ports_;
   std::atomic<int> closingCount_{0};
-  std::atomic<bool> startBlocked_{false};
+  std::atomic<int> startBlocks_{0};
   bool listenersRegistered_ = false;
 };
 

@@ -1,7 +1,12 @@
 #include "MapControl/Control/MapControl.h"
 
+#include "Commands/CommandFunctions.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "MapControl/Control/MapControlHost.h"
+#include "MapControl/Control/MapMarkerImages.h"
+#include "MapControl/Render/CartavelLibrary.h"
+#include "Utils/Library/AutoReleasePool.h"
 #include "Utils/Logging/Log.h"
 
 #include <stdexcept>
@@ -10,6 +15,12 @@
 namespace MapControl {
 
 MapCorePtr AdoptCore(Cartavel::IMapControlCore* core) { return MapCorePtr(core, &Dll::ReleaseObject); }
+
+MapCorePtr CreateMapCore(const CartavelLibrary& library) {
+  Cartavel::IMapControlCore* core = library.CreateMapControlCore();
+  if (!core) throw std::runtime_error("Can't create map control core");
+  return AdoptCore(core);
+}
 
 MapControl::MapControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                        Cartavel::IRender* render, MapCorePtr core, MapControlServices services,
@@ -38,11 +49,7 @@ MapControl::MapControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_V
   Cartavel::IRenderConfig& config = *core_->GetRenderConfig();
   config.SetHost(MakeHostRecord(services_.textProvider, render_.get()));
   config.SetViewport(AbsoluteRect());
-  Cartavel::ResourceRecord resources = services_.markers;
-  resources.symbolFont = kSymbolFont;
-  resources.labelFont = kLabelFont;
-  resources.statisticsFont = kStatisticsFont;
-  config.SetResources(resources);
+  config.SetResources(services_.markerImages ? services_.markerImages->Record() : WithMarkerFonts(services_.markers));
   selfHandle_->control = this;
 }
 
@@ -87,9 +94,9 @@ bool MapControl::DoDraw() {
                    GetWidth(), GetHeight());
     return true;
   } catch (const std::exception& e) {
-    ReportFailure("draw", e.what());
+    ReportFailure("draw", e);
   } catch (...) {
-    ReportFailure("draw", "Unknown exception");
+    ReportFailure("draw", std::runtime_error("Unknown exception"));
   }
   return false;
 }
@@ -99,14 +106,25 @@ void MapControl::DoAnimate(const eC_Value&) {
   try {
     Dll::ThrowIfFailed(core_->GetController()->OnTimer());
   } catch (const std::exception& e) {
-    ReportFailure("timer", e.what());
+    ReportFailure("timer", e);
   } catch (...) {
-    ReportFailure("timer", "Unknown exception");
+    ReportFailure("timer", std::runtime_error("Unknown exception"));
   }
 }
 
-void MapControl::ReportFailure(const char* where, const std::string& message) {
-  Util::Log("Map control " + std::string(where) + ": Unhandled exception: " + message, true, Util::LogMapScreen);
+void MapControl::ReportFailure(const char* where, const std::exception& e) {
+  Util::Log("Map control " + std::string(where) + ": Unhandled exception: " + e.what(), true, Util::LogMapScreen);
+  // Reporting must not fail the kit's pass either.
+  try {
+    if (services_.reportFailure) {
+      services_.reportFailure(e);
+    } else {
+      Commands::ReportUnhandledException(e);
+    }
+    if (services_.onFailure) services_.onFailure();
+  } catch (...) {
+    Util::Log("Map control: the failure report failed", true, Util::LogMapScreen);
+  }
 }
 
 bool IsSameUi(const MapControlUiPtr& a, const MapControlUiPtr& b) {
@@ -123,12 +141,27 @@ void MapControl::SetUi(const MapControlUiPtr& ui) {
   ui_->Rebuild();
 }
 
+void MapControl::OpenBackgroundMap(const std::wstring& path) {
+  Dll::Result result = Dll::Result::Success();
+  Dll::ThrowIfFailed(core_->GetImageStorageManager()->OpenStorage(result, path.c_str()));
+}
+
+std::wstring MapControl::GetBackgroundMapName() {
+  // The pool owns the copy the core hands back and frees it when it goes.
+  Dll::AutoReleasePool pool;
+  const wchar_t* name = core_->GetImageStorageManager()->GetStoragePath(&pool);
+  return name ? std::wstring(name) : std::wstring();
+}
+
 bool MapControl::IsTimerRunning() const { return CGUITimer::Instance().HasAnimationCallback(this, kTimerPeriodMs); }
 
 void MapControl::OnRedrawRequest(void* self) {
   auto* control = static_cast<MapControl*>(self);
   if (control->IsInvisible()) return;
   control->InvalidateArea();
+  // With forced redraws the whole screen follows at once, not only the map's area.
+  const Cartavel::RenderSettings* settings = control->core_->GetRenderConfig()->GetSettings();
+  if (settings && settings->IsRedrawForced != 0 && CGfxWrap::GetInstance()) CGfxWrap::GetInstance()->Refresh();
 }
 
 void MapControl::OnStartTimer(void* self) {

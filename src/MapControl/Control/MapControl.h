@@ -9,11 +9,15 @@
 #include "MapControl/Control/MapOverlayDrawing.h"
 #include "MapControl/Control/MapControlUiBase.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace MapControl {
+
+class CartavelLibrary;
+class MapMarkerImages;
 
 // What the control asks of the program around it.
 struct MapControlServices {
@@ -23,18 +27,23 @@ struct MapControlServices {
   Cartavel::ITextProvider* textProvider = nullptr;
   std::function<std::wstring()> caption;       // the map controller's caption
   std::function<ImageResource_t()> modeImage;  // the controller's mode image, 0 for none
-  // The six marker images; they must outlive the control. The control sets the fonts.
+  // The six marker images; they must outlive the control. The control sets the fonts. When
+  // `markerImages` is set, the control keeps it and hands the core its images instead.
   Cartavel::ResourceRecord markers{};
+  std::shared_ptr<const MapMarkerImages> markerImages;
+  // A draw or tick that failed: the map screen stops working on the map. Called after the
+  // failure was logged and reported.
+  std::function<void()> onFailure;
+  // How the failure is reported; the program's unhandled-exception report when empty.
+  std::function<void(const std::exception&)> reportFailure;
 };
-
-// The fonts the core draws point symbols, labels and its statistics in.
-constexpr std::int32_t kSymbolFont = 100;      // FNT_WEBDINGS_36
-constexpr std::int32_t kLabelFont = 52;        // FNT_16_BOLD
-constexpr std::int32_t kStatisticsFont = 62;   // FNT_22_BOLD
 
 // Released through the library that made it.
 using MapCorePtr = std::shared_ptr<Cartavel::IMapControlCore>;
 MapCorePtr AdoptCore(Cartavel::IMapControlCore* core);
+// A new core made by the renderer library; throws std::runtime_error "Can't create map control
+// core" when the library gives none.
+MapCorePtr CreateMapCore(const CartavelLibrary& library);
 
 class MapControl : public CGUICompositeObject {
  public:
@@ -52,6 +61,12 @@ class MapControl : public CGUICompositeObject {
   BaseCoordStringBuilder& GetCoordTextBuilder();
   bool IsTimerRunning() const;
 
+  // The background tile database the core shows; an empty path shows none. A failure (the file
+  // cannot be opened or holds no tiles) raises std::domain_error and keeps the previous one.
+  void OpenBackgroundMap(const std::wstring& path);
+  // Empty while no background map is open.
+  std::wstring GetBackgroundMapName();
+
   // A variant that differs from the current one replaces it and is attached and rebuilt; the
   // same variant again (or one of the same style) changes nothing.
   void SetUi(const MapControlUiPtr& ui);
@@ -67,7 +82,7 @@ class MapControl : public CGUICompositeObject {
 
   int ShownCoordKind();
   Cartavel::TMarshalRect<float> AbsoluteRect() const;
-  void ReportFailure(const char* where, const std::string& message);
+  void ReportFailure(const char* where, const std::exception& e);
 
   std::unique_ptr<Cartavel::IRender, void (*)(Dll::IObject*)> render_;
   MapCorePtr core_;

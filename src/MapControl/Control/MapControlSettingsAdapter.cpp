@@ -1,10 +1,17 @@
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 
+#include "Coordinates/CoordPoint.h"
+#include "Core/Settings/SettingValueReaders.h"
+#include "Utils/Formats/NumberParsing.h"
+#include "Utils/Text/TextConversion.h"
+#include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/MapControl.h"
+#include "MapControl/MapData/MeasurementTexts.h"
+#include "Utils/Library/AutoReleasePool.h"
+#include "Settings/Interfaces/ISettingObject.h"
 
 #include <climits>
 #include <cmath>
-#include <cwchar>
 #include <limits>
 #include <utility>
 
@@ -29,27 +36,18 @@ class SilencedViewListener {
 
 constexpr const char* kDebug = "Stng/Maps/Draw/DebugParameters/";
 
-// A whole text that is a number, or nothing.
-bool ParseNumber(const std::wstring& text, double& value) {
-  if (text.empty()) return false;
-  wchar_t* end = nullptr;
-  value = std::wcstod(text.c_str(), &end);
-  return end && *end == L'\0';
-}
-
 }  // namespace
 
 bool MapControlSettingsAdapter::ReadBool(const std::string& id) const { return readSetting_(id) == L"on"; }
 
-double MapControlSettingsAdapter::ReadReal(const std::string& id) const {
-  double value = 0.0;
-  return ParseNumber(readSetting_(id), value) ? value : std::numeric_limits<double>::quiet_NaN();
-}
+double MapControlSettingsAdapter::ReadReal(const std::string& id) const { return ::WStringToDouble(readSetting_(id)); }
 
 int MapControlSettingsAdapter::ReadInt(const std::string& id, int fallback) const {
-  double value = 0.0;
-  if (!ParseNumber(readSetting_(id), value) || !(value >= INT_MIN && value <= INT_MAX)) return fallback;
-  return static_cast<int>(value);
+  try {
+    return Settings::StringToIntOrThrow(Util::WideToUtf8(readSetting_(id)));
+  } catch (...) {
+    return fallback;
+  }
 }
 
 void MapControlSettingsAdapter::ApplyToAllLayers(void (Cartavel::ILayerAttributes::*setter)(bool), bool value) {
@@ -60,8 +58,69 @@ void MapControlSettingsAdapter::ApplyToAllLayers(void (Cartavel::ILayerAttribute
     if (Cartavel::ILayer* layer = layers->GetLayer(i)) (layer->GetAttributes()->*setter)(value);
 }
 
+Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point) {
+  const std::wstring& key = point.Keys.first;
+  if (key == CS::Wgs84Key || key == CS::EmptyKey || key.empty())
+    return {1, point.GetLatitude(), point.GetLongitude(), point.GetHeight()};
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  return {0, nan, nan, nan};
+}
+
+void MapControlSettingsAdapter::SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84) {
+  cogoSelection_ = std::move(source);
+  cogoToWgs84_ = toWgs84 ? std::move(toWgs84) : CoGoPointConverter(Wgs84CoGoPosition);
+}
+
+void MapControlSettingsAdapter::ApplyCoGoView(const MapSelection& selection) {
+  // The names and positions live until Build returns.
+  struct PointList {
+    std::vector<Cartavel::MarshalCoGoPoint> records;
+    const Cartavel::MarshalCoGoPoint* Data() const { return records.empty() ? nullptr : records.data(); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(records.size()); }
+  };
+  const auto collect = [this](const std::vector<NamedPoint>& points) {
+    PointList list;
+    for (const NamedPoint& p : points) list.records.push_back({cogoToWgs84_(p.coordinate), p.name.c_str()});
+    return list;
+  };
+  const auto distance = [](double v) { return std::isnan(v) ? std::wstring() : MakeDistanceText(v); };
+  const auto area = [](double v) { return std::isnan(v) ? std::wstring() : MakeAreaText(v); };
+  const PointList first = collect(selection.first), second = collect(selection.second),
+                  third = collect(selection.third);
+  const std::wstring texts[4] = {distance(selection.values[0]), distance(selection.values[1]),
+                                 area(selection.values[2]), area(selection.values[3])};
+  Cartavel::MarshalCoGoObject object{};
+  object.kind = selection.taskCode;
+  object.sourcePoints = second.Data();
+  object.sourceCount = second.Count();
+  object.targetPoints = first.Data();
+  object.targetCount = first.Count();
+  object.option = selection.variant;
+  object.auxPoints = third.Data();
+  object.auxCount = third.Count();
+  object.text1 = texts[0].c_str();
+  object.text2 = texts[1].c_str();
+  object.text3 = texts[2].c_str();
+  object.text4 = texts[3].c_str();
+  Dll::AutoReleasePool pool;
+  Dll::StaticResult result(0, nullptr);
+  Dll::ThrowIfFailed(
+      control_.GetCore()->GetLayersDrawingManager()->GetCoGoVectorLayersManager()->Build(result, &object, &pool));
+  Dll::ThrowIfFailed(control_.GetCore()->GetController()->FitView());
+}
+
 void MapControlSettingsAdapter::ApplyAll() {
-  ApplyAutoScale();
+  {
+    Dll::AutoReleasePool pool;
+    Dll::StaticResult result(0, nullptr);
+    Dll::ThrowIfFailed(control_.GetCore()->GetLayersDrawingManager()->GetCoGoVectorLayersManager()->Clear(result, &pool));
+  }
+  const MapSelection* cogo = cogoSelection_ ? cogoSelection_() : nullptr;
+  if (cogo) {
+    ApplyCoGoView(*cogo);
+  } else {
+    ApplyAutoScale();
+  }
   if (const MapControlUiPtr ui = control_.GetUi()) ui->ShowButtons(true);
 
   using A = Cartavel::ILayerAttributes;
@@ -77,6 +136,13 @@ void MapControlSettingsAdapter::ApplyAll() {
   Cartavel::ILayersDrawingManager& manager = *control_.GetCore()->GetLayersDrawingManager();
   const double snapRadius = ReadInt("Stng/Maps/Draw/SnapToPoints", INT_MAX);
   manager.SetSnapRadius(&snapRadius);
+
+  // Zero and above are metres on the ground, negative values pixels. A text that is not a
+  // number would make every step move the view by NaN: it steps by the setting's default, one
+  // pixel.
+  double motion = ReadReal(kCursorMotionId);
+  if (std::isnan(motion)) motion = -1.0;
+  control_.GetCore()->GetController()->SetPanStep(std::fabs(motion), motion >= 0.0 ? 1 : 0);
 
   const std::string debug = kDebug;
   Cartavel::RenderSettings settings{};
@@ -103,8 +169,19 @@ void MapControlSettingsAdapter::ApplyAll() {
   manager.SetLodShiftThreashold(ReadInt(debug + "LodShiftThreashold", -1));
 }
 
-MapControlSettingsAdapter::MapControlSettingsAdapter(MapControl& control, SettingTextReader readSetting)
-    : control_(control), readSetting_(std::move(readSetting)) {}
+MapControlSettingsAdapter::MapControlSettingsAdapter(MapControl& control, SettingTextReader readSetting,
+                                                     Settings::IObserverHandler* observers)
+    : control_(control), readSetting_(std::move(readSetting)), observers_(observers) {
+  if (observers_) observers_->Subscribe(kAutoScaleId, this);
+}
+
+MapControlSettingsAdapter::~MapControlSettingsAdapter() {
+  if (observers_) observers_->Unsubscribe(kAutoScaleId, this);
+}
+
+void MapControlSettingsAdapter::OnChanged(Settings::ISettingObject* object) {
+  if (object && object->GetId().Text() == kAutoScaleId) ApplyAutoScale();
+}
 
 void MapControlSettingsAdapter::ApplyAutoScale() {
   const SilencedViewListener silenced(control_.GetUi());
@@ -112,6 +189,11 @@ void MapControlSettingsAdapter::ApplyAutoScale() {
   Cartavel::IController& controller = *control_.GetCore()->GetController();
   controller.SetFitEnabled(autoFit);
   Dll::ThrowIfFailed(controller.FitView());
+  if (readSetting_(kAutoScaleId) == L"OneToOne") {
+    const double width = control_.GetCoordTextBuilder().GetOneToOneScale();
+    Dll::Result result = Dll::Result::Success();
+    Dll::ThrowIfFailed(control_.GetCore()->GetMapViewer()->SetVisibleWidth(result, width));
+  }
 }
 
 }  // namespace MapControl

@@ -2,6 +2,9 @@
 // Carries the map settings into the renderer core of one map control.
 
 #include "Cartavel/ILayer.h"
+#include "Cartavel/ValueTypes.h"
+#include "MapControl/Controller/MapSelection.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 
 #include <functional>
 #include <string>
@@ -12,22 +15,46 @@ class MapControl;
 
 // The text of a setting by its id.
 using SettingTextReader = std::function<std::wstring(const std::string& id)>;
+// The selection the map controller previews while it is in its CoGo mode; null otherwise.
+using CoGoSelectionSource = std::function<const MapSelection*()>;
+// A CoGo point's position as WGS-84 degrees (kind 1); kind 0 when it cannot be converted.
+using CoGoPointConverter = std::function<Cartavel::MarshalUnivCoord(const CoordPoint&)>;
 
-class MapControlSettingsAdapter {
+// Points stored in WGS-84 (or without a system) as they are; any other system gives kind 0, so
+// that projected metres are never placed as degrees.
+Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point);
+
+class MapControlSettingsAdapter : public Settings::IObjectObserver {
  public:
   static constexpr const char* kAutoScaleId = "Stng/Maps/Draw/AutoScale";
+  static constexpr const char* kCursorMotionId = "Stng/Common/MapDraw/CursorMotion";
 
-  MapControlSettingsAdapter(MapControl& control, SettingTextReader readSetting);
+  // With an observer registry the adapter re-applies the auto-scale mode whenever that setting
+  // changes, until it is destroyed.
+  MapControlSettingsAdapter(MapControl& control, SettingTextReader readSetting,
+                            Settings::IObserverHandler* observers = nullptr);
+  ~MapControlSettingsAdapter();
+  MapControlSettingsAdapter(const MapControlSettingsAdapter&) = delete;
+  MapControlSettingsAdapter& operator=(const MapControlSettingsAdapter&) = delete;
 
-  // "AutoFit" turns fitting on and fits the view; any other mode turns it off. The UI variant's
+  void OnChanged(Settings::ISettingObject* object) override;
+  // Where the CoGo preview comes from; without a source the map is never in its CoGo mode.
+  void SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84 = Wgs84CoGoPosition);
+
+  // "AutoFit" turns fitting on and fits the view; any other mode turns it off, and "OneToOne"
+  // then shows the map at the one-to-one scale of the shown coordinate kind. The UI variant's
   // view listener is silenced meanwhile and listens again afterwards, also when a step throws.
   void ApplyAutoScale();
-  // Auto-scale, the variant's buttons shown, the point presentation of every vector layer, the
-  // snap radius, the render settings record and the presentation parameters.
+  // The CoGo objects cleared, then the CoGo preview (in the CoGo mode) or the auto-scale mode,
+  // the variant's buttons shown, the point presentation of every vector layer, the snap radius,
+  // the cursor motion, the render settings record and the presentation parameters.
   void ApplyAll();
+  // The selection's preview handed to the CoGo layers, then the view fitted when fitting is on.
+  void ApplyCoGoView(const MapSelection& selection);
 
  private:
-  // "on" is true; a text that is not a number reads as NaN, or as the fallback for integers.
+  // "on" is true; a text that is not exactly a number reads as NaN, one that is not exactly an int
+  // as the fallback (the strict conversions of the setting readers).
   bool ReadBool(const std::string& id) const;
   double ReadReal(const std::string& id) const;
   int ReadInt(const std::string& id, int fallback) const;
@@ -35,6 +62,9 @@ class MapControlSettingsAdapter {
 
   MapControl& control_;
   SettingTextReader readSetting_;
+  Settings::IObserverHandler* observers_;
+  CoGoSelectionSource cogoSelection_;
+  CoGoPointConverter cogoToWgs84_ = Wgs84CoGoPosition;
 };
 
 }  // namespace MapControl

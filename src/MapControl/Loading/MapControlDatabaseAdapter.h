@@ -66,6 +66,10 @@ class MapControlDatabaseAdapter : public IRunnable {
   bool IsCancelRequested() const { return progress_.cancel.load() != 0; }
   long LoadedCount() const { return progress_.loaded.load(); }
 
+  // What Init was given (the layer buttons toggle layers through them); null before Init.
+  Cartavel::ILayersDrawingManager* GetDrawingManager() const { return manager_; }
+  const IsUnreferencedLayer& GetUnreferencedRule() const { return unreferenced_; }
+
   const LayerSet& Layers() const { return layerSet_; }
   const ShapeList& Points() const { return points_; }
   const ShapeList& Trajectories() const { return trajectories_; }

@@ -78,7 +78,14 @@ Dll::Result GuilianiRender::DrawImage(float x1, float y1, float x2, float y2) {
 bool GuilianiRender::DrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
   if (type < 0 || type > 6) return false;
   if (count <= 0) return true;
-  return Checked([&] { Ogl::DrawVertices2D(static_cast<GLenum>(type), &vertices->x, count); });
+  return Checked([&] {
+    // Flat primitives: whatever texture the kit's text or image drawing left enabled must not
+    // colour them.
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    Ogl::DrawVertices2D(static_cast<GLenum>(type), &vertices->x, count);
+  });
 }
 
 bool GuilianiRender::SetTextColor(std::uint32_t argb) {

@@ -36,6 +36,17 @@ bool BindIndexRow(Statement& s, const MapsDbRecord& r, const Guid& mapId) {
          s.BindInt(4, r.Type()) && s.BindDouble(5, r.CTime()) && s.BindNull(6);
 }
 
+// Every object the maps store writes is indexed by this one statement (BindIndexRow binds all
+// its parameters), so its text is made once.
+const std::string& IndexInsertText() {
+  static const std::string text = [] {
+    std::string sql;
+    BuildInsertStatement(sql, 64, "Objects", 6, kInsertPlain);
+    return sql;
+  }();
+  return text;
+}
+
 }  // namespace
 
 int GeneralMapsDb::GetResourceFolder(int kind, std::wstring& out) const {
@@ -72,11 +83,9 @@ int GeneralMapsDb::CreateStandardFolders(const std::wstring& root) const {
 
 int GeneralMapsDb::AddObjectIndex(const MapsDbRecord& record, const Guid& mapId) {
   if (!IsOpen()) return Result::NotOpen;
-  std::string sql;
-  const int rc = BuildInsertStatement(sql, 64, "Objects", 6, kInsertPlain);
-  if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !BindIndexRow(s, record, mapId))
+  if (s.PrepareFullyBound(Statements(), IndexInsertText(), LastSqliteSlot()) != Result::Ok ||
+      !BindIndexRow(s, record, mapId))
     return Result::SqliteFailed;
   return s.StepDone();
 }
@@ -88,12 +97,10 @@ int GeneralMapsDb::AddObjectIndexList(const std::vector<MapsDbRecord>& records, 
   WriteScope scope(*this, useTransaction);
   int rc = scope.Started();
   if (rc != Result::Ok) return rc;
-  std::string sql;
-  rc = BuildInsertStatement(sql, 64, "Objects", 6, kInsertPlain);
-  if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+    if (s.PrepareFullyBound(Statements(), IndexInsertText(), LastSqliteSlot()) != Result::Ok)
+      return Result::SqliteFailed;
     for (const MapsDbRecord& record : records) {
       if (!BindIndexRow(s, record, mapId)) return Result::SqliteFailed;
       rc = s.StepDone();

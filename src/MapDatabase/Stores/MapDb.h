@@ -232,15 +232,46 @@ class MapDb : public SqlDb {
   // The member last appended to each set with its position, so that appending to a long polyline
   // need not scan the whole set for its end (the key of ObjectSets does not order by position).
   // Checked against the file before use; any other change to a set's positions forgets it.
-  std::map<Guid, std::pair<Guid, int>> setEnds_;
+  // Also forgotten when the connection's epoch moved or another connection committed since.
+  struct SetEnd {
+    Guid member;
+    int position = -1;
+    std::uint64_t epoch = 0;
+    std::int64_t otherCommits = -1;
+  };
+  std::map<Guid, SetEnd> setEnds_;
   // Reports of writes made inside a caller's transaction, handed on once it commits.
   friend class ReportHold;
   int reportHolds_ = 0;
   DeferredListener transactionReports_{nullptr};
-  int NextSetPosition(const Guid& setId, int& position);
-  // memberLayer: the member's layer when the caller has just written it, else read from the file.
+  // otherCommits: OtherCommits() as read for this append.
+  int NextSetPosition(const Guid& setId, std::int64_t otherCommits, int& position);
+  // memberLayer: the member's layer when the caller (AddShape) has just written it, else read from
+  // the file; only AddShape's appends use and renew the known append below.
   int AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, bool useTransaction,
                    const Guid* memberLayer);
+
+  // The last append AddShape made to a set, with that set's layer: the set's measures were reset
+  // by it. While the connection's state is still the one noted after that write (nothing changed
+  // or rolled back a row since, no commit seen), the next append to the same set needs neither
+  // to find the set's end, nor to read its layer, nor to reset its measures again.
+  struct KnownAppend {
+    Guid setId;
+    Guid member;
+    int position = -1;
+    Guid setLayer;
+    std::int64_t otherCommits = -1;
+    KnownState state;
+    bool valid = false;
+  };
+  KnownAppend knownAppend_;
+  // Set at the start of each AddShape: whether knownAppend_ still matches the connection's
+  // changes and epoch (other connections' commits are looked at when the link is written).
+  bool appendTrusted_ = false;
+  // The shape's own write inside a caller's transaction, without a savepoint: see AddShape.
+  int AddNewShapeRows(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType, int position);
+  // Deletes the rows of a shape that AddNewShapeRows wrote before one of its parts failed.
+  int TakeBackNewShape(const Guid& shapeId, const Guid& parentSetId);
 };
 
 }  // namespace MapsDb

@@ -41,6 +41,9 @@ bool BindCoord(Statement& s, const MapsDbCoordRecord& r) {
   return s.BindNull(36);
 }
 
+// The columns of the row a statement over Coords (SELECT *) stands at.
+void ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r);
+
 }  // namespace
 
 int MapDb::WriteCoordinateRow(MapsDbCoordRecord& record, Statement& statement) {
@@ -76,12 +79,16 @@ int MapDb::WriteCoordinateRow(MapsDbCoordRecord& record, Statement& statement) {
 
 int MapDb::InsertCoordinate(MapsDbCoordRecord& record, Statement* keep, bool replace) {
   if (keep != nullptr) keep->Finalize();
-  std::string sql;
-  const int rc = BuildInsertStatement(sql, 256, "Coords", 36, kInsertPlain);
-  if (rc != Result::Ok) return rc;
-  if (replace) sql += kReplaceTail;
+  static const std::string insert = [] {
+    std::string text;
+    BuildInsertStatement(text, 256, "Coords", 36, kInsertPlain);
+    return text;
+  }();
+  static const std::string upsert = insert + kReplaceTail;
+  // WriteCoordinateRow binds every column.
   Statement s;
-  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
+  if (s.PrepareFullyBound(Statements(), replace ? upsert : insert, LastSqliteSlot()) != Result::Ok)
+    return Result::SqliteFailed;
   const int written = WriteCoordinateRow(record, s);
   if (written == Result::Ok && keep != nullptr) *keep = std::move(s);
   return written;
@@ -107,6 +114,13 @@ int MapDb::ReadCoordinateRow(MapsDbCoordRecord& r, Statement& s) {
   const int step = s.Step();
   if (step == SQLITE_DONE) return Result::NotFound;
   if (step != SQLITE_ROW) return Result::SqliteFailed;
+  ReadCoordinateColumns(s, r);
+  return Result::Ok;
+}
+
+namespace {
+
+void ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r) {
   r.SetID(s.ColumnGuid(0));
   r.SetName(s.ColumnText(1));
   r.SetCTime(s.ColumnDouble(2));
@@ -134,8 +148,9 @@ int MapDb::ReadCoordinateRow(MapsDbCoordRecord& r, Statement& s) {
   } else {
     r.exData = s.ColumnBlob(35);
   }
-  return Result::Ok;
 }
+
+}  // namespace
 
 int MapDb::OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Guid& id, bool byShape) {
   std::string sql;
@@ -158,14 +173,17 @@ int MapDb::OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Gui
 }
 
 int MapDb::GetCoordinatesOfShape(std::vector<MapsDbCoordRecord>& list, const Guid& shapeId) {
+  static const std::string ofShape = "SELECT * FROM Coords WHERE GeomObjID=?1 ORDER BY CTime";
+  // A nil identifier asks for every coordinate of the map.
+  static const std::string all = "SELECT * FROM Coords";
   Statement s;
-  MapsDbCoordRecord record;
-  int rc = OpenCoordinates(record, &s, shapeId, true);
-  while (rc == Result::Ok) {
-    list.push_back(record);
-    rc = ReadCoordinateRow(record, s);
-  }
-  return rc == Result::NotFound ? Result::Ok : rc;
+  if (s.PrepareFullyBound(Statements(), shapeId.IsNil() ? all : ofShape, LastSqliteSlot()) != Result::Ok ||
+      (!shapeId.IsNil() && !s.BindGuid(1, shapeId)))
+    return Result::SqliteFailed;
+  // Each row is decoded into its place in the list.
+  int step = SQLITE_ROW;
+  while ((step = s.Step()) == SQLITE_ROW) ReadCoordinateColumns(s, list.emplace_back());
+  return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
 }
 
 int MapDb::DeleteCoordinate(const Guid& id) {

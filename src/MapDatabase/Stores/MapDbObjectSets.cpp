@@ -9,12 +9,22 @@ namespace {
 
 constexpr int kSetColumns = 6;
 
+// Columns ObjID, ObjOType, ObjNum, LinkTime from the first on.
 bool ReadLink(const Statement& s, ObjectSetLink& link) {
-  link.objId = s.ColumnGuid(2);
-  link.objOType = static_cast<int>(s.ColumnInt(3));
-  link.objNum = static_cast<int>(s.ColumnInt(4));
-  link.linkTime = s.ColumnDouble(5);
+  link.objId = s.ColumnGuid(0);
+  link.objOType = static_cast<int>(s.ColumnInt(1));
+  link.objNum = static_cast<int>(s.ColumnInt(2));
+  link.linkTime = s.ColumnDouble(3);
   return true;
+}
+
+const std::string& SetInsertText() {
+  static const std::string text = [] {
+    std::string sql;
+    BuildInsertStatement(sql, 128, "ObjectSets", kSetColumns, kInsertPlain);
+    return sql;
+  }();
+  return text;
 }
 
 }  // namespace
@@ -29,23 +39,27 @@ int MapDb::ResetShapeMeasures(const Guid& shapeId) {
   return s.StepDone();
 }
 
-int MapDb::NextSetPosition(const Guid& setId, int& position) {
+int MapDb::NextSetPosition(const Guid& setId, std::int64_t otherCommits, int& position) {
   const auto known = setEnds_.find(setId);
   if (known != setEnds_.end()) {
-    Statement s;
-    if (s.Prepare(Statements(), "SELECT 1 FROM ObjectSets WHERE SetID=?1 AND ObjID=?3 AND ObjNum=?5",
-                  LastSqliteSlot()) != Result::Ok ||
-        !s.BindGuidOrNull(1, setId) || !s.BindGuidOrNull(3, known->second.first) ||
-        !s.BindInt(5, known->second.second)) {
-      return Result::SqliteFailed;
-    }
-    const int step = s.Step();
-    if (step == SQLITE_ROW) {
-      position = known->second.second + 1;
-      return Result::Ok;
-    }
-    if (step != SQLITE_DONE) return Result::SqliteFailed;
+    const SetEnd end = known->second;
     setEnds_.erase(known);
+    // A text of the caller's or another connection may have appended behind the member known
+    // last; the check below would not see that.
+    if (end.epoch == CurrentState().epoch && otherCommits >= 0 && end.otherCommits == otherCommits) {
+      Statement s;
+      if (s.Prepare(Statements(), "SELECT 1 FROM ObjectSets WHERE SetID=?1 AND ObjID=?3 AND ObjNum=?5",
+                    LastSqliteSlot()) != Result::Ok ||
+          !s.BindGuidOrNull(1, setId) || !s.BindGuidOrNull(3, end.member) || !s.BindInt(5, end.position)) {
+        return Result::SqliteFailed;
+      }
+      const int step = s.Step();
+      if (step == SQLITE_ROW) {
+        position = end.position + 1;
+        return Result::Ok;
+      }
+      if (step != SQLITE_DONE) return Result::SqliteFailed;
+    }
   }
   Statement s;
   if (s.Prepare(Statements(), "SELECT MAX(ObjNum) FROM ObjectSets WHERE SetID=?1", LastSqliteSlot()) !=
@@ -72,8 +86,22 @@ int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, boo
   int rc = scope.Started();
   if (rc != Result::Ok) return rc;
   const bool append = link.objNum == -1;
-  if (append) {
-    rc = NextSetPosition(setId, link.objNum);
+  std::int64_t otherCommits = -1;
+  bool known = false;
+  if (append && memberLayer != nullptr && appendTrusted_ && knownAppend_.setId == setId) {
+    if (SameWriteTransaction(knownAppend_.state)) {
+      known = true;
+      otherCommits = knownAppend_.otherCommits;
+    } else {
+      otherCommits = OtherCommits();
+      known = otherCommits >= 0 && otherCommits == knownAppend_.otherCommits;
+    }
+  }
+  if (known) {
+    link.objNum = knownAppend_.position + 1;
+  } else if (append) {
+    if (otherCommits < 0) otherCommits = OtherCommits();
+    rc = NextSetPosition(setId, otherCommits, link.objNum);
     if (rc != Result::Ok) return rc;
   } else if (link.objNum >= 0) {
     Statement s;
@@ -86,18 +114,15 @@ int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, boo
     if (rc != Result::Ok) return rc;
   }
   if (append) {
-    setEnds_[setId] = {link.objId, link.objNum};
+    setEnds_[setId] = SetEnd{link.objId, link.objNum, CurrentState().epoch, otherCommits};
   } else {
     setEnds_.erase(setId);
   }
-  std::string sql;
-  rc = BuildInsertStatement(sql, 128, "ObjectSets", kSetColumns, kInsertPlain);
-  if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
-        !s.BindInt(2, setType) || !s.BindGuidOrNull(3, link.objId) || !s.BindInt(4, link.objOType) ||
-        !s.BindInt(5, link.objNum) || !s.BindDouble(6, link.linkTime)) {
+    if (s.PrepareFullyBound(Statements(), SetInsertText(), LastSqliteSlot()) != Result::Ok ||
+        !s.BindGuidOrNull(1, setId) || !s.BindInt(2, setType) || !s.BindGuidOrNull(3, link.objId) ||
+        !s.BindInt(4, link.objOType) || !s.BindInt(5, link.objNum) || !s.BindDouble(6, link.linkTime)) {
       return Result::SqliteFailed;
     }
     rc = s.StepDone();
@@ -105,15 +130,25 @@ int MapDb::AddSetMember(const Guid& setId, int setType, ObjectSetLink& link, boo
   }
   Guid setLayer;
   Guid storedLayer;
-  rc = GetShapeLayer(setLayer, setId);
+  if (known) {
+    setLayer = knownAppend_.setLayer;
+  } else {
+    rc = GetShapeLayer(setLayer, setId);
+  }
   if (rc == Result::Ok && memberLayer == nullptr) {
     rc = GetShapeLayer(storedLayer, link.objId);
     memberLayer = &storedLayer;
   }
   if (rc == Result::Ok && setLayer != *memberLayer) rc = MoveShapeToLayer(link.objId, setLayer, false);
-  if (rc == Result::Ok) rc = ResetShapeMeasures(setId);
+  // The known append reset the measures, and nothing changed them since.
+  if (rc == Result::Ok && !known) rc = ResetShapeMeasures(setId);
   if (rc != Result::Ok) return rc;
-  return scope.Commit();
+  rc = scope.Commit();
+  if (rc == Result::Ok && append && memberLayer != nullptr) {
+    // AddShape makes it valid once its whole write ended well.
+    knownAppend_ = KnownAppend{setId, link.objId, link.objNum, setLayer, otherCommits, KnownState{}, false};
+  }
+  return rc;
 }
 
 int MapDb::AddSetMembers(const Guid& setId, int setType, std::vector<ObjectSetLink> links, bool resetMeasures,
@@ -127,13 +162,10 @@ int MapDb::AddSetMembers(const Guid& setId, int setType, std::vector<ObjectSetLi
   WriteScope scope(*this, useTransaction);
   int rc = scope.Started();
   if (rc != Result::Ok) return rc;
-  std::string sql;
-  rc = BuildInsertStatement(sql, 128, "ObjectSets", kSetColumns, kInsertPlain);
-  if (rc != Result::Ok) return rc;
   {
     Statement s;
-    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId) ||
-        !s.BindInt(2, setType) || !s.BindDouble(6, now)) {
+    if (s.PrepareFullyBound(Statements(), SetInsertText(), LastSqliteSlot()) != Result::Ok ||
+        !s.BindGuidOrNull(1, setId) || !s.BindInt(2, setType) || !s.BindDouble(6, now)) {
       return Result::SqliteFailed;
     }
     for (const ObjectSetLink& link : links) {
@@ -250,11 +282,11 @@ int MapDb::ClearSetMembers(const Guid& setId, bool useTransaction) {
 }
 
 int MapDb::GetSetMembers(std::vector<ObjectSetLink>& links, const Guid& setId) {
-  std::string sql;
-  const int rc = JoinSql(sql, 128, {"SELECT * FROM", "ObjectSets", "WHERE SetID=?1", "ORDER BY", "ObjNum"});
-  if (rc != Result::Ok) return rc;
+  // Only the columns a link holds: the rows are sorted by position first, whole.
+  static const std::string sql =
+      "SELECT ObjID,ObjOType,ObjNum,LinkTime FROM ObjectSets WHERE SetID=?1 ORDER BY ObjNum";
   Statement s;
-  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
+  if (s.PrepareFullyBound(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, setId))
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
   while ((step = s.Step()) == SQLITE_ROW) {

@@ -8,6 +8,7 @@
 #include "MapDatabase/Stores/ObjectTypeFlags.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Logging/Log.h"
 
 namespace MapsDb {
 namespace {
@@ -43,15 +44,22 @@ void ReadShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
   r.codeComment = s.ColumnText(16);
 }
 
+// The texts of the statements every added shape runs, made once.
+const std::string& ShapeInsertText() {
+  static const std::string text = [] {
+    std::string sql;
+    BuildInsertStatement(sql, 128, kShapeTable, kShapeColumns, kInsertPlain);
+    return sql;
+  }();
+  return text;
+}
+
 }  // namespace
 
 int MapDb::InsertShapeRow(const MapsDbShapeRecord& shape) {
-  std::string sql;
-  const int rc = BuildInsertStatement(sql, 128, kShapeTable, kShapeColumns, kInsertPlain);
-  if (rc != Result::Ok) return rc;
   Statement s;
-  if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !BindShapeColumns(s, shape) ||
-      !s.BindInt(10, 0) || !s.BindInt(11, 0) || !s.BindInt(12, 0)) {
+  if (s.PrepareFullyBound(Statements(), ShapeInsertText(), LastSqliteSlot()) != Result::Ok ||
+      !BindShapeColumns(s, shape) || !s.BindInt(10, 0) || !s.BindInt(11, 0) || !s.BindInt(12, 0)) {
     return Result::SqliteFailed;
   }
   return s.StepDone();
@@ -64,45 +72,127 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
   if (shape.ID().IsNil()) shape.NewID();
   if (shape.CTime() == 0.0) shape.SetTimeNow();
 
+  const KnownState entry = CurrentState();
+  appendTrusted_ = knownAppend_.valid && knownAppend_.state.epoch == entry.epoch &&
+                   knownAppend_.state.changes == entry.changes;
+  knownAppend_.valid = false;
   ReportHold hold(*this);
-  WriteScope scope(*this, useTransaction);
-  int rc = scope.Started();
-  if (rc != Result::Ok) return rc;
-  rc = InsertShapeRow(shape);
-  if (rc != Result::Ok) return rc;
-  // Every part below fails the shape at once, so the parts need no savepoints of their own.
-  const JoinedWrites joined(*this);
-  if (!shape.coordinates.empty()) {
-    rc = AddCoordinates(shape.coordinates, shape.ID(), false);
+  int rc = Result::Ok;
+  // Inside a caller's transaction a savepoint around the shape copied every page the shape
+  // touches into the statement journal: a third of what the rows themselves cost. A shape made
+  // only of new rows (its row, its coordinates, an append to a set) can be taken back just as
+  // well by deleting those rows, so it goes without one.
+  if (InTransaction() && shape.setLinks.empty() && shape.resources.empty() && shape.info.empty() &&
+      (parentSetId.IsNil() || position == -1)) {
+    rc = AddNewShapeRows(shape, parentSetId, parentSetType, position);
+    if (rc != Result::Ok) return rc;
+  } else {
+    WriteScope scope(*this, useTransaction);
+    rc = scope.Started();
+    if (rc != Result::Ok) return rc;
+    rc = InsertShapeRow(shape);
+    if (rc != Result::Ok) return rc;
+    {
+      // Every part below fails the shape at once, so the parts need no savepoints of their own.
+      const JoinedWrites joined(*this);
+      if (!shape.coordinates.empty()) {
+        rc = AddCoordinates(shape.coordinates, shape.ID(), false);
+        if (rc != Result::Ok) return rc;
+      }
+      // A member or photo that cannot be stored fails the whole shape: half a polyline or a point
+      // without its photo would be stored as if complete.
+      if (!shape.setLinks.empty()) {
+        rc = AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
+        if (rc != Result::Ok) return rc;
+      }
+      for (MapsDbResourceRecord& resource : shape.resources) {
+        resource.objId = shape.ID();
+        rc = InsertResource(resource, false);
+        if (rc != Result::Ok) return rc;
+      }
+      if (!shape.info.empty()) {
+        rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
+        if (rc != Result::Ok) return rc;
+      }
+      if (!parentSetId.IsNil()) {
+        ObjectSetLink link;
+        link.objId = shape.ID();
+        link.objOType = shape.Type();
+        link.objNum = position;
+        rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
+        if (rc != Result::Ok) return rc;
+      }
+    }
+    rc = scope.Commit();
     if (rc != Result::Ok) return rc;
   }
-  // A member or photo that cannot be stored fails the whole shape: half a polyline or a point
-  // without its photo would be stored as if complete.
-  if (!shape.setLinks.empty()) {
-    rc = AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
-    if (rc != Result::Ok) return rc;
+  if (!parentSetId.IsNil() && knownAppend_.setId == parentSetId && knownAppend_.member == shape.ID()) {
+    knownAppend_.state = CurrentState();
+    knownAppend_.valid = true;
   }
-  for (MapsDbResourceRecord& resource : shape.resources) {
-    resource.objId = shape.ID();
-    rc = InsertResource(resource, false);
-    if (rc != Result::Ok) return rc;
-  }
-  if (!shape.info.empty()) {
-    rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
-    if (rc != Result::Ok) return rc;
-  }
-  if (!parentSetId.IsNil()) {
-    ObjectSetLink link;
-    link.objId = shape.ID();
-    link.objOType = shape.Type();
-    link.objNum = position;
-    rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
-    if (rc != Result::Ok) return rc;
-  }
-  rc = scope.Commit();
-  if (rc != Result::Ok) return rc;
   if (Listener() != nullptr) Listener()->ObjectAdded(shape, MapId());
   hold.Release();
+  return Result::Ok;
+}
+
+int MapDb::AddNewShapeRows(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType,
+                           int position) {
+  // One write level, as a savepoint would be: files and reports of the shape belong to it.
+  WriteLevelStarted();
+  int rc = InsertShapeRow(shape);
+  if (rc == Result::Ok) {
+    const JoinedWrites joined(*this);
+    if (!shape.coordinates.empty()) rc = AddCoordinates(shape.coordinates, shape.ID(), false);
+    if (rc == Result::Ok && !parentSetId.IsNil()) {
+      ObjectSetLink link;
+      link.objId = shape.ID();
+      link.objOType = shape.Type();
+      link.objNum = position;
+      rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
+    }
+    if (rc == Result::Ok) {
+      WriteLevelEnded(true);
+      return Result::Ok;
+    }
+    // The SQLite code of the failing part is what the caller wants to see.
+    const int failure = LastSqliteResult();
+    // When SQLite ended the transaction itself, the rows went with it.
+    if (InTransaction() && TakeBackNewShape(shape.ID(), parentSetId) != Result::Ok) {
+      // Half a shape must never be committed: the caller's transaction goes instead, and its
+      // commit then fails.
+      Util::Log(L"A failed shape could not be taken back; the transaction is rolled back", true,
+                Util::LogMapsDatabase);
+      ForgetKnownState();
+      WriteLevelEnded(false);
+      RollbackTransaction();
+      *LastSqliteSlot() = failure;
+      return rc;
+    }
+    *LastSqliteSlot() = failure;
+  }
+  ForgetKnownState();
+  WriteLevelEnded(false);
+  return rc;
+}
+
+int MapDb::TakeBackNewShape(const Guid& shapeId, const Guid& parentSetId) {
+  // The shape's row is new, so every row that names it was written by the failed write.
+  if (!parentSetId.IsNil()) {
+    Statement s;
+    if (s.Prepare(Statements(), "DELETE FROM ObjectSets WHERE SetID=?1 AND ObjID=?3", LastSqliteSlot()) !=
+            Result::Ok ||
+        !s.BindGuidOrNull(1, parentSetId) || !s.BindGuidOrNull(3, shapeId) || s.StepDone() != Result::Ok) {
+      return Result::SqliteFailed;
+    }
+  }
+  for (const char* sql :
+       {"DELETE FROM Coords WHERE GeomObjID=?1", "DELETE FROM GeometryObjects WHERE ID=?1"}) {
+    Statement s;
+    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
+        s.StepDone() != Result::Ok) {
+      return Result::SqliteFailed;
+    }
+  }
   return Result::Ok;
 }
 
@@ -168,16 +258,15 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
 
 int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
                     bool withResources, bool withInfo) {
-  std::string sql;
-  int rc = JoinSql(sql, 128, {"SELECT * FROM", kShapeTable, "WHERE ID=?1"});
-  if (rc != Result::Ok) return rc;
+  static const std::string sql = std::string("SELECT * FROM ") + kShapeTable + " WHERE ID=?1";
+  int rc = Result::Ok;
   // The shape and what hangs on it in one read transaction (joining a caller's read scope): each
   // statement on its own would take and drop the file's lock and check its header again.
   std::optional<ReadScope> read;
   if (withCoordinates || withSetLinks || withResources || withInfo) read.emplace(*this);
   {
     Statement s;
-    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
+    if (s.PrepareFullyBound(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
       return Result::SqliteFailed;
     const int step = s.Step();
     if (step == SQLITE_DONE) return Result::NotFound;

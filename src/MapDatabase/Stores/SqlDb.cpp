@@ -25,7 +25,29 @@ SqlDb::~SqlDb() {
   if (db_ != nullptr) sqlite3_close(db_);
 }
 
+SqlDb::KnownState SqlDb::CurrentState() const {
+  KnownState state;
+  state.epoch = stateEpoch_;
+  state.commits = commits_;
+  state.inWriteTransaction = InTransaction();
+  if (db_ != nullptr) state.changes = sqlite3_total_changes64(db_);
+  return state;
+}
+
+bool SqlDb::SameWriteTransaction(const KnownState& known) const {
+  return known.inWriteTransaction && InTransaction() && known.epoch == stateEpoch_ &&
+         known.commits == commits_;
+}
+
+std::int64_t SqlDb::OtherCommits() {
+  Statement s;
+  if (s.Prepare(statements_, "PRAGMA data_version", &lastSqlite_) != Result::Ok || s.Step() != SQLITE_ROW)
+    return -1;
+  return s.ColumnInt(0);
+}
+
 void SqlDb::ForgetStatements() {
+  ForgetKnownState();
   if (statements_ == nullptr) return;
   const bool readHeld = statements_->HoldsReadTransaction();
   statements_->Retire();
@@ -75,7 +97,10 @@ int SqlDb::CreateFolders() {
 
 int SqlDb::OpenConnection(bool create) {
   const std::string path = Util::WideToUtf8(FilePath());
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  // One thread at a time uses a store (its statement cache and state are not shared either), so
+  // the connection goes without SQLite's own mutex, which every call (each column of each row
+  // read) would otherwise take and drop.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   lastSqlite_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (db_ == nullptr) return Result::NoConnection;
   if (lastSqlite_ != SQLITE_OK) {
@@ -84,6 +109,18 @@ int SqlDb::OpenConnection(bool create) {
     return Result::SqliteFailed;
   }
   sqlite3_extended_result_codes(db_, 0);
+  ForgetKnownState();
+  // SQLite ends a transaction on its own after some failures (a full disk, an I/O error); rows
+  // remembered from it are gone then as well.
+  sqlite3_rollback_hook(
+      db_, [](void* self) { static_cast<SqlDb*>(self)->ForgetKnownState(); }, this);
+  sqlite3_commit_hook(
+      db_,
+      [](void* self) {
+        ++static_cast<SqlDb*>(self)->commits_;
+        return 0;
+      },
+      this);
   // Every store write inside a caller's transaction is a savepoint; its statement journal only
   // serves rolling that savepoint back (a crash is recovered from the main journal), so it is
   // kept in memory instead of being written to a temporary file page by page.
@@ -166,6 +203,7 @@ int SqlDb::CheckIntegrity() {
 
 int SqlDb::Close() {
   if (db_ == nullptr) return Result::NotOpen;
+  ForgetKnownState();
   EndRead();
   if (statements_ != nullptr) statements_->Retire();
   statements_.reset();
@@ -188,6 +226,8 @@ int SqlDb::ExecuteSql(const std::string& sql) {
   if (db_ == nullptr) return Result::NotOpen;
   if (sql.empty()) return Result::BadArgument;
   if (LeaveReadForWrite() != Result::Ok) return Result::SqliteFailed;
+  // A text of the caller's may change or take back rows behind the stores' back.
+  ForgetKnownState();
   // One-off texts (definitions, literals) are not worth keeping.
   Statement statement;
   if (statement.Prepare(db_, sql, &lastSqlite_) != Result::Ok) return Result::SqliteFailed;
@@ -216,6 +256,7 @@ int SqlDb::CommitTransaction() {
 
 int SqlDb::RollbackTransaction() {
   const int rc = ExecuteKept("ROLLBACK TRANSACTION");
+  ForgetKnownState();
   WriteLevelEnded(false);
   return rc;
 }
@@ -281,6 +322,7 @@ SqlDb::WriteScope::~WriteScope() {
   if (savepoint_) {
     db_.ExecuteKept("ROLLBACK TRANSACTION TO SAVEPOINT map_write");
     db_.ExecuteKept("RELEASE SAVEPOINT map_write");
+    db_.ForgetKnownState();
     db_.WriteLevelEnded(false);
   } else {
     db_.RollbackTransaction();

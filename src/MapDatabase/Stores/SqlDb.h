@@ -4,6 +4,7 @@
 // version and the upgrade steps of older versions. Every operation answers a result code of
 // ResultCodes.h and never throws. One thread at a time uses a store.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,24 @@ class SqlDb {
   const std::string& CurrentVersion() const { return config_.currentVersion; }
   const std::vector<std::wstring>& SubFolders() const { return config_.subFolders; }
   int LastSqliteResult() const { return lastSqlite_; }
+  // What a store may remember of the file's rows (a set's end, its layer) holds only while this
+  // connection has changed no row (changes), taken back none (epoch: every rollback of any level,
+  // explicit or SQLite's own, every text run through ExecuteSql, every schema change, close and
+  // open) and, unless it is still inside the write transaction it learnt them in (commits, and
+  // the transaction open), no other connection has committed since (OtherCommits).
+  struct KnownState {
+    std::uint64_t epoch = 0;
+    std::int64_t changes = -1;
+    std::uint64_t commits = 0;
+    bool inWriteTransaction = false;
+  };
+  KnownState CurrentState() const;
+  // SQLite's count of commits by other connections to the file (PRAGMA data_version, which takes
+  // the file's read lock, so it is current); -1 when it cannot be read.
+  std::int64_t OtherCommits();
+  // Whether nothing can have changed in the file but through this connection since `known`: the
+  // same write transaction is still open (it holds the file's write lock).
+  bool SameWriteTransaction(const KnownState& known) const;
   int* LastSqliteSlot() { return &lastSqlite_; }
   bool upgradeOnOpen = true;
 
@@ -249,6 +268,9 @@ class SqlDb {
   // release, Ended(false) a rollback; InTransaction() already tells the outcome of the outermost.
   virtual void WriteLevelStarted() {}
   virtual void WriteLevelEnded(bool /*committed*/) {}
+  // Anything remembered against CurrentState() is forgotten (rows were taken back, or changed in
+  // a way the stores did not follow).
+  void ForgetKnownState() { ++stateEpoch_; }
 
  private:
   int CreateFolders();
@@ -270,6 +292,8 @@ class SqlDb {
   int lastSqlite_ = SQLITE_OK;
   int joinedWrites_ = 0;
   int readScopes_ = 0;
+  std::uint64_t stateEpoch_ = 0;
+  std::uint64_t commits_ = 0;
   std::wstring lastBackup_;
 };
 

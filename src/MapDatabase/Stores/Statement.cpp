@@ -20,6 +20,8 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     stmt_ = std::move(other.stmt_);
     cache_ = std::move(other.cache_);
     cachedText_ = std::move(other.cachedText_);
+    fixedText_ = other.fixedText_;
+    rowColumns_ = other.rowColumns_;
     lastResult_ = other.lastResult_;
   }
   return *this;
@@ -28,7 +30,15 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 void Statement::GiveBack() {
   const std::shared_ptr<StatementCache> cache = cache_.lock();
   cache_.reset();
-  if (cache != nullptr && stmt_.IsOpen()) cache->Give(cachedText_, std::move(stmt_));
+  if (cache != nullptr && stmt_.IsOpen()) {
+    if (fixedText_ != nullptr) {
+      cache->GiveFullyBound(*fixedText_, std::move(stmt_));
+    } else {
+      cache->Give(cachedText_, std::move(stmt_));
+    }
+  }
+  fixedText_ = nullptr;
+  rowColumns_ = 0;
   // A statement whose cache is gone finalizes here, with its connection still its own.
   stmt_.Finalize();
 }
@@ -49,7 +59,19 @@ int Statement::Prepare(const std::shared_ptr<StatementCache>& cache, const std::
   return Result::Ok;
 }
 
+int Statement::PrepareFullyBound(const std::shared_ptr<StatementCache>& cache, const std::string& fixedText,
+                                 int* lastResult) {
+  GiveBack();
+  lastResult_ = lastResult;
+  if (cache == nullptr) return Note(SQLITE_MISUSE) ? Result::Ok : Result::SqliteFailed;
+  if (!Note(cache->TakeFullyBound(fixedText, stmt_)) || !stmt_.IsOpen()) return Result::SqliteFailed;
+  cache_ = cache;
+  fixedText_ = &fixedText;
+  return Result::Ok;
+}
+
 int Statement::Finalize() {
+  rowColumns_ = 0;
   if (!cache_.expired()) {
     GiveBack();
     return Result::Ok;
@@ -59,6 +81,7 @@ int Statement::Finalize() {
 }
 
 int Statement::Reset() {
+  rowColumns_ = 0;
   if (!stmt_.IsOpen()) return Result::Ok;
   return Note(stmt_.Reset()) ? Result::Ok : Result::SqliteFailed;
 }
@@ -79,6 +102,7 @@ int Statement::Step() {
     }
   }
   const int rc = stmt_.Step();
+  rowColumns_ = rc == SQLITE_ROW ? sqlite3_data_count(stmt_.Handle()) : 0;
   Note(rc);
   return rc;
 }
@@ -97,7 +121,17 @@ bool Statement::BindGuidOrNull(int index, const Guid& id) {
 bool Statement::BindGuidOrZeros(int index, const Guid& id) { return BindGuid(index, id); }
 
 bool Statement::BindText(int index, const std::wstring& text) {
-  return BindUtf8(index, Util::WideToUtf8(text));
+  // Names and codes are nearly always plain ASCII: those need no converter (the same bytes it
+  // would give; a NUL or anything wider goes through it).
+  // An empty text binds SQLite's own constant instead of a copy of nothing.
+  if (text.empty()) return Note(sqlite3_bind_text(stmt_.Handle(), index, "", 0, SQLITE_STATIC));
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const wchar_t c : text) {
+    if (c <= 0 || c >= 0x80) return BindUtf8(index, Util::WideToUtf8(text));
+    utf8.push_back(static_cast<char>(c));
+  }
+  return BindUtf8(index, utf8);
 }
 
 bool Statement::BindUtf8(int index, const std::string& text) { return Note(stmt_.BindText(index, text)); }
@@ -114,21 +148,46 @@ bool Statement::BindNull(int index) { return Note(stmt_.BindNull(index)); }
 
 int Statement::ColumnCount() const { return stmt_.ColumnCount(); }
 
+// Rows are read column by column into records: the values are taken straight from SQLite's own
+// buffers instead of through a copy each.
+bool Statement::HasColumn(int column) const { return column >= 0 && column < rowColumns_; }
+
 Guid Statement::ColumnGuid(int column) const {
-  if (stmt_.ColumnIsNull(column)) return Guid{};
-  const std::vector<std::uint8_t> bytes = stmt_.ColumnBlob(column);
-  return Guid::FromBlob(bytes.data(), bytes.size());
+  if (!HasColumn(column) || sqlite3_column_type(stmt_.Handle(), column) == SQLITE_NULL) return Guid{};
+  const void* bytes = sqlite3_column_blob(stmt_.Handle(), column);
+  const int size = sqlite3_column_bytes(stmt_.Handle(), column);
+  return Guid::FromBlob(bytes, size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
-std::wstring Statement::ColumnText(int column) const { return Util::Utf8ToWide(ColumnUtf8(column)); }
+std::wstring Statement::ColumnText(int column) const {
+  if (!HasColumn(column)) return {};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.Handle(), column));
+  if (text == nullptr) return {};
+  const int size = sqlite3_column_bytes(stmt_.Handle(), column);
+  std::wstring wide;
+  wide.reserve(static_cast<std::size_t>(size));
+  for (int i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // Anything but plain ASCII (or a NUL, where the converter stops) goes through the converter.
+    if (byte == 0 || byte >= 0x80) return Util::Utf8ToWide(std::string(text, static_cast<std::size_t>(size)));
+    wide.push_back(static_cast<wchar_t>(byte));
+  }
+  return wide;
+}
 
 std::string Statement::ColumnUtf8(int column) const { return stmt_.ColumnText(column); }
 
-std::int64_t Statement::ColumnInt(int column) const { return stmt_.ColumnInt64(column); }
+std::int64_t Statement::ColumnInt(int column) const {
+  return HasColumn(column) ? sqlite3_column_int64(stmt_.Handle(), column) : 0;
+}
 
-double Statement::ColumnDouble(int column) const { return stmt_.ColumnDouble(column); }
+double Statement::ColumnDouble(int column) const {
+  return HasColumn(column) ? sqlite3_column_double(stmt_.Handle(), column) : 0.0;
+}
 
-bool Statement::ColumnIsNull(int column) const { return stmt_.ColumnIsNull(column); }
+bool Statement::ColumnIsNull(int column) const {
+  return !HasColumn(column) || sqlite3_column_type(stmt_.Handle(), column) == SQLITE_NULL;
+}
 
 std::vector<std::uint8_t> Statement::ColumnBlob(int column) const { return stmt_.ColumnBlob(column); }
 

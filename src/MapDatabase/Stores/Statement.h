@@ -32,6 +32,10 @@ class Statement {
   // The same from the connection's cache: the statement goes back to it when finalized or gone.
   // A null cache (a closed store) prepares nothing and answers 1.
   int Prepare(const std::shared_ptr<StatementCache>& cache, const std::string& sql, int* lastResult);
+  // The same for a fixed text that outlives the cache (a static string) whose every parameter the
+  // caller binds each time: see StatementCache::TakeFullyBound.
+  int PrepareFullyBound(const std::shared_ptr<StatementCache>& cache, const std::string& fixedText,
+                        int* lastResult);
   bool IsOpen() const { return stmt_.IsOpen(); }
   // 0, or 1 when finalizing reported an error; the statement is forgotten in both cases.
   int Finalize();
@@ -66,11 +70,15 @@ class Statement {
 
  private:
   bool Note(int rc, int expected = SQLITE_OK);
+  bool HasColumn(int column) const;
   void GiveBack();
 
   SqliteStatement stmt_;
   std::weak_ptr<StatementCache> cache_;
   std::string cachedText_;
+  const std::string* fixedText_ = nullptr;
+  // Columns of the row the last step stopped at (0 when it stopped at none).
+  int rowColumns_ = 0;
   int* lastResult_ = nullptr;
 };
 

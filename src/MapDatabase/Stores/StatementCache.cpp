@@ -25,6 +25,32 @@ void StatementCache::Give(const std::string& sql, SqliteStatement statement) {
   if (list.size() < kMaxIdlePerText) list.push_back(std::move(statement));
 }
 
+int StatementCache::TakeFullyBound(const std::string& fixedText, SqliteStatement& out) {
+  for (auto& entry : fullyBound_) {
+    if (entry.first == &fixedText && !entry.second.empty()) {
+      out = std::move(entry.second.back());
+      entry.second.pop_back();
+      return SQLITE_OK;
+    }
+  }
+  return out.Prepare(db_, fixedText);
+}
+
+void StatementCache::GiveFullyBound(const std::string& fixedText, SqliteStatement statement) {
+  if (!statement.IsOpen() || statement.Connection() != db_) return;
+  statement.Reset();
+  for (auto& entry : fullyBound_) {
+    if (entry.first == &fixedText) {
+      if (entry.second.size() < kMaxIdlePerText) entry.second.push_back(std::move(statement));
+      return;
+    }
+  }
+  // Fixed texts are few; the bound is only a guard.
+  if (fullyBound_.size() >= kMaxTexts) fullyBound_.clear();
+  fullyBound_.emplace_back(&fixedText, std::vector<SqliteStatement>{});
+  fullyBound_.back().second.push_back(std::move(statement));
+}
+
 int StatementCache::EndReadTransaction() {
   if (!readTransaction_ || db_ == nullptr) return SQLITE_OK;
   readTransaction_ = false;
@@ -41,6 +67,7 @@ int StatementCache::EndReadTransaction() {
 std::size_t StatementCache::IdleCount() const {
   std::size_t count = 0;
   for (const auto& entry : idle_) count += entry.second.size();
+  for (const auto& entry : fullyBound_) count += entry.second.size();
   return count;
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "SqliteWrapper/SqliteStatement.h"
@@ -30,12 +31,22 @@ class StatementCache {
   // when one was reused).
   int Take(const std::string& sql, SqliteStatement& out);
   void Give(const std::string& sql, SqliteStatement statement);
+  // Statements of fixed texts (static strings, found by their address) whose users bind every
+  // parameter each time: the stores' inserts and reads of shapes, coordinates and set members.
+  // They come back reset but keep their bindings, which the next user overwrites in full:
+  // clearing them and finding the text by its hash cost as much as binding the row.
+  int TakeFullyBound(const std::string& fixedText, SqliteStatement& out);
+  void GiveFullyBound(const std::string& fixedText, SqliteStatement statement);
   // Finalizes every idle statement.
-  void Clear() { idle_.clear(); }
+  void Clear() {
+    idle_.clear();
+    fullyBound_.clear();
+  }
   // Finalizes every idle statement and takes none back from now on (the connection is closing or
   // its schema changed), however long someone holds on to the cache.
   void Retire() {
     idle_.clear();
+    fullyBound_.clear();
     db_ = nullptr;
     readTransaction_ = false;
   }
@@ -61,6 +72,7 @@ class StatementCache {
   sqlite3* db_;
   bool readTransaction_ = false;
   std::unordered_map<std::string, std::vector<SqliteStatement>> idle_;
+  std::vector<std::pair<const std::string*, std::vector<SqliteStatement>>> fullyBound_;
 };
 
 }  // namespace MapsDb

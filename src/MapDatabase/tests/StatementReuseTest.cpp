@@ -1,5 +1,8 @@
 // Statements kept for reuse between calls, and reports of writes made inside a caller's
 // transaction: neither may outlive the rows, the transaction or the file they belong to.
+#include <cmath>
+#include <functional>
+
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapsStoreFixture.h"
 #include "StoreFixture.h"
@@ -139,6 +142,173 @@ TEST_F(StatementReuse, KeptStatementComesBackResetWithoutBindings) {
   ASSERT_EQ(Result::Ok, s.Prepare(map.Statements(), "SELECT ?1 FROM GeometryObjects", map.LastSqliteSlot()));
   ASSERT_EQ(SQLITE_ROW, s.Step());
   EXPECT_TRUE(s.ColumnIsNull(0));
+}
+
+// A run of points appended to one set: the store remembers the set's end, its layer and that its
+// measures are reset from one append to the next, and writes a shape inside a caller's
+// transaction without a savepoint. What it remembers must never survive a change it did not make
+// itself, and a shape whose part fails must still leave nothing behind.
+class AppendRun : public StatementReuse {
+ protected:
+  void SetUp() override {
+    StatementReuse::SetUp();
+    MapsDbShapeRecord line;
+    line.SetType(5);
+    line.layer = layerId;
+    ASSERT_EQ(Result::Ok, map.AddShape(line, true));
+    lineId = line.ID();
+  }
+  void TearDown() override {
+    if (other != nullptr) sqlite3_close(other);
+    StatementReuse::TearDown();
+  }
+  Guid Append(const std::string& name, bool useTransaction = false) {
+    MapsDbShapeRecord shape = Point(name);
+    EXPECT_EQ(Result::Ok, map.AddShape(shape, lineId, 5, -1, useTransaction)) << name;
+    return shape.ID();
+  }
+  std::vector<Guid> Members() { return StatementReuse::Members(lineId); }
+  double LineLength() {
+    MapsDbShapeRecord line;
+    EXPECT_EQ(Result::Ok, map.GetShape(line, lineId, false, false, false, false));
+    return line.length;
+  }
+  Guid LayerOf(const Guid& shape) {
+    MapsDbShapeRecord record;
+    EXPECT_EQ(Result::Ok, map.GetShape(record, shape, false, false, false, false));
+    return record.layer;
+  }
+  // A second connection on the same file, as another program would have.
+  void OtherExec(const std::string& sql) {
+    if (other == nullptr) {
+      ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(Util::WideToUtf8(map.FilePath()).c_str(), &other,
+                                           SQLITE_OPEN_READWRITE, nullptr));
+      sqlite3_exec(other, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    }
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr))
+        << sqlite3_errmsg(other);
+  }
+  Guid NewLayer() {
+    MapsDbLayerRecord layer;
+    layer.coordSysId = Wgs84GeodeticId();
+    layer.layerNum = 2;
+    EXPECT_EQ(Result::Ok, map.AddLayer(layer, true));
+    return layer.ID();
+  }
+
+  Guid lineId;
+  sqlite3* other = nullptr;
+};
+
+// Rows changed behind the store between two appends, by each way the store can be passed by: the
+// next append must see the set's true end, its new layer and its measures set again.
+TEST_F(AppendRun, ChangesTheStoreDidNotMakeAreSeenByTheNextAppend) {
+  struct Case {
+    const char* name;
+    bool inTransaction;
+    // Adds one member at the end of the line (position 2) by other means, given its name.
+    std::function<void(const Guid&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"another connection commits between appends", false,
+       [this](const Guid& id) {
+         OtherExec("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(id) + ",'X',0,1," +
+                   BlobLiteral(layerId) + ",NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)");
+         OtherExec("INSERT INTO ObjectSets VALUES (" + BlobLiteral(lineId) + ",5," + BlobLiteral(id) +
+                   ",1,2,0)");
+         OtherExec("UPDATE GeometryObjects SET Length=12.5 WHERE ID=" + BlobLiteral(lineId));
+       }},
+      {"a text run through the store inside the caller's transaction", true,
+       [this](const Guid& id) {
+         EXPECT_EQ(Result::Ok,
+                   map.ExecuteSql("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(id) + ",'X',0,1," +
+                                  BlobLiteral(layerId) + ",NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
+         EXPECT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO ObjectSets VALUES (" + BlobLiteral(lineId) +
+                                              ",5," + BlobLiteral(id) + ",1,2,0)"));
+         EXPECT_EQ(Result::Ok,
+                   map.ExecuteSql("UPDATE GeometryObjects SET Length=12.5 WHERE ID=" + BlobLiteral(lineId)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map.ExecuteSql("DELETE FROM ObjectSets");
+    if (c.inTransaction) {
+      ASSERT_EQ(Result::Ok, map.BeginTransaction());
+    }
+    const Guid p0 = Append("P0", !c.inTransaction);
+    const Guid p1 = Append("P1", !c.inTransaction);
+    const Guid inserted = Guid::New();
+    c.change(inserted);
+    const Guid p3 = Append("P3", !c.inTransaction);
+    if (c.inTransaction) {
+      ASSERT_EQ(Result::Ok, map.CommitTransaction());
+    }
+    EXPECT_EQ((std::vector<Guid>{p0, p1, inserted, p3}), Members());
+    EXPECT_EQ(-1.0, LineLength());
+  }
+  EXPECT_TRUE(Consistent());
+}
+
+// A savepoint taken back by a text of the caller's leaves the row count as it was: only the
+// text's passing through the store tells it that its set end went with it.
+TEST_F(AppendRun, SavepointRolledBackByTheCallerForgetsTheSetEnd) {
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  const Guid p0 = Append("P0");
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("SAVEPOINT caller"));
+  Append("P1");
+  Append("P2");
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("ROLLBACK TO caller"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("RELEASE caller"));
+  const Guid p3 = Append("P3");
+  ASSERT_EQ(Result::Ok, map.CommitTransaction());
+  EXPECT_EQ((std::vector<Guid>{p0, p3}), Members());
+  EXPECT_TRUE(Consistent());
+}
+
+TEST_F(AppendRun, ReopenedMapFindsTheSetEndAgain) {
+  const Guid p0 = Append("P0");
+  ASSERT_EQ(Result::Ok, map.Close());
+  OtherExec("DELETE FROM ObjectSets WHERE ObjID=" + BlobLiteral(p0));
+  ASSERT_EQ(Result::Ok, map.Open());
+  const Guid p1 = Append("P1");
+  EXPECT_EQ((std::vector<Guid>{p1}), Members());
+}
+
+// The set moved to another layer between appends (through the store): the next member follows it.
+TEST_F(AppendRun, MemberFollowsTheSetIntoItsNewLayer) {
+  const Guid moved = NewLayer();
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  Append("P0");
+  ASSERT_EQ(Result::Ok, map.MoveShapeToLayer(lineId, moved, false));
+  const Guid p1 = Append("P1");
+  ASSERT_EQ(Result::Ok, map.CommitTransaction());
+  EXPECT_EQ(moved, LayerOf(p1));
+  EXPECT_EQ(2u, Members().size());
+}
+
+// Inside a caller's transaction a shape has no savepoint of its own: when its coordinate or its
+// link fails, its rows are taken back one by one, and the run goes on from the set's true end.
+TEST_F(AppendRun, FailedPartInsideTheCallersTransactionLeavesNoRow) {
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  const Guid p0 = Append("P0");
+  MapsDbShapeRecord badCoordinate = Point("NaN");
+  badCoordinate.coordinates[0].r[0] = std::nan("");
+  EXPECT_NE(Result::Ok, map.AddShape(badCoordinate, lineId, 5, -1, false));
+  MapsDbShapeRecord badSystem = Point("NoSystem");
+  badSystem.coordinates[0].coordSysId = Guid::New();
+  EXPECT_NE(Result::Ok, map.AddShape(badSystem, lineId, 5, -1, false));
+  MapsDbShapeRecord noSet = Point("NoSet");
+  EXPECT_NE(Result::Ok, map.AddShape(noSet, Guid::New(), 5, -1, false));
+  const Guid p1 = Append("P1");
+  ASSERT_EQ(Result::Ok, map.CommitTransaction());
+  EXPECT_EQ((std::vector<Guid>{p0, p1}), Members());
+  for (const Guid& id : {badCoordinate.ID(), badSystem.ID(), noSet.ID()}) {
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(id)));
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Coords WHERE GeomObjID=" + BlobLiteral(id)));
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM ObjectSets WHERE ObjID=" + BlobLiteral(id)));
+  }
+  EXPECT_EQ(2, Count("SELECT COUNT(*) FROM Coords"));
+  EXPECT_TRUE(Consistent());
 }
 
 // Through the maps store, as the program's map commands write.

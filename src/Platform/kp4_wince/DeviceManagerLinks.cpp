@@ -9,12 +9,16 @@
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
 #include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
 #include "NetworkServices/Manager/NetworkServiceManagerHost.h"
 #include "NetworkServices/Services/NetworkServicesHost.h"
 #include "Platform/kp4_wince/DeviceServices.h"
+#include "Platform/kp4_wince/ProgramBluetooth.h"
 #include "Platform/kp4_wince/ProgramCommDevices.h"
+#include "Platform/kp4_wince/ProgramGprsModem.h"
+#include "Platform/kp4_wince/ProgramSpectrum.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
 
@@ -61,9 +65,12 @@ class GnssLink : public Core::IGnssReceiverLink {
   void ForgetNvramClear() override {
     if (Receiver()) Receiver()->ClearNvramCleanTime();
   }
-  // No Bluetooth stack yet: an external receiver over Bluetooth is never usable.
-  void RegisterBluetoothVirtualPort() override {}
-  bool IsBluetoothVirtualPortRegistered() override { return false; }
+  // Without a Bluetooth device an external receiver over Bluetooth is never usable.
+  void RegisterBluetoothVirtualPort() override { ConnectVirtualSerialPort(devices_); }
+  bool IsBluetoothVirtualPortRegistered() override {
+    WQBluetooth* bluetooth = devices_.GetBluetooth();
+    return bluetooth && bluetooth->IsVirtualPortRegistered();
+  }
   bool IsDataTimedOut() override { return Receiver() && Receiver()->IsDataTimedOut(); }
   bool ProbeCommandPort() override {
     if (!Receiver()) return false;
@@ -116,7 +123,11 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     DeviceManagerHost host;
     host.uhfDevices = [](WQKP4DeviceManager& manager) { return UhfDevice::MakeUhfDevices(manager); };
     host.gsmDevices = [](WQKP4DeviceManager& manager) { return GsmDevice::MakeGsmDevices(manager); };
+    host.gprsModem = ProgramGprsModemFactory();
+    host.bluetooth = ProgramBluetoothFactory();
+    host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);
     devices_->Init(std::move(host));
+    InstallEnvironmentMeasurementService(*devices_);
     StartNetworkServices();
     DeviceServices services;
     WQKP4DeviceManager* devices = devices_.get();
@@ -161,6 +172,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     if (closed_) return;
     closed_ = true;
     SetDeviceServices(DeviceServices{});
+    RemoveEnvironmentMeasurementService();
     Core::SetGnssReceiverLink(nullptr);
     Core::SetReceiverPortHost(nullptr);
     Core::SetSystemStateRecords(nullptr);

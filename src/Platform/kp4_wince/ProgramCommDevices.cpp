@@ -5,15 +5,55 @@
 
 namespace AppStartup {
 
+ProgramCommDevices::ProgramCommDevices(WQKP4DeviceManager& devices)
+    : devices_(&devices),
+      wifi_(std::make_unique<ProgramWifi>(devices)),
+      bluetooth_(std::make_unique<ProgramBluetooth>(devices)) {}
+
+ProgramCommDevices::~ProgramCommDevices() { Detach(); }
+
 void ProgramCommDevices::Detach() {
   std::lock_guard<std::mutex> guard(lock_);
   devices_ = nullptr;
+  wifi_.reset();
+  bluetooth_.reset();
 }
 
 void ProgramCommDevices::UpdateWifiAndNetworkServices() {
   std::lock_guard<std::mutex> guard(lock_);
   if (!devices_) return;
+  if (wifi_) wifi_->Upkeep();
   if (WQNetworkServiceManager* services = devices_->GetNetworkServiceManager()) services->Update();
+}
+
+void ProgramCommDevices::UpdateGprsStatus() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (devices_) gprs_.Step(*devices_);
+}
+
+int ProgramCommDevices::GetBluetoothConnectionState(const std::wstring& address) {
+  std::lock_guard<std::mutex> guard(lock_);
+  return bluetooth_ ? bluetooth_->ReadLinkQuality(address) : kNoBluetoothDevice;
+}
+
+void ProgramCommDevices::SetBluetoothState(int state) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (bluetooth_) bluetooth_->StoreLinkQuality(state);
+}
+
+void ProgramCommDevices::CheckBluetoothStack(int state) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (bluetooth_) bluetooth_->CheckStack(state);
+}
+
+void ProgramCommDevices::ReconnectBluetooth(int state) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (bluetooth_) bluetooth_->SuperviseExternalRadio(state);
+}
+
+bool ProgramCommDevices::IsBluetoothVirtualPortRegistered() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return bluetooth_ && bluetooth_->IsVirtualPortRegistered();
 }
 
 }  // namespace AppStartup

@@ -6,6 +6,8 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
+#include "Platform/kp4_wince/ProgramMapController.h"
+#include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "SettingMappers/RegisterSettingMappers.h"
@@ -19,6 +21,7 @@ namespace AppStartup {
 KP4AppRegistry::Factories ProgramFactories() {
   KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
   factories.errorCollector = &CreateProgramErrorCollector;
+  factories.surveyController = [] { return CreateProgramSurveyController(); };
   factories.screenManager = [](IApplicationStrategy* strategy) -> KP4AppRegistry::ModulePtr {
     KP4ScreensFactory::Instance()->SetStylePool(GetStylePool());
     std::unique_ptr<IKeyHandler> keys = strategy ? strategy->CreateKeyHandler() : nullptr;
@@ -32,6 +35,7 @@ KP4AppRegistry::Factories ProgramFactories() {
     core.beforeSurveyManager = &InstallSurveyEnvironment;
     return std::make_unique<YQcoreRegistry>(core);
   };
+  factories.mapController = &CreateProgramMapController;
   factories.moduleManager = [] {
     WQModuleManager::Factories modules = UpdateModuleFactories(ProgramUpdateModuleSources());
     modules.helpDeskServiceClient = HelpDeskModuleFactory(ProgramHelpDeskModuleSources());

@@ -6,7 +6,9 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "MapDatabase/Maps/MapsStore.h"
+#include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/ForwardingEventSink.h"
 #include "Survey/SurveyEnvironment.h"
 
 namespace AppStartup {
@@ -86,6 +88,8 @@ void InstallSurveyEnvironment() {
   parts.settings = &environment->settings;
   parts.receiver = &environment->receiver;
   parts.device = &environment->device;
+  // The controller that handles the events is made after the survey manager.
+  parts.events = &ProgramSurveyEvents();
   environment->maps = MapsDb::MapsStoreHolder::Get();
   if (environment->maps) {
     environment->map = std::make_unique<SURVEY::MapDbSurveyStore>(*environment->maps);

@@ -28,6 +28,8 @@ class GnssAnalysis {
   void Finish();
 
   std::shared_ptr<GnssAnalysisSnapshot> GetSnapshot() const { return snapshot_; }
+  // The snapshot an earlier run left, published until this run makes its own.
+  void SetSnapshot(std::shared_ptr<GnssAnalysisSnapshot> snapshot) { snapshot_ = std::move(snapshot); }
   SignalLevelStatistics& GetStatistics() { return statistics_; }
 
  private:

@@ -96,6 +96,22 @@ double DataRecorder::GetRecordingPeriod(int kind) const {
   return found == periods_.end() ? 0.0 : found->second;
 }
 
+bool DataRecorder::StartCycleSlipCapture() {
+  if (cycleSlips_) return true;
+  auto capture = std::make_unique<CycleSlipCapture>(models_ ? models_(Command) : nullptr);
+  if (!capture->Start()) return false;
+  cycleSlips_ = std::move(capture);
+  return true;
+}
+
+bool DataRecorder::RestartCycleSlipCapture() { return cycleSlips_ && cycleSlips_->Restart(); }
+
+void DataRecorder::GetCycleSlipRecords(std::vector<CycleSlipRecord>& out) {
+  if (cycleSlips_) cycleSlips_->CopyRecords(out);
+}
+
+void DataRecorder::StopCycleSlipCapture() { cycleSlips_.reset(); }
+
 bool DataRecorder::EnableRtkFlagStatistics(bool on) { return engines_ && engines_->EnableFlagCounting(on); }
 
 bool DataRecorder::GetRtkFlagTotals(std::vector<EngineFlagCounters>& out) {

@@ -14,6 +14,7 @@
 
 #include "ReceiverConnection/IReceiverModel.h"
 #include "ReceiverServices/KezRtkFlagsListener.h"
+#include "ReceiverServices/Recording/CycleSlipCapture.h"
 #include "ReceiverServices/Recording/GnssDataRecorderBase.h"
 
 namespace WQRM {
@@ -51,6 +52,15 @@ class DataRecorder {
   using FileClosedHook = std::function<void(int kind, const std::wstring& file)>;
   void SetFileClosedHook(FileClosedHook hook);
 
+  // The board's cycle-slip lines on the command port (CycleSlipCapture): Start makes a capture
+  // when none runs (false when the board is not connected or refuses), Restart empties the
+  // records and asks the board for the lines, Stop ends it.
+  bool StartCycleSlipCapture();
+  bool RestartCycleSlipCapture();
+  void GetCycleSlipRecords(std::vector<CycleSlipRecord>& out);
+  void StopCycleSlipCapture();
+  bool IsCycleSlipCaptureRunning() const { return cycleSlips_ != nullptr; }
+
   bool EnableRtkFlagStatistics(bool on);
   bool GetRtkFlagTotals(std::vector<EngineFlagCounters>& out);
   void ResetRtkFlagStatistics();
@@ -69,6 +79,7 @@ class DataRecorder {
     void Tell(int kind, const std::wstring& file);
   };
   std::shared_ptr<ClosedFiles> fileClosed_ = std::make_shared<ClosedFiles>();
+  std::unique_ptr<CycleSlipCapture> cycleSlips_;
 };
 
 }  // namespace WQRM

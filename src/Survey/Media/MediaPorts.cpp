@@ -15,6 +15,12 @@
 
 namespace Media {
 
+bool SaveFrameAsJpeg(const std::wstring& path, const CameraSnapshot& frame, bool throttled) {
+  CameraImage image;
+  return FrameToImage(frame, false, &image) != nullptr &&
+         SaveImageFile(Util::ToHostPathUtf8(path), image, ImageFileWriterSettings::kJpegFormat, throttled);
+}
+
 MediaPorts DefaultMediaPorts() {
   MediaPorts ports;
   ports.longTasks = Core::GetLongTasksHandler();
@@ -30,11 +36,7 @@ MediaPorts DefaultMediaPorts() {
   ports.internalFreeSpace = [] { return GetInternalFreeSpace(); };
   ports.pointName = [] { return SURVEY::GetCurrentPointName(); };
   ports.sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  ports.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
-    CameraImage image;
-    return FrameToImage(frame, false, &image) != nullptr &&
-           SaveImageFile(Util::ToHostPathUtf8(path), image, ImageFileWriterSettings::kJpegFormat, true);
-  };
+  ports.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) { return SaveFrameAsJpeg(path, frame, true); };
   return ports;
 }
 

@@ -73,6 +73,11 @@ struct MediaPorts {
   std::function<bool(const std::wstring& path, const CameraSnapshot& frame)> saveJpeg;
 };
 
+// Writes the frame as a JPEG file; throttled: in small pieces with a pause after each, so the
+// writes of a long-task thread leave the card's bandwidth to the survey. False when the file was
+// not written completely.
+bool SaveFrameAsJpeg(const std::wstring& path, const CameraSnapshot& frame, bool throttled);
+
 // The program's settings, storage places and folders, free space, long-task queue, collector and
 // the survey's point name; camera, resources and GUI posting are left to the caller.
 MediaPorts DefaultMediaPorts();

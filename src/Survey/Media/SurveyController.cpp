@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "Core/Media/MediaFolders.h"
 #include "Survey/Media/CollectError.h"
+#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 
@@ -16,6 +18,16 @@ constexpr int kTransmitAction = 10;
 bool SilentWhenIdle(int type) { return type == 7 || type == 8 || type == 9; }
 bool IsStopAndGo(int type) { return type == kStopAndGoFirst || type == kStopAndGoSecond; }
 }  // namespace
+
+const char* SurveyCommandName(SurveyCommandKind kind) {
+  switch (kind) {
+    case SurveyCommandKind::StartPoint: return "StartPointCommand";
+    case SurveyCommandKind::StopPoint: return "StopPointCommand";
+    case SurveyCommandKind::StopAndGoStationary: return "StopANDGoStationaryCommand";
+    case SurveyCommandKind::StopAndGoMoving: return "StopANDGoMovingCommand";
+  }
+  return "?";
+}
 
 SurveyController::SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice)
     : ports_(std::move(ports)), media_(media), photos_(media), voice_(media, voice) {
@@ -42,18 +54,23 @@ void SurveyController::SurveyError(int code) {
   (media_.collector != nullptr ? *media_.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(code);
 }
 
+void SurveyController::Post(SurveyCommandKind kind) {
+  if (ports_.postCommand) {
+    ports_.postCommand(kind);
+    return;
+  }
+  // An automatic start or stop that nobody runs must at least leave a trace.
+  Util::Log(std::string("SurveyController: no command sink, dropped ") + SurveyCommandName(kind));
+}
+
 void SurveyController::PostStart() {
   const int type = ports_.surveyActionType ? ports_.surveyActionType() : 0;
-  if (ports_.postCommand) {
-    ports_.postCommand(IsStopAndGo(type) ? SurveyCommandKind::StopAndGoStationary : SurveyCommandKind::StartPoint);
-  }
+  Post(IsStopAndGo(type) ? SurveyCommandKind::StopAndGoStationary : SurveyCommandKind::StartPoint);
 }
 
 void SurveyController::PostStop() {
   const int type = ports_.surveyActionType ? ports_.surveyActionType() : 0;
-  if (ports_.postCommand) {
-    ports_.postCommand(IsStopAndGo(type) ? SurveyCommandKind::StopAndGoMoving : SurveyCommandKind::StopPoint);
-  }
+  Post(IsStopAndGo(type) ? SurveyCommandKind::StopAndGoMoving : SurveyCommandKind::StopPoint);
 }
 
 void SurveyController::NeedToBeStopped() {

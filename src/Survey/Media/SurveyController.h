@@ -16,6 +16,8 @@ namespace SURVEY {
 
 // The survey command the controller asks the GUI thread to run.
 enum class SurveyCommandKind { StartPoint, StopPoint, StopAndGoStationary, StopAndGoMoving };
+// The command class's name, as logged.
+const char* SurveyCommandName(SurveyCommandKind kind);
 
 struct ControllerPorts {
   std::function<bool(const std::string& settingPath)> isOn;
@@ -62,6 +64,8 @@ class SurveyController : public ISurveyEventSink {
  private:
   std::wstring SoundOfSetting(const std::string& settingPath) const;
   std::wstring ProgramSound(const wchar_t* name) const;
+  // Without a command sink the command is logged as dropped.
+  void Post(SurveyCommandKind kind);
   void PostStart();
   void PostStop();
   void Play(const std::wstring& path) const;

@@ -360,7 +360,7 @@ Board::Outcome Board::Set(Port& port, const std::string& args) {
     parameters_.Override("cur/file/a", value);
     return {};
   }
-  const std::string error = parameters_.Set(key, value);
+  const std::string error = parameters_.Set(key, key == "console" ? ConsoleValue(port, value) : value);
   if (!error.empty()) return Failure(error);
   if (key == "spectr/data") spectrum_.SetData(value == "y");
   Outcome outcome;
@@ -631,6 +631,7 @@ void Board::EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs) {
     Send(port, writer.Write(epoch, due), nowMs);
     ++port.epochsSent;
   }
+  EmitCycleSlipLines(epochNumber, nowMs);
   if (recording_.file.empty() || recording_.output.empty()) return;
   const std::vector<MessageItem> due = DueItems(recording_.output, epochNumber, interval);
   if (due.empty()) return;

@@ -5,6 +5,7 @@
 // send on; everything runs on the simulator's thread.
 
 #include "BlockSender.h"
+#include "CycleSlipScenario.h"
 #include "CommandLine.h"
 #include "EpochModel.h"
 #include "EpochWriter.h"
@@ -123,6 +124,9 @@ class Board {
   void Send(Port& port, const std::string& bytes, std::int64_t nowMs);
   void EmitEpochs(std::int64_t nowMs);
   void EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs);
+  // BoardCycleSlips.cpp: the "CSS" lines to the console port while "rtk/cs" is "1".
+  void EmitCycleSlipLines(std::int64_t epochNumber, std::int64_t nowMs);
+  std::string ConsoleValue(const Port& port, const std::string& value) const;
   void ActivateFaults(std::int64_t nowMs);
   void Reboot(std::int64_t nowMs);
   // BoardFirmware.cpp: the boot loader at power-on and the XMODEM board behind "xmod image".
@@ -143,6 +147,7 @@ class Board {
   EpochModel model_;
   ParameterTree parameters_;
   mutable SpectrumSweep spectrum_;  // advanced while the epochs are written
+  CycleSlipOutput cycleSlips_;
   FileStore files_;
   Recording recording_;
   std::map<std::string, Port> ports_;

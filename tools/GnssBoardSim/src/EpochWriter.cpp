@@ -1,4 +1,5 @@
 #include "EpochWriter.h"
+#include "EngineFlagWords.h"
 
 #include "ByteWriter.h"
 #include "FrameEncoder.h"
@@ -139,7 +140,7 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
   if (id == "SC") return perSatellite([&](const SatelliteState& s) { w.U16(s.lockCounterL1); });
   if (id == "S2") return perSatellite([&](const SatelliteState& s) { w.U16(s.lockCounterL2); });
   if (id == "sc" || id == "s2" || id == "s3")
-    return perSatellite([&](const SatelliteState& s) { w.I32(s.lockSeconds * 1000); });
+    return perSatellite([&](const SatelliteState& s) { w.U32(EngineFlagWord(s, id.c_str(), options_.rtkEngines, e.gpsMs)); });
   if (id == "SS") {
     for (const SatelliteState& s : sats) w.U8(s.used ? 0 : 4);
     w.U8(solution);

@@ -5,6 +5,7 @@
 #include "GsmModemParameters.h"
 #include "PppParameters.h"
 #include "SpectrumParameters.h"
+#include "CycleSlipScenario.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -109,6 +110,8 @@ void ParameterTree::ResetToDefaults() {
   for (const ParameterDefinition& definition : PppParameters())
     entries_[definition.key] = Entry{definition, definition.value};
   for (const ParameterDefinition& definition : SpectrumParameters())
+    entries_[definition.key] = Entry{definition, definition.value};
+  for (const ParameterDefinition& definition : CycleSlipParameters())
     entries_[definition.key] = Entry{definition, definition.value};
   const std::map<std::string, int> ports = ports_;
   for (const auto& port : ports) AddPort(port.first, port.second);

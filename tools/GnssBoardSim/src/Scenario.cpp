@@ -78,6 +78,7 @@ class LineParser {
     if (keyword == "slip") return ParseSlipLine(in, s_.slips);
     if (keyword == "attitude") return ParseAttitudeLine(in, s_.attitude);
     if (keyword == "spectrum") return ParseSpectrumLine(in, s_.spectrum);
+    if (keyword == "css") return ParseCycleSlipLine(in, s_.cycleSlips);
     if (keyword == "reply-split")
       return Read(in, s_.replySplit) && s_.replySplit >= 16 && s_.replySplit <= 4000
                  ? ""

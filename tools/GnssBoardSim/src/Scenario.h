@@ -7,6 +7,7 @@
 #include "FirmwareScenario.h"
 #include "Rtcm3Encoder.h"
 #include "AttitudeScenario.h"
+#include "CycleSlipScenario.h"
 #include "SlipScenario.h"
 #include "SpectrumScenario.h"
 
@@ -82,6 +83,7 @@ struct Scenario {
   std::vector<SlipEvent> slips;
   std::vector<AttitudePoint> attitude;
   SpectrumScenario spectrum;
+  CycleSlipScenario cycleSlips;
 };
 
 // Parses the text on top of the defaults in `scenario`. On failure `error` says "line N: ..."

@@ -16,6 +16,8 @@
 #include "GsmCallTool.h"
 #include "GprsTool.h"
 #include "EthernetTool.h"
+#include "WifiTool.h"
+#include "BluetoothTool.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -43,7 +45,10 @@ const char* const kDevicesUsage =
     "      (gprs-dial: [--password-env VAR] [--pppd PATH] [--chat PATH] [--seconds S])\n"
     "  devices gprs-status --out DIR\n"
     "  devices ethernet --adapter NAME [--registry FILE] [--resolver FILE]\n"
-    "      (refresh | connected | set-static A M G | set-dns P S | set-dhcp on|off | rebind)";
+    "      (refresh | connected | set-static A M G | set-dns P S | set-dhcp on|off | rebind)\n"
+    "  devices wifi [--double] [--control DIR] [--interface NAME] (psk SSID PASS | scan | connect SSID KEY | status)\n"
+    "  devices bluetooth [--bus session|system] [--bus-address ADDRESS] [--adapter NAME] [--inquiry-ms N]\n"
+    "      (discover | pair ADDR PIN | record | status)";
 
 namespace {
 
@@ -133,6 +138,8 @@ int RunDevicesGroup(const Arguments& input, std::ostream& out, std::ostream& err
   if (!args.empty() && args[0] == "gprs-dial") return RunGprsDialCommand(args, out, err);
   if (!args.empty() && args[0] == "gprs-status") return RunGprsStatusCommand(args, out, err);
   if (!args.empty() && args[0] == "ethernet") return RunEthernetCommand(args, out, err);
+  if (!args.empty() && args[0] == "wifi") return RunWifiCommand(args, out, err);
+  if (!args.empty() && args[0] == "bluetooth") return RunBluetoothCommand(args, out, err);
   if (args.size() == 2 && args[0] == "play") {
     WQAudio audio(alsa);
     audio.PlaySnd(Util::Utf8ToWide(args[1]));

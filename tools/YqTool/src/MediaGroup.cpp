@@ -5,20 +5,18 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <thread>
 #include <vector>
 
 #include <boost/make_shared.hpp>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageFileWriter.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Sound/SoundIn.h"
 #include "Survey/Media/CollectError.h"
+#include "Survey/Media/MapAccessResourceRegister.h"
 #include "Survey/Media/PhotoRecorder.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Survey/Media/WQCameraPhotoCamera.h"
@@ -62,44 +60,11 @@ class ToolQueue : public Util::ICommandHandler {
   std::vector<boost::shared_ptr<Util::AbstractCommand>> posted_;
 };
 
-// The files wait until their saves ran; those written become the point's resources together.
-class PointResources : public Media::IResourceRegister {
- public:
-  explicit PointResources(const boost::uuids::uuid& point) : point_(point) {}
-  bool QueueResourceFile(const std::wstring& path, int objectType, int storePlace) override {
-    queued_.push_back({path, objectType, storePlace});
-    return true;
-  }
-  bool AddResourceObject(const std::wstring& name, int objectType, const std::wstring& path, int storePlace) override {
-    ResourceObject resource;
-    resource.Name = name;
-    resource.OType = static_cast<_DB_Specs_::EMapObjectType>(objectType);
-    resource.Path = path;
-    resource.ObjID = point_;
-    resource.StorePlace = static_cast<_DB_Specs_::EResourceStorePlace>(storePlace);
-    return ExecuteMapCommand(GetMapCommandFactory()->GetResourceCommands()->AddResource_CurMap(resource));
-  }
-  void WithdrawResourceFile(const std::wstring& path) override { withdrawn_.insert(path); }
-  bool Commit() {
-    auto* commands = GetMapCommandFactory()->GetResourceCommands();
-    bool any = false;
-    for (const Queued& q : queued_) {
-      if (withdrawn_.count(q.path) != 0) continue;
-      if (!ExecuteMapCommand(commands->AddPendingResource(q.path, q.type, q.place))) return false;
-      any = true;
-    }
-    return !any || ExecuteMapCommand(commands->AttachPendingResources(ToGuid(point_), true));
-  }
-
- private:
-  struct Queued {
-    std::wstring path;
-    int type, place;
-  };
-  boost::uuids::uuid point_;
-  std::vector<Queued> queued_;
-  std::set<std::wstring> withdrawn_;
-};
+// The files wait in the map's pending list until their saves ran; those written (a failed save
+// withdraws its file) become the point's resources together.
+bool AttachToPoint(const boost::uuids::uuid& point) {
+  return ExecuteMapCommand(GetMapCommandFactory()->GetResourceCommands()->AttachPendingResources(ToGuid(point), true));
+}
 
 struct Options {
   std::map<std::string, std::string> named;
@@ -213,7 +178,7 @@ int Photo(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string card = Named(o, "card");
   Media::MediaPorts ports = BasePorts(collector, card, pointName);
   ToolQueue queue;
-  PointResources resources(point);
+  Media::MapAccessResourceRegister resources([point] { return ToGuid(point); });
   ports.camera = &photoCamera;
   ports.longTasks = &queue;
   ports.resources = &resources;
@@ -226,15 +191,13 @@ int Photo(const Options& o, std::ostream& out, std::ostream& err) {
   ports.mapFolder = [](int) { return MapFolderOfType(Media::kPhotoObjectType); };
   ports.cardFolder = [card, map](int) { return CardFolder(card, map, "Pictures"); };
   ports.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
-    CameraImage image;
-    return FrameToImage(frame, false, &image) != nullptr &&
-           SaveImageFile(Util::WideToUtf8(path), image, ImageFileWriterSettings::kJpegFormat, false);
+    return Media::SaveFrameAsJpeg(path, frame, false);
   };
   Media::PhotoRecorder recorder(ports);
   recorder.TakePicture(moment[0] - '0');
   queue.WaitIdle();
   camera.Shutdown();
-  if (!resources.Commit()) {
+  if (!AttachToPoint(point)) {
     err << "media photo: the pictures could not be registered\n";
     return 1;
   }
@@ -259,7 +222,7 @@ int Voice(const Options& o, std::ostream& out, std::ostream& err) {
   COLLECT_ERROR::CollectError collector;
   const std::string card = Named(o, "card");
   Media::MediaPorts ports = BasePorts(collector, card, pointName);
-  PointResources resources(point);
+  Media::MapAccessResourceRegister resources([point] { return ToGuid(point); });
   ports.resources = &resources;
   ports.settingText = [seconds](const std::string&) { return Util::Utf8ToWide(seconds); };
   ports.storagePlace = [card](int, bool& internal, bool& onCard) {
@@ -277,7 +240,7 @@ int Voice(const Options& o, std::ostream& out, std::ostream& err) {
     input.WaitIdle(static_cast<int>(period) * 1000 + Media::VoiceRecorder::kCopyGraceMs);
     recorder.StopRecordingVoice();
   }
-  if (!resources.Commit()) {
+  if (!AttachToPoint(point)) {
     err << "media voice: the note could not be registered\n";
     return 1;
   }

@@ -1,4 +1,5 @@
 #include "ReceiverGroup.h"
+#include "ReceiverDiagnostics.h"
 #include "ReceiverFirmwareTool.h"
 #include "ReceiverRecording.h"
 #include "ReceiverStartWork.h"
@@ -31,7 +32,7 @@ const char* const kReceiverUsage =
     "poll <path> <period ms> <count> | script <file> | files | fetch <name> <out> | info | get <path> | "
     "set <path> <value> | messages | start-work [--epochs N] | record disk <out> --seconds N | "
     "record mem <name> --seconds N | rm-file <name> | format-memory | firmware <file.zip> [--power <address>] | "
-    "xmodem <file>";
+    "xmodem <file> | cycle-slips --seconds N | rtk-flags --seconds N";
 
 namespace {
 
@@ -135,6 +136,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
   const Arguments rest(args.begin() + static_cast<long>(next), args.end());
   if (command == "start-work") return RunReceiverStartWork(addresses, rest, out, err);
   if (command == "firmware" || command == "xmodem") return RunReceiverFirmware(addresses, command, rest, out, err);
+  if (command == "cycle-slips" || command == "rtk-flags") return RunReceiverDiagnostics(addresses, command, rest, out, err);
   if (command == "record" || command == "rm-file" || command == "format-memory")
     return RunReceiverRecording(addresses, command, rest, out, err);
   const auto arguments = CommandArguments().find(command);

@@ -18,6 +18,9 @@
 //   messages               the "em" lines of the standard message set for the connected board
 //   start-work [--epochs N] the GNSS board's device object connects every port, starts work and
 //                          prints N epochs (ReceiverStartWork.h)
+//   cycle-slips --seconds N, rtk-flags --seconds N
+//                          the cycle-slip capture and the RTK engine flag statistics
+//                          (ReceiverDiagnostics.h)
 
 #include "ToolGroup.h"
 

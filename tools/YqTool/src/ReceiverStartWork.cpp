@@ -68,6 +68,14 @@ bool ConnectReceiverPort(WQRM::WQReceiver& receiver, const std::string& address,
   return false;
 }
 
+std::unique_ptr<WQRM::WQReceiver> ConnectReceiverPorts(const std::vector<std::string>& addresses, std::ostream& err) {
+  std::unique_ptr<WQRM::WQReceiver> receiver = WQRM::WQReceiver::Create();
+  receiver->SetThreePortMode(addresses.size() == 3);
+  for (std::size_t port = 0; port < addresses.size(); ++port)
+    if (!ConnectReceiverPort(*receiver, addresses[port], static_cast<int>(port), err)) return nullptr;
+  return receiver;
+}
+
 int RunReceiverStartWork(const std::vector<std::string>& addresses, const std::vector<std::string>& options,
                          std::ostream& out, std::ostream& err) {
   int epochs = 5;

@@ -36,7 +36,9 @@ std::shared_ptr<WQGprsModem> MakeGprsModem(WQKP4DeviceManager& manager, GprsMode
     WQComBoard* board = owner->GetComBoard();
     return board != nullptr && board->SwitchModule(1, on);
   };
-  return std::make_shared<WQGprsModem>(phoneSwitch, std::move(model), std::move(dialer));
+  auto modem = std::make_shared<WQGprsModem>(phoneSwitch, std::move(model), std::move(dialer));
+  if (options.profile) modem->SetProfileSource(std::move(options.profile));
+  return modem;
 }
 
 }  // namespace Gprs

@@ -2,6 +2,7 @@
 // The device manager's GPRS modem: the phone switched through the communication board the
 // manager hands out, the AT model on the module's own port, the dial-up link on its tty.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct GprsModemOptions {
   // The tty pppd opens; empty: the port's device name.
   std::string dialDevice;
   std::shared_ptr<Platform::DialUp::IDialUp> dialUp;
+  // The PIN and dial values of the SIM card in use, read at each step that needs them.
+  std::function<WQGprsModem::Profile()> profile;
 };
 
 // Null when the address does not parse or no dial-up is given.

@@ -6,6 +6,7 @@
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Threads/Thread.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace Gprs {
@@ -120,12 +121,16 @@ bool GprsRasDialer::RunDial() {
 
 bool GprsRasDialer::Disconnect() {
   if (!dialUp_) return false;
-  const auto active = dialUp_->ActiveLinks();
-  if (active.empty()) return false;
+  auto active = dialUp_->ActiveLinks();
+  // A link that went down by itself may still hold its process and log reader: it is hung up too.
+  const DialUp::LinkHandle own = handle_.load();
+  const bool ownDown = own != 0 && std::find(active.begin(), active.end(), own) == active.end();
+  if (active.empty() && !ownDown) return false;
   StopDial();
   // Hanging up ends the paid session; leaving pppd running would keep it open.
   bool hungUp = false;
   for (DialUp::LinkHandle link : active) hungUp = dialUp_->HangUp(link) || hungUp;
+  if (ownDown) dialUp_->HangUp(own);
   return hungUp;
 }
 

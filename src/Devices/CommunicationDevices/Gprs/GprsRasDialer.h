@@ -41,7 +41,8 @@ class GprsRasDialer : public IRunnable {
   // The dial itself (the worker's body); true when the link came up.
   void Run() override;
   bool RunDial();
-  // Hangs the active link up; false when no link is active, else the hang-up's result.
+  // Hangs the active link up; false when no link is active, else the hang-up's result. The
+  // dialer's own link that went down by itself is hung up as well (its process reaped).
   bool Disconnect();
   bool IsConnected();
   std::wstring GetStatusText();

@@ -102,16 +102,85 @@ int WQGprsModem::ReadNextText() {
   return text;
 }
 
-bool WQGprsModem::Connect(const DialValues& values) {
+bool WQGprsModem::PrepareDial(const DialValues& values) {
   const int state = GetState();
   if (state != Initialised && state != Disconnected) return false;
   if (!dialer_->SetupEntry(values.user, values.password, values.pdpId, values.apn, values.pap, values.chap)) return false;
   // pppd takes the tty over; the AT model gives it back.
   model_->Close();
   SetState(Connecting);
+  return true;
+}
+
+bool WQGprsModem::Connect(const DialValues& values) {
+  if (!PrepareDial(values)) return false;
   if (dialer_->RunDial()) return true;
   SetState(Disconnected);
   return false;
+}
+
+void WQGprsModem::SetProfileSource(std::function<Profile()> source) {
+  std::lock_guard<std::mutex> guard(sourceLock_);
+  profileSource_ = std::move(source);
+}
+
+WQGprsModem::Profile WQGprsModem::CurrentProfile() {
+  std::function<Profile()> source;
+  {
+    std::lock_guard<std::mutex> guard(sourceLock_);
+    source = profileSource_;
+  }
+  return source ? source() : Profile{};
+}
+
+int WQGprsModem::TextsInTurn() const { return GetModuleType() == CdmaModule ? 2 : kTextCount; }
+
+void WQGprsModem::UpdateStatus() {
+  const int state = GetState();
+  if (!linkWanted_.load()) {
+    if (state == SwitchedOff) return;
+    if (state == Connecting) {
+      dialer_->StopDial();
+      dialer_->Disconnect();
+    }
+    SwitchOff();
+    return;
+  }
+  switch (state) {
+    case SwitchedOff:
+    case Disconnected:
+      // After a link the port was given to pppd: the module is woken on it again.
+      SwitchOn();
+      return;
+    case SwitchedOn:
+      if (Initialise(CurrentProfile().pin)) textsRead_ = 0;
+      return;
+    case Initialised:
+      if (textsRead_ < TextsInTurn()) {
+        ReadNextText();
+        ++textsRead_;
+        return;
+      }
+      failedDialsBefore_ = dialer_->GetFailedDials();
+      if (!PrepareDial(CurrentProfile().dial)) {
+        // Values the entry refuses: the texts are read again before the next try.
+        textsRead_ = 0;
+        return;
+      }
+      dialer_->StartDial();
+      return;
+    case Connecting:
+      if (dialer_->GetFailedDials() != failedDialsBefore_) {
+        SetState(Disconnected);
+      } else if (dialer_->GetHandle() != 0 && !dialer_->IsConnected()) {
+        Util::ProgramLogPrintf(2, "GPRS modem: the link went down");
+        dialer_->Disconnect();
+        SetState(Disconnected);
+      }
+      return;
+    default:
+      return;
+  }
 }
 
 bool WQGprsModem::Disconnect() {

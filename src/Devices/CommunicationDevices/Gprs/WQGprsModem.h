@@ -4,8 +4,10 @@
 // then hands the module's tty to the dial-up link. The status screens read its state, module
 // type and texts; each text is "--" until the state machine has read it.
 //
-// The steps are called by one thread (the owner's worker); the getters may be called from any.
+// The steps are called by one thread (the owner's worker: UpdateStatus once a second, or the
+// steps one by one); the getters and SetLinkWanted may be called from any.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -48,8 +50,25 @@ class WQGprsModem {
   // Reads the next text of the turn (the CDMA module has only the network and signal texts);
   // answers which one it read, or -1 before the initialisation or while a link is up.
   int ReadNextText();
+  // What UpdateStatus works with: the PIN and the dial values of the SIM card in use.
+  struct Profile {
+    std::wstring pin;
+    DialValues dial;
+  };
+
   // Prepares the entry, lets go of the port and dials (state 4); a failed dial leaves state 6.
   bool Connect(const DialValues& values);
+  // Read at each step that needs it; without one the PIN and the values are empty.
+  void SetProfileSource(std::function<Profile()> source);
+  // Whether the owner wants the packet link; UpdateStatus follows it.
+  void SetLinkWanted(bool wanted) { linkWanted_.store(wanted); }
+  bool IsLinkWanted() const { return linkWanted_.load(); }
+  // One step of the state machine, never waiting for a dial. While the link is wanted: phone on
+  // (state 2), initialisation (state 3), one turn of the texts one a step, then the dial on the
+  // dialer's worker (state 4); a failed dial or a link that went down is hung up and leaves
+  // state 6, from which the next steps wake the module and initialise again. While it is not wanted: the link hung
+  // up and the phone off (state 1).
+  void UpdateStatus();
   // Hangs the link up (state 6); the hang-up's result.
   bool Disconnect();
   // Phone off (state 1).
@@ -76,6 +95,9 @@ class WQGprsModem {
   void SetText(Text text, std::wstring value);
   void SetState(int state);
   std::wstring ReadText(Text text);
+  bool PrepareDial(const DialValues& values);
+  Profile CurrentProfile();
+  int TextsInTurn() const;
 
   const std::function<bool(bool)> phoneSwitch_;
   const std::unique_ptr<BaseGSMModel> model_;
@@ -85,4 +107,10 @@ class WQGprsModem {
   int moduleType_ = OtherModule;
   std::wstring texts_[kTextCount];
   int nextText_ = 0;
+  std::atomic<bool> linkWanted_{false};
+  std::mutex sourceLock_;
+  std::function<Profile()> profileSource_;
+  // Used by the stepping thread only.
+  int textsRead_ = 0;
+  int failedDialsBefore_ = 0;
 };

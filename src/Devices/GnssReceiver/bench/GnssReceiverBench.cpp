@@ -1,6 +1,8 @@
 // Epochs from the board's port to WQReceiver::GetLastEpoch at 20 Hz with all three ports
 // streaming (the simulated board in this process on its manual clock, three "sharedmem" ports),
-// and the resident memory over a run of epochs (each epoch waited for, so a run is real time).
+// the resident memory over a run of epochs (each epoch waited for, so a run is real time), and
+// the memory after an hour of board time: the manual clock steps ten epochs at once, so the hour
+// takes minutes, not an hour.
 
 #include "GnssReceiver/WQReceiver.h"
 #include "Simulator.h"
@@ -9,13 +11,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define YQ_BENCH_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define YQ_BENCH_ASAN 1
+#endif
+#ifdef YQ_BENCH_ASAN
+// The sanitizer's own count of live heap bytes (its allocator bypasses malloc's statistics).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -24,6 +41,15 @@ long ResidentKb() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Bytes of live heap blocks: a leak shows here even when the allocator keeps its pages.
+double HeapInUseKb() {
+#ifdef YQ_BENCH_ASAN
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024.0;
+#else
+  return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+#endif
 }
 
 struct Bench {
@@ -61,6 +87,17 @@ struct Bench {
     sim.reset();
     std::filesystem::remove_all(root);
   }
+  // `epochs` epochs of 50 ms in one step of the board's clock, until the receiver has them all.
+  // The transcript is emptied: the memory watched is the receiver's, not the test board's.
+  int Burst(int epochs) {
+    const int before = receiver->GetEpochCount();
+    clock->Advance(50LL * epochs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (receiver->GetEpochCount() < before + epochs && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    sim->GetTranscript().Clear();
+    return receiver->GetEpochCount() - before;
+  }
   // One epoch of 50 ms, until the receiver has it.
   bool Step() {
     const int before = receiver->GetEpochCount();
@@ -97,5 +134,30 @@ void BM_EpochsMemory(benchmark::State& state) {
   state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - start);
 }
 BENCHMARK(BM_EpochsMemory)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One hour of board time at 20 Hz (72000 epochs, in steps of ten); resident memory and live heap
+// after ten minutes of warming up, after the half hour and at the end. No growth between the
+// half hour and the end is the figure to watch.
+void BM_OneHourMemory(benchmark::State& state) {
+  constexpr int kStep = 10;
+  constexpr int kStepsPerMinute = 60 * 20 / kStep;
+  Bench bench;
+  for (auto _ : state) {
+    long received = 0;
+    for (int i = 0; i < 10 * kStepsPerMinute; ++i) received += bench.Burst(kStep);
+    const double rssStart = static_cast<double>(ResidentKb()), heapStart = HeapInUseKb();
+    for (int i = 0; i < 20 * kStepsPerMinute; ++i) received += bench.Burst(kStep);
+    const double rssHalf = static_cast<double>(ResidentKb()), heapHalf = HeapInUseKb();
+    for (int i = 0; i < 30 * kStepsPerMinute; ++i) received += bench.Burst(kStep);
+    state.counters["epochs"] = static_cast<double>(received);
+    state.counters["rss_10min_kb"] = rssStart;
+    state.counters["rss_30min_kb"] = rssHalf;
+    state.counters["rss_60min_kb"] = static_cast<double>(ResidentKb());
+    state.counters["heap_10min_kb"] = heapStart;
+    state.counters["heap_30min_kb"] = heapHalf;
+    state.counters["heap_60min_kb"] = HeapInUseKb();
+  }
+}
+BENCHMARK(BM_OneHourMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace WQRM {
 namespace {
@@ -143,6 +146,54 @@ TEST(OrientationReaderTest, EachReaderAsksForItsMessage) {
       EXPECT_DOUBLE_EQ(request.period, 0.1);
     }
   }
+}
+
+// A binary frame as the board sends it: id, three length digits, the body, one checksum byte.
+boost::intrusive_ptr<IGnssMessage> Frame(const std::string& id, const std::vector<float>& values, std::size_t bodyBytes) {
+  std::string body(bodyBytes, '\0');
+  std::memcpy(&body[0], values.data(), std::min(bodyBytes, values.size() * sizeof(float)));
+  char length[4];
+  std::snprintf(length, sizeof length, "%03X", static_cast<unsigned>(bodyBytes + 1));
+  return new Testing::FakeMessage("BWX", id, id + length + body + "C");
+}
+
+TEST(OrientationReaderTest, ShortBodiesAreIgnoredAndTheLastOrientationStays) {
+  struct Case {
+    const char* id;
+    std::vector<float> east, north;  // bodies that give a heading of 90 and of 0
+    std::size_t shortBody, fullBody;
+  };
+  // "VG": north, east; "MR": an unused float, then r1..r4.
+  const Case cases[] = {{"VG", {0, 1}, {1, 0}, 15, 16}, {"MR", {0, 0, 1, 0, 0}, {0, 1, 0, 0, 0}, 19, 20}};
+  for (const Case& c : cases) {
+    OrientationManager manager;
+    manager.SetReader(std::string(c.id) == "MR" ? OrientationReader::CreateMR() : OrientationReader::CreateVG());
+    std::shared_ptr<OrientationReader> reader = manager.GetReader();
+    reader->OnMessage(Frame(c.id, c.east, c.shortBody));
+    EXPECT_TRUE(std::isnan(manager.GetHeading())) << c.id;
+    reader->OnMessage(Frame(c.id, c.east, c.fullBody));
+    EXPECT_NEAR(manager.GetHeading(), 90.0, 1e-9) << c.id;
+    reader->OnMessage(Frame(c.id, c.north, c.shortBody));
+    EXPECT_NEAR(manager.GetHeading(), 90.0, 1e-9) << c.id;  // the short one changed nothing
+    reader->OnMessage(Frame(c.id, c.north, c.fullBody));
+    EXPECT_NEAR(manager.GetHeading(), 0.0, 1e-9) << c.id;
+    reader->Reset();
+    AttitudeTriple angles;
+    EXPECT_FALSE(manager.GetOrientation(angles)) << c.id;
+  }
+}
+
+TEST(OrientationManagerTest, WithoutAModelOrAnOrientationNothingIsSentOrKnown) {
+  OrientationManager manager;
+  AttitudeTriple angles;
+  angles.heading = 12.0;
+  EXPECT_FALSE(manager.GetOrientation(angles));
+  EXPECT_EQ(angles.heading, 12.0);  // untouched
+  EXPECT_TRUE(std::isnan(manager.GetHeading()));
+  EXPECT_FALSE(manager.Start());
+  manager.Stop();
+  EXPECT_EQ(manager.SetImuCalibration(true), 2);
+  EXPECT_FALSE(manager.IsImuCalibrationOn());
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(RtkMultiEngineTest, TheFlagsMonitorSwitchesTheFlagMessagesOnceAndOff) {
 
   model->Disconnect();  // the engine count cannot be read
   EXPECT_FALSE(engine_.SetRtkFlagsMonitor(true));
+  EXPECT_FALSE(engine_.SetRtkFlagsMonitor(true)) << "a failed start is not kept as a running monitor";
+  EXPECT_FALSE(engine_.GetRtkFlags(flags));
   EXPECT_EQ(switches.size(), 3u);
 }
 

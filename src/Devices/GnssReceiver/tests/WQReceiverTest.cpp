@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/tests/Generic/LogCapture.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Support/WaitFor.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <chrono>
-#include <thread>
+#include <cmath>
 
 namespace WQRM {
 namespace {
@@ -32,9 +33,14 @@ class WQReceiverTest : public Testing::SimulatedBoardTest {
     Testing::SimulatedBoardTest::TearDown();
   }
 
-  void Board(const std::string& scenario, int channels = 3) {
+  // With `ptyName`, one board port on a pseudo-terminal under that port-map name instead.
+  void Board(const std::string& scenario, int channels = 3, const std::wstring& ptyName = L"") {
     sim_ = std::make_unique<GnssSim::Simulator>(Scenario(scenario), simClock_);
-    for (int i = 1; i <= channels; ++i) ASSERT_TRUE(sim_->AddLocalChannel(L"GTA" + std::to_wstring(i)));
+    if (!ptyName.empty()) {
+      ASSERT_FALSE(sim_->AddSerialChannel("", ptyName).empty());
+    } else {
+      for (int i = 1; i <= channels; ++i) ASSERT_TRUE(sim_->AddLocalChannel(L"GTA" + std::to_wstring(i)));
+    }
     ASSERT_TRUE(sim_->Start());
     ReceiverHost host;
     host.nowMs = [this] { return now_.load(); };
@@ -42,8 +48,8 @@ class WQReceiverTest : public Testing::SimulatedBoardTest {
   }
 
   // What the board controller does on its timer for one port, until the port is connected.
-  void ConnectPort(int port) {
-    receiver_->Connect(L"sharedmem:GTA" + std::to_wstring(port + 1), port);
+  void ConnectPort(int port, const std::wstring& address = L"") {
+    receiver_->Connect(address.empty() ? L"sharedmem:GTA" + std::to_wstring(port + 1) : address, port);
     TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(port) != 1; }, 10000);
     ASSERT_EQ(receiver_->GetConnectionWorkerState(port), 2);
     receiver_->CompletePortConnection(port);
@@ -61,6 +67,18 @@ class WQReceiverTest : public Testing::SimulatedBoardTest {
       TestSupport::WaitFor([&] { return receiver_->GetEpochCount() > before; }, 200);
     }
     return receiver_->GetEpochCount() >= target;
+  }
+
+  // The "dm" lines that stop every message of the board (without tag and check value).
+  std::size_t StopAllLines() {
+    std::size_t count = 0;
+    for (const auto& entry : sim_->GetTranscript().Received()) {
+      std::string text = entry.bytes;
+      if (entry.hasTag && !text.empty() && text[0] == '%') text = text.substr(text.find('%', 1) + 1);
+      if (entry.hasChecksum) text = text.substr(0, text.rfind('@'));
+      if (text == "dm") ++count;
+    }
+    return count;
   }
 
   std::size_t FirstIndexOf(const std::string& part, const std::string& channel = "dev/ser/a") {
@@ -128,6 +146,21 @@ TEST_F(WQReceiverTest, ABoardWithoutOrientationGetsTheVgReaderOnOnePort) {
   EXPECT_LT(std::min(angles.heading, 360 - angles.heading), 1.0);  // due north
 }
 
+TEST_F(WQReceiverTest, OnePseudoTerminalInOnePortModeServesEveryPortNumber) {
+  Board(kScenario, 1, L"COM47");
+  receiver_->SetThreePortMode(false);
+  ConnectPort(Command, L"serial:COM47:115200");
+  EXPECT_TRUE(receiver_->IsModelConnected(RawData));
+  EXPECT_EQ(receiver_->GetReceiverModel(Corrections), receiver_->GetReceiverModel(Command));
+  ASSERT_TRUE(receiver_->StartWork());
+  ASSERT_TRUE(Epochs(2));
+  boost::intrusive_ptr<IEpochSolution> solution = receiver_->GetLastSolution();
+  ASSERT_TRUE(solution);
+  EXPECT_NEAR(solution->GetPositionSolution().position[0], 55.75, 1e-4);
+  receiver_->Disconnect(true);
+  EXPECT_FALSE(receiver_->IsPortConnected(RawData));  // follows the command port
+}
+
 TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCheckRestartsIt) {
   Board(kScenario, 1);
   ConnectPort(Command);
@@ -137,21 +170,27 @@ TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCh
   sim_->WithBoard([this](GnssSim::Board& board) { board.OnInput("dev/ser/a", "dm\n", simClock_->NowMs()); });
   const int before = receiver_->GetEpochCount();
   simClock_->Advance(3000);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_LE(receiver_->GetEpochCount(), before + 1);
+  ASSERT_TRUE(sim_->Sync());
+  EXPECT_LE(receiver_->GetEpochCount(), before + 1);  // at most one already under way
 
   receiver_->GetEpochListener().Touch();
   now_ += WQReceiver::kDataTimeoutMs - 1;
-  EXPECT_FALSE(receiver_->IsDataTimedOut());
-  now_ += 1;
-  EXPECT_TRUE(receiver_->IsDataTimedOut());
+  {
+    TestSupport::LogCapture log(Util::LogGnssReceiver);
+    EXPECT_FALSE(receiver_->IsDataTimedOut());
+    EXPECT_EQ(log.TextNow().find(L"RECEIVER DATA TIMEOUT"), std::wstring::npos);
+    now_ += 1;
+    EXPECT_TRUE(receiver_->IsDataTimedOut());
+    const std::wstring text = log.TextNow();
+    EXPECT_NE(text.find(L"---RECEIVER DATA TIMEOUT!!!--- (15000)\n"), std::wstring::npos) << Util::WideToUtf8(text);
+  }
 
   // The board controller: an empty command answered, then the streams restarted.
   std::string reply;
   ASSERT_EQ(receiver_->GetReceiverManager().ExecuteCommand("", reply), 1);
   receiver_->StopDataStreams(true);
   EXPECT_FALSE(receiver_->IsDataTimedOut());  // Stopping
-  receiver_->ConfigureOutputMessages();
+  receiver_->StartDataStreams();
   EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
   EXPECT_FALSE(receiver_->IsDataTimedOut());  // touched by the configuration
   EXPECT_TRUE(Epochs(2));
@@ -160,10 +199,15 @@ TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCh
 TEST_F(WQReceiverTest, BlockedOrClosingStartsAreRefusedWithTheStateKept) {
   Board(kScenario, 1);
   ConnectPort(Command);
+  receiver_->BlockStartWork(false);  // nothing held: no credit for later
   receiver_->BlockStartWork(true);
+  receiver_->BlockStartWork();
   EXPECT_FALSE(receiver_->StartWork());
+  receiver_->BlockStartWork(false);
+  EXPECT_FALSE(receiver_->StartWork());  // one block is still held
   EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
   receiver_->BlockStartWork(false);
+  EXPECT_FALSE(receiver_->IsStartWorkBlocked());
   receiver_->BeginClosing();
   EXPECT_FALSE(receiver_->StartWork());
   EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
@@ -194,12 +238,16 @@ TEST_F(WQReceiverTest, ADisconnectWithoutStoppingTheOutputSendsNothing) {
   ConnectPort(Command);
   ASSERT_TRUE(receiver_->StartWork());
   ASSERT_TRUE(Epochs(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const std::size_t before = sim_->GetTranscript().Received().size();
+  const std::size_t stops = StopAllLines() + ReceivedWith("dm,").size();
+  const std::size_t resets = ReceivedWith("set,reset").size();
   receiver_->Disconnect(false);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(sim_->GetTranscript().Received().size(), before);
   EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_FALSE(receiver_->IsModelConnected(Command));
+  // Whatever was under way may still arrive; no closing command may. (A line the port took
+  // before it closed reaches the board within this wait even on a loaded machine.)
+  EXPECT_FALSE(TestSupport::WaitFor(
+      [&] { return StopAllLines() + ReceivedWith("dm,").size() > stops || ReceivedWith("set,reset").size() > resets; },
+      500));
 }
 
 TEST_F(WQReceiverTest, ThePortLogsHoldExactlyWhatTheBoardSentAndHeard) {
@@ -253,8 +301,8 @@ namespace WQRM {
 namespace {
 
 TEST_F(WQReceiverTest, StartOfOutputWritesTheStartParametersThenPollsAndOrdersTheMessages) {
-  Board(kScenario, 1);
-  ConnectPort(Command);
+  Board(kScenario);
+  for (int port : {Command, RawData, Corrections}) ConnectPort(port);
   ASSERT_TRUE(receiver_->StartWork());
   const std::size_t info = FirstIndexOf("print,/par/rcv/ver/boot");
   const std::size_t mode = FirstIndexOf("set,/par/pos/pd/mode,extrap");
@@ -298,6 +346,86 @@ TEST_F(WQReceiverTest, AsicFrequencyIsWrittenAndOnlyAChangeResetsTheBoard) {
   EXPECT_EQ(ReceivedWith("set,asic/frq,16.800000000000001").size(), 1u);
   EXPECT_EQ(WaitForReceived("set,reset,yes", 1).size(), 1u);  // sent without a reply wait
   EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+}
+
+}  // namespace
+}  // namespace WQRM
+
+namespace WQRM {
+namespace {
+
+TEST_F(WQReceiverTest, TheOrientationMessageAloneIsSwitchedOnAndOffAndTheImuCalibrationFollowsTheBoard) {
+  Board(std::string(kScenario) + "param /par/dev/imu/calib off\n", 1);
+  OrientationManager& orientation = receiver_->GetOrientationManager();
+  EXPECT_EQ(orientation.SetImuCalibration(true), 2);  // no connection: the code passes through
+  ConnectPort(Command);
+  EXPECT_FALSE(orientation.Start());  // the dummy reader before the start of work
+  EXPECT_TRUE(ReceivedWith("em,").empty());
+  ASSERT_TRUE(receiver_->StartWork());
+
+  const std::size_t enables = ReceivedWith("em,,{/msg/bwx/MR").size();
+  ASSERT_TRUE(orientation.Start());
+  const auto enabled = ReceivedWith("em,,{/msg/bwx/MR");
+  ASSERT_EQ(enabled.size(), enables + 1);
+  EXPECT_NE(enabled.back().bytes.find("/msg/bwx/MR:0.1}"), std::string::npos) << enabled.back().bytes;
+  ASSERT_TRUE(Epochs(2));
+  EXPECT_FALSE(std::isnan(orientation.GetHeading()));
+  orientation.Stop();
+  const auto disabled = ReceivedWith("dm,,{/msg/bwx/MR");
+  ASSERT_FALSE(disabled.empty());
+  EXPECT_NE(disabled.back().bytes.find("dm,,{/msg/bwx/MR}"), std::string::npos) << disabled.back().bytes;
+
+  EXPECT_FALSE(orientation.IsImuCalibrationOn());
+  EXPECT_EQ(orientation.SetImuCalibration(true), 1);
+  EXPECT_EQ(sim_->Parameter("/par/dev/imu/calib"), "on");
+  EXPECT_TRUE(orientation.IsImuCalibrationOn());
+  for (const char* text : {"off", "On", "on "}) {
+    sim_->SetParameter("/par/dev/imu/calib", text);
+    EXPECT_FALSE(orientation.IsImuCalibrationOn()) << '"' << text << '"';
+  }
+  EXPECT_EQ(orientation.SetImuCalibration(false), 1);
+  EXPECT_EQ(sim_->Parameter("/par/dev/imu/calib"), "off");
+}
+
+TEST_F(WQReceiverTest, ABoardWithoutTheImuCalibrationRefusesIt) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  EXPECT_EQ(receiver_->GetOrientationManager().SetImuCalibration(true), 0);
+  EXPECT_FALSE(receiver_->GetOrientationManager().IsImuCalibrationOn());
+}
+
+}  // namespace
+}  // namespace WQRM
+
+namespace WQRM {
+namespace {
+
+TEST_F(WQReceiverTest, ANewCommandPortConnectionStopsEverythingFirstAndTheOtherPortsNever) {
+  Board(kScenario);
+  for (int port : {Command, RawData, Corrections}) ConnectPort(port);
+  ASSERT_TRUE(receiver_->StartWork());
+  const std::size_t stops = StopAllLines();
+  receiver_->Connect(L"sharedmem:GTA2", RawData);  // connected already: nothing happens
+  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_TRUE(receiver_->IsModelConnected(Corrections));
+  EXPECT_EQ(StopAllLines(), stops);
+
+  receiver_->Connect(L"sharedmem:GTA1", Command);
+  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_FALSE(receiver_->IsModelConnected(RawData));
+  EXPECT_FALSE(receiver_->IsModelConnected(Corrections));
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return StopAllLines() > stops; }));  // the output was stopped first
+  TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(Command) != 1; }, 10000);
+  EXPECT_EQ(receiver_->GetConnectionWorkerState(Command), 2);
+}
+
+TEST_F(WQReceiverTest, DestroyingAWorkingReceiverStopsTheBoardsOutput) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  const std::size_t stops = StopAllLines();
+  receiver_.reset();
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return StopAllLines() > stops; }));
 }
 
 }  // namespace

@@ -22,6 +22,13 @@
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 #include "MapControlCore.h"
 #include "RecordingRender.h"
+#include "MapControl/Control/MapMarkerImages.h"
+#include "MapControl/Render/CartavelLibrary.h"
+#include "MapViewer.h"
+#include "Controller.h"
+#include "Settings/Objects/SettingObject.h"
+#include "CoGoManager.h"
+#include "Coordinates/CoordPoint.h"
 
 namespace {
 
@@ -89,6 +96,7 @@ class MapControlTest : public ::testing::Test {
   double seconds_ = 100.0;
   CGfxWrapRecorder* gfx_ = nullptr;
   CartavelTest::RecordingRender render_;
+  CartavelTest::RecordingRender spareRender_;  // for a second control in the same tree
   CartavelTest::FakeImage cursor_{32, 16};
   Cartavel::MapControlCore* core_ = nullptr;
   std::unique_ptr<CGUICompositeObject> root_;
@@ -273,9 +281,211 @@ TEST_F(MapControlTest, ApplyAllCarriesTheSettingsIntoTheCore) {
   EXPECT_FLOAT_EQ(18001410.0f, settings.OverridedZoomValue);
 
   // A snap radius that is not a number reads as the largest int.
-  values["Stng/Maps/Draw/SnapToPoints"] = L"25px";
-  adapter.ApplyAll();
-  EXPECT_DOUBLE_EQ(static_cast<double>(INT_MAX), control_->GetCore()->GetLayersDrawingManager()->GetSnapRadius());
+  for (const wchar_t* text : {L"25px", L"25.5", L" 25"}) {
+    values["Stng/Maps/Draw/SnapToPoints"] = text;
+    adapter.ApplyAll();
+    EXPECT_DOUBLE_EQ(static_cast<double>(INT_MAX), control_->GetCore()->GetLayersDrawingManager()->GetSnapRadius())
+        << std::wstring(text).size();
+  }
 }
+
+
+// The observer registry of the settings model, as far as the adapter uses it.
+class RecordingObservers : public Settings::IObserverHandler {
+ public:
+  void Subscribe(const std::string& id, Settings::IObjectObserver* observer) override { subscribed[id] = observer; }
+  void UnsubscribeAll(Settings::IObjectObserver*) override {}
+  void Unsubscribe(const std::string& id, Settings::IObjectObserver* observer) override {
+    if (subscribed[id] == observer) subscribed.erase(id);
+  }
+  std::map<std::string, Settings::IObjectObserver*> subscribed;
+};
+
+TEST_F(MapControlTest, AutoScaleModesFollowTheSettingWhileTheAdapterLives) {
+  ShowKind(1);
+  std::wstring mode = L"OneToOne";
+  RecordingObservers observers;
+  Cartavel::IMapViewer& viewer = *control_->GetCore()->GetMapViewer();
+  const auto width = [&viewer] {
+    double size[3] = {};
+    return viewer.GetVisibleSize(size)[0];
+  };
+  Dll::Result result = Dll::Result::Success();
+  {
+    MapControl::MapControlSettingsAdapter adapter(
+        *control_, [&mode](const std::string&) { return mode; }, &observers);
+    ASSERT_EQ(&adapter, observers.subscribed["Stng/Maps/Draw/AutoScale"]);
+
+    Settings::SettingObject other;
+    other.SetId("Stng/Maps/Draw/SnapToPoints");
+    viewer.SetVisibleWidth(result, 0.25);
+    adapter.OnChanged(&other);
+    EXPECT_DOUBLE_EQ(0.25, width()) << "other settings are not the adapter's";
+
+    Settings::SettingObject autoScale;
+    autoScale.SetId("Stng/Maps/Draw/AutoScale");
+    adapter.OnChanged(&autoScale);
+    const double applied = width();
+    EXPECT_NE(0.25, applied);
+    viewer.SetVisibleWidth(result, control_->GetCoordTextBuilder().GetOneToOneScale());
+    EXPECT_DOUBLE_EQ(applied, width()) << "the builder's one-to-one scale";
+
+    mode = L"NoFit";
+    viewer.SetVisibleWidth(result, 0.25);
+    adapter.OnChanged(&autoScale);
+    EXPECT_DOUBLE_EQ(0.25, width()) << "NoFit only turns fitting off";
+  }
+  EXPECT_TRUE(observers.subscribed.empty()) << "unsubscribed at destruction";
+}
+
+TEST_F(MapControlTest, CursorMotionStepsInPixelsOrMetres) {
+  ShowKind(1);
+  std::wstring motion;
+  MapControl::MapControlSettingsAdapter adapter(*control_, [&motion](const std::string& id) {
+    return id == "Stng/Common/MapDraw/CursorMotion" ? motion : std::wstring(L"off");
+  });
+  Cartavel::MapViewer& viewer = core_->GetMapViewerPart();
+  const auto stepInPixels = [&] {
+    const double before = viewer.GetCenterPoint().x;
+    EXPECT_EQ(0, core_->GetController()->StepRight().code);
+    return (viewer.GetCenterPoint().x - before) * viewer.GetPixelsPerUnit();
+  };
+  // Negative values are pixels; a text that is not a number steps one pixel, never by NaN.
+  for (const auto& row : std::vector<std::pair<std::wstring, double>>{{L"-5", 5}, {L"-100", 100}, {L"abc", 1}}) {
+    motion = row.first;
+    adapter.ApplyAll();
+    EXPECT_NEAR(row.second, stepInPixels(), 1e-6) << std::string(row.first.begin(), row.first.end());
+  }
+  // Zero and above are metres on the ground: 50 m is not 50 pixels here.
+  motion = L"50";
+  adapter.ApplyAll();
+  const double metres = stepInPixels();
+  EXPECT_TRUE(std::isfinite(metres));
+  EXPECT_GT(std::abs(metres - 50.0), 1.0);
+}
+
+TEST_F(MapControlTest, ForcedRedrawsInvalidateTheWholeScreen) {
+  ShowKind(1);
+  Cartavel::RenderSettings settings{};
+  ASSERT_EQ(0, control_->GetCore()->GetRenderConfig()->ApplySettings(settings).code);
+  gfx_->BeginRedraw();
+  gfx_->EndRedraw();
+  control_->GetCore()->GetController()->StartZoomIn();
+  EXPECT_TRUE(gfx_->HasInvalidatedArea());
+  EXPECT_EQ(40.0f, gfx_->GetInvalidatedRect().y1) << "the control's area only";
+
+  settings.IsRedrawForced = 1;
+  ASSERT_EQ(0, control_->GetCore()->GetRenderConfig()->ApplySettings(settings).code);
+  gfx_->BeginRedraw();
+  gfx_->EndRedraw();
+  control_->GetCore()->GetController()->StartZoomOut();
+  EXPECT_EQ(0.0f, gfx_->GetInvalidatedRect().y1) << "the whole screen";
+}
+
+TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
+  std::vector<std::string> reported;
+  int stopped = 0;
+  MapControl::MapControlServices services;
+  services.currentSystem = [] { return CoordinateSystem(); };
+  int failCaption = 0;
+  services.caption = [&failCaption] {
+    if (failCaption == 1) throw std::runtime_error("caption unavailable");
+    if (failCaption == 2) throw 42;
+    return std::wstring(L"Map");
+  };
+  services.reportFailure = [&reported](const std::exception& e) { reported.push_back(e.what()); };
+  services.onFailure = [&stopped] { ++stopped; };
+  services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
+  services.toWgs84 = [](const Cartavel::MarshalUnivCoord& c) { return Cartavel::CoordTriple{c.x, c.y, c.z}; };
+  services.toLocal = services.toWgs84;
+  auto* core = new Cartavel::MapControlCore([] { return 1.0; });
+  MapControl::OverlayStyles styles;
+  styles.coord.font = styles.scale.font = styles.name.font = 5;
+  auto* control = new MapControl::MapControl(root_.get(), 0, 0, 800, 480, &spareRender_, MapControl::AdoptCore(core),
+                                             services, styles, 7);
+  core->GetLayersDrawingManagerPart().ApplyCoordSystem(
+      Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{1, 0, 0, 0}));
+  // The marker images are the control's own, the fonts those of the resource tables.
+  const Cartavel::ResourceRecord record = services.markerImages->Record();
+  EXPECT_NE(nullptr, record.rawDataIcon);
+  EXPECT_NE(record.rawDataIcon, record.positionMarker);
+  EXPECT_EQ(100, record.symbolFont);
+  EXPECT_EQ(52, record.labelFont);
+  EXPECT_EQ(62, record.statisticsFont);
+
+  // A frame whose overlay fails: reported, the map screen told, the kit gets false; and again.
+  failCaption = 1;
+  EXPECT_FALSE(control->DoDraw());
+  ASSERT_EQ(1u, reported.size());
+  EXPECT_EQ("caption unavailable", reported[0]);
+  EXPECT_EQ(1, stopped);
+  failCaption = 2;
+  EXPECT_FALSE(control->DoDraw());
+  ASSERT_EQ(2u, reported.size());
+  EXPECT_EQ("Unknown exception", reported[1]);
+  failCaption = 0;
+  EXPECT_TRUE(control->DoDraw());
+  ASSERT_EQ(2u, reported.size()) << reported.back();
+}
+
+
+TEST_F(MapControlTest, InTheCoGoModeTheSelectionIsPreviewedInsteadOfTheAutoScaleMode) {
+  ShowKind(1);
+  int autoScaleReads = 0;
+  MapControl::MapControlSettingsAdapter adapter(*control_, [&autoScaleReads](const std::string& id) {
+    if (id == "Stng/Maps/Draw/AutoScale") {
+      ++autoScaleReads;
+      return std::wstring(L"OneToOne");
+    }
+    return std::wstring(L"off");
+  });
+  const auto point = [](const std::wstring& name, double lat, double lon, const std::wstring& key) {
+    MapControl::NamedPoint p;
+    p.name = name;
+    p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(100);
+    p.coordinate.Keys = {key, L"$"};
+    return p;
+  };
+  MapControl::MapSelection selection;
+  selection.taskCode = Cartavel::CoGoObjectKind::PolylineLength;
+  selection.second = {point(L"A", 47.0, 19.0, CS::Wgs84Key), point(L"B", 47.001, 19.002, CS::EmptyKey)};
+  selection.values[0] = 250.0;
+  selection.values[1] = std::nan("");
+  const MapControl::MapSelection* current = &selection;
+  adapter.SetCoGo([&current] { return current; });
+
+  Cartavel::CoGoManager& cogo = core_->GetLayersDrawingManagerPart().GetCoGoManager();
+  adapter.ApplyAll();
+  EXPECT_EQ(0, autoScaleReads) << "the auto-scale mode is not applied in the CoGo mode";
+  EXPECT_FALSE(cogo.GetLayers().empty());
+  const Cartavel::TMarshalRect<double> bounds = cogo.GetBoundRect();
+  EXPECT_TRUE(std::isfinite(bounds.left) && std::isfinite(bounds.right)) << "the two points are placed";
+
+  // Out of the CoGo mode the preview is cleared and the auto-scale mode applies again.
+  current = nullptr;
+  adapter.ApplyAll();
+  EXPECT_GT(autoScaleReads, 0);
+  EXPECT_FALSE(std::isfinite(cogo.GetBoundRect().left));
+
+  // Points of a projected system are never placed as degrees.
+  EXPECT_EQ(1, MapControl::Wgs84CoGoPosition(point(L"W", 47, 19, CS::Wgs84Key).coordinate).kind);
+  const Cartavel::MarshalUnivCoord utm =
+      MapControl::Wgs84CoGoPosition(point(L"U", 5206000, 500000, L"CSP_UTM$33N").coordinate);
+  EXPECT_EQ(0, utm.kind);
+  EXPECT_TRUE(std::isnan(utm.x));
+}
+
+
+#ifdef STUB_CARTAVEL_PATH
+TEST(CreateMapCore, ALibraryThatMakesNoCoreFailsTheControl) {
+  const MapControl::CartavelLibrary library(STUB_CARTAVEL_PATH);
+  try {
+    MapControl::CreateMapCore(library);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ("Can't create map control core", e.what());
+  }
+}
+#endif
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Controls/Text/CKP4TextControl.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Builder/SymbolValueButton.h"
 #include "ScreenFramework/tests/ScreensTestKit.h"
 
 namespace {
@@ -300,4 +301,19 @@ TEST_F(ScreenBuilderTest, ArrangedControlsAreLinkedAndArrowKeysWalkTheLinksWithW
   EXPECT_TRUE(buttons[2]->ContainsFocus());
   EXPECT_TRUE(MoveFocusAlongLinks(*screen_, DIR_DOWN));  // nothing below: the focus stays
   EXPECT_TRUE(buttons[2]->ContainsFocus());
+}
+
+TEST_F(ScreenBuilderTest, TheSymbolRowShowsItsValueInTheSymbolFontAndOpensTheEditor) {
+  CKP4ValueButtonControl* plain = builder_->AddValueButton(kCaption, kDevice, 0);
+  CKP4ValueButtonControl* symbol = ScreenRows::AddSymbolValueButton(*builder_, kCaption, kDevice);
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(ScreenRows::SymbolFont(), 98);
+  for (int state : {vs_Normal, vs_Active, vs_Disabled}) {
+    EXPECT_EQ(symbol->GetValueTextStyleOf(state).GetFont(), 98) << state;
+    EXPECT_NE(plain->GetValueTextStyleOf(state).GetFont(), 98) << "other rows keep the theme's font";
+  }
+  EXPECT_EQ(symbol->GetValueLabel()->GetLabel()->GetFont(), 98) << "applied at once";
+  auto* opener = dynamic_cast<BindingCommand*>(symbol->GetCaptionButton()->GetCommand().get());
+  ASSERT_NE(opener, nullptr);
+  EXPECT_EQ(opener->GetSettingId(), kDevice);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -18,32 +20,14 @@
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Text/TextConversion.h"
 
+#include "MediaTestKit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace COLLECT_ERROR;
 
-// The long-task queue: keeps what is posted, runs it when the test says, and reports a pending
-// count the test can raise.
-class QueueDouble : public Util::ICommandHandler {
- public:
-  bool Post(const boost::shared_ptr<Util::AbstractCommand>& command) override {
-    if (refuse) return false;
-    posted.push_back(command);
-    return true;
-  }
-  std::uint32_t GetPendingCount() override { return static_cast<std::uint32_t>(posted.size()) + extraPending; }
-  bool IsIdle() override { return posted.empty(); }
-  void WaitIdle() override {}
-  void RunAll() {
-    auto commands = std::move(posted);
-    posted.clear();
-    for (auto& c : commands) c->Run();
-  }
-  std::vector<boost::shared_ptr<Util::AbstractCommand>> posted;
-  std::uint32_t extraPending = 0;
-  bool refuse = false;
-};
+using MediaTest::QueueDouble;
 
 class RegisterDouble : public Media::IResourceRegister {
  public:
@@ -65,7 +49,7 @@ class PhotoRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("yq-photo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ("yq-photo-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     CameraHost host;
@@ -90,9 +74,7 @@ class PhotoRecorderTest : public ::testing::Test {
     ports_.pointName = [] { return std::wstring(L"P12"); };
     ports_.sleep = [this](int ms) { slept_ += ms; };
     ports_.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
-      CameraImage image;
-      return FrameToImage(frame, false, &image) != nullptr &&
-             SaveImageFile(Util::WideToUtf8(path), image, ImageFileWriterSettings::kJpegFormat, false);
+      return Media::SaveFrameAsJpeg(path, frame, false);
     };
   }
   void TearDown() override { fs::remove_all(dir_); }

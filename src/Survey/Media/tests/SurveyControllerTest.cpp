@@ -8,6 +8,8 @@
 
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/SurveyController.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -99,6 +101,20 @@ TEST_F(SurveyControllerTest, StopThenStartAndTheStopAndGoCommands) {
     controller.NeedToBeAutoStopped();
     EXPECT_EQ(posted_, c.autoStopped) << c.actionType;
   }
+}
+
+TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkLeavesATrace) {
+  ports_.postCommand = nullptr;
+  on_["Stng/Gnss/Duration/AutoRepeat"] = true;
+  SURVEY::SurveyController controller(ports_, media_, &voice_);
+  TestSupport::LogCapture log;
+  controller.NeedToBeStopped();
+  actionType_ = 5;
+  controller.NeedToBeAutoStarted();
+  const std::wstring& text = log.Text();
+  EXPECT_NE(text.find(L"no command sink, dropped StopPointCommand"), std::wstring::npos) << Util::WideToUtf8(text);
+  EXPECT_NE(text.find(L"no command sink, dropped StartPointCommand"), std::wstring::npos);
+  EXPECT_NE(text.find(L"no command sink, dropped StopANDGoStationaryCommand"), std::wstring::npos);
 }
 
 TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {

@@ -17,6 +17,8 @@
 #include "Survey/Media/VoiceRecorder.h"
 #include "Utils/Text/TextConversion.h"
 
+#include "MediaTestKit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,15 +65,7 @@ class InputDouble : public Media::IVoiceInput {
   bool idle = true;
 };
 
-std::string Shell(const std::string& command) {
-  std::array<char, 256> buffer{};
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-  ::pclose(pipe);
-  return out;
-}
+using MediaTest::Shell;
 
 class VoiceRecorderTest : public ::testing::Test {
  protected:
@@ -113,12 +107,8 @@ class VoiceRecorderTest : public ::testing::Test {
 
 TEST_F(VoiceRecorderTest, FiveSecondsFromTheMicrophoneInTheMapAndOnTheCard) {
   // The capture device reads a raw fixture of 6 s at 16 kHz.
-  std::vector<std::int16_t> samples(6 * 16000);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>((i * 331) % 20000) - 10000;
-  std::ofstream(dir_ / "fixture.raw", std::ios::binary)
-      .write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
-  const std::string config = "pcm.yq_capture { type file slave.pcm { type null } file \"/dev/null\" infile \"" +
-                             (dir_ / "fixture.raw").string() + "\" format \"raw\" }\n";
+  std::vector<std::int16_t> samples;
+  const std::string config = MediaTest::CaptureFromFixture(dir_ / "fixture.raw", 6, &samples);
   SoundIn microphone(Sound::AlsaSettings::FromConfigText(config));
   Media::SoundInVoiceInput input(microphone);
   Media::VoiceRecorder recorder(ports_, &input);

@@ -14,6 +14,7 @@
 #include "Gprs/WQGprsModem.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Time/Sleeper.h"
+#include "Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,64 @@ TEST(WQGprsModemTest, FailedDialAndRefusedValuesLeaveNoLink) {
   EXPECT_EQ(bench.gprs->GetDialer().GetFailedDials(), 1);
   // From disconnected the next dial may go.
   EXPECT_TRUE(bench.gprs->Connect(Values()));
+}
+
+TEST(WQGprsModemTest, StatusStepsFollowTheWantedLinkAndRedialAfterAFailure) {
+  ModuleBench bench("sim pin\npin 4321\nregistration plain 1 1\nmodel H24 GPRS\n");
+  WQGprsModem& gprs = *bench.gprs;
+  gprs.SetProfileSource([] { return WQGprsModem::Profile{L"4321", Values()}; });
+  gprs.UpdateStatus();
+  EXPECT_EQ(gprs.GetState(), WQGprsModem::SwitchedOff) << "not wanted: the phone stays off";
+
+  bench.dialUp->ScriptDials({false, true});
+  gprs.SetLinkWanted(true);
+  // On, initialised, one turn of the texts one a step, then the dial on the worker.
+  const auto initialiseAndDial = [&] {
+    gprs.UpdateStatus();
+    ASSERT_EQ(gprs.GetState(), WQGprsModem::Initialised);
+    for (int text = 0; text < WQGprsModem::kTextCount; ++text) {
+      gprs.UpdateStatus();
+      ASSERT_EQ(gprs.GetState(), WQGprsModem::Initialised) << text;
+    }
+    gprs.UpdateStatus();
+    ASSERT_EQ(gprs.GetState(), WQGprsModem::Connecting);
+  };
+  gprs.UpdateStatus();
+  ASSERT_EQ(gprs.GetState(), WQGprsModem::SwitchedOn);
+  initialiseAndDial();
+  EXPECT_TRUE(bench.modem.WaitForLine("AT+CPIN=\"4321\"", 2000));
+  EXPECT_EQ(gprs.GetSimStatusText(), L"READY");
+  EXPECT_EQ(gprs.GetGprsNetworkText(), L"REGISTERED") << "the texts were read before the dial";
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return gprs.GetDialer().GetFailedDials() == 1; }));
+  gprs.UpdateStatus();
+  EXPECT_EQ(gprs.GetState(), WQGprsModem::Disconnected) << "the failed dial is seen by the next step";
+
+  gprs.UpdateStatus();
+  ASSERT_EQ(gprs.GetState(), WQGprsModem::SwitchedOn);
+  initialiseAndDial();
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return gprs.IsConnected(); }));
+  gprs.UpdateStatus();
+  EXPECT_EQ(gprs.GetState(), WQGprsModem::Connecting) << "the link is up";
+  EXPECT_EQ(bench.dialUp->dials(), 2);
+  EXPECT_EQ(bench.dialUp->passwords().back(), "secret");
+
+  // The link drops: it is let go and the modem starts over.
+  bench.dialUp->SetState(gprs.GetDialer().GetHandle(), Platform::DialUp::kDisconnected);
+  gprs.UpdateStatus();
+  EXPECT_EQ(gprs.GetState(), WQGprsModem::Disconnected);
+  EXPECT_EQ(gprs.GetDialer().GetStatusText(), L"Disconnected");
+  gprs.UpdateStatus();
+  EXPECT_EQ(gprs.GetState(), WQGprsModem::SwitchedOn);
+
+  const auto offNotes = [&] {
+    const auto notes = bench.board->GetTranscript().Notes();
+    return std::count(notes.begin(), notes.end(), "phone power off");
+  };
+  const auto offBefore = offNotes();
+  gprs.SetLinkWanted(false);
+  gprs.UpdateStatus();
+  EXPECT_EQ(gprs.GetState(), WQGprsModem::SwitchedOff);
+  EXPECT_EQ(offNotes(), offBefore + 1);
 }
 
 TEST(WQGprsModemTest, ModuleTypeOfIdentification) {

@@ -1,0 +1,51 @@
+// The view matrix a graphic state hands the back end turns origin-relative drawing positions into
+// the screen positions the viewer computes for the same map points.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CoreFixture.h"
+#include "GraphicState.h"
+
+namespace {
+
+class MatrixRender : public CartavelTest::RecordingRender {
+ public:
+  bool MultMatrix(const float* m) override {
+    std::copy(m, m + 16, last);
+    return RecordingRender::MultMatrix(m);
+  }
+  float last[16] = {};
+};
+
+class ViewMatrixTest : public CartavelTest::CoreFixture {};
+
+TEST_F(ViewMatrixTest, DrawingPositionsLandWhereTheViewerPutsTheirMapPoints) {
+  UseWgsSystem();
+  MatrixRender matrixRender;
+  Cartavel::HostRecord withMatrix{};
+  withMatrix.render = &matrixRender;
+  Config().SetHost(withMatrix);
+  // Zoomed in far from the first origin, so the origin follows the centre; then a small pan that
+  // leaves the origin where it is.
+  Dll::Result result = Dll::Result::Success();
+  Viewer().SetVisibleWidth(result, 1e-4);
+  Viewer().SetCenterPoint({0.31, 0.27});
+  Viewer().SetCenterPoint({0.31 + 2e-6, 0.27 - 1e-6});
+  const Cartavel::PointD origin = Viewer().GetOrigin();
+  ASSERT_NE(0.5, origin.x) << "the origin moved with the centre";
+
+  Cartavel::GraphicState state;
+  state.useViewMatrix = true;
+  state.Apply(Viewer());
+  const float* m = matrixRender.last;
+  for (const Cartavel::PointD p : {Cartavel::PointD{0.31, 0.27}, Cartavel::PointD{0.31 + 1.5e-5, 0.27 + 1e-5}}) {
+    const float dx = static_cast<float>(p.x - origin.x), dy = static_cast<float>(p.y - origin.y);
+    const Cartavel::PointF expected = Viewer().MapToScreen(p);
+    EXPECT_NEAR(expected.x, m[0] * dx + m[4] * dy + m[12], 0.05);
+    EXPECT_NEAR(expected.y, m[1] * dx + m[5] * dy + m[13], 0.05);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "Core/Settings/SettingValueReaders.h"
+
+#include <cmath>
+#include <limits>
+
+#include <boost/lexical_cast.hpp>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Formats/NumberParsing.h"
+#include "Utils/Text/GuidConversion.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Settings {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+std::wstring GetValueText(const char* id) { return GetValueTextById(std::string(id)); }
+void ReadValueText(const char* id, std::wstring& out) { out = GetValueText(id); }
+
+int StringToIntOrThrow(const std::string& text) { return boost::lexical_cast<int>(text); }
+
+int StringToInt(const std::string& text) {
+  try {
+    return StringToIntOrThrow(text);
+  } catch (...) {
+    return -1;
+  }
+}
+
+int WStringToInt(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
+
+double StringToDoubleOrThrow(const std::string& text) { return boost::lexical_cast<double>(text); }
+
+GUID WStringToGuid(const std::wstring& text) { return Util::StringToGuid(text); }
+
+void GetValueInt(const char* id, int& out) { out = WStringToInt(GetValueText(id)); }
+int GetInt(const char* id) {
+  int value = -1;
+  GetValueInt(id, value);
+  return value;
+}
+
+void GetValueDouble(const char* id, double& out) { out = ::WStringToDouble(GetValueText(id)); }
+double GetDouble(const char* id) {
+  double value = kNaN;
+  GetValueDouble(id, value);
+  return value;
+}
+
+void GetValueBool(const char* id, bool& out) { out = GetValueText(id) == L"on"; }
+
+void GetValueFloat(const char* id, float& out) {
+  try {
+    out = boost::lexical_cast<float>(Util::WideToUtf8(GetValueText(id)));
+  } catch (...) {
+    out = std::numeric_limits<float>::quiet_NaN();
+  }
+}
+
+void GetValueIntOrMax(const char* id, int& out) {
+  try {
+    out = StringToIntOrThrow(Util::WideToUtf8(GetValueText(id)));
+  } catch (...) {
+    out = std::numeric_limits<int>::max();
+  }
+}
+
+void SetValueText(const char* id, const wchar_t* value, int flags) {
+  SetValueTextById(std::string(id), std::wstring(value ? value : L""), flags);
+}
+
+}  // namespace Settings

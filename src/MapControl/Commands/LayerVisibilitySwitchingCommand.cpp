@@ -1,0 +1,36 @@
+#include "MapControl/Commands/LayerVisibilitySwitchingCommand.h"
+
+#include <stdexcept>
+
+#include "Cartavel/ILayerManagers.h"
+#include "MapControl/Loading/MapControlDatabaseAdapter.h"
+#include "Utils/Logging/Log.h"
+
+namespace Commands {
+
+LayerVisibilitySwitchingCommand::LayerVisibilitySwitchingCommand(MapControl::MapControlDatabaseAdapter& adapter,
+                                                                 int layerIndex, int visibleImage, int hiddenImage)
+    : adapter_(adapter), layerIndex_(layerIndex), visibleImage_(visibleImage), hiddenImage_(hiddenImage) {
+  SetCaption(Localization::TranslatedText(std::to_wstring(layerIndex)));
+}
+
+void LayerVisibilitySwitchingCommand::Execute() {
+  Cartavel::ILayersDrawingManager* manager = adapter_.GetDrawingManager();
+  Cartavel::IStandardVectorLayersManager* layers = manager != nullptr ? manager->GetStandardVectorLayersManager() : nullptr;
+  if (layers == nullptr) throw std::runtime_error("Can't find shape layer");
+  MapControl::ToggleLayerVisibility(layerIndex_, *layers, adapter_.GetUnreferencedRule());
+}
+
+int LayerVisibilitySwitchingCommand::GetImage() {
+  try {
+    const MapControl::LayerSet layers = MapControl::ReadCurrentLayerSet();
+    if (layerIndex_ >= 0 && static_cast<std::size_t>(layerIndex_) < layers->size() &&
+        (*layers)[static_cast<std::size_t>(layerIndex_)].State.GetValue())
+      return visibleImage_;
+  } catch (const std::exception& error) {
+    Util::Log(std::string("LayerVisibilitySwitchingCommand: ") + error.what(), true, Util::LogMapScreen);
+  }
+  return hiddenImage_;
+}
+
+}  // namespace Commands

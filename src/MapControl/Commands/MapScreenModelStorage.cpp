@@ -1,0 +1,20 @@
+#include "MapControl/Commands/MapScreenModelStorage.h"
+
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+
+namespace Commands {
+
+namespace {
+
+ModelStorageSource& Source() {
+  static ModelStorageSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetMapScreenModelStorage(ModelStorageSource source) { Source() = std::move(source); }
+
+ModelStorage* GetMapScreenModelStorage() { return Source() ? Source()() : GetModelStorage(); }
+
+}  // namespace Commands

@@ -1,0 +1,283 @@
+// The map-screen commands over the real settings model, a real map behind the map data access,
+// the kit's command queue and recording screen services; the renderer's layers are fakes.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Commands/tests/CommandsTestSupport.h"
+#include "Core/tests/CoreTestKit.h"
+#include "FakeRendererLayers.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapControl/Commands/DrawScreenCommand.h"
+#include "MapControl/Commands/LayerVisibilitySwitchingCommand.h"
+#include "MapControl/Commands/MapScreenCommands.h"
+#include "MapControl/Commands/MapScreenModelStorage.h"
+#include "MapControl/Commands/RaiseMapScreenEventCommand.h"
+#include "MapControl/Commands/SelectPointCommands.h"
+#include "MapControl/Loading/MapControlDatabaseAdapter.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "Settings/Interfaces/IObserverHandler.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+
+// What the layer commands need of the renderer: its vector layers.
+class FakeDrawingManager : public Cartavel::ILayersDrawingManager {
+ public:
+  Cartavel::ICoGoVectorLayersManager* GetCoGoVectorLayersManager() override { return nullptr; }
+  Cartavel::IStandardVectorLayersManager* GetStandardVectorLayersManager() override { return &layers; }
+  Cartavel::IGpsLayerManager* GetGpsLayerManager() override { return nullptr; }
+  Cartavel::MarshaledEvent* GetSelectionChangedEvent() override { return nullptr; }
+  Cartavel::ShapeId* GetCurrentMapId(Cartavel::ShapeId* out) override { return out; }
+  void SetCurrentMapId(const Cartavel::ShapeId*) override {}
+  double GetSnapRadius() override { return 0; }
+  void SetSnapRadius(const double*) override {}
+  Cartavel::ShapeId* GetSelectedShapeId(Cartavel::ShapeId* out) override { return out; }
+  Dll::Result& SelectShapeById(Dll::Result& out, const Cartavel::ShapeId*) override { return out; }
+  void SetDesiredBasicPresentationQuadSizeAbs(float) override {}
+  void SetAdditionalPresentationQuadSizeMultiplier(float) override {}
+  void SetMovingModeQuadSizeMultiplier(float) override {}
+  void SetZoomingModeQuadSizeMultiplier(float) override {}
+  void SetLodShiftThreashold(std::int32_t) override {}
+  Cartavel::CoordSystemInfo* GetCoordSystemInfo(Cartavel::CoordSystemInfo* out) override { return out; }
+  Dll::Result& RemovePointShape(Dll::Result& out, Cartavel::ISimplePointShape*) override { return out; }
+  Cartavel::IAbstractShape* FindShapeById(const Cartavel::ShapeId*) override { return nullptr; }
+  Cartavel::ShapeIdRange* GetShapeIds(Cartavel::ShapeIdRange* out, Dll::IAutoReleasePool*) override { return out; }
+
+  MapControlTest::FakeLayers layers;
+};
+
+// The values a setting took, one per change.
+class ValueRecorder : public Settings::IObjectObserver {
+ public:
+  void OnChanged(Settings::ISettingObject* object) override { values.push_back(object->GetValue()); }
+  std::vector<std::wstring> values;
+};
+
+template <class T>
+Commands::BasicCommandPtr Make() {
+  return Commands::BasicCommandPtr(new T());
+}
+
+class MapScreenCommandsTest : public CoreTest::CoreSettingsTest {
+ protected:
+  void SetUp() override {
+    CoreSettingsTest::SetUp();
+    kit_.Start();
+    Commands::SetScreenServices(&services_);
+    Commands::SetMapScreenModelStorage([this] { return storage_.get(); });
+  }
+  void TearDown() override {
+    Commands::SetMapScreenModelStorage(nullptr);
+    Commands::SetScreenServices(nullptr);
+    // The map model unsubscribes from the map data access when it goes.
+    storage_.reset();
+    MapAccess::CloseMapDataAccess();
+    MapsDb::MapsStoreHolder::Set(nullptr);
+    kit_.Stop();
+    CoreSettingsTest::TearDown();
+  }
+
+  // A current map "Site" behind the map data access.
+  void StartMap() {
+    context_ = MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+    factory_ = MapAccess::GetMapCommandFactory();
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapCommands()->AddMap(L"Site", L"S")));
+  }
+  // As the kit's queue runs a command: Do, then whatever it posted.
+  void Run(CGUICommand* command) {
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command));
+    kit_.Idle();
+  }
+  std::vector<int> SwitchedScreens() const {
+    std::vector<int> ids;
+    for (const auto& s : services_.switches) ids.push_back(s.screenId);
+    return ids;
+  }
+
+  KitWorld kit_;
+  RecordingScreenServices services_;
+  std::unique_ptr<ModelStorage> storage_ = std::make_unique<ModelStorage>(nullptr);
+  boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> context_;
+  boost::shared_ptr<CommandFactoryX> factory_;
+};
+
+TEST_F(MapScreenCommandsTest, EachCommandShowsItsIconAndCaptionAndOpensItsScreen) {
+  struct Row {
+    const char* name;
+    std::function<Commands::BasicCommandPtr()> make;
+    int icon;
+    const char* caption;
+    std::vector<int> screens;
+  } rows[] = {
+      {"points", Make<Commands::ShowMapPointsCommand>, 875, "Points List", {5}},
+      {"points big", Make<Commands::ShowMapPointsWithBigIconCommand>, 887, "Points List", {5}},
+      {"layers", Make<Commands::EditLayersCommand>, 874, "Layers", {196}},
+      {"layers big", Make<Commands::EditLayersWithBigIconCommand>, 886, "Layers", {196}},
+      {"attributes", Make<Commands::ViewAttributesCommand>, 878, "View Attributes", {207}},
+      {"attributes big", Make<Commands::ViewAttributesWithBigIconCommand>, 889, "View Attributes", {207}},
+      {"cursor", Make<Commands::EditCursorMotionCommand>, 884, "Cursor Motion", {29}},
+      {"draw", [] { return Commands::BasicCommandPtr(Commands::MakeDrawScreenCommand().get()); }, 885, "Draw", {194}},
+      {"fit all", Make<Commands::FitAllCommand>, 0, "", {}},
+      {"select", [] { return Commands::BasicCommandPtr(new Commands::SelectPointOnMap(GUID{})); }, 0, "", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    services_.switches.clear();
+    const Commands::BasicCommandPtr command = row.make();
+    EXPECT_EQ(row.icon, command->GetImage());
+    EXPECT_EQ(row.caption, command->GetCaption().Text.ToUtf8());
+    EXPECT_TRUE(command->CanExecute());
+    command->Execute();
+    // The screens' commands are posted, the draw menu's switch is at once.
+    EXPECT_EQ(row.icon == 885, !services_.switches.empty());
+    kit_.Idle();
+    EXPECT_EQ(row.screens, SwitchedScreens());
+    for (const auto& s : services_.switches) EXPECT_EQ(Commands::kForward, s.mode);
+  }
+}
+
+TEST_F(MapScreenCommandsTest, ThePointListReturnsToTheMapWithTheChosenPointSelected) {
+  Run(new Commands::ShowMapPointsCommand());
+  auto* points = storage_->GetModel<SCREEN_MODEL::KP4AllPointsScreenModel>().get();
+  EXPECT_EQ(L"Map Points", points->title);
+  EXPECT_EQ(203, points->returnScreenId);
+  EXPECT_EQ(L"To Map", points->buttonCaption);
+  ASSERT_TRUE(points->selectionCallback);
+  const GUID chosen{7, 8, 9, {1, 2, 3, 4, 5, 6, 7, 8}};
+  points->selectionCallback(chosen);
+  EXPECT_EQ(chosen, storage_->GetModel<SCREEN_MODEL::MapModel>()->selectedObjectId);
+}
+
+TEST_F(MapScreenCommandsTest, AutoScaleCommandsWriteTheirModesFitAllTwice) {
+  ValueRecorder recorder;
+  Settings::IObserverHandler* observers = Settings::GetSettingObjectModel()->GetObserverHandler();
+  observers->Subscribe(Commands::kAutoScaleSetting, &recorder);
+  Run(new Commands::ZoomOneToOneCommand());
+  Run(new Commands::DisableAutoFitCommand());
+  Run(new Commands::FitAllCommand());
+  // Already "AutoFit": the view is fitted again because the mode went through "NoFit".
+  Run(new Commands::FitAllCommand());
+  observers->UnsubscribeAll(&recorder);
+  EXPECT_EQ((std::vector<std::wstring>{L"OneToOne", L"NoFit", L"AutoFit", L"NoFit", L"AutoFit"}), recorder.values);
+}
+
+TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
+  StartMap();
+  FakeDrawingManager renderer;
+  MapControl::MapControlDatabaseAdapter adapter;
+  adapter.Init(&renderer, [](const MapControl::MapLoadOutcome&) {}, [](int) { return false; });
+  auto layers = MapControl::ReadCurrentLayerSet();
+  (*layers)[3].State = false;
+  MapControl::UpdateLayerRecord((*layers)[3]);
+
+  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> button(
+      new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101));
+  EXPECT_EQ("3", button->GetCaption().Text.ToUtf8());
+  EXPECT_EQ(101, button->GetImage());
+  button->Do();
+  EXPECT_EQ(100, button->GetImage());
+  EXPECT_TRUE(renderer.layers.layers[3].visible);
+  EXPECT_TRUE((*MapControl::ReadCurrentLayerSet())[3].State.GetValue());
+  button->Do();
+  EXPECT_EQ(101, button->GetImage());
+  EXPECT_FALSE(renderer.layers.layers[3].visible);
+
+  // Without a renderer the press fails through the command's report; the store is untouched.
+  MapControl::MapControlDatabaseAdapter unbound;
+  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> orphan(
+      new Commands::LayerVisibilitySwitchingCommand(unbound, 3, 100, 101));
+  EXPECT_THROW(orphan->Execute(), std::runtime_error);
+  EXPECT_FALSE((*MapControl::ReadCurrentLayerSet())[3].State.GetValue());
+}
+
+TEST_F(MapScreenCommandsTest, AMediaFileSelectsItsPointAndOpensTheMapAnUnknownOneDoesNothing) {
+  StartMap();
+  auto shape = boost::make_shared<ShapeObject>();
+  shape->OType = _DB_Specs_::e_Point;
+  shape->Name = L"P1";
+  shape->Layer = (*MapControl::ReadCurrentLayerSet())[0].ID.Value;
+  CoordObject coordinate;
+  coordinate.R1 = 47.0;
+  coordinate.R2 = 19.0;
+  coordinate.R3 = 100.0;
+  coordinate.CoordsType = _DB_Specs_::e_Survey;
+  shape->Coords.Edit().push_back(coordinate);
+  boost::uuids::uuid point{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &point)));
+  ResourceObject resource;
+  resource.Path = L"/tmp/none.wav";
+  resource.ObjID = point;
+  resource.OType = _DB_Specs_::e_Media;
+  resource.StorePlace = _DB_Specs_::e_FileSystem;
+  MapCommandPtr add = factory_->GetResourceCommands()->AddResource_CurMap(resource);
+  add->SetContext(context_.get());
+  ASSERT_TRUE(add->Execute());
+  ASSERT_EQ(1u, add->GetEvents().size());
+  const GUID resourceId = ToGuid(add->GetEvents()[0]->GetObjectID());
+
+  SmartPtr::SharedPtr<Commands::SelectPointOnMapBySoundAndSwitchToMapCommand> command(
+      new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand());
+  command->Execute();  // nil: nothing
+  command->SetResourceId(GUID{1, 1, 1, {1}});
+  command->Execute();  // not found: nothing
+  EXPECT_TRUE(services_.switches.empty());
+  EXPECT_EQ(GUID{}, storage_->GetModel<SCREEN_MODEL::MapModel>()->selectedObjectId);
+
+  command->SetResourceId(resourceId);
+  command->Execute();
+  EXPECT_EQ(ToGuid(point), storage_->GetModel<SCREEN_MODEL::MapModel>()->selectedObjectId);
+  EXPECT_EQ(std::vector<int>{203}, SwitchedScreens());
+}
+
+class RecordingLocalController : public MapScreenStuff::IMapScreenLocalController {
+ public:
+  void ProcessEvent(const MapScreenStuff::AbortByUserEvent&) override { events.push_back("abort"); }
+  void ProcessEvent(const MapScreenStuff::ShapesWereLoadedEvent&) override { events.push_back("loaded"); }
+  void ProcessEvent(const MapScreenStuff::ErrorEvent& event) override {
+    events.push_back("error " + event.text);
+    failed = true;
+  }
+  bool IsInErrorState() const override { return failed; }
+  std::string GetErrorText() const override { return "machine: " + events.back(); }
+  std::vector<std::string> events;
+  bool failed = false;
+};
+
+TEST_F(MapScreenCommandsTest, ALoadOutcomeReachesTheMapScreenMachineAsItsEvent) {
+  using Kind = MapControl::MapLoadOutcome::Kind;
+  RecordingLocalController machine;
+  for (const Kind kind : {Kind::ShapesWereLoaded, Kind::AbortByUser})
+    MapScreenStuff::InnerCommands::MakeMapScreenEventCommand(machine, MapControl::MapLoadOutcome{kind, ""})->Do();
+  EXPECT_EQ((std::vector<std::string>{"loaded", "abort"}), machine.events);
+
+  // The error state raises the machine's text out of Execute (the command's Do reports it).
+  SmartPtr::SharedPtr<MapScreenStuff::InnerCommands::RaiseErrorCommand> error(
+      new MapScreenStuff::InnerCommands::RaiseErrorCommand(
+          machine, [] { return MapScreenStuff::ErrorEvent{"Can't read layer"}; }));
+  try {
+    error->Execute();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ("machine: error Can't read layer", e.what());
+  }
+
+  SmartPtr::SharedPtr<MapScreenStuff::InnerCommands::RaiseAbortByUserCommand> empty(
+      new MapScreenStuff::InnerCommands::RaiseAbortByUserCommand(machine, nullptr));
+  EXPECT_THROW(empty->Execute(), std::bad_function_call);
+}
+
+}  // namespace

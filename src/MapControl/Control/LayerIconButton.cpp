@@ -1,0 +1,63 @@
+#include "MapControl/Control/LayerIconButton.h"
+
+#include "Commands/BasicCommand.h"
+#include "Commands/CommandWithHandler.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+
+namespace MapControl {
+
+LayerIconButton::LayerIconButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
+                                 eC_Value height, const eC_String& text, const CGUICommandPtr& command,
+                                 ObjectHandle_t id)
+    : CGUIButton(parent, x, y, width, height, text, CGUICommandPtr(), id) {
+  Refresh();
+  SetFocussable(false);
+  SetCommand(command);
+}
+
+LayerIconButton::~LayerIconButton() { *self_ = nullptr; }
+
+void LayerIconButton::SetCommand(const CGUICommandPtr& command) {
+  CGUIButton::SetCommand(command);
+  Refresh();
+}
+
+void LayerIconButton::Refresh() {
+  auto* command = dynamic_cast<Commands::BasicCommand*>(GetCommand().get());
+  if (command == nullptr) return;
+  // A command without a caption keeps the button's own (the layer buttons' numbers).
+  if (captionFromCommand_) {
+    const eC_String caption = command->GetCaption().Text;
+    if (!caption.IsEmpty()) SetLabel(caption);
+  }
+  const int third = Commands::GetImage3OrDefault(*command);
+  SetImages(command->GetImage(), Commands::GetImage2OrDefault(*command), third, Commands::GetImage4OrDefault(*command),
+            third);
+  SetDisabled(!command->CanExecute());
+  InvalidateArea();
+}
+
+bool LayerIconButton::DoClick(eC_Value, eC_Value) {
+  const CGUICommandPtr command = GetCommand();
+  if (!command) return true;
+  const std::weak_ptr<LayerIconButton*> self = self_;
+  command->AddFollowUp(CGUICommandPtr(new Commands::CommandWithHandler([self] {
+                         if (const auto button = self.lock())
+                           if (*button) (*button)->Refresh();
+                       })),
+                       true);
+  CGUICommandHandler::Instance().AddCommand(command);
+  return true;
+}
+
+std::vector<std::pair<std::string, std::wstring>> LayerIconButton::GetTestProperties() const {
+  std::vector<std::pair<std::string, std::wstring>> properties;
+  const std::wstring autoTestId = GetAutoTestId().ToWide();
+  if (!autoTestId.empty()) properties.emplace_back("AutoTestId", autoTestId);
+  const wchar_t* icon = ImageResource_t_ToString(GetImage(0));
+  properties.emplace_back("StandartIcon", icon ? icon : L"");
+  return properties;
+}
+
+}  // namespace MapControl

@@ -1,0 +1,42 @@
+#pragma once
+// A small square button over the map: it shows the icon of the command it carries, greys itself
+// out while the command cannot run, takes its caption from the command, and refreshes itself
+// right after each run of the command, so that a command that changes its own icon (a layer
+// switched on or off) shows the change at once.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Commands/IRefreshable.h"
+#include "Controls/Base/AutoTestIdentifiable.h"
+#include "GuiKit/Controls/CGUIButton.h"
+
+namespace MapControl {
+
+class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTestIdentifiable {
+ public:
+  LayerIconButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                  const eC_String& text, const CGUICommandPtr& command = CGUICommandPtr(),
+                  ObjectHandle_t id = NO_HANDLE);
+  ~LayerIconButton() override;
+
+  void SetCommand(const CGUICommandPtr& command);
+  // With a program command: its caption (unless switched off or empty), its five state images (each
+  // missing one the icon), greyed out while it cannot run. A plain kit command changes nothing.
+  void Refresh() override;
+  // Posts the command with a refresh of this button behind it; the click is always taken.
+  bool DoClick(eC_Value absX, eC_Value absY) override;
+
+  void SetCaptionFromCommand(bool fromCommand) { captionFromCommand_ = fromCommand; }
+  // What automatic tests read of the button: "StandartIcon" with the name of its normal image.
+  std::vector<std::pair<std::string, std::wstring>> GetTestProperties() const;
+
+ private:
+  bool captionFromCommand_ = true;
+  // The refresh queued behind a click reaches the button only while it lives.
+  std::shared_ptr<LayerIconButton*> self_ = std::make_shared<LayerIconButton*>(this);
+};
+
+}  // namespace MapControl

@@ -1,0 +1,150 @@
+#include "MapControl/Control/MapControlUiCommon.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Control/MapControl.h"
+
+namespace MapControl {
+namespace {
+
+constexpr float kEdgeGap = 2.0f;
+
+float ImageWidth(int image) {
+  const CGfxWrap* gfx = CGfxWrap::GetInstance();
+  return gfx ? static_cast<float>(gfx->GetImgWidth(image)) : 0.0f;
+}
+float ImageHeight(int image) {
+  const CGfxWrap* gfx = CGfxWrap::GetInstance();
+  return gfx ? static_cast<float>(gfx->GetImgHeight(image)) : 0.0f;
+}
+
+// The command with the variant's icon; nothing when the map screen gave no maker.
+Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPtr()>& make, int image) {
+  Commands::BasicCommandPtr command = make ? make() : Commands::BasicCommandPtr();
+  if (command) command->SetImage(image);
+  return command;
+}
+
+}  // namespace
+
+MapControlUiCommon::MapControlUiCommon(MapUiContext context) : context_(std::move(context)) {}
+
+MapControlUiCommon::~MapControlUiCommon() {
+  if (Control() == nullptr) return;
+  DetachViewListener();
+  DestroyButtons();
+}
+
+MapControl* MapControlUiCommon::Control() const { return handle_ ? handle_->control : nullptr; }
+
+void MapControlUiCommon::Attach(const MapControlHandlePtr& handle) {
+  if (handle == handle_) return;
+  DetachViewListener();
+  handle_ = handle;
+  AttachViewListener();
+}
+
+void MapControlUiCommon::Rebuild() {
+  if (Control() == nullptr) return;
+  DestroyButtons();
+  CreateButtons();
+  AssignCommands();
+}
+
+void MapControlUiCommon::ShowButtons(bool visible) {
+  for (int i = 0; i < layerButtons_ && i < static_cast<int>(buttons_.size()); ++i)
+    buttons_[static_cast<std::size_t>(i)]->SetInvisible(!visible);
+}
+
+void MapControlUiCommon::RefreshButtons() {
+  for (LayerIconButton* button : buttons_) button->Refresh();
+}
+
+void MapControlUiCommon::AttachViewListener() {
+  if (MapControl* control = Control())
+    control->GetCore()->GetMapViewer()->GetZoomChangedEvent()->Subscribe(&OnZoomChanged, EventHandling::KeyOf(this));
+}
+
+void MapControlUiCommon::DetachViewListener() {
+  if (MapControl* control = Control())
+    control->GetCore()->GetMapViewer()->GetZoomChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
+}
+
+void MapControlUiCommon::OnZoomChanged(const void* self) {
+  const_cast<MapControlUiCommon*>(static_cast<const MapControlUiCommon*>(self))->OnViewChanged();
+}
+
+void MapControlUiCommon::OnViewChanged() {
+  if (!context_.readSetting || context_.readSetting(MapControlSettingsAdapter::kAutoScaleId) != L"OneToOne") return;
+  if (context_.writeSetting) context_.writeSetting(MapControlSettingsAdapter::kAutoScaleId, L"NoFit");
+  RefreshButtons();
+}
+
+Commands::BasicCommandPtr MapControlUiCommon::CreateFitAllCommand() {
+  return WithImage(context_.fitAll, GetAutoScaleImages().fitAll);
+}
+Commands::BasicCommandPtr MapControlUiCommon::CreateZoomOneToOneCommand() {
+  return WithImage(context_.zoomOneToOne, GetAutoScaleImages().oneToOne);
+}
+Commands::BasicCommandPtr MapControlUiCommon::CreateDisableAutoFitCommand() {
+  return WithImage(context_.disableAutoFit, GetAutoScaleImages().disableAutoFit);
+}
+
+Commands::MultiMacroCommand::Selection MapControlUiCommon::AutoScaleCommandPair() {
+  const std::wstring mode =
+      context_.readSetting ? context_.readSetting(MapControlSettingsAdapter::kAutoScaleId) : std::wstring();
+  if (mode == L"AutoFit") return {CreateFitAllCommand(), CreateZoomOneToOneCommand()};
+  if (mode == L"OneToOne") return {CreateZoomOneToOneCommand(), CreateDisableAutoFitCommand()};
+  return {CreateDisableAutoFitCommand(), CreateFitAllCommand()};
+}
+
+Commands::BasicCommandPtr MapControlUiCommon::CreateAutoScaleCommand() {
+  return Commands::BasicCommandPtr(new Commands::MultiMacroCommand([this] { return AutoScaleCommandPair(); }));
+}
+
+int MapControlUiCommon::VectorLayerCount() const {
+  MapControl* control = Control();
+  if (control == nullptr) return 0;
+  Cartavel::IStandardVectorLayersManager* layers =
+      control->GetCore()->GetLayersDrawingManager()->GetStandardVectorLayersManager();
+  return layers ? layers->GetLayerCount() : 0;
+}
+
+void MapControlUiCommon::CreateButton(float x, float y, int image, const std::wstring& caption) {
+  auto* button = new LayerIconButton(Control(), x, y, ImageWidth(image), ImageHeight(image), eC_String(caption));
+  button->SetFocussable(false);
+  button->GetLabel()->SetFont(FontResource_t_FromString(L"FNT_15_BOLD"));
+  buttons_.push_back(button);
+}
+
+void MapControlUiCommon::CreateButtonColumn(Edge edge, float firstY, float gap, int image, int count, bool numbered,
+                                            int firstNumber) {
+  const float width = ImageWidth(image);
+  const float x = edge == Edge::Left ? kEdgeGap : Control()->GetWidth() - width - kEdgeGap;
+  float y = firstY;
+  for (int i = 0; i < count; ++i) {
+    CreateButton(x, y, image, numbered ? std::to_wstring(firstNumber + i) : std::wstring(L" "));
+    y += ImageHeight(image) + gap;
+  }
+}
+
+void MapControlUiCommon::SetButtonCommand(std::size_t index, const CGUICommandPtr& command) {
+  buttons_.at(index)->SetCommand(command);
+}
+
+void MapControlUiCommon::DestroyButtons() {
+  // Without the control its kit part has deleted them with its other children.
+  if (MapControl* control = Control()) {
+    for (LayerIconButton* button : buttons_) {
+      control->RemoveObject(button);
+      delete button;
+    }
+  }
+  buttons_.clear();
+}
+
+}  // namespace MapControl

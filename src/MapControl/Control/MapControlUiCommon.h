@@ -1,0 +1,106 @@
+#pragma once
+// What both UI variants share: the buttons they create over the map control (the layer buttons
+// first, button i for layer i, the command buttons after them), their columns, the view listener
+// that leaves the one-to-one mode when the user zooms, and the auto-scale button that shows the
+// current mode and moves on to the next one of the cycle AutoFit, OneToOne, NoFit.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Commands/BasicCommand.h"
+#include "Commands/MacroCommands.h"
+#include "MapControl/Control/MapControlSettingsAdapter.h"
+#include "MapControl/Control/MapControlUiBase.h"
+
+namespace MapControl {
+
+class LayerIconButton;
+
+using SettingTextWriter = std::function<void(const std::string& id, const std::wstring& value)>;
+
+// What the variants get from the map screen: the map's commands and the settings.
+struct MapUiContext {
+  // A layer button's command for the layer, with its visible and hidden images.
+  std::function<CGUICommandPtr(int layer, int visibleImage, int hiddenImage)> layerCommand;
+  // The auto-scale commands, each writing its mode; the variant gives them their icons.
+  std::function<Commands::BasicCommandPtr()> fitAll, zoomOneToOne, disableAutoFit;
+  // The map controller's command of its mode, and the four screens of the YQ column.
+  std::function<CGUICommandPtr()> mainCommand, showPoints, editLayers, viewAttributes, editCursorMotion;
+  SettingTextReader readSetting;
+  SettingTextWriter writeSetting;
+  // Height of the main window's bottom line, which the QX bottom row stays above.
+  float bottomLineHeight = 0.0f;
+};
+
+// Layer button images of the two variants, and the auto-scale icons.
+struct AutoScaleImages {
+  int fitAll;
+  int oneToOne;
+  int disableAutoFit;
+};
+
+class MapControlUiCommon : public MapControlUiBase {
+ public:
+  explicit MapControlUiCommon(MapUiContext context);
+  ~MapControlUiCommon() override;
+
+  // A handle of another control: the listener moves from the old control to the new one.
+  void Attach(const MapControlHandlePtr& handle) override;
+  // Destroys the buttons, creates them for the current layer count and gives them commands.
+  void Rebuild() override;
+  // The layer buttons only.
+  void ShowButtons(bool visible) override;
+  void AttachViewListener() override;
+  void DetachViewListener() override;
+
+  void RefreshButtons();
+  // A zoom by the user in "OneToOne" leaves that mode for "NoFit".
+  void OnViewChanged();
+  // Shows the current mode's command and runs the next mode's, both chosen when asked.
+  Commands::BasicCommandPtr CreateAutoScaleCommand();
+  Commands::MultiMacroCommand::Selection AutoScaleCommandPair();
+
+  const std::vector<LayerIconButton*>& Buttons() const { return buttons_; }
+  int GetLayerButtonCount() const { return layerButtons_; }
+  int GetCommandButtonCount() const { return commandButtons_; }
+
+ protected:
+  virtual void AssignCommands() = 0;
+  virtual void CreateButtons() = 0;
+  virtual CGUICommandPtr CreateLayerCommand(int layer) = 0;
+  virtual AutoScaleImages GetAutoScaleImages() const = 0;
+
+  Commands::BasicCommandPtr CreateFitAllCommand();
+  Commands::BasicCommandPtr CreateZoomOneToOneCommand();
+  Commands::BasicCommandPtr CreateDisableAutoFitCommand();
+
+  enum class Edge { Left, Right };
+  // `count` buttons of the image's size from `firstY` down with `gap` pixels between them, at 2
+  // pixels from the edge; numbered from `firstNumber`, else captioned " ".
+  void CreateButtonColumn(Edge edge, float firstY, float gap, int image, int count, bool numbered,
+                          int firstNumber);
+  void CreateButton(float x, float y, int image, const std::wstring& caption);
+  // Throws std::out_of_range for an index outside the list.
+  void SetButtonCommand(std::size_t index, const CGUICommandPtr& command);
+  void DestroyButtons();
+  // Null once the control is gone.
+  MapControl* Control() const;
+  int VectorLayerCount() const;
+  const MapUiContext& Context() const { return context_; }
+  void SetCounts(int layerButtons, int commandButtons) {
+    layerButtons_ = layerButtons;
+    commandButtons_ = commandButtons;
+  }
+
+ private:
+  static void OnZoomChanged(const void* self);
+
+  MapUiContext context_;
+  MapControlHandlePtr handle_;
+  std::vector<LayerIconButton*> buttons_;
+  int layerButtons_ = 0;
+  int commandButtons_ = 0;
+};
+
+}  // namespace MapControl

@@ -1,0 +1,31 @@
+#include "MapControl/Control/MapOverlayTheme.h"
+
+#include "Controls/Base/StyleValues.h"
+
+namespace MapControl {
+namespace {
+
+OverlayTextStyle FromTextStyle(const StylesGen::ITextStyle& style) {
+  const TextStyleValues values = TextStyleValues::FromStyle(style);
+  OverlayTextStyle out;
+  out.red = values.GetColor().red;
+  out.green = values.GetColor().green;
+  out.blue = values.GetColor().blue;
+  out.alpha = values.GetColor().opacity;
+  out.font = values.GetFont();
+  out.horizontalAlignment = values.GetHorAlignment();
+  out.verticalAlignment = values.GetVerAlignment();
+  return out;
+}
+
+}  // namespace
+
+OverlayStyles OverlayStylesFromTheme(const StylesGen::IMapControl& style) {
+  OverlayStyles styles;
+  styles.coord = FromTextStyle(style.GetCoordInfo());
+  styles.scale = FromTextStyle(style.GetScaleInfo());
+  styles.name = FromTextStyle(style.GetNameInfo());
+  return styles;
+}
+
+}  // namespace MapControl

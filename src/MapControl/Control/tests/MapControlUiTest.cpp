@@ -1,0 +1,302 @@
+// The buttons over the map: the two layouts on a control with the map's ten layers, the
+// auto-scale cycle through the kit queue, the view listener, and the layer icon button itself.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Commands/SwitchToScreen.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "LayersDrawingManager.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
+#include "Library.h"
+#include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Control/MapControl.h"
+#include "MapControl/Control/MapControlUiVariants.h"
+#include "MapControlCore.h"
+#include "RecordingRender.h"
+
+namespace {
+
+using MapControl::LayerIconButton;
+
+const char* const kAutoScale = "Stng/Maps/Draw/AutoScale";
+
+// A program command that writes down its runs; what it can do and shows is set by the test.
+class NamedCommand : public Commands::BasicCommand {
+ public:
+  explicit NamedCommand(std::string name, std::function<void()> run = {})
+      : name_(std::move(name)), run_(std::move(run)) {}
+  void Execute() override {
+    ++runs;
+    if (run_) run_();
+  }
+  bool CanExecute() override { return canExecute; }
+  const std::string& Name() const { return name_; }
+  using BasicCommand::SetImage2;
+
+  int runs = 0;
+  bool canExecute = true;
+
+ private:
+  std::string name_;
+  std::function<void()> run_;
+};
+
+// A plain kit command, not one of the program's.
+class KitCommand : public CGUICommand {
+ public:
+  void Do() override {}
+};
+
+class MapControlUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gfx_ = new CGfxWrapRecorder;
+    CGfxWrap::SetInstance(gfx_);
+    CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
+    for (int image : {IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, IMG_SMALLICONS_MAP_LAYERS, IMG_SMALLICONS_MAP_QX_GREEN,
+                      IMG_SMALLICONS_MAP_QX_VIEW})
+      gfx_->SetImageSize(image, 40, 30);
+    Cartavel::Library::Init();
+    core_ = new Cartavel::MapControlCore([] { return 100.0; });
+    MapControl::MapControlServices services;
+    services.currentSystem = [] { return CoordinateSystem(); };
+    services.markers.centerCursor = &cursor_;
+    root_ = std::make_unique<CGUICompositeObject>(nullptr, 0, 0, 800, 480);
+    control_ = new MapControl::MapControl(root_.get(), 0, 0, 800, 400, &render_, MapControl::AdoptCore(core_), services,
+                                          MapControl::OverlayStyles{}, 6);
+    for (std::uint8_t i = 0; i < 10; ++i) {
+      Cartavel::ShapeId id{};
+      id.bytes[0] = static_cast<std::uint8_t>(i + 1);
+      core_->GetLayersDrawingManagerPart().GetStandardVectorLayersManager()->AddLayer(id);
+    }
+  }
+  void TearDown() override {
+    CGUICommandHandler::Instance().RemoveAllCommands();
+    root_.reset();
+    Cartavel::Library::Uninit();
+    CFntWrap::DeleteInstance();
+    CGfxWrap::DeleteInstance();
+  }
+
+  Commands::BasicCommandPtr Named(const std::string& name, std::function<void()> run = {}) {
+    return Commands::BasicCommandPtr(new NamedCommand(name, std::move(run)));
+  }
+  // Commands that write the mode, as the map's auto-scale commands do.
+  MapControl::MapUiContext Context() {
+    MapControl::MapUiContext context;
+    context.layerCommand = [](int layer, int visible, int hidden) {
+      auto* command = new NamedCommand("layer " + std::to_string(layer));
+      command->SetImage(visible);
+      command->SetImage2(hidden);
+      return CGUICommandPtr(command);
+    };
+    context.fitAll = [this] { return Named("fit", [this] { settings_[kAutoScale] = L"AutoFit"; }); };
+    context.zoomOneToOne = [this] { return Named("one", [this] { settings_[kAutoScale] = L"OneToOne"; }); };
+    context.disableAutoFit = [this] { return Named("nofit", [this] { settings_[kAutoScale] = L"NoFit"; }); };
+    context.mainCommand = [this] { return CGUICommandPtr(Named("main")); };
+    context.showPoints = [this] { return CGUICommandPtr(Named("points")); };
+    context.editLayers = [this] { return CGUICommandPtr(Named("layers")); };
+    context.viewAttributes = [this] { return CGUICommandPtr(Named("attributes")); };
+    context.editCursorMotion = [this] { return CGUICommandPtr(Named("cursor")); };
+    context.readSetting = [this](const std::string& id) { return settings_[id]; };
+    context.writeSetting = [this](const std::string& id, const std::wstring& value) {
+      settings_[id] = value;
+      ++writes_;
+    };
+    context.bottomLineHeight = 50;
+    return context;
+  }
+  std::shared_ptr<MapControl::MapControlUiCommon> Install(const std::wstring& style) {
+    settings_[MapControl::kUiStyleSetting] = style;
+    auto ui = MapControl::CreateMapControlUi(Context());
+    control_->SetUi(ui);
+    return ui;
+  }
+  static std::string NameOf(LayerIconButton* button) {
+    auto* command = dynamic_cast<NamedCommand*>(button->GetCommand().get());
+    return command ? command->Name() : std::string();
+  }
+  static std::wstring Caption(LayerIconButton* button) { return button->GetLabel()->GetText().ToWide(); }
+  void Press(LayerIconButton* button) {
+    EXPECT_TRUE(button->DoClick(0, 0));
+    CGUICommandHandler::Instance().Execute();
+  }
+
+  CGfxWrapRecorder* gfx_ = nullptr;
+  CartavelTest::RecordingRender render_;
+  CartavelTest::FakeImage cursor_{32, 16};
+  Cartavel::MapControlCore* core_ = nullptr;
+  std::unique_ptr<CGUICompositeObject> root_;
+  MapControl::MapControl* control_ = nullptr;
+  std::map<std::string, std::wstring> settings_{{kAutoScale, L"AutoFit"}};
+  int writes_ = 0;
+};
+
+TEST_F(MapControlUiTest, QxPutsFiveLayersAtEachEdgeAndTwoCommandsAtTheBottom) {
+  const auto ui = Install(L"QX");
+  EXPECT_EQ(L"QX", ui->GetStyleName());
+  const auto& buttons = ui->Buttons();
+  ASSERT_EQ(12u, buttons.size());
+  EXPECT_EQ(10, ui->GetLayerButtonCount());
+  EXPECT_EQ(2, ui->GetCommandButtonCount());
+  for (int i = 0; i < 10; ++i) {
+    LayerIconButton* button = buttons[static_cast<std::size_t>(i)];
+    EXPECT_EQ(control_, button->GetParent());
+    EXPECT_EQ(std::to_wstring(i), Caption(button));
+    EXPECT_EQ(i < 5 ? 2.0f : 800.0f - 40 - 2, button->GetRelXPos()) << i;
+    EXPECT_EQ(6.0f + static_cast<float>(i % 5) * 35, button->GetRelYPos()) << i;
+    EXPECT_EQ("layer " + std::to_string(i), NameOf(button));
+    EXPECT_EQ(IMG_SMALLICONS_MAP_QX_GREEN, button->GetImage(0));
+    EXPECT_FALSE(button->IsFocussable());
+  }
+  // The bottom row above the bottom line: the map view switch at the left, auto scale at the right.
+  const float rowY = 400.0f - 50 - 30 + 3;
+  auto* mapView = dynamic_cast<Commands::SwitchToScreenCommand*>(buttons[10]->GetCommand().get());
+  ASSERT_NE(nullptr, mapView);
+  EXPECT_EQ(IMG_SMALLICONS_MAP_QX_VIEW, mapView->GetImage());
+  EXPECT_EQ(2.0f, buttons[10]->GetRelXPos());
+  EXPECT_EQ(rowY, buttons[10]->GetRelYPos());
+  EXPECT_EQ(758.0f, buttons[11]->GetRelXPos());
+  EXPECT_EQ(rowY, buttons[11]->GetRelYPos());
+  EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM_AUTO, buttons[11]->GetImage(0)) << "AutoFit shows its icon";
+}
+
+TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
+  for (const std::wstring style : {L"YQ", L"something else"}) {
+    control_->SetUi(nullptr);
+    const auto ui = Install(style);
+    EXPECT_EQ(L"YQ", ui->GetStyleName()) << "any other text gives YQ";
+    const auto& buttons = ui->Buttons();
+    ASSERT_EQ(16u, buttons.size());
+    EXPECT_EQ(2.0f, buttons[9]->GetRelXPos());
+    EXPECT_EQ(6.0f + 9 * 34, buttons[9]->GetRelYPos());
+    const std::vector<std::string> expected = {"main", "points", "layers", "attributes", "cursor"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(expected[i], NameOf(buttons[10 + i]));
+      EXPECT_EQ(758.0f, buttons[10 + i]->GetRelXPos());
+      EXPECT_EQ(18.0f + static_cast<float>(i) * 40, buttons[10 + i]->GetRelYPos());
+      EXPECT_EQ(L" ", Caption(buttons[10 + i]).substr(0, 1)) << "command buttons are not numbered";
+    }
+    EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE, buttons[15]->GetImage(0));
+    EXPECT_EQ(IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, buttons[0]->GetImage(0));
+    EXPECT_EQ(IMG_SMALLICONS_MAP_BACKGROUNDSELECTED, buttons[0]->GetImage(1));
+  }
+}
+
+TEST_F(MapControlUiTest, TheAutoScaleButtonCyclesThroughTheThreeModes) {
+  const auto ui = Install(L"YQ");
+  LayerIconButton* autoScale = ui->Buttons().at(15);
+  const std::vector<std::pair<std::wstring, int>> cycle = {{L"OneToOne", IMG_SMALLICONS_MAP_ONETOONE},
+                                                           {L"NoFit", IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE},
+                                                           {L"AutoFit", IMG_SMALLICONS_MAP_AUTOSCALE}};
+  for (const auto& step : cycle) {
+    Press(autoScale);
+    EXPECT_EQ(step.first, settings_[kAutoScale]);
+    EXPECT_EQ(step.second, autoScale->GetImage(0)) << "refreshed right after the command ran";
+  }
+  // Any other text counts as NoFit: shown as such, and a press fits again.
+  settings_[kAutoScale] = L"bogus";
+  autoScale->Refresh();
+  EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE, autoScale->GetImage(0));
+  Press(autoScale);
+  EXPECT_EQ(L"AutoFit", settings_[kAutoScale]);
+}
+
+TEST_F(MapControlUiTest, AZoomInOneToOneModeLeavesItForNoFit) {
+  const auto ui = Install(L"QX");
+  Cartavel::IController& controller = *core_->GetController();
+  settings_[kAutoScale] = L"AutoFit";
+  ASSERT_EQ(0, controller.ZoomInStep().code);
+  EXPECT_EQ(0, writes_) << "only the one-to-one mode is left";
+
+  settings_[kAutoScale] = L"OneToOne";
+  ui->RefreshButtons();
+  ASSERT_EQ(0, controller.ZoomInStep().code);
+  EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
+  EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM, ui->Buttons().at(11)->GetImage(0));
+
+  // Silenced, as the settings adapter does while it sets the scale itself.
+  settings_[kAutoScale] = L"OneToOne";
+  ui->DetachViewListener();
+  ASSERT_EQ(0, controller.ZoomInStep().code);
+  EXPECT_EQ(L"OneToOne", settings_[kAutoScale]);
+}
+
+TEST_F(MapControlUiTest, ShowButtonsTouchesLayerButtonsOnlyAndDroppingTheVariantRemovesThem) {
+  auto ui = Install(L"QX");
+  const std::size_t children = control_->GetNumberOfChildren();
+  ui->ShowButtons(false);
+  EXPECT_TRUE(ui->Buttons()[0]->IsInvisible());
+  EXPECT_TRUE(ui->Buttons()[9]->IsInvisible());
+  EXPECT_FALSE(ui->Buttons()[10]->IsInvisible());
+  ui->ShowButtons(true);
+  EXPECT_FALSE(ui->Buttons()[0]->IsInvisible());
+
+  // The same style again keeps the buttons; another style replaces them.
+  control_->SetUi(MapControl::CreateMapControlUi(Context()));
+  EXPECT_EQ(ui, control_->GetUi());
+  EXPECT_EQ(children, control_->GetNumberOfChildren());
+  const std::weak_ptr<MapControl::MapControlUiCommon> old = ui;
+  ui.reset();
+  settings_[MapControl::kUiStyleSetting] = L"YQ";
+  control_->SetUi(MapControl::CreateMapControlUi(Context()));
+  EXPECT_TRUE(old.expired());
+  EXPECT_EQ(16u, control_->GetNumberOfChildren()) << "the QX buttons are gone, the YQ ones there";
+}
+
+TEST_F(MapControlUiTest, ButtonsFollowTheirCommand) {
+  // A plain kit command changes neither images nor caption and never greys the button out.
+  LayerIconButton plain(control_, 0, 0, 40, 30, eC_String("7"), CGUICommandPtr(new KitCommand));
+  EXPECT_EQ(L"7", Caption(&plain));
+  EXPECT_EQ(0, plain.GetImage(0));
+  EXPECT_FALSE(plain.IsDisabled());
+
+  // Icon 885 alone gives all five states; the caption comes from the command.
+  auto* draw = new NamedCommand("draw");
+  draw->SetImage(IMG_SMALLICONS_MAP_DRAW);
+  Localization::TranslatedText caption;
+  caption.Text = eC_String("Draw");
+  draw->SetCaption(caption);
+  LayerIconButton button(control_, 0, 0, 40, 30, eC_String(""), CGUICommandPtr(draw));
+  for (int state = 0; state < 5; ++state) EXPECT_EQ(IMG_SMALLICONS_MAP_DRAW, button.GetImage(state)) << state;
+  EXPECT_EQ(L"Draw", Caption(&button));
+  const auto properties = button.GetTestProperties();
+  ASSERT_FALSE(properties.empty());
+  EXPECT_EQ("StandartIcon", properties.back().first);
+  EXPECT_EQ(L"IMG_SMALLICONS_MAP_DRAW", properties.back().second);
+
+  // A command that cannot run any more after its run leaves the button greyed out; nothing runs
+  // before the kit's queue does.
+  NamedCommand* once = nullptr;
+  once = new NamedCommand("once", [&once] { once->canExecute = false; });
+  once->SetImage(IMG_SMALLICONS_MAP_DRAW);
+  LayerIconButton single(control_, 0, 0, 40, 30, eC_String(""), CGUICommandPtr(once));
+  EXPECT_FALSE(single.IsDisabled());
+  EXPECT_TRUE(single.DoClick(0, 0));
+  EXPECT_EQ(0, once->runs);
+  CGUICommandHandler::Instance().Execute();
+  EXPECT_EQ(1, once->runs);
+  EXPECT_TRUE(single.IsDisabled());
+}
+
+TEST_F(MapControlUiTest, ARefreshQueuedBehindAClickSparesADeletedButton) {
+  auto* command = new NamedCommand("x");
+  const CGUICommandPtr held(command);
+  command->SetImage(IMG_SMALLICONS_MAP_DRAW);
+  auto* button = new LayerIconButton(control_, 0, 0, 40, 30, eC_String(""), held);
+  EXPECT_TRUE(button->DoClick(0, 0));
+  control_->RemoveObject(button);
+  delete button;
+  CGUICommandHandler::Instance().Execute();  // the command runs, its refresh finds no button
+  EXPECT_EQ(1, command->runs);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The overlay's text styles come from the theme's map-control group.
+
+#include <gtest/gtest.h>
+
+#include "Controls/Base/StyleValues.h"
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "MapControl/Control/MapOverlayTheme.h"
+
+namespace {
+
+void ExpectSame(const StylesGen::ITextStyle& theme, const MapControl::OverlayTextStyle& copied) {
+  const TextStyleValues values = TextStyleValues::FromStyle(theme);
+  EXPECT_EQ(values.GetColor().red, copied.red);
+  EXPECT_EQ(values.GetColor().green, copied.green);
+  EXPECT_EQ(values.GetColor().blue, copied.blue);
+  EXPECT_EQ(values.GetColor().opacity, copied.alpha);
+  EXPECT_EQ(values.GetFont(), copied.font);
+  EXPECT_EQ(values.GetHorAlignment(), copied.horizontalAlignment);
+  EXPECT_EQ(values.GetVerAlignment(), copied.verticalAlignment);
+}
+
+TEST(MapOverlayTheme, TheThreeTextStylesOfTheMapControlGroup) {
+  const StylesGen::IMapControl group = DefaultTemplates().GetMapControl();
+  const MapControl::OverlayStyles styles = MapControl::OverlayStylesFromTheme(group);
+  ExpectSame(group.GetCoordInfo(), styles.coord);
+  ExpectSame(group.GetScaleInfo(), styles.scale);
+  ExpectSame(group.GetNameInfo(), styles.name);
+  EXPECT_NE(0, styles.coord.font) << "a font the theme names";
+}
+
+}  // namespace

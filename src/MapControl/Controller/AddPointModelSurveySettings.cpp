@@ -1,0 +1,51 @@
+#include "MapControl/Controller/AddPointModelSurveySettings.h"
+
+#include "Commands/MapCommands/CommandSettings.h"
+#include "Commands/MapCommands/DrawingSteps.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModels/ModelAccess.h"
+#include "ScreenModels/Points/AddPointModel.h"
+
+namespace MapControl {
+
+namespace {
+
+// Lets the add-point commands' copy of a point model's values fill this setting.
+class SettingRecord : public Commands::IDrawingRecord {
+ public:
+  explicit SettingRecord(std::shared_ptr<SURVEY::ISurveySetting> setting) : setting_(std::move(setting)) {}
+  std::wstring ProposeNextPointName() override { return std::wstring(); }
+  void SetPointName(const std::wstring&) override {}
+  std::shared_ptr<SURVEY::ISurveySetting> GetSurveySetting() override { return setting_; }
+
+ private:
+  std::shared_ptr<SURVEY::ISurveySetting> setting_;
+};
+
+}  // namespace
+
+AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
+    : DrawPolySetting([] { return std::wstring(); }) {
+  // The model's code record holds the ids of the settings its fields are bound to.
+  const CodeRecord& code = model.GetCodeSettings();
+  Commands::PointAttributeBlock block;
+  block.codeSetting = code.codeName;
+  block.numberSetting = code.codeNumber;
+  block.categorySetting = code.category;
+  block.descriptionSetting = code.description;
+  block.symbolSetting = code.symbol;
+  for (const std::string& id : code.attributeNames) block.attributeNames.push_back(Commands::GetSettingText(id));
+  for (const std::string& id : code.attributeValues) block.attributeValues.push_back(Commands::GetSettingText(id));
+  // Filled in place: the shared pointer does not own this object.
+  SettingRecord record(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}));
+  Commands::FillDrawPolySetting(&record,
+                                Commands::PointAttributes{model.Name.GetValue(), model.Comment.GetValue(), &block});
+}
+
+std::shared_ptr<SURVEY::ISurveySetting> MakeAddPointModelSurveySettings() {
+  ModelStorage* storage = GetModelStorage();
+  if (storage == nullptr) return nullptr;
+  return std::make_shared<AddPointModelSurveySettings>(*SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::AddPointModel>(*storage));
+}
+
+}  // namespace MapControl

@@ -1,0 +1,39 @@
+#include "MapControl/Controller/MapControllerServices.h"
+
+#include "Commands/MapCommands/MapAccessSteps.h"
+#include "Commands/ScreenServices.h"
+#include "MapControl/Controller/AddPointModelSurveySettings.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModels/Map/MapAddPolyModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "Survey/PointNames.h"
+
+namespace MapControl {
+
+MapControllerServices DefaultMapControllerServices() {
+  MapControllerServices services;
+  services.createSurveyAction = &SURVEY::MakeSurveyAction;
+  services.makeAddPointSetting = &MakeAddPointModelSurveySettings;
+  services.readCurrentMapName = [](std::wstring& name) {
+    if (!Commands::IsCurrentMapUsable()) return false;
+    _MapAnticorruptionLayer_::MapObject map;
+    if (!Commands::ReadCurrentMap(map)) return false;
+    name = map.Name.GetValue();
+    return true;
+  };
+  services.newObjectId = &SURVEY::NewObjectId;
+  services.showMessage = [](const std::wstring& text) {
+    if (Commands::IScreenServices* screens = Commands::GetScreenServices()) screens->ShowMessageBox(text, 0.0f, 1);
+  };
+  services.proposePointName = [](const std::wstring& base, const SURVEY::ISurveyAction* action) {
+    std::wstring name = base;
+    SURVEY::MakeUniquePointName(name, action);
+    return name;
+  };
+  // The storage keeps its models until it goes, after the controller.
+  if (ModelStorage* storage = GetModelStorage())
+    services.polyName = &SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::MapAddPolyModel>(*storage)->shapeName;
+  return services;
+}
+
+}  // namespace MapControl

@@ -1,0 +1,63 @@
+#include "Platform/kp4_wince/ProgramGprsModem.h"
+
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DialUp/PppdDialUp.h"
+#include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
+#include "Gprs/GprsModemFactory.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace AppStartup {
+
+namespace {
+constexpr int kGprsConnection = 4;
+}
+
+WQGprsModem::Profile ReadGprsProfile() {
+  const bool second = Settings::GetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard") == L"simcard2";
+  const std::string root = std::string("Stng/Communication/GSM_GPRS/SimCard") + (second ? "2" : "1");
+  const std::string gprs = root + "/Profile/GPRS/";
+  WQGprsModem::Profile profile;
+  profile.pin = Settings::GetValueTextById(root + "/PIN");
+  profile.dial.user = Settings::GetValueTextById(gprs + "Username");
+  profile.dial.password = Settings::GetValueTextById(gprs + "Password");
+  const std::wstring pdpId = Settings::GetValueTextById(gprs + "PDP_ID");
+  if (!pdpId.empty()) profile.dial.pdpId = pdpId;
+  profile.dial.apn = Settings::GetValueTextById(gprs + "APName");
+  profile.dial.pap = Settings::GetValueBoolById(gprs + "PAP");
+  profile.dial.chap = Settings::GetValueBoolById(gprs + "CHAP");
+  return profile;
+}
+
+std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> ProgramGprsModemFactory() {
+  return [](WQKP4DeviceManager& manager) -> std::shared_ptr<WQGprsModem> {
+    Platform::DialUp::PppdConfig config;
+    config.folder = Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Device)) + "/pppd";
+    Gprs::GprsModemOptions options;
+    options.modemAddress = GsmDevice::GsmDeviceSet::ModemAddressFromSettings();
+    options.dialUp = std::make_shared<Platform::DialUp::PppdDialUp>(std::move(config));
+    options.profile = ReadGprsProfile;
+    return Gprs::MakeGprsModem(manager, std::move(options));
+  };
+}
+
+bool GprsLinkUpkeep::IsLinkWanted(int connectionKind, int controllingMode) {
+  return connectionKind == kGprsConnection && controllingMode == WQKP4DeviceManager::InternalReceiver;
+}
+
+void GprsLinkUpkeep::Step(WQKP4DeviceManager& devices) {
+  Step(IsLinkWanted(devices.GetInternetConnectionType(), devices.GetControllingMode()),
+       [&devices] { return devices.GetGprsModem(); });
+}
+
+void GprsLinkUpkeep::Step(bool wanted, const std::function<WQGprsModem*()>& modem) {
+  if (!wanted && !made_) return;
+  WQGprsModem* gprs = modem();
+  if (gprs == nullptr) return;
+  made_ = true;
+  gprs->SetLinkWanted(wanted);
+  gprs->UpdateStatus();
+}
+
+}  // namespace AppStartup

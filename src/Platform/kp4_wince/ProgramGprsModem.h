@@ -1,0 +1,34 @@
+#pragma once
+// The GPRS modem of the phone module as the program makes it: the module's port from the GSM
+// modem's port settings, pppd's entry files in "pppd" under the device root (a private folder),
+// and the PIN and dial values of the SIM card the settings choose. The status controller's
+// GPRS step (GprsLinkUpkeep) keeps the modem following the connection kind.
+
+#include <functional>
+#include <memory>
+
+#include "Gprs/WQGprsModem.h"
+
+class WQKP4DeviceManager;
+
+namespace AppStartup {
+
+// The device manager's GPRS modem factory.
+std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> ProgramGprsModemFactory();
+// The PIN and GPRS profile of the SIM card in use ("Stng/Communication/GSM_GPRS/UseSimCard").
+WQGprsModem::Profile ReadGprsProfile();
+// Called by one thread. The link is wanted while the connection kind is GPRS and the program
+// drives the board itself; each Step tells the modem so and runs one of its steps. The modem is
+// made at the first wanted link, so the phone module stays with the GSM modem until then.
+class GprsLinkUpkeep {
+ public:
+  static bool IsLinkWanted(int connectionKind, int controllingMode);
+  void Step(WQKP4DeviceManager& devices);
+  // The same with the answers given: modem() makes the modem at its first call (null: none).
+  void Step(bool wanted, const std::function<WQGprsModem*()>& modem);
+
+ private:
+  bool made_ = false;
+};
+
+}  // namespace AppStartup

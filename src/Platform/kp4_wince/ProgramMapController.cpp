@@ -1,0 +1,43 @@
+#include "Platform/kp4_wince/ProgramMapController.h"
+
+#include <memory>
+
+#include "Commands/MapCommands/MapCommandPorts.h"
+#include "MapControl/Controller/CMapController.h"
+#include "MapControl/Controller/MapControllerCommandPort.h"
+
+namespace AppStartup {
+
+namespace {
+
+class ProgramMapController {
+ public:
+  ProgramMapController() : port_(controller_) {
+    MapControl::SetMapController(&controller_);
+    // Only the controller's part: the other parts of the commands' environment are installed
+    // (or not) by their own owners.
+    Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
+    environment.controller = &port_;
+    Commands::SetMapCommandEnvironment(environment);
+  }
+  ~ProgramMapController() {
+    Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
+    if (environment.controller == &port_) {
+      environment.controller = nullptr;
+      Commands::SetMapCommandEnvironment(environment);
+    }
+    if (MapControl::GetMapController() == &controller_) MapControl::SetMapController(nullptr);
+  }
+  ProgramMapController(const ProgramMapController&) = delete;
+  ProgramMapController& operator=(const ProgramMapController&) = delete;
+
+ private:
+  MapControl::CMapController controller_;
+  MapControl::MapControllerCommandPort port_;
+};
+
+}  // namespace
+
+KP4AppRegistry::ModulePtr CreateProgramMapController() { return std::make_shared<ProgramMapController>(); }
+
+}  // namespace AppStartup

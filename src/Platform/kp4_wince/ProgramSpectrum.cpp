@@ -1,0 +1,35 @@
+#include "Platform/kp4_wince/ProgramSpectrum.h"
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "ScreenModels/Receiver/EnvironmentMeasurementService.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace AppStartup {
+
+bool ProgramSpectrumRadios::IsCommunicationBoardPowered() {
+  WQPowerBoard* board = devices_.GetPowerBoard();
+  return board && board->GetPowerState(kCommunicationBoard);
+}
+
+bool ProgramSpectrumRadios::ReadModuleStates(std::string& states) {
+  WQComBoard* board = devices_.GetComBoard();
+  if (!board) return false;
+  states = Util::WideToUtf8(board->GetModel().GetTestState());
+  return true;
+}
+
+bool ProgramSpectrumRadios::IsModuleOn(const std::string& states, int module) {
+  WQComBoard* board = devices_.GetComBoard();
+  return board && board->GetModel().IsModuleOnInState(module, Util::Utf8ToWide(states));
+}
+
+void InstallEnvironmentMeasurementService(WQKP4DeviceManager& devices) {
+  WQRM::WQReceiver* receiver = devices.GetReceiver();
+  SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory(
+      receiver ? SCREEN_MODEL::EnvironmentMeasurementServiceFactory(*receiver) : SCREEN_MODEL::MeasurementServiceFactory{});
+}
+
+void RemoveEnvironmentMeasurementService() { SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({}); }
+
+}  // namespace AppStartup

@@ -1,0 +1,99 @@
+// The status controller's GPRS and Wi-Fi steps as the start-up wires them: the GPRS modem made
+// only for a wanted link and told when it is no longer wanted; the Wi-Fi device installed into
+// the device manager, its link check over a wpa_supplicant control-socket stand-in reaching the
+// system state's signal and counter 10.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DialUp/RecordingDialUp.h"
+#include "GSM_Model/GsmModemModel.h"
+#include "Gprs/WQGprsModem.h"
+#include "Network/WQWiFi.h"
+#include "Platform/kp4_wince/ProgramGprsModem.h"
+#include "Platform/kp4_wince/ProgramWifi.h"
+#include "Utils/tests/Paths/TempRoots.h"
+#include "Wifi/tests/ControlSocketDouble.h"
+
+namespace {
+
+using AppStartup::GprsLinkUpkeep;
+
+TEST(GprsLinkUpkeepTest, TheModemIsMadeForAWantedLinkAndToldWhenItIsNoLongerWanted) {
+  const struct {
+    int kind;
+    int mode;
+    bool wanted;
+  } cases[] = {{4, 1, true}, {4, 2, false}, {5, 1, false}, {3, 1, false}, {4, 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(GprsLinkUpkeep::IsLinkWanted(c.kind, c.mode), c.wanted) << c.kind << c.mode;
+
+  Util::ScaledSleeper sleeper{0.01};
+  // No port and no phone switch: the phone never comes on, the steps only follow the flag.
+  WQGprsModem modem(nullptr, std::make_unique<GsmModemModel>(nullptr, nullptr, sleeper),
+                    std::make_unique<Gprs::GprsRasDialer>(std::make_shared<Platform::DialUp::RecordingDialUp>(), "tty"));
+  int made = 0;
+  const auto getter = [&]() -> WQGprsModem* {
+    ++made;
+    return &modem;
+  };
+  GprsLinkUpkeep upkeep;
+  upkeep.Step(false, getter);
+  EXPECT_EQ(made, 0) << "the phone module stays with the GSM modem";
+  upkeep.Step(true, getter);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(modem.IsLinkWanted());
+  EXPECT_EQ(modem.GetState(), WQGprsModem::SwitchedOff) << "the phone could not be switched on";
+  upkeep.Step(false, getter);
+  EXPECT_FALSE(modem.IsLinkWanted());
+}
+
+class ProgramWifiTest : public TestSupport::TempRootsTest {};
+
+TEST_F(ProgramWifiTest, TheLinkCheckReachesTheSystemStateAndTheDeviceManager) {
+  WifiTest::ControlSocketDouble wpa;
+  wpa.Reply("STATUS", "bssid=00:11:22:33:44:55\nssid=Office\nwpa_state=COMPLETED\n");
+  wpa.Reply("SCAN_RESULTS",
+            "bssid / frequency / signal level / flags / ssid\n00:11:22:33:44:55\t2437\t-55\t[WPA2-PSK-CCMP][ESS]\tOffice\n");
+  wpa.Reply("SCAN", "OK\n");
+  wpa.Reply("SIGNAL_POLL", "RSSI=-55\n");
+  wpa.Reply("ENABLE_NETWORK", "OK\n");
+  wpa.Reply("REASSOCIATE", "OK\n");
+  Set("YQ_WPA_CONTROL_DIR", wpa.Folder());
+  WQKP4DeviceManager manager;
+  const int countBefore = manager.GetSystemState().GetValue(10);
+  {
+    AppStartup::ProgramWifi wifi(manager);
+    EXPECT_EQ(manager.GetWiFi(), &wifi.Device());
+    for (int i = 0; i < 4; ++i) wifi.Upkeep();
+    EXPECT_TRUE(wifi.Device().IsActive());
+    EXPECT_EQ(manager.GetSystemState().wifiSignal.load(), -55);
+    // Associated for more than 60 checks, and no adapter manager to give it an address.
+    for (int i = 0; i < 57; ++i) wifi.Upkeep();
+    EXPECT_EQ(manager.GetSystemState().GetValue(10), countBefore + 1);
+    wifi.Device().SetGprsFallback(true);
+    wifi.Upkeep();
+    manager.currentInputKind.store(5);
+    EXPECT_EQ(manager.GetInternetConnectionType(), 4) << "the GPRS fallback";
+    wpa.Reply("STATUS", "wpa_state=DISCONNECTED\n");
+    wifi.Upkeep();
+    EXPECT_EQ(manager.GetSystemState().wifiSignal.load(), -100);
+  }
+  EXPECT_EQ(manager.GetWiFi(), nullptr);
+  ::unsetenv("YQ_WPA_CONTROL_DIR");
+}
+
+TEST_F(ProgramWifiTest, WithoutAControlFolderNoServiceIsReached) {
+  ::unsetenv("YQ_WPA_CONTROL_DIR");
+  WQKP4DeviceManager manager;
+  AppStartup::ProgramWifi wifi(manager);
+  for (int i = 0; i < 3; ++i) wifi.Upkeep();
+  EXPECT_FALSE(wifi.Device().IsActive());
+  EXPECT_EQ(wifi.Device().GetModel().GetLastError(), Devices::WiFiModel::Unspecified) << "the recovery's clear failed";
+  std::wstring name;
+  EXPECT_FALSE(wifi.Device().GetModel().GetFirstInterfaceName(name));
+  EXPECT_EQ(wifi.Device().GetModel().GetLastError(), Devices::WiFiModel::ServiceDisabled);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The edges of what every stream detector inherits, as one table over the separator skips, the
+// index rules, Configure and Clone; and the options file that may replace a detector's table.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Input/ParserSettings.h"
+#include "ReceiverData/Parsers/BwxParser.h"
+#include "ReceiverData/Parsers/CParserData.h"
+#include "ReceiverData/Parsers/ParserOptionsFile.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+
+namespace {
+
+constexpr int kLeading = CParserData::kLeadingSet;
+constexpr int kTrailing = CParserData::kTrailingSet;
+constexpr unsigned kAny = ParserSeparator::kNoLimit;
+
+// A detector that recognises nothing: only the base's behaviour is under test.
+class ProbeDetector : public CParserData {
+ public:
+  ProbeDetector() : CParserData("Probe") {}
+  int TryParse(ParseBuffer*, ParsedMessageInfo*) override { return 0; }
+  IParserData* CreateInstance() override { return new TUnknown<ProbeDetector>(); }
+  void LoadDefaults() override { ++defaultsLoaded; }
+  int defaultsLoaded = 0;
+};
+
+struct Separator {
+  const char* text;
+  unsigned limit;
+  int enabled;
+};
+
+TEST(ParserBaseEdges, SeparatorSkips) {
+  struct Case {
+    const char* what;
+    int set;
+    std::vector<Separator> separators;
+    std::string input;
+    bool closed;
+    int result;
+    int consumed;
+  } cases[] = {
+      {"an empty list leaves the cursor", kLeading, {}, "\r\nX", true, 1, 0},
+      {"CR and LF without limit: four matches", kLeading, {{"\\r", kAny, 1}, {"\\n", kAny, 1}}, "\r\n\r\nX", true, 1, 4},
+      {"limit 0 matches once", kLeading, {{"\\n", 0, 1}}, "\n\nX", true, 1, 1},
+      {"limit 1 matches twice", kLeading, {{"\\n", 1, 1}}, "\n\n\nX", true, 1, 2},
+      {"an empty separator never matches", kLeading, {{"", kAny, 1}, {"\\n", kAny, 1}}, "\nX", true, 1, 1},
+      {"enabled 2 takes part", kLeading, {{"\\n", kAny, 2}}, "\n\nX", true, 1, 2},
+      {"disabled does not", kLeading, {{"\\n", kAny, 0}}, "\nX", true, 1, 0},
+      {"data ends mid-separator, closed input", kLeading, {{"ab", kAny, 1}}, "a", true, 1, 0},
+      {"data ends mid-separator, open input", kLeading, {{"ab", kAny, 1}}, "a", false, 0, 0},
+      {"a multi-byte separator", kLeading, {{"ab", kAny, 1}}, "ababX", true, 1, 4},
+      {"trailing: a byte not yet here is no match", kTrailing, {{"\\r\\n", kAny, 1}}, "\r", false, 1, 0},
+      {"trailing CR LF before the next message", kTrailing, {{"\\r", kAny, 1}, {"\\n", kAny, 1}}, "\r\nX", false, 1, 2},
+  };
+  ParserSettings::SetReadWait(1);
+  ParserSettings::SetRetries(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TUnknown<ProbeDetector> detector;
+    detector.SetSeparatorCount(c.set, 0);
+    for (const Separator& s : c.separators) detector.AddSeparator(c.set, s.text, s.limit, s.enabled);
+    boost::intrusive_ptr<ParseBuffer> buffer(new ParseBuffer());
+    buffer->WriteBlock(c.input.data(), static_cast<int>(c.input.size()));
+    buffer->SetClosed(c.closed);
+    const int result = c.set == kLeading ? detector.SkipLeadingSeparators(buffer.get())
+                                         : detector.SkipTrailingSeparators(buffer.get());
+    EXPECT_EQ(result, c.result);
+    if (c.result) {
+      EXPECT_EQ(buffer->GetReadCount(), c.consumed);
+    }
+  }
+  ParserSettings::RestoreDefaults();
+}
+
+TEST(ParserBaseEdges, IndexesOutOfRangeChangeNothing) {
+  TUnknown<ProbeDetector> detector;
+  for (int set : {kLeading, kTrailing}) {
+    const int count = detector.GetSeparatorCount(set);
+    for (int index : {-1, count}) {
+      detector.SetSeparatorEnabled(set, index, 0);
+      detector.SetSeparatorText(set, index, "x");
+      detector.SetSeparatorMaxRepeats(set, index, 3);
+      EXPECT_FALSE(detector.IsSeparatorEnabled(set, index));
+      EXPECT_EQ(detector.GetSeparatorText(set, index), nullptr);
+      EXPECT_EQ(detector.GetSeparatorMaxRepeats(set, index), 0);
+    }
+    EXPECT_EQ(detector.GetSeparatorCount(set), count);
+    EXPECT_STREQ(detector.GetSeparatorText(set, 0), "\\r");
+    EXPECT_TRUE(detector.IsSeparatorEnabled(set, 1));
+  }
+  detector.SetSeparatorCount(kLeading, 3);
+  EXPECT_STREQ(detector.GetSeparatorText(kLeading, 2), "");  // an added empty separator
+}
+
+TEST(ParserBaseEdges, ConfigureWithoutASourceAndCloning) {
+  TUnknown<ProbeDetector> detector;
+  detector.AddRef();
+  detector.Configure(nullptr);
+  EXPECT_EQ(detector.defaultsLoaded, 1);
+  detector.GetIdTable()["ID"] = {100, 20};
+  detector.SetAcceptUnknownIds(1);
+  detector.AddSeparator(kTrailing, "#", 4, 1);
+  ParserDataPtr clone(detector.Clone());
+  EXPECT_EQ(clone->AddRef(), 2);  // the clone started at 0; the pointer took the first
+  clone->Release();
+  auto* copy = static_cast<ProbeDetector*>(clone.get());
+  EXPECT_STREQ(copy->GetName(), "Probe");
+  EXPECT_EQ(copy->GetIdTable().at("ID").expectedLength, 20);
+  EXPECT_TRUE(copy->AcceptsUnknownIds());
+  EXPECT_EQ(copy->GetSeparatorMaxRepeats(kTrailing, 2), 4);
+  EXPECT_EQ(copy->defaultsLoaded, 0);
+}
+
+class ParserOptionsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "parser-options-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::string Write(const std::string& text) {
+    const std::string path = root_ + "/options" + std::to_string(++files_) + ".ini";
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::string root_;
+  int files_ = 0;
+};
+
+TEST_F(ParserOptionsFileTest, ASectionReplacesItsDetectorsTable) {
+  const ParserOptionsFile options(Write("; lengths\n[Probe]\nAB=100\nCD=200,20\nEF=lots\n[Other]\nXY=5\n"));
+  ASSERT_TRUE(options.IsUsable());
+  EXPECT_TRUE(options.HasSection("Probe"));
+  EXPECT_FALSE(options.HasSection("CycleSlip"));
+  TUnknown<ProbeDetector> detector;
+  detector.GetIdTable()["OLD"] = {10, -1};
+  detector.Configure(&options);
+  const IdTable& table = detector.GetIdTable();
+  ASSERT_EQ(table.size(), 2u);  // the old entry gone, the one that is no number skipped
+  EXPECT_EQ(table.at("AB").maxLength, 100);
+  EXPECT_EQ(table.at("AB").expectedLength, -1);
+  EXPECT_EQ(table.at("CD").expectedLength, 20);
+
+  // Receiver frames name their check; a word that is none skips the entry.
+  const ParserOptionsFile frames(Write("[BWX]\nRE=4096\nPG=40,40,sum8\nSC=200,-1,crc16\nXX=5,-1,md5\n"));
+  std::vector<MessageDescriptionEntry> entries;
+  ASSERT_TRUE(frames.SelectFormat("BWX", entries));
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_TRUE(entries[0].fields.empty());
+  ASSERT_EQ(entries[1].fields.size(), 1u);
+  EXPECT_EQ(entries[1].fields[0].name, "cs");
+  EXPECT_EQ(entries[1].fields[0].typeCode, BwxParser::kChecksum8Type);
+  EXPECT_EQ(entries[1].expectedLength, 40);
+  EXPECT_EQ(entries[2].fields[0].typeCode, BwxParser::kCrc16Type);
+
+  for (const std::string& path : {root_ + "/missing.ini", Write("[Probe]\nAB=1\nAB=2\n"), Write("[Probe\n")}) {
+    const ParserOptionsFile unusable(path);
+    EXPECT_FALSE(unusable.IsUsable()) << path;
+    detector.Configure(&unusable);
+    EXPECT_EQ(detector.GetIdTable().size(), 2u) << "an unusable source changes nothing";
+  }
+}
+
+}  // namespace

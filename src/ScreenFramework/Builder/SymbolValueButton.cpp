@@ -1,0 +1,31 @@
+#include "ScreenFramework/Builder/SymbolValueButton.h"
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+
+namespace ScreenRows {
+namespace {
+
+TextStyleValues InSymbolFont(TextStyleValues style) {
+  style.SetFont(SymbolFont());
+  return style;
+}
+
+}  // namespace
+
+int SymbolFont() { return FontResource_t_FromString(L"FNT_WEBDINGS_32"); }
+
+CKP4ValueButtonControl* AddSymbolValueButton(ScreenBuilder& builder, const Localization::TranslatedText& caption,
+                                             const std::string& settingId) {
+  auto* command = new BindingCommand();
+  command->SetSettingId(settingId);
+  CKP4ValueButtonControl* button = builder.AddValueCommandButton(caption, settingId, CGUICommandPtr(command), nullptr);
+  button->SetNormalValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Normal)));
+  button->SetActiveValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Active)));
+  button->SetDisabledValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Disabled)));
+  return button;
+}
+
+}  // namespace ScreenRows
