@@ -34,6 +34,10 @@ class RcvParamReader::Loop : public IRunnable {
 
   ReceiverConnectionCore& core_;
   mutable std::mutex lock_;
+  // Held from the look-up of a reply's listeners until their calls return; a removal takes it
+  // after removing, so a listener is never called once its removal has returned and its owner may
+  // go. Recursive: a listener may remove itself from its own call. Taken before `lock_`.
+  std::recursive_mutex deliveryLock_;
   std::map<std::string, std::set<IParameterListener*>> subscriptions_;
   PollSchedule schedule_;
   std::deque<Pending> pending_;  // in send order
@@ -84,35 +88,44 @@ bool RcvParamReader::IsParameterSubscribed(const std::string& name) const {
 }
 
 void RcvParamReader::UnsubscribeParameter(const std::string& name, IParameterListener* listener) {
-  std::lock_guard<std::mutex> guard(loop_->lock_);
-  const auto found = loop_->subscriptions_.find(name);
-  if (found == loop_->subscriptions_.end()) return;
-  found->second.erase(listener);
-  if (found->second.empty()) {
-    loop_->subscriptions_.erase(found);
-    loop_->schedule_.Remove(name);
+  {
+    std::lock_guard<std::mutex> guard(loop_->lock_);
+    const auto found = loop_->subscriptions_.find(name);
+    if (found == loop_->subscriptions_.end()) return;
+    found->second.erase(listener);
+    if (found->second.empty()) {
+      loop_->subscriptions_.erase(found);
+      loop_->schedule_.Remove(name);
+    }
+    StartIfNeeded();
   }
-  StartIfNeeded();
+  std::lock_guard<std::recursive_mutex> delivered(loop_->deliveryLock_);
 }
 
 void RcvParamReader::UnsubscribeParameterListener(IParameterListener* listener) {
-  std::lock_guard<std::mutex> guard(loop_->lock_);
-  for (auto it = loop_->subscriptions_.begin(); it != loop_->subscriptions_.end();) {
-    it->second.erase(listener);
-    if (it->second.empty()) {
-      loop_->schedule_.Remove(it->first);
-      it = loop_->subscriptions_.erase(it);
-    } else {
-      ++it;
+  {
+    std::lock_guard<std::mutex> guard(loop_->lock_);
+    for (auto it = loop_->subscriptions_.begin(); it != loop_->subscriptions_.end();) {
+      it->second.erase(listener);
+      if (it->second.empty()) {
+        loop_->schedule_.Remove(it->first);
+        it = loop_->subscriptions_.erase(it);
+      } else {
+        ++it;
+      }
     }
+    StartIfNeeded();
   }
-  StartIfNeeded();
+  std::lock_guard<std::recursive_mutex> delivered(loop_->deliveryLock_);
 }
 
 void RcvParamReader::ClearSubscriptions() {
-  std::lock_guard<std::mutex> guard(loop_->lock_);
-  loop_->schedule_.Clear();
-  loop_->subscriptions_.clear();
+  {
+    std::lock_guard<std::mutex> guard(loop_->lock_);
+    loop_->schedule_.Clear();
+    loop_->subscriptions_.clear();
+  }
+  std::lock_guard<std::recursive_mutex> delivered(loop_->deliveryLock_);
 }
 
 void RcvParamReader::ClearPending() {
@@ -182,6 +195,7 @@ void RcvParamReader::OnReply(const char* tagText, bool ok, const char* text, int
   if (tag == 0) return;
   std::string name;
   std::set<IParameterListener*> listeners;
+  std::lock_guard<std::recursive_mutex> delivering(loop_->deliveryLock_);
   {
     std::lock_guard<std::mutex> guard(loop_->lock_);
     const auto request = std::find_if(loop_->pending_.begin(), loop_->pending_.end(),

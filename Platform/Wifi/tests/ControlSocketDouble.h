@@ -48,6 +48,18 @@ class ControlSocketDouble {
     std::lock_guard<std::mutex> guard(lock_);
     replies_[command] = std::move(reply);
   }
+  // The replies of a supplicant associated with the WPA2 network "Office" (00:11:22:33:44:55 on
+  // 2437 MHz) at `rssi` dBm, which takes a scan, an enabled network and a reassociation.
+  void ReplyAssociatedWithOffice(int rssi) {
+    const std::string level = std::to_string(rssi);
+    Reply("STATUS", "bssid=00:11:22:33:44:55\nssid=Office\nwpa_state=COMPLETED\n");
+    Reply("SCAN_RESULTS", "bssid / frequency / signal level / flags / ssid\n00:11:22:33:44:55\t2437\t" + level +
+                              "\t[WPA2-PSK-CCMP][ESS]\tOffice\n");
+    Reply("SCAN", "OK\n");
+    Reply("SIGNAL_POLL", "RSSI=" + level + "\n");
+    Reply("ENABLE_NETWORK", "OK\n");
+    Reply("REASSOCIATE", "OK\n");
+  }
   // Computes replies (called before the recorded ones; empty: not handled).
   void SetHandler(std::function<std::string(const std::string&)> handler) {
     std::lock_guard<std::mutex> guard(lock_);

@@ -2,6 +2,7 @@
 // flags, and the wpa_supplicant backend against a control socket replaying recorded replies.
 
 #include "ControlSocketDouble.h"
+#include "PskNetwork.h"
 
 #include "Wifi/Psk.h"
 #include "Wifi/WifiCodes.h"
@@ -151,14 +152,9 @@ TEST(WpaSupplicantServiceTest, AddsANetworkAheadOfTheOthersWithHexSsidAndKey) {
   wpa.Reply("REASSOCIATE", "OK\n");
   WpaSupplicantService service(wpa.Folder());
 
-  PreferredNetwork network;
-  network.ssid = "My \"net\"\nx";
-  network.authMode = AuthWpa2Psk;
-  network.privacy = PrivacyAes;
-  network.key = PreferredNetwork::Key::Psk;
   PskBytes psk{};
   ASSERT_TRUE(DerivePsk("password", "IEEE", psk));
-  network.material.assign(psk.begin(), psk.end());
+  PreferredNetwork network = WifiTest::PskNetwork("My \"net\"\nx", psk);
   network.hasBssid = true;
   ASSERT_TRUE(ParseBssid("0A:0B:0C:0D:0E:0F", network.bssid));
   ASSERT_TRUE(service.AddPreferredFirst("wlan0", network));

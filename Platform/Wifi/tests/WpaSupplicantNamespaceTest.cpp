@@ -6,6 +6,7 @@
 #include "Wifi/WifiCodes.h"
 #include "Wifi/WpaSupplicantService.h"
 
+#include "PskNetwork.h"
 #include "Support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +99,9 @@ TEST(WpaSupplicantNamespaceTest, NetworkListAndStatusOnARealSupplicant) {
   ASSERT_TRUE(service.QueryPreferred("yqw0", ssids));
   EXPECT_TRUE(ssids.empty());
 
-  PreferredNetwork office;
-  office.ssid = "Office \"1\"";
-  office.authMode = AuthWpa2Psk;
-  office.privacy = PrivacyAes;
-  office.key = PreferredNetwork::Key::Psk;
   PskBytes psk{};
-  ASSERT_TRUE(DerivePsk("office-pass", office.ssid, psk));
-  office.material.assign(psk.begin(), psk.end());
+  ASSERT_TRUE(DerivePsk("office-pass", "Office \"1\"", psk));
+  const PreferredNetwork office = WifiTest::PskNetwork("Office \"1\"", psk);
   ASSERT_TRUE(service.AddPreferredFirst("yqw0", office));
   PreferredNetwork open;
   open.ssid = "Cafe";

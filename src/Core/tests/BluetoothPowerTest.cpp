@@ -1,10 +1,8 @@
 #include "Core/Controllers/BluetoothPower.h"
 
-#include "Core/Controllers/DeviceKind.h"
-#include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/tests/BluetoothPowerFixture.h"
 #include "Core/tests/ControllerFakes.h"
-#include "Core/tests/CoreTestKit.h"
 
 namespace CoreTest {
 namespace {
@@ -39,28 +37,13 @@ class RecordingBluetooth : public Core::IBluetoothControl {
   std::vector<std::string> steps;
 };
 
-class BluetoothPowerTest : public CoreSettingsTest {
+class BluetoothPowerTest : public BluetoothPowerFixture {
  protected:
   void SetUp() override {
-    CoreSettingsTest::SetUp();
+    BluetoothPowerFixture::SetUp();
     Core::SetBluetoothControl(&bluetooth);
     Core::SetReceiverPortHost(&mode);
     Core::SetBluetoothWait([this](int ms) { bluetooth.steps.push_back("wait " + std::to_string(ms)); });
-    UseKind(L"/x/Orvante");
-  }
-  void TearDown() override {
-    Core::SetBluetoothWait(nullptr);
-    Core::SetReceiverPortHost(nullptr);
-    Core::SetBluetoothControl(nullptr);
-    Core::ResetDeviceKindForTests();
-    Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
-    CoreSettingsTest::TearDown();
-  }
-  static void UseKind(const wchar_t* program) {
-    Core::ResetDeviceKindForTests();
-    Core::DeviceKindProbes probes;
-    probes.programPath = program;
-    Core::SetDeviceKindProbes(probes);
   }
   RecordingBluetooth bluetooth;
   FakePortHost mode;

@@ -9,6 +9,7 @@
 #include "MapControl/Loading/ShapeBuilders.h"
 #include "MapControl/MapData/MeasurementTexts.h"
 #include "Utils/Library/DllResult.h"
+#include "Utils/Logging/Log.h"
 
 namespace MapControl {
 namespace {
@@ -50,7 +51,11 @@ bool PointAdded(const IDatabaseEvent& event, const MapEventTarget& target) {
   Cartavel::ILayer& layer = FindLayer(target, point->Layer.Value);
   CoordSystemCache cache(target.coordSystems);
   const PointData data = MakePointData(*point, layer.GetOuterCoordSystem(), cache);
-  if (data.position.kind == 0) throw std::runtime_error("Invalid coordinate");
+  if (data.position.kind == 0) {
+    // Left off the map as a load leaves it off: a reload would show the same map.
+    Util::Log("Map event: point without a usable coordinate left out", true, Util::LogMapScreen);
+    return true;
+  }
   if (layer.AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
   return true;
 }
@@ -142,7 +147,8 @@ bool UpdatePoint(const ShapeObject& point, const MapEventTarget& target) {
   const auto layer = ReadLayerRecord(point.Layer.Value);
   CoordSystemCache cache(target.coordSystems);
   const PointData data = MakePointData(point, MakeLayerCoordSystemRecord(*layer, target.unreferenced), cache);
-  if (data.position.kind == 0) throw std::runtime_error("Invalid coordinate");
+  // The point can no longer be placed: the reload leaves it out of the map.
+  if (data.position.kind == 0) return false;
   Cartavel::IAbstractShape* found = Find(target, point.ID.Value);
   Cartavel::ISimplePointShape* shape = found ? found->AsSimplePointShape() : nullptr;
   if (shape == nullptr) throw std::runtime_error("Can't find point on the map");

@@ -42,7 +42,8 @@ struct MapEventGate {
 void HandleDatabaseEvent(const _MapAnticorruptionLayer_::IDatabaseEvent& event, const MapEventGate& gate,
                          const MapEventTarget& target);
 
-// Shared by the handlers: a point's record placed again, a line's texts (a polyline closed into
+// Shared by the handlers: a point's record placed again (false, for a reload, when it can no
+// longer be placed), a line's texts (a polyline closed into
 // a polygon is replaced by the polygon).
 bool UpdatePoint(const _MapAnticorruptionLayer_::ShapeObject& point, const MapEventTarget& target);
 bool UpdatePolyShape(const boost::uuids::uuid& id, const MapEventTarget& target);

@@ -12,6 +12,7 @@
 #include "Utils/Colours/NamedColors.h"
 #include "Utils/Library/DllResult.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/GuidConversion.h"
 
 namespace MapControl {
 namespace {
@@ -20,6 +21,11 @@ using _MapAnticorruptionLayer_::LayerObject;
 using _MapAnticorruptionLayer_::MapStyleObject;
 
 void LogStep(const char* step) { Util::LogWithTime(step, Util::LogMapScreen); }
+
+void LogSkipped(const char* what, const boost::uuids::uuid& id, const std::wstring& name) {
+  Util::Log(std::string("Map load: ") + what + " left out, " + Util::UuidToString(id), false, Util::LogMapScreen);
+  Util::Log(L" \"" + name + L"\"", true, Util::LogMapScreen);
+}
 
 FontResource_t FontOf(const std::wstring& name) {
   try {
@@ -170,6 +176,7 @@ void MapControlDatabaseAdapter::LoadAllShapes() {
 void MapControlDatabaseAdapter::FillMapControlByShapes() {
   Util::ResetLogStopwatch(Util::LogMapScreen);
   coordSystemCache_.Clear();
+  skipped_ = 0;
   FillPoints(points_);
   FillPolyShapes(polylines_);
   FillPolyShapes(polygons_);
@@ -181,7 +188,13 @@ void MapControlDatabaseAdapter::FillMapControlByShapes() {
     if (line == nullptr) throw std::runtime_error("Shape was not added to map");
     const Cartavel::CoordSystemInfo system = layer.GetOuterCoordSystem();
     for (const auto& coordinate : trajectory->Coords.GetValue()) {
-      Dll::ThrowIfFailed(line->AddVertex(MakeVertexData(coordinate, system, coordSystemCache_.Factory()).Record()));
+      const PointData vertex = MakeVertexData(coordinate, system, coordSystemCache_.Factory());
+      if (vertex.position.kind == 0) {
+        ++skipped_;
+        LogSkipped("trajectory vertex", coordinate.ID.Value, trajectory->Name.GetValue());
+        continue;
+      }
+      Dll::ThrowIfFailed(line->AddVertex(vertex.Record()));
     }
   }
   LogStep("FillMapControlByShapes");
@@ -192,7 +205,13 @@ void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) {
   for (const auto& point : points) {
     Cartavel::ILayer& layer = FindShapeLayer(layers, point->Layer.Value);
     const PointData data = MakePointData(*point, layer.GetOuterCoordSystem(), coordSystemCache_);
-    if (data.position.kind == 0) throw std::runtime_error("Invalid coordinate");
+    // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
+    // must not keep the rest of the map from the screen: it is left out and logged.
+    if (data.position.kind == 0) {
+      ++skipped_;
+      LogSkipped("point without a usable coordinate", point->ID.Value, point->Name.GetValue());
+      continue;
+    }
     if (layer.AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
   }
 }
@@ -201,7 +220,11 @@ void MapControlDatabaseAdapter::FillPolyShapes(const ShapeList& shapes) {
   Cartavel::ILayersDrawingManager& manager = Manager();
   for (const auto& shape : shapes) {
     FindShapeLayer(*manager.GetStandardVectorLayersManager(), shape->Layer.Value);
-    AddShapeToMap(manager, *shape);
+    // A vertex point left out above leaves a gap in its line, not an unloadable map.
+    AddShapeToMap(manager, *shape, [this, &shape](const boost::uuids::uuid& vertex) {
+      ++skipped_;
+      LogSkipped("vertex not on the map", vertex, shape->Name.GetValue());
+    });
   }
 }
 

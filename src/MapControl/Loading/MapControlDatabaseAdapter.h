@@ -54,7 +54,11 @@ class MapControlDatabaseAdapter : public IRunnable {
   // that was not cancelled.
   void LoadAllShapes();
   // GUI thread, after ShapesWereLoaded: points, then polylines and polygons, trajectories last.
+  // A point or trajectory vertex that cannot be placed, and a line's vertex that is thus not on
+  // the map, is left out and logged; the rest is filled.
   void FillMapControlByShapes();
+  // What the last fill left out.
+  std::size_t SkippedCount() const { return skipped_; }
   void FillLayer(std::size_t index);
   void FillPoints(const ShapeList& points);
   void FillPolyShapes(const ShapeList& shapes);
@@ -87,6 +91,7 @@ class MapControlDatabaseAdapter : public IRunnable {
   _MapAnticorruptionLayer_::LoadProgress progress_;
   CoordSystemCache coordSystemCache_;
   ShapeList points_, trajectories_, polylines_, polygons_;
+  std::size_t skipped_ = 0;
 };
 
 }  // namespace MapControl

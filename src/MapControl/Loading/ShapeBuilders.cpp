@@ -64,12 +64,16 @@ Cartavel::CoordSystemInfo MakeLayerCoordSystemRecord(const LayerObject& layer, c
 PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {
   PointData data;
   const CoordObject* survey = nullptr;
+  const CoordObject* target = nullptr;
   for (const CoordObject& c : point.Coords.GetValue()) {
-    if (c.CoordsType.GetValue() == _DB_Specs_::e_Survey) {
+    const int type = c.CoordsType.GetValue();
+    if (type == _DB_Specs_::e_Survey) {
       survey = &c;
       break;
     }
+    if (type == _DB_Specs_::e_Target && target == nullptr) target = &c;
   }
+  if (survey == nullptr) survey = target;
   if (survey == nullptr) return data;
   const bool needsSystem = layer.kind == PositionKind::Wgs84 && !survey->CoordSysID.Value.is_nil() &&
                            survey->CoordSysID.Value != Wgs84CoordSystemId();
@@ -109,7 +113,8 @@ boost::shared_ptr<LayerObject> ReadLayerRecord(const boost::uuids::uuid& layerId
   return layer;
 }
 
-Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manager, const ShapeObject& shape) {
+Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manager, const ShapeObject& shape,
+                                         const MissingVertex& missing) {
   const std::wstring name = shape.Name.GetValue();
   const std::wstring perimeter = MakeDistanceText(shape.Length.GetValue());
   const std::wstring area = MakeAreaText(shape.Area.GetValue());
@@ -128,6 +133,10 @@ Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manage
       const Cartavel::ShapeId vertexId = ToShapeId(component.ID.Value);
       Cartavel::IAbstractShape* found = manager.FindShapeById(&vertexId);
       Cartavel::ISimplePointShape* vertex = found ? found->AsSimplePointShape() : nullptr;
+      if (vertex == nullptr && missing) {
+        missing(component.ID.Value);
+        continue;
+      }
       if (vertex == nullptr) throw std::runtime_error("Can't find child shape");
       Dll::ThrowIfFailed(line->AddPoint(vertex));
     }

@@ -2,6 +2,7 @@
 // Map database records turned into renderer shapes: the layer's coordinate-system record, a point,
 // a vertex of a trajectory, and a polyline, polygon or trajectory linked to its vertex points.
 
+#include <functional>
 #include <string>
 
 #include "Cartavel/IShapes.h"
@@ -41,8 +42,9 @@ Cartavel::ShapeId ToShapeId(const boost::uuids::uuid& id);
 Cartavel::CoordSystemInfo MakeLayerCoordSystemRecord(const _MapAnticorruptionLayer_::LayerObject& layer,
                                                      const IsUnreferencedLayer& unreferenced);
 
-// The point's first survey-type coordinate placed for the layer; position kind 0 when the record
-// has none or it cannot be placed.
+// The point placed for the layer by its first survey-type coordinate or, when it was never
+// measured (a point added by hand keeps only its target coordinate), by its first target-type
+// one; position kind 0 when the record has neither or it cannot be placed.
 PointData MakePointData(const _MapAnticorruptionLayer_::ShapeObject& point, const Cartavel::CoordSystemInfo& layer,
                         CoordSystemCache& cache);
 
@@ -58,7 +60,11 @@ boost::shared_ptr<_MapAnticorruptionLayer_::LayerObject> ReadLayerRecord(const b
 // Creates the line of a polyline (5), polygon (6) or trajectory (15) record in its layer and, for
 // the first two, links the vertex points already on the map. std::runtime_error: "Can't read
 // layer", "Unknown EMapObjectType value", "Shape was not added to map", "Can't find child shape".
+// With a missing-vertex callback a vertex that is not on the map is left out of the line and
+// reported to it instead of raising "Can't find child shape".
+using MissingVertex = std::function<void(const boost::uuids::uuid& vertex)>;
 Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manager,
-                                         const _MapAnticorruptionLayer_::ShapeObject& shape);
+                                         const _MapAnticorruptionLayer_::ShapeObject& shape,
+                                         const MissingVertex& missing = {});
 
 }  // namespace MapControl

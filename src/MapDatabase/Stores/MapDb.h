@@ -79,6 +79,8 @@ class MapDb : public SqlDb {
   int InsertCoordinate(MapsDbCoordRecord& record, Statement* keep, bool replace);
   int AddCoordinates(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId, bool useTransaction);
   int ReadCoordinateRow(MapsDbCoordRecord& record, Statement& statement);
+  // The Coords columns (as SELECT * gives them) of the row a statement stands at, from `first` on.
+  static void ReadCoordinateColumns(const Statement& statement, MapsDbCoordRecord& record, int first);
   int OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Guid& id, bool byShape);
   int GetCoordinatesOfShape(std::vector<MapsDbCoordRecord>& list, const Guid& shapeId);
   int DeleteCoordinate(const Guid& id);

@@ -41,9 +41,6 @@ bool BindCoord(Statement& s, const MapsDbCoordRecord& r) {
   return s.BindNull(36);
 }
 
-// The columns of the row a statement over Coords (SELECT *) stands at.
-void ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r);
-
 }  // namespace
 
 int MapDb::WriteCoordinateRow(MapsDbCoordRecord& record, Statement& statement) {
@@ -114,43 +111,40 @@ int MapDb::ReadCoordinateRow(MapsDbCoordRecord& r, Statement& s) {
   const int step = s.Step();
   if (step == SQLITE_DONE) return Result::NotFound;
   if (step != SQLITE_ROW) return Result::SqliteFailed;
-  ReadCoordinateColumns(s, r);
+  ReadCoordinateColumns(s, r, 0);
   return Result::Ok;
 }
 
-namespace {
-
-void ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r) {
-  r.SetID(s.ColumnGuid(0));
-  r.SetName(s.ColumnText(1));
-  r.SetCTime(s.ColumnDouble(2));
-  r.geomObjId = s.ColumnGuid(3);
-  r.coordsNum = static_cast<int>(s.ColumnInt(4));
-  r.baseCoordsId = s.ColumnGuid(5);
-  r.baseObjectId = s.ColumnGuid(6);
-  r.antId = s.ColumnText(7);
-  r.antHeight = s.ColumnDouble(8);
-  r.SetAntHeightMode(static_cast<int>(s.ColumnInt(9)));
-  r.SetCoordsType(static_cast<int>(s.ColumnInt(10)));
-  r.coordSysId = s.ColumnGuid(11);
-  r.SetDataType(static_cast<int>(s.ColumnInt(12)));
-  for (int i = 0; i < 3; ++i) r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(13 + i);
-  r.SetErrorType(static_cast<int>(s.ColumnInt(16)));
-  for (int i = 0; i < 10; ++i) r.c[static_cast<std::size_t>(i)] = s.ColumnDouble(17 + i);
-  for (int i = 0; i < 3; ++i) r.dop[static_cast<std::size_t>(i)] = static_cast<float>(s.ColumnDouble(27 + i));
-  r.hrms = s.ColumnDouble(30);
-  r.vrms = s.ColumnDouble(31);
-  r.gpsSats = static_cast<int>(s.ColumnInt(32));
-  r.gloSats = static_cast<int>(s.ColumnInt(33));
-  r.epochs = static_cast<int>(s.ColumnInt(34));
-  if (s.ColumnIsNull(35)) {
+void MapDb::ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, int first) {
+  r.SetID(s.ColumnGuid(first + 0));
+  r.SetName(s.ColumnText(first + 1));
+  r.SetCTime(s.ColumnDouble(first + 2));
+  r.geomObjId = s.ColumnGuid(first + 3);
+  r.coordsNum = static_cast<int>(s.ColumnInt(first + 4));
+  r.baseCoordsId = s.ColumnGuid(first + 5);
+  r.baseObjectId = s.ColumnGuid(first + 6);
+  r.antId = s.ColumnText(first + 7);
+  r.antHeight = s.ColumnDouble(first + 8);
+  r.SetAntHeightMode(static_cast<int>(s.ColumnInt(first + 9)));
+  r.SetCoordsType(static_cast<int>(s.ColumnInt(first + 10)));
+  r.coordSysId = s.ColumnGuid(first + 11);
+  r.SetDataType(static_cast<int>(s.ColumnInt(first + 12)));
+  for (int i = 0; i < 3; ++i) r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(first + 13 + i);
+  r.SetErrorType(static_cast<int>(s.ColumnInt(first + 16)));
+  for (int i = 0; i < 10; ++i) r.c[static_cast<std::size_t>(i)] = s.ColumnDouble(first + 17 + i);
+  for (int i = 0; i < 3; ++i)
+    r.dop[static_cast<std::size_t>(i)] = static_cast<float>(s.ColumnDouble(first + 27 + i));
+  r.hrms = s.ColumnDouble(first + 30);
+  r.vrms = s.ColumnDouble(first + 31);
+  r.gpsSats = static_cast<int>(s.ColumnInt(first + 32));
+  r.gloSats = static_cast<int>(s.ColumnInt(first + 33));
+  r.epochs = static_cast<int>(s.ColumnInt(first + 34));
+  if (s.ColumnIsNull(first + 35)) {
     r.exData.reset();
   } else {
-    r.exData = s.ColumnBlob(35);
+    r.exData = s.ColumnBlob(first + 35);
   }
 }
-
-}  // namespace
 
 int MapDb::OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Guid& id, bool byShape) {
   std::string sql;
@@ -182,7 +176,7 @@ int MapDb::GetCoordinatesOfShape(std::vector<MapsDbCoordRecord>& list, const Gui
     return Result::SqliteFailed;
   // Each row is decoded into its place in the list.
   int step = SQLITE_ROW;
-  while ((step = s.Step()) == SQLITE_ROW) ReadCoordinateColumns(s, list.emplace_back());
+  while ((step = s.Step()) == SQLITE_ROW) ReadCoordinateColumns(s, list.emplace_back(), 0);
   return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
 }
 

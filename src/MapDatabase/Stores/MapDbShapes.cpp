@@ -264,17 +264,31 @@ int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinat
   // statement on its own would take and drop the file's lock and check its header again.
   std::optional<ReadScope> read;
   if (withCoordinates || withSetLinks || withResources || withInfo) read.emplace(*this);
+  // With its coordinates, the shape comes in one statement: its columns first, then one row per
+  // coordinate in time order (none, all NULL, for a shape without coordinates). A statement for
+  // each cost a second bind, step and reset per shape.
+  static const std::string withCoords = std::string("SELECT g.*,c.* FROM ") + kShapeTable +
+                                        " AS g LEFT JOIN Coords AS c ON c.GeomObjID=g.ID WHERE g.ID=?1"
+                                        " ORDER BY c.CTime";
   {
+    const std::string& text = withCoordinates ? withCoords : sql;
     Statement s;
-    if (s.PrepareFullyBound(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
+    if (s.PrepareFullyBound(Statements(), text, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
       return Result::SqliteFailed;
-    const int step = s.Step();
+    int step = s.Step();
     if (step == SQLITE_DONE) return Result::NotFound;
     if (step != SQLITE_ROW) return Result::SqliteFailed;
     shape.Clear();
     ReadShapeColumns(s, shape);
+    if (withCoordinates) {
+      // The coordinate's identifier is never NULL in a stored row.
+      for (; step == SQLITE_ROW; step = s.Step()) {
+        if (!s.ColumnIsNull(kShapeColumns))
+          ReadCoordinateColumns(s, shape.coordinates.emplace_back(), kShapeColumns);
+      }
+      if (step != SQLITE_DONE) return Result::SqliteFailed;
+    }
   }
-  if (withCoordinates && (rc = GetCoordinatesOfShape(shape.coordinates, id)) != Result::Ok) return rc;
   if (withSetLinks && (rc = GetSetMembers(shape.setLinks, id)) != Result::Ok) return rc;
   if (withResources && (rc = GetResourcesOfObject(shape.resources, id)) != Result::Ok) return rc;
   if (withInfo && (rc = ReadObjectInfo(shape.info, id)) != Result::Ok) return rc;

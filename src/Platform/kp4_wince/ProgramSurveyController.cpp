@@ -9,11 +9,13 @@
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Commands/SurveyCommands/SurveyManagerControl.h"
+#include "Controls/Text/TimerControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Platform/AppRegistry/ModelStorage.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModels/Action/StartDelayCheck.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Survey/ForwardingEventSink.h"
 #include "Survey/Media/CollectError.h"
@@ -142,10 +144,23 @@ void PlayWithDeviceAudio(const std::wstring& path) {
   if (IAudioPlayback* audio = devices != nullptr ? devices->GetAudio() : nullptr) audio->PlaySnd(path);
 }
 
+// The survey start commands only arm the start delay; this check on the kit's timer starts the
+// survey once the delay ran out.
+constexpr int kStartDelayCheckPeriodMs = 500;
+
+std::shared_ptr<SCREEN_MODEL::CActionScreenModel> ActionModelOf(ModelStorage* models) {
+  if (models == nullptr) return nullptr;
+  SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*models);
+  return models->GetModel<SCREEN_MODEL::CActionScreenModel>();
+}
+
 class InstalledSurveyController {
  public:
   explicit InstalledSurveyController(ModelStorage* models)
-      : media_(MediaPorts()), controller_(ControllerPorts(models), media_, &voice_) {
+      : action_(ActionModelOf(models)),
+        media_(MediaPorts()),
+        controller_(ControllerPorts(action_), media_, &voice_),
+        startDelayCheck_(nullptr, [this](TimerControl&) { ActionScreen::CheckStartDelay(action_.get()); }) {
     Commands::SurveyCommands::SurveyCommandEnvironment commands =
         Commands::SurveyCommands::GetSurveyCommandEnvironment();
     if (commands.survey == nullptr) {
@@ -154,8 +169,11 @@ class InstalledSurveyController {
       installedControl_ = true;
     }
     ProgramSurveyEvents().SetTarget(&controller_);
+    startDelayCheck_.SetPeriod(kStartDelayCheckPeriodMs);
+    startDelayCheck_.Restart();
   }
   ~InstalledSurveyController() {
+    startDelayCheck_.Stop();
     // Waits for a handler that is running; none starts after.
     ProgramSurveyEvents().SetTarget(nullptr);
     // The picture saves still queued use the ports and the register of this module.
@@ -180,7 +198,7 @@ class InstalledSurveyController {
     return ports;
   }
 
-  static SURVEY::ControllerPorts ControllerPorts(ModelStorage* models) {
+  static SURVEY::ControllerPorts ControllerPorts(std::shared_ptr<SCREEN_MODEL::CActionScreenModel> action) {
     SURVEY::ControllerPorts ports;
     ports.isOn = [](const std::string& path) { return Settings::GetValueBoolById(path); };
     ports.settingText = [](const std::string& path) { return Settings::GetValueTextById(path); };
@@ -190,17 +208,15 @@ class InstalledSurveyController {
       CGUICommandHandler::Instance().AddCommand(MakeSurveyCommand(kind));
     };
     ports.playSound = &PlayWithDeviceAudio;
-    if (models != nullptr) {
-      SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*models);
+    if (action) {
       // Held, so a timer event that comes while the storage closes still finds its model.
-      std::shared_ptr<SCREEN_MODEL::CActionScreenModel> action =
-          models->GetModel<SCREEN_MODEL::CActionScreenModel>();
       ports.setDurationTimer = [action](long seconds) { action->SetElapsedCount(static_cast<int>(seconds)); };
     }
     ports.programFolder = Util::GetProgramDirectory();
     return ports;
   }
 
+  std::shared_ptr<SCREEN_MODEL::CActionScreenModel> action_;
   DeviceCamera camera_;
   Media::MapAccessResourceRegister resources_;
   DeviceVoiceInput voice_;
@@ -208,6 +224,8 @@ class InstalledSurveyController {
   bool installedControl_ = false;
   Media::MediaPorts media_;
   SURVEY::SurveyController controller_;
+  // Last, so it leaves the kit's timer before anything it reaches goes.
+  TimerControl startDelayCheck_;
 };
 
 }  // namespace

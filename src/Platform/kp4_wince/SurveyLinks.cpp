@@ -6,6 +6,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "MapDatabase/Maps/MapsStore.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/ForwardingEventSink.h"
@@ -73,6 +75,8 @@ struct Environment {
   SurveyDevice device;
   std::shared_ptr<MapsDb::MapsStore> maps;
   std::unique_ptr<SURVEY::MapDbSurveyStore> map;
+  // Made after (and so destroyed before) the store it chains.
+  std::unique_ptr<SURVEY::ChainedEventsMapStore> mapEvents;
 };
 
 std::unique_ptr<Environment>& Installed() {
@@ -93,7 +97,11 @@ void InstallSurveyEnvironment() {
   environment->maps = MapsDb::MapsStoreHolder::Get();
   if (environment->maps) {
     environment->map = std::make_unique<SURVEY::MapDbSurveyStore>(*environment->maps);
-    parts.map = environment->map.get();
+    // The survey manager takes the store's handler; the map screen's model hears each write too.
+    environment->mapEvents = std::make_unique<SURVEY::ChainedEventsMapStore>(*environment->map);
+    environment->mapEvents->AddListener(environment->mapEvents.get(),
+                                        MakeMapModelSurveyListener(*environment->map, &GetModelStorage));
+    parts.map = environment->mapEvents.get();
     parts.coordSystems = environment->map.get();
   }
   SURVEY::SetSurveyEnvironment(parts);

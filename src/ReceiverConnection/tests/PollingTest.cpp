@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace WQRM {
 namespace {
 
@@ -130,6 +134,39 @@ TEST_F(ParamReaderTest, UnansweredRequestsDoNotPileUp) {
   WaitUntilPausing();
   EXPECT_GT(reader.GetPendingCount(), 0u);
   EXPECT_LE(reader.GetPendingCount(), static_cast<std::size_t>(RcvParamReader::kPendingLifeMs / 500 + 1));
+}
+
+// The owner of a listener frees it as soon as its removal returns, so a removal asked while a reply
+// is being delivered to that listener returns only after the call.
+TEST_F(ParamReaderTest, ARemovalReturnsOnlyAfterACallUnderWay) {
+  StartSerial();
+  struct Slow : IParameterListener {
+    void OnParameter(const char*, const char*, const char*, bool) override {
+      std::unique_lock<std::mutex> hold(lock);
+      if (calls++ > 0) return;
+      changed.notify_all();
+      // Time enough for a removal that does not wait to return and say so; one that waits cannot.
+      removedDuringCall = changed.wait_for(hold, std::chrono::milliseconds(300), [this] { return removed; });
+      done = true;
+      changed.notify_all();
+    }
+    std::mutex lock;
+    std::condition_variable changed;
+    int calls = 0;
+    bool removed = false, removedDuringCall = false, done = false;
+  } listener;
+  RcvParamReader reader(*core_);
+  reader.SubscribeParameter("/par/rcv/model", &listener, 500);
+  {
+    std::unique_lock<std::mutex> wait(listener.lock);
+    ASSERT_TRUE(listener.changed.wait_for(wait, std::chrono::seconds(30), [&] { return listener.calls > 0; }));
+  }
+  reader.UnsubscribeParameterListener(&listener);
+  std::unique_lock<std::mutex> wait(listener.lock);
+  listener.removed = true;
+  listener.changed.notify_all();
+  ASSERT_TRUE(listener.changed.wait_for(wait, std::chrono::seconds(30), [&] { return listener.done; }));
+  EXPECT_FALSE(listener.removedDuringCall);
 }
 
 }  // namespace

@@ -271,6 +271,8 @@ bool GnssStreamLogger::IsRotating() {
   return worker && !worker->IsIdle();
 }
 
+SYSTEMTIME GnssStreamLogger::GetReceiverTime() { return clock_.GetCurrentTime(); }
+
 void GnssStreamLogger::SetLogLineCallback(LogLineCallback callback) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   logLine_ = std::move(callback);

@@ -84,6 +84,10 @@ class GnssStreamLogger {
 
   // A switch to the next file is queued or running on the worker.
   bool IsRotating();
+  // The board's date and time of day last taken by the rotation clock (time tracking on only). Read
+  // under the clock's lock, so once it shows an epoch's time, a switch that epoch completed is
+  // already queued and IsRotating tells it.
+  SYSTEMTIME GetReceiverTime();
 
   // "~name.tmp" beside `path`, in place of its extension.
   static std::wstring TemporaryName(const std::wstring& path);

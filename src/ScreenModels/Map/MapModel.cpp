@@ -5,16 +5,17 @@
 
 namespace SCREEN_MODEL {
 
-MapModel::MapModel() : MapModel(MapAccess::GetMapDomainInfo().get()) {}
+MapModel::MapModel() : MapModel(MapAccess::GetMapDomainInfo()) {}
 
-MapModel::MapModel(_Map_Domain_Model_::MapDomainInfo* source) : source_(source) {
-  if (source_)
-    source_->SubscribeDatabaseEvent([this](const EventPtr& event) { OnDatabaseEvent(event); },
-                                    EventHandling::KeyOf(this));
+MapModel::MapModel(const boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo>& source) : source_(source) {
+  if (source)
+    source->SubscribeDatabaseEvent([this](const EventPtr& event) { OnDatabaseEvent(event); },
+                                   EventHandling::KeyOf(this));
 }
 
 MapModel::~MapModel() {
-  if (source_) source_->UnsubscribeDatabaseEvent(EventHandling::KeyOf(this));
+  // Held for the unsubscription, so the source cannot go half-way through it.
+  if (const auto source = source_.lock()) source->UnsubscribeDatabaseEvent(EventHandling::KeyOf(this));
 }
 
 void MapModel::OnDatabaseEvent(const EventPtr& event) {

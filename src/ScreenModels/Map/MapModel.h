@@ -15,6 +15,7 @@
 #include <memory>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "Cartavel/IMapViewer.h"
 #include "Coordinates/CoordPoint.h"
@@ -39,8 +40,10 @@ class MapModel : public BaseScreenModel {
   // Subscribes to the program's map data access (none before its start-up).
   MapModel();
   // Subscribes to the given event source (may be null).
-  explicit MapModel(_Map_Domain_Model_::MapDomainInfo* source);
-  // Unsubscribes first, so no event arrives while the members go; queued events are freed.
+  explicit MapModel(const boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo>& source);
+  // Unsubscribes first, so no event arrives while the members go; queued events are freed. The
+  // source is held weakly: a map data access closed before the model (the program's shutdown
+  // order is not the model storage's to choose) took the subscription with it.
   ~MapModel() override;
 
   void OnDatabaseEvent(const EventPtr& event);
@@ -75,7 +78,7 @@ class MapModel : public BaseScreenModel {
   std::unique_ptr<Cartavel::ViewState> savedView;
 
  private:
-  _Map_Domain_Model_::MapDomainInfo* source_ = nullptr;
+  boost::weak_ptr<_Map_Domain_Model_::MapDomainInfo> source_;
 };
 
 }  // namespace SCREEN_MODEL

@@ -113,4 +113,14 @@ TEST_F(MapModelOnTheMap, CommandsOnTheMapReachTheQueueAndTheModelUnsubscribesWhe
   AddPoint(L"after the models went", 2);
 }
 
+TEST_F(MapModelOnTheMap, AMapAccessClosedBeforeTheModelsIsNoUseAfterFree) {
+  StartMap();
+  MapModel* model = Model<MapModel>();
+  ASSERT_TRUE(MapAccess::GetMapDomainInfo()->IsSubscribedToDatabaseEvent(EventHandling::KeyOf(model)));
+  factory_.reset();
+  MapAccess::CloseMapDataAccess();
+  storage_.reset();  // the model goes after the access it subscribed to: no access to freed memory
+  EXPECT_EQ(nullptr, MapAccess::GetMapDomainInfo());
+}
+
 }  // namespace

@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "SurveyTestKit.h"
 #include "Utils/tests/Generic/LogCapture.h"
+#include "Utils/tests/Support/HeldGate.h"
 
 namespace {
 
@@ -55,26 +52,8 @@ TEST(ForwardingEventSink, EventsReachOnlyTheTargetThatIsSet) {
 // Blocks inside its handler until released.
 class BlockingTarget : public SURVEY::ISurveyEventSink {
  public:
-  void SurveyError(int) override {
-    std::unique_lock<std::mutex> hold(lock_);
-    entered_ = true;
-    changed_.notify_all();
-    changed_.wait(hold, [this] { return released_; });
-  }
-  void WaitEntered() {
-    std::unique_lock<std::mutex> hold(lock_);
-    changed_.wait(hold, [this] { return entered_; });
-  }
-  void Release() {
-    std::lock_guard<std::mutex> hold(lock_);
-    released_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool entered_ = false, released_ = false;
+  void SurveyError(int) override { gate.Enter(); }
+  TestSupport::HeldGate gate;
 };
 
 TEST(ForwardingEventSink, DetachingWaitsForTheHandlerThatRuns) {
@@ -82,19 +61,10 @@ TEST(ForwardingEventSink, DetachingWaitsForTheHandlerThatRuns) {
   BlockingTarget target;
   forwarder.SetTarget(&target);
   std::thread raiser([&] { forwarder.SurveyError(7); });
-  target.WaitEntered();
-  std::atomic<bool> detached{false};
-  std::thread detacher([&] {
-    forwarder.SetTarget(nullptr);
-    detached = true;
-  });
+  target.gate.WaitEntered();
   // Whatever the scheduling, the detach cannot end while the handler is inside.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(detached.load());
-  target.Release();
+  EXPECT_TRUE(TestSupport::WaitsForRelease(target.gate, [&] { forwarder.SetTarget(nullptr); }));
   raiser.join();
-  detacher.join();
-  EXPECT_TRUE(detached.load());
   EXPECT_FALSE(forwarder.HasTarget());
 }
 

@@ -45,13 +45,7 @@ TEST(WifiToolTest, PskScanConnectAndStatus) {
 
 TEST(WifiToolTest, StatusAndScanOverTheControlSocket) {
   WifiTest::ControlSocketDouble wpa("wlp2s0");
-  wpa.Reply("STATUS", "bssid=00:11:22:33:44:55\nssid=Office\nwpa_state=COMPLETED\n");
-  wpa.Reply("SCAN_RESULTS",
-            "bssid / frequency / signal level / flags / ssid\n00:11:22:33:44:55\t2437\t-61\t[WPA2-PSK-CCMP][ESS]\tOffice\n");
-  wpa.Reply("SCAN", "OK\n");
-  wpa.Reply("SIGNAL_POLL", "RSSI=-61\n");
-  wpa.Reply("ENABLE_NETWORK", "OK\n");
-  wpa.Reply("REASSOCIATE", "OK\n");
+  wpa.ReplyAssociatedWithOffice(-61);
   Tool tool;
   ASSERT_EQ(tool({"devices", "wifi", "--control", wpa.Folder(), "status"}), 0) << tool.err.str();
   EXPECT_EQ(tool.out.str(), "associated Office 00:11:22:33:44:55 rssi -61 bars 4 Very good\n");

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
+#include "BluetoothPowerFixture.h"
 #include "ComBoardSimulator.h"
+#include "Devices/CommunicationDevices/UHFModem/tests/BoardOnlyDevices.h"
 #include "Core/Controllers/BluetoothPower.h"
-#include "Core/Controllers/DeviceKind.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "CoreTestKit.h"
 #include "Core/Ports/ReceiverPortHost.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/DummyPowerBoardModel.h"
@@ -37,41 +37,19 @@ using Bluetooth::ScriptedBluetoothStack;
 const char* const kAddressId = "Stng/Connection/Bluetooth/DeviceBTAddress";
 const std::wstring kRadioText = L"00000000:a1b2c3d4";
 
-// The set the start-up would hand over, holding only a board.
-class BoardOnly : public IGsmDevices {
- public:
-  explicit BoardOnly(std::unique_ptr<WQComBoard> board) : board_(std::move(board)) {}
-  WQComBoard* GetComBoard() override { return board_.get(); }
-  WQGsmModem* GetGsmModem() override { return nullptr; }
-  void Close() override { board_.reset(); }
-
- private:
-  std::unique_ptr<WQComBoard> board_;
-};
-
-class DeviceManagerBluetoothTest : public CoreTest::CoreSettingsTest {
+class DeviceManagerBluetoothTest : public CoreTest::BluetoothPowerFixture {
  protected:
   void SetUp() override {
-    CoreSettingsTest::SetUp();
+    BluetoothPowerFixture::SetUp();
     stack->Edit([](Bluetooth::BluetoothScript& s) { s.devices = {{"radio", 0xA1B2C3D4ULL, true, 0x1F00u, std::int8_t(-40)}}; });
     Core::SetBluetoothWait([this](int ms) { waits.push_back(ms); });
-    UseKind(L"/x/Orvante");
   }
   void TearDown() override {
     Core::SetBluetoothControl(nullptr);
     Core::SetReceiverPortHost(nullptr);
     control.reset();
     manager.reset();
-    Core::SetBluetoothWait(nullptr);
-    Core::ResetDeviceKindForTests();
-    Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
-    CoreSettingsTest::TearDown();
-  }
-  static void UseKind(const wchar_t* program) {
-    Core::ResetDeviceKindForTests();
-    Core::DeviceKindProbes probes;
-    probes.programPath = program;
-    Core::SetDeviceKindProbes(probes);
+    BluetoothPowerFixture::TearDown();
   }
   DeviceManagerHost BaseHost() {
     DeviceManagerHost host;
@@ -146,12 +124,7 @@ TEST_F(DeviceManagerBluetoothTest, ModulePowerGoesThroughTheCommunicationBoard) 
   board.Open(L"COM86");
   ASSERT_TRUE(board.Start());
   DeviceManagerHost host = BaseHost();
-  host.gsmDevices = [this](WQKP4DeviceManager&) {
-    WQComBoard::Setup setup;
-    setup.address = L"Serial:COM86:115200";
-    setup.sleeper = &sleeper;
-    return std::make_unique<BoardOnly>(std::make_unique<WQComBoard>(std::move(setup)));
-  };
+  host.gsmDevices = DeviceTest::BoardOnlyDevices(L"Serial:COM86:115200", &sleeper);
   Start(std::move(host));
   ASSERT_NE(manager->GetComBoard(), nullptr);
   ASSERT_TRUE(manager->GetComBoard()->GetModel().Connect());

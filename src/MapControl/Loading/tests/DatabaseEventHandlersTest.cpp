@@ -59,6 +59,16 @@ TEST_F(DatabaseEventHandlersTest, AnAddedPointAppearsOnceInItsLayer) {
   EXPECT_EQ(VectorLayers().GetLayer(0), Find(id)->GetLayer());
 }
 
+TEST_F(DatabaseEventHandlersTest, AnAddedPointThatCannotBePlacedIsLeftOutWithoutAReload) {
+  LoadAll();
+  auto unplaceable = PointAt(L"N", 47.5);
+  unplaceable->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
+  uuid id{};
+  Apply(factory->GetShapeCommands()->AddShape_CurMap(unplaceable, &id));
+  EXPECT_EQ(0, reload.load()) << "a reload would leave it out just the same";
+  EXPECT_EQ(nullptr, Find(id));
+}
+
 TEST_F(DatabaseEventHandlersTest, AShapeChangeMovesThePointInPlace) {
   const uuid id = AddPointAt(L"A", 47.0);
   LoadAll();

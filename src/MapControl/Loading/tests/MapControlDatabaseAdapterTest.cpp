@@ -130,21 +130,35 @@ TEST_F(MapControlDatabaseAdapterTest, ACancelledLoadAbortsAndTheNextLoadSucceeds
   EXPECT_NE(nullptr, Find(c));
 }
 
-TEST_F(MapControlDatabaseAdapterTest, FillStopsAtTheFirstRecordItCannotPlace) {
+TEST_F(MapControlDatabaseAdapterTest, APointWithoutASurveyPositionNeitherStopsTheFillNorHidesTheOthers) {
   const uuid placed = AddPointAt(L"A", 47.0);
-  auto noPosition = NewShape(_DB_Specs_::e_Point, L"N", 1);
-  noPosition->Coords.Edit()[0].CoordsType = _DB_Specs_::e_Target;
+  // A point added by hand carries only its target coordinate.
+  auto byHand = PointAt(L"T", 47.3);
+  byHand->Coords.Edit()[0].CoordsType = _DB_Specs_::e_Target;
+  uuid typedIn{};
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(byHand, &typedIn)));
+  // A base-station coordinate is no position of the point itself.
+  auto unplaceable = NewShape(_DB_Specs_::e_Point, L"N", 1);
+  unplaceable->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
   uuid unplaced{};
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(noPosition, &unplaced)));
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(unplaceable, &unplaced)));
+  const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
+  Link(placed, line);
+  Link(unplaced, line);
+  const uuid after = AddPointAt(L"Z", 47.3);
+
   LoadOnLoaderThread();
-  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind);
-  try {
-    adapter.FillMapControlByShapes();
-    FAIL() << "a point without a survey position was placed";
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ("Invalid coordinate", error.what());
-  }
-  EXPECT_NE(nullptr, Find(placed)) << "what was created before the failure stays";
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  ASSERT_NO_THROW(adapter.FillMapControlByShapes());
+
+  EXPECT_NE(nullptr, Find(placed));
+  EXPECT_NE(nullptr, Find(after)) << "records after the unplaceable one are filled";
+  EXPECT_EQ(nullptr, Find(unplaced));
+  ASSERT_NE(nullptr, Find(typedIn)) << "a point added by hand is drawn at its target position";
+  EXPECT_DOUBLE_EQ(PositionOf(after).x, PositionOf(typedIn).x);
+  EXPECT_DOUBLE_EQ(PositionOf(after).y, PositionOf(typedIn).y);
+  EXPECT_EQ(1u, VertexCount(line)) << "the line keeps the vertex that is on the map";
+  EXPECT_EQ(2u, adapter.SkippedCount()) << "the point and its place in the line";
 }
 
 TEST_F(MapControlDatabaseAdapterTest, ShapesOfALayerTheRendererLacksStopTheFill) {

@@ -23,8 +23,6 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Styles/Styles.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
@@ -95,13 +93,11 @@ class FirstFrameTest : public ProgramTest::ProgramRootTest {
   void SetUp() override {
     ProgramRootTest::SetUp();
     ::setenv("YQ_PROGRAM_DIR", ProgramTest::ProgramFolder().c_str(), 1);
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
+    ProgramTest::ReloadProgramRoots();
   }
   void TearDown() override {
     ::unsetenv("YQ_PROGRAM_DIR");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
+    ProgramTest::ReloadProgramRoots();
     ProgramRootTest::TearDown();
   }
 };

@@ -15,8 +15,6 @@
 #include "Platform/kp4_wince/ProgramBluetooth.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "ProgramTestSupport.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
@@ -25,13 +23,11 @@ class ProgramBluetoothTest : public ProgramTest::ProgramRootTest {
   void SetUp() override {
     ProgramRootTest::SetUp();
     ::setenv("YQ_BLUEZ_BUS_ADDRESS", ("unix:path=" + (root / "no-bus").string()).c_str(), 1);
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
+    ProgramTest::ReloadProgramRoots();
   }
   void TearDown() override {
     ::unsetenv("YQ_BLUEZ_BUS_ADDRESS");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
+    ProgramTest::ReloadProgramRoots();
     ProgramRootTest::TearDown();
   }
 };

@@ -53,13 +53,7 @@ class ProgramWifiTest : public TestSupport::TempRootsTest {};
 
 TEST_F(ProgramWifiTest, TheLinkCheckReachesTheSystemStateAndTheDeviceManager) {
   WifiTest::ControlSocketDouble wpa;
-  wpa.Reply("STATUS", "bssid=00:11:22:33:44:55\nssid=Office\nwpa_state=COMPLETED\n");
-  wpa.Reply("SCAN_RESULTS",
-            "bssid / frequency / signal level / flags / ssid\n00:11:22:33:44:55\t2437\t-55\t[WPA2-PSK-CCMP][ESS]\tOffice\n");
-  wpa.Reply("SCAN", "OK\n");
-  wpa.Reply("SIGNAL_POLL", "RSSI=-55\n");
-  wpa.Reply("ENABLE_NETWORK", "OK\n");
-  wpa.Reply("REASSOCIATE", "OK\n");
+  wpa.ReplyAssociatedWithOffice(-55);
   Set("YQ_WPA_CONTROL_DIR", wpa.Folder());
   WQKP4DeviceManager manager;
   const int countBefore = manager.GetSystemState().GetValue(10);

@@ -9,24 +9,10 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
-class ProgramSpectrumTest : public ProgramTest::ProgramRootTest {
- protected:
-  void SetUp() override {
-    ProgramRootTest::SetUp();
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-  }
-  void TearDown() override {
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    ProgramRootTest::TearDown();
-  }
-};
+class ProgramSpectrumTest : public ProgramTest::InProcessRootTest {};
 
 TEST_F(ProgramSpectrumTest, WithoutTheBoardsNoModuleIsOn) {
   WQKP4DeviceManager manager;  // not initialised: no power board, no communication board

@@ -5,10 +5,6 @@
 
 #include "ProgramTestSupport.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-
 #include <boost/make_shared.hpp>
 
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
@@ -26,17 +22,14 @@
 #include "Survey/SurveyManager.h"
 #include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/CommandHandler.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/tests/Support/HeldGate.h"
 
 namespace {
 
-class ProgramSurveyControllerTest : public ProgramTest::ProgramRootTest {
+class ProgramSurveyControllerTest : public ProgramTest::InProcessRootTest {
  protected:
   void SetUp() override {
-    ProgramRootTest::SetUp();
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
+    InProcessRootTest::SetUp();
     CGUICommandHandler::Instance().RemoveAllCommands();
     COLLECT_ERROR::CollectError::Instance().Clear();
     AppStartup::InstallSurveyEnvironment();
@@ -45,9 +38,7 @@ class ProgramSurveyControllerTest : public ProgramTest::ProgramRootTest {
     AppStartup::RemoveSurveyEnvironment();
     CGUICommandHandler::Instance().RemoveAllCommands();
     COLLECT_ERROR::CollectError::Instance().Clear();
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    ProgramRootTest::TearDown();
+    InProcessRootTest::TearDown();
   }
 };
 
@@ -102,26 +93,8 @@ TEST_F(ProgramSurveyControllerTest, TheProgramsRegistryMakesTheControllerModule)
 // A long task that runs until the test lets it end.
 class HeldTask : public Util::AbstractCommand {
  public:
-  void Execute() override {
-    std::unique_lock<std::mutex> hold(lock_);
-    started_ = true;
-    changed_.notify_all();
-    changed_.wait(hold, [this] { return released_; });
-  }
-  void WaitStarted() {
-    std::unique_lock<std::mutex> hold(lock_);
-    changed_.wait(hold, [this] { return started_; });
-  }
-  void Release() {
-    std::lock_guard<std::mutex> hold(lock_);
-    released_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool started_ = false, released_ = false;
+  void Execute() override { gate.Enter(); }
+  TestSupport::HeldGate gate;
 };
 
 TEST_F(ProgramSurveyControllerTest, TheModuleOutlivesTheSavesQueuedOnTheLongTaskThread) {
@@ -130,18 +103,9 @@ TEST_F(ProgramSurveyControllerTest, TheModuleOutlivesTheSavesQueuedOnTheLongTask
   KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramSurveyControllerOver(nullptr);
   auto held = boost::make_shared<HeldTask>();
   ASSERT_TRUE(longTasks.Post(held));
-  held->WaitStarted();
-  std::atomic<bool> released{false};
-  std::thread closer([&] {
-    module.reset();
-    released = true;
-  });
+  held->gate.WaitEntered();
   // Whatever the scheduling, the module cannot go while a queued save may still use it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(released.load());
-  held->Release();
-  closer.join();
-  EXPECT_TRUE(released.load());
+  EXPECT_TRUE(TestSupport::WaitsForRelease(held->gate, [&] { module.reset(); }));
   Core::SetLongTasksHandler(nullptr);
 }
 

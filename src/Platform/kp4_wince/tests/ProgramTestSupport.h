@@ -17,6 +17,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
 extern char** environ;
 
 namespace ProgramTest {
@@ -111,6 +114,26 @@ class ProgramRootTest : public ::testing::Test {
   }
 
   std::filesystem::path root;
+};
+
+// The folder roots and program paths the process keeps, read again from the environment: after a
+// test has pointed it at its own device root, and after the root is gone.
+inline void ReloadProgramRoots() {
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+}
+
+// A device root for the program's parts run inside the test process.
+class InProcessRootTest : public ProgramRootTest {
+ protected:
+  void SetUp() override {
+    ProgramRootTest::SetUp();
+    ReloadProgramRoots();
+  }
+  void TearDown() override {
+    ReloadProgramRoots();
+    ProgramRootTest::TearDown();
+  }
 };
 
 // The tear-down of a normal end, in its order.

@@ -10,24 +10,10 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
 #include "Survey/Media/CollectError.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
-class ProgramWiringTest : public ProgramTest::ProgramRootTest {
- protected:
-  void SetUp() override {
-    ProgramRootTest::SetUp();
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-  }
-  void TearDown() override {
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    ProgramRootTest::TearDown();
-  }
-};
+class ProgramWiringTest : public ProgramTest::InProcessRootTest {};
 
 TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAndTakesThemAway) {
   std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();

@@ -10,15 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Storage/StorageDiscovery.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace WQRM {
 namespace {
@@ -67,6 +67,18 @@ TEST(RecordingNamesTest, RotatedFilesCarryTheBoardsDateAndTime) {
   EXPECT_EQ(Gnss::GnssStreamLogger::TemporaryName(L"\\Storage Card\\raw.bwx"), L"\\Storage Card\\~raw.tmp");
 }
 
+// The board's times of day ("~~" frames: four bytes of milliseconds, low byte first) in a file.
+std::vector<std::uint32_t> EpochTimes(const std::string& bytes) {
+  std::vector<std::uint32_t> times;
+  for (std::size_t at = bytes.find("~~005"); at != std::string::npos && at + 9 <= bytes.size();
+       at = bytes.find("~~005", at + 1)) {
+    std::uint32_t ms = 0;
+    for (int i = 3; i >= 0; --i) ms = ms << 8 | static_cast<unsigned char>(bytes[at + 5 + static_cast<std::size_t>(i)]);
+    times.push_back(ms);
+  }
+  return times;
+}
+
 class RecordingBoardTest : public Testing::SimulatedBoardTest {
  protected:
   void TearDown() override {
@@ -88,23 +100,45 @@ class RecordingBoardTest : public Testing::SimulatedBoardTest {
     ASSERT_TRUE(Util::IsStorageDevicePresent());
   }
 
-  // The board's clock on by whole seconds, each epoch given time to travel and a switch to the
-  // next file time to finish, as a real board's second would.
+  // The board's clock on by whole seconds. Each step ends on conditions, never on pauses, so a
+  // loaded machine only makes it slower: the board has sent the second's epoch; a disk recording
+  // has taken it (with time tracking: the logger's clock has seen its time, so a switch to the next
+  // file that epoch completed is queued) and any switch has finished, with the next file's enable
+  // lines read by the board before it sends the next epoch.
   void Seconds(int count) {
     auto disk = std::dynamic_pointer_cast<GnssDataRecorderDisk>(recorder_->HasRecorder(1) ? recorder_->GetRecorder(1)
                                                                                             : nullptr);
     for (int i = 0; i < count; ++i) {
       const std::int64_t before = disk ? disk->GetLogger().GetBytesWritten() : 0;
       simClock_->Advance(1000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(disk ? 5 : 30));
-      for (int wait = 0; disk && disk->GetLogger().IsLogging() && disk->GetLogger().GetBytesWritten() == before &&
-                         wait < 200; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      for (int wait = 0; disk && disk->GetLogger().IsRotating() && wait < 500; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      BoardServiced();
+      if (!disk || !disk->GetLogger().IsLogging()) continue;
+      Gnss::GnssStreamLogger& logger = disk->GetLogger();
+      if (!logger.IsReceiverTimeTracking()) {
+        EXPECT_TRUE(TestSupport::WaitFor([&] { return logger.GetBytesWritten() > before; }, kLongWaitMs));
+        continue;
+      }
+      const std::vector<std::uint32_t> sent = EpochTimes(sim_->GetTranscript().SentBytes("dev/ser/b"));
+      if (sent.empty()) continue;  // the board has not yet read the enable lines
+      EXPECT_TRUE(TestSupport::WaitFor([&] { return MsOfDay(logger.GetReceiverTime()) == sent.back(); }, kLongWaitMs))
+          << "epoch " << sent.back();
+      EXPECT_TRUE(TestSupport::WaitFor([&] { return !logger.IsRotating(); }, kLongWaitMs));
+      BoardServiced();
     }
   }
+
+  // The board's loop has run a whole round after this call: what was due has been sent and what
+  // had reached its ports has been read.
+  void BoardServiced() {
+    for (int round = 0; round < 30 && !sim_->Sync(); ++round) {
+    }
+  }
+
+  static std::uint32_t MsOfDay(const SYSTEMTIME& t) {
+    return ((t.wHour * 60u + t.wMinute) * 60u + t.wSecond) * 1000u + t.wMilliseconds;
+  }
+
+  static constexpr int kLongWaitMs = 30000;
 
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -156,7 +190,7 @@ TEST_F(RecordingBoardTest, MemoryRecordingNamesTheFileOrdersTheSetAndGrowsTheBoa
 
 TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutputLine) {
   Board(kScenario);
-  int closed = 0;
+  std::atomic<int> closed{0};
   recorder_->SetFileClosedHook([&](int, const std::wstring&) { ++closed; });
   ASSERT_TRUE(recorder_->StartDataRecording(L"ABCDEFGHIJKLMNOPQRSTUVWXY", false, 0.5, 60, {}, 0));
   const char* writes[] = {"set,/par/log/rot/rmold,on", "set,/par/log/rot/sc/period,60", "set,/par/log/a/sc/period,0.5",
@@ -181,7 +215,7 @@ TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutput
   recorder_->StopDataRecording(0);
   EXPECT_EQ(WaitForReceived("set,/par/log/rot/mode,off", 1).size(), 1u);
   EXPECT_TRUE(ReceivedWith("dm,/cur/file/a").empty());
-  EXPECT_EQ(closed, 0);  // the board names rotated files itself
+  EXPECT_EQ(closed.load(), 0);  // the board names rotated files itself
 }
 
 TEST_F(RecordingBoardTest, ARefusedWriteEndsTheStartWithTheStepsDoneKept) {
@@ -247,18 +281,6 @@ TEST_F(RecordingBoardTest, DiskRecordingWithTheRawPortDownFailsAndTouchesNothing
 
 namespace WQRM {
 namespace {
-
-// The board's times of day ("~~" frames: four bytes of milliseconds, low byte first) in a file.
-std::vector<std::uint32_t> EpochTimes(const std::string& bytes) {
-  std::vector<std::uint32_t> times;
-  for (std::size_t at = bytes.find("~~005"); at != std::string::npos && at + 9 <= bytes.size();
-       at = bytes.find("~~005", at + 1)) {
-    std::uint32_t ms = 0;
-    for (int i = 3; i >= 0; --i) ms = ms << 8 | static_cast<unsigned char>(bytes[at + 5 + static_cast<std::size_t>(i)]);
-    times.push_back(ms);
-  }
-  return times;
-}
 
 std::vector<std::string> FolderNames(const std::string& folder) {
   std::vector<std::string> names;

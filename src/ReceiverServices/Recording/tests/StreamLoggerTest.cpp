@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace Gnss {
 namespace {
@@ -57,11 +56,21 @@ class StreamLoggerBoardTest : public WQRM::Testing::SimulatedBoardTest {
     model_.reset();
     WQRM::Testing::SimulatedBoardTest::TearDown();
   }
+  // The board's clock on by whole seconds; after each step the board has sent what was due.
   void Seconds(int count) {
     for (int i = 0; i < count; ++i) {
       simClock_->Advance(1000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      for (int round = 0; round < 30 && !sim_->Sync(); ++round) {
+      }
     }
+  }
+  // Everything the board sent on its port a (all of it after the logger's start) is in the file.
+  bool AllSentIsWritten() {
+    return TestSupport::WaitFor(
+        [&] {
+          return logger_->GetBytesWritten() == static_cast<std::int64_t>(sim_->GetTranscript().SentBytes("dev/ser/a").size());
+        },
+        30000);
   }
   WQRM::ReceiverModelPtr model_;
   std::int64_t now_ = 1000;
@@ -86,11 +95,11 @@ TEST_F(StreamLoggerBoardTest, BoardTimeNamesTheFileAtItsCloseAndAStopWithoutDmSe
   ASSERT_TRUE(logger_->IsLogging());
   EXPECT_EQ(logger_->GetFileName().find(L"~log0_"), folder.size() + 1);
   ASSERT_FALSE(WaitForReceived("em,,{/msg/def:1}", 1).empty());
-  Seconds(1);
-  // The board's time and date of the first epoch have reached the logger once an epoch is counted.
-  TestSupport::WaitFor([&] { return logger_->GetEpochCount() >= 1; });
-  ASSERT_GE(logger_->GetEpochCount(), 1);
-  Seconds(1);
+  Seconds(2);
+  // The board's time and date of the first epoch have reached the logger once its date is seen.
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return logger_->GetReceiverTime().wYear == 2024; }, 30000));
+  EXPECT_GE(logger_->GetEpochCount(), 1);
+  EXPECT_TRUE(AllSentIsWritten());
   EXPECT_GT(logger_->GetBytesWritten(), 0);
   EXPECT_EQ(logger_->GetLogFolder(), Util::Utf8ToWide(folder + "/"));
   logger_->Stop(false);
@@ -115,7 +124,9 @@ TEST_F(StreamLoggerBoardTest, DataTimeoutFollowsTheEpochInterval) {
   ASSERT_TRUE(logger_->Start());
   EXPECT_TRUE(logger_->IsDataFlowing());  // interval unknown: no time-out yet
   logger_->SetEpochInterval(10.0);        // a local port: 2000 ms times 10
-  for (int i = 0; i < 100 && logger_->GetBytesWritten() == 0; ++i) Seconds(1);
+  ASSERT_FALSE(WaitForReceived("em,,", 1).empty());
+  Seconds(1);
+  ASSERT_TRUE(AllSentIsWritten());
   ASSERT_GT(logger_->GetBytesWritten(), 0);
   const std::int64_t bytes = logger_->GetBytesWritten();
   now_ += 19999;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BoardOnlyDevices.h"
 #include "ComBoardSimulator.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
@@ -17,18 +18,6 @@
 namespace UhfDeviceTest {
 namespace {
 
-// The set the start-up would hand over, holding only a board (or none).
-class BoardOnly : public IGsmDevices {
- public:
-  explicit BoardOnly(std::unique_ptr<WQComBoard> board) : board_(std::move(board)) {}
-  WQComBoard* GetComBoard() override { return board_.get(); }
-  WQGsmModem* GetGsmModem() override { return nullptr; }
-  void Close() override { board_.reset(); }
-
- private:
-  std::unique_ptr<WQComBoard> board_;
-};
-
 class UhfHostComBoardTest : public TestSupport::TempRootsTest {
  protected:
   void Start(bool withBoard) {
@@ -36,16 +25,7 @@ class UhfHostComBoardTest : public TestSupport::TempRootsTest {
     DeviceManagerHost host;
     host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
     host.backlightFolder = Host("no-backlight");
-    host.gsmDevices = [this, withBoard](WQKP4DeviceManager&) {
-      std::unique_ptr<WQComBoard> board;
-      if (withBoard) {
-        WQComBoard::Setup setup;
-        setup.address = L"Serial:COM87:115200";
-        setup.sleeper = &sleeper_;
-        board = std::make_unique<WQComBoard>(std::move(setup));
-      }
-      return std::make_unique<BoardOnly>(std::move(board));
-    };
+    host.gsmDevices = DeviceTest::BoardOnlyDevices(withBoard ? L"Serial:COM87:115200" : L"", &sleeper_);
     manager_->Init(host);
   }
   void TearDown() override {
