@@ -56,19 +56,34 @@ MessageList RcvGnssStreamManager::StandardMessageSet(const MessageList& extra, i
   return list;
 }
 
+void RcvGnssStreamManager::SetReceiverModel(ReceiverModelPtr model) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    model_.swap(model);
+  }
+  // `model` now holds the previous one, released here outside the lock.
+}
+
+ReceiverModelPtr RcvGnssStreamManager::Model() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return model_;
+}
+
 void RcvGnssStreamManager::OrderMessages(const MessageList& extra, int boardType) {
-  if (!model_) return;
+  const ReceiverModelPtr model = Model();
+  if (!model) return;
   const MessageList list = StandardMessageSet(extra, boardType);
-  if (EpochDelimiters* delimiters = model_->GetEpochDelimiters()) {
+  if (EpochDelimiters* delimiters = model->GetEpochDelimiters()) {
     delimiters->SetEpochStart("BWX", list.FirstMessageId());
     delimiters->SetEpochEnd("BWX", list.LastMessageId());
   }
   Util::Log("GnssStreamOrdering::OrderMessages");
-  MessageOutputCommand::Send(true, *model_, list, "");
+  MessageOutputCommand::Send(true, *model, list, "");
 }
 
 int RcvGnssStreamManager::AddMessages(const MessageList& messages) {
-  if (!model_) return 0;
+  const ReceiverModelPtr model = Model();
+  if (!model) return 0;
   MessageList epochTime;
   epochTime.Add(kBwx, kEpochTime, 0);
   const std::vector<std::string> off = MessageOutputCommand::Build(false, epochTime, "");
@@ -78,15 +93,16 @@ int RcvGnssStreamManager::AddMessages(const MessageList& messages) {
   std::string text = off.empty() ? std::string() : off.front();
   for (const std::string& line : MessageOutputCommand::Build(true, list, "")) text += ";" + line;
   text += "\n";
-  return model_->WriteRaw(text.c_str());
+  return model->WriteRaw(text.c_str());
 }
 
 int RcvGnssStreamManager::RemoveMessages(const MessageList& messages) {
-  if (!model_) return 0;
+  const ReceiverModelPtr model = Model();
+  if (!model) return 0;
   std::string text;
   for (const std::string& line : MessageOutputCommand::Build(false, messages, "")) text += (text.empty() ? "" : ";") + line;
   text += "\n";
-  return model_->WriteRaw(text.c_str());
+  return model->WriteRaw(text.c_str());
 }
 
 const char* RcvGnssStreamManager::PositionModeFor(unsigned inputType) {
@@ -131,6 +147,11 @@ std::string RcvGnssStreamManager::OutputSetFor(int outputType, int rate) {
 }
 
 void RcvGnssStreamManager::ForgetConfiguration() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ForgetLocked();
+}
+
+void RcvGnssStreamManager::ForgetLocked() {
   lastInputType_ = 0;
   lastOutputType_ = 0;
   lastOutputRate_ = 0;
@@ -138,42 +159,52 @@ void RcvGnssStreamManager::ForgetConfiguration() {
   hasConfiguredPort_ = false;
 }
 
-void RcvGnssStreamManager::ForgetIfReconnected() {
-  const PortHandle port = model_ ? model_->GetPort() : nullptr;
+void RcvGnssStreamManager::ForgetIfReconnected(const PortHandle& port) {
   const PortHandle configured = configuredPort_.lock();
-  if (!hasConfiguredPort_ || port != configured) ForgetConfiguration();
+  if (!hasConfiguredPort_ || port != configured) ForgetLocked();
   configuredPort_ = port;
   hasConfiguredPort_ = true;
 }
 
 int RcvGnssStreamManager::ConfigureReceiverPort_Input(unsigned inputType, const std::string& port) {
   Util::Log("RcvGnssStreamManager::ConfigureReceiverPort_Input: " + std::to_string(inputType));
-  ForgetIfReconnected();
-  if (inputType == lastInputType_) return 1;
-  lastInputType_ = inputType;
-  if (!model_) return 1;
-  model_->SetParameter("/par/pos/mode/cur", PositionModeFor(inputType), 3000, nullptr);
-  model_->SetParameter(("/par" + port + "/imode").c_str(), InputModeFor(inputType), 3000, nullptr);
+  const ReceiverModelPtr model = Model();
+  const PortHandle connection = model ? model->GetPort() : nullptr;  // asked outside the lock
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ForgetIfReconnected(connection);
+    if (inputType == lastInputType_) return 1;
+    lastInputType_ = inputType;
+  }
+  if (!model) return 1;
+  model->SetParameter("/par/pos/mode/cur", PositionModeFor(inputType), 3000, nullptr);
+  model->SetParameter(("/par" + port + "/imode").c_str(), InputModeFor(inputType), 3000, nullptr);
   return 1;
 }
 
 int RcvGnssStreamManager::ConfigureReceiverPort_Output(int outputType, int rate, const std::string& port) {
   Util::Log("RcvGnssStreamManager::ConfigureReceiverPort_Output: " + std::to_string(outputType));
-  ForgetIfReconnected();
-  if (outputType == lastOutputType_ && rate == lastOutputRate_) return 1;
-  lastOutputType_ = outputType;
-  lastOutputRate_ = rate;
-  if (!model_) return 0;
+  const ReceiverModelPtr model = Model();
+  const PortHandle connection = model ? model->GetPort() : nullptr;  // asked outside the lock
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ForgetIfReconnected(connection);
+    if (outputType == lastOutputType_ && rate == lastOutputRate_) return 1;
+    lastOutputType_ = outputType;
+    lastOutputRate_ = rate;
+  }
+  if (!model) return 0;
   std::string reply;
-  model_->ExecuteCommand(("dm," + port).c_str(), &reply, 3000);
+  model->ExecuteCommand(("dm," + port).c_str(), &reply, 3000);
   if (outputType == 1 || rate <= 0) return 1;
   const std::string line = "em," + port + "," + OutputSetFor(outputType, rate);
-  return model_->ExecuteCommand(line.c_str(), &reply, 3000) == ReplyCode::Done ? 1 : 0;
+  return model->ExecuteCommand(line.c_str(), &reply, 3000) == ReplyCode::Done ? 1 : 0;
 }
 
 int RcvGnssStreamManager::StopMessageStream() {
   Util::Log("RcvGnssStreamManager::StopMessageStream");
-  return model_ ? model_->SendCommand("dm") : 0;
+  const ReceiverModelPtr model = Model();
+  return model ? model->SendCommand("dm") : 0;
 }
 
 }  // namespace WQRM

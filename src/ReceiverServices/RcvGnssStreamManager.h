@@ -5,6 +5,7 @@
 // a message list is built and sent by MessageOutputCommand.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@ class MessageOutputCommand {
   static int Send(bool enable, IReceiverModel& model, const MessageList& list, const std::string& target);
 };
 
+// The model is set and cleared by the device manager while setting mappers configure ports from
+// their own threads: every operation takes one copy of it under the lock and works on that copy,
+// so a model that is cleared meanwhile stays alive until the operation ends.
 class RcvGnssStreamManager {
  public:
-  void SetReceiverModel(ReceiverModelPtr model) { model_ = std::move(model); }
+  void SetReceiverModel(ReceiverModelPtr model);
   double GetDefaultPeriod() const { return defaultPeriod_; }
   void SetDefaultPeriod(double seconds) { defaultPeriod_ = seconds; }
 
@@ -51,10 +55,15 @@ class RcvGnssStreamManager {
   static std::string OutputSetFor(int outputType, int rate);
 
  private:
-  void ForgetIfReconnected();
+  ReceiverModelPtr Model() const;
+  // Called with mutex_ held.
+  void ForgetIfReconnected(const PortHandle& port);
+  void ForgetLocked();
 
+  mutable std::mutex mutex_;
   ReceiverModelPtr model_;
   double defaultPeriod_ = 1.0;
+  // What was configured last, guarded by mutex_ like the model.
   unsigned lastInputType_ = 0;
   int lastOutputType_ = 0;
   int lastOutputRate_ = 0;

@@ -10,6 +10,7 @@
 
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Interfaces/TranslatedText.h"
+#include "Settings/Objects/ValueTexts.h"
 #include "Settings/Objects/ValueToSettingText.h"
 
 namespace Util {
@@ -51,6 +52,12 @@ void SetValueTextById(const std::string& id, const std::wstring& text, int mode)
 template <class T>
 void SetValueByKey(const char* id, const T& value, int mode) {
   SetValueTextById(id ? id : "", ValueToSettingText(value), mode);
+}
+// A bool is stored as the switch text "on" / "off", the only texts a switch reads as true and
+// false: the cast's "1" / "0" would read back as off.
+template <>
+inline void SetValueByKey<bool>(const char* id, const bool& value, int mode) {
+  SetValueTextById(id ? id : "", value ? OnText() : OffText(), mode);
 }
 
 }  // namespace Settings

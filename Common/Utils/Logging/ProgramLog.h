@@ -23,6 +23,7 @@ class ProgramLog {
   void Open();
   LogFile& Get();
   int Write(const char* text, int level);
+  // Final: see CloseProgramLog.
   void Close();
   void SetFileName(const std::string& fileName);
 
@@ -41,7 +42,9 @@ void OpenProgramLog();
 LogFile& GetProgramLog();
 int WriteProgramLog(const char* text, int level);
 int ProgramLogPrintf(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// Writes "Program finished." at level 1 and closes the log, when it was opened.
+// Writes "Program finished." at level 1 and closes the log, when it was opened. A closed log stays
+// closed for the rest of the run: an open empties the file, so reopening would throw away the
+// lines of the run just finished; later lines are dropped instead.
 void CloseProgramLog();
 
 // The program log's file (UTF-8 host path); empty restores the default. Takes effect at the next

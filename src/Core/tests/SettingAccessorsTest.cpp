@@ -22,6 +22,19 @@ TEST_F(SettingAccessorsTest, SwitchesAreOnOnlyForTheExactText) {
   }
 }
 
+TEST_F(SettingAccessorsTest, TypedSwitchWritesReadBackAsWritten) {
+  const char* id = "Stng/Common/DisplayAudio/ScreenShotsStorage/InternalMemory";
+  for (const bool value : {false, true, false}) {
+    Settings::SetValue(id, value, Settings::kDeferChange);
+    EXPECT_EQ(Settings::GetValueBoolById(id), value);
+    EXPECT_EQ(Settings::GetValueTextById(id), value ? L"on" : L"off");
+  }
+  Settings::SetValueByKey(id, true, Settings::kDeferChange);
+  EXPECT_EQ(Settings::GetValueTextById(id), L"on");
+  Settings::SetValue<int>(id, 1, Settings::kDeferChange);  // other types keep their own text
+  EXPECT_EQ(Settings::GetValueTextById(id), L"1");
+}
+
 TEST_F(SettingAccessorsTest, UnknownIdsReadEmptyAndIgnoreWrites) {
   const std::string unknown = "Stng/No/Such/Setting";
   const std::wstring before = Settings::GetValueTextById("Stng/Gnss/ReceiverName");

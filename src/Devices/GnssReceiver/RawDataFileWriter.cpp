@@ -5,6 +5,7 @@
 
 #include "Utils/Logging/Logger.h"
 #include "GnssReceiver/ReceiverHost.h"
+#include "GnssReceiver/TrafficLogMasking.h"
 
 namespace WQRM {
 RawDataFileWriter::RawDataFileWriter(std::function<std::int64_t()> nowMs) : nowMs_(ClockOrProgramClock(std::move(nowMs))) {
@@ -80,6 +81,14 @@ void RawDataFileWriter::OnData(const char* data, int length) {
     }
   }
   if (wasOpen) bytesWritten_ += length;
+}
+
+void RawDataFileWriter::OnWrite(const char* data, int length) {
+  std::string masked;
+  if (length > 0 && MaskSecretValues(data, static_cast<std::size_t>(length), masked))
+    OnData(masked.data(), static_cast<int>(masked.size()));
+  else
+    OnData(data, length);
 }
 
 std::int64_t RawDataFileWriter::MillisecondsSinceLastWrite() {

@@ -35,7 +35,8 @@ class RawDataFileWriter : public IStreamListener, public IWriteListener {
   const std::string& GetPath() const { return path_; }
 
   void OnData(const char* data, int length) override;
-  void OnWrite(const char* data, int length) override { OnData(data, length); }
+  // The bytes sent to the board, with any password value masked (TrafficLogMasking).
+  void OnWrite(const char* data, int length) override;
 
   // 0 when nothing was ever written.
   std::int64_t MillisecondsSinceLastWrite();

@@ -5,15 +5,23 @@
 #include <string>
 
 #include "MapDatabase/Stores/MapsDbRecord.h"
+#include "Utils/Colours/NamedColors.h"
 
 namespace MapsDb {
 
-// A colour whose four bytes are its channels.
+// A colour packed as the whole program packs one: opacity in the top byte, then red, green and
+// blue. The map screens, the layer editor and the renderer read the column that way, so the store
+// names the channels in the same order and a stored value is one colour whoever reads it.
 struct StyleColor {
   std::uint32_t value = 0;
-  std::uint8_t Channel(int index) const { return static_cast<std::uint8_t>(value >> (8 * index)); }
-  void SetChannel(int index, std::uint8_t v) {
-    value = (value & ~(std::uint32_t{0xFF} << (8 * index))) | (std::uint32_t{v} << (8 * index));
+  Util::Rgba ToRgba() const {
+    unsigned char bytes[4];
+    Util::WriteArgbAsRgba(value, bytes);
+    return Util::Rgba{bytes[0], bytes[1], bytes[2], bytes[3]};
+  }
+  static StyleColor FromRgba(const Util::Rgba& colour) {
+    const unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.opacity};
+    return StyleColor{Util::ReadRgbaAsArgb(bytes)};
   }
 };
 
@@ -24,7 +32,7 @@ class MapsDbStyleRecord : public MapsDbRecord {
 
   MapsDbStyleRecord();
   void Clear() override;
-  // The style of a new layer: colour 0xFF0000FF, font "FNT_16", line ";1".
+  // The style of a new layer: colour 0xFF0000FF (opaque blue), font "FNT_16", line ";1".
   void SetDefaults();
 
   const std::wstring& Font() const { return font_; }

@@ -1,6 +1,7 @@
 // The standard message set and its "em" lines for two board types, extra messages behind "ET",
 // and what the simulated board receives.
 
+#include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <set>
+#include <thread>
 
 namespace WQRM {
 namespace {
@@ -133,6 +137,54 @@ TEST_F(StreamManagerBoardTest, TheManagerStartsAndStopsTheStreams) {
     return false;
   }));
   manager.SetReceiverModel(nullptr);
+}
+
+// A model whose first parameter write waits until the test lets it go, and which counts its
+// writes and tells when it is gone.
+struct ModelProbe {
+  std::promise<void> firstWriteStarted;
+  std::promise<void> mayAnswer;
+  std::atomic<int> writes{0};
+  std::atomic<bool> destroyed{false};
+};
+
+class HeldModel : public ReceiverModel {
+ public:
+  explicit HeldModel(ModelProbe& probe) : probe_(probe) {}
+  ~HeldModel() override { probe_.destroyed = true; }
+  int SetParameter(const char*, const char*, int, std::string*) override {
+    if (probe_.writes++ == 0) {
+      probe_.firstWriteStarted.set_value();
+      probe_.mayAnswer.get_future().wait();
+    }
+    return ReplyCode::Done;
+  }
+
+ private:
+  ModelProbe& probe_;
+};
+
+// The device manager clears the model while a mapper is between the two writes of a port
+// configuration: the configuration finishes on the model it started with, which lives until then.
+TEST(StreamManagerTest, AModelClearedDuringAConfigurationOutlivesIt) {
+  ModelProbe probe;
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(ReceiverModelPtr(new HeldModel(probe)));  // the manager holds the only reference
+
+  std::future<void> started = probe.firstWriteStarted.get_future();
+  std::thread mapper([&] { EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 1); });
+  started.wait();
+  std::thread closer([&] { manager.SetReceiverModel(nullptr); });
+  closer.join();  // does not wait for the configuration
+  EXPECT_FALSE(probe.destroyed);
+  probe.mayAnswer.set_value();
+  mapper.join();
+
+  EXPECT_EQ(probe.writes, 2);
+  EXPECT_TRUE(probe.destroyed);
+  // With the model gone, a new request is remembered and sends nothing.
+  EXPECT_EQ(manager.ConfigureReceiverPort_Input(5, "/dev/ser/c"), 1);
+  EXPECT_EQ(manager.StopMessageStream(), 0);
 }
 
 }  // namespace

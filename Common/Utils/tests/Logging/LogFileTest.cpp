@@ -152,6 +152,20 @@ TEST(ProgramLogTest, StartsWithProgramStartedAndCountsWrittenLines) {
 )"))) << text;
 }
 
+TEST(ProgramLogTest, AClosedLogIsNeitherReopenedNorEmptied) {
+  TestSupport::TemporaryFolder folder;
+  Util::ProgramLog log(folder.File("KP4.log.txt"));
+  log.Write("during the run", 2);
+  log.Close();
+  const std::string closed = TestSupport::ReadFile(folder.File("KP4.log.txt"));
+  log.Open();
+  log.Get().Printf(1, "%s", "late");
+  log.Write("later", 1);
+  log.Close();
+  EXPECT_EQ(TestSupport::ReadFile(folder.File("KP4.log.txt")), closed);
+  EXPECT_NE(closed.find("<2> - during the run\n"), std::string::npos) << closed;
+}
+
 TEST(ProgramLogTest, ProcessLogGoesToTheChosenFile) {
   Util::ProgramLogPrintf(2, "from %s", "anywhere");
   EXPECT_NE(

@@ -4,6 +4,7 @@
 #include "GnssReceiver/GnssDataListener.h"
 #include "GnssReceiver/RawDataFileWriter.h"
 #include "GnssReceiver/ReceiverModelLogger.h"
+#include "GnssReceiver/TrafficLogMasking.h"
 #include "ReceiverConnection/ReceiverModel.h"
 
 #include "Paths/TempRoots.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -88,6 +90,39 @@ TEST_F(PortLogsTest, UnknownDataGoesToItsFileInTheProgramFolderAndAppends) {
   }
   EXPECT_EQ(Slurp(program + "/gnss_data.log"), "?");
   EXPECT_EQ(Slurp(program + "/gnss_unknown_data.log"), "xyz");
+}
+
+TEST(TrafficLogMaskingTest, PasswordValuesAreMaskedAndEverythingElseKept) {
+  const struct {
+    const char* sent;
+    const char* logged;  // null: kept as sent
+  } cases[] = {
+      {"%12%set,/par/net/tcpcl/a/pass,s3cret@5c\r\n", "%12%set,/par/net/tcpcl/a/pass,***@5c\r\n"},
+      {"set,/par/net/tcpcl/a/pass,s3cret\n", "set,/par/net/tcpcl/a/pass,***\n"},
+      {"SET,/par/net/ftp/Password,x", "SET,/par/net/ftp/Password,***"},
+      {"%4%set,/par/net/ftp/pass,a@b@0e\r\n", "%4%set,/par/net/ftp/pass,***@0e\r\n"},  // "@" in the value
+      {"set,/par/net/tcpcl/a/login,user\nset,/par/net/tcpcl/a/pass,pw\nset,/par/net/tcpcl/a/on,on\n",
+       "set,/par/net/tcpcl/a/login,user\nset,/par/net/tcpcl/a/pass,***\nset,/par/net/tcpcl/a/on,on\n"},
+      {"set,/par/net/tcpcl/a/login,user\r\n", nullptr},
+      {"set,/par/pass/on,off\n", nullptr},           // only the parameter's own name counts
+      {"print,/par/net/tcpcl/a/pass\n", nullptr},  // reading it sends no secret
+      {"set,/par/net/tcpcl/a/pass,\n", nullptr},    // no value to hide
+      {"set,/par/net/tcpcl/a/pass\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string out = "untouched";
+    const bool masked = MaskSecretValues(c.sent, std::strlen(c.sent), out);
+    EXPECT_EQ(masked, c.logged != nullptr) << c.sent;
+    EXPECT_EQ(out, c.logged ? c.logged : "untouched") << c.sent;
+  }
+}
+
+TEST_F(PortLogsTest, TheLogKeepsThePasswordLineWithoutItsValue) {
+  RawDataFileWriter writer(Host("cmd.log"), true);
+  const std::string line = "%3%set,/par/net/tcpcl/a/pass,s3cret@1f\r\n";
+  writer.OnWrite(line.data(), static_cast<int>(line.size()));
+  writer.OnData("RE002%3%\r\n", 10);  // the board's reply is logged as it came
+  EXPECT_EQ(Slurp(Host("cmd.log")), "%3%set,/par/net/tcpcl/a/pass,***@1f\r\nRE002%3%\r\n");
 }
 
 TEST_F(PortLogsTest, BothDirectionsShareOneFileThatLivesWhileEitherIsOn) {

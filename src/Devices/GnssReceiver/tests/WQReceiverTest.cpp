@@ -275,6 +275,23 @@ TEST_F(WQReceiverTest, ThePortLogsHoldExactlyWhatTheBoardSentAndHeard) {
   EXPECT_EQ(Read(data.substr(root_.size() + 1) + "/raw_gnss_data.log"), std::string(line, sizeof line - 1));
 }
 
+TEST_F(WQReceiverTest, ThePortLogKeepsNoPasswordTheBoardWasSent) {
+  Board(kScenario, 1);
+  std::filesystem::create_directories(Util::WideToUtf8(Util::GetDataDirectory()));
+  receiver_->GetStreamLogger(Command)->SetLogInput(true);
+  ConnectPort(Command);
+  ASSERT_EQ(receiver_->GetReceiverModel(Command)->SendCommand("set,/par/net/tcpcl/a/pass,s3cret"), 1);
+  const auto received = WaitForReceived("/par/net/tcpcl/a/pass", 1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_NE(received[0].bytes.find(",s3cret"), std::string::npos);  // the board gets the value
+  receiver_->Disconnect(false);
+
+  const std::string data = Util::WideToUtf8(Util::GetDataDirectory());
+  const std::string input = Read(data.substr(root_.size() + 1) + "/cmd_gnss_data.log");
+  EXPECT_NE(input.find("set,/par/net/tcpcl/a/pass,***"), std::string::npos) << input;
+  EXPECT_EQ(input.find("s3cret"), std::string::npos) << input;
+}
+
 TEST_F(WQReceiverTest, UnknownDataLoggingSwitchedOnBeforeTheConnectCatchesSpoiledFrames) {
   Board(std::string(kScenario) + "fault 2 checksum 20\n", 1);
   std::filesystem::create_directories(Util::WideToUtf8(Util::GetProgramDirectory()));
