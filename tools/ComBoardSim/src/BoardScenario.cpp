@@ -1,7 +1,5 @@
 #include "BoardScenario.h"
 
-#include <sstream>
-
 #include <boost/algorithm/string.hpp>
 
 #include "SimDeviceText.h"
@@ -10,14 +8,7 @@ namespace ComBoardSim {
 
 
 bool ParseBoardScenario(const std::string& text, BoardScenario& scenario, std::string& error) {
-  std::istringstream lines(text);
-  std::string raw;
-  int number = 0;
-  while (std::getline(lines, raw)) {
-    ++number;
-    std::string line = raw.substr(0, raw.find('#'));
-    boost::trim(line);
-    if (line.empty()) continue;
+  return GnssSim::ParseScenarioLines(text, [&scenario](const std::string& line) {
     bool ok = true;
     if (line == "fault rejecting") scenario.rejecting = true;
     else if (line == "fault silent-low") scenario.silentLow = true;
@@ -34,12 +25,8 @@ bool ParseBoardScenario(const std::string& text, BoardScenario& scenario, std::s
     } else {
       ok = false;
     }
-    if (!ok) {
-      error = "line " + std::to_string(number) + ": " + raw;
-      return false;
-    }
-  }
-  return true;
+    return ok;
+  }, error);
 }
 
 bool LoadBoardScenarioFile(const std::string& path, BoardScenario& scenario, std::string& error) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <boost/algorithm/string/trim.hpp>
+
 namespace GnssSim {
 
 namespace {
@@ -22,6 +24,21 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
   std::ostringstream bytes;
   bytes << file.rdbuf();
   text = bytes.str();
+  return true;
+}
+
+bool ParseScenarioLines(const std::string& text, const std::function<bool(const std::string& line)>& parse, std::string& error) {
+  std::istringstream lines(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(lines, raw)) {
+    ++number;
+    std::string line = raw.substr(0, raw.find('#'));
+    boost::trim(line);
+    if (line.empty() || parse(line)) continue;
+    error = "line " + std::to_string(number) + ": " + raw;
+    return false;
+  }
   return true;
 }
 

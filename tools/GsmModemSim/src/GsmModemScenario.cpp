@@ -1,7 +1,5 @@
 #include "GsmModemScenario.h"
 
-#include <sstream>
-
 #include <boost/algorithm/string.hpp>
 
 #include "SimDeviceText.h"
@@ -38,14 +36,7 @@ const char* OutcomeName(DialOutcome outcome) {
 }
 
 bool ParseGsmScenario(const std::string& text, GsmModemScenario& scenario, std::string& error) {
-  std::istringstream lines(text);
-  std::string raw;
-  int number = 0;
-  while (std::getline(lines, raw)) {
-    ++number;
-    std::string line = raw.substr(0, raw.find('#'));
-    boost::trim(line);
-    if (line.empty()) continue;
+  return GnssSim::ParseScenarioLines(text, [&scenario](const std::string& line) {
     const std::size_t space = line.find(' ');
     const std::string word = line.substr(0, space);
     std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
@@ -91,12 +82,8 @@ bool ParseGsmScenario(const std::string& text, GsmModemScenario& scenario, std::
     else if (word == "gprs" && args.size() == 1 && (args[0] == "connect" || args[0] == "error"))
       scenario.gprsError = args[0] == "error";
     else ok = false;
-    if (!ok) {
-      error = "line " + std::to_string(number) + ": " + raw;
-      return false;
-    }
-  }
-  return true;
+    return ok;
+  }, error);
 }
 
 bool LoadGsmScenarioFile(const std::string& path, GsmModemScenario& scenario, std::string& error) {

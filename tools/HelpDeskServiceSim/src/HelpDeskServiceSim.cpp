@@ -1,14 +1,11 @@
 #include "HelpDeskServiceSim.h"
+#include "ServiceSimListener.h"
 
 #include "cppHelpDeskServiceNSHelpDeskServiceService.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -17,7 +14,6 @@
 namespace HelpDeskSim {
 
 using namespace cppHelpDeskServiceNS;
-namespace fs = std::filesystem;
 
 bool ParseFault(const std::string& text, Fault& fault) {
   static const std::pair<const char*, Fault> names[] = {{"soap-fault", Fault::SoapFault},
@@ -211,7 +207,7 @@ struct Server::Impl : public HelpDeskServiceService {
   }
 };
 
-Server::Server(Options options) : options_(std::move(options)), impl_(new Impl) {
+Server::Server(Options options) : ServerBase(std::move(options)), impl_(new Impl) {
   impl_->owner = this;
   impl_->soap->bind_flags = SO_REUSEADDR;
   impl_->soap->accept_timeout = -100000;  // 100 ms, so the loop sees Stop()
@@ -222,56 +218,10 @@ Server::Server(Options options) : options_(std::move(options)), impl_(new Impl) 
 Server::~Server() = default;
 
 int Server::Start() {
-  if (!options_.tlsCertificate.empty()) {
-    // The runtime wants the key and the certificate in one PEM file.
-    const fs::path combined = fs::temp_directory_path() / ("helpdesk-sim-" + std::to_string(::getpid()) + ".pem");
-    std::ifstream key(options_.tlsKey, std::ios::binary), certificate(options_.tlsCertificate, std::ios::binary);
-    if (!key || !certificate) {
-      error_ = "cannot read the TLS key or certificate";
-      return 0;
-    }
-    {
-      std::ofstream out(combined, std::ios::binary | std::ios::trunc);
-      out << key.rdbuf() << "\n" << certificate.rdbuf();
-    }
-    const int result = soap_ssl_server_context(impl_->soap, SOAP_SSL_DEFAULT, combined.c_str(), nullptr, nullptr,
-                                               nullptr, nullptr, nullptr, nullptr);
-    std::error_code ignored;
-    fs::remove(combined, ignored);
-    if (result != SOAP_OK) {
-      error_ = "TLS set-up failed";
-      return 0;
-    }
-    impl_->tls = true;
-  }
-  if (!soap_valid_socket(impl_->bind("127.0.0.1", 0, 8))) {
-    error_ = "bind failed";
-    return 0;
-  }
-  sockaddr_in address{};
-  socklen_t length = sizeof address;
-  getsockname(impl_->soap->master, reinterpret_cast<sockaddr*>(&address), &length);
-  return ntohs(address.sin_port);
+  return ServiceSim::Listen(*impl_, options_.tlsCertificate, options_.tlsKey, "helpdesk-sim-", impl_->tls, error_);
 }
 
-void Server::Run() {
-  while (!stop_) {
-    if (!soap_valid_socket(impl_->accept())) continue;
-    if (impl_->tls && impl_->ssl_accept() != SOAP_OK) {
-      impl_->destroy();
-      continue;
-    }
-    impl_->serve();
-    impl_->destroy();
-  }
-}
-
-void Server::Log(const std::string& line) {
-  if (options_.logFile.empty()) return;
-  std::lock_guard<std::mutex> guard(logLock_);
-  std::ofstream out(options_.logFile, std::ios::app);
-  out << line << "\n";
-}
+void Server::Run() { ServiceSim::ServeUntil(*impl_, impl_->tls, stop_); }
 
 }  // namespace HelpDeskSim
 

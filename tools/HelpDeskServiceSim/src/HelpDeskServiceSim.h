@@ -4,10 +4,10 @@
 // (operation, machineid, message text, each attachment's id, type and size) and misbehaves on
 // request so that the client's handling of faults can be shown.
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
+
+#include "ServiceSimServer.h"
 
 namespace HelpDeskSim {
 
@@ -31,7 +31,7 @@ struct Options {
   int stallMs = 30000;
 };
 
-class Server {
+class Server : public ServiceSim::ServerBase<Options> {
  public:
   explicit Server(Options options);
   ~Server();
@@ -42,19 +42,11 @@ class Server {
   int Start();
   // Serves connections one by one until Stop().
   void Run();
-  void Stop() { stop_ = true; }
-  const std::string& Error() const { return error_; }
-  const Options& GetOptions() const { return options_; }
-  void Log(const std::string& line);
 
   struct Impl;
 
  private:
-  Options options_;
   std::unique_ptr<Impl> impl_;
-  std::atomic<bool> stop_{false};
-  std::string error_;
-  std::mutex logLock_;
 };
 
 }  // namespace HelpDeskSim

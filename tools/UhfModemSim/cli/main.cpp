@@ -1,17 +1,12 @@
 // uhf-modem-sim: a simulated UHF radio modem on a pseudo-terminal, from the command line.
-#include <csignal>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "ModemScenario.h"
+#include "SimDeviceText.h"
 #include "UhfModemSimulator.h"
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-void OnSignal(int) { stopRequested = 1; }
 
 const char* const kUsage =
     "usage: uhf-modem-sim [--scenario FILE] [--dialect plain|fq915|lband] [--lrzsz]\n"
@@ -51,21 +46,14 @@ int main(int argc, char** argv) {
     }
   }
   UhfSim::UhfModemSimulator modem(scenario);
-  std::ofstream transcriptFile;
-  if (!transcriptPath.empty()) {
-    if (transcriptPath != "-") transcriptFile.open(transcriptPath);
-    std::ostream& sink = transcriptPath == "-" ? std::cout : transcriptFile;
-    modem.GetTranscript().SetMirror([&sink](const GnssSim::TranscriptEntry& entry) { sink << GnssSim::FormatEntry(entry) << std::endl; });
-  }
+  GnssSim::TranscriptMirror mirror(transcriptPath, {&modem.GetTranscript()});
   const std::string path = modem.Open();
   if (path.empty() || !modem.Start()) {
     std::cerr << "no pseudo-terminal\n";
     return 1;
   }
   std::cout << "uhf: " << path << std::endl;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-  while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  GnssSim::RunUntilInterrupted();
   modem.Stop();
   if (!imagePath.empty()) {
     std::ofstream image(imagePath, std::ios::binary);

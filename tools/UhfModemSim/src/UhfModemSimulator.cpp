@@ -10,9 +10,6 @@
 
 #include <cstdlib>
 
-#include "Utils/Ports/PortMap.h"
-#include "Utils/Text/TextConversion.h"
-
 namespace UhfSim {
 
 namespace {
@@ -33,26 +30,14 @@ UhfModemSimulator::UhfModemSimulator(ModemScenario scenario, std::shared_ptr<Gns
       clock_(clock ? std::move(clock) : std::make_shared<GnssSim::SteadySimClock>()),
       commands_(scenario_) {}
 
-UhfModemSimulator::~UhfModemSimulator() {
-  Stop();
-  if (!mapName_.empty()) Communication::SetPortMapping(mapName_, L"");
-}
+UhfModemSimulator::~UhfModemSimulator() { Stop(); }
 
-std::string UhfModemSimulator::Open(const std::wstring& mapName) {
-  if (!terminal_.IsOpen()) return "";
-  const int flags = fcntl(terminal_.GetNearHandle(), F_GETFL);
-  fcntl(terminal_.GetNearHandle(), F_SETFL, flags | O_NONBLOCK);
-  if (!mapName.empty()) {
-    mapName_ = mapName;
-    Communication::SetPortMapping(mapName, Util::Utf8ToWide(terminal_.GetDevicePath()));
-  }
-  return terminal_.GetDevicePath();
-}
+std::string UhfModemSimulator::Open(const std::wstring& mapName) { return pty_.Open(mapName); }
 
 bool UhfModemSimulator::Start() {
-  if (!terminal_.IsOpen() || thread_.joinable()) return false;
+  if (!pty_.Terminal().IsOpen() || thread_.joinable()) return false;
   stop_ = false;
-  Note(std::string("modem ") + DialectName(scenario_.dialect) + " on " + terminal_.GetDevicePath(), clock_->NowMs());
+  Note(std::string("modem ") + DialectName(scenario_.dialect) + " on " + pty_.Terminal().GetDevicePath(), clock_->NowMs());
   thread_ = std::thread([this] { Run(); });
   return true;
 }
@@ -70,16 +55,10 @@ void UhfModemSimulator::Stop() {
 }
 
 void UhfModemSimulator::Run() {
-  char buffer[4096];
   while (!stop_) {
-    pollfd fds[2] = {{terminal_.GetNearHandle(), POLLIN, 0}, {rxSocket_, POLLIN, 0}};
+    pollfd fds[2] = {{pty_.NearHandle(), POLLIN, 0}, {rxSocket_, POLLIN, 0}};
     poll(fds, rxSocket_ >= 0 ? 2 : 1, kPollMs);
-    std::string received;
-    for (;;) {
-      const ssize_t n = read(terminal_.GetNearHandle(), buffer, sizeof buffer);
-      if (n <= 0) break;
-      received.append(buffer, static_cast<std::size_t>(n));
-    }
+    const std::string received = pty_.ReadAvailable();
     std::lock_guard<std::mutex> guard(lock_);
     const std::int64_t now = clock_->NowMs();
     SampleLine(now);
@@ -89,8 +68,8 @@ void UhfModemSimulator::Run() {
 }
 
 void UhfModemSimulator::SampleLine(std::int64_t nowMs) {
-  const int rate = terminal_.GetBaudRate();
-  const int stopBits = terminal_.IsTwoStopBits() ? 2 : 1;
+  const int rate = pty_.Terminal().GetBaudRate();
+  const int stopBits = pty_.Terminal().IsTwoStopBits() ? 2 : 1;
   if (rate == lastRate_ && stopBits == lastStopBits_) return;
   lastRate_ = rate;
   lastStopBits_ = stopBits;
@@ -156,8 +135,8 @@ void UhfModemSimulator::FeedData(std::int64_t nowMs) {
 }
 
 void UhfModemSimulator::HandleLine(const std::string& line, std::int64_t nowMs) {
-  Record(GnssSim::TranscriptEntry::Kind::Received, line, nowMs);
-  const CommandOutcome outcome = commands_.Handle(line, terminal_.GetBaudRate());
+  log_.Add(GnssSim::TranscriptEntry::Kind::Received, line, nowMs);
+  const CommandOutcome outcome = commands_.Handle(line, pty_.Terminal().GetBaudRate());
   if (!outcome.note.empty()) Note(outcome.note, nowMs);
   if (!outcome.reply.empty()) Reply(outcome.reply, nowMs);
   if (outcome.dataMode) mode_ = Mode::Data;
@@ -179,21 +158,12 @@ void UhfModemSimulator::Reply(const std::string& bytes, std::int64_t nowMs) {
 
 void UhfModemSimulator::SendNow(const std::string& bytes, std::int64_t nowMs) {
   if (bytes.empty()) return;
-  terminal_.Write(bytes);
-  Record(GnssSim::TranscriptEntry::Kind::Sent, bytes, nowMs);
-}
-
-void UhfModemSimulator::Record(GnssSim::TranscriptEntry::Kind kind, const std::string& bytes, std::int64_t nowMs) {
-  GnssSim::TranscriptEntry entry;
-  entry.kind = kind;
-  entry.channel = kChannel;
-  entry.timeMs = nowMs;
-  entry.bytes = bytes;
-  transcript_.Add(entry);
+  pty_.Terminal().Write(bytes);
+  log_.Add(GnssSim::TranscriptEntry::Kind::Sent, bytes, nowMs);
 }
 
 void UhfModemSimulator::Note(const std::string& text, std::int64_t nowMs) {
-  Record(GnssSim::TranscriptEntry::Kind::Note, text, nowMs);
+  log_.Note(text, nowMs);
 }
 
 void UhfModemSimulator::Service(std::int64_t nowMs) {
@@ -307,25 +277,11 @@ void UhfModemSimulator::FinishUpload(bool good, std::int64_t nowMs) {
   welcomeAfterReboot_ = good;
 }
 
-bool UhfModemSimulator::WaitForNote(const std::string& part, int timeoutMs) {
-  return transcript_.WaitFor(
-      [&](const GnssSim::TranscriptEntry& e) {
-        return e.kind == GnssSim::TranscriptEntry::Kind::Note && e.bytes.find(part) != std::string::npos;
-      },
-      timeoutMs);
-}
+bool UhfModemSimulator::WaitForNote(const std::string& part, int timeoutMs) { return log_.WaitForNote(part, timeoutMs); }
 
-bool UhfModemSimulator::WaitForLine(const std::string& line, int timeoutMs) {
-  return transcript_.WaitFor(
-      [&](const GnssSim::TranscriptEntry& e) { return e.kind == GnssSim::TranscriptEntry::Kind::Received && e.bytes == line; },
-      timeoutMs);
-}
+bool UhfModemSimulator::WaitForLine(const std::string& line, int timeoutMs) { return log_.WaitForLine(line, timeoutMs); }
 
-std::vector<std::string> UhfModemSimulator::Lines() const {
-  std::vector<std::string> lines;
-  for (const auto& entry : transcript_.Received(kChannel)) lines.push_back(entry.bytes);
-  return lines;
-}
+std::vector<std::string> UhfModemSimulator::Lines() const { return log_.Lines(); }
 
 void UhfModemSimulator::SendFromAir(const std::string& bytes) {
   std::lock_guard<std::mutex> guard(lock_);
@@ -359,9 +315,9 @@ void UhfModemSimulator::SetSilent(bool silent) {
 
 void UhfModemSimulator::ResetLine() {
   termios line{};
-  if (tcgetattr(terminal_.GetNearHandle(), &line) != 0) return;
+  if (tcgetattr(pty_.NearHandle(), &line) != 0) return;
   line.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
-  tcsetattr(terminal_.GetNearHandle(), TCSANOW, &line);
+  tcsetattr(pty_.NearHandle(), TCSANOW, &line);
 }
 
 }  // namespace UhfSim

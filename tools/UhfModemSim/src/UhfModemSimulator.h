@@ -14,10 +14,9 @@
 #include "ModemCommands.h"
 #include "ModemScenario.h"
 #include "SimClock.h"
+#include "SimDevicePty.h"
 #include "Transcript.h"
 #include "XModemReceiver.h"
-
-#include "Utils/Ports/PseudoTerminal.h"
 
 #include <atomic>
 #include <deque>
@@ -79,7 +78,6 @@ class UhfModemSimulator {
   void Reply(const std::string& bytes, std::int64_t nowMs);
   void SendNow(const std::string& bytes, std::int64_t nowMs);
   void Note(const std::string& text, std::int64_t nowMs);
-  void Record(GnssSim::TranscriptEntry::Kind kind, const std::string& bytes, std::int64_t nowMs);
   void StartUpload(std::int64_t nowMs);
   void ServiceUpload(const std::string& bytes, std::int64_t nowMs);
   void FinishUpload(bool good, std::int64_t nowMs);
@@ -88,8 +86,8 @@ class UhfModemSimulator {
   ModemScenario scenario_;
   std::shared_ptr<GnssSim::ISimClock> clock_;
   GnssSim::Transcript transcript_;
-  Communication::PseudoTerminal terminal_;
-  std::wstring mapName_;
+  GnssSim::ChannelLog log_{transcript_, kChannel};
+  GnssSim::SimDevicePty pty_;
   ModemCommands commands_;
   XModemReceiver xmodem_;
 

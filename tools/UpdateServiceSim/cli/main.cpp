@@ -1,40 +1,28 @@
 // update-service-sim --root DIR [--tls CERT KEY] [--log FILE] [--fault NAME] [--stall-ms N]
 // Prints "PORT <n>" once it listens on 127.0.0.1 and serves until it is terminated.
 
+#include "ServiceSimMain.h"
 #include "UpdateServiceSim.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <string>
-
-namespace {
-UpdateSim::Server* running = nullptr;
-void OnSignal(int) {
-  if (running) running->Stop();
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   UpdateSim::Options options;
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto next = [&](int count) { return i + count < argc; };
-    if (arg == "--root" && next(1)) options.root = argv[++i];
-    else if (arg == "--tls" && next(2)) {
-      options.tlsCertificate = argv[++i];
-      options.tlsKey = argv[++i];
-    } else if (arg == "--log" && next(1)) options.logFile = argv[++i];
-    else if (arg == "--stall-ms" && next(1)) options.stallMs = std::atoi(argv[++i]);
-    else if (arg == "--fault" && next(1)) {
-      if (!UpdateSim::ParseFault(argv[++i], options.fault)) {
-        std::cerr << "unknown fault: " << argv[i] << "\n";
+    if (std::string(argv[i]) == "--root" && i + 1 < argc) {
+      options.root = argv[++i];
+      continue;
+    }
+    switch (ServiceSim::ReadCommonArgument(argc, argv, i, options, &UpdateSim::ParseFault)) {
+      case ServiceSim::Argument::Taken:
+        continue;
+      case ServiceSim::Argument::Bad:
         return 2;
-      }
-    } else {
-      std::cerr << "usage: update-service-sim --root DIR [--tls CERT KEY] [--log FILE] [--fault NAME] [--stall-ms N]\n"
-                   "faults: stall soap-fault access_is_denied wrong-uuid wrong-version ../x a/b missing-file corrupt\n";
-      return 2;
+      case ServiceSim::Argument::NotCommon:
+        std::cerr << "usage: update-service-sim --root DIR [--tls CERT KEY] [--log FILE] [--fault NAME] [--stall-ms N]\n"
+                     "faults: stall soap-fault access_is_denied wrong-uuid wrong-version ../x a/b missing-file corrupt\n";
+        return 2;
     }
   }
   if (options.root.empty()) {
@@ -42,16 +30,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   UpdateSim::Server server(options);
-  const int port = server.Start();
-  if (port == 0) {
-    std::cerr << server.Error() << "\n";
-    return 1;
-  }
-  running = &server;
-  std::signal(SIGTERM, OnSignal);
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGPIPE, SIG_IGN);
-  std::cout << "PORT " << port << std::endl;
-  server.Run();
-  return 0;
+  return ServiceSim::ServeUntilSignal(server);
 }

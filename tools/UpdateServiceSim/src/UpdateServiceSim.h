@@ -4,12 +4,12 @@
 // or TLS), streams each file of a part as a DIME attachment, and misbehaves on request so that
 // the client's refusals can be shown.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "ServiceSimServer.h"
 
 namespace UpdateSim {
 
@@ -39,7 +39,7 @@ struct Options {
   int stallMs = 30000;
 };
 
-class Server {
+class Server : public ServiceSim::ServerBase<Options> {
  public:
   explicit Server(Options options);
   ~Server();
@@ -50,19 +50,11 @@ class Server {
   int Start();
   // Serves connections one by one until Stop().
   void Run();
-  void Stop() { stop_ = true; }
-  const std::string& Error() const { return error_; }
-  const Options& GetOptions() const { return options_; }
-  void Log(const std::string& line);
 
   struct Impl;
 
  private:
-  Options options_;
   std::unique_ptr<Impl> impl_;
-  std::atomic<bool> stop_{false};
-  std::string error_;
-  std::mutex logLock_;
 };
 
 // Lower-case hex MD5 of a file; empty when it cannot be read.

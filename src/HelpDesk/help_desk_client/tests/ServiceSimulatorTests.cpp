@@ -4,13 +4,9 @@
 
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 
-#include <gtest/gtest.h>
+#include "SpawnedPeer.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -19,8 +15,6 @@
 #include <mutex>
 #include <random>
 #include <sstream>
-
-extern char** environ;
 
 namespace {
 
@@ -48,31 +42,9 @@ class Sim {
   explicit Sim(const fs::path& dir, std::vector<std::string> extra = {}) : log(dir / "requests.log") {
     std::vector<std::string> args = {HELPDESK_SERVICE_SIM, "--log", log.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string line;
-    char c;
-    pollfd p{out[0], POLLIN, 0};
-    while (::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(out[0]);
-    if (line.rfind("PORT ", 0) == 0) port = std::stoi(line.substr(5));
+    port = HelpDeskTest::SpawnAndReadPort(std::move(args), pid);
   }
-  ~Sim() {
-    if (pid > 0) {
-      ::kill(pid, SIGKILL);  // a stalled simulator would finish its wait first
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
+  ~Sim() { HelpDeskTest::KillSpawned(pid); }
   std::string Endpoint(const char* scheme = "http") const {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port) + "/cgi-bin/wqgnss/cgi";
   }

@@ -6,6 +6,7 @@
 #include "HelpDeskServiceProxy.h"
 
 #include "Soap/SoapCleanup.h"
+#include "SpawnedPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -47,30 +48,11 @@ class RecordingPeer {
     char pattern[] = "/tmp/helpdesk-wire-XXXXXX";
     dir_ = ::mkdtemp(pattern);
     std::ofstream(dir_ / "answer.xml", std::ios::binary) << answer;
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string python = "/usr/bin/python3", script = HELPDESK_RECORDING_PEER, outDir = dir_.string(),
-                answerFile = (dir_ / "answer.xml").string();
-    char* argv[] = {python.data(), script.data(), outDir.data(), answerFile.data(), nullptr};
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string line;
-    char c;
-    pollfd p{out[0], POLLIN, 0};
-    while (::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(out[0]);
-    if (line.rfind("PORT ", 0) == 0) port_ = std::stoi(line.substr(5));
+    port_ = HelpDeskTest::SpawnAndReadPort(
+        {"/usr/bin/python3", HELPDESK_RECORDING_PEER, dir_.string(), (dir_ / "answer.xml").string()}, pid_);
   }
   ~RecordingPeer() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
+    HelpDeskTest::KillSpawned(pid_);
     fs::remove_all(dir_);
   }
   std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(port_) + "/cgi-bin/wqgnss/cgi"; }
