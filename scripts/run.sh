@@ -16,6 +16,8 @@ build=${YQ_RUN_BUILD_DIR:-$top/build/run}
 jobs=${YQ_JOBS:-$(nproc)}
 
 bash "$top/scripts/setup.sh"
+# The build uses precompiled headers: ccache caches those compiles only with this sloppiness.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYQ_BUILD_TESTS=OFF \
   -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target YQ gnss-board-sim

@@ -10,6 +10,8 @@ now() { date +%s%3N; }
 secs() { printf '%d.%03d' $(( $1 / 1000 )) $(( $1 % 1000 )); }
 t0=$(now)
 bash "$top/scripts/setup.sh"
+# The build uses precompiled headers: ccache caches those compiles only with this sloppiness.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 # The cheapest check first: a folder that includes a higher one fails before anything is built.
 python3 "$top/scripts/check-include-direction.py"
 t1=$(now)
