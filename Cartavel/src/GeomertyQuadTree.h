@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace Cartavel {
 
@@ -92,6 +93,7 @@ class GeomertyQuadTree : public IPointIndex {
   const std::set<PointPtr>& GetShapes() const { return shapes_; }
   const boost::shared_ptr<GeomertyQuadTreeItem>& GetRoot() const { return root_; }
 
+
  private:
   struct IdLess {
     bool operator()(const ShapeId& a, const ShapeId& b) const { return std::memcmp(a.bytes, b.bytes, sizeof a.bytes) < 0; }
@@ -116,6 +118,9 @@ class GeomertyQuadTree : public IPointIndex {
   std::map<ShapeId, PointPtr, IdLess> shapesById_;
   std::set<PointPtr> unindexedShapes_;
   boost::shared_ptr<GeomertyQuadTreeItem> root_;
+  // The points whose label lost a contest since the last change of the level of detail: the
+  // change retries only them.
+  std::unordered_set<SimplePointShape*> collided_;
   SelectionSource selection_;
 };
 

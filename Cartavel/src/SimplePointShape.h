@@ -11,6 +11,7 @@
 
 namespace Cartavel {
 
+class GeomertyQuadTreeItem;
 class IPointIndex;
 
 class SimplePointShape : public AbstractShape, public virtual ISimplePointShape {
@@ -57,6 +58,9 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   void InvalidateCachedCoordinates() override { renderPosition_.Invalidate(); }
   // The index that holds the point hears when it moves.
   void SetPointIndex(IPointIndex* index) { index_ = index; }
+  // The leaf of the index's tree that holds the point, null outside a tree; the tree's nodes keep it.
+  GeomertyQuadTreeItem* GetIndexCell() const { return indexCell_; }
+  void SetIndexCell(GeomertyQuadTreeItem* cell) { indexCell_ = cell; }
 
  protected:
   const IShapeLayer& Layer() const;
@@ -67,6 +71,7 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   CachedValue<OpenGL::Vertex2> renderPosition_;
   PointD position_{0.0, 0.0};
   IPointIndex* index_ = nullptr;
+  GeomertyQuadTreeItem* indexCell_ = nullptr;
 };
 
 // The marker and a picture centred on the point (the receiver's position). The picture is lent.
