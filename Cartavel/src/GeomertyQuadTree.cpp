@@ -105,6 +105,10 @@ void GeomertyQuadTree::RemoveShape(const PointPtr& point) {
   UnregisterShape(point);
   unindexedShapes_.erase(point);
   collided_.erase(point.get());
+  if (selectedForCells_ == point) {
+    selectedForCells_.reset();
+    selectedStale_ = true;
+  }
 }
 
 GeomertyQuadTree::PointPtr GeomertyQuadTree::Find(SimplePointShape& point) const {
@@ -168,6 +172,14 @@ void GeomertyQuadTree::VisitVisible(AbstractShapeVisitor& visitor, double minCel
                                     const TMarshalRect<double>& view) const {
   for (const PointPtr& shape : unindexedShapes_) shape->Accept(visitor);
   root_->Query(QuadTreeQuery{&visitor, minCellSize, view});
+}
+
+const GeomertyQuadTree::PointPtr& GeomertyQuadTree::GetSelectedForCells() {
+  if (selectedStale_) {
+    selectedForCells_ = GetSelectedPoint();
+    selectedStale_ = false;
+  }
+  return selectedForCells_;
 }
 
 GeomertyQuadTree::PointPtr GeomertyQuadTree::GetSelectedPoint() const {

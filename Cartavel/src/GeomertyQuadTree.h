@@ -86,7 +86,10 @@ class GeomertyQuadTree : public IPointIndex {
 
   void SetSelectionSource(SelectionSource source) { selection_ = std::move(source); }
   PointPtr GetSelectedPoint() const;
-  void InvalidateRepresentatives() { root_->InvalidateRepresentatives(); }
+  // The selection changed: cells read it again.
+  void InvalidateRepresentatives() { selectedStale_ = true; }
+  // The selected point as the cells last read it.
+  const PointPtr& GetSelectedForCells();
 
   std::size_t GetPointCount() const { return shapes_.size(); }
   // Every registered point, in the index's own order.
@@ -122,6 +125,8 @@ class GeomertyQuadTree : public IPointIndex {
   // change retries only them.
   std::unordered_set<SimplePointShape*> collided_;
   SelectionSource selection_;
+  PointPtr selectedForCells_;
+  bool selectedStale_ = true;
 };
 
 }  // namespace Cartavel

@@ -54,8 +54,9 @@ bool Meets(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth) : owner_(owner), depth_(depth) {}
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j)
-    : bounds_(cell),
-      contentBounds_(oldRoot->contentBounds_),
+    : contentBounds_(oldRoot->contentBounds_),
+      first_(oldRoot->first_),
+      bounds_(cell),
       count_(oldRoot->count_),
       owner_(oldRoot->owner_),
       depth_(oldRoot->depth_ - 1) {
@@ -107,6 +108,7 @@ bool GeomertyQuadTreeItem::TryInsert(const PointPtr& shape) {
 void GeomertyQuadTreeItem::Insert(const PointPtr& shape) {
   if (shape->GetIndexCell() != nullptr) return;
   Place(shape);
+  ++count_;
 }
 
 bool GeomertyQuadTreeItem::TryPlace(const PointPtr& shape) {
@@ -128,9 +130,7 @@ void GeomertyQuadTreeItem::Place(const PointPtr& shape) {
     existing.swap(items_);
     for (const PointPtr& point : existing) PlaceInChild(point);
   }
-  ++count_;
-  if (!firstStale_ && (!first_ || shape < first_)) first_ = shape;
-  representativeStale_ = true;
+  if (!first_ || shape < first_) first_ = shape;
   if (!children_.empty()) {
     PlaceInChild(shape);
     return;
@@ -201,7 +201,6 @@ void GeomertyQuadTreeItem::CreateChildren() {
 }
 
 void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
-  representativeStale_ = true;
   if (!shape || shape->GetIndexCell() == nullptr) return;
   // A root holds every node of its owner's tree; any other node asks the parents.
   const bool held = parent_ == nullptr && owner_ != nullptr ? shape->GetIndexCell()->owner_ == owner_ : Holds(*shape);
@@ -210,29 +209,30 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   GeomertyQuadTreeItem* leaf = kept->GetIndexCell();
   kept->SetIndexCell(nullptr);
   leaf->items_.erase(kept);
-  // Up to this node, every node on the way loses one point and recomputes its extent from the
-  // level below until an extent stays as it was (then none above it changes); a node left empty
-  // drops its children.
-  bool extentChanged = true;
-  for (GeomertyQuadTreeItem* node = leaf;; node = node->parent_) {
-    --node->count_;
-    if (node->first_ == kept) {
-      node->first_.reset();
-      node->firstStale_ = true;
+  --count_;
+  // Up from the leaf, a node recomputes its extent and first point from the level below while
+  // the level below changed them; once both stay as they were, nothing above changes. A node
+  // left empty drops its children.
+  for (GeomertyQuadTreeItem* node = leaf; node != nullptr; node = node->parent_) {
+    const TMarshalRect<double> before = node->contentBounds_;
+    node->contentBounds_ = TMarshalRect<double>::Empty();
+    if (node->children_.empty()) {
+      for (const PointPtr& item : node->items_) ExtendBy(node->contentBounds_, item->GetPosition());
+    } else {
+      for (const ItemPtr& child : node->children_) ExtendBy(node->contentBounds_, child->contentBounds_);
     }
-    node->representativeStale_ = true;
-    if (extentChanged) {
-      const TMarshalRect<double> before = node->contentBounds_;
-      node->contentBounds_ = TMarshalRect<double>::Empty();
-      if (node->children_.empty()) {
-        for (const PointPtr& item : node->items_) ExtendBy(node->contentBounds_, item->GetPosition());
-      } else {
-        for (const ItemPtr& child : node->children_) ExtendBy(node->contentBounds_, child->contentBounds_);
-      }
-      if (!node->contentBounds_.IsValid()) node->children_.clear();
-      extentChanged = !SameRect(before, node->contentBounds_);
-    }
-    if (node == this) break;
+    const bool firstChanged = node->first_ == kept;
+    if (firstChanged) node->RecomputeFirst();
+    if (!node->contentBounds_.IsValid()) node->children_.clear();
+    if (node == this || (!firstChanged && SameRect(before, node->contentBounds_))) break;
+  }
+}
+
+void GeomertyQuadTreeItem::RecomputeFirst() {
+  first_.reset();
+  if (!items_.empty()) first_ = *items_.begin();
+  for (const ItemPtr& child : children_) {
+    if (child->first_ && (!first_ || child->first_ < first_)) first_ = child->first_;
   }
 }
 
@@ -249,9 +249,6 @@ void GeomertyQuadTreeItem::Clear() {
   contentBounds_ = TMarshalRect<double>::Empty();
   bounds_ = TMarshalRect<double>::Empty();
   first_.reset();
-  firstStale_ = true;
-  representative_.reset();
-  representativeStale_ = true;
 }
 
 void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
@@ -279,41 +276,13 @@ void GeomertyQuadTreeItem::CollectInto(PointSet& out) const {
   for (const ItemPtr& child : children_) child->CollectInto(out);
 }
 
-void GeomertyQuadTreeItem::InvalidateRepresentatives() {
-  representativeStale_ = true;
-  for (const ItemPtr& child : children_) child->InvalidateRepresentatives();
-}
-
 boost::shared_ptr<const SimplePointShape> GeomertyQuadTreeItem::GetRepresentative() {
-  if (representativeStale_) {
-    representative_ = ChooseRepresentative();
-    representativeStale_ = false;
-  }
-  return representative_;
-}
-
-const GeomertyQuadTreeItem::PointPtr& GeomertyQuadTreeItem::First() {
-  if (firstStale_) {
-    // The smallest point of the subtree in the shared-owner order: a leaf's first, else the
-    // smallest of the children's firsts.
-    first_.reset();
-    if (!items_.empty()) first_ = *items_.begin();
-    for (const ItemPtr& child : children_) {
-      const PointPtr& candidate = child->First();
-      if (candidate && (!first_ || candidate < first_)) first_ = candidate;
-    }
-    firstStale_ = false;
-  }
-  return first_;
-}
-
-boost::shared_ptr<const SimplePointShape> GeomertyQuadTreeItem::ChooseRepresentative() {
-  if (count_ == 0) return {};
+  if (!first_) return {};
   if (owner_ != nullptr) {
-    const PointPtr selected = owner_->GetSelectedPoint();
+    const PointPtr& selected = owner_->GetSelectedForCells();
     if (selected && Holds(*selected)) return selected;
   }
-  return First();
+  return first_;
 }
 
 }  // namespace Cartavel

@@ -1,8 +1,8 @@
 #pragma once
 // One node of the point quad tree. A node splits as soon as its points are not all at one place,
-// so a leaf holds points of one position. Only leaves hold points; every node keeps the count of
-// its subtree and, on demand, the subtree's first point, so any node can stand for its subtree by
-// one representative point without a copy of the subtree's points in every node above them.
+// so a leaf holds points of one position. Only leaves hold points; every node keeps the first point
+// of its subtree, so any node can stand for its subtree by one representative point without a copy
+// of the subtree's points in every node above them.
 
 #include "Cartavel/ValueTypes.h"
 
@@ -59,11 +59,11 @@ class GeomertyQuadTreeItem {
   void Clear();
   void Query(const QuadTreeQuery& query);
   boost::shared_ptr<const SimplePointShape> GetRepresentative();
-  void InvalidateRepresentatives();
 
   // Every point of the subtree, collected (a leaf's own set is `GetLeafItems`).
   PointSet GetItems() const;
   const LeafSet& GetLeafItems() const { return items_; }
+  // The points inserted through this node: the root's is the tree's count.
   std::size_t GetCount() const { return count_; }
   const Children& GetChildren() const { return children_; }
   const TMarshalRect<double>& GetBounds() const { return bounds_; }
@@ -84,22 +84,19 @@ class GeomertyQuadTreeItem {
   void PlaceInChild(const PointPtr& shape);
   void CollectInto(PointSet& out) const;
   void ForgetLeaves();
-  const PointPtr& First();
-  boost::shared_ptr<const SimplePointShape> ChooseRepresentative();
+  void RecomputeFirst();
 
-  // What a walk down the tree reads first.
-  TMarshalRect<double> bounds_ = TMarshalRect<double>::Empty();
+  // What a walk up the tree reads of a node and its siblings first: extent, first point, parent.
   TMarshalRect<double> contentBounds_ = TMarshalRect<double>::Empty();
+  // The smallest point of the subtree in the shared-owner order, kept exact by every change.
+  PointPtr first_;
   GeomertyQuadTreeItem* parent_ = nullptr;
-  std::size_t count_ = 0;
+  TMarshalRect<double> bounds_ = TMarshalRect<double>::Empty();
   Children children_;
   LeafSet items_;
+  std::size_t count_ = 0;
   GeomertyQuadTree* owner_;
   int depth_;
-  bool firstStale_ = true;
-  bool representativeStale_ = true;
-  PointPtr first_;
-  boost::shared_ptr<const SimplePointShape> representative_;
 };
 
 }  // namespace Cartavel
