@@ -54,7 +54,7 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   PointD GetMapPosition() const;
   const PointD& GetPosition() const { return position_; }
   bool HasFinitePosition() const { return std::isfinite(position_.x) && std::isfinite(position_.y); }
-  OpenGL::Vertex2 GetRenderPosition() { return renderPosition_.Get(); }
+  OpenGL::Vertex2 GetRenderPosition();
   void InvalidateCachedCoordinates() override { renderPosition_.Invalidate(); }
   // The index that holds the point hears when it moves.
   void SetPointIndex(IPointIndex* index) { index_ = index; }
@@ -69,6 +69,9 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   OpenGL::Vertex2 CalculateRenderPosition();
 
   CachedValue<OpenGL::Vertex2> renderPosition_;
+  // The viewer's origin the render position was computed against: a moved origin makes it stale
+  // without a walk over every point.
+  PointD renderOrigin_{0.0, 0.0};
   PointD position_{0.0, 0.0};
   IPointIndex* index_ = nullptr;
   GeomertyQuadTreeItem* indexCell_ = nullptr;
