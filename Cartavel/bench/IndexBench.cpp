@@ -33,9 +33,10 @@ class IndexLayer : public IShapeLayer {
   LayerStyle style{{0, 0, 0, 255}, 52, 1};
 };
 
+// Counts the cells the walk reaches; without a cell size limit each is one position.
 class CountingVisitor : public AbstractShapeVisitor {
  public:
-  void VisitSimplePoint(SimplePointShape*) override { ++count; }
+  void VisitQuadTreeItem(GeomertyQuadTreeItem*) override { ++count; }
   std::size_t count = 0;
 };
 
@@ -105,6 +106,7 @@ void BM_PointRTree(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
     for (const Value& v : values) tree.remove(v);
   }
+  state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PointRTree)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
