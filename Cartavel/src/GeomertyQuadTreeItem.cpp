@@ -229,11 +229,15 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
 }
 
 void GeomertyQuadTreeItem::RecomputeFirst() {
-  first_.reset();
-  if (!items_.empty()) first_ = *items_.begin();
+  // The smallest candidate is found first and copied once: each copy of a shared pointer is two
+  // atomic operations, and a removal in the owners' order recomputes every node up to the root.
+  const PointPtr* best = items_.empty() ? nullptr : &*items_.begin();
   for (const ItemPtr& child : children_) {
-    if (child->first_ && (!first_ || child->first_ < first_)) first_ = child->first_;
+    const PointPtr& candidate = child->first_;
+    if (candidate && (best == nullptr || candidate < *best)) best = &candidate;
   }
+  if (best == nullptr) first_.reset();
+  else first_ = *best;
 }
 
 void GeomertyQuadTreeItem::ForgetLeaves() {
