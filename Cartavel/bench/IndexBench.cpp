@@ -23,16 +23,6 @@ using namespace Cartavel;
 constexpr double kSide = 1000.0;
 constexpr int kQueries = 100;
 
-class IndexLayer : public IShapeLayer {
- public:
-  const LayerStyle& GetShapeStyle() const override { return style; }
-  std::int32_t GetDrawingLevel() const override { return 3; }
-  const InnerCoordSystemBase& GetInnerCoordSystem() const override { return *GetAbsoluteCoordSystem(); }
-  ILayer* GetLayerInterface() override { return nullptr; }
-  bool IsViewAttributeOn(int) const override { return false; }
-  LayerStyle style{{0, 0, 0, 255}, 52, 1};
-};
-
 // Counts the cells the walk reaches; without a cell size limit each is one position.
 class CountingVisitor : public AbstractShapeVisitor {
  public:
@@ -61,7 +51,7 @@ std::vector<TMarshalRect<double>> Views() {
 
 void BM_PointIndex(benchmark::State& state) {
   CartavelBench::BenchCore bench;
-  IndexLayer layer;
+  CartavelBench::BenchLayer layer;
   std::vector<boost::shared_ptr<SimplePointShape>> points;
   for (const PointD& p : Positions(static_cast<int>(state.range(0)))) {
     auto point = boost::make_shared<SimplePointShape>(*bench.core);
