@@ -19,15 +19,7 @@ namespace {
 using namespace Cartavel;
 
 
-class BenchLayer : public IShapeLayer {
- public:
-  const LayerStyle& GetShapeStyle() const override { return style; }
-  std::int32_t GetDrawingLevel() const override { return 3; }
-  const InnerCoordSystemBase& GetInnerCoordSystem() const override { return *GetAbsoluteCoordSystem(); }
-  ILayer* GetLayerInterface() override { return nullptr; }
-  bool IsViewAttributeOn(int attribute) const override { return attribute == 1; }
-  LayerStyle style{{0, 0, 0, 255}, 52, 1};
-};
+using CartavelBench::BenchLayer;
 
 struct Scene : CartavelBench::BenchCore {
   BenchLayer layer;

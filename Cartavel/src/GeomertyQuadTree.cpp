@@ -32,6 +32,7 @@ GeomertyQuadTree::GeomertyQuadTree(MapControlCore* core)
 }
 
 GeomertyQuadTree::~GeomertyQuadTree() {
+  root_->Clear();  // points that outlive the tree must not keep a cell of it
   if (core_ != nullptr) Core().GetMapViewerPart().zoomChanged.Unsubscribe(EventHandling::KeyOf(this));
 }
 
@@ -103,6 +104,11 @@ void GeomertyQuadTree::RemoveShape(const PointPtr& point) {
   RemoveFromTree(point);
   UnregisterShape(point);
   unindexedShapes_.erase(point);
+  collided_.erase(point.get());
+  if (selectedForCells_ == point) {
+    selectedForCells_.reset();
+    selectedStale_ = true;
+  }
 }
 
 GeomertyQuadTree::PointPtr GeomertyQuadTree::Find(SimplePointShape& point) const {
@@ -115,10 +121,9 @@ void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
   const PointPtr shape = Find(point);
   if (!shape) return;
   // The tree keeps no positions of its own, so removal must not rely on where the point is now:
-  // every node that holds the point lets it go.
+  // the leaf that holds it is on record.
   RemoveFromTree(shape);
   if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
-  root_->InvalidateRepresentatives();
 }
 
 std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IShapeLayer* layer) const {
@@ -167,6 +172,14 @@ void GeomertyQuadTree::VisitVisible(AbstractShapeVisitor& visitor, double minCel
                                     const TMarshalRect<double>& view) const {
   for (const PointPtr& shape : unindexedShapes_) shape->Accept(visitor);
   root_->Query(QuadTreeQuery{&visitor, minCellSize, view});
+}
+
+const GeomertyQuadTree::PointPtr& GeomertyQuadTree::GetSelectedForCells() {
+  if (selectedStale_) {
+    selectedForCells_ = GetSelectedPoint();
+    selectedStale_ = false;
+  }
+  return selectedForCells_;
 }
 
 GeomertyQuadTree::PointPtr GeomertyQuadTree::GetSelectedPoint() const {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace Cartavel {
 
@@ -85,12 +86,16 @@ class GeomertyQuadTree : public IPointIndex {
 
   void SetSelectionSource(SelectionSource source) { selection_ = std::move(source); }
   PointPtr GetSelectedPoint() const;
-  void InvalidateRepresentatives() { root_->InvalidateRepresentatives(); }
+  // The selection changed: cells read it again.
+  void InvalidateRepresentatives() { selectedStale_ = true; }
+  // The selected point as the cells last read it.
+  const PointPtr& GetSelectedForCells();
 
   std::size_t GetPointCount() const { return shapes_.size(); }
   // Every registered point, in the index's own order.
   const std::set<PointPtr>& GetShapes() const { return shapes_; }
   const boost::shared_ptr<GeomertyQuadTreeItem>& GetRoot() const { return root_; }
+
 
  private:
   struct IdLess {
@@ -116,7 +121,12 @@ class GeomertyQuadTree : public IPointIndex {
   std::map<ShapeId, PointPtr, IdLess> shapesById_;
   std::set<PointPtr> unindexedShapes_;
   boost::shared_ptr<GeomertyQuadTreeItem> root_;
+  // The points whose label lost a contest since the last change of the level of detail: the
+  // change retries only them.
+  std::unordered_set<SimplePointShape*> collided_;
   SelectionSource selection_;
+  PointPtr selectedForCells_;
+  bool selectedStale_ = true;
 };
 
 }  // namespace Cartavel

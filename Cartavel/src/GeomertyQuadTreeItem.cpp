@@ -5,6 +5,8 @@
 #include "Geometry.h"
 #include "SimplePointShape.h"
 
+#include <boost/make_shared.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,26 +39,32 @@ void ExtendBy(TMarshalRect<double>& r, const TMarshalRect<double>& other) {
   ExtendBy(r, other.Second());
 }
 
+// Equal extents, both empty counting as equal (an empty extent is all NaN).
+bool SameRect(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
+  if (!a.IsValid() || !b.IsValid()) return a.IsValid() == b.IsValid();
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 bool Meets(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 }  // namespace
 
-GeomertyQuadTreeItem::GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth) : owner_(owner), depth_(depth) {
-  representative_.SetHandler([this] { return ChooseRepresentative(); });
-}
+GeomertyQuadTreeItem::GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth) : owner_(owner), depth_(depth) {}
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j)
-    : owner_(oldRoot->owner_),
-      depth_(oldRoot->depth_ - 1),
-      items_(oldRoot->items_),
-      contentBounds_(oldRoot->contentBounds_),
-      bounds_(cell) {
-  representative_.SetHandler([this] { return ChooseRepresentative(); });
+    : contentBounds_(oldRoot->contentBounds_),
+      first_(oldRoot->first_),
+      bounds_(cell),
+      count_(oldRoot->count_),
+      owner_(oldRoot->owner_),
+      depth_(oldRoot->depth_ - 1) {
+  // The old root's points live in its leaves, which keep their place: only the parent is new.
   for (int ci = 0; ci < 2; ++ci) {
     for (int cj = 0; cj < 2; ++cj) {
       if (ci == i && cj == j) {
+        oldRoot->parent_ = this;
         children_.push_back(oldRoot);
       } else {
         CreateChild(ci, cj);
@@ -71,6 +79,13 @@ bool GeomertyQuadTreeItem::IsCellUnset() const {
 
 bool GeomertyQuadTreeItem::Contains(PointD p) const {
   return bounds_.left <= p.x && p.x <= bounds_.right && bounds_.top <= p.y && p.y <= bounds_.bottom;
+}
+
+bool GeomertyQuadTreeItem::Holds(const SimplePointShape& shape) const {
+  for (const GeomertyQuadTreeItem* node = shape.GetIndexCell(); node != nullptr; node = node->parent_) {
+    if (node == this) return true;
+  }
+  return false;
 }
 
 bool GeomertyQuadTreeItem::IsOnePosition() const {
@@ -91,6 +106,18 @@ bool GeomertyQuadTreeItem::TryInsert(const PointPtr& shape) {
 }
 
 void GeomertyQuadTreeItem::Insert(const PointPtr& shape) {
+  if (shape->GetIndexCell() != nullptr) return;
+  Place(shape);
+  ++count_;
+}
+
+bool GeomertyQuadTreeItem::TryPlace(const PointPtr& shape) {
+  if (!IsCellUnset() && !Contains(shape->GetPosition())) return false;
+  Place(shape);
+  return true;
+}
+
+void GeomertyQuadTreeItem::Place(const PointPtr& shape) {
   ExtendBy(contentBounds_, shape->GetPosition());
   if (IsCellUnset()) {
     const PointD size = contentBounds_.Size();
@@ -98,60 +125,134 @@ void GeomertyQuadTreeItem::Insert(const PointPtr& shape) {
     bounds_ = {contentBounds_.left, contentBounds_.top, contentBounds_.left + side, contentBounds_.top + side};
   }
   if (MustSplit() && children_.empty()) {
-    CreateChild(0, 0);
-    CreateChild(1, 0);
-    CreateChild(0, 1);
-    CreateChild(1, 1);
-    for (const PointPtr& existing : items_) InsertIntoChild(existing);
+    CreateChildren();
+    LeafSet existing;
+    existing.swap(items_);
+    for (const PointPtr& point : existing) PlaceInChild(point);
   }
-  const bool added = items_.insert(shape).second;
-  if (added && !children_.empty()) InsertIntoChild(shape);
-  representative_.Invalidate();
+  if (!first_ || shape < first_) first_ = shape;
+  if (!children_.empty()) {
+    PlaceInChild(shape);
+    return;
+  }
+  items_.insert(shape);
+  shape->SetIndexCell(this);
 }
 
-void GeomertyQuadTreeItem::InsertIntoChild(const PointPtr& shape) {
+void GeomertyQuadTreeItem::PlaceInChild(const PointPtr& shape) {
+  const PointD p = shape->GetPosition();
+  if (children_.size() == 4) {
+    // The first quadrant in the children's order whose cell holds the point, from the cells'
+    // edges: only that child is read. Where rounding leaves doubt, every child is asked in turn.
+    const TMarshalRect<double> first = ChildCell(0, 0);
+    const int i = p.x <= first.right ? 0 : 1;
+    const int j = p.y <= first.bottom ? 0 : 1;
+    GeomertyQuadTreeItem& child = *children_[static_cast<std::size_t>(i + 2 * j)];
+    if (child.Contains(p)) {
+      child.Place(shape);
+      return;
+    }
+  }
   for (const ItemPtr& child : children_) {
-    if (child->TryInsert(shape)) return;
+    if (child->TryPlace(shape)) return;
   }
   // Rounding can leave a position just outside every quadrant: the nearest one takes it.
-  const PointD p = shape->GetPosition();
   const auto nearest = std::min_element(children_.begin(), children_.end(), [&](const ItemPtr& a, const ItemPtr& b) {
     return DistanceToRect(a->bounds_, p) < DistanceToRect(b->bounds_, p);
   });
-  (*nearest)->Insert(shape);
+  (*nearest)->Place(shape);
 }
 
-void GeomertyQuadTreeItem::CreateChild(int i, int j) {
-  auto child = boost::shared_ptr<GeomertyQuadTreeItem>(new GeomertyQuadTreeItem(owner_, depth_ + 1));
+TMarshalRect<double> GeomertyQuadTreeItem::ChildCell(int i, int j) const {
   const double halfW = (bounds_.right - bounds_.left) / 2.0;
   const double halfH = (bounds_.bottom - bounds_.top) / 2.0;
   const double left = bounds_.left + i * halfW;
   const double top = bounds_.top + j * halfH;
-  child->bounds_ = {left, top, left + halfW, top + halfH};
+  return {left, top, left + halfW, top + halfH};
+}
+
+void GeomertyQuadTreeItem::CreateChild(int i, int j) {
+  auto child = boost::make_shared<GeomertyQuadTreeItem>(owner_, depth_ + 1);
+  child->parent_ = this;
+  child->bounds_ = ChildCell(i, j);
   children_.push_back(child);
 }
 
-void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
-  if (items_.count(shape) != 0) {
-    for (const ItemPtr& child : children_) child->Remove(shape);
-    items_.erase(shape);
-    contentBounds_ = TMarshalRect<double>::Empty();
-    if (children_.empty()) {
-      for (const PointPtr& item : items_) ExtendBy(contentBounds_, item->GetPosition());
-    } else {
-      for (const ItemPtr& child : children_) ExtendBy(contentBounds_, child->contentBounds_);
-    }
-    if (!contentBounds_.IsValid()) children_.clear();
+namespace {
+
+// The four quadrants of a split in one allocation, so a walk reads neighbouring memory.
+struct Quadrants {
+  Quadrants(GeomertyQuadTree* owner, int depth)
+      : cells{GeomertyQuadTreeItem(owner, depth), GeomertyQuadTreeItem(owner, depth),
+              GeomertyQuadTreeItem(owner, depth), GeomertyQuadTreeItem(owner, depth)} {}
+  GeomertyQuadTreeItem cells[4];
+};
+
+}  // namespace
+
+void GeomertyQuadTreeItem::CreateChildren() {
+  const auto block = boost::make_shared<Quadrants>(owner_, depth_ + 1);
+  for (int k = 0; k < 4; ++k) {
+    GeomertyQuadTreeItem& child = block->cells[k];
+    child.parent_ = this;
+    child.bounds_ = ChildCell(k % 2, k / 2);
+    children_.push_back(ItemPtr(block, &child));  // shares the block's ownership
   }
-  representative_.Invalidate();
+}
+
+void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
+  if (!shape || shape->GetIndexCell() == nullptr) return;
+  // A root holds every node of its owner's tree; any other node asks the parents.
+  const bool held = parent_ == nullptr && owner_ != nullptr ? shape->GetIndexCell()->owner_ == owner_ : Holds(*shape);
+  if (!held) return;
+  const PointPtr kept = shape;  // the leaf may hold the caller's only reference
+  GeomertyQuadTreeItem* leaf = kept->GetIndexCell();
+  kept->SetIndexCell(nullptr);
+  leaf->items_.erase(kept);
+  --count_;
+  // Up from the leaf, a node recomputes its extent and first point from the level below while
+  // the level below changed them; once both stay as they were, nothing above changes. A node
+  // left empty drops its children.
+  for (GeomertyQuadTreeItem* node = leaf; node != nullptr; node = node->parent_) {
+    const TMarshalRect<double> before = node->contentBounds_;
+    node->contentBounds_ = TMarshalRect<double>::Empty();
+    if (node->children_.empty()) {
+      for (const PointPtr& item : node->items_) ExtendBy(node->contentBounds_, item->GetPosition());
+    } else {
+      for (const ItemPtr& child : node->children_) ExtendBy(node->contentBounds_, child->contentBounds_);
+    }
+    const bool firstChanged = node->first_ == kept;
+    if (firstChanged) node->RecomputeFirst();
+    if (!node->contentBounds_.IsValid()) node->children_.clear();
+    if (node == this || (!firstChanged && SameRect(before, node->contentBounds_))) break;
+  }
+}
+
+void GeomertyQuadTreeItem::RecomputeFirst() {
+  // The smallest candidate is found first and copied once: each copy of a shared pointer is two
+  // atomic operations, and a removal in the owners' order recomputes every node up to the root.
+  const PointPtr* best = items_.empty() ? nullptr : &*items_.begin();
+  for (const ItemPtr& child : children_) {
+    const PointPtr& candidate = child->first_;
+    if (candidate && (best == nullptr || candidate < *best)) best = &candidate;
+  }
+  if (best == nullptr) first_.reset();
+  else first_ = *best;
+}
+
+void GeomertyQuadTreeItem::ForgetLeaves() {
+  for (const PointPtr& item : items_) item->SetIndexCell(nullptr);
+  for (const ItemPtr& child : children_) child->ForgetLeaves();
 }
 
 void GeomertyQuadTreeItem::Clear() {
+  ForgetLeaves();
   children_.clear();
   items_.clear();
+  count_ = 0;
   contentBounds_ = TMarshalRect<double>::Empty();
   bounds_ = TMarshalRect<double>::Empty();
-  representative_.Invalidate();
+  first_.reset();
 }
 
 void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
@@ -168,18 +269,24 @@ void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
   if (shape != nullptr && shape->IsInView()) shape->Accept(*query.visitor);
 }
 
-void GeomertyQuadTreeItem::InvalidateRepresentatives() {
-  representative_.Invalidate();
-  for (const ItemPtr& child : children_) child->InvalidateRepresentatives();
+GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {
+  PointSet all;
+  CollectInto(all);
+  return all;
 }
 
-boost::shared_ptr<const SimplePointShape> GeomertyQuadTreeItem::ChooseRepresentative() const {
-  if (items_.empty()) return {};
+void GeomertyQuadTreeItem::CollectInto(PointSet& out) const {
+  out.insert(items_.begin(), items_.end());
+  for (const ItemPtr& child : children_) child->CollectInto(out);
+}
+
+boost::shared_ptr<const SimplePointShape> GeomertyQuadTreeItem::GetRepresentative() {
+  if (!first_) return {};
   if (owner_ != nullptr) {
-    const PointPtr selected = owner_->GetSelectedPoint();
-    if (selected && items_.count(selected) != 0) return selected;
+    const PointPtr& selected = owner_->GetSelectedForCells();
+    if (selected && Holds(*selected)) return selected;
   }
-  return *items_.begin();
+  return first_;
 }
 
 }  // namespace Cartavel

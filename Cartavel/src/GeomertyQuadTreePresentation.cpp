@@ -33,7 +33,7 @@ MapControlCore& GeomertyQuadTree::Core() const {
 }
 
 float GeomertyQuadTree::QuadSize(int kind) const {
-  return quadSizes.QuadSize(Core().GetControllerPart().GetMotionMode(), kind, root_->GetItems().size());
+  return quadSizes.QuadSize(Core().GetControllerPart().GetMotionMode(), kind, root_->GetCount());
 }
 
 void GeomertyQuadTree::Draw(int pass, PlacedLabels& placed) {
@@ -108,6 +108,7 @@ void GeomertyQuadTree::LayoutPass(const std::vector<SimplePointShape*>& sorted, 
       point->SetLabelState(LabelState::Placed);
     } else {
       point->SetLabelState(LabelState::Collided);
+      collided_.insert(point);
     }
   }
 }
@@ -134,9 +135,10 @@ void GeomertyQuadTree::OnViewChanged() {
 }
 
 void GeomertyQuadTree::OnGeometryLodChanged(float) {
-  for (const PointPtr& shape : shapes_) {
+  for (SimplePointShape* shape : collided_) {
     if (shape->GetLabelState() == LabelState::Collided) shape->SetLabelState(LabelState::NeverPassed);
   }
+  collided_.clear();
 }
 
 void GeomertyQuadTree::VisitNear(AbstractShapeVisitor& visitor, int kind, PointF screenPosition) const {
@@ -156,7 +158,7 @@ void GeomertyQuadTree::VisitNearIn(const GeomertyQuadTreeItem& node, AbstractSha
     for (const auto& child : node.GetChildren()) VisitNearIn(*child, visitor, area);
     return;
   }
-  for (const PointPtr& shape : node.GetItems()) {
+  for (const PointPtr& shape : node.GetLeafItems()) {
     if (Inside(shape->GetPosition(), area)) shape->Accept(visitor);
   }
 }

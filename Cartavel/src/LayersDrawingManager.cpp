@@ -319,8 +319,10 @@ void LayersDrawingManager::OnShapeRemoved(SimplePointShape* shape) {
 }
 
 void LayersDrawingManager::OnOriginMoved() {
+  // Points notice a moved origin themselves when they are next drawn; the lines are told.
   TransformCoordsInvalidatorVisitor invalidator(GetMapViewer().GetOrigin());
-  VisitAllShapes(invalidator);
+  for (Layer* layer : GetVectorLayers()) layer->Accept(invalidator);
+  invalidator.Finish();
 }
 
 void LayersDrawingManager::LayerVisibilityChanged(const void* self, ILayer* layer) {

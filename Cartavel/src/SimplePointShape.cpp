@@ -71,8 +71,15 @@ PointD SimplePointShape::GetMapPosition() const { return GetInnerSystem().ToMapP
 
 RgbaColour SimplePointShape::GetColor() const { return Layer().GetShapeStyle().colour; }
 
+OpenGL::Vertex2 SimplePointShape::GetRenderPosition() {
+  const PointD origin = GetMapViewer().GetOrigin();
+  if (!(origin.x == renderOrigin_.x && origin.y == renderOrigin_.y)) renderPosition_.Invalidate();
+  return renderPosition_.Get();
+}
+
 OpenGL::Vertex2 SimplePointShape::CalculateRenderPosition() {
   const PointD origin = GetMapViewer().GetOrigin();
+  renderOrigin_ = origin;
   const PointD p = GetInnerSystem().ToDrawingPosition(position_, origin);
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
@@ -85,7 +92,7 @@ void SimplePointShape::Draw() {
   state.useViewMatrix = GetInnerSystem().UsesViewMatrix();
   BufferedRender& buffer = GetBufferedRender();
   buffer.GetBatch({state, {layer.GetDrawingLevel(), GetGeometryKind(), 0}});
-  buffer.AddPoint(renderPosition_.Get());
+  buffer.AddPoint(GetRenderPosition());
 }
 
 void ImagePointShape::Accept(AbstractShapeVisitor& visitor) {

@@ -11,6 +11,7 @@
 
 namespace Cartavel {
 
+class GeomertyQuadTreeItem;
 class IPointIndex;
 
 class SimplePointShape : public AbstractShape, public virtual ISimplePointShape {
@@ -53,10 +54,13 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   PointD GetMapPosition() const;
   const PointD& GetPosition() const { return position_; }
   bool HasFinitePosition() const { return std::isfinite(position_.x) && std::isfinite(position_.y); }
-  OpenGL::Vertex2 GetRenderPosition() { return renderPosition_.Get(); }
+  OpenGL::Vertex2 GetRenderPosition();
   void InvalidateCachedCoordinates() override { renderPosition_.Invalidate(); }
   // The index that holds the point hears when it moves.
   void SetPointIndex(IPointIndex* index) { index_ = index; }
+  // The leaf of the index's tree that holds the point, null outside a tree; the tree's nodes keep it.
+  GeomertyQuadTreeItem* GetIndexCell() const { return indexCell_; }
+  void SetIndexCell(GeomertyQuadTreeItem* cell) { indexCell_ = cell; }
 
  protected:
   const IShapeLayer& Layer() const;
@@ -65,8 +69,12 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   OpenGL::Vertex2 CalculateRenderPosition();
 
   CachedValue<OpenGL::Vertex2> renderPosition_;
+  // The viewer's origin the render position was computed against: a moved origin makes it stale
+  // without a walk over every point.
+  PointD renderOrigin_{0.0, 0.0};
   PointD position_{0.0, 0.0};
   IPointIndex* index_ = nullptr;
+  GeomertyQuadTreeItem* indexCell_ = nullptr;
 };
 
 // The marker and a picture centred on the point (the receiver's position). The picture is lent.

@@ -107,6 +107,22 @@ TEST_F(PresentationTest, ContestedLabelWaitsForTheNextLevelOfDetail) {
   EXPECT_EQ(loser->GetLabelState(), LabelState::Placed);
 }
 
+TEST_F(PresentationTest, ARemovedLoserIsNotTouchedByTheNextLevelOfDetail) {
+  PointShape* a = AddAtScreen(300, 200, L"AAAAAAAA");
+  PointShape* b = AddAtScreen(330, 200, L"BBBBBBBB");
+  ASSERT_TRUE(a && b);
+  for (PointShape* p : {a, b}) p->SetLabelState(LabelState::NeverPassed);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  PointShape* loser = a->GetLabelState() == LabelState::Collided ? a : b;
+  PointShape* winner = loser == a ? b : a;
+  ASSERT_EQ(loser->GetLabelState(), LabelState::Collided);
+  // The index's list of losers must forget a point that leaves it (the sanitizers see a dangling one).
+  Tree().RemoveShape(Tree().FindShapeById(loser->GetId()));
+  Tree().geometryLodChanged.Raise(Tree().geometryLod + 0.25f);
+  EXPECT_EQ(winner->GetLabelState(), LabelState::Placed);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+}
+
 TEST_F(PresentationTest, ZoomChangesTheLevelOfDetail) {
   AddAtScreen(100, 100, L"a");
   AddAtScreen(700, 400, L"b");

@@ -99,12 +99,12 @@ TEST_F(VisitorTest, DrawerCollectsPointsUnlessSwitchedOff) {
   EXPECT_TRUE(on.items.empty());
 }
 
-TEST_F(VisitorTest, InvalidatorMovesTheRenderPositionWithTheOrigin) {
+TEST_F(VisitorTest, RenderPositionFollowsTheOriginWithoutAnInvalidator) {
   UseLocalSystem();
   const auto a = At(map, 0.5, 0.5, 1);
   EXPECT_EQ(a->GetRenderPosition().x, 0.0f);
   Viewer().SetCenterPoint({10.5, 0.5});  // the origin jumps onto the new centre
-  EXPECT_EQ(a->GetRenderPosition().x, 0.0f);  // still cached
+  EXPECT_EQ(a->GetRenderPosition().x, -10.0f);
   TransformCoordsInvalidatorVisitor invalidator(Viewer().GetOrigin());
   a->Accept(invalidator);
   EXPECT_EQ(a->GetRenderPosition().x, -10.0f);
