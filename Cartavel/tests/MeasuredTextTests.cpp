@@ -13,7 +13,10 @@ class MeasuredTextTest : public CartavelTest::CoreFixture {
 
 TEST_F(MeasuredTextTest, TheTextIsMeasuredOnceInItsFontUntilTheExtentIsInvalidated) {
   int fontReads = 0;
-  MeasuredText label(L"P17", [&] { return ++fontReads, 52; }, Owner());
+  MeasuredText label(L"P17", [&] {
+    ++fontReads;
+    return 52;
+  }, Owner());
   EXPECT_EQ(render.measures, 0) << "nothing is measured before the first read";
   EXPECT_EQ(label.GetExtent(), (MeasuredText::Extent{24.0f, 16.0f}));
   EXPECT_EQ(label.GetExtent(), (MeasuredText::Extent{24.0f, 16.0f}));

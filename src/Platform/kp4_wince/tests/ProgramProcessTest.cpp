@@ -238,23 +238,19 @@ TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefuse
   // The status controller's upkeep of the servers runs every 10 s.
   ASSERT_TRUE(WaitForTrace("TcpServer: listening on 127.0.0.1:" + std::to_string(port)));
 
+  // The console exchange on a new connection; true when the expected answer came.
+  const auto login = [port](TCP::SocketHandle& socket, const std::string& typed, const char* answer,
+                            std::string& seen) {
+    return TestSupport::ConnectLoopback(socket, port) && ReadUntil(socket, "login: ", seen) &&
+           Send(socket, "surveyor\r\n") && ReadUntil(socket, "password: ", seen) && Send(socket, typed + "\r\n") &&
+           ReadUntil(socket, answer, seen);
+  };
   TCP::SocketHandle wrong;
-  ASSERT_TRUE(TestSupport::ConnectLoopback(wrong, port));
   std::string refused;
-  ASSERT_TRUE(ReadUntil(wrong, "login: ", refused));
-  ASSERT_TRUE(Send(wrong, "surveyor\r\n"));
-  ASSERT_TRUE(ReadUntil(wrong, "password: ", refused));
-  ASSERT_TRUE(Send(wrong, "not-" + password + "\r\n"));
-  EXPECT_TRUE(ReadUntil(wrong, "login incorrect", refused)) << refused;
-
+  EXPECT_TRUE(login(wrong, "not-" + password, "login incorrect", refused)) << refused;
   TCP::SocketHandle client;
-  ASSERT_TRUE(TestSupport::ConnectLoopback(client, port));
   std::string seen;
-  ASSERT_TRUE(ReadUntil(client, "login: ", seen));
-  ASSERT_TRUE(Send(client, "surveyor\r\n"));
-  ASSERT_TRUE(ReadUntil(client, "password: ", seen));
-  ASSERT_TRUE(Send(client, password + "\r\n"));
-  ASSERT_TRUE(ReadUntil(client, "logged in", seen)) << seen;
+  ASSERT_TRUE(login(client, password, "logged in", seen)) << seen;
   // The board port is in command mode: the simulator answers a command with its own echo id.
   seen.clear();
   bool answered = false;
