@@ -1,6 +1,7 @@
 #include "LineStripShape.h"
 
 #include "Controller.h"
+#include "LayersDrawingManager.h"
 #include "MapViewer.h"
 #include "RenderConfig.h"
 #include "ResultGuard.h"
@@ -31,7 +32,18 @@ LineStripShape::LineStripShape(MapControlCore& core) : AbstractShape(core), name
   renderVertices_.SetHandler([this] { return CalculateRenderVertices(); });
 }
 
-LineStripShape::~LineStripShape() = default;
+// The index belongs to the core's layers drawing manager, which outlives every line of its layers.
+LineStripShape::~LineStripShape() {
+  if (followsIndex_) GetLayersDrawingManager().GetQuadTree().pointRemoved.Unsubscribe(EventHandling::KeyOf(this));
+}
+
+void LineStripShape::OnIndexPointRemoved(SimplePointShape* point) {
+  const auto held = [point](const boost::shared_ptr<SimplePointShape>& vertex) { return vertex.get() == point; };
+  if (std::none_of(vertices_.begin(), vertices_.end(), held)) return;
+  vertices_.erase(std::remove_if(vertices_.begin(), vertices_.end(), held), vertices_.end());
+  InvalidateAll();
+  GetController().RequestRedraw();
+}
 
 const IShapeLayer& LineStripShape::Layer() const {
   const IShapeLayer* layer = GetOwnerLayer();
@@ -66,6 +78,11 @@ Dll::Result LineStripShape::AddPoint(ISimplePointShape* point) {
     if (simple == nullptr) throw BadCast();
     const boost::shared_ptr<SimplePointShape> shared = boost::static_pointer_cast<SimplePointShape>(simple->shared_from_this());
     shared->SetOwnerLayer(GetOwnerLayer());
+    if (!followsIndex_) {
+      GetLayersDrawingManager().GetQuadTree().pointRemoved.Subscribe(
+          [this](SimplePointShape* removed) { OnIndexPointRemoved(removed); }, EventHandling::KeyOf(this));
+      followsIndex_ = true;
+    }
     vertices_.push_back(shared);
     InvalidateAll();
     GetController().RequestRedraw();

@@ -50,6 +50,10 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
 
   // Removes every entry of the point, clears its layer and marks the caches stale.
   void RemoveVertex(const boost::shared_ptr<SimplePointShape>& point);
+  // The core's point index is about to let the point go (its removed event, which the line
+  // follows from its first vertex on): every entry of it leaves the line, so a point taken off
+  // the map is no corner of a line any more.
+  void OnIndexPointRemoved(SimplePointShape* point);
   TMarshalRect<float> GetScreenBoundRect();
   bool UsesNameLayout();
   void SetNameLayout(const CompositeNameLayoutBase* layout) { nameLayout_ = layout; }
@@ -83,6 +87,7 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
   std::vector<boost::shared_ptr<SimplePointShape>> vertices_;
   TextExtentCache labelExtent_;
   CachedValue<std::vector<OpenGL::Vertex2>> renderVertices_;
+  bool followsIndex_ = false;
 };
 
 }  // namespace Cartavel

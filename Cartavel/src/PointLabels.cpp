@@ -45,8 +45,8 @@ void NamedPointShape::Accept(AbstractShapeVisitor& visitor) {
 
 int NamedPointShape::LayerFont() const { return Layer().GetShapeStyle().font; }
 
-std::unique_ptr<PointLabel> NamedPointShape::MakeLayerFontLabel(const wchar_t* text) {
-  return std::make_unique<PointLabel>(OrEmpty(text), [this] { return LayerFont(); });
+std::unique_ptr<MeasuredText> NamedPointShape::MakeLayerFontLabel(const wchar_t* text) {
+  return std::make_unique<MeasuredText>(OrEmpty(text), [this] { return LayerFont(); }, *this);
 }
 
 void NamedPointShape::SetName(const wchar_t* name) { nameLabel_ = MakeLayerFontLabel(name); }
@@ -58,7 +58,7 @@ void NamedPointShape::UpdateFrom(const MarshalPointData& record) {
 
 TMarshalRect<float> NamedPointShape::CalculateNameRect() {
   if (!nameLabel_ || !Layer().IsViewAttributeOn(ShowName)) return kNoRect;
-  const PointF size = nameLabel_->Size(GetRender());
+  const PointF size = SizeOf(*nameLabel_);
   const PointF p = GetScreenPosition();
   const float figure = GetFigureHeight();
   const float left = std::trunc(p.x - size.x * 0.5f);
@@ -97,7 +97,7 @@ void NamedPointShape::DrawText(const TMarshalRect<float>& rect, const std::wstri
 
 bool NamedPointShape::DrawLabels() {
   const TMarshalRect<float> name = nameRect_.Get();
-  if (name.IsValid()) DrawText(name, nameLabel_->Text(), Layer().GetShapeStyle().colour, Layer().GetShapeStyle().font);
+  if (name.IsValid()) DrawText(name, nameLabel_->GetText(), Layer().GetShapeStyle().colour, Layer().GetShapeStyle().font);
   return true;
 }
 
@@ -121,7 +121,7 @@ void PointShape::Accept(AbstractShapeVisitor& visitor) {
 void PointShape::UpdateFrom(const MarshalPointData& record) {
   const wchar_t symbol[2] = {record.symbol, L'\0'};
   const int symbolFont = GetRenderConfig().GetResources().symbolFont;
-  auto symbolLabel = std::make_unique<PointLabel>(symbol, [symbolFont] { return symbolFont; });
+  auto symbolLabel = std::make_unique<MeasuredText>(symbol, [symbolFont] { return symbolFont; }, *this);
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
   std::wstring heightText;
   if (const auto factory = GetHostRecord().createTextObject) {
@@ -142,7 +142,7 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
 
 TMarshalRect<float> PointShape::CalculateSymbolRect() {
   if (!symbolLabel_ || !Layer().IsViewAttributeOn(ShowSymbol)) return kNoRect;
-  const PointF size = symbolLabel_->Size(GetRender());
+  const PointF size = SizeOf(*symbolLabel_);
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y - size.y * 0.5f, size);
 }
@@ -174,14 +174,14 @@ TMarshalRect<float> PointShape::CalculateMediaIconRect() {
 
 TMarshalRect<float> PointShape::CalculateHeightRect() {
   if (!heightLabel_ || !Layer().IsViewAttributeOn(ShowHeight)) return kNoRect;
-  const PointF size = heightLabel_->Size(GetRender());
+  const PointF size = SizeOf(*heightLabel_);
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y + GetFigureHeight() * 0.5f + 1.0f, size);
 }
 
 TMarshalRect<float> PointShape::CalculateCodeRect() {
   if (!codeLabel_ || !Layer().IsViewAttributeOn(ShowCode)) return kNoRect;
-  const PointF size = codeLabel_->Size(GetRender());
+  const PointF size = SizeOf(*codeLabel_);
   const PointF p = GetScreenPosition();
   const TMarshalRect<float> height = heightRect_.Get();
   const float above = height.IsValid() ? height.bottom : p.y + GetFigureHeight() * 0.5f;
@@ -227,11 +227,11 @@ bool PointShape::DrawLabels() {
   const LayerStyle& style = Layer().GetShapeStyle();
   const ResourceRecord& resources = GetRenderConfig().GetResources();
   const TMarshalRect<float> name = GetNameRect();
-  if (name.IsValid()) DrawText(name, nameLabel_->Text(), style.colour, style.font);
+  if (name.IsValid()) DrawText(name, nameLabel_->GetText(), style.colour, style.font);
   const TMarshalRect<float> symbol = symbolRect_.Get();
-  if (symbol.IsValid()) DrawText(symbol, symbolLabel_->Text(), {0, 0, 0, 255}, symbolLabel_->Font());
+  if (symbol.IsValid()) DrawText(symbol, symbolLabel_->GetText(), {0, 0, 0, 255}, symbolLabel_->GetFont());
   const TMarshalRect<float> height = heightRect_.Get();
-  if (height.IsValid()) DrawText(height, heightLabel_->Text(), style.colour, style.font);
+  if (height.IsValid()) DrawText(height, heightLabel_->GetText(), style.colour, style.font);
   const TMarshalRect<float> raw = rawDataIconRect_.Get();
   if (raw.IsValid()) DrawIcon(resources.rawDataIcon, raw, 0);
   const TMarshalRect<float> media = mediaIconRect_.Get();
@@ -245,7 +245,7 @@ bool PointShape::DrawLabels() {
     }
   }
   const TMarshalRect<float> code = codeRect_.Get();
-  if (code.IsValid()) DrawText(code, codeLabel_->Text(), style.colour, style.font);
+  if (code.IsValid()) DrawText(code, codeLabel_->GetText(), style.colour, style.font);
   return true;
 }
 

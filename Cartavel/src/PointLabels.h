@@ -5,6 +5,7 @@
 // would touch or overlap one keeps only its marker in that frame.
 
 #include "BufferedRender.h"
+#include "MeasuredText.h"
 #include "SimplePointShape.h"
 
 #include <boost/function.hpp>
@@ -14,23 +15,11 @@
 
 namespace Cartavel {
 
-// One text of a point: its font is asked for once, its size measured once.
-class PointLabel {
- public:
-  using FontSource = boost::function<int()>;
-  PointLabel(std::wstring text, FontSource font) : text_(std::move(text)) { font_.SetHandler(std::move(font)); }
-  const std::wstring& Text() const { return text_; }
-  int Font() { return font_.Get(); }
-  PointF Size(IRender& render) {
-    const TextExtentCache::Extent e = extent_.GetExtent(render, text_, Font());
-    return {e.width, e.height};
-  }
-
- private:
-  std::wstring text_;
-  CachedValue<int> font_;
-  TextExtentCache extent_;
-};
+// One text of a point: its font is asked for once, its size measured once (MeasuredText).
+inline PointF SizeOf(MeasuredText& label) {
+  const MeasuredText::Extent& extent = label.GetExtent();
+  return {extent.first, extent.second};
+}
 
 class NamedPointShape : public SimplePointShape {
  public:
@@ -52,9 +41,9 @@ class NamedPointShape : public SimplePointShape {
  protected:
   int LayerFont() const;
   void DrawText(const TMarshalRect<float>& rect, const std::wstring& text, const RgbaColour& colour, int font);
-  std::unique_ptr<PointLabel> MakeLayerFontLabel(const wchar_t* text);
+  std::unique_ptr<MeasuredText> MakeLayerFontLabel(const wchar_t* text);
 
-  std::unique_ptr<PointLabel> nameLabel_;
+  std::unique_ptr<MeasuredText> nameLabel_;
 
  private:
   TMarshalRect<float> CalculateNameRect();
@@ -90,9 +79,9 @@ class PointShape : public NamedPointShape {
   float SymbolOrMarkerWidth();
   void DrawIcon(IImageHandle* icon, const TMarshalRect<float>& rect, int order);
 
-  std::unique_ptr<PointLabel> symbolLabel_;
-  std::unique_ptr<PointLabel> heightLabel_;
-  std::unique_ptr<PointLabel> codeLabel_;
+  std::unique_ptr<MeasuredText> symbolLabel_;
+  std::unique_ptr<MeasuredText> heightLabel_;
+  std::unique_ptr<MeasuredText> codeLabel_;
   bool hasRawData_ = false;
   bool hasAudio_ = false;
   bool hasImage_ = false;

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "GeomertyQuadTree.h"
 #include "Layer.h"
+#include "LineStripShape.h"
 #include "SimplePointShape.h"
 
 #include <boost/geometry.hpp>
@@ -267,6 +268,72 @@ TEST_F(CoreTreeTest, LayersRegisterWithTheCoresQuadTree) {
   EXPECT_EQ(countWhenRemoved, 1u);  // heard while still registered
   tree.pointAdded.Unsubscribe(1);
   tree.pointRemoved.Unsubscribe(1);
+}
+
+// A line over points of the core's index follows the index's removed event: a point taken off
+// the map leaves the line, a point of no line changes nothing, and a line that went is told
+// nothing more.
+TEST_F(CoreTreeTest, ALineDropsTheVertexTheIndexLetsGo) {
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  std::vector<boost::shared_ptr<SimplePointShape>> points;
+  for (int i = 0; i < 4; ++i) {
+    auto point = boost::make_shared<SimplePointShape>(*core);
+    point->SetOwnerLayer(&layer);
+    point->SetPosition({static_cast<double>(i), 0.0});
+    point->SetPointIndex(&tree);
+    tree.AddShape(point);
+    points.push_back(point);
+  }
+  auto line = boost::make_shared<LineStripShape>(*core);
+  line->SetOwnerLayer(&layer);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(line->AddPoint(points[i].get()).code, 0);
+  ASSERT_EQ(line->GetPointCount(), 3u);
+  tree.RemoveShape(points[1]);
+  ASSERT_EQ(line->Vertices().size(), 2u);
+  EXPECT_EQ(line->Vertices()[0], points[0]);
+  EXPECT_EQ(line->Vertices()[1], points[2]);
+  EXPECT_EQ(line->GetPointCount(), 2u) << "the drawing coordinates follow";
+  tree.RemoveShape(points[3]);
+  EXPECT_EQ(line->Vertices().size(), 2u);
+  line.reset();
+  tree.RemoveShape(points[0]);  // the line that went hears nothing (the sanitizer would see it)
+  tree.RemoveShape(points[2]);
+  EXPECT_EQ(tree.GetPointCount(), 0u);
+}
+
+// The corners of CoGo lines are hidden vertices: registered, never in the tree, and still out of
+// it after their layer was hidden and shown again.
+TEST_F(CoreTreeTest, HiddenVerticesStayOutOfTheTreeAcrossHideAndShow) {
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  auto hidden = boost::make_shared<CogoHiddenVertexPointShape>(*core);
+  hidden->SetOwnerLayer(&layer);
+  hidden->SetPosition({1.0, 1.0});
+  auto shown = boost::make_shared<SimplePointShape>(*core);
+  shown->SetOwnerLayer(&layer);
+  shown->SetPosition({2.0, 2.0});
+  for (const auto& point : {boost::static_pointer_cast<SimplePointShape>(hidden), shown}) {
+    point->SetPointIndex(&tree);
+    tree.AddShape(point);
+  }
+  // The points in the tree's cells, every cell visited.
+  const auto inTree = [&] {
+    CellVisitor visitor;
+    tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, TMarshalRect<double>::Empty()});
+    std::set<SimplePointShape*> all;
+    for (auto* cell : visitor.cells)
+      for (const auto& point : cell->GetItems()) all.insert(point.get());
+    return all;
+  };
+  Dll::Result r = Dll::Result::Success();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(tree.GetPointCount(), 2u);
+    EXPECT_EQ(inTree(), std::set<SimplePointShape*>{shown.get()}) << round;
+    layer.SetVisible(r, false);
+    EXPECT_TRUE(inTree().empty());
+    layer.SetVisible(r, true);
+  }
+  tree.RemoveShape(hidden);
+  tree.RemoveShape(shown);
 }
 
 }  // namespace

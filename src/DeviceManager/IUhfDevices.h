@@ -4,6 +4,8 @@
 // modem type, controlling mode, power board and system state), so the start-up gives Init a
 // factory of this set; without one the getters answer null.
 
+#include <memory>
+
 class WQKP4DeviceManager;
 class WQUhfModem;
 class WQLBandModem;
@@ -12,8 +14,12 @@ class WQUhfTestModel;
 class IUhfDevices {
  public:
   virtual ~IUhfDevices() = default;
-  // Creates the modem of the type on first use: types 1 to 3 share one object, type 4 apart.
-  virtual WQUhfModem* GetUhfModemByType(int type) = 0;
+  // Creates the modem of the type on first use: types 1 to 3 share one object, type 4 apart. A
+  // caller holds the handle for as long as it uses the modem.
+  virtual std::shared_ptr<WQUhfModem> GetUhfModemByType(int type) = 0;
+  // Lets go of the modem of the type (nothing when none was made): the next GetUhfModemByType
+  // makes a new one; an exchange under way ends first, then the old one's port is closed.
+  virtual void ReleaseUhfModem(int type) = 0;
   virtual WQLBandModem* GetLBandModem() = 0;
   // Created on first use.
   virtual WQUhfTestModel* GetUhfTestModel() = 0;

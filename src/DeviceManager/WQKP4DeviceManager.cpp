@@ -146,7 +146,7 @@ void WQKP4DeviceManager::Close() {
       camera_.reset();
     });
   {
-    std::unique_ptr<IUhfDevices> uhf;
+    std::shared_ptr<IUhfDevices> uhf;
     {
       std::lock_guard<std::mutex> uhfGuard(uhfLock_);
       uhf = std::move(uhf_);
@@ -201,9 +201,19 @@ Gprs::WQGprsKordaModem* WQKP4DeviceManager::GetGprsKordaModem() {
   return gprsKorda_.get();
 }
 
-WQUhfModem* WQKP4DeviceManager::GetUhfModemByType(int type) {
+std::shared_ptr<WQUhfModem> WQKP4DeviceManager::GetUhfModemByType(int type) {
   std::lock_guard<std::mutex> guard(uhfLock_);
   return uhf_ ? uhf_->GetUhfModemByType(type) : nullptr;
+}
+
+void WQKP4DeviceManager::ReleaseUhfModem() {
+  std::shared_ptr<IUhfDevices> uhf;
+  {
+    std::lock_guard<std::mutex> guard(uhfLock_);
+    uhf = uhf_;
+  }
+  // Not under the manager's lock: the exchange it waits for may ask the manager for a modem.
+  if (uhf) uhf->ReleaseUhfModem(uhfModemType.load());
 }
 
 void WQKP4DeviceManager::SetUhfModemType(int type) {

@@ -130,9 +130,14 @@ class WQKP4DeviceManager {
   WQBluetooth* GetBluetooth();
   // The communication board and the GSM modem of the controlling mode; null without the set.
   WQComBoard* GetComBoard();
-  // The modem of the selected UHF modem type; null without the UHF devices.
-  WQUhfModem* GetUhfModem() { return GetUhfModemByType(uhfModemType.load()); }
-  WQUhfModem* GetUhfModemByType(int type);
+  // The modem of the selected UHF modem type; null without the UHF devices. Callers hold the
+  // handle while they use the modem.
+  std::shared_ptr<WQUhfModem> GetUhfModem() { return GetUhfModemByType(uhfModemType.load()); }
+  std::shared_ptr<WQUhfModem> GetUhfModemByType(int type);
+  // Lets go of the modem of the current type, so that its next user makes it anew (with the
+  // port settings of then): an exchange under way ends first, then its port is closed; the
+  // object goes with the last handle.
+  void ReleaseUhfModem();
   // A new type clears the frequency the modem of the previous type read.
   void SetUhfModemType(int type);
   int GetUhfModemType() const { return uhfModemType.load(); }
@@ -210,7 +215,8 @@ class WQKP4DeviceManager {
   NetworkServiceSlots networkSlots_;
   // Guards the pointer; the set guards its own devices.
   std::mutex uhfLock_;
-  std::unique_ptr<IUhfDevices> uhf_;
+  // Shared so that a release under way keeps the set while Close lets go of it.
+  std::shared_ptr<IUhfDevices> uhf_;
   std::mutex gsmLock_;
   std::unique_ptr<IGsmDevices> gsm_;
   std::mutex gprsLock_;

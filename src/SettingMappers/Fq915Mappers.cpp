@@ -16,8 +16,8 @@ using Settings::SettingMapper;
 const std::string kRoot = "Stng/Communication/FQ915/";
 
 // The hopping module's commands mean nothing to the other radios: only a type 2 modem gets them.
-WQUhfModem* Fq915ModemFor(const std::string& mapper) {
-  WQUhfModem* modem = UhfSettingsBridge::CurrentUhfModem();
+std::shared_ptr<WQUhfModem> Fq915ModemFor(const std::string& mapper) {
+  std::shared_ptr<WQUhfModem> modem = UhfSettingsBridge::CurrentUhfModem();
   if (!modem || !modem->GetModel()) {
     LogOnce(mapper, "no UHF modem, the setting is not applied");
     return nullptr;
@@ -37,7 +37,7 @@ class Fq915TimingMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "Fq915TimingMapper"; }
   void Execute() override {
-    if (WQUhfModem* modem = Fq915ModemFor(GetName())) modem->GetModel()->SetFq915Timing(Int("CmdSwitching"), Int("RssiReading"));
+    if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName())) modem->GetModel()->SetFq915Timing(Int("CmdSwitching"), Int("RssiReading"));
   }
 };
 
@@ -47,7 +47,7 @@ class Fq915RegionMapper : public SettingMapper {
   void Execute() override {
     const int region = Fq915RegionFromName(InputText(*this));
     if (region < 0) return LogOnce(GetName(), "the setting names no region");
-    if (WQUhfModem* modem = Fq915ModemFor(GetName())) modem->SetFQ915Region(region);
+    if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName())) modem->SetFQ915Region(region);
   }
 };
 
@@ -60,7 +60,7 @@ class Fq915HoppingMapper : public SettingMapper {
     const std::string group = Usa ? "USARegion/" : "AustraliaRegion/";
     const int rules = Int(group + (Usa ? "FHopRules" : "FHopRulesAust"));
     if (rules == kNoInt) return LogOnce(GetName(), "the hop rules hold no number");
-    if (WQUhfModem* modem = Fq915ModemFor(GetName()))
+    if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName()))
       modem->ApplyFQ915HoppingSettings(Text(group + "OutputPower"), rules, On(group + "FEC"), On(group + "Scrambling"));
   }
 };
@@ -72,7 +72,7 @@ class Fq915EuropeMapper : public SettingMapper {
     const int rx = Int("EuropeRegion/FrequencyRx");
     const int tx = Int("EuropeRegion/FrequencyTx");
     if (rx == kNoInt || tx == kNoInt) return LogOnce(GetName(), "a frequency holds no number");
-    if (WQUhfModem* modem = Fq915ModemFor(GetName()))
+    if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName()))
       modem->ApplyFQ915EuropeSettings(rx, tx, Text("EuropeRegion/OutputPower"), On("EuropeRegion/FEC"),
                                       On("EuropeRegion/Scrambling"));
   }
@@ -82,7 +82,7 @@ class Fq915SpacingMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "Fq915SpacingMapper"; }
   void Execute() override {
-    if (WQUhfModem* modem = Fq915ModemFor(GetName()))
+    if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName()))
       modem->SetChannelSpacing(UhfSettingsBridge::SpacingFromText(InputText(*this)));
   }
 };

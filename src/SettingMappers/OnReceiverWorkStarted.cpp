@@ -59,7 +59,7 @@ ReceiverIdentity GetLastReceiverIdentity() {
   return Identity();
 }
 
-WQUhfModem* OnReceiverWorkStarted(WQRM::WQReceiver& receiver) {
+std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver) {
   Util::Log("OnReceiverWorkStarted");
   const WQRM::ReceiverInfo& info = receiver.GetReceiverManager().GetInfo();
   ReceiverIdentity identity{info.mainVersion, info.boardVersion, info.serialNumber};

@@ -6,6 +6,7 @@
 // with every character other than letters, digits, blank, "_", "." and "-" replaced by "_"; when
 // nothing usable is left the main settings file stays in use.
 
+#include <memory>
 #include <string>
 
 class WQUhfModem;
@@ -27,6 +28,6 @@ std::string DeviceSettingsNameFor(const std::string& serial);
 ReceiverIdentity GetLastReceiverIdentity();
 
 // Returns the UHF modem (null until the modem exists).
-WQUhfModem* OnReceiverWorkStarted(WQRM::WQReceiver& receiver);
+std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver);
 
 }  // namespace SettingMappers

@@ -12,8 +12,8 @@ namespace {
 
 using Settings::SettingMapper;
 
-WQUhfModem* ModemFor(const std::string& mapper) {
-  WQUhfModem* modem = UhfSettingsBridge::CurrentUhfModem();
+std::shared_ptr<WQUhfModem> ModemFor(const std::string& mapper) {
+  std::shared_ptr<WQUhfModem> modem = UhfSettingsBridge::CurrentUhfModem();
   if (!modem) LogOnce(mapper, "no UHF modem, the setting is not applied");
   return modem;
 }
@@ -25,7 +25,7 @@ class BridgeMapper : public SettingMapper {
   explicit BridgeMapper(const char* name) : name_(name) {}
   std::string GetName() const override { return name_; }
   void Execute() override {
-    if (WQUhfModem* modem = ModemFor(name_)) Apply(*modem);
+    if (const std::shared_ptr<WQUhfModem> modem = ModemFor(name_)) Apply(*modem);
   }
 
  private:
@@ -38,7 +38,7 @@ class UhfFrequencyMapper : public SettingMapper {
   void Execute() override {
     const int hz = InputInt(*this);
     if (hz == kNoInt) return LogOnce(GetName(), "the setting holds no number");
-    if (WQUhfModem* modem = ModemFor(GetName())) modem->SetFrequencyAsync(std::to_string(hz));
+    if (const std::shared_ptr<WQUhfModem> modem = ModemFor(GetName())) modem->SetFrequencyAsync(std::to_string(hz));
   }
 };
 
@@ -59,7 +59,7 @@ YQ_BRIDGE_MAPPER(UhfAntennaTypeMapper, ApplyUhfAntennaType)
 }  // namespace
 
 bool ApplyUhfReceiveFormatToModem(const std::string& mapper) {
-  WQUhfModem* modem = ModemFor(mapper);
+  const std::shared_ptr<WQUhfModem> modem = ModemFor(mapper);
   if (!modem) return false;
   modem->SetReceiveFormat(ReceiverPortModeFromName(SettingText("Stng/Gnss/ReceiveData/UHFModemFormat")));
   modem->ApplyReceiveFormat();
@@ -67,7 +67,7 @@ bool ApplyUhfReceiveFormatToModem(const std::string& mapper) {
 }
 
 bool ApplyUhfTransmitFormatToModem(const std::string& mapper) {
-  WQUhfModem* modem = ModemFor(mapper);
+  const std::shared_ptr<WQUhfModem> modem = ModemFor(mapper);
   if (!modem) return false;
   modem->SetTransmitFormat(ReceiverOutputSetFromName(SettingText("Stng/Gnss/TransmitData/UHFModemFormat")));
   modem->ApplyTransmitFormat();

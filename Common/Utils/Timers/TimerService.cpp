@@ -44,6 +44,7 @@ struct TimerService::Loop : public IRunnable {
   bool ticking = false;
   std::set<const void*> removedDuringTick;
   std::atomic<bool> paused{false};
+  std::atomic<std::uint64_t> pausedPasses{0};
   std::atomic<bool> busy{false};
   std::mutex wakeLock;
   std::condition_variable wake;
@@ -55,6 +56,7 @@ void TimerService::Loop::Run() {
   const StopCheck stopped = &Thread::IsCurrentRunStopRequested;
   while (!stopped()) {
     if (paused) {
+      ++pausedPasses;
       SleepFor(kIdleSleepMs);
       continue;
     }
@@ -144,6 +146,8 @@ void TimerService::SetPaused(bool paused) {
   loop_->paused = paused;
   if (!paused) loop_->Wake();
 }
+
+std::uint64_t TimerService::GetPausedPasses() const { return loop_->pausedPasses.load(); }
 
 bool TimerService::WaitIdle(int timeoutMs) {
   std::unique_lock<std::mutex> lock(loop_->wakeLock);

@@ -37,6 +37,8 @@ class TimerService : public ITimerService {
   bool Stop(int timeoutMs) override;
   bool IsStopRequested() override;
   void SetPaused(bool paused) override;
+  // How often the worker went round its loop paused, without a tick (a pause can be waited on).
+  std::uint64_t GetPausedPasses() const;
   bool WaitIdle(int timeoutMs) override;
   bool AddTimer(int periodMs, TimerCallback callback) override;
   void RemoveTimer(const void* owner) override;

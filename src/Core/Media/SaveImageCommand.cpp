@@ -16,6 +16,7 @@ SaveImageCommand::SaveImageCommand(boost::shared_ptr<CxImage> image, std::wstrin
 void SaveImageCommand::Execute() {
   if (image_ && SaveImageFile(*image_, path_, format_, chunked_)) {
     Core::PlaySound(Core::kAcceptedSound);
+    if (onSaved_) onSaved_(path_);
     return;
   }
   ReportFailure();

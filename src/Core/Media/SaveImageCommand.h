@@ -3,6 +3,7 @@
 // it reports the outcome by sound after the save (accepted or refused) and, on failure, removes
 // what is left of the file and logs the path.
 
+#include <functional>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -21,6 +22,8 @@ class SaveImageCommand : public Util::AbstractCommand {
   void OnError(const std::exception& error) override;
 
   const std::wstring& Path() const { return path_; }
+  // Called with the path once the file is written (not after a failure).
+  void SetOnSaved(std::function<void(const std::wstring& path)> onSaved) { onSaved_ = std::move(onSaved); }
 
  private:
   void ReportFailure();
@@ -29,6 +32,7 @@ class SaveImageCommand : public Util::AbstractCommand {
   std::wstring path_;
   unsigned format_;
   bool chunked_;
+  std::function<void(const std::wstring& path)> onSaved_;
 };
 
 }  // namespace Commands

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "Core/Audio/AudioOutput.h"
@@ -26,7 +27,26 @@ namespace Core {
 
 namespace {
 std::atomic<Util::ICommandHandler*> longTasks{nullptr};
+std::mutex uploadLock;
+ScreenshotUploadQueue uploadQueue;
 }
+
+void SetScreenshotUploadQueue(ScreenshotUploadQueue queue) {
+  std::lock_guard<std::mutex> guard(uploadLock);
+  uploadQueue = std::move(queue);
+}
+
+namespace {
+// Read at the moment of the call: a queue removed meanwhile is not reached.
+void QueueForUpload(const std::wstring& path) {
+  ScreenshotUploadQueue queue;
+  {
+    std::lock_guard<std::mutex> guard(uploadLock);
+    queue = uploadQueue;
+  }
+  if (queue) queue(path);
+}
+}  // namespace
 
 void SetLongTasksHandler(Util::ICommandHandler* handler) { longTasks.store(handler); }
 
@@ -109,10 +129,11 @@ bool SaveImageFile(const CxImage& image, const std::wstring& path, unsigned form
   return WriteOver(path, encoded, chunked);
 }
 
-bool SaveImageInBackground(const std::wstring& path, const boost::shared_ptr<CxImage>& image) {
+bool SaveImageInBackground(const std::wstring& path, const boost::shared_ptr<CxImage>& image, bool upload) {
   Util::ICommandHandler* handler = Core::GetLongTasksHandler();
-  const boost::shared_ptr<Util::AbstractCommand> command(
-      new Commands::SaveImageCommand(image, path, kScreenshotFormat, false));
+  auto* save = new Commands::SaveImageCommand(image, path, kScreenshotFormat, false);
+  if (upload) save->SetOnSaved(&Core::QueueForUpload);
+  const boost::shared_ptr<Util::AbstractCommand> command(save);
   if (handler && handler->Post(command)) return true;
   ::unlink(Util::ToHostPathUtf8(path).c_str());
   Core::PlaySound(Core::kRefusedSound);
@@ -125,6 +146,7 @@ bool TakeScreenshot(const std::wstring& text, int kind, bool dateFolder) {
     Core::PlaySound(Core::kRefusedSound);
     return false;
   }
+  const bool upload = kind == kMediaSpectrumCache;
   const boost::shared_ptr<CxImage> image = CaptureScreenImage();
   if (!image) {
     Core::PlaySound(Core::kRefusedSound);
@@ -133,11 +155,11 @@ bool TakeScreenshot(const std::wstring& text, int kind, bool dateFolder) {
   bool saved = false;
   if ((mask & kInternalMemoryPlace) && CheckInternalMemoryForScreenshot(kind)) {
     const std::wstring folder = GetMapResourceFolder(kind);
-    if (!folder.empty()) saved = SaveImageInBackground(MakeUniqueImageFileName(text, folder, dateFolder), image) || saved;
+    if (!folder.empty()) saved = SaveImageInBackground(MakeUniqueImageFileName(text, folder, dateFolder), image, upload) || saved;
   }
   if ((mask & kStorageCardPlace) && CheckStorageCardForScreenshot()) {
     const std::wstring folder = GetStorageResourceFolder(kind);
-    if (!folder.empty()) saved = SaveImageInBackground(MakeUniqueImageFileName(text, folder, dateFolder), image) || saved;
+    if (!folder.empty()) saved = SaveImageInBackground(MakeUniqueImageFileName(text, folder, dateFolder), image, upload) || saved;
   }
   return saved;
 }

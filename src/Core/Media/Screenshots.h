@@ -4,6 +4,7 @@
 // command handler, and the screenshot of a media kind to each place that kind uses.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace Core {
 // "CmdHnd_LongTasks" of the core registry; not owned, null uninstalls (saves are then refused).
 void SetLongTasksHandler(Util::ICommandHandler* handler);
 Util::ICommandHandler* GetLongTasksHandler();
+
+// Takes the pictures of the spectrum upload (kind 7) once they are written, on the long-task
+// thread: the program's light FTP pusher queues them. Null uninstalls (the pictures then stay).
+using ScreenshotUploadQueue = std::function<void(const std::wstring& path)>;
+void SetScreenshotUploadQueue(ScreenshotUploadQueue queue);
 }  // namespace Core
 
 // Room a place needs for a screenshot.
@@ -42,7 +48,8 @@ bool SaveImageFile(const CxImage& image, const std::wstring& path, unsigned form
 std::vector<std::size_t> ImageSaveBlocks(std::size_t encodedBytes);
 // Queues the save (format 17, not chunked); the sound comes when the save has run. False, with
 // the refused sound and the reserved file removed, when the handler does not take it.
-bool SaveImageInBackground(const std::wstring& path, const boost::shared_ptr<CxImage>& image);
+// With `upload`, the written file goes to the screenshot upload queue.
+bool SaveImageInBackground(const std::wstring& path, const boost::shared_ptr<CxImage>& image, bool upload = false);
 // True when the screenshot was queued for at least one place.
 bool TakeScreenshot(const std::wstring& text, int kind, bool dateFolder);
 

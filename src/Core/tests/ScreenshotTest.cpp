@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
@@ -102,6 +103,37 @@ TEST_F(ScreenshotTest, PlacesWithoutRoomOrCardAreSkipped) {
   ASSERT_EQ(played.size(), 3u);
   EXPECT_EQ(played[1], Core::kRefusedSound);
   EXPECT_EQ(played[2], Core::kRefusedSound);
+}
+
+// The spectrum upload's pictures reach the upload queue once written; other kinds and failed
+// saves never do.
+TEST_F(ScreenshotTest, SpectrumUploadPicturesAreQueuedOnceWritten) {
+  std::mutex lock;
+  std::vector<std::wstring> queued;
+  Core::SetScreenshotUploadQueue([&](const std::wstring& path) {
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_TRUE(fs::is_regular_file(Util::ToHostPathUtf8(path))) << "queued before it was written";
+    queued.push_back(path);
+  });
+  // The spectrum's pictures go to the card.
+  Settings::SetValueTextById("Stng/Share/Spectrum/RecordInSDMemory", L"on", Settings::kDeferChange);
+  fs::create_directories(Host("device/Storage Card"));
+  ASSERT_TRUE(TakeScreenshot(L"Spectrum", kMediaSpectrumCache, false));
+  ASSERT_TRUE(TakeScreenshot(L"Home", kMediaScreenshot, false));
+  longTasks->WaitIdle();
+  const boost::shared_ptr<CxImage> image = CaptureScreenImage();
+  ASSERT_TRUE(image);
+  Commands::SaveImageCommand failing(image, Path("gone/shot.png"), kScreenshotFormat, false);
+  failing.SetOnSaved([&](const std::wstring& path) { queued.push_back(L"failed " + path); });
+  failing.Run();
+  Core::SetScreenshotUploadQueue(nullptr);
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(fs::path(Util::ToHostPathUtf8(queued[0])).parent_path(),
+            fs::path(Util::ToHostPathUtf8(GetStorageResourceFolder(kMediaSpectrumCache))));
+  // Without a queue the picture is only kept.
+  ASSERT_TRUE(TakeScreenshot(L"Spectrum", kMediaSpectrumCache, false));
+  longTasks->WaitIdle();
+  EXPECT_EQ(queued.size(), 1u);
 }
 
 TEST_F(ScreenshotTest, RefusedAndFailedSavesLeaveNoFileAndSayNo) {

@@ -15,11 +15,11 @@ void DeviceManagerBluetoothControl::DisconnectReceiver() {
 }
 
 void DeviceManagerBluetoothControl::CloseUhfModemPort() {
-  if (WQUhfModem* radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->ClosePort();
+  if (const std::shared_ptr<WQUhfModem> radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->ClosePort();
 }
 
 void DeviceManagerBluetoothControl::ReopenUhfModemPort() {
-  if (WQUhfModem* radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->RestoreDataPortMode();
+  if (const std::shared_ptr<WQUhfModem> radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->RestoreDataPortMode();
 }
 
 void DeviceManagerBluetoothControl::CloseBluetoothModelPort() {

@@ -4,7 +4,9 @@
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <cmath>
 #include <limits>
@@ -37,7 +39,7 @@ std::string DeviceManagerStateSource::CommBoardVersion() { return Call(links_.co
 std::string DeviceManagerStateSource::GnssBoardVersion() { return Call(links_.gnssFirmware); }
 
 std::string DeviceManagerStateSource::UhfVersion() {
-  WQUhfModem* modem = Call(links_.uhfModem);
+  const std::shared_ptr<WQUhfModem> modem = Call(links_.uhfModem);
   return modem ? modem->GetFWVersionText() : std::string();
 }
 
@@ -95,7 +97,7 @@ IDeviceStateSource::PowerStatus DeviceManagerStateSource::ReadPowerStatus() {
 
 double DeviceManagerStateSource::NewestVoltageSlope() { return kNaN; }
 
-std::string DeviceManagerStateSource::CommBoardTemperature() { return {}; }
+std::string DeviceManagerStateSource::CommBoardTemperature() { return Call(links_.commBoardTemperature); }
 
 std::string DeviceManagerStateSource::MachineId() { return Call(links_.machineId); }
 
@@ -112,6 +114,20 @@ DeviceStateLinks DeviceManagerLinksOf(WQKP4DeviceManager& devices) {
   links.powerBoard = [manager] { return manager->GetPowerBoard(); };
   links.uhfModem = [manager] { return manager->GetUhfModem(); };
   links.externalPower = [manager] { return IsExternalPowerPresent(manager); };
+  links.commBoardVersion = [manager] {
+    WQComBoard* board = manager->GetComBoard();
+    return board ? Util::WideToUtf8(board->GetFWVersion()) : std::string();
+  };
+  links.commBoardTemperature = [manager] {
+    WQComBoard* board = manager->GetComBoard();
+    return board ? Util::WideToUtf8(board->GetModel().GetTemperature()) : std::string();
+  };
+  // The board controller's reading of each second; NaN while there is none.
+  links.receiverTemperature = [manager]() -> std::optional<double> {
+    const double degrees = manager->GetSystemState().boardTemperature.load();
+    if (std::isnan(degrees)) return std::nullopt;
+    return degrees;
+  };
   return links;
 }
 

@@ -7,6 +7,7 @@
 #include "HelpDesk/help_desk_client/IDeviceStateSource.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,13 +22,14 @@ namespace NSHelpDeskServiceClasses {
 struct DeviceStateLinks {
   std::function<bool()> ready;
   std::function<WQPowerBoard*()> powerBoard;
-  std::function<WQUhfModem*()> uhfModem;
+  std::function<std::shared_ptr<WQUhfModem>()> uhfModem;
   // External power present (the power board's status, else its measured input).
   std::function<bool()> externalPower;
   std::function<std::string()> machineId;       // the receiver's serial number
   std::function<std::string()> gnssFirmware;    // the receiver's software version
   std::function<std::string()> receiverName;
   std::function<std::string()> commBoardVersion;
+  std::function<std::string()> commBoardTemperature;  // the board's "STATE TEMP" answer
   std::function<std::string()> osVersion;
   std::function<std::string()> programVersion;
   std::function<std::optional<double>()> receiverTemperature;

@@ -60,7 +60,10 @@ void WQNetworkServers::Close() {
 
 std::string WQNetworkServers::GetServerAddress() {
   const std::string bound = tcpServer_->GetHost();
-  if (!bound.empty()) return bound;
+  return bound.empty() ? GetListenAddress() : bound;
+}
+
+std::string WQNetworkServers::GetListenAddress() {
   const std::string configured =
       NetworkServices::NormalizeIpv4Text(settings_ ? settings_().address : std::string());
   if (!TCPServer::IsWildcardAddress(configured)) return configured;

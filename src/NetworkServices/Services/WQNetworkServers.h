@@ -38,6 +38,9 @@ class WQNetworkServers {
   void Close();
   // The address the server is bound to, else the configured one, else the adapter's.
   std::string GetServerAddress();
+  // The address the server is to listen on: the configured one, else the active adapter's
+  // (empty when there is neither).
+  std::string GetListenAddress();
 
   TCPServer::TcpServer& GetTcpServer() { return *tcpServer_; }
 

@@ -13,6 +13,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Services/FtpPusher/FtpPusher.h"
 #include "Services/FtpPusher/FtpPusherLight.h"
+#include "Core/Media/Screenshots.h"
 #include "SettingMappers/ApplicationMappers.h"
 #include "SettingMappers/MapperHooks.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -116,6 +117,7 @@ KP4AppRegistry::~KP4AppRegistry() {
   modelStorage_.reset();
   memStorage_.reset();
   vrsTransformation_.reset();
+  Core::SetScreenshotUploadQueue(nullptr);
   ftpPusherLight_.reset();
   ftpPusher_.reset();
   gnssFileLoader_.reset();
@@ -153,6 +155,14 @@ void KP4AppRegistry::InitializeModules(IApplicationStrategy* strategy) {
   Replace(ftpPusher_, factories_.ftpPusher ? factories_.ftpPusher() : nullptr);
   LogStep("Creating FtpPusherLight");
   Replace(ftpPusherLight_, factories_.ftpPusherLight ? factories_.ftpPusherLight() : nullptr);
+  // The spectrum upload's pictures (the spectrum screens' and the screenshot key's while the
+  // upload is on) are queued once written.
+  if (ftpPusherLight_) {
+    const std::weak_ptr<YQService::FtpPusherLight> light = ftpPusherLight_;
+    Core::SetScreenshotUploadQueue([light](const std::wstring& path) {
+      if (const std::shared_ptr<YQService::FtpPusherLight> pusher = light.lock()) pusher->QueueFile(path);
+    });
+  }
   LogStep("Creating VrsTransformation");
   Replace(vrsTransformation_, std::make_unique<VrsTransformation>());
   LogStep("Creating MemStorage");

@@ -55,7 +55,7 @@ void ProgramBluetooth::SuperviseExternalRadio(int linkQuality) {
   WQBluetooth* bluetooth = devices_.GetBluetooth();
   if (!bluetooth) return;
   if (bluetooth->IsVirtualPortRegistered()) {
-    if (WQUhfModem* radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->GetDataStream();
+    if (const std::shared_ptr<WQUhfModem> radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->GetDataStream();
   }
   bluetooth->SuperviseRadioLink(linkQuality);
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "NetworkServices/Manager/WQNetworkServiceManager.h"
+#include "NetworkServices/Services/WQNetworkServers.h"
 
 namespace AppStartup {
 
@@ -54,6 +55,43 @@ void ProgramCommDevices::ReconnectBluetooth(int state) {
 bool ProgramCommDevices::IsBluetoothVirtualPortRegistered() {
   std::lock_guard<std::mutex> guard(lock_);
   return bluetooth_ && bluetooth_->IsVirtualPortRegistered();
+}
+
+WQNetworkServers* ProgramCommDevices::ServersLocked() { return devices_ ? devices_->GetNetworkServers() : nullptr; }
+
+bool ProgramCommDevices::IsServerListening() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQNetworkServers* servers = ServersLocked();
+  return servers && servers->IsListening();
+}
+
+// The servers take their address from the settings (the controller's is the same one).
+bool ProgramCommDevices::ServerListen(const std::string&) {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQNetworkServers* servers = ServersLocked();
+  return servers && servers->Listen();
+}
+
+void ProgramCommDevices::ServerClose() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (WQNetworkServers* servers = ServersLocked()) servers->Close();
+}
+
+std::string ProgramCommDevices::GetAdapterIpAddress() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQNetworkServers* servers = ServersLocked();
+  return servers ? servers->GetListenAddress() : std::string();
+}
+
+std::string ProgramCommDevices::GetServerAddress() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQNetworkServers* servers = ServersLocked();
+  return servers ? servers->GetServerAddress() : std::string();
+}
+
+void ProgramCommDevices::ServerRestart(const std::string&) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (WQNetworkServers* servers = ServersLocked()) servers->Restart();
 }
 
 }  // namespace AppStartup

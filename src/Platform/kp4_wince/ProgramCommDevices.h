@@ -1,8 +1,8 @@
 #pragma once
 // The communication devices as the status controller drives them, over the device manager. So
-// far the Wi-Fi device, the GPRS modem, Bluetooth and the network services' upkeep are
-// connected: every other device answers as absent (modem off, no adapter address), which
-// leaves the controller idle there.
+// far the Wi-Fi device, the GPRS modem, Bluetooth, the network services' upkeep and the TCP
+// server of the network servers are connected: every other device answers as absent (modem
+// off, no Ethernet link), which leaves the controller idle there.
 // Detach before the objects it reaches go: a call in progress finishes first, later calls do
 // nothing.
 
@@ -15,6 +15,7 @@
 #include "Platform/kp4_wince/ProgramWifi.h"
 
 class WQKP4DeviceManager;
+class WQNetworkServers;
 
 namespace AppStartup {
 
@@ -46,12 +47,15 @@ class ProgramCommDevices : public Core::ICommDevices {
   int GetBluetoothConnectionState(const std::wstring& address) override;
   void CheckBluetoothStack(int state) override;
   void ReconnectBluetooth(int state) override;
-  bool IsServerListening() override { return false; }
-  bool ServerListen(const std::string&) override { return false; }
-  void ServerClose() override {}
-  std::string GetAdapterIpAddress() override { return {}; }
-  std::string GetServerAddress() override { return {}; }
-  void ServerRestart(const std::string&) override {}
+  // The TCP server of the device manager's network servers; without them it never listens.
+  // The address the controller compares with the server's is the one the server is to listen
+  // on: the configured address, else the active adapter's.
+  bool IsServerListening() override;
+  bool ServerListen(const std::string& address) override;
+  void ServerClose() override;
+  std::string GetAdapterIpAddress() override;
+  std::string GetServerAddress() override;
+  void ServerRestart(const std::string& address) override;
   void SetUhfTxBytes(std::uint32_t) override {}
   void SetUhfLinkQuality(const std::vector<std::string>&) override {}
   void SetUhfStates(const std::vector<std::string>&) override {}
@@ -61,6 +65,9 @@ class ProgramCommDevices : public Core::ICommDevices {
 
  private:
   static constexpr int kNoBluetoothDevice = 256;
+
+  // With lock_ held: the servers while attached.
+  WQNetworkServers* ServersLocked();
 
   std::mutex lock_;
   WQKP4DeviceManager* devices_;

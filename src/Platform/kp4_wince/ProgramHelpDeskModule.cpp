@@ -7,7 +7,10 @@
 #include "HelpDesk/help_desk_device/DeviceManagerCounters.h"
 #include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
+#include "Platform/kp4_wince/AppStrategyLinux.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
+#include "Utils/Registry/RegistryKey.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <memory>
 
@@ -53,8 +56,15 @@ class HelpDeskModule {
 
 }  // namespace
 
+std::string ProgramHelpDeskServiceAddress() {
+  const Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+  const std::wstring address = key.GetString(kHelpDeskServiceValue);
+  return address.empty() ? ExtgSOAP::DefaultHelpDeskServiceAddress() : Util::WideToUtf8(address);
+}
+
 HelpDeskModuleSources ProgramHelpDeskModuleSources() {
   HelpDeskModuleSources sources;
+  sources.endpoint = &ProgramHelpDeskServiceAddress;
   sources.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
   return sources;

@@ -25,7 +25,15 @@ struct HelpDeskModuleSources {
   std::wstring databaseTemplate;
 };
 
-// The running program's: the device manager's instance, the identity of the last receiver start.
+// The service address is a value of the program's own registry key ("SOFTWARE\KELVO GNSS\KP4"),
+// not a setting of the catalogue: the service is chosen by whoever builds or services the device.
+constexpr const wchar_t* kHelpDeskServiceValue = L"HelpDesk Service Address";
+
+// The registry value, else the build's address.
+std::string ProgramHelpDeskServiceAddress();
+
+// The running program's: the service address above, the device manager's instance, the identity
+// of the last receiver start.
 HelpDeskModuleSources ProgramHelpDeskModuleSources();
 
 ModuleSlot<HelpDeskServiceClient>::Factory HelpDeskModuleFactory(HelpDeskModuleSources sources);

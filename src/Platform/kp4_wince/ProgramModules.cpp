@@ -37,6 +37,7 @@ KP4AppRegistry::Factories ProgramFactories() {
   };
   factories.mapController = &CreateProgramMapController;
   factories.moduleManager = [] {
+    EnsureApplicationRepository();
     WQModuleManager::Factories modules = UpdateModuleFactories(ProgramUpdateModuleSources());
     modules.helpDeskServiceClient = HelpDeskModuleFactory(ProgramHelpDeskModuleSources());
     return std::make_unique<WQModuleManager>(std::move(modules));

@@ -10,6 +10,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/UHFModem/UhfModemFirmware.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "Devices/CommunicationDevices/ComBoard/ComBoardFirmware.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
@@ -18,11 +19,13 @@
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+#include "SoftwareUpdate/Repository/ApplicationDataBase.h"
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Service/InternetServiceClient.h"
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 #include "Survey/SurveyStateQueries.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -143,6 +146,7 @@ class UpdateObjects {
           [devices] { return devices->GetControllingMode(); }, applicationEnvironment_);
     }
     applications.uhfModem = UhfDevice::UhfModemApplications(applicationEnvironment_, [devices] { return devices->GetUhfModem(); });
+    applications.comBoard = ComBoardDevice::ComBoardApplications(applicationEnvironment_, [devices] { return devices->GetComBoard(); });
     return applications;
   }
 
@@ -191,6 +195,14 @@ UpdateModuleSources ProgramUpdateModuleSources() {
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
   UpdateNowModelSources::SetProgramExternalPower([] { return IsExternalPowerPresent(WQKP4DeviceManager::GetInstance()); });
   return sources;
+}
+
+void EnsureApplicationRepository() {
+  const Repo::ApplicationDataBase check(
+      Util::FileSystem::File(Repo::GetInternalRepositoryDirectory(), Util::Utf8ToWide(Repo::ApplicationDataBase::kFileName)));
+  if (check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Failed ||
+      check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused)
+    Util::Log("The application repository could not be made ready: " + check.GetHostPath());
 }
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources) {

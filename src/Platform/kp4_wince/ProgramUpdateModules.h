@@ -28,4 +28,8 @@ UpdateModuleSources ProgramUpdateModuleSources();
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
 
+// The start-up check of the internal repository's "Application.db3": made from the template of
+// the program folder when there is none (the first start), made anew when its version differs.
+void EnsureApplicationRepository();
+
 }  // namespace AppStartup

@@ -3,6 +3,7 @@
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Recording/GnssDataRecorderDisk.h"
 #include "ReceiverServices/Recording/GnssDataRecorderMem.h"
+#include "ReceiverServices/ReceiverFileService.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace WQRM {
@@ -45,11 +46,14 @@ bool DataRecorder::StartDataRecording(const std::wstring& name, bool useCurrentM
     periods_[kind] = period;
   else
     periods_.erase(kind);
-  // The board names a rotated file itself; only a file of one piece is known by name here.
+  // A file of one piece is known by name; the board names the pieces of a rotated recording
+  // itself, after the prefix it was given, so those are looked up on the board when it stops.
+  boardFiles_.erase(kind);
+  rotationPrefixes_.erase(kind);
   if (started && kind == ReceiverMemory && rotationPeriod <= 0)
     boardFiles_[kind] = Util::Utf8ToWide(GnssDataRecorderMem::ShortenName(name));
-  else
-    boardFiles_.erase(kind);
+  else if (started && kind == ReceiverMemory)
+    rotationPrefixes_[kind] = GnssDataRecorderMem::RotationPrefix(name);
   return started;
 }
 
@@ -65,6 +69,22 @@ void DataRecorder::StopDataRecording(int kind) {
     boardFiles_.erase(board);
     fileClosed_->Tell(ReceiverMemory, file);
   }
+  const auto rotated = rotationPrefixes_.find(kind);
+  if (rotated != rotationPrefixes_.end()) {
+    const std::string prefix = rotated->second;
+    rotationPrefixes_.erase(rotated);
+    TellRotatedBoardFiles(prefix);
+  }
+}
+
+// The closed files of the board's memory that start with the recording's prefix, in name order.
+void DataRecorder::TellRotatedBoardFiles(const std::string& prefix) {
+  const ReceiverModelPtr command = models_ ? models_(Command) : nullptr;
+  if (!command || prefix.empty()) return;
+  std::vector<ReceiverFileInfo> files;
+  if (!ReceiverFileService(command).ListClosedFiles(files)) return;
+  for (const ReceiverFileInfo& file : files)
+    if (file.name.compare(0, prefix.size(), prefix) == 0) fileClosed_->Tell(ReceiverMemory, Util::Utf8ToWide(file.name));
 }
 
 void DataRecorder::ClosedFiles::Tell(int kind, const std::wstring& file) {

@@ -47,8 +47,9 @@ class DataRecorder {
   std::shared_ptr<GnssDataRecorderBase> GetRecorder(int kind);
   bool HasRecorder(int kind) const { return recorders_.count(kind) != 0; }
 
-  // Told of every recording file that closes: kind 0 with the board file's name (a recording
-  // without rotation, when it stops), kind 1 with the card file's path (at each rotation and stop).
+  // Told of every recording file that closes: kind 0 with the board file's name (when the
+  // recording stops: its one file, or every closed file of a rotating one that carries its
+  // prefix, in name order), kind 1 with the card file's path (at each rotation and stop).
   using FileClosedHook = std::function<void(int kind, const std::wstring& file)>;
   void SetFileClosedHook(FileClosedHook hook);
 
@@ -66,12 +67,16 @@ class DataRecorder {
   void ResetRtkFlagStatistics();
 
  private:
+  void TellRotatedBoardFiles(const std::string& prefix);
+
   ModelSource models_;
   RtkMultiEngine* engines_;
   std::function<std::int64_t()> nowMs_;
   std::map<std::int32_t, std::shared_ptr<GnssDataRecorderBase>> recorders_;
   std::map<std::int32_t, double> periods_;
   std::map<std::int32_t, std::wstring> boardFiles_;
+  // The name prefix of a rotating board recording, by kind.
+  std::map<std::int32_t, std::string> rotationPrefixes_;
   // Shared with the card recorders' loggers, which call it on their rotation worker.
   struct ClosedFiles {
     std::mutex lock;

@@ -7,6 +7,7 @@
 #include "DeviceManager/WQKP4Device.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Utils/Logging/Log.h"
 
 namespace SCREEN_MODEL {
@@ -34,10 +35,23 @@ class DeviceManagerSources : public IPowerStateSources {
     WQPowerBoard* board = manager != nullptr ? manager->GetPowerBoard() : nullptr;
     return board != nullptr && board->GetLedStates(status);
   }
-  // The communication board's module-status read is not reachable from here yet, so its
-  // settings are left as they are rather than written off.
-  bool HasCommunicationBoard() override { return false; }
-  void ReadModuleStates(ModuleStates& modules) override { modules.fill(false); }
+  // One status read of the device manager's communication board serves the module states. A
+  // board that does not answer counts as none, so its settings are left as they are rather than
+  // written off.
+  bool HasCommunicationBoard() override {
+    testState_.clear();
+    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+    WQComBoard* board = manager != nullptr ? manager->GetComBoard() : nullptr;
+    if (board == nullptr) return false;
+    testState_ = board->GetModel().GetTestState();
+    return !testState_.empty();
+  }
+  void ReadModuleStates(ModuleStates& modules) override {
+    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+    WQComBoard* board = manager != nullptr ? manager->GetComBoard() : nullptr;
+    for (std::size_t module = 0; module < modules.size(); ++module)
+      modules[module] = board != nullptr && board->GetModel().IsModuleOnInState(static_cast<int>(module), testState_);
+  }
   void RefreshDevice() override {
     if (WQKP4Device* device = Device()) device->RefreshHardwareModel();
   }
@@ -50,6 +64,8 @@ class DeviceManagerSources : public IPowerStateSources {
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
     return manager != nullptr ? manager->GetDevice() : nullptr;
   }
+
+  std::wstring testState_;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// What the firmware applications need of their devices. The UHF modem implements IBoardFirmware
-// in its device folder (UhfDevice::UhfModemFirmware) and the program hands out its application;
-// the communication board has no such object yet, so no application is handed out for it. Tests
-// use fakes. The Windows CE image cannot be flashed here: the board model of this system is a
+// What the firmware applications need of their devices. The UHF modem and the communication
+// board implement IBoardFirmware in their device folders (UhfDevice::UhfModemFirmware,
+// ComBoardDevice::ComBoardFirmware) and the program hands out their applications. Tests use
+// fakes. The Windows CE image cannot be flashed here: the board model of this system is a
 // placeholder that refuses.
 
 #include "Utils/Versions/CVersion.h"

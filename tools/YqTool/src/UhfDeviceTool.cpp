@@ -47,7 +47,7 @@ bool ParseType(const std::string& text, int& type) {
 
 int Run(WQKP4DeviceManager& manager, Util::CommandHandler& quickTasks, const Arguments& command, std::ostream& out,
         std::ostream& err) {
-  WQUhfModem* modem = manager.GetUhfModem();
+  const std::shared_ptr<WQUhfModem> modem = manager.GetUhfModem();
   if (!modem) {
     err << "no UHF modem\n";
     return 1;

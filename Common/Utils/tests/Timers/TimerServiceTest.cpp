@@ -106,7 +106,8 @@ TEST(TimerServiceTest, PausedServiceDoesNotTickAndWaitIdleReturns) {
   service.SetPaused(true);
   service.AddTimer(10, TimerCallback(&listener));
   service.Start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  // The worker has gone round its loop paused: it skipped the tick the timer was due for.
+  ASSERT_TRUE(WaitFor([&] { return service.GetPausedPasses() >= 1; }));
   EXPECT_EQ(listener.calls, 0);
   EXPECT_TRUE(service.WaitIdle(50));
   service.SetPaused(false);

@@ -191,7 +191,7 @@ class ExternalRadioSupervisionTest : public DeviceManagerBluetoothTest {
 TEST_F(ExternalRadioSupervisionTest, FailuresCloseAndRebindTheLinkAndSuccessesRestoreTheRadioOnce) {
   WQBluetooth* device = manager->GetBluetooth();
   ASSERT_NE(device, nullptr);
-  WQUhfModem* radio = manager->GetUhfModemByType(kExternalRadioModemType);
+  const std::shared_ptr<WQUhfModem> radio = manager->GetUhfModemByType(kExternalRadioModemType);
   ASSERT_NE(radio, nullptr);
   ASSERT_TRUE(device->RegisterVirtualPort(Util::WideToUtf8(kRadioText)));
   ASSERT_NE(radio->GetDataStream(), nullptr);

@@ -170,18 +170,33 @@ std::unique_ptr<WQUhfModem> UhfDeviceSet::Create(int type) {
   return modem;
 }
 
-WQUhfModem* UhfDeviceSet::GetUhfModemByType(int type) {
+std::shared_ptr<WQUhfModem> UhfDeviceSet::GetUhfModemByType(int type) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   if (!IsInternal(type)) {
     if (!external_) external_ = Create(UHF_MODEL::ExternalModem);
-    return external_.get();
+    return external_;
   }
   // One object serves types 1 to 3, made for whichever is asked first.
   if (!internal_) {
     internal_ = Create(type);
     internalType_ = type;
   }
-  return internal_.get();
+  return internal_;
+}
+
+void UhfDeviceSet::ReleaseUhfModem(int type) {
+  std::shared_ptr<WQUhfModem> modem;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    if (IsInternal(type)) {
+      modem = std::move(internal_);
+      internalType_ = 0;
+    } else {
+      modem = std::move(external_);
+    }
+  }
+  // Not under the set's lock: the exchange under way may ask the set for a modem.
+  if (modem) modem->CloseAfterExchange();
 }
 
 WQLBandModem* UhfDeviceSet::GetLBandModem() {
@@ -223,7 +238,7 @@ void UhfDeviceSet::InitAtStartup() {
     manager_.SetUhfModemType(type);
   }
   // Not under the set's lock: the modem's start-up may change the type, which asks the set again.
-  if (WQUhfModem* modem = manager_.GetUhfModem()) modem->InitAtStartup();
+  if (const std::shared_ptr<WQUhfModem> modem = manager_.GetUhfModem()) modem->InitAtStartup();
 }
 
 void UhfDeviceSet::ClosePorts() {

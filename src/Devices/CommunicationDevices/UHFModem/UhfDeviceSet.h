@@ -51,7 +51,8 @@ class UhfDeviceSet : public IUhfDevices {
   UhfDeviceSet(WQKP4DeviceManager& manager, UhfDeviceOptions options = {});
   ~UhfDeviceSet() override;
 
-  WQUhfModem* GetUhfModemByType(int type) override;
+  std::shared_ptr<WQUhfModem> GetUhfModemByType(int type) override;
+  void ReleaseUhfModem(int type) override;
   WQLBandModem* GetLBandModem() override;
   WQUhfTestModel* GetUhfTestModel() override;
   void ClearFrequency(int type) override;
@@ -71,9 +72,9 @@ class UhfDeviceSet : public IUhfDevices {
   UhfDeviceOptions options_;
   DeviceManagerUhfHost host_;
   std::recursive_mutex lock_;
-  std::unique_ptr<WQUhfModem> internal_;
+  std::shared_ptr<WQUhfModem> internal_;
   int internalType_ = 0;
-  std::unique_ptr<WQUhfModem> external_;
+  std::shared_ptr<WQUhfModem> external_;
   std::unique_ptr<WQLBandModem> lband_;
   std::unique_ptr<WQUhfTestModel> test_;
 };

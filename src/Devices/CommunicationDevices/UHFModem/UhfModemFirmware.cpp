@@ -6,7 +6,7 @@
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
-#include "SoftwareUpdate/Applications/PartFiles.h"
+#include "SoftwareUpdate/Applications/StoredPartFile.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
@@ -14,17 +14,17 @@
 namespace UhfDevice {
 
 Util::CVersion UhfModemFirmware::GetFWVersion() {
-  WQUhfModem* modem = Modem();
+  const std::shared_ptr<WQUhfModem> modem = Modem();
   return modem ? modem->GetFWVersion() : Util::CVersion();
 }
 
 int UhfModemFirmware::PrepareFirmwareUpdate() {
-  WQUhfModem* modem = Modem();
+  const std::shared_ptr<WQUhfModem> modem = Modem();
   return modem ? modem->CheckFirmwareFile() : -1;
 }
 
 int UhfModemFirmware::UpdateFirmware(const std::wstring& path) {
-  WQUhfModem* modem = Modem();
+  const std::shared_ptr<WQUhfModem> modem = Modem();
   if (!modem) return -1;
   if (!verified_ || !verified_(path)) {
     Util::Log("UhfModemFirmware: the firmware file is not a verified part, not installed: " + Util::WideToUtf8(path));
@@ -40,22 +40,13 @@ int UhfModemFirmware::UpdateFirmware(const std::wstring& path) {
 }
 
 int UhfModemFirmware::FinishFirmwareUpdate() {
-  WQUhfModem* modem = Modem();
+  const std::shared_ptr<WQUhfModem> modem = Modem();
   return modem ? modem->FinishFirmwareInstall() : -1;
 }
 
 UhfModemFirmware::Verifier RepositoryVerifier(UpgradableApplications::ApplicationEnvironment environment) {
-  return [environment](const std::wstring& path) {
-    using namespace UpgradableApplications;
-    const auto part = FindNewestStoredPart(environment.repository, Ids::kUhfModem);
-    if (!part || path.empty()) return false;
-    std::string failure;
-    if (!IsPartInstallable(ParseUuid(Ids::kUhfModem), *part, environment.trust, &failure)) {
-      Util::Log("Error: UHF modem firmware part refused: " + failure, true, 0);
-      return false;
-    }
-    return FindPartFilePath(*part, L"firmware.xmd") == path;
-  };
+  return UpgradableApplications::StoredPartFileVerifier(std::move(environment), UpgradableApplications::Ids::kUhfModem,
+                                                        L"firmware.xmd", "UHF modem");
 }
 
 std::function<std::shared_ptr<WQKP4IUpgradable>()> UhfModemApplications(UpgradableApplications::ApplicationEnvironment environment,

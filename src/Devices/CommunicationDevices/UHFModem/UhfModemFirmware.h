@@ -23,7 +23,7 @@ class UhfModemFirmware : public UpgradableApplications::IBoardFirmware {
   static constexpr std::uintmax_t kMinimumBytes = 128;
   static constexpr std::uintmax_t kMaximumBytes = 8u * 1024u * 1024u;
 
-  using ModemSource = std::function<WQUhfModem*()>;
+  using ModemSource = std::function<std::shared_ptr<WQUhfModem>()>;
   // True when the path is the verified firmware file of the newest stored part.
   using Verifier = std::function<bool(const std::wstring& path)>;
 
@@ -35,7 +35,7 @@ class UhfModemFirmware : public UpgradableApplications::IBoardFirmware {
   int FinishFirmwareUpdate() override;
 
  private:
-  WQUhfModem* Modem() { return modem_ ? modem_() : nullptr; }
+  std::shared_ptr<WQUhfModem> Modem() { return modem_ ? modem_() : nullptr; }
 
   ModemSource modem_;
   Verifier verified_;

@@ -26,7 +26,7 @@ std::string Spacing(const std::string& child) { return WQUhfModem::SpacingText(S
 
 template <class Action>
 void OnCurrent(const char* name, Action action) {
-  if (WQUhfModem* modem = CurrentUhfModem()) {
+  if (const std::shared_ptr<WQUhfModem> modem = CurrentUhfModem()) {
     action(*modem);
   } else {
     Util::Log(std::string(name) + ": no UHF modem, nothing applied");
@@ -44,7 +44,7 @@ std::string Bps(int rate) { return std::to_string(rate) + " bps"; }
 
 }  // namespace
 
-WQUhfModem* CurrentUhfModem() {
+std::shared_ptr<WQUhfModem> CurrentUhfModem() {
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   return manager ? manager->GetUhfModem() : nullptr;
 }

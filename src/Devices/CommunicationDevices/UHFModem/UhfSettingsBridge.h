@@ -5,6 +5,7 @@
 // modem argument act on the modem the device manager hands out at the moment of the call (and
 // do nothing, with a log line, while it has none).
 
+#include <memory>
 #include <string>
 
 class WQUhfModem;
@@ -12,7 +13,7 @@ class WQUhfModem;
 namespace UhfSettingsBridge {
 
 // The device manager's current modem; null when there is none.
-WQUhfModem* CurrentUhfModem();
+std::shared_ptr<WQUhfModem> CurrentUhfModem();
 
 void ApplyUhfLinkSettings(WQUhfModem& modem);
 void ApplyUhfProtocolSettings(WQUhfModem& modem);

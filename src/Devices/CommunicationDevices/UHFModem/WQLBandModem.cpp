@@ -7,7 +7,7 @@
 
 template <class Send>
 bool WQLBandModem::Command(const char* name, int finishingParameter, Send send) {
-  WQUhfModem* modem = modem_ ? modem_() : nullptr;
+  const std::shared_ptr<WQUhfModem> modem = modem_ ? modem_() : nullptr;
   if (!modem || !modem->GetModel()) {
     Util::Log(std::string("WQLBandModem::") + name + ": no UHF modem, command dropped");
     return false;

@@ -4,13 +4,14 @@
 // the UHF modem takes its firmware the command is dropped with a log line.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class WQUhfModem;
 
 class WQLBandModem {
  public:
-  using ModemSource = std::function<WQUhfModem*()>;
+  using ModemSource = std::function<std::shared_ptr<WQUhfModem>()>;
 
   explicit WQLBandModem(ModemSource modem) : modem_(std::move(modem)) {}
   virtual ~WQLBandModem() = default;

@@ -97,6 +97,11 @@ void WQUhfModem::SetModel(std::unique_ptr<IUhfModemModel> model) {
 
 bool WQUhfModem::ClosePort() { return model_ && model_->ClosePort(); }
 
+bool WQUhfModem::CloseAfterExchange() {
+  std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
+  return ClosePort();
+}
+
 Util::IExtDataStream* WQUhfModem::GetDataStream() { return model_ ? model_->GetDataStream() : nullptr; }
 
 // --- exchange

@@ -39,6 +39,8 @@ class WQUhfModem : public IRunnable {
   IUhfModemModel* GetModel() { return model_.get(); }
   UhfDevice::IUhfModemHost& GetHost() { return host_; }
   bool ClosePort();
+  // Waits for an exchange under way to end, then closes the port (the device manager's release).
+  bool CloseAfterExchange();
   Util::IExtDataStream* GetDataStream();
 
   // The exchange entry alone, for callers that talk to the model in between. Always pair with

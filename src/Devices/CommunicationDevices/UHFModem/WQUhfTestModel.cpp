@@ -48,7 +48,7 @@ void WQUhfTestModel::Stop(WQUhfModem& modem) {
 }
 
 void WQUhfTestModel::Toggle(int test, const std::string& hz) {
-  WQUhfModem* modem = modem_ ? modem_() : nullptr;
+  const std::shared_ptr<WQUhfModem> modem = modem_ ? modem_() : nullptr;
   if (!modem) {
     Util::Log("WQUhfTestModel: no UHF modem, test not switched");
     return;

@@ -4,6 +4,7 @@
 // formats at "None"; they are not restored when the test ends.
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -19,7 +20,7 @@ extern const std::string U3;
 
 class WQUhfTestModel {
  public:
-  using ModemSource = std::function<WQUhfModem*()>;
+  using ModemSource = std::function<std::shared_ptr<WQUhfModem>()>;
 
   explicit WQUhfTestModel(ModemSource modem, Util::ISleeper& sleeper = Util::DefaultSleeper());
   virtual ~WQUhfTestModel() = default;

@@ -5,6 +5,7 @@
 #include "ReceiverServices/RtkFlagMessages.h"
 #include "FakeMessage.h"
 #include "SimulatedBoard.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,8 @@ TEST_F(RtkMultiEngineTest, TheBoardsEnginesArriveWhileTheOutputRuns) {
   for (int i = 0; i < 300 && !engine_.GetEngineRecords(records); ++i) {
     simClock_->Advance(1000);
     sim_->Wake();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The epoch's engine records arrive on the receiver's reader thread.
+    TestSupport::WaitFor([&] { return engine_.GetEngineRecords(records); }, 200);
   }
   ASSERT_EQ(records.size(), 3u);  // one record per engine the board runs
   EXPECT_EQ(records[0][0], 1);

@@ -71,8 +71,15 @@ TEST_F(ServersFixture, ConfiguredAddressWithLeadingZerosIsBound) {
   settings.port = FreePort();
   settings.address = "127.000.000.001";
   reader->ip = "10.1.2.3";
+  // The address to listen on is the configured one whatever the adapter has, so the status
+  // controller's upkeep never restarts a server bound there.
+  EXPECT_EQ(servers.GetListenAddress(), "127.0.0.1");
   ASSERT_TRUE(servers.Listen());
   EXPECT_EQ(servers.GetServerAddress(), "127.0.0.1");
+  settings.address = "000.000.000.000";
+  EXPECT_EQ(servers.GetListenAddress(), "10.1.2.3") << "blank: the adapter's";
+  reader->ip = "";
+  EXPECT_EQ(servers.GetListenAddress(), "");
 }
 
 TEST_F(ServersFixture, RefusalsAreLoggedOnceAndNeverListen) {

@@ -5,15 +5,21 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "Core/Modules/WQModuleManager.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
 #include "Platform/kp4_wince/ProgramModules.h"
+#include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Registry/RegistryKey.h"
 
 namespace {
 
@@ -93,6 +99,32 @@ TEST_F(ProgramHelpDeskModuleTest, TheProgramsModuleManagerHasTheHelpDeskSlot) {
   EXPECT_NE(client, nullptr);
   EXPECT_EQ(modules->GetHelpDeskServiceClient(), client);
   modules->Close();
+}
+
+TEST_F(ProgramHelpDeskModuleTest, TheServiceAddressIsTheProgramsRegistryValueElseTheBuilds) {
+  ASSERT_FALSE(dir.empty());
+  ::setenv("YQ_REGISTRY_FILE", (dir / "registry.txt").c_str(), 1);
+  Util::ReloadFolderRoots();
+  EXPECT_EQ(AppStartup::ProgramHelpDeskServiceAddress(), ExtgSOAP::DefaultHelpDeskServiceAddress());
+  {
+    Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+    ASSERT_TRUE(key.SetString(AppStartup::kHelpDeskServiceValue, L"https://127.0.0.1:9443/cgi-bin/wqgnss/cgi"));
+  }
+  EXPECT_EQ(AppStartup::ProgramHelpDeskServiceAddress(), "https://127.0.0.1:9443/cgi-bin/wqgnss/cgi");
+  ::unsetenv("YQ_REGISTRY_FILE");
+  Util::ReloadFolderRoots();
+}
+
+TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportReadsTheReceiverTemperatureOfTheSystemState) {
+  NSHelpDeskServiceClasses::DeviceStateLinks links = NSHelpDeskServiceClasses::DeviceManagerLinksOf(devices);
+  NSHelpDeskServiceClasses::DeviceManagerStateSource source(devices.GetSystemState(), links);
+  devices.GetSystemState().boardTemperature.store(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_FALSE(source.ReceiverTemperature().has_value()) << "no reading: unknown";
+  devices.GetSystemState().boardTemperature.store(41.5);
+  ASSERT_TRUE(source.ReceiverTemperature().has_value());
+  EXPECT_DOUBLE_EQ(*source.ReceiverTemperature(), 41.5);
+  EXPECT_EQ(source.CommBoardTemperature(), "") << "no communication board";
+  EXPECT_EQ(source.CommBoardVersion(), "");
 }
 
 }  // namespace

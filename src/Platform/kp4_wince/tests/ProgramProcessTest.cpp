@@ -1,14 +1,92 @@
-// YQ as a process: its exits, its single instance and a broken theme.
+// YQ as a process: its exits, its single instance, a broken theme, its first start on a fresh
+// device root, and the TCP server on the simulated board as scripts/run.sh starts them.
 
 #include "ProgramTestSupport.h"
 
 #include <cstdio>
 
+#include "Utils/tests/Sockets/LoopbackHelpers.h"
 #include "XvfbServer.h"
 
 namespace {
 
 using ProgramTest::ProgramRootTest;
+
+// Reads until `wanted` was seen, the peer closed or the limit ran out.
+bool ReadUntil(TCP::SocketHandle& socket, const std::string& wanted, std::string& seen,
+               std::chrono::seconds limit = std::chrono::seconds(20)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  char buffer[8192];
+  while (seen.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < end) {
+    const int got = socket.Receive(buffer, sizeof buffer, nullptr, 100);
+    if (got < 0) break;
+    if (got > 0) seen.append(buffer, static_cast<std::size_t>(got));
+  }
+  return seen.find(wanted) != std::string::npos;
+}
+
+bool Send(TCP::SocketHandle& socket, const std::string& text) {
+  return socket.SendAll(text.data(), static_cast<int>(text.size()), 1000);
+}
+
+// A loopback port nobody listens on now.
+int FreeLoopbackPort() {
+  TCP::SocketHandle probe;
+  return TestSupport::ListenOnLoopback(probe);
+}
+
+// The program on the simulated board, started the way scripts/run.sh starts them: the board on
+// "sharedmem:GTA1..3" of the device root, then YQ.
+class ProgramOnBoardTest : public ProgramRootTest {
+ protected:
+  void TearDown() override {
+    StopProgram();
+    if (board_ > 0) {
+      ::kill(board_, SIGTERM);
+      Wait(board_, std::chrono::seconds(20));
+    }
+    ProgramRootTest::TearDown();
+  }
+
+  bool StartBoard() {
+    const std::string scenario = std::string(YQ_SOURCE_DIR) + "/tools/GnssBoardSim/scenarios/stakeout-walk.txt";
+    const std::string transcript = (root / "device" / "board-transcript.txt").string();
+    std::filesystem::create_directories(root / "device" / "run");
+    board_ = Start({"--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/a", "--sharedmem", "GTA2=/dev/ser/b",
+                    "--sharedmem", "GTA3=/dev/ser/c", "--transcript", transcript},
+                   GNSS_BOARD_SIM);
+    if (board_ <= 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const std::filesystem::path run = root / "device" / "run";
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (std::filesystem::exists(run / "GTA1") && std::filesystem::exists(run / "GTA2") &&
+          std::filesystem::exists(run / "GTA3"))
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  // The settings, with the whole log on, in the main file's common and group sections and in
+  // the device settings file of the simulated board's serial number: the program takes that
+  // file into use for the receiver's and the network services' values once the board works.
+  void WriteSettings(const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string lines;
+    for (const auto& value : values) lines += value.first + "=" + value.second + "\n";
+    std::ofstream(DataFolder() / "KP4Settings.ini")
+        << "[Common]\nStng/Common/System/Debug=on\n" << lines << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << lines;
+    std::filesystem::create_directories(DataFolder() / "Settings" / "SubDB");
+    std::ofstream(DataFolder() / "Settings" / "SubDB" / "SIM00000001.ini") << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << lines;
+  }
+  // Ends the program still running when a check failed.
+  void StopProgram() {
+    if (program_ > 0) Wait(program_, std::chrono::seconds(0));
+    program_ = -1;
+  }
+
+  pid_t board_ = -1;
+  pid_t program_ = -1;
+};
 
 TEST_F(ProgramRootTest, ExitAfterEndsWithTheTearDownInOrderAndCodeZero) {
   const pid_t pid = Start({"--exit-after", "1"});
@@ -130,6 +208,65 @@ TEST_F(ProgramRootTest, AWindowThatCannotBeMadeEndsWithTheTearDownAndCodeOne) {
                           "AppStartup::Init: Could not create window.", "GUI destructing", "GUI has been destructed",
                           "Resources destructing", "calling OnExit", "Application has been destructed",
                           "AppEntryPoint completed"});
+}
+
+TEST_F(ProgramRootTest, TheFirstStartMakesTheApplicationRepositoryFromTheProgramsTemplate) {
+  ASSERT_TRUE(std::filesystem::is_regular_file(ProgramTest::ProgramFolder() / "Application.db3"));
+  const pid_t pid = Start({"--exit-after", "1"});
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Wait(pid), 0);
+  std::filesystem::path made;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "device"))
+    if (entry.path().filename() == "Application.db3") made = entry.path();
+  ASSERT_FALSE(made.empty()) << "no repository under the device root";
+  EXPECT_EQ(std::filesystem::file_size(made), std::filesystem::file_size(ProgramTest::ProgramFolder() / "Application.db3"));
+  EXPECT_NE(Trace().find("Hello from ApplicationDataBase " + made.string()), std::string::npos);
+}
+
+TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefusesAWrongPassword) {
+  const int port = FreeLoopbackPort();
+  ASSERT_GT(port, 0);
+  const std::string password = "Kw7-board-secret";
+  WriteSettings({{"Stng/Communication/NetworkServices/tcp_server/isEnabled", "on"},
+                 {"Stng/Communication/NetworkServices/tcp_server/settings/TCPport", std::to_string(port)},
+                 {"Stng/Communication/NetworkServices/tcp_server/settings/IPAddress", "127.000.000.001"},
+                 {"Stng/Communication/NetworkServices/tcp_server/settings/Password", password},
+                 {"Stng/Gnss/ReceiveData/TCPServerFormat", "Command Mode"}});
+  ASSERT_TRUE(StartBoard());
+  const pid_t pid = program_ = Start({});
+  ASSERT_GT(pid, 0);
+  // The status controller's upkeep of the servers runs every 10 s.
+  ASSERT_TRUE(WaitForTrace("TcpServer: listening on 127.0.0.1:" + std::to_string(port)));
+
+  // The console exchange on a new connection; true when the expected answer came.
+  const auto login = [port](TCP::SocketHandle& socket, const std::string& typed, const char* answer,
+                            std::string& seen) {
+    return TestSupport::ConnectLoopback(socket, port) && ReadUntil(socket, "login: ", seen) &&
+           Send(socket, "surveyor\r\n") && ReadUntil(socket, "password: ", seen) && Send(socket, typed + "\r\n") &&
+           ReadUntil(socket, answer, seen);
+  };
+  TCP::SocketHandle wrong;
+  std::string refused;
+  EXPECT_TRUE(login(wrong, "not-" + password, "login incorrect", refused)) << refused;
+  TCP::SocketHandle client;
+  std::string seen;
+  ASSERT_TRUE(login(client, password, "logged in", seen)) << seen;
+  // The board port is in command mode: the simulator answers a command with its own echo id.
+  seen.clear();
+  bool answered = false;
+  for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
+    ASSERT_TRUE(Send(client, "%7%print,/cur/term\r\n"));
+    answered = ReadUntil(client, "%7%", seen, std::chrono::seconds(2));
+  }
+  EXPECT_TRUE(answered) << seen;
+
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid), 0);
+  program_ = -1;
+  const std::string trace = Trace();
+  EXPECT_NE(trace.find("TcpServer: login failed for "), std::string::npos);
+  EXPECT_NE(trace.find(" logged in"), std::string::npos);
+  EXPECT_EQ(trace.find(password), std::string::npos) << "a password in the log";
 }
 
 }  // namespace

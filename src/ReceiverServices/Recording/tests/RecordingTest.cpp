@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -189,9 +190,15 @@ TEST_F(RecordingBoardTest, MemoryRecordingNamesTheFileOrdersTheSetAndGrowsTheBoa
 }
 
 TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutputLine) {
-  Board(kScenario);
-  std::atomic<int> closed{0};
-  recorder_->SetFileClosedHook([&](int, const std::wstring&) { ++closed; });
+  // The pieces the board made of an earlier rotating recording and of this one, and a stranger.
+  Board(kScenario + std::string("file ABCDEFGHIJKLMNOPQRST0002 200\nfile ABCDEFGHIJKLMNOPQRST0001 100\n"
+                                "file OTHER 10\nfile ABCDEFGHIJKLMNOPQRS 10\n"));
+  std::mutex lock;
+  std::vector<std::pair<int, std::wstring>> closed;
+  recorder_->SetFileClosedHook([&](int kind, const std::wstring& file) {
+    std::lock_guard<std::mutex> guard(lock);
+    closed.emplace_back(kind, file);
+  });
   ASSERT_TRUE(recorder_->StartDataRecording(L"ABCDEFGHIJKLMNOPQRSTUVWXY", false, 0.5, 60, {}, 0));
   const char* writes[] = {"set,/par/log/rot/rmold,on", "set,/par/log/rot/sc/period,60", "set,/par/log/a/sc/period,0.5",
                           "set,/par/cmd/create/pre/a,ABCDEFGHIJKLMNOPQRST", "set,/par/log/rot/mode,on"};
@@ -212,10 +219,17 @@ TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutput
   }
   EXPECT_TRUE(ReceivedWith("em,/cur/file/a").empty());
   EXPECT_TRUE(ReceivedWith("cur/file/a,").empty());
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_TRUE(closed.empty()) << "nothing is told while the recording runs";
+  }
   recorder_->StopDataRecording(0);
   EXPECT_EQ(WaitForReceived("set,/par/log/rot/mode,off", 1).size(), 1u);
   EXPECT_TRUE(ReceivedWith("dm,/cur/file/a").empty());
-  EXPECT_EQ(closed.load(), 0);  // the board names rotated files itself
+  // The board names the pieces after the prefix: those it lists are told, in name order.
+  std::lock_guard<std::mutex> guard(lock);
+  EXPECT_EQ(closed, (std::vector<std::pair<int, std::wstring>>{{0, L"ABCDEFGHIJKLMNOPQRST0001"},
+                                                               {0, L"ABCDEFGHIJKLMNOPQRST0002"}}));
 }
 
 TEST_F(RecordingBoardTest, ARefusedWriteEndsTheStartWithTheStepsDoneKept) {

@@ -209,6 +209,29 @@ TEST_F(FtpPusherTest, AStallIsAbortedByStopAndTheFileRetried) {
   EXPECT_FALSE(server.Has("raw/2024/BIG.bwx.part"));
 }
 
+// The server drops the data connection once mid-file: the error is shown, the file stays at the
+// head of the queue without a final name, and the next try sends it whole.
+TEST_F(FtpPusherTest, ADroppedDataConnectionShowsTheUploadErrorAndTheFileGoesWholeNextTime) {
+  FtpTesting::FtpTestServer server({"--close-after", "100000"});
+  ASSERT_GT(server.Port(), 0);
+  FtpPusherLight pusher(Environment(server));
+  const std::size_t size = 4 * 1024 * 1024;
+  ASSERT_TRUE(pusher.QueueFile(Util::Utf8ToWide(MakeFile("card/DROP.bwx", size))));
+  pusher.Start();
+  ASSERT_TRUE(server.WaitForLine("CLOSED"));
+  ASSERT_TRUE(WaitError(pusher));
+  EXPECT_EQ(pusher.GetStatus().GetErrorText(), "File uploading error");
+  EXPECT_EQ(pusher.GetQueueLength(), 1u);
+  EXPECT_EQ(pusher.GetStatus().GetFinishedCount(), 0);
+  EXPECT_FALSE(server.Has("raw/2024/DROP.bwx"));
+  pusher.RetryNow();
+  ASSERT_TRUE(WaitFinished(pusher, 1)) << pusher.GetStatus().GetErrorText();
+  EXPECT_TRUE(server.Read("raw/2024/DROP.bwx") == Read("card/DROP.bwx"));
+  EXPECT_FALSE(server.Has("raw/2024/DROP.bwx.part"));
+  EXPECT_FALSE(pusher.GetStatus().HasError());
+  pusher.Stop();
+}
+
 TEST_F(FtpPusherTest, StorageSideFailuresShowTheirTextAndKeepTheFile) {
   FtpTesting::FtpTestServer server;
   ASSERT_GT(server.Port(), 0);

@@ -138,6 +138,28 @@ TEST_F(FtpUploaderTest, AStallIsAbortedThroughTheProgressCallback) {
   EXPECT_FALSE(server.Has("a.bwx"));
 }
 
+// The low-speed rule against a server that reads slowly: the program's rule is below 1 byte/s
+// for 60 s; the same rule with a higher floor and 2 s shows it in a test of seconds.
+TEST_F(FtpUploaderTest, ATransferBelowTheLowSpeedFloorIsGivenUpWithoutTheFinalName) {
+  const FtpTransferLimits program;
+  EXPECT_EQ(program.lowSpeedBytesPerS, 1);
+  EXPECT_EQ(program.lowSpeedTimeS, 60);
+  FtpTesting::FtpTestServer server({"--throttle", "4096"});
+  ASSERT_GT(server.Port(), 0);
+  const std::string path = MakeFile("slow.bwx", 16 * 1024 * 1024);
+  FtpTransferLimits limits;
+  limits.lowSpeedBytesPerS = 256 * 1024;
+  limits.lowSpeedTimeS = 2;
+  std::int64_t sent = 0;
+  const FtpUploadResult result = FtpUploader(limits).Upload(SettingsFor(server), path, "slow.bwx", [&](std::int64_t bytes) {
+    sent = bytes;
+    return true;
+  });
+  EXPECT_EQ(result.kind, FtpUploadResult::UploadFailed) << result.detail;
+  EXPECT_LT(sent, 16 * 1024 * 1024);
+  EXPECT_FALSE(server.Has("slow.bwx"));
+}
+
 TEST(FtpUploaderReplyTest, RepliesAreCleanedAndCut) {
   EXPECT_EQ(FtpUploader::CleanReply("550 No\r\n"), "550 No");
   EXPECT_EQ(FtpUploader::CleanReply("451 a\x1b[31mb\x07"), "451 a[31mb");

@@ -51,7 +51,7 @@ TEST_F(UhfModemFirmwareTest, OnlyAVerifiedFileOfPlausibleSizeIsInstalled) {
   const std::wstring good = File("firmware.xmd", 4096);
   const std::wstring tiny = File("tiny.xmd", 10);
   std::wstring verifiedPath = good;
-  UhfDevice::UhfModemFirmware firmware([this] { return modem.get(); },
+  UhfDevice::UhfModemFirmware firmware([this] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), modem.get()); },
                                        [&verifiedPath](const std::wstring& path) { return path == verifiedPath; });
   EXPECT_EQ(0, firmware.PrepareFirmwareUpdate());
   EXPECT_EQ(-1, firmware.UpdateFirmware(File("other.xmd", 4096))) << "not the verified part";
@@ -70,7 +70,7 @@ TEST_F(UhfModemFirmwareTest, OnlyAVerifiedFileOfPlausibleSizeIsInstalled) {
 }
 
 TEST_F(UhfModemFirmwareTest, WithoutAModemNothingIsDone) {
-  UhfDevice::UhfModemFirmware firmware([] { return static_cast<WQUhfModem*>(nullptr); }, [](const std::wstring&) { return true; });
+  UhfDevice::UhfModemFirmware firmware([] { return std::shared_ptr<WQUhfModem>(); }, [](const std::wstring&) { return true; });
   EXPECT_FALSE(firmware.GetFWVersion().IsValid());
   EXPECT_EQ(-1, firmware.PrepareFirmwareUpdate());
   EXPECT_EQ(-1, firmware.UpdateFirmware(L"/x"));

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <iterator>
+#include <thread>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -191,7 +193,7 @@ TEST_F(BridgeTest, TestTogglesLeaveBothFormatsNoneAndTheModemOff) {
   Put("Stng/Gnss/TransmitData/UHFModemFormat", L"RTK - RTCM 3.0");
   modem->SetTransmitFormat(8);
   modem->ApplyTransmitFormat();
-  WQUhfTestModel test([this] { return modem.get(); }, sleeper);
+  WQUhfTestModel test([this] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), modem.get()); }, sleeper);
   test.ToggleU2();
   EXPECT_EQ("U2", test.GetTestName());
   EXPECT_TRUE(test.IsTestActive());
@@ -253,7 +255,7 @@ TEST(UhfModemLines, LBandLinkIdInHexadecimal) {
   host.type = 3;
   WQUhfModem modem(host, bench.sleeper);
   modem.SetModel(std::make_unique<LBandUhfModemModel>(&bench.port, bench.sleeper));
-  WQLBandModem lband([&modem] { return &modem; });
+  WQLBandModem lband([&modem] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), &modem); });
   EXPECT_TRUE(lband.SetLinkId(26));
   EXPECT_TRUE(lband.SetSignalType("3"));
   const auto lines = bench.LinesUpTo("LINK SIGTYPE 3");
@@ -303,7 +305,7 @@ class UhfEndToEndTest : public SettingsFixture {
 
 TEST_F(UhfEndToEndTest, TransmitFormatReadBackAndTestToggles) {
   ASSERT_EQ(4, manager_->GetUhfModemType()) << "the external radio is chosen at start-up";
-  WQUhfModem* modem = manager_->GetUhfModem();
+  const std::shared_ptr<WQUhfModem> modem = manager_->GetUhfModem();
   ASSERT_NE(nullptr, modem);
   ASSERT_NE(nullptr, manager_->GetLBandModem());
 
@@ -390,6 +392,40 @@ TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersDoNot) {
     for (const std::string& line : lines) EXPECT_EQ(std::string::npos, line.find("R2SV")) << line;
     manager.Close();
   }
+}
+
+}  // namespace
+}  // namespace UhfDeviceTest
+
+namespace UhfDeviceTest {
+namespace {
+
+// A release lets the next user make the modem anew; a holder keeps its object, and a release
+// during an exchange returns only after the exchange ended.
+TEST_F(UhfEndToEndTest, AReleaseWaitsForTheRunningExchangeAndTheNextUserGetsANewModem) {
+  const std::shared_ptr<WQUhfModem> held = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, held);
+  std::atomic<bool> released{false};
+  std::thread release;
+  {
+    WQUhfModem::ScopedExchange exchange(*held);
+    release = std::thread([&] {
+      manager_->ReleaseUhfModem();
+      released = true;
+    });
+    // Once the set has let go of it, the next user gets a new object, while the release still
+    // waits for this exchange.
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return manager_->GetUhfModem() != held; }));
+    EXPECT_FALSE(released);
+  }
+  release.join();
+  EXPECT_TRUE(released);
+  const std::shared_ptr<WQUhfModem> fresh = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, fresh);
+  EXPECT_NE(fresh, held);
+  EXPECT_EQ(fresh, manager_->GetUhfModem()) << "one object until the next release";
+  // The old object is still whole for its holder.
+  EXPECT_NE(nullptr, held->GetModel());
 }
 
 }  // namespace

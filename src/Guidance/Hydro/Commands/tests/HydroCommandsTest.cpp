@@ -20,6 +20,7 @@
 #include "Guidance/Hydro/Commands/CurveEditCommands.h"
 #include "Guidance/Hydro/Commands/CurveFileCommands.h"
 #include "Guidance/Hydro/Commands/FollowCommands.h"
+#include "Guidance/Hydro/Commands/NearestObjectCommands.h"
 #include "Guidance/Hydro/Commands/NullCommand.h"
 #include "Guidance/Hydro/Commands/PathCommands.h"
 #include "Guidance/Hydro/Commands/SpecialPointCommands.h"
@@ -842,6 +843,49 @@ TEST_F(HydroCommandsTest, PickedPointsShowTheirPlaceInTheSelection) {
   Run(new ClearSelInTrackConstructionListCommand(&model, &selection, &changed));
   EXPECT_EQ(model.GetNumberOfRows(), 0);
   EXPECT_TRUE(changed);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap in the edit-object mode opens the nearest visible object's editor once, with the
+// object's fields written as its list's "Edit" would write them; a tap that finds nothing leaves
+// everything as it was.
+TEST_F(HydroCommandsTest, EditingTheNearestObjectOpensItsEditorFromTheFieldView) {
+  AddPoints();
+  AddSnakes(1);
+  state_->task.AddPipe({true, L"pipe", {{0, 30, 0}, {40, 30, 0}}});
+  state_->task.AddBorder({true, L"edge", {{0, 50, 0}, {40, 50, 0}}});
+  const struct {
+    Yt::YVector3f tap;
+    int kind;
+    int screen;
+    const wchar_t* index;
+    std::wstring name;
+  } cases[] = {
+      {{-7.5f, 8.5f, 0}, 1, 137, L"1", L"pier"},  // a special point
+      {{20, 1, 0}, 2, 136, L"0", L"S0"},          // a pass of the snake
+      {{20, 31, 0}, 4, 139, L"0", L"pipe"},       // a communication line
+      {{20, 49, 0}, 5, 139, L"0", L"edge"},       // a border
+  };
+  for (const auto& c : cases) {
+    settings_.clear();
+    Run(new EditNearestObjectCommand(c.tap, 3));
+    EXPECT_EQ(Switches(), std::vector<int>{c.screen}) << c.kind;
+    EXPECT_EQ(settings_[kIsEditingOnScreen], L"on") << c.kind;
+    EXPECT_EQ(settings_[kCreateCurve], std::to_wstring(c.kind));
+    EXPECT_EQ(settings_[PointFields::kTmpInd], c.index) << c.kind;
+    EXPECT_EQ(settings_[PointFields::kPointName], c.name);
+  }
+
+  settings_.clear();
+  Run(new EditNearestObjectCommand({200, 200, 0}, 3));
+  EXPECT_TRUE(Switches().empty());
+  EXPECT_TRUE(settings_.empty()) << "nothing is written without an object";
+  state_->task.specialPoints[1].displayed = false;
+  Run(new EditNearestObjectCommand({-7, 8, 0}, 1));
+  EXPECT_TRUE(Switches().empty()) << "a hidden object is not opened";
 }
 
 }  // namespace
