@@ -65,15 +65,6 @@ void GetPreTransformedPointCoords::Execute() {
   for (const auto* point = points.min; point && point != points.max; ++point) value_.push_back({point->x, point->y});
 }
 
-namespace {
-template <class Command>
-auto RunAndRead(Command* made) {
-  SmartPtr::SharedPtr<Command> command(made);
-  RunCommandAndWait(CGUICommandPtr(command));
-  return command->GetValue();
-}
-}  // namespace
-
 int ReadIsPointSelected() { return RunAndRead(new GetIsPointSelectedCommand); }
 int ReadIsLayerVisible(int layer) { return RunAndRead(new GetIsLayerVisibleCommand(layer)); }
 Cartavel::MarshalUnivCoord ReadMapCoord() { return RunAndRead(new GetMapCoordCommand); }

@@ -66,15 +66,6 @@ void GetControlAutoTestIdsCommand::Execute() {
   value_ = std::move(ids);
 }
 
-namespace {
-template <class Command>
-auto RunAndRead(Command* made) {
-  SmartPtr::SharedPtr<Command> command(made);
-  RunCommandAndWait(CGUICommandPtr(command));
-  return command->GetValue();
-}
-}  // namespace
-
 int ReadCurrentScreenId() { return RunAndRead(new GetCurrentScreenIdCommand); }
 
 std::string ReadControlValue(const std::string& id, const PropertyKey& key) {

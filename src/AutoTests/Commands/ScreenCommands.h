@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoTests/Commands/UiBusyState.h"
 #include "AutoTests/Model/PropertyMap.h"
 #include "Commands/BasicCommand.h"
 
@@ -69,6 +70,15 @@ class GetControlAutoTestIdsCommand : public ReadUiStateCommand<std::vector<std::
  public:
   void Execute() override;
 };
+
+// Runs a new reading on the host's busy state and returns its value (as constructed when the
+// wait failed).
+template <class Command>
+auto RunAndRead(Command* made) {
+  SmartPtr::SharedPtr<Command> command(made);
+  RunCommandAndWait(CGUICommandPtr(command));
+  return command->GetValue();
+}
 
 // Run on the host's busy state and read; the value as constructed when the wait failed.
 int ReadCurrentScreenId();

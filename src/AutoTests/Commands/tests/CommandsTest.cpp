@@ -14,6 +14,7 @@
 #include "AutoTests/Commands/RemoteRequestUiCommands.h"
 #include "AutoTests/Commands/RpcCommandProcessor.h"
 #include "AutoTests/Commands/UiBusyState.h"
+#include "AutoTests/Commands/tests/GuiThread.h"
 #include "Commands/DelegatedCommand.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ReceiverConnection/ReceiverModel.h"
@@ -195,44 +196,7 @@ TEST(Base64, LinesOf76WithCrLfAsPythonWritesThem) {
   EXPECT_EQ(text57.substr(76), "\r\n");
 }
 
-// Plays the GUI loop: runs the kit's queue on its own thread whenever something is posted.
-class GuiThread {
- public:
-  GuiThread() {
-    CGUICommandHandler::Instance().SetWakeUp([this] {
-      std::lock_guard<std::mutex> guard(mutex_);
-      woken_ = true;
-      wake_.notify_all();
-    });
-    thread_ = std::thread([this] {
-      std::unique_lock<std::mutex> lock(mutex_);
-      while (!stop_) {
-        wake_.wait(lock, [this] { return woken_ || stop_; });
-        woken_ = false;
-        lock.unlock();
-        CGUICommandHandler::Instance().Execute();
-        lock.lock();
-      }
-    });
-  }
-  ~GuiThread() {
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      stop_ = true;
-      wake_.notify_all();
-    }
-    thread_.join();
-    CGUICommandHandler::Instance().SetWakeUp(nullptr);
-    CGUICommandHandler::Instance().RemoveAllCommands();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool woken_ = false;
-  bool stop_ = false;
-  std::thread thread_;
-};
+using AutoTestsTesting::GuiThread;
 
 TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpInTime) {
   AutoTests::UiBusyState state;

@@ -20,6 +20,17 @@ class Tile : public CGUIObject, public AutoTests::AutoTestIdentifiableBase {
   }
 };
 
+// A table whose one column has an empty title: its content holds a zero byte.
+class Table : public Tile {
+ public:
+  using Tile::Tile;
+  AutoTests::PropertyMap GetAutoTestProperties() const override {
+    AutoTests::PropertyMap properties = Tile::GetAutoTestProperties();
+    properties.emplace("Content", std::string("\x0A\x00", 2));
+    return properties;
+  }
+};
+
 class ScreenRequests : public ScreenWorldTest {
  protected:
   void SetUp() override {
@@ -32,6 +43,7 @@ class ScreenRequests : public ScreenWorldTest {
     new Tile(Current(), 10, "Tile:3");
     new Tile(Current(), 60, "Tile:12");
     new Tile(Current(), 110, "Tile:12");  // a second object under one id cannot be reached
+    new Table(Current(), 160, "Table");
   }
   void TearDown() override {
     AutoTests::ClickAutoTestMethod::SetClicker(nullptr);
@@ -77,6 +89,10 @@ TEST_F(ScreenRequests, PropertiesMethodsAndTheirErrors) {
   EXPECT_EQ(id.GetErrorCode(), 0);
   const auto all = Run<GetControlAllPropertyValues>("GetControlAllPropertyValues", {"Tile:3"});
   EXPECT_EQ(all.GetResult().rfind("BoundingRectAbs : ", 0), 0u) << all.GetResult();
+
+  EXPECT_EQ(Run<GetControlPropertyValueCommand>("GetControlPropertyValue", {"Table", "Content"}).GetResult(),
+            std::string("\x0A\x00", 2))
+      << "the answer carries its zero byte";
 
   const struct {
     std::vector<std::string> parameters;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "AutoTests/Commands/UiBusyState.h"
+#include "AutoTests/Commands/tests/GuiThread.h"
 #include "AutoTests/Host/AutoTestManager.h"
 #include "Commands/DelegatedCommand.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -24,45 +25,6 @@
 namespace HostTests {
 
 using namespace TelvarinTest;
-
-// Runs the kit's command queue on its own thread whenever something is posted.
-class GuiPump {
- public:
-  GuiPump() {
-    CGUICommandHandler::Instance().SetWakeUp([this] {
-      std::lock_guard<std::mutex> guard(mutex_);
-      woken_ = true;
-      wake_.notify_all();
-    });
-    thread_ = std::thread([this] {
-      std::unique_lock<std::mutex> lock(mutex_);
-      while (!stop_) {
-        wake_.wait(lock, [this] { return woken_ || stop_; });
-        woken_ = false;
-        lock.unlock();
-        CGUICommandHandler::Instance().Execute();
-        lock.lock();
-      }
-    });
-  }
-  ~GuiPump() {
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      stop_ = true;
-      wake_.notify_all();
-    }
-    thread_.join();
-    CGUICommandHandler::Instance().SetWakeUp(nullptr);
-    CGUICommandHandler::Instance().RemoveAllCommands();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool woken_ = false;
-  bool stop_ = false;
-  std::thread thread_;
-};
 
 // The service's end of one connection.
 struct ServiceLink {
@@ -151,7 +113,7 @@ class AutoTestHost : public TestSupport::TempRootsTest {
 
   std::unique_ptr<Util::CommandHandler> quickTasks;
   LoopbackListener listener;
-  GuiPump gui;
+  AutoTestsTesting::GuiThread gui;
   std::mutex postedLock;
   std::condition_variable postedChanged;
   std::vector<std::function<void()>> posted;
