@@ -167,6 +167,11 @@ TEST_F(MapControlUiTest, QxPutsFiveLayersAtEachEdgeAndTwoCommandsAtTheBottom) {
   EXPECT_EQ(758.0f, buttons[11]->GetRelXPos());
   EXPECT_EQ(rowY, buttons[11]->GetRelYPos());
   EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM_AUTO, buttons[11]->GetImage(0)) << "AutoFit shows its icon";
+  // Counted down each edge over both of its columns.
+  EXPECT_EQ("MapLeftButton:4", buttons[4]->GetAutoTestId());
+  EXPECT_EQ("MapRightButton:0", buttons[5]->GetAutoTestId());
+  EXPECT_EQ("MapLeftButton:5", buttons[10]->GetAutoTestId());
+  EXPECT_EQ("MapRightButton:5", buttons[11]->GetAutoTestId());
 }
 
 TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
@@ -186,6 +191,9 @@ TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
       EXPECT_EQ(L" ", Caption(buttons[10 + i]).substr(0, 1)) << "command buttons are not numbered";
     }
     EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE, buttons[15]->GetImage(0));
+    EXPECT_EQ("MapRightButton:5", buttons[15]->GetAutoTestId());
+    EXPECT_EQ("MapRightButton:0", buttons[10]->GetAutoTestId());
+    EXPECT_EQ("MapLeftButton:1", buttons[1]->GetAutoTestId());
     EXPECT_EQ(IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, buttons[0]->GetImage(0));
     EXPECT_EQ(IMG_SMALLICONS_MAP_BACKGROUNDSELECTED, buttons[0]->GetImage(1));
   }
