@@ -66,3 +66,9 @@ void CKP4ButtonControl::GetFocus() {
   CKP4BGContainer::GetFocus();
   if (CGUIFocus::GetFocussedObject() != innerButton_) innerButton_->RequestFocus();
 }
+
+AutoTests::PropertyMap CKP4ButtonControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  properties.emplace("Text", GetCaption().ToUtf8());
+  return properties;
+}

@@ -19,6 +19,8 @@ class CKP4ButtonControl : public CKP4BGContainer, public KP4Subject, public IRef
 
   void SetCaption(const eC_String& text);
   eC_String GetCaption() const { return innerButton_->GetLabel()->GetText(); }
+  // The base properties and "Text", the caption.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   // The button takes its reference, then refreshes from the command.
   void SetCommand(const CGUICommandPtr& command);
   CGUICommandPtr GetCommand() const { return innerButton_->GetCommand(); }

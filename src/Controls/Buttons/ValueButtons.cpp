@@ -113,3 +113,15 @@ void CKP4MultiValueButton::Arrange() {
     if (n == 4) place(values_[3], rightX, values_[1]->GetRelYPos(), total - leftWidth, half);
   }
 }
+
+AutoTests::PropertyMap ValueButtonBase::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  properties.emplace("Text", GetCaption().ToUtf8());
+  return properties;
+}
+
+AutoTests::PropertyMap CKP4ValueButtonControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = ValueButtonBase::GetAutoTestProperties();
+  properties.emplace("Value", GetValueText().ToUtf8());
+  return properties;
+}

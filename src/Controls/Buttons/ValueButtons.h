@@ -14,6 +14,8 @@ class ValueButtonBase : public CKP4BGContainer, public KP4Subject {
  public:
   void SetCaption(const eC_String& text);
   eC_String GetCaption() const { return captionButton_->GetLabel()->GetText(); }
+  // The base properties and "Text", the caption.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4Button* GetCaptionButton() const { return captionButton_; }
   // A new value style re-applies the current state.
   void SetNormalValueTextStyle(const TextStyleValues& style);
@@ -47,6 +49,8 @@ class CKP4ValueButtonControl : public ValueButtonBase {
 
   void SetValueText(const eC_String& text) { valueLabel_->SetTextIfChanged(text); }
   eC_String GetValueText() const { return valueLabel_->GetLabel()->GetText(); }
+  // Also "Value", the value text.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4Label* GetValueLabel() const { return valueLabel_; }
 
  protected:

@@ -77,3 +77,9 @@ void CKP4IconCheckboxButtonControl::LoseFocus(CGUIObject* next) {
   CKP4CheckBoxControl::LoseFocus(next);
   icon_.Show(false);
 }
+
+AutoTests::PropertyMap CKP4CheckBoxControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  properties.emplace("Value", IsChecked() ? "1" : "0");
+  return properties;
+}

@@ -17,6 +17,8 @@ class CKP4CheckBoxControl : public CKP4BGContainer, public KP4Subject {
   // Only a change is shown and told to the observers.
   void SetChecked(bool checked);
   bool IsChecked() const { return mark_->IsSelected(); }
+  // The base properties and "Value": "1" checked, "0" not.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   void SetCaption(const eC_String& text);
   CKP4Label* GetCaptionLabel() const { return caption_; }
   CKP4CheckBox* GetCheckMark() const { return mark_; }

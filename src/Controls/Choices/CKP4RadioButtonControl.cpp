@@ -65,3 +65,9 @@ void CKP4RadioButtonControl::SetTextAndHint(const eC_String& text, const eC_Stri
   CKP4BGContainer::SetTextAndHint(text, hint);
   SetCaption(text);
 }
+
+AutoTests::PropertyMap CKP4RadioButtonControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  properties.emplace("IsChecked", IsChecked() ? "True" : "False");
+  return properties;
+}

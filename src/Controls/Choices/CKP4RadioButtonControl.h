@@ -23,6 +23,8 @@ class CKP4RadioButtonControl : public CKP4BGContainer, public KP4Subject {
   void Select() { mark_->Select(); }
   bool IsChecked() const { return mark_->IsChecked(); }
   bool IsSelected() const { return IsChecked(); }
+  // The base properties and "IsChecked" ("True" / "False").
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   void SetCaption(const eC_String& text);
   // The icon left of the caption (created on the first call).
   void SetIcons(ImageResource_t normal, ImageResource_t focused);

@@ -120,3 +120,9 @@ eC_String CKP4TableRow::GetValueText() const {
   auto* label = dynamic_cast<CKP4Label*>(GetChild(0));
   return label ? label->GetLabel()->GetText() : eC_String();
 }
+
+AutoTests::PropertyMap CKP4TableRow::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  properties.emplace("Value", GetValueText().ToUtf8());
+  return properties;
+}

@@ -38,6 +38,8 @@ class CKP4TableRow : public CKP4BGContainer, public ITableView {
   bool GetGrayWhenEmpty() const { return grayWhenEmpty_; }
   // The first cell's text when it is a label: what automatic tests read as the row's value.
   eC_String GetValueText() const;
+  // The base properties and "Value", the value text.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   // The cells in column order.
   std::size_t GetCellCount() const { return GetNumberOfChildren(); }
   CGUIObject* GetCell(std::size_t index) const { return GetChild(index); }

@@ -126,8 +126,15 @@ void MapControlUiCommon::CreateButtonColumn(Edge edge, float firstY, float gap, 
   const float width = ImageWidth(image);
   const float x = edge == Edge::Left ? kEdgeGap : Control()->GetWidth() - width - kEdgeGap;
   float y = firstY;
+  // Automatic tests address the buttons by edge and their place on it, top down, counted over
+  // every column of that edge.
+  const std::string group = edge == Edge::Left ? "MapLeftButton:" : "MapRightButton:";
+  int onEdge = 0;
+  for (const LayerIconButton* button : buttons_)
+    if (button->GetAutoTestId().rfind(group, 0) == 0) ++onEdge;
   for (int i = 0; i < count; ++i) {
     CreateButton(x, y, image, numbered ? std::to_wstring(firstNumber + i) : std::wstring(L" "));
+    buttons_.back()->SetAutoTestId(group + std::to_string(onEdge + i));
     y += ImageHeight(image) + gap;
   }
 }

@@ -89,6 +89,7 @@ TEST_F(ChoiceControlsTest, AMemberThatGoesTakesTheSelectionWithIt) {
   EXPECT_EQ(group_->GetMemberCount(), 2u);
   radios_[2]->Select();  // no call on the destroyed mark
   EXPECT_TRUE(radios_[2]->IsChecked());
+  EXPECT_EQ(radios_[2]->GetAllPropertyValues().at("IsChecked"), "True");
 
   // Moving to another group keeps the old group's selection unless the mark was it.
   auto* other = new CAbstractRadioButtonGroup(root_.get(), 0, 0);
@@ -110,12 +111,14 @@ TEST_F(ChoiceControlsTest, CheckBoxesToggleAndTellOnlyChanges) {
   source_->PostTap(200, 325);
   RunUntilIdle();
   EXPECT_TRUE(box->IsChecked());
+  EXPECT_EQ(box->GetAllPropertyValues().at("Value"), "1");
   EXPECT_EQ(boxObserver.updates, 1);
   box->SetChecked(true);
   EXPECT_EQ(boxObserver.updates, 1);
   box->SetChecked(false);
   EXPECT_EQ(boxObserver.updates, 2);
   EXPECT_FALSE(box->IsChecked());
+  EXPECT_EQ(box->GetAllPropertyValues().at("Value"), "0");
 
   box->SetGrayedOut(true);
   source_->PostTap(200, 325);

@@ -167,6 +167,11 @@ TEST_F(MapControlUiTest, QxPutsFiveLayersAtEachEdgeAndTwoCommandsAtTheBottom) {
   EXPECT_EQ(758.0f, buttons[11]->GetRelXPos());
   EXPECT_EQ(rowY, buttons[11]->GetRelYPos());
   EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM_AUTO, buttons[11]->GetImage(0)) << "AutoFit shows its icon";
+  // Counted down each edge over both of its columns.
+  EXPECT_EQ("MapLeftButton:4", buttons[4]->GetAutoTestId());
+  EXPECT_EQ("MapRightButton:0", buttons[5]->GetAutoTestId());
+  EXPECT_EQ("MapLeftButton:5", buttons[10]->GetAutoTestId());
+  EXPECT_EQ("MapRightButton:5", buttons[11]->GetAutoTestId());
 }
 
 TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
@@ -186,6 +191,9 @@ TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
       EXPECT_EQ(L" ", Caption(buttons[10 + i]).substr(0, 1)) << "command buttons are not numbered";
     }
     EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE, buttons[15]->GetImage(0));
+    EXPECT_EQ("MapRightButton:5", buttons[15]->GetAutoTestId());
+    EXPECT_EQ("MapRightButton:0", buttons[10]->GetAutoTestId());
+    EXPECT_EQ("MapLeftButton:1", buttons[1]->GetAutoTestId());
     EXPECT_EQ(IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, buttons[0]->GetImage(0));
     EXPECT_EQ(IMG_SMALLICONS_MAP_BACKGROUNDSELECTED, buttons[0]->GetImage(1));
   }
@@ -268,10 +276,7 @@ TEST_F(MapControlUiTest, ButtonsFollowTheirCommand) {
   LayerIconButton button(control_, 0, 0, 40, 30, eC_String(""), CGUICommandPtr(draw));
   for (int state = 0; state < 5; ++state) EXPECT_EQ(IMG_SMALLICONS_MAP_DRAW, button.GetImage(state)) << state;
   EXPECT_EQ(L"Draw", Caption(&button));
-  const auto properties = button.GetTestProperties();
-  ASSERT_FALSE(properties.empty());
-  EXPECT_EQ("StandartIcon", properties.back().first);
-  EXPECT_EQ(L"IMG_SMALLICONS_MAP_DRAW", properties.back().second);
+  EXPECT_EQ("IMG_SMALLICONS_MAP_DRAW", button.GetAllPropertyValues().at("StandartIcon"));
 
   // A command that cannot run any more after its run leaves the button greyed out; nothing runs
   // before the kit's queue does.
