@@ -31,6 +31,9 @@ RULES = [
                                    "src/ReceiverData/Runtime/", "src/ReceiverData/Epochs/"]),
     ("src/ReceiverData/Input", ["src/ReceiverData/Parsers/", "src/ReceiverData/Runtime/"]),
     ("src/ReceiverData/Parsers", ["src/ReceiverData/Runtime/"]),
+    # The remote-control object model sits below the widgets, which implement it.
+    ("src/AutoTests/Model", ["src/Controls/", "src/ScreenFramework/", "src/Commands/", "src/Screens/",
+                             "src/AutoTests/Commands/", "src/AutoTests/Host/", "src/AutoTests/Scenarios/"]),
 ]
 
 # Libraries that live inside the utility library's folder but sit higher: the OpenGL helpers build
