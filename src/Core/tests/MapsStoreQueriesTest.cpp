@@ -99,5 +99,30 @@ TEST_F(MapsStoreQueriesTest, CurrentMapLayersAndPoints) {
   EXPECT_TRUE(std::filesystem::is_directory(Util::WideToUtf8(pictures)));
 }
 
+// A point keeps its coordinates when another map becomes the current one.
+TEST_F(MapsStoreQueriesTest, APointIsReadFromItsOwnMap) {
+  MapsDb::MapDb& map = store.CurrentMap();
+  MapsDb::MapsDbLayerRecord layer;
+  ASSERT_EQ(MapsDb::Result::Ok, map.GetLayerByNumber(layer, 0));
+  MapsDb::MapsDbShapeRecord shape;
+  shape.SetType(1);
+  shape.SetName(L"P1");
+  shape.layer = layer.ID();
+  MapsDb::MapsDbCoordRecord coordinate;
+  coordinate.r = {47.5, 19.25, 120.0};
+  coordinate.coordSysId = MapsDb::Wgs84GeodeticId();
+  coordinate.SetCoordsType(2);
+  shape.coordinates.push_back(coordinate);
+  ASSERT_EQ(MapsDb::Result::Ok, map.AddShape(shape, true));
+  ASSERT_EQ(MapsDb::Result::Ok, store.CreateCurrentMap(L"Field 8"));
+  ASSERT_EQ(GetCurrentMapName(), L"Field 8");
+  CoordPoint point;
+  ASSERT_TRUE(LoadPointCoordinates(shape.ID().ToUuid(), point));
+  EXPECT_EQ(point.GetLatitude(), 47.5);
+  EXPECT_EQ(point.GetLongitude(), 19.25);
+  EXPECT_EQ(point.GetHeight(), 120.0);
+  EXPECT_FALSE(LoadPointCoordinates(MapsDb::Guid::New().ToUuid(), point));
+}
+
 }  // namespace
 }  // namespace CoreTest
