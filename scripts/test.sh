@@ -40,6 +40,18 @@ status=0
 # A test that fails is run once more before the run counts as failed: the log still shows the
 # first failure, and a test that fails twice fails the run.
 (cd "$build" && ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs") || status=$?
+# YQ_RELEASE_CHECK=1 also builds the tests optimised as a release is (-O3 -DNDEBUG, no
+# sanitizers) in a folder of their own and runs them: what differs between the two builds
+# (undefined behaviour, a value left unset, work inside an assert, one name defined twice) fails
+# there. Off by default for the CI time it costs. Warnings do not stop it: gcc's -O3 flow analysis
+# reports false positives (free-nonheap-object) that the warnings-as-errors builds above never see.
+if [[ "${YQ_RELEASE_CHECK:-0}" == 1 ]]; then
+  release_build=${YQ_RELEASE_BUILD_DIR:-$top/build/release}
+  cmake -S "$top" -B "$release_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" -DYQ_WERROR=OFF -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$release_build" -j "$jobs"
+  (cd "$release_build" && ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs") || status=$?
+fi
 t4=$(now)
 
 echo "wall time: setup $(secs $((t1 - t0)))s, configure $(secs $((t2 - t1)))s," \

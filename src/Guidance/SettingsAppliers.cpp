@@ -6,6 +6,7 @@
 
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Settings/Objects/ValueTexts.h"
 #include "Settings/Objects/ValueToSettingText.h"
 
 namespace Guidance {
@@ -33,6 +34,8 @@ template <typename T>
 std::wstring Text(const T& value) {
   return Settings::ValueToSettingText(value);
 }
+// A switch setting reads only "on" and "off": the cast's "1" / "0" would read back as off.
+std::wstring Text(bool value) { return value ? Settings::OnText() : Settings::OffText(); }
 
 }  // namespace
 
@@ -58,7 +61,7 @@ float SettingsAppliers::ReadFloat(const char* id) {
 
 bool SettingsAppliers::ReadBool(const char* id) {
   const std::wstring text = settings_.Get(id);
-  return text == L"1" || text == L"true" || text == L"True";
+  return text == Settings::OnText() || text == L"1" || text == L"true" || text == L"True";
 }
 
 bool SettingsAppliers::ApplyTractorSettings() {

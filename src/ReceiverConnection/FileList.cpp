@@ -81,6 +81,9 @@ bool ParseFileList(const std::string& reply, std::vector<FileListEntry>& out) {
     Reader in(reply);
     in.SeekListStart();
     in.Expect('{');
+    // An empty board memory lists no file: "{}".
+    in.SkipBlanks();
+    if (in.At() == '}') return true;
     for (;;) {
       // Kept even when the text ends right after it: the list then fails, its entries stay.
       out.push_back(ReadItem(in));

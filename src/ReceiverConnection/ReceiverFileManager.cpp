@@ -3,6 +3,7 @@
 namespace WQRM {
 
 int ReceiverFileManager::ListFiles(std::vector<FileListEntry>& out) {
+  out.clear();
   std::string reply;
   const int code = core_.GetParameter(kFileListPath, reply, kListTimeoutMs);
   if (code != ReplyCode::Done) return code;

@@ -83,10 +83,13 @@ class TModelProperty : public ICustomProperty {
   }
   void Unsubscribe(const void* owner) override { changed_.Unsubscribe(EventHandling::KeyOf(owner)); }
 
-  // Marks the property initialised; the change event follows only a different value.
+  // Marks the property initialised. The first write always raises the change event, also one
+  // equal to the default (observers have not heard of any value yet); later ones only when the
+  // value differs.
   virtual void SetValue(const T& value) {
+    const bool first = !initialised_;
     initialised_ = true;
-    if (value == value_) return;
+    if (!first && value == value_) return;
     value_ = value;
     Raise();
   }

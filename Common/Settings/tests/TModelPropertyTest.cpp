@@ -45,6 +45,29 @@ TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
   EXPECT_EQ(text, L"{01234567-89ab-cdef-0123-456789abcdef}");
 }
 
+// Observers hear of the first value even when it equals the default, once.
+template <class T>
+void ExpectTheFirstWriteInforms(const T& defaultValue, const T& other) {
+  Counted<T> direct;
+  direct.property.SetValue(defaultValue);
+  EXPECT_EQ(direct.changes, 1);
+  direct.property.SetValue(defaultValue);
+  EXPECT_EQ(direct.changes, 1);
+  direct.property.SetValue(other);
+  EXPECT_EQ(direct.changes, 2);
+  Counted<T> fromText;
+  fromText.property.SetFromSettingText(Settings::PropertyText::Format(defaultValue));
+  EXPECT_EQ(fromText.changes, 1);
+  EXPECT_TRUE(fromText.property.IsInitialised());
+}
+
+TEST(TModelPropertyTest, TheFirstWriteInformsAlsoWhenItEqualsTheDefault) {
+  ExpectTheFirstWriteInforms<int>(0, 3);
+  ExpectTheFirstWriteInforms<bool>(false, true);
+  ExpectTheFirstWriteInforms<double>(0.0, 0.5);
+  ExpectTheFirstWriteInforms<std::wstring>(L"", L"x");
+}
+
 TEST(TModelPropertyTest, OnlyTheFirstInitialisationTakesTheTextAndAGivenValueIsKept) {
   Counted<std::wstring> name;
   name.property.InitFromSettingText(L"first");

@@ -42,6 +42,4 @@ void ScreenshotCreatingCommand::SetService(Service service) {
   ServiceSlot() = service ? std::move(service) : original;
 }
 
-bool SaveImageCommand::Save() const { return image_ && SaveImageFile(*image_, path_, format_, chunked_); }
-
 }  // namespace Commands

@@ -1,17 +1,13 @@
 #pragma once
-// The screenshot of the current screen and the background write of its picture. The screenshot
-// service names the file after the screen's caption (only letters and digits kept, others "_"),
-// so a caption never reaches the file system as a path.
+// The screenshot of the current screen and the background write of its picture (Core's
+// SaveImageCommand). The screenshot service names the file after the screen's caption (only
+// letters and digits kept, others "_"), so a caption never reaches the file system as a path.
 
 #include <functional>
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
+#include "Core/Media/SaveImageCommand.h"
 #include "GuiKit/Commands/CGUICommand.h"
-#include "Utils/Commands/AbstractCommand.h"
-
-class CxImage;
 
 namespace Commands {
 
@@ -36,24 +32,6 @@ class ScreenshotCreatingCommand : public CGUICommand {
  private:
   int kind_;
   bool datedFolder_;
-};
-
-// Writes a picture on the long-task thread, whole or in 2048-byte blocks.
-class SaveImageCommand : public Util::AbstractCommand {
- public:
-  SaveImageCommand(boost::shared_ptr<CxImage> image, std::wstring path, unsigned format, bool chunked)
-      : image_(std::move(image)), path_(std::move(path)), format_(format), chunked_(chunked) {}
-  std::string GetName() const override { return "SaveImageCommand"; }
-  void Execute() override { written_ = Save(); }
-  bool Save() const;
-  bool WasWritten() const { return written_; }
-
- private:
-  boost::shared_ptr<CxImage> image_;
-  std::wstring path_;
-  unsigned format_;
-  bool chunked_;
-  bool written_ = false;
 };
 
 }  // namespace Commands

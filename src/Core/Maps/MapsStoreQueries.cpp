@@ -76,11 +76,11 @@ bool MapsStoreQueries::ReadLayersByMapName(const std::wstring& mapName, std::vec
 }
 
 bool MapsStoreQueries::ReadPointCoordinate(const boost::uuids::uuid& point, PointCoordinateRecord& record) {
-  MapsDb::MapDb& current = store_.CurrentMap();
-  std::vector<MapsDb::MapsDbCoordRecord> coordinates;
-  if (!current.IsOpen() || !Ok(current.GetCoordinatesOfShape(coordinates, MapsDb::Guid::FromUuid(point))))
-    return false;
-  for (const MapsDb::MapsDbCoordRecord& coordinate : coordinates) {
+  // The point's own map, which need not be the current one.
+  MapsDb::MapsDbShapeRecord shape;
+  MapsDb::MapBrief brief;
+  if (!Ok(store_.ReadShapeInOwningMap(shape, brief, MapsDb::Guid::FromUuid(point)))) return false;
+  for (const MapsDb::MapsDbCoordRecord& coordinate : shape.coordinates) {
     if (coordinate.CoordsType() != kPointCoordinateKind) continue;
     for (int i = 0; i < 3; ++i) record.values[i] = coordinate.r[static_cast<std::size_t>(i)];
     record.systemId = coordinate.coordSysId.ToUuid();

@@ -22,7 +22,7 @@ class MapsStoreQueries : public IMapQueries {
   bool GetLayerOfShape(const boost::uuids::uuid& shape, boost::uuids::uuid& layer) override;
   bool ReadLayer(const boost::uuids::uuid& layer, LayerRecord& record) override;
   bool ReadLayersByMapName(const std::wstring& mapName, std::vector<LayerRecord>& layers) override;
-  // The shape's first coordinate record of coordinate kind 2.
+  // The shape's first coordinate record of coordinate kind 2, read in the map that holds it.
   bool ReadPointCoordinate(const boost::uuids::uuid& point, PointCoordinateRecord& record) override;
   bool GetResourceFolder(int code, std::wstring& folder) override;
 

@@ -14,7 +14,8 @@ SaveImageCommand::SaveImageCommand(boost::shared_ptr<CxImage> image, std::wstrin
     : image_(std::move(image)), path_(std::move(path)), format_(format), chunked_(chunked) {}
 
 void SaveImageCommand::Execute() {
-  if (image_ && SaveImageFile(*image_, path_, format_, chunked_)) {
+  written_ = image_ && SaveImageFile(*image_, path_, format_, chunked_);
+  if (written_) {
     Core::PlaySound(Core::kAcceptedSound);
     if (onSaved_) onSaved_(path_);
     return;

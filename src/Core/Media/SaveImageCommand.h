@@ -1,7 +1,9 @@
 #pragma once
 // Saves one image on the long-task thread. The command keeps the image alive until it has run;
 // it reports the outcome by sound after the save (accepted or refused) and, on failure, removes
-// what is left of the file and logs the path.
+// what is left of the file and logs the path. The program's one class of this name: a second
+// class of the same name elsewhere would break the one-definition rule, and which of the two a
+// caller ran would depend on how the build inlined and linked.
 
 #include <functional>
 #include <string>
@@ -24,6 +26,8 @@ class SaveImageCommand : public Util::AbstractCommand {
   const std::wstring& Path() const { return path_; }
   // Called with the path once the file is written (not after a failure).
   void SetOnSaved(std::function<void(const std::wstring& path)> onSaved) { onSaved_ = std::move(onSaved); }
+  // True once Execute has written the file.
+  bool WasWritten() const { return written_; }
 
  private:
   void ReportFailure();
@@ -33,6 +37,7 @@ class SaveImageCommand : public Util::AbstractCommand {
   unsigned format_;
   bool chunked_;
   std::function<void(const std::wstring& path)> onSaved_;
+  bool written_ = false;
 };
 
 }  // namespace Commands

@@ -48,6 +48,21 @@ class MapsStoreQueriesTest : public CoreSettingsTest {
     return Read("sqlite.txt");
   }
 
+  // Point "P1" at (47.5, 19.25, 120) on layer 0 of the current map.
+  void AddPoint(MapsDb::MapsDbLayerRecord& layer, MapsDb::MapsDbShapeRecord& shape) {
+    MapsDb::MapDb& map = store.CurrentMap();
+    ASSERT_EQ(MapsDb::Result::Ok, map.GetLayerByNumber(layer, 0));
+    shape.SetType(1);
+    shape.SetName(L"P1");
+    shape.layer = layer.ID();
+    MapsDb::MapsDbCoordRecord coordinate;
+    coordinate.r = {47.5, 19.25, 120.0};
+    coordinate.coordSysId = MapsDb::Wgs84GeodeticId();
+    coordinate.SetCoordsType(2);
+    shape.coordinates.push_back(coordinate);
+    ASSERT_EQ(MapsDb::Result::Ok, map.AddShape(shape, true));
+  }
+
   MapsDb::MapsStore store;
   Core::MapsStoreQueries queries{store};
 };
@@ -61,17 +76,8 @@ TEST_F(MapsStoreQueriesTest, CurrentMapLayersAndPoints) {
 
   MapsDb::MapDb& map = store.CurrentMap();
   MapsDb::MapsDbLayerRecord layer;
-  ASSERT_EQ(MapsDb::Result::Ok, map.GetLayerByNumber(layer, 0));
   MapsDb::MapsDbShapeRecord shape;
-  shape.SetType(1);
-  shape.SetName(L"P1");
-  shape.layer = layer.ID();
-  MapsDb::MapsDbCoordRecord coordinate;
-  coordinate.r = {47.5, 19.25, 120.0};
-  coordinate.coordSysId = MapsDb::Wgs84GeodeticId();
-  coordinate.SetCoordsType(2);
-  shape.coordinates.push_back(coordinate);
-  ASSERT_EQ(MapsDb::Result::Ok, map.AddShape(shape, true));
+  ASSERT_NO_FATAL_FAILURE(AddPoint(layer, shape));
 
   EXPECT_EQ(GetLayerTypeOfShape(shape.ID().ToUuid()), layer.LayerType());
   EXPECT_EQ(GetLayerTypeOfShape(MapsDb::Guid::New().ToUuid()), -1);
@@ -97,6 +103,21 @@ TEST_F(MapsStoreQueriesTest, CurrentMapLayersAndPoints) {
   ASSERT_EQ(MapsDb::Result::Ok, map.GetResourceFolder(MapsDb::ObjectType::Picture, expected));
   EXPECT_EQ(pictures, expected);
   EXPECT_TRUE(std::filesystem::is_directory(Util::WideToUtf8(pictures)));
+}
+
+// A point keeps its coordinates when another map becomes the current one.
+TEST_F(MapsStoreQueriesTest, APointIsReadFromItsOwnMap) {
+  MapsDb::MapsDbLayerRecord layer;
+  MapsDb::MapsDbShapeRecord shape;
+  ASSERT_NO_FATAL_FAILURE(AddPoint(layer, shape));
+  ASSERT_EQ(MapsDb::Result::Ok, store.CreateCurrentMap(L"Field 8"));
+  ASSERT_EQ(GetCurrentMapName(), L"Field 8");
+  CoordPoint point;
+  ASSERT_TRUE(LoadPointCoordinates(shape.ID().ToUuid(), point));
+  EXPECT_EQ(point.GetLatitude(), 47.5);
+  EXPECT_EQ(point.GetLongitude(), 19.25);
+  EXPECT_EQ(point.GetHeight(), 120.0);
+  EXPECT_FALSE(LoadPointCoordinates(MapsDb::Guid::New().ToUuid(), point));
 }
 
 }  // namespace

@@ -108,3 +108,26 @@ TEST_F(SettingsAppliersTest, LightBarAndLoadAllOrder) {
   EXPECT_EQ(colours.messagesBefore, 1u);
   EXPECT_TRUE(engine.simulatorOn);
 }
+
+// A switch written back is in the switch's own form, and what is written reads back the same.
+TEST_F(SettingsAppliersTest, SwitchesAreWrittenAsOnOffAndReadBack) {
+  const char* const debug[] = {"Stng/Guidance/Tractor/UseSimulator", "Stng/Guidance/Tractor/Logging",
+                               "Stng/Guidance/Field/Show/DoShowDebugInfo"};
+  for (const bool on : {true, false}) {
+    engine.simulatorOn = engine.logging = engine.showDebugInfo = on;
+    appliers.RevertDebugSettings();
+    for (const char* id : debug) EXPECT_EQ(settings.values[id], on ? L"on" : L"off") << id;
+    engine.simulatorOn = engine.logging = engine.showDebugInfo = !on;
+    appliers.ApplyDebugSettings();
+    EXPECT_EQ(engine.simulatorOn, on);
+    EXPECT_EQ(engine.logging, on);
+    EXPECT_EQ(engine.showDebugInfo, on);
+
+    SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
+    settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = on ? L"on" : L"off";
+    ASSERT_TRUE(appliers.ApplyTractorSettings());
+    EXPECT_EQ(engine.rtkFixedOnly, on);
+    appliers.RevertTractorSettings();
+    EXPECT_EQ(settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"], on ? L"on" : L"off");
+  }
+}

@@ -1,6 +1,7 @@
 // The SQL-store commands over real map folders: what the rows hold afterwards, the failures that
 // must leave everything as it was, and the shape load cancelled from another thread.
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "CurrentMapFixture.h"
 #include "MapAccess/SqlStore/MapWriteCommands.h"
 #include "MapAccess/SqlStore/ShapeCommands.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -189,6 +191,40 @@ TEST_F(SqlStoreCommandsTest, PendingResourcesAttachAndReportTheRealResult) {
   std::wstring folder;
   EXPECT_TRUE(Run(resources->GetResourceFolder_CurMap(9, &folder)));
   EXPECT_NE(std::wstring::npos, folder.find(L"Pictures"));
+}
+
+// A resource found by the search carries its own fields too, in the current map and in another.
+TEST_F(SqlStoreCommandsTest, ResourcesFoundAcrossMapsHaveEveryField) {
+  auto* resources = factory->GetResourceCommands();
+  const auto attach = [&](const std::wstring& file) {
+    const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
+    ResourceObject resource;
+    resource.Path = (temp.Path() / file).wstring();
+    resource.ObjID = point;
+    resource.OType = _DB_Specs_::e_Picture;
+    resource.StorePlace = static_cast<_DB_Specs_::EResourceStorePlace>(1);
+    EXPECT_TRUE(Run(resources->AddResource_CurMap(resource)));
+    return point;
+  };
+  std::map<std::wstring, uuid> owners;
+  owners[(temp.Path() / "site.jpg").wstring()] = attach(L"site.jpg");
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  layer0 = layers->front().ID.Value;
+  owners[(temp.Path() / "other.jpg").wstring()] = attach(L"other.jpg");
+
+  ShapesFilterCriteria filter;
+  filter.ObjectType = _DB_Specs_::e_Picture;
+  boost::shared_ptr<std::vector<ResourceObject>> found;
+  ASSERT_TRUE(Run(resources->ReadResources(filter, &found)));
+  ASSERT_TRUE(found);
+  ASSERT_EQ(2u, found->size());
+  for (const ResourceObject& resource : *found) {
+    ASSERT_EQ(1u, owners.count(resource.Path.Value)) << Util::WideToUtf8(resource.Path.Value);
+    EXPECT_EQ(owners[resource.Path.Value], resource.ObjID.Value);
+    EXPECT_EQ(1, static_cast<int>(resource.StorePlace.Value));
+  }
 }
 
 TEST_F(SqlStoreCommandsTest, MetadataIsOneRowPerNameHoldingTheLastValue) {

@@ -23,6 +23,11 @@ std::wstring MakeDistanceText(double meters) {
   return Compose(number, unit);
 }
 
+std::wstring MakePerimeterText(double meters) {
+  if (std::isnan(meters) || meters < 0) return std::wstring();
+  return MakeDistanceText(meters);
+}
+
 std::wstring MakeAreaText(double squareMeters) {
   std::wstring number, unit;
   FormatArea(squareMeters, number, unit);

@@ -1,7 +1,6 @@
 #include "MapDatabase/Repositories/ShapeSearch.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace MapDomainModel {
 namespace {
@@ -69,9 +68,9 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
   std::sort(layers.begin(), layers.end(),
             [](const auto& a, const auto& b) { return a->GetLayerNum() < b->GetLayerNum(); });
-  if (layers.size() > criteria.layers.size()) throw std::out_of_range("invalid vector<bool> subscript");
+  // A map may have more layers than the criteria has flags: a layer without a flag is not selected.
   std::vector<boost::uuids::uuid> selected;
-  for (std::size_t i = 0; i < layers.size(); ++i) {
+  for (std::size_t i = 0; i < layers.size() && i < criteria.layers.size(); ++i) {
     if (criteria.layers[i]) selected.push_back(layers[i]->GetID());
   }
   if (selected.empty() && std::any_of(criteria.layers.begin(), criteria.layers.end(), [](bool f) { return f; })) {

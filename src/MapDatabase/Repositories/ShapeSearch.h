@@ -43,7 +43,8 @@ struct CodeCondition {
 struct ShapesFilterFlags {
   std::int32_t objectType = 0;
   bool currentMapOnly = false;
-  // Flag i selects the i-th layer of the map (by layer number); none set: every layer.
+  // Flag i selects the i-th layer of the map (by layer number); none set: every layer. A map may
+  // have more layers than flags: those beyond the flags are not selected.
   std::vector<bool> layers = std::vector<bool>(10, true);
   // 1 by name, 2 by creation time, otherwise as stored.
   std::int32_t sortMode = 0;

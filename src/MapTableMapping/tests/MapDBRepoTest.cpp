@@ -351,6 +351,53 @@ TEST(ShapeFilter, CodeAndAttributeComparisons) {
   EXPECT_TRUE(MapDomainModel::MatchesShapesFilter(shape, either));
 }
 
+// A map with more layers than the criteria has flags: the search works, and a layer is searched
+// when its flag is set, not when the flags end before it.
+TEST_F(SharedMap, SearchWorksForMoreThanTenLayers) {
+  MapDBRepo repo(Folder());
+  std::vector<boost::uuids::uuid> layerIds = {layerId.ToUuid()};  // layer number 1
+  for (int number = 2; number <= 12; ++number) {
+    Layer layer;
+    layer.SetName("L" + std::to_string(number));
+    layer.SetLayerNum(number);
+    layer.SetMapID(repo.ReadMapRow()->GetID());
+    layer.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
+    ASSERT_TRUE(repo.AddLayer(layer));
+    layerIds.push_back(layer.GetID());
+    Shape point;
+    point.SetName("On" + std::to_string(number));
+    point.SetOType(MapsDb::ObjectType::Point);
+    point.SetLayer(layer.GetID());
+    ASSERT_TRUE(repo.AddShape(point));
+  }
+  ASSERT_EQ(12u, repo.ReadLayers().size());
+  struct Case {
+    const char* what;
+    std::vector<bool> flags;
+    std::size_t found;
+  };
+  std::vector<bool> onlyTwelfth(12, false);
+  onlyTwelfth[11] = true;
+  std::vector<bool> firstOnly(10, false);
+  firstOnly[0] = true;
+  const Case cases[] = {
+      {"ten flags set: the first ten layers", std::vector<bool>(10, true), 2 + 9},
+      {"twelve flags set: every layer", std::vector<bool>(12, true), 2 + 11},
+      {"the twelfth alone", onlyTwelfth, 1},
+      {"the first alone", firstOnly, 2},
+      {"no flag set: every layer", std::vector<bool>(10, false), 2 + 11},
+  };
+  for (const Case& c : cases) {
+    MapDomainModel::ShapesFilterCriteria criteria;
+    criteria.objectType = MapsDb::ObjectType::Point;
+    criteria.layers = c.flags;
+    MapDBRepo::Shapes found;
+    ASSERT_NO_THROW(EXPECT_TRUE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found)))
+        << c.what;
+    EXPECT_EQ(c.found, found.size()) << c.what;
+  }
+}
+
 TEST_F(SharedMap, SearchStopsWhenAnotherThreadSaysSo) {
   MapDBRepo repo(Folder());
   {

@@ -27,6 +27,9 @@ TEST(FileListTest, Grammar) {
       {"{\ta={1,2013Y1M1D0h0m0s}}", true, {"\ta"}},           // only spaces are blanks
       {"{a={1,2013Y1M1D0h0m0s};b={1,2013Y1M1D0h0m0s}}", false, {"a"}},
       {"{a={1,2013Y1M1D0h0m0s},b={1,2013Y1M}}", false, {"a"}},
+      {"{}", true, {}},                                         // an empty memory
+      {"RE%5%{ }", true, {}},
+      {"{", false, {}},
       {"", false, {}},
       {"no list", false, {}},
   };
@@ -79,6 +82,24 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   TestSupport::WaitFor([&] { return core_->GetReadingMode() == ReceiverModelMode::Stream; }, 5000);
   std::string value;
   EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+}
+
+// The list is the board's alone, also when it is empty: what the caller's vector held goes.
+TEST_F(FileStreamTest, TheListHoldsTheBoardsFilesOnlyAndAnEmptyMemoryIsNoFailure) {
+  for (const std::string& files : {std::string("file A.jps 100\n"), std::string()}) {
+    StartSerial(files);
+    {
+      ReceiverFileManager manager(*core_);
+      std::vector<FileListEntry> entries(2);
+      entries[0].name = "left over";
+      EXPECT_EQ(manager.ListFiles(entries), ReplyCode::Done) << files;
+      std::vector<std::string> names;
+      for (const auto& e : entries) names.push_back(e.name);
+      EXPECT_EQ(names, files.empty() ? std::vector<std::string>{} : std::vector<std::string>{"A.jps"}) << files;
+    }
+    core_.reset();
+    sim_.reset();
+  }
 }
 
 TEST_F(FileStreamTest, AFailedQuietingLeavesCommandsWorking) {

@@ -29,7 +29,9 @@ void EnvironmentAnalysis::ClearResults() {
 }
 
 bool EnvironmentAnalysis::StartGnssAnalysis(int epochs, int elevationMask) {
-  gnss_ = std::make_shared<GnssAnalysis>(receiver_);
+  // The receiver's own analysis starts from the snapshot the last measurement kept, which stays
+  // published until this run has one of its own.
+  gnss_ = receiver_.CreateGnssAnalysis();
   if (!receiver_.IsPortConnected(Command)) return false;
   gnss_->SetEpochTarget(epochs);
   const std::string mask = std::to_string(elevationMask);

@@ -1,5 +1,6 @@
 #include "ReceiverServices/Firmware/FirmwareUpdater.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -12,6 +13,33 @@ namespace Firmware {
 namespace {
 constexpr int kReadChunk = 4096;
 constexpr int kReadPollMs = 100;
+
+// The line as the after hook sees it: what the board sent behind the transfer's end came in
+// with the transfer's last reads, and is read first.
+class KeptBytesLine final : public IFirmwareLine {
+ public:
+  KeptBytesLine(IFirmwareLine& line, std::string kept) : line_(line), kept_(std::move(kept)) {}
+  int Write(const void* data, int count, int timeoutMs) override { return line_.Write(data, count, timeoutMs); }
+  int Read(void* buffer, int count, int timeoutMs) override {
+    if (kept_.empty() || count <= 0) return line_.Read(buffer, count, timeoutMs);
+    const std::size_t n = std::min(kept_.size(), static_cast<std::size_t>(count));
+    std::copy_n(kept_.begin(), n, static_cast<char*>(buffer));
+    kept_.erase(0, n);
+    return static_cast<int>(n);
+  }
+  bool Purge(unsigned flags) override {
+    if ((flags & kClearReceive) != 0) kept_.clear();
+    return line_.Purge(flags);
+  }
+  bool IsOpen() const override { return line_.IsOpen(); }
+  void Close() override { line_.Close(); }
+  bool ReapplyBaudRate() override { return line_.ReapplyBaudRate(); }
+  bool IsFileSystemInitialized() override { return line_.IsFileSystemInitialized(); }
+
+ private:
+  IFirmwareLine& line_;
+  std::string kept_;
+};
 }  // namespace
 
 FirmwareUpdater::FirmwareUpdater(IFirmwareClock& clock) : clock_(clock), log_(ProgramLogSink()) {}
@@ -168,23 +196,29 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
     gateChanged.notify_all();
     gateChanged.wait(lock, [&] { return transferStarted || uploadResult.has_value(); });
   }
-  if (!afterAnswer_.empty()) {
-    OnReceived(reinterpret_cast<const std::uint8_t*>(afterAnswer_.data()), static_cast<int>(afterAnswer_.size()));
-  }
+  // Every byte read is either the transfer's or kept for the after hook, and the reading stops
+  // at the transfer's own end, so nothing the board sends next is read here and dropped.
+  std::string kept;
+  const auto hand = [&](const std::uint8_t* bytes, int count) {
+    const int used = OnReceived(bytes, count);
+    kept.append(reinterpret_cast<const char*>(bytes) + used, static_cast<std::size_t>(count - used));
+  };
+  if (!afterAnswer_.empty()) hand(reinterpret_cast<const std::uint8_t*>(afterAnswer_.data()), static_cast<int>(afterAnswer_.size()));
   std::vector<std::uint8_t> buffer(kReadChunk);
-  while (!uploadDone) {
+  while (!uploadDone && !HasTransferEnded()) {
     if (!line.IsOpen()) {
       log_("FirmwareUpdater::InstallFirmware - Unable to Read COM port.");
       cleanUp();
       return false;
     }
     const int n = line.Read(buffer.data(), kReadChunk, kReadPollMs);
-    if (n > 0) OnReceived(buffer.data(), n);
+    if (n > 0) hand(buffer.data(), n);
   }
   log_("FirmwareUpdater::InstallFirmware - The writer thread is in finished state.");
   upload.join();
   const bool good = uploadResult.value_or(false);
-  if (AfterInstallFirmware(line) && good) {
+  KeptBytesLine afterLine(line, std::move(kept));
+  if (AfterInstallFirmware(afterLine) && good) {
     log_("FirmwareUpdater::InstallFirmware - The firmware successfully uploaded.");
     return true;
   }

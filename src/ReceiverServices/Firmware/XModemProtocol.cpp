@@ -32,6 +32,7 @@ bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
   // Each transfer learns its mode from its own receiver's start character.
   crcMode_ = false;
   cancelled_ = false;
+  ended_ = false;
   stopping_ = false;
   blockNumber_ = 1;
   line_ = &line;
@@ -39,30 +40,42 @@ bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
   return true;
 }
 
-void XModemProtocol::OnReceived(const std::uint8_t* bytes, int count) {
-  if (count <= 0) return;
+int XModemProtocol::OnReceived(const std::uint8_t* bytes, int count) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (state_ != INITIAL && state_ != WAITNEXT) return;
-  const std::uint8_t first = bytes[0];
-  if (first == kNak || first == kCrcStart) {
-    if (state_ == WAITNEXT) {
-      state_ = SETSAME;
-    } else {
-      crcMode_ = first == kCrcStart;
+  if (!active_ || ended_) return 0;
+  int used = 0;
+  while (used < count && !ended_) {
+    const std::uint8_t byte = bytes[used++];
+    // Between an answer and the next packet the receiver has nothing to say: noise.
+    if (state_ != INITIAL && state_ != WAITNEXT) continue;
+    if (byte == kNak || byte == kCrcStart) {
+      if (state_ == WAITNEXT) {
+        state_ = SETSAME;
+      } else {
+        crcMode_ = byte == kCrcStart;
+        state_ = NEXT;
+      }
+    } else if (byte == kAck) {
+      // An ACK before any packet does not pick a mode; the receiver must still start properly.
+      if (state_ != WAITNEXT) continue;
       state_ = NEXT;
+      ended_ = packet_.size() == 1 && packet_[0] == kEot;
+    } else if (byte == kCan) {
+      state_ = END;
+      cancelled_ = true;
+      ended_ = true;
+    } else {
+      continue;
     }
-  } else if (first == kAck) {
-    // An ACK before any packet does not pick a mode; the receiver must still start properly.
-    if (state_ == WAITNEXT) state_ = NEXT;
-    else return;
-  } else if (first == kCan) {
-    state_ = END;
-    cancelled_ = true;
-  } else {
-    return;
+    signalled_ = true;
+    changed_.notify_all();
   }
-  signalled_ = true;
-  changed_.notify_all();
+  return used;
+}
+
+bool XModemProtocol::HasTransferEnded() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return ended_;
 }
 
 void XModemProtocol::StopTransfer() {

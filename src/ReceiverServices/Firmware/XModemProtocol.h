@@ -28,8 +28,12 @@ class XModemProtocol {
   bool TxSetNextBuffer(const std::uint8_t* block, int timeoutMs);
   // Waits for the acknowledgement of the last packet, then sends EOT until it is acknowledged.
   bool TxFinishTransfer(int timeoutMs);
-  // Every chunk the reading thread got from the line.
-  void OnReceived(const std::uint8_t* bytes, int count);
+  // Every chunk the reading thread got from the line, byte by byte. Returns how many bytes the
+  // transfer took: what follows the acknowledgement of the end (or a cancel) is no longer the
+  // transfer's and stays the caller's, as does everything outside a transfer.
+  int OnReceived(const std::uint8_t* bytes, int count);
+  // The receiver acknowledged the end or cancelled: nothing more on the line is the transfer's.
+  bool HasTransferEnded();
   // Wakes a waiting writer for good (the owner is stopping).
   void StopTransfer();
 
@@ -50,6 +54,7 @@ class XModemProtocol {
   bool active_ = false;
   bool crcMode_ = false;
   bool cancelled_ = false;
+  bool ended_ = false;
   std::atomic<bool> stopping_{false};
   std::uint8_t blockNumber_ = 1;
   IFirmwareLine* line_ = nullptr;

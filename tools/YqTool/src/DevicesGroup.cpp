@@ -40,7 +40,7 @@ const char* const kDevicesUsage =
     "  devices uhf-device --data DIR --type N ADDRESS (apply-link | receive F | transmit F | poll | test U1|U2|U3 | versions)\n"
     "  devices comboard ADDRESS (detect | module N on|off | sim N | antenna int|ext | state NAME | firmware FILE)\n"
     "  devices gsm-call --role answer|originate --modem ADDRESS --board ADDRESS [--number N]\n"
-    "      (--corrections-in FILE | --corrections-out FILE) --seconds S\n"
+    "      (--corrections-in FILE | --corrections-out FILE) --seconds S [--until-bytes N]\n"
     "  devices gprs-entry|gprs-dial --out DIR --device TTY [--apn A] [--pdp-id N] [--user U] [--no-pap] [--no-chap]\n"
     "      (gprs-dial: [--password-env VAR] [--pppd PATH] [--chat PATH] [--seconds S])\n"
     "  devices gprs-status --out DIR\n"

@@ -21,7 +21,7 @@ namespace YqTool {
 const char* const kGsmCallUsage =
     "devices gsm-call --role answer|originate --modem ADDRESS --board ADDRESS [--number N]\n"
     "                         (--corrections-in FILE | --corrections-out FILE) --seconds S\n"
-    "                         [--receive-timeout S] [--wait-scale F]";
+    "                         [--receive-timeout S] [--until-bytes N] [--wait-scale F]";
 
 namespace {
 
@@ -109,6 +109,10 @@ int RunGsmCallCommand(const Arguments& input, std::ostream& out, std::ostream& e
   if (!scale.Take(input, args, err)) return 2;
   std::string role, modemAddress, boardAddress, number, inPath, outPath;
   int seconds = 0, receiveTimeout = 5;
+  // Ends the run on what was carried, not on the clock: the dialling side once it received this
+  // many bytes, the answering side once it sent them and the caller hung up. --seconds stays the
+  // upper bound.
+  long long untilBytes = 0;
   for (std::size_t i = 1; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) return Usage(err, args[i] + " takes a value");
     const std::string& option = args[i];
@@ -121,6 +125,14 @@ int RunGsmCallCommand(const Arguments& input, std::ostream& out, std::ostream& e
     else if (option == "--corrections-out") outPath = value;
     else if (option == "--seconds") {
       if (!ParseSecondsValue(value, 1, seconds)) return Usage(err, "--seconds takes 1 to 86400");
+    } else if (option == "--until-bytes") {
+      try {
+        std::size_t used = 0;
+        untilBytes = std::stoll(value, &used);
+        if (used != value.size() || untilBytes < 1) return Usage(err, "--until-bytes takes a positive count");
+      } catch (...) {
+        return Usage(err, "--until-bytes takes a positive count");
+      }
     } else if (option == "--receive-timeout") {
       if (!ParseSecondsValue(value, 0, receiveTimeout)) return Usage(err, "--receive-timeout takes 0 to 86400");
     } else {
@@ -161,7 +173,10 @@ int RunGsmCallCommand(const Arguments& input, std::ostream& out, std::ostream& e
     model.Start();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
-      connected = connected || (answering ? model.GetAnswerState() == 3 : model.GetDialState() == 4);
+      const bool inCall = answering ? model.GetAnswerState() == 3 : model.GetDialState() == 4;
+      connected = connected || inCall;
+      const bool carried = untilBytes > 0 && corrections.Moved() >= static_cast<std::size_t>(untilBytes);
+      if (carried && (!answering || (connected && !inCall))) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     model.Stop();

@@ -189,6 +189,13 @@ int AddPoint(const Arguments& args, std::ostream& out, std::ostream& err) {
   coordinate.R2 = position[1];
   coordinate.R3 = position[2];
   coordinate.CoordsType = _DB_Specs_::e_Survey;
+  // In the map's own system, which later moves and conversions of the point start from.
+  boost::uuids::uuid system{};
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetCoordSysCommands()->GetCoordSysID_CurMap(&system)) || system.is_nil()) {
+    err << "the map has no coordinate system\n";
+    return 1;
+  }
+  coordinate.CoordSysID.Set(system);
   point->Coords.Edit().push_back(coordinate);
   boost::uuids::uuid id{};
   if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->AddShape_CurMap(point, &id))) {

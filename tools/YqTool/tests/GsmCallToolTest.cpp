@@ -96,10 +96,11 @@ TEST_F(GsmCallToolTest, CallCarriesTheCorrectionsFileFromBaseToRover) {
   const std::string tool = YQ_TOOL_PROGRAM;
   const std::string base = tool + " devices gsm-call --role answer --modem serial:" + baseModemPath + ":115200 --board serial:" +
                            baseBoardPath + ":115200 --corrections-in " + (root / "base.rtcm").string() +
-                           " --seconds 14 --wait-scale 0.01 > " + (root / "base.txt").string();
+                           " --until-bytes 30000 --seconds 120 --wait-scale 0.01 > " + (root / "base.txt").string();
   const std::string rover = tool + " devices gsm-call --role originate --modem serial:" + roverModemPath + ":115200 --board serial:" +
                             roverBoardPath + ":115200 --number 4711 --corrections-out " + (root / "rover.rtcm").string() +
-                            " --seconds 12 --wait-scale 0.01 > " + (root / "rover.txt").string();
+                            " --until-bytes 30000 --receive-timeout 60 --seconds 120 --wait-scale 0.01 > " +
+                            (root / "rover.txt").string();
   EXPECT_EQ(0, Run("( " + base + " & " + rover + "; wait )"));
   const std::string roverReport = ReadAll(root / "rover.txt");
   const std::string baseReport = ReadAll(root / "base.txt");

@@ -117,6 +117,8 @@ TEST_F(MapsGroupEndToEndTest, SurveyedPointsLinkedOntoAPolyline) {
                                   "GeometryObjects o ON s.ObjID=o.ID ORDER BY s.ObjNum) AS o"));
   EXPECT_EQ("0,1,2", data.Text("SELECT group_concat(ObjNum) FROM (SELECT ObjNum FROM ObjectSets ORDER BY ObjNum)"));
   EXPECT_EQ(5, data.Int("SELECT SetOType FROM ObjectSets LIMIT 1"));
+  // Each point is in the map's own coordinate system.
+  EXPECT_EQ(3, data.Int("SELECT COUNT(*) FROM Coords c JOIN Maps m ON c.CoordSysID=m.CoordSysID"));
   // Appending leaves the polyline's measures to be computed again.
   EXPECT_EQ(-1, data.Int("SELECT Length FROM GeometryObjects WHERE OType=5"));
   MapsDbTest::FileLook general(temp.Path() / "data" / "Maps" / "GenMapsData.db3");

@@ -628,12 +628,13 @@ void WQUhfModem::GetLinkQualityTexts(std::vector<std::string>& texts) {
   }
 }
 
-int WQUhfModem::GetTransmittedByteCount() {
-  if (!model_) return kNotANumber;
+bool WQUhfModem::GetTransmittedByteCount(int& count) {
   std::string text;
-  model_->ReadTransmittedBytes(text);
-  int count = 0;
-  return WholeInt(text, count) ? count : kNotANumber;
+  if (!model_ || !model_->ReadTransmittedBytes(text)) return false;
+  int read = 0;
+  if (!WholeInt(text, read)) return false;
+  count = read;
+  return true;
 }
 
 std::string WQUhfModem::GetRssiQualityText(int rssi) {

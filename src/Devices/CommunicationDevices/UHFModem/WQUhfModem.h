@@ -25,7 +25,6 @@
 class WQUhfModem : public IRunnable {
  public:
   static constexpr int kNoFormat = 1;
-  static constexpr int kNotANumber = 2147483647;
   static constexpr int kUhfConsumer = 1;
   enum LinkMode { LinkOff = 0, LinkReceiving = 1, LinkTransmitting = 2 };
 
@@ -108,7 +107,9 @@ class WQUhfModem : public IRunnable {
   void ReadAllParameters();
   bool HasFrequency();
   void GetLinkQualityTexts(std::vector<std::string>& texts);
-  int GetTransmittedByteCount();
+  // The receiver's transmitted-byte counter. A failed read or a reply that is no number leaves
+  // `count` as it was and answers false, so a running sum never takes a made-up value.
+  bool GetTransmittedByteCount(int& count);
   static std::string GetRssiQualityText(int rssi);
   static double ParseRssi(std::string& text);
   void UpdateConnectionTypeOnce();

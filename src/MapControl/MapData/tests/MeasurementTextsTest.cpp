@@ -35,4 +35,10 @@ TEST_F(MeasurementTextsTest, AnUnknownLengthIsTwoHyphens) {
   EXPECT_NE(L"--", MapControl::MakeAreaText(std::nan(""))) << "areas leave NaN to the area formatting";
 }
 
+// A line whose measures are still to be computed has no perimeter to show.
+TEST_F(MeasurementTextsTest, APerimeterIsShownOnlyWhenTheStoreHasOne) {
+  for (const double unknown : {-1.0, -0.5, std::nan("")}) EXPECT_EQ(L"", MapControl::MakePerimeterText(unknown)) << unknown;
+  for (const double known : {0.0, 12.5}) EXPECT_EQ(MapControl::MakeDistanceText(known), MapControl::MakePerimeterText(known));
+}
+
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(EnvironmentAnalysisTest, BothRunsLeaveTheirResultsOnTheReceiver) {
   EXPECT_FALSE(analysis_->GetLastSpectrumSnapshot());
 }
 
+// Until the new run has an epoch of its own, the screens go on seeing what the last one kept.
+TEST_F(EnvironmentAnalysisTest, ANewRunStartsFromTheKeptSnapshot) {
+  Start("");
+  auto kept = std::make_shared<GnssAnalysisSnapshot>();
+  kept->epochCount = 7;
+  kept->elevationMask = 15;
+  receiver_->KeepAnalysisData(kept);
+  ASSERT_TRUE(analysis_->StartGnssAnalysis(3, 10));
+  EXPECT_FALSE(analysis_->GetLastGnssSnapshot());
+  ASSERT_TRUE(analysis_->PollGnssAnalysis());
+  EXPECT_EQ(analysis_->GetLastGnssSnapshot(), kept);
+  RunUntilDone([&] { return analysis_->PollGnssAnalysis(); });
+  ASSERT_TRUE(analysis_->GetLastGnssSnapshot());
+  EXPECT_EQ(analysis_->GetLastGnssSnapshot()->epochCount, 3);
+}
+
 TEST_F(EnvironmentAnalysisTest, ASpectrumWithDataLossLeavesNoSnapshot) {
   Start("spectrum skip 3\n");
   ASSERT_TRUE(analysis_->StartSpectrumAnalysis(2, L"", 0));

@@ -113,6 +113,8 @@ class ScriptedReceiver final : public LineStub {
   std::string start = "C";
   int cancelAfterPackets = -1;  // CAN instead of ACK for this packet
   bool silentAfterStart = false;
+  std::string ack = "\x06";
+  std::string afterEnd;  // what the restarted board says in the same breath as the last ACK
   int packetsSeen = 0;
   int eots = 0;
   std::vector<std::size_t> packetSizes;
@@ -125,10 +127,10 @@ class ScriptedReceiver final : public LineStub {
       started_ = true;
     } else if (bytes.size() >= 132 && bytes[0] == 0x01) {
       packetSizes.push_back(bytes.size());
-      if (!silentAfterStart) Push(++packetsSeen == cancelAfterPackets ? "\x18\x18" : "\x06");
+      if (!silentAfterStart) Push(++packetsSeen == cancelAfterPackets ? "\x18\x18" : ack);
     } else if (bytes.size() == 1 && bytes[0] == 0x04) {
       ++eots;
-      Push("\x06");
+      Push("\x06" + afterEnd);
     }
     return count;
   }
@@ -232,6 +234,45 @@ TEST(XModemTest, ScriptedReceivers) {
     EXPECT_FALSE(updater.InstallFirmware(receiver, WriteSource(folder, 100, 4)));
     EXPECT_EQ(receiver.packetSizes.size(), 10u);
     EXPECT_EQ(receiver.packetSizes.front(), 133u);
+  }
+}
+
+// Every byte of a chunk counts, and what comes with or after the end's acknowledgement is the
+// after hook's to read.
+TEST(XModemTest, EveryByteOfAReadIsHandledAndNoneAfterTheEndIsLost) {
+  class WelcomeReader final : public FirmwareUpdater {
+   public:
+    using FirmwareUpdater::FirmwareUpdater;
+    bool AfterInstallFirmware(IFirmwareLine& line) override {
+      char buffer[256];
+      for (int n; (n = line.Read(buffer, sizeof buffer, 0)) > 0;) after.append(buffer, static_cast<std::size_t>(n));
+      return true;
+    }
+    std::string after;
+  };
+  const std::string folder = TempFolder("bytes");
+  struct Case {
+    const char* name;
+    std::string start, ack, afterEnd;
+  };
+  const Case cases[] = {
+      {"welcome with the last ACK", "C", "\x06", "ORVANTE Y.Q. COM FW Version 2\r\n"},
+      {"noise before the start", "?C", "\x06", ""},
+      {"noise before each ACK", "\x15", std::string("\0\x06", 2), "ready"},
+  };
+  for (const Case& c : cases) {
+    NoWaitClock clock;
+    ScriptedReceiver receiver;
+    receiver.start = c.start;
+    receiver.ack = c.ack;
+    receiver.afterEnd = c.afterEnd;
+    WelcomeReader updater(clock);
+    updater.SetLog([](const std::string&) {});
+    updater.SetPacketTimeoutMs(200);
+    EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 300, 5))) << c.name;
+    EXPECT_EQ(receiver.packetSizes.size(), 3u) << c.name << ": each packet once";
+    EXPECT_EQ(receiver.eots, 1) << c.name;
+    EXPECT_EQ(updater.after, c.afterEnd) << c.name;
   }
 }
 

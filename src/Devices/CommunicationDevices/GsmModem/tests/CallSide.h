@@ -38,6 +38,7 @@ inline bool Eventually(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 // The receiver's corrections port: hands out its payload in pieces and keeps what it is given.
+
 class MemoryStream : public Util::IDataStream {
  public:
   explicit MemoryStream(std::string payload = {}, std::size_t piece = 512) : payload_(std::move(payload)), piece_(piece) {}
@@ -68,6 +69,21 @@ class MemoryStream : public Util::IDataStream {
   std::size_t offset_ = 0;
   std::string received_;
 };
+
+// Waits until the stream has received `count` bytes. It gives up only after `quietMs` without a
+// new byte, so a busy machine makes the wait longer but never makes it fail while bytes flow.
+inline bool ReceivesAll(MemoryStream& stream, std::size_t count, int quietMs) {
+  std::size_t seen = stream.Received().size();
+  auto quietUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(quietMs);
+  while (seen < count) {
+    if (std::chrono::steady_clock::now() > quietUntil) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::size_t now = stream.Received().size();
+    if (now != seen) quietUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(quietMs);
+    seen = now;
+  }
+  return true;
+}
 
 class SideHost : public IGsmCallHost {
  public:

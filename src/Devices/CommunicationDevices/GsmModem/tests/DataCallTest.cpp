@@ -39,9 +39,12 @@ TEST_F(DataCall, CarriesCorrectionsFromTheBaseToTheRover) {
   rover.model->Configure(L"200", L"", 2, 5, -1, false);
   base.model->SetWorkMode(BaseGSMModel::Answer);
   rover.model->SetWorkMode(BaseGSMModel::Originate);
+  // The rover's clock stands still: its receive time-out cannot take a slow stretch of a busy
+  // machine for a lost call. The test waits on the bytes themselves.
+  rover.manualTicks = 0;
   ASSERT_TRUE(base.model->Start());
   ASSERT_TRUE(rover.model->Start());
-  ASSERT_TRUE(Eventually([&] { return rover.corrections.Received().size() >= payload.size(); }, 30000))
+  ASSERT_TRUE(ReceivesAll(rover.corrections, payload.size(), 30000))
       << rover.corrections.Received().size() << " of " << payload.size();
   EXPECT_TRUE(rover.corrections.Received() == payload) << "the rover's bytes are the base's";
   EXPECT_EQ(4, rover.model->GetDialState());

@@ -336,8 +336,45 @@ TEST_F(UhfModemTest, LinkQualityTexts) {
   EXPECT_EQ("N/A", texts[5]);
 }
 
+// Receiver parameters that answer the transmitted-byte counter with a given reply.
+class CounterReceiver final : public IReceiverParameters {
+ public:
+  int AddRef() override { return ++references; }
+  int Release() override { return --references; }
+  bool GetParameter(const std::string&, std::string& out, int) override {
+    out = reply;
+    return answers;
+  }
+  bool SetParameter(const std::string&, const std::string&, int) override { return true; }
+  int references = 1;
+  std::string reply;
+  bool answers = true;
+};
+
+TEST_F(UhfModemTest, AFailedCounterReadLeavesTheCountAndSaysSo) {
+  int count = 17;
+  EXPECT_FALSE(modem->GetTransmittedByteCount(count)) << "no receiver behind the model";
+  EXPECT_EQ(17, count);
+  CounterReceiver receiver;
+  model->SetReceiverModel(ReceiverParametersPtr(&receiver));
+  struct Case {
+    const char* reply;
+    bool answers, read;
+    int count;
+  } cases[] = {
+      {"4096", true, true, 4096}, {"n/a", true, false, 4096}, {"", true, false, 4096},
+      {"12x", true, false, 4096}, {"99999999999", true, false, 4096}, {"8192", true, true, 8192},
+  };
+  for (const Case& c : cases) {
+    receiver.reply = c.reply;
+    receiver.answers = c.answers;
+    EXPECT_EQ(c.read, modem->GetTransmittedByteCount(count)) << c.reply;
+    EXPECT_EQ(c.count, count) << c.reply;
+  }
+  model->SetReceiverModel(nullptr);
+}
+
 TEST_F(UhfModemTest, TransmittedByteCountAndAlarm) {
-  EXPECT_EQ(2147483647, modem->GetTransmittedByteCount()) << "no receiver behind the model";
   EXPECT_TRUE(modem->CheckPortAlarm()) << "both formats none";
   modem->SetReceiveFormat(6);
   EXPECT_FALSE(modem->CheckPortAlarm()) << "the model cannot answer the line state";
