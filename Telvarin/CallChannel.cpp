@@ -40,6 +40,9 @@ CallChannel::CallChannel(IByteStream& stream, const google::protobuf::ServiceDes
 }
 
 CallChannel::~CallChannel() {
+  // The reader may be answering a call through the transport right now: it ends first, and only
+  // then does the transport go.
+  transport_->Stop();
   transport_.reset();
   std::lock_guard<std::mutex> lock(pendingMutex_);
   pending_.clear();

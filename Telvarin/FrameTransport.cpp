@@ -30,12 +30,15 @@ FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, 
 
 void FrameTransport::Start() { reader_->Start(); }
 
-FrameTransport::~FrameTransport() {
+void FrameTransport::Stop() {
+  if (!reader_) return;
   loop_->closed_ = true;
   loop_->stream_.Close();
   reader_->Join(-1);
   reader_.reset();
 }
+
+FrameTransport::~FrameTransport() { Stop(); }
 
 ClosedEvent& FrameTransport::GetClosedEvent() { return loop_->closedEvent_; }
 
