@@ -40,8 +40,8 @@ CallChannel::CallChannel(IByteStream& stream, const google::protobuf::ServiceDes
 }
 
 CallChannel::~CallChannel() {
-  // The reader may still answer the call it is serving: the transport stays reachable until the
-  // reader has ended.
+  // The reader may be answering a call through the transport right now: it ends first, and only
+  // then does the transport go.
   transport_->Stop();
   transport_.reset();
   std::lock_guard<std::mutex> lock(pendingMutex_);

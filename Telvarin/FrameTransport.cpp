@@ -30,8 +30,6 @@ FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, 
 
 void FrameTransport::Start() { reader_->Start(); }
 
-FrameTransport::~FrameTransport() { Stop(); }
-
 void FrameTransport::Stop() {
   if (!reader_) return;
   loop_->closed_ = true;
@@ -39,6 +37,8 @@ void FrameTransport::Stop() {
   reader_->Join(-1);
   reader_.reset();
 }
+
+FrameTransport::~FrameTransport() { Stop(); }
 
 ClosedEvent& FrameTransport::GetClosedEvent() { return loop_->closedEvent_; }
 

@@ -41,9 +41,10 @@ class FrameTransport {
   // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
   // the transport before the first frame can be answered through it.
   void Start();
-  // Closes the stream and waits for the reader; calls made meanwhile write to the closed stream.
+  // Sets the flag, closes the stream (ending a blocked read) and waits for the reader; a call
+  // the reader is serving meanwhile may still send its answer (which then fails). Once only.
   void Stop();
-  // Sets the flag, closes the stream (ending a blocked read) and waits for the reader.
+  // Stops the reader, as Stop does.
   ~FrameTransport();
   FrameTransport(const FrameTransport&) = delete;
   FrameTransport& operator=(const FrameTransport&) = delete;

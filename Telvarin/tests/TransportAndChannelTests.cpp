@@ -220,6 +220,74 @@ TEST_F(Channel, DestroyingTheChannelEndsABlockedReadAndDropsPendingCalls) {
   EXPECT_EQ(closed.count, 1);
 }
 
+// Forwards to the device's socket and tells when the channel closes it, which its destruction
+// does before it waits for the reader.
+class CloseSignallingStream : public Telvarin::IByteStream {
+ public:
+  explicit CloseSignallingStream(Telvarin::IByteStream& inner) : inner_(inner) {}
+  void Close() override {
+    inner_.Close();
+    std::lock_guard<std::mutex> lock(mutex_);
+    closed_ = true;
+    changed_.notify_all();
+  }
+  int Write(const char* data, int length) override { return inner_.Write(data, length); }
+  int Read(char* buffer, int size) override { return inner_.Read(buffer, size); }
+  bool WaitClosed() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return closed_; });
+  }
+
+ private:
+  Telvarin::IByteStream& inner_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool closed_ = false;
+};
+
+// Answers its call only once the channel's destruction has begun.
+class AnswerDuringDestructionService : public Telvarin::TestServiceHandler {
+ public:
+  explicit AnswerDuringDestructionService(CloseSignallingStream& stream) : stream_(stream) {}
+  void Execute(google::protobuf::RpcController*, const kelvo::protobuf::StringType*,
+               kelvo::protobuf::yq::TestCommandResultType*, google::protobuf::Closure* done) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      inCall_ = true;
+      changed_.notify_all();
+    }
+    stream_.WaitClosed();
+    done->Run();
+  }
+  bool WaitInCall() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return inCall_; });
+  }
+
+ private:
+  CloseSignallingStream& stream_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool inCall_ = false;
+};
+
+TEST_F(Channel, CallAnsweredWhileTheChannelIsDestroyedFindsItsTransport) {
+  for (int round = 0; round < 20; ++round) {
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    Telvarin::SocketStream socket;
+    socket.Attach(pair[0]);
+    CloseSignallingStream stream(socket);
+    AnswerDuringDestructionService service(stream);
+    auto answering = std::make_unique<Telvarin::CallChannel>(
+        stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
+    ASSERT_TRUE(SendAll(pair[1], FrameBytes(Call("Execute", round + 1, Text("?")))));
+    ASSERT_TRUE(service.WaitInCall()) << round;
+    answering.reset();  // the answer goes out (or fails) while the destructor waits for the reader
+    ::close(pair[1]);
+  }
+}
+
 struct Outcome {
   Telvarin::ClientController* controller = nullptr;
   int runs = 0;

@@ -29,21 +29,24 @@ void DeviceManagerReceiverPortHost::SetCurrentOutputKind(int kind) {
 
 void DeviceManagerReceiverPortHost::ConfigureReceiverPortInput(int portMode, const std::string& portName) {
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-  if (!manager || !manager->GetReceiver()) {
+  // One read: the receiver may go between two.
+  WQRM::WQReceiver* receiver = manager ? manager->GetReceiver() : nullptr;
+  if (!receiver) {
     Util::Log("ConfigureReceiverPortInput: no receiver");
     return;
   }
   // The controller's own port carries the commands: switching its input off would leave the
   // program without its receiver, so "none" there keeps the command mode.
   if (portName == ::GetControllerPortName() && portMode == kNoChannel) portMode = 2;
-  manager->GetReceiver()->GetReceiverManager().ConfigureReceiverPort_Input(static_cast<unsigned>(portMode), portName);
+  receiver->GetReceiverManager().ConfigureReceiverPort_Input(static_cast<unsigned>(portMode), portName);
 }
 
 void DeviceManagerReceiverPortHost::ConfigureReceiverPortOutput(int messageSet, int period, const std::string& portName) {
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-  if (!manager || !manager->GetReceiver()) {
+  WQRM::WQReceiver* receiver = manager ? manager->GetReceiver() : nullptr;
+  if (!receiver) {
     Util::Log("ConfigureReceiverPortOutput: no receiver");
     return;
   }
-  manager->GetReceiver()->GetReceiverManager().ConfigureReceiverPort_Output(messageSet, period, portName);
+  receiver->GetReceiverManager().ConfigureReceiverPort_Output(messageSet, period, portName);
 }

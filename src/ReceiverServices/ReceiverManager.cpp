@@ -15,15 +15,25 @@ namespace WQRM {
 ReceiverManager::ReceiverManager() { listener_.SetCache(&cache_); }
 
 ReceiverManager::~ReceiverManager() {
-  if (model_) model_->StopPolling(&listener_);
+  if (const ReceiverModelPtr model = GetReceiverModel()) model->StopPolling(&listener_);
+}
+
+ReceiverModelPtr ReceiverManager::GetReceiverModel() const {
+  std::lock_guard<std::mutex> guard(modelLock_);
+  return model_;
 }
 
 bool ReceiverManager::IsSafeCommandText(const std::string& text) { return WQRM::IsSafeCommandText(text); }
 
 void ReceiverManager::SetReceiverModel(ReceiverModelPtr model) {
-  if (model_) model_->StopPolling(&listener_);
-  model_ = std::move(model);
-  streamManager_.SetReceiverModel(model_);
+  ReceiverModelPtr previous;
+  {
+    std::lock_guard<std::mutex> guard(modelLock_);
+    previous = model_;
+    model_ = model;
+  }
+  if (previous) previous->StopPolling(&listener_);
+  streamManager_.SetReceiverModel(model);
 }
 
 void ReceiverManager::StartMessageStream(const MessageList& extra) {
@@ -35,8 +45,9 @@ void ReceiverManager::StartMessageStream(const MessageList& extra) {
 void ReceiverManager::ConfigureOutput(const MessageList& extra) {
   SetParameter("/par/pos/pd/mode", "extrap");
   SetParameter("/par/dev/event/a/in", "on");
-  ReceiverParameters::SetReferenceAntennaId(model_, info_.internalAntennaName);
-  if (info_.hasOrientation) ReceiverParameters::SetOrientationOutput(model_, true);
+  const ReceiverModelPtr model = GetReceiverModel();
+  ReceiverParameters::SetReferenceAntennaId(model, info_.internalAntennaName);
+  if (info_.hasOrientation) ReceiverParameters::SetOrientationOutput(model, true);
   OrderStatusParameters();
   StartMessageStream(extra);
 }
@@ -46,20 +57,28 @@ void ReceiverManager::StopDataStreams(bool stopOutput) {
   if (stopOutput) streamManager_.StopMessageStream();
 }
 
-bool ReceiverManager::IsConnected() const { return model_ && model_->IsConnected(); }
+bool ReceiverManager::IsConnected() const {
+  const ReceiverModelPtr model = GetReceiverModel();
+  return model && model->IsConnected();
+}
 
-int ReceiverManager::GetStatistic(int kind) const { return model_ ? model_->GetStatistic(kind) : 0; }
+int ReceiverManager::GetStatistic(int kind) const {
+  const ReceiverModelPtr model = GetReceiverModel();
+  return model ? model->GetStatistic(kind) : 0;
+}
 
 int ReceiverManager::GetParameter(const std::string& path, std::string& value) {
   value.clear();
-  if (!model_) return ReplyCode::NoConnection;
+  const ReceiverModelPtr model = GetReceiverModel();
+  if (!model) return ReplyCode::NoConnection;
   if (!IsSafeCommandText(path)) return ReplyCode::WrongCommand;
-  return model_->GetParameter(path.c_str(), &value, kTimeoutMs);
+  return model->GetParameter(path.c_str(), &value, kTimeoutMs);
 }
 
 bool ReceiverManager::SetParameter(const std::string& path, const std::string& value) {
-  if (!model_ || !IsSafeCommandText(path) || !IsSafeCommandText(value)) return false;
-  return model_->SetParameter(path.c_str(), value.c_str(), kTimeoutMs, nullptr) == ReplyCode::Done;
+  const ReceiverModelPtr model = GetReceiverModel();
+  if (!model || !IsSafeCommandText(path) || !IsSafeCommandText(value)) return false;
+  return model->SetParameter(path.c_str(), value.c_str(), kTimeoutMs, nullptr) == ReplyCode::Done;
 }
 
 bool ReceiverManager::CachedText(const std::string& path, std::string& text, bool& haveText) {
@@ -122,33 +141,38 @@ bool ReceiverManager::ReadCachedParameter(const std::string& path, double& out) 
 }
 
 void ReceiverManager::OrderParameter(const std::string& path, int periodMs) {
-  if (model_) model_->PollParameter(path.c_str(), &listener_, periodMs);
+  if (const ReceiverModelPtr model = GetReceiverModel()) model->PollParameter(path.c_str(), &listener_, periodMs);
 }
 
 void ReceiverManager::CancelParameter(const std::string& path) {
-  if (model_) model_->StopPollingParameter(path.c_str(), &listener_);
+  if (const ReceiverModelPtr model = GetReceiverModel()) model->StopPollingParameter(path.c_str(), &listener_);
   cache_.Remove(path);
 }
 
 void ReceiverManager::CancelAllParameters() {
-  if (model_) model_->StopPolling(&listener_);
+  if (const ReceiverModelPtr model = GetReceiverModel()) model->StopPolling(&listener_);
   cache_.Clear();
 }
 
 bool ReceiverManager::SendCommand(const std::string& command) {
-  const bool sent = model_ && model_->SendCommand(command.c_str()) == 1;
+  const ReceiverModelPtr model = GetReceiverModel();
+  const bool sent = model && model->SendCommand(command.c_str()) == 1;
   // A reset board ("set,reset,yes", "init,/dev/nvm/a") has forgotten how its ports were set up.
   if (sent && (command.rfind("set,reset", 0) == 0 || command.rfind("init,/dev/nvm", 0) == 0))
     streamManager_.ForgetConfiguration();
   return sent;
 }
 
-bool ReceiverManager::WriteRaw(const std::string& text) { return model_ && model_->WriteRaw(text.c_str()) == 1; }
+bool ReceiverManager::WriteRaw(const std::string& text) {
+  const ReceiverModelPtr model = GetReceiverModel();
+  return model && model->WriteRaw(text.c_str()) == 1;
+}
 
 int ReceiverManager::ExecuteCommand(const std::string& command, std::string& reply) {
   reply.clear();
-  if (!model_) return ReplyCode::NoConnection;
-  return model_->ExecuteCommand(command.c_str(), &reply, kTimeoutMs);
+  const ReceiverModelPtr model = GetReceiverModel();
+  if (!model) return ReplyCode::NoConnection;
+  return model->ExecuteCommand(command.c_str(), &reply, kTimeoutMs);
 }
 
 }  // namespace WQRM

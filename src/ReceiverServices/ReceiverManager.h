@@ -6,6 +6,7 @@
 // character) is refused and nothing is sent.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "ReceiverConnection/IReceiverModel.h"
@@ -30,8 +31,10 @@ class ReceiverManager : public IParameterHolder {
   // True when the text can stand in a command line as one value or path.
   static bool IsSafeCommandText(const std::string& text);
 
+  // Any thread: the model is read and replaced under a lock, and each call works on its own copy,
+  // so a model replaced meanwhile lives until that call is done with it.
   void SetReceiverModel(ReceiverModelPtr model);
-  const ReceiverModelPtr& GetReceiverModel() const { return model_; }
+  ReceiverModelPtr GetReceiverModel() const;
   bool IsConnected() const;
   int GetStatistic(int kind) const;
 
@@ -57,7 +60,7 @@ class ReceiverManager : public IParameterHolder {
 
   ParameterCache& GetCache() { return cache_; }
   ReceiverInfo& GetInfo() { return info_; }
-  void RefreshReceiverInfo() { info_.Read(model_); }
+  void RefreshReceiverInfo() { info_.Read(GetReceiverModel()); }
   // The output messages of the command port (the stream manager's).
   RcvGnssStreamManager& GetStreamManager() { return streamManager_; }
   double GetDefaultPeriod() const { return streamManager_.GetDefaultPeriod(); }
@@ -106,6 +109,7 @@ class ReceiverManager : public IParameterHolder {
   bool ReadChangingParameter(const std::string& path, std::int64_t& out);
 
   ReceiverInfo info_;
+  mutable std::mutex modelLock_;
   ReceiverModelPtr model_;
   RcvGnssStreamManager streamManager_;
   ParameterListener listener_;

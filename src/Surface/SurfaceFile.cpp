@@ -38,6 +38,11 @@ class Reader {
     out = data_[pos_++];
     return true;
   }
+  bool Peek(unsigned char& out) const {
+    if (AtEnd()) return false;
+    out = data_[pos_];
+    return true;
+  }
   bool End() {
     unsigned char c = 0;
     return Byte(c) && c == '\n';
@@ -100,9 +105,16 @@ int ReadObject(Reader& r, unsigned char tag, SurfaceObject& o) {
   o.polylines.reserve(static_cast<size_t>(pc));
   o.groups.reserve(static_cast<size_t>(gc));
   bool seenM = false, seenO = false, seenL = false;
-  do {
+  // The object's records run until its polylines and groups are all there; its material, volume
+  // and length may stand before or after them. An object without polylines and groups thus
+  // ends where a record that is none of its own begins (the writer puts the next object, or the
+  // frame, right after it).
+  for (;;) {
+    const bool complete = o.polylines.size() >= static_cast<size_t>(pc) && o.groups.size() >= static_cast<size_t>(gc);
     unsigned char t = 0;
-    if (!r.Byte(t)) return pc == 0 && gc == 0 ? SurfaceOk : SurfaceFormatError;
+    if (!r.Peek(t)) return complete ? SurfaceOk : SurfaceFormatError;
+    if (complete && t != 'm' && t != 'o' && t != 'l') return SurfaceOk;
+    r.Byte(t);
     switch (t) {
       case 'e': {
         int32_t n = 0;
@@ -134,8 +146,7 @@ int ReadObject(Reader& r, unsigned char tag, SurfaceObject& o) {
       default:
         return SurfaceFormatError;
     }
-  } while (o.polylines.size() < static_cast<size_t>(pc) || o.groups.size() < static_cast<size_t>(gc));
-  return SurfaceOk;
+  }
 }
 
 int ReadModel(Reader& r, SurfaceModel& m) {

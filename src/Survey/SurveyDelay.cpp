@@ -22,6 +22,10 @@ void SurveyDelay::Arm(Mode mode, float seconds) {
 
 void SurveyDelay::Cancel() {
   std::lock_guard<std::mutex> hold(lock_);
+  CancelLocked();
+}
+
+void SurveyDelay::CancelLocked() {
   mode_ = kIdle;
   expired_ = true;
   limit_ = 0;
@@ -40,8 +44,20 @@ int SurveyDelay::GetMode() const {
 
 bool SurveyDelay::IsExpired() {
   std::lock_guard<std::mutex> hold(lock_);
+  return ExpiredLocked();
+}
+
+bool SurveyDelay::ExpiredLocked() {
   if (mode_ != kIdle && running_ && static_cast<float>(clock_() - startedAt_) > limit_) expired_ = true;
   return expired_;
+}
+
+int SurveyDelay::TakeExpired() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (mode_ == kIdle || !ExpiredLocked()) return kIdle;
+  const int mode = mode_;
+  CancelLocked();
+  return mode;
 }
 
 }  // namespace SURVEY

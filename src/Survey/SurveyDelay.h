@@ -1,6 +1,7 @@
 #pragma once
 // The countdown of a delayed survey start or stop. The clock is injectable so that tests decide
-// how much time passed.
+// how much time passed. Any thread: each call holds the lock for its whole check, and TakeExpired
+// makes the check and the disarming one step, so only one caller ever acts on an expired delay.
 
 #include <functional>
 #include <mutex>
@@ -20,9 +21,15 @@ class SurveyDelay {
   int GetMode() const;
   // Armed: expired once strictly more than the limit has passed. True after Cancel.
   bool IsExpired();
+  // Armed and expired: disarms (as Cancel does) and answers the mode it had; else kIdle and
+  // nothing changes.
+  int TakeExpired();
 
  private:
   void Arm(Mode mode, float seconds);
+  // With lock_ held.
+  bool ExpiredLocked();
+  void CancelLocked();
 
   mutable std::mutex lock_;
   std::function<double()> clock_;

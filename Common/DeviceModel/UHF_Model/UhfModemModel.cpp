@@ -36,11 +36,13 @@ int UhfModemModel::EnterCommandMode(bool direct) {
   Sleep(30);
   std::string discarded;
   ReadFrom(direct, discarded);
+  commandMode_ = true;
   return 1;
 }
 
 int UhfModemModel::LeaveCommandMode(bool direct) {
   EnsurePortOpen();
+  commandMode_ = false;
   if (!WriteTo(direct, "\r\nDATAMODE\r")) return 0;
   Sleep(20);
   return 1;
@@ -229,6 +231,11 @@ int UhfModemModel::GetStatusLines(std::vector<std::string>& lines, int count) {
 }
 
 int UhfModemModel::ProbeCommandPort() {
+  // In data mode "INFO" would go over the air to every listening rover as correction data.
+  if (!commandMode_) {
+    Util::Log("UhfModemModel::ProbeCommandPort - the modem is not in command mode");
+    return 0;
+  }
   Communication::PortConnection* connection = port_ != nullptr ? port_->GetPort() : nullptr;
   if (connection == nullptr) return 0;
   // The probe asks at the modem's command rate; the line goes back to its own rate afterwards.
@@ -321,6 +328,7 @@ int UhfModemModel::InstallFirmware(const std::string& path) {
     Util::Log("UhfModemModel::InstallFirmware - can not swicth to command mode.");
     return 0;
   }
+  commandMode_ = true;
   if (!installer_) {
     Util::Log("UhfModemModel::InstallFirmware - no firmware updater is attached.");
     return 0;

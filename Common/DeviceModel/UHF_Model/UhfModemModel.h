@@ -45,6 +45,8 @@ class UhfModemModel : public IUhfModemModel {
   bool SetFlowControl(const std::string& mode);
 
  private:
+  // Set once the modem was switched to command mode, cleared when it goes back to data mode.
+  bool commandMode_ = false;
   bool QueryLine(const std::string& line, std::string& text, bool readCheck);
 
   UhfFirmwareInstallerPtr installer_;

@@ -116,6 +116,10 @@ using Stng_Support_UpdateFirmware_AllowUnsigned = StoredSetting<kDefaultAllowUns
 const wchar_t kEmptyDefault[] = L"";
 using Stng_Support_UpdateFirmware_EmptyText = StoredSetting<kEmptyDefault>;
 
+// Whether an FTP pusher may send its login and files in the clear to a server without TLS.
+const wchar_t kDefaultAllowPlainFtp[] = L"off";
+using Stng_FtpServer_AllowPlainFtp = StoredSetting<kDefaultAllowPlainFtp>;
+
 }  // namespace
 
 SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFactory* objects,
@@ -150,6 +154,10 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
       {"Stng/Support/UpdateFirmware/ProbeAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
+      {"Stng/Communication/NetworkServices/ftp_pusher/settings/AllowPlainFtp", &Stng_FtpServer_AllowPlainFtp::Create,
+       &Stng_FtpServer_AllowPlainFtp::CreateView, kTextView},
+      {"Stng/Share/Spectrum/FTPServerSettings/AllowPlainFtp", &Stng_FtpServer_AllowPlainFtp::Create,
+       &Stng_FtpServer_AllowPlainFtp::CreateView, kTextView},
   };
   for (const Registration& registration : registrations) {
     if (objects_) objects_->Register(registration.id, registration.object);

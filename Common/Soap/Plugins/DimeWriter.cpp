@@ -21,32 +21,59 @@ struct Data {
 
 Data* Find(soap* context) { return static_cast<Data*>(soap_lookup_plugin(context, kPluginId)); }
 
+// An exception must not unwind through the C runtime: it ends the reception with an error.
 void* OpenAttachment(soap* context, const char* id, const char* type, const char* options) {
   Data* data = Find(context);
   if (data == nullptr || data->sink == nullptr) return nullptr;
-  return data->sink->Open(id, type, options);
+  try {
+    return data->sink->Open(id, type, options);
+  } catch (...) {
+    context->error = SOAP_EOF;
+    return nullptr;
+  }
 }
 
 int WriteAttachment(soap* context, void* handle, const char* bytes, size_t count) {
   Data* data = Find(context);
   if (data == nullptr || data->sink == nullptr) return SOAP_EOF;
+  int written = -1;
+  try {
+    written = data->sink->Write(handle, bytes, static_cast<unsigned long>(count));
+  } catch (...) {
+    return context->error = SOAP_EOF;
+  }
   // The sink's -1 ends the reception; its own reason (file, cancel) it leaves in the context.
-  if (data->sink->Write(handle, bytes, static_cast<unsigned long>(count)) != 0)
-    return context->error ? context->error : SOAP_EOF;
+  if (written != 0) return context->error ? context->error : SOAP_EOF;
   return SOAP_OK;
 }
 
 void CloseAttachment(soap* context, void* handle) {
   Data* data = Find(context);
-  if (data != nullptr && data->sink != nullptr) data->sink->Close(handle);
+  if (data == nullptr || data->sink == nullptr) return;
+  try {
+    data->sink->Close(handle);
+  } catch (...) {
+    if (context->error == SOAP_OK) context->error = SOAP_EOF;
+  }
+}
+
+// A copied context gets a record of its own: both are deleted, each with its own record.
+int Copy(soap*, soap_plugin* destination, soap_plugin* source) {
+  const Data* from = static_cast<const Data*>(source->data);
+  Data* data = new (std::nothrow) Data(*from);
+  if (data == nullptr) return SOAP_EOM;
+  destination->data = data;
+  return SOAP_OK;
 }
 
 void Delete(soap* context, soap_plugin* plugin) {
   Data* data = static_cast<Data*>(plugin->data);
+  if (data == nullptr) return;
   context->fdimewriteopen = data->open;
   context->fdimewrite = data->write;
   context->fdimewriteclose = data->close;
   delete data;
+  plugin->data = nullptr;
 }
 
 int Create(soap* context, soap_plugin* plugin, void* argument) {
@@ -58,7 +85,7 @@ int Create(soap* context, soap_plugin* plugin, void* argument) {
   data->close = context->fdimewriteclose;
   plugin->id = kPluginId;
   plugin->data = data;
-  plugin->fcopy = nullptr;
+  plugin->fcopy = Copy;
   plugin->fdelete = Delete;
   context->fdimewriteopen = OpenAttachment;
   context->fdimewrite = WriteAttachment;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -31,6 +32,8 @@ struct SocketServer::Core : public IRunnable {
 
   void Run() override;
   void RunSession(unsigned handle);
+  void RunPooledSession(unsigned handle);
+  bool WaitForPooledSessions(std::chrono::steady_clock::time_point deadline);
   void AddClient(int handle);
   void RemoveClient(int handle);
   void CloseAllClients();
@@ -46,10 +49,16 @@ struct SocketServer::Core : public IRunnable {
   SocketHandle serverSocket;
   std::list<int> clients;
   std::atomic<int> receiveBufferSize{2048};
+  std::atomic<unsigned> maxClients{kMaxClients};
   std::atomic<bool> stopping{false};
   // Sessions handed to the pool and not yet ended: the limit counts these, not busy workers, so a
   // client arriving while an ending session's worker winds down is queued instead of refused.
   std::atomic<unsigned> sessions{0};
+  // Sessions on the pool until their very last call into the handler: a stop waits for these, so
+  // once it returns no session touches the handler or the client list any more.
+  std::mutex pooledLock;
+  std::condition_variable pooledEnded;
+  unsigned pooled = 0;
   std::unique_ptr<Util::Pool::worker_pool> pool;
 };
 
@@ -74,6 +83,8 @@ SocketServer::~SocketServer() {
 
 void SocketServer::SetHandler(ISocketServerHandler* handler) { core_->handler.exchange(handler); }
 
+void SocketServer::SetMaxClients(unsigned count) { core_->maxClients.exchange(std::max(1u, count)); }
+
 void SocketServer::SetReceiveBufferSize(int size) { core_->receiveBufferSize.exchange(size); }
 
 bool SocketServer::Start(const std::wstring& host, const std::wstring& service, int family, int type,
@@ -81,18 +92,22 @@ bool SocketServer::Start(const std::wstring& host, const std::wstring& service, 
   if (core_->serverSocket.IsValid()) return false;
   if (!core_->serverSocket.Create(host, service, family, type, flags)) return false;
   core_->stopping = false;
-  core_->sessions = 0;
   thread_->Start();
   return true;
 }
 
 bool SocketServer::Stop(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
   core_->WakeAll();
   thread_->RequestStop();
   const bool ended = thread_->Join(timeoutMs);
   // Only once the accept loop is over does nobody use the listening socket any more.
   if (ended) core_->serverSocket.Close();
-  return ended;
+  // Every client is shut down, so each session is on its way out; none is left behind to call a
+  // handler its owner may be about to free, or to count against the next start.
+  const bool sessionsEnded = timeoutMs < 0 ? core_->WaitForPooledSessions(std::chrono::steady_clock::time_point::max())
+                                           : core_->WaitForPooledSessions(deadline);
+  return ended && sessionsEnded;
 }
 
 bool SocketServer::IsRunning() const { return thread_->IsRunning() && core_->serverSocket.IsValid(); }
@@ -126,6 +141,16 @@ void SocketServer::AddClient(int handle) { core_->AddClient(handle); }
 void SocketServer::RemoveClient(int handle) { core_->RemoveClient(handle); }
 
 void SocketServer::CloseAllClients() { core_->CloseAllClients(); }
+
+bool SocketServer::Core::WaitForPooledSessions(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock<std::mutex> hold(pooledLock);
+  const auto done = [this] { return pooled == 0; };
+  if (deadline == std::chrono::steady_clock::time_point::max()) {
+    pooledEnded.wait(hold, done);
+    return true;
+  }
+  return pooledEnded.wait_until(hold, deadline, done);
+}
 
 void SocketServer::Core::ShutDownPool() {
   if (!pool) return;
@@ -194,16 +219,23 @@ void SocketServer::Core::AcceptLoop(int listening) {
 
 bool SocketServer::Core::ScheduleClient(int handle) {
   const unsigned held = sessions.load();
-  if (held >= kMaxClients) return false;
+  if (held >= maxClients.load()) return false;
   // Every session keeps its worker for as long as its client stays, so the pool needs one worker
   // per session; a worker of an ending session may still be winding down, which only delays the
   // new one for a moment.
   if (pool->core().worker_count() < held + 1) pool->resizer().set_worker_count(held + 1);
   boost::function<void(unsigned)> session =
-      boost::bind(&SocketServer::Core::RunSession, this, boost::placeholders::_1);
+      boost::bind(&SocketServer::Core::RunPooledSession, this, boost::placeholders::_1);
   ++sessions;
+  {
+    std::lock_guard<std::mutex> hold(pooledLock);
+    ++pooled;
+  }
   if (pool->add_task(ThreadParam<unsigned>(session, static_cast<unsigned>(handle)))) return true;
   --sessions;
+  std::lock_guard<std::mutex> hold(pooledLock);
+  --pooled;
+  pooledEnded.notify_all();
   return false;
 }
 
@@ -226,6 +258,18 @@ class SessionSlot {
 };
 
 }  // namespace
+
+void SocketServer::Core::RunPooledSession(unsigned handle) {
+  struct Ended {
+    Core& core;
+    ~Ended() {
+      std::lock_guard<std::mutex> hold(core.pooledLock);
+      --core.pooled;
+      core.pooledEnded.notify_all();
+    }
+  } ended{*this};
+  RunSession(handle);
+}
 
 void SocketServer::Core::RunSession(unsigned handle) {
   SessionSlot slot(sessions);

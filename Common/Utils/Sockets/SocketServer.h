@@ -30,12 +30,15 @@ class SocketServer {
   SocketServer& operator=(const SocketServer&) = delete;
 
   void SetHandler(ISocketServerHandler* handler);
+  // Sessions served at once (default kMaxClients); set before Start.
+  void SetMaxClients(unsigned count);
   void SetReceiveBufferSize(int size);
 
   // False when already open or when the socket cannot be made. An empty host listens on every
   // interface.
   bool Start(const std::wstring& host, const std::wstring& service, int family, int type, int flags);
-  // Ends the accept loop, shuts every client down, and joins the thread within the time-out.
+  // Ends the accept loop, shuts every client down, and waits within the time-out (-1: without
+  // limit) until the thread and every session have ended; true when all did. Start may follow.
   bool Stop(int timeoutMs);
   bool IsRunning() const;
   int GetClientCount();

@@ -25,7 +25,9 @@ struct CMessage {
   std::string userLastName;
 };
 
-enum AttachmentType { kUserImage = 1, kUserAudio = 2 };
+// A fixed underlying type: any 32-bit value a record may carry is a defined value of the type
+// (named "Undefined" and logged), never undefined behaviour.
+enum AttachmentType : std::int32_t { kUserImage = 1, kUserAudio = 2 };
 
 struct CAttachment {
   std::string path;

@@ -5,6 +5,7 @@
 #include "MapAccess/Domain/DomainConversions.h"
 #include "MapAccess/Domain/MapManagerController.h"
 #include "MapAccess/MapDomainInfo.h"
+#include "MapAccess/ShapeNames.h"
 
 namespace _MapAnticorruptionLayer_ {
 namespace MapDomainModel {
@@ -61,7 +62,7 @@ bool ReadParentShapeIDsCommand::Execute() {
 }
 
 bool AddShapeCommand_CurMap::Execute() {
-  if (!shape_ || !HasContext()) return false;
+  if (!shape_ || !HasContext() || !MapAccess::CheckShapeName(shape_->Name.Value, "AddShape")) return false;
   shape_->ID.GenerateIfUnset();
   const bool added = Context().AddShapeWithChildren(shape_);
   AddEvent(EDatabaseEventType::ObjectAdded).SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);
@@ -75,7 +76,8 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
 }
 
 bool UpdateShapeCommand::Execute() {
-  if (!shape_) return false;
+  if (!shape_ || (shape_->Name.IsAssigned() && !MapAccess::CheckShapeName(shape_->Name.Value, "UpdateShape")))
+    return false;
   bool updated = false;
   // The stored row is the base, so fields the caller did not set keep their values.
   boost::shared_ptr<::MapDomainModel::MapStructure::Shape> stored = Maps().ReadShape(shape_->ID.Value);

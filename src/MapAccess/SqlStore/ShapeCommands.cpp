@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "MapAccess/SqlStore/RecordConversions.h"
+#include "MapAccess/ShapeNames.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/ShapeListFilter.h"
@@ -152,6 +153,7 @@ bool ReadShapesCommand::Execute() {
 bool AddShapeCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store || !shape_ || shape_->OType.Value == _DB_Specs_::e_None) return false;
+  if (!MapAccess::CheckShapeName(shape_->Name.Value, "AddShape")) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbShapeRecord record;
   if (map == nullptr || !ObjectToRecord(*shape_, record)) return false;
@@ -179,6 +181,7 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
 bool UpdateShapeCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store || !shape_ || shape_->ID.IsNil()) return false;
+  if (shape_->Name.IsAssigned() && !MapAccess::CheckShapeName(shape_->Name.Value, "UpdateShape")) return false;
   MapsDb::MapsDbShapeRecord record;
   MapsDb::MapBrief owner;
   if (store->ReadShapeInOwningMap(record, owner, StoreKey(shape_->ID.Value)) != MapsDb::Result::Ok) return false;

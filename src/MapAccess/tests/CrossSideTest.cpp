@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "MapAccess/ShapeNames.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccessFixture.h"
 
@@ -202,6 +203,38 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   EXPECT_EQ(L"Survey", Store().CurrentMap().Name());
   ExpectSameMap(written, Look());
   ExpectEveryDatabaseIntact();
+}
+
+// The parameter: the domain side (true) or the SQL store.
+TEST_P(CrossSideDirectionTest, NamesWithControlCharactersAreRefusedWhole) {
+  Start(GetParam());
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Names", L"NM")));
+  const uuid layer = Layer0();
+  auto* shapes = factory->GetShapeCommands();
+  const std::wstring refused[] = {std::wstring(L"P1\0hidden", 9), L"P1\nP2", L"tab\there", L"esc\x1b[2J", L"del\x7f",
+                                  L"c1\x85"};
+  for (const std::wstring& name : refused) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = name;
+    shape->Layer = layer;
+    EXPECT_FALSE(Run(shapes->AddShape_CurMap(shape, nullptr))) << name.size();
+  }
+  auto kept = boost::make_shared<ShapeObject>();
+  kept->OType = _DB_Specs_::e_Point;
+  kept->Name = L"Pt \u00e9 1";
+  kept->Layer = layer;
+  uuid id{};
+  ASSERT_TRUE(Run(shapes->AddShape_CurMap(kept, &id)));
+  // A rename to such a name is refused as well and the stored name stays.
+  auto renamed = boost::make_shared<ShapeObject>();
+  renamed->ID = id;
+  renamed->OType = _DB_Specs_::e_Point;
+  renamed->Name = std::wstring(L"Pt\0", 3);
+  EXPECT_FALSE(Run(shapes->UpdateShape(renamed, false, false, false)));
+  EXPECT_EQ((std::vector<std::wstring>{L"Pt \u00e9 1"}), Look().pointNames);
+  EXPECT_FALSE(MapAccess::IsStorableShapeName(L"a\u009fb"));
+  EXPECT_TRUE(MapAccess::IsStorableShapeName(L"\u00a0\u4e2d"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writer, CrossSideDirectionTest, ::testing::Values(true, false),

@@ -39,6 +39,17 @@ std::string LoginExchange::Poll(Clock::time_point now) {
   return {};
 }
 
+void LoginExchange::HoldPromptUntil(Clock::time_point at) {
+  if (state_ != State::Login && state_ != State::Delayed) return;
+  if (state_ == State::Login) {
+    state_ = State::Delayed;
+    promptAt_ = at;
+    line_.clear();
+    return;
+  }
+  promptAt_ = std::max(promptAt_, at);
+}
+
 std::string LoginExchange::Feed(const char* data, std::size_t length, Clock::time_point now, std::string& rest) {
   rest.clear();
   std::string answer = Poll(now);

@@ -16,7 +16,8 @@ class LoginExchange {
 
   static constexpr std::size_t kMaxLineLength = 128;
   static constexpr int kMaxFailures = 3;
-  static constexpr std::chrono::seconds kLoginTimeLimit{30};
+  // Short: a session at the prompt holds one of the few places kept for logins.
+  static constexpr std::chrono::seconds kLoginTimeLimit{15};
   static constexpr std::chrono::seconds kFailureDelay{2};
 
   static constexpr const char* kLoginPrompt = "login: ";
@@ -35,6 +36,8 @@ class LoginExchange {
   std::string Feed(const char* data, std::size_t length, Clock::time_point now, std::string& rest);
   // Sends the delayed prompt once its time has come, and closes an exchange that ran out of time.
   std::string Poll(Clock::time_point now);
+  // Withholds the next prompt until `at` (the peer's back-off); bytes typed meanwhile are dropped.
+  void HoldPromptUntil(Clock::time_point at);
 
   State GetState() const { return state_; }
   bool IsLoggedIn() const { return state_ == State::LoggedIn; }

@@ -11,6 +11,12 @@
 #include "Utils/Text/TextConversion.h"
 
 namespace TCPServer {
+namespace {
+
+// Sessions end within moments of their socket's shutdown; this only bounds a stuck one.
+constexpr int kStopTimeoutMs = 10000;
+
+}  // namespace
 
 bool IsWildcardAddress(const std::string& host) {
   return host.empty() || host == "0.0.0.0" || host == "::" || host == "*" || host == "000.000.000.000";
@@ -48,17 +54,17 @@ bool TcpServer::Start(const TcpServerOptions& options) {
   int port = options.port;
   {
     std::lock_guard<std::mutex> guard(serverLock_);
-    auto server = std::make_unique<TCP::SocketServer>();
-    server->SetHandler(this);
-    if (!server->Start(Util::Utf8ToWide(options.host), std::to_wstring(options.port), family, SOCK_STREAM,
+    server_.SetHandler(this);
+    // Room for every logged-in client, every waiting one and the newcomer that drops the oldest.
+    server_.SetMaxClients(static_cast<unsigned>(kMaxLoggedIn + kMaxWaitingLogins + 1));
+    if (!server_.Start(Util::Utf8ToWide(options.host), std::to_wstring(options.port), family, SOCK_STREAM,
                        TCP::CreateFlags::ReuseAddress)) {
-      server->SetHandler(nullptr);
+      server_.SetHandler(nullptr);
       Util::Log("TcpServer: cannot listen on " + options.host + ":" + std::to_string(options.port));
       return false;
     }
     TCP::SocketAddress local;
-    if (server->GetServerSocket()->GetLocalAddress(local)) port = local.GetPort();
-    server_ = std::move(server);
+    if (server_.GetServerSocket()->GetLocalAddress(local)) port = local.GetPort();
   }
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -76,20 +82,15 @@ bool TcpServer::Start(const TcpServerOptions& options) {
 
 void TcpServer::Stop() {
   std::lock_guard<std::mutex> serverGuard(serverLock_);
-  if (server_) server_->Stop(5000);
-  {
-    // The stop has shut every client down, so their sessions are ending.
-    std::unique_lock<std::mutex> guard(lock_);
-    sessionsEnded_.wait(guard, [this] { return runningSessions_ == 0; });
-  }
+  // Returns once every session has ended: none calls this handler afterwards.
+  if (!server_.Stop(kStopTimeoutMs)) Util::Log("TcpServer: the server did not stop in time");
   {
     std::lock_guard<std::mutex> guard(timerLock_);
     timerStop_ = true;
   }
   timerWake_.notify_all();
   if (timer_.joinable()) timer_.join();
-  if (server_) server_->SetHandler(nullptr);
-  server_.reset();
+  server_.SetHandler(nullptr);
   std::lock_guard<std::mutex> guard(lock_);
   host_.clear();
   port_ = 0;
@@ -98,7 +99,7 @@ void TcpServer::Stop() {
 bool TcpServer::IsRunning() {
   std::lock_guard<std::mutex> guard(serverLock_);
   // The listening socket exists from Start to Stop (the accept thread may not run yet).
-  return server_ && server_->IsOpen();
+  return server_.IsOpen();
 }
 
 std::string TcpServer::GetHost() {
@@ -116,24 +117,26 @@ std::size_t TcpServer::GetSessionCount() {
   return sessions_.size();
 }
 
-std::size_t TcpServer::GetLoggedInCount() {
+std::vector<std::shared_ptr<TcpSession>> TcpServer::Sessions() {
   std::vector<std::shared_ptr<TcpSession>> sessions;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    for (auto& entry : sessions_) sessions.push_back(entry.second);
-  }
+  std::lock_guard<std::mutex> guard(lock_);
+  for (auto& entry : sessions_) sessions.push_back(entry.second.session);
+  return sessions;
+}
+
+std::size_t TcpServer::GetLoggedInCount() {
   std::size_t count = 0;
-  for (auto& session : sessions) count += session->IsLoggedIn() ? 1 : 0;
+  for (auto& session : Sessions()) count += session->IsLoggedIn() ? 1 : 0;
   return count;
 }
 
 std::uint64_t TcpServer::GetDroppedBytes() {
-  std::vector<std::shared_ptr<TcpSession>> sessions;
   std::uint64_t total = 0;
+  std::vector<std::shared_ptr<TcpSession>> sessions;
   {
     std::lock_guard<std::mutex> guard(lock_);
     total = droppedOfEnded_;
-    for (auto& entry : sessions_) sessions.push_back(entry.second);
+    for (auto& entry : sessions_) sessions.push_back(entry.second.session);
   }
   for (auto& session : sessions) total += session->GetDroppedBytes();
   return total;
@@ -141,16 +144,35 @@ std::uint64_t TcpServer::GetDroppedBytes() {
 
 TCP::ISocketDataHandler* TcpServer::CreateDataHandler(TCP::SocketHandle*, int client) {
   std::shared_ptr<TcpSession> session;
+  std::shared_ptr<TcpSession> oldestWaiting;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    session = std::make_shared<TcpSession>(client, password_, clock_, [this](TcpSession& s) { OnLoggedIn(s); });
-    sessions_[client] = session;
+    std::size_t waiting = 0;
+    std::uint64_t oldestArrival = 0;
+    for (auto& entry : sessions_) {
+      TcpSession& other = *entry.second.session;
+      if (other.IsLoggedIn() || other.IsEnded()) continue;
+      ++waiting;
+      if (!oldestWaiting || entry.second.arrival < oldestArrival) {
+        oldestWaiting = entry.second.session;
+        oldestArrival = entry.second.arrival;
+      }
+    }
+    if (waiting < kMaxWaitingLogins) oldestWaiting.reset();
+    session = std::make_shared<TcpSession>(client, password_, clock_, [this](TcpSession& s) { OnLoggedIn(s); },
+                                           &backoff_);
+    sessions_[client] = Entry{session, ++arrivals_};
   }
+  if (oldestWaiting) oldestWaiting->Drop("a newer client waits for the login");
   session->Begin();
   return session.get();
 }
 
 void TcpServer::OnLoggedIn(TcpSession& session) {
+  if (GetLoggedInCount() > kMaxLoggedIn) {
+    session.Drop("no place for another logged-in client");
+    return;
+  }
   if (!router_ || !boardPort_) return;
   router_->AddRoute(boardPort_, &session);
   router_->AddRoute(&session, boardPort_);
@@ -162,7 +184,7 @@ void TcpServer::OnClientDisconnected(TCP::SocketHandle*, int client) {
     std::lock_guard<std::mutex> guard(lock_);
     auto found = sessions_.find(client);
     if (found == sessions_.end()) return;
-    session = std::move(found->second);
+    session = std::move(found->second.session);
     sessions_.erase(found);
   }
   // No byte goes to the socket number once the server closes it (it may be reused).
@@ -175,24 +197,8 @@ void TcpServer::OnClientDisconnected(TCP::SocketHandle*, int client) {
   droppedOfEnded_ += session->GetDroppedBytes();
 }
 
-void TcpServer::OnSessionStarted(TCP::SocketHandle*) {
-  std::lock_guard<std::mutex> guard(lock_);
-  ++runningSessions_;
-}
-
-void TcpServer::OnSessionEnded(TCP::SocketHandle*) {
-  std::lock_guard<std::mutex> guard(lock_);
-  --runningSessions_;
-  sessionsEnded_.notify_all();
-}
-
 void TcpServer::Poll() {
-  std::vector<std::shared_ptr<TcpSession>> sessions;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    for (auto& entry : sessions_) sessions.push_back(entry.second);
-  }
-  for (auto& session : sessions) session->Poll();
+  for (auto& session : Sessions()) session->Poll();
 }
 
 void TcpServer::RunTimer() {

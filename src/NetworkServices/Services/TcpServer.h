@@ -11,7 +11,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "NetworkServices/Services/LoginBackoff.h"
 #include "NetworkServices/Services/TcpSession.h"
 #include "Utils/Sockets/ISocketServerHandler.h"
 #include "Utils/Sockets/SocketServer.h"
@@ -34,6 +36,12 @@ class TcpServer final : public TCP::ISocketServerHandler {
  public:
   using Clock = TcpSession::Clock;
   using ClockFunction = TcpSession::ClockFunction;
+
+  // Logged-in clients at once.
+  static constexpr std::size_t kMaxLoggedIn = 10;
+  // Sessions still at the login prompt: a newcomer beyond these drops the one waiting longest, so
+  // connections that never log in cannot keep a real user from the prompt.
+  static constexpr std::size_t kMaxWaitingLogins = 3;
 
   // Neither the router nor the board port is owned; both outlive the server.
   TcpServer(DataStreamRouter* router, Util::IDataStream* boardPort, ClockFunction clock = nullptr);
@@ -59,35 +67,38 @@ class TcpServer final : public TCP::ISocketServerHandler {
   // TCP::ISocketServerHandler
   TCP::ISocketDataHandler* CreateDataHandler(TCP::SocketHandle* server, int client) override;
   void OnClientDisconnected(TCP::SocketHandle* server, int client) override;
-  void OnSessionStarted(TCP::SocketHandle* server) override;
-  void OnSessionEnded(TCP::SocketHandle* server) override;
 
  private:
+  struct Entry {
+    std::shared_ptr<TcpSession> session;
+    std::uint64_t arrival = 0;
+  };
+
   void OnLoggedIn(TcpSession& session);
   void RunTimer();
+  std::vector<std::shared_ptr<TcpSession>> Sessions();
 
   DataStreamRouter* const router_;
   Util::IDataStream* const boardPort_;
   const ClockFunction clock_;
-  // A fresh socket server for each start: one that was stopped is not started again.
   std::mutex serverLock_;
-  std::unique_ptr<TCP::SocketServer> server_;
 
   std::mutex lock_;
-  std::map<int, std::shared_ptr<TcpSession>> sessions_;
+  std::map<int, Entry> sessions_;
+  std::uint64_t arrivals_ = 0;
   std::string password_;
   std::string host_;
   int port_ = 0;
   std::uint64_t droppedOfEnded_ = 0;
-  // Sessions the socket server runs on its pool: Stop waits for them, since the socket server's
-  // own stop does not, and each of them calls this handler to its end.
-  int runningSessions_ = 0;
-  std::condition_variable sessionsEnded_;
+  LoginBackoff backoff_;
 
   std::mutex timerLock_;
   std::condition_variable timerWake_;
   bool timerStop_ = false;
   std::thread timer_;
+
+  // Last: its sessions call into everything above until its stop (or destruction) has returned.
+  TCP::SocketServer server_;
 };
 
 // True for the addresses that mean "every interface" (and the empty text).

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <tuple>
+#include <utility>
 
 #include "Utils/Logging/Log.h"
 #include "Utils/Sockets/SocketFunctions.h"
@@ -13,30 +15,42 @@
 namespace TCPServer {
 namespace {
 
-std::string PeerName(int client) {
+// The peer's address and its "<host> : <port>" name; empty when the socket has no peer.
+std::pair<std::string, std::string> PeerOf(int client) {
   TCP::SocketHandle socket(client);
   TCP::SocketAddress peer;
-  std::string name;
-  if (socket.GetPeerAddress(peer)) name = TCP::AddressToText(peer) + " : " + std::to_string(peer.GetPort());
+  std::pair<std::string, std::string> result;
+  if (socket.GetPeerAddress(peer)) {
+    result.first = TCP::AddressToText(peer);
+    result.second = result.first + " : " + std::to_string(peer.GetPort());
+  }
   socket.Detach();
-  return name;
+  return result;
 }
 
 }  // namespace
 
 TcpSession::TcpSession(int client, std::string password, ClockFunction clock,
-                       std::function<void(TcpSession&)> onLoggedIn)
+                       std::function<void(TcpSession&)> onLoggedIn, LoginBackoff* backoff)
     : client_(client),
-      name_(PeerName(client)),
       clock_(std::move(clock)),
+      backoff_(backoff),
       onLoggedIn_(std::move(onLoggedIn)),
-      login_(std::move(password), clock_()) {}
+      login_(std::move(password), clock_()) {
+  std::tie(peerAddress_, name_) = PeerOf(client);
+}
 
 int TcpSession::GetSourceType() { return Util::DataStreamType::Socket; }
 int TcpSession::GetDestinationType() { return Util::DataStreamType::Socket; }
 
 void TcpSession::Begin() {
   std::lock_guard<std::mutex> guard(lock_);
+  // A peer still backing off gets its first prompt from the timer once the back-off ends.
+  if (backoff_) {
+    const Clock::time_point now = clock_();
+    const Clock::time_point notBefore = backoff_->NotBefore(peerAddress_, now);
+    if (notBefore > now) login_.HoldPromptUntil(notBefore);
+  }
   const std::string prompt = login_.Start();
   QueueLocked(prompt.data(), prompt.size(), clock_());
 }
@@ -90,7 +104,11 @@ void TcpSession::OnData(TCP::SocketHandle*, const char* data, int length, const 
     } else {
       const int failuresBefore = login_.GetFailures();
       std::string answer = login_.Feed(data, static_cast<std::size_t>(length), now, rest);
-      if (login_.GetFailures() != failuresBefore) Util::Log("TcpServer: login failed for " + name_);
+      if (login_.GetFailures() != failuresBefore) {
+        Util::Log("TcpServer: login failed for " + name_);
+        if (backoff_) login_.HoldPromptUntil(backoff_->OnFailure(peerAddress_, now));
+      }
+      if (login_.IsLoggedIn() && backoff_) backoff_->OnSuccess(peerAddress_);
       QueueLocked(answer.data(), answer.size(), now);
       if (login_.IsLoggedIn()) {
         justLoggedIn = true;
@@ -181,6 +199,11 @@ void TcpSession::FlushLocked() {
     EndLocked("send failed");
     return;
   }
+}
+
+void TcpSession::Drop(const char* why) {
+  std::lock_guard<std::mutex> guard(lock_);
+  EndLocked(why);
 }
 
 void TcpSession::EndLocked(const char* why) {

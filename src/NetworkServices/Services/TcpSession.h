@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "NetworkServices/Services/LoginBackoff.h"
 #include "NetworkServices/Services/LoginExchange.h"
 #include "Utils/Sockets/ISocketDataHandler.h"
 #include "Utils/Streams/IExtDataStream.h"
@@ -32,7 +33,9 @@ class TcpSession final : public TCP::ISocketDataHandler,
   static constexpr std::size_t kMaxInputBytes = 256 * 1024;
   static constexpr std::chrono::seconds kMaxBehind{10};
 
-  TcpSession(int client, std::string password, ClockFunction clock, std::function<void(TcpSession&)> onLoggedIn);
+  // `backoff` (not owned, may be null) is shared by every session of the server.
+  TcpSession(int client, std::string password, ClockFunction clock, std::function<void(TcpSession&)> onLoggedIn,
+             LoginBackoff* backoff = nullptr);
   ~TcpSession() override = default;
   TcpSession(const TcpSession&) = delete;
   TcpSession& operator=(const TcpSession&) = delete;
@@ -43,6 +46,8 @@ class TcpSession final : public TCP::ISocketDataHandler,
   void Poll();
   // From here on nothing is sent on the socket (the server is about to close it).
   void MarkClosed();
+  // Ends the connection (the socket is shut down; the server closes it).
+  void Drop(const char* why);
 
   bool IsLoggedIn();
   bool IsEnded();
@@ -74,7 +79,9 @@ class TcpSession final : public TCP::ISocketDataHandler,
 
   const int client_;
   std::string name_;
+  std::string peerAddress_;
   const ClockFunction clock_;
+  LoginBackoff* const backoff_;
   const std::function<void(TcpSession&)> onLoggedIn_;
 
   std::mutex lock_;

@@ -224,6 +224,8 @@ void KP4AppRegistry::CloseModules() {
   LogClosed(L"MemStorage closing success");
 
   LogClosing(L"ModelStorage closing");
+  // The survey controller came after the store and uses its models until it goes: it goes first.
+  surveyController_.reset();
   scheduleAndAlarmModels_.reset();
   modelStorage_.reset();
   LogClosed(L"ModelStorage closing success");
@@ -234,7 +236,6 @@ void KP4AppRegistry::CloseModules() {
   LogClosed(L"Module Manager closing success");
 
   LogClosing(L"YQcoreRegistry closing");
-  surveyController_.reset();
   if (coreRegistry_) coreRegistry_->DeinitializeModules();
   coreClosed_ = true;
   LogClosed(L"YQcoreRegistry closing success");

@@ -7,7 +7,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <typeindex>
+
+#include "ScreenModel/Core/BaseScreenModel.h"
 
 namespace Settings {
 class ISettingObjectModel;
@@ -20,11 +23,13 @@ class ModelStorage {
   ModelStorage& operator=(const ModelStorage&) = delete;
   ~ModelStorage();
 
-  // Any thread; two threads asking for one type get the same object.
+  // Any thread; two threads asking for one type get the same object. A screen model carries
+  // this storage as its owner from before anyone else sees it.
   template <class T>
   std::shared_ptr<T> GetModel() {
     if (std::shared_ptr<void> found = Find(typeid(T))) return std::static_pointer_cast<T>(found);
     std::shared_ptr<T> made = std::make_shared<T>();
+    if constexpr (std::is_base_of<SCREEN_MODEL::BaseScreenModel, T>::value) made->SetOwner(this);
     return std::static_pointer_cast<T>(Insert(typeid(T), made));
   }
 

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace WQRM {
 namespace {
@@ -41,6 +45,54 @@ TEST(ReceiverManagerCheckTest, TextsThatCouldStartAnotherCommandAreRefused) {
     EXPECT_TRUE(ReceiverManager::IsSafeCommandText(good)) << good;
   for (const char* bad : {"a\"b", "1;set,reset,yes", "%1%", "x@cc", "a\nb", "a\rb", "\x01", "\x7F"})
     EXPECT_FALSE(ReceiverManager::IsSafeCommandText(bad)) << bad;
+}
+
+// A model whose reads wait at a gate: the test replaces it while a read is inside.
+class GatedModel : public ReceiverModel {
+ public:
+  struct Gate {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool open = false;
+  };
+  explicit GatedModel(Gate& gate) : gate_(gate) {}
+  int GetParameter(const char* path, std::string* reply, int) override {
+    std::unique_lock<std::mutex> hold(gate_.lock);
+    gate_.entered = true;
+    gate_.changed.notify_all();
+    gate_.changed.wait_for(hold, std::chrono::seconds(10), [&] { return gate_.open; });
+    hold.unlock();
+    answered_ = path;  // the object must still be there
+    if (reply) *reply = answered_;
+    return 1;
+  }
+
+ private:
+  Gate& gate_;
+  std::string answered_;
+};
+
+TEST(ReceiverManagerModelTest, AModelReplacedDuringACallLivesUntilTheCallEnds) {
+  for (int round = 0; round < 5; ++round) {
+    GatedModel::Gate gate;
+    ReceiverManager manager;
+    manager.SetReceiverModel(ReceiverModelPtr(new GatedModel(gate)));
+    std::string value;
+    std::thread reader([&] { manager.GetParameter("/par/rcv/model", value); });
+    {
+      std::unique_lock<std::mutex> hold(gate.lock);
+      ASSERT_TRUE(gate.changed.wait_for(hold, std::chrono::seconds(10), [&] { return gate.entered; }));
+    }
+    manager.SetReceiverModel(nullptr);  // the manager's own reference goes
+    {
+      std::lock_guard<std::mutex> hold(gate.lock);
+      gate.open = true;
+    }
+    gate.changed.notify_all();
+    reader.join();
+    EXPECT_FALSE(manager.GetReceiverModel());
+  }
 }
 
 class ReceiverManagerTest : public Testing::SimulatedBoardTest {

@@ -271,9 +271,7 @@ class ScreenBuilder {
                                        const ImageResource_t (&leftImages)[2], const ImageResource_t (&rightImages)[2]);
 
  private:
-  // The builder's own generator starts at the block's first control id (never at 1, which the
-  // kit reads as "no neighbour").
-  ScreenBuilder() { ownIds_.Rewind(); }
+  ScreenBuilder() = default;
 
   template <class T>
   void ApplyCaption(T* control, const Localization::TranslatedText& caption);

@@ -10,6 +10,10 @@ class ObjectIdGenerator {
  public:
   static constexpr std::int32_t kBlockSize = 100000;
 
+  // Starts in block 0, so the first id is 98: a fresh generator never hands out 1, which the kit
+  // reads as "no neighbour".
+  ObjectIdGenerator() { Rewind(); }
+
   // Starts the block of a screen about to be created.
   void SetBlock(std::int32_t block);
   // The next control gets block x 100000 + 98 again (screens that rebuild their controls).

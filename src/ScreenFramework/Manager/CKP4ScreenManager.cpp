@@ -11,6 +11,7 @@
 #include "GuiKit/Input/CGUIInputWindows.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
+#include "ScreenModel/Core/BaseScreenModel.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Ids/ObjectIdGenerator.h"
@@ -474,6 +475,13 @@ const CGUIRect& CKP4ScreenManager::GetScreenArea(int kind) {
 }
 
 KP4ScreensFactory* CKP4ScreenManager::GetScreensFactory() const { return KP4ScreensFactory::Instance(); }
+
+bool CKP4ScreenManager::ApplyCurrentScreenModel(eC_String& error) {
+  std::string text;
+  const bool applied = SCREEN_MODEL::ApplyCurrentModel(currentModel_, text);
+  error = applied ? eC_String() : eC_String(text.c_str());
+  return applied;
+}
 
 void CKP4ScreenManager::ClearScreenCache() { screenCache_.Clear(currentScreen_, oldScreen_); }
 

@@ -135,6 +135,8 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   // Models.
   void SetCurrentModel(SCREEN_MODEL::BaseScreenModel* model) { currentModel_ = model; }
   SCREEN_MODEL::BaseScreenModel* GetCurrentModel() const { return currentModel_; }
+  // The apply command's question goes to the current model (true without one).
+  bool ApplyCurrentScreenModel(eC_String& error) override;
 
   // Cache.
   void ClearScreenCache();

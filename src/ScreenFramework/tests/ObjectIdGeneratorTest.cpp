@@ -12,6 +12,14 @@ TEST(ObjectIdGeneratorTest, ControlsOfAScreenFollowTheScreenIdInTheirBlock) {
   EXPECT_EQ(ids.GetOrCreate(0), 5300103);
 }
 
+TEST(ObjectIdGeneratorTest, AFreshGeneratorNeverHandsOutTheNoNeighbourId) {
+  ObjectIdGenerator created;
+  EXPECT_EQ(created.GetOrCreate(0), 98);
+  ObjectIdGenerator reserving;
+  EXPECT_EQ(reserving.Reserve(2), 98);
+  EXPECT_EQ(reserving.GetOrCreate(0), 100);
+}
+
 TEST(ObjectIdGeneratorTest, AGivenIdIsKeptAndDoesNotAdvance) {
   ObjectIdGenerator ids;
   ids.SetBlock(7);

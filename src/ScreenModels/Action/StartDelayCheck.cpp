@@ -8,16 +8,12 @@ namespace ActionScreen {
 
 bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model) {
   SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
-  if (delay == nullptr || !delay->IsArmed() || !delay->IsExpired()) return false;
-  const int mode = delay->GetMode();
-  if (mode == SURVEY::SurveyDelay::kStartPending) {
-    // Disarmed before the start, so a start that raises events which check again finds it idle.
-    delay->Cancel();
-    StartDelayedSurvey(model);
-    return true;
-  }
-  if (mode == SURVEY::SurveyDelay::kStopPending) delay->Cancel();
-  return false;
+  if (delay == nullptr) return false;
+  // Disarmed in the same step as the check, before the start: a second checker (or a start that
+  // raises events which check again) finds it idle.
+  if (delay->TakeExpired() != SURVEY::SurveyDelay::kStartPending) return false;
+  StartDelayedSurvey(model);
+  return true;
 }
 
 void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model) {

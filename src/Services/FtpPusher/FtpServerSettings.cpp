@@ -26,6 +26,7 @@ FtpServerSettings ReadFtpServerSettings(const std::string& prefix) {
   settings.user = Text(prefix, "Username");
   settings.password = Text(prefix, "Password");
   settings.folder = Text(prefix, "Folder");
+  settings.allowPlain = Settings::GetObjectById(prefix + "AllowPlainFtp")->GetValue() == Settings::OnText();
   return settings;
 }
 

@@ -14,6 +14,8 @@ struct FtpServerSettings {
   std::string password;
   // "/"-separated; empty for the login's own folder.
   std::string folder;
+  // Whether the login and the file may go in the clear to a server that offers no TLS.
+  bool allowPlain = false;
 };
 
 // The raw-data pusher's group and the light pusher's group.
@@ -22,6 +24,7 @@ extern const char* const kFtpPusherLightSettings;  // "Stng/Share/Spectrum/FTPSe
 
 // "<prefix>IPAddress", "TCPport", "Username", "Password", "Folder" of the settings model; an IPv4
 // address loses the leading zeros of its groups ("192.168.001.010" is "192.168.1.10").
+// "<prefix>AllowPlainFtp" (the program's own switch, "off" unless set) allows plain FTP.
 FtpServerSettings ReadFtpServerSettings(const std::string& prefix);
 
 }  // namespace YQService

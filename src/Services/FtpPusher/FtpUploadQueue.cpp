@@ -275,14 +275,18 @@ FtpUploadQueue::Outcome FtpUploadQueue::Upload(Item& item) {
     return !Stopping();
   });
   switch (result.kind) {
-    case FtpUploadResult::Done:
-      Util::Log(name_ + ": uploaded " + item.remoteName, true, Util::LogDefault);
+    case FtpUploadResult::Done: {
+      Util::Log(name_ + ": uploaded " + item.remoteName + (result.encrypted ? " over TLS" : " in plain FTP"), true,
+                Util::LogDefault);
+      std::lock_guard<std::mutex> hold(lock_);
+      status_.transport = result.encrypted ? FtpUploadStatus::kTransportTls : FtpUploadStatus::kTransportPlain;
       return Outcome::Done;
+    }
     case FtpUploadResult::Aborted:
       return Outcome::Stopped;
     case FtpUploadResult::ConnectFailed:
       Util::Log(name_ + ": no connection to the server: " + result.detail, true, Util::LogDefault);
-      FailServer(FtpUploadStatus::kConnectFailed);
+      FailServer(result.noTls ? FtpUploadStatus::kNoTls : FtpUploadStatus::kConnectFailed);
       return Outcome::Failed;
     case FtpUploadResult::UploadFailed:
       break;

@@ -20,13 +20,18 @@ void InitialiseCurlOnce() {
 struct Transfer {
   const FtpUploader::Progress* progress = nullptr;
   std::string lastReply;
+  bool encrypted = false;
 };
 
 size_t OnReplyLine(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const std::string line(data, size * count);
   // Only the server's numbered replies; a continuation line keeps the reply it belongs to.
-  if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0]))) transfer->lastReply = line;
+  if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0]))) {
+    transfer->lastReply = line;
+    // 234: the server accepted the request for TLS; libcurl goes on only under it.
+    if (line.compare(0, 4, "234 ") == 0) transfer->encrypted = true;
+  }
   return size * count;
 }
 
@@ -45,6 +50,7 @@ bool IsConnectError(CURLcode code) {
     case CURLE_FTP_WEIRD_SERVER_REPLY:
     case CURLE_FTP_WEIRD_PASS_REPLY:
     case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED:
       return true;
     default:
       return false;
@@ -116,7 +122,8 @@ FtpUploadResult FtpUploader::Upload(const FtpServerSettings& settings, const std
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
   curl_easy_setopt(handle, CURLOPT_USERNAME, settings.user.c_str());
   curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
-  curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  // Never silently plain: a server without TLS gets no login unless the settings allow it.
+  curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(settings.allowPlain ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   curl_easy_setopt(handle, CURLOPT_VERBOSE, 0L);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
@@ -136,6 +143,9 @@ FtpUploadResult FtpUploader::Upload(const FtpServerSettings& settings, const std
 
   const CURLcode code = curl_easy_perform(handle);
   result.detail = errorText[0] ? errorText : curl_easy_strerror(code);
+  result.encrypted = transfer.encrypted;
+  result.noTls = code == CURLE_USE_SSL_FAILED;
+  if (result.noTls) result.detail = "the server offers no TLS and plain FTP is not allowed";
   if (code == CURLE_OK) {
     result.kind = FtpUploadResult::Done;
     return result;

@@ -2,8 +2,9 @@
 // One file sent to an FTP server with libcurl: the login goes as user name and password options
 // (never in the address), missing folders are made, the bytes travel under a temporary name that
 // is renamed once they are all there, so a broken transfer never looks like a finished file. Only
-// "ftp://" is allowed; TLS is used when the server offers it. A progress function sees the bytes
-// sent and may abort the transfer by answering false.
+// "ftp://" is allowed; the login and the file go under TLS, and to a server that offers none only
+// when the settings allow plain FTP (otherwise the upload fails before the login is sent). A
+// progress function sees the bytes sent and may abort the transfer by answering false.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,10 @@ struct FtpUploadResult {
   std::string replyText;
   // libcurl's own description, for the log.
   std::string detail;
+  // Whether the server took the connection under TLS (known once it answered the request for it).
+  bool encrypted = false;
+  // The upload failed since the server offers no TLS and plain FTP is not allowed.
+  bool noTls = false;
 };
 
 class FtpUploader {

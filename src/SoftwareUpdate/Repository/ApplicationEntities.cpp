@@ -1,6 +1,7 @@
 #include "SoftwareUpdate/Repository/ApplicationEntities.h"
 
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/make_shared.hpp>
@@ -20,7 +21,11 @@ boost::shared_ptr<ApplicationPartFile> ApplicationPartFile::Clone() const {
 }
 
 Util::FileSystem::File ApplicationPartFile::GetFile() const {
-  return Util::FileSystem::File(RootForDevice(device).release(), Util::Utf8ToWide(filePath));
+  // A stored path names a file on one of the devices; without a root it would be taken from the
+  // working folder, and a rewritten one would name another file: either gives no file.
+  std::unique_ptr<Util::FileSystem::IDevice> root = RootForDevice(device);
+  if (!root || !IsPlainRelativePath(filePath)) return Util::FileSystem::File();
+  return Util::FileSystem::File(root.release(), Util::Utf8ToWide(filePath));
 }
 
 void ApplicationPartFile::SetFile(const Util::FileSystem::File& file) {

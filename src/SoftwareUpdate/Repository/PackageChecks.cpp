@@ -153,18 +153,35 @@ bool ExtractAll(void* zip, const fs::path& folder, std::uint64_t budget) {
   return status == UNZ_END_OF_LIST_OF_FILE;
 }
 
-// Moves every file of the unpacked tree into the destination; folders are merged.
+// What a name in the destination is, without following a link.
+fs::file_type TypeOf(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type();
+}
+
+// Moves every file of the unpacked tree into the destination; folders are merged. The unpacked
+// tree holds only plain files and folders; the destination is checked on the way down.
 bool MoveTreeInto(const fs::path& from, const fs::path& to) {
   std::error_code error;
+  const fs::file_type existing = TypeOf(to);
+  if (existing != fs::file_type::not_found && existing != fs::file_type::directory) {
+    Util::Log("Unzip: refused, not a plain folder in the target: " + to.string());
+    return false;
+  }
   fs::create_directories(to, error);
   if (error) return false;
   for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
     const fs::path target = to / entry.path().filename();
+    const fs::file_type type = TypeOf(target);
+    if (type != fs::file_type::not_found && type != fs::file_type::directory && type != fs::file_type::regular) {
+      Util::Log("Unzip: refused, not a plain file in the target: " + target.string());
+      return false;
+    }
     if (entry.is_directory()) {
-      if (fs::exists(target) && !fs::is_directory(target)) fs::remove(target, error);
+      if (type == fs::file_type::regular) fs::remove(target, error);
       if (!MoveTreeInto(entry.path(), target)) return false;
     } else {
-      if (fs::is_directory(target)) return false;
+      if (type == fs::file_type::directory) return false;
       fs::rename(entry.path(), target, error);
       if (error) return false;
     }
@@ -217,6 +234,20 @@ bool IsSafeEntryName(const std::string& name) {
   while (start <= name.size()) {
     const std::size_t end = std::min(name.find('/', start), name.size());
     if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool IsPlainRelativePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find_first_of("\\:") != std::string::npos ||
+      path.find('\0') != std::string::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string component = path.substr(start, end - start);
+    if (component.empty() || component == "." || component == "..") return false;
     start = end + 1;
   }
   return true;

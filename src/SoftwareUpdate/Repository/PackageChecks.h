@@ -29,11 +29,18 @@ int GetZipUnpackedSize(const std::wstring& zipPath, std::uint64_t* total);
 // written may not pass maxUnpacked (0: the sum of the entries' declared sizes). Names that are
 // absolute, hold a drive letter, a ".." component or a "\" are refused. Everything is unpacked
 // into a temporary sibling folder first: on any failure the destination is left as it was;
-// on success the files are moved into the destination, replacing files of the same names.
+// on success the files are moved into the destination, replacing files of the same names; a
+// symbolic link (or anything but a plain file or folder) met in the destination fails the move,
+// so nothing is written through it.
 int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, std::uint64_t maxUnpacked = 0);
 
 // Whether an entry name may be unpacked at all (before the path is resolved).
 bool IsSafeEntryName(const std::string& name);
+
+// A "/"-separated path that stays below the folder it is joined to: not empty, not absolute, no
+// "\", no ":" and no empty, "." or ".." component. Such a path from outside is refused whole,
+// never rewritten into another one.
+bool IsPlainRelativePath(const std::string& path);
 
 }  // namespace ApplicationNS
 }  // namespace DomainModelNS

@@ -89,16 +89,37 @@ bool PackageSignature::ReadFile(const std::string& path, std::string& contents) 
 
 std::vector<PackageSignature::PartFile> PackageSignature::ListFolder(const std::string& folder) {
   std::vector<PartFile> files;
+  ListFolder(folder, files);
+  return files;
+}
+
+bool PackageSignature::ListFolder(const std::string& folder, std::vector<PartFile>& files) {
+  files.clear();
   std::error_code error;
   const fs::path root(folder);
+  if (fs::symlink_status(root, error).type() != fs::file_type::directory) {
+    Util::Log("Part folder refused, not a plain folder: " + folder);
+    return false;
+  }
   for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file() || it->is_symlink()) continue;
+    const fs::file_type type = it->symlink_status(error).type();
+    if (error) break;
+    if (type == fs::file_type::directory) continue;
     const std::string sub = it->path().lexically_relative(root).generic_string();
+    if (type != fs::file_type::regular) {
+      Util::Log("Part folder refused, not a plain file: " + sub);
+      files.clear();
+      return false;
+    }
     if (sub == kSignatureFileName) continue;
     files.push_back(PartFile{sub, it->path().string()});
   }
-  if (error) files.clear();
-  return files;
+  if (error) {
+    Util::Log("Part folder cannot be read: " + folder);
+    files.clear();
+    return false;
+  }
+  return true;
 }
 
 std::string PackageSignature::BuildManifest(const std::string& uuidText, const Util::CVersion& version,
@@ -149,7 +170,9 @@ bool PackageSignature::SignFolder(const std::string& privateKeyPemFile, const st
                                   const std::string& uuidText, const Util::CVersion& version) {
   std::string pem;
   if (!ReadFile(privateKeyPemFile, pem)) return false;
-  const std::string manifest = BuildManifest(uuidText, version, ListFolder(folder));
+  std::vector<PartFile> files;
+  if (!ListFolder(folder, files)) return false;
+  const std::string manifest = BuildManifest(uuidText, version, files);
   if (manifest.empty()) return false;
   const std::vector<unsigned char> signature = Sign(pem, manifest);
   if (signature.empty()) return false;
@@ -166,7 +189,9 @@ bool PackageSignature::VerifyFolder(const std::string& publicKeyPemFile, const s
     Util::Log("Part signature: key or \"package.sig\" missing for " + folder);
     return false;
   }
-  const bool verified = Verify(pem, BuildManifest(uuidText, version, ListFolder(folder)),
+  std::vector<PartFile> files;
+  const bool verified = ListFolder(folder, files) &&
+                        Verify(pem, BuildManifest(uuidText, version, files),
                                std::vector<unsigned char>(signature.begin(), signature.end()));
   if (!verified) Util::Log("Part signature: not verified: " + folder);
   return verified;

@@ -30,8 +30,12 @@ class PackageSignature {
   };
 
   // Every regular file below the folder except "package.sig"; empty on a folder that cannot be
-  // read.
+  // read or that holds anything but plain files and folders.
   static std::vector<PartFile> ListFolder(const std::string& folder);
+  // The same; false (with one log line) when the folder cannot be read, is a link itself, or holds
+  // a symbolic link or anything else that is not a plain file or folder: such a part is never
+  // taken, signed or not, since a link leads outside what the signature covers.
+  static bool ListFolder(const std::string& folder, std::vector<PartFile>& files);
   // Empty when a file cannot be read or a path would not fit on one line.
   static std::string BuildManifest(const std::string& uuidText, const Util::CVersion& version,
                                    std::vector<PartFile> files);

@@ -1,5 +1,6 @@
 #include "SoftwareUpdate/Service/PackagePaths.h"
 
+#include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -8,17 +9,7 @@
 namespace SoftwareRepositoryClient {
 
 bool IsSafePackageSubPath(const std::string& subPath) {
-  if (subPath.empty() || subPath.front() == '/') return false;
-  if (subPath.find_first_of("\\:") != std::string::npos) return false;
-  std::size_t start = 0;
-  while (start <= subPath.size()) {
-    const std::size_t end = subPath.find('/', start);
-    const std::string component = subPath.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (component.empty() || component == "." || component == "..") return false;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return true;
+  return WQDom::DomainModelNS::ApplicationNS::IsPlainRelativePath(subPath);
 }
 
 bool JoinUnder(const Util::FileSystem::Directory& folder, const std::string& subPath, Util::FileSystem::File& file) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace SoftwareRepositoryClient {
 
@@ -63,7 +64,13 @@ ApplicationPtr ToApplication(const xUpdateServiceNS2__Application* source,
   if (source == nullptr) return application;
   if (source->ApplicationName == nullptr) return ApplicationPtr();
   application->SetName(source->ApplicationName->Name);
-  application->SetUUID(boost::uuids::string_generator()(source->UUID));
+  // One entry with a broken id is left out; the caller goes on with the others.
+  try {
+    application->SetUUID(boost::uuids::string_generator()(source->UUID));
+  } catch (const std::runtime_error&) {
+    Util::Log("Application refused, its UUID is invalid[" + source->UUID + "]");
+    return ApplicationPtr();
+  }
   for (const xUpdateServiceNS2__ApplicationPart* sourcePart : source->ApplicationPart) {
     if (sourcePart == nullptr) continue;
     Util::CVersion version;

@@ -140,3 +140,42 @@ TEST(SurfaceFile, EveryPrefixOfAGoodFileIsRejectedCleanly) {
     EXPECT_EQ(rc, SurfaceFormatError) << cut;
   }
 }
+
+// Files the reader takes must come back readable from the writer, byte for byte the same when
+// written again. The objects below hold no polyline and no group (or only what the writer leaves
+// out), so the writer puts the next record right after their header.
+TEST(SurfaceFile, WhatTheReaderTakesTheWriterWritesBackReadable) {
+  const std::string point = "70 0a 76 01000000 00000000 00000000 00000000 0a ";
+  const std::string emptySurface = "73 00000000 00000000 0a ";
+  const std::string material = "6d" + std::string(8 * 17, '0') + " 0a ";
+  const std::string frame = "67" + std::string(16 * 12, '0') + " 0a ";
+  const std::string verts = "00000000 00000000 00000000 0000803f 00000000 00000000 00000000 0000803f 00000000 ";
+  const std::string group = "66 03000000 01000000 " + verts + "0000 0100 0200 0a ";
+  struct Case { const char* name; std::string hex; };
+  const Case cases[] = {
+      {"empty surface before a point", "53 02000000 00000000 0a " + emptySurface + point},
+      {"empty surface before the frame", "53 01000000 01000000 0a " + frame + emptySurface},
+      {"empty surface with material and volume", "53 01000000 00000000 0a 73 00000000 00000000 0a " + material +
+                                                      "6f 0000000000000040 0a"},
+      {"negative volume dropped before a point", "53 02000000 00000000 0a 73 00000000 00000000 0a "
+                                                 "6f 00000000000000c0 0a " + point},
+      {"wire whose group is dropped, then the frame", "53 01000000 01000000 0a " + frame +
+                                                          "77 00000000 01000000 0a " + group},
+      {"empty wire before an empty solid", "53 02000000 00000000 0a 77 00000000 00000000 0a "
+                                           "62 00000000 00000000 0a"},
+      {"volume after the last group", "53 01000000 00000000 0a 62 00000000 01000000 0a " + group +
+                                          "6f 0000000000000040 0a"},
+  };
+  for (const auto& c : cases) {
+    SurfaceModel read;
+    const auto bytes = FromHex(c.hex);
+    ASSERT_EQ(read.LoadFromBytes(bytes.data(), bytes.size()), SurfaceOk) << c.name;
+    std::vector<int> all(static_cast<size_t>(read.Count()));
+    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    const auto written = read.SaveObjectsToBytes(all.data(), read.Count());
+    SurfaceModel again;
+    ASSERT_EQ(again.LoadFromBytes(written.data(), written.size()), SurfaceOk) << c.name;
+    EXPECT_EQ(again.Count(), read.Count()) << c.name;
+    EXPECT_EQ(again.SaveObjectsToBytes(all.data(), again.Count()), written) << c.name;
+  }
+}

@@ -158,6 +158,19 @@ TEST(PlainModel, ProbeAsksAtTheCommandRateAndRestoresTheLine) {
   EXPECT_FALSE(bench.modem.WaitForNote("INFO at", 200)) << "the probe went out at 38400";
 }
 
+TEST(PlainModel, ProbeWritesNothingOutsideCommandMode) {
+  ModemBench bench(Scenario(""));
+  UhfModemModel model(&bench.port, bench.sleeper);
+  // Never switched, and switched back to data mode: neither probe writes a byte.
+  EXPECT_FALSE(model.ProbeCommandPort());
+  ASSERT_TRUE(model.EnterCommandMode(false));
+  ASSERT_TRUE(model.LeaveCommandMode(false));
+  EXPECT_FALSE(model.ProbeCommandPort());
+  EXPECT_EQ(115200, bench.port.GetPort()->GetBaudRate());
+  // A probe first switches the line to the command rate, which the modem notes.
+  EXPECT_FALSE(bench.modem.WaitForNote("line 38400 baud", 300)) << "a probe went out in data mode";
+}
+
 TEST(PlainModel, SpectrumScanSendsThePlainRangeAndKeepsTheStoredOneInsideTheBand) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);

@@ -8,6 +8,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "MapAccess/ShapeNames.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
@@ -179,11 +180,16 @@ int AddPoint(const Arguments& args, std::ostream& out, std::ostream& err) {
       return 2;
     }
   }
+  const std::wstring name = Util::Utf8ToWide(args[2]);
+  if (!MapAccess::IsStorableShapeName(name)) {
+    err << "the point name is refused: " << MapAccess::kShapeNameRefused << "\n";
+    return 2;
+  }
   if (!UseMap(args[1], err)) return 1;
   auto point = boost::make_shared<ShapeObject>();
   if (!FirstLayer(point->Layer, err)) return 1;
   point->OType = _DB_Specs_::e_Point;
-  point->Name = Util::Utf8ToWide(args[2]);
+  point->Name = name;
   CoordObject coordinate;
   coordinate.R1 = position[0];
   coordinate.R2 = position[1];

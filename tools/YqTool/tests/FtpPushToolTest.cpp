@@ -25,7 +25,8 @@ class FtpPushToolTest : public TestSupport::TempRootsTest {
     Write("data/KP4Settings.ini", "[F2]\n" + group + "IPAddress=127.000.000.001\n" + group +
                                       "TCPport=" + std::to_string(server.Port()) + "\n" + group +
                                       "Username=" + FtpTesting::FtpTestServer::kUser + "\n" + group +
-                                      "Password=" + password + "\n" + group + "Folder=field/day1\n");
+                                      "Password=" + password + "\n" + group + "Folder=field/day1\n" + group +
+                                      "AllowPlainFtp=on\n");  // the test server offers no TLS
   }
   std::unique_ptr<GnssSim::Simulator> sim_;
   std::ostringstream out_, err_;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -97,6 +100,55 @@ TEST(DimeWriterTest, HandsAttachmentsToTheSinkAndRestoresTheCallbacks) {
   EXPECT_EQ(context->fdimewriteopen, nullptr);
   EXPECT_EQ(context->fdimewrite, nullptr);
   soap_free(context);
+}
+
+// Throws from every call when asked to, as a sink that meets a full disk might.
+struct ThrowingSink : ExtgSOAP::Plugin::DimeWriter::IStreamingDimeWriter {
+  void* Open(const char*, const char*, const char*) override {
+    if (throwOnOpen) throw std::runtime_error("open");
+    return this;
+  }
+  int Write(void*, const char*, unsigned long) override { throw std::bad_alloc(); }
+  void Close(void*) override { throw std::runtime_error("close"); }
+  bool throwOnOpen = true;
+};
+
+TEST(DimeWriterTest, ASinkThatThrowsFailsOnlyItsCall) {
+  soap* context = soap_new();
+  ThrowingSink sink;
+  ASSERT_EQ(ExtgSOAP::Plugin::DimeWriter::Register(context, &sink), SOAP_OK);
+  EXPECT_EQ(context->fdimewriteopen(context, "att-1", nullptr, nullptr), nullptr);
+  EXPECT_EQ(context->error, SOAP_EOF);
+  sink.throwOnOpen = false;
+  context->error = SOAP_OK;
+  void* handle = context->fdimewriteopen(context, "att-1", nullptr, nullptr);
+  ASSERT_EQ(handle, &sink);
+  EXPECT_EQ(context->fdimewrite(context, handle, "abc", 3), SOAP_EOF);
+  context->error = SOAP_OK;
+  context->fdimewriteclose(context, handle);
+  EXPECT_EQ(context->error, SOAP_EOF);
+  soap_done(context);
+  soap_free(context);
+}
+
+TEST(DimeWriterTest, ACopiedContextHasItsOwnRecordAndBothEndCleanly) {
+  soap* context = soap_new();
+  Sink sink;
+  ASSERT_EQ(ExtgSOAP::Plugin::DimeWriter::Register(context, &sink), SOAP_OK);
+  soap* copy = soap_copy(context);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(soap_lookup_plugin(copy, ExtgSOAP::Plugin::DimeWriter::kPluginId),
+            soap_lookup_plugin(context, ExtgSOAP::Plugin::DimeWriter::kPluginId));
+  soap_done(context);
+  soap_free(context);
+  // The copy still writes into the sink after the original is gone.
+  void* handle = copy->fdimewriteopen(copy, "att-2", nullptr, nullptr);
+  EXPECT_EQ(copy->fdimewrite(copy, handle, "xyz", 3), SOAP_OK);
+  copy->fdimewriteclose(copy, handle);
+  EXPECT_EQ(sink.written, "xyz");
+  soap_done(copy);
+  EXPECT_EQ(copy->fdimewriteopen, nullptr);
+  soap_free(copy);
 }
 
 }  // namespace

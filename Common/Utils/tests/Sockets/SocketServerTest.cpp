@@ -194,6 +194,26 @@ TEST_F(SocketServerTest, StopWakesEverySessionAndTheAcceptLoop) {
   EXPECT_TRUE(handler_.WaitFor("connected", 3));
 }
 
+TEST_F(SocketServerTest, StopReturnsAfterEverySessionEndedAndAStartAfterItServesTenAgain) {
+  for (int round = 0; round < 20; ++round) {
+    const int port = StartServer();
+    ASSERT_NE(port, 0) << round;
+    std::vector<std::unique_ptr<SocketHandle>> clients;
+    for (unsigned i = 0; i < TCP::SocketServer::kMaxClients; ++i) {
+      clients.push_back(std::make_unique<SocketHandle>());
+      ASSERT_TRUE(ConnectLoopback(*clients.back(), port)) << round;
+    }
+    const int connected = static_cast<int>(TCP::SocketServer::kMaxClients) * (round + 1);
+    ASSERT_TRUE(handler_.WaitFor("connected", connected)) << round;
+    ASSERT_TRUE(server_.Stop(5000)) << round;
+    // Read at once: nothing of a session may still be under way once the stop has returned.
+    const auto events = handler_.Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "session ended"), connected) << round;
+    EXPECT_EQ(std::count(events.begin(), events.end(), "refused"), 0) << round;
+    EXPECT_EQ(server_.GetClientCount(), 0) << round;
+  }
+}
+
 TEST_F(SocketServerTest, StartTwiceIsRefused) {
   ASSERT_NE(StartServer(), 0);
   EXPECT_FALSE(server_.Start(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));

@@ -106,6 +106,13 @@ bool GprsRasDialer::RunDial() {
   }
   if (!dialUp_) return false;
   const DialUp::DialOutcome outcome = dialUp_->Dial(kEntryName, password);
+  // A disconnect came while the dial ran: whatever the dial brought up goes again, and a dial it
+  // ended is no failure of the link.
+  if (Util::Thread::IsCurrentRunStopRequested()) {
+    if (outcome.handle != 0) dialUp_->HangUp(outcome.handle);
+    handle_.store(0);
+    return false;
+  }
   if (outcome.connected) {
     handle_.store(outcome.handle);
     return true;
@@ -121,16 +128,19 @@ bool GprsRasDialer::RunDial() {
 
 bool GprsRasDialer::Disconnect() {
   if (!dialUp_) return false;
+  // The dial is told first, then every link is hung up, the one being dialled among them, which
+  // ends that dial at once; only then is the worker joined.
+  const bool dialling = worker_->IsRunning();
+  worker_->RequestStop();
   auto active = dialUp_->ActiveLinks();
   // A link that went down by itself may still hold its process and log reader: it is hung up too.
   const DialUp::LinkHandle own = handle_.load();
   const bool ownDown = own != 0 && std::find(active.begin(), active.end(), own) == active.end();
-  if (active.empty() && !ownDown) return false;
-  StopDial();
   // Hanging up ends the paid session; leaving pppd running would keep it open.
   bool hungUp = false;
   for (DialUp::LinkHandle link : active) hungUp = dialUp_->HangUp(link) || hungUp;
   if (ownDown) dialUp_->HangUp(own);
+  if (dialling || !active.empty() || ownDown) worker_->Join(-1);
   return hungUp;
 }
 

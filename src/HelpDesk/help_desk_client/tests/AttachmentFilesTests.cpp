@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -30,6 +33,16 @@ TEST(Attachment, TypeNamesHaveNineCharacters) {
                         std::make_pair(static_cast<AttachmentType>(3), "Undefined")}) {
     attachment.type = c.first;
     EXPECT_EQ(c.second, attachment.getTypeName());
+  }
+}
+
+TEST(Attachment, AnyTypeValueIsDefinedAndUnknownOnesAreUndefined) {
+  CAttachment attachment;
+  for (const std::int32_t value : {-1, 0, 3, 4, 1000, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max()}) {
+    attachment.type = static_cast<AttachmentType>(value);
+    EXPECT_EQ("Undefined", attachment.getTypeName()) << value;
+    EXPECT_TRUE(MakeAttachments({"/nonexistent"}, attachment.type).empty()) << value;
   }
 }
 

@@ -61,7 +61,7 @@ TEST_F(ExchangeFixture, ThirdFailureCloses) {
 TEST_F(ExchangeFixture, TimeLimitClosesAnExchangeWithoutLogin) {
   Send("u\n");
   EXPECT_EQ(exchange.NextDeadline(), now + LoginExchange::kLoginTimeLimit);
-  EXPECT_FALSE(exchange.Poll(now + std::chrono::seconds(29)).size());
+  EXPECT_FALSE(exchange.Poll(now + LoginExchange::kLoginTimeLimit - std::chrono::seconds(1)).size());
   EXPECT_FALSE(exchange.IsClosed());
   exchange.Poll(now + LoginExchange::kLoginTimeLimit);
   EXPECT_TRUE(exchange.IsClosed());

@@ -149,9 +149,9 @@ TEST_F(TcpServerTest, ThreeWrongPasswordsCloseTheConnection) {
     ASSERT_TRUE(client.Send("surveyor\nwrong" + std::to_string(attempt) + "\n"));
     ASSERT_TRUE(client.ReadUntil("login incorrect"));
     if (attempt < 2) {
-      // The next prompt waits for the delay on the session's timer.
+      // The next prompt waits for the peer's back-off, which doubles with each failure.
       EXPECT_FALSE(client.ReadUntil("login: ", 150));
-      Advance(LoginExchange::kFailureDelay);
+      Advance(LoginBackoff::kFirstDelay * (1 << attempt));
     }
   }
   EXPECT_TRUE(client.IsClosedByPeer());
@@ -171,24 +171,88 @@ TEST_F(TcpServerTest, BadLoginInputEndsTheSession) {
 TEST_F(TcpServerTest, SilentClientIsClosedAtTheLoginTimeLimit) {
   Client silent(port_);
   ASSERT_TRUE(silent.ReadUntil("login: "));
-  Advance(std::chrono::seconds(29));
+  Advance(LoginExchange::kLoginTimeLimit - std::chrono::seconds(1));
   EXPECT_FALSE(silent.IsClosedByPeer(200));
   Advance(std::chrono::seconds(1));
   EXPECT_TRUE(silent.IsClosedByPeer());
 }
 
-TEST_F(TcpServerTest, EleventhClientIsRefused) {
-  std::vector<std::unique_ptr<Client>> clients;
+TEST_F(TcpServerTest, ClientsThatNeverLogInCannotKeepARealUserFromTheLogin) {
+  // Ten connections sit at the prompt; each newcomer beyond the few waiting places drops the
+  // one that waited longest.
+  std::vector<std::unique_ptr<Client>> idle;
   for (int i = 0; i < 10; ++i) {
-    clients.push_back(std::make_unique<Client>(port_));
-    ASSERT_TRUE(clients.back()->ReadUntil("login: ")) << i;
+    idle.push_back(std::make_unique<Client>(port_));
+    ASSERT_TRUE(idle.back()->ReadUntil("login: ")) << i;
   }
-  Client eleventh(port_);
-  EXPECT_TRUE(eleventh.IsClosedByPeer());
-  EXPECT_EQ(eleventh.Received(), "");
-  // The others are still served.
-  ASSERT_TRUE(clients.front()->Send("surveyor\n"));
-  EXPECT_TRUE(clients.front()->ReadUntil("password: "));
+  for (std::size_t i = 0; i + TcpServer::kMaxWaitingLogins < idle.size(); ++i)
+    EXPECT_TRUE(idle[i]->IsClosedByPeer()) << i;
+  EXPECT_TRUE(WaitUntil([&] { return server_->GetSessionCount() == TcpServer::kMaxWaitingLogins; }));
+
+  Client user(port_);
+  ASSERT_TRUE(user.LogIn());
+  EXPECT_EQ(server_->GetLoggedInCount(), 1u);
+}
+
+TEST_F(TcpServerTest, TenLoggedInClientsAndTheWaitingOnesStillFindPlaces) {
+  std::vector<std::unique_ptr<Client>> users;
+  for (std::size_t i = 0; i < TcpServer::kMaxLoggedIn; ++i) {
+    users.push_back(std::make_unique<Client>(port_));
+    ASSERT_TRUE(users.back()->LogIn()) << i;
+  }
+  ASSERT_TRUE(RoutesUp(TcpServer::kMaxLoggedIn));
+  // One more reaches the prompt but finds no place once logged in.
+  Client extra(port_);
+  ASSERT_TRUE(extra.ReadUntil("login: "));
+  extra.Send("surveyor\n" + std::string(kPassword) + "\n");
+  EXPECT_TRUE(extra.IsClosedByPeer());
+  EXPECT_TRUE(WaitUntil([&] { return server_->GetLoggedInCount() == TcpServer::kMaxLoggedIn; }));
+}
+
+TEST_F(TcpServerTest, FailedLoginsBackOffPerPeerAcrossSessions) {
+  Client first(port_);
+  ASSERT_TRUE(first.ReadUntil("login: "));
+  ASSERT_TRUE(first.Send("surveyor\nguess-1\n"));
+  ASSERT_TRUE(first.ReadUntil("login incorrect"));
+  // A fresh connection of the same peer waits out the same back-off before its prompt.
+  Client second(port_);
+  EXPECT_FALSE(second.ReadUntil("login: ", 150));
+  Advance(LoginBackoff::kFirstDelay);
+  ASSERT_TRUE(second.ReadUntil("login: "));
+  ASSERT_TRUE(first.ReadUntil("login: "));
+  second.Received().clear();
+  first.Received().clear();
+  ASSERT_TRUE(second.Send("surveyor\nguess-2\n"));
+  ASSERT_TRUE(second.ReadUntil("login incorrect"));
+  // The peer's second failure doubles the wait, for a new connection as well.
+  Client third(port_);
+  Advance(LoginBackoff::kFirstDelay);
+  EXPECT_FALSE(third.ReadUntil("login: ", 150));
+  EXPECT_FALSE(second.ReadUntil("login: ", 150));
+  Advance(LoginBackoff::kFirstDelay);
+  EXPECT_TRUE(second.ReadUntil("login: "));
+  EXPECT_TRUE(third.ReadUntil("login: "));
+  // A login that succeeds clears the peer.
+  ASSERT_TRUE(first.LogIn(kPassword, true));
+  Client fourth(port_);
+  EXPECT_TRUE(fourth.ReadUntil("login: "));
+}
+
+TEST_F(TcpServerTest, StopWaitsForItsSessionsAndTheServerStartsAgain) {
+  for (int round = 0; round < 5; ++round) {
+    Client client(port_);
+    ASSERT_TRUE(client.LogIn()) << round;
+    ASSERT_TRUE(RoutesUp(1)) << round;
+    server_->Stop();
+    // Read at once: every session has ended and taken its routes with it.
+    EXPECT_EQ(server_->GetSessionCount(), 0u) << round;
+    EXPECT_EQ(router_.GetRouteCount(), 0u) << round;
+    TcpServerOptions options;
+    options.host = "127.0.0.1";
+    options.password = kPassword;
+    ASSERT_TRUE(server_->Start(options)) << round;
+    port_ = server_->GetPort();
+  }
 }
 
 TEST_F(TcpServerTest, ClientThatDoesNotReadIsDroppedWhileAnotherKeepsItsStream) {

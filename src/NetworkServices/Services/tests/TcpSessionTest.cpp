@@ -29,11 +29,11 @@ struct SessionFixture : ::testing::Test {
 
 TEST_F(SessionFixture, ReadTimeoutRunsToTheLoginLimitAlsoDuringTheFailureDelay) {
   session.Begin();
-  EXPECT_EQ(session.GetReadTimeout(), 30500);
+  EXPECT_EQ(session.GetReadTimeout(), 15500);
   now += std::chrono::seconds(10);
   Feed(session, "u\nwrong\n");
   // A read that ran out at the delayed prompt would end the session of a patient client.
-  EXPECT_EQ(session.GetReadTimeout(), 20500);
+  EXPECT_EQ(session.GetReadTimeout(), 5500);
   Feed(session, "u\n");  // typed into the delay: dropped
   now += LoginExchange::kFailureDelay;
   session.Poll();

@@ -10,6 +10,7 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/BaseScreenModel.h"
 #include "Services/FtpPusher/FtpPusher.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Services/FtpPusher/FtpPusherLight.h"
@@ -74,6 +75,38 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_EQ(registry.GetMapController(), nullptr);
   // The core registry object stays for late users until the registry goes.
   EXPECT_NE(GetCoreRegistry(), nullptr);
+  SetAppRegistry(nullptr);
+}
+
+// A screen model the survey controller's stand-in asks for.
+class ProbeModel : public SCREEN_MODEL::BaseScreenModel {
+ public:
+  int uses = 0;
+};
+
+// Takes the model store at its creation, as the survey controller does, and still uses it when
+// it is closed.
+struct StoreUsingController {
+  explicit StoreUsingController(ModelStorage* models) : models(models) { models->GetModel<ProbeModel>()->uses++; }
+  ~StoreUsingController() { closedWithModelUses = ++models->GetModel<ProbeModel>()->uses; }
+  ModelStorage* models;
+  static int closedWithModelUses;
+};
+int StoreUsingController::closedWithModelUses = 0;
+
+TEST_F(AppRegistryTest, TheModelStoreOutlivesTheSurveyControllerThatUsesIt) {
+  KP4AppRegistry::Factories factories = Factories();
+  factories.surveyController = [] { return std::make_shared<StoreUsingController>(GetModelStorage()); };
+  StoreUsingController::closedWithModelUses = 0;
+  KP4AppRegistry registry(factories);
+  SetAppRegistry(&registry);
+  registry.InitializeModules(nullptr);
+  ModelStorage* models = GetModelStorage();
+  ASSERT_NE(models, nullptr);
+  // Models carry their storage from their creation on.
+  EXPECT_EQ(models->GetModel<ProbeModel>()->GetOwner(), models);
+  registry.CloseModules();  // under ASan a store gone first is a use after free here
+  EXPECT_EQ(StoreUsingController::closedWithModelUses, 2);
   SetAppRegistry(nullptr);
 }
 

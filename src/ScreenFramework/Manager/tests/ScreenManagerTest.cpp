@@ -12,6 +12,7 @@
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenModel/Core/BaseScreenModel.h"
 
 bool TestScreensRegistered();
 
@@ -35,6 +36,31 @@ class ScreenManagerTest : public ScreenWorldTest {
     ScreenWorldTest::TearDown();
   }
 };
+
+// Refuses its apply with a text, or accepts it.
+class RefusingModel : public SCREEN_MODEL::BaseScreenModel {
+ public:
+  bool Apply() override {
+    if (refuse) SetErrorText("Name exists");
+    return !refuse;
+  }
+  bool refuse = true;
+};
+
+TEST_F(ScreenManagerTest, TheApplyCommandReachesTheCurrentModel) {
+  RefusingModel model;
+  eC_String error(L"stale");
+  EXPECT_TRUE(manager_->ApplyCurrentScreenModel(error));  // no model: nothing to refuse
+  EXPECT_TRUE(error.IsEmpty());
+  manager_->SetCurrentModel(&model);
+  Commands::IScreenServices* services = manager_.get();
+  EXPECT_FALSE(services->ApplyCurrentScreenModel(error));
+  EXPECT_TRUE(error == eC_String(L"Name exists"));
+  model.refuse = false;
+  EXPECT_TRUE(services->ApplyCurrentScreenModel(error));
+  EXPECT_TRUE(error.IsEmpty());
+  manager_->SetCurrentModel(nullptr);
+}
 
 TEST_F(ScreenManagerTest, SwitchCases) {
   ScreensAccess::CScreensAccessPermission::Event started;

@@ -34,6 +34,7 @@ void BM_FtpUploader(benchmark::State& state) {
   settings.port = fixture.server.Port();
   settings.user = FtpTesting::FtpTestServer::kUser;
   settings.password = FtpTesting::FtpTestServer::kPassword;
+  settings.allowPlain = true;  // the test server offers no TLS
   for (auto _ : state) {
     const auto result = YQService::FtpUploader().Upload(settings, fixture.file, "bench.bin", {});
     if (result.kind != YQService::FtpUploadResult::Done) state.SkipWithError(result.detail.c_str());

@@ -62,6 +62,7 @@ class FtpPusherTest : public WQRM::Testing::SimulatedBoardTest {
       settings.user = FtpTesting::FtpTestServer::kUser;
       settings.password = password_;
       settings.folder = folder;
+      settings.allowPlain = true;  // the test server offers no TLS
       return settings;
     };
     environment.downloadFolder = [this] { return Host("card/FtpPusher"); };
@@ -301,9 +302,22 @@ TEST_F(FtpPusherTest, TheLightPusherUsesItsOwnSettingsGroup) {
   Settings::SetValueTextById(group + "Password", Util::Utf8ToWide(FtpTesting::FtpTestServer::kPassword),
                              Settings::kStoreWithoutMapping);
   Settings::SetValueTextById(group + "Folder", L"spectrum", Settings::kStoreWithoutMapping);
+  EXPECT_FALSE(ReadFtpServerSettings(group).allowPlain);
+  {
+    // Plain FTP is not allowed yet: the server without TLS never gets the login.
+    FtpPusherLight pusher;
+    ASSERT_TRUE(pusher.QueueFile(Util::Utf8ToWide(MakeFile("card/S0.png", 100))));
+    pusher.Start();
+    ASSERT_TRUE(WaitError(pusher));
+    EXPECT_EQ(pusher.GetStatus().GetErrorText(), "FTP server offers no TLS");
+    EXPECT_EQ(pusher.GetStatus().GetTransportText(), "");
+  }
+  EXPECT_FALSE(server.Has("spectrum/S0.png"));
+  Settings::SetValueTextById(group + "AllowPlainFtp", L"on", Settings::kStoreWithoutMapping);
   const FtpServerSettings read = ReadFtpServerSettings(group);
   EXPECT_EQ(read.address, "127.0.0.1");
   EXPECT_EQ(read.port, server.Port());
+  EXPECT_TRUE(read.allowPlain);
   // The raw-data pusher's group is untouched.
   EXPECT_EQ(ReadFtpServerSettings(kFtpPusherSettings).address, "0.0.0.0");
   {
@@ -311,6 +325,7 @@ TEST_F(FtpPusherTest, TheLightPusherUsesItsOwnSettingsGroup) {
     ASSERT_TRUE(pusher.QueueFile(Util::Utf8ToWide(MakeFile("card/S1.png", 1234))));
     pusher.Start();
     ASSERT_TRUE(WaitFinished(pusher, 1)) << pusher.GetStatus().GetErrorText();
+    EXPECT_EQ(pusher.GetStatus().GetTransportText(), "plain FTP");
   }
   EXPECT_TRUE(server.Read("spectrum/S1.png") == Read("card/S1.png"));
   Settings::CloseSettingsModel();

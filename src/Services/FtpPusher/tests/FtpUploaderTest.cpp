@@ -12,6 +12,12 @@
 #include <random>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "FtpTestServer.h"
 #include "Services/FtpPusher/FtpUploader.h"
 
@@ -47,6 +53,7 @@ class FtpUploaderTest : public ::testing::Test {
     settings.user = FtpTesting::FtpTestServer::kUser;
     settings.password = FtpTesting::FtpTestServer::kPassword;
     settings.folder = folder;
+    settings.allowPlain = true;  // the test server offers no TLS
     return settings;
   }
 
@@ -122,6 +129,86 @@ TEST_F(FtpUploaderTest, NoServerAndRefusedSettingsAreConnectionErrors) {
   const FtpUploadResult refused = FtpUploader().Upload(settings, path, "a.bwx", {});
   EXPECT_EQ(refused.kind, FtpUploadResult::ConnectFailed);
   EXPECT_EQ(refused.detail, "the login was refused");
+}
+
+// A server without TLS that records every command line it is sent.
+class NoTlsServer {
+ public:
+  NoTlsServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 4);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~NoTlsServer() {
+    if (thread_.joinable()) thread_.join();
+    ::close(listener_);
+  }
+  int Port() const { return port_; }
+  // Once the client has gone.
+  std::string Commands() {
+    if (thread_.joinable()) thread_.join();
+    return commands_;
+  }
+
+ private:
+  void Serve() {
+    pollfd waiting{listener_, POLLIN, 0};
+    if (::poll(&waiting, 1, 10000) <= 0) return;
+    const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) return;
+    Say(client, "220 ready\r\n");
+    std::string line;
+    char byte = 0;
+    for (;;) {
+      pollfd readable{client, POLLIN, 0};
+      if (::poll(&readable, 1, 10000) <= 0 || ::recv(client, &byte, 1, 0) != 1) break;
+      line += byte;
+      if (byte != '\n') continue;
+      commands_ += line;
+      const bool quit = line.rfind("QUIT", 0) == 0;
+      Say(client, line.rfind("AUTH", 0) == 0 ? "502 no security here\r\n" : quit ? "221 bye\r\n" : "530 log in first\r\n");
+      line.clear();
+      if (quit) break;
+    }
+    ::close(client);
+  }
+  static void Say(int client, const char* text) { ::send(client, text, std::strlen(text), MSG_NOSIGNAL); }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::string commands_;
+  std::thread thread_;
+};
+
+TEST_F(FtpUploaderTest, ALoginNeverGoesInTheClearUnlessPlainFtpIsAllowed) {
+  NoTlsServer server;
+  FtpServerSettings settings;
+  settings.address = "127.0.0.1";
+  settings.port = server.Port();
+  settings.user = "surveyor";
+  settings.password = "do-not-send-me";
+  const FtpUploadResult result = FtpUploader().Upload(settings, MakeFile("a.bwx", 10), "a.bwx", {});
+  EXPECT_EQ(result.kind, FtpUploadResult::ConnectFailed) << result.detail;
+  EXPECT_TRUE(result.noTls) << result.detail;
+  EXPECT_FALSE(result.encrypted);
+  const std::string commands = server.Commands();
+  EXPECT_NE(commands.find("AUTH"), std::string::npos) << commands;
+  EXPECT_EQ(commands.find("USER"), std::string::npos) << commands;
+  EXPECT_EQ(commands.find("do-not-send-me"), std::string::npos) << commands;
+
+  // Allowed, the same server is used in the clear and the result says so.
+  FtpTesting::FtpTestServer plain;
+  ASSERT_GT(plain.Port(), 0);
+  const FtpUploadResult done = FtpUploader().Upload(SettingsFor(plain), MakeFile("b.bwx", 10), "b.bwx", {});
+  ASSERT_EQ(done.kind, FtpUploadResult::Done) << done.detail;
+  EXPECT_FALSE(done.encrypted);
 }
 
 TEST_F(FtpUploaderTest, AStallIsAbortedThroughTheProgressCallback) {

@@ -88,6 +88,28 @@ TEST_F(FileLocationTest, SetFileRecordsTheDeviceAndTheSlashJoinedPath) {
   EXPECT_EQ(file.GetFilePath(), "x/y.bin");
 }
 
+TEST_F(FileLocationTest, AStoredPathThatWouldLeaveItsDeviceGivesNoFile) {
+  struct Case {
+    const char* path;
+    const StorageDevice* device;
+  } cases[] = {
+      {"../../etc/passwd", &StorageDevice::Nand}, {"/etc/passwd", &StorageDevice::Nand},
+      {"YQ Data/./x.bin", &StorageDevice::SDCard}, {"a//x.bin", &StorageDevice::Nand},
+      {"a\\..\\x.bin", &StorageDevice::Nand},    {"YQ Data/x.bin", &StorageDevice::Other},
+  };
+  for (const Case& c : cases) {
+    ApplicationPartFile file;
+    file.SetDevice(*c.device);
+    file.SetFilePath(c.path);
+    EXPECT_TRUE(file.GetFile().IsEmpty()) << c.path;
+    EXPECT_EQ(file.GetFile().GetName(), L"") << c.path;
+  }
+  ApplicationPartFile plain;
+  plain.SetDevice(StorageDevice::Nand);
+  plain.SetFilePath("YQ Data/x.bin");
+  EXPECT_EQ(plain.GetFile().GetName(), L"x.bin");
+}
+
 }  // namespace
 }  // namespace ApplicationNS
 }  // namespace DomainModelNS

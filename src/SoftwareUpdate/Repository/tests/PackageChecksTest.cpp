@@ -120,6 +120,39 @@ TEST_F(PackageChecksTest, UnzipRebuildsTheTreeThatUnzipMakes) {
   EXPECT_EQ(UnzipPackage(W(empty), W(root / "out2")), 0);
 }
 
+TEST_F(PackageChecksTest, LinksInTheTargetAreNeverWrittenThrough) {
+  struct Case {
+    const char* name;
+    const char* link;  // below the target
+    bool folder;
+  } cases[] = {
+      {"folder link", "maps", true},
+      {"deeper folder link", "data/maps", true},
+      {"file link", "data/version.txt", false},
+      {"the target itself", "", true},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root / "t");
+    Write(root / "t" / "outside" / "version.txt", "outside");
+    fs::create_directories(root / "t" / "out" / "data");
+    const fs::path link = std::string(c.link).empty() ? root / "t" / "out" : root / "t" / "out" / c.link;
+    if (std::string(c.link).empty()) fs::remove_all(link);
+    if (c.folder)
+      fs::create_directory_symlink(root / "t" / "outside", link);
+    else
+      fs::create_symlink(root / "t" / "outside" / "version.txt", link);
+    const fs::path zip = PythonZip("links", "z.writestr('maps/version.txt','new')\n"
+                                            "z.writestr('data/maps/version.txt','new')\n"
+                                            "z.writestr('data/version.txt','new')\n");
+    EXPECT_EQ(UnzipPackage(W(zip), W(root / "t" / "out")), -1) << c.name;
+    EXPECT_EQ(Read(root / "t" / "outside" / "version.txt"), "outside") << c.name;
+    EXPECT_EQ(Tree(root / "t" / "outside"), ".\n./version.txt\n") << c.name;
+  }
+  EXPECT_TRUE(IsPlainRelativePath("a/b..c/d.txt"));
+  for (const char* bad : {"", "/abs", "a//b", "a/./b", "a/../b", "..", "a/", "a\\b", "C:x"})
+    EXPECT_FALSE(IsPlainRelativePath(bad)) << bad;
+}
+
 TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
   struct Case {
     const char* name;

@@ -3,6 +3,8 @@
 #include "SoftwareUpdate/Repository/PartTrustPolicy.h"
 
 #include <boost/make_shared.hpp>
+#include <functional>
+#include <vector>
 #include <boost/uuid/string_generator.hpp>
 #include "RepositoryFixture.h"
 #include "Utils/Text/TextConversion.h"
@@ -71,6 +73,41 @@ TEST_F(PackageSignatureTest, SignedPartVerifiesOnlyWithItsKeyAndUnchangedFiles) 
   EXPECT_FALSE(VerifyWith("one.pub"));
   // A private key is no public key.
   EXPECT_FALSE(PackageSignature::SignFolder(Key("one.pub"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+}
+
+TEST_F(PackageSignatureTest, LinksAndSpecialFilesInASignedFolderAreRefused) {
+  Write(root / "outside" / "passwd", "secret");
+  struct Case {
+    const char* name;
+    std::function<void()> add;
+    std::function<void()> undo;
+  };
+  const std::vector<Case> cases = {
+      {"link to a file outside", [&] { fs::create_symlink(root / "outside" / "passwd", Part() / "sub" / "p"); },
+       [&] { fs::remove(Part() / "sub" / "p"); }},
+      {"link to a folder outside", [&] { fs::create_directory_symlink(root / "outside", Part() / "maps"); },
+       [&] { fs::remove(Part() / "maps"); }},
+      {"dangling link", [&] { fs::create_symlink(root / "nowhere", Part() / "gone"); },
+       [&] { fs::remove(Part() / "gone"); }},
+      {"named pipe", [&] { ASSERT_EQ(Shell("mkfifo '" + (Part() / "pipe").string() + "'"), 0); },
+       [&] { fs::remove(Part() / "pipe"); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+    c.add();
+    // Added after signing, the link is no file the manifest lists, yet it must not pass.
+    EXPECT_FALSE(VerifyWith("one.pub")) << c.name;
+    EXPECT_FALSE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)))
+        << c.name;
+    std::vector<PackageSignature::PartFile> files;
+    EXPECT_FALSE(PackageSignature::ListFolder(Part().string(), files)) << c.name;
+    c.undo();
+    EXPECT_TRUE(VerifyWith("one.pub")) << c.name;
+  }
+  // The part folder itself may not be a link either.
+  fs::create_directory_symlink(Part(), root / "linked-part");
+  EXPECT_FALSE(PackageSignature::VerifyFolder(Key("one.pub"), (root / "linked-part").string(), kUuid,
+                                              Util::CVersion(1, 2, 3, 4)));
 }
 
 TEST_F(PackageSignatureTest, SignaturesAgreeWithOpenssl) {

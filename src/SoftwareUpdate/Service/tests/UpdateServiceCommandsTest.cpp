@@ -1,6 +1,7 @@
 #include "ServiceFixture.h"
 
 #include "SoftwareUpdate/Service/UpdateServiceCommands.h"
+#include "SoftwareUpdate/UpdateServiceMessages/UpdateServiceProxy.h"
 #include "Utils/FileSystem/Device.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
@@ -239,6 +240,44 @@ TEST_F(UpdateServiceCommandsTest, PackageFilesBelowAFolderAreReadOneApplicationE
     ASSERT_EQ(part->GetFiles().size(), 1u);
     const std::string local = Util::ToHostPathUtf8(part->GetFiles()[0]->GetFile().GetFullPath());
     EXPECT_EQ(fs::path(local).parent_path().parent_path(), fs::path(where).parent_path()) << local;
+  }
+}
+
+TEST_F(UpdateServiceCommandsTest, AnInvalidUuidLeavesOutOnlyItsOwnEntry) {
+  const std::string good =
+      "<?xml version=\"1.0\"?>\n"
+      "<p:Application xmlns:p=\"http://update.kelvo.example/schemas/soap/UpdateService\" UUID=\"" +
+      std::string(kUuid) +
+      "\"><p:ApplicationName Name=\"GeoData\"/>"
+      "<p:ApplicationPart Size=\"5\" UnpackedSize=\"9\"><p:Version><p:Major>3</p:Major><p:Minor>1</p:Minor>"
+      "<p:Maintanence>0</p:Maintanence><p:Build>7</p:Build></p:Version><p:InstallerType>full</p:InstallerType>"
+      "<p:ApplicationPartFile PublicFilePath=\"data/GeoData.zip\" MD5=\"abc\" Size=\"5\"/></p:ApplicationPart>"
+      "</p:Application>\n";
+  const fs::path card = Card() / "extfs";
+  Write(card / "a" / "package.xml", good);
+  for (const std::string& bad : {std::string("not-a-uuid"), std::string(""), std::string(kUuid) + "00",
+                                 std::string("6f1c2b3a-0000-4000-8000-00000000abcz")}) {
+    std::string broken = good;
+    broken.replace(broken.find(kUuid), std::string(kUuid).size(), bad);
+    Write(card / "b" / "package.xml", broken);
+    GetUpdateInfoFromExternalFileSystemCmd command(
+        [] {
+          Util::FileSystem::Directory folder = App::GetCardRootDirectory();
+          folder.Append(L"extfs");
+          return folder;
+        }(),
+        WebServiceCallHooks{});
+    command.ReadApplicationInfoFromFileSystem();
+    ASSERT_EQ(command.results.size(), 1u) << bad;
+    EXPECT_EQ(App::UuidToText(command.results[0]->GetUUID()), Util::Utf8ToWide(kUuid)) << bad;
+
+    // The same entry in a service answer is left out alone, without an exception.
+    cppUpdateServiceNS::xUpdateServiceNS2__Application answered;
+    cppUpdateServiceNS::xUpdateServiceNS2__ApplicationName name;
+    name.Name = "GeoData";
+    answered.ApplicationName = &name;
+    answered.UUID = bad;
+    EXPECT_FALSE(ToApplication(&answered, nullptr)) << bad;
   }
 }
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 
@@ -136,4 +139,74 @@ TEST_F(GprsRasDialerTest, DialsOnTheWorkerAndDisconnectHangsUp) {
   const std::string log = LogText();
   EXPECT_NE(log.find("RAS USERNAME user"), std::string::npos) << log;
   EXPECT_EQ(log.find("topsecret"), std::string::npos);
+}
+
+namespace {
+
+// A dial that runs until its link is hung up (or a guard of 10 s, which a passing test never
+// reaches): the link is active from the dial's start, as a real dial's is.
+class HangingDialUp : public Platform::DialUp::IDialUp {
+ public:
+  bool PrepareEntry(const Platform::DialUp::DialEntry&) override { return true; }
+  Platform::DialUp::DialOutcome Dial(const std::string&, const std::string&) override {
+    std::unique_lock<std::mutex> hold(lock_);
+    dialling_ = true;
+    changed_.notify_all();
+    endedByHangUp_ = changed_.wait_for(hold, std::chrono::seconds(10), [&] { return hungUp_; });
+    dialling_ = false;
+    Platform::DialUp::DialOutcome outcome;
+    outcome.handle = kLink;
+    outcome.error = endedByHangUp_ ? 5 : 110;
+    return outcome;
+  }
+  bool GetState(Platform::DialUp::LinkHandle, int* state) override {
+    *state = Platform::DialUp::kDisconnected;
+    return true;
+  }
+  bool HangUp(Platform::DialUp::LinkHandle handle) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (handle != kLink) return false;
+    const bool was = !hungUp_;
+    hungUp_ = true;
+    changed_.notify_all();
+    return was;
+  }
+  std::vector<Platform::DialUp::LinkHandle> ActiveLinks() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (dialling_ && !hungUp_) return {kLink};
+    return {};
+  }
+  bool WaitDialling() {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::seconds(10), [&] { return dialling_; });
+  }
+  bool EndedByHangUp() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return endedByHangUp_;
+  }
+
+ private:
+  static constexpr Platform::DialUp::LinkHandle kLink = 7;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool dialling_ = false;
+  bool hungUp_ = false;
+  bool endedByHangUp_ = false;
+};
+
+}  // namespace
+
+TEST(GprsRasDialerCancelTest, DisconnectEndsADialUnderWayAtOnce) {
+  auto dialUp = std::make_shared<HangingDialUp>();
+  Gprs::GprsRasDialer dialer(dialUp, "/dev/ttyGSM");
+  dialer.SetDialDelay(std::chrono::milliseconds(0));
+  ASSERT_TRUE(dialer.SetupEntry(L"user", L"pw", L"1", L"apn", true, true));
+  ASSERT_TRUE(dialer.StartDial());
+  ASSERT_TRUE(dialUp->WaitDialling());
+  EXPECT_TRUE(dialer.Disconnect());
+  // The hang-up, not the dial's own time limit, ended the dial; it counts as no failed dial.
+  EXPECT_TRUE(dialUp->EndedByHangUp());
+  EXPECT_FALSE(dialer.IsConnected());
+  EXPECT_EQ(dialer.GetHandle(), 0);
+  EXPECT_EQ(dialer.GetFailedDials(), 0);
 }

@@ -1,0 +1,55 @@
+// The delay of a survey start checked from several threads at once: only one of them acts.
+
+#include "Survey/SurveyDelay.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace SURVEY {
+namespace {
+
+TEST(SurveyDelayTest, OnlyOneOfManyCheckersTakesAnExpiredStart) {
+  constexpr int kCheckers = 8;
+  for (int round = 0; round < 50; ++round) {
+    std::atomic<double> now{0};
+    SurveyDelay delay([&] { return now.load(); });
+    delay.ArmStart(2);
+    now = 3;
+    std::atomic<int> starts{0}, others{0};
+    std::atomic<int> ready{0};
+    std::vector<std::thread> checkers;
+    for (int i = 0; i < kCheckers; ++i)
+      checkers.emplace_back([&] {
+        // All at once: each spins only until the others have started.
+        ++ready;
+        while (ready.load() < kCheckers) std::this_thread::yield();
+        if (delay.TakeExpired() == SurveyDelay::kStartPending)
+          ++starts;
+        else
+          ++others;
+      });
+    for (auto& checker : checkers) checker.join();
+    EXPECT_EQ(starts.load(), 1) << round;
+    EXPECT_EQ(others.load(), kCheckers - 1) << round;
+    EXPECT_FALSE(delay.IsArmed()) << round;
+  }
+}
+
+TEST(SurveyDelayTest, TakeExpiredLeavesARunningDelayAlone) {
+  double now = 0;
+  SurveyDelay delay([&] { return now; });
+  EXPECT_EQ(delay.TakeExpired(), SurveyDelay::kIdle);
+  delay.ArmStop(5);
+  now = 5;  // not strictly more than the limit yet
+  EXPECT_EQ(delay.TakeExpired(), SurveyDelay::kIdle);
+  EXPECT_EQ(delay.GetMode(), SurveyDelay::kStopPending);
+  now = 5.5;
+  EXPECT_EQ(delay.TakeExpired(), SurveyDelay::kStopPending);
+  EXPECT_EQ(delay.GetMode(), SurveyDelay::kIdle);
+}
+
+}  // namespace
+}  // namespace SURVEY
