@@ -31,6 +31,8 @@ RULES = [
                                    "src/ReceiverData/Runtime/", "src/ReceiverData/Epochs/"]),
     ("src/ReceiverData/Input", ["src/ReceiverData/Parsers/", "src/ReceiverData/Runtime/"]),
     ("src/ReceiverData/Parsers", ["src/ReceiverData/Runtime/"]),
+    # The framework builds the widgets and runs their commands; widgets reach up by their own interfaces.
+    ("src/Controls", ["src/ScreenFramework/", "src/Commands/"]),
 ]
 
 # Libraries that live inside the utility library's folder but sit higher: the OpenGL helpers build

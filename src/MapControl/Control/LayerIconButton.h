@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Controls/Base/AutoTestIdentifiable.h"
 #include "GuiKit/Controls/CGUIButton.h"
 

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Commands/ScreenServices.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
