@@ -34,6 +34,8 @@ RULES = [
     # The remote-control object model sits below the widgets, which implement it.
     ("src/AutoTests/Model", ["src/Controls/", "src/ScreenFramework/", "src/Commands/", "src/Screens/",
                              "src/AutoTests/Commands/", "src/AutoTests/Host/", "src/AutoTests/Scenarios/"]),
+    # The framework builds the widgets and runs their commands; widgets reach up by their own interfaces.
+    ("src/Controls", ["src/ScreenFramework/", "src/Commands/"]),
 ]
 
 # Libraries that live inside the utility library's folder but sit higher: the OpenGL helpers build

@@ -10,6 +10,8 @@ std::wstring RemoveWhiteSpace(std::wstring text);
 // White space removed, then the leading number; 0 for an empty text or one without a number.
 double TextToDouble(std::wstring text);
 float TextToFloat(std::wstring text);
+// Lenient: the leading number of the text, 0 without one (the settings' strict reader is
+// Settings::WStringToIntStrict).
 int WStringToInt(std::wstring text);
 // The first piece of the text cut at the degree sign, "'" and '"', read as a double (0 if none).
 double ParseFirstNumber(std::wstring text);

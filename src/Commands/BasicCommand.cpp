@@ -16,19 +16,8 @@ void BasicCommand::ExecuteAndRefresh() {
   RefreshCurrentScreen();
 }
 
-int GetImage2OrDefault(BasicCommand& command) {
-  const int image = command.GetImage2();
-  return image != 0 ? image : command.GetImage();
-}
-
-int GetImage3OrDefault(BasicCommand& command) {
-  const int image = command.GetImage3();
-  return image != 0 ? image : command.GetImage();
-}
-
-int GetImage4OrDefault(BasicCommand& command) {
-  const int image = command.GetImage4();
-  return image != 0 ? image : command.GetImage();
-}
+int GetImage2OrDefault(BasicCommand& command) { return GetImage2OrFirst(command); }
+int GetImage3OrDefault(BasicCommand& command) { return GetImage3OrFirst(command); }
+int GetImage4OrDefault(BasicCommand& command) { return GetImage4OrFirst(command); }
 
 }  // namespace Commands

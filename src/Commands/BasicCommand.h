@@ -3,12 +3,13 @@
 // screen after it, a caption and four images that buttons display, and one uniform report of
 // exceptions so that nothing thrown by a command reaches the kit's loop.
 
+#include "Controls/Base/IShownCommand.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Localization/TranslatedText.h"
 
 namespace Commands {
 
-class BasicCommand : public CGUICommand {
+class BasicCommand : public CGUICommand, public IShownCommand {
  public:
   BasicCommand() = default;
   ~BasicCommand() override = default;
@@ -17,17 +18,17 @@ class BasicCommand : public CGUICommand {
   // reported on the message screen; the command then counts as done.
   void Do() override;
   virtual void ExecuteAndRefresh();
-  virtual bool CanExecute() { return true; }
+  bool CanExecute() override { return true; }
   // Icon buttons hide themselves while this is false.
-  virtual bool IsVisible() { return true; }
+  bool IsVisible() override { return true; }
   virtual void Execute() = 0;
 
-  virtual int GetImage() { return image_; }
-  virtual int GetImage2() { return image2_; }
-  virtual int GetImage3() { return image3_; }
+  int GetImage() override { return image_; }
+  int GetImage2() override { return image2_; }
+  int GetImage3() override { return image3_; }
   // The fourth image, or the first when none is set.
-  virtual int GetImage4() { return image4_ != 0 ? image4_ : GetImage(); }
-  virtual Localization::TranslatedText GetCaption() { return caption_; }
+  int GetImage4() override { return image4_ != 0 ? image4_ : GetImage(); }
+  Localization::TranslatedText GetCaption() override { return caption_; }
 
   void SetImage(int imageId) { image_ = imageId; }
   void SetCaption(const Localization::TranslatedText& caption) { caption_ = caption; }

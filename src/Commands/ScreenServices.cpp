@@ -1,6 +1,6 @@
 #include "Commands/ScreenServices.h"
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 
 namespace Commands {
 

@@ -1,7 +1,9 @@
 #include "ReceiverConnection/ReplyAssembler.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
+
+#include "Utils/Ports/ReplyFrame.h"
 
 namespace WQRM {
 
@@ -38,17 +40,15 @@ int ReplyAssembler::BraceBalance(const std::string& text) {
 
 void ReplyAssembler::OnFrame(const char* bytes, int length) {
   if (listeners_.IsEmpty() || bytes == nullptr) return;
-  const bool error = length < 2 || std::strncmp(bytes, "RE", 2) != 0;
-  if (error) ++errorReplies_;
-  if (length < 8 || bytes[5] != '%') return;
-  const char* end = bytes + length;
-  const char* close = std::find(bytes + 6, end, '%');
-  if (close == end) return;
+  Communication::ReplyFrame frame;
+  const bool split = Communication::SplitReplyFrame(bytes, length < 0 ? 0 : static_cast<std::size_t>(length), frame);
+  if (frame.error) ++errorReplies_;
+  if (!split) return;
 
   Reply part;
-  part.tag.assign(bytes + 6, close);
-  part.error = error;
-  part.text.assign(close + 1, end);
+  part.tag = std::move(frame.tag);
+  part.error = frame.error;
+  part.text = std::move(frame.text);
   // The line end is the frame's separator, not part of the value.
   while (!part.text.empty() && (part.text.back() == '\r' || part.text.back() == '\n')) part.text.pop_back();
   part.depth = BraceBalance(part.text);

@@ -48,7 +48,7 @@ bool PathIsMissing(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring CS::GetGeoDataFolder() {
+std::wstring CS::GetHostGeoDataFolder() {
   const std::wstring folder = Util::GetFolderRoot(Util::FolderRoot::GeoData);
   if (!Util::DirectoryExists(folder)) Util::CreateDirectoryRecursive(folder.c_str());
   return folder;
@@ -68,7 +68,7 @@ void ReplaceAll(std::string& text, const std::string& searched, const std::strin
 }
 
 CoordinateSystemsManager::CoordinateSystemsManager() {
-  SpacialReferencing::PelmorBase::SetDataPath((CS::GetGeoDataFolder() + L"/").c_str());
+  SpacialReferencing::PelmorBase::SetDataPath((CS::GetHostGeoDataFolder() + L"/").c_str());
 }
 
 CoordinateSystemsManager::~CoordinateSystemsManager() {
@@ -279,7 +279,7 @@ int CoordinateSystemsManager::SaveFavorites() {
 }
 
 std::wstring CoordinateSystemsManager::SeededPath(const wchar_t* fileName) {
-  const std::wstring path = CS::GetGeoDataFolder() + L"/" + fileName;
+  const std::wstring path = CS::GetHostGeoDataFolder() + L"/" + fileName;
   if (PathIsMissing(path)) {
     const std::wstring seed = Util::GetProgramDirectory() + L"/" + fileName;
     if (Util::FileExists(seed.c_str()) && !Util::CopyFileTo(seed, path, false))
@@ -337,7 +337,7 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
 int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const TransformListRequest& request) {
   list.clear();
   // The catalogue is not seeded here: the tool opens whatever the GeoData folder holds.
-  CS::TransformListExchange exchange(CS::GetGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
+  CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
   exchange.SetTimeout(toolTimeout_);
   exchange.SetCopyFolder(requestCopyFolder_);
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;

@@ -134,9 +134,9 @@ class CoordinateSystemsManager {
 };
 
 namespace CS {
-// The folder "\Mounted Volume\GeoData" (YQ_GEODATA_DIR), created when missing. In CS, apart from
-// the program helpers' device-path GetGeoDataFolder, so both link into one program.
-std::wstring GetGeoDataFolder();
+// The host folder that stands for "\Mounted Volume\GeoData" (YQ_GEODATA_DIR), created when
+// missing. The device path itself is the storage helpers' GetGeoDataFolder.
+std::wstring GetHostGeoDataFolder();
 }  // namespace CS
 // The data folder PelmorLib currently uses.
 std::wstring GetTransformationDataPath();

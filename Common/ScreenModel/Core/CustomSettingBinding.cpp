@@ -9,7 +9,8 @@
 #include "Settings/Views/RuntimeSettings.h"
 
 namespace Settings {
-// Apart from the program helpers of the same names, which take empty text for "not given".
+// Apart from the program helpers: their Settings::GetOrCreateCustomObject takes an empty text for
+// "not given", GetOrCreateMarkedCustomObject here only the marker text kTextNotGiven.
 namespace ModelSettings {
 
 const std::wstring kTextNotGiven = L"__Undefined_value_for_custom_setting_helper__";
@@ -18,10 +19,11 @@ namespace {
 bool Given(const std::wstring& text) { return text != kTextNotGiven; }
 }  // namespace
 
-SettingObjectPtr GetOrCreateCustomObject(bool stored, const std::string& prototypeId, const std::string& key,
-                                         ICustomProperty* property, const std::wstring& caption,
-                                         const std::wstring& shortName, const std::wstring& defaultText,
-                                         const std::wstring& viewText) {
+SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& prototypeId,
+                                               const std::string& key, ICustomProperty* property,
+                                               const std::wstring& caption, const std::wstring& shortName,
+                                               const std::wstring& defaultText,
+                                               const std::wstring& viewText) {
   ISettingObjectModel* model = GetSettingObjectModel();
   if (!model) return SettingObjectPtr();
   ISettingViewModel* views = GetSettingViewModel();

@@ -20,10 +20,10 @@ extern const std::wstring kTextNotGiven;
 // value is then read and written back, which hands the property its first value: the stored one
 // when the setting is stored and the store holds one, the default otherwise. Texts equal to
 // kTextNotGiven are not applied. Empty without a settings model.
-SettingObjectPtr GetOrCreateCustomObject(bool stored, const std::string& prototypeId, const std::string& key,
-                                         ICustomProperty* property, const std::wstring& caption,
-                                         const std::wstring& shortName, const std::wstring& defaultText,
-                                         const std::wstring& viewText);
+SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& prototypeId,
+                                               const std::string& key, ICustomProperty* property,
+                                               const std::wstring& caption, const std::wstring& shortName,
+                                               const std::wstring& defaultText, const std::wstring& viewText);
 // A copy of the enumeration item itemId under parentId, registered; empty when itemId is no item.
 SettingObjectPtr GetEnumeratorById(const std::string& parentId, const std::string& itemId);
 // Detaches the property from the custom setting (the setting stays registered).

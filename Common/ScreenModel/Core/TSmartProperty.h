@@ -69,7 +69,7 @@ class TSmartProperty : public TModelProperty<T> {
     bound_ = true;
     Release();
     const std::wstring& none = ModelSettings::kTextNotGiven;
-    setting_ = ModelSettings::GetOrCreateCustomObject(stored, prototypeId, key, this, none, none, none, none);
+    setting_ = ModelSettings::GetOrCreateMarkedCustomObject(stored, prototypeId, key, this, none, none, none, none);
     holder_ = static_cast<bool>(setting_);
   }
 

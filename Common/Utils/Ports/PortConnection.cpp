@@ -4,6 +4,7 @@
 #include "Utils/Ports/CSerialPort.h"
 #include "Utils/Ports/CSharedMemPort.h"
 #include "Utils/Ports/CTcpClientPort.h"
+#include "Utils/Ports/ReplyFrame.h"
 
 #include <boost/algorithm/string.hpp>
 
@@ -37,18 +38,16 @@ std::unique_ptr<CCommPort> MakePort(int kind) {
   }
 }
 
-// "RE" or "ER", three length characters, "%", tag, "%", body up to the line end.
+// A "RE" or "ER" frame gives its tag and its text up to the line end; anything else leaves the tag
+// empty and the whole reply as the body.
 bool SplitReply(const std::string& reply, std::string& tag, std::string& body) {
   tag.clear();
   body = reply;
   if (reply.compare(0, 2, "RE") != 0 && reply.compare(0, 2, "ER") != 0) return false;
-  const std::size_t first = reply.find('%');
-  if (first == std::string::npos) return false;
-  const std::size_t second = reply.find('%', first + 1);
-  if (second == std::string::npos) return false;
-  tag = reply.substr(first + 1, second - first - 1);
-  const std::size_t end = reply.find_first_of("\r\n", second + 1);
-  body = reply.substr(second + 1, end == std::string::npos ? std::string::npos : end - second - 1);
+  ReplyFrame frame;
+  if (!SplitReplyFrame(reply.data(), reply.size(), frame)) return false;
+  tag = frame.tag;
+  body = frame.text.substr(0, frame.text.find_first_of("\r\n"));
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Commands/MapCommands/CommandSettings.h"
-#include "Commands/MapCommands/DrawPolySetting.h"
+#include "Commands/MapCommands/DrawPolyPointValues.h"
 #include "Core/Settings/SettingAccessors.h"
 
 namespace Commands {
@@ -15,7 +15,7 @@ std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(IDrawingRecord* recor
 void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attributes) {
   const std::shared_ptr<SURVEY::ISurveySetting> setting = GetSurveySettingOf(record);
   if (!setting) return;
-  auto* draw = dynamic_cast<DrawPolySetting*>(setting.get());
+  auto* draw = dynamic_cast<DrawPolyPointValues*>(setting.get());
   if (draw == nullptr) throw std::runtime_error("Unknown SurveySetting class");
   draw->SetPointName(attributes.pointName);
   draw->SetComment(attributes.comment);

@@ -22,7 +22,7 @@ class IAudioPlayback;
 
 namespace Commands {
 
-class DrawPolySetting;
+class DrawPolyPointValues;
 
 // The map controller's record of the figure being drawn.
 class IDrawingRecord {

@@ -11,8 +11,8 @@
 
 #include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
-#include "Commands/IRefreshable.h"
 #include "Commands/ScreenServices.h"
+#include "Controls/Base/IRefreshable.h"
 #include "GuiKit/tests/KitTestSupport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 

@@ -1,7 +1,6 @@
 #include "Controls/BottomLine/BottomLineButtons.h"
 
-#include "Commands/CommandFunctions.h"
-#include "Commands/SwitchToScreen.h"
+#include "Controls/Base/ICommandSink.h"
 
 void BottomLineButton::SetCommand(const CGUICommandPtr& newCommand) {
   command = newCommand;
@@ -16,12 +15,12 @@ void BottomLineButton::SetSecondCommand(const CGUICommandPtr& newCommand) {
 void BottomLineButton::AddCommand(const CGUICommandPtr& newCommand) {
   if (!newCommand) return;
   if (command) {
-    Commands::AddFollowUpCommand(*command, newCommand);
+    command->AddFollowUp(newCommand, false);
   } else {
     SetCommand(newCommand);
   }
 }
 
 void BottomLineButton::SetSwitchToScreen(int screenId, int mode) {
-  SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), mode)));
+  SetCommand(MakeScreenSwitch(screenId, mode));
 }

@@ -24,7 +24,8 @@ struct BottomLineButton {
   void SetSecondCommand(const CGUICommandPtr& newCommand);
   // Runs the command after the one the button has (as its follow-up), or sets it when none.
   void AddCommand(const CGUICommandPtr& newCommand);
-  // The command becomes a switch to the screen with empty arguments (and the button shown).
+  // The command becomes a switch to the screen with empty arguments (and the button shown), as
+  // the installed command sink makes it (no command without one).
   void SetSwitchToScreen(int screenId, int mode);
 };
 

@@ -1,6 +1,6 @@
 #include "Controls/BottomLine/CKP4LongClickableButton.h"
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/IShownCommand.h"
 #include "Controls/Behaviours/LogBehaviour.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 
@@ -32,7 +32,7 @@ void CKP4LongClickableButton::SetShown(bool shown) {
 }
 
 void CKP4LongClickableButton::Refresh() {
-  auto* command = dynamic_cast<Commands::BasicCommand*>(GetCommand().get());
+  auto* command = dynamic_cast<IShownCommand*>(GetCommand().get());
   if (command) {
     const bool hidden = !shown_ || !command->CanExecute();
     SetDisabled(hidden);

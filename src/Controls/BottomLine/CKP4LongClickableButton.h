@@ -1,10 +1,10 @@
 #pragma once
 // A bottom-line button: an icon button that never takes the focus, posts its press command when
 // the pointer goes down on it and its click command when the pointer is let go, wherever that is.
-// A BasicCommand that cannot run hides and disables it. Its activity is logged under its
+// An IShownCommand that cannot run hides and disables it. Its activity is logged under its
 // automatic-test identity.
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Wrappers/KitControls.h"
 
@@ -21,7 +21,7 @@ class CKP4LongClickableButton : public CKP4IconButton, public AutoTests::AutoTes
   // A release outside the button posts the click command here; over it the kit's click does.
   bool DoButtonUp(eC_Value absX, eC_Value absY) override;
   bool FocusFirst() override { return false; }
-  // Hidden and disabled while its owner does not show it or a BasicCommand cannot run; the
+  // Hidden and disabled while its owner does not show it or its IShownCommand cannot run; the
   // command's caption becomes the label.
   void Refresh() override;
   // The owner's choice; a refresh never shows a button its owner hid.

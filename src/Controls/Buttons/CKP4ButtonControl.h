@@ -1,14 +1,14 @@
 #pragma once
 // The push button of every screen: a styled container with an inner kit button that covers it,
 // carries the command and the caption, and holds the kit focus while the container shows the
-// active look. A BasicCommand is mirrored: the button greys out while the command cannot run
+// active look. An IShownCommand is mirrored: the button greys out while the command cannot run
 // and shows its translated caption. Clicks post the command (it runs later from the kit's
 // queue) and tell the control's observers at once.
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Controls/Base/CKP4BGContainer.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 class CKP4ButtonControl : public CKP4BGContainer, public KP4Subject, public IRefreshable {
  public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/IShownCommand.h"
 #include "Controls/Buttons/CaptionButton.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Localization/Translate.h"
@@ -47,9 +47,9 @@ void CKP4IconButtonControl::SetCaption(const eC_String& text) {
 
 void CKP4IconButtonControl::SetCommand(const CGUICommandPtr& command) {
   button_->SetCommand(command);
-  if (auto* basic = dynamic_cast<Commands::BasicCommand*>(command.get())) {
-    if (const int image = basic->GetImage(); image != 0) SetIcons(image, image);
-    const Localization::TranslatedText caption = basic->GetCaption();
+  if (auto* shown = dynamic_cast<IShownCommand*>(command.get())) {
+    if (const int image = shown->GetImage(); image != 0) SetIcons(image, image);
+    const Localization::TranslatedText caption = shown->GetCaption();
     if (!caption.Text.IsEmpty()) SetTextAndHint(caption.Text, caption.Hint);
   }
   Refresh();

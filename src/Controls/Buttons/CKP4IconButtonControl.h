@@ -1,9 +1,9 @@
 #pragma once
 // A button with a small icon left of its caption: an icon button covers the control, the icon
 // picture sits at the image indent over it, the caption starts after the icon. The icon follows
-// the focus (normal or focused) and a BasicCommand's icon and caption.
+// the focus (normal or focused) and an IShownCommand's icon and caption.
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Controls/Base/CKP4BGContainer.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"

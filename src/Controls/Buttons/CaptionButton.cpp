@@ -1,6 +1,6 @@
 #include "Controls/Buttons/CaptionButton.h"
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/IShownCommand.h"
 
 CKP4Button* MakeCaptionButton(CKP4BGContainer& owner) {
   auto* button = new CKP4Button(&owner, 0, 0, owner.GetWidth(), owner.GetHeight(), eC_String(), CGUICommandPtr());
@@ -19,10 +19,10 @@ void LayOutCaption(CKP4BGContainer& owner, CKP4Button& button) {
 }
 
 void MirrorCommand(CKP4BGContainer& control, const CGUICommandPtr& command) {
-  auto* basic = dynamic_cast<Commands::BasicCommand*>(command.get());
-  if (!basic) return;
-  control.SetGrayedOut(!basic->CanExecute());
-  const Localization::TranslatedText caption = basic->GetCaption();
+  auto* shown = dynamic_cast<IShownCommand*>(command.get());
+  if (!shown) return;
+  control.SetGrayedOut(!shown->CanExecute());
+  const Localization::TranslatedText caption = shown->GetCaption();
   if (!caption.Text.IsEmpty()) control.SetTextAndHint(caption.Text, caption.Hint);
   control.InvalidateArea();
 }

@@ -11,6 +11,6 @@ CKP4Button* MakeCaptionButton(CKP4BGContainer& owner);
 // Lays the caption out again for the owner's current width.
 void LayOutCaption(CKP4BGContainer& owner, CKP4Button& button);
 
-// What a button control mirrors of a BasicCommand: greyed out exactly while it cannot run, the
+// What a button control mirrors of an IShownCommand: greyed out exactly while it cannot run, the
 // caption and hint of a non-empty command caption; then a redraw. Other commands change nothing.
 void MirrorCommand(CKP4BGContainer& control, const CGUICommandPtr& command);

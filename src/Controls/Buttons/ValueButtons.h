@@ -7,7 +7,7 @@
 
 #include "Controls/Base/CKP4BGContainer.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 // What the value buttons share: the caption button, the value styles per state.
 class ValueButtonBase : public CKP4BGContainer, public KP4Subject {

@@ -7,7 +7,7 @@
 #include "Controls/Choices/CKP4RadioButtonControl2.h"
 #include "Controls/Choices/ChoiceIcon.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 class CKP4RadioButtonControl : public CKP4BGContainer, public KP4Subject {
  public:

@@ -4,7 +4,7 @@
 
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 // A radio mark that selects itself in its group when tapped.
 class CKP4RadioButtonControl2 : public CKP4RadioButton, public KP4Subject, public IRadioGroupMember {

@@ -4,7 +4,7 @@
 
 #include "Controls/Wrappers/KitControls.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 class CKP4LabelControl : public CKP4Label, public IHintable, public KP4Subject {
  public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GuiKit/Object/CGUIObject.h"
-#include "ScreenFramework/Rows/WidthMeasuredRow.h"
+#include "Controls/Basics/WidthMeasuredRow.h"
 #include "StyleAccessors.h"
 
 class CKP4LabelWithIconsControl : public CGUIObject {

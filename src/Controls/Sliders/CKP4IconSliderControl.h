@@ -9,8 +9,8 @@
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Values/CGUIObserver.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
-#include "ScreenFramework/Ids/ObjectIdGenerator.h"
+#include "Controls/Basics/KP4Subject.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
 
 class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, public KP4Subject {
  public:

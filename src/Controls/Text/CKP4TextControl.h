@@ -5,7 +5,7 @@
 
 #include "Controls/Base/CKP4BGContainer.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 class CKP4TextControl : public CKP4BGContainer, public KP4Subject {
  public:

@@ -1,6 +1,6 @@
 #include "Controls/Text/TimerControl.h"
 
-#include "Commands/CommandFunctions.h"
+#include "Controls/Base/ICommandSink.h"
 #include "GuiKit/Timers/CGUITimer.h"
 
 TimerControl::TimerControl(CGUICompositeObject* parent, Callback callback)
@@ -23,5 +23,5 @@ void TimerControl::Stop() { CGUITimer::Instance().RemoveAnimationCallback(this);
 
 void TimerControl::DoAnimate(const eC_Value& tickFactor) {
   if (!callback_) return;
-  Commands::RunGuarded([this] { callback_(*this); });
+  RunControlGuarded([this] { callback_(*this); });
 }

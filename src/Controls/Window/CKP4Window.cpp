@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "Commands/CommandFunctions.h"
 #include "Controls/Base/FocusPolicy.h"
+#include "Controls/Base/ICommandSink.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Navigator/INavigablePanel.h"
 #include "Controls/Window/OpacityFill.h"
@@ -130,7 +130,7 @@ bool CKP4Window::DoUserEvent(const CGUIEvent& event) {
         return false;
     }
   } catch (const std::exception& e) {
-    Commands::ReportUnhandledException(e);
+    ReportControlException(e);
     return false;
   }
 }

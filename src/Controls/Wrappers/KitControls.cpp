@@ -1,6 +1,6 @@
 #include "Controls/Wrappers/KitControls.h"
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/IShownCommand.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "StyleAccessors.h"
@@ -84,14 +84,14 @@ void CKP4IconButton::RefreshImages() {
 }
 
 void CKP4IconButton::Refresh() {
-  auto* command = dynamic_cast<Commands::BasicCommand*>(GetCommand().get());
+  auto* command = dynamic_cast<IShownCommand*>(GetCommand().get());
   if (!command) return;
   const bool visible = command->IsVisible();
   if (visible == IsInvisible()) SetInvisible(!visible);
   if (!visible) return;
-  const ImageResource_t icons[5] = {command->GetImage(), Commands::GetImage2OrDefault(*command),
-                                    Commands::GetImage3OrDefault(*command), command->GetImage(),
-                                    Commands::GetImage3OrDefault(*command)};
+  const ImageResource_t icons[5] = {command->GetImage(), GetImage2OrFirst(*command),
+                                    GetImage3OrFirst(*command), command->GetImage(),
+                                    GetImage3OrFirst(*command)};
   SetIconImages(icons);
   const bool available = command->CanExecute();
   SetDisabled(!available);

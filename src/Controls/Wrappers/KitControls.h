@@ -3,7 +3,7 @@
 // images let the pointer through to the control behind them; a button always has a label), add
 // theme text styles, a command posted on press, and icons that follow the control's state.
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Controls/Wrappers/TextStyling.h"
 #include "GuiKit/Controls/CGUIButton.h"
 #include "GuiKit/Controls/CGUIIconButton.h"
@@ -69,7 +69,7 @@ class CKP4IconButton : public CGUIIconButton, public IRefreshable, public TextSt
   // else greyed out, else pressed, else normal.
   void RefreshIcon();
   void RefreshImages();
-  // Visibility, icons and availability from a BasicCommand; other commands change nothing.
+  // Visibility, icons and availability from an IShownCommand; other commands change nothing.
   void Refresh() override;
 
   void GetFocus() override;

@@ -31,13 +31,13 @@ int StringToInt(const std::string& text) {
   }
 }
 
-int WStringToInt(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
+int WStringToIntStrict(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
 
 double StringToDoubleOrThrow(const std::string& text) { return boost::lexical_cast<double>(text); }
 
 GUID WStringToGuid(const std::wstring& text) { return Util::StringToGuid(text); }
 
-void GetValueInt(const char* id, int& out) { out = WStringToInt(GetValueText(id)); }
+void GetValueInt(const char* id, int& out) { out = WStringToIntStrict(GetValueText(id)); }
 int GetInt(const char* id) {
   int value = -1;
   GetValueInt(id, value);

@@ -21,7 +21,8 @@ std::int64_t GetFreeSpaceOf(const std::wstring& path);
 // "\Storage Card\YQ Data", created when missing. Without a card: empty, and nothing is created
 // anywhere, so callers skip the card place.
 std::wstring GetYQDataFolder();
-// "\Mounted Volume\GeoData", created when missing (a failed creation is ignored).
+// The device path "\Mounted Volume\GeoData", created when missing (a failed creation is ignored);
+// the coordinate systems reach its host folder through CS::GetHostGeoDataFolder.
 std::wstring GetGeoDataFolder();
 
 // Folders are made only for absolute paths (device or host); a relative text creates nothing.

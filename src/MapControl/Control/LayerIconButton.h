@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Controls/CGUIButton.h"
 

@@ -1,18 +1,18 @@
 #pragma once
 // The survey setting of a polygon or polyline drawn on the map. The point's own values (name,
 // comment, feature code, symbol, attributes) are the block the add-point commands fill before
-// each point (Commands::DrawPolySetting, which they look for); the shape's name is asked of the
+// each point (Commands::DrawPolyPointValues, which they look for); the shape's name is asked of the
 // draw state each time, so a rename reaches the stored shape. Layer, averaging and antenna come
 // from the same places as for any survey.
 
 #include <functional>
 #include <string>
 
-#include "Commands/MapCommands/DrawPolySetting.h"
+#include "Commands/MapCommands/DrawPolyPointValues.h"
 
 namespace MapControl {
 
-class DrawPolySetting : public Commands::DrawPolySetting {
+class DrawPolySetting : public Commands::DrawPolyPointValues {
  public:
   // Gives the draw state's current shape name; raises std::runtime_error("Invalid controller")
   // when the controller is not drawing.

@@ -15,32 +15,18 @@ Guid Guid::New() {
 
 Guid Guid::Parse(const std::string& text) { return FromGUID(Util::StringToGuid(Util::Utf8ToWide(text))); }
 
-Guid Guid::FromGUID(const GUID& guid) {
-  Guid g;
-  g.data1 = guid.Data1;
-  g.data2 = guid.Data2;
-  g.data3 = guid.Data3;
-  std::memcpy(g.data4.data(), guid.Data4, 8);
-  return g;
-}
+Guid Guid::FromGUID(const GUID& guid) { return Guid(guid); }
 
-GUID Guid::ToGUID() const {
-  GUID guid{};
-  guid.Data1 = data1;
-  guid.Data2 = data2;
-  guid.Data3 = data3;
-  std::memcpy(guid.Data4, data4.data(), 8);
-  return guid;
-}
+GUID Guid::ToGUID() const { return *this; }
 
 Guid Guid::FromBlob(const void* bytes, std::size_t size) {
   Guid g;
   if (bytes == nullptr || size != 16) return g;
   const auto* b = static_cast<const std::uint8_t*>(bytes);
-  g.data1 = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
-  g.data2 = static_cast<std::uint16_t>((b[4] << 8) | b[5]);
-  g.data3 = static_cast<std::uint16_t>((b[6] << 8) | b[7]);
-  std::memcpy(g.data4.data(), b + 8, 8);
+  g.Data1 = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+  g.Data2 = static_cast<std::uint16_t>((b[4] << 8) | b[5]);
+  g.Data3 = static_cast<std::uint16_t>((b[6] << 8) | b[7]);
+  std::memcpy(g.Data4, b + 8, 8);
   return g;
 }
 
@@ -48,24 +34,24 @@ Guid Guid::FromUuid(const boost::uuids::uuid& uuid) { return FromBlob(uuid.data,
 
 Guid Guid::FromMemoryBytes(const std::uint8_t* b) {
   Guid g;
-  g.data1 = (std::uint32_t{b[3]} << 24) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[1]} << 8) | b[0];
-  g.data2 = static_cast<std::uint16_t>((b[5] << 8) | b[4]);
-  g.data3 = static_cast<std::uint16_t>((b[7] << 8) | b[6]);
-  std::memcpy(g.data4.data(), b + 8, 8);
+  g.Data1 = (std::uint32_t{b[3]} << 24) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[1]} << 8) | b[0];
+  g.Data2 = static_cast<std::uint16_t>((b[5] << 8) | b[4]);
+  g.Data3 = static_cast<std::uint16_t>((b[7] << 8) | b[6]);
+  std::memcpy(g.Data4, b + 8, 8);
   return g;
 }
 
 GuidBytes Guid::ToBlob() const {
   GuidBytes b{};
-  b[0] = static_cast<std::uint8_t>(data1 >> 24);
-  b[1] = static_cast<std::uint8_t>(data1 >> 16);
-  b[2] = static_cast<std::uint8_t>(data1 >> 8);
-  b[3] = static_cast<std::uint8_t>(data1);
-  b[4] = static_cast<std::uint8_t>(data2 >> 8);
-  b[5] = static_cast<std::uint8_t>(data2);
-  b[6] = static_cast<std::uint8_t>(data3 >> 8);
-  b[7] = static_cast<std::uint8_t>(data3);
-  std::memcpy(b.data() + 8, data4.data(), 8);
+  b[0] = static_cast<std::uint8_t>(Data1 >> 24);
+  b[1] = static_cast<std::uint8_t>(Data1 >> 16);
+  b[2] = static_cast<std::uint8_t>(Data1 >> 8);
+  b[3] = static_cast<std::uint8_t>(Data1);
+  b[4] = static_cast<std::uint8_t>(Data2 >> 8);
+  b[5] = static_cast<std::uint8_t>(Data2);
+  b[6] = static_cast<std::uint8_t>(Data3 >> 8);
+  b[7] = static_cast<std::uint8_t>(Data3);
+  std::memcpy(b.data() + 8, Data4, 8);
   return b;
 }
 
@@ -87,9 +73,7 @@ GuidBytes Guid::ToMemoryBytes() const {
 
 std::string Guid::ToString() const { return Util::UuidToString(ToUuid()); }
 
-bool Guid::IsNil() const {
-  return data1 == 0 && data2 == 0 && data3 == 0 && data4 == std::array<std::uint8_t, 8>{};
-}
+bool Guid::IsNil() const { return *this == Guid(); }
 
 bool operator==(const Guid& a, const Guid& b) { return a.ToBlob() == b.ToBlob(); }
 bool operator!=(const Guid& a, const Guid& b) { return !(a == b); }

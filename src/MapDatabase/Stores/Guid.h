@@ -1,7 +1,9 @@
 #pragma once
-// Identifier of every row of the map databases. In memory it keeps the layout of a GUID (first three
-// fields as numbers); in the database it is a 16-byte blob in the order in which the bytes appear
-// in the identifier's text form. The record image keeps the in-memory layout, little-endian.
+// Identifier of every row of the map databases: the program's one GUID record (Utils/Text/Guid.h,
+// first three fields as numbers), zero when made, with the forms the map databases keep. In the
+// database it is a 16-byte blob in the order in which the bytes appear in the identifier's text
+// form; the record image keeps the in-memory layout, little-endian. Its text is read as every
+// GUID text is (Util::StringToGuid) and written lower-case without braces.
 
 #include <array>
 #include <cstdint>
@@ -15,11 +17,9 @@ namespace MapsDb {
 
 using GuidBytes = std::array<std::uint8_t, 16>;
 
-struct Guid {
-  std::uint32_t data1 = 0;
-  std::uint16_t data2 = 0;
-  std::uint16_t data3 = 0;
-  std::array<std::uint8_t, 8> data4{};
+struct Guid : GUID {
+  Guid() : GUID{} {}
+  explicit Guid(const GUID& guid) : GUID(guid) {}
 
   // A new random (version 4) identifier.
   static Guid New();

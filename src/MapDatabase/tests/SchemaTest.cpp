@@ -101,7 +101,7 @@ TEST(Schema, IdentifiersAreStoredInTextOrder) {
                               0xB0, 0x23, 0x56, 0x0B, 0xD3, 0xDE, 0x77, 0xCE};
   EXPECT_EQ(expected, stake.ToBlob());
   EXPECT_EQ(stake, Guid::FromBlob(expected.data(), expected.size()));
-  EXPECT_EQ(0x5F022173u, stake.data1);
+  EXPECT_EQ(0x5F022173u, stake.Data1);
   // In a record image the first three fields lie as a little-endian machine keeps them.
   EXPECT_EQ(0x73, stake.ToMemoryBytes()[0]);
   EXPECT_EQ(stake, Guid::FromMemoryBytes(stake.ToMemoryBytes().data()));

@@ -1,32 +1,18 @@
 #include "NetworkServices/Services/AdapterReader.h"
 
+#include "Network/AdapterInterface.h"
 #include "Network/SystemNetwork.h"
+#include "Utils/Text/TextConversion.h"
 
-#include <cstdlib>
-#include <sstream>
 #include <vector>
 
 namespace NetworkServices {
 
-AdapterNameMap::AdapterNameMap() {
-  names_ = {{"SMSC91181", "eth0"}, {"SDIO86861", "wlan0"}, {"HAYES COMPATIBLE ON SER8:", "ppp0"}};
-  if (const char* text = std::getenv("YQ_NET_ADAPTER_MAP")) Parse(text);
-}
-
-AdapterNameMap::AdapterNameMap(const std::string& mapText) { Parse(mapText); }
-
-void AdapterNameMap::Parse(const std::string& mapText) {
-  std::istringstream entries(mapText);
-  std::string entry;
-  while (std::getline(entries, entry, ';')) {
-    // The adapter name may hold ":"; the interface name follows the last "=".
-    const auto equals = entry.rfind('=');
-    if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) continue;
-    names_[entry.substr(0, equals)] = entry.substr(equals + 1);
-  }
-}
+AdapterNameMap::AdapterNameMap(const std::string& mapText)
+    : deviceDefault_(false), names_(Devices::ParseAdapterMap(mapText)) {}
 
 std::string AdapterNameMap::InterfaceFor(const std::string& adapterName) const {
+  if (deviceDefault_) return Devices::InterfaceForAdapter(Util::Utf8ToWide(adapterName));
   const auto found = names_.find(adapterName);
   return found == names_.end() ? adapterName : found->second;
 }

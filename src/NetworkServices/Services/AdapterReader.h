@@ -31,17 +31,17 @@ class IAdapterReader {
   virtual AdapterSettings Read(const std::string& adapterName) = 0;
 };
 
-// Adapter names to interface names. YQ_NET_ADAPTER_MAP ("NAME=interface;NAME=interface") replaces
-// the entries it names; without it "SMSC91181" is eth0, "SDIO86861" wlan0 and the dial-up adapter
-// ppp0. A name the map lacks is taken as an interface name.
+// Adapter names to interface names. Made without a text it is the devices' one default
+// (Devices::InterfaceForAdapter: YQ_NET_ADAPTER_MAP, then the device's own adapters); made from a
+// map text it holds only that text's names. A name the map lacks is taken as an interface name.
 class AdapterNameMap {
  public:
-  AdapterNameMap();
+  AdapterNameMap() = default;
   explicit AdapterNameMap(const std::string& mapText);
   std::string InterfaceFor(const std::string& adapterName) const;
 
  private:
-  void Parse(const std::string& mapText);
+  bool deviceDefault_ = true;
   std::map<std::string, std::string> names_;
 };
 

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "GuiKit/Core/KitTypes.h"
-#include "ScreenFramework/Binding/KP4Subject.h"
-#include "ScreenFramework/Ids/ObjectIdGenerator.h"
+#include "Controls/Basics/KP4Subject.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
 
 class CKP4ValueButtonControl;
 

@@ -20,7 +20,7 @@
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Localization/TranslatedText.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Ids/ObjectIdGenerator.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
 #include "StyleAccessors.h"
 
 class CAbstractRadioButtonGroup;

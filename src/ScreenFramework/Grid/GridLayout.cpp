@@ -8,7 +8,7 @@
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "ScreenFramework/Rows/WidthMeasuredRow.h"
+#include "Controls/Basics/WidthMeasuredRow.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "AutoTests/Model/AutoTestScreenMethods.h"
-#include "Commands/IRefreshable.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Commands/ScreenServices.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "GuiKit/Object/CGUICompositeObject.h"

@@ -14,7 +14,7 @@
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
-#include "ScreenFramework/Ids/ObjectIdGenerator.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/IKeyHandler.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
@@ -78,12 +78,14 @@ CKP4ScreenManager::CKP4ScreenManager(std::unique_ptr<IKeyHandler> keyHandler)
   g_instance = this;
   SetBinder(binder_.get());
   SetMainWindowHost(this);
+  SetCommandSink(&commandSink_);
   Commands::SetScreenServices(this);
 }
 
 CKP4ScreenManager::~CKP4ScreenManager() {
   if (mainWindow_) UnregisterAnimationTimer();
   if (Commands::GetScreenServices() == this) Commands::SetScreenServices(nullptr);
+  if (GetCommandSink() == &commandSink_) SetCommandSink(nullptr);
   if (GetMainWindowHost() == this) SetMainWindowHost(nullptr);
   if (GetBinder() == binder_.get()) SetBinder(nullptr);
   if (g_instance == this) g_instance = nullptr;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "Commands/CommandSink.h"
 #include "Commands/ScreenServices.h"
 #include "Controls/Window/IMainWindowHost.h"
 #include "GuiKit/Core/CGUIRect.h"
@@ -189,6 +190,8 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   SettingReader readSetting_;
   SettingsCommitter commitSettings_;
   std::unique_ptr<KeyScreen> keyScreen_;
+  // What the widgets reach of the commands while this manager runs.
+  Commands::CommandSink commandSink_;
   bool animating_ = false;
 };
 

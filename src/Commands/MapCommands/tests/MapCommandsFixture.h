@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Commands/MapCommands/CommandSettings.h"
-#include "Commands/MapCommands/DrawPolySetting.h"
+#include "Commands/MapCommands/DrawPolyPointValues.h"
 #include "Commands/MapCommands/MapCommandPorts.h"
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Core/tests/CoreTestKit.h"
@@ -28,7 +28,7 @@ class FakeDrawingRecord : public Commands::IDrawingRecord {
 
   std::wstring proposed = L"P7";
   std::wstring pointName;
-  std::shared_ptr<SURVEY::ISurveySetting> setting = std::make_shared<Commands::DrawPolySetting>();
+  std::shared_ptr<SURVEY::ISurveySetting> setting = std::make_shared<Commands::DrawPolyPointValues>();
 };
 
 class FakeMapController : public Commands::IMapController {

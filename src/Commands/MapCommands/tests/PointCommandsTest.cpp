@@ -176,7 +176,7 @@ TEST_F(PointCommands, RelativePointCopiesTheModelIntoTheDrawingsBlock) {
   point.SetX(10).SetY(20).SetZ(30);
   Run(new Commands::AddRelativePointCommand(point));
   EXPECT_EQ(controller_.record->pointName, L"R1");
-  auto* setting = dynamic_cast<Commands::DrawPolySetting*>(controller_.record->setting.get());
+  auto* setting = dynamic_cast<Commands::DrawPolyPointValues*>(controller_.record->setting.get());
   ASSERT_NE(setting, nullptr);
   EXPECT_EQ(setting->GetPointName(), L"R1");
   EXPECT_EQ(setting->GetComment(), L"gate");

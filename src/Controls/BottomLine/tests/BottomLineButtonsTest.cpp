@@ -1,11 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
-#include "Commands/CommandWithHandler.h"
-#include "Commands/SwitchToScreen.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "GuiKit/tests/KitTestSupport.h"
+
+namespace {
+
+class CallingCommand : public CGUICommand {
+ public:
+  CallingCommand() = default;
+  explicit CallingCommand(std::function<void()> work) : work_(std::move(work)) {}
+  void Do() override {
+    if (work_) work_();
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
 
 class BottomLineButtonsTest : public KitTest {};
 
@@ -15,9 +31,9 @@ TEST_F(BottomLineButtonsTest, CommandsShowTheButtonAndChainAfterEachOther) {
   button.shown = false;
   button.SetCommand(nullptr);
   EXPECT_FALSE(button.shown);
-  button.AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([&] { log.push_back("first"); })));
+  button.AddCommand(CGUICommandPtr(new CallingCommand([&] { log.push_back("first"); })));
   EXPECT_TRUE(button.shown);
-  button.AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([&] { log.push_back("added"); })));
+  button.AddCommand(CGUICommandPtr(new CallingCommand([&] { log.push_back("added"); })));
   button.AddCommand(nullptr);
 
   CGUICommandHandler::Instance().AddCommand(button.command);
@@ -25,7 +41,7 @@ TEST_F(BottomLineButtonsTest, CommandsShowTheButtonAndChainAfterEachOther) {
   EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
 
   button.shown = false;
-  button.SetSecondCommand(CGUICommandPtr(new Commands::CommandWithHandler()));
+  button.SetSecondCommand(CGUICommandPtr(new CallingCommand()));
   EXPECT_TRUE(button.shown);
 }
 
@@ -37,7 +53,7 @@ TEST_F(BottomLineButtonsTest, RecordsAreValuesThatShareTheirCommands) {
   record.left.imageId = BottomLineButton::kNoImage;
   EXPECT_EQ(record.left.GetImageId(), 0);
   record.right.imageId = 18;
-  record.right.SetCommand(CGUICommandPtr(new Commands::CommandWithHandler()));
+  record.right.SetCommand(CGUICommandPtr(new CallingCommand()));
   BottomLineButtons copy = record;
   copy.SetFirstOption(true);
   EXPECT_EQ(copy.right.command, record.right.command);
@@ -45,14 +61,10 @@ TEST_F(BottomLineButtonsTest, RecordsAreValuesThatShareTheirCommands) {
   EXPECT_FALSE(record.firstOption);
 }
 
-TEST_F(BottomLineButtonsTest, SwitchToScreenSetsASwitchWithEmptyArguments) {
+TEST_F(BottomLineButtonsTest, WithoutACommandSinkASwitchIsNoCommand) {
   BottomLineButton button;
   button.shown = false;
   button.SetSwitchToScreen(168, 2);
-  auto* command = dynamic_cast<Commands::SwitchToScreen*>(button.command.get());
-  ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->GetScreenId(), 168);
-  EXPECT_EQ(command->GetMode(), 2);
-  EXPECT_EQ(command->GetArgs(), nullptr);
-  EXPECT_TRUE(button.shown);
+  EXPECT_EQ(button.command, nullptr);
+  EXPECT_FALSE(button.shown);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Navigator/CKP4BaseNavigablePanel.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class Available : public Commands::BasicCommand {
+class Available : public ShownTestCommand {
  public:
   explicit Available(bool available) : available_(available) {}
   bool CanExecute() override { return available_; }
@@ -59,7 +59,7 @@ TEST_F(BottomLineTest, ButtonsAtTheEndsAndTheCaptionBetween) {
 struct RecordCase {
   const char* name;
   bool shown;
-  int available;  // -1 a plain command, 0 or 1 a BasicCommand that can (not) run
+  int available;  // -1 a plain command, 0 or 1 a shown command that can (not) run
   bool visible;
 };
 

@@ -2,20 +2,19 @@
 
 #include <vector>
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
 
-class CaptionedCommand : public Commands::BasicCommand {
+class CaptionedCommand : public ShownTestCommand {
  public:
   explicit CaptionedCommand(std::vector<std::string>* log) : log_(log) {}
   bool available = true;
   bool CanExecute() override { return available; }
   void Execute() override { log_->push_back("command"); }
-  using BasicCommand::SetCaption;
 
  private:
   std::vector<std::string>* log_;

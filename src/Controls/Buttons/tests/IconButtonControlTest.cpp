@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
 
-class IconCommand : public Commands::BasicCommand {
+class IconCommand : public ShownTestCommand {
  public:
   bool available = true;
   bool CanExecute() override { return available; }
   void Execute() override {}
-  using BasicCommand::SetCaption;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class CountedCommand : public Commands::BasicCommand {
+class CountedCommand : public ShownTestCommand {
  public:
   int runs = 0;
   bool available = true;

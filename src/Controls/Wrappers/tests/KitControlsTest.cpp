@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "Commands/BasicCommand.h"
+#include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GuiKit/Values/CGUIObserver.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
 
-class ToggleCommand : public Commands::BasicCommand {
+class ToggleCommand : public ShownTestCommand {
  public:
   bool visible = true;
   bool available = true;

@@ -34,7 +34,7 @@ class DrawPolySettingTest : public ::testing::Test {
 TEST_F(DrawPolySettingTest, IsTheBlockTheAddPointCommandsFill) {
   std::shared_ptr<SURVEY::ISurveySetting> held =
       std::make_shared<MapControl::DrawPolySetting>([] { return std::wstring(); });
-  EXPECT_NE(nullptr, dynamic_cast<Commands::DrawPolySetting*>(held.get()));
+  EXPECT_NE(nullptr, dynamic_cast<Commands::DrawPolyPointValues*>(held.get()));
 }
 
 TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {

@@ -1,7 +1,8 @@
 #pragma once
-// The settings block of a polyline or polygon drawn on the map: the values the next point of the
-// figure is stored with. The drawing commands fill it before each point is added; the map
-// controller reads it when it stores the point.
+// The point values of a polyline or polygon drawn on the map: what the next point of the figure
+// is stored with. The drawing commands fill it before each point is added; the map controller's
+// survey setting of the drawing (MapControl::DrawPolySetting) builds on it and adds the layer,
+// the shape name and the survey-wide values.
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace Commands {
 
-class DrawPolySetting : public SURVEY::ISurveySetting {
+class DrawPolyPointValues : public SURVEY::ISurveySetting {
  public:
   void SetPointName(const std::wstring& value) { pointName_ = value; }
   void SetComment(const std::wstring& value) { comment_ = value; }

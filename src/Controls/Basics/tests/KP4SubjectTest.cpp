@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 namespace {
 

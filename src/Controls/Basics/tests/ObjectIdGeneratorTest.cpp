@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFramework/Ids/ObjectIdGenerator.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
 
 TEST(ObjectIdGeneratorTest, ControlsOfAScreenFollowTheScreenIdInTheirBlock) {
   ObjectIdGenerator ids;

@@ -1,4 +1,4 @@
-#include "ScreenFramework/Binding/KP4Subject.h"
+#include "Controls/Basics/KP4Subject.h"
 
 #include <vector>
 

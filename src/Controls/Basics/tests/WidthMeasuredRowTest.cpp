@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ScreenFramework/Rows/WidthMeasuredRow.h"
+#include "Controls/Basics/WidthMeasuredRow.h"
 
 namespace {
 

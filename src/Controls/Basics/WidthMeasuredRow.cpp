@@ -1,4 +1,4 @@
-#include "ScreenFramework/Rows/WidthMeasuredRow.h"
+#include "Controls/Basics/WidthMeasuredRow.h"
 
 #include <cmath>
 #include <cstdint>

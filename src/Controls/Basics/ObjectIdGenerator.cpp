@@ -1,4 +1,4 @@
-#include "ScreenFramework/Ids/ObjectIdGenerator.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
 
 std::int32_t ObjectIdGenerator::BlockBase() const { return block_ * kBlockSize; }
 
