@@ -40,6 +40,9 @@ CallChannel::CallChannel(IByteStream& stream, const google::protobuf::ServiceDes
 }
 
 CallChannel::~CallChannel() {
+  // The reader may still answer the call it is serving: the transport stays reachable until the
+  // reader has ended.
+  transport_->Stop();
   transport_.reset();
   std::lock_guard<std::mutex> lock(pendingMutex_);
   pending_.clear();

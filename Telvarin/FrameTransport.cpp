@@ -30,7 +30,10 @@ FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, 
 
 void FrameTransport::Start() { reader_->Start(); }
 
-FrameTransport::~FrameTransport() {
+FrameTransport::~FrameTransport() { Stop(); }
+
+void FrameTransport::Stop() {
+  if (!reader_) return;
   loop_->closed_ = true;
   loop_->stream_.Close();
   reader_->Join(-1);

@@ -41,6 +41,8 @@ class FrameTransport {
   // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
   // the transport before the first frame can be answered through it.
   void Start();
+  // Closes the stream and waits for the reader; calls made meanwhile write to the closed stream.
+  void Stop();
   // Sets the flag, closes the stream (ending a blocked read) and waits for the reader.
   ~FrameTransport();
   FrameTransport(const FrameTransport&) = delete;

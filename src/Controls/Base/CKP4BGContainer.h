@@ -3,11 +3,11 @@
 // the next-page arrow flags, a hint and an automatic-test identity: the base of buttons,
 // labels, table rows and most other controls.
 
-#include "Controls/Base/AutoTestIdentifiable.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 
-class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable, public AutoTestIdentifiable {
+class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable, public AutoTests::AutoTestIdentifiableBase {
  public:
   CKP4BGContainer(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                   const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* style,

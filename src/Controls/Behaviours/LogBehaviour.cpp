@@ -1,6 +1,6 @@
 #include "Controls/Behaviours/LogBehaviour.h"
 
-#include "Controls/Base/AutoTestIdentifiable.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Utils/Logging/Log.h"
@@ -14,9 +14,9 @@ LogBehaviour::KeyNames& KeyNameTable() {
 }
 
 // The identity of the nearest identified control from the object up.
-const AutoTestIdentifiable* NearestIdentified(const CGUIObject* object) {
+const AutoTests::IAutoTestIdentifiable* NearestIdentified(const CGUIObject* object) {
   for (; object; object = object->GetParent()) {
-    if (const auto* identified = dynamic_cast<const AutoTestIdentifiable*>(object)) return identified;
+    if (const auto* identified = dynamic_cast<const AutoTests::IAutoTestIdentifiable*>(object)) return identified;
   }
   return nullptr;
 }
@@ -27,13 +27,13 @@ void LogBehaviour::SetKeyNames(KeyNames names) { KeyNameTable() = std::move(name
 
 void LogBehaviour::LogActivity(const std::string& text, int category) const {
   if (!Util::IsLoggingEnabled() || !Util::Logger::Instance().IsCategoryEnabled(category)) return;
-  const AutoTestIdentifiable* identified = NearestIdentified(GetAssociatedObject());
+  const AutoTests::IAutoTestIdentifiable* identified = NearestIdentified(GetAssociatedObject());
   if (!identified) return;
   if (confidential_) {
     Util::WriteLog(text + "\n", category);
     return;
   }
-  Util::WriteLog(text + " on \"" + identified->GetAutoTestId().ToUtf8() + "\"\n", category);
+  Util::WriteLog(text + " on \"" + identified->GetAutoTestId() + "\"\n", category);
 }
 
 bool LogBehaviour::DoClick(eC_Value, eC_Value) {

@@ -26,11 +26,11 @@ CKP4BottomLine::CKP4BottomLine(CGUICompositeObject* parent, eC_Value x, eC_Value
       left_(new CKP4LongClickableButton(this, 0, 0, kButtonWidth, kButtonHeight, kNoImages, eC_String("Back"), 0)),
       caption_(nullptr),
       navigator_(nullptr) {
-  left_->SetAutoTestId(eC_String("BottomStatusBar:Minus"));
+  left_->SetAutoTestId("BottomStatusBar:Minus");
   left_->AlignToParentBottom();
   left_->AlignToParentLeft();
   right_ = new CKP4LongClickableButton(this, 0, 0, kButtonWidth, kButtonHeight, kNoImages, eC_String("Home"), 0);
-  right_->SetAutoTestId(eC_String("BottomStatusBar:Plus"));
+  right_->SetAutoTestId("BottomStatusBar:Plus");
   right_->AlignToParentBottom();
   right_->AlignToParentRight();
   caption_ = new CKP4Label(this, width - kCaptionMargin, kCaptionHeight, eC_String());

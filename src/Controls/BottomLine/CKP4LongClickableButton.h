@@ -5,10 +5,10 @@
 // automatic-test identity.
 
 #include "Commands/IRefreshable.h"
-#include "Controls/Base/AutoTestIdentifiable.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Wrappers/KitControls.h"
 
-class CKP4LongClickableButton : public CKP4IconButton, public AutoTestIdentifiable {
+class CKP4LongClickableButton : public CKP4IconButton, public AutoTests::AutoTestIdentifiableBase {
  public:
   // `images`: the button's background in the five kit states.
   CKP4LongClickableButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,

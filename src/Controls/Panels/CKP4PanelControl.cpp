@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "AutoTests/Model/Reply.h"
 #include "Controls/Base/FocusPolicy.h"
 #include "StyleAccessors.h"
 #include "YqUiRpcSerialization.pb.h"
@@ -230,7 +231,9 @@ std::vector<std::string> CKP4PanelControl::GetRowTexts() const {
   return texts;
 }
 
-std::vector<AutoTestProperty> CKP4PanelControl::GetAllPropertyValues() const {
+std::string CKP4PanelControl::GetDefaultAutoTestId() const { return "TablePanel"; }
+
+AutoTests::PropertyMap CKP4PanelControl::GetAutoTestProperties() const {
   const std::vector<std::string> rows = GetRowTexts();
   std::string text, formatted;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -241,10 +244,18 @@ std::vector<AutoTestProperty> CKP4PanelControl::GetAllPropertyValues() const {
     text += rows[i];
     formatted += std::to_string(i) + ": " + rows[i];
   }
-  return {{"Text", text, 0},
-          {"FormattedText", formatted, 1},
-          {"SelectedIndex", std::to_string(selectedIndex_), 1},
-          {"Content", SerializeTableContent(), 1}};
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
+  properties.emplace(AutoTests::PropertyKey("Text", 0), text);
+  properties.emplace("FormattedText", formatted);
+  properties.emplace("SelectedIndex", std::to_string(selectedIndex_));
+  properties.emplace("Content", SerializeTableContent());
+  return properties;
+}
+
+AutoTests::MethodList CKP4PanelControl::GetAutoTestMethods() const {
+  AutoTests::MethodList methods = AutoTestIdentifiableBase::GetAutoTestMethods();
+  methods.push_back(std::make_shared<AutoTests::RpcCommandHandlers::SelectTableRowAutoTestMethod>());
+  return methods;
 }
 
 std::string CKP4PanelControl::SerializeTableContent() const {
@@ -258,9 +269,8 @@ std::string CKP4PanelControl::SerializeTableContent() const {
 
 bool CKP4PanelControl::FocusFirst() { return FocusInsideByPolicy(*this); }
 
-std::string SelectTableRowAutoTestMethod::Invoke(CGUIObject& object,
-                                                 const std::vector<std::string>& arguments) const {
-  if (arguments.size() != 1) throw std::invalid_argument("SelectRowByIndex takes one argument");
-  dynamic_cast<CKP4PanelControl&>(object).SelectRow(ReadIndex(arguments[0]));
-  return "Ok";
+void AutoTests::RpcCommandHandlers::SelectTableRowAutoTestMethod::Execute(IAutoTestIdentifiable* target,
+                                                                       Telvarin::IRemoteCommandRequest* request) {
+  dynamic_cast<CKP4PanelControl&>(ToGuiObject(*target)).SelectRow(ReadIndex(ParametersOf(request).at(2)));
+  ReplyOk(request, "Ok");
 }

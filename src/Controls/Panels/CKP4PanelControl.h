@@ -8,22 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Controls/Base/AutoTestIdentifiable.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Navigator/CKP4BaseNavigablePanel.h"
 #include "Controls/Tables/CKP4TableControl.h"
-
-// One property that automatic tests read from a control.
-struct AutoTestProperty {
-  std::string name;
-  std::string value;
-  int flag = 1;
-};
 
 class CKP4PanelControl : public CGUICompositeObject,
                          public ITableView,
                          public IHintable,
                          public CKP4BaseNavigablePanel,
-                         public AutoTestIdentifiable {
+                         public AutoTests::AutoTestIdentifiableBase {
  public:
   // Without a template the templates' "Panel" group is used.
   CKP4PanelControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
@@ -69,7 +62,11 @@ class CKP4PanelControl : public CGUICompositeObject,
 
   // Automatic tests: the texts of every model row and the selection.
   std::vector<std::string> GetRowTexts() const;
-  std::vector<AutoTestProperty> GetAllPropertyValues() const;
+  // "TablePanel"; the base properties with "Text" (kept out of the user-interface view),
+  // "FormattedText", "SelectedIndex" and "Content"; the click and "SelectRowByIndex".
+  std::string GetDefaultAutoTestId() const override;
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+  AutoTests::MethodList GetAutoTestMethods() const override;
   // The model's column titles as a YqTableContent message in protobuf wire form; the bytes may
   // hold zeros (an empty title), so carry them with their length.
   std::string SerializeTableContent() const;
@@ -101,13 +98,16 @@ class CKP4PanelControl : public CGUICompositeObject,
   int selectedIndex_ = 0;
 };
 
-// The automation call "SelectRowByIndex" with its one argument, the row index as text.
-class SelectTableRowAutoTestMethod {
- public:
-  static constexpr const char* kName = "SelectRowByIndex";
-  static constexpr const char* kParameters = "(\"Index\")";
+namespace AutoTests {
+namespace RpcCommandHandlers {
 
-  // Throws std::bad_cast when the object is not a panel and std::invalid_argument unless there
-  // is exactly one argument. A text that is no number selects nothing.
-  std::string Invoke(CGUIObject& object, const std::vector<std::string>& arguments) const;
+// "SelectRowByIndex" with the row index as its argument; always "Ok". A text that is no number
+// selects nothing (the index 2147483647).
+class SelectTableRowAutoTestMethod : public CountedAutoTestMethod {
+ public:
+  SelectTableRowAutoTestMethod() : CountedAutoTestMethod("SelectRowByIndex", "(\"Index\")", 3) {}
+  void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override;
 };
+
+}  // namespace RpcCommandHandlers
+}  // namespace AutoTests

@@ -1,6 +1,7 @@
 #include "Core/Controllers/MainController.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <vector>
 
@@ -21,9 +22,25 @@
 namespace Core {
 namespace {
 std::atomic<IMainControllerServices*> installedServices{nullptr};
-}
+std::atomic<IRemoteControlHost*> installedRemoteControl{nullptr};
+}  // namespace
 void SetMainControllerServices(IMainControllerServices* services) { installedServices.store(services); }
 IMainControllerServices* GetMainControllerServices() { return installedServices.load(); }
+void SetRemoteControlHost(IRemoteControlHost* host) { installedRemoteControl.store(host); }
+IRemoteControlHost* GetRemoteControlHost() { return installedRemoteControl.load(); }
+
+int RemoteControlCheckPeriodMs() {
+  constexpr int kCheckPeriodMs = 60000;
+  const char* text = std::getenv("YQ_REMOTE_CONTROL_CHECK_MS");
+  if (!text || !*text) return kCheckPeriodMs;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return *end == 0 && value > 0 && value <= kCheckPeriodMs ? int(value) : kCheckPeriodMs;
+}
+
+bool IsLoopbackServiceAddress(const std::string& address) {
+  return address == "localhost" || address == "::1" || address.rfind("127.", 0) == 0;
+}
 }  // namespace Core
 
 namespace {
@@ -64,7 +81,7 @@ void MainController::RegisterTasks(Util::ITimerService& mainTimer, Util::ITimerS
       {&mainTimer, 10000, &MainController::UpdateInternetConnection},
       {&mainTimer, 1000, &MainController::UpdateSchedule},
       {&mainTimer, 1000, &MainController::UpdateAlarm},
-      {&mainTimer, 60000, &MainController::UpdateRemoteControl},
+      {&mainTimer, Core::RemoteControlCheckPeriodMs(), &MainController::UpdateRemoteControl},
   };
   for (const auto& entry : tasks) {
     auto task = entry.task;
@@ -191,14 +208,16 @@ void MainController::UpdateAlarm() {
 }
 
 void MainController::UpdateRemoteControl() {
-  Core::IMainControllerServices* services = Core::GetMainControllerServices();
+  Core::IRemoteControlHost* services = Core::GetRemoteControlHost();
   if (!services) return;
   try {
     const std::string type = Util::WideToUtf8(Settings::GetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType"));
     const bool wanted = type != "None";
     const bool active = services->IsRemoteControlActive();
     if (wanted == active && type == services->GetRemoteControlConnectionType()) return;
-    if (wanted && type == "Internet" && !services->HasIpAddress()) return;
+    // A service on this machine is reached without the Ethernet adapter.
+    const std::string address = Util::WideToUtf8(Settings::GetValueTextById("Stng/RemoteControl/Server/TCP/Address"));
+    if (wanted && type == "Internet" && !Core::IsLoopbackServiceAddress(address) && !services->HasIpAddress()) return;
     services->SetRemoteControlEnabled(wanted);
   } catch (const std::exception& error) {
     Util::Log(std::string("UpdateRemoteControl: ") + error.what(), true, kMainControllerLog);

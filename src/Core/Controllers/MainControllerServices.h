@@ -1,8 +1,8 @@
 #pragma once
 // What the main controller's tasks ask of the rest of the program: the system state's clock text
 // and parameter refreshes, the usage counters, the service clients of the module manager, the
-// schedule and alarm managers and the automation host. The core registry installs it; until
-// then the tasks that need it do nothing.
+// schedule and alarm managers. The core registry installs it; until then the tasks that need it
+// do nothing. The automation host installs its own switch (IRemoteControlHost) beside it.
 
 #include <string>
 
@@ -25,14 +25,29 @@ class IMainControllerServices {
   // Collects and carries out the entries due now.
   virtual void FireDueScheduleEntries() = 0;
   virtual void FireDueAlarms() = 0;
-  // The automation host's remote controller.
-  virtual bool IsRemoteControlActive() = 0;
-  virtual std::string GetRemoteControlConnectionType() = 0;
-  virtual bool HasIpAddress() = 0;
-  virtual void SetRemoteControlEnabled(bool enabled) = 0;
 };
 
 void SetMainControllerServices(IMainControllerServices* services);
 IMainControllerServices* GetMainControllerServices();
+
+// The automation host's remote controller as the periodic check sees it.
+class IRemoteControlHost {
+ public:
+  virtual ~IRemoteControlHost() = default;
+  virtual bool IsRemoteControlActive() = 0;
+  virtual std::string GetRemoteControlConnectionType() = 0;
+  // The Ethernet adapter has an address other than "0.0.0.0".
+  virtual bool HasIpAddress() = 0;
+  virtual void SetRemoteControlEnabled(bool enabled) = 0;
+};
+
+void SetRemoteControlHost(IRemoteControlHost* host);
+IRemoteControlHost* GetRemoteControlHost();
+
+// 60000 ms; the developer switch YQ_REMOTE_CONTROL_CHECK_MS (a positive number of milliseconds)
+// shortens it for the end-to-end tests.
+int RemoteControlCheckPeriodMs();
+// A service address on this machine needs no network adapter: 127.x.x.x, "localhost", "::1".
+bool IsLoopbackServiceAddress(const std::string& address);
 
 }  // namespace Core

@@ -15,7 +15,7 @@
 namespace CoreTest {
 namespace {
 
-class RecordingServices : public Core::IMainControllerServices {
+class RecordingServices : public Core::IMainControllerServices, public Core::IRemoteControlHost {
  public:
   void SetClockText(const std::wstring& text) override { clock = text; }
   void RefreshHardwareParameters() override { calls.push_back("hardware"); }
@@ -55,6 +55,7 @@ class MainControllerTest : public CoreSettingsTest {
   void SetUp() override {
     CoreSettingsTest::SetUp();
     Core::SetMainControllerServices(&services);
+    Core::SetRemoteControlHost(&services);
     Core::SetDeviceStatus(&board);
     Util::SetWallClockSource([] { return std::int64_t{1772978709000}; });  // 14:05:09 UTC
     TIME_ZONE_INFORMATION utc{};
@@ -63,6 +64,7 @@ class MainControllerTest : public CoreSettingsTest {
   void TearDown() override {
     Util::SetWallClockSource(nullptr);
     Core::SetDeviceStatus(nullptr);
+    Core::SetRemoteControlHost(nullptr);
     Core::SetMainControllerServices(nullptr);
     CoreSettingsTest::TearDown();
   }
@@ -127,6 +129,7 @@ TEST_F(MainControllerTest, RemoteControlFollowsTheSettingAndSurvivesFailures) {
   MainController controller;
   controller.UpdateRemoteControl();
   EXPECT_TRUE(services.calls.empty());  // "None" and nothing running
+  Settings::SetValueTextById("Stng/RemoteControl/Server/TCP/Address", L"192.168.1.20", Settings::kDeferChange);
   Settings::SetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType", L"Internet", Settings::kDeferChange);
   controller.UpdateRemoteControl();
   EXPECT_TRUE(services.calls.empty());  // no IP address yet
@@ -141,6 +144,35 @@ TEST_F(MainControllerTest, RemoteControlFollowsTheSettingAndSurvivesFailures) {
   const std::size_t calls = services.calls.size();
   controller.UpdateRemoteControl();
   EXPECT_EQ(services.calls.size(), calls);  // consistent: nothing to do
+}
+
+TEST_F(MainControllerTest, ALoopbackServiceNeedsNoAdapterAddress) {
+  MainController controller;
+  Settings::SetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType", L"Internet", Settings::kDeferChange);
+  for (const wchar_t* address : {L"127.0.0.1", L"localhost", L"127.0.0.9"}) {
+    services.calls.clear();
+    services.active = false;
+    Settings::SetValueTextById("Stng/RemoteControl/Server/TCP/Address", address, Settings::kDeferChange);
+    controller.UpdateRemoteControl();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"remote on"}));
+  }
+  EXPECT_FALSE(Core::IsLoopbackServiceAddress("128.0.0.1"));
+  EXPECT_FALSE(Core::IsLoopbackServiceAddress("10.127.0.1"));
+}
+
+TEST(RemoteControlCheck, PeriodIsAMinuteUnlessTheDeveloperSwitchShortensIt) {
+  const struct {
+    const char* value;
+    int period;
+  } cases[] = {{nullptr, 60000}, {"500", 500}, {"0", 60000}, {"-5", 60000}, {"12x", 60000}, {"600000", 60000}};
+  for (const auto& c : cases) {
+    if (c.value)
+      ::setenv("YQ_REMOTE_CONTROL_CHECK_MS", c.value, 1);
+    else
+      ::unsetenv("YQ_REMOTE_CONTROL_CHECK_MS");
+    EXPECT_EQ(Core::RemoteControlCheckPeriodMs(), c.period) << (c.value ? c.value : "unset");
+  }
+  ::unsetenv("YQ_REMOTE_CONTROL_CHECK_MS");
 }
 
 TEST_F(MainControllerTest, HeapTextCpuLinesAndHangedCommands) {

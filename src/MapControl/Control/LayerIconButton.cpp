@@ -4,6 +4,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace MapControl {
 
@@ -51,12 +52,10 @@ bool LayerIconButton::DoClick(eC_Value, eC_Value) {
   return true;
 }
 
-std::vector<std::pair<std::string, std::wstring>> LayerIconButton::GetTestProperties() const {
-  std::vector<std::pair<std::string, std::wstring>> properties;
-  const std::wstring autoTestId = GetAutoTestId().ToWide();
-  if (!autoTestId.empty()) properties.emplace_back("AutoTestId", autoTestId);
+AutoTests::PropertyMap LayerIconButton::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
   const wchar_t* icon = ImageResource_t_ToString(GetImage(0));
-  properties.emplace_back("StandartIcon", icon ? icon : L"");
+  properties.emplace("StandartIcon", Util::WideToUtf8(icon ? icon : L""));
   return properties;
 }
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Commands/IRefreshable.h"
-#include "Controls/Base/AutoTestIdentifiable.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Controls/CGUIButton.h"
 
 namespace MapControl {
 
-class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTestIdentifiable {
+class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTests::AutoTestIdentifiableBase {
  public:
   LayerIconButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                   const eC_String& text, const CGUICommandPtr& command = CGUICommandPtr(),
@@ -31,7 +31,8 @@ class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTestI
 
   void SetCaptionFromCommand(bool fromCommand) { captionFromCommand_ = fromCommand; }
   // What automatic tests read of the button: "StandartIcon" with the name of its normal image.
-  std::vector<std::pair<std::string, std::wstring>> GetTestProperties() const;
+  // The base properties and "StandartIcon", the resource name of the picture shown.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
  private:
   bool captionFromCommand_ = true;

@@ -1,5 +1,6 @@
 #include "Platform/kp4_wince/ProgramModules.h"
 
+#include "AutoTests/Host/ProgramAutomationHost.h"
 #include "Core/Registry/YQcoreRegistry.h"
 #include "MyGUI/HomeStandInScreen.h"
 #include "Core/Modules/WQModuleManager.h"
@@ -22,6 +23,7 @@ KP4AppRegistry::Factories ProgramFactories() {
   KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
   factories.errorCollector = &CreateProgramErrorCollector;
   factories.surveyController = [] { return CreateProgramSurveyController(); };
+  factories.automationHost = [] { return KP4AppRegistry::ModulePtr(AutoTests::CreateProgramAutomationHost()); };
   factories.screenManager = [](IApplicationStrategy* strategy) -> KP4AppRegistry::ModulePtr {
     KP4ScreensFactory::Instance()->SetStylePool(GetStylePool());
     std::unique_ptr<IKeyHandler> keys = strategy ? strategy->CreateKeyHandler() : nullptr;

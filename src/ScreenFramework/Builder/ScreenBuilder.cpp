@@ -147,7 +147,7 @@ void ScreenBuilder::AttachCommand(CGUIObject* control, const CGUICommandPtr& com
 template <class T>
 void ScreenBuilder::ApplyCaption(T* control, const TranslatedText& caption) {
   if constexpr (std::is_base_of_v<IHintable, T>) control->SetTextAndHint(caption.Text, caption.Hint);
-  if constexpr (std::is_base_of_v<CKP4BGContainer, T>) control->SetAutoTestId(caption.SourceText);
+  if constexpr (std::is_base_of_v<CKP4BGContainer, T>) control->SetAutoTestId(caption.SourceText.ToUtf8());
 }
 
 template <class T>
@@ -588,7 +588,7 @@ CKP4TableRow* ScreenBuilder::AddSelectedRowTable() {
   auto* row = CreateControl<CKP4TableRow>(0, &GetControlTemplates().GetTableBlue().Storage());
   SetObjectFlagDeep(row, true, 0);
   row->SetGrayWhenEmpty(false);
-  row->SetAutoTestId(eC_String("SelectedRow"));
+  row->SetAutoTestId("SelectedRow");
   grid_.AddCell(row);
   return row;
 }

@@ -8,6 +8,7 @@
 #include "Commands/ScreenTasks.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Base/FocusPolicy.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
@@ -289,6 +290,31 @@ void CKP4BaseScreen::NotifyScreenShown() {
 void CKP4BaseScreen::SetRightButtonSwitch(int screenId, int mode) {
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(screenId, nullptr, mode)));
   bottomLine.right.shown = true;
+}
+
+AutoTests::PropertyMap CKP4BaseScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
+  properties.emplace("Id", KP4ScreensFactory::Instance()->GetTitle(screenId_).ToUtf8());
+  properties.emplace("Title", GetTitle().ToUtf8());
+  return properties;
+}
+
+AutoTests::MethodList CKP4BaseScreen::GetAutoTestMethods() const {
+  return AutoTests::ScreenAutoTestMethods(AutoTestIdentifiableBase::GetAutoTestMethods());
+}
+
+void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  AutoTests::AddAutoTestObject(objects, this);
+  if (CGUICompositeObject* bottomLine = ::GetBottomLine()) AutoTests::AddAutoTestDescendants(objects, *bottomLine);
+  if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestDescendants(objects, *statusBar);
+  AutoTests::AddAutoTestDescendants(objects, *this);
+}
+
+AutoTests::IAutoTestIdentifiable* CKP4BaseScreen::FindAutoTestObject(const std::string& id) {
+  AutoTests::AutoTestObjectMap objects;
+  CollectAutoTestObjects(objects);
+  const auto found = objects.find(id);
+  return found == objects.end() ? nullptr : found->second;
 }
 
 void CKP4BaseScreen::SetFrameOverlay(bool on) { g_frameOverlay = on; }

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "AutoTests/Model/AutoTestScreenMethods.h"
 #include "Commands/IRefreshable.h"
 #include "Commands/ScreenServices.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
@@ -34,7 +36,10 @@ namespace StylesGen {
 class IStyle;
 }
 
-class CKP4BaseScreen : public CGUICompositeObject, public IRefreshable {
+class CKP4BaseScreen : public CGUICompositeObject,
+                       public IRefreshable,
+                       public AutoTests::AutoTestIdentifiableBase,
+                       public AutoTests::IAutoTestObjectSource {
  public:
   enum WaitState : int { kWaitIdle = 0, kWaitStarted = 1, kWaitDelay = 2, kWaitMessageDue = 3, kWaitWorkDue = 4,
                          kWaitCancelled = 5 };
@@ -70,6 +75,16 @@ class CKP4BaseScreen : public CGUICompositeObject, public IRefreshable {
   // Value editors (the setting editors) belong to the settings scope of the screen that opened
   // them: leaving them commits nothing.
   virtual bool IsValueEditor() const { return false; }
+
+  // Automation: the base properties with "Id" (the untranslated registry title, which
+  // "SwitchToScreen" takes back) and "Title" (as shown); the views and the tap at a point.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+  AutoTests::MethodList GetAutoTestMethods() const override;
+  // The screen itself, the bottom line's objects, the status bar's buttons, then every
+  // identifiable object inside the screen; the first object under an identifier wins.
+  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
+  // Exact, case-sensitive; null when the screen has no such object.
+  AutoTests::IAutoTestIdentifiable* FindAutoTestObject(const std::string& id);
 
   // Refresh of each direct child that can be refreshed.
   void Refresh() override;

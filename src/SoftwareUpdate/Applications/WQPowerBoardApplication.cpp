@@ -29,7 +29,9 @@ InstalledVersion WQPowerBoardApplication::GetInstalledVersion() {
 }
 
 int WQPowerBoardApplication::DoPrepareUpgrade() {
+  // No stored power-board application is nothing to do; a package without the file is a fault.
   const auto part = FindNewestStoredPart(environment_.repository, GetApplicationUuid());
-  firmwarePath_ = part ? FindPartFilePath(*part, L"firmware.bin") : std::wstring();
+  if (!part) return 0;
+  firmwarePath_ = FindPartFilePath(*part, L"firmware.bin");
   return firmwarePath_.empty() ? -1 : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The power board's firmware "firmware.bin". The running program only finds the file: the
-// external installer flashes the board after the program has quit.
+// external installer flashes the board after the program has quit. Without a stored power-board
+// application the preparation succeeds with nothing to do.
 
 #include "Core/Modules/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"

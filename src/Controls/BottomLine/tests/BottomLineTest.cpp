@@ -39,8 +39,8 @@ TEST_F(BottomLineTest, ButtonsAtTheEndsAndTheCaptionBetween) {
   EXPECT_EQ(left.GetWidth(), 70);
   EXPECT_EQ(left.GetHeight(), 41);
   EXPECT_EQ(left.GetRelYPos() + 41, 45);
-  EXPECT_EQ(left.GetAutoTestId(), eC_String("BottomStatusBar:Minus"));
-  EXPECT_EQ(right.GetAutoTestId(), eC_String("BottomStatusBar:Plus"));
+  EXPECT_EQ(left.GetAutoTestId(), "BottomStatusBar:Minus");
+  EXPECT_EQ(right.GetAutoTestId(), "BottomStatusBar:Plus");
   EXPECT_EQ(left.GetLabel()->GetText(), eC_String("Back"));
   EXPECT_EQ(right.GetLabel()->GetText(), eC_String("Home"));
   EXPECT_FALSE(left.IsFocussable());

@@ -4,6 +4,7 @@
 
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Telvarin/RemoteCommandRequest.h"
 #include "Controls/Tables/tests/TableFixture.h"
 #include "YqUiRpcSerialization.pb.h"
 
@@ -175,31 +176,36 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
   model.SetItem(2, 1, new CKP4ModelItemImage(1, 2, 3));
   panel->SetModel(&model);
   EXPECT_EQ(panel->GetRowTexts(), (std::vector<std::string>{"(\"a\",\"b\")", "(\"c\")"}));
-  const std::vector<AutoTestProperty> properties = panel->GetAllPropertyValues();
-  ASSERT_EQ(properties.size(), 4u);
-  EXPECT_EQ(properties[0].name, "Text");
-  EXPECT_EQ(properties[0].value, "(\"a\",\"b\"),\r\n(\"c\")");
-  EXPECT_EQ(properties[0].flag, 0);
-  EXPECT_EQ(properties[1].value, "0: (\"a\",\"b\")\r\n1: (\"c\")");
-  EXPECT_EQ(properties[2].value, "0");
-  EXPECT_EQ(properties[3].name, "Content");
+  const AutoTests::PropertyMap properties = panel->GetAllPropertyValues();
+  EXPECT_EQ(panel->GetAutoTestId(), "TablePanel");
+  EXPECT_EQ(properties.at("Text"), "(\"a\",\"b\"),\r\n(\"c\")");
+  EXPECT_EQ(properties.find("Text")->first.IsUserInterface, 0);
+  EXPECT_EQ(properties.at("FormattedText"), "0: (\"a\",\"b\")\r\n1: (\"c\")");
+  EXPECT_EQ(properties.at("SelectedIndex"), "0");
+  EXPECT_EQ(properties.count("BoundingRectAbs"), 1u);
   RpcSerialization::YqTableContent content;
-  ASSERT_TRUE(content.ParseFromString(properties[3].value));
+  ASSERT_TRUE(content.ParseFromString(properties.at("Content")));
   ASSERT_EQ(content.titles_size(), 2);
   EXPECT_EQ(content.titles(0), "Name");
   EXPECT_EQ(content.titles(1), "Icon");
 
-  SelectTableRowAutoTestMethod method;
-  EXPECT_EQ(method.Invoke(*panel, {"2"}), "Ok");
+  const AutoTests::MethodList methods = panel->GetAllMethods();
+  ASSERT_EQ(methods.size(), 2u);
+  EXPECT_EQ(methods[1]->GetName() + methods[1]->GetUsage(), "SelectRowByIndex(\"Index\")");
+  const auto select = [&](std::vector<std::string> parameters) {
+    Telvarin::RemoteCommandRequest request("ExecuteControlMethod");
+    for (const auto& p : parameters) request.AddParameter(p);
+    AutoTests::InvokeAutoTestMethod(*methods[1], panel, &request);
+    return request.GetResult();
+  };
+  EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "2"}), "Ok");
   EXPECT_EQ(panel->GetSelectedIndex(), 2);
-  EXPECT_EQ(method.Invoke(*panel, {"-1"}), "Ok");
+  EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "-1"}), "Ok");
   EXPECT_EQ(panel->GetSelectedIndex(), 2) << "a negative row is no row";
-  EXPECT_EQ(method.Invoke(*panel, {"north"}), "Ok");
+  EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "north"}), "Ok");
   EXPECT_EQ(panel->GetSelectedIndex(), 2);
   EXPECT_TRUE(panel->GetLeftTable()->GetRow(0)->IsGrayedOut()) << "a non-number turns to an empty page";
-  EXPECT_THROW(method.Invoke(*panel, {}), std::invalid_argument);
-  CGUIObject other(root_.get(), 0, 0, 1, 1);
-  EXPECT_THROW(method.Invoke(other, {"1"}), std::bad_cast);
+  EXPECT_EQ(select({"TablePanel", "SelectRowByIndex"}), "Invalid parameters");
 }
 
 TEST_F(PanelControlTest, ContentCarriesEveryColumnTitleInUtf8) {

@@ -102,7 +102,7 @@ TEST_F(TableControlsTest, RowsBeyondTheModelAreClearedGreyAndLetTouchesThrough) 
 
 TEST_F(TableControlsTest, ADetailRowIsGreyedAfterEveryModelChangeAndNeverBlocked) {
   auto* row = new CKP4TableRow(root_.get(), 300, 40, DefaultTemplates(), &DefaultTemplates().GetTableBlue().Storage(), 0);
-  row->SetAutoTestId(eC_String("SelectedRow"));
+  row->SetAutoTestId("SelectedRow");
   row->SetClickThrough(true);
   row->SetGrayWhenEmpty(false);
   CGUITableModel model;

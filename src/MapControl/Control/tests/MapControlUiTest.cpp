@@ -268,10 +268,7 @@ TEST_F(MapControlUiTest, ButtonsFollowTheirCommand) {
   LayerIconButton button(control_, 0, 0, 40, 30, eC_String(""), CGUICommandPtr(draw));
   for (int state = 0; state < 5; ++state) EXPECT_EQ(IMG_SMALLICONS_MAP_DRAW, button.GetImage(state)) << state;
   EXPECT_EQ(L"Draw", Caption(&button));
-  const auto properties = button.GetTestProperties();
-  ASSERT_FALSE(properties.empty());
-  EXPECT_EQ("StandartIcon", properties.back().first);
-  EXPECT_EQ(L"IMG_SMALLICONS_MAP_DRAW", properties.back().second);
+  EXPECT_EQ("IMG_SMALLICONS_MAP_DRAW", button.GetAllPropertyValues().at("StandartIcon"));
 
   // A command that cannot run any more after its run leaves the button greyed out; nothing runs
   // before the kit's queue does.

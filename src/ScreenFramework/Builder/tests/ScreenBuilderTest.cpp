@@ -171,7 +171,7 @@ TEST_F(ScreenBuilderTest, ListsGetTheirRowsIdsAndLooks) {
   CKP4TableRow* selected = builder_->AddSelectedRowTable();
   EXPECT_TRUE(selected->IsClickThrough());
   EXPECT_FALSE(selected->GetGrayWhenEmpty());
-  EXPECT_EQ(selected->GetAutoTestId().ToUtf8(), "SelectedRow");
+  EXPECT_EQ(selected->GetAutoTestId(), "SelectedRow");
   CKP4TableControl* table = builder_->AddTable(kCaption, 2, true, nullptr);
   EXPECT_EQ(table->GetRowCount(), 2);
   EXPECT_EQ(table->GetHint().ToUtf8(), "The hint");
@@ -181,7 +181,7 @@ TEST_F(ScreenBuilderTest, CaptionsCarryTextHintAndTheSourceAsTestId) {
   CKP4ButtonControl* button = builder_->AddButton(kCaption, 0);
   EXPECT_EQ(button->GetCaption().ToUtf8(), "Shown");
   EXPECT_EQ(button->GetHint().ToUtf8(), "The hint");
-  EXPECT_EQ(button->GetAutoTestId().ToUtf8(), "Source");
+  EXPECT_EQ(button->GetAutoTestId(), "Source");
 }
 
 TEST_F(ScreenBuilderTest, ScreenIdsGiveForwardSwitchesWithAClickBehaviourAndZeroGivesNothing) {

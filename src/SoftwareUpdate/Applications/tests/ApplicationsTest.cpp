@@ -5,6 +5,7 @@
 #include "SoftwareUpdate/Applications/PartFiles.h"
 #include "SoftwareUpdate/Applications/UpgradeApplication.h"
 #include "SoftwareUpdate/Applications/WQGeoData.h"
+#include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "SoftwareUpdate/Applications/WQYQApplication.h"
 
@@ -181,6 +182,54 @@ TEST_F(ApplicationsTest, ComBoardHandsTheNewestFirmwareToTheBoard) {
   com.UpgradeRun();
   EXPECT_EQ(board->uploaded.back(), L"") << "a cleared path reaches the board empty";
   EXPECT_EQ(WQUHFModemApplication(environment, board).GetApplicationUuid(), Ids::kUhfModem);
+}
+
+TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) {
+  const std::pair<int, const wchar_t*> kinds[] = {
+      {3, Ids::kPowerBoardRodellYQ}, {1, Ids::kPowerBoardOrvante}, {2, Ids::kPowerBoardOrvante}, {4, Ids::kPowerBoardUnknown}, {0, Ids::kPowerBoardUnknown}};
+  for (const auto& kind : kinds) {
+    environment.deviceKind = [&kind] { return kind.first; };
+    EXPECT_EQ(WQPowerBoardApplication(environment, nullptr).GetApplicationUuid(), kind.second) << kind.first;
+  }
+  environment.deviceKind = [] { return 3; };
+  int versionReads = 0;
+  WQPowerBoardApplication board(environment, [&] {
+    ++versionReads;
+    return Util::CVersion(2, 1, 0, 7);
+  });
+  EXPECT_FALSE(board.GetInstalledVersion().found);
+  EXPECT_EQ(versionReads, 0) << "switched off, the board is not asked";
+  settingsOn.insert(kPowerBoardSettingId);
+  EXPECT_TRUE(board.GetInstalledVersion().found);
+  EXPECT_EQ(board.GetUpgradeNotice().flag, 1);
+
+  EXPECT_EQ(board.UpgradePrepare(), 0) << "no power-board application stored";
+  EXPECT_TRUE(board.FirmwarePath().empty());
+  StorePart(Ids::kPowerBoardRodellYQ, "PowerBoard", Util::CVersion(1, 0, 0, 0), {{"readme.txt", "x"}});
+  EXPECT_EQ(board.UpgradePrepare(), -1) << "a package without firmware.bin";
+  EXPECT_TRUE(board.FirmwarePath().empty());
+  StorePart(Ids::kPowerBoardRodellYQ, "PowerBoard", Util::CVersion(1, 1, 0, 0), {{"firmware.bin", "bin"}});
+  EXPECT_EQ(board.UpgradePrepare(), 0);
+  EXPECT_THAT(Util::WideToUtf8(board.FirmwarePath()), ::testing::EndsWith("firmware.bin"));
+  EXPECT_EQ(board.UpgradeRun(), 0);
+  EXPECT_EQ(board.UpgradeFinish(), 0);
+  EXPECT_FALSE(board.FirmwarePath().empty()) << "kept until the next preparation";
+}
+
+TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedOff) {
+  auto modem = std::make_shared<FakeBoard>();
+  WQUHFModemApplication uhf(environment, modem);
+  EXPECT_FALSE(uhf.GetInstalledVersion().found);
+  EXPECT_EQ(uhf.GetUpgradeNotice().flag, 0);
+  EXPECT_EQ(uhf.UpgradePrepare(), -1) << "no UHF-modem application stored";
+  settingsOn.insert(kUhfModemSettingId);
+  EXPECT_TRUE(uhf.GetInstalledVersion().found);
+  StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(1, 0, 0, 0), {{"firmware.xmd", "xmd"}});
+  ASSERT_EQ(uhf.UpgradePrepare(), 0);
+  EXPECT_EQ(uhf.UpgradeRun(), 0);
+  EXPECT_THAT(Util::WideToUtf8(modem->uploaded.at(0)), ::testing::EndsWith("firmware.xmd"));
+  EXPECT_EQ(uhf.UpgradeFinish(), 0);
+  EXPECT_TRUE(uhf.PreparedPath().empty());
 }
 
 TEST(ApplicationKindsTest, EveryIdBelongsToExactlyItsKind) {

@@ -1,0 +1,54 @@
+#pragma once
+// Text for the on-screen keyboard: put a text into the entry being edited, and confirm it as the
+// keyboard's OK key does. The keyboard installs its editor record here while it exists; without
+// one the commands do nothing and the method answers "Can't find keyboard".
+
+#include <string>
+
+#include "AutoTests/Model/ObjectAutoTestMethodBase.h"
+#include "Commands/BasicCommand.h"
+
+namespace AutoTests {
+
+class IKeyboardEditor {
+ public:
+  virtual ~IKeyboardEditor() = default;
+  virtual void SetText(const std::wstring& text) = 0;
+  virtual void Confirm() = 0;
+};
+
+// Not owned; null uninstalls. GUI thread.
+void SetKeyboardEditor(IKeyboardEditor* editor);
+IKeyboardEditor* GetKeyboardEditor();
+
+class KeyboardDataSetCommand : public ::Commands::BasicCommand {
+ public:
+  explicit KeyboardDataSetCommand(std::wstring text) : text_(std::move(text)) {}
+  void Execute() override;
+  bool FoundKeyboard() const { return found_; }
+
+ private:
+  std::wstring text_;
+  bool found_ = false;
+};
+
+class KeyboardDoneCommand : public ::Commands::BasicCommand {
+ public:
+  void Execute() override;
+  bool FoundKeyboard() const { return found_; }
+
+ private:
+  bool found_ = false;
+};
+
+namespace RpcCommandHandlers {
+
+// "EnterString" of the key editor screens: the text, then OK, run at once on the GUI thread.
+class EnterStringAutoTestMethod : public CountedAutoTestMethod {
+ public:
+  EnterStringAutoTestMethod() : CountedAutoTestMethod("EnterString", "(\"Text\")", 3) {}
+  void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override;
+};
+
+}  // namespace RpcCommandHandlers
+}  // namespace AutoTests

@@ -1,0 +1,31 @@
+#pragma once
+// The remote commands that reach past the user interface: the GNSS board's parameters through
+// the receiver model of its command port, and the list of GIS maps of the map database.
+
+#include <functional>
+#include <string>
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace Telvarin {
+class IRemoteCommandRequest;
+}
+namespace WQRM {
+class IReceiverModel;
+}
+
+namespace AutoTests {
+
+using ReceiverModelSource = std::function<boost::intrusive_ptr<WQRM::IReceiverModel>()>;
+// The model of receiver port 0 of the device manager unless a test installs its own.
+void SetReceiverModelSource(ReceiverModelSource source);
+
+// A path or value that could carry a second board command (control characters, "%").
+bool IsSafeBoardText(const std::string& text);
+
+void OnKordaPrintParameter(Telvarin::IRemoteCommandRequest* request);
+void OnKordaSetParameter(Telvarin::IRemoteCommandRequest* request);
+// Read on the GUI thread, the map database's only user; answered as a serialized YqMaps.
+void OnGetGisMaps(Telvarin::IRemoteCommandRequest* request);
+
+}  // namespace AutoTests

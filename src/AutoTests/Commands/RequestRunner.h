@@ -1,0 +1,16 @@
+#pragma once
+// How a request handler hands its command to the GUI thread: through the host's busy state,
+// answering "Can't wait for idle UI" when the interface did not settle in time.
+
+#include "GuiKit/Commands/CGUICommand.h"
+
+namespace Telvarin {
+class IRemoteCommandRequest;
+}
+
+namespace AutoTests {
+
+// True when the command ran and the interface settled; otherwise the request holds the error.
+bool RunOrReplyWaitFailed(Telvarin::IRemoteCommandRequest* request, const CGUICommandPtr& command);
+
+}  // namespace AutoTests

@@ -1,0 +1,88 @@
+#include "AutoTests/Commands/UiBusyState.h"
+
+#include <chrono>
+#include <thread>
+
+#include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+
+namespace AutoTests {
+namespace {
+
+std::atomic<UiBusyState*> currentState{nullptr};
+
+bool QueueEmpty() {
+  return CGUICommandHandler::Instance().GetTimeToNextCommand() == CGUICommandHandler::NO_COMMAND_PENDING;
+}
+
+bool InputPending() {
+  CGUIInputWindowsEx* media = CGUIInputWindowsEx::Instance();
+  return media && media->HasPendingEvents();
+}
+
+}  // namespace
+
+void UiBusyState::SetBusy() {
+  std::lock_guard<std::mutex> guard(lock_);
+  busy_ = true;
+}
+
+void UiBusyState::SetIdle() {
+  std::lock_guard<std::mutex> guard(lock_);
+  busy_ = false;
+}
+
+bool UiBusyState::IsBusy() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return busy_;
+}
+
+void UiBusyState::SetBarrierReached(std::uint64_t barrier) {
+  std::lock_guard<std::mutex> guard(lock_);
+  reachedBarrier_ = barrier;
+}
+
+bool UiBusyState::TryPass() {
+  std::lock_guard<std::mutex> guard(lock_);
+  const std::uint64_t posted = postedBarrier_;
+  if (busy_ || posted == 0 || reachedBarrier_ != posted) return false;
+  reachedBarrier_ = 0;
+  return true;
+}
+
+bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitLimitMs_.load());
+  // Polls with a short sleep: the answer comes a millisecond late at most, and a waiting request
+  // costs no core.
+  const auto waitFor = [&](auto settled) {
+    while (!settled()) {
+      if (abandoned_ || Clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  };
+  if (abandoned_) return false;
+  CGUICommandHandler::Instance().AddCommand(command);
+  if (!waitFor([this] { return QueueEmpty() && !IsBusy(); })) return false;
+  if (!waitFor([] { return !InputPending(); })) return false;
+  // Each barrier has its own number, so one left over from a wait that gave up cannot let a
+  // later wait pass early.
+  const std::uint64_t barrier = ++postedBarrier_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new AutoTestBarierCommand(this, barrier)));
+  return waitFor([this] { return QueueEmpty() && TryPass(); });
+}
+
+void AutoTestBarierCommand::Execute() {
+  if (GetCurrentBusyState() == state_) state_->SetBarrierReached(barrier_);
+}
+
+void SetCurrentBusyState(UiBusyState* state) { currentState = state; }
+UiBusyState* GetCurrentBusyState() { return currentState; }
+
+bool RunCommandAndWait(const CGUICommandPtr& command) {
+  UiBusyState* state = currentState;
+  return state && state->RunAndWait(command);
+}
+
+}  // namespace AutoTests

@@ -1,0 +1,65 @@
+#pragma once
+// The wait of an automation request for the GUI thread: a kit command is posted to the kit's
+// queue, and the requesting thread waits until the queue is empty, no screen is busy, injected
+// input has been consumed and a barrier command posted behind everything has run.
+//
+// The wait is bounded: a screen that stays busy must not hold the automation service (and a core)
+// for good. A request thread is never the GUI thread.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "Commands/BasicCommand.h"
+
+namespace AutoTests {
+
+class UiBusyState {
+ public:
+  static constexpr int kWaitLimitMs = 30000;
+  static constexpr const char* kWaitFailedText = "Can't wait for idle UI";
+
+  void SetBusy();
+  void SetIdle();
+  bool IsBusy() const;
+  // The barrier of number `barrier` has run on the GUI thread.
+  void SetBarrierReached(std::uint64_t barrier);
+  // True once the last posted barrier has run and no screen is busy; the barrier is then spent.
+  bool TryPass();
+
+  // Posts the command and waits for the settled interface; false when it did not settle within
+  // the limit (or the state was abandoned), and the command may then still run later.
+  bool RunAndWait(const CGUICommandPtr& command);
+  void SetWaitLimitMs(int limitMs) { waitLimitMs_ = limitMs; }
+  // Shutdown: every wait under way and to come gives up at once.
+  void Abandon() { abandoned_ = true; }
+  bool IsAbandoned() const { return abandoned_; }
+
+ private:
+  mutable std::mutex lock_;
+  bool busy_ = false;
+  std::atomic<std::uint64_t> postedBarrier_{0};
+  std::atomic<std::uint64_t> reachedBarrier_{0};
+  std::atomic<int> waitLimitMs_{kWaitLimitMs};
+  std::atomic<bool> abandoned_{false};
+};
+
+// Runs on the GUI thread behind everything queued before it. It reaches its busy state only
+// while that is still the host's, so a barrier left in the queue at shutdown touches nothing.
+class AutoTestBarierCommand : public ::Commands::BasicCommand {
+ public:
+  AutoTestBarierCommand(UiBusyState* state, std::uint64_t barrier) : state_(state), barrier_(barrier) {}
+  void Execute() override;
+
+ private:
+  UiBusyState* state_;
+  std::uint64_t barrier_;
+};
+
+// The busy state of the automation host (installed by the host; null without one).
+void SetCurrentBusyState(UiBusyState* state);
+UiBusyState* GetCurrentBusyState();
+// RunAndWait on the host's busy state; false without one.
+bool RunCommandAndWait(const CGUICommandPtr& command);
+
+}  // namespace AutoTests

@@ -1,0 +1,249 @@
+// The command table, the key table, the board parameter commands, the base64 of screenshots and
+// the GUI-thread barrier, without screens.
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <future>
+#include <set>
+#include <thread>
+
+#include "AutoTests/Commands/HardwareKeys.h"
+#include "AutoTests/Commands/ReceiverAndMapCommands.h"
+#include "AutoTests/Commands/RemoteRequestUiCommands.h"
+#include "AutoTests/Commands/RpcCommandProcessor.h"
+#include "AutoTests/Commands/UiBusyState.h"
+#include "AutoTests/Commands/tests/GuiThread.h"
+#include "Commands/DelegatedCommand.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ReceiverConnection/ReceiverModel.h"
+#include "Telvarin/RemoteCommandRequest.h"
+
+namespace CommandTests {
+
+Telvarin::RemoteCommandRequest Request(const std::string& name, const std::vector<std::string>& parameters = {}) {
+  Telvarin::RemoteCommandRequest request(name);
+  for (const auto& p : parameters) request.AddParameter(p);
+  return request;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2)
+    lines.push_back(text.substr(start, at - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+TEST(CommandTable, ListsFourteenCommandsAndFindsNamesAndShortNamesInAnyCase) {
+  AutoTests::RpcCommandProcessor processor("GetControlPropertyValue", "ExecuteControlMethod");
+  auto list = Request("?");
+  processor.ProcessRequest(&list);
+  EXPECT_EQ(list.GetErrorCode(), 0);
+  std::vector<std::string> names;
+  for (const auto& line : Lines(list.GetResult())) names.push_back(line.substr(0, line.find_first_of("( ")));
+  EXPECT_EQ(names, (std::vector<std::string>{"?", "ExecuteControlMethod", "GetControlAllPropertyValues",
+                                              "GetControlMethodList", "GetControlProperties", "GetControlPropertyValue",
+                                              "GetControlsIds", "GetHardwareKeyList", "KordaPrintParameter",
+                                              "KordaSetParameter", "PressHardwareKey", "ResetToFactorySettings",
+                                              "SwitchToScreen", "TakeScreenshot"}));
+  EXPECT_EQ(Lines(list.GetResult())[0], "? - displays this commands list");
+  EXPECT_EQ(Lines(list.GetResult())[12], "SwitchToScreen(\"Screen Name\")");
+
+  for (const char* name : {"GHKL", "ghkl", "GetHardwareKeyList", "gethardwarekeylist"}) {
+    auto keys = Request(name);
+    processor.ProcessRequest(&keys);
+    EXPECT_EQ(keys.GetErrorCode(), 0) << name;
+  }
+  auto unknown = Request("Help");
+  processor.ProcessRequest(&unknown);
+  EXPECT_EQ(unknown.GetResult(), "Unknown command");
+  EXPECT_EQ(unknown.GetErrorCode(), 1);
+  auto listWithParameter = Request("?", {"x"});
+  processor.ProcessRequest(&listWithParameter);
+  EXPECT_EQ(listWithParameter.GetResult(), "Invalid parameters");
+  EXPECT_EQ(listWithParameter.GetErrorCode(), 1);
+  EXPECT_EQ(AutoTests::RpcCommandProcessor::ShortNameOf("SwitchToScreen"), "STS");
+  EXPECT_EQ(AutoTests::RpcCommandProcessor::ShortNameOf("?"), "");
+  auto press = Request("PressHardwareKey", {"Home", "b"});
+  EXPECT_EQ(AutoTests::FormatRequestText(&press), "PressHardwareKey(\"Home\", \"b\")");
+  auto none = Request("TS");
+  EXPECT_EQ(AutoTests::FormatRequestText(&none), "TS()");
+}
+
+TEST(HardwareKeys, TwoLayoutsEachNameAndCodeOnce) {
+  for (const bool longLayout : {true, false}) {
+    const auto table = AutoTests::GetHardwareKeyTable(longLayout);
+    EXPECT_EQ(table.size(), longLayout ? 29u : 15u);
+    std::set<int> codes;
+    for (const auto& entry : table) codes.insert(entry.second);
+    EXPECT_EQ(codes.size(), table.size());
+    EXPECT_EQ(table.at("HOME"), 12);
+    EXPECT_EQ(table.at("ACTION"), 1);
+    EXPECT_EQ(table.count("F1"), longLayout ? 0u : 1u);
+    EXPECT_EQ(table.count("MUTE"), longLayout ? 1u : 0u);
+  }
+  auto list = Request("GetHardwareKeyList");
+  AutoTests::OnGetHardwareKeyList(&list);
+  const auto lines = Lines(list.GetResult());
+  EXPECT_EQ(lines.size(), AutoTests::GetHardwareKeyTable().size());
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+  auto extra = Request("GetHardwareKeyList", {"x"});
+  AutoTests::OnGetHardwareKeyList(&extra);
+  EXPECT_EQ(extra.GetResult(), "Invalid parameters");
+}
+
+// The board's command port: answers the parameters it holds, records the writes.
+class BoardPort : public WQRM::ReceiverModel {
+ public:
+  int GetParameter(const char* path, std::string* reply, int) override {
+    gets.push_back(path);
+    const auto found = parameters.find(path);
+    if (found == parameters.end()) return 4;
+    *reply = found->second;
+    return 1;
+  }
+  int SetParameter(const char* path, const char* value, int, std::string* reply) override {
+    sets.emplace_back(path, value);
+    if (reply) *reply = "set reply";
+    return 1;
+  }
+  std::map<std::string, std::string> parameters;
+  std::vector<std::string> gets;
+  std::vector<std::pair<std::string, std::string>> sets;
+};
+
+class BoardParameters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AutoTests::SetReceiverModelSource([this] { return held; });
+  }
+  void TearDown() override { AutoTests::SetReceiverModelSource(nullptr); }
+  BoardPort& model = *new BoardPort;
+  WQRM::ReceiverModelPtr held{&model};
+};
+
+TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseWhatCouldCarryASecondCommand) {
+  model.parameters["/par/spectr/n_aver"] = "16";
+  auto read = Request("KordaPrintParameter", {"/par/spectr/n_aver"});
+  AutoTests::OnKordaPrintParameter(&read);
+  EXPECT_EQ(read.GetResult(), "16");
+  EXPECT_EQ(read.GetErrorCode(), 0);
+  auto set = Request("KordaSetParameter", {"/par/spectr/n_aver", "8"});
+  AutoTests::OnKordaSetParameter(&set);
+  EXPECT_EQ(set.GetResult(), "Ok");
+  EXPECT_EQ(set.GetErrorCode(), 0);
+  EXPECT_EQ(model.sets, (std::vector<std::pair<std::string, std::string>>{{"/par/spectr/n_aver", "8"}}));
+
+  for (const auto& parameters : std::vector<std::vector<std::string>>{
+           {"/par/a", "1\r\n%set,/par/b,2"}, {"/par/a%", "1"}, {"/par/a", "1\x01"}, {"/par/a"}, {"/a", "1", "2"}}) {
+    auto refused = Request("KordaSetParameter", parameters);
+    AutoTests::OnKordaSetParameter(&refused);
+    EXPECT_EQ(refused.GetResult(), "Invalid parameters");
+    EXPECT_EQ(refused.GetErrorCode(), 1);
+  }
+  auto unknown = Request("KordaPrintParameter", {"/par/none"});
+  AutoTests::OnKordaPrintParameter(&unknown);
+  EXPECT_EQ(unknown.GetErrorCode(), 1);
+  auto refusedRead = Request("KordaPrintParameter", {"/par/a\n"});
+  AutoTests::OnKordaPrintParameter(&refusedRead);
+  EXPECT_EQ(refusedRead.GetResult(), "Invalid parameters");
+  EXPECT_EQ(model.sets.size(), 1u) << "nothing refused reached the board";
+  EXPECT_EQ(model.gets.size(), 2u);
+}
+
+std::string Bytes(std::size_t size) {
+  std::string bytes;
+  for (std::size_t i = 0; i < size; ++i) bytes += char((i * 37 + 11) & 0xFF);
+  return bytes;
+}
+
+// Python's base64.encodebytes of each size's bytes, one Python run for all, each answer ended by
+// a line "#".
+std::vector<std::string> PythonBase64(const std::vector<std::size_t>& sizes) {
+  std::string list;
+  for (std::size_t size : sizes) list += std::to_string(size) + ",";
+  const std::string command =
+      "python3 -c \"import base64,sys\nfor n in [" + list +
+      "]:\n  sys.stdout.write(base64.encodebytes(bytes((i*37+11)&255 for i in range(n))).decode()+'#\\n')\"";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (pipe) ::pclose(pipe);
+  std::vector<std::string> answers;
+  for (std::size_t start = 0, at; (at = out.find("#\n", start)) != std::string::npos; start = at + 2)
+    answers.push_back(out.substr(start, at - start));
+  return answers;
+}
+
+TEST(Base64, LinesOf76WithCrLfAsPythonWritesThem) {
+  const std::vector<std::size_t> sizes = {0, 1, 2, 3, 56, 57, 58, 114, 115, 1000};
+  const std::vector<std::string> oracle = PythonBase64(sizes);
+  ASSERT_EQ(oracle.size(), sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const std::string bytes = Bytes(sizes[i]);
+    // The oracle ends every line with LF; ours ends lines with CR LF, and only full ones.
+    std::string crlf;
+    for (char c : oracle[i]) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    if (sizes[i] % 57 != 0 && crlf.size() >= 2) crlf.resize(crlf.size() - 2);
+    EXPECT_EQ(AutoTests::EncodeBase64(reinterpret_cast<const unsigned char*>(bytes.data()), sizes[i]), crlf) << sizes[i];
+  }
+  const std::string text57 = AutoTests::EncodeBase64(reinterpret_cast<const unsigned char*>(Bytes(57).data()), 57);
+  EXPECT_EQ(text57.size(), 78u);
+  EXPECT_EQ(text57.substr(76), "\r\n");
+}
+
+using AutoTestsTesting::GuiThread;
+
+TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpInTime) {
+  AutoTests::UiBusyState state;
+  AutoTests::SetCurrentBusyState(&state);
+  GuiThread gui;
+  std::atomic<int> runs{0};
+  EXPECT_TRUE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] { ++runs; }))));
+  EXPECT_EQ(runs, 1);
+
+  // A command that leaves its screen busy: the wait lasts until the screen says idle.
+  std::promise<void> ran;
+  auto waited = std::async(std::launch::async, [&] {
+    return state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] {
+      state.SetBusy();
+      ran.set_value();
+    })));
+  });
+  ran.get_future().wait();
+  EXPECT_EQ(waited.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  state.SetIdle();
+  EXPECT_TRUE(waited.get());
+
+  state.SetWaitLimitMs(50);
+  state.SetBusy();
+  EXPECT_FALSE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([] {}))));
+  state.SetIdle();
+  // The barrier the failed wait left behind cannot let the next wait pass before its own.
+  state.SetWaitLimitMs(AutoTests::UiBusyState::kWaitLimitMs);
+  EXPECT_TRUE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] { ++runs; }))));
+  EXPECT_EQ(runs, 2);
+  state.Abandon();
+  EXPECT_FALSE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([] {}))));
+  AutoTests::SetCurrentBusyState(nullptr);
+}
+
+TEST(Barrier, ARequestCommandThatCameTooLateLeavesTheRequestAlone) {
+  auto request = Request("TakeScreenshot", {"x"});
+  SmartPtr::SharedPtr<AutoTests::Commands::TakeScreenshotAutoTestCommand> command(
+      new AutoTests::Commands::TakeScreenshotAutoTestCommand(&request));
+  command->Detach();
+  command->Do();
+  EXPECT_EQ(request.GetResult(), "");
+  auto fresh = Request("TakeScreenshot", {"x"});
+  SmartPtr::SharedPtr<AutoTests::Commands::TakeScreenshotAutoTestCommand> other(
+      new AutoTests::Commands::TakeScreenshotAutoTestCommand(&fresh));
+  other->Do();
+  EXPECT_EQ(fresh.GetResult(), "Invalid parameters");
+}
+
+}  // namespace CommandTests

@@ -1,0 +1,148 @@
+// The remote UI request commands and the readings on a real screen of the screen manager, run
+// on the test's own GUI thread the way the kit's queue runs them.
+
+#include <gtest/gtest.h>
+
+#include "AutoTests/Commands/RemoteRequestUiCommands.h"
+#include "AutoTests/Commands/ScreenCommands.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Telvarin/RemoteCommandRequest.h"
+
+bool TestScreensRegistered();
+
+namespace ScreenRequestTests {
+
+class Tile : public CGUIObject, public AutoTests::AutoTestIdentifiableBase {
+ public:
+  Tile(CGUICompositeObject* parent, float x, const std::string& id) : CGUIObject(parent, x, 100, 40, 20, 0) {
+    SetAutoTestId(id);
+  }
+};
+
+// A table whose one column has an empty title: its content holds a zero byte.
+class Table : public Tile {
+ public:
+  using Tile::Tile;
+  AutoTests::PropertyMap GetAutoTestProperties() const override {
+    AutoTests::PropertyMap properties = Tile::GetAutoTestProperties();
+    properties.emplace("Content", std::string("\x0A\x00", 2));
+    return properties;
+  }
+};
+
+class ScreenRequests : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(TestScreensRegistered());
+    ScreenWorldTest::SetUp();
+    AutoTests::InstallAutoTestHooks();
+    manager_->SwitchToScreen(kPlainA, nullptr, 0);
+    RunSlide();
+    ASSERT_NE(Current(), nullptr);
+    new Tile(Current(), 10, "Tile:3");
+    new Tile(Current(), 60, "Tile:12");
+    new Tile(Current(), 110, "Tile:12");  // a second object under one id cannot be reached
+    new Table(Current(), 160, "Table");
+  }
+  void TearDown() override {
+    AutoTests::ClickAutoTestMethod::SetClicker(nullptr);
+    ScreenWorldTest::TearDown();
+  }
+  template <class Command>
+  Telvarin::RemoteCommandRequest Run(const std::string& name, const std::vector<std::string>& parameters) {
+    Telvarin::RemoteCommandRequest request(name);
+    for (const auto& p : parameters) request.AddParameter(p);
+    SmartPtr::SharedPtr<Command> command(new Command(&request));
+    command->Do();
+    return request;
+  }
+  std::string ScreenAutoTestId() { return Current()->GetAutoTestId(); }
+};
+
+using namespace AutoTests::Commands;
+
+TEST_F(ScreenRequests, IdentifiersAreListedOnceInByteOrder) {
+  SmartPtr::SharedPtr<AutoTests::GetControlAutoTestIdsCommand> ids(new AutoTests::GetControlAutoTestIdsCommand);
+  ids->Do();
+  const auto list = ids->GetValue();
+  EXPECT_EQ(std::count(list.begin(), list.end(), "Tile:12"), 1);
+  const auto twelve = std::find(list.begin(), list.end(), "Tile:12");
+  const auto three = std::find(list.begin(), list.end(), "Tile:3");
+  ASSERT_NE(three, list.end());
+  EXPECT_LT(twelve, three);
+  EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+  EXPECT_NE(std::find(list.begin(), list.end(), ScreenAutoTestId()), list.end());
+  SmartPtr::SharedPtr<AutoTests::GetCurrentScreenIdCommand> screen(new AutoTests::GetCurrentScreenIdCommand);
+  screen->Do();
+  EXPECT_EQ(screen->GetValue(), kPlainA);
+}
+
+TEST_F(ScreenRequests, PropertiesMethodsAndTheirErrors) {
+  EXPECT_EQ(Run<GetControlPropertiesListCommand>("GetControlProperties", {"Tile:3"}).GetResult(),
+            "BoundingRectAbs\r\nIsActive\r\nIsVisible\r\nType");
+  EXPECT_EQ(Run<GetControlMethodNamesCommand>("GetControlMethodList", {"Tile:3"}).GetResult(), "ClickAtControlCenter()");
+  const auto screenProperties = Run<GetControlPropertiesListCommand>("GetControlProperties", {ScreenAutoTestId()});
+  EXPECT_EQ(screenProperties.GetResult(), "BoundingRectAbs\r\nId\r\nIsActive\r\nIsVisible\r\nTitle\r\nType");
+  const auto id = Run<GetControlPropertyValueCommand>("GetControlPropertyValue", {ScreenAutoTestId(), "Id"});
+  EXPECT_EQ(id.GetResult(), "Screen A");
+  EXPECT_EQ(id.GetErrorCode(), 0);
+  const auto all = Run<GetControlAllPropertyValues>("GetControlAllPropertyValues", {"Tile:3"});
+  EXPECT_EQ(all.GetResult().rfind("BoundingRectAbs : ", 0), 0u) << all.GetResult();
+
+  EXPECT_EQ(Run<GetControlPropertyValueCommand>("GetControlPropertyValue", {"Table", "Content"}).GetResult(),
+            std::string("\x0A\x00", 2))
+      << "the answer carries its zero byte";
+
+  const struct {
+    std::vector<std::string> parameters;
+    const char* answer;
+  } refused[] = {
+      {{"Tile:3", "id"}, "Can't find property"},
+      {{"tile:3", "Id"}, "Can't find control"},
+      {{"Tile:3"}, "Invalid parameters"},
+  };
+  for (const auto& c : refused) {
+    const auto answer = Run<GetControlPropertyValueCommand>("GetControlPropertyValue", c.parameters);
+    EXPECT_EQ(answer.GetResult(), c.answer);
+    EXPECT_EQ(answer.GetErrorCode(), 1);
+  }
+  EXPECT_EQ(Run<GetControlPropertiesListCommand>("GetControlProperties", {"Tile:3", "x"}).GetResult(),
+            "Invalid parameters");
+}
+
+TEST_F(ScreenRequests, MethodsRunByExactNameWithTheirOwnChecks) {
+  EXPECT_EQ(Run<ExecuteControlMethodCommand>("ExecuteControlMethod", {"Tile:3", "clickatcontrolcenter"}).GetResult(),
+            "Unknown method");
+  EXPECT_EQ(Run<ExecuteControlMethodCommand>("ExecuteControlMethod", {"Tile:3"}).GetResult(), "Invalid parameters");
+  const auto click = Run<ExecuteControlMethodCommand>("ExecuteControlMethod", {"Tile:3", "ClickAtControlCenter"});
+  EXPECT_EQ(click.GetResult(), "Ok");
+  EXPECT_EQ(click.GetErrorCode(), 0);
+  EXPECT_EQ(Run<ExecuteControlMethodCommand>("ExecuteControlMethod", {"Tile:3", "ClickAtControlCenter", "x"}).GetResult(),
+            "Invalid parameters");
+  const auto view = Run<ExecuteControlMethodCommand>("ExecuteControlMethod", {ScreenAutoTestId(), "ViewAll"});
+  EXPECT_EQ(view.GetErrorCode(), 0);
+  EXPECT_NE(view.GetResult().find("\r\nTile:12\r\n\tBoundingRectAbs : "), std::string::npos) << view.GetResult();
+  EXPECT_NE(view.GetResult().find("\tId : Screen A"), std::string::npos);
+}
+
+TEST_F(ScreenRequests, ClicksAndReadingsByIdentifier) {
+  SmartPtr::SharedPtr<AutoTests::ClickOnControlCommand> click(new AutoTests::ClickOnControlCommand("Tile:3"));
+  click->Do();
+  EXPECT_TRUE(click->WasClicked());
+  SmartPtr::SharedPtr<AutoTests::ClickOnControlCommand> missing(new AutoTests::ClickOnControlCommand("Nothing"));
+  missing->Do();
+  EXPECT_FALSE(missing->WasClicked());
+  const struct {
+    const char* id;
+    const char* property;
+    const char* value;
+  } reads[] = {{"Tile:3", "IsVisible", "True"}, {"Tile:3", "isvisible", "Invalid parameter name"}, {"Nothing", "IsVisible", ""}};
+  for (const auto& r : reads) {
+    SmartPtr::SharedPtr<AutoTests::ReadControlValueCommand> read(new AutoTests::ReadControlValueCommand(r.id, r.property));
+    read->Do();
+    EXPECT_EQ(read->GetValue(), r.value) << r.id << " " << r.property;
+  }
+}
+
+}  // namespace ScreenRequestTests

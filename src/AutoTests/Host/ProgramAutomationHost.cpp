@@ -1,0 +1,44 @@
+#include "AutoTests/Host/ProgramAutomationHost.h"
+
+#include "AutoTests/Host/AutoTestManager.h"
+#include "Core/Controllers/MainControllerServices.h"
+#include "NetworkServices/Services/WQEthernet.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace AutoTests {
+namespace {
+
+class RemoteControlSwitch : public Core::IRemoteControlHost {
+ public:
+  explicit RemoteControlSwitch(AutoTestManager& manager)
+      : manager_(manager), ethernet_(std::make_shared<NetworkServices::SystemAdapterReader>()) {
+    ethernet_.SetAdapterName(WQNetworkAdapterManager::kEthernetAdapter);
+  }
+  bool IsRemoteControlActive() override { return manager_.IsRemoteControlActive(); }
+  std::string GetRemoteControlConnectionType() override { return Util::WideToUtf8(manager_.GetConnectionType()); }
+  bool HasIpAddress() override { return ethernet_.HasIpAddress(); }
+  void SetRemoteControlEnabled(bool enabled) override { manager_.SetRemoteControlEnabled(enabled); }
+
+ private:
+  AutoTestManager& manager_;
+  WQEthernet ethernet_;
+};
+
+struct ProgramHost {
+  AutoTestManager manager;
+  RemoteControlSwitch remoteSwitch{manager};
+  ProgramHost() { Core::SetRemoteControlHost(&remoteSwitch); }
+  ~ProgramHost() {
+    if (Core::GetRemoteControlHost() == &remoteSwitch) Core::SetRemoteControlHost(nullptr);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<AutoTestManager> CreateProgramAutomationHost() {
+  auto host = std::make_shared<ProgramHost>();
+  return std::shared_ptr<AutoTestManager>(host, &host->manager);
+}
+
+}  // namespace AutoTests
