@@ -26,6 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The settings group every start of the program is in.
+constexpr char kGroupSection[] = "F2";
+// The simulated board's serial number, which names its settings file.
+constexpr char kBoardSerialNumber[] = "SIM00000001";
+
 // A bound for a file the program writes to show up; polled, since the program is another process.
 constexpr auto kPollStep = std::chrono::milliseconds(20);
 
@@ -129,12 +134,25 @@ bool E2eSession::Start(std::string& error) {
   {
     std::ofstream ini(DataFolder() / "KP4Settings.ini");
     ini << "[Common]\n"
-        << "Stng/Common/System/Debug=on\n"
+        << "Stng/Common/System/Debug=on\n";
+    for (const std::string& line : options_.commonSettings) ini << line << "\n";
+    ini << "\n[" << kGroupSection << "]\n"
         << "Stng/RemoteControl/Server/NetServerConnectionType=Internet\n"
         << "Stng/RemoteControl/Server/TCP/Address=127.0.0.1\n"
         << "Stng/RemoteControl/Server/TCP/Port=" << ServicePort() << "\n"
         << "Stng/Gnss/ReceiverName=" << options_.receiverName << "\n";
     for (const std::string& line : options_.settings) ini << line << "\n";
+  }
+  {
+    // The receiver's own settings (its name among them) come from the settings file of the
+    // connected board, named after its serial number, once the board has answered.
+    fs::create_directories(DeviceSettingsFile().parent_path());
+    std::ofstream device(DeviceSettingsFile());
+    device << "[" << kGroupSection << "]\nStng/Gnss/ReceiverName=" << options_.receiverName << "\n";
+  }
+  if (options_.prepareRoot && !options_.prepareRoot(root_)) {
+    error = "the device root could not be prepared";
+    return false;
   }
   if (!StartBoard(error) || !StartProgram(error)) return false;
   if (!options_.awaitDial || options_.servicePort) {
@@ -283,13 +301,25 @@ std::string E2eSession::Shot(const std::string& name) {
   return png;
 }
 
+fs::path E2eSession::DeviceSettingsFile() const {
+  return DataFolder() / "Settings" / "SubDB" / (std::string(kBoardSerialNumber) + ".ini");
+}
+
 std::optional<std::string> E2eSession::Ini(const std::string& settingId) const {
-  std::istringstream in(ReadFile(DataFolder() / "KP4Settings.ini"));
-  std::string line;
-  const std::string key = settingId + "=";
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+  // The board's file holds only the receiver's settings, and the value in use; the main file
+  // keeps a receiver setting it held before the board was known.
+  for (const fs::path& file : {DeviceSettingsFile(), DataFolder() / "KP4Settings.ini"}) {
+    std::istringstream in(ReadFile(file));
+    std::string line, section;
+    const std::string key = settingId + "=";
+    std::map<std::string, std::string> bySection;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line.front() == '[') section = line.substr(1, line.find(']') - 1);
+      if (line.compare(0, key.size(), key) == 0) bySection.emplace(section, line.substr(key.size()));
+    }
+    for (const char* preferred : {kGroupSection, "Common"})
+      if (bySection.count(preferred)) return bySection[preferred];
   }
   return std::nullopt;
 }
@@ -306,6 +336,12 @@ bool E2eSession::WaitForTranscript(const std::string& text, int waitMs) const {
 }
 
 std::string E2eSession::Trace() const { return ReadFile(DataFolder() / "YQ_TRACE.txt"); }
+
+int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments) {
+  const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 const std::map<std::string, int>& E2eSession::ScreenIdsByTitle() {
   if (!screenIds_.empty()) return screenIds_;

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,8 +28,11 @@ struct SessionOptions {
   // The program's remote-control check period (its developer switch); the program's own is a
   // minute.
   int checkPeriodMs = 300;
-  // Extra lines for the "[Common]" section of the settings file ("Stng/...=value").
+  // Extra lines of the settings file ("Stng/...=value"): most settings belong to the current
+  // group's section ("[F2]", where every start is); those the catalogue flags as common to all
+  // groups to "[Common]".
   std::vector<std::string> settings;
+  std::vector<std::string> commonSettings;
   // The first dial may follow a slow start of the program (sanitizer build, busy machine).
   int startWaitMs = 90000;
   // After the program is up, or after a lost connection, the next check must dial within this.
@@ -38,6 +42,9 @@ struct SessionOptions {
   // Another service (a client of its own, such as the Python one) listens on this loopback
   // port; 0: the session's listener. With a port set the session waits for no dial.
   int servicePort = 0;
+  // Runs on the device root once its settings file is written, before the board and YQ start
+  // (a map made with yq-tool, say); false ends the start.
+  std::function<bool(const std::filesystem::path& deviceRoot)> prepareRoot;
 };
 
 class E2eSession {
@@ -66,7 +73,8 @@ class E2eSession {
   // "TakeScreenshot", decoded; the PNG is kept as <keep dir>/screens/<name>.png when
   // YQ_TEST_KEEP_DIR is set, else in the device root. Empty when the command failed.
   std::string Shot(const std::string& name);
-  // A value of the settings file as stored now ("Stng/..."), if the file holds it.
+  // A value of the settings as stored now ("Stng/..."), if a file holds it: from the board's
+  // settings file, else the main file (the current group's section, else "[Common]").
   std::optional<std::string> Ini(const std::string& settingId) const;
   // What the board heard and said.
   std::string Transcript() const;
@@ -83,7 +91,12 @@ class E2eSession {
   int ServicePort() const { return options_.servicePort ? options_.servicePort : listener_.Port(); }
   const std::filesystem::path& DeviceRoot() const { return root_; }
   std::filesystem::path DataFolder() const;
+  // The settings file of the simulated board, where the receiver's own settings live.
+  std::filesystem::path DeviceSettingsFile() const;
 
+  // Runs `yq-tool` with the arguments over a device root (this one, or one being prepared);
+  // its exit code, -1 when it did not end normally.
+  static int RunTool(const std::filesystem::path& deviceRoot, const std::string& arguments);
   // The registered screens by untranslated title, from `yq-tool screens list`.
   const std::map<std::string, int>& ScreenIdsByTitle();
 

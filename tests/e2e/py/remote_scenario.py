@@ -8,6 +8,7 @@ Usage: remote_scenario.py DEVICE_NAME
 Prints "PORT <n>" when it listens, then "OK" or "FAIL <reason>".
 """
 import base64
+import os
 import socket
 import struct
 import sys
@@ -17,67 +18,30 @@ from kelvo.protobuf import gis_types_pb2 as gis  # noqa: F401  (registers the ma
 from kelvo.protobuf import service_types_pb2 as service
 from kelvo.protobuf import yq_test_services_pb2 as yq
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from service_link import Fail, accept_upgraded, call, reply  # noqa: E402
+
 # The program may start slowly in a sanitizer build; every later wait is short.
 DIAL_WAIT_S = 120.0
 WAIT_S = 30.0
 
 
-class Fail(Exception):
-    pass
+class Session:
+    """Calls the test service's "Execute" and answers the device's own calls meanwhile."""
 
-
-class Link:
-    def __init__(self, connection):
-        self._connection = connection
-        self._buffer = b""
+    def __init__(self, link):
+        self._link = link
         self._seq = 0
-
-    def _fill(self):
-        chunk = self._connection.recv(65536)
-        if not chunk:
-            raise Fail("connection ended")
-        self._buffer += chunk
-
-    def take(self, count):
-        while len(self._buffer) < count:
-            self._fill()
-        data, self._buffer = self._buffer[:count], self._buffer[count:]
-        return data
-
-    def take_head(self):
-        while b"\r\n\r\n" not in self._buffer:
-            self._fill()
-        head, self._buffer = self._buffer.split(b"\r\n\r\n", 1)
-        return head + b"\r\n\r\n"
-
-    def send(self, call):
-        data = service.Frame(type=service.Frame.CALL, body=call.SerializeToString()).SerializeToString()
-        self._connection.sendall(struct.pack(">I", len(data)) + data)
-
-    def read(self):
-        (length,) = struct.unpack(">I", self.take(4))
-        frame = service.Frame()
-        frame.ParseFromString(self.take(length))
-        call = service.CallFrame()
-        call.ParseFromString(frame.body)
-        return call
-
-    def reply(self, seq, message):
-        self.send(service.CallFrame(type=service.CallFrame.REPLY, name="", seqId=seq,
-                                    body=message.SerializeToString()))
 
     def execute(self, text):
         self._seq += 1
-        seq = self._seq
-        self.send(service.CallFrame(type=service.CallFrame.CALL, name="Execute", seqId=seq,
-                                    body=common.StringType(body=text).SerializeToString()))
+        call(self._link, "Execute", self._seq, common.StringType(body=text))
         while True:
-            answer = self.read()
+            answer = self._link.read_call()
             if answer.type == service.CallFrame.CALL:
-                # The device's own calls while we wait (a message, say) get their empty reply.
-                self.reply(answer.seqId, common.VoidType())
+                reply(self._link, answer.seqId, common.VoidType())
                 continue
-            if answer.seqId != seq or answer.type != service.CallFrame.REPLY:
+            if answer.seqId != self._seq or answer.type != service.CallFrame.REPLY:
                 raise Fail("answer %r to %r" % (answer, text))
             result = yq.TestCommandResultType()
             result.ParseFromString(answer.body)
@@ -91,21 +55,22 @@ def expected_base64(data):
 
 
 def converse(link, device_name):
-    first = link.read()
+    first = link.read_call()
     if first.type != service.CallFrame.CALL or first.name != "SetInfo":
         raise Fail("first call was %r" % first)
     info = yq.YqDeviceInfo()
     info.ParseFromString(first.body)
     if info.id != device_name:
         raise Fail("device announced as %r" % info.id)
-    link.reply(first.seqId, common.VoidType())
+    reply(link, first.seqId, common.VoidType())
+    session = Session(link)
 
-    listing = link.execute("?")
+    listing = session.execute("?")
     lines = listing.result.split("\r\n")
     if listing.error_code != 0 or len(lines) != 14 or lines[0] != "? - displays this commands list":
         raise Fail("? answered %r" % listing)
 
-    shot = link.execute("TakeScreenshot")
+    shot = session.execute("TakeScreenshot")
     if shot.error_code != 0:
         raise Fail("TakeScreenshot answered %r" % shot.result[:200])
     png = base64.b64decode(shot.result.replace("\r\n", ""), validate=True)
@@ -125,14 +90,7 @@ def main():
         server.bind(("127.0.0.1", 0))
         server.listen(1)
         print("PORT %d" % server.getsockname()[1], flush=True)
-        server.settimeout(DIAL_WAIT_S)
-        connection, _ = server.accept()
-        connection.settimeout(WAIT_S)
-        link = Link(connection)
-        head = link.take_head()
-        if not head.startswith(b"GET /api/service/yqtestservice_listner/ HTTP/1.1\r\n"):
-            raise Fail("request %r" % head)
-        connection.sendall(b"HTTP/1.1 101 Switching Protocols\r\nUpgrade: ZivuRurore\r\n\r\n")
+        connection, link = accept_upgraded(server, DIAL_WAIT_S, WAIT_S)
         converse(link, device_name)
         connection.close()
         server.close()

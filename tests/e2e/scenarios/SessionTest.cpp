@@ -1,5 +1,6 @@
-// The harness itself: the board and YQ start in their own device root and end cleanly by their
-// process ids, and YQ listens on no TCP port (the device only ever dials out).
+// The harness itself: the board and YQ start in their own device root, YQ dials the session's
+// service and announces the receiver's name, both end cleanly by their process ids, and YQ
+// listens on no TCP port (the device only ever dials out).
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,11 @@
 
 namespace {
 
-TEST(E2eSessionTest, StartsTheBoardAndTheProgramAndEndsBothCleanly) {
-  E2e::SessionOptions options;
-  options.awaitDial = false;
-  E2e::E2eSession session(options);
+TEST(E2eSessionTest, StartsTheBoardAndTheProgramWhichDialsAndEndsBothCleanly) {
+  E2e::E2eSession session;
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
+  EXPECT_EQ(session.Link()->DeviceName(), "E2E-RX");
   const pid_t program = session.ProgramPid();
   EXPECT_TRUE(session.ProgramRunning());
   EXPECT_EQ(session.Ini("Stng/Gnss/ReceiverName"), "E2E-RX");

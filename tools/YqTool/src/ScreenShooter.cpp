@@ -23,7 +23,6 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -231,9 +230,10 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   fs::create_directories(data);
   fs::create_directories(outFolder);
   {
-    // Screens show at once; the whole run is logged into the root's trace.
+    // The whole run is logged into the root's trace; screens show at once (the screen animation
+    // is off by default).
     std::ofstream ini(data / "KP4Settings.ini");
-    ini << "[Common]\n" << ScreenManagerSettings::kScreenAnimation << "=off\nStng/Common/System/Debug=on\n";
+    ini << "[Common]\nStng/Common/System/Debug=on\n";
   }
   const fs::path program = ShooterProgramFolder();
   ::setenv("YQ_DEVICE_ROOT", root.Path().c_str(), 1);
@@ -247,7 +247,7 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     fs::copy(YQ_TOOL_GEODATA_DIR, root.Path() / "Mounted Volume" / "GeoData", fs::copy_options::recursive, copyFailed);
   }
   // A real map with its database, made by the program's map commands.
-  if (RunSelf(toolPath, {"maps", "add-point", "Gallery", "P1", "52.1", "15.2", "100"}) != 0) {
+  if (RunSelf(toolPath, {"maps", "--data", data.string(), "add-point", "Gallery", "P1", "52.1", "15.2", "100"}) != 0) {
     startError = "the gallery's map could not be made";
     return {};
   }
