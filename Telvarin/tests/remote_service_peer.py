@@ -18,20 +18,13 @@ from kelvo.protobuf import common_types_pb2 as common
 from kelvo.protobuf import gis_types_pb2 as gis  # noqa: F401  (registers the map messages)
 from kelvo.protobuf import service_types_pb2 as service
 from kelvo.protobuf import yq_test_services_pb2 as yq
-from service_link import Fail, Link, accept_upgraded, call, expect_answer, reply  # noqa: E402
+from service_link import Fail, Link, accept_upgraded, call, expect_answer, read_announcement, reply  # noqa: E402
 
 WAIT_S = 10.0
 
 
 def converse(link, device_name):
-    first = link.read_call()
-    if first.type != service.CallFrame.CALL or first.name != "SetInfo":
-        raise Fail("first call was %r" % first)
-    info = yq.YqDeviceInfo()
-    info.ParseFromString(first.body)
-    if info.id != device_name:
-        raise Fail("device announced as %r" % info.id)
-    reply(link, first.seqId, common.VoidType())
+    read_announcement(link, device_name)
 
     call(link, "Execute", 1, common.StringType(body='Echo("a b", "c")'))
     result = yq.TestCommandResultType()

@@ -19,7 +19,7 @@ from kelvo.protobuf import service_types_pb2 as service
 from kelvo.protobuf import yq_test_services_pb2 as yq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from service_link import Fail, accept_upgraded, call, reply  # noqa: E402
+from service_link import Fail, accept_upgraded, call, read_announcement, reply  # noqa: E402
 
 # The program may start slowly in a sanitizer build; every later wait is short.
 DIAL_WAIT_S = 120.0
@@ -55,14 +55,7 @@ def expected_base64(data):
 
 
 def converse(link, device_name):
-    first = link.read_call()
-    if first.type != service.CallFrame.CALL or first.name != "SetInfo":
-        raise Fail("first call was %r" % first)
-    info = yq.YqDeviceInfo()
-    info.ParseFromString(first.body)
-    if info.id != device_name:
-        raise Fail("device announced as %r" % info.id)
-    reply(link, first.seqId, common.VoidType())
+    read_announcement(link, device_name)
     session = Session(link)
 
     listing = session.execute("?")

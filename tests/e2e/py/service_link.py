@@ -4,7 +4,9 @@ and a `Frame`), calls and replies, and the upgrade of an accepted TCP connection
 """
 import struct
 
+from kelvo.protobuf import common_types_pb2 as common
 from kelvo.protobuf import service_types_pb2 as service
+from kelvo.protobuf import yq_test_services_pb2 as yq
 
 UPGRADE_REQUEST = b"GET /api/service/yqtestservice_listner/ HTTP/1.1\r\n"
 UPGRADE_ANSWER = b"HTTP/1.1 101 Switching Protocols\r\nUpgrade: ZivuRurore\r\n\r\n"
@@ -83,3 +85,15 @@ def accept_upgraded(server, dial_wait_s, wait_s):
         raise Fail("request %r" % head)
     connection.sendall(UPGRADE_ANSWER)
     return connection, link
+
+
+def read_announcement(link, device_name):
+    """The device's first call, "SetInfo" with its name, answered."""
+    first = link.read_call()
+    if first.type != service.CallFrame.CALL or first.name != "SetInfo":
+        raise Fail("first call was %r" % first)
+    info = yq.YqDeviceInfo()
+    info.ParseFromString(first.body)
+    if info.id != device_name:
+        raise Fail("device announced as %r" % info.id)
+    reply(link, first.seqId, common.VoidType())
