@@ -8,88 +8,23 @@ Prints "PORT <n>" or "PTY <path>" when ready, then "OK" or "FAIL <reason>" at th
 import os
 import select
 import socket
-import struct
 import sys
 import tty
+
+# The service's link, shared with the end-to-end suite's client.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e", "py"))
 
 from kelvo.protobuf import common_types_pb2 as common
 from kelvo.protobuf import gis_types_pb2 as gis  # noqa: F401  (registers the map messages)
 from kelvo.protobuf import service_types_pb2 as service
 from kelvo.protobuf import yq_test_services_pb2 as yq
+from service_link import Fail, Link, accept_upgraded, call, expect_answer, read_announcement, reply  # noqa: E402
 
 WAIT_S = 10.0
 
 
-class Fail(Exception):
-    pass
-
-
-class Link:
-    def __init__(self, read, write):
-        self._read = read
-        self._write = write
-        self._buffer = b""
-
-    def take(self, count):
-        while len(self._buffer) < count:
-            chunk = self._read()
-            if not chunk:
-                raise Fail("connection ended")
-            self._buffer += chunk
-        data, self._buffer = self._buffer[:count], self._buffer[count:]
-        return data
-
-    def take_line_block(self):
-        while b"\r\n\r\n" not in self._buffer:
-            chunk = self._read()
-            if not chunk:
-                raise Fail("connection ended in the request")
-            self._buffer += chunk
-        head, self._buffer = self._buffer.split(b"\r\n\r\n", 1)
-        return head + b"\r\n\r\n"
-
-    def send_call(self, call):
-        frame = service.Frame(type=service.Frame.CALL, body=call.SerializeToString())
-        data = frame.SerializeToString()
-        self._write(struct.pack(">I", len(data)) + data)
-
-    def read_call(self):
-        (length,) = struct.unpack(">I", self.take(4))
-        frame = service.Frame()
-        frame.ParseFromString(self.take(length))
-        if frame.type != service.Frame.CALL:
-            raise Fail("frame type %d" % frame.type)
-        call = service.CallFrame()
-        call.ParseFromString(frame.body)
-        return call
-
-
-def call(link, name, seq, request):
-    link.send_call(service.CallFrame(type=service.CallFrame.CALL, name=name, seqId=seq,
-                                     body=request.SerializeToString()))
-
-
-def expect_answer(link, seq, kind):
-    answer = link.read_call()
-    if answer.seqId != seq or answer.type != kind or answer.name != "":
-        raise Fail("answer %r to call %d" % (answer, seq))
-    return answer.body
-
-
-def reply(link, seq, message):
-    link.send_call(service.CallFrame(type=service.CallFrame.REPLY, name="", seqId=seq,
-                                     body=message.SerializeToString()))
-
-
 def converse(link, device_name):
-    first = link.read_call()
-    if first.type != service.CallFrame.CALL or first.name != "SetInfo":
-        raise Fail("first call was %r" % first)
-    info = yq.YqDeviceInfo()
-    info.ParseFromString(first.body)
-    if info.id != device_name:
-        raise Fail("device announced as %r" % info.id)
-    reply(link, first.seqId, common.VoidType())
+    read_announcement(link, device_name)
 
     call(link, "Execute", 1, common.StringType(body='Echo("a b", "c")'))
     result = yq.TestCommandResultType()
@@ -141,14 +76,7 @@ def run_tcp(device_name):
     server.bind(("127.0.0.1", 0))
     server.listen(1)
     print("PORT %d" % server.getsockname()[1], flush=True)
-    server.settimeout(WAIT_S)
-    connection, _ = server.accept()
-    connection.settimeout(WAIT_S)
-    link = Link(lambda: connection.recv(65536), connection.sendall)
-    head = link.take_line_block()
-    if head != b"GET /api/service/yqtestservice_listner/ HTTP/1.1\r\n\r\n":
-        raise Fail("request %r" % head)
-    connection.sendall(b"HTTP/1.1 101 Switching Protocols\r\nUpgrade: ZivuRurore\r\n\r\n")
+    connection, link = accept_upgraded(server, WAIT_S, WAIT_S)
     converse(link, device_name)
     connection.close()
 

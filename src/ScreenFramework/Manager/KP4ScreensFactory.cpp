@@ -22,7 +22,10 @@ bool g_exitHandlerRegistered = false;
 
 const wchar_t kPlace[] = L"KP4ScreensFactory::CreateScreen";
 
+std::string* g_lastError = nullptr;
+
 void ShowAndLog(const eC_String& text) {
+  if (g_lastError) *g_lastError = text.ToUtf8();
   ShowMessageBox(text, 0.0f, 1);
   Util::Log(text.ToUtf8(), true, Util::LogDefault);
 }
@@ -65,8 +68,11 @@ void KP4ScreensFactory::DestroyInstance() {
 }
 
 bool KP4ScreensFactory::RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                                       std::uint8_t flag) {
-  return screens_.emplace(screenId, ScreenRegistration{creator, styleNumber, title, flag}).second;
+                                       std::uint8_t flag, const char* sourceFile) {
+  return screens_
+      .emplace(screenId, ScreenRegistration{creator, styleNumber, title, flag,
+                                            ScreenModuleOfSource(sourceFile ? sourceFile : "")})
+      .second;
 }
 
 CKP4BaseScreen* KP4ScreensFactory::CreateScreen(int screenId, CGUICompositeObject* parent, ObjectHandle_t objectId,
@@ -76,8 +82,10 @@ CKP4BaseScreen* KP4ScreensFactory::CreateScreen(int screenId, CGUICompositeObjec
   LogTimed("Starting screen construction");
   StylesGen::IStyle* style = stylePool_ ? stylePool_->GetStyle(found->second.styleNumber) : nullptr;
   CKP4BaseScreen* screen = nullptr;
+  lastCreationError_.clear();
   {
     ScreenCreateArgs record{parent, style, objectId, screenId, args};
+    g_lastError = &lastCreationError_;
     // A processor fault inside a creator is not caught: the crash report records it and the
     // process ends, as continuing after a fault is not safe.
     try {
@@ -89,7 +97,9 @@ CKP4BaseScreen* KP4ScreensFactory::CreateScreen(int screenId, CGUICompositeObjec
     } catch (...) {
       ShowAndLog(eC_String(kPlace) + eC_String(L" exception:\n"));
     }
+    g_lastError = nullptr;
   }
+  if (!screen && lastCreationError_.empty()) lastCreationError_ = "the creator made no screen";
   if (Util::IsLoggingEnabled()) {
     const std::string title = screen ? screen->GetTitle().ToUtf8() : std::string("NULL");
     Util::LogWithTime("Finishing screen construction \"" + title + "\"", Util::LogDefault);
@@ -110,6 +120,16 @@ int KP4ScreensFactory::GetScreenIdByTitle(const eC_String& title) const {
   return 0;
 }
 
-bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber, std::uint8_t flag) {
-  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, title, creator, styleNumber, flag);
+bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber, std::uint8_t flag,
+                    const char* sourceFile) {
+  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, title, creator, styleNumber, flag, sourceFile);
+}
+
+std::string ScreenModuleOfSource(const std::string& sourceFile) {
+  const std::size_t slash = sourceFile.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : sourceFile.substr(0, slash);
+  const std::size_t src = ("/" + folder + "/").rfind("/src/");
+  if (src == std::string::npos) return folder;
+  // Positions in the padded text are one ahead of the folder's.
+  return src + 4 >= folder.size() + 1 ? std::string() : folder.substr(src + 4);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "GuiKit/Core/eC_String.h"
 #include "ScreenFramework/Manager/ScreenCreateArgs.h"
@@ -26,18 +27,25 @@ class KP4ScreensFactory {
     int styleNumber = 0;
     eC_String title;
     std::uint8_t flag = 0;
+    // The program module that registered the screen: its source folder below src/ (for
+    // instance "Screens/MessageScreen"), for the screen listings of the developer tool.
+    std::string module;
   };
 
   static KP4ScreensFactory* Instance();
   // The exit handler's work: destroys the registry and marks it destroyed.
   static void DestroyInstance();
 
-  // False (the earlier entry kept) when the id is registered already.
+  // False (the earlier entry kept) when the id is registered already. `sourceFile` names the
+  // registering source file; callers leave it to its default, the file of the call.
   bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                      std::uint8_t flag);
+                      std::uint8_t flag, const char* sourceFile = __builtin_FILE());
   // Null when the id is not registered or its creator failed; failures are reported here.
   CKP4BaseScreen* CreateScreen(int screenId, CGUICompositeObject* parent, ObjectHandle_t objectId,
                                ScreenArgsPtr args);
+  // What the last failed creation reported (the text of its message box); empty after a
+  // creation that succeeded.
+  const std::string& GetLastCreationError() const { return lastCreationError_; }
   // A shared empty text for an unregistered id.
   const eC_String& GetTitle(int screenId) const;
   // The smallest id whose title equals `title` exactly; 0 when none.
@@ -55,8 +63,14 @@ class KP4ScreensFactory {
 
   std::map<int, ScreenRegistration> screens_;
   Styles::IStylePool* stylePool_ = nullptr;
+  std::string lastCreationError_;
 };
 
 // What every screen source file calls from a static initialiser; the registry's answer.
 bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                    std::uint8_t flag);
+                    std::uint8_t flag, const char* sourceFile = __builtin_FILE());
+
+// The module part of a source path: the folders between the last "src/" and the file name
+// ("/top/src/Screens/MessageScreen/CKP4MessageScreen.cpp" gives "Screens/MessageScreen"); the
+// folder of the file when the path holds no "src/".
+std::string ScreenModuleOfSource(const std::string& sourceFile);

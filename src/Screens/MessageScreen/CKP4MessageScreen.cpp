@@ -6,6 +6,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ CGUICommandPtr WithBack(CGUICommandPtr command, bool back) {
 CKP4BaseScreen* CreateMessageScreen(ScreenCreateArgs& args) { return new CKP4MessageScreen(args); }
 
 const bool registered = RegisterScreen(CKP4MessageScreen::kScreenId, L"Message Screen", &CreateMessageScreen, 8, 0);
+
+// The gallery's look at a question in place of the default "?".
+const bool questionState = ShootStates::Register(CKP4MessageScreen::kScreenId, "question", [](CKP4BaseScreen& screen) {
+  if (auto* message = dynamic_cast<CKP4MessageScreen&>(screen).GetMessageLabel())
+    message->SetTextAndHint(Translated(L"Delete P1?"), eC_String());
+});
 
 }  // namespace
 

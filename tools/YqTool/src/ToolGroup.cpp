@@ -13,6 +13,7 @@
 #include "NetGroup.h"
 #include "NetServeTool.h"
 #include "ReceiverGroup.h"
+#include "ScreensGroup.h"
 #include "SpectrumGroup.h"
 #include "SurfaceGroup.h"
 #include "UpdateGroup.h"
@@ -33,6 +34,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"models", kModelsUsage, &RunModelsGroup},
       {"net", kNetUsage, &RunNetTool},
       {"receiver", kReceiverUsage, &RunReceiverGroup},
+      {"screens", kScreensUsage, &RunScreensGroup},
       {"spectrum", kSpectrumUsage, &RunSpectrumGroup},
       {"surface", kSurfaceUsage, &RunSurfaceGroup},
       {"update", kUpdateUsage, &RunUpdateGroup},

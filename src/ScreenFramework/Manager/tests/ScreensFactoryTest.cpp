@@ -39,9 +39,12 @@ TEST_F(ScreensFactoryTest, FailedCreationsYieldNullAndAreReported) {
   EXPECT_NE(log.Text().find(L"Finishing screen construction \"NULL\""), std::wstring::npos);
   EXPECT_FALSE(MessageShown());
 
+  EXPECT_EQ(Factory().GetLastCreationError(), "the creator made no screen");
+
   EXPECT_EQ(Factory().CreateScreen(kThrowing, window_, 0, nullptr), nullptr);
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen std::runtime_error:\nx");
+  EXPECT_EQ(Factory().GetLastCreationError(), "KP4ScreensFactory::CreateScreen std::runtime_error:\nx");
 
   EXPECT_EQ(Factory().CreateScreen(kKitThrowing, window_, 0, nullptr), nullptr);
   EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen GUILIANI exception:\nkit says no");
@@ -49,6 +52,21 @@ TEST_F(ScreensFactoryTest, FailedCreationsYieldNullAndAreReported) {
   EXPECT_EQ(Factory().CreateScreen(kNoStyle, window_, 0, nullptr), nullptr) << "a screen without style";
   EXPECT_NE(MessageText().find(L"The screen has no style"), std::wstring::npos);
   EXPECT_EQ(window_->GetNumberOfChildren(), children) << "nothing half-built stays in the window";
+
+  CKP4BaseScreen* screen = Factory().CreateScreen(kPlainA, window_, 7, nullptr);
+  EXPECT_NE(screen, nullptr);
+  EXPECT_EQ(Factory().GetLastCreationError(), "") << "a success clears the report";
+  delete screen;
+}
+
+TEST_F(ScreensFactoryTest, EachRegistrationKnowsTheModuleThatMadeIt) {
+  EXPECT_EQ(Factory().GetRegistrations().at(kPlainA).module, "ScreenFramework/Manager/tests");
+  EXPECT_EQ(ScreenModuleOfSource("/top/src/Screens/MessageScreen/CKP4MessageScreen.cpp"), "Screens/MessageScreen");
+  EXPECT_EQ(ScreenModuleOfSource("src/MyGUI/Home.cpp"), "MyGUI");
+  EXPECT_EQ(ScreenModuleOfSource("/a/src/b/src/Screens/X/Y.cpp"), "Screens/X") << "the last src/ counts";
+  EXPECT_EQ(ScreenModuleOfSource("/top/src/Screen.cpp"), "");
+  EXPECT_EQ(ScreenModuleOfSource("/top/tools/Sim/Screen.cpp"), "/top/tools/Sim");
+  EXPECT_EQ(ScreenModuleOfSource("Screen.cpp"), "");
 }
 
 TEST(ScreensFactoryLifetimeTest, AUseAfterTheExitHandlerThrowsOnceThenStartsAfresh) {

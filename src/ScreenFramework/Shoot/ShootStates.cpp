@@ -1,0 +1,39 @@
+#include "ScreenFramework/Shoot/ShootStates.h"
+
+#include <algorithm>
+
+namespace ShootStates {
+
+namespace {
+
+std::vector<State>& Registry() {
+  static std::vector<State> states;
+  return states;
+}
+
+}  // namespace
+
+bool IsValidName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+bool Register(int screenId, const std::string& name, Prepare prepare) {
+  if (!IsValidName(name) || name == kInitialState || !prepare) return false;
+  std::vector<State>& states = Registry();
+  const bool known = std::any_of(states.begin(), states.end(),
+                                 [&](const State& state) { return state.screenId == screenId && state.name == name; });
+  if (known) return false;
+  states.push_back({screenId, name, std::move(prepare)});
+  return true;
+}
+
+std::vector<State> ForScreen(int screenId) {
+  std::vector<State> result;
+  for (const State& state : Registry())
+    if (state.screenId == screenId) result.push_back(state);
+  return result;
+}
+
+}  // namespace ShootStates

@@ -1,0 +1,39 @@
+#pragma once
+// The screen states that the screen gallery (`yq-tool screens shoot`) draws besides each screen's
+// first look. A screen module registers them while its static objects are built:
+//
+//   const bool shootStates = ShootStates::Register(208, "question", [](CKP4BaseScreen& screen) { ... });
+//
+// `prepare` runs on the GUI thread once the screen is shown and brings it into the state (a
+// value entered, a row selected); the gallery draws the next frame. Every screen is also drawn
+// as it first shows, under the state "initial". Registration runs single-threaded before main;
+// reading afterwards. No lock.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CKP4BaseScreen;
+
+namespace ShootStates {
+
+using Prepare = std::function<void(CKP4BaseScreen& screen)>;
+
+struct State {
+  int screenId = 0;
+  std::string name;
+  Prepare prepare;
+};
+
+// The state drawn for every screen without preparation.
+inline constexpr char kInitialState[] = "initial";
+
+// False (the earlier entry kept) for a name the screen has already, for "initial", and for a
+// name that is not usable in a file name ([A-Za-z0-9_-], not empty).
+bool Register(int screenId, const std::string& name, Prepare prepare);
+// The registered states of one screen, in registration order ("initial" not included).
+std::vector<State> ForScreen(int screenId);
+// Whether a name may be a state's name.
+bool IsValidName(const std::string& name);
+
+}  // namespace ShootStates

@@ -1,0 +1,31 @@
+// The gallery's registry of screen states: order, refusals, per-screen lookup.
+
+#include <gtest/gtest.h>
+
+#include "ScreenFramework/Shoot/ShootStates.h"
+
+namespace {
+
+void Nothing(CKP4BaseScreen&) {}
+
+TEST(ShootStatesTest, StatesComeBackPerScreenInRegistrationOrder) {
+  EXPECT_TRUE(ShootStates::Register(90001, "filled", &Nothing));
+  EXPECT_TRUE(ShootStates::Register(90002, "filled", &Nothing));
+  EXPECT_TRUE(ShootStates::Register(90001, "long-text_2", &Nothing));
+  const std::vector<ShootStates::State> states = ShootStates::ForScreen(90001);
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0].name, "filled");
+  EXPECT_EQ(states[1].name, "long-text_2");
+  EXPECT_EQ(states[1].screenId, 90001);
+  EXPECT_TRUE(ShootStates::ForScreen(90003).empty());
+}
+
+TEST(ShootStatesTest, RefusesRepeatsTheInitialNameUnsafeNamesAndNoPreparation) {
+  ASSERT_TRUE(ShootStates::Register(90010, "one", &Nothing));
+  for (const char* name : {"one", "initial", "", "a/b", "..", "a b", "caf\xc3\xa9"})
+    EXPECT_FALSE(ShootStates::Register(90010, name, &Nothing)) << name;
+  EXPECT_FALSE(ShootStates::Register(90010, "two", ShootStates::Prepare()));
+  EXPECT_EQ(ShootStates::ForScreen(90010).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,424 @@
+#include "E2eSession/E2eSession.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace E2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The settings group every start of the program is in.
+constexpr char kGroupSection[] = "F2";
+// The simulated board's serial number, which names its settings file.
+constexpr char kBoardSerialNumber[] = "SIM00000001";
+
+// A bound for a file the program writes to show up; polled, since the program is another process.
+constexpr auto kPollStep = std::chrono::milliseconds(20);
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The environment of the test with the program's own variables replaced.
+std::vector<std::string> ChildEnvironment(const std::map<std::string, std::string>& set) {
+  static const std::set<std::string> dropped = {"DISPLAY",      "YQ_PROGRAM_DIR", "YQ_NAND_ROOT",   "YQ_SDCARD_ROOT",
+                                                "YQ_DATA_DIR",  "YQ_GEODATA_DIR", "YQ_REGISTRY_FILE", "YQ_PORT_MAP"};
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    if (!dropped.count(name) && !set.count(name)) result.push_back(text);
+  }
+  for (const auto& [name, value] : set) result.push_back(name + "=" + value);
+  return result;
+}
+
+// Starts the program with standard output and error in `log`; -1 when it cannot be started.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const fs::path& log) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = -1;
+  const int failed = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? -1 : pid;
+}
+
+// The exit code (-1 for a signal); -2 while the process still runs after the wait.
+int WaitExit(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done < 0 || Clock::now() >= deadline) return done < 0 ? -1 : -2;
+    std::this_thread::sleep_for(kPollStep);
+  }
+}
+
+// Ends a child by its id: SIGTERM, and SIGKILL when it is still there after the bound.
+int EndChild(pid_t pid, std::chrono::milliseconds limit) {
+  ::kill(pid, SIGTERM);
+  const int code = WaitExit(pid, limit);
+  if (code != -2) return code;
+  ::kill(pid, SIGKILL);
+  WaitExit(pid, std::chrono::milliseconds(10000));
+  return -1;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at <= text.size() && !text.empty()) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace
+
+E2eSession::E2eSession(SessionOptions options) : options_(std::move(options)) {
+  std::string pattern = (fs::temp_directory_path() / "yq-e2e-XXXXXX").string();
+  root_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+E2eSession::~E2eSession() {
+  Stop();
+  std::error_code ignored;
+  if (!root_.empty() && !std::getenv("YQ_E2E_KEEP_ROOT")) fs::remove_all(root_, ignored);
+}
+
+fs::path E2eSession::DataFolder() const { return root_ / "Mounted Volume" / "YQ Data"; }
+
+bool E2eSession::Start(std::string& error) {
+  if (root_.empty()) {
+    error = "no temporary device root";
+    return false;
+  }
+  fs::create_directories(DataFolder());
+  fs::create_directories(root_ / "run");
+  {
+    std::ofstream ini(DataFolder() / "KP4Settings.ini");
+    ini << "[Common]\n"
+        << "Stng/Common/System/Debug=on\n";
+    for (const std::string& line : options_.commonSettings) ini << line << "\n";
+    ini << "\n[" << kGroupSection << "]\n"
+        << "Stng/RemoteControl/Server/NetServerConnectionType=Internet\n"
+        << "Stng/RemoteControl/Server/TCP/Address=127.0.0.1\n"
+        << "Stng/RemoteControl/Server/TCP/Port=" << ServicePort() << "\n"
+        << "Stng/Gnss/ReceiverName=" << options_.receiverName << "\n";
+    for (const std::string& line : options_.settings) ini << line << "\n";
+  }
+  {
+    // The receiver's own settings (its name among them) come from the settings file of the
+    // connected board, named after its serial number, once the board has answered.
+    fs::create_directories(DeviceSettingsFile().parent_path());
+    std::ofstream device(DeviceSettingsFile());
+    device << "[" << kGroupSection << "]\nStng/Gnss/ReceiverName=" << options_.receiverName << "\n";
+  }
+  if (options_.prepareRoot && !options_.prepareRoot(root_)) {
+    error = "the device root could not be prepared";
+    return false;
+  }
+  if (!StartBoard(error) || !StartProgram(error)) return false;
+  if (!options_.awaitDial || options_.servicePort) {
+    // The program is up once its loop runs.
+    if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;
+    error = ProgramRunning() ? "YQ did not reach its loop" : "YQ ended during its start";
+    return false;
+  }
+  // The check may dial while the program is still starting; a dial whose handshake the
+  // program gave up meanwhile is followed by the next check's.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(options_.startWaitMs);
+  while (Clock::now() < deadline) {
+    if (!ProgramRunning()) {
+      error = "YQ ended during its start";
+      return false;
+    }
+    link_ = listener_.AwaitDevice(250, error);
+    if (link_) return true;
+  }
+  error = "YQ did not dial: " + error;
+  return false;
+}
+
+bool E2eSession::StartBoard(std::string& error) {
+  const std::vector<std::string> arguments = {
+      E2E_GNSS_BOARD_SIM, "--scenario", E2E_BOARD_SCENARIO, "--sharedmem", "GTA1=/dev/ser/a", "--sharedmem",
+      "GTA2=/dev/ser/b",  "--sharedmem", "GTA3=/dev/ser/c", "--transcript", (root_ / "board-transcript.txt").string()};
+  board_ = Spawn(arguments, ChildEnvironment({{"YQ_DEVICE_ROOT", root_.string()}}), root_ / "board.txt");
+  if (board_ < 0) {
+    error = "the board simulator could not be started";
+    return false;
+  }
+  // The board is there once it has made its three channels.
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (Clock::now() < deadline) {
+    if (fs::exists(root_ / "run" / "GTA1") && fs::exists(root_ / "run" / "GTA2") && fs::exists(root_ / "run" / "GTA3"))
+      return true;
+    if (WaitExit(board_, std::chrono::milliseconds(0)) != -2) {
+      board_ = -1;
+      error = "the board simulator ended: " + ReadFile(root_ / "board.txt");
+      return false;
+    }
+    std::this_thread::sleep_for(kPollStep);
+  }
+  error = "the board simulator made no channels";
+  return false;
+}
+
+bool E2eSession::StartProgram(std::string& error) {
+  const std::map<std::string, std::string> environment = {
+      {"YQ_DEVICE_ROOT", root_.string()},
+      {"YQ_HEADLESS", "1"},
+      {"YQ_REMOTE_CONTROL_CHECK_MS", std::to_string(options_.checkPeriodMs)},
+      // Mesa's software rasteriser: one thread draws the frames just as well.
+      {"LP_NUM_THREADS", "0"}};
+  program_ = Spawn({E2E_YQ_PROGRAM}, ChildEnvironment(environment), root_ / "program.txt");
+  if (program_ < 0) {
+    error = "YQ could not be started";
+    return false;
+  }
+  programStatus_ = -2;
+  return true;
+}
+
+int E2eSession::Stop() {
+  link_.reset();
+  if (program_ > 0) {
+    if (programStatus_ == -2) programStatus_ = EndChild(program_, std::chrono::seconds(60));
+    program_ = -1;
+  }
+  if (board_ > 0) {
+    EndChild(board_, std::chrono::seconds(10));
+    board_ = -1;
+  }
+  return programStatus_;
+}
+
+bool E2eSession::ProgramRunning() const {
+  if (program_ <= 0 || programStatus_ != -2) return false;
+  programStatus_ = WaitExit(program_, std::chrono::milliseconds(0));
+  return programStatus_ == -2;
+}
+
+bool E2eSession::WaitForTrace(const std::string& line, int waitMs) const {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  while (Clock::now() < deadline) {
+    if (Trace().find(line) != std::string::npos) return true;
+    if (!ProgramRunning()) return false;
+    std::this_thread::sleep_for(kPollStep);
+  }
+  return false;
+}
+
+bool E2eSession::AwaitReconnect(std::string& error) {
+  link_ = listener_.AwaitDevice(options_.dialWaitMs + options_.checkPeriodMs, error);
+  return link_ != nullptr;
+}
+
+CommandResult E2eSession::Run(const std::string& commandText) {
+  if (!link_) return {};
+  return link_->Execute(commandText);
+}
+
+std::string E2eSession::CurrentScreenObject() {
+  const CommandResult ids = Run("GetControlsIds");
+  if (!ids.Ok()) return {};
+  // Only screens carry the property "Id" (their registry title).
+  for (const std::string& id : Lines(ids.text))
+    if (Run("GetControlPropertyValue(" + Quoted(id) + ", \"Id\")").Ok()) return id;
+  return {};
+}
+
+int E2eSession::CurrentScreenId() {
+  const std::string screen = CurrentScreenObject();
+  if (screen.empty()) return 0;
+  const CommandResult title = Run("GetControlPropertyValue(" + Quoted(screen) + ", \"Id\")");
+  if (!title.Ok()) return 0;
+  const auto& ids = ScreenIdsByTitle();
+  const auto found = ids.find(title.text);
+  return found == ids.end() ? 0 : found->second;
+}
+
+CommandResult E2eSession::Tap(const std::string& controlId) {
+  return Run("ExecuteControlMethod(" + Quoted(controlId) + ", \"ClickAtControlCenter\")");
+}
+
+CommandResult E2eSession::EnterString(const std::string& controlId, const std::string& text) {
+  const CommandResult tapped = Tap(controlId);
+  if (!tapped.Ok()) return tapped;
+  const std::string keyboard = CurrentScreenObject();
+  if (keyboard.empty()) return {};
+  return Run("ExecuteControlMethod(" + Quoted(keyboard) + ", \"EnterString\", " + Quoted(text) + ")");
+}
+
+std::string E2eSession::Shot(const std::string& name) {
+  const CommandResult shot = Run("TakeScreenshot");
+  if (!shot.Ok()) return {};
+  const std::string png = DecodeBase64(shot.text);
+  unsigned width = 0, height = 0;
+  if (!PngSize(png, width, height)) return {};
+  const char* keep = std::getenv("YQ_TEST_KEEP_DIR");
+  const fs::path folder = keep && *keep ? fs::path(keep) / "screens" : root_ / "screens";
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  std::ofstream(folder / (name + ".png"), std::ios::binary) << png;
+  return png;
+}
+
+fs::path E2eSession::DeviceSettingsFile() const {
+  return DataFolder() / "Settings" / "SubDB" / (std::string(kBoardSerialNumber) + ".ini");
+}
+
+std::optional<std::string> E2eSession::Ini(const std::string& settingId) const {
+  // The board's file holds only the receiver's settings, and the value in use; the main file
+  // keeps a receiver setting it held before the board was known.
+  for (const fs::path& file : {DeviceSettingsFile(), DataFolder() / "KP4Settings.ini"}) {
+    std::istringstream in(ReadFile(file));
+    std::string line, section;
+    const std::string key = settingId + "=";
+    std::map<std::string, std::string> bySection;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line.front() == '[') section = line.substr(1, line.find(']') - 1);
+      if (line.compare(0, key.size(), key) == 0) bySection.emplace(section, line.substr(key.size()));
+    }
+    for (const char* preferred : {kGroupSection, "Common"})
+      if (bySection.count(preferred)) return bySection[preferred];
+  }
+  return std::nullopt;
+}
+
+std::string E2eSession::Transcript() const { return ReadFile(root_ / "board-transcript.txt"); }
+
+bool E2eSession::WaitForTranscript(const std::string& text, int waitMs) const {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    if (Transcript().find(text) != std::string::npos) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollStep);
+  }
+}
+
+std::string E2eSession::Trace() const { return ReadFile(DataFolder() / "YQ_TRACE.txt"); }
+
+int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments) {
+  const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::map<std::string, int>& E2eSession::ScreenIdsByTitle() {
+  if (!screenIds_.empty()) return screenIds_;
+  FILE* pipe = ::popen((std::string("'") + E2E_YQ_TOOL + "' screens list 2>/dev/null").c_str(), "r");
+  if (!pipe) return screenIds_;
+  char buffer[1024];
+  while (std::fgets(buffer, sizeof buffer, pipe)) {
+    std::string line = buffer;
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    const std::size_t tab = line.find('\t');
+    const std::size_t second = line.find('\t', tab + 1);
+    if (tab == std::string::npos) continue;
+    const std::string title = line.substr(tab + 1, second == std::string::npos ? std::string::npos : second - tab - 1);
+    screenIds_.emplace(title, std::atoi(line.substr(0, tab).c_str()));
+  }
+  ::pclose(pipe);
+  return screenIds_;
+}
+
+std::vector<int> ListeningTcpPorts(pid_t pid) {
+  // The socket inodes the process holds.
+  std::set<std::string> inodes;
+  const fs::path fds = fs::path("/proc") / std::to_string(pid) / "fd";
+  std::error_code failed;
+  for (const auto& entry : fs::directory_iterator(fds, failed)) {
+    std::error_code ignored;
+    const std::string target = fs::read_symlink(entry.path(), ignored).string();
+    if (target.rfind("socket:[", 0) == 0) inodes.insert(target.substr(8, target.size() - 9));
+  }
+  std::vector<int> ports;
+  for (const char* table : {"tcp", "tcp6"}) {
+    std::istringstream in(ReadFile(fs::path("/proc") / std::to_string(pid) / "net" / table));
+    std::string line;
+    std::getline(in, line);  // the heading
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+      // State 0A is LISTEN.
+      if (state == "0A" && inodes.count(inode))
+        ports.push_back(int(std::strtol(local.substr(local.find(':') + 1).c_str(), nullptr, 16)));
+    }
+  }
+  return ports;
+}
+
+std::string DecodeBase64(const std::string& text) {
+  static const std::string table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  unsigned bits = 0;
+  int count = 0;
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') continue;
+    if (c == '=') break;
+    const std::size_t value = table.find(c);
+    if (value == std::string::npos) return {};
+    bits = (bits << 6) | unsigned(value);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      out.push_back(char((bits >> count) & 0xFF));
+    }
+  }
+  return out;
+}
+
+bool PngSize(const std::string& png, unsigned& width, unsigned& height) {
+  static const char signature[] = "\x89PNG\r\n\x1a\n";
+  if (png.size() < 24 || png.compare(0, 8, std::string(signature, 8)) != 0 || png.compare(12, 4, "IHDR") != 0)
+    return false;
+  const auto word = [&](std::size_t at) {
+    return unsigned(std::uint8_t(png[at])) << 24 | unsigned(std::uint8_t(png[at + 1])) << 16 |
+           unsigned(std::uint8_t(png[at + 2])) << 8 | unsigned(std::uint8_t(png[at + 3]));
+  };
+  width = word(16);
+  height = word(20);
+  return true;
+}
+
+}  // namespace E2e

@@ -1,0 +1,125 @@
+#pragma once
+// One end-to-end run of the real program: a temporary device root, the simulated GNSS board on
+// "sharedmem:GTA1..3" and YQ started as scripts/run.sh starts them (headless), with the settings
+// file asking for remote control over "Internet" to this session's loopback service and the
+// receiver named "E2E-RX". The session plays the automation service and offers what a scenario
+// needs: commands, the current screen, taps, text entry, screenshots, the settings file and the
+// board's transcript. Stop (or the destructor) ends YQ and the board by their process ids.
+//
+// Every wait is bounded; nothing here sleeps to let the program work, it waits for what the
+// program writes or sends.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "E2eService/E2eService.h"
+
+namespace E2e {
+
+struct SessionOptions {
+  std::string receiverName = "E2E-RX";
+  // The program's remote-control check period (its developer switch); the program's own is a
+  // minute.
+  int checkPeriodMs = 300;
+  // Extra lines of the settings file ("Stng/...=value"): most settings belong to the current
+  // group's section ("[F2]", where every start is); those the catalogue flags as common to all
+  // groups to "[Common]".
+  std::vector<std::string> settings;
+  std::vector<std::string> commonSettings;
+  // The first dial may follow a slow start of the program (sanitizer build, busy machine).
+  int startWaitMs = 90000;
+  // After the program is up, or after a lost connection, the next check must dial within this.
+  int dialWaitMs = 5000;
+  // False: Start returns once the program's loop runs, without waiting for its dial.
+  bool awaitDial = true;
+  // Another service (a client of its own, such as the Python one) listens on this loopback
+  // port; 0: the session's listener. With a port set the session waits for no dial.
+  int servicePort = 0;
+  // Runs on the device root once its settings file is written, before the board and YQ start
+  // (a map made with yq-tool, say); false ends the start.
+  std::function<bool(const std::filesystem::path& deviceRoot)> prepareRoot;
+};
+
+class E2eSession {
+ public:
+  explicit E2eSession(SessionOptions options = {});
+  ~E2eSession();
+  E2eSession(const E2eSession&) = delete;
+  E2eSession& operator=(const E2eSession&) = delete;
+
+  // Starts the board and YQ and waits for YQ to dial; false with the reason in `error`.
+  bool Start(std::string& error);
+  // Ends YQ (SIGTERM, then SIGKILL after a bound) and the board; YQ's exit code, -1 when it had
+  // to be killed or had ended by a signal.
+  int Stop();
+
+  // One command text, e.g. `PressHardwareKey("HOME")` or `?`.
+  CommandResult Run(const std::string& commandText);
+  // The id of the screen shown (from its "Id" property, the registry title); 0 when unknown.
+  int CurrentScreenId();
+  // The automation identifier of the screen object itself; empty when none was found.
+  std::string CurrentScreenObject();
+  // Taps the centre of the control with that automation identifier.
+  CommandResult Tap(const std::string& controlId);
+  // Taps the field, then enters the text on the keyboard screen it opened and confirms it.
+  CommandResult EnterString(const std::string& controlId, const std::string& text);
+  // "TakeScreenshot", decoded; the PNG is kept as <keep dir>/screens/<name>.png when
+  // YQ_TEST_KEEP_DIR is set, else in the device root. Empty when the command failed.
+  std::string Shot(const std::string& name);
+  // A value of the settings as stored now ("Stng/..."), if a file holds it: from the board's
+  // settings file, else the main file (the current group's section, else "[Common]").
+  std::optional<std::string> Ini(const std::string& settingId) const;
+  // What the board heard and said.
+  std::string Transcript() const;
+  // YQ's trace file.
+  std::string Trace() const;
+  // Waits until the transcript holds the text; false when it did not within the wait.
+  bool WaitForTranscript(const std::string& text, int waitMs) const;
+
+  // Waits for the device's next dial (after a lost connection); false when none came.
+  bool AwaitReconnect(std::string& error);
+  DeviceLink* Link() { return link_.get(); }
+  bool ProgramRunning() const;
+  pid_t ProgramPid() const { return program_; }
+  int ServicePort() const { return options_.servicePort ? options_.servicePort : listener_.Port(); }
+  const std::filesystem::path& DeviceRoot() const { return root_; }
+  std::filesystem::path DataFolder() const;
+  // The settings file of the simulated board, where the receiver's own settings live.
+  std::filesystem::path DeviceSettingsFile() const;
+
+  // Runs `yq-tool` with the arguments over a device root (this one, or one being prepared);
+  // its exit code, -1 when it did not end normally.
+  static int RunTool(const std::filesystem::path& deviceRoot, const std::string& arguments);
+  // The registered screens by untranslated title, from `yq-tool screens list`.
+  const std::map<std::string, int>& ScreenIdsByTitle();
+
+ private:
+  bool StartBoard(std::string& error);
+  bool StartProgram(std::string& error);
+  bool WaitForTrace(const std::string& line, int waitMs) const;
+
+  SessionOptions options_;
+  std::filesystem::path root_;
+  ServiceListener listener_;
+  std::unique_ptr<DeviceLink> link_;
+  pid_t board_ = -1;
+  pid_t program_ = -1;
+  mutable int programStatus_ = -2;  // -2 while running
+  std::map<std::string, int> screenIds_;
+};
+
+// The TCP ports on which the process listens (IPv4 and IPv6), from /proc.
+std::vector<int> ListeningTcpPorts(pid_t pid);
+// Standard base64 with or without line breaks; empty for text that is not base64.
+std::string DecodeBase64(const std::string& text);
+// The PNG's width and height from its header; false when the bytes are no PNG.
+bool PngSize(const std::string& png, unsigned& width, unsigned& height);
+
+}  // namespace E2e

@@ -1,0 +1,270 @@
+#include "ScreenShooter.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "Commands/ApplicationCommands.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Gles/KitScreenshot.h"
+#include "GuiKit/Images/CxImage.h"
+#include "GuiKit/Loop/CGUI.h"
+#include "Platform/kp4_wince/AppStartup_Linux.h"
+#include "Platform/kp4_wince/AppStrategyQX.h"
+#include "Platform/kp4_wince/ProgramModules.h"
+#include "Platform/kp4_wince/ProgramOptions.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+extern char** environ;
+
+namespace YqTool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One picture to take: a screen in one state.
+struct Target {
+  int screenId = 0;
+  ShootStates::State state;  // empty prepare: the first look
+};
+
+struct Plan {
+  std::vector<Target> targets;
+  std::vector<ScreenShot>* shots = nullptr;
+  fs::path outFolder;
+  std::size_t next = 0;
+  std::set<int> failedScreens;  // not shown: their further states are not tried
+};
+
+// Turns of the loop between showing a screen and taking its picture: the first runs the
+// commands the screen posted while it was built, the second draws what they changed.
+constexpr int kSettleTurns = 2;
+
+void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command)); }
+
+// The driver runs on the GUI thread, one step per loop turn, and posts itself for the next.
+class ShootStep : public CGUICommand {
+ public:
+  enum class Phase { Begin, Show, Capture };
+  ShootStep(std::shared_ptr<Plan> plan, Phase phase, int turnsLeft = 0)
+      : plan_(std::move(plan)), phase_(phase), turnsLeft_(turnsLeft) {}
+
+  void Do() override {
+    switch (phase_) {
+      case Phase::Begin:
+        // The first turn runs the commands before it draws Home.
+        Post(new ShootStep(plan_, Phase::Show));
+        return;
+      case Phase::Show:
+        Show();
+        return;
+      case Phase::Capture:
+        if (turnsLeft_ > 0) {
+          Post(new ShootStep(plan_, Phase::Capture, turnsLeft_ - 1));
+          return;
+        }
+        Capture();
+        ++plan_->next;
+        Post(new ShootStep(plan_, Phase::Show));
+        return;
+    }
+  }
+
+ private:
+  ScreenShot& Current() { return (*plan_->shots)[plan_->next]; }
+
+  void Show() {
+    for (; plan_->next < plan_->targets.size(); ++plan_->next) {
+      const Target& target = plan_->targets[plan_->next];
+      if (plan_->failedScreens.count(target.screenId)) {
+        Current().error = "the screen could not be shown";
+        continue;
+      }
+      CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+      if (!manager) {
+        Current().error = "no screen manager";
+        continue;
+      }
+      manager->SwitchToScreen(target.screenId, nullptr, 0);
+      CKP4BaseScreen* screen = manager->GetCurrentBaseScreen();
+      if (!screen || screen->GetScreenId() != target.screenId) {
+        const std::string& report = KP4ScreensFactory::Instance()->GetLastCreationError();
+        Current().error = report.empty() ? "the switch did not show the screen (refused by the access rules?)" : report;
+        plan_->failedScreens.insert(target.screenId);
+        continue;
+      }
+      if (target.state.prepare) {
+        try {
+          target.state.prepare(*screen);
+        } catch (const std::exception& error) {
+          Current().error = std::string("the state's preparation failed: ") + error.what();
+          continue;
+        }
+      }
+      Post(new ShootStep(plan_, Phase::Capture, kSettleTurns));
+      return;
+    }
+    Post(new Commands::ExitCommand());
+  }
+
+  void Capture() {
+    ScreenShot& shot = Current();
+    if (CGUI* root = CGUI::GetInstance()) {
+      root->InvalidateArea();
+      root->Redraw();
+    }
+    CxImage image;
+    if (!KitScreenshot::Capture(image)) {
+      shot.error = "the frame could not be read";
+      return;
+    }
+    const std::string file = std::to_string(shot.screenId) + "-" + shot.state + ".png";
+    if (!image.Save((plan_->outFolder / file).string(), CxImage::FORMAT_PNG)) {
+      shot.error = "the picture could not be written";
+      return;
+    }
+    shot.file = file;
+    uint8_t* rgba = nullptr;
+    int32_t size = 0;
+    if (image.Encode2RGBA(rgba, size)) {
+      if (IsBlankFrame(std::vector<unsigned char>(rgba, rgba + size))) shot.error = "blank frame: every pixel has one colour";
+      CxImage::FreeMemory(rgba);
+    }
+  }
+
+  std::shared_ptr<Plan> plan_;
+  Phase phase_;
+  int turnsLeft_;
+};
+
+// Runs this tool with the arguments; its exit code (-1 when it could not run).
+int RunSelf(const std::string& toolPath, const std::vector<std::string>& arguments) {
+  std::vector<std::string> all{toolPath};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed = ::posix_spawn(&pid, toolPath.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The temporary device root of one gallery run, removed with the object.
+class GalleryRoot {
+ public:
+  GalleryRoot() {
+    std::string pattern = (fs::temp_directory_path() / "yq-screens-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~GalleryRoot() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+fs::path ShooterProgramFolder() {
+  const char* set = std::getenv("YQ_PROGRAM_DIR");
+  return set && *set ? fs::path(set) : fs::path(YQ_TOOL_PROGRAM_TREE);
+}
+
+bool IsBlankFrame(const std::vector<unsigned char>& rgba) {
+  if (rgba.size() < 4) return true;
+  for (std::size_t at = 4; at + 3 < rgba.size(); at += 4)
+    if (rgba[at] != rgba[0] || rgba[at + 1] != rgba[1] || rgba[at + 2] != rgba[2] || rgba[at + 3] != rgba[3]) return false;
+  return true;
+}
+
+std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path& outFolder, const std::string& toolPath,
+                                     std::string& startError) {
+  AppStartup::RegisterStandInScreens();
+  const auto& registrations = KP4ScreensFactory::Instance()->GetRegistrations();
+  auto plan = std::make_shared<Plan>();
+  std::vector<ScreenShot> shots;
+  plan->shots = &shots;
+  plan->outFolder = outFolder;
+  for (const auto& [id, registration] : registrations) {
+    if (!ids.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+    std::vector<ShootStates::State> states{{id, ShootStates::kInitialState, {}}};
+    for (ShootStates::State& state : ShootStates::ForScreen(id)) states.push_back(std::move(state));
+    for (ShootStates::State& state : states) {
+      shots.push_back({id, registration.title.ToUtf8(), registration.module, state.name, {}, {}});
+      plan->targets.push_back({id, std::move(state)});
+    }
+  }
+  for (const int id : ids)
+    if (!registrations.count(id)) shots.push_back({id, {}, {}, ShootStates::kInitialState, {}, "no screen is registered under this id"});
+  if (plan->targets.empty()) return shots;
+
+  const GalleryRoot root;
+  if (root.Path().empty()) {
+    startError = "no temporary device root";
+    return {};
+  }
+  const fs::path data = root.Path() / "Mounted Volume" / "YQ Data";
+  fs::create_directories(data);
+  fs::create_directories(outFolder);
+  {
+    // The whole run is logged into the root's trace; screens show at once (the screen animation
+    // is off by default).
+    std::ofstream ini(data / "KP4Settings.ini");
+    ini << "[Common]\nStng/Common/System/Debug=on\n";
+  }
+  const fs::path program = ShooterProgramFolder();
+  ::setenv("YQ_DEVICE_ROOT", root.Path().c_str(), 1);
+  ::setenv("YQ_PROGRAM_DIR", program.c_str(), 1);
+  ::setenv("YQ_HEADLESS", "1", 1);
+  for (const char* name : {"DISPLAY", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_REGISTRY_FILE"}) ::unsetenv(name);
+  // The catalogues the build generated, in the device root where the program looks for them.
+  std::error_code copyFailed;
+  if (fs::is_directory(YQ_TOOL_GEODATA_DIR)) {
+    ::unsetenv("YQ_GEODATA_DIR");
+    fs::copy(YQ_TOOL_GEODATA_DIR, root.Path() / "Mounted Volume" / "GeoData", fs::copy_options::recursive, copyFailed);
+  }
+  // A real map with its database, made by the program's map commands.
+  if (RunSelf(toolPath, {"maps", "--data", data.string(), "add-point", "Gallery", "P1", "52.1", "15.2", "100"}) != 0) {
+    startError = "the gallery's map could not be made";
+    return {};
+  }
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  Post(new ShootStep(plan, ShootStep::Phase::Begin));
+  AppStrategyQX strategy;
+  AppStartup::AppStartup_Linux startup;
+  const int result = AppStartup::RunProgram(L"", &strategy, &startup);
+  if (result != 0 && plan->next < plan->targets.size())
+    startError = "the program ended with " + std::to_string(result) + " before every screen was drawn";
+  // What the program did not get to.
+  for (std::size_t at = plan->next; at < plan->targets.size(); ++at)
+    if (shots[at].file.empty() && shots[at].error.empty()) shots[at].error = "not drawn: the program ended first";
+  return shots;
+}
+
+}  // namespace YqTool

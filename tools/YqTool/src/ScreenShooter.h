@@ -1,0 +1,35 @@
+#pragma once
+// Draws registered screens with the whole program running in this process, headless: a
+// temporary device root (a settings file, a map with its "data.db3", the build's GeoData
+// catalogues), then the program's own start-up; once Home is up, each screen is switched to,
+// brought into each of its gallery states on the GUI thread, drawn and saved as a PNG; then the
+// program ends through its exit command.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace YqTool {
+
+struct ScreenShot {
+  int screenId = 0;
+  std::string title;   // the registry's untranslated title, UTF-8
+  std::string module;  // the registering module
+  std::string state;   // "initial" or a registered state's name
+  std::string file;    // the PNG's file name inside the output folder; empty when none was written
+  std::string error;   // why the screen has no picture, or why the picture counts as failed
+};
+
+// The program folder the tool runs the program from: YQ_PROGRAM_DIR, else the build's.
+std::filesystem::path ShooterProgramFolder();
+
+// Every registered screen (ids empty) or the listed ones, each in "initial" and its registered
+// states, in id order. `toolPath` is this tool, which makes the map of the device root.
+// `startError` is set (and nothing drawn) when the program could not run.
+std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const std::filesystem::path& outFolder,
+                                     const std::string& toolPath, std::string& startError);
+
+// Whether every pixel of the RGBA rows is the same colour.
+bool IsBlankFrame(const std::vector<unsigned char>& rgba);
+
+}  // namespace YqTool

@@ -1,0 +1,92 @@
+// yq-tool screens: the registry listing, and the gallery drawn by the program itself headless
+// over a temporary device root.
+
+#include "ToolProcess.h"
+
+#include <fstream>
+
+#include "ScreenGallery.h"
+#include "ScreenShooter.h"
+
+namespace {
+
+using YqToolTest::ToolProcessTest;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Width and height from a PNG's header; 0 x 0 for anything else.
+std::pair<unsigned, unsigned> PngSize(const std::filesystem::path& path) {
+  const std::string png = ReadFile(path);
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
+  const auto word = [&](std::size_t at) {
+    return unsigned(std::uint8_t(png[at])) << 24 | unsigned(std::uint8_t(png[at + 1])) << 16 |
+           unsigned(std::uint8_t(png[at + 2])) << 8 | unsigned(std::uint8_t(png[at + 3]));
+  };
+  return {word(16), word(20)};
+}
+
+class ScreensGroupTest : public ToolProcessTest {};
+
+TEST_F(ScreensGroupTest, ListNamesEveryRegisteredScreenWithItsTitleAndModule) {
+  std::string out;
+  ASSERT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens list", &out), 0);
+  EXPECT_NE(out.find("168\tHome\tMyGUI\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("208\tMessage Screen\tScreens/MessageScreen\n"), std::string::npos) << out;
+  EXPECT_LT(out.find("168\t"), out.find("208\t")) << "by id";
+}
+
+TEST_F(ScreensGroupTest, ShootDrawsEveryScreenAndStateIntoAPictureAndTheGallery) {
+  const std::filesystem::path folder = root / "gallery";
+  std::string out;
+  const int code = Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --out '" + folder.string() + "'", &out);
+  for (const char* file : {"168-initial.png", "208-initial.png", "208-question.png"})
+    EXPECT_EQ(PngSize(folder / file), std::make_pair(800u, 480u)) << file;
+  const std::string index = ReadFile(folder / "index.html");
+  EXPECT_NE(index.find("<img src=\"168-initial.png\""), std::string::npos);
+  EXPECT_NE(index.find("<td>208</td><td>Message Screen</td><td>initial</td><td>Screens/MessageScreen</td>"),
+            std::string::npos);
+  EXPECT_NE(index.find("<td>208</td><td>Message Screen</td><td>question</td>"), std::string::npos);
+  EXPECT_NE(out.find("index " + (folder / "index.html").string()), std::string::npos);
+  // The state draws something else than the first look.
+  EXPECT_NE(ReadFile(folder / "208-initial.png"), ReadFile(folder / "208-question.png"));
+  // The Home stand-in draws nothing but its background: a blank frame, which fails the run.
+  std::string list;
+  ASSERT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens list", &list), 0);
+  const bool homeIsStandIn = list.find("168\tHome\tMyGUI\n") != std::string::npos;
+  EXPECT_EQ(out.find("168\tinitial\t168-initial.png\tblank frame") != std::string::npos, homeIsStandIn) << out;
+  EXPECT_EQ(code, index.find("class=\"error\"") == std::string::npos ? 0 : 1) << out;
+  EXPECT_EQ(out.find("208\tinitial\t208-initial.png\t"), std::string::npos) << "208 drew without a fault: " << out;
+}
+
+TEST_F(ScreensGroupTest, AnUnknownIdFailsAndIsListedWithTheReasonBadArgumentsAreRefused) {
+  const std::filesystem::path folder = root / "one";
+  std::string out;
+  EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 208,99999 --out '" + folder.string() + "'", &out), 1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "208-initial.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "168-initial.png")) << "only the listed ids";
+  EXPECT_NE(ReadFile(folder / "index.html").find("no screen is registered under this id"), std::string::npos);
+  for (const char* arguments : {"shoot --ids", "shoot --ids 1,x", "shoot --ids ,", "shoot --colour red", "list extra", ""})
+    EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens " + arguments), 2) << arguments;
+}
+
+TEST(ScreenGalleryTest, BlankFramesAndEscapedTexts) {
+  EXPECT_TRUE(YqTool::IsBlankFrame({}));
+  EXPECT_TRUE(YqTool::IsBlankFrame({1, 2, 3, 255, 1, 2, 3, 255, 1, 2, 3, 255}));
+  EXPECT_FALSE(YqTool::IsBlankFrame({1, 2, 3, 255, 1, 2, 3, 255, 1, 2, 4, 255}));
+  EXPECT_FALSE(YqTool::IsBlankFrame({0, 0, 0, 255, 0, 0, 0, 254}));
+
+  YqTool::ScreenShot failed;
+  failed.screenId = 7;
+  failed.title = "A <b> & \"c\"";
+  failed.state = "initial";
+  failed.error = "std::runtime_error:\nno model";
+  const std::string html = YqTool::GalleryHtml({failed});
+  EXPECT_NE(html.find("<td>A &lt;b&gt; &amp; &quot;c&quot;</td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<div class=\"error\">std::runtime_error:<br>no model</div>"), std::string::npos);
+  EXPECT_EQ(html.find("<img"), std::string::npos) << "no picture without a file";
+}
+
+}  // namespace
