@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "DeviceManager/DataStreamRouter.h"
-#include "DeviceManager/DeviceEvents.h"
+#include "Core/Events/DeviceEvents.h"
 #include "DeviceManager/IGsmDevices.h"
 #include "DeviceManager/IUhfDevices.h"
 #include "DeviceManager/NetworkServiceSlots.h"

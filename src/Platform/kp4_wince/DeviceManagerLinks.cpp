@@ -4,7 +4,7 @@
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/GnssReceiverLink.h"
 #include "Core/Ports/ReceiverPortHost.h"
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/SettingViewCache.h"
