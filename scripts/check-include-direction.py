@@ -18,6 +18,10 @@ INCLUDE_ROOTS = [
     "Common/Utils/tests", "tools/GnssBoardSim/src", "tools/UhfModemSim/src", "Platform/Registry",
 ]
 
+# The engines: the program's work below the user interface.
+ENGINES = ["src/Survey", "src/Guidance", "src/Surface", "src/NetworkServices", "src/Services",
+           "src/SoftwareUpdate", "src/HelpDesk"]
+
 # (folder, folders it must never include). Folders are paths from the top of the tree.
 RULES = [
     ("Common/Utils", ["Common/", "Platform/", "src/", "tools/", "PelmorLib/", "Pelmor/", "Quillet/"]),
@@ -36,6 +40,14 @@ RULES = [
                              "src/AutoTests/Commands/", "src/AutoTests/Host/", "src/AutoTests/Scenarios/"]),
     # The framework builds the widgets and runs their commands; widgets reach up by their own interfaces.
     ("src/Controls", ["src/ScreenFramework/", "src/Commands/"]),
+    # A device is handed what it needs by its owner; the wiring lives in src/DeviceManager/Wiring.
+    ("src/Devices", ["src/DeviceManager/"]),
+    # An engine runs without a user interface: the models, map control and screens call down to it.
+] + [(engine, ["src/ScreenModels/", "src/MapControl/", "src/Screens/"]) for engine in ENGINES] + [
+    # The core helpers sit below the engines and the device manager (start-up makes those on top).
+    ("src/Core", [engine + "/" for engine in ENGINES] + ["src/DeviceManager/"]),
+    # A screen model holds what a screen shows and never knows the screen that shows it.
+    ("src/ScreenModels", ["src/Screens/"]),
 ]
 
 # Libraries that live inside the utility library's folder but sit higher: the OpenGL helpers build

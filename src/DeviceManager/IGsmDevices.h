@@ -1,8 +1,8 @@
 #pragma once
 // Where the communication board and the GSM modem are handed to the device manager. They are
 // built above the device manager (the GSM call worker reaches the board, the receiver's
-// corrections stream and the router through it), so the start-up gives Init a factory of this
-// set; without one the getters answer null.
+// corrections stream and the router through it; the set is Wiring/GsmDeviceSet), so the
+// start-up gives Init a factory of this set; without one the getters answer null.
 
 class WQComBoard;
 class WQGsmModem;

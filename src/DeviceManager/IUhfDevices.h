@@ -1,8 +1,8 @@
 #pragma once
 // Where the UHF modem devices (the modem of each type, the L-band modem, the test transmission)
 // are handed to the device manager. They are built above the device manager (they read its
-// modem type, controlling mode, power board and system state), so the start-up gives Init a
-// factory of this set; without one the getters answer null.
+// modem type, controlling mode, power board and system state; their set is Wiring/UhfDeviceSet),
+// so the start-up gives Init a factory of this set; without one the getters answer null.
 
 #include <memory>
 

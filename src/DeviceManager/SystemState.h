@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Core/Controllers/SystemRecords.h"
-#include "DeviceManager/DeviceEvents.h"
+#include "Core/Events/DeviceEvents.h"
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/StorageStatus.h"
 

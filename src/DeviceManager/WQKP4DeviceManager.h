@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "DeviceManager/DataStreamRouter.h"
-#include "DeviceManager/DeviceEvents.h"
+#include "Core/Events/DeviceEvents.h"
 #include "DeviceManager/IGsmDevices.h"
 #include "DeviceManager/IUhfDevices.h"
 #include "DeviceManager/NetworkServiceSlots.h"
@@ -67,18 +67,18 @@ struct DeviceManagerHost {
   CameraHost camera;
   // True when automatic pictures are on for either camera: the getter then starts the stream.
   std::function<bool()> cameraPhotosEnabled;
-  // The UHF modem devices (Devices/CommunicationDevices/UHFModem: MakeUhfDevices); empty: none.
+  // The UHF modem devices (DeviceManager/Wiring: MakeUhfDevices); empty: none.
   std::function<std::unique_ptr<IUhfDevices>(WQKP4DeviceManager&)> uhfDevices;
-  // The communication board and the GSM modem (Devices/CommunicationDevices/GsmModem:
-  // MakeGsmDevices); empty: none.
+  // The communication board and the GSM modem (DeviceManager/Wiring: MakeGsmDevices); empty:
+  // none.
   std::function<std::unique_ptr<IGsmDevices>(WQKP4DeviceManager&)> gsmDevices;
   // The GPRS modem the receiver runs (Devices/CommunicationDevices/Gprs), made at the first
   // GetGprsKordaModem; empty: none.
   std::function<std::shared_ptr<Gprs::WQGprsKordaModem>()> gprsKordaModem;
-  // The GPRS modem of the phone module (Devices/CommunicationDevices/Gprs: MakeGprsModem), made
+  // The GPRS modem of the phone module (DeviceManager/Wiring: MakeGprsModem), made
   // at the first GetGprsModem; empty: none.
   std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> gprsModem;
-  // The Bluetooth device (Devices/Bluetooth: MakeBluetoothDevice), made at the first
+  // The Bluetooth device (DeviceManager/Wiring: MakeBluetoothDevice), made at the first
   // GetBluetooth over the port "Serial:COM0:115200"; empty: none.
   std::function<std::shared_ptr<WQBluetooth>(WQKP4DeviceManager&)> bluetooth;
 };

@@ -1,6 +1,6 @@
 #include "MyGUI/CMyGUI.h"
 
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"

@@ -1,6 +1,6 @@
 #include "SettingMappers/RadioMappers.h"
 
-#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
+#include "DeviceManager/Wiring/CurrentUhfModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "SettingMappers/MapperSupport.h"
 #include "Settings/Mappers/SettingMapper.h"

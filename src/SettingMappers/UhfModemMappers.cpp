@@ -1,7 +1,7 @@
 #include "SettingMappers/RadioMappers.h"
 
 #include "Core/Ports/ReceiverPorts.h"
-#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
+#include "DeviceManager/Wiring/CurrentUhfModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "SettingMappers/MapperSupport.h"
 #include "Settings/Mappers/SettingMapper.h"

@@ -9,6 +9,10 @@ namespace CS {
 // Kept byte for byte, the runs of spaces between the elements included: peers store and compare it.
 const wchar_t* Wgs84EcefScript();
 
+// The identifier of the WGS-84 earth-centred system in every map:
+// EC3184F1-BC7F-054B-8E7D-D54C54A07AED.
+extern const GUID Wgs84EcefSystemId;
+
 // The earth-centred system under the caller's id and the name "WGS84 ECEF".
 CoordinateSystem MakeWgs84EcefSystem(const GUID& id);
 

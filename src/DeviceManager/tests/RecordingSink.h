@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "DeviceManager/DeviceEvents.h"
+#include "Core/Events/DeviceEvents.h"
 
 class RecordingSink : public IDeviceEventSink {
  public:

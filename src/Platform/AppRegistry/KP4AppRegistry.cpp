@@ -4,7 +4,7 @@
 
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Core/Modules/WQModuleManager.h"
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
 #include "MapControl/Render/CartavelLibrary.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Core/Registry/CoreDeviceManager.h"
+#include "Platform/CoreRegistry/CoreDeviceManager.h"
 
 namespace AppStartup {
 

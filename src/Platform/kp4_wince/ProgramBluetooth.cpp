@@ -4,7 +4,7 @@
 
 #include "Core/Controllers/BluetoothPower.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Devices/Bluetooth/BluetoothDeviceFactory.h"
+#include "DeviceManager/Wiring/BluetoothDeviceFactory.h"
 #include "Devices/Bluetooth/BluezStackMaker.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"

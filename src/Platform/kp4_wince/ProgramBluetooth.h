@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "Devices/Bluetooth/DeviceManagerBluetoothControl.h"
+#include "DeviceManager/Wiring/DeviceManagerBluetoothControl.h"
 
 class WQKP4DeviceManager;
 class WQBluetooth;

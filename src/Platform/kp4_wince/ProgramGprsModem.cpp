@@ -3,8 +3,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DialUp/PppdDialUp.h"
-#include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
-#include "Gprs/GprsModemFactory.h"
+#include "DeviceManager/Wiring/GsmDeviceSet.h"
+#include "DeviceManager/Wiring/GprsModemFactory.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 

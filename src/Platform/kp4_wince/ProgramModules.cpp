@@ -1,7 +1,7 @@
 #include "Platform/kp4_wince/ProgramModules.h"
 
 #include "AutoTests/Host/ProgramAutomationHost.h"
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MyGUI/HomeStandInScreen.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"

@@ -5,7 +5,7 @@
 
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MyGUI/CMyGUI.h"
 #include "SettingMappers/MapperHooks.h"
 #include "Platform/kp4_wince/Application.h"

@@ -1,8 +1,8 @@
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 
 #include "Commands/ApplicationCommands.h"
-#include "Core/Registry/CoreEventHub.h"
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Core/Events/CoreEventHub.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/ExternalPower.h"

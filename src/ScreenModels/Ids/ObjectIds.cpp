@@ -2,6 +2,7 @@
 
 #include "Core/Maps/MapHelpers.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/EcefSystem.h"
 #include "MapAccess/IdentifierForms.h"
 #include "Utils/Text/GuidConversion.h"
 
@@ -9,7 +10,7 @@ namespace SCREEN_MODEL {
 namespace Ids {
 
 const GUID kWgs84Geodetic = CS::Wgs84SystemId;
-const GUID kWgs84Ecef = {0xEC3184F1u, 0xBC7Fu, 0x054Bu, {0x8E, 0x7D, 0xD5, 0x4C, 0x54, 0xA0, 0x7A, 0xED}};
+const GUID kWgs84Ecef = CS::Wgs84EcefSystemId;
 
 boost::uuids::uuid ToStorageOrder(const GUID& id) { return _MapAnticorruptionLayer_::ToUuid(id); }
 GUID FromStorageOrder(const boost::uuids::uuid& id) { return _MapAnticorruptionLayer_::ToGuid(id); }

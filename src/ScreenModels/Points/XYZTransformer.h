@@ -1,8 +1,9 @@
 #pragma once
-// Positions of a map coordinate system as WGS-84 earth-centred X, Y, Z. Copies share the two
-// systems' transformations.
+// Positions of a map coordinate system as WGS-84 earth-centred X, Y, Z, over the shared
+// earth-centred converter (CS::EcefConverter). Copies share the two systems' transformations.
 
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/EcefConverter.h"
 #include "Utils/Text/Guid.h"
 
 namespace TransformationHelper {
@@ -23,13 +24,14 @@ class XYZTransformer {
   static const wchar_t* EcefScript();
 
   // False when a transformation fails; the outputs are then NaN.
-  bool ToXYZ(double first, double second, double third, double& x, double& y, double& z) const;
+  bool ToXYZ(double first, double second, double third, double& x, double& y, double& z) const {
+    return converter_.ToXYZ(first, second, third, x, y, z);
+  }
 
-  const CoordinateSystem& GetSourceSystem() const { return sourceSystem_; }
+  const CoordinateSystem& GetSourceSystem() const { return converter_.GetSourceSystem(); }
 
  private:
-  CoordinateSystem sourceSystem_;
-  CoordinateSystem ecefSystem_;
+  CS::EcefConverter converter_;
 };
 
 }  // namespace TransformationHelper

@@ -1,8 +1,8 @@
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 
 #include "Core/Modules/WQModuleManager.h"
-#include "Core/Registry/CoreEventHub.h"
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Core/Events/CoreEventHub.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenModels/Update/UpdateNowLog.h"
 #include "Utils/Logging/Log.h"

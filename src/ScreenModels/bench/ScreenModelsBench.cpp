@@ -20,7 +20,7 @@
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
 #include "ScreenModels/Points/XYZTransformer.h"
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "ScreenModels/Update/RateCalculator.h"
 #include "Utils/Text/TextConversion.h"

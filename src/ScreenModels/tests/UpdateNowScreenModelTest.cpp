@@ -2,7 +2,7 @@
 // repository, the power reading and the clock of its own.
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>

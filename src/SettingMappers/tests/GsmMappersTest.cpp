@@ -6,7 +6,7 @@
 #include "ComBoardSimulator.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
+#include "DeviceManager/Wiring/GsmDeviceSet.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "GsmModemSimulator.h"
 #include "ModelTestKit.h"

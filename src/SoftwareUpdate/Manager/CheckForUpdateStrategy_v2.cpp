@@ -1,6 +1,6 @@
 #include "SoftwareUpdate/Manager/CheckForUpdateStrategy_v2.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 
 #include <boost/make_shared.hpp>

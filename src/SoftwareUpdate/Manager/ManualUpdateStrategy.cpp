@@ -1,6 +1,6 @@
 #include "SoftwareUpdate/Manager/ManualUpdateStrategy.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "Utils/Logging/Log.h"

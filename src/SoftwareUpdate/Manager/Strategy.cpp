@@ -1,6 +1,6 @@
 #include "SoftwareUpdate/Manager/Strategy.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FileList.h"
 #include "Utils/Paths/FolderRoots.h"

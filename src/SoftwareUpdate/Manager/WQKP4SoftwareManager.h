@@ -5,7 +5,7 @@
 // program cannot install itself. It has no thread of its own; its callers' threads run it.
 
 #include "Core/Modules/WQKP4CUpgradable.h"
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Manager/InstallerArguments.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEnvironment.h"

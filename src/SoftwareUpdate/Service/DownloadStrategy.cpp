@@ -1,6 +1,6 @@
 #include "SoftwareUpdate/Service/DownloadStrategy.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "SoftwareUpdate/Service/PackagePaths.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "Utils/Text/GuidConversion.h"
 
 bool ECEFTransformer::ToEcef(const _MapAnticorruptionLayer_::CoordObject& point, double& x, double& y, double& z) {
@@ -11,7 +12,7 @@ bool ECEFTransformer::ToEcef(const _MapAnticorruptionLayer_::CoordObject& point,
   std::memcpy(key.data(), &id, key.size());
   if (key != currentId_) {
     auto at = cache_.lower_bound(key);
-    if (at == cache_.end() || at->first != key) at = cache_.emplace_hint(at, key, TransformationHelper::XYZTransformer(id));
+    if (at == cache_.end() || at->first != key) at = cache_.emplace_hint(at, key, CS::EcefConverter(_MapAnticorruptionLayer_::CreateCoordSysDescription(id)));
     currentId_ = key;
     current_ = &at->second;
   }

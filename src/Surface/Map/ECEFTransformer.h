@@ -6,7 +6,7 @@
 #include <map>
 
 #include "MapAccess/CoordObject.h"
-#include "ScreenModels/Points/XYZTransformer.h"
+#include "Coordinates/Systems/EcefConverter.h"
 
 class ECEFTransformer {
  public:
@@ -22,7 +22,7 @@ class ECEFTransformer {
 
  private:
   using Key = std::array<unsigned char, 16>;  // the GUID's bytes, ordered as memcmp orders them
-  std::map<Key, TransformationHelper::XYZTransformer> cache_;
+  std::map<Key, CS::EcefConverter> cache_;
   Key currentId_{};
-  const TransformationHelper::XYZTransformer* current_ = nullptr;
+  const CS::EcefConverter* current_ = nullptr;
 };

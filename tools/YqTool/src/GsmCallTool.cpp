@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "ComBoard_Model/ComBoardModel.h"
-#include "Devices/CommunicationDevices/GsmModem/GsmCallRouter.h"
+#include "DeviceManager/Wiring/GsmCallRouter.h"
 #include "GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Streams/IDataStream.h"

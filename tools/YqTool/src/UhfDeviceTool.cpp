@@ -4,7 +4,7 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "DeviceManager/Wiring/UhfDeviceSet.h"
 #include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"

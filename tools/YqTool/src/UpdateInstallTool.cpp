@@ -3,7 +3,7 @@
 #include "ReceiverStartWork.h"
 
 #include "Core/Controllers/DeviceKind.h"
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/GnssBoardUpgrade.h"
 #include "DeviceManager/WQPowerBoard.h"

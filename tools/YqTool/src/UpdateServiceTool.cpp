@@ -1,6 +1,6 @@
 #include "UpdateServiceTool.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Service/InternetServiceClient.h"

@@ -2,7 +2,8 @@
 // What the UHF modem device asks of its owner at the moment of each call: the selected modem
 // type and controlling mode, the power board's UHF outputs, the system state's consumer table
 // and Internet connection kind, the communication board, and the receiver's link statistics.
-// The device manager's implementation is UhfDeviceSet; tests give their own.
+// The device manager's implementation is DeviceManagerUhfHost (DeviceManager/Wiring); tests give
+// their own.
 
 #include <string>
 #include <vector>

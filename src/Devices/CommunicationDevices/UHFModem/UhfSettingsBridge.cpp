@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
-#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "UHF_Model/UhfModelConstants.h"
 #include "Utils/Logging/Log.h"
@@ -24,15 +23,6 @@ void Write(const std::string& child, const std::wstring& text) {
 
 std::string Spacing(const std::string& child) { return WQUhfModem::SpacingText(SpacingFromText(Text(child))); }
 
-template <class Action>
-void OnCurrent(const char* name, Action action) {
-  if (const std::shared_ptr<WQUhfModem> modem = CurrentUhfModem()) {
-    action(*modem);
-  } else {
-    Util::Log(std::string(name) + ": no UHF modem, nothing applied");
-  }
-}
-
 int KelvoBitsPerSymbol(const std::wstring& modulation) {
   if (modulation == L"DQPSK") return 2;
   if (modulation == L"D8PSK") return 3;
@@ -43,11 +33,6 @@ int KelvoBitsPerSymbol(const std::wstring& modulation) {
 std::string Bps(int rate) { return std::to_string(rate) + " bps"; }
 
 }  // namespace
-
-std::shared_ptr<WQUhfModem> CurrentUhfModem() {
-  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-  return manager ? manager->GetUhfModem() : nullptr;
-}
 
 int ProtocolNumberFromName(const std::wstring& name, bool viaRepeater) {
   if (name == L"KelvoProtocol") return UHF_MODEL::KelvoProtocol;
@@ -175,14 +160,6 @@ void CopyUhfModemToSettings(WQUhfModem& modem) {
   Write("KelvoProtocol/FEC", modem.GetFec() != 0 ? L"on" : L"off");
   Write("KelvoProtocol/Scrambling", modem.GetScramblingValue() != 0 ? L"on" : L"off");
 }
-
-void ApplyUhfLinkSettings() { OnCurrent("ApplyUhfLinkSettings", [](WQUhfModem& m) { ApplyUhfLinkSettings(m); }); }
-void ApplyUhfProtocolSettings() { OnCurrent("ApplyUhfProtocolSettings", [](WQUhfModem& m) { ApplyUhfProtocolSettings(m); }); }
-void ApplyUhfOutputPower() { OnCurrent("ApplyUhfOutputPower", [](WQUhfModem& m) { ApplyUhfOutputPower(m); }); }
-void ApplyUhfOutputPowerHigh() { OnCurrent("ApplyUhfOutputPowerHigh", [](WQUhfModem& m) { ApplyUhfOutputPowerHigh(m); }); }
-void ApplyUhfOutputPower404() { OnCurrent("ApplyUhfOutputPower404", [](WQUhfModem& m) { ApplyUhfOutputPower404(m); }); }
-void ApplyUhfAntennaType() { OnCurrent("ApplyUhfAntennaType", [](WQUhfModem& m) { ApplyUhfAntennaType(m); }); }
-void ApplyUhfRepeaterSetting() { OnCurrent("ApplyUhfRepeaterSetting", [](WQUhfModem& m) { ApplyUhfRepeaterSetting(m); }); }
 
 int GetUhfOutputPowerSetting() { return Settings::GetValueIntById(kRoot + "OutputPower"); }
 

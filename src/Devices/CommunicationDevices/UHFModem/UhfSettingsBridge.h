@@ -1,9 +1,9 @@
 #pragma once
 // The UHF radio settings ("Stng/Communication/UHFModem/...") carried to and from the UHF modem:
 // the apply functions of the mappers and the receiver start, the read-back into the settings,
-// the four protocol bit-rate texts and the output power as a number. The functions without a
-// modem argument act on the modem the device manager hands out at the moment of the call (and
-// do nothing, with a log line, while it has none).
+// the four protocol bit-rate texts and the output power as a number. The forms without a modem
+// argument, on the modem the device manager hands out, are the device manager's wiring
+// (DeviceManager/Wiring/CurrentUhfModem.h).
 
 #include <memory>
 #include <string>
@@ -11,9 +11,6 @@
 class WQUhfModem;
 
 namespace UhfSettingsBridge {
-
-// The device manager's current modem; null when there is none.
-std::shared_ptr<WQUhfModem> CurrentUhfModem();
 
 void ApplyUhfLinkSettings(WQUhfModem& modem);
 void ApplyUhfProtocolSettings(WQUhfModem& modem);
@@ -23,14 +20,6 @@ void ApplyUhfOutputPower404(WQUhfModem& modem);
 void ApplyUhfAntennaType(WQUhfModem& modem);
 void ApplyUhfRepeaterSetting(WQUhfModem& modem);
 void CopyUhfModemToSettings(WQUhfModem& modem);
-
-void ApplyUhfLinkSettings();
-void ApplyUhfProtocolSettings();
-void ApplyUhfOutputPower();
-void ApplyUhfOutputPowerHigh();
-void ApplyUhfOutputPower404();
-void ApplyUhfAntennaType();
-void ApplyUhfRepeaterSetting();
 
 int GetUhfOutputPowerSetting();
 std::string GetKelvoProtocolBitRateText();

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/AppRegistry/ModelStorage.h"

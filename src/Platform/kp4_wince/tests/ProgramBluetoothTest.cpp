@@ -10,7 +10,7 @@
 #include "Core/Controllers/CommDevices.h"
 #include "Core/Controllers/GnssReceiverLink.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Devices/Bluetooth/BluetoothDeviceFactory.h"
+#include "DeviceManager/Wiring/BluetoothDeviceFactory.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Platform/kp4_wince/ProgramBluetooth.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Core/Modules/WQModuleManager.h"
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"

@@ -1,7 +1,7 @@
 // CheckSpace and CountUpdatable over 200 applications: half GeoData records still to download
 // (declared sizes), half program records whose available part holds a zip measured on disk.
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Manager/Strategy.h"

@@ -1,6 +1,6 @@
 #include "ServiceFixture.h"
 
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Service/UpdateServiceCommands.h"
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 #include "Utils/Text/TextConversion.h"

@@ -7,10 +7,8 @@
 #include "GsmModemSimulator.h"
 
 #include "ComBoard_Model/ComBoardModel.h"
-#include "DeviceManager/WQKP4DeviceManager.h"
 #include "DialUp/RecordingDialUp.h"
 #include "GSM_Model/GsmModemModel.h"
-#include "Gprs/GprsModemFactory.h"
 #include "Gprs/WQGprsModem.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Time/Sleeper.h"
@@ -248,18 +246,4 @@ TEST(WQGprsModemTest, ModuleTypeOfIdentification) {
   EXPECT_EQ(WQGprsModem::ModuleTypeOf(L"C24"), WQGprsModem::CdmaModule);
   EXPECT_EQ(WQGprsModem::ModuleTypeOf(L"MOTOROLA H24"), WQGprsModem::H24Module);
   EXPECT_EQ(WQGprsModem::ModuleTypeOf(L"SIM-GSM-1"), WQGprsModem::OtherModule);
-}
-
-TEST(WQGprsModemTest, DeviceManagerHandsOutOneModemThroughItsFactory) {
-  WQKP4DeviceManager manager;
-  EXPECT_EQ(manager.GetGprsModem(), nullptr);
-  Gprs::GprsModemOptions options;
-  options.modemAddress = L"Serial:COM199:115200";
-  EXPECT_EQ(Gprs::MakeGprsModem(manager, options), nullptr) << "no dial-up";
-  options.dialUp = std::make_shared<RecordingDialUp>();
-  std::shared_ptr<WQGprsModem> made = Gprs::MakeGprsModem(manager, options);
-  ASSERT_NE(made, nullptr);
-  // Without the communication board the phone stays off.
-  EXPECT_FALSE(made->SwitchOn());
-  EXPECT_EQ(made->GetState(), WQGprsModem::SwitchedOff);
 }

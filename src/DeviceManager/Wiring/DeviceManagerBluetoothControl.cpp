@@ -1,8 +1,8 @@
-#include "Devices/Bluetooth/DeviceManagerBluetoothControl.h"
+#include "DeviceManager/Wiring/DeviceManagerBluetoothControl.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
-#include "Devices/Bluetooth/BluetoothDeviceFactory.h"
+#include "DeviceManager/Wiring/BluetoothDeviceFactory.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"

@@ -10,7 +10,7 @@
 #include "ComBoardSimulator.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "DeviceManager/Wiring/UhfDeviceSet.h"
 #include "Paths/TempRoots.h"
 #include "Utils/Time/Sleeper.h"
 #include "Utils/tests/Support/WaitFor.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
@@ -124,24 +124,6 @@ TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
   registry.PrepareForClosing();
   registry.DisconnectGnssBoardWithoutNegotiation();
   EXPECT_TRUE(registry.DeinitializeModules());
-}
-
-TEST(CoreEventHubTest, SubscribersAreCutAtOnceAndSignalsAreMadeOnce) {
-  CoreEventHub hub;
-  int first = 0, second = 0;
-  const int a = 0, b = 0;
-  hub.Subscribe<YQcore::Events::ReceiverStateEvent>(&a, [&](const YQcore::Events::ReceiverStateEvent& e) { first += e.state; });
-  hub.Subscribe<Events::GuiDestructingEvent>(&a, [&](const Events::GuiDestructingEvent&) { first += 10; });
-  hub.Subscribe<YQcore::Events::ReceiverStateEvent>(&b, [&](const YQcore::Events::ReceiverStateEvent& e) { second += e.state; });
-  EXPECT_EQ(hub.GetSignal<Events::GuiDestructingEvent>(), hub.GetSignal<Events::GuiDestructingEvent>());
-  hub.Publish(YQcore::Events::ReceiverStateEvent{2});
-  hub.Publish(Events::GuiDestructingEvent{});
-  hub.DisconnectAll(&a);
-  hub.Publish(YQcore::Events::ReceiverStateEvent{1});
-  hub.Publish(Events::GuiDestructingEvent{});
-  EXPECT_EQ(first, 12);
-  EXPECT_EQ(second, 3);
-  EXPECT_EQ(hub.SubscriberCount(), 1u);
 }
 
 }  // namespace

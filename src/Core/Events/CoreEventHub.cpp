@@ -1,4 +1,4 @@
-#include "Core/Registry/CoreEventHub.h"
+#include "Core/Events/CoreEventHub.h"
 
 CoreEventHub::~CoreEventHub() {
   std::lock_guard<std::mutex> guard(connectionsLock_);

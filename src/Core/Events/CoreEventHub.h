@@ -11,8 +11,8 @@
 
 #include <boost/signals2/signal.hpp>
 
-// The receiver state event is the device manager's own.
-#include "DeviceManager/DeviceEvents.h"
+// The device manager publishes the receiver state event; it sits here so that both sides reach it.
+#include "Core/Events/DeviceEvents.h"
 
 class CoreEventHub {
  public:

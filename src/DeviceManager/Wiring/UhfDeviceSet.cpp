@@ -1,4 +1,4 @@
-#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "DeviceManager/Wiring/UhfDeviceSet.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"

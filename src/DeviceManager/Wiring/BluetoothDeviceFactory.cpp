@@ -1,4 +1,4 @@
-#include "Devices/Bluetooth/BluetoothDeviceFactory.h"
+#include "DeviceManager/Wiring/BluetoothDeviceFactory.h"
 
 #include "Core/Controllers/BluetoothPower.h"
 #include "DeviceManager/WQKP4DeviceManager.h"

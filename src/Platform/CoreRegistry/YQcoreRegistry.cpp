@@ -1,4 +1,4 @@
-#include "Core/Registry/YQcoreRegistry.h"
+#include "Platform/CoreRegistry/YQcoreRegistry.h"
 
 #include <atomic>
 #include <sstream>

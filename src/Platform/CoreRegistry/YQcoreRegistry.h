@@ -11,8 +11,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "Core/Registry/CoreDeviceManager.h"
-#include "Core/Registry/CoreEventHub.h"
+#include "Platform/CoreRegistry/CoreDeviceManager.h"
+#include "Core/Events/CoreEventHub.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace Util {

@@ -14,7 +14,8 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Devices/CommunicationDevices/UHFModem/UhfDeviceSet.h"
+#include "DeviceManager/Wiring/CurrentUhfModem.h"
+#include "DeviceManager/Wiring/UhfDeviceSet.h"
 #include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
 #include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"

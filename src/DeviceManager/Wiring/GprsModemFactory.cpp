@@ -1,4 +1,4 @@
-#include "Gprs/GprsModemFactory.h"
+#include "DeviceManager/Wiring/GprsModemFactory.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"

@@ -10,7 +10,7 @@
 #include "GsmModemSimulator.h"
 
 #include "ComBoard_Model/ComBoardModel.h"
-#include "Devices/CommunicationDevices/GsmModem/GsmCallRouter.h"
+#include "DeviceManager/Wiring/GsmCallRouter.h"
 #include "GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Streams/IDataStream.h"

@@ -1,9 +1,9 @@
-#include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
+#include "DeviceManager/Wiring/GsmDeviceSet.h"
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "Devices/CommunicationDevices/GsmModem/GsmCallRouter.h"
+#include "DeviceManager/Wiring/GsmCallRouter.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "GSM_Model/GSMKordaModel.h"
