@@ -47,13 +47,17 @@ TEST_F(SmartProperty, ModifiedAndEnabledFlagsRaiseOnlyOnChange) {
   TSmartProperty<std::wstring> text;
   int raised = 0;
   text.Subscribe([&raised] { ++raised; }, this);
-  text.SetValue(L"");  // the value it holds: nothing raised, but now modified
-  EXPECT_EQ(raised, 0);
+  // The first write informs even when it equals the value held, so an observer always learns
+  // the first value; it also marks the property modified.
+  text.SetValue(L"");
+  EXPECT_EQ(raised, 1);
+  text.SetValue(L"");
+  EXPECT_EQ(raised, 1);
   text.InitFromSettingText(L"ignored");
   EXPECT_EQ(text.GetValue(), L"");
   text.SetEnabled(false);
   text.SetEnabled(false);
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised, 2);
   EXPECT_FALSE(text.IsEnabled());
 }
 

@@ -9,7 +9,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "Devices/CommunicationDevices/GsmModem/GsmDeviceSet.h"
+#include "DeviceManager/Wiring/GsmDeviceSet.h"
 #include "ScreenModel/tests/ModelSettingsFixture.h"
 #include "ScreenModels/Receiver/PowerManagementModel.h"
 #include "Utils/Time/Sleeper.h"
