@@ -35,14 +35,8 @@ insert into Transformations values('GEO_EGM96_WGS', 'MDL_GEOGRAPHIC3D_TO_GRAVITY
 insert into TransformationValues values('GEO_EGM96_WGS', 'MDL_GEOGRAPHIC3D_TO_GRAVITYRELATEDHEIGHT_EGM', 'PAR_GEOID_MODEL_FILE', 0, 'EGM96.GRD', 0);
 )SQL";
 
-// The EGM96 15-minute grid in the library's layout: 721 rows from the north pole, 1440 columns
-// from the prime meridian, big-endian int16 centimetres.
 void WriteEgmGrid(const PelmorGridTest::GtxGrid& gtx, const std::filesystem::path& path) {
-  PelmorGridTest::Bytes bytes;
-  bytes.data.reserve(2 * 721 * 1440);
-  for (int r = 0; r <= 720; ++r)
-    for (int c = 0; c < 1440; ++c)
-      bytes.addBig(static_cast<std::int16_t>(std::lround(PelmorGridTest::gtxNode(gtx, 360 - r, c) * 100.0)));
+  const PelmorGridTest::Bytes bytes = PelmorGridTest::egmGrid(gtx);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data.data()), static_cast<std::streamsize>(bytes.data.size()));
 }
