@@ -27,17 +27,8 @@ class GeoidModels : public GridFolderTest {
     linkProjGrid(kGtx);
   }
 
-  // The EGM96 15-minute grid in the library's layout: 721 rows from the north pole, 1440
-  // columns from the prime meridian, big-endian int16 centimetres.
   void writeEgmGrid(const std::string& name) const {
-    static const Bytes grid = [this] {
-      Bytes b;
-      b.data.reserve(2 * 721 * 1440);
-      for (int r = 0; r <= 720; ++r)
-        for (int c = 0; c < 1440; ++c)
-          b.addBig(static_cast<std::int16_t>(std::lround(gtxNode(gtx_, 360 - r, c) * 100.0)));
-      return b;
-    }();
+    static const Bytes grid = egmGrid(gtx_);
     write(name, grid);
   }
 

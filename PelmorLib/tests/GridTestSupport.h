@@ -260,4 +260,15 @@ inline float gtxNode(const GtxGrid& g, int quarterLatitude, int quarterLongitude
   return g.at(row, column);
 }
 
+// The grid in the library's EGM96 layout: 721 rows from the north pole, 1440 columns from the
+// prime meridian, big-endian int16 centimetres.
+inline Bytes egmGrid(const GtxGrid& gtx) {
+  Bytes b;
+  b.data.reserve(2 * 721 * 1440);
+  for (int r = 0; r <= 720; ++r)
+    for (int c = 0; c < 1440; ++c)
+      b.addBig(static_cast<std::int16_t>(std::lround(gtxNode(gtx, 360 - r, c) * 100.0)));
+  return b;
+}
+
 }  // namespace PelmorGridTest

@@ -13,12 +13,16 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/replace.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <boost/uuid/random_generator.hpp>
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -341,4 +345,35 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
   exchange.SetTimeout(toolTimeout_);
   exchange.SetCopyFolder(requestCopyFolder_);
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;
+}
+
+std::wstring CoordinateSystemsManager::FindGeoid(const std::wstring& verticalSystem,
+                                                 const std::wstring& verticalZone) const {
+  // An empty system would list every geoid of the catalogue.
+  if (verticalSystem.empty()) return std::wstring();
+  const std::wstring catalogue = CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3";
+  SpacialReferencing::PelmorFactory factory(catalogue.c_str());
+  const std::unique_ptr<char, decltype(&SpacialReferencing::PelmorFactory::freeString)> answer(
+      factory.fetchGeoidsUtf8(Util::WideToUtf8(verticalSystem).c_str(), Util::WideToUtf8(verticalZone).c_str(),
+                              "en-US"),
+      &SpacialReferencing::PelmorFactory::freeString);
+  if (!answer) return std::wstring();
+  namespace pt = boost::property_tree;
+  pt::ptree document;
+  try {
+    std::istringstream in(answer.get());
+    pt::read_xml(in, document);
+  } catch (const pt::ptree_error& error) {
+    Util::Log(std::string("Geoids: unreadable list: ") + error.what());
+    return std::wstring();
+  }
+  std::string first;
+  for (const auto& [name, geoid] : document.get_child("GEOID_LIST", pt::ptree())) {
+    if (name != "Transformations") continue;
+    const std::string id = geoid.get<std::string>("TransformationID", "");
+    if (id.empty()) continue;
+    if (geoid.get<std::string>("Preferable", "0") == "1") return Util::Utf8ToWide(id);
+    if (first.empty()) first = id;
+  }
+  return Util::Utf8ToWide(first);
 }

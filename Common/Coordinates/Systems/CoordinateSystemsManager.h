@@ -111,6 +111,10 @@ class CoordinateSystemsManager {
                          const std::wstring& targetZone, const std::wstring& targetVerticalSystem,
                          const std::wstring& targetVerticalZone, const std::wstring& targetGeoid,
                          const std::wstring& language);
+  // The geoid the GeoData catalogue holds for a vertical system, as the TransformationID a
+  // request's geoid field takes: the preferable one, else the first by identifier. Empty without
+  // a vertical system or when the catalogue has no geoid for it.
+  std::wstring FindGeoid(const std::wstring& verticalSystem, const std::wstring& verticalZone) const;
   // How long the tool may run before it is killed (default 60 s).
   void SetToolTimeout(std::chrono::milliseconds timeout) { toolTimeout_ = timeout; }
   // When set, the request and answer of every request are copied into this folder (diagnostics);

@@ -94,8 +94,10 @@ void Reconcile(CoordinateSystemsManager& manager, const boost::shared_ptr<CoordS
   }
   TransformEntryList list;
   const std::wstring language = Settings::GetObjectById("Stng/Common/Language/Language")->GetValue();
+  // Without the geoid of the map's vertical system the chain would leave heights ellipsoidal.
   manager.FetchTransformList(list, L"CSG_WGS_84", L"", L"", L"", L"", record->Sys.Value, record->Zone.Value,
-                             record->VSys.Value, record->VZone.Value, L"", language);
+                             record->VSys.Value, record->VZone.Value,
+                             manager.FindGeoid(record->VSys.Value, record->VZone.Value), language);
   const TransformEntry picked = GetSelectedTransform(list);
   record->Transform = picked.script;
   if (!picked.selected) return;

@@ -25,6 +25,7 @@ class GeoidChain : public SystemsTest::TempRoots {
 
 TEST_F(GeoidChain, TheGeoidFieldReachesTheToolAndItsFileIsListed) {
   CoordinateSystemsManager manager;
+  EXPECT_EQ(manager.FindGeoid(L"CSV_EGM", L""), L"GEO_EGM");
   TransformEntryList list;
   ASSERT_EQ(manager.FetchTransformList(list, {L"CSG_WGS_84", L"", L"CSV_EGM", L"", L"GEO_EGM", L"CSP_UTM31", L"", L"",
                                               L"", L"", L"en-US"}),
