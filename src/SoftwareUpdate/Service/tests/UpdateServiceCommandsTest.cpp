@@ -22,6 +22,18 @@ ApplicationPtr Installed(const std::string& uuid, const std::string& name = "App
   return application;
 }
 
+// A card's "package.xml" of one GeoData application with one part file.
+std::string GeoDataPackageXml() {
+  return "<?xml version=\"1.0\"?>\n"
+         "<p:Application xmlns:p=\"http://update.kelvo.example/schemas/soap/UpdateService\" UUID=\"" +
+         std::string(kUuid) +
+         "\"><p:ApplicationName Name=\"GeoData\"/>"
+         "<p:ApplicationPart Size=\"5\" UnpackedSize=\"9\"><p:Version><p:Major>3</p:Major><p:Minor>1</p:Minor>"
+         "<p:Maintanence>0</p:Maintanence><p:Build>7</p:Build></p:Version><p:InstallerType>full</p:InstallerType>"
+         "<p:ApplicationPartFile PublicFilePath=\"data/GeoData.zip\" MD5=\"abc\" Size=\"5\"/></p:ApplicationPart>"
+         "</p:Application>\n";
+}
+
 class UpdateServiceCommandsTest : public ServiceFixture {
  protected:
   std::unique_ptr<SimProcess> Sim(std::vector<std::string> extra = {}) {
@@ -202,15 +214,7 @@ TEST_F(UpdateServiceCommandsTest, NothingIsSentForPartsThatNeedNoDownload) {
 }
 
 TEST_F(UpdateServiceCommandsTest, PackageFilesBelowAFolderAreReadOneApplicationEach) {
-  const std::string good =
-      "<?xml version=\"1.0\"?>\n"
-      "<p:Application xmlns:p=\"http://update.kelvo.example/schemas/soap/UpdateService\" UUID=\"" +
-      std::string(kUuid) +
-      "\"><p:ApplicationName Name=\"GeoData\"/>"
-      "<p:ApplicationPart Size=\"5\" UnpackedSize=\"9\"><p:Version><p:Major>3</p:Major><p:Minor>1</p:Minor>"
-      "<p:Maintanence>0</p:Maintanence><p:Build>7</p:Build></p:Version><p:InstallerType>full</p:InstallerType>"
-      "<p:ApplicationPartFile PublicFilePath=\"data/GeoData.zip\" MD5=\"abc\" Size=\"5\"/></p:ApplicationPart>"
-      "</p:Application>\n";
+  const std::string good = GeoDataPackageXml();
   std::string escaping = good;
   escaping.replace(escaping.find("data/GeoData.zip"), 16, "../../etc/passwd");
   const fs::path card = Card() / "extfs";
@@ -244,15 +248,7 @@ TEST_F(UpdateServiceCommandsTest, PackageFilesBelowAFolderAreReadOneApplicationE
 }
 
 TEST_F(UpdateServiceCommandsTest, AnInvalidUuidLeavesOutOnlyItsOwnEntry) {
-  const std::string good =
-      "<?xml version=\"1.0\"?>\n"
-      "<p:Application xmlns:p=\"http://update.kelvo.example/schemas/soap/UpdateService\" UUID=\"" +
-      std::string(kUuid) +
-      "\"><p:ApplicationName Name=\"GeoData\"/>"
-      "<p:ApplicationPart Size=\"5\" UnpackedSize=\"9\"><p:Version><p:Major>3</p:Major><p:Minor>1</p:Minor>"
-      "<p:Maintanence>0</p:Maintanence><p:Build>7</p:Build></p:Version><p:InstallerType>full</p:InstallerType>"
-      "<p:ApplicationPartFile PublicFilePath=\"data/GeoData.zip\" MD5=\"abc\" Size=\"5\"/></p:ApplicationPart>"
-      "</p:Application>\n";
+  const std::string good = GeoDataPackageXml();
   const fs::path card = Card() / "extfs";
   Write(card / "a" / "package.xml", good);
   for (const std::string& bad : {std::string("not-a-uuid"), std::string(""), std::string(kUuid) + "00",
