@@ -2,7 +2,7 @@
 
 #include "Checksums.h"
 
-namespace UhfSim {
+namespace GnssSim {
 
 namespace {
 constexpr char kSoh = 0x01;
@@ -63,7 +63,7 @@ std::string XModemReceiver::Feed(const std::string& bytes, std::int64_t nowMs) {
     const auto complement = static_cast<std::uint8_t>(packet[2]);
     const std::string data = packet.substr(3, 128);
     const std::uint16_t crc = static_cast<std::uint16_t>((static_cast<std::uint8_t>(packet[131]) << 8) | static_cast<std::uint8_t>(packet[132]));
-    if (static_cast<std::uint8_t>(number + complement) != 0xFF || GnssSim::Crc16(data) != crc) {
+    if (static_cast<std::uint8_t>(number + complement) != 0xFF || Crc16(data) != crc) {
       ++refused_;
       answer += kNak;
       continue;
@@ -80,4 +80,4 @@ std::string XModemReceiver::Feed(const std::string& bytes, std::int64_t nowMs) {
   return answer;
 }
 
-}  // namespace UhfSim
+}  // namespace GnssSim

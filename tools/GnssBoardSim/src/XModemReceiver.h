@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace UhfSim {
+namespace GnssSim {
 
 class XModemReceiver {
  public:
@@ -36,4 +36,4 @@ class XModemReceiver {
   std::int64_t lastAskMs_ = 0;
 };
 
-}  // namespace UhfSim
+}  // namespace GnssSim
