@@ -74,9 +74,9 @@ void ComBoardSimulator::Run() {
     if (mode_ == Mode::Upload) {
       Send(received.empty() ? xmodem_.Poll(now) : xmodem_.Feed(received, now), now);
       const auto state = xmodem_.GetState();
-      if (state == UhfSim::XModemReceiver::State::Done || state == UhfSim::XModemReceiver::State::Failed) {
+      if (state == GnssSim::XModemReceiver::State::Done || state == GnssSim::XModemReceiver::State::Failed) {
         image_ = xmodem_.Image();
-        const bool good = state == UhfSim::XModemReceiver::State::Done;
+        const bool good = state == GnssSim::XModemReceiver::State::Done;
         Note(good ? "upload done, " + std::to_string(image_.size()) + " bytes" : std::string("upload failed"), now);
         mode_ = Mode::Rebooting;
         rebootEndMs_ = now + scenario_.rebootMs;
@@ -195,7 +195,7 @@ void ComBoardSimulator::HandleLine(const std::string& line, std::int64_t nowMs) 
     Send("Starting to Download\r\n", nowMs);
     mode_ = Mode::Upload;
     image_.clear();
-    xmodem_ = UhfSim::XModemReceiver();
+    xmodem_ = GnssSim::XModemReceiver();
     Note("upload: XMODEM-CRC", nowMs);
     Send(xmodem_.Begin(nowMs), nowMs);
     return;

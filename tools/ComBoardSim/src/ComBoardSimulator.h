@@ -83,7 +83,7 @@ class ComBoardSimulator {
   GnssSim::Transcript transcript_;
   GnssSim::SimDevicePty pty_;
   GnssSim::ChannelLog log_{transcript_, kChannel};
-  UhfSim::XModemReceiver xmodem_;
+  GnssSim::XModemReceiver xmodem_;
 
   mutable std::mutex lock_;
   std::function<void(bool)> phoneListener_;

@@ -1,7 +1,6 @@
 #include "XmodemBoardSession.h"
 
 #include "Channel.h"
-#include "Checksums.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,22 +16,31 @@ extern char** environ;
 
 namespace GnssSim {
 
+namespace {
+
+XModemOptions BoardReceiverOptions(const FirmwareScenario& scenario) {
+  XModemOptions options;
+  options.check = scenario.xmodem == XmodemBoard::Sum ? XModemCheck::Sum8 : XModemCheck::Crc16;
+  options.startTries = XmodemBoardSession::kStartTries;
+  options.cancelOutOfOrder = true;
+  options.cancelAfter = scenario.xmodemCancelAfter;
+  options.packetTimeoutMs = XmodemBoardSession::kPacketTimeoutMs;
+  return options;
+}
+
+}  // namespace
+
 XmodemBoardSession::XmodemBoardSession(const FirmwareScenario& scenario, std::int64_t nowMs,
                                        std::function<void(const std::string&)> send,
                                        std::function<void(const std::string&)> note)
-    : scenario_(scenario), send_(std::move(send)), note_(std::move(note)),
-      crc_(scenario.xmodem == XmodemBoard::Crc || scenario.xmodem == XmodemBoard::Rx), lastByteMs_(nowMs) {
+    : scenario_(scenario), send_(std::move(send)), note_(std::move(note)), receiver_(BoardReceiverOptions(scenario)) {
   const bool rx = scenario.xmodem == XmodemBoard::Rx || scenario.xmodem == XmodemBoard::RxSum;
   if (rx && !StartRx()) {
     Finish("xmodem: cannot start rx");
     return;
   }
-  if (!rx) {
-    // The start character goes out at once and then every second until a packet comes.
-    send_(std::string(1, static_cast<char>(crc_ ? 'C' : kNak)));
-    lastStartMs_ = nowMs;
-    startsSent_ = 1;
-  }
+  // The start character goes out at once and then every second until a packet comes.
+  if (!rx) send_(receiver_.Begin(nowMs));
 }
 
 XmodemBoardSession::~XmodemBoardSession() {
@@ -92,7 +100,7 @@ void XmodemBoardSession::OnInput(const std::string& bytes, std::int64_t nowMs) {
     WriteWithin(relay_, bytes, 1000, true);
     return;
   }
-  for (char c : bytes) TakeByte(static_cast<std::uint8_t>(c), nowMs);
+  Answer(receiver_.Feed(bytes, nowMs));
 }
 
 void XmodemBoardSession::Tick(std::int64_t nowMs) {
@@ -116,83 +124,22 @@ void XmodemBoardSession::Tick(std::int64_t nowMs) {
     }
     return;
   }
-  if (!started_ && nowMs - lastStartMs_ >= kStartRepeatMs) {
-    if (startsSent_ >= kStartTries) {
-      Finish("xmodem: no packet came");
-      return;
-    }
-    send_(std::string(1, static_cast<char>(crc_ ? 'C' : kNak)));
-    lastStartMs_ = nowMs;
-    ++startsSent_;
-  }
-  if (!packet_.empty() && nowMs - lastByteMs_ >= kStartRepeatMs) {
-    packet_.clear();
-    send_(std::string(1, static_cast<char>(kNak)));
-  }
+  Answer(receiver_.Poll(nowMs));
 }
 
-void XmodemBoardSession::TakeByte(std::uint8_t byte, std::int64_t nowMs) {
-  lastByteMs_ = nowMs;
-  if (packet_.empty()) {
-    if (byte == kEot) {
-      send_(std::string(1, static_cast<char>(kAck)));
-      bool written = true;
-      if (!scenario_.xmodemOut.empty()) {
-        std::ofstream out(scenario_.xmodemOut, std::ios::binary | std::ios::trunc);
-        out.write(received_.data(), static_cast<std::streamsize>(received_.size()));
-        written = static_cast<bool>(out);
-      }
-      Finish("xmodem: received " + std::to_string(received_.size()) + " bytes in " + std::to_string(packets_) +
-             " packets (" + (crc_ ? "CRC-16" : "sum") + ")" + (written ? "" : ", not written"));
-      return;
-    }
-    if (byte == kCan) {
-      Finish("xmodem: the sender cancelled");
-      return;
-    }
-    if (byte != kSoh) return;
-    started_ = true;
+void XmodemBoardSession::Answer(const std::string& bytes) {
+  if (!bytes.empty()) send_(bytes);
+  const XModemReceiver::Ending ending = receiver_.GetEnding();
+  if (ending == XModemReceiver::Ending::None) return;
+  bool written = true;
+  if (ending == XModemReceiver::Ending::Received && !scenario_.xmodemOut.empty()) {
+    const std::string& image = receiver_.Image();
+    std::ofstream out(scenario_.xmodemOut, std::ios::binary | std::ios::trunc);
+    out.write(image.data(), static_cast<std::streamsize>(image.size()));
+    written = static_cast<bool>(out);
   }
-  packet_.push_back(static_cast<char>(byte));
-  if (packet_.size() == static_cast<std::size_t>(crc_ ? 133 : 132)) EndPacket();
-}
-
-void XmodemBoardSession::EndPacket() {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(packet_.data());
-  bool good = static_cast<std::uint8_t>(p[1] + p[2]) == 0xFF;
-  if (crc_) {
-    good = good && Crc16(p + 3, 128, 0) == static_cast<std::uint16_t>((p[131] << 8) | p[132]);
-  } else {
-    std::uint8_t sum = 0;
-    for (int i = 0; i < 128; ++i) sum = static_cast<std::uint8_t>(sum + p[3 + i]);
-    good = good && sum == p[131];
-  }
-  const std::uint8_t number = p[1];
-  const std::string data = packet_.substr(3, 128);
-  packet_.clear();
-  if (!good) {
-    send_(std::string(1, static_cast<char>(kNak)));
-    return;
-  }
-  if (number == static_cast<std::uint8_t>(expected_ - 1) && packets_ > 0) {
-    send_(std::string(1, static_cast<char>(kAck)));  // our ACK was lost: the same packet again
-    return;
-  }
-  if (number != expected_) {
-    send_(std::string(3, static_cast<char>(kCan)));
-    Finish("xmodem: packet " + std::to_string(number) + " out of order");
-    return;
-  }
-  received_ += data;
-  ++expected_;
-  ++packets_;
-  if (scenario_.xmodemCancelAfter >= 0 && packets_ >= scenario_.xmodemCancelAfter) {
-    send_(std::string(2, static_cast<char>(kCan)));
-    note_("fault: xmodem cancelled by the board");
-    Finish("xmodem: cancelled after " + std::to_string(packets_) + " packets");
-    return;
-  }
-  send_(std::string(1, static_cast<char>(kAck)));
+  if (ending == XModemReceiver::Ending::CancelledAfter) note_("fault: xmodem cancelled by the board");
+  Finish("xmodem: " + receiver_.Outcome() + (written ? "" : ", not written"));
 }
 
 }  // namespace GnssSim

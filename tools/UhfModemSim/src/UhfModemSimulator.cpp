@@ -235,9 +235,10 @@ void UhfModemSimulator::ServiceUpload(const std::string& bytes, std::int64_t now
   if (!scenario_.useLrzsz) {
     std::string answer = bytes.empty() ? xmodem_.Poll(nowMs) : xmodem_.Feed(bytes, nowMs);
     SendNow(answer, nowMs);
-    if (xmodem_.GetState() == XModemReceiver::State::Done || xmodem_.GetState() == XModemReceiver::State::Failed) {
+    using State = GnssSim::XModemReceiver::State;
+    if (xmodem_.GetState() == State::Done || xmodem_.GetState() == State::Failed) {
       image_ = xmodem_.Image();
-      FinishUpload(xmodem_.GetState() == XModemReceiver::State::Done, nowMs);
+      FinishUpload(xmodem_.GetState() == State::Done, nowMs);
     }
     return;
   }

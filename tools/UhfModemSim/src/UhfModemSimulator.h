@@ -89,7 +89,7 @@ class UhfModemSimulator {
   GnssSim::ChannelLog log_{transcript_, kChannel};
   GnssSim::SimDevicePty pty_;
   ModemCommands commands_;
-  XModemReceiver xmodem_;
+  GnssSim::XModemReceiver xmodem_;
 
   mutable std::mutex lock_;
   Mode mode_ = Mode::Data;
