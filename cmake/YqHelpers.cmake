@@ -54,6 +54,11 @@ function(yq_add_benchmark name)
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt of its own.
+# A screen module (an OBJECT library under src/Screens) joins the screens every program shows.
+function(yq_add_screen_module name)
+  set_property(GLOBAL APPEND PROPERTY YQ_SCREEN_MODULES ${name})
+endfunction()
+
 function(yq_add_subfolders)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
