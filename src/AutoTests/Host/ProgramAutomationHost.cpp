@@ -2,7 +2,8 @@
 
 #include "AutoTests/Host/AutoTestManager.h"
 #include "Core/Controllers/MainControllerServices.h"
-#include "NetworkServices/Services/WQEthernet.h"
+#include "Network/SystemNetwork.h"
+#include "Network/WQEthernet.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -12,7 +13,7 @@ namespace {
 class RemoteControlSwitch : public Core::IRemoteControlHost {
  public:
   explicit RemoteControlSwitch(AutoTestManager& manager)
-      : manager_(manager), ethernet_(std::make_shared<NetworkServices::SystemAdapterReader>()) {
+      : manager_(manager), ethernet_(std::make_shared<Platform::Network::SystemNetwork>(), nullptr) {
     ethernet_.SetAdapterName(WQNetworkAdapterManager::kEthernetAdapter);
   }
   bool IsRemoteControlActive() override { return manager_.IsRemoteControlActive(); }
@@ -22,7 +23,7 @@ class RemoteControlSwitch : public Core::IRemoteControlHost {
 
  private:
   AutoTestManager& manager_;
-  WQEthernet ethernet_;
+  Devices::WQEthernet ethernet_;
 };
 
 struct ProgramHost {

@@ -63,10 +63,12 @@ EthernetTexts EthernetModel::GetTexts() const {
 
 std::string EthernetModel::InterfaceName() const { return resolver_(GetAdapterName()); }
 
-bool EthernetModel::Refresh() {
+bool EthernetModel::Refresh(bool* listed) {
+  if (listed) *listed = false;
   if (!system_) return false;
   AdapterInfo info;
   if (!system_->ReadAdapter(InterfaceName(), &info)) return true;  // not listed: the values stay
+  if (listed) *listed = true;
 
   EthernetTexts next = GetTexts();
   next.macAddress = Wide(info.macAddress);

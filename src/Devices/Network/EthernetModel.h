@@ -45,7 +45,9 @@ class EthernetModel {
   std::wstring GetAdapterName() const;
   EthernetTexts GetTexts() const;
 
-  bool Refresh();
+  // False when the name servers could not be read. An adapter the system does not list keeps its
+  // texts; `listed` tells the callers that must not take them for the adapter's own.
+  bool Refresh(bool* listed = nullptr);
   bool IsConnected();
   bool IsDhcpEnabled();
   void SetDhcpEnabled(std::uint32_t value, const std::wstring& adapterName);

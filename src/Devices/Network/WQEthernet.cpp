@@ -9,6 +9,16 @@ WQEthernet::WQEthernet(std::shared_ptr<Platform::Network::INetworkSystem> system
 
 WQEthernet::~WQEthernet() = default;
 
+bool IsUsableIpAddress(const std::wstring& address) {
+  return !address.empty() && address.find(L"0.0.0.0") == std::wstring::npos;
+}
+
+bool WQEthernet::HasIpAddress() {
+  bool listed = false;
+  Refresh(&listed);
+  return listed && IsUsableIpAddress(GetIpAddress());
+}
+
 void WQEthernet::GetDnsServers(std::wstring* primary, std::wstring* secondary) const {
   const EthernetTexts texts = model_.GetTexts();
   *primary = texts.primaryDns;

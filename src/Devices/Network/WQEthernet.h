@@ -25,7 +25,9 @@ class WQEthernet {
 
   void SetAdapterName(const std::wstring& name) { model_.SetAdapterName(name); }
   std::wstring GetAdapterName() const { return model_.GetAdapterName(); }
-  bool Refresh() { return model_.Refresh(); }
+  bool Refresh(bool* listed = nullptr) { return model_.Refresh(listed); }
+  // Refreshes; true when the system lists the adapter and it has a usable address.
+  bool HasIpAddress();
 
   std::wstring GetIpAddress() const { return model_.GetTexts().ipAddress; }
   std::wstring GetSubnetMask() const { return model_.GetTexts().subnetMask; }
@@ -62,5 +64,8 @@ class WQEthernet {
   std::atomic<bool> lanInUse_{false};
   std::atomic<int> linkUpCount_{0};
 };
+
+// A usable address: not empty and not "0.0.0.0".
+bool IsUsableIpAddress(const std::wstring& address);
 
 }  // namespace Devices

@@ -7,27 +7,25 @@
 #include "DeviceManager/SystemState.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Localization/Translate.h"
-#include "NetworkServices/Services/ToWideString.h"
-#include "NetworkServices/Services/WQEthernet.h"
-#include "NetworkServices/Services/WQWiFi.h"
+#include "Network/SystemNetwork.h"
+#include "Network/WQWiFi.h"
+
+namespace {
+std::shared_ptr<Platform::Network::INetworkSystem> OrSystem(std::shared_ptr<Platform::Network::INetworkSystem> network) {
+  return network ? std::move(network) : std::make_shared<Platform::Network::SystemNetwork>();
+}
+}  // namespace
 
 WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
-                                                 std::shared_ptr<NetworkServices::IAdapterReader> reader)
-    : state_(state), reader_(reader ? std::move(reader) : std::make_shared<NetworkServices::SystemAdapterReader>()) {}
+                                                 std::shared_ptr<Platform::Network::INetworkSystem> network,
+                                                 Devices::EthernetModel::InterfaceResolver resolver,
+                                                 std::shared_ptr<Registry::Store> store)
+    : state_(state), ethernet_(OrSystem(std::move(network)), std::move(store), {}, std::move(resolver)) {
+  // Until a choice points it somewhere the object stands for no adapter.
+  ethernet_.SetAdapterName(L"");
+}
 
 WQNetworkAdapterManager::~WQNetworkAdapterManager() = default;
-
-WQEthernet* WQNetworkAdapterManager::GetEthernet() {
-  std::lock_guard<std::mutex> guard(lock_);
-  if (!ethernet_) ethernet_ = std::make_unique<WQEthernet>(reader_);
-  return ethernet_.get();
-}
-
-WQWiFi* WQNetworkAdapterManager::GetWiFi() {
-  std::lock_guard<std::mutex> guard(lock_);
-  if (!wifi_) wifi_ = std::make_unique<WQWiFi>();
-  return wifi_.get();
-}
 
 void WQNetworkAdapterManager::SetGprsConnectedQuery(std::function<bool()> query) {
   std::lock_guard<std::mutex> guard(lock_);
@@ -36,8 +34,7 @@ void WQNetworkAdapterManager::SetGprsConnectedQuery(std::function<bool()> query)
 
 std::wstring WQNetworkAdapterManager::ChooseAdapter() {
   if (state_ && state_->lanLink.load() != 0) return kEthernetAdapter;
-  WQWiFi* wifi = GetWiFi();
-  if (wifi->IsAssociated()) return wifi->GetAdapterName();
+  if (wifiAssociated_.load()) return Devices::WQWiFi::kAdapterName;
   std::function<bool()> gprs;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -47,74 +44,62 @@ std::wstring WQNetworkAdapterManager::ChooseAdapter() {
   return {};
 }
 
-void WQNetworkAdapterManager::Reload() {
-  WQEthernet* ethernet = GetEthernet();
+bool WQNetworkAdapterManager::Point(const std::wstring& adapterName) {
+  ethernet_.SetAdapterName(adapterName);
+  bool listed = false;
+  ethernet_.Refresh(&listed);
+  return listed;
+}
+
+bool WQNetworkAdapterManager::Reload() {
   const std::wstring chosen = ChooseAdapter();
+  ethernet_.SetLanInUse(chosen == kEthernetAdapter);
   // With no adapter chosen the object keeps the one it pointed at.
-  if (!chosen.empty()) ethernet->SetAdapterName(chosen);
-  ethernet->SetEthernetFlag(chosen == kEthernetAdapter);
-  ethernet->Refresh();
+  return Point(chosen.empty() ? ethernet_.GetAdapterName() : chosen);
 }
 
-std::wstring WQNetworkAdapterManager::GetIpAddress() {
-  Reload();
-  return GetEthernet()->GetIpAddress();
-}
+std::wstring WQNetworkAdapterManager::GetIpAddress() { return Reload() ? ethernet_.GetIpAddress() : L""; }
 
-std::wstring WQNetworkAdapterManager::GetSubnetMask() {
-  Reload();
-  return GetEthernet()->GetSubnetMask();
-}
+std::wstring WQNetworkAdapterManager::GetSubnetMask() { return Reload() ? ethernet_.GetSubnetMask() : L""; }
 
-std::wstring WQNetworkAdapterManager::GetDefaultGateway() {
-  Reload();
-  return GetEthernet()->GetDefaultGateway();
-}
+std::wstring WQNetworkAdapterManager::GetDefaultGateway() { return Reload() ? ethernet_.GetDefaultGateway() : L""; }
 
-bool WQNetworkAdapterManager::HasIpAddress() { return IsUsableIpAddress(GetIpAddress()); }
+bool WQNetworkAdapterManager::HasIpAddress() { return Devices::IsUsableIpAddress(GetIpAddress()); }
 
 bool WQNetworkAdapterManager::IsEthernetConnected() {
   if (!state_ || state_->lanLink.load() == 0) return false;
-  WQEthernet* ethernet = GetEthernet();
-  ethernet->SetAdapterName(kEthernetAdapter);
-  ethernet->Refresh();
-  return IsUsableIpAddress(ethernet->GetIpAddress());
+  return Point(kEthernetAdapter) && Devices::IsUsableIpAddress(ethernet_.GetIpAddress());
 }
 
 bool WQNetworkAdapterManager::IsWiFiConnected() {
-  WQWiFi* wifi = GetWiFi();
-  if (!wifi->IsAssociated()) return false;
-  WQEthernet* ethernet = GetEthernet();
-  ethernet->SetAdapterName(wifi->GetAdapterName());
-  ethernet->Refresh();
-  return IsUsableIpAddress(ethernet->GetIpAddress());
+  if (!wifiAssociated_.load()) return false;
+  return Point(Devices::WQWiFi::kAdapterName) && Devices::IsUsableIpAddress(ethernet_.GetIpAddress());
 }
 
 void WQNetworkAdapterManager::FillAdapterRows(CGUITableModel& model, int rowCount, const std::wstring& adapterName) {
-  WQEthernet* ethernet = GetEthernet();
-  ethernet->SetAdapterName(adapterName);
-  ethernet->Refresh();
-  const NetworkServices::AdapterSettings settings = ethernet->GetSettings();
+  // An adapter the system does not list shows its name and empty values.
+  const Devices::EthernetTexts texts = Point(adapterName) ? ethernet_.Model().GetTexts() : Devices::EthernetTexts();
+  // Linux resolves no WINS names: the row stays for the screen's layout, empty.
+  const std::wstring noWins;
   const int rows = std::max(rowCount, kAdapterRows);
   while (model.GetNumberOfColumns() < 2) model.AddColumn("");
   while (model.GetNumberOfRows() < rows) model.AddRow();
-  const std::pair<const char*, const std::string*> lines[kAdapterRows] = {
-      {"Adapter Name", nullptr},
-      {"MAC Address", &settings.macAddress},
-      {"IP Address", &settings.ipAddress},
-      {"Subnet Mask", &settings.subnetMask},
-      {"Default Gateway", &settings.defaultGateway},
-      {"DHCP Server", &settings.dhcpServer},
-      {"Lease Obtained", &settings.leaseObtained},
-      {"Lease Expires", &settings.leaseExpires},
-      {"DNS1", &settings.dns1},
-      {"DNS2", &settings.dns2},
-      {"WINS Servers", &settings.winsServers},
+  const std::pair<const char*, const std::wstring*> lines[kAdapterRows] = {
+      {"Adapter Name", &adapterName},
+      {"MAC Address", &texts.macAddress},
+      {"IP Address", &texts.ipAddress},
+      {"Subnet Mask", &texts.subnetMask},
+      {"Default Gateway", &texts.defaultGateway},
+      {"DHCP Server", &texts.dhcpServer},
+      {"Lease Obtained", &texts.leaseObtained},
+      {"Lease Expires", &texts.leaseExpires},
+      {"DNS1", &texts.primaryDns},
+      {"DNS2", &texts.secondaryDns},
+      {"WINS Servers", &noWins},
   };
   for (int row = 0; row < kAdapterRows; ++row) {
     const eC_String label = Localization::Translate(eC_String(lines[row].first), eC_String("No name group")).Text;
-    const std::wstring value = lines[row].second ? ToWideString(lines[row].second->c_str()) : adapterName;
     model.SetItem(row, 0, new CKP4ModelItemText(label));
-    model.SetItem(row, 1, new CKP4ModelItemText(eC_String(value.c_str())));
+    model.SetItem(row, 1, new CKP4ModelItemText(eC_String(lines[row].second->c_str())));
   }
 }

@@ -1,20 +1,19 @@
 #pragma once
-// The network adapters of the device: the Ethernet adapter object and the Wi-Fi device (both
-// made on first use and owned), and the choice of the adapter whose TCP/IP settings the program
-// shows and uses: the cable adapter when the system state says the cable is in, else Wi-Fi while
-// it is associated, else the dial-up adapter while the GPRS modem is connected.
+// The network adapters of the device: the one adapter object (made here and owned) and the choice
+// of the adapter whose TCP/IP settings the program shows and uses: the cable adapter when the
+// system state says the cable is in, else Wi-Fi while it is associated, else the dial-up adapter
+// while the GPRS modem is connected.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 
-#include "NetworkServices/Services/AdapterReader.h"
+#include "Network/WQEthernet.h"
 
 class CGUITableModel;
 class SystemState;
-class WQEthernet;
-class WQWiFi;
 
 class WQNetworkAdapterManager {
  public:
@@ -22,20 +21,26 @@ class WQNetworkAdapterManager {
   static constexpr const wchar_t* kDialUpAdapter = L"HAYES COMPATIBLE ON SER8:";
   static constexpr int kAdapterRows = 11;
 
-  // Without a reader the system's adapters are read; without a state the cable is never in.
+  // Without a network the system's adapters are read; without a state the cable is never in;
+  // without a resolver adapter names map to interfaces as the devices map them; without a store
+  // no adapter counts as using DHCP, so no lease is shown.
   explicit WQNetworkAdapterManager(SystemState* state = nullptr,
-                                   std::shared_ptr<NetworkServices::IAdapterReader> reader = nullptr);
+                                   std::shared_ptr<Platform::Network::INetworkSystem> network = nullptr,
+                                   Devices::EthernetModel::InterfaceResolver resolver = nullptr,
+                                   std::shared_ptr<Registry::Store> store = nullptr);
   ~WQNetworkAdapterManager();
   WQNetworkAdapterManager(const WQNetworkAdapterManager&) = delete;
   WQNetworkAdapterManager& operator=(const WQNetworkAdapterManager&) = delete;
 
-  WQEthernet* GetEthernet();
-  WQWiFi* GetWiFi();
+  Devices::WQEthernet* GetEthernet() { return &ethernet_; }
+  // Whether the Wi-Fi device is associated with an access point (the device reports it).
+  void SetWiFiAssociated(bool associated) { wifiAssociated_.store(associated); }
   // Whether the GPRS modem is connected (the modem's own model answers it once it exists).
   void SetGprsConnectedQuery(std::function<bool()> query);
 
   // The adapter the choice gives now; empty when none applies.
   std::wstring ChooseAdapter();
+  // The chosen adapter's values; empty while the system does not list it.
   std::wstring GetIpAddress();
   std::wstring GetSubnetMask();
   std::wstring GetDefaultGateway();
@@ -49,13 +54,14 @@ class WQNetworkAdapterManager {
   void FillAdapterRows(CGUITableModel& model, int rowCount, const std::wstring& adapterName);
 
  private:
-  // Chooses, points the adapter object at the choice and refreshes it.
-  void Reload();
+  // Chooses, points the adapter object at the choice and refreshes it; true when it is listed.
+  bool Reload();
+  // Points the adapter object at `adapterName` and refreshes it; true when it is listed.
+  bool Point(const std::wstring& adapterName);
 
   SystemState* const state_;
-  const std::shared_ptr<NetworkServices::IAdapterReader> reader_;
   std::mutex lock_;
-  std::unique_ptr<WQEthernet> ethernet_;
-  std::unique_ptr<WQWiFi> wifi_;
+  Devices::WQEthernet ethernet_;
+  std::atomic<bool> wifiAssociated_{false};
   std::function<bool()> gprsConnected_;
 };

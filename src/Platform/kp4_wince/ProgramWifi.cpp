@@ -5,7 +5,6 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Network/WQWiFi.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
-#include "NetworkServices/Services/WQWiFi.h"
 #include "Wifi/WpaSupplicantService.h"
 
 namespace AppStartup {
@@ -36,7 +35,7 @@ ProgramWifi::~ProgramWifi() { devices_.SetWiFi(nullptr); }
 bool ProgramWifi::IsWiFiConnected() {
   WQNetworkAdapterManager* adapters = devices_.GetNetworkAdapterManager();
   if (adapters == nullptr) return false;
-  adapters->GetWiFi()->SetAssociated(wifi_->IsActive());
+  adapters->SetWiFiAssociated(wifi_->IsActive());
   return adapters->IsWiFiConnected();
 }
 
@@ -44,7 +43,7 @@ void ProgramWifi::Upkeep() {
   wifi_->CheckLink();
   devices_.SetWiFiAdapterFlag(wifi_->IsGprsFallback());
   if (WQNetworkAdapterManager* adapters = devices_.GetNetworkAdapterManager())
-    adapters->GetWiFi()->SetAssociated(wifi_->IsActive());
+    adapters->SetWiFiAssociated(wifi_->IsActive());
 }
 
 }  // namespace AppStartup

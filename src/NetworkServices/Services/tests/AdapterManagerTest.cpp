@@ -8,30 +8,32 @@
 #include "DeviceManager/SystemState.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "NetworkServices/Services/ToWideString.h"
-#include "NetworkServices/Services/WQEthernet.h"
-#include "NetworkServices/Services/WQWiFi.h"
+#include "Network/AdapterInterface.h"
+#include "Network/RecordingNetwork.h"
+#include "Network/SystemNetwork.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
-// Adapters by device name, and the names that were read.
-class FakeAdapterReader : public NetworkServices::IAdapterReader {
+// Adapters by device name (the resolver leaves names as they are), and the names that were read.
+class FakeNetwork : public Platform::Network::RecordingNetwork {
  public:
-  NetworkServices::AdapterSettings Read(const std::string& adapterName) override {
-    reads.push_back(adapterName);
-    const auto found = adapters.find(adapterName);
-    return found == adapters.end() ? NetworkServices::AdapterSettings() : found->second;
+  bool ReadAdapter(const std::string& interfaceName, Platform::Network::AdapterInfo* info) override {
+    reads.push_back(interfaceName);
+    return RecordingNetwork::ReadAdapter(interfaceName, info);
   }
   void Add(const std::string& name, const std::string& ip) {
-    NetworkServices::AdapterSettings settings;
-    settings.present = true;
-    settings.ipAddress = ip;
-    settings.subnetMask = "255.255.255.0";
-    settings.defaultGateway = "10.0.0.1";
-    adapters[name] = settings;
+    Platform::Network::AdapterInfo info;
+    info.ipAddress = ip;
+    info.subnetMask = "255.255.255.0";
+    info.defaultGateway = "10.0.0.1";
+    info.operational = true;
+    SetAdapter(name, info);
   }
-  std::map<std::string, NetworkServices::AdapterSettings> adapters;
   std::vector<std::string> reads;
 };
+
+std::string SameName(const std::wstring& adapterName) { return Util::WideToUtf8(adapterName); }
 
 struct ChoiceCase {
   bool cable;
@@ -45,18 +47,18 @@ class AdapterChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(AdapterChoiceTest, PicksCableThenWiFiThenDialUp) {
   const ChoiceCase& c = GetParam();
-  auto reader = std::make_shared<FakeAdapterReader>();
+  auto reader = std::make_shared<FakeNetwork>();
   reader->Add("SMSC91181", "10.0.0.5");
   reader->Add("SDIO86861", "192.168.1.7");
   reader->Add("HAYES COMPATIBLE ON SER8:", "100.64.0.9");
   SystemState state;
   state.lanLink.store(c.cable ? 1 : 0);
-  WQNetworkAdapterManager manager(&state, reader);
-  manager.GetWiFi()->SetAssociated(c.wifi);
+  WQNetworkAdapterManager manager(&state, reader, SameName);
+  manager.SetWiFiAssociated(c.wifi);
   manager.SetGprsConnectedQuery([&c] { return c.gprs; });
   EXPECT_EQ(manager.ChooseAdapter(), c.chosen);
   EXPECT_EQ(manager.GetIpAddress(), c.ip);
-  EXPECT_EQ(manager.GetEthernet()->GetEthernetFlag(), c.cable);
+  EXPECT_EQ(manager.GetEthernet()->IsLanInUse(), c.cable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{false, false, false, L"", L""}));
 
 TEST(AdapterManager, ChoiceIsReloadedBeforeEachRead) {
-  auto reader = std::make_shared<FakeAdapterReader>();
+  auto reader = std::make_shared<FakeNetwork>();
   reader->Add("SMSC91181", "10.0.0.5");
   reader->Add("SDIO86861", "0.0.0.0");
   SystemState state;
-  WQNetworkAdapterManager manager(&state, reader);
-  manager.GetWiFi()->SetAssociated(true);
+  WQNetworkAdapterManager manager(&state, reader, SameName);
+  manager.SetWiFiAssociated(true);
   EXPECT_FALSE(manager.HasIpAddress());
   state.lanLink.store(1);
   EXPECT_TRUE(manager.HasIpAddress());
@@ -85,36 +87,36 @@ TEST(AdapterManager, ChoiceIsReloadedBeforeEachRead) {
 }
 
 TEST(AdapterManager, ConnectedChecksLookAtTheirOwnAdapter) {
-  auto reader = std::make_shared<FakeAdapterReader>();
+  auto reader = std::make_shared<FakeNetwork>();
   reader->Add("SMSC91181", "0.0.0.0");
   reader->Add("SDIO86861", "192.168.1.7");
   SystemState state;
-  WQNetworkAdapterManager manager(&state, reader);
+  WQNetworkAdapterManager manager(&state, reader, SameName);
   EXPECT_FALSE(manager.IsEthernetConnected());  // cable out: not even read
   EXPECT_TRUE(reader->reads.empty());
   state.lanLink.store(1);
   EXPECT_FALSE(manager.IsEthernetConnected());  // in, but no address
   EXPECT_FALSE(manager.IsWiFiConnected());       // not associated
-  manager.GetWiFi()->SetAssociated(true);
+  manager.SetWiFiAssociated(true);
   EXPECT_TRUE(manager.IsWiFiConnected());
   EXPECT_EQ(manager.GetEthernet()->GetAdapterName(), L"SDIO86861");
   // An adapter that is not there has no address either.
-  reader->adapters.erase("SMSC91181");
+  reader->RemoveAdapter("SMSC91181");
   EXPECT_FALSE(manager.IsEthernetConnected());
   EXPECT_EQ(manager.GetEthernet(), manager.GetEthernet());
 }
 
 TEST(UsableAddress, Table) {
-  EXPECT_FALSE(IsUsableIpAddress(L""));
-  EXPECT_FALSE(IsUsableIpAddress(L"0.0.0.0"));
-  EXPECT_TRUE(IsUsableIpAddress(L"127.0.0.1"));
-  EXPECT_TRUE(IsUsableIpAddress(L"10.0.0.5"));
+  EXPECT_FALSE(Devices::IsUsableIpAddress(L""));
+  EXPECT_FALSE(Devices::IsUsableIpAddress(L"0.0.0.0"));
+  EXPECT_TRUE(Devices::IsUsableIpAddress(L"127.0.0.1"));
+  EXPECT_TRUE(Devices::IsUsableIpAddress(L"10.0.0.5"));
 }
 
 TEST(AdapterManager, FillAdapterRowsWritesElevenLabelledRows) {
-  auto reader = std::make_shared<FakeAdapterReader>();
+  auto reader = std::make_shared<FakeNetwork>();
   reader->Add("SMSC91181", "10.0.0.5");
-  WQNetworkAdapterManager manager(nullptr, reader);
+  WQNetworkAdapterManager manager(nullptr, reader, SameName);
   CGUITableModel model;
   manager.FillAdapterRows(model, 5, L"SMSC91181");
   ASSERT_EQ(model.GetNumberOfRows(), 11);
@@ -134,22 +136,18 @@ TEST(AdapterManager, FillAdapterRowsWritesElevenLabelledRows) {
 }
 
 TEST(SystemAdapters, MappedNameReadsTheLoopbackInterface) {
-  NetworkServices::SystemAdapterReader reader(NetworkServices::AdapterNameMap("SMSC91181=lo;HAYES COMPATIBLE ON SER8:=ppp9"));
-  const NetworkServices::AdapterSettings lo = reader.Read("SMSC91181");
-  EXPECT_TRUE(lo.present);
-  EXPECT_EQ(lo.interfaceName, "lo");
-  EXPECT_EQ(lo.ipAddress, "127.0.0.1");
-  EXPECT_EQ(lo.subnetMask, "255.0.0.0");
-  const NetworkServices::AdapterSettings missing = reader.Read("HAYES COMPATIBLE ON SER8:");
-  EXPECT_FALSE(missing.present);
-  EXPECT_EQ(missing.ipAddress, "");
-}
-
-TEST(SystemAdapters, NameMapTakesTheLastEqualsAndLeavesUnknownNames) {
-  NetworkServices::AdapterNameMap map("A=B=c;broken;=x;y=;SDIO86861=wlan3");
-  EXPECT_EQ(map.InterfaceFor("A=B"), "c");
-  EXPECT_EQ(map.InterfaceFor("SDIO86861"), "wlan3");
-  EXPECT_EQ(map.InterfaceFor("eth7"), "eth7");
+  const auto names = Devices::ParseAdapterMap("SMSC91181=lo;HAYES COMPATIBLE ON SER8:=ppp9");
+  auto mapped = [&names](const std::wstring& adapterName) { return names.at(Util::WideToUtf8(adapterName)); };
+  WQNetworkAdapterManager manager(nullptr, std::make_shared<Platform::Network::SystemNetwork>(), mapped);
+  CGUITableModel model;
+  manager.FillAdapterRows(model, 11, L"SMSC91181");
+  auto value = [&](int row) { return dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, 1))->GetText().ToUtf8(); };
+  EXPECT_EQ(value(2), "127.0.0.1");
+  EXPECT_EQ(value(3), "255.0.0.0");
+  // Not listed: the name and nothing else, never the values of the adapter read before.
+  manager.FillAdapterRows(model, 11, L"HAYES COMPATIBLE ON SER8:");
+  EXPECT_EQ(value(0), "HAYES COMPATIBLE ON SER8:");
+  EXPECT_EQ(value(2), "");
 }
 
 TEST(ToWideStringTest, Utf8AndFailures) {

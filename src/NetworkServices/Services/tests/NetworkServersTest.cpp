@@ -9,19 +9,10 @@
 #include "LogCapture.h"
 #include "NetworkServices/Services/TcpServer.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
+#include "Network/RecordingNetwork.h"
 
 namespace {
 
-class FixedAdapterReader : public NetworkServices::IAdapterReader {
- public:
-  NetworkServices::AdapterSettings Read(const std::string&) override {
-    NetworkServices::AdapterSettings settings;
-    settings.present = true;
-    settings.ipAddress = ip;
-    return settings;
-  }
-  std::string ip = "127.0.0.1";
-};
 
 struct ServersFixture : ::testing::Test {
   ServersFixture() {
@@ -29,14 +20,24 @@ struct ServersFixture : ::testing::Test {
     settings.enabled = true;
     settings.port = 0;
     settings.password = "pw";
+    SetIp("127.0.0.1");
   }
-  // Port 0 stands in for a free port: the settings check refuses it, so the fixture's reader
-  // gives a port the system picked once.
+  // Every adapter name stands for the fixture's one adapter; an empty address removes it.
+  void SetIp(const std::string& ip) {
+    if (ip.empty()) return network->RemoveAdapter("lo");
+    Platform::Network::AdapterInfo info;
+    info.ipAddress = ip;
+    info.subnetMask = "255.0.0.0";
+    info.operational = true;
+    network->SetAdapter("lo", info);
+  }
+  // Port 0 stands in for a free port: the settings check refuses it, so the tests set
+  // a port the system picked once.
   NetworkServices::TcpServerSettings Read() { return settings; }
 
-  std::shared_ptr<FixedAdapterReader> reader = std::make_shared<FixedAdapterReader>();
   SystemState state;
-  WQNetworkAdapterManager adapters{&state, reader};
+  std::shared_ptr<Platform::Network::RecordingNetwork> network = std::make_shared<Platform::Network::RecordingNetwork>();
+  WQNetworkAdapterManager adapters{&state, network, [](const std::wstring&) { return std::string("lo"); }};
   DataStreamRouter router;
   TestSupport::FakeBoardPort board;
   NetworkServices::TcpServerSettings settings;
@@ -70,7 +71,7 @@ TEST_F(ServersFixture, ListensOnTheAdapterAddressWhenNoneIsSet) {
 TEST_F(ServersFixture, ConfiguredAddressWithLeadingZerosIsBound) {
   settings.port = FreePort();
   settings.address = "127.000.000.001";
-  reader->ip = "10.1.2.3";
+  SetIp("10.1.2.3");
   // The address to listen on is the configured one whatever the adapter has, so the status
   // controller's upkeep never restarts a server bound there.
   EXPECT_EQ(servers.GetListenAddress(), "127.0.0.1");
@@ -78,7 +79,7 @@ TEST_F(ServersFixture, ConfiguredAddressWithLeadingZerosIsBound) {
   EXPECT_EQ(servers.GetServerAddress(), "127.0.0.1");
   settings.address = "000.000.000.000";
   EXPECT_EQ(servers.GetListenAddress(), "10.1.2.3") << "blank: the adapter's";
-  reader->ip = "";
+  SetIp("");
   EXPECT_EQ(servers.GetListenAddress(), "");
 }
 
@@ -96,7 +97,7 @@ TEST_F(ServersFixture, RefusalsAreLoggedOnceAndNeverListen) {
   settings.port = 65536;
   EXPECT_FALSE(servers.Listen());
   settings.port = 8002;
-  reader->ip = "0.0.0.0";
+  SetIp("0.0.0.0");
   EXPECT_FALSE(servers.Listen());
   EXPECT_FALSE(servers.IsListening());
 
@@ -143,10 +144,10 @@ TEST_F(ServersFixture, UpkeepListensThenFollowsTheAdapterAddress) {
   EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.1");
   // The adapter's address changes to one this machine does not have: the restart tries it and
   // the server stops listening rather than fall back to every interface.
-  reader->ip = "192.0.2.1";
+  SetIp("192.0.2.1");
   UpdateNetworkServers(servers, adapters);
   EXPECT_FALSE(servers.IsListening());
-  reader->ip = "127.0.0.1";
+  SetIp("127.0.0.1");
   UpdateNetworkServers(servers, adapters);
   EXPECT_TRUE(servers.IsListening());
 }
