@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -71,7 +72,9 @@ class ThemeWriter {
       if (entry.group) {
         const std::string element = name.substr(0, name.size() - 1);
         out_ << indent << "<" << element << ">\n";
+        groups_.push_back(element);
         Group(entry.interface, depth + 1);
+        groups_.pop_back();
         out_ << indent << "</" << element << ">\n";
       } else {
         out_ << indent << Property(name, entry.type, indent) << "\n";
@@ -98,10 +101,13 @@ class ThemeWriter {
     return palette_.at("metric.border");
   }
 
-  static std::string Image(const std::string& name) {
-    if (Has(name, "Left")) return "IMG_CORNERS_BUTTONS_LIGHTGRAY_LEFT";
-    if (Has(name, "Right")) return "IMG_CORNERS_BUTTONS_LIGHTGRAY_RIGHT";
-    if (Has(name, "Center") || Has(name, "Centre") || Has(name, "Middle")) return "IMG_CORNERS_BUTTONS_LIGHTGRAY_CENTREHORIZONTAL";
+  // The button pieces of the state whose group holds the image: a pressed or focused control
+  // must look apart from one at rest.
+  std::string Image(const std::string& name) const {
+    const std::string set = InGroup("Pressed") ? "PRESSED" : InGroup("Selected") ? "SELECTED" : "LIGHTGRAY";
+    if (Has(name, "Left")) return "IMG_CORNERS_BUTTONS_" + set + "_LEFT";
+    if (Has(name, "Right")) return "IMG_CORNERS_BUTTONS_" + set + "_RIGHT";
+    if (Has(name, "Center") || Has(name, "Centre") || Has(name, "Middle")) return "IMG_CORNERS_BUTTONS_" + set + "_CENTREHORIZONTAL";
     if (Has(name, "Arrow")) return "IMG_CONTROLS_ARROWNEXTPAGE";
     if (Has(name, "Pressed")) return "IMG_STATUSBAR_BORDERGREYPRESSED";
     if (Has(name, "Selected")) return "IMG_STATUSBAR_BORDERGREYSELECTED";
@@ -138,7 +144,13 @@ class ThemeWriter {
       case ValueType::Value: return single(Metric(name));
       case ValueType::Color: {
         const bool text = Has(name, "Text") || Has(name, "Font") || Has(name, "Fore");
-        const char* colour = text ? (theme_.dark ? "text" : "textdark")
+        // A control's label at rest or greyed sits on the light-grey button pieces in every theme,
+        // so it is dark even where the screen's own texts are white; pressed and focused pieces
+        // are dark blue and keep white.
+        const bool atRest = InGroup("ItemLabelNormal");
+        const bool greyed = InGroup("ItemLabelDisable");
+        const char* colour = greyed ? "disabled"
+                             : text ? (theme_.dark && !atRest ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"
                                   : Has(name, "Pressed")  ? "pressed"
                                   : theme_.dark           ? (std::string(theme_.id).find("Black") != std::string::npos ? "black" : "panel")
@@ -159,8 +171,11 @@ class ThemeWriter {
   }
 
   const std::map<std::string, std::string>& palette_;
+  bool InGroup(const char* group) const { return std::find(groups_.begin(), groups_.end(), group) != groups_.end(); }
+
   const Theme& theme_;
   std::ostringstream out_;
+  std::vector<std::string> groups_;
 };
 
 }  // namespace
