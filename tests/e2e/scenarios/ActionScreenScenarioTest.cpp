@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -21,7 +22,9 @@ constexpr double kLongitude = 19.0;
 class ActionScreenScenario : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (session_) EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   std::string Value(const std::string& control, const std::string& property) {
@@ -50,6 +53,7 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
+  options.commonSettings = {"Stng/Common/Survey/PointSurvey/Name=E2E Point 1"};
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -61,7 +65,9 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
       << Value("RTK - Short", "AccuracyType");
   session_->Shot("2-e2e-fixed");
+  // The name the next point gets (there is no title control in the status bar yet to read it from).
   const std::string name = session_->Ini("Stng/Common/Survey/PointSurvey/Name").value_or("");
+  ASSERT_EQ(name, "E2E Point 1");
   const std::string current = Tool("--current");
   const std::string map = current.substr(0, current.find('\n'));
   ASSERT_FALSE(map.empty()) << "no current map";
