@@ -64,16 +64,18 @@ void FirstShow(benchmark::State& state) {
   {
     BenchSettings settings;
     CGUI root(0, 0, 800, 480, 5);
+    ScreenWorld world(&root);
+    world.animation = false;
     for (auto _ : state) {
-      ScreenWorld world(&root);
-      world.animation = false;
       if (!Show(world)) {
         state.SkipWithError("screen 2 was not shown");
         break;
       }
       CGfxWrap::GetInstance()->Refresh();
       root.Redraw();
+      // Away from it and out of the cache, so the next show builds it again.
       state.PauseTiming();
+      world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
       world.Manager().ClearScreenCache();
       state.ResumeTiming();
     }
