@@ -37,6 +37,11 @@ bool SurveyDelay::IsArmed() const {
   return mode_ != kIdle;
 }
 
+float SurveyDelay::GetDelaySeconds() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return mode_ == kIdle ? 0.0f : limit_;
+}
+
 int SurveyDelay::GetMode() const {
   std::lock_guard<std::mutex> hold(lock_);
   return mode_;

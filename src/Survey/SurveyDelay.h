@@ -10,15 +10,19 @@ namespace SURVEY {
 
 class SurveyDelay {
  public:
-  enum Mode { kIdle = 0, kStartPending = 1, kStopPending = 2 };
+  enum Mode { kIdle = 0, kStartPending = 1, kStopPending = 2, kReferencePending = 3 };
   // seconds: a monotonic clock in seconds; the default is the steady clock.
   explicit SurveyDelay(std::function<double()> seconds = {});
 
   void ArmStart(float seconds) { Arm(kStartPending, seconds); }
   void ArmStop(float seconds) { Arm(kStopPending, seconds); }
+  // The fixed base's second step: its averaged position sent to the receiver as the reference.
+  void ArmReferenceStep(float seconds) { Arm(kReferencePending, seconds); }
   void Cancel();
   bool IsArmed() const;
   int GetMode() const;
+  // The delay the timer was armed with; 0 when idle.
+  float GetDelaySeconds() const;
   // Armed: expired once strictly more than the limit has passed. True after Cancel.
   bool IsExpired();
   // Armed and expired: disarms (as Cancel does) and answers the mode it had; else kIdle and

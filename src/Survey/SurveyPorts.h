@@ -32,6 +32,20 @@ struct LastSolution {
   double velocity[3] = {0, 0, 0};  // metres per second
 };
 
+// The last solution as the survey reads it, from the receiver's epoch solution (which needs a
+// mutable reference for its DOP record).
+inline void FillLastSolution(WQRM::IEpochSolution& epoch, LastSolution& out) {
+  const WQRM::PositionSolution& position = epoch.GetPositionSolution();
+  out.hasPosition = epoch.HasPosition();
+  out.latitude = position.position[0];
+  out.longitude = position.position[1];
+  out.height = position.position[2];
+  out.solutionType = position.solutionType;
+  out.hrms = position.hrms;
+  out.vrms = position.vrms;
+  out.pdop = epoch.GetDop().GetPdop();
+}
+
 // The GNSS receiver as the survey uses it.
 class IReceiverAccess {
  public:

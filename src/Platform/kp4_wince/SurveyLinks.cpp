@@ -55,6 +55,14 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver && receiver->IsPortConnected(0);
   }
+  // What the position line, the accuracy tiles and the start checks read.
+  bool GetLastSolution(SURVEY::LastSolution& out) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    const boost::intrusive_ptr<WQRM::IEpochSolution> solution = receiver ? receiver->GetLastSolution() : nullptr;
+    if (!solution) return false;
+    SURVEY::FillLastSolution(*solution, out);
+    return true;
+  }
 };
 
 class SurveyDevice : public SURVEY::IDeviceFacade {

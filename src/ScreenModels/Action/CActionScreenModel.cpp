@@ -51,6 +51,26 @@ void CActionScreenModel::ClearSurveyTexts() {
   surveyInfoText_.clear();
 }
 
+std::wstring CActionScreenModel::GetFocusRequest() const {
+  std::lock_guard<std::mutex> guard(textLock_);
+  return focusRequest_;
+}
+
+void CActionScreenModel::SetFocusRequest(const std::wstring& name) {
+  std::lock_guard<std::mutex> guard(textLock_);
+  focusRequest_ = name;
+}
+
+std::wstring CActionScreenModel::GetResultName() const {
+  std::lock_guard<std::mutex> guard(textLock_);
+  return resultName_;
+}
+
+void CActionScreenModel::SetResultName(const std::wstring& name) {
+  std::lock_guard<std::mutex> guard(textLock_);
+  resultName_ = name;
+}
+
 namespace {
 std::mutex sourcesLock;
 ActionScreenSources& Sources() {

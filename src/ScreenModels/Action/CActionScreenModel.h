@@ -42,6 +42,12 @@ class CActionScreenModel : public BaseScreenModel {
   void SetSurveyInfoText(const std::wstring& text);
   // Survey reset: the three coordinate texts and the survey text are cleared.
   void ClearSurveyTexts();
+  // The name of the control the action screen focuses at its next refresh; empty for none.
+  std::wstring GetFocusRequest() const;
+  void SetFocusRequest(const std::wstring& name);
+  // The parcel result the result tile shows; empty after a survey reset.
+  std::wstring GetResultName() const;
+  void SetResultName(const std::wstring& name);
 
   std::atomic<bool> mapRefreshRequested{false};
   std::atomic<bool> mapResetRequested{false};
@@ -59,6 +65,13 @@ class CActionScreenModel : public BaseScreenModel {
   std::atomic<bool> overlayActive{false};
   std::atomic<bool> overlayFirstPage{true};
   std::atomic<bool> redrawRequested{true};
+  // Set by the action screen's commands; its next 100 ms step refreshes at once and clears it.
+  std::atomic<bool> refreshRequested{false};
+  // The centre panel of shortcut controls replaces the map while set.
+  std::atomic<bool> centerControlsShown{false};
+  // The camera picture replaces the map; the choice is the front camera when set.
+  std::atomic<bool> cameraViewShown{false};
+  std::atomic<bool> cameraChoice{false};
 
  private:
   mutable std::recursive_mutex lock_;
@@ -66,6 +79,8 @@ class CActionScreenModel : public BaseScreenModel {
   mutable std::mutex textLock_;
   CoordinateTexts coordinateTexts_;
   std::wstring surveyInfoText_;
+  std::wstring focusRequest_;
+  std::wstring resultName_;
 };
 
 // What the queries below read of other parts of the program; start-up installs them. Without

@@ -3,20 +3,51 @@
 // delay; the periodic update on the GUI thread calls CheckStartDelay, which starts the survey
 // once the delay has run out. A stop or cancel while the delay runs disarms it, so nothing
 // starts then.
+//
+// A fixed base whose base position is averaged (or taken from the receiver) has a second step:
+// the start arms the delay again with the base model's averaging time, and when that runs out
+// the averaged position becomes the base model's position and is sent to the receiver as its
+// reference. The send waits on the board, so it runs through the ports' `runOffGuiThread`; every
+// way the step fails is told once through `report`.
+
+#include <functional>
+#include <string>
 
 namespace SCREEN_MODEL {
 class CActionScreenModel;
-}
+class FixedBaseStationModel;
+}  // namespace SCREEN_MODEL
 
 namespace ActionScreen {
 
+struct ReferenceStepPorts {
+  // Runs the send away from the GUI thread; empty runs it at once.
+  std::function<void(std::function<void()> send)> runOffGuiThread;
+  // Tells the user why the step failed (an untranslated text); empty only logs it.
+  std::function<void(const std::wstring& message)> report;
+};
+// The program's action screen installs the long-task queue and its message box.
+void SetReferenceStepPorts(ReferenceStepPorts ports);
+
+// The texts the reference step reports.
+extern const wchar_t kReferenceSendFailed[];
+extern const wchar_t kReferenceNotFixedBase[];
+extern const wchar_t kReferenceWithoutPosition[];
+
 // GUI thread. Without a survey manager, or with the delay idle or still running, nothing
-// happens. An expired delayed start is disarmed first, then StartDelayedSurvey runs; an
-// expired delay of the other kind is only disarmed. True when a delayed start ran.
-// model: the action screen's model whose map reset is requested on a start (may be null).
+// happens. An expired delayed start is disarmed first, then StartDelayedSurvey runs; an expired
+// reference step is disarmed, then SetFixedBaseReference runs; an expired delay of another kind
+// is only disarmed. True when a delayed start ran.
+// model: the action screen's model whose map reset is requested on a start (may be null); its
+// model storage gives the fixed-base model.
 bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model);
 
-// Starts the survey and asks the action screen to reset its map.
+// Starts the survey and asks the action screen to reset its map. For a fixed base with a base
+// position averaged or from the receiver (sources 3, 4) the source becomes "averaged" and the
+// reference step is armed with the model's averaging time.
 void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model);
+
+// The fixed base's second step (see above); `fixedBase` may be null (no model storage).
+void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase);
 
 }  // namespace ActionScreen

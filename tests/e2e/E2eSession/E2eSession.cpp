@@ -177,8 +177,12 @@ bool E2eSession::Start(std::string& error) {
 }
 
 bool E2eSession::StartBoard(std::string& error) {
+  const std::string scenario =
+      options_.boardScenario.empty()
+          ? std::string(E2E_BOARD_SCENARIO)
+          : (std::filesystem::path(E2E_BOARD_SCENARIO).parent_path() / options_.boardScenario).string();
   const std::vector<std::string> arguments = {
-      E2E_GNSS_BOARD_SIM, "--scenario", E2E_BOARD_SCENARIO, "--sharedmem", "GTA1=/dev/ser/a", "--sharedmem",
+      E2E_GNSS_BOARD_SIM, "--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/a", "--sharedmem",
       "GTA2=/dev/ser/b",  "--sharedmem", "GTA3=/dev/ser/c", "--transcript", (root_ / "board-transcript.txt").string()};
   board_ = Spawn(arguments, ChildEnvironment({{"YQ_DEVICE_ROOT", root_.string()}}), root_ / "board.txt");
   if (board_ < 0) {
@@ -341,6 +345,17 @@ int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments
   const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string E2eSession::ToolOutput(const fs::path& deviceRoot, const std::string& arguments) {
+  const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string output;
+  char buffer[1024];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
 }
 
 const std::map<std::string, int>& E2eSession::ScreenIdsByTitle() {

@@ -45,6 +45,8 @@ struct SessionOptions {
   // Runs on the device root once its settings file is written, before the board and YQ start
   // (a map made with yq-tool, say); false ends the start.
   std::function<bool(const std::filesystem::path& deviceRoot)> prepareRoot;
+  // The board's scenario: a file of tools/GnssBoardSim/scenarios; empty for the stake-out walk.
+  std::string boardScenario;
 };
 
 class E2eSession {
@@ -97,6 +99,8 @@ class E2eSession {
   // Runs `yq-tool` with the arguments over a device root (this one, or one being prepared);
   // its exit code, -1 when it did not end normally.
   static int RunTool(const std::filesystem::path& deviceRoot, const std::string& arguments);
+  // What the tool printed on its standard output; empty when it failed.
+  static std::string ToolOutput(const std::filesystem::path& deviceRoot, const std::string& arguments);
   // The registered screens by untranslated title, from `yq-tool screens list`.
   const std::map<std::string, int>& ScreenIdsByTitle();
 

@@ -1,0 +1,62 @@
+#include "Screens/ActionScreen/ActionScreenRegistration.h"
+
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "Screens/ActionScreen/CKP4ActionScreen.h"
+#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/PendingSurveyEvent.h"
+#include "Survey/SurveyManager.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace ActionScreen {
+
+namespace {
+
+CKP4BaseScreen* CreateActionScreen(ScreenCreateArgs& args) { return new CKP4ActionScreen(args); }
+
+const bool registered = RegisterScreen(CKP4ActionScreen::kScreenId, L"Action Screen", &CreateActionScreen, 0, 0);
+
+const bool portsInstalled = [] {
+  InstallReferenceStepPorts();
+  return true;
+}();
+
+void RefreshNow(CKP4BaseScreen& screen) {
+  auto& action = dynamic_cast<CKP4ActionScreen&>(screen);
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->refreshRequested = true;
+  action.DoAnimate(1);
+}
+
+// The centre panel of shortcut tiles in place of the map.
+const bool centrePanelState = ShootStates::Register(CKP4ActionScreen::kScreenId, "centre-panel", [](CKP4BaseScreen& screen) {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = true;
+  RefreshNow(screen);
+});
+
+// A point survey running: the tiles greyed but the solution's.
+const bool surveyingState = ShootStates::Register(CKP4ActionScreen::kScreenId, "surveying", [](CKP4BaseScreen& screen) {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = false;
+  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
+    if (!manager->GetCurrentAction()) manager->CreateSurveyAction(1);
+    if (!SURVEY::IsSurveyStarted()) manager->StartSurvey();
+  }
+  RefreshNow(screen);
+});
+
+}  // namespace
+
+bool ActionScreenRegistered() { return registered && portsInstalled && centrePanelState && surveyingState; }
+
+const std::array<std::wstring, 5>& NavigationSoundPaths() {
+  static const std::array<std::wstring, 5> paths = [] {
+    std::array<std::wstring, 5> joined;
+    const wchar_t* const names[] = {L"Back", L"Forward", L"Here", L"Left", L"Right"};
+    for (std::size_t i = 0; i < joined.size(); ++i)
+      joined[i] = Util::GetProgramDirectory() + L"/Sounds/Navigation_" + names[i] + L".wav";
+    return joined;
+  }();
+  return paths;
+}
+
+}  // namespace ActionScreen

@@ -1,0 +1,150 @@
+#include "Screens/ActionScreen/CKP4ActionScreen.h"
+
+#include <string>
+
+#include "Commands/CommandWithHandler.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/ParcelInfo.h"
+#include "Survey/SurveyManager.h"
+#include "Utils/Logging/Log.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr int kParcelType = 2;
+
+CGUICommandPtr Handler(std::function<void()> handler) {
+  return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
+}
+
+float ReadScale() { return static_cast<float>(Settings::GetValueDoubleById(CKP4ActionScreen::kScaleSetting)); }
+
+void WriteScale(double scale) {
+  Settings::SetValue<float>(CKP4ActionScreen::kScaleSetting, static_cast<float>(scale), Settings::kStoreAndMap);
+}
+
+}  // namespace
+
+CKP4ActionScreen::CKP4ActionScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), model_(GetActionModel()), registry_(controlTemplates) {
+  lastRefreshMs_ = CGUITimer::Instance().NowMs();
+  cacheable = true;
+  bottomLine = BottomLineRecords::MakeEmpty();
+  bottomLine.left.SetCommand(Handler([this] { DoubleScale(); }));
+  bottomLine.right.SetCommand(Handler([this] { HalveScale(); }));
+  CGUITimer::Instance().AddAnimationCallback(this, kAnimationPeriodMs);
+  Refresh();
+  SubscribeSurveyEvents();
+}
+
+CKP4ActionScreen::~CKP4ActionScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
+    manager->UnsubscribeAll(EventHandling::KeyOf(this));
+  registry_.Forget();
+}
+
+// The events may come from the survey manager's own threads: the handlers only set the model's
+// flags (atomics, texts under its lock) and ask for a refresh, which the next 100 ms step makes on
+// the GUI thread.
+void CKP4ActionScreen::SubscribeSurveyEvents() {
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  if (manager == nullptr || model_ == nullptr) return;
+  SCREEN_MODEL::CActionScreenModel* model = model_;
+  const EventHandling::EventKey key = EventHandling::KeyOf(this);
+  manager->GetEvent(SURVEY::kStartedEvent).Subscribe([model] {
+    model->mapResetRequested = true;
+    model->refreshRequested = true;
+  }, key);
+  manager->GetEvent(SURVEY::kStoppedEvent).Subscribe([model] { model->refreshRequested = true; }, key);
+  manager->GetEvent(SURVEY::kClearedEvent).Subscribe([this] { OnSurveyReset(); }, key);
+  manager->GetEvent(SURVEY::kEndedEvent).Subscribe([this] { OnParcelEvent(); }, key);
+  manager->GetEvent(SURVEY::kStopAndGoEvent).Subscribe([model] { model->mapResetRequested = true; }, key);
+  manager->GetEvent(SURVEY::kActionMadeEvent).Subscribe([this] { OnSurveyReset(); }, key);
+}
+
+void CKP4ActionScreen::OnSurveyReset() {
+  if (model_ == nullptr) return;
+  model_->mapResetRequested = true;
+  model_->ClearSurveyTexts();
+  model_->SetResultName(std::wstring());
+  model_->refreshRequested = true;
+}
+
+void CKP4ActionScreen::OnParcelEvent() {
+  if (model_ == nullptr || SURVEY::GetCurrentSurveyActionType() != kParcelType) return;
+  model_->SetResultName(MakeParcelInfoText());
+  model_->refreshRequested = true;
+}
+
+void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+  if (model_ != nullptr) {
+    model_->SetElapsedCount(0);
+    const int type = SURVEY::GetCurrentSurveyActionType();
+    if (type != model_->lastSurveyType) {
+      model_->surveyTypeChanged = true;
+      model_->lastSurveyType = type;
+    }
+    if (!SURVEY::IsSurveyStarted()) model_->overlayActive = true;
+    // The centre panel always starts closed.
+    model_->centerControlsShown = false;
+  }
+  registry_.Init(this, model_);
+  lastRefreshMs_ = CGUITimer::Instance().NowMs();
+}
+
+void CKP4ActionScreen::OnInitialized() { registry_.FocusSurveyManagingControl(); }
+
+bool CKP4ActionScreen::OnKeyDown(int key) {
+  Util::Log("eC_Bool CKP4ActionScreen::OnKeyDown( GUIKeyIdentifier_t keyId )", true, Util::LogActionScreen);
+  return CKP4BaseScreen::OnKeyDown(key);
+}
+
+void CKP4ActionScreen::OnActivate() { Refresh(); }
+
+void CKP4ActionScreen::OnDeactivate() {}
+
+void CKP4ActionScreen::DoAnimate(const eC_Value&) {
+  if (IsInvisible()) return;
+  const int64_t now = CGUITimer::Instance().NowMs();
+  bool due = false;
+  if (now - lastRefreshMs_ > kRefreshPeriodMs) {
+    due = true;
+    lastRefreshMs_ = now;
+  }
+  if (model_ != nullptr && model_->refreshRequested.exchange(false)) due = true;
+  if (!due) return;
+  Util::Log("call void CKP4ActionScreen::DoAnimate. TickCount= " + std::to_string(now), true, Util::LogActionScreen);
+  RefreshControls();
+}
+
+void CKP4ActionScreen::RefreshControls() {
+  ++refreshes_;
+  registry_.Refresh();
+}
+
+void CKP4ActionScreen::DoubleScale() {
+  if (model_ == nullptr) return;
+  double next = 0;
+  if (!model_->ZoomOut(ReadScale(), next)) return;
+  WriteScale(next);
+  model_->scaleChanged = true;
+}
+
+void CKP4ActionScreen::HalveScale() {
+  if (model_ == nullptr) return;
+  double next = 0;
+  if (!model_->ZoomIn(ReadScale(), next)) return;
+  WriteScale(next);
+  model_->scaleChanged = true;
+}
+
+}  // namespace ActionScreen

@@ -1,0 +1,60 @@
+#pragma once
+// Screen 2, the main measurement screen: small tiles around the survey's Start / Stop column,
+// chosen anew on every refresh by the control registry from the settings and the survey state,
+// the position line at the bottom and the two scale buttons of the bottom line. It owns no
+// survey logic: the tiles' commands set the model's flags and post survey commands, and the
+// screen keeps the model's flags in step with the survey manager's events.
+//
+// Kept in the screen cache: later visits initialise and activate the same instance. Its 100 ms
+// kit animation step refreshes the tiles when more than a second has passed since the last
+// refresh, or at once when the model asks for it.
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/ActionScreen/Registry/ControlRegistry.h"
+
+namespace SCREEN_MODEL {
+class CActionScreenModel;
+}
+
+namespace ActionScreen {
+
+class CKP4ActionScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 2;
+  static constexpr unsigned kAnimationPeriodMs = 100;
+  static constexpr int64_t kRefreshPeriodMs = 1000;
+  static constexpr const char* kScaleSetting = "Stng/ActionScreen/ScaleValue";
+
+  explicit CKP4ActionScreen(const ScreenCreateArgs& args);
+  ~CKP4ActionScreen() override;
+
+  void DoAnimate(const eC_Value& tickFactor) override;
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  void OnInitialized() override;
+  bool OnKeyDown(int key) override;
+  void OnDeactivate() override;
+  void OnActivate() override;
+
+  // The bottom line's left and right buttons: the scale doubled below the model's maximum, or
+  // halved above its minimum.
+  void DoubleScale();
+  void HalveScale();
+
+  void OnSurveyReset();
+  void OnParcelEvent();
+
+  ControlRegistry& GetRegistry() { return registry_; }
+  // How many refreshes ran (the tests and the benchmark count them).
+  int GetRefreshCount() const { return refreshes_; }
+
+ private:
+  void SubscribeSurveyEvents();
+  void RefreshControls();
+
+  SCREEN_MODEL::CActionScreenModel* model_;
+  ControlRegistry registry_;
+  int64_t lastRefreshMs_ = 0;
+  int refreshes_ = 0;
+};
+
+}  // namespace ActionScreen

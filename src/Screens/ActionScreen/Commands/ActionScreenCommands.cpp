@@ -1,0 +1,87 @@
+#include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
+
+#include "Commands/CommandFunctions.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Core/Controllers/DeviceKind.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Survey/SurveyStateQueries.h"
+
+namespace ActionScreen {
+
+namespace {
+
+void Post(const CGUICommandPtr& command) {
+  if (command) CGUICommandHandler::Instance().AddCommand(command);
+}
+
+void RequestRefresh() {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->refreshRequested = true;
+}
+
+}  // namespace
+
+void ControlFocusingCommand::Do() {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->SetFocusRequest(controlName_);
+}
+
+void StartCommand::Do() {
+  if (SURVEY::CanStartSurvey()) Post(Commands::SurveyCommands::MakeSmartStartPointCommand());
+  RequestRefresh();
+  ControlFocusingCommand::Do();
+}
+
+void StopCommand::Do() {
+  if (SURVEY::CanStopSurvey()) Post(Commands::SurveyCommands::MakeSmartStopPointCommand());
+  RequestRefresh();
+  ControlFocusingCommand::Do();
+}
+
+void CenterControlsCommand::Do() {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = false;
+  Post(wrapped_);
+  RequestRefresh();
+  ControlFocusingCommand::Do();
+}
+
+void MapControlCommand::Do() {
+  SCREEN_MODEL::CActionScreenModel* model = GetActionModel();
+  if (model == nullptr) return;
+  if (model->cameraViewShown) {
+    if (model->cameraChoice && GetDeviceKind() == 1)
+      model->cameraChoice = false;
+    else
+      model->cameraViewShown = false;
+  } else {
+    model->centerControlsShown = true;
+    ControlFocusingCommand::Do();
+  }
+  model->refreshRequested = true;
+}
+
+void CameraButtonCommand::Do() {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
+    model->cameraViewShown = true;
+    model->cameraChoice = true;
+    model->refreshRequested = true;
+  }
+}
+
+void CallSelectPointScreenCmd::Do() { Post(Commands::SurveyCommands::MakeMapPointsListCommand()); }
+
+eC_String GetRtkSolutionName(int kind) {
+  const char* name = kind == 0 ? "Fixed" : kind == 1 ? "Float" : "Std Aln";
+  return Localization::Translate(name, "CSS").Text;
+}
+
+}  // namespace ActionScreen
+
+namespace Commands {
+namespace ActionScreenCommands {
+
+void ClearBtnCommand::Execute() { ExecuteCommand(SurveyCommands::MakeClearCommand()); }
+
+}  // namespace ActionScreenCommands
+}  // namespace Commands

@@ -1,0 +1,25 @@
+#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModels/ModelAccess.h"
+
+namespace ActionScreen {
+
+namespace {
+ModelStorage*& Installed() {
+  static ModelStorage* storage = nullptr;
+  return storage;
+}
+}  // namespace
+
+ModelStorage* GetActionModelStorage() { return Installed() != nullptr ? Installed() : GetModelStorage(); }
+
+void SetActionModelStorage(ModelStorage* storage) { Installed() = storage; }
+
+SCREEN_MODEL::CActionScreenModel* GetActionModel() {
+  ModelStorage* storage = GetActionModelStorage();
+  return storage != nullptr ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*storage) : nullptr;
+}
+
+}  // namespace ActionScreen

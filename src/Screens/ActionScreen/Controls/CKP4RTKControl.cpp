@@ -1,0 +1,159 @@
+#include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/Units/MeasurementTexts.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Controls/CGUIProgressBar.h"
+#include "Screens/ActionScreen/Controls/ActionTexts.h"
+#include "Screens/ActionScreen/Controls/ReceiverSource.h"
+#include "Survey/SurveyStateQueries.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr eC_Value kWideWidth = 202;
+constexpr eC_Value kShortWidth = 146;
+constexpr eC_Value kHeight = 100;
+
+struct TypeLook {
+  int type;
+  const wchar_t* word;
+  StyleColor colour;
+};
+const TypeLook kLooks[] = {
+    {1, L"Stand-alone", {245, 145, 32, 255}},
+    {2, L"DGPS", {251, 237, 33, 255}},
+    {3, L"RTK Float", {245, 145, 32, 255}},
+    {4, L"RTK Fixed", {55, 179, 74, 255}},
+};
+
+const TypeLook* LookOf(int type) {
+  for (const TypeLook& look : kLooks)
+    if (look.type == type) return &look;
+  return nullptr;
+}
+
+// One accuracy line's figure: the value and unit written together, "--" when not available.
+std::wstring Figure(double metres, std::string& value, std::string& unit) {
+  if (std::isnan(metres)) {
+    value = "--";
+    unit.clear();
+    return L"--";
+  }
+  std::wstring number, units;
+  FormatDistance(metres, number, units);
+  value = Util::WideToUtf8(number);
+  unit = Util::WideToUtf8(units);
+  return number + units;
+}
+
+eC_Value WidthFromSetting() {
+  return Settings::GetValueBoolById("Stng/ActionScreen/SurveyManagingControlsVisibility") ? kShortWidth : kWideWidth;
+}
+
+}  // namespace
+
+std::wstring SolutionTypeWord(int type) {
+  const TypeLook* look = LookOf(type);
+  return look ? Tr(look->word) : std::wstring();
+}
+
+CKP4RTKControl::CKP4RTKControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                               const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, WidthFromSetting(), kHeight, templates) {
+  const eC_Value width = GetWidth();
+  SetName(width == kShortWidth ? L"RTK - Short" : L"RTK");
+  typeLabel_ = AddTileLabel(*this, 0, 2, width, 27, templates.GetRTKTypeLabel().Storage());
+  valueLabel_ = AddTileLabel(*this, 0, 26, width, 60, templates.GetRTKValueLabel().Storage());
+  valueLabel_->GetLabel()->SetMultiLine(true);
+  progressBar_ = new CGUIProgressBar(this, 5, 87, width - 10, 7, CGUIRange(0, 0, 100, 1));
+  progressBar_->SetImages(IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN,
+                          IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE);
+  progressBar_->SetClickThrough(true);
+  progressBar_->SetInvisible(true);
+  Update();
+}
+
+void CKP4RTKControl::Update() {
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch = GetReceiverLink().GetLastEpoch();
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+  if (!solution || !solution->HasPosition()) {
+    const bool changed = !LabelText(*typeLabel_).empty() || !LabelText(*valueLabel_).empty();
+    Clear();
+    InvalidateIfChanged(changed);
+    return;
+  }
+  Util::Log("m_pRTK->SetValues(solutionTypeNew,", true, Util::LogActionScreen);
+  double hrms = 0, vrms = 0;
+  SURVEY::GetCurrentRms(hrms, vrms);
+  const double pdop = SURVEY::GetCurrentPdop();
+  const WQRM::PositionSolution& position = solution->GetPositionSolution();
+  // The board reports no progress of its ambiguity search; a fixed solution is complete.
+  const int progress = position.solutionType == WQRM::SOLUTION_RTK_FIXED ? 100 : 0;
+  const std::wstring before = LabelText(*typeLabel_) + LabelText(*valueLabel_);
+  SetValues(position.solutionType, hrms, vrms, pdop, progress);
+  InvalidateIfChanged(before != LabelText(*typeLabel_) + LabelText(*valueLabel_));
+}
+
+void CKP4RTKControl::Clear() {
+  progressBar_->SetInvisible(true);
+  SetLabelText(*typeLabel_, L"");
+  SetLabelText(*valueLabel_, L"");
+}
+
+void CKP4RTKControl::SetValues(int type, double hrms, double vrms, double pdop, int progress) {
+  std::wstring text = Tr(L"H") + L" " + Figure(hrms, hrmsValue_, hrmsUnit_);
+  text += L"\n" + Tr(L"V") + L" " + Figure(vrms, vrmsValue_, vrmsUnit_);
+  text += L"\nPDOP: ";
+  if (std::isnan(pdop)) {
+    pdop_ = "--";
+  } else if (pdop < 1.0 || pdop > 99.9) {
+    pdop_ = "??.?";
+  } else {
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", pdop);
+    char full[32];
+    std::snprintf(full, sizeof full, "%.17g", pdop);
+    pdop_ = full;
+    text += Util::Utf8ToWide(shown);
+  }
+  if (pdop_ == "--" || pdop_ == "??.?") text += Util::Utf8ToWide(pdop_);
+  progressBar_->SetInvisible(true);
+  SetLabelText(*valueLabel_, text);
+  if (const TypeLook* look = LookOf(type)) {
+    TextStyleValues style = valueLabel_->GetStoredTextStyle();
+    style.SetColor(look->colour);
+    if (style != valueLabel_->GetStoredTextStyle()) valueLabel_->SetTextStyle(style);
+    SetLabelText(*typeLabel_, Tr(look->word));
+    const bool bar = type == WQRM::SOLUTION_RTK_FLOAT || (type == WQRM::SOLUTION_RTK_FIXED && progress <= 99);
+    if (bar) {
+      progressBar_->SetImages(type == WQRM::SOLUTION_RTK_FLOAT ? IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALORANGE
+                                                               : IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN,
+                              IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE);
+      progressBar_->SetValue(progress);
+      progressBar_->SetInvisible(false);
+    }
+  } else {
+    SetLabelText(*typeLabel_, L"");
+  }
+}
+
+AutoTests::PropertyMap CKP4RTKControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
+  properties["Accuracy HRMS Value"] = hrmsValue_;
+  properties["Accuracy HRMS Units"] = hrmsUnit_;
+  properties["Accuracy VRMS Value"] = vrmsValue_;
+  properties["Accuracy VRMS Units"] = vrmsUnit_;
+  properties["Accuracy PDOP"] = pdop_;
+  properties["AccuracyType"] = Util::WideToUtf8(LabelText(*typeLabel_));
+  return properties;
+}
+
+}  // namespace ActionScreen

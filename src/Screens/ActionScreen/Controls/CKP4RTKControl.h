@@ -1,0 +1,38 @@
+#pragma once
+// "RTK" / "RTK - Short": the solution type as a coloured word, the horizontal and vertical RMS
+// and the PDOP, and for RTK solutions a thin progress bar. Stays enabled while surveying.
+
+#include <string>
+
+#include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
+
+class CGUIProgressBar;
+
+namespace ActionScreen {
+
+class CKP4RTKControl : public CKP4BaseActionScreenControl {
+ public:
+  CKP4RTKControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);
+
+  void Update() override;
+  // hrms, vrms in metres, NaN when not available.
+  void SetValues(int type, double hrms, double vrms, double pdop, int progress);
+  void Clear();
+
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+
+  CKP4LabelControl* GetTypeLabel() const { return typeLabel_; }
+  CKP4LabelControl* GetValueLabel() const { return valueLabel_; }
+  CGUIProgressBar* GetProgressBar() const { return progressBar_; }
+
+ private:
+  CKP4LabelControl* valueLabel_;
+  CKP4LabelControl* typeLabel_;
+  CGUIProgressBar* progressBar_;
+  std::string hrmsValue_, hrmsUnit_, vrmsValue_, vrmsUnit_, pdop_;
+};
+
+// The solution-type word of the tile (translated), empty for an unknown type.
+std::wstring SolutionTypeWord(int type);
+
+}  // namespace ActionScreen

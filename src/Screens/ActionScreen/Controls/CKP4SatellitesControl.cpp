@@ -1,0 +1,147 @@
+#include "Screens/ActionScreen/Controls/CKP4SatellitesControl.h"
+
+#include <string>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ReceiverData/Epochs/WQSatellite.h"
+#include "Screens/ActionScreen/Controls/ReceiverSource.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace ActionScreen {
+
+namespace {
+
+struct Cell {
+  int system;
+  eC_Value x, y;
+  ImageResource_t enabledIcon, disabledIcon;
+  const char* setting;
+  const char* property;
+};
+// In the order the cells are updated.
+const Cell kCellTable[CKP4SatellitesControl::kCells] = {
+    {WQRM::kSystemGps, 6, 1, IMG_CONTROLS_ACTIONSCREEN_GPS, IMG_CONTROLS_ACTIONSCREEN_GPS_DISABLE, "Stng/Gnss/use_gps", "GPS"},
+    {WQRM::kSystemGlonass, 72, 1, IMG_CONTROLS_ACTIONSCREEN_GLN, IMG_CONTROLS_ACTIONSCREEN_GLN_DISABLE,
+     "Stng/Gnss/use_glonass", "GLN"},
+    {WQRM::kSystemGalileo, 138, 1, IMG_CONTROLS_ACTIONSCREEN_GAL, IMG_CONTROLS_ACTIONSCREEN_GAL_DISABLE,
+     "Stng/Gnss/use_galileo", "GAL"},
+    {WQRM::kSystemSbasB, 6, 51, IMG_CONTROLS_ACTIONSCREEN_WAS, IMG_CONTROLS_ACTIONSCREEN_WAS_DISABLE, "Stng/Gnss/use_sbas",
+     "WAS"},
+    {WQRM::kSystemQzss, 72, 51, IMG_CONTROLS_ACTIONSCREEN_QZS, IMG_CONTROLS_ACTIONSCREEN_QZS_DISABLE, "Stng/Gnss/use_qzss",
+     "QZL"},
+    {WQRM::kSystemSbasA, 138, 51, IMG_CONTROLS_ACTIONSCREEN_EGN, IMG_CONTROLS_ACTIONSCREEN_EGN_DISABLE,
+     "Stng/Gnss/use_sbas", "EGN"},
+};
+
+const StyleColor kWhite{255, 255, 255, 255};
+const StyleColor kYellow{249, 236, 49, 255};
+const StyleColor kGreen{25, 255, 25, 255};
+const StyleColor kGrey{180, 180, 180, 255};
+
+// Only the colour of the label's text style changes.
+bool SetLabelTextColour(CKP4LabelControl& label, const StyleColor& colour) {
+  TextStyleValues style = label.GetStoredTextStyle();
+  if (style.GetColor() == colour) return false;
+  style.SetColor(colour);
+  label.SetTextStyle(style);
+  return true;
+}
+
+}  // namespace
+
+// Only the satellites the board measured (kind 1) are tracked; the epoch's text lists ("gs",
+// "ns") add the others with kind 0.
+SatelliteCount CountSatellites(WQRM::IEpochSolution& solution, int system) {
+  constexpr std::uint8_t kMeasured = 1;
+  SatelliteCount count;
+  WQRM::ISatelliteCollection& satellites = solution.GetSatellites();
+  for (int i = 0; i < satellites.GetCount(); ++i) {
+    const WQRM::GnssSatellite* satellite = satellites.GetItem(i);
+    if (satellite == nullptr || satellite->GetKind() != kMeasured) continue;
+    const bool of = system == WQRM::kSystemSbasGroup ? satellite->IsSbas() : satellite->GetSystem() == system;
+    if (!of) continue;
+    ++count.tracked;
+    if (satellite->IsUsed()) ++count.used;
+  }
+  return count;
+}
+
+CKP4SatellitesControl::CKP4SatellitesControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                             const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, 194, 100, templates) {
+  SetName(L"Satellites");
+  for (int cell = 0; cell < kCells; ++cell) {
+    const Cell& c = kCellTable[cell];
+    icons_[cell] = new CKP4Image(this, c.x, c.y, 51, 24, c.disabledIcon, false);
+    icons_[cell]->SetClickThrough(true);
+    icons_[cell]->SetDisabled(true);
+  }
+  for (int cell = 0; cell < kCells; ++cell)
+    tracked_[cell] = AddTileLabel(*this, kCellTable[cell].x, kCellTable[cell].y + 24, 51, 30,
+                                  templates.GetLeftSatellitesLabel().Storage());
+  for (int cell = 0; cell < kCells; ++cell)
+    used_[cell] = AddTileLabel(*this, kCellTable[cell].x, kCellTable[cell].y + 24, 51, 30,
+                               templates.GetRightSatellitesLabel().Storage());
+  Update();
+}
+
+void CKP4SatellitesControl::Update() {
+  SCREEN_MODEL::IReceiverLink& receiver = GetReceiverLink();
+  const bool connected = receiver.IsCommandPortConnected();
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch = connected ? receiver.GetLastEpoch() : nullptr;
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+  bool changed = false;
+  for (int cell = 0; cell < kCells; ++cell) changed |= UpdateCell(cell, solution.get(), connected);
+  InvalidateIfChanged(changed);
+}
+
+bool CKP4SatellitesControl::UpdateCell(int cell, WQRM::IEpochSolution* solution, bool connected) {
+  const Cell& c = kCellTable[cell];
+  bool changed = false;
+  bool otherSbas = false;
+  if (!connected) {
+    changed |= SetLabelText(*tracked_[cell], L"--");
+    changed |= SetLabelText(*used_[cell], L"--");
+  } else if (solution == nullptr) {
+    changed |= SetLabelText(*tracked_[cell], L"??");
+    changed |= SetLabelText(*used_[cell], L"??");
+  } else {
+    WQRM::IEpochSolution& epoch = *solution;
+    SatelliteCount count = CountSatellites(epoch, c.system);
+    if (c.system == WQRM::kSystemSbasA) {
+      // The EGNOS cell shows every SBAS satellite that is not WAAS.
+      const SatelliteCount all = CountSatellites(epoch, WQRM::kSystemSbasGroup);
+      const SatelliteCount waas = CountSatellites(epoch, WQRM::kSystemSbasB);
+      const int otherTracked = all.tracked - waas.tracked - count.tracked;
+      const int otherUsed = all.used - waas.used - count.used;
+      count.tracked += otherTracked;
+      count.used += otherUsed;
+      otherSbas = otherTracked != 0 || otherUsed != 0;
+    }
+    changed |= SetLabelText(*tracked_[cell], std::to_wstring(count.tracked));
+    changed |= SetLabelText(*used_[cell], std::to_wstring(count.used));
+  }
+  const bool enabled = Settings::GetValueBoolById(c.setting);
+  changed |= SetLabelTextColour(*tracked_[cell], enabled ? (otherSbas ? kYellow : kWhite) : kGrey);
+  changed |= SetLabelTextColour(*used_[cell], enabled ? kGreen : kGrey);
+  const ImageResource_t icon = enabled ? c.enabledIcon : c.disabledIcon;
+  if (icons_[cell]->GetImage() != icon) {
+    icons_[cell]->SetImage(icon);
+    changed = true;
+  }
+  return changed;
+}
+
+AutoTests::PropertyMap CKP4SatellitesControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
+  for (int cell = 0; cell < kCells; ++cell) {
+    const std::string system = kCellTable[cell].property;
+    properties[system + "Tracked"] = Util::WideToUtf8(LabelText(*tracked_[cell]));
+    properties[system + "Used"] = Util::WideToUtf8(LabelText(*used_[cell]));
+  }
+  return properties;
+}
+
+}  // namespace ActionScreen

@@ -1,0 +1,128 @@
+// Screen 2 over the simulated board in this process: the RTK tile follows the solution, the
+// position line and the satellites tile the epochs ("??" before the first, "--" once the board is
+// gone), a refresh asks the board nothing, and a point survey started and stopped from the
+// survey-managing column stores one point in "data.db3".
+
+#include <gtest/gtest.h>
+
+#include "ActionScreenWorld.h"
+#include "ScreenModels/Action/StartDelayCheck.h"
+#include "ScreenModels/ModelAccess.h"
+#include "ScreenModels/Points/FixedBaseStationModel.h"
+#include "Screens/ActionScreen/PendingSurveyEvent.h"
+#include "Survey/SurveyDelay.h"
+
+namespace ActionScreenTest {
+namespace {
+
+const char kWalk[] =
+    "rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\n"
+    "accuracy 0 standalone 1.8 3.5\naccuracy 4 fixed 0.010 0.018\n";
+
+class ActionScreenBoardTest : public ActionScreenWorld {};
+
+TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(std::string(kWalk) + "fault 8 disconnect\n"));
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(Property(L"Satellites", "GPSTracked"), "??") << "connected, no epoch yet";
+
+  ASSERT_TRUE(Epochs(2));
+  Advance(1100);
+  EXPECT_EQ(Property(L"RTK", "AccuracyType"), "Stand-alone");
+  const std::string position = Property(L"Position", "Position");
+  EXPECT_NE(position.find("47"), std::string::npos) << position;
+  EXPECT_EQ(position.find('?'), std::string::npos) << position;
+  const int gps = std::atoi(Property(L"Satellites", "GPSTracked").c_str());
+  const int glonass = std::atoi(Property(L"Satellites", "GLNTracked").c_str());
+  EXPECT_EQ(gps, 10);
+  EXPECT_EQ(glonass, 7);
+
+  ASSERT_TRUE(Epochs(3));
+  Advance(1100);
+  EXPECT_EQ(Property(L"RTK", "AccuracyType"), "RTK Fixed");
+  const double hrms = std::atof(Property(L"RTK", "Accuracy HRMS Value").c_str());
+  EXPECT_GT(hrms, 0.0);
+  EXPECT_LT(hrms, 0.05) << "a fixed solution's centimetres";
+
+  // A refresh with nothing new redraws nothing and asks the board nothing.
+  const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  const int calls = counting_->boardCalls;
+  Advance(1100);
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
+  EXPECT_EQ(counting_->boardCalls, calls);
+
+  // The board goes away; the device manager then takes its receiver off the port.
+  simClock_->Advance(4000);
+  receiver_->Disconnect(false);
+  Advance(1100);
+  EXPECT_EQ(Property(L"Satellites", "GPSTracked"), "--");
+}
+
+TEST_F(ActionScreenBoardTest, APointSurveyFromStartToStopStoresOnePoint) {
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kWalk));
+  ASSERT_TRUE(Epochs(5));
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  const long long before = Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1");
+
+  Tap(Tile(L"SurveyManaging - Start"));
+  EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits for its delay";
+  Advance(100);
+  EXPECT_NE(Tile(L"Delay"), nullptr) << "the delay tile shows while it runs";
+  delaySeconds_ += 10;
+  ActionScreen::ProcessPendingSurveyEvent();
+  ASSERT_TRUE(SURVEY::IsSurveyStarted());
+  Advance(100);
+  ASSERT_NE(Tile(L"SurveyManaging - Stop"), nullptr);
+  EXPECT_EQ(Tile(L"SurveyManaging - Start"), nullptr);
+  EXPECT_TRUE(Model().GetFocusRequest().empty()) << "Stop took the focus";
+
+  ASSERT_TRUE(Epochs(5));
+  Tap(Tile(L"SurveyManaging - Stop"));
+  Advance(100);
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), before + 1);
+}
+
+TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAfterTheSecond) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kWalk));
+  ASSERT_TRUE(Epochs(2));
+  std::vector<std::wstring> reports;
+  std::vector<std::function<void()>> offThread;
+  ActionScreen::ReferenceStepPorts ports;
+  ports.report = [&](const std::wstring& message) { reports.push_back(message); };
+  ports.runOffGuiThread = [&](std::function<void()> send) { offThread.push_back(std::move(send)); };
+  ActionScreen::SetReferenceStepPorts(ports);
+  auto* fixedBase = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::FixedBaseStationModel>(models_);
+  fixedBase->positionSource = SCREEN_MODEL::FixedBaseStationModel::kReceiver;
+  fixedBase->averageCount = 10;
+  survey_->CreateSurveyAction(10);
+
+  survey_->GetSurveyDelay().ArmStart(5.0f);
+  delaySeconds_ += 5.0;
+  EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model())) << "exactly the delay has not run out";
+  delaySeconds_ += 0.5;
+  EXPECT_TRUE(ActionScreen::CheckStartDelay(&Model()));
+  EXPECT_TRUE(SURVEY::IsSurveyStarted());
+  EXPECT_EQ(fixedBase->positionSource, SCREEN_MODEL::FixedBaseStationModel::kCalculated);
+  ASSERT_EQ(survey_->GetSurveyDelay().GetMode(), SURVEY::SurveyDelay::kReferencePending);
+
+  ASSERT_TRUE(Epochs(3));
+  delaySeconds_ += 9.0;
+  ActionScreen::ProcessPendingSurveyEvent();
+  EXPECT_TRUE(offThread.empty()) << "the averaging time has not run out";
+  delaySeconds_ += 1.5;
+  ActionScreen::ProcessPendingSurveyEvent();
+  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
+  ASSERT_EQ(offThread.size(), 1u) << "the send leaves the GUI thread";
+  EXPECT_TRUE(reports.empty());
+  // This receiver takes no parameter writes: the send fails and says so once.
+  offThread.front()();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports.front(), ActionScreen::kReferenceSendFailed);
+  ActionScreen::InstallReferenceStepPorts();
+}
+
+}  // namespace
+}  // namespace ActionScreenTest

@@ -1,0 +1,206 @@
+// Screen 2 headless over the real settings, survey manager and map: which tiles exist and where,
+// which are greyed while surveying, the refresh rule on the kit's clock, the scale buttons, the
+// master switch, and the fixed base's reference step.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "ActionScreenWorld.h"
+#include "ScreenModels/Action/StartDelayCheck.h"
+#include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
+#include "Screens/ActionScreen/Controls/CKP4AntennaControl.h"
+#include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+#include "Screens/ActionScreen/PendingSurveyEvent.h"
+#include "Screens/ActionScreen/Registry/ControlKinds.h"
+
+namespace ActionScreenTest {
+namespace {
+
+using ActionScreen::CKP4ActionScreen;
+
+std::set<std::wstring> Names(CKP4ActionScreen& screen) {
+  std::set<std::wstring> names;
+  for (const auto& entry : screen.GetRegistry().GetControls()) names.insert(entry.first);
+  return names;
+}
+
+class ActionScreenTest : public ActionScreenWorld {};
+
+TEST_F(ActionScreenTest, TheDefaultSetStandsWhereTheKindTableSaysWithCommandsWhereItGivesThem) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(CurrentId(), 2);
+  const std::set<std::wstring> expected = {L"Antenna",   L"Epoch Number", L"Manual Timer", L"Map",
+                                           L"Memory",    L"Neither Receiver nor Transmitter",
+                                           L"Position",  L"RTK",          L"Satellites",   L"SurveyState",
+                                           L"Coordinate", L"Inclinometer Values", L"Azimuth Compass"};  // a point survey
+  EXPECT_EQ(Names(*screen), expected);
+  for (const auto& entry : screen->GetRegistry().GetControls()) {
+    const ActionScreen::ControlKind* kind = ActionScreen::FindControlKind(entry.first);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(entry.second->GetRelXPos(), kind->x) << Util::WideToUtf8(entry.first);
+    EXPECT_EQ(entry.second->GetRelYPos(), kind->y) << Util::WideToUtf8(entry.first);
+    EXPECT_EQ(entry.second->GetAutoTestId(), Util::WideToUtf8(entry.first));
+    const bool commandless = entry.first == L"Position";
+    EXPECT_EQ(static_cast<bool>(entry.second->GetCommand()), !commandless) << Util::WideToUtf8(entry.first);
+  }
+  EXPECT_EQ(Tile(L"RTK")->GetWidth(), 202);
+  EXPECT_TRUE(Tile(L"Position")->IsGrayedOut());
+  EXPECT_FALSE(Tile(L"Satellites")->IsGrayedOut());
+  EXPECT_EQ(Property(L"Satellites", "GPSTracked"), "--") << "no board";
+  EXPECT_EQ(Property(L"RTK", "AccuracyType"), "");
+}
+
+TEST_F(ActionScreenTest, WhileSurveyingTheTilesAreGreyedButRtkAndTheColumnFollowTheSurvey) {
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(Tile(L"RTK - Short"), nullptr);
+  EXPECT_EQ(Tile(L"RTK - Short")->GetWidth(), 146);
+  EXPECT_EQ(Tile(L"RTK"), nullptr);
+  ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
+  EXPECT_NE(Tile(L"SurveyManaging - Empty"), nullptr);
+  EXPECT_TRUE(Tile(L"SurveyManaging - Empty")->IsGrayedOut());
+
+  survey_->StartSurvey();
+  Advance(100);
+  EXPECT_EQ(Tile(L"SurveyManaging - Start"), nullptr);
+  ASSERT_NE(Tile(L"SurveyManaging - Stop"), nullptr);
+  for (const wchar_t* greyed : {L"Manual Timer", L"Satellites", L"SurveyState", L"Antenna", L"Memory",
+                                L"Epoch Number - Short", L"Coordinate", L"Position"})
+    EXPECT_TRUE(Tile(greyed) && Tile(greyed)->IsGrayedOut()) << Util::WideToUtf8(greyed);
+  for (const wchar_t* enabled : {L"RTK - Short", L"Map", L"SurveyManaging - Stop"})
+    EXPECT_TRUE(Tile(enabled) && !Tile(enabled)->IsGrayedOut()) << Util::WideToUtf8(enabled);
+}
+
+TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAsks) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  const int first = screen->GetRefreshCount();
+  Advance(1000);
+  EXPECT_EQ(screen->GetRefreshCount(), first) << "exactly one second is not more than one";
+  Advance(100);
+  EXPECT_EQ(screen->GetRefreshCount(), first + 1);
+  Model().refreshRequested = true;
+  Advance(100);
+  EXPECT_EQ(screen->GetRefreshCount(), first + 2);
+  EXPECT_FALSE(Model().refreshRequested);
+
+  // A change of the settings shows at the next refresh.
+  Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
+  Advance(1100);
+  EXPECT_EQ(Tile(L"Manual Timer"), nullptr);
+  ASSERT_NE(Tile(L"Timed Timer"), nullptr);
+  EXPECT_EQ(Tile(L"Timed Timer")->GetRelXPos(), 4);
+}
+
+TEST_F(ActionScreenTest, TheMasterSwitchDestroysEveryTileAndBringsThemBackWithNewCommands) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  const std::set<std::wstring> before = Names(*screen);
+  Set("Stng/ActionScreen/Test/controls_visibility", L"off");
+  Model().refreshRequested = true;
+  Advance(100);
+  EXPECT_TRUE(screen->GetRegistry().GetControls().empty());
+  Set("Stng/ActionScreen/Test/controls_visibility", L"on");
+  Model().refreshRequested = true;
+  Advance(100);
+  EXPECT_EQ(Names(*screen), before);
+  EXPECT_TRUE(Tile(L"Antenna")->GetCommand());
+}
+
+TEST_F(ActionScreenTest, HalvingFromTenStopsAboveTheMinimumAndDoublingBelowTheMaximum) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  Set(CKP4ActionScreen::kScaleSetting, L"10");
+  for (int press = 0; press < 13; ++press) screen->HalveScale();
+  EXPECT_EQ(Settings::GetValueTextById(CKP4ActionScreen::kScaleSetting), L"0.00122070312");
+  Model().scaleChanged = false;
+  screen->HalveScale();
+  EXPECT_EQ(Settings::GetValueTextById(CKP4ActionScreen::kScaleSetting), L"0.00122070312") << "the 14th is refused";
+  EXPECT_FALSE(Model().scaleChanged);
+
+  const struct {
+    const wchar_t* from;
+    const wchar_t* to;
+  } doubling[] = {{L"24999998", L"49999996"}, {L"25000000", L"25000000"}, {L"30000000", L"30000000"}};
+  for (const auto& step : doubling) {
+    Set(CKP4ActionScreen::kScaleSetting, step.from);
+    screen->DoubleScale();
+    EXPECT_EQ(Settings::GetValueTextById(CKP4ActionScreen::kScaleSetting), step.to) << Util::WideToUtf8(step.from);
+  }
+  // The bottom line's left button doubles, the right one halves.
+  Set(CKP4ActionScreen::kScaleSetting, L"10");
+  screen->GetBottomLineButtons().left.command->Do();
+  EXPECT_EQ(Settings::GetValueTextById(CKP4ActionScreen::kScaleSetting), L"20");
+  screen->GetBottomLineButtons().right.command->Do();
+  EXPECT_EQ(Settings::GetValueTextById(CKP4ActionScreen::kScaleSetting), L"10");
+}
+
+TEST_F(ActionScreenTest, TheCentrePanelReplacesTheMapAndItsBackTileClosesIt) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  Tap(Tile(L"Map"));
+  Advance(100);
+  EXPECT_EQ(Tile(L"Map"), nullptr);
+  int centre = 0;
+  for (const auto& entry : screen->GetRegistry().GetControls()) centre += entry.first.rfind(L"Center Controls", 0) == 0;
+  EXPECT_EQ(centre, 9);
+  Tap(Tile(L"Center Controls - Back"));
+  Advance(100);
+  EXPECT_NE(Tile(L"Map"), nullptr);
+  EXPECT_EQ(Tile(L"Center Controls - Back"), nullptr);
+  EXPECT_EQ(Model().GetFocusRequest(), L"") << "the map took the focus";
+}
+
+TEST_F(ActionScreenTest, TheReferenceStepOutsideAFixedBaseSaysSoOnce) {
+  std::vector<std::wstring> reports;
+  ActionScreen::ReferenceStepPorts ports;
+  ports.report = [&](const std::wstring& message) { reports.push_back(message); };
+  ActionScreen::SetReferenceStepPorts(ports);
+  survey_->GetSurveyDelay().ArmReferenceStep(0.0f);
+  delaySeconds_ += 1;
+  EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], ActionScreen::kReferenceNotFixedBase);
+  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
+  EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
+  EXPECT_EQ(reports.size(), 1u);
+  ActionScreen::InstallReferenceStepPorts();
+}
+
+TEST(ActionScreenTexts, AntennaHeightsKeepTheirSignAndOverflowIsMarked) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double metres;
+    const wchar_t* shown;
+  } cases[] = {{1.5, L"1.500"},   {1.23456, L"1.235"}, {0.0004, L"0.000"},   {-1.5, L"-1.500"}, {99.9994, L"99.999"},
+               {99.9996, L"--"},  {150, L"--"},        {-150, L"---"},       {nan, L"N/A"},     {-0.0004, L"0.000"}};
+  for (const auto& c : cases) EXPECT_EQ(ActionScreen::FormatAntennaHeight(c.metres), c.shown) << c.metres;
+}
+
+TEST(ActionScreenTexts, SolutionNames) {
+  const struct {
+    int kind;
+    const char* name;
+  } cases[] = {{0, "Fixed"}, {1, "Float"}, {2, "Std Aln"}, {3, "Std Aln"}, {-1, "Std Aln"}};
+  for (const auto& c : cases) EXPECT_EQ(ActionScreen::GetRtkSolutionName(c.kind).ToWide(), Util::Utf8ToWide(c.name));
+  EXPECT_EQ(ActionScreen::SolutionTypeWord(4), L"RTK Fixed");
+  EXPECT_EQ(ActionScreen::SolutionTypeWord(5), L"");
+}
+
+TEST_F(ActionScreenTest, TheAntennaTileShowsMaskHeightAndHold) {
+  Set("Stng/Antenna/measured_height", L"1.5");
+  Set("Stng/Gnss/MountingMethod/Placement", L"OnTripod");
+  Set("Stng/Gnss/MountingMethod/AutoStartStopByTilt", L"on");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(Property(L"Antenna", "Height"), "1.500");
+  EXPECT_EQ(Property(L"Antenna", "HoldType"), "OnTripod_Auto");
+  EXPECT_EQ(Property(L"Antenna", "EvaluationMask"), Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/elevation_mask")) + "\u00B0");
+}
+
+}  // namespace
+}  // namespace ActionScreenTest
