@@ -104,7 +104,12 @@ class ThemeWriter {
   // The button pieces of the state whose group holds the image: a pressed or focused control
   // must look apart from one at rest.
   std::string Image(const std::string& name) const {
-    const std::string set = InGroup("Pressed") ? "PRESSED" : InGroup("Selected") ? "SELECTED" : "LIGHTGRAY";
+    // At rest: the dark themes' button pieces (drawn in the palette's button colour) under white
+    // texts, the light theme's white pieces under dark texts.
+    const std::string set = InGroup("Pressed")    ? "PRESSED"
+                            : InGroup("Selected") ? "SELECTED"
+                            : theme_.dark         ? "LIGHTGRAY"
+                                                  : "WHITE";
     if (Has(name, "Left")) return "IMG_CORNERS_BUTTONS_" + set + "_LEFT";
     if (Has(name, "Right")) return "IMG_CORNERS_BUTTONS_" + set + "_RIGHT";
     if (Has(name, "Center") || Has(name, "Centre") || Has(name, "Middle")) return "IMG_CORNERS_BUTTONS_" + set + "_CENTREHORIZONTAL";
@@ -144,13 +149,10 @@ class ThemeWriter {
       case ValueType::Value: return single(Metric(name));
       case ValueType::Color: {
         const bool text = Has(name, "Text") || Has(name, "Font") || Has(name, "Fore");
-        // A control's label at rest or greyed sits on the light-grey button pieces in every theme,
-        // so it is dark even where the screen's own texts are white; pressed and focused pieces
-        // are dark blue and keep white.
-        const bool atRest = InGroup("ItemLabelNormal");
-        const bool greyed = InGroup("ItemLabelDisable");
-        const char* colour = greyed ? "disabled"
-                             : text ? (theme_.dark && !atRest ? "text" : "textdark")
+        // A greyed control's label is dimmed against the pieces it sits on.
+        const bool greyed = text && InGroup("ItemLabelDisable");
+        const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
+                             : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"
                                   : Has(name, "Pressed")  ? "pressed"
                                   : theme_.dark           ? (std::string(theme_.id).find("Black") != std::string::npos ? "black" : "panel")
