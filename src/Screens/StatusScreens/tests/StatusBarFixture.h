@@ -58,6 +58,12 @@ class TestStatusDevices : public IStatusBarDevices {
   int mapReads = 0;
 };
 
+// Home, which the pop-up tests start from; registered once for the whole test program.
+inline bool HomeRegistered() {
+  static const bool registered = RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0);
+  return registered;
+}
+
 // The kit world with its manual clock in reach.
 class StatusKitWorld : public KitWorld {
  public:

@@ -34,14 +34,12 @@ class AudibleDevices : public TestStatusDevices {
   RecordingPlayback audio;
 };
 
-const bool homeRegistered = RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0);
-
 class StatusScreensTest : public StatusBarTest {
  protected:
   void SetUp() override {
     StatusBarTest::SetUp();
     SetStatusBarDevices(&audible_);
-    ASSERT_TRUE(DisplayAudioScreenRegistered() && SelectToneScreenRegistered() && homeRegistered);
+    ASSERT_TRUE(DisplayAudioScreenRegistered() && SelectToneScreenRegistered() && HomeRegistered());
     manager_->SwitchToScreen(168, nullptr, 0);
   }
   template <class T>
