@@ -5,8 +5,7 @@
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Binders/ControlBinders.h"
-#include "ScreenFramework/Binders/KP4Binder.h"
+#include "Screens/StatusScreens/SliderSetup.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Styles.h"
@@ -18,19 +17,6 @@ constexpr const char* kVolume = "Stng/Common/DisplayAudio/AudioVolume";
 
 Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Display/Audio"));
-}
-
-int ReadLevel(const char* id) {
-  const int value = Settings::GetValueIntById(id);
-  return value == 2147483647 ? 0 : value;
-}
-
-void SetUpSlider(CKP4IconSliderControl* slider, const char* id) {
-  if (!slider) return;
-  slider->SetMinimum(0);
-  slider->SetMaximum(100);
-  slider->SetStep(CKP4StatusBarDisplayAudioScreen::kSliderStep);
-  slider->SetValue(ReadLevel(id));
 }
 
 CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarDisplayAudioScreen(args); }
@@ -62,12 +48,10 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
                                        brightnessRight);
   volume_ = builder->AddIconSlider(Text(L"Volume left").Text, Text(L"Volume right").Text, volumeLeft, volumeRight);
   // The range before the binding, so the first value the binder sets lands on a step.
-  SetUpSlider(brightness_, kBrightness);
-  SetUpSlider(volume_, kVolume);
-  if (KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : ::GetBinder()) {
-    binder->Bind(brightness_, kBrightness);
-    binder->Bind(volume_, kVolume);
-  }
+  SliderSetup::SetRange(brightness_, kBrightness, 100, kSliderStep);
+  SliderSetup::SetRange(volume_, kVolume, 100, kSliderStep);
+  SliderSetup::Bind(*builder, brightness_, kBrightness);
+  SliderSetup::Bind(*builder, volume_, kVolume);
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddBoundCheckBox(Text(L"Display Dark Background"), kDarkBackgrounds);
@@ -101,8 +85,8 @@ CKP4ValueButtonControl* CKP4StatusBarDisplayAudioScreen::AddToneButton(const wch
 
 void CKP4StatusBarDisplayAudioScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4StatusBarScreen::DoInitialize(dto);
-  SetUpSlider(brightness_, kBrightness);
-  SetUpSlider(volume_, kVolume);
+  SliderSetup::SetRange(brightness_, kBrightness, 100, kSliderStep);
+  SliderSetup::SetRange(volume_, kVolume, 100, kSliderStep);
 }
 
 void CKP4StatusBarDisplayAudioScreen::OnChanged(Settings::ISettingObject* object) {
