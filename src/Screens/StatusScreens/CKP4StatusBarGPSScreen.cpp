@@ -13,6 +13,7 @@
 #include "ReceiverData/Epochs/IEpochSolution.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Receiver/SatelliteLists.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 
 namespace {
@@ -95,10 +96,8 @@ void CKP4StatusBarGPSScreen::UpdateSatellites(const boost::intrusive_ptr<WQRM::I
     const std::uint16_t azimuth = satellite.GetAzimuth();
     set(2, azimuth == 65535 ? std::wstring(L"--") : std::to_wstring(azimuth), rowColour);
     set(3, satellite.IsStatusAccepted() ? L"H" : L"U", rowColour);
-    const std::uint8_t* snr = satellite.GetCn0();
     for (int k = 0; k < 5; ++k) {
-      const int slot = SatelliteCells::SnrSlotOf(kSignals[k]);
-      const std::uint8_t value = snr && slot >= 0 ? snr[slot] : 255;
+      const auto value = static_cast<std::uint8_t>(SCREEN_MODEL::GetSignalSnr(satellite, kSignals[k]));
       set(4 + k, value == 255 ? std::wstring(L"--") : std::to_wstring(value),
           SatelliteCells::SatelliteSignalColour(references_, kSignals[k], value, view));
     }

@@ -53,15 +53,4 @@ StyleColor SatelliteSignalColour(const WQRM::ReferenceSnrTable& table, int signa
       table.GradeSnr(WQRM::ReferenceSnrTable::KeyOf(signal, satellite.system), true, satellite.elevation, value));
 }
 
-int SnrSlotOf(int signal) {
-  switch (signal) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 3;
-    case 4: return 2;
-    case 6: return 4;
-    default: return -1;
-  }
-}
-
 }  // namespace SatelliteCells

@@ -31,7 +31,5 @@ StyleColor SignalClassColour(int signalClass);
 // The signal of table number `signal` (1, 2, 3, 4, 6) with its C/N0 byte.
 StyleColor SatelliteSignalColour(const WQRM::ReferenceSnrTable& table, int signal, std::uint8_t value,
                                  const SatelliteView& satellite);
-// The byte of the record's C/N0 array that a table signal number reads; -1 for another number.
-int SnrSlotOf(int signal);
 
 }  // namespace SatelliteCells
