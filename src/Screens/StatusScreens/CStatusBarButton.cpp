@@ -1,7 +1,7 @@
 #include "Screens/StatusScreens/CStatusBarButton.h"
 
 #include "Commands/SwitchToScreen.h"
-#include "GuiKit/Drawing/CGfxWrap.h"
+#include "Controls/Base/DrawImageStretched.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Text/TextConversion.h"
@@ -179,11 +179,10 @@ bool CStatusBarButton::RequestFocus() {
 
 bool CStatusBarButton::DoDraw() {
   if (!blinkPhase_) return true;
-  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
-    const CGUIRect area = GetAbsRect();
-    gfx->SetForegroundColor(blinkColour_.red, blinkColour_.green, blinkColour_.blue, blinkColour_.opacity);
-    gfx->FilledRect(area.x1, area.y1, area.x2, area.y2);
-  }
+  // The selected border stretched over the whole button, tinted with the blink colour.
+  const CGUIRect area = GetAbsRect();
+  ImageDrawing::DrawImageStretched(IMG_STATUSBAR_BORDERGREYSELECTED, area.x1, area.y1, area.x2, area.y2,
+                                   blinkColour_.ToKitColor());
   return true;
 }
 
