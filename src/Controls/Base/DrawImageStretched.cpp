@@ -1,20 +1,14 @@
 #include "Controls/Base/DrawImageStretched.h"
 
+#include <cstdint>
+
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
+#include "Utils/OpenGL/OglHelpers.h"
 
 namespace ImageDrawing {
 
-unsigned NextPowerOfTwo(float size) {
-  unsigned v = static_cast<unsigned>(static_cast<int>(size));
-  --v;
-  v |= v >> 1;
-  v |= v >> 2;
-  v |= v >> 4;
-  v |= v >> 8;
-  v |= v >> 16;
-  return v + 1;
-}
+unsigned NextPowerOfTwo(float size) { return Ogl::NextPowerOfTwo(static_cast<std::uint32_t>(static_cast<int>(size))); }
 
 TextureWindow WindowOf(unsigned width, unsigned height) {
   TextureWindow window;

@@ -43,7 +43,9 @@ CKP4StatusBarGPSScreen::CKP4StatusBarGPSScreen(const ScreenCreateArgs& args)
     : BaseSatelliteScreen(args), model_(std::make_unique<CGUITableModel>()) {
   bottomLine.SetFirstOption(true);
   bottomLine.right.command = CGUICommandPtr(new Commands::SwitchToScreen(kPolarPlotId, nullptr, 1));
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  // The panel's two tables side by side need the screen's width for their nine columns each; a
+  // theme's whole button width can be far narrower.
+  builder->PushColumnWidth(std::max(layout.GetButtonWidthWhole(), GetWidth() - 2 * layout.GetVerticalGapSmall()));
   const StylesGen::IPanel panel = controlTemplates.GetPanelWithNarrowHeaderAndRow();
   panel_ = builder->AddPanel(kVisibleRows, true, &panel.Storage());
   builder->GetGrid().Arrange();
