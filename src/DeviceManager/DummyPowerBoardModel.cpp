@@ -53,3 +53,14 @@ void DummyPowerBoardModel::SetPowerLineHook(PowerLineHook hook) {
   std::lock_guard<std::mutex> guard(lock_);
   hook_ = std::move(hook);
 }
+
+bool DummyPowerBoardModel::SetFrontLedBrightness(int red, int green) {
+  std::lock_guard<std::mutex> guard(lock_);
+  frontLeds_.emplace_back(red, green);
+  return true;
+}
+
+std::vector<std::pair<int, int>> DummyPowerBoardModel::GetFrontLedLevels() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return frontLeds_;
+}

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "DeviceManager/IPowerBoardModel.h"
@@ -44,6 +45,9 @@ class DummyPowerBoardModel : public IPowerBoardModel {
   int GetUhfPowerLine(int line);
   // Every level line 0 was set to, in order.
   std::vector<int> GetUhfLine0Levels();
+  // The front lamps are remembered: every (red, green) pair set, in order.
+  bool SetFrontLedBrightness(int red, int green) override;
+  std::vector<std::pair<int, int>> GetFrontLedLevels();
   void SetExternalSupply(int centivolts) { externalSupply_.store(centivolts); }
   int GetExternalSupply() const { return externalSupply_.load(); }
 
@@ -53,6 +57,7 @@ class DummyPowerBoardModel : public IPowerBoardModel {
   std::array<int, 8> switches_{};
   std::array<int, 4> uhfLines_{{-1, -1, -1, -1}};
   std::vector<int> uhfLine0Levels_;
+  std::vector<std::pair<int, int>> frontLeds_;
   PowerLineHook hook_;
   std::atomic<int> externalSupply_{kMainsSupply};
 };

@@ -33,4 +33,6 @@ class IPowerBoardModel {
   // A board without them answers false.
   virtual bool InitUhfPowerControl() { return false; }
   virtual bool SetUhfPowerLine(int, int) { return false; }
+  // The two front lamps, 0 (off) to 255 each; a board without them answers false.
+  virtual bool SetFrontLedBrightness(int, int) { return false; }
 };

@@ -4,6 +4,8 @@
 // under /sys/class/backlight when there is one (a folder the tests move), else it is only kept.
 
 #include <atomic>
+#include <array>
+#include <mutex>
 #include <string>
 
 #include "DeviceManager/UsageCounters.h"
@@ -25,16 +27,28 @@ class WQKP4Device {
   UsageCounter GetUsage(int index) { return counters_.GetUsage(index); }
   bool ResetUsage(int index) { return counters_.ResetUsage(index); }
 
-  // The hardware model: both report 0 and leave the LED values as the caller put them.
+  // The hardware model reports 0. The back LEDs have no driver here: they answer the last four
+  // values set (green 1, red 1, green 2, red 2) and, before any, leave the caller's values.
   int RefreshHardwareModel() { return 0; }
   int GetBackLeds(bool& green1, bool& red1, bool& green2, bool& red2) {
-    (void)green1, (void)red1, (void)green2, (void)red2;
+    std::lock_guard<std::mutex> guard(ledLock_);
+    if (backLedsSet_) {
+      green1 = backLeds_[0], red1 = backLeds_[1], green2 = backLeds_[2], red2 = backLeds_[3];
+    }
     return 0;
+  }
+  void SetBackLeds(bool green1, bool red1, bool green2, bool red2) {
+    std::lock_guard<std::mutex> guard(ledLock_);
+    backLeds_ = {green1, red1, green2, red2};
+    backLedsSet_ = true;
   }
 
  private:
   std::string backlightFolder_;
   std::atomic<int> brightness_{100};
+  std::mutex ledLock_;
+  std::array<bool, 4> backLeds_{};
+  bool backLedsSet_ = false;
   UsageCounters counters_;
 };
 

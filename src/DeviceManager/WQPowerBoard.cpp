@@ -60,6 +60,8 @@ bool WQPowerBoard::InitUhfPowerControl() { return GetModel()->InitUhfPowerContro
 
 bool WQPowerBoard::SetUhfPowerLine(int line, int level) { return GetModel()->SetUhfPowerLine(line, level); }
 
+bool WQPowerBoard::SetFrontLedBrightness(int red, int green) { return GetModel()->SetFrontLedBrightness(red, green); }
+
 bool WQPowerBoard::SetClock(const SYSTEMTIME& utc) { return GetModel()->SetClock(utc); }
 
 bool WQPowerBoard::GetClock(SYSTEMTIME& utc) { return GetModel()->GetClock(utc); }

@@ -37,6 +37,8 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   // False when the board cannot switch the UHF modem.
   bool InitUhfPowerControl();
   bool SetUhfPowerLine(int line, int level);
+  // The front lamps, 0 to 255 each.
+  bool SetFrontLedBrightness(int red, int green);
   bool SetClock(const SYSTEMTIME& utc);
   bool GetClock(SYSTEMTIME& utc);
   // The cut-off voltage below which the board switches off (volts; NaN until one is set).

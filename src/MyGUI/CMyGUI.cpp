@@ -3,6 +3,7 @@
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Controls/Window/CKP4Window.h"
+#include "Controls/Window/StatusBarFactory.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "GUILIANI_Ex/Resources/LanguageResourceSwitch.h"
@@ -98,6 +99,7 @@ void CMyGUI::SetupResourcesAndHome() {
   if (!style) throw CGUIException("CMyGUI::Init: the main window has no style.\n", "ERROR: ", kSourcePath, 0);
   mainWindow_ =
       new CKP4Window(this, *style, Util::WideToUtf8(Settings::GetValueTextById(CKP4Window::kNavigationSetting)));
+  BuildStatusBar(*mainWindow_, *style);
   if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
     screens->SwitchToScreen(kHomeScreenId, nullptr, CKP4ScreenManager::kNoAnimation);
 }
@@ -112,6 +114,7 @@ void CMyGUI::OnLanguageChanged() {
   Localization::IStringResourceProvider* provider = GetStringResourceProvider();
   const wchar_t* language = provider ? provider->GetLanguage() : nullptr;
   languageSwitch_->OnLanguageChanged(language ? language : L"");
+  if (auto* bar = dynamic_cast<IStatusBar*>(mainWindow_ ? mainWindow_->GetStatusBar() : nullptr)) bar->OnLanguageChanged();
   if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) screens->ClearScreenCache();
 }
 

@@ -5,6 +5,8 @@ class IStatusBar {
  public:
   // Clears the bar's per-screen state before a screen switch.
   virtual void ResetForScreen() = 0;
+  // After the program's language changed: texts and buttons again in the new language.
+  virtual void OnLanguageChanged() {}
 
  protected:
   ~IStatusBar() = default;

@@ -19,6 +19,14 @@ class Navigation {
   virtual bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) = 0;
   // Gives the focus to a control inside `object`; true when one took it.
   virtual bool FocusInside(CGUIObject* object) = 0;
+  // Gives the focus to a child of `container` for a move in `direction` that came out of the
+  // object with `fromId` (0: from outside); true when one took it.
+  virtual bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) = 0;
+
+  // False for a disabled or greyed-out candidate, else its focus request's answer.
+  static bool TryFocus(CGUIObject* candidate);
+  // The object's rectangle in the coordinates of `root` (its relative positions added up).
+  static CGUIRect GetRectInRoot(const CGUIObject& object, const CGUIObject* root);
 
   // The policy of a type (any value but 0 and 1 gives the dummy one).
   static std::unique_ptr<Navigation> Make(int type, CGUICompositeObject& window);
@@ -41,6 +49,7 @@ class DummyNavigation : public Navigation {
   int GetType() const override { return kDummy; }
   bool MoveFocus(CGUIObject*, CGUIDirection_t) override { return false; }
   bool FocusInside(CGUIObject*) override { return true; }
+  bool FindInContainer(CGUICompositeObject*, CGUIDirection_t, ObjectHandle_t) override { return true; }
 };
 
 // Follows the neighbour ids, then the nearest focusable object in that direction.
@@ -50,6 +59,14 @@ class NearestObjectNavigation : public Navigation {
   int GetType() const override { return kNearestObject; }
   bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) override;
   bool FocusInside(CGUIObject* object) override;
+  // The child nearest (city-block, centre to the reference point moved onto the edge the move
+  // crosses) takes the focus first; of children at the same distance the later one is tried.
+  bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) override;
+  void SetReferencePoint(eC_Value x, eC_Value y) { referenceX_ = x, referenceY_ = y; }
+
+ private:
+  eC_Value referenceX_ = 0;
+  eC_Value referenceY_ = 0;
 };
 
 // Follows the neighbour ids, then steps through the focusable controls of the container in
@@ -61,4 +78,18 @@ class FirstLastNavigation : public Navigation {
   int GetType() const override { return kFirstLast; }
   bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) override;
   bool FocusInside(CGUIObject* object) override;
+  // Right and down try the children from the first, left and up from the last.
+  bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) override;
 };
+
+// The geometric search in a direction among the direct children of `screen`: a candidate must
+// share the rows (left, right) or the columns (up, down) of `from`, ends included, and lie
+// strictly beyond it; the smallest gap wins, then the smallest offset across the move.
+struct FocusCandidate {
+  CGUIObject* object = nullptr;
+  int gap = 0;
+  int offset = 0;
+};
+bool MeasureInDirection(CGUIDirection_t direction, const CGUIObject& from, const CGUIObject& candidate,
+                        FocusCandidate& measured);
+bool FindFocusInDirection(CGUICompositeObject* screen, CGUIDirection_t direction, const CGUIObject* from);

@@ -85,4 +85,83 @@ TEST_F(NavigationTest, SpatialNavigationSearchesTheCurrentScreen) {
   EXPECT_FALSE(window_->FindFocusInDirection(DIR_LEFT));
 }
 
+TEST_F(NavigationTest, MeasureInDirectionNeedsSharedRowsAndAStrictStepBeyond) {
+  Build();
+  auto* from = new CGUIObject(host_.screen, 100, 100, 50, 50, 800);
+  struct Case {
+    CGUIDirection_t direction;
+    eC_Value x, y;
+    bool accepted;
+    int gap;
+  };
+  for (const Case c : {Case{DIR_RIGHT, 151, 150, true, 1},   // one pixel beyond, rows touching at one pixel
+                       Case{DIR_RIGHT, 150, 100, false, 0},  // edges on one line: no step beyond
+                       Case{DIR_RIGHT, 140, 100, false, 0},  // overlapping
+                       Case{DIR_RIGHT, 200, 151, false, 0},  // rows apart
+                       Case{DIR_LEFT, 40, 120, true, 10}, Case{DIR_UP, 120, 30, true, 20},
+                       Case{DIR_DOWN, 100, 170, true, 20}}) {
+    auto* candidate = new CGUIObject(host_.screen, c.x, c.y, 50, 50, 0);
+    FocusCandidate measured;
+    EXPECT_EQ(MeasureInDirection(c.direction, *from, *candidate, measured), c.accepted) << c.x << "," << c.y;
+    if (c.accepted) {
+      EXPECT_EQ(measured.gap, c.gap) << c.x << "," << c.y;
+    }
+    host_.screen->RemoveObject(candidate);
+    delete candidate;
+  }
+  FocusCandidate unknown;
+  EXPECT_FALSE(MeasureInDirection(static_cast<CGUIDirection_t>(7), *from, *column_[0], unknown));
+}
+
+TEST_F(NavigationTest, TheDirectionSearchTakesTheSmallestGapThenOffsetAndSkipsGreyedOnes) {
+  Build();
+  auto* near = new CGUIObject(host_.screen, 120, 10, 60, 50, 801);  // gap 10, same row
+  auto* offset = new CGUIObject(host_.screen, 120, 40, 60, 50, 802);  // gap 10, lower
+  near->SetGrayedOut(true);
+  EXPECT_TRUE(FindFocusInDirection(host_.screen, DIR_RIGHT, column_[0]));
+  EXPECT_TRUE(offset->HasFocus()) << "the greyed one is skipped";
+  near->SetGrayedOut(false);
+  EXPECT_TRUE(FindFocusInDirection(host_.screen, DIR_RIGHT, column_[0]));
+  EXPECT_TRUE(near->HasFocus());
+  EXPECT_FALSE(FindFocusInDirection(host_.screen, DIR_LEFT, column_[0]));
+  EXPECT_FALSE(FindFocusInDirection(nullptr, DIR_LEFT, column_[0]));
+}
+
+TEST_F(NavigationTest, FindInContainerByPolicy) {
+  Build();
+  auto* box = new CGUICompositeObject(host_.screen, 0, 250, 400, 100);
+  auto* a = new CGUIObject(box, 0, 0, 50, 50, 901);
+  auto* b = new CGUIObject(box, 100, 0, 50, 50, 902);
+  auto* c = new CGUIObject(box, 300, 0, 50, 50, 903);
+  FirstLastNavigation firstLast(*window_);
+  EXPECT_TRUE(firstLast.FindInContainer(box, DIR_RIGHT, NO_HANDLE));
+  EXPECT_TRUE(a->HasFocus());
+  EXPECT_TRUE(firstLast.FindInContainer(box, DIR_UP, NO_HANDLE));
+  EXPECT_TRUE(c->HasFocus());
+  c->SetDisabled(true);
+  EXPECT_TRUE(firstLast.FindInContainer(box, DIR_LEFT, NO_HANDLE));
+  EXPECT_TRUE(b->HasFocus()) << "disabled ones are skipped";
+  c->SetDisabled(false);
+
+  NearestObjectNavigation nearest(*window_);
+  // Entering from the right: the point moves onto the box's right edge, so c is nearest.
+  nearest.SetReferencePoint(0, host_.screen->GetAbsYPos() + 275);
+  EXPECT_TRUE(nearest.FindInContainer(box, DIR_LEFT, NO_HANDLE));
+  EXPECT_TRUE(c->HasFocus());
+  // a and b at the same city-block distance from a point between them: the later one wins.
+  const CGUIRect boxRect = Navigation::GetRectInRoot(*box, window_);
+  nearest.SetReferencePoint(boxRect.x1 + 75, boxRect.y1 + 25);
+  EXPECT_TRUE(nearest.FindInContainer(box, static_cast<CGUIDirection_t>(9), NO_HANDLE));
+  EXPECT_TRUE(b->HasFocus());
+  // From inside: the point moves onto the right edge of b, which is not tried again; a (125
+  // away) is nearer than c (175 away).
+  EXPECT_TRUE(nearest.FindInContainer(box, DIR_RIGHT, 902));
+  EXPECT_TRUE(a->HasFocus());
+  EXPECT_FALSE(nearest.FindInContainer(nullptr, DIR_RIGHT, NO_HANDLE));
+
+  DummyNavigation dummy(*window_);
+  EXPECT_TRUE(dummy.FindInContainer(box, DIR_RIGHT, NO_HANDLE));
+  EXPECT_TRUE(a->HasFocus()) << "reports success, moves nothing";
+}
+
 }  // namespace

@@ -1,0 +1,93 @@
+#include "Screens/StatusScreens/CKP4SelectToneScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/StatusScreens/CKP4StatusBarScreen.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
+#include "Settings/Interfaces/ISettingView.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Sound/IAudioPlayback.h"
+
+namespace {
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4SelectToneScreen(args); }
+
+const bool registered = RegisterScreen(CKP4SelectToneScreen::kScreenId, L"Tones", &Create, 8, 0);
+
+}  // namespace
+
+CKP4SelectToneScreen::CKP4SelectToneScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  if (const ScreenArgsPtr& screenArgs = GetScreenArgs()) settingId_ = screenArgs->text;
+  for (int i = 1; i <= kToneCount; ++i) tones_.push_back(CKP4StatusBarScreen::TonePath(i));
+  bottomLine = BottomLineRecords::MakeBackWith(
+      Localization::Translate(eC_String(L"Select"), eC_String(L"Tones")).Text,
+      CGUICommandPtr(new Commands::CommandWithHandler([this] { SelectTone(); })));
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  grid.UseSmallGap();
+  Settings::ISettingViewModel* views = Settings::GetViewModel();
+  const Settings::SettingViewPtr view =
+      views && !settingId_.empty() ? views->GetView(settingId_, Settings::kChoiceListView) : Settings::SettingViewPtr();
+  const int count = view ? view->GetItemCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    const Settings::IValueEnumerator* item = view->GetItem(i);
+    Localization::TranslatedText caption;
+    caption.Text = eC_String(item && item->GetCaption() ? item->GetCaption() : L"");
+    caption.SourceText = caption.Text;
+    CKP4ButtonControl* button = builder->AddMenuButton(caption, 0);
+    if (button) {
+      button->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, i] { OnToneClicked(i); })));
+      items_.push_back(button);
+    }
+    if (i % 4 == 3 && i != count - 1) {
+      grid.SetRowGapSmall();
+      grid.NextRow();
+    }
+  }
+  grid.Arrange();
+}
+
+CKP4SelectToneScreen::~CKP4SelectToneScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4SelectToneScreen::OnToneClicked(int index) {
+  if (index < 0 || index > kToneCount) return;
+  selected_ = index;
+  if (index == 0) return;
+  // A new press replaces a sequence still running.
+  playing_ = index;
+  pendingPlays_ = kPlays;
+  Play();
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (pendingPlays_ > 0) CGUITimer::Instance().AddAnimationCallback(this, kPlayGapMs);
+}
+
+void CKP4SelectToneScreen::Play() {
+  if (pendingPlays_ <= 0 || playing_ < 1) return;
+  --pendingPlays_;
+  if (IAudioPlayback* audio = GetStatusBarDevices().GetAudio())
+    audio->PlaySnd(tones_[static_cast<std::size_t>(playing_ - 1)]);
+}
+
+void CKP4SelectToneScreen::DoAnimate(const eC_Value&) {
+  Play();
+  if (pendingPlays_ <= 0) CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+void CKP4SelectToneScreen::SelectTone() {
+  if (selected_ >= 0 && !settingId_.empty())
+    Settings::SetValueTextById(settingId_, std::to_wstring(selected_), Settings::kDeferChange);
+  Commands::ApplySettingsCommand apply(CGUICommandPtr(new Commands::BackScreenCommand()));
+  apply.Do();
+}
+
+bool SelectToneScreenRegistered() { return registered; }

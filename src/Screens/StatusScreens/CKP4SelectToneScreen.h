@@ -1,0 +1,45 @@
+#pragma once
+// Screen 410 "Tones": one button per item of a tone setting's enumeration ("None", "Tone 1" ...
+// "Tone 19"), four to a row. Pressing an item plays its tone three times, one second apart, as a
+// queued sequence on the kit timer so the screen keeps answering; "Select" stores the last
+// pressed item in the setting named by the switch's ScreenArgs text, applies and goes back.
+
+#include <string>
+#include <vector>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4ButtonControl;
+
+class CKP4SelectToneScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 410;
+  static constexpr int kToneCount = 19;
+  static constexpr int kPlays = 3;
+  static constexpr unsigned kPlayGapMs = 1000;
+
+  explicit CKP4SelectToneScreen(const ScreenCreateArgs& args);
+  ~CKP4SelectToneScreen() override;
+
+  void OnToneClicked(int index);
+  // "Select": the chosen index (if any) to the setting, then apply and back.
+  void SelectTone();
+
+  const std::string& GetSettingId() const { return settingId_; }
+  int GetSelectedIndex() const { return selected_; }
+  const std::vector<CKP4ButtonControl*>& GetItemButtons() const { return items_; }
+  // Plays still to come of the running sequence.
+  int GetPendingPlays() const { return pendingPlays_; }
+
+  void DoAnimate(const eC_Value& tickFactor) override;
+
+ private:
+  void Play();
+
+  std::string settingId_;
+  std::vector<std::wstring> tones_;
+  std::vector<CKP4ButtonControl*> items_;
+  int selected_ = -1;
+  int playing_ = 0;
+  int pendingPlays_ = 0;
+};

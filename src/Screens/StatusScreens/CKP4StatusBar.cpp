@@ -1,0 +1,307 @@
+#include "Screens/StatusScreens/CKP4StatusBar.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "Controls/Window/CKP4Window.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "Devices/Camera/WQCamera.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "Screens/StatusScreens/ButtonThresholds.h"
+#include "Screens/StatusScreens/CStatusBarButtonKinds.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
+#include "Screens/StatusScreens/StatusBarHooks.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+const char* const kObserved[] = {CKP4StatusBar::kRedBrightness, CKP4StatusBar::kGreenBrightness,
+                                 CKP4StatusBar::kFrontPicture, CKP4StatusBar::kBottomPicture};
+
+void SetAllNeighbours(CGUIObject& object, ObjectHandle_t id) {
+  for (const CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) object.SetNeighbour(direction, id);
+}
+
+}  // namespace
+
+std::vector<StatusBarEntry> CKP4StatusBar::MainWindowEntries() {
+  static const std::pair<int, const wchar_t*> entries[] = {{371, L"Net"}, {376, L"WIFI"}, {375, L"UHF"}, {373, L"GSM"},
+                                                           {369, L"Blt"}, {372, L"GPS"},  {203, L"Map"}, {248, L"Fn"},
+                                                           {370, L"D&A"}, {227, L"Chrg"}};
+  std::vector<StatusBarEntry> list;
+  for (const auto& entry : entries)
+    list.push_back({entry.first, Localization::Translate(eC_String(entry.second), eC_String(L"No name group")).Text});
+  return list;
+}
+
+CKP4StatusBar::CKP4StatusBar(const std::vector<StatusBarEntry>& entries, CGUICompositeObject* parent, eC_Value x,
+                             eC_Value y, eC_Value width, eC_Value height, ObjectHandle_t id)
+    : CGUICompositeObject(parent, x, y, width, height, id),
+      entries_(entries),
+      titleWidth_(width - static_cast<eC_Value>(entries.size()) * kButtonWidth) {
+  try {
+    CreateButtons();
+  } catch (...) {
+    // The kit would otherwise keep a half-built bar in the parent.
+    if (parent) parent->RemoveObject(this);
+    DeleteAllChildren();
+    throw;
+  }
+  if (Settings::IObserverHandler* handler = Settings::GetObserverHandler())
+    for (const char* setting : kObserved) handler->Subscribe(setting, this);
+  CGUITimer::Instance().AddAnimationCallback(this, kTickMs);
+  LinkFocusRing();
+}
+
+CKP4StatusBar::~CKP4StatusBar() {
+  if (Settings::IObserverHandler* handler = Settings::GetObserverHandler()) handler->UnsubscribeAll(this);
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+CStatusBarButton* CKP4StatusBar::CreateButton(int screenId, eC_Value x, ObjectHandle_t id) {
+  StatusBarButtonPlace place;
+  place.parent = this;
+  place.x = x;
+  place.screenId = screenId;
+  place.id = id;
+  place.width = kButtonWidth;
+  place.height = kButtonHeight;
+  CStatusBarButton* button = CreateStatusBarButton(place);
+  button->SetHint(Localization::Translate(eC_String(StatusBarButtonHint(screenId)), eC_String(L"Top Status Bar")).Text);
+  return button;
+}
+
+void CKP4StatusBar::CreateButtons() {
+  eC_Value cursor = 0;
+  const std::size_t half = entries_.size() / 2;
+  const auto place = [&](std::size_t position) {
+    CStatusBarButton* button =
+        CreateButton(entries_[position].screenId, cursor, kFirstButtonId + static_cast<ObjectHandle_t>(position));
+    cursor += kButtonWidth;
+    buttons_[entries_[position].screenId] = button;
+  };
+  for (std::size_t i = 0; i < half; ++i) place(i);
+  title_ = new CKP4Label(this, cursor, 0, titleWidth_, kButtonHeight, eC_String());
+  title_->SetDisabled(true);
+  cursor += titleWidth_;
+  for (std::size_t i = half; i < entries_.size(); ++i) place(i);
+}
+
+void CKP4StatusBar::LinkFocusRing() {
+  std::vector<CStatusBarButton*> ring;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    CStatusBarButton* button = GetButtonAt(i);
+    if (!button) continue;
+    button->SetUpperNeighbour(CGUIObject::NEIGHBOUR_NONE);
+    button->SetLowerNeighbour(CGUIObject::NEIGHBOUR_NONE);
+    if (!ring.empty()) {
+      CStatusBarButton* previous = ring.back();
+      if (i == 5 && extra_) {
+        previous->SetRightNeighbour(kExtraControlId);
+        extra_->SetLeftNeighbour(previous->GetID());
+        extra_->SetRightNeighbour(button->GetID());
+        button->SetLeftNeighbour(kExtraControlId);
+      } else {
+        previous->SetRightNeighbour(button->GetID());
+        button->SetLeftNeighbour(previous->GetID());
+      }
+    }
+    ring.push_back(button);
+  }
+  if (ring.empty()) return;
+  ring.front()->SetLeftNeighbour(ring.back()->GetID());
+  ring.back()->SetRightNeighbour(ring.front()->GetID());
+}
+
+CStatusBarButton* CKP4StatusBar::GetButton(int screenId) const {
+  const auto found = buttons_.find(screenId);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+CStatusBarButton* CKP4StatusBar::GetButtonAt(std::size_t position) const {
+  return position < entries_.size() ? GetButton(entries_[position].screenId) : nullptr;
+}
+
+void CKP4StatusBar::FocusButton(int screenId) {
+  if (CStatusBarButton* button = GetButton(screenId)) button->RequestFocus();
+}
+
+int CKP4StatusBar::PositionOf(int screenId) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].screenId == screenId) return static_cast<int>(i);
+  return -1;
+}
+
+int CKP4StatusBar::GetNextScreenId(int screenId) const {
+  const int i = PositionOf(screenId);
+  const int n = static_cast<int>(entries_.size());
+  return i < 0 ? screenId : entries_[static_cast<std::size_t>((i + 1) % n)].screenId;
+}
+
+int CKP4StatusBar::GetPreviousScreenId(int screenId) const {
+  const int i = PositionOf(screenId);
+  const int n = static_cast<int>(entries_.size());
+  return i < 0 ? screenId : entries_[static_cast<std::size_t>((i + n - 1) % n)].screenId;
+}
+
+void CKP4StatusBar::SetTitle(const eC_String& title) {
+  if (!title_) return;
+  title_->GetLabel()->SetText(title);
+  InvalidateArea();
+}
+
+eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->GetText() : eC_String(); }
+
+TextStyleValues CKP4StatusBar::GetTitleTextStyle() const { return title_ ? title_->GetTextStyle() : TextStyleValues(); }
+
+void CKP4StatusBar::SetTitleTextStyle(const TextStyleValues& style) {
+  if (title_) title_->ApplyTextStyle(style);
+}
+
+void CKP4StatusBar::ShowTitleAndBackground() {
+  backgroundSuppressed_ = false;
+  if (title_) title_->SetInvisible(false);
+  InvalidateArea();
+}
+
+void CKP4StatusBar::HideTitleAndBackground() {
+  backgroundSuppressed_ = true;
+  if (title_) title_->SetInvisible(true);
+  InvalidateArea();
+}
+
+void CKP4StatusBar::SetExtraControl(CGUIObject* control) {
+  if (extra_ && extra_ != control) {
+    RemoveObject(extra_);
+    delete extra_;
+  }
+  extra_ = control;
+  if (extra_) {
+    AddObject(extra_);
+    extra_->SetID(kExtraControlId);
+  }
+  LinkFocusRing();
+  InvalidateArea();
+}
+
+void CKP4StatusBar::ApplyStyle(const StylesGen::IStyle& style) {
+  style_ = &style;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (CStatusBarButton* button = GetButtonAt(i)) button->ApplyStyle(style);
+  background_ = StyleColor::FromStyle(style.Root().GetCommon().GetBackgroundColor());
+  if (title_)
+    title_->ApplyTextStyle(TextStyleValues::FromStyle(style.Root().GetTopStatusBar().GetNormal().GetTitle()));
+  UpdateButtons();
+  InvalidateArea();
+}
+
+void CKP4StatusBar::ReapplyStyle() {
+  if (style_) ApplyStyle(*style_);
+}
+
+void CKP4StatusBar::UpdateButtons() {
+  for (std::size_t i = 0; i < entries_.size() && i < buttons_.size(); ++i) {
+    CStatusBarButton* button = GetButtonAt(i);
+    if (!button) continue;
+    try {
+      button->Update();
+    } catch (const std::exception& failure) {
+      // The pass ends here; the next tick tries again. Logged once per button and kind of
+      // failure, not every second.
+      const std::string key = std::to_string(entries_[i].screenId) + "|" + typeid(failure).name();
+      if (loggedFailures_.insert(key).second)
+        Util::Log("Status bar button " + std::to_string(entries_[i].screenId) + " update failed: " + failure.what(),
+                  true, Util::LogStatusBar);
+      return;
+    }
+  }
+}
+
+void CKP4StatusBar::RefreshAllButtons() {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (CStatusBarButton* button = GetButtonAt(i)) button->Refresh();
+  UpdateButtons();
+}
+
+void CKP4StatusBar::Tick() {
+  refreshRunning_ = true;
+  StatusBarHooks::RunPendingSurveyEventCheck();
+  UpdateButtons();
+  refreshRunning_ = false;
+  // Headless there is no other window to come back from; under X11 the window system keeps
+  // the focus where the user put it, so nothing is pulled to the front here.
+}
+
+void CKP4StatusBar::DoAnimate(const eC_Value&) { Tick(); }
+
+void CKP4StatusBar::OnChanged(Settings::ISettingObject* object) {
+  if (!object) return;
+  const std::string id = object->GetId().Text();
+  if (id == kRedBrightness || id == kGreenBrightness)
+    ApplyFrontLeds();
+  else if (id == kFrontPicture || id == kBottomPicture)
+    ApplyTakePictureSettings();
+  InvalidateArea();
+}
+
+void CKP4StatusBar::ApplyFrontLeds() {
+  WQPowerBoard* board = GetStatusBarDevices().GetPowerBoard();
+  if (!board) return;
+  board->SetFrontLedBrightness(StatusBarThresholds::LedBrightness(Settings::GetValueIntById(kRedBrightness)),
+                               StatusBarThresholds::LedBrightness(Settings::GetValueIntById(kGreenBrightness)));
+}
+
+void CKP4StatusBar::ApplyTakePictureSettings() {
+  WQCamera* camera = GetStatusBarDevices().GetCamera();
+  if (!camera) return;
+  const double front = Settings::GetValueDoubleById(kFrontPicture);
+  const double bottom = Settings::GetValueDoubleById(kBottomPicture);
+  // NaN compares false: an unreadable value counts as "no pictures".
+  if (!(front > -2) && !(bottom > -2)) {
+    if (camera->IsRunning()) camera->Stop();
+  } else if (!camera->IsRunning()) {
+    camera->Start();
+  }
+}
+
+void CKP4StatusBar::OnLanguageChanged() {
+  for (auto& entry : buttons_) {
+    RemoveObject(entry.second);
+    delete entry.second;
+  }
+  buttons_.clear();
+  if (title_) {
+    RemoveObject(title_);
+    delete title_;
+    title_ = nullptr;
+  }
+  CreateButtons();
+  // The ring is linked at once, so the arrow keys walk the new buttons as they did the old.
+  LinkFocusRing();
+  CKP4ScreenManager* screens = CKP4ScreenManager::Instance();
+  if (CKP4BaseScreen* screen = screens ? screens->GetCurrentBaseScreen() : nullptr) SetTitle(screen->GetTitle());
+  ReapplyStyle();
+  RefreshAllButtons();
+  SetAllNeighbours(*this, CGUIObject::NEIGHBOUR_NONE);
+  InvalidateArea();
+}
+
+bool CKP4StatusBar::RequestFocus() {
+  auto* window = dynamic_cast<CKP4Window*>(GetParent());
+  return window ? window->GetNavigation().FocusInside(this) : false;
+}
+
+bool CKP4StatusBar::DoDraw() {
+  if (backgroundSuppressed_) return true;
+  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+    const CGUIRect area = GetAbsRect();
+    gfx->SetForegroundColor(background_.red, background_.green, background_.blue, background_.opacity);
+    gfx->FilledRect(area.x1, area.y1, area.x2, area.y2);
+  }
+  return true;
+}

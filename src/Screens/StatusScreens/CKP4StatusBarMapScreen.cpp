@@ -1,0 +1,36 @@
+#include "Screens/StatusScreens/CKP4StatusBarMapScreen.h"
+
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Current Map"));
+}
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarMapScreen(args); }
+
+const bool registered = RegisterScreen(CKP4StatusBarMapScreen::kScreenId, L"Current Map", &Create, 8, 0);
+
+}  // namespace
+
+CKP4StatusBarMapScreen::CKP4StatusBarMapScreen(const ScreenCreateArgs& args) : CKP4StatusBarScreen(args) {
+  GridLayout& grid = builder->GetGrid();
+  grid.defaultAlignment = 2;
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeightDouble());
+  builder->AddMenuButton(Text(L"Current Map Name & Details"), kManageMapId);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  // Two empty rows of room between the buttons.
+  builder->AddLabel(eC_String());
+  grid.NextRow();
+  builder->AddLabel(eC_String());
+  grid.NextRow();
+  builder->AddMenuButton(Text(L"Manage map"), kManageMapId);
+  grid.Arrange();
+}
+
+bool CurrentMapScreenRegistered() { return registered; }

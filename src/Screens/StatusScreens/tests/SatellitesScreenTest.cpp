@@ -1,0 +1,152 @@
+// Screen 372 over an epoch of five satellites: order, grey rows, the cells of 40 dB-Hz signals,
+// the empty table without an epoch, and the cell texts of the satellite formatting.
+
+#include <atomic>
+
+#include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverData/Epochs/IEpochSolution.h"
+#include "ReceiverData/Epochs/SatelliteRecord.h"
+#include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
+#include "Screens/StatusScreens/SatelliteCells.h"
+#include "Screens/StatusScreens/tests/StatusBarFixture.h"
+
+bool SatellitesScreenRegistered();
+
+namespace {
+
+struct Sat {
+  int system;
+  int number;
+  bool tracked;
+  int elevation;
+};
+
+class SatelliteSet : public WQRM::ISatelliteCollection {
+ public:
+  int AddRef() override { return ++references_; }
+  int Release() override {
+    const int left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  int GetCount() const override { return static_cast<int>(records.size()); }
+  const WQRM::GnssSatellite* GetItem(int index) const override {
+    return index >= 0 && index < GetCount() ? records[static_cast<std::size_t>(index)].get() : nullptr;
+  }
+  std::vector<WQRM::SatellitePtr> records;
+
+ private:
+  std::atomic<int> references_{0};
+};
+
+class Epoch : public WQRM::IEpoch {
+ public:
+  explicit Epoch(const std::vector<Sat>& sats) : set_(new SatelliteSet) {
+    for (const Sat& s : sats) {
+      WQRM::SatellitePtr record = WQRM::SatelliteRecord::Acquire();
+      record->SetSystem(s.system);
+      if (s.system == WQRM::kSystemGlonass)
+        record->SetSlotNumber(static_cast<std::uint8_t>(s.number));
+      else
+        record->SetNumberOrChannel(static_cast<std::int16_t>(s.number));
+      record->SetKind(s.tracked ? 1 : 0);
+      record->SetElevation(static_cast<std::int8_t>(s.elevation));
+      record->SetAzimuth(s.number == 7 ? 65535 : 120);
+      for (int slot = 0; slot < 5; ++slot) record->SetCn0(slot, slot == 4 ? 255 : 40);
+      set_->records.push_back(record);
+    }
+  }
+  int AddRef() override { return ++references_; }
+  int Release() override {
+    const int left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  int GetMessageCount() override { return 0; }
+  void GetMessage(boost::intrusive_ptr<WQRM::IGnssMessage>& out, int) override { out.reset(); }
+  void GetRecord(boost::intrusive_ptr<WQRM::IEpochRecord>& out) override { out.reset(); }
+  boost::intrusive_ptr<WQRM::IEpochSolution> GetSolution() override { return nullptr; }
+  boost::intrusive_ptr<WQRM::ISatelliteCollection> GetSatellites() override { return set_; }
+
+ private:
+  boost::intrusive_ptr<SatelliteSet> set_;
+  std::atomic<int> references_{0};
+};
+
+std::wstring Cell(const CGUITableModel& model, int row, int column) {
+  auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
+  return item ? item->GetText().ToWide() : L"?";
+}
+StyleColor Colour(const CGUITableModel& model, int row, int column) {
+  auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
+  return item ? item->GetColor() : StyleColor{1, 1, 1, 1};
+}
+
+class SatellitesScreenTest : public StatusBarTest {
+ protected:
+  void SetUp() override {
+    StatusBarTest::SetUp();
+    ASSERT_TRUE(SatellitesScreenRegistered() && HomeRegistered());
+    manager_->SwitchToScreen(168, nullptr, 0);
+    manager_->SwitchToScreen(372, nullptr, 0);
+    screen_ = dynamic_cast<CKP4StatusBarGPSScreen*>(Current());
+    ASSERT_NE(screen_, nullptr);
+  }
+  CKP4StatusBarGPSScreen* screen_ = nullptr;
+};
+
+TEST_F(SatellitesScreenTest, TrackedFirstByGroupThenSystemAndNumberWithGreyUntrackedRows) {
+  EXPECT_EQ(bar_->GetTitle().ToWide(), L"Satellites");
+  EXPECT_EQ(screen_->GetModel().GetNumberOfColumns(), 9);
+  EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 0) << "no receiver: an empty table under its headers";
+  boost::intrusive_ptr<WQRM::IEpoch> epoch(
+      new Epoch({{2, 4, true, 30}, {1, 12, false, 10}, {1, 7, true, 127}, {3, 2, true, 50}, {1, 3, false, 20}}));
+  screen_->UpdateSatellites(epoch);
+  const CGUITableModel& model = screen_->GetModel();
+  ASSERT_EQ(model.GetNumberOfRows(), 5);
+  const wchar_t* const order[] = {L"GPS7", L"GLN4", L"GAL2", L"GPS3", L"GPS12"};
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(Cell(model, row, 0), order[row]) << row;
+  EXPECT_EQ(Cell(model, 0, 1), L"--\u02C6") << "no elevation, still the arrow";
+  EXPECT_EQ(Cell(model, 0, 2), L"--");
+  EXPECT_EQ(Cell(model, 1, 2), L"120");
+  EXPECT_EQ(Cell(model, 0, 8), L"--") << "C/N0 255";
+  EXPECT_EQ(Colour(model, 0, 8), StyleColor{}) << "a tracked GPS signal of 255 keeps the style colour";
+  EXPECT_EQ(Colour(model, 3, 8), (StyleColor{128, 128, 128, 255})) << "untracked: grey";
+  for (int column = 0; column < 9; ++column)
+    EXPECT_EQ(Colour(model, 4, column), (StyleColor{128, 128, 128, 255})) << column;
+  for (int column = 4; column < 9; ++column) EXPECT_EQ(Colour(model, 2, column), StyleColor{}) << "Galileo: ungraded";
+  EXPECT_EQ(Cell(model, 1, 4), L"40");
+
+  screen_->UpdateSatellites(boost::intrusive_ptr<WQRM::IEpoch>(new Epoch({{1, 1, true, 40}})));
+  EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 1);
+  screen_->UpdateSatellites(nullptr);
+  EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 0);
+}
+
+TEST(SatelliteCellsTest, LabelsAndElevationArrows) {
+  using namespace SatelliteCells;
+  SatelliteView view;
+  view.system = 1;
+  view.number = 5;
+  EXPECT_EQ(SatelliteLabel(view), L"GPS5");
+  view.system = 5;
+  EXPECT_EQ(SatelliteLabel(view), L"5");
+  view.tracked = true;
+  view.elevation = 127;
+  struct Case {
+    double arrow;
+    const wchar_t* text;
+  };
+  for (const Case c : {Case{150, L"--\u2193"}, {100, L"--\u2193"}, {-100, L"--\u2191"}, {99.9, L"--\u02C6"}}) {
+    view.arrow = c.arrow;
+    EXPECT_EQ(SatelliteElevationText(view), c.text) << c.arrow;
+  }
+  view.tracked = false;
+  view.elevation = 35;
+  EXPECT_EQ(SatelliteElevationText(view), L"35");
+  EXPECT_EQ(SignalClassColour(7), StyleColor{});
+}
+
+}  // namespace

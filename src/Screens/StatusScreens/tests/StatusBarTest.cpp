@@ -1,0 +1,244 @@
+// The bar in the main window over the real settings and state record: layout, ids, the ring, the
+// LED table, the update switches, the tick and the kinds' main paths.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/StatusScreens/CStatusBarButtonKinds.h"
+#include "Screens/StatusScreens/StatusBarHooks.h"
+#include "Screens/StatusScreens/tests/StatusBarFixture.h"
+
+namespace {
+
+const int kIds[] = {371, 376, 375, 373, 369, 372, 203, 248, 370, 227};
+
+std::wstring LabelText(CStatusBarButton& button, std::size_t label = 0) {
+  return button.GetLabel(label)->GetLabel()->GetText().ToWide();
+}
+
+int Target(CStatusBarButton& button) {
+  auto* command = dynamic_cast<Commands::SwitchToScreen*>(button.GetInnerButton()->GetCommand().get());
+  return command ? command->GetScreenId() : -1;
+}
+
+TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
+  ASSERT_EQ(bar_->GetEntryCount(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    CStatusBarButton* button = bar_->GetButtonAt(i);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetID(), static_cast<ObjectHandle_t>(28 + i));
+    EXPECT_FLOAT_EQ(button->GetRelXPos(), i < 5 ? 50.0f * i : 550.0f + 50.0f * (i - 5)) << "position " << i;
+    EXPECT_FLOAT_EQ(button->GetWidth(), 50);
+    EXPECT_EQ(Target(*button), kIds[i] == 372 ? 230 : kIds[i]) << "the receiver is not connected yet";
+    auto* command = dynamic_cast<Commands::SwitchToScreen*>(button->GetInnerButton()->GetCommand().get());
+    EXPECT_EQ(command->GetMode(), 2) << "the back slide";
+  }
+  EXPECT_FLOAT_EQ(bar_->GetTitleLabel()->GetRelXPos(), 250);
+  EXPECT_FLOAT_EQ(bar_->GetTitleLabel()->GetWidth(), 300);
+  EXPECT_EQ(Button(372).GetAutoTestId(), "TopStatusBar:GNSS");
+  EXPECT_EQ(Button(370).GetAutoTestId(), "TopStatusBar:DisplayAudio");
+  EXPECT_EQ(Button(376).GetHint().ToWide(), L"WiFi icon");
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(bar_, 1000));
+}
+
+TEST_F(StatusBarTest, AnIdWithoutAKindIsRefusedAndTheBarIsNotBuilt) {
+  const std::size_t children = window_->GetNumberOfChildren();
+  try {
+    CKP4StatusBar bar({{371, L"Net"}, {999, L"?"}}, window_, 0, 0, 800, 56);
+    FAIL() << "built";
+  } catch (const std::invalid_argument& refused) {
+    EXPECT_STREQ(refused.what(), "No supported");
+  }
+  EXPECT_EQ(window_->GetNumberOfChildren(), children);
+}
+
+TEST_F(StatusBarTest, TheRingOfScreenIdsAndOfFocusNeighbours) {
+  struct Step {
+    int id, next, previous;
+  };
+  for (const Step s : {Step{227, 371, 370}, {371, 376, 227}, {369, 372, 373}, {999, 999, 999}}) {
+    EXPECT_EQ(bar_->GetNextScreenId(s.id), s.next) << s.id;
+    EXPECT_EQ(bar_->GetPreviousScreenId(s.id), s.previous) << s.id;
+  }
+  EXPECT_EQ(Button(227).GetNeighbour(DIR_RIGHT), 28) << "the battery leads round to Ethernet";
+  EXPECT_EQ(Button(371).GetNeighbour(DIR_LEFT), 37);
+  EXPECT_EQ(Button(369).GetNeighbour(DIR_RIGHT), 33);
+  EXPECT_EQ(Button(369).GetNeighbour(DIR_UP), CGUIObject::NEIGHBOUR_NONE);
+
+  auto* extra = new CKP4Label(nullptr, 0, 0, 40, 56, eC_String(L"x"));
+  bar_->SetExtraControl(extra);
+  EXPECT_EQ(extra->GetID(), 38);
+  EXPECT_EQ(Button(369).GetNeighbour(DIR_RIGHT), 38) << "the extra control comes first";
+  EXPECT_EQ(extra->GetNeighbour(DIR_RIGHT), 33);
+  EXPECT_EQ(Button(372).GetNeighbour(DIR_LEFT), 38);
+  bar_->ClearExtraControl();
+  EXPECT_EQ(bar_->GetExtraControl(), nullptr);
+  EXPECT_EQ(Button(369).GetNeighbour(DIR_RIGHT), 33);
+
+  bar_->FocusButton(370);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), Button(370).GetInnerButton());
+  EXPECT_EQ(Button(370).GetLook(), CStatusBarButton::kFocusedLook);
+  bar_->FocusButton(999);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), Button(370).GetInnerButton()) << "an unknown id moves nothing";
+}
+
+TEST_F(StatusBarTest, TheTitleFollowsTheText) {
+  bar_->SetTitle(L"Satellites");
+  EXPECT_EQ(bar_->GetTitle().ToWide(), L"Satellites");
+  bar_->SetTitle(L"");
+  EXPECT_TRUE(bar_->GetTitle().IsEmpty());
+}
+
+TEST_F(StatusBarTest, TheFrontLedSettingsGoThroughTheLevelTable) {
+  Write(CKP4StatusBar::kRedBrightness, L"3");
+  Write(CKP4StatusBar::kGreenBrightness, L"10");
+  Write(CKP4StatusBar::kRedBrightness, L"12");
+  const auto levels = devices_.board.GetDummyModel().GetFrontLedLevels();
+  ASSERT_GE(levels.size(), 3u);
+  EXPECT_EQ(levels[levels.size() - 2], std::make_pair(4, 255));
+  EXPECT_EQ(levels.back(), std::make_pair(12, 255)) << "a level out of the table is sent as it is";
+}
+
+TEST_F(StatusBarTest, AnUpdateSwitchOffFreezesTheButtonAndOnResumesIt) {
+  CStatusBarButton& gnss = Button(372);
+  bar_->Tick();
+  ASSERT_TRUE(gnss.IsBlinking()) << "disconnected: red blink";
+  EXPECT_EQ(gnss.GetBlinkColor(), (StyleColor{255, 0, 0, 255}));
+  const bool phase = gnss.GetBlinkPhase();
+  bar_->Tick();
+  EXPECT_NE(gnss.GetBlinkPhase(), phase) << "every other tick";
+  Write("Stng/Temporary/StatusBar/UpdateButtonGPS", L"off");
+  devices_.state.SetGnssBoardState(2);
+  const bool frozen = gnss.GetBlinkPhase();
+  bar_->Tick();
+  bar_->Tick();
+  EXPECT_EQ(gnss.GetBlinkPhase(), frozen);
+  EXPECT_EQ(Target(gnss), 230) << "frozen: the connection is not seen";
+  Write("Stng/Temporary/StatusBar/UpdateButtonGPS", L"on");
+  bar_->Tick();
+  EXPECT_EQ(Target(gnss), 372);
+  EXPECT_FALSE(gnss.IsBlinking());
+  EXPECT_FALSE(gnss.GetBlinkPhase());
+}
+
+TEST_F(StatusBarTest, TheGnssButtonAnimatesWhileConnectingAndShowsTheConnection) {
+  CStatusBarButton& gnss = Button(372);
+  devices_.state.SetGnssBoardState(1);
+  std::vector<int> frames;
+  for (int i = 0; i < 5; ++i) {
+    bar_->Tick();
+    frames.push_back(gnss.GetLayerImage(0));
+  }
+  EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 0}));
+  devices_.state.SetGnssBoardState(2);
+  bar_->Tick();
+  EXPECT_EQ(gnss.GetLayerImage(0), 2);
+  EXPECT_EQ(LabelText(gnss), L"--") << "no receiver port";
+  EXPECT_EQ(gnss.GetAutoTestProperties().at("ConnectionStatus"), "Connected");
+  EXPECT_EQ(gnss.GetAutoTestProperties().at("SatelliteCount"), "--");
+  devices_.state.SetGnssBoardState(0);
+  bar_->Tick();
+  EXPECT_EQ(gnss.GetLayerImage(0), 3);
+  EXPECT_EQ(Target(gnss), 230);
+  for (const auto& name : {std::make_pair(L"AB", L"AB"), std::make_pair(L"Rover", L"Rov")}) {
+    Write("Stng/Gnss/ReceiverName", name.first);
+    bar_->Tick();
+    EXPECT_EQ(LabelText(gnss, 1), name.second);
+  }
+}
+
+TEST_F(StatusBarTest, BatteryTemperaturePowerAndOverheat) {
+  CStatusBarButton& battery = Button(227);
+  devices_.state.boardTemperature.store(36.5);
+  std::array<std::uint8_t, 18> flags{};
+  flags[4] = 1;
+  flags[3] = 1;
+  devices_.state.SetLedStates(flags);
+  bar_->Tick();
+  EXPECT_EQ(LabelText(battery), L"37\u00B0C");
+  EXPECT_EQ(battery.GetLayerImage(0), 1);
+  flags[3] = 0;
+  devices_.state.SetLedStates(flags);
+  devices_.state.overheatMessagePending.store(1);
+  bar_->Tick();
+  EXPECT_EQ(battery.GetLayerImage(0), 0);
+  EXPECT_EQ(battery.GetBlinkColor(), (StyleColor{255, 131, 10, 255}));
+  devices_.state.overheatMessagePending.store(0);
+  bar_->Tick();
+  EXPECT_FALSE(battery.IsBlinking());
+}
+
+TEST_F(StatusBarTest, DisplayAndAudioFollowTheSettingsAndLogTheBrightness) {
+  CStatusBarButton& audio = Button(370);
+  Write("Stng/Common/DisplayAudio/AudioVolume", L"0");
+  EXPECT_EQ(audio.GetLayerImage(1), 4);
+  EXPECT_FALSE(audio.GetImageLayer(2)->IsInvisible()) << "the mute mark at volume 0";
+  Write("Stng/Common/DisplayAudio/AudioVolume", L"26");
+  EXPECT_EQ(audio.GetLayerImage(1), 5);
+  EXPECT_TRUE(audio.GetImageLayer(2)->IsInvisible());
+  Write("Stng/Common/DisplayAudio/Brightness", L"50");
+  EXPECT_EQ(audio.GetLayerImage(0), 1);
+  EXPECT_EQ(devices_.device.GetBrightness(), 57);
+  devices_.state.SetClockText(L"12:34");
+  bar_->Tick();
+  EXPECT_EQ(LabelText(audio), L"12:34");
+}
+
+TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
+  for (int i = 0; i < 5; ++i) bar_->Tick();
+  EXPECT_EQ(Button(376).GetLayerImage(0), 3) << "no Wi-Fi network";
+  EXPECT_EQ(Button(375).GetLayerImage(0), 4) << "no UHF modem";
+  EXPECT_EQ(Button(373).GetLayerImage(0), 7) << "no GSM modem";
+  EXPECT_EQ(Button(371).GetLayerImage(0), 1) << "no LAN link";
+  EXPECT_EQ(Button(369).GetLayerImage(0), 0) << "no Bluetooth link";
+  EXPECT_EQ(LabelText(Button(203)), L"MAP");
+  EXPECT_EQ(devices_.mapReads, 1) << "the map is read once, not every second";
+  Write("Stng/Maps/DbName", L"Other");
+  bar_->Tick();
+  bar_->Tick();
+  EXPECT_EQ(devices_.mapReads, 2) << "and again when the current map changed";
+  devices_.state.wifiSignal.store(-65);
+  devices_.wifiNetworks = true;
+  devices_.state.lanLink.store(1);
+  bar_->Tick();
+  EXPECT_EQ(Button(376).GetLayerImage(0), 1);
+  EXPECT_EQ(Button(371).GetLayerImage(0), 0);
+}
+
+TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonIsLoggedOnce) {
+  int checks = 0;
+  StatusBarHooks::SetPendingSurveyEventCheck([&] { ++checks; });
+  bar_->Tick();
+  bar_->Tick();
+  StatusBarHooks::SetPendingSurveyEventCheck(nullptr);
+  bar_->Tick();
+  EXPECT_EQ(checks, 2);
+
+  // The UHF button (position 2) fails: the pass ends there, the next tick tries again.
+  devices_.uhfFails = true;
+  devices_.state.SetClockText(L"09:00");
+  bar_->Tick();
+  bar_->Tick();
+  EXPECT_EQ(LabelText(Button(370)), L"") << "the buttons after the failing one wait";
+  EXPECT_FALSE(bar_->IsRefreshRunning());
+  devices_.uhfFails = false;
+  bar_->Tick();
+  EXPECT_EQ(LabelText(Button(370)), L"09:00");
+}
+
+TEST_F(StatusBarTest, ALanguageChangeRebuildsTheButtonsWithTheSameLayout) {
+  CStatusBarButton* before = &Button(372);
+  bar_->SetTitle(L"Kept");
+  bar_->OnLanguageChanged();
+  CStatusBarButton* after = &Button(372);
+  EXPECT_NE(before, nullptr);
+  EXPECT_EQ(after->GetID(), 33);
+  EXPECT_FLOAT_EQ(after->GetRelXPos(), 550);
+  EXPECT_EQ(Button(227).GetNeighbour(DIR_RIGHT), 28) << "the ring is linked again";
+  EXPECT_EQ(bar_->GetButtonAt(9)->GetID(), 37);
+}
+
+}  // namespace
