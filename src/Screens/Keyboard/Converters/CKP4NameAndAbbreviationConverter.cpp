@@ -1,23 +1,13 @@
 #include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"
 
 #include "Localization/Translate.h"
-#include "Screens/Keyboard/Converters/KeyboardTextStyle.h"
+#include "Screens/Keyboard/Converters/ValueFragments.h"
 
 namespace KP4Keyboard {
 namespace {
 
 std::wstring Translated(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Keyboard")).Text.ToWide();
-}
-
-CKP4TextFragment Field(const std::wstring& text, int maxLength) {
-  CKP4TextFragment field;
-  field.text = text;
-  field.editable = true;
-  field.style.colour = ValueTextColour();
-  field.style.font = ValueFont();
-  field.maxLength = maxLength;
-  return field;
 }
 
 // The characters before the first separator are the name; every later one that is no separator
@@ -39,12 +29,12 @@ void CKP4NameAndAbbreviationConverter::FillTexts(CKP4TextBuffer& buffer, const s
   CKP4TextFragment label;
   label.text = Translated(L"Name:");
   buffer.Append(label);
-  buffer.Append(Field(name, 25));
+  buffer.Append(ValueField(name, 1, 25));
   label.text = Translated(L"ABBR:");
   label.flowing = false;
   label.column = 32;
   buffer.Append(label);
-  buffer.Append(Field(abbreviation, 3));
+  buffer.Append(ValueField(abbreviation, 1, 3));
 }
 
 void CKP4NameAndAbbreviationConverter::Fill(CKP4TextBuffer& buffer) { FillTexts(buffer, *name_, *abbreviation_); }

@@ -12,8 +12,6 @@
 #include "Utils/Text/TextConversion.h"
 
 namespace KP4Keyboard {
-namespace {
-
 CKP4TextFragment ValueField(const std::wstring& text, int minLength, int maxLength) {
   CKP4TextFragment field;
   field.text = text;
@@ -24,6 +22,8 @@ CKP4TextFragment ValueField(const std::wstring& text, int minLength, int maxLeng
   field.maxLength = maxLength;
   return field;
 }
+
+namespace {
 
 CKP4TextFragment NumberField(const std::wstring& text, int minLength, int maxLength) {
   CKP4TextFragment field = ValueField(text, minLength, maxLength);

@@ -9,6 +9,9 @@
 
 namespace KP4Keyboard {
 
+// An editable field in the value style.
+CKP4TextFragment ValueField(const std::wstring& text, int minLength, int maxLength);
+
 bool FillString(CKP4TextBuffer& buffer, const std::wstring& text);
 bool FillMultiline(CKP4TextBuffer& buffer, const std::wstring& text);
 bool FillInt(CKP4TextBuffer& buffer, const std::wstring& text);

@@ -5,7 +5,10 @@
 #include "Core/Settings/DisplayText.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Settings/Interfaces/ISettingView.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
 
 namespace KP4Keyboard {
 namespace {
@@ -23,6 +26,20 @@ const bool registered[] = {
     RegisterScreen(CKP4CaseEditorScreen::kScreenId, L"Case Editor", &Create<CKP4CaseEditorScreen>, 8, 0),
     RegisterScreen(CKP4CaseEditorScreen_SixLines::kScreenId, L"Case Editor Six Lines",
                    &Create<CKP4CaseEditorScreen_SixLines>, 8, 0)};
+
+// The gallery shows both with the cases of the distance unit.
+void ShowDistanceUnits(CKP4BaseScreen& screen) {
+  auto* editor = dynamic_cast<CKP4CaseEditorScreen*>(&screen);
+  Settings::ISettingViewModel* views = Settings::GetSettingViewModel();
+  if (!editor || !views) return;
+  const char* id = "Stng/Units/Distance";
+  editor->SetSetting(Settings::GetObjectById(id), views->GetView(id, Settings::kChoiceListView));
+  editor->Rebuild();
+}
+
+const bool shootStates[] = {
+    ShootStates::Register(CKP4CaseEditorScreen::kScreenId, "distance-units", &ShowDistanceUnits),
+    ShootStates::Register(CKP4CaseEditorScreen_SixLines::kScreenId, "distance-units", &ShowDistanceUnits)};
 
 }  // namespace
 
@@ -103,4 +120,7 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
 
 }  // namespace KP4Keyboard
 
-bool CaseEditorScreensRegistered() { return KP4Keyboard::registered[0] && KP4Keyboard::registered[1]; }
+bool CaseEditorScreensRegistered() {
+  return KP4Keyboard::registered[0] && KP4Keyboard::registered[1] && KP4Keyboard::shootStates[0] &&
+         KP4Keyboard::shootStates[1];
+}

@@ -5,6 +5,8 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Converters/KeyboardTextStyle.h"
+
+using KP4Keyboard::CKP4TextBuffer;
 #include "Utils/Logging/Log.h"
 
 namespace {
@@ -95,10 +97,18 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
   ResetBuffer();
   // What the user would have typed: nothing is "unchanged" about a text from outside.
   filledTexts_.clear();
-  const bool isValue = converter && converter->FillFromText(textBuffer, text);
-  if (validation) validation->LiveCheck(textBuffer);
-  if (!isValue) textBuffer.valid = false;
-  return textBuffer.valid;
+  bool ok = converter && converter->FillFromText(textBuffer, text);
+  if (validation) {
+    // The final check judges the text as it came, before the live check may correct it (an IP
+    // octet above 255 is clamped while typing; from outside it is refused).
+    CKP4TextBuffer asGiven = textBuffer;
+    validation->FinalCheck(asGiven);
+    validation->LiveCheck(textBuffer);
+    ok = ok && asGiven.valid && textBuffer.valid;
+    if (!asGiven.valid) textBuffer.message = asGiven.message;
+  }
+  textBuffer.valid = ok;
+  return ok;
 }
 
 KeyboardEditorState::AcceptResult KeyboardEditorState::Accept(std::uint64_t token) {

@@ -207,6 +207,20 @@ TEST_F(KeyboardEditorStateTest, TextFromOutsideIsCheckedBeforeItIsWritten) {
   }
 }
 
+TEST_F(KeyboardEditorStateTest, AnAddressFromOutsideIsNeverClampedIntoRange) {
+  const char* id = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
+  for (const wchar_t* bad : {L"1.2.300.4", L"300.1.1.1", L"1.2.3", L"a.b.c.d"}) {
+    ASSERT_TRUE(Prepare(id, 512));
+    EXPECT_FALSE(State().LoadText(bad)) << Util::WideToUtf8(bad);
+    EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+    EXPECT_EQ(Setting(id)->GetValue(), L"000.000.000.000");
+  }
+  ASSERT_TRUE(Prepare(id, 512));
+  EXPECT_TRUE(State().LoadText(L"010.0.0.255"));
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Setting(id)->GetValue(), L"10.0.0.255");
+}
+
 TEST_F(KeyboardEditorStateTest, CancelPostsTheCancelCommandOnly) {
   KeyboardEditorArgs args;
   args.cancelCommand = CGUICommandPtr(new TestCommand());

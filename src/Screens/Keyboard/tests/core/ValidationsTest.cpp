@@ -24,15 +24,30 @@ CKP4TextBuffer Filled(const std::wstring& stored, const std::wstring& format) {
 
 bool Red(const CKP4TextBuffer& buffer, std::size_t index) { return buffer.At(index).style.colour == ErrorTextColour(); }
 
+struct RangeCase {
+  const wchar_t* value;
+  const wchar_t* format;
+  bool valid;
+};
+
+// Each value filled by the converter and judged by the range validation of its type; the value
+// fields are red exactly when the value fails.
+template <template <class> class Converter, class T, std::size_t N>
+void CheckRanges(const RangeCase (&cases)[N]) {
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    CKP4TextBuffer buffer = Filled<Converter>(c.value, c.format);
+    CKP4MinMaxValidation<T> validation;
+    validation.LiveCheck(buffer);
+    EXPECT_EQ(buffer.valid, c.valid);
+    for (std::size_t i = 1; i + 1 < buffer.Count(); ++i) EXPECT_EQ(Red(buffer, i), !c.valid);
+  }
+}
+
 }  // namespace
 
 TEST(ValidationsTest, RangesComeFromTheFormat) {
-  struct Case {
-    const wchar_t* value;
-    const wchar_t* format;
-    bool valid;
-  };
-  const Case reals[] = {
+  const RangeCase reals[] = {
       {L"100", L"VER01:##0.0##;minValue=0;maxValue=100", true},
       {L"0", L"VER01:##0.0##;minValue=0;maxValue=100", true},
       {L"100.5", L"VER01:##0.0##;minValue=0;maxValue=100", false},
@@ -41,27 +56,14 @@ TEST(ValidationsTest, RangesComeFromTheFormat) {
       {L"360", L"VER03:maxAbsValue=360", true},
       {L"360.5", L"VER03:maxAbsValue=360", false},
   };
-  for (const Case& c : reals) {
-    SCOPED_TRACE(c.value);
-    CKP4TextBuffer buffer = Filled<CKP4FloatConverter>(c.value, c.format);
-    CKP4MinMaxValidation<double> validation;
-    validation.LiveCheck(buffer);
-    EXPECT_EQ(buffer.valid, c.valid);
-    for (std::size_t i = 1; i + 1 < buffer.Count(); ++i) EXPECT_EQ(Red(buffer, i), !c.valid);
-  }
-  const Case integers[] = {
+  CheckRanges<CKP4FloatConverter, double>(reals);
+  const RangeCase integers[] = {
       {L"100", L"VER01:##0;minValue=0;maxValue=100", true},
       {L"101", L"VER01:##0;minValue=0;maxValue=100", false},
       {L"-1", L"VER01:+##0;minValue=0;maxValue=100", false},
       {L"999999", L"VER01:+########0", true},
   };
-  for (const Case& c : integers) {
-    SCOPED_TRACE(c.value);
-    CKP4TextBuffer buffer = Filled<CKP4IntConverter>(c.value, c.format);
-    CKP4MinMaxValidation<int> validation;
-    validation.LiveCheck(buffer);
-    EXPECT_EQ(buffer.valid, c.valid);
-  }
+  CheckRanges<CKP4IntConverter, int>(integers);
 }
 
 TEST(ValidationsTest, RangeBoundsAreReadOnceAndTheUserCanCorrect) {

@@ -1,0 +1,79 @@
+// The keyboard screen drawn through the program's headless EGL wrapper: its first show (built,
+// switched to, first frame) and the work of one key (applied, checked, the frame drawn again).
+
+#include <benchmark/benchmark.h>
+
+#include "GuiKit/Loop/CGUI.h"
+#include "Screens/Integration/tests/ScreenWalkHarness.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
+
+namespace {
+
+using namespace KP4Keyboard;
+
+void Request() {
+  KeyboardEditorArgs args;
+  auto converter = std::make_shared<CKP4TextConverter<CKP4StringConverter, CKP4PointerSource>>();
+  converter->GetSource().SetTarget(std::make_shared<std::wstring>(L"Station 12"));
+  converter->SetLabelAndSuffix(L"Name", L"");
+  args.converter = converter;
+  args.insertMode = 1;
+  SetKeyboardEditorArgs(args);
+}
+
+void KeyboardFirstShow(benchmark::State& state) {
+  if (!StartProgramDrawing()) {
+    state.SkipWithError("headless EGL is not available");
+    return;
+  }
+  {
+    CGUI root(0, 0, 800, 480, 5);
+    ScreenWorld world(&root);
+    world.animation = false;
+    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+    for (auto _ : state) {
+      Request();
+      world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
+      CGfxWrap::GetInstance()->Refresh();
+      root.Redraw();
+      state.PauseTiming();
+      world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+      state.ResumeTiming();
+    }
+  }
+  StopProgramDrawing();
+}
+BENCHMARK(KeyboardFirstShow)->Unit(benchmark::kMillisecond);
+
+void KeyboardKeyPress(benchmark::State& state) {
+  if (!StartProgramDrawing()) {
+    state.SkipWithError("headless EGL is not available");
+    return;
+  }
+  {
+    CGUI root(0, 0, 800, 480, 5);
+    ScreenWorld world(&root);
+    world.animation = false;
+    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+    Request();
+    world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
+    auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(world.Manager().GetCurrentBaseScreen());
+    if (!keyboard) {
+      state.SkipWithError("the keyboard did not open");
+      return;
+    }
+    bool type = true;
+    for (auto _ : state) {
+      // Typing and deleting in turn keeps the text the same length.
+      keyboard->OnKeyboardKeyUp(type ? L"a" : L"delete", CKP4KeySwitch());
+      type = !type;
+      CGfxWrap::GetInstance()->Refresh();
+      root.Redraw();
+    }
+  }
+  StopProgramDrawing();
+}
+BENCHMARK(KeyboardKeyPress)->Unit(benchmark::kMillisecond);
+
+}  // namespace
