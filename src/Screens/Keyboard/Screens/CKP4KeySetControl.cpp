@@ -37,7 +37,8 @@ CKP4KeySetControl::KeyMetrics CKP4KeySetControl::Fit(const StylesGen::IKeyContro
   const float widthRoom = (controlWidth - (kWidestRow + 1.0f) * keys.horizontalGap) / kWidestRow;
   const float heightRoom = (controlHeight - kFirstRowTop - kRows * keys.verticalGap) / kRows;
   keys.width = std::max(1.0f, std::min(keys.width, widthRoom));
-  keys.height = std::max(1.0f, std::min(keys.height, heightRoom));
+  // The four rows fill the key area from top to bottom.
+  keys.height = std::max(1.0f, heightRoom);
   return keys;
 }
 

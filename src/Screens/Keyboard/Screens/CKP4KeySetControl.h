@@ -47,8 +47,8 @@ class CKP4KeySetControl : public CGUICompositeObject {
   // The button of the first key with the id, null when there is none.
   CGUIObject* FindKey(const std::wstring& keyId) const;
 
-  // The key metrics: the style's, but never larger than what lets the widest layout (10.5 key
-  // units with its gaps) and four rows fit the control.
+  // The key metrics: the style's width and gaps, but keys never wider than what lets the widest
+  // layout (10.5 key units with its gaps) fit; four rows of keys fill the control's height.
   struct KeyMetrics {
     float width, height, horizontalGap, verticalGap;
   };
