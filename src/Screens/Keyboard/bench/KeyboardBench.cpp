@@ -63,17 +63,20 @@ void KeyboardKeyPress(benchmark::State& state) {
       state.SkipWithError("the keyboard did not open");
       return;
     }
+    const bool redraw = state.range(0) != 0;
     bool type = true;
     for (auto _ : state) {
       // Typing and deleting in turn keeps the text the same length.
       keyboard->OnKeyboardKeyUp(type ? L"a" : L"delete", CKP4KeySwitch());
       type = !type;
+      if (!redraw) continue;
       CGfxWrap::GetInstance()->Refresh();
       root.Redraw();
     }
   }
   StopProgramDrawing();
 }
-BENCHMARK(KeyboardKeyPress)->Unit(benchmark::kMillisecond);
+// Argument 0: the key's work alone (edit, check, disabled keys); 1: with the frame drawn again.
+BENCHMARK(KeyboardKeyPress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
