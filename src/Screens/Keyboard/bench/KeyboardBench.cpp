@@ -1,7 +1,10 @@
 // The keyboard screen drawn through the program's headless EGL wrapper: its first show (built,
-// switched to, first frame) and the work of one key (applied, checked, the frame drawn again).
+// switched to, first frame) and the work of one key (applied, checked, and with the frame drawn
+// again).
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include "GuiKit/Loop/CGUI.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
@@ -22,7 +25,8 @@ void Request() {
   SetKeyboardEditorArgs(args);
 }
 
-void KeyboardFirstShow(benchmark::State& state) {
+// The program's drawing and screen world with Home shown; `body` runs the measured loop.
+void InWorld(benchmark::State& state, const std::function<void(CGUI&, ScreenWorld&)>& body) {
   if (!StartProgramDrawing()) {
     state.SkipWithError("headless EGL is not available");
     return;
@@ -32,51 +36,47 @@ void KeyboardFirstShow(benchmark::State& state) {
     ScreenWorld world(&root);
     world.animation = false;
     world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+    body(root, world);
+  }
+  StopProgramDrawing();
+}
+
+void Draw(CGUI& root) {
+  CGfxWrap::GetInstance()->Refresh();
+  root.Redraw();
+}
+
+void KeyboardFirstShow(benchmark::State& state) {
+  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     for (auto _ : state) {
       Request();
       world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
-      CGfxWrap::GetInstance()->Refresh();
-      root.Redraw();
+      Draw(root);
       state.PauseTiming();
       world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
       state.ResumeTiming();
     }
-  }
-  StopProgramDrawing();
+  });
 }
 BENCHMARK(KeyboardFirstShow)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the key's work alone (edit, check, disabled keys); 1: with the frame drawn again.
 void KeyboardKeyPress(benchmark::State& state) {
-  if (!StartProgramDrawing()) {
-    state.SkipWithError("headless EGL is not available");
-    return;
-  }
-  {
-    CGUI root(0, 0, 800, 480, 5);
-    ScreenWorld world(&root);
-    world.animation = false;
-    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     Request();
     world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
     auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(world.Manager().GetCurrentBaseScreen());
-    if (!keyboard) {
-      state.SkipWithError("the keyboard did not open");
-      return;
-    }
+    if (!keyboard) return state.SkipWithError("the keyboard did not open");
     const bool redraw = state.range(0) != 0;
     bool type = true;
     for (auto _ : state) {
       // Typing and deleting in turn keeps the text the same length.
       keyboard->OnKeyboardKeyUp(type ? L"a" : L"delete", CKP4KeySwitch());
       type = !type;
-      if (!redraw) continue;
-      CGfxWrap::GetInstance()->Refresh();
-      root.Redraw();
+      if (redraw) Draw(root);
     }
-  }
-  StopProgramDrawing();
+  });
 }
-// Argument 0: the key's work alone (edit, check, disabled keys); 1: with the frame drawn again.
 BENCHMARK(KeyboardKeyPress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
