@@ -18,7 +18,7 @@ void KeyboardDataSetCommand::Execute() {
 
 void KeyboardDoneCommand::Execute() {
   found_ = installedEditor != nullptr;
-  if (found_) installedEditor->Confirm();
+  accepted_ = found_ && installedEditor->Confirm(message_);
 }
 
 namespace RpcCommandHandlers {
@@ -29,6 +29,7 @@ void EnterStringAutoTestMethod::Execute(IAutoTestIdentifiable*, Telvarin::IRemot
   if (!text->FoundKeyboard()) return ReplyError(request, "Can't find keyboard");
   SmartPtr::SharedPtr<KeyboardDoneCommand> done(new KeyboardDoneCommand);
   done->Do();
+  if (!done->Accepted()) return ReplyError(request, Util::WideToUtf8(done->GetMessage()));
   ReplyOk(request, "Ok");
 }
 

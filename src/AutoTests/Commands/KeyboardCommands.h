@@ -14,7 +14,8 @@ class IKeyboardEditor {
  public:
   virtual ~IKeyboardEditor() = default;
   virtual void SetText(const std::wstring& text) = 0;
-  virtual void Confirm() = 0;
+  // False, with the reason, when the entry refused the text and stored nothing.
+  virtual bool Confirm(std::wstring& message) = 0;
 };
 
 // Not owned; null uninstalls. GUI thread.
@@ -36,14 +37,19 @@ class KeyboardDoneCommand : public ::Commands::BasicCommand {
  public:
   void Execute() override;
   bool FoundKeyboard() const { return found_; }
+  bool Accepted() const { return accepted_; }
+  const std::wstring& GetMessage() const { return message_; }
 
  private:
   bool found_ = false;
+  bool accepted_ = false;
+  std::wstring message_;
 };
 
 namespace RpcCommandHandlers {
 
-// "EnterString" of the key editor screens: the text, then OK, run at once on the GUI thread.
+// "EnterString" of the key editor screens: the text, then OK, run at once on the GUI thread; an
+// error with the entry's reason when it refused the text.
 class EnterStringAutoTestMethod : public CountedAutoTestMethod {
  public:
   EnterStringAutoTestMethod() : CountedAutoTestMethod("EnterString", "(\"Text\")", 3) {}

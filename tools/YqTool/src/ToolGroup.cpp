@@ -8,6 +8,7 @@
 #include "HelpDeskGroup.h"
 #include "HydroGroup.h"
 #include "InstrumentsGroup.h"
+#include "KeyboardGroup.h"
 #include "MapsGroup.h"
 #include "ModelsGroup.h"
 #include "NetGroup.h"
@@ -30,6 +31,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"helpdesk", kHelpDeskUsage, &RunHelpDeskGroup},
       {"hydro", kHydroUsage, &RunHydroGroup},
       {"instruments", kInstrumentsUsage, &RunInstrumentsGroup},
+      {"keyboard", kKeyboardUsage, &RunKeyboardGroup},
       {"maps", kMapsUsage, &RunMapsGroup},
       {"models", kModelsUsage, &RunModelsGroup},
       {"net", kNetUsage, &RunNetTool},

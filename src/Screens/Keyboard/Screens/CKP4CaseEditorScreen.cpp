@@ -1,0 +1,126 @@
+#include "Screens/Keyboard/Screens/CKP4CaseEditorScreen.h"
+
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Core/Settings/DisplayText.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Settings/Interfaces/ISettingView.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
+
+namespace KP4Keyboard {
+namespace {
+
+constexpr int kGridColumns = 2;
+
+std::wstring Text(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+
+template <class T>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new T(args);
+}
+
+const bool registered[] = {
+    RegisterScreen(CKP4CaseEditorScreen::kScreenId, L"Case Editor", &Create<CKP4CaseEditorScreen>, 8, 0),
+    RegisterScreen(CKP4CaseEditorScreen_SixLines::kScreenId, L"Case Editor Six Lines",
+                   &Create<CKP4CaseEditorScreen_SixLines>, 8, 0)};
+
+// The gallery shows both with the cases of the distance unit.
+void ShowDistanceUnits(CKP4BaseScreen& screen) {
+  auto* editor = dynamic_cast<CKP4CaseEditorScreen*>(&screen);
+  Settings::ISettingViewModel* views = Settings::GetSettingViewModel();
+  if (!editor || !views) return;
+  const char* id = "Stng/Units/Distance";
+  editor->SetSetting(Settings::GetObjectById(id), views->GetView(id, Settings::kChoiceListView));
+  editor->Rebuild();
+}
+
+const bool shootStates[] = {
+    ShootStates::Register(CKP4CaseEditorScreen::kScreenId, "distance-units", &ShowDistanceUnits),
+    ShootStates::Register(CKP4CaseEditorScreen_SixLines::kScreenId, "distance-units", &ShowDistanceUnits)};
+
+}  // namespace
+
+CKP4CaseEditorScreen::CKP4CaseEditorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+}
+
+eC_String CKP4CaseEditorScreen::GetTitle() const {
+  return view_ ? eC_String(Text(view_->GetCaption())) : CKP4BaseScreen::GetTitle();
+}
+
+void CKP4CaseEditorScreen::SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) {
+  setting_ = setting;
+  view_ = view;
+}
+
+std::wstring CKP4CaseEditorScreen::CaseCaption(const Settings::IValueEnumerator& item) {
+  std::wstring caption = Text(item.GetCaption());
+  if (!caption.empty()) return caption;
+  caption = Text(item.GetName());
+  const std::wstring unit = GetUnitName(item.GetUnitKind(), true);
+  if (!unit.empty()) caption += L" " + unit;
+  return caption;
+}
+
+void CKP4CaseEditorScreen::Rebuild() {
+  for (CKP4ValueButtonControl* button : buttons_) {
+    RemoveObject(button);
+    delete button;
+  }
+  buttons_.clear();
+  current_ = nullptr;
+  builder->GetGrid().Clear();
+  SetupColumns();
+  BuildCaseButtons();
+}
+
+void CKP4CaseEditorScreen::OnActivate() {
+  if (current_) current_->FocusFirst();
+}
+
+void CKP4CaseEditorScreen::SetupColumns() {
+  const float factor = view_ ? float(view_->GetColumnWidth()) : 1.0f;
+  builder->GetGrid().defaultAlignment = kGridColumns;
+  builder->PushColumnWidth(factor * layout.GetButtonWidthWhole());
+}
+
+void CKP4CaseEditorScreen_SixLines::SetupColumns() {
+  CKP4CaseEditorScreen::SetupColumns();
+  builder->PushRowHeight(kRowHeight);
+}
+
+void CKP4CaseEditorScreen::BuildCaseButtons() {
+  if (!view_) return;
+  const int count = view_->GetItemCount();
+  const int columns = std::max(1, view_->GetColumnCount());
+  const std::wstring current = setting_ ? setting_->GetValue() : std::wstring();
+  GridLayout& grid = builder->GetGrid();
+  for (int start = 0; start < count; start += columns) {
+    if (start > 0) grid.NextRow();
+    for (int i = start; i < std::min(start + columns, count); ++i) {
+      const Settings::IValueEnumerator* item = view_->GetItem(i);
+      if (!item) continue;
+      const eC_String caption(CaseCaption(*item));
+      CGUICommandPtr command(new Commands::BindValueCommand(Text(item->GetName()), setting_));
+      if (followUp_) command->AddFollowUp(followUp_, false);
+      CKP4ValueButtonControl* button =
+          builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
+                                      eC_String(Text(item->GetParentCaption())), command, nullptr);
+      buttons_.push_back(button);
+      if (Text(item->GetName()) == current) current_ = button;
+    }
+  }
+  grid.Arrange();
+  if (current_) current_->FocusFirst();
+  if (callback_) callback_();
+}
+
+}  // namespace KP4Keyboard
+
+bool CaseEditorScreensRegistered() {
+  return KP4Keyboard::registered[0] && KP4Keyboard::registered[1] && KP4Keyboard::shootStates[0] &&
+         KP4Keyboard::shootStates[1];
+}

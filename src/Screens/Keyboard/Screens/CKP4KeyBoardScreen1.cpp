@@ -1,0 +1,189 @@
+#include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
+
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Keyboard/Screens/CKP4OutputControls.h"
+
+namespace KP4Keyboard {
+namespace {
+
+std::int64_t Now() { return CGUITimer::Instance().NowMs(); }
+
+bool Repeats(const std::wstring& key) { return key == L"left" || key == L"right" || key == L"delete"; }
+
+CKP4KeyBoardScreen1* Shown() { return dynamic_cast<CKP4KeyBoardScreen1*>(GetCurrentScreen()); }
+
+}  // namespace
+
+void CKP4KeyBoardScreen1::CKP4PlusCommand::Do() {
+  if (CKP4KeyBoardScreen1* screen = Shown()) {
+    screen->Accept();
+  } else {
+    GetKeyboardEditorState().Accept();
+  }
+}
+
+void CKP4KeyBoardScreen1::CKP4MinusCommand::Do() { GetKeyboardEditorState().Cancel(); }
+
+CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
+    : CKP4BaseKeyEditorScreen(args), state_(GetKeyboardEditorState()), buffer_(&state_.ReloadText()),
+      token_(state_.GetToken()), pressedAt_(Now()), caption_(state_.caption) {
+  editor_ = CreateTextEditor(int(state_.insertMode));
+  validation_ = state_.validation;
+
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.left.SetCommand(CGUICommandPtr(new CKP4MinusCommand()));
+  bottomLine.right.SetCommand(CGUICommandPtr(new CKP4PlusCommand()));
+
+  const float width = GetWidth();
+  const float margin = layout.GetVerticalGap();
+  const float line = layout.GetButtonHeight();
+  const bool multiLine = state_.multiLine == 1;
+  const float outputHeight = multiLine ? 2 * line + margin + 1 : line;
+  if (multiLine) {
+    output_ = new CKP4MultilineOutputControl(this, width - 2 * margin, outputHeight, controlTemplates, 0);
+  } else {
+    output_ = new CKP4StandardOutputControl(this, width - 2 * margin, outputHeight, controlTemplates, 0);
+  }
+  output_->SetXPos(margin);
+  output_->SetYPos(margin);
+  output_->SetTextBuffer(buffer_);
+  output_->SetInsertMode(int(state_.insertMode));
+  output_->SetMasked(state_.secret);
+  keyAreaTop_ = outputHeight + 2 * margin;
+
+  BuildKeys(int(state_.layoutId), kNoLanguage);
+  CGUITimer::Instance().AddAnimationCallback(this, kRepeatPeriodMs);
+  AutoTests::SetKeyboardEditor(this);
+}
+
+CKP4KeyBoardScreen1::~CKP4KeyBoardScreen1() {
+  if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+void CKP4KeyBoardScreen1::BuildKeys(int layoutId, int language) {
+  if (keys_) {
+    RemoveObject(keys_);
+    delete keys_;
+  }
+  keys_ = new CKP4KeySetControl(this, GetWidth(), GetHeight() - keyAreaTop_, GetBuilder(),
+                                CreateKeySet(layoutId, language), controlTemplates, 0);
+  if (const CKP4TextFragment* fragment = buffer_->Current()) keys_->DisableKeys(fragment->disabledKeys);
+}
+
+void CKP4KeyBoardScreen1::ShowBars(bool shown) {
+  if (CKP4BottomLine* bar = GetBottomLine()) {
+    bar->SetInvisible(!shown);
+    bar->SetDisabled(!shown);
+  }
+  if (state_.multiLine != 1) return;
+  if (CGUICompositeObject* status = GetStatusBar()) {
+    status->SetInvisible(!shown);
+    status->SetDisabled(!shown);
+  }
+}
+
+void CKP4KeyBoardScreen1::OnActivate() {
+  ShowBars(false);
+  keys_->FocusFirst();
+}
+
+void CKP4KeyBoardScreen1::OnDeactivate() { ShowBars(true); }
+
+void CKP4KeyBoardScreen1::OnKeyboardKeyDown(std::wstring keyId, CKP4KeySwitch keySwitch) {
+  if (buffer_->Empty() && keyId != L"done" && keyId != L"esc") return;
+  pressedAt_ = Now();
+  pending_ = true;
+  pendingKey_ = std::move(keyId);
+  pendingSwitch_ = std::move(keySwitch);
+}
+
+void CKP4KeyBoardScreen1::OnKeyboardKeyUp(std::wstring keyId, CKP4KeySwitch keySwitch) {
+  if (buffer_->Empty() && keyId != L"done" && keyId != L"esc") return;
+  if (repeated_ && pending_) {
+    repeated_ = pending_ = false;
+    return;
+  }
+  pendingKey_ = std::move(keyId);
+  pendingSwitch_ = std::move(keySwitch);
+  ApplyKey();
+  repeated_ = pending_ = false;
+}
+
+void CKP4KeyBoardScreen1::DoAnimate(const eC_Value&) {
+  if (!pending_ || !Repeats(pendingKey_) || Now() - pressedAt_ < kRepeatDelayMs) return;
+  ApplyKey();
+  repeated_ = true;
+}
+
+void CKP4KeyBoardScreen1::ApplyKey() {
+  if (editor_) editor_->Apply(pendingKey_, *buffer_);
+  if (validation_) validation_->LiveCheck(*buffer_);
+  output_->SetShowLastTyped(pendingKey_.size() == 1);
+  output_->RestartCursor();
+  output_->InvalidateArea();
+  HandleKey();
+}
+
+void CKP4KeyBoardScreen1::HandleKey() {
+  if (pendingKey_ == L"done") {
+    Accept();
+    return;
+  }
+  if (pendingKey_ == L"esc") {
+    Cancel();
+    return;
+  }
+  if (pendingKey_ == L"insert") {
+    state_.insertMode = 1 - state_.insertMode;
+    editor_ = CreateTextEditor(int(state_.insertMode));
+    output_->SetInsertMode(int(state_.insertMode));
+    return;
+  }
+  // Taken before the key set is rebuilt: the control that ran this key goes with it.
+  const CKP4KeySwitch keySwitch = pendingSwitch_;
+  if (keySwitch.targetLayout != 0) {
+    ShowLayout(keySwitch.targetLayout, keySwitch.language);
+  }
+  if (!keySwitch.counterpartKeyId.empty()) keys_->FocusKey(keySwitch.counterpartKeyId);
+  const CKP4TextFragment* fragment = buffer_->Current();
+  keys_->DisableKeys(fragment ? fragment->disabledKeys : std::vector<std::wstring>());
+}
+
+void CKP4KeyBoardScreen1::ShowLayout(int layoutId, int language) {
+  state_.layoutId = unsigned(layoutId);
+  BuildKeys(layoutId, language);
+}
+
+KeyboardEditorState::AcceptResult CKP4KeyBoardScreen1::Accept() {
+  const KeyboardEditorState::AcceptResult result = state_.Accept(token_);
+  InvalidateArea();
+  return result;
+}
+
+void CKP4KeyBoardScreen1::Cancel() {
+  if (state_.GetToken() == token_) state_.Cancel();
+}
+
+std::wstring CKP4KeyBoardScreen1::GetEnteredText() const {
+  return state_.GetToken() == token_ ? state_.GetShownValueText() : std::wstring();
+}
+
+void CKP4KeyBoardScreen1::SetText(const std::wstring& text) {
+  if (state_.GetToken() != token_) return;
+  state_.LoadText(text);
+  output_->InvalidateArea();
+}
+
+bool CKP4KeyBoardScreen1::Confirm(std::wstring& message) {
+  const KeyboardEditorState::AcceptResult result = Accept();
+  if (result == KeyboardEditorState::AcceptResult::kStored) return true;
+  message = buffer_->message;
+  return false;
+}
+
+}  // namespace KP4Keyboard

@@ -1,0 +1,76 @@
+#pragma once
+// The grid of key buttons of one key set at the bottom of a key-editor screen. Sizes are key units
+// of the style's "KeyControl" metrics (key W x H, gaps G and V): w units are w*W + (w-1)*G wide.
+// Row i starts 8 + i*(H+V) from the control's top and is centred. A button posts its key-down
+// command when pressed and its key-up command when released; both call the screen later, on the
+// GUI thread. The control keeps only its buttons and their key ids, never the key set.
+
+#include <string>
+#include <vector>
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+#include "ScreenFramework/Grid/GridLayout.h"
+#include "Screens/Keyboard/Keys/CKP4KeySet.h"
+#include "StyleAccessors.h"
+
+class CKP4BaseKeyEditorScreen;
+class ScreenBuilder;
+
+namespace KP4Keyboard {
+
+class CKP4KeyCommand : public CGUICommand {
+ public:
+  CKP4KeyCommand(bool down, std::wstring keyId, CKP4KeySwitch keySwitch, CKP4BaseKeyEditorScreen* screen)
+      : down_(down), keyId_(std::move(keyId)), keySwitch_(std::move(keySwitch)), screen_(screen) {}
+  void Do() override;
+
+ private:
+  bool down_;
+  std::wstring keyId_;
+  CKP4KeySwitch keySwitch_;
+  CKP4BaseKeyEditorScreen* screen_;
+};
+
+class CKP4KeySetControl : public CGUICompositeObject {
+ public:
+  CKP4KeySetControl(CKP4BaseKeyEditorScreen* parent, float width, float height, ScreenBuilder& builder,
+                    const KeySetPtr& keySet, const StylesGen::IControlTemplates& templates, ObjectHandle_t id);
+
+  // Keys whose id is in the set are disabled and greyed out, all others enabled.
+  void DisableKeys(const std::vector<std::wstring>& keyIds);
+  // The first key button with the id takes the focus; false when there is none or it cannot.
+  bool FocusKey(const std::wstring& keyId);
+
+  const std::vector<CGUIObject*>& GetKeyButtons() const { return keyButtons_; }
+  const std::vector<std::wstring>& GetKeyIds() const { return keyIds_; }
+  // The button of the first key with the id, null when there is none.
+  CGUIObject* FindKey(const std::wstring& keyId) const;
+
+  // The key metrics: the style's width and gaps, but keys never wider than what lets the widest
+  // layout (10.5 key units with its gaps) fit; four rows of keys fill the control's height.
+  struct KeyMetrics {
+    float width, height, horizontalGap, verticalGap;
+  };
+  static KeyMetrics Fit(const StylesGen::IKeyControl& style, float controlWidth, float controlHeight);
+  // Key units to pixels.
+  static float Width(float units, const KeyMetrics& keys);
+  static float Height(float units, const KeyMetrics& keys);
+  const KeyMetrics& GetKeyMetrics() const { return keys_; }
+
+  bool DoDraw() override;
+  bool FocusFirst() override;
+
+ private:
+  CGUIObject* MakeKey(const CKP4SimpleKeyDescription& key, CKP4BaseKeyEditorScreen* screen, GridLayout::Row& row);
+  void AddBlank(float units, GridLayout::Row& row);
+
+  ScreenBuilder& builder_;
+  StylesGen::IControlTemplates templates_;
+  KeyMetrics keys_;
+  std::vector<CGUIObject*> keyButtons_;
+  std::vector<std::wstring> keyIds_;
+  GridLayout::Rows rows_;
+};
+
+}  // namespace KP4Keyboard

@@ -1,0 +1,54 @@
+// The keyboard joins the program: screen 174, the value buttons' way to it, and the gallery's
+// states of it.
+
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
+
+namespace {
+
+using KP4Keyboard::CKP4KeyBoardScreen1;
+
+CKP4BaseScreen* CreateKeyboardScreen(ScreenCreateArgs& args) { return new CKP4KeyBoardScreen1(args); }
+
+const bool registered = RegisterScreen(CKP4KeyBoardScreen1::kScreenId, L"Keyboard", &CreateKeyboardScreen, 7, 0);
+
+// A value button whose setting the keyboard can edit fills the request; the button's follow-up
+// runs after the stored value, before the keyboard goes back.
+const bool preparer = [] {
+  BindingCommand::SetKeyboardPreparer([](const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view,
+                                         const CGUICommandPtr& okCommand, const std::shared_ptr<void>&) {
+    if (!SetKeyboardEditorForSetting(setting, view)) return false;
+    if (okCommand) GetKeyboardEditorState().okCommand->AddFollowUp(okCommand, false);
+    return true;
+  });
+  return true;
+}();
+
+void Layout(const char* name, int layoutId, int language) {
+  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, name, [layoutId, language](CKP4BaseScreen& screen) {
+    if (auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(&screen)) keyboard->ShowLayout(layoutId, language);
+  });
+}
+
+const bool shootStates = [] {
+  using namespace KP4Keyboard;
+  Layout("latin-lower", kLayoutLatinLower, kNoLanguage);
+  Layout("latin-one-capital", kLayoutLatinOneShot, kNoLanguage);
+  Layout("latin-capitals", kLayoutLatinCapitals, kNoLanguage);
+  Layout("digits", kLayoutDigits, kNoLanguage);
+  Layout("signed-digits", kLayoutSignedDigits, kNoLanguage);
+  Layout("symbols", kLayoutSymbols, kNoLanguage);
+  Layout("more-symbols", kLayoutMoreSymbols, kNoLanguage);
+  Layout("language-page", kLayoutNationalLower, kNoLanguage);
+  Layout("czech", kLayoutNationalLower, kCzech);
+  Layout("german", kLayoutNationalLower, kGerman);
+  Layout("russian", kLayoutNationalLower, kRussian);
+  Layout("polish", kLayoutNationalLower, kPolish);
+  return true;
+}();
+
+}  // namespace
+
+bool KeyboardScreenRegistered() { return registered && preparer && shootStates; }

@@ -1,0 +1,82 @@
+// The keyboard screen drawn through the program's headless EGL wrapper: its first show (built,
+// switched to, first frame) and the work of one key (applied, checked, and with the frame drawn
+// again).
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "GuiKit/Loop/CGUI.h"
+#include "Screens/Integration/tests/ScreenWalkHarness.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
+
+namespace {
+
+using namespace KP4Keyboard;
+
+void Request() {
+  KeyboardEditorArgs args;
+  auto converter = std::make_shared<CKP4TextConverter<CKP4StringConverter, CKP4PointerSource>>();
+  converter->GetSource().SetTarget(std::make_shared<std::wstring>(L"Station 12"));
+  converter->SetLabelAndSuffix(L"Name", L"");
+  args.converter = converter;
+  args.insertMode = 1;
+  SetKeyboardEditorArgs(args);
+}
+
+// The program's drawing and screen world with Home shown; `body` runs the measured loop.
+void InWorld(benchmark::State& state, const std::function<void(CGUI&, ScreenWorld&)>& body) {
+  if (!StartProgramDrawing()) {
+    state.SkipWithError("headless EGL is not available");
+    return;
+  }
+  {
+    CGUI root(0, 0, 800, 480, 5);
+    ScreenWorld world(&root);
+    world.animation = false;
+    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+    body(root, world);
+  }
+  StopProgramDrawing();
+}
+
+void Draw(CGUI& root) {
+  CGfxWrap::GetInstance()->Refresh();
+  root.Redraw();
+}
+
+void KeyboardFirstShow(benchmark::State& state) {
+  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+    for (auto _ : state) {
+      Request();
+      world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
+      Draw(root);
+      state.PauseTiming();
+      world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+      state.ResumeTiming();
+    }
+  });
+}
+BENCHMARK(KeyboardFirstShow)->Unit(benchmark::kMillisecond);
+
+// Argument 0: the key's work alone (edit, check, disabled keys); 1: with the frame drawn again.
+void KeyboardKeyPress(benchmark::State& state) {
+  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+    Request();
+    world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
+    auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(world.Manager().GetCurrentBaseScreen());
+    if (!keyboard) return state.SkipWithError("the keyboard did not open");
+    const bool redraw = state.range(0) != 0;
+    bool type = true;
+    for (auto _ : state) {
+      // Typing and deleting in turn keeps the text the same length.
+      keyboard->OnKeyboardKeyUp(type ? L"a" : L"delete", CKP4KeySwitch());
+      type = !type;
+      if (redraw) Draw(root);
+    }
+  });
+}
+BENCHMARK(KeyboardKeyPress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Screens 29 and 30 over the real catalogue: a setting's cases as buttons, the current one
+// focused, a tap stores the case and goes back.
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "Screens/Keyboard/Screens/CKP4CaseEditorScreen.h"
+#include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
+#include "Settings/Views/SettingView.h"
+#include "Settings/Views/ValueEnumerator.h"
+
+using namespace KP4Keyboard;
+
+bool CaseEditorScreensRegistered();
+
+namespace {
+
+class CaseEditorScreenTest : public KeyboardScreenTest {
+ protected:
+  CKP4CaseEditorScreen* Editor() { return dynamic_cast<CKP4CaseEditorScreen*>(Current()); }
+  void TapButton(CGUIObject* button) {
+    const CGUIRect area = button->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+};
+
+}  // namespace
+
+TEST_F(CaseEditorScreenTest, TheCasesOfTheSettingAreButtonsAndATapStoresOne) {
+  ASSERT_TRUE(CaseEditorScreensRegistered());
+  BindingCommand open(0, "Stng/Units/Distance");
+  open.Do();
+  RunUntilIdle();
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(CurrentId(), 29);
+  const auto& buttons = Editor()->GetCaseButtons();
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_TRUE(Focused(buttons[0])) << "the current case";
+  TapButton(buttons[1]);
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
+}
+
+TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowRows) {
+  Settings::SettingViewPtr view(new Settings::SettingView());
+  view->SetColumnCount(3);
+  view->SetCaption(L"Cases");
+  for (int i = 0; i < 7; ++i) {
+    const std::wstring name = std::to_wstring(i);
+    Settings::ValueEnumerator item(name.c_str(), i == 6 ? 5 : 0, i == 5 ? L"Five" : L"", L"");
+    view->AddItem(&item);
+  }
+  for (int id : {29, 30}) {
+    SCOPED_TRACE(id);
+    manager_->SwitchToScreen(id, nullptr, 0);
+    RunUntilIdle();
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->SetSetting(Settings::GetObjectById("Stng/Camera/TopCamClbDist"), view);
+    Editor()->Rebuild();
+    const auto& buttons = Editor()->GetCaseButtons();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_EQ(Editor()->GetTitle().ToWide(), L"Cases");
+    EXPECT_FLOAT_EQ(buttons[0]->GetAbsRect().y1, buttons[2]->GetAbsRect().y1);
+    EXPECT_GT(buttons[3]->GetAbsRect().y1, buttons[2]->GetAbsRect().y1);
+    EXPECT_GT(buttons[6]->GetAbsRect().y1, buttons[5]->GetAbsRect().y1) << "rows of 3, 3 and 1";
+    if (id == 30) {
+      EXPECT_FLOAT_EQ(buttons[0]->GetHeight(), 55.0f);
+    }
+    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(5)), L"Five");
+    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(1)), L"1");
+    manager_->SwitchToScreen(kPlainA, nullptr, 0);
+    RunUntilIdle();
+  }
+}

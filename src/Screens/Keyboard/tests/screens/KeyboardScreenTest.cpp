@@ -1,0 +1,156 @@
+// Screen 174 as a user meets it: opened from a setting's value button, keys tapped and held, the
+// value stored in the settings file or refused with the message.
+
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "Screens/Keyboard/Screens/CKP4OutputControls.h"
+#include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
+#include "Settings/Views/SettingView.h"
+
+using namespace KP4Keyboard;
+
+namespace {
+
+// Opens the keyboard as a value button of the setting does.
+void OpenFor(const char* id) {
+  BindingCommand open(0, id);
+  open.Do();
+}
+
+}  // namespace
+
+TEST_F(KeyboardScreenTest, AValueButtonOpensTheKeyboardAndDoneStoresTheTypedText) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  EXPECT_EQ(CurrentId(), 174);
+  EXPECT_EQ(ValueText(), L"SUR");
+  EXPECT_EQ(Keyboard()->GetAutoTestProperties().at("EnteredText"), "SUR");
+  Tap(L"clear");
+  ASSERT_EQ(ValueText(), L"");
+  Tap(L"A");  // one capital, then the lower-case keys with the focus on "a"
+  EXPECT_NE(Key(L"a"), nullptr);
+  EXPECT_EQ(Key(L"B"), nullptr);
+  Type(L"bc");
+  Tap(L"space");
+  Tap(L"x");
+  EXPECT_EQ(ValueText(), L"Abc x");
+  Tap(L"done");
+  RunUntilIdle();
+  EXPECT_EQ(Value("Stng/Setup/SetupName"), L"Abc x");
+  EXPECT_EQ(CurrentId(), kPlainA) << "OK goes back";
+  EXPECT_NE(Ini().find("Abc x"), std::string::npos);
+}
+
+TEST_F(KeyboardScreenTest, EscAndBackStoreNothing) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  Type(L"Qq");
+  Tap(L"esc");
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(Value("Stng/Setup/SetupName"), L"SUR");
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  Type(L"Q");
+  CGUICommandHandler::Instance().AddCommand(Keyboard()->GetBottomLineButtons().left.command);
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(Value("Stng/Setup/SetupName"), L"SUR");
+}
+
+TEST_F(KeyboardScreenTest, HeldDeleteRepeatsAfterOneSecondAndStopsOnRelease) {
+  Settings::SetValueTextById("Stng/Setup/SetupName", L"abcdefgh", Settings::kDeferChange);
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  Tap(L"right");
+  Tap(L"right");
+  Tap(L"right");
+  Tap(L"right");  // the cursor after "abcd"
+  Press(L"delete", ET_LBUTTONDOWN);
+  Hold(900);
+  EXPECT_EQ(ValueText(), L"abcdefgh") << "nothing before the first second";
+  Hold(100);
+  EXPECT_EQ(ValueText(), L"abcefgh");
+  Hold(200);
+  EXPECT_EQ(ValueText(), L"aefgh");
+  Press(L"delete", ET_LBUTTONUP);
+  Hold(500);
+  EXPECT_EQ(ValueText(), L"aefgh") << "the release deletes nothing more";
+
+  Press(L"delete", ET_LBUTTONDOWN);
+  Hold(500);
+  Press(L"delete", ET_LBUTTONUP);
+  EXPECT_EQ(ValueText(), L"efgh") << "a short press deletes once, on release";
+
+  Press(L"G", ET_LBUTTONDOWN);
+  Hold(3000);
+  Press(L"G", ET_LBUTTONUP);
+  EXPECT_EQ(ValueText(), L"Gefgh") << "letters type once";
+}
+
+TEST_F(KeyboardScreenTest, AnOutOfRangeNumberShowsTheMessageAndStoresNothing) {
+  Settings::SettingViewPtr view(new Settings::SettingView());
+  view->SetKind(Settings::kSignedIntegerView);
+  view->SetFormat(L"VER01:+###0;minValue=0;maxValue=2000");
+  view->SetShortName(L"Distance");
+  view->SetCaption(L"Calibration distance");
+  ASSERT_TRUE(SetKeyboardEditorForSetting(Settings::GetObjectById("Stng/Camera/TopCamClbDist"), view));
+  manager_->SwitchToScreen(174, nullptr, 0);
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  EXPECT_EQ(Keyboard()->GetTitle().ToWide(), L"Calibration distance");
+  EXPECT_TRUE(Key(L"1")->IsDisabled()) << "the sign field takes no digits";
+  Tap(L"right");
+  EXPECT_TRUE(Key(L"+")->IsDisabled());
+  EXPECT_FALSE(Key(L"1")->IsDisabled());
+  Tap(L"clear");
+  Tap(L"right");
+  Type(L"2500");
+  EXPECT_EQ(ValueText(), L"+2500");
+  Tap(L"done");
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), 174);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"Input data must be corrected");
+  EXPECT_EQ(Value("Stng/Camera/TopCamClbDist"), L"1000");
+  EXPECT_EQ(Ini().find("2500"), std::string::npos);
+
+  std::wstring message;
+  AutoTests::GetKeyboardEditor()->SetText(L"99999");
+  EXPECT_FALSE(AutoTests::GetKeyboardEditor()->Confirm(message));
+  EXPECT_EQ(message, L"Input data must be corrected");
+  AutoTests::GetKeyboardEditor()->SetText(L"1234");
+  EXPECT_TRUE(AutoTests::GetKeyboardEditor()->Confirm(message));
+  RunUntilIdle();
+  EXPECT_EQ(Value("Stng/Camera/TopCamClbDist"), L"1234");
+}
+
+TEST_F(KeyboardScreenTest, LayoutKeysSwitchAndInsertToggles) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  Tap(L"switchToNumpad");
+  EXPECT_EQ(GetKeyboardEditorState().layoutId, 7u);
+  ASSERT_NE(Key(L"switchToLetters"), nullptr);
+  EXPECT_TRUE(Focused(Key(L"switchToLetters")));
+  Tap(L"switchToSymbols");
+  EXPECT_NE(Key(L"\u20ac"), nullptr);
+  Tap(L"switchToLetters");
+  EXPECT_EQ(GetKeyboardEditorState().layoutId, 4u);
+  EXPECT_EQ(GetKeyboardEditorState().insertMode, 1u);
+  Tap(L"insert");
+  EXPECT_EQ(GetKeyboardEditorState().insertMode, 0u);
+  EXPECT_EQ(Keyboard()->GetOutputControl()->GetInsertMode(), 0);
+  Tap(L"q");
+  EXPECT_EQ(ValueText(), L"qUR") << "overwriting now";
+}
+
+TEST_F(KeyboardScreenTest, SecretsAreMasked) {
+  Settings::SetValueTextById("Stng/Connection/WiFi/Profile/Key", L"topsecret", Settings::kDeferChange);
+  OpenFor("Stng/Connection/WiFi/Profile/Key");
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  EXPECT_EQ(Keyboard()->GetOutputControl()->ShownText(1), L"*********");
+  EXPECT_EQ(Keyboard()->GetAutoTestProperties().at("EnteredText"), "*********");
+  Tap(L"X");
+  EXPECT_EQ(Keyboard()->GetOutputControl()->ShownText(1), L"X*********") << "only the typed character shows";
+}
