@@ -95,7 +95,17 @@ std::optional<MapControl::ReceiverPositionRecord> ReceiverPosition() {
                                             solution.solutionType};
 }
 
-bool SettingOn(const char* id) { return Commands::GetSettingText(id) == L"on"; }
+std::wstring Setting(const std::string& id) {
+  return Environment().readSetting ? Environment().readSetting(id) : Commands::GetSettingText(id);
+}
+void SetSetting(const std::string& id, const std::wstring& value) {
+  if (Environment().writeSetting) {
+    Environment().writeSetting(id, value);
+  } else {
+    SetSetting(id, value);
+  }
+}
+bool SettingOn(const std::string& id) { return Setting(id) == L"on"; }
 
 // A layer without a transformation model is drawn in local coordinates.
 bool IsUnreferencedLayer(int layer) {
@@ -179,16 +189,20 @@ void MapScreen::PrepareMapControl() {
                                     MapControl::CreateMapCore(*library), services,
                                     MapControl::OverlayStylesFromTheme(controlTemplates.GetMapControl()), kMapControlId);
   model_->mapControlCore = map_->GetCore();
+  // The loader thread stamps each outcome with the generation of its load; the GUI thread drops
+  // it unless the screen lives and is still in that generation.
   const std::weak_ptr<Generation> weak = generation_;
-  const unsigned generation = generation_->value;
   adapter_.Init(map_->GetCore()->GetLayersDrawingManager(),
-                MapControl::MakeKitQueueOutcomeSink([this, weak, generation](const MapControl::MapLoadOutcome& o) {
-                  const std::shared_ptr<Generation> alive = weak.lock();
-                  if (alive && alive->value == generation) OnOutcome(o);
-                }),
+                [this, weak](const MapControl::MapLoadOutcome& outcome) {
+                  const unsigned generation = loadGeneration_.load();
+                  MapControl::MakeKitQueueOutcomeSink([this, weak, generation](const MapControl::MapLoadOutcome& o) {
+                    const std::shared_ptr<Generation> alive = weak.lock();
+                    if (alive && alive->value == generation) OnOutcome(o);
+                  })(outcome);
+                },
                 &IsUnreferencedLayer);
   settingsAdapter_ = std::make_unique<MapControl::MapControlSettingsAdapter>(
-      *map_, [](const std::string& id) { return Commands::GetSettingText(id); });
+      *map_, &Setting);
 }
 
 MapScreen::~MapScreen() {
@@ -307,6 +321,10 @@ void MapScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 
 void MapScreen::OnDeactivate() {
   ++generation_->value;  // an outcome still queued belongs to the load just left
+  using S = MapScreenStuff::MapScreenState;
+  const S state = machine_->GetState();
+  // A load left half done leaves a half-filled map: the next visit reads it in full.
+  if (state == S::LayersLoading || state == S::ShapesLoading || state == S::MapControlFilling) model_->fullReload = 1;
   Guarded([this] { machine_->RaiseScreenLeave(); });
   redrawTimer_->Stop();
   if (map_) {
@@ -323,7 +341,7 @@ void MapScreen::StoreViewCentre() {
   Cartavel::MarshalUnivCoord centre{};
   map_->GetCore()->GetMapViewer()->GetCenter(centre);
   const std::string prefix = kPositionFromMap;
-  Commands::SetSettingText(prefix + "Altitude", L"0");
+  SetSetting(prefix + "Altitude", L"0");
   MapControl::CartavelLibrary* library = Renderer();
   if (!library || (centre.kind != 1 && centre.kind != 2)) return;
   std::wstring systemText;
@@ -340,9 +358,9 @@ void MapScreen::StoreViewCentre() {
   CoordPoint& point = model_->currentCoordinate;
   point.Keys = CS::SplitCompoundKey(systemText);
   point.SetLatitude(converted.x).SetLongitude(converted.y).SetHeight(0);
-  Commands::SetSettingText(prefix + "Latitude", std::to_wstring(converted.x));
-  Commands::SetSettingText(prefix + "Longitude", std::to_wstring(converted.y));
-  Commands::SetSettingText(prefix + "CS", systemText);
+  SetSetting(prefix + "Latitude", std::to_wstring(converted.x));
+  SetSetting(prefix + "Longitude", std::to_wstring(converted.y));
+  SetSetting(prefix + "CS", systemText);
 }
 
 void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
@@ -382,6 +400,7 @@ void MapScreen::StartLayersLoading() {
         });
       },
       [] { DrawCenteredText(eC_String(L"Loading layers...")); }, 0, nullptr);
+  InvalidateArea();
 }
 
 void MapScreen::PrepareLayersLoading() {
@@ -404,6 +423,7 @@ void MapScreen::PrepareLayersLoading() {
 
 void MapScreen::StartShapesLoading() {
   SetLoadingBottomLine();
+  loadGeneration_ = generation_->value;
   struct LoadShapes : Util::AbstractCommand {
     explicit LoadShapes(MapControl::MapControlDatabaseAdapter& a) : adapter(a) {}
     void Execute() override { adapter.Run(); }
@@ -451,6 +471,7 @@ void MapScreen::StartMapControlFilling() {
         });
       },
       [] { DrawCenteredText(eC_String(L"Filling map...")); }, 0, nullptr);
+  InvalidateArea();
 }
 
 void MapScreen::InitializeMap() {
@@ -505,8 +526,8 @@ void MapScreen::InitializeMap() {
   context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersCommand); };
   context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesCommand); };
   context.editCursorMotion = [] { return CGUICommandPtr(new Commands::EditCursorMotionCommand); };
-  context.readSetting = [](const std::string& id) { return Commands::GetSettingText(id); };
-  context.writeSetting = [](const std::string& id, const std::wstring& value) { Commands::SetSettingText(id, value); };
+  context.readSetting = &Setting;
+  context.writeSetting = &SetSetting;
   if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) context.bottomLineHeight = screens->GetBottomLineHeight();
   ui_ = MapControl::CreateMapControlUi(std::move(context));
   map_->SetUi(ui_);
@@ -604,11 +625,12 @@ void MapScreen::ZoomInAt(float x, float y) {
   const float point[2] = {x, y};
   Cartavel::MarshalUnivCoord at{};
   viewer.ScreenToCoord(at, point);
-  Dll::ThrowIfFailed(Controller()->CenterOn(at));
-  double size[3] = {0, 0, 0};
-  viewer.GetVisibleSize(size);
+  Cartavel::ViewState view{};
+  viewer.GetViewState(view);
+  view.center = at;
+  view.zoom *= 2;  // half the ground length a pixel shows
   Dll::Result result = Dll::Result::Success();
-  Dll::ThrowIfFailed(viewer.SetVisibleWidth(result, size[0] / 2));
+  Dll::ThrowIfFailed(viewer.SetViewState(result, view));
 }
 
 void MapScreen::RunMapAction() {
@@ -640,7 +662,7 @@ void MapScreen::ApplyDatabaseEvents() {
 void MapScreen::UpdatePositionMarker() {
   if (!map_) return;
   const MapControl::ReceiverPositionRecord position =
-      MapControl::ReceiverPositionForMap(false, Commands::GetSettingText("Stng/Maps/Draw/IsShowGpsPos") != L"off",
+      MapControl::ReceiverPositionForMap(false, Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off",
                                          ReceiverPosition());
   MapControl::UpdateReceiverPositionMarker(*map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager(), position);
   map_->InvalidateArea();
@@ -648,7 +670,7 @@ void MapScreen::UpdatePositionMarker() {
 
 std::wstring MapScreen::GetBackgroundImagePath() {
   if (!SettingOn("Stng/Maps/Draw/IsBackgroundVisible")) return std::wstring();
-  const std::wstring name = Commands::GetSettingText("Stng/Maps/Draw/BackgroundFilename");
+  const std::wstring name = Setting("Stng/Maps/Draw/BackgroundFilename");
   if (!name.empty() && name.find(L'/') == std::wstring::npos)
     return Util::CombinePath(GetMapResourceFolder(12), name);
   return name;
@@ -659,8 +681,8 @@ void MapScreen::ApplyBackgroundImage(const std::wstring& path) {
     map_->OpenBackgroundMap(path);
   } catch (const std::exception& e) {
     Util::Log(std::string("Map screen: background map refused: ") + e.what(), true, Util::LogMapScreen);
-    Commands::SetSettingText("Stng/Maps/Draw/BackgroundFilename", L"");
-    Commands::SetSettingText("Stng/Maps/Draw/IsBackgroundVisible", L"off");
+    SetSetting("Stng/Maps/Draw/BackgroundFilename", L"");
+    SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"off");
     map_->OpenBackgroundMap(std::wstring());
   }
 }

@@ -9,6 +9,7 @@
 // which leaving the screen or destroying it moves on, so an outcome of an abandoned load does
 // nothing (no late "go back" from another screen).
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ struct MapScreenEnvironment {
   std::function<SCREEN_MODEL::MapModel*()> model;
   // The receiver's last solution with a position; none without one.
   std::function<std::optional<MapControl::ReceiverPositionRecord>()> receiverPosition;
+  // The settings by id, as texts.
+  std::function<std::wstring(const std::string& id)> readSetting;
+  std::function<void(const std::string& id, const std::wstring& value)> writeSetting;
 };
 void SetMapScreenEnvironment(MapScreenEnvironment environment);
 
@@ -144,6 +148,7 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   std::unique_ptr<MapControl::MapControlSettingsAdapter> settingsAdapter_;
   std::shared_ptr<MapControl::MapControlUiCommon> ui_;
   std::shared_ptr<Generation> generation_;
+  std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
   std::string shownError_;
   bool markerTimer_ = false;
   bool selectionSubscribed_ = false;

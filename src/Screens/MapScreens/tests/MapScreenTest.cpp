@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,6 +26,7 @@
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Input/CGUIInputWindows.h"
+#include "GuiKit/Loop/CGUI.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Timers/IKitClock.h"
@@ -34,6 +37,7 @@
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "Screens/MapScreens/MapScreen.h"
 #include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/Text/TextConversion.h"
 #include "Controls/Window/tests/render/TestFonts.h"
 
 bool MapScreenRegistered();
@@ -43,6 +47,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace _MapAnticorruptionLayer_;
 using MapScreenStuff::MapScreenState;
+
+// The settings' default texts from the program's catalogue (id, kind, type, default, ...).
+std::map<std::string, std::wstring> CatalogueDefaults() {
+  std::map<std::string, std::wstring> defaults;
+  std::ifstream in(QUILLET_CATALOGUE);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+      cells.push_back(line.substr(at, tab - at));
+    cells.push_back(line.substr(at));
+    if (cells.size() > 3 && cells[1] == "setting") defaults[cells[0]] = Util::Utf8ToWide(cells[3]);
+  }
+  return defaults;
+}
 
 class MapScreenTest : public MapAccessTest::CurrentMapTest {
  protected:
@@ -67,6 +88,10 @@ class MapScreenTest : public MapAccessTest::CurrentMapTest {
     environment.glStack = [this] { return &stack_; };
     environment.model = [this] { return model_.get(); };
     environment.receiverPosition = [this] { return receiver_; };
+    settings_ = CatalogueDefaults();
+    ASSERT_EQ(settings_["Stng/Maps/Draw/AutoScale"], L"AutoFit");
+    environment.readSetting = [this](const std::string& id) { return settings_[id]; };
+    environment.writeSetting = [this](const std::string& id, const std::wstring& value) { settings_[id] = value; };
     SetMapScreenEnvironment(environment);
     world_ = std::make_unique<ScreenWorld>(root_.get());
     world_->animation = false;
@@ -162,6 +187,7 @@ class MapScreenTest : public MapAccessTest::CurrentMapTest {
   bool drawing_ = false;
   bool rendererMissing_ = false;
   std::optional<MapControl::ReceiverPositionRecord> receiver_;
+  std::map<std::string, std::wstring> settings_;
   ScriptedEventSource* source_ = nullptr;
   ManualKitClock clock_;
   std::unique_ptr<CGUI> root_;
@@ -179,8 +205,6 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   EXPECT_EQ(State(), MapScreenState::LayersLoading);
   Keep("203-loading");
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
-  Core().GetController()->SetFitEnabled(true);
-  ASSERT_EQ(0, Core().GetController()->FitView().code);
   Turn();
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
   EXPECT_GT(Colours(), 3) << "markers over the map, not one colour";
@@ -188,11 +212,19 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   EXPECT_EQ(0, model_->fullReload.load());
   Keep("203-ready");
 
+  // Leaving keeps the view centre for the point screens (WGS-84 here).
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  EXPECT_EQ(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/CS"], L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}");
+  EXPECT_NEAR(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"]), 47.0, 0.01);
+  EXPECT_NEAR(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude"]), 19.0045, 0.01);
+  EXPECT_EQ(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Altitude"], L"0");
+  ShowMap();
+
   // Key 16 loads again; a point written meanwhile is there afterwards.
   AddPoint(L"D", 47.001, 19.003);
   EXPECT_TRUE(Map()->OnKeyDown(16));
   EXPECT_EQ(State(), MapScreenState::LayersLoading);
-  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; }));
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << MapScreenStuff::StateName(State()) << " wait " << Map()->GetWaitState();
   Turn();
   EXPECT_EQ(4u, Core().GetRenderCounters()->GetPointCount());
 }
@@ -233,12 +265,10 @@ TEST_F(MapScreenTest, KeysTouchesDragsAndDoubleTapsMoveAndZoomTheMap) {
 
   // A double tap zooms in to half the width there.
   const double beforeTap = VisibleWidth();
-  source_->PostMouse(ET_LBUTTONDOWN, 300, 150);
-  source_->PostMouse(ET_LBUTTONUP, 300, 150);
-  Turn();
-  source_->PostMouse(ET_LBUTTONDBLCLK, 300, 150);
-  source_->PostMouse(ET_LBUTTONUP, 300, 150);
-  Turn();
+  for (const CGUIEventType_t type : {ET_LBUTTONDOWN, ET_LBUTTONUP, ET_LBUTTONDBLCLK, ET_LBUTTONUP}) {
+    source_->PostMouse(type, 300, 150);
+    Turn();
+  }
   EXPECT_NEAR(VisibleWidth(), beforeTap / 2, beforeTap * 0.05);
 }
 
@@ -254,7 +284,9 @@ TEST_F(MapScreenTest, TheReceiverMarkerStandsAtTheBoardsPositionAndATapOnItTurns
   ASSERT_FALSE(std::isnan(marker.left)) << "the marker is placed";
   EXPECT_EQ(0, Core().GetMapViewer()->IsFollowingPosition());
   const int x = int((marker.left + marker.right) / 2), y = int((marker.top + marker.bottom) / 2);
-  source_->PostTap(x, y);
+  source_->PostMouse(ET_LBUTTONDOWN, x, y);
+  Turn();
+  source_->PostMouse(ET_LBUTTONUP, x, y);
   Turn();
   EXPECT_EQ(1, Core().GetMapViewer()->IsFollowingPosition());
   EXPECT_EQ(State(), MapScreenState::Ready) << "the press started no drag";
