@@ -102,7 +102,7 @@ void SetSetting(const std::string& id, const std::wstring& value) {
   if (Environment().writeSetting) {
     Environment().writeSetting(id, value);
   } else {
-    SetSetting(id, value);
+    Commands::SetSettingText(id, value);
   }
 }
 bool SettingOn(const std::string& id) { return Setting(id) == L"on"; }
@@ -215,7 +215,7 @@ MapScreen::~MapScreen() {
   generation_.reset();
   if (loader_->IsBusy()) adapter_.RequestCancel();
   loader_->WaitIdle();
-  model_->mapLoaded = false;
+  model_->EndLoaded();
   if (model_->mapControlCore == (map_ ? map_->GetCore() : nullptr)) model_->mapControlCore = nullptr;
   if (markerTimer_) CGUITimer::Instance().RemoveAnimationCallback(this);
   if (selectionSubscribed_ && map_)
@@ -405,7 +405,6 @@ void MapScreen::StartLayersLoading() {
 
 void MapScreen::PrepareLayersLoading() {
   if (!map_) throw std::runtime_error("Can't create map control core");
-  model_->mapLoaded = false;
   model_->BeginLoad();
   focus_->SetFocussable(true);
   focus_->RequestFocus();

@@ -39,7 +39,9 @@ int Colours(const std::string& png, const fs::path& folder, int x0, int y0, int 
 class MapScreensScenario : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (session_) EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
   }
   std::unique_ptr<E2e::E2eSession> session_;
 };
