@@ -314,6 +314,7 @@ void MapScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   if (MapControl::CMapController* controller = MapControl::GetMapController())
     if (controller->IsDrawPolyActive() && !controller->DrawPolyHasFirstPoint()) controller->CancelDrawPoly();
   shownError_.clear();
+  if (map_) map_->SetInvisible(false);
   SetWaitingBottomLine();
   EnableMap(false);
   ApplyDatabaseEvents();
@@ -566,6 +567,8 @@ void MapScreen::OnError(const std::string& text) {
   redrawTimer_->Stop();
   CancelWaitOperation();
   shownError_ = text;
+  // The message alone: a half-loaded map behind it would only make it harder to read.
+  if (map_) map_->SetInvisible(true);
   Util::Log("Map screen error: " + text, true, Util::LogMapScreen);
   SetBottomLine(BottomLineRecords::MakeBackApply());
   NotifyBusy(false);
