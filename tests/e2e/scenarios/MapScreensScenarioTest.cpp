@@ -69,8 +69,9 @@ TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheM
   const E2e::CommandResult again = session_->Run(kMapKey);
   ASSERT_TRUE(again.Ok()) << again.text;
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
-  EXPECT_NE(session_->Trace().find("Leaving initialize method..."), std::string::npos)
-      << "the map was initialised";
+  const std::string reloaded = session_->Shot("203-reloaded-e2e");
+  ASSERT_FALSE(reloaded.empty());
+  EXPECT_GT(Colours(reloaded, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is drawn again";
 }
 
 }  // namespace
