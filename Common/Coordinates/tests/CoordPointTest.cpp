@@ -1,4 +1,5 @@
 #include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeyChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,17 @@ TEST(SystemKeysTest, MakeJoinAndSplit) {
   EXPECT_EQ(CS::SplitCompoundKey(L"CSP_A$Z"), CS::KeyPair(L"CSP_A$Z", L"$"));
   EXPECT_EQ(CS::SplitCompoundKey(L"CSP_A$Z|CSV_B$|x"), CS::KeyPair(L"CSP_A$Z", L"CSV_B$|x"));
   EXPECT_EQ(CS::SplitCompoundKey(L""), CS::KeyPair(L"", L"$"));
+  EXPECT_EQ(CS::SplitCompoundKey(L"CSP_A$Z|"), CS::KeyPair(L"CSP_A$Z", L""));
+  EXPECT_EQ(CS::SplitCompoundKey(L"|CSV_B$"), CS::KeyPair(L"", L"CSV_B$"));
+}
+
+TEST(SystemKeysTest, EmptyVerticalAndGeographicKeys) {
+  EXPECT_TRUE(CS::IsEmptyVerticalKey(L""));
+  EXPECT_TRUE(CS::IsEmptyVerticalKey(L"$"));
+  EXPECT_FALSE(CS::IsEmptyVerticalKey(L"CSV_B$"));
+  EXPECT_TRUE(CS::IsGeographicKey(L"CSG_WGS_84$"));
+  EXPECT_FALSE(CS::IsGeographicKey(L"CSP_UTM$33N"));
+  EXPECT_FALSE(CS::IsGeographicKey(L"CSG"));
 }
 
 TEST(SystemKeysTest, HorizontalOnlyAndEmptyPair) {

@@ -5,6 +5,7 @@
 
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Control/MapControl.h"
 
@@ -13,14 +14,24 @@ namespace {
 
 constexpr float kEdgeGap = 2.0f;
 
-float ImageWidth(int image) {
+// The wrapper knows an image's size only while it is loaded: claimed for the look, so that a
+// button made before anything drew its picture is not laid out at size zero.
+float ImageSize(int image, bool width) {
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
-  return gfx ? static_cast<float>(gfx->GetImgWidth(image)) : 0.0f;
+  if (!gfx) return 0.0f;
+  const auto read = [gfx, image, width] {
+    return static_cast<float>(width ? gfx->GetImgWidth(image) : gfx->GetImgHeight(image));
+  };
+  float size = read();
+  if (size > 0.0f) return size;
+  CGUIResourceManager& resources = CGUIResourceManager::Instance();
+  resources.RequestImageResource(image);
+  size = read();
+  resources.FreeImageResource(image);
+  return size;
 }
-float ImageHeight(int image) {
-  const CGfxWrap* gfx = CGfxWrap::GetInstance();
-  return gfx ? static_cast<float>(gfx->GetImgHeight(image)) : 0.0f;
-}
+float ImageWidth(int image) { return ImageSize(image, true); }
+float ImageHeight(int image) { return ImageSize(image, false); }
 
 // The command with the variant's icon; nothing when the map screen gave no maker.
 Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPtr()>& make, int image) {

@@ -32,4 +32,9 @@ struct MemStorage {
   CoordinateSystemListState coordinateSystemList;
   MapWorkingRecord mapWorkingRecord;
   std::uint32_t addPointWords[4] = {0, 0, 0, 0};
+  // The map screen's layer ids in renderer order, the points list's ids in list order, and the
+  // name of the map made current last.
+  std::vector<GUID> layerIds;
+  std::vector<GUID> pointIds;
+  std::wstring currentMapName;
 };

@@ -1,0 +1,733 @@
+#include "Screens/MapScreens/MapScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <stdexcept>
+
+#include "Cartavel/IController.h"
+#include "Cartavel/ILayer.h"
+#include "Cartavel/ILayerManagers.h"
+#include "Cartavel/IMapControlCore.h"
+#include "Cartavel/IMapViewer.h"
+#include "Cartavel/IRenderConfig.h"
+#include "Commands/CommandWithHandler.h"
+#include "Commands/MapCommands/CommandSettings.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Behaviours/DummyControl.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Text/TimerControl.h"
+#include "Coordinates/SystemKeys.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Core/Maps/MapHelpers.h"
+#include "Core/Media/MediaFolders.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapControl/Commands/LayerVisibilitySwitchingCommand.h"
+#include "MapControl/Commands/MapScreenCommands.h"
+#include "MapControl/Commands/MapScreenModelStorage.h"
+#include "MapControl/Control/KitQueueOutcomeSink.h"
+#include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Control/MapControl.h"
+#include "MapControl/Control/MapControlSettingsAdapter.h"
+#include "MapControl/Control/MapControlUiVariants.h"
+#include "MapControl/Control/MapMarkerImages.h"
+#include "MapControl/Control/MapOverlayTheme.h"
+#include "MapControl/Controller/CMapController.h"
+#include "MapControl/Loading/DatabaseEventHandlers.h"
+#include "MapControl/Loading/ShapeBuilders.h"
+#include "MapControl/MapData/LayerVisibility.h"
+#include "MapControl/MapData/MapIdentifiers.h"
+#include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/GuilianiRender.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyPorts.h"
+#include "Utils/Commands/AbstractCommand.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/AutoReleasePool.h"
+#include "Utils/Library/DllResult.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Text/TextConversion.h"
+
+using MapScreenStuff::MapMotion;
+
+namespace {
+
+MapScreenEnvironment& Environment() {
+  static MapScreenEnvironment environment;
+  return environment;
+}
+
+MapControl::CartavelLibrary* Renderer() {
+  if (Environment().renderer) return Environment().renderer();
+  KP4AppRegistry* registry = GetAppRegistry();
+  return registry ? registry->GetMapRenderer() : nullptr;
+}
+
+OglStateStack* GlStack() { return Environment().glStack ? Environment().glStack() : GetOglStateStack(); }
+
+SCREEN_MODEL::MapModel* ProgramMapModel() {
+  if (Environment().model) return Environment().model();
+  ModelStorage* storage = Commands::GetMapScreenModelStorage();
+  return storage ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::MapModel>(*storage) : nullptr;
+}
+
+std::optional<MapControl::ReceiverPositionRecord> ReceiverPosition() {
+  if (Environment().receiverPosition) return Environment().receiverPosition();
+  SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+  SURVEY::LastSolution solution;
+  if (!receiver || !receiver->GetLastSolution(solution) || !solution.hasPosition) return std::nullopt;
+  return MapControl::ReceiverPositionRecord{solution.latitude, solution.longitude, solution.height,
+                                            solution.solutionType};
+}
+
+std::wstring Setting(const std::string& id) {
+  return Environment().readSetting ? Environment().readSetting(id) : Commands::GetSettingText(id);
+}
+void SetSetting(const std::string& id, const std::wstring& value) {
+  if (Environment().writeSetting) {
+    Environment().writeSetting(id, value);
+  } else {
+    Commands::SetSettingText(id, value);
+  }
+}
+bool SettingOn(const std::string& id) { return Setting(id) == L"on"; }
+
+// A layer without a transformation model is drawn in local coordinates.
+bool IsUnreferencedLayer(int layer) {
+  CoordinateSystemsManager* systems = GetCoordinateSystemsManager();
+  return systems && layer >= 0 && systems->GetSlot(unsigned(layer)).GetFlag() == 1;
+}
+
+// The renderer keeps identifiers in the databases' byte order.
+GUID ToGuid(const Cartavel::ShapeId& id) {
+  boost::uuids::uuid uuid{};
+  std::copy(std::begin(id.bytes), std::end(id.bytes), uuid.begin());
+  return _MapAnticorruptionLayer_::ToGuid(uuid);
+}
+Cartavel::ShapeId ToShapeId(const GUID& id) { return MapControl::ToShapeId(_MapAnticorruptionLayer_::ToUuid(id)); }
+
+CKP4BaseScreen* CreateMapScreen(ScreenCreateArgs& args) { return new MapScreen(args); }
+const bool registered = RegisterScreen(MapScreen::kScreenId, L"Map Screen", &CreateMapScreen, 8, 0);
+
+// The gallery's look at a map that cannot be shown (its first look is the load or the map).
+const bool errorState = ShootStates::Register(MapScreen::kScreenId, "error", [](CKP4BaseScreen& screen) {
+  try {
+    dynamic_cast<MapScreen&>(screen).GetController().RaiseError("Can't read layer");
+  } catch (const std::runtime_error&) {
+    // reported once by the raise; the screen shows it
+  }
+});
+
+}  // namespace
+
+void SetMapScreenEnvironment(MapScreenEnvironment environment) { Environment() = std::move(environment); }
+
+bool MapScreenRegistered() { return registered && errorState; }
+
+// The number a posted outcome must still find; leaving the screen moves it on.
+struct MapScreen::Generation {
+  unsigned value = 0;
+};
+
+MapScreen::MapScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), generation_(std::make_shared<Generation>()) {
+  model_ = ProgramMapModel();
+  if (!model_) {
+    ownModel_ = std::make_unique<SCREEN_MODEL::MapModel>(nullptr);
+    model_ = ownModel_.get();
+  }
+  loader_ = std::make_unique<Util::CommandHandler>("Map Database Loader", 1);
+  machine_ = std::make_unique<MapScreenStuff::MapScreenController>(*this);
+  cacheable = true;
+  model_->fullReload = 1;
+
+  eventsTimer_ = new TimerControl(this, [this](TimerControl&) { ApplyDatabaseEvents(); });
+  eventsTimer_->SetPeriod(kEventsPeriodMs);
+  redrawTimer_ = new TimerControl(this, [this](TimerControl&) { InvalidateArea(); });
+  redrawTimer_->SetPeriod(kRedrawPeriodMs);
+  focus_ = new DummyControl(this, 0, 0, 1, 1);
+  PrepareMapControl();
+  eventsTimer_->Restart();
+}
+
+void MapScreen::PrepareMapControl() {
+  MapControl::CartavelLibrary* library = Renderer();
+  OglStateStack* stack = GlStack();
+  if (!library || !stack) {
+    Util::Log("Map screen: no map renderer", true, Util::LogMapScreen);
+    return;
+  }
+  MapControl::MapControlServices services;
+  services.toWgs84 = [library](const Cartavel::MarshalUnivCoord& c) { return library->GetWgsCoord(c); };
+  services.toLocal = [library](const Cartavel::MarshalUnivCoord& c) { return library->GetLocalCoord(c); };
+  services.currentSystem = [] {
+    CoordinateSystemsManager* systems = GetCoordinateSystemsManager();
+    return systems ? systems->GetCurrent() : CoordinateSystem();
+  };
+  services.caption = [] {
+    MapControl::CMapController* controller = MapControl::GetMapController();
+    return controller ? controller->GetCaption().ToWide() : std::wstring();
+  };
+  services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
+  services.onFailure = [this] { shownError_ = "draw failed"; };
+  map_ = new MapControl::MapControl(this, 0, 0, GetWidth(), GetHeight(), new MapControl::GuilianiRender(*stack),
+                                    MapControl::CreateMapCore(*library), services,
+                                    MapControl::OverlayStylesFromTheme(controlTemplates.GetMapControl()), kMapControlId);
+  model_->mapControlCore = map_->GetCore();
+  // The loader thread stamps each outcome with the generation of its load; the GUI thread drops
+  // it unless the screen lives and is still in that generation.
+  const std::weak_ptr<Generation> weak = generation_;
+  adapter_.Init(map_->GetCore()->GetLayersDrawingManager(),
+                [this, weak](const MapControl::MapLoadOutcome& outcome) {
+                  const unsigned generation = loadGeneration_.load();
+                  MapControl::MakeKitQueueOutcomeSink([this, weak, generation](const MapControl::MapLoadOutcome& o) {
+                    const std::shared_ptr<Generation> alive = weak.lock();
+                    if (alive && alive->value == generation) OnOutcome(o);
+                  })(outcome);
+                },
+                &IsUnreferencedLayer);
+  settingsAdapter_ = std::make_unique<MapControl::MapControlSettingsAdapter>(
+      *map_, &Setting);
+}
+
+MapScreen::~MapScreen() {
+  try {
+    machine_->RaiseScreenLeave();
+  } catch (const std::exception& e) {
+    Util::Log(std::string("Map screen: ") + e.what(), true, Util::LogMapScreen);
+  }
+  ++generation_->value;
+  generation_.reset();
+  if (loader_->IsBusy()) adapter_.RequestCancel();
+  loader_->WaitIdle();
+  model_->EndLoaded();
+  if (model_->mapControlCore == (map_ ? map_->GetCore() : nullptr)) model_->mapControlCore = nullptr;
+  if (markerTimer_) CGUITimer::Instance().RemoveAnimationCallback(this);
+  if (selectionSubscribed_ && map_)
+    map_->GetCore()->GetLayersDrawingManager()->GetSelectionChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
+  ui_.reset();
+  settingsAdapter_.reset();
+}
+
+template <class Raise>
+void MapScreen::Guarded(Raise raise) {
+  try {
+    raise();
+  } catch (const std::exception& e) {
+    cacheable = false;
+    Util::Log(std::string("Unhandled exception: ") + e.what(), true, Util::LogMapScreen);
+  } catch (...) {
+    cacheable = false;
+    Util::Log("Unknown exception", true, Util::LogMapScreen);
+  }
+}
+
+Cartavel::IController* MapScreen::Controller() const {
+  if (!map_) throw std::runtime_error("Can't create map control core");
+  return map_->GetCore()->GetController();
+}
+
+void MapScreen::EnableMap(bool on) {
+  if (map_) map_->SetDisabled(!on);
+}
+
+// Kit input -------------------------------------------------------------------------------------
+
+bool MapScreen::IsOnReceiverMarker(float x, float y) const {
+  if (!map_) return false;
+  const Cartavel::TMarshalRect<float> r = map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect();
+  // A NaN anywhere fails every comparison.
+  return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+bool MapScreen::DoButtonDown(eC_Value absX, eC_Value absY) {
+  if (machine_->GetState() == MapScreenStuff::MapScreenState::Ready && IsOnReceiverMarker(absX, absY)) {
+    map_->GetCore()->GetMapViewer()->SetFollowPosition(1);
+    InvalidateArea();
+    return true;
+  }
+  Guarded([this] { machine_->RaiseMouseDown(); });
+  return true;
+}
+
+bool MapScreen::DoButtonUp(eC_Value, eC_Value) {
+  Guarded([this] { machine_->RaiseMouseUp(); });
+  return true;
+}
+
+bool MapScreen::DoDrag(eC_Value dx, eC_Value dy, eC_Value, eC_Value) {
+  Guarded([this, dx, dy] { machine_->RaiseMouseMove(dx, dy); });
+  return true;
+}
+
+bool MapScreen::DoDoubleClick(eC_Value absX, eC_Value absY) {
+  Guarded([this, absX, absY] { machine_->RaiseMouseDoubleClick(absX, absY); });
+  return true;
+}
+
+bool MapScreen::DoDraw() {
+  Guarded([this] { machine_->RaisePreDraw(); });
+  return CKP4BaseScreen::DoDraw();
+}
+
+bool MapScreen::DoPostDraw() {
+  Guarded([this] { machine_->RaisePostDraw(); });
+  if (!DrawWaitState() && !shownError_.empty()) DrawCenteredText(eC_String(Util::Utf8ToWide(shownError_)));
+  return CKP4BaseScreen::DoPostDraw();
+}
+
+void MapScreen::DoAnimate(const eC_Value&) { Guarded([this] { UpdatePositionMarker(); }); }
+
+bool MapScreen::OnKeyDown(int key) {
+  if (machine_->RaiseKeyDown(key) || key == 16) return true;
+  return CKP4BaseScreen::OnKeyDown(key);
+}
+
+bool MapScreen::OnKeyUp(int key) {
+  Guarded([this, key] {
+    machine_->RaiseKeyUp(key);
+    if (map_) Dll::ThrowIfFailed(Controller()->StopMotion());
+  });
+  return true;
+}
+
+// Activation -------------------------------------------------------------------------------------
+
+void MapScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  NotifyBusy(true);
+  CKP4BaseScreen::DoInitialize(dto);
+  if (MapControl::CMapController* controller = MapControl::GetMapController())
+    if (controller->IsDrawPolyActive() && !controller->DrawPolyHasFirstPoint()) controller->CancelDrawPoly();
+  shownError_.clear();
+  if (map_) map_->SetInvisible(false);
+  SetWaitingBottomLine();
+  EnableMap(false);
+  ApplyDatabaseEvents();
+}
+
+void MapScreen::OnDeactivate() {
+  ++generation_->value;  // an outcome still queued belongs to the load just left
+  using S = MapScreenStuff::MapScreenState;
+  const S state = machine_->GetState();
+  // A load left half done leaves a half-filled map: the next visit reads it in full.
+  if (state == S::LayersLoading || state == S::ShapesLoading || state == S::MapControlFilling) model_->fullReload = 1;
+  Guarded([this] { machine_->RaiseScreenLeave(); });
+  redrawTimer_->Stop();
+  if (map_) {
+    Dll::ThrowIfFailed(Controller()->StopMotion());
+    StoreViewCentre();
+    Cartavel::ViewState view{};
+    model_->SaveView(map_->GetCore()->GetMapViewer()->GetViewState(view));
+  }
+  EnableMap(false);
+  if (MapControl::CMapController* controller = MapControl::GetMapController()) controller->EndCoGo();
+}
+
+void MapScreen::StoreViewCentre() {
+  Cartavel::MarshalUnivCoord centre{};
+  map_->GetCore()->GetMapViewer()->GetCenter(centre);
+  const std::string prefix = kPositionFromMap;
+  SetSetting(prefix + "Altitude", L"0");
+  MapControl::CartavelLibrary* library = Renderer();
+  if (!library || (centre.kind != 1 && centre.kind != 2)) return;
+  std::wstring systemText;
+  Cartavel::CoordTriple converted{};
+  if (centre.kind == 1) {
+    systemText = UuidToWString(MapControl::Wgs84CoordSystemId());
+    converted = library->GetWgsCoord(centre);
+  } else {
+    const boost::optional<GUID> system = adapter_.ReadMapCoordSystemId();
+    if (!system) return;
+    systemText = UuidToWString(_MapAnticorruptionLayer_::ToUuid(*system));
+    converted = library->GetLocalCoord(centre);
+  }
+  CoordPoint& point = model_->currentCoordinate;
+  point.Keys = CS::SplitCompoundKey(systemText);
+  point.SetLatitude(converted.x).SetLongitude(converted.y).SetHeight(0);
+  SetSetting(prefix + "Latitude", std::to_wstring(converted.x));
+  SetSetting(prefix + "Longitude", std::to_wstring(converted.y));
+  SetSetting(prefix + "CS", systemText);
+}
+
+void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  if (!ui_) return;
+  const auto& buttons = ui_->Buttons();
+  const int layers = ui_->GetLayerButtonCount();
+  for (int j = 0; j < layers && j < int(buttons.size()); ++j)
+    objects.emplace("MapLayerButton:" + std::to_string(j), buttons[std::size_t(j)]);
+  for (int i = 0; i < ui_->GetCommandButtonCount() && layers + i < int(buttons.size()); ++i)
+    objects.emplace("MapCommandButton:" + std::to_string(i), buttons[std::size_t(layers + i)]);
+}
+
+// Loading ----------------------------------------------------------------------------------------
+
+bool MapScreen::NeedsReload() {
+  if (model_->fullReload.load() != 0 || !map_) return true;
+  if (model_->selectedObjectId == GUID{}) return false;
+  const Cartavel::ShapeId id = ToShapeId(model_->selectedObjectId);
+  return map_->GetCore()->GetLayersDrawingManager()->FindShapeById(&id) == nullptr;
+}
+
+void MapScreen::StartLayersLoading() {
+  EnableMap(false);
+  SetWaitingBottomLine();
+  StartWaitOperation(
+      [this] {
+        Guarded([this] {
+          try {
+            PrepareLayersLoading();
+            adapter_.LoadAndFillLayers();
+          } catch (const std::exception& e) {
+            machine_->RaiseError(e.what());
+            return;
+          }
+          machine_->RaiseLayersWereLoaded();
+        });
+      },
+      [] { DrawCenteredText(eC_String(L"Loading layers...")); }, 0, nullptr);
+  InvalidateArea();
+}
+
+void MapScreen::PrepareLayersLoading() {
+  if (!map_) throw std::runtime_error("Can't create map control core");
+  model_->BeginLoad();
+  focus_->SetFocussable(true);
+  focus_->RequestFocus();
+  Cartavel::ILayersDrawingManager* manager = map_->GetCore()->GetLayersDrawingManager();
+  if (selectionSubscribed_) {
+    manager->GetSelectionChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
+    selectionSubscribed_ = false;
+  }
+  map_->GetCore()->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
+  if (model_->selectedObjectId != GUID{})
+    if (auto factory = MapAccess::GetMapCommandFactory())
+      MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ChooseCurMapByPoint(model_->selectedObjectId));
+  map_->GetCore()->GetMapViewer()->SetFollowPosition(0);
+}
+
+void MapScreen::StartShapesLoading() {
+  SetLoadingBottomLine();
+  loadGeneration_ = generation_->value;
+  struct LoadShapes : Util::AbstractCommand {
+    explicit LoadShapes(MapControl::MapControlDatabaseAdapter& a) : adapter(a) {}
+    void Execute() override { adapter.Run(); }
+    MapControl::MapControlDatabaseAdapter& adapter;
+  };
+  if (!loader_->Post(boost::shared_ptr<Util::AbstractCommand>(new LoadShapes(adapter_))))
+    throw std::runtime_error("Can't start the map loader");
+  redrawTimer_->Restart();
+  // The layer step's wait operation reports idle when it ends; the load is still running.
+  const std::weak_ptr<Generation> weak = generation_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak] {
+    if (weak.lock() && machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading) NotifyBusy(true);
+  })));
+}
+
+void MapScreen::OnOutcome(const MapControl::MapLoadOutcome& outcome) {
+  Guarded([this, &outcome] {
+    const CGUICommandPtr command = MapScreenStuff::InnerCommands::MakeMapScreenEventCommand(*machine_, outcome);
+    command->Do();
+  });
+  InvalidateArea();
+}
+
+void MapScreen::ShowReadingProgress() {
+  const std::wstring format = Localization::Translate("Reading objects: %1%", "No name group").Text.ToWide();
+  std::wstring text = format;
+  const std::size_t at = text.find(L"%1%");
+  if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(adapter_.LoadedCount()));
+  DrawCenteredText(eC_String(text));
+}
+
+void MapScreen::StartMapControlFilling() {
+  redrawTimer_->Stop();
+  SetWaitingBottomLine();
+  StartWaitOperation(
+      [this] {
+        Guarded([this] {
+          try {
+            adapter_.FillMapControlByShapes();
+          } catch (const std::exception& e) {
+            machine_->RaiseError(e.what());
+            return;
+          }
+          machine_->RaiseMapControlWasFilled();
+        });
+      },
+      [] { DrawCenteredText(eC_String(L"Filling map...")); }, 0, nullptr);
+  InvalidateArea();
+}
+
+void MapScreen::InitializeMap() {
+  if (!map_) throw std::runtime_error("Can't create map control core");
+  Cartavel::IMapControlCore& core = *map_->GetCore();
+  Cartavel::ILayersDrawingManager& manager = *core.GetLayersDrawingManager();
+  model_->fullReload = 0;
+  model_->mapLoaded = true;
+
+  if (MemStorage* memory = GetMemStorage()) {
+    memory->layerIds.clear();
+    Cartavel::IStandardVectorLayersManager& layers = *manager.GetStandardVectorLayersManager();
+    for (int i = 0; i < layers.GetLayerCount(); ++i)
+      if (Cartavel::ILayer* layer = layers.GetLayer(i)) memory->layerIds.push_back(ToGuid(layer->GetId()));
+  }
+  const std::wstring background = GetBackgroundImagePath();
+  if (background != map_->GetBackgroundMapName()) ApplyBackgroundImage(background);
+  if (model_->savedView) {
+    Dll::Result result = Dll::Result::Success();
+    Dll::ThrowIfFailed(core.GetMapViewer()->SetViewState(result, *model_->savedView));
+  }
+  const int selectedLayer = SelectedObjectLayerNumber();
+  if (model_->selectedObjectId != GUID{}) {
+    const Cartavel::ShapeId id = ToShapeId(model_->selectedObjectId);
+    Dll::Result result = Dll::Result::Success();
+    Dll::ThrowIfFailed(manager.SelectShapeById(result, &id));
+  }
+  manager.GetSelectionChangedEvent()->Subscribe(
+      [](const void* self) {
+        auto* screen = const_cast<MapScreen*>(static_cast<const MapScreen*>(self));
+        Cartavel::ShapeId id{};
+        screen->model_->SetSelectedObjectId(
+            ToGuid(*screen->map_->GetCore()->GetLayersDrawingManager()->GetSelectedShapeId(&id)));
+      },
+      EventHandling::KeyOf(this));
+  selectionSubscribed_ = true;
+  MapControl::ApplyLayerVisibility(selectedLayer, *manager.GetStandardVectorLayersManager(), &IsUnreferencedLayer);
+  UpdatePositionMarker();
+
+  MapControl::MapUiContext context;
+  context.layerCommand = [this](int layer, int visible, int hidden) {
+    return CGUICommandPtr(new Commands::LayerVisibilitySwitchingCommand(adapter_, layer, visible, hidden));
+  };
+  context.fitAll = [] { return Commands::BasicCommandPtr(new Commands::FitAllCommand); };
+  context.zoomOneToOne = [] { return Commands::BasicCommandPtr(new Commands::ZoomOneToOneCommand); };
+  context.disableAutoFit = [] { return Commands::BasicCommandPtr(new Commands::DisableAutoFitCommand); };
+  context.mainCommand = [] {
+    MapControl::CMapController* controller = MapControl::GetMapController();
+    return controller ? controller->GetMainCommand() : CGUICommandPtr();
+  };
+  context.showPoints = [] { return CGUICommandPtr(new Commands::ShowMapPointsCommand); };
+  context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersCommand); };
+  context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesCommand); };
+  context.editCursorMotion = [] { return CGUICommandPtr(new Commands::EditCursorMotionCommand); };
+  context.readSetting = &Setting;
+  context.writeSetting = &SetSetting;
+  if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) context.bottomLineHeight = screens->GetBottomLineHeight();
+  ui_ = MapControl::CreateMapControlUi(std::move(context));
+  map_->SetUi(ui_);
+  settingsAdapter_->ApplyAll();
+  EnableMap(true);
+  Util::Log("Leaving initialize method...", true, Util::LogDefault);
+  if (!markerTimer_) CGUITimer::Instance().AddAnimationCallback(this, kMarkerPeriodMs);
+  markerTimer_ = true;
+  SetMapBottomLine();
+}
+
+int MapScreen::SelectedObjectLayerNumber() {
+  if (model_->selectedObjectId == GUID{}) return -1;
+  const auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape(
+                      _MapAnticorruptionLayer_::ToUuid(model_->selectedObjectId), &shape, false, false, false)) ||
+      !shape)
+    return -1;
+  if (adapter_.Layers())
+    for (const _MapAnticorruptionLayer_::LayerObject& layer : *adapter_.Layers())
+      if (layer.ID.Value == shape->Layer.Value) return layer.LayerNum.Value;
+  throw std::runtime_error("Can't read layer information");
+}
+
+void MapScreen::AbortLoaderAndWait() {
+  if (loader_->IsBusy()) adapter_.RequestCancel();
+  loader_->WaitIdle();
+  redrawTimer_->Stop();
+}
+
+void MapScreen::GoBack() { Commands::BackScreenCommand().Do(); }
+
+void MapScreen::SetIdle() { NotifyBusy(false); }
+
+void MapScreen::OnError(const std::string& text) {
+  redrawTimer_->Stop();
+  CancelWaitOperation();
+  shownError_ = text;
+  // The message alone: a half-loaded map behind it would only make it harder to read.
+  if (map_) map_->SetInvisible(true);
+  Util::Log("Map screen error: " + text, true, Util::LogMapScreen);
+  SetBottomLine(BottomLineRecords::MakeBackApply());
+  NotifyBusy(false);
+  InvalidateArea();
+}
+
+// Movement ----------------------------------------------------------------------------------------
+
+void MapScreen::StopMoving() {
+  if (map_) Dll::ThrowIfFailed(Controller()->EndKeyNavigation());
+}
+
+void MapScreen::Step(int dx, int dy) {
+  Cartavel::IController* c = Controller();
+  Dll::ThrowIfFailed(dy > 0 ? c->StepDown() : dy < 0 ? c->StepUp() : dx < 0 ? c->StepLeft() : c->StepRight());
+}
+
+void MapScreen::ZoomStep(int direction) {
+  Dll::ThrowIfFailed(direction > 0 ? Controller()->ZoomInStep() : Controller()->ZoomOutStep());
+}
+
+void MapScreen::NextBackground() {
+  Dll::Result result = Dll::Result::Success();
+  if (map_) Dll::ThrowIfFailed(map_->GetCore()->GetImageStorageManager()->SelectNextLayer(result));
+}
+
+void MapScreen::FitAll() {
+  Controller()->SetFitEnabled(true);
+  Dll::ThrowIfFailed(Controller()->FitView());
+}
+
+void MapScreen::ToggleFirstRenderFlag() {
+  if (!map_) return;
+  Cartavel::IRenderConfig& config = *map_->GetCore()->GetRenderConfig();
+  Cartavel::RenderSettings settings = *config.GetSettings();
+  settings.ShowDebugInfo = settings.ShowDebugInfo ? 0 : 1;
+  Dll::ThrowIfFailed(config.ApplySettings(settings));
+}
+
+void MapScreen::StartMotion(MapMotion motion) {
+  Cartavel::IController* c = Controller();
+  switch (motion) {
+    case MapMotion::Up: Dll::ThrowIfFailed(c->StartMoveUp()); break;
+    case MapMotion::Down: Dll::ThrowIfFailed(c->StartMoveDown()); break;
+    case MapMotion::Left: Dll::ThrowIfFailed(c->StartMoveLeft()); break;
+    case MapMotion::Right: Dll::ThrowIfFailed(c->StartMoveRight()); break;
+    case MapMotion::ZoomOut: Dll::ThrowIfFailed(c->StartZoomOut()); break;
+    case MapMotion::ZoomIn: Dll::ThrowIfFailed(c->StartZoomIn()); break;
+  }
+}
+
+void MapScreen::MoveBy(float dx, float dy) { Dll::ThrowIfFailed(Controller()->MoveBy(dx, dy)); }
+
+void MapScreen::ZoomInAt(float x, float y) {
+  Cartavel::IMapViewer& viewer = *map_->GetCore()->GetMapViewer();
+  const float point[2] = {x, y};
+  Cartavel::MarshalUnivCoord at{};
+  viewer.ScreenToCoord(at, point);
+  Cartavel::ViewState view{};
+  viewer.GetViewState(view);
+  view.center = at;
+  view.zoom *= 2;  // half the ground length a pixel shows
+  Dll::Result result = Dll::Result::Success();
+  Dll::ThrowIfFailed(viewer.SetViewState(result, view));
+}
+
+void MapScreen::RunMapAction() {
+  MapControl::CMapController* controller = MapControl::GetMapController();
+  if (!controller || !map_) return;
+  Cartavel::ShapeId id{};
+  const bool selected = !map_->GetCore()->GetLayersDrawingManager()->GetSelectedShapeId(&id)->IsNil();
+  const CGUICommandPtr command = selected ? controller->GetObjectTapCommand() : controller->GetMainCommand();
+  if (command) CGUICommandHandler::Instance().AddCommand(command);
+}
+
+// Database events, marker, background, bottom line ---------------------------------------------------
+
+void MapScreen::ApplyDatabaseEvents() {
+  if (!map_) return;
+  const MapControl::MapEventGate gate{true, SettingOn("Stng/Maps/Draw/DebugParameters/IsDbEventTrackingDisabled"),
+                                      &model_->fullReload};
+  const MapControl::MapEventTarget target{map_->GetCore()->GetLayersDrawingManager(), &IsUnreferencedLayer};
+  model_->Drain([&](const SCREEN_MODEL::MapModel::EventPtr& event) {
+    try {
+      MapControl::HandleDatabaseEvent(*event, gate, target);
+    } catch (const std::exception& e) {
+      Util::Log(std::string("Map screen: an event could not be applied: ") + e.what(), true, Util::LogMapScreen);
+    }
+  });
+  InvalidateArea();
+}
+
+void MapScreen::UpdatePositionMarker() {
+  if (!map_) return;
+  const MapControl::ReceiverPositionRecord position =
+      MapControl::ReceiverPositionForMap(false, Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off",
+                                         ReceiverPosition());
+  MapControl::UpdateReceiverPositionMarker(*map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager(), position);
+  map_->InvalidateArea();
+}
+
+std::wstring MapScreen::GetBackgroundImagePath() {
+  if (!SettingOn("Stng/Maps/Draw/IsBackgroundVisible")) return std::wstring();
+  const std::wstring name = Setting("Stng/Maps/Draw/BackgroundFilename");
+  if (!name.empty() && name.find(L'/') == std::wstring::npos)
+    return Util::CombinePath(GetMapResourceFolder(12), name);
+  return name;
+}
+
+void MapScreen::ApplyBackgroundImage(const std::wstring& path) {
+  try {
+    map_->OpenBackgroundMap(path);
+  } catch (const std::exception& e) {
+    Util::Log(std::string("Map screen: background map refused: ") + e.what(), true, Util::LogMapScreen);
+    SetSetting("Stng/Maps/Draw/BackgroundFilename", L"");
+    SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"off");
+    map_->OpenBackgroundMap(std::wstring());
+  }
+}
+
+void MapScreen::SetBottomLine(const BottomLineButtons& record) {
+  bottomLine = record;
+  if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
+    if (screens->GetCurrentScreenObject() == this)
+      if (CKP4BottomLine* line = screens->GetBottomLine()) line->SetButtons(bottomLine);
+}
+
+void MapScreen::SetWaitingBottomLine() {
+  BottomLineButtons record = BottomLineRecords::MakeBackApply();
+  record.left.command.reset();
+  record.left.pressCommand.reset();
+  record.right.command.reset();
+  record.right.pressCommand.reset();
+  record.left.shown = true;
+  record.right.shown = true;
+  record.SetFirstOption(true);
+  SetBottomLine(record);
+}
+
+void MapScreen::SetLoadingBottomLine() {
+  BottomLineButtons record = BottomLineRecords::MakeCancelApplyInactive();
+  record.right.command.reset();
+  record.right.pressCommand.reset();
+  record.left.pressCommand.reset();
+  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] { adapter_.RequestCancel(); }));
+  record.SetFirstOption(true);
+  SetBottomLine(record);
+}
+
+void MapScreen::SetMapBottomLine() {
+  BottomLineButtons record = BottomLineRecords::MakeEmpty();
+  const auto motion = [this](Dll::Result (Cartavel::IController::*op)()) {
+    return CGUICommandPtr(new Commands::CommandWithHandler([this, op] {
+      if (map_) Dll::ThrowIfFailed((Controller()->*op)());
+    }));
+  };
+  record.left.pressCommand = motion(&Cartavel::IController::StartZoomOut);
+  record.left.command = motion(&Cartavel::IController::StopMotion);
+  record.right.pressCommand = motion(&Cartavel::IController::StartZoomIn);
+  record.right.command = motion(&Cartavel::IController::StopMotion);
+  SetBottomLine(record);
+}

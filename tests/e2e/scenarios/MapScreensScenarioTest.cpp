@@ -1,0 +1,77 @@
+// The map screen through the remote-control host: a map of 10 000 points made by the map tool
+// before the program starts, the map key (16) from whatever screen is shown (Home once it is
+// there), the idle wait behind the load, a picture with the markers drawn, and the key again on
+// the map screen, which loads the map anew.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMapScreen = 203;
+// The map key of the short key layout ("F2" is key 16 there).
+const char* const kMapKey = "PressHardwareKey(F2)";
+
+// Distinct colours of the picture inside the rectangle, counted by the standard-library PNG reader
+// beside the Python client; -1 when it cannot tell.
+int Colours(const std::string& png, const fs::path& folder, int x0, int y0, int x1, int y1) {
+  const fs::path file = folder / "map-shot.png";
+  std::ofstream(file, std::ios::binary) << png;
+  const fs::path script = fs::path(__FILE__).parent_path().parent_path() / "py" / "png_colours.py";
+  const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' " +
+                              std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1) + " " +
+                              std::to_string(y1);
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  int count = -1;
+  if (!pipe || std::fscanf(pipe.get(), "%d", &count) != 1) return -1;
+  return count;
+}
+
+class MapScreensScenario : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheMap) {
+  E2e::SessionOptions options;
+  options.prepareRoot = [](const fs::path& root) {
+    const std::string data = (root / "Mounted Volume" / "YQ Data").string();
+    return E2e::E2eSession::RunTool(root, "maps --data '" + data + "' fill E2E-Map 10000") == 0;
+  };
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  // The key command returns once the interface is idle: the load is over.
+  const E2e::CommandResult first = session_->Run(kMapKey);
+  ASSERT_TRUE(first.Ok()) << first.text;
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  const std::string png = session_->Shot("203-ready-e2e");
+  ASSERT_FALSE(png.empty());
+  // The map area above the bottom line: markers and their names over the background.
+  EXPECT_GT(Colours(png, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is not one colour";
+
+  // Again on the map screen: the map is loaded anew and the screen stays.
+  const E2e::CommandResult again = session_->Run(kMapKey);
+  ASSERT_TRUE(again.Ok()) << again.text;
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+  const std::string reloaded = session_->Shot("203-reloaded-e2e");
+  ASSERT_FALSE(reloaded.empty());
+  EXPECT_GT(Colours(reloaded, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is drawn again";
+}
+
+}  // namespace
