@@ -200,3 +200,23 @@ TEST_F(PresentationTest, ManyPointsAreBoundedByCellsAndLabelsNeverOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every marker of one style reaches the back end in one point array, whatever the number of
+// points and labels between them; the texts of one colour follow as one run.
+TEST_F(PresentationTest, MarkersOfOneStyleGoOutInOneVertexArray) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> x(10.0f, 790.0f), y(10.0f, 470.0f);
+  for (int i = 0; i < 2000; ++i) ASSERT_NE(AddAtScreen(x(random), y(random), L"P" + std::to_wstring(i)), nullptr);
+  render.calls.clear();
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  const int markers = Config().GetFrameState().PresentationCounts()[0];
+  ASSERT_GT(markers, 100);
+  EXPECT_EQ(Count("DrawPrimitives 0 "), 1);
+  EXPECT_EQ(Count("DrawPrimitives 0 " + std::to_string(markers) + " "), 1);
+  // One colour change a run of texts: the layer's names, the black symbols.
+  EXPECT_LE(Count("SetTextColor"), 2);
+}
+
+}  // namespace

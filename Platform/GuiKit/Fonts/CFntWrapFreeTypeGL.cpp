@@ -5,7 +5,9 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "GuiKit/Core/CGUIException.h"
@@ -15,25 +17,52 @@
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
 
 struct CFntWrapFreeTypeGL::Glyph {
-  unsigned texture = 0;
+  unsigned texture = 0;   // the atlas page holding it; 0 for a glyph without pixels
   int left = 0, top = 0;  // bitmap offset from the pen on the baseline
-  unsigned width = 0, height = 0, textureWidth = 0, textureHeight = 0;
+  unsigned width = 0, height = 0;
+  float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
   float advance = 0;
+};
+
+// One alpha texture filled shelf by shelf; a blank texel row and column between glyphs keeps
+// linear filtering from borrowing a neighbour's texels.
+struct CFntWrapFreeTypeGL::AtlasPage {
+  static constexpr unsigned kSide = 512;
+  unsigned texture = 0;
+  unsigned side = kSide;
+  unsigned x = 0, y = 0, shelfHeight = 0;
+
+  // Where a width x height bitmap goes, or false when the page is full.
+  bool Place(unsigned width, unsigned height, unsigned& atX, unsigned& atY) {
+    if (x + width > side) {
+      x = 0;
+      y += shelfHeight + 1;
+      shelfHeight = 0;
+    }
+    if (width > side || y + height > side) return false;
+    atX = x;
+    atY = y;
+    x += width + 1;
+    shelfHeight = std::max(shelfHeight, height);
+    return true;
+  }
 };
 
 struct CFntWrapFreeTypeGL::Face {
   FT_Face face = nullptr;
   float ascent = 0;
   float lineHeight = 0;
-  unsigned serial = 0;  // the GL context the glyph textures belong to
+  unsigned serial = 0;  // the GL context the atlas textures belong to
   std::map<char32_t, Glyph> glyphs;
+  std::vector<AtlasPage> pages;
 
   void DropTextures() {
     if (serial == CGfxWrapGL::GetContextSerial()) {
-      for (auto& [c, glyph] : glyphs) {
-        if (glyph.texture) glDeleteTextures(1, &glyph.texture);
+      for (AtlasPage& page : pages) {
+        if (page.texture) glDeleteTextures(1, &page.texture);
       }
     }
+    pages.clear();
     glyphs.clear();
   }
   ~Face() {
@@ -110,6 +139,19 @@ CFntWrapFreeTypeGL::Face* CFntWrapFreeTypeGL::CurrentFace() const {
   return it == faces_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+unsigned NewAlphaTexture(unsigned side) {
+  const unsigned texture = NewClampedLinearTexture();
+  const std::vector<uint8_t> blank(std::size_t{side} * side, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, static_cast<GLsizei>(side), static_cast<GLsizei>(side), 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, blank.data());
+  return texture;
+}
+
+}  // namespace
+
 const CFntWrapFreeTypeGL::Glyph* CFntWrapFreeTypeGL::GetGlyph(Face& face, char32_t character) {
   if (face.serial != CGfxWrapGL::GetContextSerial()) {
     face.DropTextures();
@@ -127,22 +169,31 @@ const CFntWrapFreeTypeGL::Glyph* CFntWrapFreeTypeGL::GetGlyph(Face& face, char32
   glyph.height = slot->bitmap.rows;
   if (glyph.width == 0 || glyph.height == 0 || !dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()))
     return &glyph;
-  glyph.textureWidth = NextPowerOfTwo(glyph.width);
-  glyph.textureHeight = NextPowerOfTwo(glyph.height);
-  std::vector<uint8_t> alpha(std::size_t{glyph.textureWidth} * glyph.textureHeight, 0);
+  unsigned x = 0, y = 0;
+  if (face.pages.empty() || !face.pages.back().Place(glyph.width, glyph.height, x, y)) {
+    AtlasPage page;
+    // A glyph larger than a page gets a page of its own size.
+    page.side = std::max({AtlasPage::kSide, NextPowerOfTwo(glyph.width), NextPowerOfTwo(glyph.height)});
+    page.texture = NewAlphaTexture(page.side);
+    face.pages.push_back(page);
+    face.pages.back().Place(glyph.width, glyph.height, x, y);
+  }
+  const AtlasPage& page = face.pages.back();
+  std::vector<uint8_t> alpha(std::size_t{glyph.width} * glyph.height);
   for (unsigned row = 0; row < glyph.height; ++row) {
     const uint8_t* source = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * slot->bitmap.pitch;
-    std::copy_n(source, glyph.width, alpha.begin() + static_cast<std::ptrdiff_t>(row * glyph.textureWidth));
+    std::copy_n(source, glyph.width, alpha.begin() + static_cast<std::ptrdiff_t>(row * glyph.width));
   }
-  glGenTextures(1, &glyph.texture);
-  glBindTexture(GL_TEXTURE_2D, glyph.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, page.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, static_cast<GLsizei>(glyph.textureWidth),
-               static_cast<GLsizei>(glyph.textureHeight), 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(glyph.width),
+                  static_cast<GLsizei>(glyph.height), GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+  const float side = static_cast<float>(page.side);
+  glyph.texture = page.texture;
+  glyph.s0 = static_cast<float>(x) / side;
+  glyph.t0 = static_cast<float>(y) / side;
+  glyph.s1 = static_cast<float>(x + glyph.width) / side;
+  glyph.t1 = static_cast<float>(y + glyph.height) / side;
   return &glyph;
 }
 
@@ -157,23 +208,46 @@ void CFntWrapFreeTypeGL::GetTextExtent(const eC_String& text, eC_Value& width, e
 }
 
 void CFntWrapFreeTypeGL::Text(eC_Value x, eC_Value y, const eC_String& text) {
+  TextQuads quads;
+  AppendText(x, y, ToCodePoints(text.ToUtf16()), quads);
+  DrawQuads(quads);
+}
+
+void CFntWrapFreeTypeGL::AppendText(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out) {
   Face* face = CurrentFace();
-  auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
-  if (!face || !gl) return;
+  if (!face || !dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance())) return;
   // Whole pixels keep the glyph texels on pixel centres.
   float pen = std::round(x);
   const float baseline = std::round(y) + face->ascent;
-  for (char32_t c : ToCodePoints(text.ToUtf16())) {
+  TextQuads::Page* page = nullptr;
+  for (char32_t c : text) {
     const Glyph* glyph = GetGlyph(*face, c);
     if (glyph->texture) {
-      float left = std::round(pen) + static_cast<float>(glyph->left);
-      float top = baseline - static_cast<float>(glyph->top);
-      gl->DrawTexture(
-          glyph->texture,
-          {left, top, left + static_cast<float>(glyph->width), top + static_cast<float>(glyph->height)}, 0, 0,
-          static_cast<float>(glyph->width) / static_cast<float>(glyph->textureWidth),
-          static_cast<float>(glyph->height) / static_cast<float>(glyph->textureHeight));
+      if (page == nullptr || page->texture != glyph->texture) {
+        auto same = std::find_if(out.pages.begin(), out.pages.end(),
+                                 [&](const TextQuads::Page& p) { return p.texture == glyph->texture; });
+        if (same == out.pages.end()) {
+          out.pages.emplace_back();
+          out.pages.back().texture = glyph->texture;
+          same = std::prev(out.pages.end());
+        }
+        page = &*same;
+      }
+      const float left = std::round(pen) + static_cast<float>(glyph->left);
+      const float top = baseline - static_cast<float>(glyph->top);
+      const float right = left + static_cast<float>(glyph->width), bottom = top + static_cast<float>(glyph->height);
+      page->xy.insert(page->xy.end(), {left, top, right, top, left, bottom, right, top, right, bottom, left, bottom});
+      page->st.insert(page->st.end(), {glyph->s0, glyph->t0, glyph->s1, glyph->t0, glyph->s0, glyph->t1, glyph->s1,
+                                       glyph->t0, glyph->s1, glyph->t1, glyph->s0, glyph->t1});
     }
     pen += glyph->advance;
   }
+}
+
+void CFntWrapFreeTypeGL::DrawQuads(const TextQuads& quads) {
+  auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
+  if (!gl) return;
+  for (const TextQuads::Page& page : quads.pages)
+    gl->DrawTextureVertices(page.texture, GL_TRIANGLES, page.xy.data(), page.st.data(),
+                            static_cast<int>(page.xy.size() / 2));
 }

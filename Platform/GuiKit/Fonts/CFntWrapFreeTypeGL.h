@@ -1,17 +1,32 @@
 #pragma once
-// The FreeType font wrapper: glyphs rasterised by FreeType, cached as alpha textures and
-// drawn through the OpenGL ES graphics wrapper in its foreground colour. A font's registered
-// size is the pixel height of a line (ascender to descender); the text's top-left corner is
-// the top of that line. Font files are found through CGUIResourceFileHandler, which also
-// maps the device's font files to the installed free faces.
+// The FreeType font wrapper: glyphs rasterised by FreeType, packed into a few alpha atlas
+// textures a face and drawn through the OpenGL ES graphics wrapper in its foreground colour. A
+// font's registered size is the pixel height of a line (ascender to descender); the text's
+// top-left corner is the top of that line. Font files are found through CGUIResourceFileHandler,
+// which also maps the device's font files to the installed free faces.
 
 #include <map>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "GuiKit/Drawing/CFntWrap.h"
 
 class CFntWrapFreeTypeGL : public CFntWrap {
  public:
+  // Glyph rectangles as triangles (six vertices a glyph), one list per atlas texture, so any
+  // number of texts of one colour draws with one call a texture.
+  struct TextQuads {
+    struct Page {
+      unsigned texture = 0;
+      std::vector<float> xy, st;
+    };
+    std::vector<Page> pages;
+
+    bool IsEmpty() const { return pages.empty(); }
+    void Clear() { pages.clear(); }
+  };
+
   // Throws CGUIException when FreeType cannot be set up. The value is kept for callers.
   explicit CFntWrapFreeTypeGL(unsigned reserved = 0);
   ~CFntWrapFreeTypeGL() override;
@@ -21,12 +36,19 @@ class CFntWrapFreeTypeGL : public CFntWrap {
   void GetTextExtent(const eC_String& text, eC_Value& width, eC_Value& height) override;
   void Text(eC_Value x, eC_Value y, const eC_String& text) override;
 
+  // Adds the glyphs of a text in the current font, top-left corner at (x, y), to `out`; nothing
+  // is drawn. Text draws exactly these quads.
+  void AppendText(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out);
+  // Draws quads in the graphics wrapper's foreground colour.
+  static void DrawQuads(const TextQuads& quads);
+
   // Distance from the top of a line to the baseline, in pixels; 0 without the font.
   eC_Value GetAscent(FontResource_t font) const;
 
  private:
   struct Face;
   struct Glyph;
+  struct AtlasPage;
 
   Face* CurrentFace() const;
   const Glyph* GetGlyph(Face& face, char32_t character);

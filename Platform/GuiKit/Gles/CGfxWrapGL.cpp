@@ -214,13 +214,18 @@ void CGfxWrapGL::Ellipse(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2, boo
 
 void CGfxWrapGL::DrawTexture(unsigned texture, const CGUIRect& area, float s0, float t0, float s1, float t1,
                              bool premultiplied) {
-  if (!glReady_ || texture == 0) return;
-  Begin2D(true, true, premultiplied);
-  glBindTexture(GL_TEXTURE_2D, texture);
   const float xy[] = {area.x1, area.y1, area.x2, area.y1, area.x1, area.y2, area.x2, area.y2};
   const float st[] = {s0, t0, s1, t0, s0, t1, s1, t1};
+  DrawTextureVertices(texture, GL_TRIANGLE_STRIP, xy, st, 4, premultiplied);
+}
+
+void CGfxWrapGL::DrawTextureVertices(unsigned texture, unsigned mode, const float* xy, const float* st, int count,
+                                     bool premultiplied) {
+  if (!glReady_ || texture == 0 || count <= 0) return;
+  Begin2D(true, true, premultiplied);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glTexCoordPointer(2, GL_FLOAT, 0, st);
-  DrawVertices(GL_TRIANGLE_STRIP, xy, 4);
+  DrawVertices(mode, xy, count);
 }
 
 void CGfxWrapGL::BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,

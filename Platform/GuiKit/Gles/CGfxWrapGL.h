@@ -65,6 +65,9 @@ class CGfxWrapGL : public CGfxWrap {
   // textures whose colours are already multiplied by their alpha (bitmaps).
   void DrawTexture(unsigned texture, const CGUIRect& area, float s0, float t0, float s1, float t1,
                    bool premultiplied = false);
+  // Many textured primitives of one texture in one draw: `xy` and `st` hold two floats a vertex.
+  void DrawTextureVertices(unsigned texture, unsigned mode, const float* xy, const float* st, int count,
+                           bool premultiplied = false);
   // Grows by one each time a GL context of a wrapper is set up; textures made under another
   // serial belong to a context that is gone.
   static unsigned GetContextSerial();

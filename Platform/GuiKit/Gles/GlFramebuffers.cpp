@@ -46,18 +46,24 @@ unsigned NextPowerOfTwo(unsigned value) {
   return power;
 }
 
-bool GlRenderTarget::Create(const GlFramebuffers& gl, unsigned w, unsigned h) {
-  if (!gl.IsAvailable() || w == 0 || h == 0) return false;
-  width = w;
-  height = h;
-  textureWidth = NextPowerOfTwo(w);
-  textureHeight = NextPowerOfTwo(h);
+unsigned NewClampedLinearTexture() {
+  unsigned texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+bool GlRenderTarget::Create(const GlFramebuffers& gl, unsigned w, unsigned h) {
+  if (!gl.IsAvailable() || w == 0 || h == 0) return false;
+  width = w;
+  height = h;
+  textureWidth = NextPowerOfTwo(w);
+  textureHeight = NextPowerOfTwo(h);
+  texture = NewClampedLinearTexture();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(textureWidth),
                static_cast<GLsizei>(textureHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   gl.genRenderbuffers(1, &depth);

@@ -38,3 +38,5 @@ struct GlRenderTarget {
 };
 
 unsigned NextPowerOfTwo(unsigned value);
+// A new texture, bound, with linear filtering and its edges clamped; no storage yet.
+unsigned NewClampedLinearTexture();

@@ -6,6 +6,7 @@
 #include "MapControl/Control/MapControlHost.h"
 #include "MapControl/Control/MapMarkerImages.h"
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/GuilianiRender.h"
 #include "Utils/Library/AutoReleasePool.h"
 #include "Utils/Logging/Log.h"
 
@@ -86,6 +87,8 @@ bool MapControl::DoDraw() {
   try {
     core_->GetRenderConfig()->SetViewport(AbsoluteRect());
     Dll::ThrowIfFailed(core_->GetController()->DrawFrame());
+    // The frame's last labels are still gathered in the back end; they go under the overlay.
+    if (auto* kitRender = dynamic_cast<GuilianiRender*>(render_.get())) kitRender->FlushTexts();
     // A kind without a builder blanks the texts rather than failing every frame.
     const OverlayTexts texts = MakeOverlayTexts(coordTextBuilders_, ShownCoordKind(),
                                                 services_.caption ? services_.caption() : std::wstring());

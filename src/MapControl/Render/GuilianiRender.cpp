@@ -31,6 +31,7 @@ Dll::Result CheckedResult(bool ok) { return ok ? Dll::Result::Success() : Dll::R
 }  // namespace
 
 bool GuilianiRender::BeginFrame() {
+  if (!FlushTexts()) return false;
   return Checked([&] {
     Ogl::ClearGLErrors();
     stack_.Begin2D();
@@ -88,11 +89,32 @@ bool GuilianiRender::DrawPrimitives(int type, const OpenGL::Vertex2* vertices, i
   });
 }
 
-bool GuilianiRender::SetTextColor(std::uint32_t argb) {
+namespace {
+
+void SetForeground(std::uint32_t argb) {
   if (CGfxWrap* gfx = CGfxWrap::GetInstance())
     gfx->SetForegroundColor(static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
                             static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24));
-  return true;
+}
+
+}  // namespace
+
+bool GuilianiRender::SetTextColor(std::uint32_t argb) {
+  // The gathered texts keep the colour they were given in.
+  const bool flushed = argb == textColour_ || FlushTexts();
+  textColour_ = argb;
+  SetForeground(argb);
+  return flushed;
+}
+
+bool GuilianiRender::FlushTexts() {
+  if (pendingTexts_.IsEmpty()) return true;
+  const bool drawn = Checked([&] {
+    SetForeground(textColour_);
+    CFntWrapFreeTypeGL::DrawQuads(pendingTexts_);
+  });
+  pendingTexts_.Clear();
+  return drawn;
 }
 
 bool GuilianiRender::SetFont(int font) {
@@ -104,8 +126,13 @@ bool GuilianiRender::DrawText(float x, float y, const wchar_t* text) {
   try {
     CFntWrap* fonts = CFntWrap::GetInstance();
     if (fonts == nullptr || text == nullptr) return true;
-    fonts->Text(static_cast<float>(static_cast<int>(x + 0.5f)), static_cast<float>(static_cast<int>(y + 0.5f)),
-                eC_String(text));
+    const auto wholeX = static_cast<float>(static_cast<int>(x + 0.5f));
+    const auto wholeY = static_cast<float>(static_cast<int>(y + 0.5f));
+    static_assert(sizeof(wchar_t) == sizeof(char32_t), "texts are UTF-32");
+    if (auto* atlas = dynamic_cast<CFntWrapFreeTypeGL*>(fonts))
+      atlas->AppendText(wholeX, wholeY, std::u32string_view(reinterpret_cast<const char32_t*>(text)), pendingTexts_);
+    else
+      fonts->Text(wholeX, wholeY, eC_String(text));
     return true;
   } catch (...) {
     return false;

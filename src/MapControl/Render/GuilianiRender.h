@@ -1,9 +1,14 @@
 #pragma once
 // The renderer's drawing back end on the kit's OpenGL ES 1.1 context: one pixel per unit, origin
 // top left, y downwards; texts through the kit's font wrapper so map texts look like all others.
+// Texts are gathered from the font's glyph atlas and drawn together: at the next change of text
+// colour, the next OpenGL stretch, or FlushTexts, which the host calls after each frame.
 
 #include "Cartavel/IRender.h"
 #include "Utils/Library/DllObject.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
+
+#include <cstdint>
 
 class OglStateStack;
 
@@ -33,12 +38,17 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   bool DrawText(float x, float y, const wchar_t* text) override;
   bool MeasureText(const wchar_t* text, int font, float* width, float* height) override;
 
+  // Draws the texts gathered since the last flush; false on a GL failure.
+  bool FlushTexts();
+
  protected:
   ~GuilianiRender() override = default;
 
  private:
   OglStateStack& stack_;
   Cartavel::IImageHandle* image_ = nullptr;
+  std::uint32_t textColour_ = 0xFF000000;
+  CFntWrapFreeTypeGL::TextQuads pendingTexts_;
 };
 
 }  // namespace MapControl

@@ -18,8 +18,10 @@
 
 #include <chrono>
 #include <list>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,9 @@ struct Released {
 void NoCallback(void*) {}
 
 struct GlScene {
-  explicit GlScene(int n) {
+  // zoom 0 shows the whole square of points, zoom 1 about 1 % of its area; without background no
+  // tile database is opened.
+  GlScene(int n, int zoom, bool background) {
     auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
     CGfxWrap::SetInstance(gfx);
     if (!gfx->Init()) throw std::runtime_error("headless EGL is not available");
@@ -55,7 +59,7 @@ struct GlScene {
     core->GetController()->SetHost(nullptr, NoCallback, NoCallback, NoCallback);
     core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
     Dll::Result r = Dll::Result::Success();
-    core->GetImageStorageManager()->OpenStorage(r, (folder / "world.sqlitedb").wstring().c_str());
+    if (background) core->GetImageStorageManager()->OpenStorage(r, (folder / "world.sqlitedb").wstring().c_str());
     Cartavel::ILayer* layer = core->GetLayersDrawingManager()->GetStandardVectorLayersManager()->AddLayer(Cartavel::ShapeId{});
     layer->SetOuterCoordSystem(r, Cartavel::CoordSystemInfo{1, {}});
     layer->SetVisible(r, true);
@@ -71,7 +75,12 @@ struct GlScene {
       layer->AddPoint(p);
     }
     core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 10.0, 15.0, 0.0});
-    core->GetMapViewer()->SetVisibleWidth(r, 40.0 / 360.0);
+    core->GetMapViewer()->SetVisibleWidth(r, (zoom == 0 ? 40.0 : 4.0) / 360.0);
+    std::mt19937 again(5);
+    for (int i = 0; i < n; ++i) {
+      const double y = lat(again), x = lon(again);
+      floor.push_back({static_cast<float>((x + 5.0) / 40.0 * 800.0), static_cast<float>((22.0 - y) / 24.0 * 480.0)});
+    }
     // The tiles of the view arrive on the loader thread; frames until they stopped coming.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (std::chrono::steady_clock::now() < end) Frame();
@@ -87,8 +96,28 @@ struct GlScene {
   void Frame() {
     const Dll::Result result = core->GetController()->DrawFrame();
     if (result.code != 0) throw std::runtime_error(result.message);
+    render->FlushTexts();
     glFinish();
   }
+  // The brute-force floor: every point as one GLES 1.1 point array in one call, no labels.
+  void FloorFrame() {
+    stack.Begin2D();
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+    glPointSize(5.0f);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, floor.data());
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(floor.size()));
+    stack.End2D();
+    glFinish();
+  }
+  struct Xy {
+    float x, y;
+  };
+  std::vector<Xy> floor;
   fs::path folder;
   bool fontLoaded = false;
   OglStateStack stack;
@@ -98,11 +127,30 @@ struct GlScene {
   std::list<std::wstring> names;
 };
 
+// The frames, then the brute-force floor in the same scene: the ratio of the two is the figure,
+// since llvmpipe's wall times move with the machine's load.
 void BM_GlFrameLabelledPoints(benchmark::State& state) {
-  GlScene scene(static_cast<int>(state.range(0)));
+  GlScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  using Clock = std::chrono::steady_clock;
+  const auto framesStart = Clock::now();
   for (auto _ : state) scene.Frame();
+  const double frame = std::chrono::duration<double, std::milli>(Clock::now() - framesStart).count() /
+                       static_cast<double>(state.iterations());
+  constexpr int kFloorFrames = 20;
+  const auto floorStart = Clock::now();
+  for (int i = 0; i < kFloorFrames; ++i) scene.FloorFrame();
+  const double floor = std::chrono::duration<double, std::milli>(Clock::now() - floorStart).count() / kFloorFrames;
   state.counters["font"] = scene.fontLoaded ? 1 : 0;
+  state.counters["floor_ms"] = floor;
+  state.counters["of_floor"] = frame / floor;
 }
-BENCHMARK(BM_GlFrameLabelledPoints)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_GlFrameLabelledPoints)
+    ->Args({100000, 0, 1})
+    ->Args({100000, 1, 1})
+    ->Args({100000, 0, 0})
+    ->Args({100000, 1, 0})
+    ->Args({10000, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 }  // namespace

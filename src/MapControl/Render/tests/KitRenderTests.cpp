@@ -165,3 +165,81 @@ TEST_F(KitRenderTest, KitImagesAreNamedInOrderAndDrawn) {
 }
 
 }  // namespace
+
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
+
+#include <filesystem>
+
+namespace {
+
+const char* const kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class KitLabelRenderTest : public KitRenderTest {
+ protected:
+  void SetUp() override {
+    KitRenderTest::SetUp();
+    if (IsSkipped()) return;
+    if (!std::filesystem::exists(kLabelFont)) GTEST_SKIP() << "DejaVu Sans is not installed";
+    auto* fonts = new CFntWrapFreeTypeGL(0);
+    CFntWrap::SetInstance(fonts);
+    ASSERT_TRUE(fonts->LoadFont(0, kLabelFont, 24, 0));
+  }
+  void TearDown() override {
+    CFntWrap::DeleteInstance();
+    KitRenderTest::TearDown();
+  }
+  static bool SameRows(int x, int y, int width, int height, int otherY) {
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < width; ++column) {
+        const CGUIColor a = KitScreenshot::ReadPixel(x + column, y + row);
+        const CGUIColor b = KitScreenshot::ReadPixel(x + column, otherY + row);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) return false;
+      }
+    return true;
+  }
+};
+
+// Labels are gathered from the glyph atlas and drawn in one batch a colour: in the order of the
+// frame (a later OpenGL stretch covers them, a later colour lies over an earlier one), and pixel
+// for pixel as the font wrapper draws the same text.
+TEST_F(KitLabelRenderTest, BatchedLabelsKeepTheirPictureAndOrder) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const wchar_t blocks[] = L"\u2588\u2588\u2588";
+  ASSERT_TRUE(render->SetFont(0));
+  ASSERT_TRUE(render->SetTextColor(0xFFFF0000));
+  ASSERT_TRUE(render->DrawText(100.2f, 100.0f, blocks));
+  ASSERT_TRUE(render->DrawText(100.0f, 200.4f, L"Label 42 \u00c5g"));
+  ASSERT_TRUE(render->SetTextColor(0xFF00FF00));
+  ASSERT_TRUE(render->DrawText(300.0f, 100.0f, blocks));
+  // Over the right part of the green blocks.
+  ASSERT_TRUE(render->BeginFrame());
+  ASSERT_TRUE(render->SetColor(0xFF0000FF));
+  const OpenGL::Vertex2 strip[] = {{330, 90}, {400, 90}, {330, 140}, {400, 140}};
+  ASSERT_TRUE(render->DrawPrimitives(5, strip, 4));
+  ASSERT_TRUE(render->EndFrame());
+  ASSERT_TRUE(render->SetTextColor(0xFFFFFF00));
+  ASSERT_TRUE(render->DrawText(500.0f, 100.0f, blocks));
+  // Nothing of the last batch is drawn before the flush.
+  glFinish();
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(515, 112), 0, 0, 0));
+  ASSERT_TRUE(render->FlushTexts());
+  glFinish();
+
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(115, 112), 255, 0, 0));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(312, 112), 0, 255, 0));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(345, 112), 0, 0, 255));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(515, 112), 255, 255, 0));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(115, 160), 0, 0, 0));
+
+  // The reference: the font wrapper's own drawing of the same text 100 px lower.
+  CGfxWrap::GetInstance()->SetForegroundColor(255, 0, 0, 255);
+  CFntWrap::GetInstance()->Text(100, 300, eC_String(L"Label 42 \u00c5g"));
+  glFinish();
+  EXPECT_FALSE(Near(KitScreenshot::ReadPixel(0, 0), 255, 0, 0));
+  EXPECT_TRUE(SameRows(95, 195, 160, 34, 295));
+  EXPECT_FALSE(SameRows(95, 195, 160, 34, 395));  // the comparison sees the text at all
+}
+
+}  // namespace
