@@ -18,6 +18,7 @@
 #include "Screens/MediaScreens/MediaModels.h"
 #include "Screens/MediaScreens/PictureScaling.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/OpenGL/OglStateStack.h"
 
 namespace {
@@ -106,6 +107,29 @@ void ImageViewerScreen::Upload() {
   decoded_.reset();
 }
 
+bool ImageViewerScreen::DrawPicture(eC_Value x, eC_Value y) {
+  // GL faults are the drawing's own: reported, the picture given up, never passed to the kit.
+  try {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    OglStateStack ownStack;
+    OglStateStack* stack = GetOglStateStack();
+    if (!stack) stack = &ownStack;
+    // The shared stack is sized by whoever drew last, if anyone: pixel coordinates of the display.
+    stack->SetScreenSize(gfx->GetPhysicalScreenWidth(), gfx->GetPhysicalScreenHeight());
+    // An error the kit's own drawing left pending is not this picture's.
+    Ogl::ClearGLErrors();
+    OglStateStack::Scope scope(stack);
+    Ogl::SetColor(0xFFFFFFFFu);
+    Ogl::DrawTextureImageAt(picture_, x, y);
+    return true;
+  } catch (const std::exception& error) {
+    Util::Log(error.what(), true, 0);
+    loadFailed_ = true;
+    picture_ = Ogl::TextureImage();
+    return false;
+  }
+}
+
 eC_Value ImageViewerScreen::GetPictureX() const {
   return std::floor((GetWidth() - static_cast<eC_Value>(pictureWidth_) + 1) * 0.5f);
 }
@@ -127,19 +151,8 @@ bool ImageViewerScreen::DoDraw() {
   }
   if (!loadFailed_ && decoded_) Upload();
   if (!loadFailed_ && pictureWidth_ > 0 && pictureHeight_ > 0) {
-    if (picture_.texture) {
-      OglStateStack ownStack;
-      OglStateStack* stack = GetOglStateStack();
-      if (!stack) {
-        ownStack.SetScreenSize(static_cast<unsigned>(gfx->GetPhysicalScreenWidth()),
-                               static_cast<unsigned>(gfx->GetPhysicalScreenHeight()));
-        stack = &ownStack;
-      }
-      OglStateStack::Scope scope(stack);
-      Ogl::SetColor(0xFFFFFFFFu);
-      Ogl::DrawTextureImageAt(picture_, rect.x1 + GetPictureX(), rect.y1 + GetPictureY());
-    }
-    return true;
+    if (picture_.texture && DrawPicture(rect.x1 + GetPictureX(), rect.y1 + GetPictureY())) return true;
+    if (!loadFailed_) return true;
   }
   DrawCenteredText(ViewerText(L"Can't load image"));
   return true;

@@ -48,6 +48,8 @@ class ImageViewerScreen : public CKP4BaseScreen {
  private:
   void Close();
   void Upload();
+  // False when GL refused the drawing.
+  bool DrawPicture(eC_Value x, eC_Value y);
 
   SCREEN_MODEL::ImageViewerModel* model_;
   CKP4LabelControl* caption_ = nullptr;
