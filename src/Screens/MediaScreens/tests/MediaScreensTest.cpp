@@ -39,6 +39,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Sound/SoundIn.h"
 #include "Survey/Media/CollectError.h"
+#include "Survey/Media/tests/MediaTestKit.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -58,16 +59,6 @@ namespace {
 constexpr int kOpenerId = 11;
 const bool registered[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
                            RegisterScreen(kOpenerId, L"Opener", &Make<DummyScreen>, 8, 0)};
-
-std::string RunText(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    ::pclose(pipe);
-  }
-  return out;
-}
 
 // A picture of the size in one colour.
 void WritePng(const fs::path& path, unsigned width, unsigned height) {
@@ -308,17 +299,8 @@ class VoiceScreenTest : public MediaScreensTest {
  protected:
   void SetUp() override {
     MediaScreensTest::SetUp();
-    // Three seconds of a tone at 16 kHz, fed to the capture device.
-    const fs::path fixture = root_ / "fixture.raw";
-    {
-      std::ofstream raw(fixture, std::ios::binary);
-      for (int i = 0; i < 16000 * 3; ++i) {
-        const auto sample = static_cast<std::int16_t>((i * 977) % 60000 - 30000);
-        raw.write(reinterpret_cast<const char*>(&sample), 2);
-      }
-    }
-    const std::string text = "pcm.yq_capture { type file slave.pcm { type null } file \"/dev/null\" infile \"" +
-                             fixture.string() + "\" format \"raw\" }\n";
+    // Three seconds at 16 kHz fed to the capture device.
+    const std::string text = MediaTest::CaptureFromFixture(root_ / "fixture.raw", 3);
     input_ = std::make_unique<SoundIn>(Sound::AlsaSettings::FromConfigText(text));
     Commands::SetVoiceInput(input_.get());
   }
@@ -365,7 +347,7 @@ TEST_F(VoiceScreenTest, StartRecordsIntoTheDatedMediaFolderAndStopAlwaysStops) {
   Press(screen->GetButton());
   input_->WaitUntilIdle();
   EXPECT_FALSE(input_->IsRecording());
-  EXPECT_EQ(RunText("soxi -r '" + file.string() + "'"), "16000\n");
+  EXPECT_EQ(MediaTest::Shell("soxi -r '" + file.string() + "'"), "16000\n");
   clock_.Advance(1000);
   Step();
   EXPECT_EQ(screen->GetButton()->GetCaption().ToWide(), L"Start Recording");
