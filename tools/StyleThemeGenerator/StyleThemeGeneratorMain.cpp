@@ -66,6 +66,8 @@ class ThemeWriter {
 
  private:
   void Group(const std::wstring& interface, int depth) {
+    const std::wstring outer = interface_;
+    interface_ = interface;
     for (const SchemaEntry& entry : StylesGen::SchemaOf(interface)) {
       const std::string name = Util::WideToUtf8(entry.name);
       const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
@@ -80,6 +82,7 @@ class ThemeWriter {
         out_ << indent << Property(name, entry.type, indent) << "\n";
       }
     }
+    interface_ = outer;
   }
 
   std::string Colour(const std::string& name) const {
@@ -92,6 +95,13 @@ class ThemeWriter {
   }
 
   std::string Metric(const std::string& name) const {
+    // Home's tiles: seven in a row across the display, three rows between the bars.
+    if (name == "HomeButtonWidth") return palette_.at("metric.home.width");
+    if (name == "HomeButtonHeight") return palette_.at("metric.home.height");
+    if (interface_ == L"IHomeButton") {
+      if (name == "ImageWidth" || name == "ImageHeight") return palette_.at("metric.icon.home");
+      if (name == "TitleHeight") return palette_.at("metric.home.caption");
+    }
     if (Has(name, "Height")) return palette_.at("metric.list.height");
     if (Has(name, "Width")) return palette_.at("metric.slider.width");
     if (Has(name, "Indent") || Has(name, "Gap") || Has(name, "Margin") || Has(name, "Offset"))
@@ -176,6 +186,7 @@ class ThemeWriter {
   bool InGroup(const char* group) const { return std::find(groups_.begin(), groups_.end(), group) != groups_.end(); }
 
   const Theme& theme_;
+  std::wstring interface_;
   std::ostringstream out_;
   std::vector<std::string> groups_;
 };

@@ -1,13 +1,15 @@
 #pragma once
 // A tile of the icon-grid menu screens: a picture with an icon button over it and the caption
-// under them, in the tile's normal or focused caption style.
+// under them, in the tile's normal or focused caption style. The automation reaches it like any
+// button (its screen names it).
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 
-class CKP4HomeScreenButton : public CGUICompositeObject, public IHintable {
+class CKP4HomeScreenButton : public CGUICompositeObject, public IHintable, public AutoTests::AutoTestIdentifiableBase {
  public:
   // Without a template the templates' "HomeButton" group is used.
   CKP4HomeScreenButton(CGUICompositeObject* parent, eC_Value width, eC_Value height,

@@ -2,7 +2,6 @@
 
 #include "AutoTests/Host/ProgramAutomationHost.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
-#include "MyGUI/HomeStandInScreen.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
@@ -47,6 +46,8 @@ KP4AppRegistry::Factories ProgramFactories() {
   return factories;
 }
 
-void RegisterStandInScreens() { RegisterHomeStandInScreen(); }
+// Every screen the program starts with registers itself now; the call stays for the screens that
+// may stand in for one not yet built.
+void RegisterStandInScreens() {}
 
 }  // namespace AppStartup

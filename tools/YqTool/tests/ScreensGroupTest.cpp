@@ -33,7 +33,7 @@ class ScreensGroupTest : public ToolProcessTest {};
 TEST_F(ScreensGroupTest, ListNamesEveryRegisteredScreenWithItsTitleAndModule) {
   std::string out;
   ASSERT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens list", &out), 0);
-  EXPECT_NE(out.find("168\tHome\tMyGUI\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("168\tHome\tScreens/HomeScreens\n"), std::string::npos) << out;
   EXPECT_NE(out.find("208\tMessage Screen\tScreens/MessageScreen\n"), std::string::npos) << out;
   EXPECT_LT(out.find("168\t"), out.find("208\t")) << "by id";
 }
@@ -42,7 +42,7 @@ TEST_F(ScreensGroupTest, ShootDrawsEveryScreenAndStateIntoAPictureAndTheGallery)
   const std::filesystem::path folder = root / "gallery";
   std::string out;
   const int code = Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --out '" + folder.string() + "'", &out);
-  for (const char* file : {"168-initial.png", "208-initial.png", "208-question.png"})
+  for (const char* file : {"168-initial.png", "168-support-alert.png", "208-initial.png", "208-question.png"})
     EXPECT_EQ(PngSize(folder / file), std::make_pair(800u, 480u)) << file;
   const std::string index = ReadFile(folder / "index.html");
   EXPECT_NE(index.find("<img src=\"168-initial.png\""), std::string::npos);
@@ -52,11 +52,9 @@ TEST_F(ScreensGroupTest, ShootDrawsEveryScreenAndStateIntoAPictureAndTheGallery)
   EXPECT_NE(out.find("index " + (folder / "index.html").string()), std::string::npos);
   // The state draws something else than the first look.
   EXPECT_NE(ReadFile(folder / "208-initial.png"), ReadFile(folder / "208-question.png"));
-  // The Home stand-in draws nothing but its background: a blank frame, which fails the run.
-  std::string list;
-  ASSERT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens list", &list), 0);
-  const bool homeIsStandIn = list.find("168\tHome\tMyGUI\n") != std::string::npos;
-  EXPECT_EQ(out.find("168\tinitial\t168-initial.png\tblank frame") != std::string::npos, homeIsStandIn) << out;
+  // Home's tiles are drawn, and its Support alert is another picture.
+  EXPECT_EQ(out.find("168\tinitial\t168-initial.png\tblank frame"), std::string::npos) << out;
+  EXPECT_NE(ReadFile(folder / "168-initial.png"), ReadFile(folder / "168-support-alert.png"));
   EXPECT_EQ(code, index.find("class=\"error\"") == std::string::npos ? 0 : 1) << out;
   EXPECT_EQ(out.find("208\tinitial\t208-initial.png\t"), std::string::npos) << "208 drew without a fault: " << out;
 }

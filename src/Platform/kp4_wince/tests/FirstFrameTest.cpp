@@ -118,10 +118,9 @@ TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
   EXPECT_GT(std::filesystem::file_size(frame.png), 1000u);
   EXPECT_EQ(frame.width, 800u);
   EXPECT_EQ(frame.height, 480u);
-  // The middle of an empty Home is the Home style's background.
-  EXPECT_EQ(frame.centre.r, frame.homeBackground.r);
-  EXPECT_EQ(frame.centre.g, frame.homeBackground.g);
-  EXPECT_EQ(frame.centre.b, frame.homeBackground.b);
+  // Home's tiles are drawn: a tile covers the middle, so it is not the Home style's background.
+  EXPECT_FALSE(frame.centre.r == frame.homeBackground.r && frame.centre.g == frame.homeBackground.g &&
+               frame.centre.b == frame.homeBackground.b);
   // The indicator's diagonal crosses the middle of a full redraw in a colour of the tick count.
   EXPECT_NE(frame.withIndicator.Pack(), frame.centre.Pack());
   EXPECT_EQ(frame.withoutIndicator.Pack(), frame.centre.Pack());

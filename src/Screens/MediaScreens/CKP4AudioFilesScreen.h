@@ -1,0 +1,65 @@
+#pragma once
+// "Audio Files" (12): the voice notes attached to surveyed objects in the map database, in the
+// scope and order chosen on "Points to Show". The chosen note is played, its object shown on the
+// map, or the note deleted after a question. Only files inside the maps' or the card's media
+// folders are played or deleted: a map from elsewhere may name any path, so other paths are
+// listed but refused with a message. Reading the list shows "Reading database..." first; a sound
+// started here stops when the screen goes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Utils/Text/Guid.h"
+
+class CKP4ButtonControl;
+class CKP4PanelControl;
+
+class CKP4AudioFilesScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 12;
+  static constexpr int kAudioResourceType = 10;
+  static constexpr int kFilterScreenId = 173;
+
+  explicit CKP4AudioFilesScreen(const ScreenCreateArgs& args);
+  ~CKP4AudioFilesScreen() override;
+
+  // Starts the wait operation that reads the list.
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  bool DoDraw() override;
+
+  CKP4PanelControl* GetList() const { return list_; }
+  CKP4ButtonControl* GetPlayButton() const { return play_; }
+  CKP4ButtonControl* GetSelectButton() const { return select_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+  const CGUITableModel& GetRows() const { return *rows_; }
+  const GUID& GetSelectedResource() const { return selected_; }
+
+  // The rows of the audio resources in scope, in the list command's order.
+  void LoadAudioList();
+  void Play();
+  // Removes the chosen note when its file may be touched, then builds the screen again.
+  void DeleteSelected();
+
+ private:
+  class SelectionObserver;
+  void OnListLoaded();
+  // The chosen note's file when it lies inside the media folders; empty (and the refusal shown)
+  // otherwise.
+  std::wstring CheckedSelectedPath();
+
+  CKP4PanelControl* list_ = nullptr;
+  std::unique_ptr<CGUITableModel> rows_;
+  CKP4ButtonControl* select_ = nullptr;
+  CKP4ButtonControl* play_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+  GUID selected_{};
+  CGUICommandPtr selectCommand_;
+  std::unique_ptr<SelectionObserver> selection_;
+  CKP4BaseScreenDtoPtr savedState_;
+};
+
+// Where audio notes may lie: the media folders of the maps and of the card.
+std::vector<std::wstring> AudioMediaFolders();

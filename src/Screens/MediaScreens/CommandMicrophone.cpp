@@ -1,0 +1,144 @@
+#include "Screens/MediaScreens/CommandMicrophone.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "Core/Media/MediaErrors.h"
+#include "Core/Media/MediaFolders.h"
+#include "Core/Media/UniqueFileNames.h"
+#include "Core/Storage/StorageFolders.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Localization/Translate.h"
+#include "Sound/SoundIn.h"
+#include "Survey/Media/CollectError.h"
+#include "Survey/Media/VoiceRecorder.h"
+#include "Utils/Logging/Log.h"
+
+namespace Commands {
+
+namespace {
+
+struct RecordingPaths {
+  std::wstring recording;
+  std::wstring copy;
+};
+
+RecordingPaths& Paths() {
+  static RecordingPaths paths;
+  return paths;
+}
+
+// The media that pass their checks; the reasons of the others are collected when `report`.
+void CheckStorage(bool& internal, bool& card, bool report) {
+  GetResourceStoragePlace(kMediaVoice, internal, card);
+  auto& errors = COLLECT_ERROR::CollectError::Instance();
+  if (internal && GetInternalFreeSpace() < CommandMicrophone::kMinimumFreeBytes) {
+    internal = false;
+    if (report) errors.PushBack(COLLECT_ERROR::e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_AUDIO);
+  }
+  if (card) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    const bool present = devices && devices->GetSystemState().IsStorageCardPresent();
+    if (!present) {
+      card = false;
+      if (report) errors.PushBack(COLLECT_ERROR::e_NO_SD_CARD);
+    } else if (GetStorageCardFreeSpace() < CommandMicrophone::kMinimumFreeBytes) {
+      card = false;
+      if (report) errors.PushBack(COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO);
+    }
+  }
+}
+
+std::wstring NewVoiceFile(const std::wstring& folder) {
+  if (folder.empty()) return std::wstring();
+  try {
+    return MakeUniqueVoiceFileName(L"Voice", folder);
+  } catch (const std::exception& error) {
+    Util::Log(error.what(), true, 0);
+    return std::wstring();
+  }
+}
+
+SoundIn*& VoiceInputOverride() {
+  static SoundIn* input = nullptr;
+  return input;
+}
+
+}  // namespace
+
+void SetVoiceInput(SoundIn* input) { VoiceInputOverride() = input; }
+
+SoundIn* GetVoiceInput() {
+  if (SoundIn* input = VoiceInputOverride()) return input;
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices ? devices->GetSoundIn() : nullptr;
+}
+
+const std::wstring& CommandMicrophone::GetRecordingPath() { return Paths().recording; }
+const std::wstring& CommandMicrophone::GetCopyPath() { return Paths().copy; }
+
+Localization::TranslatedText CommandMicrophone::GetCaption() {
+  SoundIn* input = GetVoiceInput();
+  const int state = input ? input->GetState() : SoundIn::kIdle;
+  if (state == SoundIn::kIdle) return Localization::Translate(eC_String(L"Start Recording"), eC_String(L"No name group"));
+  if (state == SoundIn::kRecording) return Localization::Translate(eC_String(L"Stop"), eC_String(L"No name group"));
+  return Localization::Translate(eC_String(L""), eC_String(L"No name group"));
+}
+
+void CommandMicrophone::Execute() {
+  SoundIn* input = GetVoiceInput();
+  if (!input) return;
+  if (input->GetState() == SoundIn::kRecording)
+    Stop(*input);
+  else
+    Start(*input);
+}
+
+void CommandMicrophone::Start(SoundIn& input) {
+  bool internal = false;
+  bool card = false;
+  CheckStorage(internal, card, true);
+  auto& errors = COLLECT_ERROR::CollectError::Instance();
+  errors.ShowAndClear();
+  RecordingPaths& paths = Paths();
+  paths = RecordingPaths();
+  if (internal) {
+    paths.recording = NewVoiceFile(GetMapResourceFolder(kMediaVoice));
+    if (card) paths.copy = NewVoiceFile(GetStorageResourceFolder(kMediaVoice));
+  } else if (card) {
+    paths.recording = NewVoiceFile(GetStorageResourceFolder(kMediaVoice));
+  }
+  if (paths.recording.empty()) return;
+  // The unique name was reserved as an empty file; the recorder writes it anew.
+  if (input.Start(paths.recording, kMaxDurationMs)) return;
+  Util::Log("The voice recording did not start", true, 0);
+  std::error_code error;
+  for (const std::wstring& reserved : {paths.recording, paths.copy})
+    if (!reserved.empty()) std::filesystem::remove(reserved, error);
+  paths = RecordingPaths();
+}
+
+void CommandMicrophone::Stop(SoundIn& input) {
+  // A full medium is the best reason to stop, so stopping never depends on the storage checks.
+  input.Stop();
+  RecordingPaths& paths = Paths();
+  if (paths.copy.empty()) return;
+  auto& errors = COLLECT_ERROR::CollectError::Instance();
+  Media::SoundInVoiceInput waiting(input);
+  std::error_code error;
+  if (!waiting.WaitIdle(kStopWaitMs)) {
+    Util::Log("The voice recorder did not finish its file in time; no copy on the card", true, 0);
+    errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
+  } else {
+    // The copy's unique name was reserved as an empty file: it is replaced, nothing else is.
+    std::filesystem::copy_file(paths.recording, paths.copy, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+      Util::Log("The voice recording could not be copied to the card: " + error.message(), true, 0);
+      errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
+    }
+  }
+  paths.copy.clear();
+  errors.ShowAndClear();
+}
+
+}  // namespace Commands

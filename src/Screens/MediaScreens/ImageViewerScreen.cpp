@@ -1,0 +1,190 @@
+#include "Screens/MediaScreens/ImageViewerScreen.h"
+
+#include <cmath>
+#include <exception>
+
+#include <boost/format.hpp>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "Localization/Translate.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/Media/ImageViewerModel.h"
+#include "Screens/MediaScreens/MediaFileRows.h"
+#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/MediaScreens/PictureScaling.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/OpenGL/CheckGLError.h"
+#include "Utils/OpenGL/OglStateStack.h"
+
+namespace {
+
+const wchar_t* const kContext = L"Image Viewer (this title is invisible on the screen)";
+
+eC_String ViewerText(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String(kContext)).Text; }
+
+void LogName(const char* name) { Util::Log(name, true, 0); }
+
+CKP4BaseScreen* CreateImageViewer(ScreenCreateArgs& args) { return new ImageViewerScreen(args); }
+
+const bool registered = RegisterScreen(ImageViewerScreen::kScreenId, kContext, &CreateImageViewer, 8, 0);
+
+}  // namespace
+
+ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()) {
+  LogName("ImageViewerScreen::ImageViewerScreen");
+  LogName("ImageViewerScreen::SetScreenStyle");
+  bottomLine = BottomLineRecords::MakeBackDone();
+  bottomLine.left.shown = false;
+  bottomLine.right.shown = false;
+  const StylesGen::ILabel label = controlTemplates.GetLabel();
+  caption_ = new CKP4LabelControl(this, 10, 10, GetWidth() - 10, 50, controlTemplates, &label.Storage(),
+                                  builder->GetIdGenerator().GetOrCreate(0));
+  TextStyleValues style = caption_->GetStoredTextStyle();
+  style.SetColor(StyleColor{255, 0, 0, 192});
+  caption_->SetTextStyle(style);
+  LoadCurrentImage();
+}
+
+ImageViewerScreen::~ImageViewerScreen() = default;
+
+void ImageViewerScreen::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  // Full screen: the status bar goes while the viewer is shown and comes back when it is left.
+  if (CGUICompositeObject* bar = GetStatusBar()) {
+    statusBarWasShown_ = !bar->IsInvisible();
+    bar->SetInvisible(true);
+  }
+}
+
+void ImageViewerScreen::OnDeactivate() {
+  if (CGUICompositeObject* bar = GetStatusBar(); bar && statusBarWasShown_) bar->SetInvisible(false);
+  statusBarWasShown_ = false;
+  CKP4BaseScreen::OnDeactivate();
+}
+
+void ImageViewerScreen::LoadCurrentImage() {
+  LogName("ImageViewerScreen::LoadCurrentImage");
+  loadFailed_ = true;
+  decoded_.reset();
+  picture_ = Ogl::TextureImage();
+  pictureWidth_ = pictureHeight_ = 0;
+  const std::wstring& current = model_->GetCurrentImage();
+  if (current.empty()) return;
+  try {
+    const std::wstring caption = (boost::wformat(ViewerText(L"[%2%/%3%] %1%").ToWide()) %
+                                  MediaScreens::SplitMediaPath(current).name % (model_->GetCurrentIndex() + 1) %
+                                  model_->GetImages().size())
+                                     .str();
+    caption_->SetTextAndHint(eC_String(caption), eC_String());
+    if (std::unique_ptr<CxImage> image = MediaScreens::LoadPicture(current, kMaxTextureSide)) {
+      pictureWidth_ = image->GetWidth();
+      pictureHeight_ = image->GetHeight();
+      decoded_ = std::move(image);
+      loadFailed_ = false;
+    }
+  } catch (const std::exception& error) {
+    Util::Log(error.what(), true, 0);
+    loadFailed_ = true;
+  }
+}
+
+void ImageViewerScreen::Upload() {
+  if (!decoded_) return;
+  try {
+    picture_.texture = std::make_shared<OpenGL::Texture2D>(true);
+    Ogl::UploadImage(picture_, *decoded_);
+  } catch (const std::exception& error) {
+    Util::Log(error.what(), true, 0);
+    loadFailed_ = true;
+    picture_ = Ogl::TextureImage();
+  }
+  decoded_.reset();
+}
+
+bool ImageViewerScreen::DrawPicture(eC_Value x, eC_Value y) {
+  // GL faults are the drawing's own: reported, the picture given up, never passed to the kit.
+  try {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    OglStateStack ownStack;
+    OglStateStack* stack = GetOglStateStack();
+    if (!stack) stack = &ownStack;
+    // The shared stack is sized by whoever drew last, if anyone: pixel coordinates of the display.
+    stack->SetScreenSize(gfx->GetPhysicalScreenWidth(), gfx->GetPhysicalScreenHeight());
+    // An error the kit's own drawing left pending is not this picture's.
+    Ogl::ClearGLErrors();
+    OglStateStack::Scope scope(stack);
+    Ogl::SetColor(0xFFFFFFFFu);
+    Ogl::DrawTextureImageAt(picture_, x, y);
+    return true;
+  } catch (const std::exception& error) {
+    Util::Log(error.what(), true, 0);
+    loadFailed_ = true;
+    picture_ = Ogl::TextureImage();
+    return false;
+  }
+}
+
+eC_Value ImageViewerScreen::GetPictureX() const {
+  return std::floor((GetWidth() - static_cast<eC_Value>(pictureWidth_) + 1) * 0.5f);
+}
+
+eC_Value ImageViewerScreen::GetPictureY() const {
+  return std::floor((GetHeight() - static_cast<eC_Value>(pictureHeight_) + 1) * 0.5f);
+}
+
+bool ImageViewerScreen::DoDraw() {
+  LogName("ImageViewerScreen::DoDraw");
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!gfx) return true;
+  const CGUIRect rect = GetAbsRect();
+  gfx->SetForegroundColor(0, 0, 0, 255);
+  gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+  if (model_->GetImages().empty()) {
+    DrawCenteredText(ViewerText(L"No images to show"));
+    return true;
+  }
+  if (!loadFailed_ && decoded_) Upload();
+  if (!loadFailed_ && pictureWidth_ > 0 && pictureHeight_ > 0) {
+    if (picture_.texture && DrawPicture(rect.x1 + GetPictureX(), rect.y1 + GetPictureY())) return true;
+    if (!loadFailed_) return true;
+  }
+  DrawCenteredText(ViewerText(L"Can't load image"));
+  return true;
+}
+
+void ImageViewerScreen::Close() {
+  if (const CGUICommandPtr& close = model_->GetCloseCommand()) CGUICommandHandler::Instance().AddCommand(close);
+}
+
+bool ImageViewerScreen::DoClick(eC_Value, eC_Value) {
+  Close();
+  return true;
+}
+
+bool ImageViewerScreen::OnKeyDown(int key) {
+  LogName("ImageViewerScreen::OnKeyDown");
+  switch (key) {
+    case kAcceptKey:
+      Close();
+      return true;
+    case kMinusKey:
+      model_->SwitchToPreviousImage();
+      break;
+    case kPlusKey:
+      model_->SwitchToNextImage();
+      break;
+    default:
+      return CKP4BaseScreen::OnKeyDown(key);
+  }
+  LoadCurrentImage();
+  InvalidateArea();
+  return true;
+}
+
+bool ImageViewerScreenRegistered() { return registered; }

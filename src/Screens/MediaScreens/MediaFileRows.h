@@ -1,0 +1,32 @@
+#pragma once
+// How the media lists show a file: its name, "/" and its folder ("/data/Media/a.wav" is
+// "a.wav//data/Media", a file at the root "a.wav/"), the full path kept as the row's data value.
+// Paths are split at their last "/" or "\", so paths stored by a device of the other family show
+// the same way.
+
+#include <string>
+#include <vector>
+
+class CGUITableModel;
+
+namespace MediaScreens {
+
+struct SplitPath {
+  std::wstring folder;
+  std::wstring name;
+};
+
+// A path with no separator is all name.
+SplitPath SplitMediaPath(const std::wstring& path);
+std::wstring MediaRowText(const std::wstring& path);
+
+// One column with an empty header, one row per path, in order.
+void FillMediaRows(CGUITableModel& model, const std::vector<std::wstring>& paths);
+// The path of the row; empty when the row holds none.
+std::wstring MediaRowPath(const CGUITableModel* model, int row);
+
+// True when the path, made canonical, lies inside one of the folders (made canonical too); a
+// path that leaves the folders through "..", a link or a missing folder is outside.
+bool IsInsideFolders(const std::wstring& path, const std::vector<std::wstring>& folders);
+
+}  // namespace MediaScreens

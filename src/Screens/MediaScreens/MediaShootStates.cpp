@@ -1,0 +1,94 @@
+// The gallery's looks at the media screens (`yq-tool screens shoot`): each state writes the few
+// files it shows into the gallery's own temporary device root first.
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "Core/Media/MediaFolders.h"
+#include "GuiKit/Images/CxImage.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Media/ImageViewerModel.h"
+#include "ScreenModels/Media/ViewListenModel.h"
+#include "Screens/MediaScreens/CKP4MicrophoneAbstractScreen.h"
+#include "Screens/MediaScreens/ImageViewerScreen.h"
+#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/MediaScreens/ViewListenScreen.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture in bands of colour, so that a picture drawn is told from a black screen.
+std::wstring WriteSamplePicture(const fs::path& path, unsigned width, unsigned height) {
+  std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4);
+  for (unsigned y = 0; y < height; ++y)
+    for (unsigned x = 0; x < width; ++x) {
+      std::uint8_t* pixel = &bgra[(static_cast<std::size_t>(y) * width + x) * 4];
+      pixel[0] = static_cast<std::uint8_t>(x * 255 / width);
+      pixel[1] = static_cast<std::uint8_t>(y * 255 / height);
+      pixel[2] = 160;
+      pixel[3] = 255;
+    }
+  CxImage image;
+  if (image.CreateFromArray(bgra.data(), width, height, 32, width * 4, true)) image.Save(path.string(), CxImage::FORMAT_PNG);
+  return path.wstring();
+}
+
+std::vector<std::wstring> SamplePictures() {
+  const fs::path folder(GetMapResourceFolder(kMediaScreenshot));
+  return {WriteSamplePicture(folder / "Gallery 1.png", 320, 200), WriteSamplePicture(folder / "Gallery 2.png", 200, 320),
+          WriteSamplePicture(folder / "Gallery 3.png", 120, 120)};
+}
+
+void ShowInViewer(CKP4BaseScreen& screen, const std::wstring& current, const std::vector<std::wstring>& images) {
+  MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()->Setup(current, images, CGUICommandPtr());
+  auto& viewer = dynamic_cast<ImageViewerScreen&>(screen);
+  viewer.LoadCurrentImage();
+  viewer.InvalidateArea();
+}
+
+const bool states[] = {
+    ShootStates::Register(ImageViewerScreen::kScreenId, "three-images",
+                          [](CKP4BaseScreen& screen) {
+                            const std::vector<std::wstring> images = SamplePictures();
+                            ShowInViewer(screen, images[1], images);
+                          }),
+    ShootStates::Register(ImageViewerScreen::kScreenId, "cant-load",
+                          [](CKP4BaseScreen& screen) {
+                            const fs::path broken = fs::path(GetMapResourceFolder(kMediaScreenshot)) / "broken.png";
+                            std::ofstream(broken) << "not a picture";
+                            ShowInViewer(screen, broken.wstring(), {broken.wstring()});
+                          }),
+    ShootStates::Register(ViewListenScreen::kScreenId, "images",
+                          [](CKP4BaseScreen& screen) {
+                            SamplePictures();
+                            MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()->SetMode(0);
+                            dynamic_cast<ViewListenScreen&>(screen).Reload();
+                          }),
+    ShootStates::Register(ViewListenScreen::kScreenId, "sounds",
+                          [](CKP4BaseScreen& screen) {
+                            const fs::path folder(GetMapResourceFolder(kMediaVoice));
+                            for (const char* name : {"20260104 - 101500 - Voice.wav", "20260104 - 102233 - Voice.wav"})
+                              std::ofstream(folder / name) << "RIFF";
+                            auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>();
+                            model->SetMode(1);
+                            dynamic_cast<ViewListenScreen&>(screen).Reload();
+                          }),
+    ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "idle", [](CKP4BaseScreen& screen) { screen.InvalidateArea(); }),
+    ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "no-storage",
+                          [](CKP4BaseScreen& screen) {
+                            Settings::SetValueTextById("Stng/Survey/PhotoAndVoice/InternalMemory", L"off", Settings::kStoreAndMap);
+                            Settings::SetValueTextById("Stng/Survey/PhotoAndVoice/SDCard", L"off", Settings::kStoreAndMap);
+                            dynamic_cast<CKP4MicrophoneAbstractScreen&>(screen).ApplyStorageChoice();
+                          }),
+};
+
+}  // namespace
+
+bool MediaShootStatesRegistered() {
+  for (const bool state : states)
+    if (!state) return false;
+  return true;
+}

@@ -1,0 +1,95 @@
+#include "Screens/MediaScreens/ViewListenCommands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <boost/format.hpp>
+
+#include "Commands/SwitchToScreen.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/Media/ImageViewerModel.h"
+#include "ScreenModels/Media/ViewListenModel.h"
+#include "Screens/MediaScreens/MediaModels.h"
+#include "Sound/IAudioPlayback.h"
+#include "Utils/Logging/Log.h"
+
+namespace Commands {
+
+namespace {
+
+constexpr int kImageViewerId = 171;
+
+Localization::TranslatedText ViewListenText(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"View/Listen"));
+}
+
+std::wstring WithPath(const wchar_t* format, const std::wstring& path) {
+  try {
+    return (boost::wformat(ViewListenText(format).Text.ToWide()) % path).str();
+  } catch (const boost::io::format_error&) {
+    return (boost::wformat(format) % path).str();
+  }
+}
+
+}  // namespace
+
+Localization::TranslatedText ViewImagesOrListenAudioCommand::GetCaption() {
+  if (model_->GetMode() == 0) return ViewListenText(L"View");
+  if (model_->GetMode() == 1) return ViewListenText(L"Listen");
+  return ViewListenText(L"");
+}
+
+bool ViewImagesOrListenAudioCommand::CanExecute() { return !model_->currentFile.empty(); }
+
+void ViewImagesOrListenAudioCommand::Execute() {
+  if (model_->GetMode() == 0) {
+    View();
+  } else if (model_->GetMode() == 1) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    if (IAudioPlayback* audio = devices ? devices->GetAudio() : nullptr) audio->PlaySnd(model_->currentFile);
+  }
+}
+
+void ViewImagesOrListenAudioCommand::View() {
+  auto* viewer = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  viewer->Setup(model_->currentFile, model_->GetFilePaths(), CGUICommandPtr(new BackScreenCommand()));
+  SwitchToScreen(kImageViewerId, ScreenArgsPtr(), 1).Do();
+}
+
+Localization::TranslatedText SwitchImageAudioModeCommand::GetCaption() {
+  if (model_->GetMode() == 0) return ViewListenText(L"Audio");
+  if (model_->GetMode() == 1) return ViewListenText(L"Image");
+  return ViewListenText(L"");
+}
+
+void SwitchImageAudioModeCommand::Execute() {
+  if (model_->GetMode() == 0)
+    model_->SetMode(1);
+  else if (model_->GetMode() == 1)
+    model_->SetMode(0);
+}
+
+DeleteImageCommand::DeleteImageCommand(SCREEN_MODEL::ViewListenModel* model) : model_(model) {
+  SetCaption(ViewListenText(L"Delete"));
+  SetCondition([this](eC_String& question) {
+    question = eC_String(WithPath(L"Do you want to delete file \"%1%\"", model_->currentFile));
+    return true;
+  });
+  SetAction([this] { Delete(); });
+}
+
+bool DeleteImageCommand::CanExecute() { return !model_->currentFile.empty(); }
+
+void DeleteImageCommand::Delete() {
+  const std::wstring path = model_->currentFile;
+  std::error_code error;
+  if (!std::filesystem::remove(std::filesystem::path(path), error) || error) {
+    Util::Log("Can't delete file " + std::filesystem::path(path).string() + ": " + error.message(), true, 0);
+    ShowMessageBox(eC_String(WithPath(L"Can't delete file \"%1%\"", path)), 0, 1);
+  }
+  model_->NotifyChanged(model_->GetMode());
+}
+
+}  // namespace Commands

@@ -1,0 +1,52 @@
+#pragma once
+// View/Listen (442): the stored pictures (screenshots, spectrum snapshots, photos) or the voice
+// recordings of the media folder as one list; the chosen file is viewed in the image viewer or
+// played, the list switches between pictures and recordings, and the chosen file is deleted
+// after a question. The list is read again whenever the model reports a change.
+
+#include <memory>
+
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4ButtonControl;
+class CKP4PanelControl;
+class CGUIObserver;
+
+namespace SCREEN_MODEL {
+class ViewListenModel;
+}
+
+class ViewListenScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 442;
+
+  explicit ViewListenScreen(const ScreenCreateArgs& args);
+  ~ViewListenScreen() override;
+
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  // Refills the list from the model's folders, chooses the first row.
+  void Reload();
+
+  CKP4PanelControl* GetList() const { return list_; }
+  CKP4ButtonControl* GetViewButton() const { return view_; }
+  CKP4ButtonControl* GetModeButton() const { return mode_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+  CKP4ButtonControl* GetRenameButton() const { return rename_; }
+  const CGUITableModel& GetRows() const { return *rows_; }
+
+ private:
+  class SelectionObserver;
+
+  SCREEN_MODEL::ViewListenModel* model_;
+  CKP4PanelControl* list_ = nullptr;
+  CKP4ButtonControl* view_ = nullptr;
+  CKP4ButtonControl* mode_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+  CKP4ButtonControl* rename_ = nullptr;
+  std::unique_ptr<CGUITableModel> rows_;
+  std::unique_ptr<SelectionObserver> selection_;
+  bool hintWasOn_ = true;
+};

@@ -1,0 +1,470 @@
+// The media screens in the main window over a temporary device root with the real settings
+// model: the image viewer's steps and failures, View/Listen's lists, view, mode and delete, the
+// voice screens recording from a file-fed capture device, and the list rows of any path.
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "Commands/MapCommands/MapAccessSteps.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Core/Media/MediaFolders.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Images/CxImage.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenModels/Media/ImageViewerModel.h"
+#include "ScreenModels/Media/ViewListenModel.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
+#include "Screens/MediaScreens/CKP4AudioFilesScreen.h"
+#include "Screens/MediaScreens/CKP4MicrophoneAbstractScreen.h"
+#include "Screens/MediaScreens/CommandMicrophone.h"
+#include "Screens/MediaScreens/ImageViewerScreen.h"
+#include "Screens/MediaScreens/MediaFileRows.h"
+#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/MediaScreens/PictureScaling.h"
+#include "Screens/MediaScreens/ViewListenScreen.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Sound/SoundIn.h"
+#include "Survey/Media/CollectError.h"
+#include "Survey/Media/tests/MediaTestKit.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+bool ImageViewerScreenRegistered();
+bool ViewListenScreenRegistered();
+bool VoiceScreensRegistered();
+bool MediaShootStatesRegistered();
+bool AudioFilesScreenRegistered();
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOpenerId = 11;
+const bool registered[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
+                           RegisterScreen(kOpenerId, L"Opener", &Make<DummyScreen>, 8, 0)};
+
+// A picture of the size in one colour.
+void WritePng(const fs::path& path, unsigned width, unsigned height) {
+  std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4, 200);
+  CxImage image;
+  ASSERT_TRUE(image.CreateFromArray(bgra.data(), width, height, 32, width * 4, false));
+  fs::create_directories(path.parent_path());
+  ASSERT_TRUE(image.Save(path.string(), CxImage::FORMAT_PNG));
+}
+
+class CollectedMessages : public COLLECT_ERROR::IMessageSink {
+ public:
+  void ShowMessage(const std::wstring& text) override { messages.push_back(text); }
+  std::vector<std::wstring> messages;
+};
+
+class MediaScreensTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-media-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ / "device").c_str(), 1);
+    ::setenv("YQ_PROGRAM_DIR", (root_ / "program").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ / "data").c_str(), 1);
+    for (const char* name : {"YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_GEODATA_DIR", "YQ_REGISTRY_FILE"}) ::unsetenv(name);
+    fs::create_directories(root_ / "device" / "Mounted Volume");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    quickTasks_ = std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    ScreenWorldTest::SetUp();
+    ASSERT_TRUE(ImageViewerScreenRegistered() && ViewListenScreenRegistered() && VoiceScreensRegistered() &&
+                MediaShootStatesRegistered() && registered[0]);
+    COLLECT_ERROR::CollectError::Instance().SetMessageSink(&collected_);
+    manager_->SwitchToScreen(168, nullptr, 0);
+    manager_->SwitchToScreen(kOpenerId, nullptr, 0);
+    RunUntilIdle();
+  }
+  void TearDown() override {
+    Commands::SetVoiceInput(nullptr);
+    COLLECT_ERROR::CollectError::Instance().SetMessageSink(nullptr);
+    COLLECT_ERROR::CollectError::Instance().Clear();
+    MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()->SetMode(0);
+    ScreenWorldTest::TearDown();
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    fs::remove_all(root_);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+
+  template <class Screen>
+  Screen* Show(int id) {
+    manager_->SwitchToScreen(id, nullptr, 1);
+    RunUntilIdle();
+    return dynamic_cast<Screen*>(Current());
+  }
+  void Run(const CGUICommandPtr& command) {
+    CGUICommandHandler::Instance().AddCommand(command);
+    RunUntilIdle();
+  }
+  void Press(CKP4ButtonControl* button) { Run(button->GetCommand()); }
+  // The question's "Yes".
+  void Yes() {
+    ASSERT_TRUE(MessageShown());
+    Run(window_->GetFirstMessageBox().GetYesButton()->GetCommand());
+  }
+  static std::wstring Text(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
+  static std::vector<std::wstring> Rows(const CGUITableModel& model) {
+    std::vector<std::wstring> rows;
+    for (int row = 0; row < model.GetNumberOfRows(); ++row) rows.push_back(MediaScreens::MediaRowText(MediaScreens::MediaRowPath(&model, row)));
+    return rows;
+  }
+  fs::path Folder(int kind) const { return fs::path(GetMapResourceFolder(kind)); }
+  static void SetSetting(const std::string& id, const std::wstring& value) {
+    Settings::SetValueTextById(id, value, Settings::kStoreAndMap);
+  }
+
+  fs::path root_;
+  CollectedMessages collected_;
+
+ private:
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+};
+
+TEST(MediaFileRowsTest, NamesComeFirstThenTheFolderWhateverTheSeparator) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* text;
+  };
+  for (const Case& c : {Case{L"/data/Media/a.wav", L"a.wav//data/Media"}, Case{L"/a.wav", L"a.wav/"},
+                        Case{L"\\A\\B\\c.png", L"c.png/\\A\\B"}, Case{L"plain.wav", L"plain.wav/"}})
+    EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
+}
+
+TEST(MediaFileRowsTest, OnlyFilesInsideTheFoldersPassEvenThroughDotsAndLinks) {
+  const fs::path root = fs::temp_directory_path() / ("yq-rows-" + std::to_string(::getpid()));
+  fs::create_directories(root / "Media" / "20260101");
+  fs::create_directories(root / "Other");
+  std::ofstream(root / "Media" / "20260101" / "a.wav") << "x";
+  std::ofstream(root / "Other" / "b.wav") << "x";
+  fs::create_symlink(root / "Other" / "b.wav", root / "Media" / "link.wav");
+  const std::vector<std::wstring> media{(root / "Media").wstring()};
+  EXPECT_TRUE(MediaScreens::IsInsideFolders((root / "Media" / "20260101" / "a.wav").wstring(), media));
+  EXPECT_FALSE(MediaScreens::IsInsideFolders((root / "Media" / ".." / "Other" / "b.wav").wstring(), media));
+  EXPECT_FALSE(MediaScreens::IsInsideFolders((root / "Media" / "link.wav").wstring(), media));
+  EXPECT_FALSE(MediaScreens::IsInsideFolders((root / "Media" / "missing.wav").wstring(), media));
+  EXPECT_FALSE(MediaScreens::IsInsideFolders((root / "Media").wstring(), media)) << "the folder itself is no file in it";
+  fs::remove_all(root);
+}
+
+TEST(PictureScalingTest, LargePicturesAreScaledDownKeepingTheirAspect) {
+  std::vector<std::uint8_t> bgra(5000u * 10u * 4u, 90);
+  CxImage wide;
+  ASSERT_TRUE(wide.CreateFromArray(bgra.data(), 5000, 10, 32, 5000 * 4, false));
+  ASSERT_TRUE(MediaScreens::ScaleDownToFit(wide, 4096));
+  EXPECT_EQ(wide.GetWidth(), 4096u);
+  EXPECT_EQ(wide.GetHeight(), 8u);
+  EXPECT_EQ(wide.GetPixelRGBA(100, 3) >> 8 & 0xFF, 90u) << "the colour stays";
+  CxImage small;
+  ASSERT_TRUE(small.CreateFromArray(bgra.data(), 100, 10, 32, 100 * 4, false));
+  ASSERT_TRUE(MediaScreens::ScaleDownToFit(small, 4096));
+  EXPECT_EQ(small.GetWidth(), 100u);
+}
+
+TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
+  std::vector<std::wstring> images;
+  for (const char* name : {"one.png", "two.png", "three.png"}) {
+    WritePng(root_ / "pics" / name, 20, 10);
+    images.push_back((root_ / "pics" / name).wstring());
+  }
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  model->Setup(images[1], images, CGUICommandPtr(new Commands::BackScreenCommand()));
+  auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/3] two.png");
+  EXPECT_FALSE(viewer->IsLoadFailed());
+  EXPECT_EQ(viewer->GetPictureWidth(), 20u);
+  EXPECT_EQ(viewer->GetPictureX(), std::floor((viewer->GetWidth() - 20 + 1) * 0.5f));
+  viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
+  viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
+  EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[1/3] one.png") << "wrapped past the last";
+  viewer->OnKeyDown(ImageViewerScreen::kMinusKey);
+  EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[3/3] three.png") << "wrapped before the first";
+  viewer->OnKeyDown(ImageViewerScreen::kAcceptKey);
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kOpenerId);
+  // A current path outside the list starts at the first; a tap closes too.
+  model->Setup(L"/elsewhere.png", images, CGUICommandPtr(new Commands::BackScreenCommand()));
+  viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[1/3] one.png");
+  viewer->DoClick(5, 5);
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kOpenerId);
+}
+
+TEST_F(MediaScreensTest, ABrokenOrMissingPictureIsCantLoadAndAnEmptyListHasNoCaption) {
+  fs::create_directories(root_ / "pics");
+  std::ofstream(root_ / "pics" / "broken.png") << "not a picture";
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  for (const fs::path& path : {root_ / "pics" / "broken.png", root_ / "pics" / "missing.png"}) {
+    model->Setup(path.wstring(), {path.wstring()}, CGUICommandPtr(new Commands::BackScreenCommand()));
+    auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->IsLoadFailed()) << path;
+    EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[1/1] " + path.filename().wstring());
+    viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
+    EXPECT_TRUE(viewer->IsLoadFailed());
+    Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+  }
+  model->Setup(L"", {}, CGUICommandPtr(new Commands::BackScreenCommand()));
+  auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(Text(viewer->GetCaptionLabel()).empty());
+  viewer->OnKeyDown(ImageViewerScreen::kMinusKey);
+  EXPECT_TRUE(model->GetCurrentImage().empty());
+}
+
+TEST_F(MediaScreensTest, ViewListenListsPicturesOrRecordingsViewsAndDeletesTheOnlyFile) {
+  WritePng(Folder(kMediaScreenshot) / "shot.PNG", 8, 8);
+  WritePng(Folder(kMediaPhotos) / "photo.png", 8, 8);
+  std::ofstream(Folder(kMediaScreenshot) / "notes.txt") << "x";
+  std::ofstream(Folder(kMediaVoice) / "voice.wav") << "RIFF";
+  auto* screen = Show<ViewListenScreen>(ViewListenScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 2) << "pictures of any case, photos too, nothing else";
+  EXPECT_EQ(screen->GetViewButton()->GetCaption().ToWide(), L"View");
+  EXPECT_EQ(screen->GetModeButton()->GetCaption().ToWide(), L"Audio");
+  EXPECT_FALSE(screen->GetViewButton()->IsGrayedOut()) << "the first row is chosen";
+  EXPECT_TRUE(screen->GetRenameButton()->IsGrayedOut());
+
+  // View opens the viewer on the chosen picture with the whole list; leaving it comes back.
+  Press(screen->GetViewButton());
+  auto* viewer = dynamic_cast<ImageViewerScreen*>(Current());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(Text(viewer->GetCaptionLabel()).substr(0, 6), L"[1/2] ");
+  viewer->OnKeyDown(ImageViewerScreen::kAcceptKey);
+  RunUntilIdle();
+  screen = dynamic_cast<ViewListenScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+
+  // Recordings: the other captions, only the WAV file.
+  Press(screen->GetModeButton());
+  EXPECT_EQ(screen->GetViewButton()->GetCaption().ToWide(), L"Listen");
+  EXPECT_EQ(screen->GetModeButton()->GetCaption().ToWide(), L"Image");
+  ASSERT_EQ(Rows(screen->GetRows()), (std::vector<std::wstring>{L"voice.wav/" + Folder(kMediaVoice).wstring()}));
+
+  // Deleting the only file asks first, then the list is empty and the commands are grey.
+  Press(screen->GetDeleteButton());
+  EXPECT_EQ(MessageText(), L"Do you want to delete file \"" + (Folder(kMediaVoice) / "voice.wav").wstring() + L"\"");
+  Yes();
+  EXPECT_FALSE(fs::exists(Folder(kMediaVoice) / "voice.wav"));
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
+  EXPECT_TRUE(screen->GetViewButton()->IsGrayedOut());
+  EXPECT_TRUE(screen->GetDeleteButton()->IsGrayedOut());
+  EXPECT_FALSE(screen->GetModeButton()->IsGrayedOut()) << "the mode still toggles";
+}
+
+TEST_F(MediaScreensTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) {
+  std::ofstream(Folder(kMediaVoice) / "kept.wav") << "RIFF";
+  MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()->SetMode(1);
+  auto* screen = Show<ViewListenScreen>(ViewListenScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+  // Gone behind the screen's back: the deletion fails.
+  fs::remove(Folder(kMediaVoice) / "kept.wav");
+  Press(screen->GetDeleteButton());
+  Yes();
+  EXPECT_EQ(MessageText(), L"Can't delete file \"" + (Folder(kMediaVoice) / "kept.wav").wstring() + L"\"");
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
+}
+
+class VoiceScreenTest : public MediaScreensTest {
+ protected:
+  void SetUp() override {
+    MediaScreensTest::SetUp();
+    // Three seconds at 16 kHz fed to the capture device.
+    const std::string text = MediaTest::CaptureFromFixture(root_ / "fixture.raw", 3);
+    input_ = std::make_unique<SoundIn>(Sound::AlsaSettings::FromConfigText(text));
+    Commands::SetVoiceInput(input_.get());
+  }
+  void TearDown() override {
+    Commands::SetVoiceInput(nullptr);
+    input_.reset();
+    MediaScreensTest::TearDown();
+  }
+  std::unique_ptr<SoundIn> input_;
+};
+
+TEST_F(VoiceScreenTest, WithoutAChosenStorageTheButtonIsGreyAndSaysSo) {
+  SetSetting("Stng/Survey/PhotoAndVoice/InternalMemory", L"off");
+  SetSetting("Stng/Survey/PhotoAndVoice/SDCard", L"off");
+  for (const int id : {CKP4RecordVoiceScreen::kScreenId, CKP4AppendVoiceScreen::kScreenId}) {
+    auto* screen = Show<CKP4MicrophoneAbstractScreen>(id);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetButton()->IsGrayedOut());
+    EXPECT_EQ(screen->GetButton()->GetCaption().ToWide(), L"No selected storage");
+    clock_.Advance(1000);
+    Step();
+    EXPECT_EQ(Text(screen->GetDurationLabel()), L" ");
+  }
+}
+
+TEST_F(VoiceScreenTest, StartRecordsIntoTheDatedMediaFolderAndStopAlwaysStops) {
+  SetSetting("Stng/Survey/PhotoAndVoice/InternalMemory", L"on");
+  SetSetting("Stng/Survey/PhotoAndVoice/SDCard", L"off");
+  auto* screen = Show<CKP4RecordVoiceScreen>(CKP4RecordVoiceScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetButton()->GetCaption().ToWide(), L"Start Recording");
+  Press(screen->GetButton());
+  const fs::path file = Commands::CommandMicrophone::GetRecordingPath();
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file.parent_path().parent_path(), Folder(kMediaVoice)) << "a dated sub-folder of the media folder";
+  EXPECT_EQ(file.extension(), ".wav");
+  ASSERT_TRUE(input_->IsRecording());
+  clock_.Advance(1000);
+  Step();
+  EXPECT_EQ(screen->GetButton()->GetCaption().ToWide(), L"Stop");
+  EXPECT_NE(Text(screen->GetDurationLabel()).find(L" sec"), std::wstring::npos);
+  // Even with no medium left passing its checks, Stop stops.
+  SetSetting("Stng/Survey/PhotoAndVoice/InternalMemory", L"off");
+  Press(screen->GetButton());
+  input_->WaitUntilIdle();
+  EXPECT_FALSE(input_->IsRecording());
+  EXPECT_EQ(MediaTest::Shell("soxi -r '" + file.string() + "'"), "16000\n");
+  clock_.Advance(1000);
+  Step();
+  EXPECT_EQ(screen->GetButton()->GetCaption().ToWide(), L"Start Recording");
+}
+
+TEST_F(VoiceScreenTest, AMissingCardIsReportedAndTheRecordingGoesToInternalMemory) {
+  SetSetting("Stng/Survey/PhotoAndVoice/InternalMemory", L"on");
+  SetSetting("Stng/Survey/PhotoAndVoice/SDCard", L"on");
+  auto* screen = Show<CKP4RecordVoiceScreen>(CKP4RecordVoiceScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  Press(screen->GetButton());
+  ASSERT_EQ(collected_.messages.size(), 1u);
+  EXPECT_NE(collected_.messages[0].find(L"SD Card not found"), std::wstring::npos) << collected_.messages[0];
+  EXPECT_TRUE(Commands::CommandMicrophone::GetCopyPath().empty());
+  EXPECT_EQ(fs::path(Commands::CommandMicrophone::GetRecordingPath()).parent_path().parent_path(), Folder(kMediaVoice));
+  Press(screen->GetButton());
+  input_->WaitUntilIdle();
+}
+
+class AudioFilesTest : public MediaScreensTest {
+ protected:
+  void SetUp() override {
+    MediaScreensTest::SetUp();
+    ASSERT_TRUE(AudioFilesScreenRegistered());
+    MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+    factory_ = MapAccess::GetMapCommandFactory();
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapCommands()->AddMap(L"Site", L"S")));
+    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) && layers);
+    layer_ = layers->front().ID.Value;
+  }
+  void TearDown() override {
+    MapAccess::CloseMapDataAccess();
+    MediaScreensTest::TearDown();
+  }
+  // A point with the file as its voice note.
+  void AddNote(const std::wstring& point, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "RIFF";
+    auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = point;
+    shape->Layer = layer_;
+    _MapAnticorruptionLayer_::CoordObject c;
+    c.R1 = 47.0;
+    c.R2 = 19.0;
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    auto* resources = factory_->GetResourceCommands();
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(resources->AddPendingResource(file.wstring(), CKP4AudioFilesScreen::kAudioResourceType, 1)));
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(resources->AttachPendingResources(_MapAnticorruptionLayer_::ToGuid(id), true)));
+  }
+  // The screen once its list is read.
+  CKP4AudioFilesScreen* ShowList() {
+    auto* screen = Show<CKP4AudioFilesScreen>(CKP4AudioFilesScreen::kScreenId);
+    for (int turn = 0; screen && screen->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
+      clock_.Advance(100);
+      Step();
+    }
+    return screen;
+  }
+  fs::path MapMedia() const { return fs::path(GetMapResourceFolder(kMediaVoice)); }
+
+  boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;
+  boost::uuids::uuid layer_{};
+};
+
+TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedOrDeleted) {
+  AddNote(L"P1", MapMedia() / "P1.wav");
+  AddNote(L"P2", root_ / "elsewhere" / "P2.wav");
+  CKP4AudioFilesScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  EXPECT_FALSE(MessageShown()) << "the reading message is gone";
+  std::vector<std::wstring> texts;
+  for (int row = 0; row < 2; ++row) {
+    const auto* item = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(row, 0));
+    ASSERT_NE(item, nullptr);
+    texts.push_back(item->GetText().ToWide());
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), L"P1.wav/" + MapMedia().wstring()), texts.end()) << texts[0];
+
+  // The row outside the media folders: refused, the file stays.
+  for (int row = 0; row < 2; ++row) {
+    screen->GetList()->SelectRow(row);
+    _MapAnticorruptionLayer_::ResourceObject resource;
+    ASSERT_TRUE(Commands::ReadResource(screen->GetSelectedResource(), resource));
+    if (fs::path(resource.Path.Value).filename() == "P2.wav") break;
+  }
+  screen->Play();
+  EXPECT_EQ(MessageText(), L"This file lies outside the media folders and is not played or deleted");
+  window_->GetFirstMessageBox().Hide();
+  screen->DeleteSelected();
+  EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "P2.wav"));
+  EXPECT_TRUE(MessageShown());
+  window_->GetFirstMessageBox().Hide();
+
+  // The one inside: deleted after "Yes", and the screen built again lists one row.
+  for (int row = 0; row < 2; ++row) {
+    screen->GetList()->SelectRow(row);
+    _MapAnticorruptionLayer_::ResourceObject resource;
+    ASSERT_TRUE(Commands::ReadResource(screen->GetSelectedResource(), resource));
+    if (fs::path(resource.Path.Value).filename() == "P1.wav") break;
+  }
+  Press(screen->GetDeleteButton());
+  EXPECT_EQ(MessageText(), L"Do you really want to delete?");
+  Yes();
+  screen = dynamic_cast<CKP4AudioFilesScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  for (int turn = 0; screen->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
+    clock_.Advance(100);
+    Step();
+  }
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+}
+
+}  // namespace
+
