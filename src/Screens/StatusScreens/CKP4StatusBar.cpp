@@ -143,6 +143,13 @@ int CKP4StatusBar::GetNextScreenId(int screenId) const {
   return i < 0 ? screenId : entries_[static_cast<std::size_t>((i + 1) % n)].screenId;
 }
 
+std::vector<int> CKP4StatusBar::GetButtonScreenIds() const {
+  std::vector<int> ids;
+  ids.reserve(entries_.size());
+  for (const StatusBarEntry& entry : entries_) ids.push_back(entry.screenId);
+  return ids;
+}
+
 int CKP4StatusBar::GetPreviousScreenId(int screenId) const {
   const int i = PositionOf(screenId);
   const int n = static_cast<int>(entries_.size());

@@ -15,6 +15,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/IStatusBarScreens.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 class CStatusBarButton;
@@ -27,6 +28,7 @@ struct StatusBarEntry {
 class CKP4StatusBar : public CGUICompositeObject,
                       public IStatusBar,
                       public IScreenStatusBar,
+                      public IStatusBarScreens,
                       public Settings::IObjectObserver {
  public:
   static constexpr eC_Value kButtonWidth = 50;
@@ -53,6 +55,9 @@ class CKP4StatusBar : public CGUICompositeObject,
   void FocusButton(int screenId);
   int GetNextScreenId(int screenId) const;
   int GetPreviousScreenId(int screenId) const;
+  // IStatusBarScreens: the buttons' screens in the bar's order (Home's bottom line steps to the
+  // first and the last).
+  std::vector<int> GetButtonScreenIds() const override;
 
   // IScreenStatusBar
   void SetTitle(const eC_String& title) override;

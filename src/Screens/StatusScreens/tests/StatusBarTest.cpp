@@ -63,6 +63,11 @@ TEST_F(StatusBarTest, TheRingOfScreenIdsAndOfFocusNeighbours) {
     EXPECT_EQ(bar_->GetNextScreenId(s.id), s.next) << s.id;
     EXPECT_EQ(bar_->GetPreviousScreenId(s.id), s.previous) << s.id;
   }
+  // Home's bottom line steps to the first and the last button's screens.
+  const std::vector<int> ids = static_cast<const IStatusBarScreens&>(*bar_).GetButtonScreenIds();
+  ASSERT_EQ(ids.size(), 10u);
+  EXPECT_EQ(ids.front(), 371);
+  EXPECT_EQ(ids.back(), 227);
   EXPECT_EQ(Button(227).GetNeighbour(DIR_RIGHT), 28) << "the battery leads round to Ethernet";
   EXPECT_EQ(Button(371).GetNeighbour(DIR_LEFT), 37);
   EXPECT_EQ(Button(369).GetNeighbour(DIR_RIGHT), 33);
