@@ -158,6 +158,8 @@ int CKP4StatusBar::GetPreviousScreenId(int screenId) const {
 
 void CKP4StatusBar::SetTitle(const eC_String& title) {
   if (!title_) return;
+  // Home's clock is the date over the time; a style change may have put in a new label.
+  title_->GetLabel()->SetMultiLine(true);
   title_->GetLabel()->SetText(title);
   InvalidateArea();
 }
