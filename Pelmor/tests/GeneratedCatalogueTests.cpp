@@ -106,9 +106,10 @@ std::string findCs2cs() {
   return std::string();
 }
 
-// cs2cs's easting and northing for each point (latitude, longitude in degrees) from WGS 84 to
-// the EPSG system, as PROJ chooses the operation at each point; empty when it did not run.
-std::vector<std::pair<double, double>> cs2csGrid(const std::string& program, const std::string& targetCrs,
+// cs2cs's first two coordinates (in the EPSG system's axis order) for each point (latitude,
+// longitude in degrees) from WGS 84, as PROJ chooses the operation at each point; empty when it
+// did not run.
+std::vector<std::pair<double, double>> cs2csResults(const std::string& program, const std::string& targetCrs,
                                                  const std::vector<std::pair<double, double>>& points) {
   PelmorToolTests::TempFolder folder;
   std::string input;
@@ -121,18 +122,18 @@ std::vector<std::pair<double, double>> cs2csGrid(const std::string& program, con
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const char* argv[] = {program.c_str(), "-d", "4", "EPSG:4326", targetCrs.c_str(), nullptr};
+  const char* argv[] = {program.c_str(), "-d", "10", "EPSG:4326", targetCrs.c_str(), nullptr};
   pid_t child = 0;
   int status = 0;
   const bool ran = posix_spawn(&child, program.c_str(), &files, nullptr, const_cast<char**>(argv), environ) == 0 &&
                    waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   posix_spawn_file_actions_destroy(&files);
-  std::vector<std::pair<double, double>> grid;
-  if (!ran) return grid;
+  std::vector<std::pair<double, double>> results;
+  if (!ran) return results;
   std::istringstream lines(readFile(out));
-  double easting = 0.0, northing = 0.0, height = 0.0;
-  while (lines >> easting >> northing >> height) grid.emplace_back(easting, northing);
-  return grid;
+  double first = 0.0, second = 0.0, height = 0.0;
+  while (lines >> first >> second >> height) results.emplace_back(first, second);
+  return results;
 }
 
 // The catalogue's id of a geographic EPSG system: the well-known keys of the program, the EPSG
@@ -437,9 +438,10 @@ TEST_F(GeneratedCatalogue, SelectedEntryIsPROJsChoice) {
   }
 }
 
-// WGS 84 to ED50 / UTM zone 31N side by side with cs2cs over Spain, France and Portugal, where
-// ED50 has national shifts more accurate than the one for all of Europe: the selected entry
-// takes, per point, the shift cs2cs takes.
+// WGS 84 to ED50 / UTM zone 31N and to ED50 itself side by side with cs2cs over Spain, France and
+// Portugal, where ED50 has national shifts more accurate than the one for all of Europe: the
+// selected entry takes, per point, the shift cs2cs takes (for the zone, among the shifts meeting
+// its area only, so Portugal's own shift is not one of them).
 TEST_F(GeneratedCatalogue, SelectedShiftAgreesWithCs2csAtEachPoint) {
   const std::string cs2cs = findCs2cs();
   if (cs2cs.empty()) GTEST_SKIP() << "cs2cs (Debian proj-bin) is not installed";
@@ -448,26 +450,37 @@ TEST_F(GeneratedCatalogue, SelectedShiftAgreesWithCs2csAtEachPoint) {
       {48.85, 2.35},  {45.76, 4.84}, {44.84, -0.58}, {48.58, 7.75},  {43.30, 5.37},  {48.39, -4.49},  // France
       {38.72, -9.14}, {41.15, -8.61}, {37.02, -7.93}, {40.21, -8.43},                                  // Portugal
   };
-  const std::vector<std::pair<double, double>> expected = cs2csGrid(cs2cs, "EPSG:23031", points);
-  ASSERT_EQ(expected.size(), points.size());
+  constexpr double kTolerance = 0.1;  // metres
+  for (const End& target : {End{"23031", "4230"}, End{"4230", "4230"}}) {
+    SCOPED_TRACE(target.code);
+    const std::vector<std::pair<double, double>> expected = cs2csResults(cs2cs, "EPSG:" + target.code, points);
+    ASSERT_EQ(expected.size(), points.size());
 
-  TempFolder folder;
-  writeFile(folder.file("intrans.txt"),
-            std::string(PELMOR_GENERATED_CATALOGUE) + "\nCSG_WGS_84\n\n\n\n\nCSP_EPSG_23031\n\n\n\n\nen-US\n");
-  ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
-  const std::vector<Entry> entries = entriesOf(readFile(folder.file("outtrans.txt")));
-  const auto selected = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
-  ASSERT_NE(selected, entries.end());
-  const std::string script = "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
-  std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
-  ASSERT_NE(transformation, nullptr) << script;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto [latitude, longitude] = points[i];
-    SCOPED_TRACE(std::to_string(latitude) + ", " + std::to_string(longitude));
-    double northing, easting, height;
-    ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, 0.0, northing, easting, height));
-    EXPECT_NEAR(easting, expected[i].first, 0.1);
-    EXPECT_NEAR(northing, expected[i].second, 0.1);
+    TempFolder folder;
+    writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\nCSG_WGS_84\n\n\n\n\n" +
+                                              target.systemId() + "\n\n\n\n\nen-US\n");
+    ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
+    const std::vector<Entry> entries = entriesOf(readFile(folder.file("outtrans.txt")));
+    const auto selected = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
+    ASSERT_NE(selected, entries.end());
+    const std::string script =
+        "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
+    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(transformation, nullptr) << script;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto [latitude, longitude] = points[i];
+      SCOPED_TRACE(std::to_string(latitude) + ", " + std::to_string(longitude));
+      double y1, y2, y3;
+      ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, 0.0, y1, y2, y3));
+      if (target.projected()) {  // cs2cs: easting, northing
+        EXPECT_NEAR(y2, expected[i].first, kTolerance);
+        EXPECT_NEAR(y1, expected[i].second, kTolerance);
+      } else {  // cs2cs: latitude, longitude in degrees
+        constexpr double kEarthRadius = 6.371e6;
+        EXPECT_NEAR(y1, expected[i].first * kDegree, kTolerance / kEarthRadius);
+        EXPECT_NEAR(y2, expected[i].second * kDegree, kTolerance / kEarthRadius);
+      }
+    }
   }
 }
 
