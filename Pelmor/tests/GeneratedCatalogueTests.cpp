@@ -13,6 +13,7 @@
 //   S-JTSK -> Krovak; Amersfoort -> RD New   southing/westing axes, the oblique stereographic
 //   Hartebeesthoek94 -> Lo29             south-orientated transverse Mercator
 //   DHDN, NZGD49, CH1903 -> their successors   NTv2 grids
+//   WGS 84 -> ED50 / UTM zone 31N, ED50  the shift chosen per point, side by side with cs2cs
 // Tolerances: 1e-9 rad (6 mm) on geographic ends, 5 mm (5 mm in feet) on projected ones.
 #include <fcntl.h>
 #include <proj.h>
@@ -330,10 +331,8 @@ class GeneratedCatalogue : public ::testing::Test {
     ForSharedArea,
   };
 
-  // The selected entry converts a point as PROJ's chosen operation does, within `tolerance`
-  // metres (radians times the earth radius on geographic ends).
-  void checkSelected(const End& source, const End& target, double latitude, double longitude, double tolerance,
-                     Choice choice) {
+  // The request's selected entry, built with the library's script reader.
+  void selectedEntry(const End& source, const End& target, std::unique_ptr<PelmorBase>& transformation) {
     TempFolder folder;
     writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\n" + source.systemId() +
                                               "\n\n\n\n\n" + target.systemId() + "\n\n\n\n\nen-US\n");
@@ -342,11 +341,18 @@ class GeneratedCatalogue : public ::testing::Test {
     const auto selected =
         std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
     ASSERT_NE(selected, entries.end());
-    SCOPED_TRACE(selected->name);
     const std::string script =
         "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
-    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
-    ASSERT_NE(transformation, nullptr) << script;
+    transformation.reset(PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(transformation, nullptr) << selected->name << "\n" << script;
+  }
+
+  // The selected entry converts a point as PROJ's chosen operation does, within `tolerance`
+  // metres (radians times the earth radius on geographic ends).
+  void checkSelected(const End& source, const End& target, double latitude, double longitude, double tolerance,
+                     Choice choice) {
+    std::unique_ptr<PelmorBase> transformation;
+    ASSERT_NO_FATAL_FAILURE(selectedEntry(source, target, transformation));
 
     const std::string sourceCrs = "EPSG:" + source.code;
     const std::string targetCrs = "EPSG:" + target.code;
@@ -456,17 +462,8 @@ TEST_F(GeneratedCatalogue, SelectedShiftAgreesWithCs2csAtEachPoint) {
     const std::vector<std::pair<double, double>> expected = cs2csResults(cs2cs, "EPSG:" + target.code, points);
     ASSERT_EQ(expected.size(), points.size());
 
-    TempFolder folder;
-    writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\nCSG_WGS_84\n\n\n\n\n" +
-                                              target.systemId() + "\n\n\n\n\nen-US\n");
-    ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
-    const std::vector<Entry> entries = entriesOf(readFile(folder.file("outtrans.txt")));
-    const auto selected = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
-    ASSERT_NE(selected, entries.end());
-    const std::string script =
-        "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
-    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
-    ASSERT_NE(transformation, nullptr) << script;
+    std::unique_ptr<PelmorBase> transformation;
+    ASSERT_NO_FATAL_FAILURE(selectedEntry(End{"4326", "4326"}, target, transformation));
     for (std::size_t i = 0; i < points.size(); ++i) {
       const auto [latitude, longitude] = points[i];
       SCOPED_TRACE(std::to_string(latitude) + ", " + std::to_string(longitude));
