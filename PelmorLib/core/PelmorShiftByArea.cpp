@@ -32,15 +32,14 @@ bool PelmorShiftByArea::Area::holds(double latitude, double longitude) const {
 PelmorShiftByArea::PelmorShiftByArea(const PelmorShiftByArea& other)
     : PelmorBase(other), earthCentred_(other.earthCentred_) {
   for (const Candidate& c : other.candidates_)
-    candidates_.push_back(Candidate{c.area, std::unique_ptr<PelmorJointAdapter>(c.steps->clone())});
+    candidates_.push_back(Candidate{c.area, std::unique_ptr<PelmorBase>(c.steps->clone()), c.forward});
 }
 
 PelmorShiftByArea::~PelmorShiftByArea() = default;
 
 void PelmorShiftByArea::append(PelmorBase* candidate, bool forwardFlag, const std::optional<Area>& area) {
-  auto steps = std::make_unique<PelmorJointAdapter>();
-  steps->append(candidate, forwardFlag);
-  candidates_.push_back(Candidate{area, std::move(steps)});
+  std::unique_ptr<PelmorBase> steps(candidate);
+  if (steps) candidates_.push_back(Candidate{area, std::move(steps), forwardFlag});
 }
 
 std::optional<std::size_t> PelmorShiftByArea::chosen(double x1, double x2, double x3) const {
@@ -62,8 +61,9 @@ bool PelmorShiftByArea::run(bool forwardCall, double x1, double x2, double x3, d
     y3 = x3;
     return false;
   }
-  const PelmorJointAdapter& steps = *candidates_[*index].steps;
-  return forwardCall ? steps.forward(x1, x2, x3, y1, y2, y3) : steps.inverse(x1, x2, x3, y1, y2, y3);
+  const Candidate& c = candidates_[*index];
+  return forwardCall == c.forward ? c.steps->forward(x1, x2, x3, y1, y2, y3)
+                                  : c.steps->inverse(x1, x2, x3, y1, y2, y3);
 }
 
 bool PelmorShiftByArea::forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const {

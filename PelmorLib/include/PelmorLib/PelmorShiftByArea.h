@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "PelmorLib/PelmorJointAdapter.h"
+#include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
 
@@ -31,7 +31,7 @@ class PELMORLIB_API PelmorShiftByArea : public PelmorBase {
   PelmorShiftByArea(const PelmorShiftByArea& other);
   ~PelmorShiftByArea() override;
 
-  // Takes over the candidate as PelmorJointAdapter::append does.
+  // Takes over the candidate: the caller must not use it afterwards.
   void append(PelmorBase* candidate, bool forwardFlag, const std::optional<Area>& area);
   // The index of the candidate used for a point given at the source (forward) or target end.
   std::optional<std::size_t> chosen(double x1, double x2, double x3) const;
@@ -44,7 +44,8 @@ class PELMORLIB_API PelmorShiftByArea : public PelmorBase {
  private:
   struct Candidate {
     std::optional<Area> area;
-    std::unique_ptr<PelmorJointAdapter> steps;
+    std::unique_ptr<PelmorBase> steps;
+    bool forward;
   };
   bool run(bool forwardCall, double x1, double x2, double x3, double& y1, double& y2, double& y3) const;
 
