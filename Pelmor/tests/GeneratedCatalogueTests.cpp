@@ -13,18 +13,23 @@
 //   S-JTSK -> Krovak; Amersfoort -> RD New   southing/westing axes, the oblique stereographic
 //   Hartebeesthoek94 -> Lo29             south-orientated transverse Mercator
 //   DHDN, NZGD49, CH1903 -> their successors   NTv2 grids
+//   WGS 84 -> ED50 / UTM zone 31N, ED50  the shift chosen per point, side by side with cs2cs
 // Tolerances: 1e-9 rad (6 mm) on geographic ends, 5 mm (5 mm in feet) on projected ones.
+#include <fcntl.h>
 #include <proj.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -87,6 +92,49 @@ int runProgram(const std::string& request, const std::string& answer) {
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// The cs2cs program on PATH, or empty when PROJ's tools are not installed.
+std::string findCs2cs() {
+  const char* path = std::getenv("PATH");
+  std::string folders = path != nullptr ? path : "";
+  for (std::size_t from = 0; from <= folders.size();) {
+    const std::size_t to = std::min(folders.find(':', from), folders.size());
+    const std::string candidate = folders.substr(from, to - from) + "/cs2cs";
+    if (to > from && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    from = to + 1;
+  }
+  return std::string();
+}
+
+// cs2cs's first two coordinates (in the EPSG system's axis order) for each point (latitude,
+// longitude in degrees) from WGS 84, as PROJ chooses the operation at each point; empty when it
+// did not run.
+std::vector<std::pair<double, double>> cs2csResults(const std::string& program, const std::string& targetCrs,
+                                                 const std::vector<std::pair<double, double>>& points) {
+  PelmorToolTests::TempFolder folder;
+  std::string input;
+  for (const auto& [latitude, longitude] : points)
+    input += std::to_string(latitude) + " " + std::to_string(longitude) + "\n";
+  writeFile(folder.file("in.txt"), input);
+  const std::string in = folder.file("in.txt");
+  const std::string out = folder.file("out.txt");
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const char* argv[] = {program.c_str(), "-d", "10", "EPSG:4326", targetCrs.c_str(), nullptr};
+  pid_t child = 0;
+  int status = 0;
+  const bool ran = posix_spawn(&child, program.c_str(), &files, nullptr, const_cast<char**>(argv), environ) == 0 &&
+                   waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  posix_spawn_file_actions_destroy(&files);
+  std::vector<std::pair<double, double>> results;
+  if (!ran) return results;
+  std::istringstream lines(readFile(out));
+  double first = 0.0, second = 0.0, height = 0.0;
+  while (lines >> first >> second >> height) results.emplace_back(first, second);
+  return results;
 }
 
 // The catalogue's id of a geographic EPSG system: the well-known keys of the program, the EPSG
@@ -204,6 +252,16 @@ class GeneratedCatalogue : public ::testing::Test {
     return point;
   }
 
+  // What cs2cs gives for the point: PROJ's operation for the two systems, chosen at the point.
+  std::optional<PJ_COORD> atPoint(const End& source, const End& target, double latitude, double longitude) {
+    Pj operation = normalised(proj_create_crs_to_crs(context_, ("EPSG:" + source.code).c_str(),
+                                                     ("EPSG:" + target.code).c_str(), nullptr));
+    if (!operation) return std::nullopt;
+    PJ_COORD point = proj_coord(longitude, latitude, 0, 0);
+    if (source.projected()) point = proj_trans(projection(source).get(), PJ_FWD, point);
+    return proj_trans(operation.get(), PJ_FWD, point);
+  }
+
   void checkRequest(const End& source, const End& target,
                     const std::vector<std::pair<double, double>>& points, std::size_t minimumEntries) {
     TempFolder folder;
@@ -218,8 +276,10 @@ class GeneratedCatalogue : public ::testing::Test {
       selected += entry.selected ? 1 : 0;
       SCOPED_TRACE(entry.name);
       ASSERT_NE(entry.name, "No transformation");
+      // The choice per point is held against PROJ's own choice at each point.
+      const bool byArea = entry.name.find(" or by area of use") != std::string::npos;
       std::optional<Catalogue::Shift> shift;
-      if (source.baseCode != target.baseCode) {
+      if (source.baseCode != target.baseCode && !byArea) {
         // The shift is the part of the name that is neither end's projection.
         std::string name = entry.name;
         for (std::size_t at; (at = name.find(" / ")) != std::string::npos;) {
@@ -243,7 +303,8 @@ class GeneratedCatalogue : public ::testing::Test {
               proj_trans(projection(source).get(), PJ_FWD, proj_coord(longitude, latitude, 0, 0));
           std::tie(x1, x2) = source.grid(projected);
         }
-        const std::optional<PJ_COORD> expected = reference(source, target, shift, latitude, longitude);
+        const std::optional<PJ_COORD> expected =
+            byArea ? atPoint(source, target, latitude, longitude) : reference(source, target, shift, latitude, longitude);
         ASSERT_TRUE(expected.has_value());
         double y1, y2, y3;
         ASSERT_TRUE(transformation->forward(x1, x2, 0.0, y1, y2, y3));
@@ -270,10 +331,8 @@ class GeneratedCatalogue : public ::testing::Test {
     ForSharedArea,
   };
 
-  // The selected entry converts a point as PROJ's chosen operation does, within `tolerance`
-  // metres (radians times the earth radius on geographic ends).
-  void checkSelected(const End& source, const End& target, double latitude, double longitude, double tolerance,
-                     Choice choice) {
+  // The request's selected entry, built with the library's script reader.
+  void selectedEntry(const End& source, const End& target, std::unique_ptr<PelmorBase>& transformation) {
     TempFolder folder;
     writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\n" + source.systemId() +
                                               "\n\n\n\n\n" + target.systemId() + "\n\n\n\n\nen-US\n");
@@ -282,11 +341,18 @@ class GeneratedCatalogue : public ::testing::Test {
     const auto selected =
         std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
     ASSERT_NE(selected, entries.end());
-    SCOPED_TRACE(selected->name);
     const std::string script =
         "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
-    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
-    ASSERT_NE(transformation, nullptr) << script;
+    transformation.reset(PelmorFactory::createUtf8(script.c_str()));
+    ASSERT_NE(transformation, nullptr) << selected->name << "\n" << script;
+  }
+
+  // The selected entry converts a point as PROJ's chosen operation does, within `tolerance`
+  // metres (radians times the earth radius on geographic ends).
+  void checkSelected(const End& source, const End& target, double latitude, double longitude, double tolerance,
+                     Choice choice) {
+    std::unique_ptr<PelmorBase> transformation;
+    ASSERT_NO_FATAL_FAILURE(selectedEntry(source, target, transformation));
 
     const std::string sourceCrs = "EPSG:" + source.code;
     const std::string targetCrs = "EPSG:" + target.code;
@@ -368,15 +434,50 @@ TEST_F(GeneratedCatalogue, SelectedEntryIsPROJsChoice) {
       // Hamburg: BETA2007 covers the area ETRS89 and the zone share and is used at the point too.
       {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01, C::AtPoint},
       {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01, C::ForSharedArea},
-      // Barcelona: ED50 and UTM zone 31N share Europe from Spain to Norway; the shift for all of
-      // it is chosen, not the more accurate "Europe - common offshore". (At the point itself
-      // cs2cs takes the Spanish shift, some 4 m away, which one entry for the whole request
-      // cannot be.)
-      {{"4230", "4230"}, {"32631", "4326"}, 41.39, 2.17, 0.01, C::ForSharedArea},
+      // Barcelona: of the ED50 shifts the selected entry takes the one for the point's area, the
+      // Spanish one, as cs2cs does (the one for all of Europe lies some 4 m away).
+      {{"4230", "4230"}, {"32631", "4326"}, 41.39, 2.17, 0.01, C::AtPoint},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source.code + " -> " + c.target.code);
     checkSelected(c.source, c.target, c.latitude, c.longitude, c.tolerance, c.choice);
+  }
+}
+
+// WGS 84 to ED50 / UTM zone 31N and to ED50 itself side by side with cs2cs over Spain, France and
+// Portugal, where ED50 has national shifts more accurate than the one for all of Europe: the
+// selected entry takes, per point, the shift cs2cs takes (for the zone, among the shifts meeting
+// its area only, so Portugal's own shift is not one of them).
+TEST_F(GeneratedCatalogue, SelectedShiftAgreesWithCs2csAtEachPoint) {
+  const std::string cs2cs = findCs2cs();
+  if (cs2cs.empty()) GTEST_SKIP() << "cs2cs (Debian proj-bin) is not installed";
+  const std::vector<std::pair<double, double>> points = {
+      {40.42, -3.70}, {41.39, 2.17}, {37.39, -5.98}, {43.26, -2.93}, {39.47, -0.38}, {42.88, -8.54},  // Spain
+      {48.85, 2.35},  {45.76, 4.84}, {44.84, -0.58}, {48.58, 7.75},  {43.30, 5.37},  {48.39, -4.49},  // France
+      {38.72, -9.14}, {41.15, -8.61}, {37.02, -7.93}, {40.21, -8.43},                                  // Portugal
+  };
+  constexpr double kTolerance = 0.1;  // metres
+  for (const End& target : {End{"23031", "4230"}, End{"4230", "4230"}}) {
+    SCOPED_TRACE(target.code);
+    const std::vector<std::pair<double, double>> expected = cs2csResults(cs2cs, "EPSG:" + target.code, points);
+    ASSERT_EQ(expected.size(), points.size());
+
+    std::unique_ptr<PelmorBase> transformation;
+    ASSERT_NO_FATAL_FAILURE(selectedEntry(End{"4326", "4326"}, target, transformation));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto [latitude, longitude] = points[i];
+      SCOPED_TRACE(std::to_string(latitude) + ", " + std::to_string(longitude));
+      double y1, y2, y3;
+      ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, 0.0, y1, y2, y3));
+      if (target.projected()) {  // cs2cs: easting, northing
+        EXPECT_NEAR(y2, expected[i].first, kTolerance);
+        EXPECT_NEAR(y1, expected[i].second, kTolerance);
+      } else {  // cs2cs: latitude, longitude in degrees
+        constexpr double kEarthRadius = 6.371e6;
+        EXPECT_NEAR(y1, expected[i].first * kDegree, kTolerance / kEarthRadius);
+        EXPECT_NEAR(y2, expected[i].second * kDegree, kTolerance / kEarthRadius);
+      }
+    }
   }
 }
 

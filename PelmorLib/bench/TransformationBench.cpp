@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "PelmorLib/PelmorFactory.h"
 #include "PelmorLib/PelmorGeodetic.h"
@@ -66,5 +67,43 @@ void BM_ReadScript(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadScript);
+
+}  // namespace
+
+namespace {
+
+const char* kSevenParameters =
+    "<MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION PAR_X_AXIS_TRANSLATION=\"-87\" PAR_Y_AXIS_TRANSLATION=\"-98\" "
+    "PAR_Z_AXIS_TRANSLATION=\"-121\" PAR_SEMI_MAJOR_AXIS_SOURCE=\"6378388\" PAR_FLATTENING_SOURCE=\"0.0033670033670033669\" "
+    "PAR_SEMI_MAJOR_AXIS_TARGET=\"6378137\" PAR_FLATTENING_TARGET=\"0.0033528106647474805\"/>";
+
+// The shift alone, or chosen among `candidates` boxes of which only the last holds the point
+// (the most box tests a point can cost), with the shift for everything else behind them.
+std::string shiftScript(int candidates) {
+  std::string steps = kSevenParameters;
+  if (candidates > 0) {
+    steps = "<SHIFT_BY_AREA>";
+    for (int i = 0; i < candidates; ++i) {
+      const bool holds = i + 1 == candidates;
+      steps += std::string("<AREA_OF_USE SOUTH=\"") + (holds ? "0.6" : "-0.5") + "\" NORTH=\"" +
+               (holds ? "0.8" : "-0.4") + "\" WEST=\"0\" EAST=\"0.1\">" + kSevenParameters + "</AREA_OF_USE>";
+    }
+    steps += std::string("<AREA_OF_USE>") + kSevenParameters + "</AREA_OF_USE></SHIFT_BY_AREA>";
+  }
+  return "<TRANSFORM_LIST><TRANSFORM>" + steps + "</TRANSFORM></TRANSFORM_LIST>";
+}
+
+// A seven-parameter shift between geodetic ends, alone (0) and chosen per point among 16 shifts
+// as the ED50 pairs of the catalogue are.
+void BM_ShiftByArea(benchmark::State& state) {
+  std::unique_ptr<PelmorBase> chain(PelmorFactory::createUtf8(shiftScript(static_cast<int>(state.range(0))).c_str()));
+  double lat = 0.7, y1, y2, y3;
+  for (auto _ : state) {
+    chain->forward(lat, 0.05, 100, y1, y2, y3);
+    benchmark::DoNotOptimize(y1);
+    lat += 1e-12;
+  }
+}
+BENCHMARK(BM_ShiftByArea)->Arg(0)->Arg(1)->Arg(16);
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "PelmorLib/PelmorGeoidAdapter.h"
 #include "PelmorLib/PelmorJointAdapter.h"
+#include "PelmorLib/PelmorShiftByArea.h"
 #include "core/TextCodec.h"
 #include "factory/ModelParameters.h"
 #include "factory/ModelTable.h"
@@ -23,7 +25,9 @@ enum class ElementKind {
   Model = 2,
   Transform = 3,
   JointAdapter = 4,
-  GeoidAdapter = 5
+  GeoidAdapter = 5,
+  ShiftByArea = 6,
+  AreaOfUse = 7
 };
 
 struct ScriptReaderState {
@@ -32,6 +36,9 @@ struct ScriptReaderState {
   std::vector<std::unique_ptr<PelmorBase>> objects;
   std::vector<ElementKind> kinds;
   std::vector<bool> forwardFlags;
+  // The area of an AREA_OF_USE element; nothing for every other element and for one without
+  // all four bounds.
+  std::vector<std::optional<PelmorShiftByArea::Area>> areas;
   std::unique_ptr<PelmorBase> result;
   // Set when building failed; the reading then ends without a result.
   bool failed = false;
@@ -41,9 +48,25 @@ bool flagValue(const char* value) { return Text::equalsIgnoreCaseAscii(value, "T
 
 bool isActive(ElementKind kind) { return kind != ElementKind::Inactive; }
 
-void push(ScriptReaderState& state, std::unique_ptr<PelmorBase> object, ElementKind kind) {
+void push(ScriptReaderState& state, std::unique_ptr<PelmorBase> object, ElementKind kind,
+          const std::optional<PelmorShiftByArea::Area>& area = std::nullopt) {
   state.objects.push_back(std::move(object));
   state.kinds.push_back(kind);
+  state.areas.push_back(area);
+}
+
+void clearOpenElements(ScriptReaderState& state) {
+  state.objects.clear();
+  state.kinds.clear();
+  state.forwardFlags.clear();
+  state.areas.clear();
+}
+
+std::optional<PelmorShiftByArea::Area> areaOf(const ModelParameters& p) {
+  for (const char* bound : {"SOUTH", "NORTH", "WEST", "EAST"}) {
+    if (p.text(bound).empty()) return std::nullopt;
+  }
+  return PelmorShiftByArea::Area{p.number("SOUTH"), p.number("NORTH"), p.number("WEST"), p.number("EAST")};
 }
 
 void fail(ScriptReaderState& state) {
@@ -95,6 +118,17 @@ void startElement(ScriptReaderState& state, const char* name, const char** attri
     push(state, std::make_unique<PelmorGeoidAdapter>(), ElementKind::GeoidAdapter);
     return;
   }
+  if (element == "SHIFT_BY_AREA") {
+    push(state, std::make_unique<PelmorShiftByArea>(flagValue(parameters.text("EARTH_CENTRED").c_str())),
+         ElementKind::ShiftByArea);
+    return;
+  }
+  if (element == "AREA_OF_USE") {
+    // A candidate only inside a choice; anywhere else it would be a chain that ignores its area.
+    if (parent != ElementKind::ShiftByArea) return fail(state);
+    push(state, std::make_unique<PelmorJointAdapter>(), ElementKind::AreaOfUse, areaOf(parameters));
+    return;
+  }
   if (const ModelBuilder build = ModelTable::instance().find(element)) {
     std::unique_ptr<PelmorBase> model = build(parameters);
     if (!model) return fail(state);
@@ -111,9 +145,10 @@ void endElement(ScriptReaderState& state) {
   if (state.kinds.empty()) return;
   const ElementKind child = state.kinds.back();
   state.kinds.pop_back();
+  const std::optional<PelmorShiftByArea::Area> area = state.areas.back();
+  state.areas.pop_back();
   if (state.kinds.empty()) {
-    state.objects.clear();
-    state.forwardFlags.clear();
+    clearOpenElements(state);
     return;
   }
   const ElementKind parent = state.kinds.back();
@@ -124,19 +159,20 @@ void endElement(ScriptReaderState& state) {
 
   if (parent == ElementKind::List && child == ElementKind::Transform) {
     state.result = std::move(object);
-    state.objects.clear();
-    state.kinds.clear();
-    state.forwardFlags.clear();
+    clearOpenElements(state);
     XML_StopParser(state.parser, XML_TRUE);
     return;
   }
   if (!object) return;
   PelmorBase* parentObject = state.objects.back().get();
   if (parentObject == nullptr) return;  // the child is destroyed with `object`
-  if (parent == ElementKind::Transform || parent == ElementKind::JointAdapter) {
+  if (parent == ElementKind::Transform || parent == ElementKind::JointAdapter ||
+      parent == ElementKind::AreaOfUse) {
     static_cast<PelmorJointAdapter*>(parentObject)->append(object.release(), forwardFlag);
   } else if (parent == ElementKind::GeoidAdapter) {
     static_cast<PelmorGeoidAdapter*>(parentObject)->append(object.release(), forwardFlag);
+  } else if (parent == ElementKind::ShiftByArea && child == ElementKind::AreaOfUse) {
+    static_cast<PelmorShiftByArea*>(parentObject)->append(object.release(), forwardFlag, area);
   }
   // Any other parent (a list, a model, a skipped element) takes nothing: `object` is destroyed.
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "crsdb/CrsRecords.h"
 #include "factory/TransformationChainNode.h"
 
 namespace SpacialReferencing {
@@ -33,6 +35,10 @@ class ChainWriter {
                             std::size_t maxEntries);
 
  private:
+  // The area the request's two systems share, as far as the catalogue knows their areas.
+  std::optional<CrsAdapters::GeographicAreaRecord> requestArea(const TransformationChainNode& source,
+                                                               const TransformationChainNode& target);
+
   PelmorFactoryExtension& holder_;
   ScriptWriter& writer_;
 };

@@ -5,8 +5,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "PelmorLib/PelmorFactory.h"
+#include "PelmorLib/PelmorGeodetic.h"
 #include "PelmorLib/PelmorJointAdapter.h"
 #include "PelmorLib/PelmorNone.h"
 #include "PelmorLib/PelmorScript.h"
@@ -234,4 +236,76 @@ TEST(ScriptReader, AModelWithoutAClassFailsTheReadingInsteadOfDroppingAStep) {
   ModelTable::instance().add(element, builder);
   EXPECT_TRUE(failed);
   EXPECT_NE(read(list(transform(probe("A") + "<" + element + "/>"))), nullptr);
+}
+
+namespace {
+
+// A candidate of a choice: adds `offset` to the height, so the result tells which one ran.
+std::string heightStep(double offset, const std::string& bounds = "") {
+  return "<AREA_OF_USE" + bounds + "><MDL_UNIT_OF_MEASURE PAR_X_FACTOR=\"1\" PAR_Y_FACTOR=\"1\" PAR_Z_FACTOR=\"1\" "
+         "PAR_Z_OFFSET=\"" + std::to_string(offset) + "\"/></AREA_OF_USE>";
+}
+
+std::string bounds(double south, double north, double west, double east) {
+  return " SOUTH=\"" + std::to_string(south) + "\" NORTH=\"" + std::to_string(north) + "\" WEST=\"" +
+         std::to_string(west) + "\" EAST=\"" + std::to_string(east) + "\"";
+}
+
+}  // namespace
+
+// The first candidate whose area holds the point runs, in either direction read at the call's
+// input; a box may cross the antimeridian; one without bounds holds everything else.
+TEST(ScriptReader, ShiftByAreaRunsTheFirstCandidateWhoseAreaHoldsThePoint) {
+  const Result result = read(list(transform(
+      "<SHIFT_BY_AREA>" + heightStep(1, bounds(0.5, 0.6, 0.0, 0.1)) + heightStep(2, bounds(-0.2, 0.7, 3.0, -3.0)) +
+      heightStep(3) + "</SHIFT_BY_AREA>")));
+  ASSERT_NE(result, nullptr);
+  struct Case {
+    double latitude, longitude, added;
+  };
+  for (const Case& c : {Case{0.55, 0.05, 1}, Case{0.0, 3.1, 2}, Case{0.0, -3.1, 2}, Case{0.55, 3.1, 2},
+                        Case{0.0, 1.0, 3}, Case{0.65, 0.05, 3}}) {
+    SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.longitude));
+    double y1, y2, y3;
+    ASSERT_TRUE(result->forward(c.latitude, c.longitude, 10.0, y1, y2, y3));
+    EXPECT_DOUBLE_EQ(y3, 10.0 + c.added);
+    ASSERT_TRUE(result->inverse(c.latitude, c.longitude, 10.0, y1, y2, y3));
+    EXPECT_DOUBLE_EQ(y3, 10.0 - c.added);
+  }
+  // A copy chooses alike.
+  const Result copy(result->clone());
+  double y1, y2, y3;
+  ASSERT_TRUE(copy->forward(0.55, 0.05, 10.0, y1, y2, y3));
+  EXPECT_DOUBLE_EQ(y3, 11.0);
+}
+
+// On earth-centred ends the point is placed by its latitude and longitude on WGS 84.
+TEST(ScriptReader, ShiftByAreaPlacesEarthCentredPoints) {
+  const Result result = read(list(transform("<SHIFT_BY_AREA EARTH_CENTRED=\"true\">" +
+                                            heightStep(1, bounds(0.758, 0.762, 0.03, 0.05)) + heightStep(2) +
+                                            "</SHIFT_BY_AREA>")));
+  ASSERT_NE(result, nullptr);
+  // 0.76 rad geodetic latitude is 0.7567 rad geocentric: a point placed by the geocentric
+  // latitude would miss the box.
+  const SpacialReferencing::PelmorGeodetic wgs84(6378137.0, 1.0 / 298.257223563, 0.0);
+  for (const auto& [latitude, added] : {std::pair{0.76, 1.0}, std::pair{0.74, 2.0}}) {
+    double x, y, z;
+    ASSERT_TRUE(wgs84.inverse(latitude, 0.04, 500.0, x, y, z));
+    double y1, y2, y3;
+    ASSERT_TRUE(result->forward(x, y, z, y1, y2, y3));
+    EXPECT_DOUBLE_EQ(y3, z + added) << latitude;
+  }
+}
+
+// A candidate outside a choice would be a chain that ignores its area: the reading fails. A choice
+// without a candidate for the point fails the call.
+TEST(ScriptReader, ShiftByAreaCandidatesBelongToAChoice) {
+  EXPECT_EQ(read(list(transform(heightStep(1)))), nullptr);
+  const Result onlyRegional =
+      read(list(transform("<SHIFT_BY_AREA>" + heightStep(1, bounds(0.5, 0.6, 0.0, 0.1)) + "</SHIFT_BY_AREA>")));
+  ASSERT_NE(onlyRegional, nullptr);
+  double y1, y2, y3;
+  EXPECT_FALSE(onlyRegional->forward(0.0, 1.0, 10.0, y1, y2, y3));
+  EXPECT_TRUE(std::isnan(y3));  // the chain around it reports a failed link so
+  EXPECT_TRUE(onlyRegional->forward(0.55, 0.05, 10.0, y1, y2, y3));
 }

@@ -1,4 +1,7 @@
 #include <expat.h>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -209,3 +212,61 @@ TEST(GeoidList, ListsStoredGeoidsWithEscapedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+void execute(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+// Bessel 1 (preferable, 10 m) covers a large area, Bessel 2 (1 m) a small one inside it: the
+// selected entry takes Bessel 2 inside its area and Bessel 1 elsewhere; the single shifts stay in
+// the list. Once EPSG has replaced Bessel 2, the choice leaves it out.
+TEST(TransformationList, SelectsTheShiftByAreaOfUseWhereAPairHasSeveral) {
+  CatalogueFixture fixture;
+  execute(fixture.path(), R"SQL(
+insert into GeographicAreas values('AREA_BIG', '', '', 0, 0.6, 1.0, -0.2, 0.4, '', 0, '', '', '');
+insert into GeographicAreas values('AREA_SMALL', '', '', 0, 0.8, 0.9, 0.0, 0.1, '', 0, '', '', '');
+update Transformations set AreaID='AREA_BIG' where TransformationID='TRF_BESSEL_1';
+update Transformations set AreaID='AREA_SMALL' where TransformationID='TRF_BESSEL_2';
+insert into TransformationValues values('TRF_BESSEL_1', 'MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION', 'PAR_ACCURACY', 10, '', 0);
+insert into TransformationValues values('TRF_BESSEL_2', 'MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION', 'PAR_ACCURACY', 1, '', 0);
+)SQL");
+  const auto run = [](const Entry& entry, double latitude, double longitude) {
+    const std::unique_ptr<PelmorBase> t(PelmorFactory::createUtf8(entry.script.c_str()));
+    double y1 = 0, y2 = 0, y3 = 0;
+    EXPECT_TRUE(t != nullptr && t->forward(latitude, longitude, 0.0, y1, y2, y3));
+    return std::vector<double>{y1, y2, y3};
+  };
+  const auto find = [](const std::vector<Entry>& entries, const std::string& name) {
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+    EXPECT_NE(it, entries.end()) << name;
+    return it == entries.end() ? Entry{} : *it;
+  };
+  const std::string byArea = "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt; or by area of use";
+  {
+    PelmorFactory factory(fixture.path().c_str());
+    const auto entries = entriesOf(list(factory, "CSG_BESSEL", "CSG_WGS_84"));
+    ASSERT_EQ(entries.size(), 4u);
+    const Entry choice = find(entries, byArea);
+    EXPECT_TRUE(choice.selected);
+    const Entry one = find(entries, "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt;");
+    const Entry two = find(entries, "Bessel 2");
+    EXPECT_EQ(run(choice, 0.85, 0.05), run(two, 0.85, 0.05));
+    EXPECT_NE(run(one, 0.85, 0.05), run(two, 0.85, 0.05));
+    EXPECT_EQ(run(choice, 0.7, 0.3), run(one, 0.7, 0.3));
+    EXPECT_EQ(run(choice, -0.5, 2.0), run(one, -0.5, 2.0));  // outside every area
+  }
+  execute(fixture.path(),
+          "insert into TransformationValues values('TRF_BESSEL_2', 'MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION', "
+          "'PAR_SUPERSEDED', 1, '', 0);");
+  PelmorFactory factory(fixture.path().c_str());
+  const auto entries = entriesOf(list(factory, "CSG_BESSEL", "CSG_WGS_84"));
+  EXPECT_EQ(run(find(entries, byArea), 0.85, 0.05),
+            run(find(entries, "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt;"), 0.85, 0.05));
+}

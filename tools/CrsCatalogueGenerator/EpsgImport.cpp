@@ -428,6 +428,9 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const G
   }
 }
 
+const char kAccuracyValue[] = "PAR_ACCURACY";  // metres, as EPSG gives it
+const char kSupersededValue[] = "PAR_SUPERSEDED";  // 1 where EPSG has replaced the shift
+
 struct Shift {
   std::string code, name, method, source, target;
   std::optional<double> accuracy;
@@ -533,6 +536,9 @@ void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const Geodet
     writer.transformation(id, kSevenParameterModel, CatalogueIds::geodetic(shift.source),
                           CatalogueIds::geodetic(shift.target), area.id, false, shift.name);
     for (int p = 0; p < 7; ++p) writer.value(id, kSevenParameterModel, kParameters[p], shift.values[p]);
+    // Outside the model's parameters, so scripts do not carry it: the list builder reads it to
+    // choose among the shifts of a pair per point.
+    if (shift.accuracy) writer.value(id, kSevenParameterModel, kAccuracyValue, *shift.accuracy);
     ++summary.datumShifts;
   }
   if (!grids.projDataFolder.empty()) {
@@ -567,6 +573,21 @@ void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const Geodet
       writer.value(id, kNtv2Model, "PAR_LATITUDE_AND_LONGITUDE_DIFFERENCE_FILE", file);
       ++summary.gridShifts;
     }
+  }
+  // A shift EPSG has replaced by another one the catalogue holds is left out where PROJ chooses
+  // per point, as PROJ leaves it out.
+  const std::set<std::string> written(ids.begin(), ids.end());
+  std::set<std::string> marked;  // EPSG may name several replacements of one shift
+  GeneratorStatement superseded(
+      epsg,
+      "select superseded_code, replacement_code from supersession where superseded_auth_name='EPSG' and "
+      "replacement_auth_name='EPSG' and superseded_table_name='helmert_transformation' and "
+      "replacement_table_name in ('helmert_transformation', 'grid_transformation') and same_source_target_crs=1");
+  while (superseded.step()) {
+    const std::string old = CatalogueIds::shift(superseded.text(0));
+    if (written.count(old) != 0 && written.count(CatalogueIds::shift(superseded.text(1))) != 0 &&
+        marked.insert(old).second)
+      writer.value(old, kSevenParameterModel, kSupersededValue, 1.0);
   }
   GeneratorStatement mark(writer.database(), "update Transformations set Preferable=1 where TransformationID=?1");
   for (const auto& [pair, members] : pairs) {

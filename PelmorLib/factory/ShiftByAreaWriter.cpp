@@ -1,0 +1,96 @@
+#include "factory/ShiftByAreaWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "crsdb/PelmorFactoryExtension.h"
+#include "factory/ScriptText.h"
+
+namespace SpacialReferencing::Scripts {
+namespace {
+
+using CrsAdapters::GeographicAreaRecord;
+
+struct Ranked {
+  bool offshore;
+  double accuracy;
+  double size;
+  std::size_t index;
+  GeographicAreaRecord area;
+};
+
+// The longitudes of a box as one or two increasing intervals (two where it crosses the
+// antimeridian).
+std::vector<std::pair<double, double>> longitudesOf(const GeographicAreaRecord& a) {
+  if (a.WestBoundLon <= a.EastBoundLon) return {{a.WestBoundLon, a.EastBoundLon}};
+  return {{a.WestBoundLon, M_PI}, {-M_PI, a.EastBoundLon}};
+}
+
+bool intersects(const GeographicAreaRecord& a, const GeographicAreaRecord& b) {
+  if (a.SouthBoundLat > b.NorthBoundLat || b.SouthBoundLat > a.NorthBoundLat) return false;
+  for (const auto& [aw, ae] : longitudesOf(a)) {
+    for (const auto& [bw, be] : longitudesOf(b)) {
+      if (aw <= be && bw <= ae) return true;
+    }
+  }
+  return false;
+}
+
+double sizeOf(const GeographicAreaRecord& a) {
+  double width = 0.0;
+  for (const auto& [w, e] : longitudesOf(a)) width += e - w;
+  return (a.NorthBoundLat - a.SouthBoundLat) * width;
+}
+
+std::string candidateBlock(const std::string& element, const std::string& bounds) {
+  return "\t\t\t<AREA_OF_USE" + bounds + ">\n\t\t" + element + "\t\t\t</AREA_OF_USE>\n";
+}
+
+}  // namespace
+
+std::optional<std::size_t> fallbackShift(const std::vector<ShiftByAreaCandidate>& candidates) {
+  const auto preferable = std::find_if(candidates.begin(), candidates.end(),
+                                       [](const ShiftByAreaCandidate& c) { return c.row.Preferable; });
+  if (preferable == candidates.end()) return std::nullopt;
+  return static_cast<std::size_t>(preferable - candidates.begin());
+}
+
+std::string writeShiftByArea(PelmorFactoryExtension& holder, const std::vector<ShiftByAreaCandidate>& candidates,
+                             bool earthCentred, const std::optional<GeographicAreaRecord>& requestArea) {
+  const std::optional<std::size_t> fallback = fallbackShift(candidates);
+  if (candidates.size() < 2 || !fallback) return std::string();
+  std::vector<Ranked> ranked;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const CrsAdapters::TransformationRecord& row = candidates[i].row;
+    // PROJ lets a shift of unknown accuracy displace no other; one without an area holds no
+    // point better than the preferable shift does.
+    const std::optional<double> accuracy =
+        holder.findValue(row.TransformationID, row.TransformationModelID, "PAR_ACCURACY");
+    const GeographicAreaRecord area = holder.findArea(row.AreaID);
+    if (!accuracy || !CrsAdapters::found(area)) continue;
+    if (holder.findValue(row.TransformationID, row.TransformationModelID, "PAR_SUPERSEDED").value_or(0.0) != 0.0)
+      continue;
+    if (requestArea && !intersects(area, *requestArea)) continue;
+    const bool offshore = holder.getName(area.AreaID, "en-US").find("offshore") != std::string::npos;
+    ranked.push_back(Ranked{offshore, *accuracy, sizeOf(area), i, area});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return std::tie(a.offshore, a.accuracy, a.size) < std::tie(b.offshore, b.accuracy, b.size);
+  });
+  if (ranked.empty()) return std::string();
+
+  std::string script = std::string("\t\t<SHIFT_BY_AREA EARTH_CENTRED=\"") + flagText(earthCentred) + "\">\n";
+  for (const Ranked& r : ranked) {
+    const std::string bounds = " SOUTH=\"" + formatNumber(r.area.SouthBoundLat) + "\" NORTH=\"" +
+                               formatNumber(r.area.NorthBoundLat) + "\" WEST=\"" +
+                               formatNumber(r.area.WestBoundLon) + "\" EAST=\"" +
+                               formatNumber(r.area.EastBoundLon) + "\"";
+    script += candidateBlock(candidates[r.index].element, bounds);
+  }
+  script += candidateBlock(candidates[*fallback].element, std::string()) + "\t\t</SHIFT_BY_AREA>\n";
+  return script;
+}
+
+}  // namespace SpacialReferencing::Scripts
