@@ -24,7 +24,7 @@ using CoGoPointConverter = std::function<Cartavel::MarshalUnivCoord(const CoordP
 // that projected metres are never placed as degrees.
 Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point);
 
-class MapControlSettingsAdapter : public Settings::IObjectObserver {
+class MapControlSettingsAdapter final : public Settings::IObjectObserver {
  public:
   static constexpr const char* kAutoScaleId = "Stng/Maps/Draw/AutoScale";
   static constexpr const char* kCursorMotionId = "Stng/Common/MapDraw/CursorMotion";
