@@ -1,8 +1,6 @@
 // The gallery states of the status pop-ups and the bar beyond their first looks.
 
-#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
-#include "Screens/StatusScreens/CKP4SelectToneScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
@@ -27,11 +25,6 @@ const bool brightnessState = ShootStates::Register(
         slider->GetRightButton()->RequestFocus();
     });
 
-const bool toneState = ShootStates::Register(CKP4SelectToneScreen::kScreenId, "tone-focused", [](CKP4BaseScreen& screen) {
-  const auto& buttons = dynamic_cast<CKP4SelectToneScreen&>(screen).GetItemButtons();
-  if (buttons.size() > 2) buttons[2]->RequestFocus();
-});
-
 // The bar after one tick (labels and blink of what the devices report) with the focus on the
 // satellites button, away from the screen's own.
 const bool barState =
@@ -44,4 +37,4 @@ const bool barState =
 
 }  // namespace
 
-bool StatusShootStatesRegistered() { return satellitesState && brightnessState && toneState && barState; }
+bool StatusShootStatesRegistered() { return satellitesState && brightnessState && barState; }
