@@ -3,8 +3,11 @@
 // it. Every change of the slider's value reaches the control's observers (the binder writes the
 // setting); the hint shown is the left button's while it holds the focus, else the right one's.
 
+#include <string>
+
 #include "Controls/Base/FocusPolicy.h"
 #include "Controls/Sliders/CKP4Slider.h"
+#include "Controls/Sliders/SliderStepButton.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
@@ -45,6 +48,8 @@ class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, publ
   void LinkLeftToRight(ObjectIdGenerator& ids);
   void LinkRightToLeft(ObjectIdGenerator& ids);
 
+  // The step buttons answer automatic tests as "<name>:Left" and "<name>:Right".
+  void SetAutoTestName(const std::string& name);
   CKP4IconButton* GetLeftButton() const { return left_; }
   CKP4IconButton* GetRightButton() const { return right_; }
   CKP4Slider* GetSlider() const { return slider_; }
@@ -67,9 +72,9 @@ class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, publ
     CKP4IconSliderControl* owner_;
   };
 
-  CKP4IconButton* left_;
+  SliderStepButton* left_;
   CKP4Slider* slider_;
-  CKP4IconButton* right_;
+  SliderStepButton* right_;
   eC_String leftHint_;
   eC_String rightHint_;
   SmartPtr::SharedPtr<SliderObserver> observer_;

@@ -47,6 +47,8 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
   brightness_ = builder->AddIconSlider(Text(L"Brightness left").Text, Text(L"Brightness right").Text, brightnessLeft,
                                        brightnessRight);
   volume_ = builder->AddIconSlider(Text(L"Volume left").Text, Text(L"Volume right").Text, volumeLeft, volumeRight);
+  brightness_->SetAutoTestName("Brightness");
+  volume_->SetAutoTestName("Volume");
   // The range before the binding, so the first value the binder sets lands on a step.
   SliderSetup::SetRange(brightness_, kBrightness, 100, kSliderStep);
   SliderSetup::SetRange(volume_, kVolume, 100, kSliderStep);

@@ -114,7 +114,8 @@ class CStatusBarButtonGNSS : public CStatusBarButton {
  private:
   std::wstring SatelliteText();
 
-  int lastState_ = 0;
+  // None seen yet, so the first update shows the icon of the state it finds.
+  int lastState_ = -1;
   int animation_ = 0;
   int targetState_ = -1;
 };

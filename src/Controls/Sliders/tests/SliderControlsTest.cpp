@@ -110,3 +110,14 @@ TEST_F(SliderControlsTest, TheHintAndTheLinksFollowTheSideButtons) {
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), control->GetRightButton());
   EXPECT_EQ(control->GetHint(), eC_String("Louder"));
 }
+
+TEST_F(SliderControlsTest, TheStepButtonsAreFoundByTheirAutomaticTestNames) {
+  auto* control = new CKP4IconSliderControl(root_.get(), 400, 60, 77);
+  control->SetAutoTestName("Brightness");
+  AutoTests::AutoTestObjectMap objects;
+  AutoTests::AddAutoTestDescendants(objects, *root_);
+  ASSERT_EQ(objects.count("Brightness:Left"), 1u);
+  ASSERT_EQ(objects.count("Brightness:Right"), 1u);
+  EXPECT_EQ(&AutoTests::ToGuiObject(*objects.at("Brightness:Right")), control->GetRightButton());
+  EXPECT_EQ(&AutoTests::ToGuiObject(*objects.at("Brightness:Left")), control->GetLeftButton());
+}

@@ -1,15 +1,16 @@
 // Screen 372 over an epoch of five satellites: order, grey rows, the cells of 40 dB-Hz signals,
 // the empty table without an epoch, and the cell texts of the satellite formatting.
 
-#include <atomic>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ReceiverData/Epochs/IEpoch.h"
-#include "ReceiverData/Epochs/IEpochSolution.h"
-#include "ReceiverData/Epochs/SatelliteRecord.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
+#include "Screens/StatusScreens/SatelliteListEpoch.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 
 bool SatellitesScreenRegistered();
@@ -23,57 +24,23 @@ struct Sat {
   int elevation;
 };
 
-class SatelliteSet : public WQRM::ISatelliteCollection {
- public:
-  int AddRef() override { return ++references_; }
-  int Release() override {
-    const int left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-  int GetCount() const override { return static_cast<int>(records.size()); }
-  const WQRM::GnssSatellite* GetItem(int index) const override {
-    return index >= 0 && index < GetCount() ? records[static_cast<std::size_t>(index)].get() : nullptr;
-  }
+boost::intrusive_ptr<WQRM::IEpoch> MakeEpoch(const std::vector<Sat>& sats) {
   std::vector<WQRM::SatellitePtr> records;
-
- private:
-  std::atomic<int> references_{0};
-};
-
-class Epoch : public WQRM::IEpoch {
- public:
-  explicit Epoch(const std::vector<Sat>& sats) : set_(new SatelliteSet) {
-    for (const Sat& s : sats) {
-      WQRM::SatellitePtr record = WQRM::SatelliteRecord::Acquire();
-      record->SetSystem(s.system);
-      if (s.system == WQRM::kSystemGlonass)
-        record->SetSlotNumber(static_cast<std::uint8_t>(s.number));
-      else
-        record->SetNumberOrChannel(static_cast<std::int16_t>(s.number));
-      record->SetKind(s.tracked ? 1 : 0);
-      record->SetElevation(static_cast<std::int8_t>(s.elevation));
-      record->SetAzimuth(s.number == 7 ? 65535 : 120);
-      for (int slot = 0; slot < 5; ++slot) record->SetCn0(slot, slot == 4 ? 255 : 40);
-      set_->records.push_back(record);
-    }
+  for (const Sat& s : sats) {
+    WQRM::SatellitePtr record = WQRM::SatelliteRecord::Acquire();
+    record->SetSystem(s.system);
+    if (s.system == WQRM::kSystemGlonass)
+      record->SetSlotNumber(static_cast<std::uint8_t>(s.number));
+    else
+      record->SetNumberOrChannel(static_cast<std::int16_t>(s.number));
+    record->SetKind(s.tracked ? 1 : 0);
+    record->SetElevation(static_cast<std::int8_t>(s.elevation));
+    record->SetAzimuth(s.number == 7 ? 65535 : 120);
+    for (int slot = 0; slot < 5; ++slot) record->SetCn0(slot, slot == 4 ? 255 : 40);
+    records.push_back(record);
   }
-  int AddRef() override { return ++references_; }
-  int Release() override {
-    const int left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-  int GetMessageCount() override { return 0; }
-  void GetMessage(boost::intrusive_ptr<WQRM::IGnssMessage>& out, int) override { out.reset(); }
-  void GetRecord(boost::intrusive_ptr<WQRM::IEpochRecord>& out) override { out.reset(); }
-  boost::intrusive_ptr<WQRM::IEpochSolution> GetSolution() override { return nullptr; }
-  boost::intrusive_ptr<WQRM::ISatelliteCollection> GetSatellites() override { return set_; }
-
- private:
-  boost::intrusive_ptr<SatelliteSet> set_;
-  std::atomic<int> references_{0};
-};
+  return boost::intrusive_ptr<WQRM::IEpoch>(new SatelliteListEpoch(std::move(records)));
+}
 
 std::wstring Cell(const CGUITableModel& model, int row, int column) {
   auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
@@ -101,8 +68,8 @@ TEST_F(SatellitesScreenTest, TrackedFirstByGroupThenSystemAndNumberWithGreyUntra
   EXPECT_EQ(bar_->GetTitle().ToWide(), L"Satellites");
   EXPECT_EQ(screen_->GetModel().GetNumberOfColumns(), 9);
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 0) << "no receiver: an empty table under its headers";
-  boost::intrusive_ptr<WQRM::IEpoch> epoch(
-      new Epoch({{2, 4, true, 30}, {1, 12, false, 10}, {1, 7, true, 127}, {3, 2, true, 50}, {1, 3, false, 20}}));
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch =
+      MakeEpoch({{2, 4, true, 30}, {1, 12, false, 10}, {1, 7, true, 127}, {3, 2, true, 50}, {1, 3, false, 20}});
   screen_->UpdateSatellites(epoch);
   const CGUITableModel& model = screen_->GetModel();
   ASSERT_EQ(model.GetNumberOfRows(), 5);
@@ -119,7 +86,7 @@ TEST_F(SatellitesScreenTest, TrackedFirstByGroupThenSystemAndNumberWithGreyUntra
   for (int column = 4; column < 9; ++column) EXPECT_EQ(Colour(model, 2, column), StyleColor{}) << "Galileo: ungraded";
   EXPECT_EQ(Cell(model, 1, 4), L"40");
 
-  screen_->UpdateSatellites(boost::intrusive_ptr<WQRM::IEpoch>(new Epoch({{1, 1, true, 40}})));
+  screen_->UpdateSatellites(MakeEpoch({{1, 1, true, 40}}));
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 1);
   screen_->UpdateSatellites(nullptr);
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 0);
@@ -147,6 +114,21 @@ TEST(SatelliteCellsTest, LabelsAndElevationArrows) {
   view.elevation = 35;
   EXPECT_EQ(SatelliteElevationText(view), L"35");
   EXPECT_EQ(SignalClassColour(7), StyleColor{});
+}
+
+}  // namespace
+
+bool StatusShootStatesRegistered();
+
+namespace {
+
+TEST_F(SatellitesScreenTest, TheGalleryStateFillsTheTableWithTheSampleSatellites) {
+  ASSERT_TRUE(StatusShootStatesRegistered());
+  const std::vector<ShootStates::State> states = ShootStates::ForScreen(372);
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0].name, "satellites");
+  states[0].prepare(*screen_);
+  EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 60);
 }
 
 }  // namespace

@@ -6,57 +6,30 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "Commands/SwitchToScreen.h"
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 #include "DeviceManager/SystemState.h"
-#include "DeviceManager/WQKP4Device.h"
-#include "DeviceManager/WQPowerBoard.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CStatusBarButton.h"
-#include "Screens/StatusScreens/StatusBarDevices.h"
+#include "Screens/StatusScreens/tests/TestStatusDevices.h"
 #include "Settings/Model/SettingsAccess.h"
 
-class TestStatusDevices : public IStatusBarDevices {
- public:
-  SystemState* GetSystemState() override { return &state; }
-  WQRM::WQReceiver* GetReceiver() override { return nullptr; }
-  WQPowerBoard* GetPowerBoard() override { return &board; }
-  WQKP4Device* GetDevice() override { return &device; }
-  IAudioPlayback* GetAudio() override { return nullptr; }
-  WQCamera* GetCamera() override { return nullptr; }
-  WQGsmModem* GetGsmModem() override { return nullptr; }
-  WQGprsModem* GetGprsModem() override { return nullptr; }
-  std::shared_ptr<WQUhfModem> GetUhfModem() override {
-    if (uhfFails) throw std::runtime_error("modem gone");
-    return nullptr;
-  }
-  int GetUhfModemType() override { return 1; }
-  int GetControllingMode() override { return 0; }
-  int GetInternetConnectionType() override { return 0; }
-  bool IsBluetoothPortRegistered() override { return false; }
-  bool HasWifiNetworks() override { return wifiNetworks; }
-  std::string GetReceiverModemStatus() override { return {}; }
-  std::wstring ReadCurrentMapText() override {
-    ++mapReads;
-    return mapText;
-  }
-  int GetSurveyLayerIndex() override { return 0; }
+inline std::wstring LabelText(CStatusBarButton& button, std::size_t label = 0) {
+  return button.GetLabel(label)->GetLabel()->GetText().ToWide();
+}
 
-  SystemState state;
-  WQPowerBoard board;
-  WQKP4Device device{&state, [] { return std::int64_t{0}; }, "/nonexistent-backlight"};
-  bool wifiNetworks = false;
-  bool uhfFails = false;
-  std::wstring mapText = L"MAP";
-  int mapReads = 0;
-};
+// The screen the button opens; -1 without a switch command.
+inline int Target(CStatusBarButton& button) {
+  auto* command = dynamic_cast<Commands::SwitchToScreen*>(button.GetInnerButton()->GetCommand().get());
+  return command ? command->GetScreenId() : -1;
+}
 
 // Home, which the pop-up tests start from; registered once for the whole test program.
 inline bool HomeRegistered() {

@@ -15,14 +15,6 @@ namespace {
 
 const int kIds[] = {371, 376, 375, 373, 369, 372, 203, 248, 370, 227};
 
-std::wstring LabelText(CStatusBarButton& button, std::size_t label = 0) {
-  return button.GetLabel(label)->GetLabel()->GetText().ToWide();
-}
-
-int Target(CStatusBarButton& button) {
-  auto* command = dynamic_cast<Commands::SwitchToScreen*>(button.GetInnerButton()->GetCommand().get());
-  return command ? command->GetScreenId() : -1;
-}
 
 TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   ASSERT_EQ(bar_->GetEntryCount(), 10u);

@@ -1,0 +1,40 @@
+// The gallery states of the status pop-ups and the bar beyond their first looks.
+
+#include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "Screens/StatusScreens/CKP4StatusBar.h"
+#include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
+#include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
+#include "Screens/StatusScreens/CStatusBarButton.h"
+#include "Screens/StatusScreens/SatelliteListEpoch.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+
+namespace {
+
+// More satellites than the table shows at once, every system and grade among them.
+constexpr int kSampleSatellites = 60;
+
+const bool satellitesState =
+    ShootStates::Register(CKP4StatusBarGPSScreen::kScreenId, "satellites", [](CKP4BaseScreen& screen) {
+      dynamic_cast<CKP4StatusBarGPSScreen&>(screen).UpdateSatellites(SatelliteListEpoch::MakeSample(kSampleSatellites));
+    });
+
+const bool brightnessState = ShootStates::Register(
+    CKP4StatusBarDisplayAudioScreen::kScreenId, "brightness-focused", [](CKP4BaseScreen& screen) {
+      if (CKP4IconSliderControl* slider = dynamic_cast<CKP4StatusBarDisplayAudioScreen&>(screen).GetBrightnessSlider())
+        slider->GetRightButton()->RequestFocus();
+    });
+
+// The bar after one tick (labels and blink of what the devices report) with the focus on the
+// satellites button, away from the screen's own.
+const bool barState =
+    ShootStates::Register(CKP4StatusBarDisplayAudioScreen::kScreenId, "bar-ticked-gnss-focused", [](CKP4BaseScreen&) {
+      auto* bar = dynamic_cast<CKP4StatusBar*>(GetStatusBar());
+      if (!bar) return;
+      bar->Tick();
+      if (CStatusBarButton* gnss = bar->GetButton(CKP4StatusBarGPSScreen::kScreenId)) gnss->RequestFocus();
+    });
+
+}  // namespace
+
+bool StatusShootStatesRegistered() { return satellitesState && brightnessState && barState; }
