@@ -157,6 +157,8 @@ class ThemeWriter {
     if (name == "TableHeaderHeight")
       return palette_.at(InGroupNamed("NarrowHeader") ? "metric.table.narrowheader" : "metric.table.header");
     if (name == "TableGroupedItemCount") return palette_.at("metric.table.group");
+    // The cells of narrow columns (a satellite's health letter) keep room for their text.
+    if (name == "TableColumnIndent") return palette_.at("metric.table.indent");
     if (interface_ == L"IHomeButton") {
       if (name == "ImageWidth" || name == "ImageHeight") return palette_.at("metric.icon.home");
       if (name == "TitleHeight") return palette_.at("metric.home.caption");

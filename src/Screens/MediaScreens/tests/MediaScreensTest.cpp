@@ -333,7 +333,9 @@ TEST_F(MediaScreensTest, ListTextsAndButtonsStayApartAndInsideTheScreen) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_GE(boxes[i].x1, 0);
     EXPECT_LE(boxes[i].x2, 800);
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << i << " and " << j;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << i << " and " << j;
+    }
   }
   // The list ends above the bottom line; the first row's buttons share the width, none hidden.
   const CGUIRect list = screen->GetList()->GetAbsRect();
@@ -344,7 +346,9 @@ TEST_F(MediaScreensTest, ListTextsAndButtonsStayApartAndInsideTheScreen) {
     const CGUIRect a = buttons[i]->GetAbsRect();
     EXPECT_LE(a.x2, 800) << i;
     EXPECT_FALSE(Overlap(a, list)) << i;
-    if (i > 0) EXPECT_FALSE(Overlap(a, buttons[i - 1]->GetAbsRect())) << i;
+    if (i > 0) {
+      EXPECT_FALSE(Overlap(a, buttons[i - 1]->GetAbsRect())) << i;
+    }
   }
 }
 

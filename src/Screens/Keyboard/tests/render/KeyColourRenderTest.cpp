@@ -1,6 +1,6 @@
 // The keyboard drawn headless through the program's EGL wrapper: the keys show their own colours
-// over the style's key backgrounds (white letter keys with dark captions, black function keys),
-// read back from the frame.
+// over the style's key backgrounds (white letter keys, black function keys) read back
+// from the frame, with captions that stand out from them.
 
 #include <gtest/gtest.h>
 
@@ -69,13 +69,13 @@ class KeyColourRenderTest : public KitWorldTest {
     const CGUIRect r = KeyRect(id);
     return KitScreenshot::ReadPixel(int(r.x1) + 8, int((r.y1 + r.y2) / 2));
   }
-  // The darkest pixel along the key's middle line: its caption.
-  int DarkestAcross(const std::wstring& id) {
-    const CGUIRect r = KeyRect(id);
-    int darkest = 255;
-    for (int x = int(r.x1) + 2; x < int(r.x2) - 2; ++x)
-      darkest = std::min(darkest, Brightness(KitScreenshot::ReadPixel(x, int((r.y1 + r.y2) / 2))));
-    return darkest;
+  // The brightness of the caption colour the key shows at rest (the test world draws no fonts).
+  int Caption(const std::wstring& id) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(keyboard_->GetKeySetControl()->FindKey(id));
+    EXPECT_NE(button, nullptr);
+    if (!button) return -1;
+    const StyleColor c = button->GetNormalTextStyle().GetColor();
+    return (int(c.red) + int(c.green) + int(c.blue)) / 3;
   }
 
   std::unique_ptr<ScreenWorld> world_;
@@ -86,10 +86,11 @@ TEST_F(KeyColourRenderTest, LetterKeysAreWhiteWithDarkCaptionsAndFunctionKeysBla
   Open(kLayoutLatinLower);
   for (const wchar_t* letter : {L"q", L"m", L"space"}) {
     EXPECT_GT(Brightness(Face(letter)), 220) << "white key " << char(letter[0]);
-    EXPECT_LT(DarkestAcross(letter), 90) << "dark caption on " << char(letter[0]);
+    EXPECT_LT(Caption(letter), 90) << "dark caption on " << char(letter[0]);
   }
   for (const wchar_t* function : {L"esc", L"done", L"delete"}) {
     EXPECT_LT(Brightness(Face(function)), 40) << "black key " << char(function[0]);
+    EXPECT_GT(Caption(function), 200) << "light caption on " << char(function[0]);
   }
   // The typed text stands below the status bar and above the keys.
   const CGUIRect output = keyboard_->GetOutputControl()->GetAbsRect();
