@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -94,10 +95,70 @@ class ThemeWriter {
     return out.str();
   }
 
+  double Number(const std::string& name) const { return std::stod(palette_.at(name)); }
+
+  // The width of `share` of a row of `parts` equal columns across the screen between the left
+  // and right bounds, the gaps between the columns taken out first.
+  std::string ColumnWidth(int parts, int share) const {
+    const double gap = Number("metric.layout.gap");
+    const double row = Number("metric.screen.width") - 2 * Number("metric.layout.left");
+    const double column = std::floor((row - (parts - 1) * gap) / parts);
+    return Format(share * column + (share - 1) * gap);
+  }
+
+  static std::string Format(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+  }
+
+  // The screens' grid: bars, bounds, gaps, column widths and row heights.
+  std::string LayoutMetric(const std::string& name) const {
+    static const std::map<std::string, std::pair<int, int>> kColumns = {
+        {"ButtonWidthWhole", {1, 1}},   {"ButtonWidthHalf", {2, 1}},          {"ButtonWidthOneThird", {3, 1}},
+        {"ButtonWidthQuarter", {4, 1}}, {"ButtonWidthThreeQuarters", {4, 3}}, {"ButtonWidthOneFifth", {5, 1}},
+        {"ButtonWidthOneSixth", {6, 1}}, {"ButtonWidthOneEighth", {8, 1}}};
+    const auto column = kColumns.find(name);
+    if (column != kColumns.end()) return ColumnWidth(column->second.first, column->second.second);
+    static const std::map<std::string, std::string> kMetrics = {
+        {"StatusBarHeight", "metric.statusbar.height"},   {"BottomLineHeight", "metric.bottomline.height"},
+        {"HorizontalGap", "metric.layout.gap"},           {"LeftBound", "metric.layout.left"},
+        {"LeftBoundActionScreen", "metric.layout.left"},  {"UpBound", "metric.layout.up"},
+        {"VerticalGap", "metric.layout.vgap"},            {"VerticalGapLarge", "metric.layout.vgap.large"},
+        {"VerticalGapSmall", "metric.layout.vgap.small"}, {"VerticalGapVerySmall", "metric.layout.vgap.verysmall"},
+        {"ButtonHeight", "metric.button.height"},         {"ButtonHeightBottomLine", "metric.bottomline.height"},
+        {"LabelHeight", "metric.label.height"},           {"LabelLeftBound", "metric.layout.left"},
+        {"SmallLabelHeight", "metric.label.small"}};
+    const auto metric = kMetrics.find(name);
+    if (metric != kMetrics.end()) return palette_.at(metric->second);
+    const double button = Number("metric.button.height");
+    if (name == "VerticalGapZero") return "0";
+    if (name == "ButtonHeightDouble") return Format(2 * button + Number("metric.layout.vgap"));
+    if (name == "ButtonHeightOneAndAHalf") return Format(1.5 * button);
+    if (name == "ButtonHeightHalf") return Format(button / 2);
+    return std::string();
+  }
+
   std::string Metric(const std::string& name) const {
     // Home's tiles: seven in a row across the display, three rows between the bars.
     if (name == "HomeButtonWidth") return palette_.at("metric.home.width");
     if (name == "HomeButtonHeight") return palette_.at("metric.home.height");
+    if (interface_ == L"ILayout") {
+      const std::string value = LayoutMetric(name);
+      if (!value.empty()) return value;
+    }
+    if (interface_ == L"IKeyControl") {
+      if (name == "ButtonWidth") return palette_.at("metric.key.width");
+      if (name == "ButtonHeight") return palette_.at("metric.key.height");
+      return palette_.at("metric.key.gap");
+    }
+    if (name == "TableRowHeight")
+      return palette_.at(InGroupNamed("NarrowHeaderAndRow") ? "metric.table.narrowrow" : "metric.table.row");
+    if (name == "TableHeaderHeight")
+      return palette_.at(InGroupNamed("NarrowHeader") ? "metric.table.narrowheader" : "metric.table.header");
+    if (name == "TableGroupedItemCount") return palette_.at("metric.table.group");
+    // The cells of narrow columns (a satellite's health letter) keep room for their text.
+    if (name == "TableColumnIndent") return palette_.at("metric.table.indent");
     if (interface_ == L"IHomeButton") {
       if (name == "ImageWidth" || name == "ImageHeight") return palette_.at("metric.icon.home");
       if (name == "TitleHeight") return palette_.at("metric.home.caption");
@@ -116,7 +177,10 @@ class ThemeWriter {
   std::string Image(const std::string& name) const {
     // At rest: the dark themes' button pieces (drawn in the palette's button colour) under white
     // texts, the light theme's white pieces under dark texts.
-    const std::string set = InGroup("Pressed")    ? "PRESSED"
+    // The keys' pieces are white in every look: a key tints them with its own colour at rest
+    // and with the pressed and selected colours otherwise.
+    const std::string set = InGroup("KeyBackgroundForKeyControl") ? "WHITE"
+                            : InGroup("Pressed")    ? "PRESSED"
                             : InGroup("Selected") ? "SELECTED"
                             : theme_.dark         ? "LIGHTGRAY"
                                                   : "WHITE";
@@ -170,9 +234,14 @@ class ThemeWriter {
         return "<" + name + " " + Colour(colour) + "/>";
       }
       case ValueType::Image: return single(Image(name));
-      case ValueType::Font: return single(theme_.inverted ? "INV_FNT_20" : "FNT_20");
+      case ValueType::Font:
+        if (theme_.inverted) return single("INV_FNT_20");
+        // The status bar's buttons carry short texts under their icons; only the title is large.
+        if (InGroup("TopStatusBar") && !InGroup("Title")) return single("FNT_12");
+        // Narrow rows hold a smaller font.
+        return single(InGroupNamed("NarrowHeaderAndRow") ? "FNT_16" : "FNT_20");
       case ValueType::VerticalAligment: return single("v_Centered");
-      case ValueType::HorizontalAligment: return single(Has(name, "Title") ? "h_Centered" : "h_Left");
+      case ValueType::HorizontalAligment: return single(Alignment(name));
       case ValueType::BGType: return single("bg_ThreeParts");
       case ValueType::RenderMode: return single("rm_Guiliani");
       case ValueType::ContainerShape: return single("sh_Single");
@@ -182,8 +251,25 @@ class ThemeWriter {
     return single("");
   }
 
+  // Templates named "..._Center" or "..._Right" align their texts so; a value button's value
+  // stands at its right end, apart from its caption at the left.
+  std::string Alignment(const std::string& name) const {
+    if (Has(name, "Title") || InGroup("TopStatusBar")) return "h_Centered";
+    if (InGroup("ItemInfoNormal") || InGroup("ItemInfoActive") || InGroup("ItemInfoDisable")) return "h_Right";
+    for (const std::string& group : groups_) {
+      if (group.size() > 6 && group.compare(group.size() - 6, 6, "_Right") == 0) return "h_Right";
+      if (Has(group, "_Center") || Has(group, "Centered")) return "h_Centered";
+    }
+    return "h_Left";
+  }
+
   const std::map<std::string, std::string>& palette_;
   bool InGroup(const char* group) const { return std::find(groups_.begin(), groups_.end(), group) != groups_.end(); }
+
+  // Inside a group whose name holds the word.
+  bool InGroupNamed(const char* word) const {
+    return std::any_of(groups_.begin(), groups_.end(), [word](const std::string& group) { return Has(group, word); });
+  }
 
   const Theme& theme_;
   std::wstring interface_;

@@ -90,6 +90,29 @@ bool CGUIText::IsFitting(const CGUIObject& owner) const {
   return linesWidth_ <= box.GetWidth() && linesHeight_ <= box.GetHeight();
 }
 
+CGUIText::Line CGUIText::Elide(CFntWrap& fonts, eC_Value width) const {
+  static const std::u16string kEllipsis = u"...";
+  const std::u16string text = text_.ToUtf16();
+  auto measure = [&fonts](const std::u16string& part) {
+    eC_Value w = 0, h = 0;
+    fonts.GetTextExtent(eC_String(part), w, h);
+    return w;
+  };
+  // The longest head that fits with the ellipsis; a surrogate pair is never split.
+  std::size_t low = 0, high = text.size();
+  while (low < high) {
+    const std::size_t middle = (low + high + 1) / 2;
+    if (measure(text.substr(0, middle) + kEllipsis) <= width) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  if (low > 0 && low < text.size() && text[low] >= 0xDC00 && text[low] <= 0xDFFF) --low;
+  const std::u16string shown = text.substr(0, low) + kEllipsis;
+  return {eC_String(shown), measure(shown)};
+}
+
 void CGUIText::Draw(const CGUIObject& owner, ColorSlot slot) {
   CFntWrap* fonts = CFntWrap::GetInstance();
   CGfxWrap* gfx = CGfxWrap::GetInstance();
@@ -98,6 +121,7 @@ void CGUIText::Draw(const CGUIObject& owner, ColorSlot slot) {
   if (lines_.empty() || !SelectFont(*fonts, font_)) return;
 
   CGUIRect box = GetBox(owner);
+  if (elided_ && lines_.size() == 1 && lines_[0].width > box.GetWidth()) lines_[0] = Elide(*fonts, box.GetWidth());
   eC_Value y = box.y1;
   if (verAlign_ == AL_VCENTER) y += (box.GetHeight() - linesHeight_) / 2;
   if (verAlign_ == AL_BOTTOM) y += box.GetHeight() - linesHeight_;

@@ -12,6 +12,7 @@
 #include "GuiKit/Core/KitTypes.h"
 #include "GuiKit/Core/eC_String.h"
 
+class CFntWrap;
 class CGUIObject;
 
 class CGUIText {
@@ -42,6 +43,10 @@ class CGUIText {
   eC_Value GetTextWidth() const { return boxWidth_; }
   void SetMultiLine(bool multiLine);
   bool IsMultiLine() const { return multiLine_; }
+  // An elided single-line text wider than its box is drawn cut, ending in "...", so that it
+  // never runs over its neighbours.
+  void SetElided(bool elided) { elided_ = elided; }
+  bool IsElided() const { return elided_; }
   // Display options the callers set; their effect is none here.
   void SetDisplayOption(int which, bool on) { (void)which, (void)on; }
 
@@ -64,9 +69,12 @@ class CGUIText {
     eC_Value width;
   };
 
+  Line Elide(CFntWrap& fonts, eC_Value width) const;
+
   eC_String text_;
   FontResource_t font_;
   bool multiLine_;
+  bool elided_ = false;
   std::array<uint32_t, 4> colors_{0xFF000000u, 0xFF000000u, 0xFF808080u, 0xFF000000u};
   CGUIHorAligned_t horAlign_ = AL_LEFT;
   CGUIVerAligned_t verAlign_ = AL_TOP;

@@ -210,6 +210,22 @@ TEST_F(ControlsTest, MultiLineTextBreaksAtLineBreaksAndReportsWhetherItFits) {
   EXPECT_EQ(20, label->GetTextHeight());
 }
 
+TEST_F(ControlsTest, AnElidedTextWiderThanItsBoxEndsInDotsInsideIt) {
+  // 10 px per character: a box of 75 px holds four characters and "...".
+  auto* field = new CGUITextField(root_.get(), 0, 0, 75, 30, "abcdefghij");
+  EXPECT_EQ((std::vector<std::string>{"Text -1 0 0 abcdefghij"}), DrawCalls("Text ")) << "not elided: drawn whole";
+  field->GetLabel()->SetElided(true);
+  EXPECT_EQ((std::vector<std::string>{"Text -1 0 0 abcd..."}), DrawCalls("Text "));
+  field->GetLabel()->SetAligned(AL_RIGHT, AL_TOP);
+  EXPECT_EQ((std::vector<std::string>{"Text -1 5 0 abcd..."}), DrawCalls("Text ")) << "aligned as cut";
+  field->GetLabel()->SetText("abc");
+  EXPECT_EQ((std::vector<std::string>{"Text -1 45 0 abc"}), DrawCalls("Text ")) << "a text that fits stays whole";
+  field->GetLabel()->SetText("abcdefghij");
+  field->SetWidth(20);
+  EXPECT_EQ((std::vector<std::string>{"Text -1 -10 0 ..."}), DrawCalls("Text ")) << "no room: only the dots";
+  EXPECT_EQ(field->GetLabel()->GetText(), eC_String("abcdefghij")) << "the text itself is kept";
+}
+
 TEST_F(ControlsTest, TextInAFontThatIsNotLoadedDrawsNothing) {
   auto* field = new CGUITextField(root_.get(), 0, 0, 100, 30, "x");
   field->GetLabel()->SetFont(77);

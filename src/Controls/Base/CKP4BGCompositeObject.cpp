@@ -65,6 +65,13 @@ void CKP4BGCompositeObject::SetBackgrounds(const BackgroundSetValues& background
   InvalidateArea();
 }
 
+void CKP4BGCompositeObject::SetNormalBackgroundColor(const StyleColor& colour) {
+  if (colour == emptyColour_ && renderingMode_ == StylesGen::rm_DirectOpengGL) return;
+  emptyColour_ = colour;
+  renderingMode_ = StylesGen::rm_DirectOpengGL;
+  InvalidateArea();
+}
+
 void CKP4BGCompositeObject::ClaimBackgroundImages() {
   // The new claims are made before the old ones go, so shared images stay loaded.
   std::vector<ImageResourceRef> claims;

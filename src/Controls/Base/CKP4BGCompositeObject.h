@@ -66,6 +66,9 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   const BackgroundSetValues& GetBackgrounds() const { return backgrounds_; }
   // Another three-part set (table rows take the list stripes); its images are claimed.
   void SetBackgrounds(const BackgroundSetValues& backgrounds);
+  // The look at rest in a colour of the control's own (a key's white or black): from now on
+  // the background pieces are drawn tinted, each look by its colour.
+  void SetNormalBackgroundColor(const StyleColor& colour);
   const NinePartsSetValues& GetNinePartsBackgrounds() const { return ninePartsBackgrounds_; }
   bool GetDrawBackground() const { return drawBackground_; }
   void SetDrawBackground(bool draw) { drawBackground_ = draw; }

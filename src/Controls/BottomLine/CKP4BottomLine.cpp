@@ -1,5 +1,7 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 
+#include <algorithm>
+
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Styles.h"
 
@@ -66,9 +68,24 @@ void CKP4BottomLine::ShowButton(CKP4LongClickableButton& button, const BottomLin
   const ImageResource_t image = record.GetImageId();
   const ImageResource_t icons[5] = {image, image, image, image, image};
   button.SetIconImages(icons);
+  PlaceIconAndCaption(button, image, &button == right_);
   button.InvalidateArea();
   button.SetShown(record.shown);
   button.Refresh();
+}
+
+void CKP4BottomLine::PlaceIconAndCaption(CKP4LongClickableButton& button, ImageResource_t image, bool atRightEdge) {
+  // The key's icon stands at the screen's edge, beside the hardware key it stands for, and the
+  // caption beside it: drawn over each other, the icon hid the caption's first letter.
+  const CGfxWrap* gfx = CGfxWrap::GetInstance();
+  const eC_Value iconWidth = gfx && image ? static_cast<eC_Value>(gfx->GetImgWidth(image)) : 0;
+  const eC_Value iconHeight = gfx && image ? static_cast<eC_Value>(gfx->GetImgHeight(image)) : 0;
+  const eC_Value width = button.GetWidth();
+  button.SetIconOffset(atRightEdge ? width - iconWidth : 0, std::max<eC_Value>(0, (button.GetHeight() - iconHeight) / 2));
+  CGUIText& caption = *button.GetLabel();
+  caption.SetRelXPos(atRightEdge ? 0 : iconWidth);
+  caption.SetTextWidth(std::max<eC_Value>(1, width - iconWidth));
+  caption.SetAligned(atRightEdge ? AL_RIGHT : AL_LEFT, AL_VCENTER);
 }
 
 void CKP4BottomLine::SetButtons(const BottomLineButtons& record) {

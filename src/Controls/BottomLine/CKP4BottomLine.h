@@ -55,7 +55,9 @@ class CKP4BottomLine : public CGUICompositeObject {
   bool FocusFirst() override;
 
  private:
-  static void ShowButton(CKP4LongClickableButton& button, const BottomLineButton& record);
+  // Icon at the outer end of the button, vertically centred; the caption beside it.
+  static void PlaceIconAndCaption(CKP4LongClickableButton& button, ImageResource_t image, bool atRightEdge);
+  void ShowButton(CKP4LongClickableButton& button, const BottomLineButton& record);
 
   StyleColor background_{0, 0, 0, 255};
   bool noBackground_ = false;

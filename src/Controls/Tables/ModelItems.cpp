@@ -7,7 +7,10 @@
 
 CGUIObject* CKP4ModelItemText::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                              eC_Value height) {
-  return new CKP4Label(parent, x, y, width, height, text_, true);
+  auto* label = new CKP4Label(parent, x, y, width, height, text_, true);
+  // A long cell text ends in "..." at its cell's edge instead of running into the next cell.
+  label->GetLabel()->SetElided(true);
+  return label;
 }
 
 void CKP4ModelItemText::UpdateControl(CGUIObject* control) {

@@ -39,6 +39,8 @@ class CKP4AudioFilesScreen : public CKP4BaseScreen {
 
   // The rows of the audio resources in scope, in the list command's order.
   void LoadAudioList();
+  // Reads the list now and shows it, as the wait operation does once the first frames are drawn.
+  void ShowAudioList() { OnListLoaded(); }
   void Play();
   // Removes the chosen note when its file may be touched, then builds the screen again.
   void DeleteSelected();

@@ -1,11 +1,17 @@
 // The gallery's looks at the media screens (`yq-tool screens shoot`): each state writes the few
 // files it shows into the gallery's own temporary device root first.
 
+#include <boost/make_shared.hpp>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "Core/Media/MediaFolders.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
+#include "Screens/MediaScreens/CKP4AudioFilesScreen.h"
 #include "GuiKit/Images/CxImage.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
@@ -42,6 +48,44 @@ std::vector<std::wstring> SamplePictures() {
           WriteSamplePicture(folder / "Gallery 3.png", 120, 120)};
 }
 
+// Points of the current map, each with a voice note in the map's media folder, as a survey
+// leaves them; the second note's name is long, as dated file names under deep folders are.
+void AddSampleVoiceNotes() {
+  namespace Acl = _MapAnticorruptionLayer_;
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) throw std::runtime_error("no map command factory");
+  boost::shared_ptr<std::vector<Acl::LayerObject>> layers;
+  if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers ||
+      layers->empty())
+    throw std::runtime_error("the current map has no layer");
+  const fs::path folder(GetMapResourceFolder(kMediaVoice));
+  fs::create_directories(folder / "20260104");
+  const std::pair<const wchar_t*, const char*> notes[] = {
+      {L"Gallery note 1", "20260104/20260104 - 101500 - Voice.wav"},
+      {L"Gallery note 2", "20260104/20260104 - 102233 - Voice of the north-east boundary stone.wav"}};
+  double offset = 0;
+  for (const auto& [name, file] : notes) {
+    std::ofstream(folder / file) << "RIFF";
+    auto shape = boost::make_shared<Acl::ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(name);
+    shape->Layer = layers->front().ID.Value;
+    Acl::CoordObject c;
+    c.R1 = 52.1 + offset;
+    c.R2 = 15.2;
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    offset += 0.001;
+    boost::uuids::uuid id{};
+    auto* resources = factory->GetResourceCommands();
+    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)) ||
+        !MapAccess::ExecuteMapCommand(resources->AddPendingResource((folder / file).wstring(),
+                                                                     CKP4AudioFilesScreen::kAudioResourceType, 1)) ||
+        !MapAccess::ExecuteMapCommand(resources->AttachPendingResources(Acl::ToGuid(id), true)))
+      throw std::runtime_error("a voice note could not be stored");
+  }
+}
+
 void ShowInViewer(CKP4BaseScreen& screen, const std::wstring& current, const std::vector<std::wstring>& images) {
   MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()->Setup(current, images, CGUICommandPtr());
   auto& viewer = dynamic_cast<ImageViewerScreen&>(screen);
@@ -75,6 +119,11 @@ const bool states[] = {
                             auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>();
                             model->SetMode(1);
                             dynamic_cast<ViewListenScreen&>(screen).Reload();
+                          }),
+    ShootStates::Register(CKP4AudioFilesScreen::kScreenId, "list",
+                          [](CKP4BaseScreen& screen) {
+                            AddSampleVoiceNotes();
+                            dynamic_cast<CKP4AudioFilesScreen&>(screen).ShowAudioList();
                           }),
     ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "idle", [](CKP4BaseScreen& screen) { screen.InvalidateArea(); }),
     ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "no-storage",

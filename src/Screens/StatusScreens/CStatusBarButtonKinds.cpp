@@ -211,12 +211,7 @@ bool CStatusBarButtonEthernet::UpdateContent() {
 // --- GNSS receiver
 
 CStatusBarButtonGNSS::CStatusBarButtonGNSS(const StatusBarButtonPlace& p)
-    : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {
-  if (CKP4Label* label = GetLabel(0)) {
-    label->GetLabel()->SetRelXPos(8);
-    label->GetLabel()->SetRelYPos(22 - p.height);
-  }
-}
+    : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {}
 
 void CStatusBarButtonGNSS::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetGPSImages);

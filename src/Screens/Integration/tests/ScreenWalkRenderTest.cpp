@@ -26,6 +26,10 @@ bool MessageScreenRegistered();
 
 namespace {
 
+// A row of the coloured band of the stand-in screens below the settings screen's rows of
+// controls, whatever the theme's button widths.
+constexpr int kSampleY = 340;
+
 class ScreenWalkRenderTest : public KitWorldTest {
  protected:
   void SetUp() override {
@@ -72,39 +76,39 @@ class ScreenWalkRenderTest : public KitWorldTest {
 
 TEST_F(ScreenWalkRenderTest, EachStepShowsTheRightScreenWithTheSlideBetween) {
   EXPECT_EQ(world_->CurrentId(), kWalkHomeId);
-  EXPECT_TRUE(SameColour(Pixel(400, 240), HomeColour(), 2));
+  EXPECT_TRUE(SameColour(Pixel(400, kSampleY), HomeColour(), 2));
 
   // Forward to the settings screen: four ticks in, the new screen's left edge is at 400.
   Post(CGUICommandPtr(new Commands::SwitchToScreen(kWalkSettingsId, nullptr, 1)));
   Turn();
   ASSERT_TRUE(world_->Manager().IsSwitching());
   for (int i = 0; i < 3; ++i) Turn();
-  EXPECT_TRUE(SameColour(Pixel(200, 240), HomeColour(), 2)) << "the old screen on the left";
-  EXPECT_TRUE(SameColour(Pixel(600, 240), SettingsColour(), 2)) << "the new screen on the right";
+  EXPECT_TRUE(SameColour(Pixel(200, kSampleY), HomeColour(), 2)) << "the old screen on the left";
+  EXPECT_TRUE(SameColour(Pixel(600, kSampleY), SettingsColour(), 2)) << "the new screen on the right";
   EXPECT_GT(Settle(), 3);
   EXPECT_EQ(world_->CurrentId(), kWalkSettingsId);
-  EXPECT_TRUE(SameColour(Pixel(100, 240), SettingsColour(), 2));
-  EXPECT_TRUE(SameColour(Pixel(700, 240), SettingsColour(), 2));
+  EXPECT_TRUE(SameColour(Pixel(100, kSampleY), SettingsColour(), 2));
+  EXPECT_TRUE(SameColour(Pixel(700, kSampleY), SettingsColour(), 2));
 
   // On to the message screen, which shows no colour of the two stand-ins.
   Post(Commands::MakeQuestionCommand(CGUICommandPtr(), L"Question", L"Leave?", L"No", L"Yes", true));
   EXPECT_GT(Settle(), 3);
   EXPECT_EQ(world_->CurrentId(), CKP4MessageScreen::kScreenId);
-  EXPECT_FALSE(SameColour(Pixel(100, 240), SettingsColour(), 40));
-  EXPECT_FALSE(SameColour(Pixel(100, 240), HomeColour(), 40));
+  EXPECT_FALSE(SameColour(Pixel(100, kSampleY), SettingsColour(), 40));
+  EXPECT_FALSE(SameColour(Pixel(100, kSampleY), HomeColour(), 40));
 
   // Back: the settings screen comes in from the left.
   Post(CGUICommandPtr(new Commands::BackScreenCommand()));
   Turn();
   for (int i = 0; i < 3; ++i) Turn();
-  EXPECT_TRUE(SameColour(Pixel(200, 240), SettingsColour(), 2)) << "the returning screen on the left";
+  EXPECT_TRUE(SameColour(Pixel(200, kSampleY), SettingsColour(), 2)) << "the returning screen on the left";
   Settle();
   EXPECT_EQ(world_->CurrentId(), kWalkSettingsId);
 
   Post(CGUICommandPtr(new Commands::BackScreenCommand()));
   Settle();
   EXPECT_EQ(world_->CurrentId(), kWalkHomeId);
-  EXPECT_TRUE(SameColour(Pixel(400, 240), HomeColour(), 2));
+  EXPECT_TRUE(SameColour(Pixel(400, kSampleY), HomeColour(), 2));
   EXPECT_EQ(world_->Manager().GetHistory().GetEntries().size(), 1u);
 }
 

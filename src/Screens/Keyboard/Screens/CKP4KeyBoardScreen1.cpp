@@ -48,12 +48,15 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   } else {
     output_ = new CKP4StandardOutputControl(this, width - 2 * margin, outputHeight, controlTemplates, 0);
   }
+  // The status bar stays over the screen's top unless the multi-line mode hides it: the text
+  // stands below it, never under it.
+  const float top = (multiLine ? 0.0f : layout.GetStatusBarHeight()) + margin;
   output_->SetXPos(margin);
-  output_->SetYPos(margin);
+  output_->SetYPos(top);
   output_->SetTextBuffer(buffer_);
   output_->SetInsertMode(int(state_.insertMode));
   output_->SetMasked(state_.secret);
-  keyAreaTop_ = outputHeight + 2 * margin;
+  keyAreaTop_ = top + outputHeight + margin;
 
   BuildKeys(int(state_.layoutId), kNoLanguage);
   CGUITimer::Instance().AddAnimationCallback(this, kRepeatPeriodMs);

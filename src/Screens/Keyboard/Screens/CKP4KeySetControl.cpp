@@ -4,6 +4,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/PictureButtons.h"
+#include "Controls/Base/StyleValues.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
@@ -14,6 +15,7 @@ namespace KP4Keyboard {
 namespace {
 
 constexpr float kFirstRowTop = 8.0f;
+constexpr StyleColor kDarkCaption{16, 18, 20, 255};
 constexpr int kCentred = 2;
 
 eC_String Kit(const std::wstring& text) { return eC_String(text); }
@@ -110,6 +112,7 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
   }
   builder_.PopColumnWidth();
   builder_.PopRowHeight();
+  if (auto* styled = dynamic_cast<CKP4ButtonControl*>(button)) ApplyKeyLook(*styled, key.colour);
   // The builder put the button into its grid; this control arranges its rows itself.
   builder_.GetGrid().Clear();
   if (button) row.push_back({button, false, 0, 0});
@@ -117,6 +120,26 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
   keyButtons_.push_back(button);
   keyIds_.push_back(key.keyId);
   return button;
+}
+
+void CKP4KeySetControl::ApplyKeyLook(CKP4ButtonControl& button, const KeyColour& colour) const {
+  const StyleColor normal{colour[0], colour[1], colour[2], colour[3]};
+  button.SetNormalBackgroundColor(normal);
+  button.SetBackgrounds(
+      BackgroundSetValues::FromStyle(templates_.GetBackgrounds().GetKeyBackgroundForKeyControl()));
+  // The theme's caption colour suits the theme's buttons; on a key of its own light colour (the
+  // white letters, the calculator's pastels) the caption turns dark so that it stays readable.
+  if (IsLightKey(colour)) {
+    TextStyleValues text = button.GetNormalTextStyle();
+    text.SetColor(kDarkCaption);
+    button.SetNormalTextStyle(text);
+  }
+}
+
+bool CKP4KeySetControl::IsLightKey(const KeyColour& colour) {
+  // Relative luminance with the sRGB weights, in 0..255.
+  const float luminance = 0.2126f * colour[0] + 0.7152f * colour[1] + 0.0722f * colour[2];
+  return luminance > 128.0f;
 }
 
 void CKP4KeySetControl::DisableKeys(const std::vector<std::wstring>& keyIds) {

@@ -15,6 +15,7 @@
 #include "StyleAccessors.h"
 
 class CKP4BaseKeyEditorScreen;
+class CKP4ButtonControl;
 class ScreenBuilder;
 
 namespace KP4Keyboard {
@@ -61,7 +62,12 @@ class CKP4KeySetControl : public CGUICompositeObject {
   bool DoDraw() override;
   bool FocusFirst() override;
 
+  // Whether a key of this colour is light enough to need a dark caption.
+  static bool IsLightKey(const KeyColour& colour);
+
  private:
+  // The key's own colour at rest over the style's key backgrounds.
+  void ApplyKeyLook(CKP4ButtonControl& button, const KeyColour& colour) const;
   CGUIObject* MakeKey(const CKP4SimpleKeyDescription& key, CKP4BaseKeyEditorScreen* screen, GridLayout::Row& row);
   void AddBlank(float units, GridLayout::Row& row);
 

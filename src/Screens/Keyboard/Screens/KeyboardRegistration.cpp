@@ -2,8 +2,10 @@
 // states of it.
 
 #include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 
 namespace {
@@ -32,6 +34,26 @@ void Layout(const char* name, int layoutId, int language) {
   });
 }
 
+// A multi-line request (a note): the screen is built for it anew, without the status bar.
+void MultiLine() {
+  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "multi-line", [](CKP4BaseScreen&) {
+    KeyboardEditorArgs args;
+    auto converter = std::make_shared<KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter,
+                                                                      KP4Keyboard::CKP4PointerSource>>();
+    converter->GetSource().SetTarget(
+        std::make_shared<std::wstring>(L"Boundary stone at the north-east corner, partly covered"));
+    args.converter = converter;
+    args.multiLine = 1;
+    args.insertMode = 1;
+    args.layoutId = KP4Keyboard::kLayoutLatinLower;
+    SetKeyboardEditorArgs(args);
+    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+    if (!manager) return;
+    manager->SwitchToScreen(CKP4ScreenManager::kHomeScreenId, nullptr, 0);
+    manager->SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
+  });
+}
+
 const bool shootStates = [] {
   using namespace KP4Keyboard;
   Layout("latin-lower", kLayoutLatinLower, kNoLanguage);
@@ -46,6 +68,7 @@ const bool shootStates = [] {
   Layout("german", kLayoutNationalLower, kGerman);
   Layout("russian", kLayoutNationalLower, kRussian);
   Layout("polish", kLayoutNationalLower, kPolish);
+  MultiLine();
   return true;
 }();
 

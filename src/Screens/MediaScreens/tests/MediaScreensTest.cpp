@@ -16,6 +16,9 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Media/MediaFolders.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -293,6 +296,60 @@ TEST_F(MediaScreensTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) 
   Yes();
   EXPECT_EQ(MessageText(), L"Can't delete file \"" + (Folder(kMediaVoice) / "kept.wav").wstring() + L"\"");
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
+}
+
+// The rectangles in which the rows' texts are drawn, screen coordinates.
+std::vector<CGUIRect> RowTextBoxes(const CKP4PanelControl& list) {
+  std::vector<CGUIRect> boxes;
+  for (const CKP4TableControl* table : {list.GetLeftTable(), list.GetRightTable()}) {
+    for (int i = 0; table && i < table->GetRowCount(); ++i) {
+      const CKP4TableRow* row = table->GetRow(i);
+      for (std::size_t c = 0; row && c < row->GetNumberOfChildren(); ++c)
+        if (auto* label = dynamic_cast<CKP4Label*>(row->GetChild(c))) {
+          EXPECT_TRUE(label->GetLabel()->IsElided()) << "a long text would run into its neighbour";
+          boxes.push_back(label->GetLabel()->GetBox(*label));
+        }
+    }
+  }
+  return boxes;
+}
+
+bool Overlap(const CGUIRect& a, const CGUIRect& b) {
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+TEST_F(MediaScreensTest, ListTextsAndButtonsStayApartAndInsideTheScreen) {
+  // Dated names under a deep folder: far longer than a column.
+  for (const char* name : {"20260104 - 101500 - Voice of the north-east boundary stone.wav",
+                           "20260104 - 102233 - Voice.wav", "20260104 - 102240 - Voice.wav"})
+    std::ofstream(Folder(kMediaVoice) / name) << "RIFF";
+  MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()->SetMode(1);
+  auto* screen = Show<ViewListenScreen>(ViewListenScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 3);
+
+  const std::vector<CGUIRect> boxes = RowTextBoxes(*screen->GetList());
+  ASSERT_FALSE(boxes.empty());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_GE(boxes[i].x1, 0);
+    EXPECT_LE(boxes[i].x2, 800);
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << i << " and " << j;
+    }
+  }
+  // The list ends above the bottom line; the first row's buttons share the width, none hidden.
+  const CGUIRect list = screen->GetList()->GetAbsRect();
+  EXPECT_LE(list.y2, 480 - DefaultStyle().Root().GetControlTemplates().GetLayout().GetBottomLineHeight());
+  const CKP4ButtonControl* buttons[] = {screen->GetViewButton(), screen->GetModeButton(), screen->GetDeleteButton(),
+                                        screen->GetRenameButton()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const CGUIRect a = buttons[i]->GetAbsRect();
+    EXPECT_LE(a.x2, 800) << i;
+    EXPECT_FALSE(Overlap(a, list)) << i;
+    if (i > 0) {
+      EXPECT_FALSE(Overlap(a, buttons[i - 1]->GetAbsRect())) << i;
+    }
+  }
 }
 
 class VoiceScreenTest : public MediaScreensTest {
