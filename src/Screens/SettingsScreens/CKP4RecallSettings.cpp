@@ -77,7 +77,7 @@ CGUICommandPtr MakeDeleteCommand() {
 class CKP4RecallSettings : public SettingsFilesScreen {
  public:
   explicit CKP4RecallSettings(const ScreenCreateArgs& args)
-      : SettingsFilesScreen(args, kContext, kThirdOfHalf,
+      : SettingsFilesScreen(args, kContext,
                             {{L"Recall", MakeRecallCommand()},
                              {L"Rename", MakeRenameCommand()},
                              {L"Delete", MakeDeleteCommand()}}) {}

@@ -42,7 +42,7 @@ CGUICommandPtr MakeReplaceCommand() {
 class CKP4SaveSettings : public SettingsFilesScreen {
  public:
   explicit CKP4SaveSettings(const ScreenCreateArgs& args)
-      : SettingsFilesScreen(args, kContext, kQuarter,
+      : SettingsFilesScreen(args, kContext,
                             {{L"Save New", MakeNameEditorCommand(kNewNameSetting, MakeSaveCommand(kNewNameSetting))},
                              {L"Replace", MakeReplaceCommand()}}) {}
 };

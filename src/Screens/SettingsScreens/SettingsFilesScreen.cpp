@@ -28,18 +28,19 @@ class SettingsFilesScreen::SelectionObserver : public RowSelectionObserver {
   SettingsFilesScreen& screen_;
 };
 
-SettingsFilesScreen::SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, ButtonWidth buttonWidth,
+SettingsFilesScreen::SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context,
                                          std::vector<ButtonEntry> buttons)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()),
       selection_(std::make_unique<SelectionObserver>(*this)) {
   GridLayout& grid = builder->GetGrid();
+  const StylesGen::ILayout layout = controlTemplates.GetLayout_List();
   grid.Init(layout, GetWidth(), GetHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(buttonWidth == kQuarter
-                               ? layout.GetButtonWidthQuarter()
-                               : layout.GetButtonWidthHalf() * 0.33333334f - layout.GetHorizontalGap());
+  // The list layout's button width, as on the other list screens: a third of ButtonWidthHalf
+  // clips "Rename" with the program's theme.
+  builder->PushColumnWidth(layout.GetButtonWidthOneEighth());
   for (const ButtonEntry& entry : buttons)
     buttons_.push_back(builder->AddCommandButton(SettingsScreens::Text(entry.caption, context), entry.command));
   grid.SetRowGapSmall();

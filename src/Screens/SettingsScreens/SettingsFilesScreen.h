@@ -32,11 +32,7 @@ class SettingsFilesScreen : public CKP4BaseScreen {
   const std::vector<CKP4ButtonControl*>& GetButtons() const { return buttons_; }
 
  protected:
-  // The width of each button after the selected-row display: a third of ButtonWidthHalf less
-  // HorizontalGap (three buttons), or ButtonWidthQuarter (two).
-  enum ButtonWidth { kThirdOfHalf, kQuarter };
-  SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, ButtonWidth buttonWidth,
-                      std::vector<ButtonEntry> buttons);
+  SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, std::vector<ButtonEntry> buttons);
 
  private:
   class SelectionObserver;
