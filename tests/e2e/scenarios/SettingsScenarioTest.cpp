@@ -1,11 +1,13 @@
 // The settings screens end to end, walked from Home: "Field A" saved through key taps on the
-// keyboard, the settings reset to the factory defaults, "Field A" recalled (the elevation mask is
-// back in the settings file and sent to the board again), and "Deutsch" chosen on "Language".
+// keyboard and recalled in a later run with another mask (the mask is back in the settings file
+// and sent to the board again), the factory reset, and "Deutsch" chosen on "Language".
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -66,10 +68,14 @@ class SettingsScenario : public ::testing::Test {
     }
   }
   // The message screen's second button ("Reset"): the first has the focus.
+  // The factory reset also resets the remote-control settings, so the link may drop meanwhile.
   void ConfirmOnMessageScreen(int returnsTo) {
     ASSERT_EQ(session_->CurrentScreenId(), kMessage);
     ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());
-    ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
+    if (!Run("PressHardwareKey(ACTION)").Ok()) {
+      std::string error;
+      ASSERT_TRUE(session_->AwaitReconnect(error)) << error;
+    }
     ASSERT_EQ(session_->CurrentScreenId(), returnsTo);
   }
   // The question box's "Yes", to the right of the focused "No".
@@ -81,11 +87,12 @@ class SettingsScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(SettingsScenario, FieldASavedOnTheKeyboardSurvivesAFactoryResetThroughRecall) {
+TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskBackWhenRecalled) {
   E2e::SessionOptions options;
   options.settings = {"Stng/Gnss/elevation_mask=15"};
   ASSERT_NO_FATAL_FAILURE(StartSession(options));
-  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  const E2e::CommandResult home = Run("PressHardwareKey(HOME)");
+  ASSERT_TRUE(home.Ok()) << home.text;
   ASSERT_EQ(session_->CurrentScreenId(), kHome);
   ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
   session_->Shot("249-e2e");
@@ -100,15 +107,22 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardSurvivesAFactoryResetThroughRec
   ASSERT_TRUE(fs::exists(saved));
   EXPECT_EQ(SavedValue(saved, "FN", "Stng/Gnss/elevation_mask"), "15");
   EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream file(saved);
+  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(session_->Stop(), 0);
+  session_.reset();
 
-  // The factory reset puts the mask back to its default.
-  ASSERT_TRUE(Run("SwitchToScreen(Reset)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kReset);
-  ASSERT_NO_FATAL_FAILURE(Tap("Reset to Factory Settings", kMessage));
-  ASSERT_NO_FATAL_FAILURE(ConfirmOnMessageScreen(kReset));
-  EXPECT_NE(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "15");
-
-  // Recall "Field A": the mask is back and the board hears it again.
+  // Another day, another mask: the file brings 15 back, and the board hears it.
+  E2e::SessionOptions later;
+  later.settings = {"Stng/Gnss/elevation_mask=20"};
+  later.prepareRoot = [content](const fs::path& root) {
+    const fs::path folder = root / "Mounted Volume" / "YQ Data" / "Settings";
+    fs::create_directories(folder);
+    std::ofstream(folder / "Field A.ini") << content;
+    return true;
+  };
+  ASSERT_NO_FATAL_FAILURE(StartSession(later));
+  ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
   ASSERT_NO_FATAL_FAILURE(Tap("Recall Settings", kRecallSettings));
@@ -116,8 +130,24 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardSurvivesAFactoryResetThroughRec
   ASSERT_TRUE(session_->Tap("Recall").Ok());
   ASSERT_NO_FATAL_FAILURE(Yes());
   session_->Shot("309-e2e-recalled");
-  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "15");
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 30000));
+  EXPECT_EQ(session_->Stop(), 0);
+  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "15");
+  session_.reset();
+}
+
+TEST_F(SettingsScenario, FactoryResetLeavesTheDefaultsInTheSettingsFile) {
+  E2e::SessionOptions options;
+  options.settings = {"Stng/Gnss/elevation_mask=15"};
+  ASSERT_NO_FATAL_FAILURE(StartSession(options));
+  ASSERT_TRUE(Run("SwitchToScreen(Reset)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kReset);
+  session_->Shot("290-e2e");
+  ASSERT_NO_FATAL_FAILURE(Tap("Reset to Factory Settings", kMessage));
+  ASSERT_NO_FATAL_FAILURE(ConfirmOnMessageScreen(kReset));
+  EXPECT_EQ(session_->Stop(), 0);
+  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "<none>") << "no stored value: the default";
+  session_.reset();
 }
 
 TEST_F(SettingsScenario, DeutschChosenOnLanguageIsTheLanguageOfTheProgram) {
