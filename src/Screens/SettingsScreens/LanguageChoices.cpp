@@ -1,5 +1,7 @@
 #include "Screens/SettingsScreens/LanguageChoices.h"
 
+#include <iterator>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
 #include "Settings/Interfaces/ISettingViewModel.h"

@@ -1,6 +1,7 @@
 #include "Screens/SettingsScreens/UsageText.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
