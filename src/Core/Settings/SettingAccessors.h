@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "GuiKit/Core/eC_String.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Model/SettingsAccess.h"
 
@@ -47,9 +48,26 @@ template <>
 inline double GetValue<double>(const std::string& id) {
   return GetValueDoubleById(id);
 }
+// The text as it stands; an empty text reads as an empty string.
+template <>
+inline std::wstring GetValue<std::wstring>(const std::string& id) {
+  return GetValueTextById(id);
+}
+template <>
+inline eC_String GetValue<eC_String>(const std::string& id) {
+  eC_String text;
+  const std::wstring value = GetValueTextById(id);
+  if (!value.empty()) text = eC_String(value);
+  return text;
+}
 template <class T>
 void SetValue(const std::string& id, const T& value, int mode) {
   SetValueByKey(id.c_str(), value, mode);
+}
+// Text needs no conversion: it is written as given, the flags passed through.
+template <>
+inline void SetValue<std::wstring>(const std::string& id, const std::wstring& value, int mode) {
+  SetValueTextById(id, value, mode);
 }
 
 }  // namespace Settings

@@ -10,6 +10,7 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace KP4Keyboard {
 namespace {
@@ -101,7 +102,7 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
   builder_.PushRowHeight(Height(key.height, keys_));
   const CGUICommandPtr up(new CKP4KeyCommand(false, key.keyId, key.keySwitch, screen));
   const CGUICommandPtr down(new CKP4KeyCommand(true, key.keyId, key.keySwitch, screen));
-  CGUIObject* button = nullptr;
+  CKP4ButtonControl* button = nullptr;
   if (key.kind == kLabelKey) {
     const auto& label = static_cast<const CKP4LabelKeyDescription&>(key);
     button = builder_.AddCommandButtonWithPressCommand(Localization::TranslatedText(Kit(label.label)), down, up, style);
@@ -110,6 +111,8 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
     button = builder_.AddCenteredImagePressButton(Localization::TranslatedText(eC_String(L" ")), image.imageId,
                                                   image.selectedImageId, down, up, style);
   }
+  // Remote tests tap a key by its id, as a user's finger would.
+  if (button) button->SetAutoTestId("Key:" + Util::WideToUtf8(key.keyId));
   builder_.PopColumnWidth();
   builder_.PopRowHeight();
   if (auto* styled = dynamic_cast<CKP4ButtonControl*>(button)) ApplyKeyLook(*styled, key.colour);

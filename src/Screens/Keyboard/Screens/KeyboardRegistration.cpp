@@ -20,8 +20,10 @@ const bool registered = RegisterScreen(CKP4KeyBoardScreen1::kScreenId, L"Keyboar
 // runs after the stored value, before the keyboard goes back.
 const bool preparer = [] {
   BindingCommand::SetKeyboardPreparer([](const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view,
-                                         const CGUICommandPtr& okCommand, const std::shared_ptr<void>&) {
+                                         const CGUICommandPtr& okCommand, const std::shared_ptr<void>& extra) {
     if (!SetKeyboardEditorForSetting(setting, view)) return false;
+    // A caller's extra for the keyboard is the validation of the typed text.
+    if (extra) GetKeyboardEditorState().SetValidation(std::static_pointer_cast<KP4Keyboard::CKP4ITextValidation>(extra));
     if (okCommand) GetKeyboardEditorState().okCommand->AddFollowUp(okCommand, false);
     return true;
   });

@@ -1,0 +1,46 @@
+#include "Screens/SettingsScreens/CKP4ActionsScreen.h"
+
+#include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "ScreenFramework/ActionSelection/ActionSelection.h"
+#include "Screens/SettingsScreens/SettingsDeviceFacts.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace {
+
+// By survey type number, from 1.
+const wchar_t* const kSurveyTypes[] = {
+    L"Point Survey",       L"Stake-Out",      L"Parcel Survey",      L"Stake Survey",
+    L"Trajectory Survey",  L"Offset Survey",  L"Monitor Structure",  L"Stop&Go Survey",
+    L"Fixed Base Station", L"Auto Stop&Go Survey", L"Guidance",     L"3D Surface",
+};
+
+constexpr int kPlainTypes = 9;
+
+// The choice opens the survey screen through the program's survey commands.
+[[maybe_unused]] const bool services = [] {
+  ActionSelection::Services program;
+  program.makeSurveyScreenCommand = [] { return Commands::SurveyCommands::MakeSurveyScreenCommand(); };
+  ActionSelection::SetServices(program);
+  return true;
+}();
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4ActionsScreen>(CKP4ActionsScreen::kScreenId,
+                                                                                   L"Actions");
+
+}  // namespace
+
+CKP4ActionsScreen::CKP4ActionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  GridLayout& grid = builder->GetGrid();
+  grid.UseZeroGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->BeginRadioGroup();
+  const int count = SettingsScreens::GetDeviceFacts().isExtendedMode() ? 12 : kPlainTypes;
+  for (int type = 1; type <= count; ++type) {
+    buttons_.push_back(
+        ActionSelection::AddActionTypeButton(*builder, SettingsScreens::Text(kSurveyTypes[type - 1], L"Actions"), type));
+    if (type % 2 == 0) grid.NextRow();
+  }
+  grid.Arrange();
+}

@@ -1,0 +1,60 @@
+// Screen 290 "Reset": the factory reset of every setting and the clearing of the GNSS receiver's
+// NVRAM, each behind a question on the message screen.
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/SettingsScreens/SettingsDeviceFacts.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+using SettingsScreens::Text;
+const wchar_t* const kContext = L"Reset";
+
+eC_String Translated(const wchar_t* text) { return Text(text, kContext).Text; }
+
+void ResetToFactorySettings() {
+  Util::Log("CKP4GeneralResetScreen: reset to factory settings");
+  SettingsScreens::GetDeviceFacts().stopAndEndSurvey();
+  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(false);
+}
+
+void CleanNvram() {
+  if (!SettingsScreens::GetDeviceFacts().cleanNvram()) Util::Log("CKP4GeneralResetScreen: NVRAM clean not sent");
+}
+
+CGUICommandPtr Question(void (*handler)(), const wchar_t* caption, const wchar_t* question, const wchar_t* keep,
+                        const wchar_t* act) {
+  return Commands::MakeQuestionCommand(CGUICommandPtr(new Commands::CommandWithHandler(handler)), Translated(caption),
+                                       Translated(question), Translated(keep), Translated(act), true);
+}
+
+class CKP4GeneralResetScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4GeneralResetScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    bottomLine = BottomLineRecords::MakeBackApply();
+    GridLayout& grid = builder->GetGrid();
+    grid.UseNormalGap();
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->PushRowHeight(layout.GetButtonHeightOneAndAHalf());
+    grid.AddSpacer(layout.GetButtonWidthHalf(), layout.GetButtonHeight());
+    grid.NextRow();
+    builder->AddCommandButton(Text(L"Reset to Factory Settings", kContext),
+                              Question(&ResetToFactorySettings, L"Reset to Factory Settings Confirmation",
+                                       L"Do you really want to reset?", L"Do Not Reset", L"Reset"));
+    grid.NextRow();
+    builder->AddCommandButton(Text(L"Clean GNSS Receiver NVRAM", kContext),
+                              Question(&CleanNvram, L"Clean GNSS Receiver NVRAM Confirmation",
+                                       L"Do you really want to Clean GNSS Receiver NVRAM?", L"Do Not clean", L"Clean"));
+    grid.Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4GeneralResetScreen>(290, L"Reset");
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "Screens/SettingsScreens/CKP4GeneralUsageScreen.h"
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/SettingsScreens/SettingsDeviceFacts.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SettingsScreens/UsageText.h"
+
+namespace {
+
+using SettingsScreens::Text;
+const wchar_t* const kContext = L"Usage";
+
+// Resolves the screen when it runs: a command still queued after the screen went finds no
+// screen and only resets the counters.
+class CResetUsageCommand : public CGUICommand {
+ public:
+  void Do() override {
+    if (auto* screen = dynamic_cast<CKP4GeneralUsageScreen*>(GetCurrentScreen()))
+      screen->ResetUsage();
+    else if (const auto& reset = SettingsScreens::GetDeviceFacts().resetUsage)
+      reset();
+  }
+};
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4GeneralUsageScreen>(
+    CKP4GeneralUsageScreen::kScreenId, L"Usage");
+
+}  // namespace
+
+CKP4GeneralUsageScreen::CKP4GeneralUsageScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  grid.UseNormalGap();
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddWideLabel(Text(L"Total Usage", kContext));
+  builder->AddWideLabel(Text(L"Since Reset", kContext));
+  grid.NextRow();
+  figures_[0] = builder->AddMenuButton(Localization::TranslatedText(), 0);
+  figures_[1] = builder->AddMenuButton(Localization::TranslatedText(), 0);
+  grid.SetRowGapLarge();
+  grid.NextRow();
+  builder->AddWideLabel(Text(L"GNSS", kContext));
+  builder->AddWideLabel(Text(L"Comm", kContext));
+  builder->AddWideLabel(Text(L"WinCE", kContext));
+  grid.NextRow();
+  for (int i = 2; i < 5; ++i) figures_[i] = builder->AddMenuButton(Localization::TranslatedText(), 0);
+  grid.NextRow();
+  builder->AddCommandButton(Text(L"Reset Usage", kContext), CGUICommandPtr(new CResetUsageCommand()));
+  for (CKP4ButtonControl* figure : figures_) {
+    if (!figure) continue;
+    figure->SetDisabled(true);
+    figure->SetFocussable(false);
+  }
+  grid.Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
+}
+
+CKP4GeneralUsageScreen::~CKP4GeneralUsageScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4GeneralUsageScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  Refresh();
+}
+
+void CKP4GeneralUsageScreen::DoAnimate(const eC_Value&) { Refresh(); }
+
+void CKP4GeneralUsageScreen::Refresh() {
+  const std::array<std::int64_t, 5> seconds = SettingsScreens::GetDeviceFacts().usageSeconds();
+  for (std::size_t i = 0; i < figures_.size(); ++i) {
+    if (figures_[i]) figures_[i]->SetCaption(eC_String(SettingsScreens::FormatUsageHours(seconds[i])));
+  }
+  InvalidateArea();
+}
+
+void CKP4GeneralUsageScreen::ResetUsage() {
+  SettingsScreens::GetDeviceFacts().resetUsage();
+  const eC_String zero(SettingsScreens::FormatUsageHours(0));
+  for (std::size_t i = 1; i < figures_.size(); ++i) {
+    if (figures_[i]) figures_[i]->SetCaption(zero);
+  }
+  InvalidateArea();
+}

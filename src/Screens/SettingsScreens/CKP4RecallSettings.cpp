@@ -1,0 +1,88 @@
+// Screen 309 "Recall Settings": recall, rename and delete the selected settings file. Each acts
+// only on a valid selected name; a recall that fails says so.
+
+#include <memory>
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/ConfirmationCommand.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/SettingsScreens/SettingsFilesScreen.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using namespace SettingsScreens;
+
+constexpr int kScreenId = 309;
+const wchar_t* const kContext = L"Recall Settings";
+
+std::wstring SelectedName() { return Settings::GetValue<std::wstring>(kSelectedNameSetting); }
+
+CGUICommandPtr MakeRecallCommand() {
+  auto* recall = new Commands::ConfirmationCommand();
+  recall->SetCondition([](eC_String& question) {
+    const std::wstring name = SelectedName();
+    if (name.empty()) return false;
+    question = QuestionWithName(L"Do you want to recall settings from file?", kContext, name);
+    return true;
+  });
+  recall->SetAction([] {
+    const std::wstring name = SelectedName();
+    if (!SettingsFiles().Recall(name)) ShowFailure(L"Settings could not be recalled:", kContext, name);
+  });
+  return CGUICommandPtr(recall);
+}
+
+CGUICommandPtr MakeRenameCommand() {
+  auto oldName = std::make_shared<std::wstring>();
+  const CGUICommandPtr rename(new Commands::CommandWithHandler([oldName] {
+    const std::wstring newName = SelectedName();
+    if (SettingsFiles().Rename(*oldName, newName)) {
+      PostSwitch(kScreenId);
+    } else {
+      Util::Log("CKP4RecallSettings rename refused: " + Util::WideToUtf8(*oldName) + " -> " +
+                Util::WideToUtf8(newName));
+    }
+  }));
+  const CGUICommandPtr edit = MakeNameEditorCommand(kSelectedNameSetting, rename);
+  return CGUICommandPtr(new Commands::CommandWithHandler([oldName, edit] {
+    *oldName = SelectedName();
+    if (oldName->empty()) return;
+    edit->Do();
+  }));
+}
+
+CGUICommandPtr MakeDeleteCommand() {
+  auto* remove = new Commands::ConfirmationCommand();
+  remove->SetCondition([](eC_String& question) {
+    const std::wstring name = SelectedName();
+    if (name.empty()) {
+      Util::Log("CKP4RecallSettings delete: no settings file selected");
+      return false;
+    }
+    question = QuestionWithName(L"Do you want to delete settings file", kContext, name);
+    return true;
+  });
+  remove->SetAction([] {
+    if (SettingsFiles().Delete(SelectedName())) {
+      Settings::SetValue<std::wstring>(kSelectedNameSetting, std::wstring(), 1);
+      PostSwitch(kScreenId);
+    }
+  });
+  return CGUICommandPtr(remove);
+}
+
+class CKP4RecallSettings : public SettingsFilesScreen {
+ public:
+  explicit CKP4RecallSettings(const ScreenCreateArgs& args)
+      : SettingsFilesScreen(args, kContext,
+                            {{L"Recall", MakeRecallCommand()},
+                             {L"Rename", MakeRenameCommand()},
+                             {L"Delete", MakeDeleteCommand()}}) {}
+};
+
+[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4RecallSettings>(kScreenId, L"Recall Settings");
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "Screens/SettingsScreens/CKP4SetupTimingScreen.h"
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/Time/DateTimeTexts.h"
+#include "Core/Time/ProgramTimeZone.h"
+#include "Core/Time/TimeSource.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+using SettingsScreens::Text;
+const wchar_t* const kContext = L"Timing";
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CKP4SetupTimingScreen>(CKP4SetupTimingScreen::kScreenId, L"Timing");
+
+void SetText(CKP4LabelControl* label, const std::wstring& text) {
+  if (label) label->SetTextAndHint(eC_String(text), eC_String());
+}
+
+}  // namespace
+
+CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) {
+    Util::Log("CKP4SetupTimingScreen: pending setting changes stored");
+    model->CommitChanges(true);
+  }
+  ApplyTimeZoneSetting();
+
+  GridLayout& grid = builder->GetGrid();
+  grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetStatusBarHeight());
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddBoundCheckBox(Text(L"24-Hours Time", kContext), "Stng/Time/SystemTime/Hour24");
+  builder->AddValueButton(Text(L"Local Time Zone", kContext), kTimeZoneSettingId, 0);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushRowHeight(layout.GetLabelHeight());
+  builder->AddLabel(Text(L"Display Time", kContext));
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->BeginRadioGroup();
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddRadioButton(Text(L"Local", kContext), "Stng/Time/SystemTime/Type/Local");
+  builder->AddRadioButton(Text(L"UTC/Zulu", kContext), "Stng/Time/SystemTime/Type/UTC");
+  builder->AddRadioButton(Text(L"GPS", kContext), "Stng/Time/SystemTime/Type/GPS");
+  grid.SetRowGap(0.0f);
+  grid.NextRow();
+  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  local_ = builder->AddLabel(Localization::TranslatedText());
+  utc_ = builder->AddLabel(Localization::TranslatedText());
+  gps_ = builder->AddLabel(Localization::TranslatedText());
+  grid.SetRowGap(0.0f);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  date_ = builder->AddLabel(Localization::TranslatedText());
+  grid.SetRowGap(0.0f);
+  grid.NextRow();
+  time_ = builder->AddLabel(Localization::TranslatedText());
+  grid.SetRowGap(0.0f);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->AddCommandButton(Text(L"Schedule", kContext), SettingsScreens::MakeOpenCommand(291));
+  builder->AddCommandButton(Text(L"Alarms", kContext), SettingsScreens::MakeOpenCommand(285));
+  grid.Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
+  UpdateClocks();
+}
+
+CKP4SetupTimingScreen::~CKP4SetupTimingScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4SetupTimingScreen::DoAnimate(const eC_Value&) { UpdateClocks(); }
+
+void CKP4SetupTimingScreen::UpdateClocks() {
+  SYSTEMTIME local, utc, gps;
+  Core::GetLocalTime(local);
+  Core::GetSystemTime(utc);
+  GetLastReceiverPosition(gps);
+  SetText(local_, FormatTimeOfDay(local));
+  SetText(utc_, FormatTimeOfDay(utc));
+  SetText(gps_, FormatTimeOfDay(gps));
+  const SYSTEMTIME chosen = SelectByTimeType(local, utc, gps);
+  SetText(date_, FormatLongDate(chosen));
+  SetText(time_, FormatTimeOfDay(chosen));
+  InvalidateArea();
+}

@@ -1,0 +1,47 @@
+#include "Screens/SettingsScreens/LanguageChoices.h"
+
+#include <iterator>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Localization/Translate.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace SettingsScreens {
+
+namespace {
+
+const LanguageChoice kLanguages[] = {
+    {L"en-US", L"English"},  {L"ru-RU", L"Русский"},   {L"cs-CZ", L"Česky"},
+    {L"hu-HU", L"Magyar"},   {L"pl-PL", L"Polski"},     {L"zh-TW", L"中文"},
+    {L"de-DE", L"Deutsch"},  {L"zh-CHT", L"Chinese (Traditional)"},
+    {L"sr-Latn-CS", L"Serbian"}, {L"tr-TR", L"Turkish"},
+};
+constexpr std::size_t kAlwaysShown = 7;
+
+}  // namespace
+
+std::vector<LanguageChoice> LanguageChoices(bool extendedMode) {
+  const std::size_t count = extendedMode ? std::size(kLanguages) : kAlwaysShown;
+  return std::vector<LanguageChoice>(kLanguages, kLanguages + count);
+}
+
+bool IsListedLanguage(const std::wstring& code) {
+  for (const LanguageChoice& language : kLanguages)
+    if (code == language.code) return true;
+  return false;
+}
+
+void ApplyLanguageSetting() {
+  if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
+  const std::wstring code = Settings::GetValue<std::wstring>(kLanguageSetting);
+  if (!IsListedLanguage(code)) {
+    Util::Log("ApplyLanguageSetting: no such language \"" + Util::WideToUtf8(code) + "\"");
+    return;
+  }
+  if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
+    provider->SetLanguage(code.c_str());
+}
+
+}  // namespace SettingsScreens

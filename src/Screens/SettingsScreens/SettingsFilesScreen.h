@@ -1,0 +1,58 @@
+#pragma once
+// The common part of "Recall Settings" (309) and "Save Settings" (314): the selected-row display
+// with the screen's buttons, and a ten-row list of the settings files. Selecting a row writes its
+// name into the selected-name setting; the list is built afresh each time the screen is shown.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/SettingsScreens/SettingsFiles.h"
+
+class CKP4ButtonControl;
+class CKP4PanelControl;
+class CKP4TableRow;
+
+class SettingsFilesScreen : public CKP4BaseScreen {
+ public:
+  struct ButtonEntry {
+    const wchar_t* caption;
+    CGUICommandPtr command;
+  };
+
+  ~SettingsFilesScreen() override;
+
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+
+  CKP4PanelControl* GetList() const { return list_; }
+  const CGUITableModel& GetRows() const { return *rows_; }
+  const std::vector<CKP4ButtonControl*>& GetButtons() const { return buttons_; }
+
+ protected:
+  SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, std::vector<ButtonEntry> buttons);
+
+ private:
+  class SelectionObserver;
+
+  CKP4PanelControl* list_ = nullptr;
+  std::unique_ptr<CGUITableModel> rows_;
+  std::unique_ptr<SelectionObserver> selection_;
+  std::vector<CKP4ButtonControl*> buttons_;
+};
+
+namespace SettingsScreens {
+
+// The question and the name on its own line: "...\n(\"<name>\")".
+eC_String QuestionWithName(const wchar_t* question, const wchar_t* context, const std::wstring& name);
+// "Settings could not be saved: <name>" and the like, in a message box.
+void ShowFailure(const wchar_t* text, const wchar_t* context, const std::wstring& name);
+// A switch to the screen, run after the current event.
+void PostSwitch(int screenId);
+// The keyboard's text editor on the setting, refusing names of existing (or unsafe) files, with
+// `followUp` after the accepted text was stored.
+CGUICommandPtr MakeNameEditorCommand(const char* settingId, const CGUICommandPtr& followUp);
+
+}  // namespace SettingsScreens

@@ -1,0 +1,17 @@
+#include "Screens/SettingsScreens/UsageText.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace SettingsScreens {
+
+std::wstring FormatUsageHours(std::int64_t seconds) {
+  if (seconds < 0) return L"--";
+  wchar_t figure[64];
+  std::swprintf(figure, std::size(figure), L"%.2lf ", static_cast<double>(seconds) * (1.0 / 3600.0));
+  return figure + Text(L"Hours", L"Usage").Text.ToWide();
+}
+
+}  // namespace SettingsScreens

@@ -1,0 +1,12 @@
+#pragma once
+// The usage figures: seconds as hours with two decimals, then the translated word "Hours".
+
+#include <cstdint>
+#include <string>
+
+namespace SettingsScreens {
+
+// 45000 gives "12.50 Hours"; a negative count (a corrupt counter) gives "--".
+std::wstring FormatUsageHours(std::int64_t seconds);
+
+}  // namespace SettingsScreens

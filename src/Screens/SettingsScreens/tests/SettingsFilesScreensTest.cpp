@@ -1,0 +1,132 @@
+// Save Settings (314) and Recall Settings (309) as a user meets them: a name typed on the
+// keyboard, a refused name, the list, the questions with the name, recall, rename and delete.
+
+#include "Controls/Wrappers/KitControls.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
+#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/SettingsScreens/SettingsFiles.h"
+#include "Screens/SettingsScreens/SettingsFilesScreen.h"
+#include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
+
+bool KeyboardScreenRegistered();
+
+namespace {
+
+constexpr const char* kMask = "Stng/Gnss/elevation_mask";
+
+class SettingsFilesScreensTest : public SettingsScreensTest {
+ protected:
+  void SetUp() override {
+    SettingsScreensTest::SetUp();
+    ASSERT_TRUE(KeyboardScreenRegistered());
+  }
+  void Key(const std::wstring& id) {
+    auto* keyboard = dynamic_cast<KP4Keyboard::CKP4KeyBoardScreen1*>(Current());
+    ASSERT_NE(keyboard, nullptr) << "the keyboard is not shown";
+    CGUIObject* key = keyboard->GetKeySetControl()->FindKey(id);
+    ASSERT_NE(key, nullptr) << Util::WideToUtf8(id);
+    const CGUIRect area = key->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+  // "Field A" on the keyboard: one capital after "clear", "shift" for the second.
+  void TypeFieldA() {
+    Key(L"clear");
+    for (const wchar_t* key : {L"F", L"i", L"e", L"l", L"d", L"space", L"shift", L"A"}) Key(key);
+  }
+  std::vector<std::wstring> Rows() {
+    auto* screen = dynamic_cast<SettingsFilesScreen*>(Current());
+    std::vector<std::wstring> rows;
+    if (!screen) return rows;
+    const CGUITableModel& model = screen->GetRows();
+    for (int row = 0; row < model.GetNumberOfRows(); ++row)
+      rows.push_back(dynamic_cast<const CKP4ModelItemText*>(model.GetItem(row, 0))->GetText().ToWide());
+    return rows;
+  }
+  void Select(int row) {
+    dynamic_cast<SettingsFilesScreen*>(Current())->GetList()->SelectRow(row);
+    RunUntilIdle();
+  }
+  CKP4MessageBox& Box() { return window_->GetFirstMessageBox(); }
+  std::wstring BoxText() { return Box().GetTextLabel()->GetLabel()->GetText().ToWide(); }
+  void Yes() { Run(Box().GetYesButton()->GetCommand()); }
+};
+
+TEST_F(SettingsFilesScreensTest, SaveNewTypedOnTheKeyboardThenRecallBringsTheMaskBack) {
+  Settings::SetValue<std::wstring>(kMask, L"15", 1);
+  Show(314);
+  Press("Save New");
+  ASSERT_EQ(CurrentId(), 174);
+  TypeFieldA();
+  Key(L"done");
+  EXPECT_EQ(CurrentId(), 314);
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Field A.ini"));
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Field A"});
+  EXPECT_EQ(Value("Stng/Common/System/SettingsAbbr"), L"Fie");
+
+  // The same name again is refused on the keyboard and nothing is saved.
+  Settings::SetValue<std::wstring>(kMask, L"20", 1);
+  Press("Save New");
+  TypeFieldA();
+  Key(L"done");
+  EXPECT_EQ(CurrentId(), 174) << "the editor stays open";
+  Key(L"esc");
+  EXPECT_NE(Read("data/Settings/Field A.ini").find("elevation_mask=15"), std::string::npos);
+
+  Show(309);
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Field A"}) << "listed once";
+  Select(0);
+  EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), L"Field A");
+  Press("Recall");
+  EXPECT_EQ(BoxText(), L"Do you want to recall settings from file?\n(\"Field A\")");
+  Yes();
+  EXPECT_EQ(Value(kMask), L"15");
+  EXPECT_NE(Ini().find("elevation_mask=15"), std::string::npos);
+}
+
+TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAndDeleteAskNothing) {
+  std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
+  std::ofstream(root_ + "/data/Settings/.ini") << "[FN]\n[Common]\n";
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
+  Show(309);
+  for (const char* button : {"Recall", "Delete"}) {
+    Press(button);
+    EXPECT_TRUE(Box().IsInvisible()) << button;
+  }
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
+  // A selection planted from outside that would leave the folder deletes nothing.
+  std::ofstream(root_ + "/data/Outside.ini") << "[FN]\n[Common]\n";
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"../Outside", 1);
+  Press("Delete");
+  if (!Box().IsInvisible()) Yes();
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Outside.ini"));
+}
+
+TEST_F(SettingsFilesScreensTest, DeleteAsksWithTheNameAndTheListIsBuiltAgain) {
+  std::ofstream(root_ + "/data/Settings/Old.ini") << "[FN]\n[Common]\n";
+  Show(309);
+  ASSERT_EQ(Rows(), std::vector<std::wstring>{L"Old"});
+  Select(0);
+  Press("Delete");
+  EXPECT_EQ(BoxText(), L"Do you want to delete settings file\n(\"Old\")");
+  Yes();
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/Old.ini"));
+  EXPECT_EQ(CurrentId(), 309);
+  EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(SettingsFilesScreensTest, AFailedSaveSaysSo) {
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"../Outside", 1);
+  Show(314);
+  Press("Replace");
+  ASSERT_FALSE(Box().IsInvisible());
+  Yes();
+  EXPECT_EQ(BoxText(), L"Settings could not be saved: ../Outside");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Outside.ini"));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The menus, Actions, Language, Usage and Reset as a user meets them: taps on the controls, the
+// screen that opens, what the settings file keeps.
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/ActionSelection/ActionSelection.h"
+#include "Utils/Text/TextConversion.h"
+#include "Screens/MessageScreen/CKP4MessageScreen.h"
+#include "Screens/SettingsScreens/CKP4ActionsScreen.h"
+#include "Screens/SettingsScreens/CKP4GeneralUsageScreen.h"
+#include "Screens/SettingsScreens/CKP4LanguageScreen.h"
+#include "Screens/SettingsScreens/LanguageChoices.h"
+#include "Screens/SettingsScreens/UsageText.h"
+#include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
+
+namespace {
+
+TEST_F(SettingsScreensTest, SetupMenuButtonsOpenRegisteredScreensAndStayForMissingOnes) {
+  const struct {
+    const char* caption;
+    int opens;  // 249: not in this program, the menu stays
+  } cases[] = {{"Units", 292},         {"Save Settings", 314}, {"Recall Settings", 309}, {"Advanced", 251},
+               {"Communication", 268}, {"Actions", 4},         {"Antenna", 249},         {"GNSS", 249}};
+  for (const auto& c : cases) {
+    Show(249);
+    ASSERT_EQ(CurrentId(), 249);
+    Press(c.caption);
+    EXPECT_EQ(CurrentId(), c.opens) << c.caption;
+  }
+}
+
+TEST_F(SettingsScreensTest, CommunicationCaptionFollowsTheRadioAndTheSerialPortTheDeviceKind) {
+  const struct {
+    int modemType;
+    bool serialPort;
+    const char* radio;
+  } cases[] = {{1, false, "UHF"}, {2, false, "FQ915"}, {3, true, "L-Band"}, {4, true, "UHF"}};
+  for (const auto& c : cases) {
+    SetFacts(false, c.modemType, c.serialPort);
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    Show(268);
+    ASSERT_EQ(CurrentId(), 268);
+    EXPECT_NE(Current()->FindAutoTestObject(c.radio), nullptr) << c.modemType;
+    EXPECT_EQ(Current()->FindAutoTestObject("Serial Port") != nullptr, c.serialPort) << c.modemType;
+  }
+}
+
+TEST_F(SettingsScreensTest, ActionsShowNineTypesOrTwelveInExtendedModeAndSelectTheCurrentOne) {
+  const struct {
+    bool extended;
+    const wchar_t* current;
+    std::size_t buttons;
+    int selected;  // number, 0 none
+  } cases[] = {{false, L"StakeOutLine", 9, 2}, {true, L"Surface", 12, 12}, {false, L"NoSuchSurvey", 9, 0},
+               {true, L"OffsetTraverseSurvey", 12, 6}};
+  for (const auto& c : cases) {
+    SetFacts(c.extended);
+    Settings::SetValue<std::wstring>(ActionSelection::kActionTypeSetting, c.current, 1);
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    Show(CKP4ActionsScreen::kScreenId);
+    auto* screen = dynamic_cast<CKP4ActionsScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetButtons().size(), c.buttons);
+    for (std::size_t i = 0; i < c.buttons; ++i)
+      EXPECT_EQ(screen->GetButtons()[i]->IsChecked(), int(i + 1) == c.selected) << Util::WideToUtf8(c.current) << i;
+  }
+}
+
+TEST_F(SettingsScreensTest, ChoosingStakeOutKeepsTheLineVariantAndOpensTheStakeOutScreen) {
+  Settings::SetValue<std::wstring>(ActionSelection::kActionTypeSetting, L"StakeOutLine", 1);
+  Show(CKP4ActionsScreen::kScreenId);
+  Press("Stake-Out");
+  EXPECT_EQ(Value(ActionSelection::kActionTypeSetting), L"StakeOutLine");
+  EXPECT_EQ(CurrentId(), 365);
+}
+
+TEST_F(SettingsScreensTest, LanguageShowsSevenOrTenChoicesAndAChoiceReachesTheTranslations) {
+  for (const bool extended : {false, true}) {
+    SetFacts(extended);
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    Show(CKP4LanguageScreen::kScreenId);
+    auto* screen = dynamic_cast<CKP4LanguageScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetButtons().size(), extended ? 10u : 7u);
+  }
+  Press("de-DE");
+  EXPECT_EQ(Value(SettingsScreens::kLanguageSetting), L"de-DE");
+  EXPECT_EQ(std::wstring(GetStringResourceProvider()->GetLanguage()), L"de-DE");
+  // A code from outside the list never reaches the provider.
+  Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"../../etc/x", 1);
+  EXPECT_EQ(std::wstring(GetStringResourceProvider()->GetLanguage()), L"de-DE");
+  EXPECT_FALSE(SettingsScreens::IsListedLanguage(L"../../etc/x"));
+  Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
+}
+
+TEST(UsageTextTest, SecondsShowAsHoursWithTwoDecimals) {
+  const struct {
+    std::int64_t seconds;
+    const wchar_t* text;
+  } cases[] = {{45000, L"12.50 Hours"}, {3599, L"1.00 Hours"}, {19, L"0.01 Hours"}, {17, L"0.00 Hours"},
+               {0, L"0.00 Hours"},      {8'589'934'592, L"2386092.94 Hours"}, {-1, L"--"}};
+  for (const auto& c : cases) EXPECT_EQ(SettingsScreens::FormatUsageHours(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(SettingsScreensTest, UsageShowsTheCountersAndResetKeepsOnlyTheTotal) {
+  usage_ = {45000, 3599, 19, 17, 7200};
+  Show(CKP4GeneralUsageScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4GeneralUsageScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const auto captions = [screen] {
+    std::vector<std::wstring> texts;
+    for (CKP4ButtonControl* figure : screen->GetFigures()) texts.push_back(figure->GetCaption().ToWide());
+    return texts;
+  };
+  EXPECT_EQ(captions(), (std::vector<std::wstring>{L"12.50 Hours", L"1.00 Hours", L"0.01 Hours", L"0.00 Hours",
+                                                   L"2.00 Hours"}));
+  Press("Reset Usage");
+  EXPECT_EQ(captions(), (std::vector<std::wstring>{L"12.50 Hours", L"0.00 Hours", L"0.00 Hours", L"0.00 Hours",
+                                                   L"0.00 Hours"}));
+  EXPECT_EQ(usage_[0], 45000);
+}
+
+TEST_F(SettingsScreensTest, FactoryResetAsksFirstThenEndsTheSurveyAndRestoresTheDefaults) {
+  constexpr const char* kMask = "Stng/Gnss/elevation_mask";
+  const std::wstring original = Value(kMask);
+  Settings::SetValue<std::wstring>(kMask, original == L"15" ? L"20" : L"15", 1);
+  const std::wstring changed = Value(kMask);
+  Show(290);
+  Press("Reset to Factory Settings");
+  auto* question = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(question, nullptr);
+  Run(question->GetFirstButton()->GetCommand());  // "Do Not Reset"
+  EXPECT_EQ(Value(kMask), changed);
+  EXPECT_EQ(surveyStops_, 0);
+  Press("Reset to Factory Settings");
+  question = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(question, nullptr);
+  Run(question->GetSecondButton()->GetCommand());  // "Reset"
+  EXPECT_EQ(surveyStops_, 1);
+  EXPECT_EQ(Value(kMask), Settings::GetObjectById(kMask)->GetDefault());
+  EXPECT_EQ(Ini().find("elevation_mask="), std::string::npos);
+  EXPECT_EQ(CurrentId(), 290);
+}
+
+}  // namespace
