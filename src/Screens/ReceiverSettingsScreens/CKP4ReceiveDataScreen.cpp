@@ -1,7 +1,8 @@
 #include "Screens/ReceiverSettingsScreens/CKP4ReceiveDataScreen.h"
 
-#include "Commands/ScreenServices.h"
+#include "Commands/ApplicationCommands.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsTexts.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Logging/Log.h"
@@ -37,11 +38,17 @@ CKP4ReceiveDataScreen::~CKP4ReceiveDataScreen() = default;
 
 void CKP4ReceiveDataScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  if (RefuseUnprotectedCommandMode()) {
-    if (Commands::IScreenServices* services = Commands::GetScreenServices())
-      services->ShowMessageBox(Tr(kContext, L"Command Mode needs a TCP server password").Text, 0.0f, 1);
-  }
+  commandModeRefused_ = RefuseUnprotectedCommandMode();
   ApplyLocks();
+}
+
+void CKP4ReceiveDataScreen::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  // Queued: the switch under way closes the message boxes when it ends.
+  if (!commandModeRefused_) return;
+  commandModeRefused_ = false;
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::ShowMessageBoxCommand(Tr(kContext, L"Command Mode needs a TCP server password").Text)));
 }
 
 bool CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode() {

@@ -22,6 +22,7 @@ class CKP4ReceiveDataScreen : public CKP4BaseScreen {
   ~CKP4ReceiveDataScreen() override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  void OnActivate() override;
 
   CKP4ValueButtonControl* GetSourceButton(ReceiverSettings::ReceiveSource source) const { return buttons_[source]; }
 
@@ -34,4 +35,5 @@ class CKP4ReceiveDataScreen : public CKP4BaseScreen {
  private:
   std::array<Settings::SettingObjectPtr, ReceiverSettings::kReceiveSourceCount> sources_;
   std::array<CKP4ValueButtonControl*, ReceiverSettings::kReceiveSourceCount> buttons_{};
+  bool commandModeRefused_ = false;
 };

@@ -9,6 +9,7 @@
 #include "Screens/ReceiverSettingsScreens/CorrectionLocks.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
+class CKP4LabelControl;
 class CKP4ValueButtonControl;
 
 class CKP4TransmitDataScreen : public CKP4BaseScreen {
@@ -23,7 +24,7 @@ class CKP4TransmitDataScreen : public CKP4BaseScreen {
   CKP4ValueButtonControl* GetFormatButton(ReceiverSettings::TransmitOutput output) const { return formatButtons_[output]; }
   CKP4ValueButtonControl* GetPeriodButton(ReceiverSettings::TransmitOutput output) const { return periodButtons_[output]; }
   // The radio row's label (by the modem kind).
-  CGUIObject* GetRadioLabel() const { return radioLabel_; }
+  CKP4LabelControl* GetRadioLabel() const { return radioLabel_; }
 
   // The enabled states of the eight settings from the current settings and device.
   void ApplyLocks();
@@ -33,5 +34,5 @@ class CKP4TransmitDataScreen : public CKP4BaseScreen {
   std::array<Settings::SettingObjectPtr, ReceiverSettings::kTransmitOutputCount> periods_;
   std::array<CKP4ValueButtonControl*, ReceiverSettings::kTransmitOutputCount> formatButtons_{};
   std::array<CKP4ValueButtonControl*, ReceiverSettings::kTransmitOutputCount> periodButtons_{};
-  CGUIObject* radioLabel_ = nullptr;
+  CKP4LabelControl* radioLabel_ = nullptr;
 };
