@@ -1,6 +1,5 @@
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsScreens.h"
 
-#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/ReceiverSettingsScreens/CKP4AcceptPositionScreen.h"

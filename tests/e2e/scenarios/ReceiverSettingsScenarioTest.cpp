@@ -36,7 +36,7 @@ class ReceiverSettingsScenario : public ::testing::Test {
 };
 
 TEST_F(ReceiverSettingsScenario, TheElevationMaskChosenInTheCaseEditorReachesTheBoard) {
-  ASSERT_TRUE(Run("SwitchToScreen(GNSS)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(\"GNSS\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 294);
   session_->Shot("294-e2e");
   ASSERT_TRUE(session_->Tap("Elevation Mask").Ok());
@@ -50,7 +50,7 @@ TEST_F(ReceiverSettingsScenario, TheElevationMaskChosenInTheCaseEditorReachesThe
 }
 
 TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSendsTheOrientationAndTheAntennaHeight) {
-  ASSERT_TRUE(Run("SwitchToScreen(Mounting Method)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(\"Mounting Method\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 210);
   ASSERT_TRUE(session_->Tap("Correct by Levels").Ok());
   session_->Shot("210-e2e-levels");
