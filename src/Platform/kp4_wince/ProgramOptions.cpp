@@ -8,6 +8,7 @@
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MyGUI/CMyGUI.h"
 #include "SettingMappers/MapperHooks.h"
+#include "Screens/ReceiverSettingsScreens/AntennaHeights.h"
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/ProgramModules.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
@@ -68,6 +69,8 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
   hooks.changeConnectionMode = [](int mode) {
     if (YQcoreRegistry* core = GetCoreRegistry()) core->ChangeConnectionMode(mode);
   };
+  hooks.currentL1PhaseCenterHeight = &AntennaHeights::GetCurrentL1PhaseCenterHeight;
+  hooks.currentVerticalAntennaHeight = &AntennaHeights::GetCurrentVerticalAntennaHeight;
   SettingMappers::SetMapperHooks(hooks);
 
   const int result = WinMain(commandLine, strategy, startup);

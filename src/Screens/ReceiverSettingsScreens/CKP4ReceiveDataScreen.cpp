@@ -1,0 +1,67 @@
+#include "Screens/ReceiverSettingsScreens/CKP4ReceiveDataScreen.h"
+
+#include "Commands/ApplicationCommands.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Screens/ReceiverSettingsScreens/ReceiverSettingsTexts.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Logging/Log.h"
+
+using namespace ReceiverSettings;
+
+namespace {
+const wchar_t* const kContext = L"Receive Data";
+}
+
+CKP4ReceiveDataScreen::CKP4ReceiveDataScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i] = Settings::GetObjectById(kReceiveFormatIds[i]);
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const DeviceConditions device = CurrentDeviceConditions();
+  const auto add = [this](ReceiveSource source, const wchar_t* caption, int target) {
+    buttons_[source] = builder->AddValueButton(Tr(kContext, caption), kReceiveFormatIds[source], target);
+  };
+  add(kReceiveRadio, RadioCaption(device.uhfModemType, L"UHF"), 0);
+  add(kReceiveBluetooth, L"BlueTooth", 0);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  add(kReceiveGsm, L"GSM(CSD)", 0);
+  add(kReceiveTcpServer, L"TCP Server", 0);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  add(kReceiveRtn, L"RTN", kRtnApnScreen);
+  grid.SetRowGapNormal();
+  grid.Arrange();
+}
+
+CKP4ReceiveDataScreen::~CKP4ReceiveDataScreen() = default;
+
+void CKP4ReceiveDataScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  commandModeRefused_ = RefuseUnprotectedCommandMode();
+  ApplyLocks();
+}
+
+void CKP4ReceiveDataScreen::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  // Queued: the switch under way closes the message boxes when it ends.
+  if (!commandModeRefused_) return;
+  commandModeRefused_ = false;
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::ShowMessageBoxCommand(Tr(kContext, L"Command Mode needs a TCP server password").Text)));
+}
+
+bool CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode() {
+  const Settings::SettingObjectPtr format = Settings::GetObjectById(kReceiveFormatIds[kReceiveTcpServer]);
+  if (format->GetValue() != L"Command Mode") return false;
+  if (!Settings::GetObjectById(kTcpServerPasswordId)->GetValue().empty()) return false;
+  Util::Log(L"TCP server command mode refused: the server has no password");
+  format->SetValue(L"None", Settings::kDeferChange);
+  return true;
+}
+
+void CKP4ReceiveDataScreen::ApplyLocks() {
+  const ReceiveStates states =
+      ComputeReceiveStates(ReadReceiveFormats(), ReadTransmitFormats(false), CurrentDeviceConditions());
+  for (std::size_t i = 0; i < states.size(); ++i) Settings::GetObjectById(kReceiveFormatIds[i])->SetEnabled(states[i]);
+}

@@ -1,0 +1,66 @@
+#include "Screens/ReceiverSettingsScreens/ReceiverSettingsScreens.h"
+
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/ReceiverSettingsScreens/CKP4AcceptPositionScreen.h"
+#include "Screens/ReceiverSettingsScreens/CKP4DurationScreen.h"
+#include "Screens/ReceiverSettingsScreens/CKP4GnssScreen.h"
+#include "Screens/ReceiverSettingsScreens/CKP4MountingMethod.h"
+#include "Screens/ReceiverSettingsScreens/CKP4ReceiveDataScreen.h"
+#include "Screens/ReceiverSettingsScreens/CKP4RecordData.h"
+#include "Screens/ReceiverSettingsScreens/CKP4RecordPeriod.h"
+#include "Screens/ReceiverSettingsScreens/CKP4TransmitDataScreen.h"
+#include "Screens/ReceiverSettingsScreens/CKP4VRSNetworkScreen.h"
+#include "Screens/ReceiverSettingsScreens/ExtSerialPortSetupScreen.h"
+#include "Screens/ReceiverSettingsScreens/RTKDGPSSettingsScreen.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace ReceiverSettings {
+namespace {
+
+using SettingsScreens::kSettingsStyle;
+
+bool RegisterAll() {
+  bool allNew = true;
+  for (const ScreenRow& row : ScreenRows())
+    allNew = SettingsScreens::RegisterSettingsScreen(row.screenId, row.title, row.creator, row.styleNumber, row.flag) &&
+             allNew;
+  return allNew;
+}
+
+const bool registered = RegisterAll();
+
+// The gallery's looks at the locks and at the warning (deferred writes in the gallery's own
+// device root).
+const bool lockedState = ShootStates::Register(CKP4ReceiveDataScreen::kScreenId, "gsm-chosen", [](CKP4BaseScreen& screen) {
+  Settings::GetObjectById(kReceiveFormatIds[kReceiveGsm])->SetValue(L"RTK - RTCM 3.0", Settings::kDeferChange);
+  screen.DoInitialize(CKP4BaseScreenDtoPtr());
+});
+const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "lift-and-tilt", [](CKP4BaseScreen& screen) {
+  Settings::GetObjectById("Stng/Gnss/MountingMethod/AutoStartStopByTilt")->SetValue(L"on", Settings::kDeferChange);
+  screen.DoAnimate(eC_Value(1.0f));
+});
+
+}  // namespace
+
+const std::vector<ScreenRow>& ScreenRows() {
+  static const std::vector<ScreenRow> rows = {
+      {CKP4ReceiveDataScreen::kScreenId, L"Receive Data", &SettingsScreens::CreateScreen<CKP4ReceiveDataScreen>, kSettingsStyle, 0},
+      {CKP4TransmitDataScreen::kScreenId, L"Transmit Data", &SettingsScreens::CreateScreen<CKP4TransmitDataScreen>, kSettingsStyle, 0},
+      {CKP4RecordData::kScreenId, L"Record Data", &SettingsScreens::CreateScreen<CKP4RecordData>, kSettingsStyle, 0},
+      {CKP4RecordPeriod::kScreenId, L"Record Period", &SettingsScreens::CreateScreen<CKP4RecordPeriod>, kSettingsStyle, 0},
+      {CKP4GnssScreen::kScreenId, L"GNSS", &SettingsScreens::CreateScreen<CKP4GnssScreen>, kSettingsStyle, 0},
+      {CKP4AcceptPositionScreen::kScreenId, L"Accept Positions", &SettingsScreens::CreateScreen<CKP4AcceptPositionScreen>, kSettingsStyle, 0},
+      {CKP4DurationScreen::kScreenId, L"Duration", &SettingsScreens::CreateScreen<CKP4DurationScreen>, kSettingsStyle, 0},
+      {ExtSerialPortSetupScreen::kScreenId, L"Serial Port Setup", &SettingsScreens::CreateScreen<ExtSerialPortSetupScreen>, kSettingsStyle, 0},
+      {CKP4VRSNetworkScreen::kScreenId, L"Real-Time Networks (RTNs)", &SettingsScreens::CreateScreen<CKP4VRSNetworkScreen>, kSettingsStyle, 0},
+      {CKP4MountingMethod::kScreenId, L"Mounting Method", &SettingsScreens::CreateScreen<CKP4MountingMethod>, kSettingsStyle, 0},
+      {RTKDGPSSettingsScreen::kScreenId, L"RTK/DGPS Settings", &SettingsScreens::CreateScreen<RTKDGPSSettingsScreen>, kSettingsStyle, 0},
+  };
+  return rows;
+}
+
+bool ScreensRegistered() { return registered && lockedState && warningState; }
+
+}  // namespace ReceiverSettings

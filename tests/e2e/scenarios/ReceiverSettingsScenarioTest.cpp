@@ -1,0 +1,63 @@
+// The receiver settings screens end to end: YQ on the simulated board, each screen reached by its
+// registry title through the remote-control host. The elevation mask chosen in the case editor
+// and the levelling correction switched on reach the settings file and, through their mappers,
+// the board.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+class ReceiverSettingsScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<E2e::E2eSession>();
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+    ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
+  }
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
+  // Leaving the settings screen for Home stores the edits (and runs the mappers).
+  void LeaveToHome() {
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 168);
+  }
+
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(ReceiverSettingsScenario, TheElevationMaskChosenInTheCaseEditorReachesTheBoard) {
+  ASSERT_TRUE(Run("SwitchToScreen(\"GNSS\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 294);
+  session_->Shot("294-e2e");
+  ASSERT_TRUE(session_->Tap("Elevation Mask").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 29) << "the mask's list opens in the case editor";
+  session_->Shot("29-e2e-elevation-mask");
+  ASSERT_TRUE(session_->Tap("15 Degrees").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 294);
+  LeaveToHome();
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 20000)) << session_->Transcript().substr(0, 4000);
+  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or(""), "15");
+}
+
+TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSendsTheOrientationAndTheAntennaHeight) {
+  ASSERT_TRUE(Run("SwitchToScreen(\"Mounting Method\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 210);
+  ASSERT_TRUE(session_->Tap("Correct by Levels").Ok());
+  session_->Shot("210-e2e-levels");
+  LeaveToHome();
+  EXPECT_TRUE(session_->WaitForTranscript("/mpar/pos/orient,1", 20000)) << session_->Transcript().substr(0, 4000);
+  EXPECT_TRUE(session_->WaitForTranscript("/mpar/ant/height", 20000)) << "the L1 phase-centre height follows";
+  EXPECT_EQ(session_->Ini("Stng/Gnss/MountingMethod/CorrectByLevels").value_or(""), "on");
+}
+
+}  // namespace
