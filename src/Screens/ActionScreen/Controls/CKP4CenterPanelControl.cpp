@@ -41,12 +41,13 @@ CKP4CenterPanelControl::CKP4CenterPanelControl(CGUICompositeObject* parent, eC_V
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(tile.name);
   const StylesGen::StyleGroup& style = templates.GetCenterControlsLabel().Storage();
-  // The template places the text in a box as large as the tile.
+  // Each line's box is as large as the tile (reaching below it): the template centres the text
+  // in it, so the boxes' offsets alone place the lines under the icon.
   if (tile.line2 == nullptr) {
-    captions_.push_back(AddTileLabel(*this, 0, 34, kWidth, kHeight - 34, style));
+    captions_.push_back(AddTileLabel(*this, 0, 34, kWidth, kHeight, style));
   } else {
-    captions_.push_back(AddTileLabel(*this, 0, 25, kWidth, kHeight - 25, style));
-    captions_.push_back(AddTileLabel(*this, 0, 46, kWidth, kHeight - 46, style));
+    captions_.push_back(AddTileLabel(*this, 0, 25, kWidth, kHeight, style));
+    captions_.push_back(AddTileLabel(*this, 0, 46, kWidth, kHeight, style));
   }
   SetLabelText(*captions_[0], Tr(tile.line1));
   if (tile.line2 != nullptr) SetLabelText(*captions_[1], Tr(tile.line2));

@@ -46,15 +46,30 @@ std::wstring ReceiverValueText(const ReceiverLinkInfo& info) {
   return info.elapsedTime + L"(" + info.extrapolation + L")\n" + info.quality + L"%\n" + info.messagesCount;
 }
 
-CKP4ReceiverControl::CKP4ReceiverControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
-                                         const StylesGen::IControlTemplates& templates)
+CKP4SingleLinkControl::CKP4SingleLinkControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                             const StylesGen::IControlTemplates& templates, const wchar_t* name,
+                                             int icon)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
-  SetName(L"Receiver");
-  icon_ = AddTileIcon(*this, 8, 78, 48, 48, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE);
-  gga_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetMediumGGAReceiverLabel().Storage());
-  SetLabelText(*gga_, L" " + Tr(L"GGA"));
+  SetName(name);
+  icon_ = AddTileIcon(*this, 8, 78, 48, 48, icon);
   format_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetMediumReceiverLabel().Storage());
   value_ = MultiLine(AddTileLabel(*this, 0, 34, 190, 102, templates.GetLargeReceiverLabel().Storage()));
+}
+
+bool CKP4SingleLinkControl::ShowLink(int image, const std::wstring& format, const std::wstring& value) {
+  bool changed = ShowImage(*icon_, image);
+  changed |= SetLabelText(*format_, format);
+  changed |= SetLabelText(*value_, value);
+  return changed;
+}
+
+std::string CKP4SingleLinkControl::FormatShown() const { return Narrow(LabelText(*format_)); }
+
+CKP4ReceiverControl::CKP4ReceiverControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                         const StylesGen::IControlTemplates& templates)
+    : CKP4SingleLinkControl(parent, x, y, templates, L"Receiver", IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE) {
+  gga_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetMediumGGAReceiverLabel().Storage());
+  SetLabelText(*gga_, L" " + Tr(L"GGA"));
   Update();
 }
 
@@ -62,16 +77,14 @@ bool CKP4ReceiverControl::IsGgaShown() const { return !gga_->IsInvisible(); }
 
 void CKP4ReceiverControl::Update() {
   FillReceiverLinkInfo(shown_);
-  bool changed = ShowImage(*icon_, shown_.image);
-  changed |= SetLabelText(*format_, shown_.format);
+  bool changed = ShowLink(shown_.image, shown_.format, ReceiverValueText(shown_));
   changed |= ShowGga(*gga_, shown_);
-  changed |= SetLabelText(*value_, ReceiverValueText(shown_));
   InvalidateIfChanged(changed);
 }
 
 AutoTests::PropertyMap CKP4ReceiverControl::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
-  properties["Format"] = Narrow(LabelText(*format_));
+  properties["Format"] = FormatShown();
   properties["Elapsed Time"] = Narrow(shown_.elapsedTime);
   properties["Extrapolation"] = Narrow(shown_.extrapolation);
   properties["Quality"] = Narrow(shown_.quality);
@@ -82,25 +95,19 @@ AutoTests::PropertyMap CKP4ReceiverControl::GetAutoTestProperties() const {
 
 CKP4TransmitterControl::CKP4TransmitterControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                                const StylesGen::IControlTemplates& templates)
-    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
-  SetName(L"Transmitter");
-  icon_ = AddTileIcon(*this, 8, 78, 48, 48, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT);
-  format_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetMediumReceiverLabel().Storage());
-  value_ = MultiLine(AddTileLabel(*this, 0, 34, 190, 102, templates.GetLargeReceiverLabel().Storage()));
+    : CKP4SingleLinkControl(parent, x, y, templates, L"Transmitter",
+                            IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT) {
   Update();
 }
 
 void CKP4TransmitterControl::Update() {
   FillTransmitterLinkInfo(shown_);
-  bool changed = ShowImage(*icon_, shown_.image);
-  changed |= SetLabelText(*format_, shown_.format);
-  changed |= SetLabelText(*value_, TransmitterValueText(shown_));
-  InvalidateIfChanged(changed);
+  InvalidateIfChanged(ShowLink(shown_.image, shown_.format, TransmitterValueText(shown_)));
 }
 
 AutoTests::PropertyMap CKP4TransmitterControl::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
-  properties["Format"] = Narrow(LabelText(*format_));
+  properties["Format"] = FormatShown();
   properties["Messages Count"] = Narrow(shown_.messagesCount);
   properties["Power"] = Narrow(shown_.power);
   properties["Icon"] = shown_.linkName;

@@ -13,7 +13,24 @@ class CKP4Image;
 
 namespace ActionScreen {
 
-class CKP4ReceiverControl : public CKP4BaseActionScreenControl {
+// A tile of one link: its icon, the format line and the value lines.
+class CKP4SingleLinkControl : public CKP4BaseActionScreenControl {
+ public:
+  CKP4SingleLinkControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                        const StylesGen::IControlTemplates& templates, const wchar_t* name, int icon);
+
+ protected:
+  // True when anything shown changed.
+  bool ShowLink(int image, const std::wstring& format, const std::wstring& value);
+  std::string FormatShown() const;
+
+ private:
+  CKP4Image* icon_;
+  CKP4LabelControl* format_;
+  CKP4LabelControl* value_;
+};
+
+class CKP4ReceiverControl : public CKP4SingleLinkControl {
  public:
   CKP4ReceiverControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                       const StylesGen::IControlTemplates& templates);
@@ -22,14 +39,11 @@ class CKP4ReceiverControl : public CKP4BaseActionScreenControl {
   bool IsGgaShown() const;
 
  private:
-  CKP4Image* icon_;
   CKP4LabelControl* gga_;
-  CKP4LabelControl* format_;
-  CKP4LabelControl* value_;
   ReceiverLinkInfo shown_;
 };
 
-class CKP4TransmitterControl : public CKP4BaseActionScreenControl {
+class CKP4TransmitterControl : public CKP4SingleLinkControl {
  public:
   CKP4TransmitterControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                          const StylesGen::IControlTemplates& templates);
@@ -37,9 +51,6 @@ class CKP4TransmitterControl : public CKP4BaseActionScreenControl {
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
  private:
-  CKP4Image* icon_;
-  CKP4LabelControl* format_;
-  CKP4LabelControl* value_;
   TransmitterLinkInfo shown_;
 };
 
