@@ -42,6 +42,16 @@ float SurveyDelay::GetDelaySeconds() const {
   return mode_ == kIdle ? 0.0f : limit_;
 }
 
+SurveyDelay::Snapshot SurveyDelay::Read() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  Snapshot snapshot;
+  if (mode_ == kIdle) return snapshot;
+  snapshot.mode = mode_;
+  snapshot.delay = limit_;
+  snapshot.elapsed = running_ ? clock_() - startedAt_ : 0.0;
+  return snapshot;
+}
+
 int SurveyDelay::GetMode() const {
   std::lock_guard<std::mutex> hold(lock_);
   return mode_;

@@ -23,6 +23,13 @@ class SurveyDelay {
   int GetMode() const;
   // The delay the timer was armed with; 0 when idle.
   float GetDelaySeconds() const;
+  // Mode, delay and the seconds passed since arming, read together; 0 passed when idle.
+  struct Snapshot {
+    int mode = kIdle;
+    float delay = 0;
+    double elapsed = 0;
+  };
+  Snapshot Read() const;
   // Armed: expired once strictly more than the limit has passed. True after Cancel.
   bool IsExpired();
   // Armed and expired: disarms (as Cancel does) and answers the mode it had; else kIdle and

@@ -3,11 +3,17 @@
 #include <string>
 
 #include "Commands/CommandWithHandler.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/IStatusBarExtraControl.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
+#include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
 #include "Screens/ActionScreen/ParcelInfo.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Logging/Log.h"
@@ -37,6 +43,7 @@ CKP4ActionScreen::CKP4ActionScreen(const ScreenCreateArgs& args)
   bottomLine = BottomLineRecords::MakeEmpty();
   bottomLine.left.SetCommand(Handler([this] { DoubleScale(); }));
   bottomLine.right.SetCommand(Handler([this] { HalveScale(); }));
+  camera_ = new CKP4AS_CameraControl(this, controlTemplates);
   CGUITimer::Instance().AddAnimationCallback(this, kAnimationPeriodMs);
   Refresh();
   SubscribeSurveyEvents();
@@ -46,6 +53,10 @@ CKP4ActionScreen::~CKP4ActionScreen() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
     manager->UnsubscribeAll(EventHandling::KeyOf(this));
+  // A title still in the bar would outlive the screen whose templates it was made with.
+  RemoveTitleControl();
+  // The camera panel and the tiles are kit children: the base screen deletes them.
+  camera_ = nullptr;
   registry_.Forget();
 }
 
@@ -108,9 +119,43 @@ bool CKP4ActionScreen::OnKeyDown(int key) {
   return CKP4BaseScreen::OnKeyDown(key);
 }
 
-void CKP4ActionScreen::OnActivate() { Refresh(); }
+void CKP4ActionScreen::OnActivate() {
+  Refresh();
+  ShowTitleControl();
+  camera_->SetFirstShowing(true);
+}
 
-void CKP4ActionScreen::OnDeactivate() {}
+void CKP4ActionScreen::OnDeactivate() {
+  RemoveTitleControl();
+  if (auto* host = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar())) host->ShowTitleAndBackground();
+  camera_->RestoreMainWindowBackground();
+}
+
+void CKP4ActionScreen::ShowTitleControl() {
+  CGUICompositeObject* bar = GetStatusBar();
+  auto* host = dynamic_cast<IStatusBarExtraControl*>(bar);
+  if (host == nullptr) return;
+  if (SCREEN_MODEL::IsTitleVisible()) {
+    host->HideTitleAndBackground();
+    title_ = new CKP4TitleControl(bar, CKP4TitleControl::kX, CKP4TitleControl::kY, controlTemplates);
+    title_->SetCommand(Commands::SurveyCommands::MakeSurveyScreenCommand());
+    host->SetExtraControl(title_);
+    return;
+  }
+  RemoveTitleControl();
+  host->HideTitleAndBackground();
+  if (SCREEN_MODEL::IsOffsetSurvey()) {
+    // The offset task's name stands in the bar's own title instead.
+    host->ShowTitleAndBackground();
+    if (auto* titled = dynamic_cast<IScreenStatusBar*>(bar)) titled->SetTitle(eC_String(SCREEN_MODEL::GetOffsetSurveyTitle()));
+  }
+}
+
+void CKP4ActionScreen::RemoveTitleControl() {
+  auto* host = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar());
+  if (host != nullptr && title_ != nullptr && host->GetExtraControl() == title_) host->SetExtraControl(nullptr);
+  title_ = nullptr;
+}
 
 void CKP4ActionScreen::DoAnimate(const eC_Value&) {
   if (IsInvisible()) return;
@@ -123,7 +168,9 @@ void CKP4ActionScreen::DoAnimate(const eC_Value&) {
   if (model_ != nullptr && model_->refreshRequested.exchange(false)) due = true;
   if (!due) return;
   Util::Log("call void CKP4ActionScreen::DoAnimate. TickCount= " + std::to_string(now), true, Util::LogActionScreen);
+  camera_->Update();
   RefreshControls();
+  if (title_ != nullptr) title_->Update();
 }
 
 void CKP4ActionScreen::RefreshControls() {

@@ -18,6 +18,9 @@ class CActionScreenModel;
 
 namespace ActionScreen {
 
+class CKP4AS_CameraControl;
+class CKP4TitleControl;
+
 class CKP4ActionScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 2;
@@ -44,15 +47,24 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   void OnParcelEvent();
 
   ControlRegistry& GetRegistry() { return registry_; }
+  // The title in the status bar while the screen is active; null otherwise.
+  CKP4TitleControl* GetTitleControl() const { return title_; }
+  CKP4AS_CameraControl* GetCameraControl() const { return camera_; }
   // How many refreshes ran (the tests and the benchmark count them).
   int GetRefreshCount() const { return refreshes_; }
 
  private:
   void SubscribeSurveyEvents();
   void RefreshControls();
+  void ShowTitleControl();
+  void RemoveTitleControl();
 
   SCREEN_MODEL::CActionScreenModel* model_;
   ControlRegistry registry_;
+  // Owned by the status bar once handed over.
+  CKP4TitleControl* title_ = nullptr;
+  // A kit child of the screen: the kit tree deletes it with the screen.
+  CKP4AS_CameraControl* camera_ = nullptr;
   int64_t lastRefreshMs_ = 0;
   int refreshes_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
@@ -29,6 +30,7 @@ class CKP4StatusBar : public CGUICompositeObject,
                       public IStatusBar,
                       public IScreenStatusBar,
                       public IStatusBarScreens,
+                      public IStatusBarExtraControl,
                       public Settings::IObjectObserver {
  public:
   static constexpr eC_Value kButtonWidth = 50;
@@ -67,16 +69,16 @@ class CKP4StatusBar : public CGUICompositeObject,
   CKP4Label* GetTitleLabel() const { return title_; }
   TextStyleValues GetTitleTextStyle() const;
   void SetTitleTextStyle(const TextStyleValues& style);
-  void ShowTitleAndBackground();
+  void ShowTitleAndBackground() override;
   // The action screen's: no title, no background of its own.
-  void HideTitleAndBackground();
+  void HideTitleAndBackground() override;
   bool IsBackgroundSuppressed() const { return backgroundSuppressed_; }
   const StyleColor& GetBackgroundColor() const { return background_; }
 
   // The bar takes the control (kit id 38) and destroys the previous one; null only clears.
-  void SetExtraControl(CGUIObject* control);
+  void SetExtraControl(CGUIObject* control) override;
   void ClearExtraControl() { SetExtraControl(nullptr); }
-  CGUIObject* GetExtraControl() const { return extra_; }
+  CGUIObject* GetExtraControl() const override { return extra_; }
 
   // One pass over the buttons; an exception from one ends the pass and is logged once per kind.
   void UpdateButtons();

@@ -1,7 +1,7 @@
 // The action screen end to end: YQ on a static board with an RTK fixed solution and the
 // survey-managing column switched on; from Home the action-screen key opens screen 2, the RTK tile
-// reaches "RTK Fixed", a point is started and stopped there after five epochs, and the current
-// map holds the new point where the board stands.
+// reaches "RTK Fixed", the title in the status bar names the next point, a point is started and
+// stopped there after five epochs, and the current map holds the new point where the board stands.
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,8 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
       << Value("RTK - Short", "AccuracyType");
   session_->Shot("2-e2e-fixed");
-  // The name the next point gets (there is no title control in the status bar yet to read it from).
-  const std::string name = session_->Ini("Stng/Common/Survey/PointSurvey/Name").value_or("");
+  // The name the next point gets, as the title in the status bar shows it.
+  const std::string name = Value("Title", "CenterLabel");
   ASSERT_EQ(name, "E2E Point 1");
   const std::string current = Tool("--current");
   const std::string map = current.substr(0, current.find('\n'));

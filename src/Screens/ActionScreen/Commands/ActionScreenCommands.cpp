@@ -7,6 +7,7 @@
 #include "Localization/Translate.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 
 namespace ActionScreen {
@@ -67,6 +68,16 @@ void CameraButtonCommand::Do() {
     model->cameraChoice = true;
     model->refreshRequested = true;
   }
+}
+
+void ParcelCommand::Do() {
+  if (SURVEY::CanEndSurvey()) Post(Commands::SurveyCommands::MakeEndCommand());
+  RequestRefresh();
+}
+
+void StopAndGoCommand::Do() {
+  if (SURVEY::IsSurveyStarted()) Post(Commands::SurveyCommands::MakeEndCommand());
+  RequestRefresh();
 }
 
 void CallSelectPointScreenCmd::Do() { Post(Commands::SurveyCommands::MakeMapPointsListCommand()); }

@@ -62,6 +62,18 @@ class CameraButtonCommand : public CGUICommand {
   void Do() override;
 };
 
+// "SurveyManaging - Parcel": ends the parcel (after the question) when it may be ended.
+class ParcelCommand : public CGUICommand {
+ public:
+  void Do() override;
+};
+
+// "SurveyManaging - StopAndGo": switches a started stop-and-go survey between standing and moving.
+class StopAndGoCommand : public CGUICommand {
+ public:
+  void Do() override;
+};
+
 }  // namespace ActionScreen
 
 namespace Commands {

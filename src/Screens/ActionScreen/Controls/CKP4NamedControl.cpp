@@ -7,6 +7,8 @@ namespace ActionScreen {
 
 namespace {
 
+constexpr eC_Value kTwoLines = 36;
+
 // A long name on several lines: the labels do not wrap by themselves.
 std::wstring Folded(std::wstring text) {
   constexpr std::size_t kLine = 14;
@@ -34,8 +36,14 @@ CKP4NamedControl::CKP4NamedControl(CGUICompositeObject* parent, eC_Value x, eC_V
     : CKP4BaseActionScreenControl(parent, x, y, width, height, templates) {
   SetName(name);
   CKP4LabelControl* label = AddTileLabel(*this, 0, 0, width, height, templates.GetBaseActionScreenLabel().Storage());
+  const std::wstring text = Tr(name.c_str());
+  if (height < kTwoLines) {
+    // A slot too low for two lines shows the first word, so nothing runs out of the tile.
+    SetLabelText(*label, text.substr(0, text.find(L' ')));
+    return;
+  }
   label->GetLabel()->SetMultiLine(true);
-  SetLabelText(*label, Folded(Tr(name.c_str())));
+  SetLabelText(*label, Folded(text));
 }
 
 }  // namespace ActionScreen

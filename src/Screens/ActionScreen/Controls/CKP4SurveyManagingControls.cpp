@@ -1,9 +1,12 @@
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
+#include "Survey/SurveyManager.h"
 
 namespace ActionScreen {
 
@@ -16,6 +19,48 @@ CKP4StartStopControl::CKP4StartStopControl(CGUICompositeObject* parent, eC_Value
   SetLabelText(*label_, Tr(text));
   // A newly shown Start or Stop takes the focus at the next refresh.
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->SetFocusRequest(name);
+}
+
+CKP4ParcelControl::CKP4ParcelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                     const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, 52, 70, templates) {
+  SetName(L"SurveyManaging - Parcel");
+  AddTileIcon(*this, 0, 0, 52, 70, IMG_CONTROLS_ACTIONSCREEN_ICONS_ENDPARCEL);
+}
+
+CKP4StopAndGoSurveyControl::CKP4StopAndGoSurveyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                                       const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, 52, 70, templates) {
+  SetName(L"SurveyManaging - StopAndGo");
+  icon_ = AddTileIcon(*this, 0, 0, 52, 70, IMG_CONTROLS_ACTIONSCREEN_ICONS_MOVING);
+  Update();
+}
+
+void CKP4StopAndGoSurveyControl::Update() {
+  const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
+  const int state = action ? action->GetMode() : 0;
+  int icon = icon_->GetImage();
+  if (state == 1) icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_STATIONARY;
+  if (state == 2) icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_MOVING;
+  if (icon == icon_->GetImage()) return;
+  icon_->SetImage(icon);
+  InvalidateIfChanged(true);
+}
+
+int CKP4StopAndGoSurveyControl::GetIcon() const { return icon_->GetImage(); }
+
+CKP4EmptyControl::CKP4EmptyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                   const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, 52, 70, templates) {
+  SetName(L"SurveyManaging - Empty");
+}
+
+CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                       int image) {
+  auto* icon = new CKP4Image(&tile, x, y, width, height, image, false);
+  icon->SetClickThrough(true);
+  icon->SetDisabled(true);
+  return icon;
 }
 
 }  // namespace ActionScreen

@@ -1,9 +1,11 @@
 #pragma once
 // The survey-managing column on the right: "START" and "STOP" (each asks for the focus when it
-// appears, so the one that replaces the other takes it), and the empty placeholder of the second
-// row. 52 x 70 each.
+// appears, so the one that replaces the other takes it), and in the second row the end-parcel
+// icon, the stop-and-go icon (standing or moving) or an empty placeholder. 52 x 70 each.
 
 #include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
+
+class CKP4Image;
 
 namespace ActionScreen {
 
@@ -29,5 +31,33 @@ class CKP4StopControl : public CKP4StartStopControl {
   CKP4StopControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
       : CKP4StartStopControl(parent, x, y, templates, L"SurveyManaging - Stop", L"STOP") {}
 };
+
+class CKP4ParcelControl : public CKP4BaseActionScreenControl {
+ public:
+  CKP4ParcelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);
+  void Update() override {}
+};
+
+// The icon follows the action's state: standing (1) or moving (2); any other keeps the last.
+class CKP4StopAndGoSurveyControl : public CKP4BaseActionScreenControl {
+ public:
+  CKP4StopAndGoSurveyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                             const StylesGen::IControlTemplates& templates);
+  void Update() override;
+  int GetIcon() const;
+
+ private:
+  CKP4Image* icon_;
+};
+
+class CKP4EmptyControl : public CKP4BaseActionScreenControl {
+ public:
+  CKP4EmptyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);
+  void Update() override {}
+};
+
+// An icon child of a tile that takes no input of its own, so a tap reaches the tile.
+CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                       int image);
 
 }  // namespace ActionScreen

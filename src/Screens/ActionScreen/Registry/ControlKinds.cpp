@@ -1,12 +1,19 @@
 #include "Screens/ActionScreen/Registry/ControlKinds.h"
 
 #include "Screens/ActionScreen/Controls/CKP4AntennaControl.h"
+#include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
+#include "Screens/ActionScreen/Controls/CKP4CoordinateControl.h"
+#include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4EpochNumberControl.h"
+#include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
 #include "Screens/ActionScreen/Controls/CKP4NamedControl.h"
 #include "Screens/ActionScreen/Controls/CKP4PositionControl.h"
+#include "Screens/ActionScreen/Controls/CKP4ResultControls.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/Controls/CKP4SatellitesControl.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyStateControl.h"
+#include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 
 namespace ActionScreen {
 
@@ -34,6 +41,13 @@ CKP4BaseActionScreenControl* Named(CGUICompositeObject* parent, const ControlKin
   return new CKP4NamedControl(parent, kind.x, kind.y, kind.width, kind.height, templates, kind.name);
 }
 
+CKP4BaseActionScreenControl* Center(CGUICompositeObject* parent, const ControlKind& kind,
+                                    const StylesGen::IControlTemplates& templates) {
+  const CenterTile* tile = FindCenterTile(kind.name);
+  if (tile == nullptr) return Named(parent, kind, templates);
+  return new CKP4CenterPanelControl(parent, kind.x, kind.y, templates, *tile);
+}
+
 bool Always(const LayoutInputs&) { return true; }
 bool Never(const LayoutInputs&) { return false; }
 bool NotSurveying(const LayoutInputs& in) { return !in.surveying; }
@@ -44,16 +58,20 @@ bool OtherSecondRow(int type) { return type != 2 && type != 5 && type != 6; }
 
 using In = const LayoutInputs&;
 
+// The two bottom slots start 19 px above the position line (96, 459): their placeholders, and
+// the map's, stop short of it so that the line stays readable.
+constexpr eC_Value kAboveThePositionLine = 18;
+
 const std::vector<ControlKind> kKinds = {
-    {L"Manual Timer", &Named, [](In in) { return in.On("timer_visibility") && in.durationManual; }, 4, 60,
+    {L"Manual Timer", &Make<CKP4ManualTimerControl>, [](In in) { return in.On("timer_visibility") && in.durationManual; }, 4, 60,
      &NotSurveying, 194, 40},
-    {L"Timed Timer", &Named, [](In in) { return in.On("timer_visibility") && in.durationTimed; }, 4, 60,
+    {L"Timed Timer", &Make<CKP4TimedTimerControl>, [](In in) { return in.On("timer_visibility") && in.durationTimed; }, 4, 60,
      &NotSurveying, 194, 40},
-    {L"Accuracy Timer", &Named, [](In in) { return in.On("timer_visibility") && in.durationAccuracy; }, 4, 60,
+    {L"Accuracy Timer", &Make<CKP4AccuracyTimerControl>, [](In in) { return in.On("timer_visibility") && in.durationAccuracy; }, 4, 60,
      &NotSurveying, 194, 40},
     {L"Satellites", &Make<CKP4SatellitesControl>, [](In in) { return in.On("satellites_visibility"); }, 4, 105,
      &NotSurveying, 194, 100},
-    {L"SurveyState", &Named, [](In in) { return in.On("survey_state_visibility"); }, 4, 210, &NotSurveying, 95, 84},
+    {L"SurveyState", &Make<CKP4SurveyStateControl>, [](In in) { return in.On("survey_state_visibility"); }, 4, 210, &NotSurveying, 95, 84},
     {L"Antenna", &Make<CKP4AntennaControl>, &Always, 103, 210, &NotSurveying, 95, 84},
     {L"Microphone", &Named, [](In in) { return in.On("memory_visibility") && in.recording; }, 4, 299, &NotSurveying,
      194, 137},
@@ -67,53 +85,54 @@ const std::vector<ControlKind> kKinds = {
      &Always, 146, 100},
     {L"RTK", &Make<CKP4RTKControl>, [](In in) { return in.On("RTK_visibility") && !in.managing; }, 594, 105, &Always,
      202, 100},
-    {L"Coordinate", &Named, [](In in) { return ResultsOn(in) && in.coordinate; }, 594, 210, &NotSurveying, 202, 84},
-    {L"Parcel Result", &Named, [](In in) { return ResultsOn(in) && in.parcelResult; }, 594, 210, &NotSurveying, 202,
+    {L"Coordinate", &Make<CKP4CoordinateControl>, [](In in) { return ResultsOn(in) && in.coordinate; }, 594, 210, &NotSurveying, 202, 84},
+    {L"Parcel Result", &Make<CKP4ParcelResultControl>, [](In in) { return ResultsOn(in) && in.parcelResult; }, 594, 210, &NotSurveying, 202,
      84},
-    {L"NEU", &Named, [](In in) { return ResultsOn(in) && in.neu; }, 594, 210, &NotSurveying, 202, 84},
+    {L"NEU", &Make<CKP4NEUControl2>, [](In in) { return ResultsOn(in) && in.neu; }, 594, 210, &NotSurveying, 202, 84},
     {L"Trajectory", &Named, [](In in) { return ResultsOn(in) && in.trajectory; }, 594, 210, &NotSurveying, 202, 84},
     {L"STAKELINE", &Named, [](In in) { return ResultsOn(in) && in.stakeLine; }, 594, 210, &NotSurveying, 202, 84},
-    {L"Empty Coordinate", &Named,
+    {L"Empty Coordinate", &Make<CKP4EmptyCoordinateControl>,
      [](In in) {
        return ResultsOn(in) && !(in.coordinate || in.parcelResult || in.neu || in.trajectory || in.stakeLine);
      },
      594, 210, &NotSurveying, 202, 84},
-    {L"Receiver", &Named, [](In in) { return LinksOn(in) && in.receiving && !in.transmitting; }, 594, 299,
+    {L"Receiver", &Make<CKP4ReceiverControl>, [](In in) { return LinksOn(in) && in.receiving && !in.transmitting; }, 594, 299,
      &NotSurveying, 202, 137},
-    {L"Transmitter", &Named, [](In in) { return LinksOn(in) && in.transmitting && !in.receiving; }, 594, 299,
+    {L"Transmitter", &Make<CKP4TransmitterControl>, [](In in) { return LinksOn(in) && in.transmitting && !in.receiving; }, 594, 299,
      &NotSurveying, 202, 137},
-    {L"Receiver and Transmitter", &Named, [](In in) { return LinksOn(in) && in.receiving && in.transmitting; }, 594,
+    {L"Receiver and Transmitter", &Make<CKP4RecAndTransControl>, [](In in) { return LinksOn(in) && in.receiving && in.transmitting; }, 594,
      299, &NotSurveying, 202, 137},
-    {L"Neither Receiver nor Transmitter", &Named,
+    {L"Neither Receiver nor Transmitter", &Make<CKP4NoReceiverControl>,
      [](In in) { return LinksOn(in) && !in.receiving && !in.transmitting; }, 594, 299, &NotSurveying, 202, 137},
     {L"Map", &Named, [](In in) { return in.mapView && in.On("AS_map_visibility") && !in.centerPanel; }, 208, 68,
-     &Always, 382, 393},
-    {L"Delay", &Named, [](In in) { return in.On("delay_visibility") && in.delayRunning && !in.centerPanel; }, 421, 63,
+     &Always, 382, 459 - 68},
+    {L"Delay", &Make<CKP4DelayControl>, [](In in) { return in.On("delay_visibility") && in.delayRunning && !in.centerPanel; }, 421, 63,
      &Never, 180, 180},
     {L"Position", &Make<CKP4PositionControl>, [](In in) { return in.On("position_visibility"); }, 96, 459, &Never,
      600, 18},
     {L"Inclinometer Values", &Named, [](In in) { return in.On("inclinometer_values_visibility"); }, 74, 440,
-     &NotSurveying, 124, 40},
-    {L"Azimuth Compass", &Named, [](In in) { return in.On("azimuth_visibility"); }, 594, 440, &NotSurveying, 132, 40},
-    {L"Center Controls - Cameras", &Named, &CentrePanel, 208, 68, &NotSurveying, 124, 119},
-    {L"Center Controls - RTKSettings", &Named, &CentrePanel, 337, 68, &NotSurveying, 124, 119},
-    {L"Center Controls - MountingMethod", &Named, &CentrePanel, 466, 68, &NotSurveying, 124, 119},
-    {L"Center Controls - Spectrum", &Named, &CentrePanel, 208, 193, &NotSurveying, 124, 119},
-    {L"Center Controls - Accuracy", &Named, &CentrePanel, 337, 193, &NotSurveying, 124, 119},
-    {L"Center Controls - ElevationMask", &Named, &CentrePanel, 466, 193, &NotSurveying, 124, 119},
-    {L"Center Controls - Warnings", &Named, &CentrePanel, 208, 318, &Always, 124, 119},
-    {L"Center Controls - CLRScreen", &Named, &CentrePanel, 337, 318, &NotSurveying, 124, 119},
-    {L"Center Controls - Back", &Named, &CentrePanel, 466, 318, &Always, 124, 119},
+     &NotSurveying, 124, kAboveThePositionLine},
+    {L"Azimuth Compass", &Named, [](In in) { return in.On("azimuth_visibility"); }, 594, 440, &NotSurveying, 132,
+     kAboveThePositionLine},
+    {L"Center Controls - Cameras", &Center, &CentrePanel, 208, 68, &NotSurveying, 124, 119},
+    {L"Center Controls - RTKSettings", &Center, &CentrePanel, 337, 68, &NotSurveying, 124, 119},
+    {L"Center Controls - MountingMethod", &Center, &CentrePanel, 466, 68, &NotSurveying, 124, 119},
+    {L"Center Controls - Spectrum", &Center, &CentrePanel, 208, 193, &NotSurveying, 124, 119},
+    {L"Center Controls - Accuracy", &Center, &CentrePanel, 337, 193, &NotSurveying, 124, 119},
+    {L"Center Controls - ElevationMask", &Center, &CentrePanel, 466, 193, &NotSurveying, 124, 119},
+    {L"Center Controls - Warnings", &Center, &CentrePanel, 208, 318, &Always, 124, 119},
+    {L"Center Controls - CLRScreen", &Center, &CentrePanel, 337, 318, &NotSurveying, 124, 119},
+    {L"Center Controls - Back", &Center, &CentrePanel, 466, 318, &Always, 124, 119},
     {L"SurveyManaging - Start", &Make<CKP4StartControl>, [](In in) { return in.managing && !in.surveying; }, 744, 60,
      [](In in) { return in.canStart; }, 52, 70},
     {L"SurveyManaging - Stop", &Make<CKP4StopControl>, [](In in) { return in.managing && in.surveying; }, 744, 60,
      [](In in) { return in.canStop; }, 52, 70},
-    {L"SurveyManaging - Parcel", &Named, [](In in) { return in.managing && in.surveyType == 2; }, 744, 135,
+    {L"SurveyManaging - Parcel", &Make<CKP4ParcelControl>, [](In in) { return in.managing && in.surveyType == 2; }, 744, 135,
      [](In in) { return in.canEnd; }, 52, 70},
-    {L"SurveyManaging - StopAndGo", &Named,
+    {L"SurveyManaging - StopAndGo", &Make<CKP4StopAndGoSurveyControl>,
      [](In in) { return in.managing && (in.surveyType == 5 || in.surveyType == 6); }, 744, 135,
      [](In in) { return in.started; }, 52, 70},
-    {L"SurveyManaging - Empty", &Named, [](In in) { return in.managing && OtherSecondRow(in.surveyType); }, 744, 135,
+    {L"SurveyManaging - Empty", &Make<CKP4EmptyControl>, [](In in) { return in.managing && OtherSecondRow(in.surveyType); }, 744, 135,
      &Never, 52, 70},
 };
 

@@ -70,6 +70,8 @@ const std::vector<TapCommand> kTapCommands = {
     {L"Center Controls - Back", [] { return CentrePanel(CGUICommandPtr()); }},
     {L"SurveyManaging - Start", &New<StartCommand>},
     {L"SurveyManaging - Stop", &New<StopCommand>},
+    {L"SurveyManaging - Parcel", &New<ParcelCommand>},
+    {L"SurveyManaging - StopAndGo", &New<StopAndGoCommand>},
 };
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Screens/ActionScreen/Controls/ActionTexts.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr eC_Value kWidth = 124, kHeight = 119;
+constexpr eC_Value kIconSize = 72;
+
+const std::vector<CenterTile> kTiles = {
+    {L"Center Controls - Cameras", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_CAMERAS, 22, 18, L"Camera", nullptr},
+    {L"Center Controls - RTKSettings", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_RTK, 37, 15, L"RTK", L"Settings"},
+    {L"Center Controls - MountingMethod", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_MOUNTINGM, 31, 18, L"Mounting",
+     L"Method"},
+    {L"Center Controls - Spectrum", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_SPECTRUM, 21, 20, L"Spectrum", nullptr},
+    {L"Center Controls - Accuracy", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_ACCURACY, 36, 23, L"Accuracy", nullptr},
+    {L"Center Controls - ElevationMask", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_ELEVATIONM, 16, 26, L"Elevation",
+     L"Mask"},
+    {L"Center Controls - Warnings", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_WARNING, 56, 15, L"Warnings", nullptr},
+    {L"Center Controls - CLRScreen", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_CLR, 26, 22, L"CLR", L"Screen"},
+    {L"Center Controls - Back", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_BACK, 25, 20, L"Back", nullptr},
+};
+
+}  // namespace
+
+const std::vector<CenterTile>& CenterTiles() { return kTiles; }
+
+const CenterTile* FindCenterTile(const std::wstring& name) {
+  for (const CenterTile& tile : kTiles)
+    if (name == tile.name) return &tile;
+  return nullptr;
+}
+
+CKP4CenterPanelControl::CKP4CenterPanelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                               const StylesGen::IControlTemplates& templates, const CenterTile& tile)
+    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
+  SetName(tile.name);
+  const StylesGen::StyleGroup& style = templates.GetCenterControlsLabel().Storage();
+  // Each line's box is as large as the tile (reaching below it): the template centres the text
+  // in it, so the boxes' offsets alone place the lines under the icon.
+  if (tile.line2 == nullptr) {
+    captions_.push_back(AddTileLabel(*this, 0, 34, kWidth, kHeight, style));
+  } else {
+    captions_.push_back(AddTileLabel(*this, 0, 25, kWidth, kHeight, style));
+    captions_.push_back(AddTileLabel(*this, 0, 46, kWidth, kHeight, style));
+  }
+  SetLabelText(*captions_[0], Tr(tile.line1));
+  if (tile.line2 != nullptr) SetLabelText(*captions_[1], Tr(tile.line2));
+  AddTileIcon(*this, tile.iconX, tile.iconY, kIconSize, kIconSize, tile.icon);
+  InvalidateIfChanged(true);
+}
+
+std::wstring CKP4CenterPanelControl::GetCaption() const {
+  std::wstring caption;
+  for (const CKP4LabelControl* label : captions_) caption += (caption.empty() ? L"" : L"\n") + LabelText(*label);
+  return caption;
+}
+
+}  // namespace ActionScreen

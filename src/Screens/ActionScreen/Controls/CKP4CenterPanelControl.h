@@ -1,0 +1,37 @@
+#pragma once
+// The nine shortcut tiles of the centre panel (cameras, RTK settings, mounting method, spectrum,
+// accuracy, elevation mask, warnings, clear screen, back): an icon over a one- or two-line
+// caption, translated once; what a tap does is the registry's command. One class serves the
+// family: the tiles differ only in their row of the table. 124 x 119 each.
+
+#include <string>
+#include <vector>
+
+#include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
+
+namespace ActionScreen {
+
+struct CenterTile {
+  const wchar_t* name;
+  int icon;
+  eC_Value iconX, iconY;
+  const wchar_t* line1;
+  const wchar_t* line2;  // null for a one-line caption
+};
+
+const std::vector<CenterTile>& CenterTiles();
+const CenterTile* FindCenterTile(const std::wstring& name);
+
+class CKP4CenterPanelControl : public CKP4BaseActionScreenControl {
+ public:
+  CKP4CenterPanelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                         const StylesGen::IControlTemplates& templates, const CenterTile& tile);
+  void Update() override { InvalidateIfChanged(false); }
+  // The caption lines as shown, joined by "\n".
+  std::wstring GetCaption() const;
+
+ private:
+  std::vector<CKP4LabelControl*> captions_;
+};
+
+}  // namespace ActionScreen

@@ -1,0 +1,113 @@
+#include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Controls/CGUIProgressBar.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
+#include "Screens/ActionScreen/Controls/TimerTexts.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr eC_Value kWidth = 194, kHeight = 40;
+
+// The bar under the two labels of the accuracy and timed tiles.
+CGUIProgressBar* AddTimerBar(CKP4BaseActionScreenControl& tile) {
+  auto* bar = new CGUIProgressBar(&tile, 5, 30, 184, 7, CGUIRange(0, 0, 100, 1));
+  bar->SetImages(IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALLIGHTGREY,
+                 IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN);
+  bar->SetClickThrough(true);
+  return bar;
+}
+
+}  // namespace
+
+CKP4ManualTimerControl::CKP4ManualTimerControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                               const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
+  SetName(L"Manual Timer");
+  AddTileIcon(*this, 4, 4, 32, 32, IMG_CONTROLS_ACTIONSCREEN_TIMEBIG_ICON);
+  // The label starts right of the icon and keeps inside the tile.
+  elapsed_ = AddTileLabel(*this, 61, 4, kWidth - 61, 32, templates.GetLargeTimerLabel().Storage());
+  Update();
+}
+
+void CKP4ManualTimerControl::Update() {
+  InvalidateIfChanged(SetLabelText(*elapsed_, FormatElapsedTime(CurrentElapsedSeconds())));
+}
+
+AutoTests::PropertyMap CKP4ManualTimerControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
+  properties["ElapsedTime"] = Util::WideToUtf8(LabelText(*elapsed_));
+  return properties;
+}
+
+CKP4AccuracyTimerControl::CKP4AccuracyTimerControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                                   const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
+  SetName(L"Accuracy Timer");
+  AddTileIcon(*this, 87, 4, 20, 24, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
+  elapsed_ = AddTileLabel(*this, 4, 4, 92, 26, templates.GetSmallTimerLabel().Storage());
+  accuracy_ = AddTileLabel(*this, 97, 4, 92, 26, templates.GetAccuracyForTimerLabel().Storage());
+  AddTimerBar(*this);
+  Update();
+}
+
+void CKP4AccuracyTimerControl::Update() {
+  bool changed = SetLabelText(*elapsed_, FormatElapsedTime(CurrentElapsedSeconds()));
+  changed |= SetLabelText(*accuracy_, AccuracyLimitText());
+  InvalidateIfChanged(changed);
+}
+
+AutoTests::PropertyMap CKP4AccuracyTimerControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
+  properties["TimeElapsed"] = Util::WideToUtf8(LabelText(*elapsed_));
+  properties["Accuracy"] = Util::WideToUtf8(LabelText(*accuracy_));
+  return properties;
+}
+
+CKP4TimedTimerControl::CKP4TimedTimerControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                             const StylesGen::IControlTemplates& templates)
+    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
+  SetName(L"Timed Timer");
+  icon_ = AddTileIcon(*this, 87, 4, 20, 24, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
+  left_ = AddTileLabel(*this, 4, 4, 83, 26, templates.GetSmallTimerLabel().Storage());
+  // Right of the icon, inside the tile.
+  elapsed_ = AddTileLabel(*this, 107, 4, kWidth - 111, 26, templates.GetSmallTimerLabel().Storage());
+  bar_ = AddTimerBar(*this);
+  Update();
+}
+
+void CKP4TimedTimerControl::Update() {
+  const int elapsed = CurrentElapsedSeconds();
+  bool changed = SetLabelText(*elapsed_, FormatElapsedTime(elapsed));
+  changed |= SetLabelText(*left_, TimedRemainingText(elapsed));
+  const int value = static_cast<int>(ProgressBarValue(TimedProgressPercent(elapsed, TimedDurationSeconds())));
+  if (bar_->GetValue() != value) {
+    bar_->SetValue(value);
+    changed = true;
+  }
+  const int icon = Settings::GetValueBoolById("Stng/Gnss/Duration/AutoRepeat") ? IMG_CONTROLS_ACTIONSCREEN_TIMERED_ICON
+                                                                               : IMG_CONTROLS_ACTIONSCREEN_TIME_ICON;
+  if (icon_->GetImage() != icon) {
+    icon_->SetImage(icon);
+    changed = true;
+  }
+  InvalidateIfChanged(changed);
+}
+
+int CKP4TimedTimerControl::GetBarValue() const { return bar_->GetValue(); }
+int CKP4TimedTimerControl::GetIcon() const { return icon_->GetImage(); }
+
+AutoTests::PropertyMap CKP4TimedTimerControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
+  properties["ElapsedTime"] = Util::WideToUtf8(LabelText(*elapsed_));
+  properties["TimeLeft"] = Util::WideToUtf8(LabelText(*left_));
+  return properties;
+}
+
+}  // namespace ActionScreen

@@ -1,0 +1,137 @@
+#include "Screens/ActionScreen/Controls/LinkInfo.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cwchar>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "NetworkServices/Manager/WQNetworkServiceManager.h"
+#include "Screens/ActionScreen/Controls/ActionTexts.h"
+#include "Screens/ActionScreen/Controls/ReceiverSource.h"
+#include "Survey/SurveyStateQueries.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr const wchar_t* kNone = L"None";
+constexpr int kLocalNetwork = 5;
+constexpr int kMobileData = 4;
+constexpr int kHighPowerModem = 4;
+
+struct Link {
+  const char* setting;
+  int image;
+  const char* name;
+};
+
+int ParseInt(const std::wstring& text) {
+  if (text.empty()) return INT_MAX;
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long value = std::wcstol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != L'\0' || value > INT_MAX || value < INT_MIN) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+// The correction age of the last epoch, when the command port is connected and one came.
+bool CorrectionAge(double& age) {
+  SCREEN_MODEL::IReceiverLink& receiver = GetReceiverLink();
+  if (!receiver.IsCommandPortConnected()) return false;
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver.GetLastEpoch();
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+  if (!solution) return false;
+  age = solution->GetRecord().GetCorrectionAge();
+  return std::isfinite(age) && age >= 0;
+}
+
+}  // namespace
+
+std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix) {
+  const std::wstring translated = Tr(prefix) + L" - ";
+  return format.compare(0, translated.size(), translated) == 0 ? format.substr(translated.size()) : format;
+}
+
+int UhfPowerIndex(int modemType) {
+  return ParseInt(Settings::GetValueTextById(modemType == kHighPowerModem ? "Stng/Communication/UHFModem/OutputPowerHigh"
+                                                                          : "Stng/Communication/UHFModem/OutputPower"));
+}
+
+void FillReceiverLinkInfo(ReceiverLinkInfo& info) {
+  info = ReceiverLinkInfo();
+  static const Link kLinks[] = {
+      {"Stng/Gnss/ReceiveData/UHFModemFormat", IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE, "UHF"},
+      {"Stng/Gnss/ReceiveData/GSMFormat", IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_GSM, "GSM"},
+      {"Stng/Gnss/ReceiveData/BluetoothFormat", IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_BLUETOOTH, "Bluetooth"},
+  };
+  std::wstring format;
+  bool found = false;
+  for (const Link& link : kLinks) {
+    const std::wstring value = Settings::GetValueTextById(link.setting);
+    if (value == kNone) continue;
+    format = value;
+    info.image = link.image;
+    info.linkName = link.name;
+    found = true;
+    break;
+  }
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  if (!found && devices != nullptr) {
+    const int kind = devices->GetInternetConnectionType();
+    if (kind == kLocalNetwork || kind == kMobileData) {
+      if (kind == kMobileData) {
+        info.image = IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_GSM;
+        info.linkName = "GPRS";
+      } else if (devices->GetSystemState().lanLink.load() != 0) {
+        info.image = IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_ETHERNET;
+        info.linkName = "Ethernet";
+      } else {
+        info.image = IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_WIFI;
+        info.linkName = "WiFi";
+      }
+      format = Tr(L"RTN");
+      info.ggaEnabled = Settings::GetValueBoolById("Stng/Vrs/NetworkServices/ntrip_client/settings/NMEAGGA/isEnabled");
+      WQNetworkServiceManager* network = devices->GetNetworkServiceManager();
+      info.ggaSent = network != nullptr && network->GetGgaSentFlag() != 0;
+    }
+  }
+  info.format = WithoutPrefix(WithoutPrefix(format, L"RTK"), L"DGPS");
+  info.extrapolation = Settings::GetValueTextById("Stng/Gnss/ReceiveData/Extrapolate");
+  // The board reports no quality or message count of its links; the age is the solution's.
+  double age = 0;
+  if (CorrectionAge(age)) info.elapsedTime = std::to_wstring(static_cast<long long>(std::trunc(age + 0.1)));
+}
+
+void FillTransmitterLinkInfo(TransmitterLinkInfo& info) {
+  info = TransmitterLinkInfo();
+  std::wstring format;
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  const std::wstring uhf = Settings::GetValueTextById("Stng/Gnss/TransmitData/UHFModemFormat");
+  const std::wstring gsm = Settings::GetValueTextById("Stng/Gnss/TransmitData/GSMFormat");
+  const std::wstring bluetooth = Settings::GetValueTextById("Stng/Gnss/TransmitData/BluetoothFormat");
+  if (uhf != kNone) {
+    format = uhf;
+    info.image = IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT;
+    info.linkName = "UHF";
+    const int modemType = devices != nullptr ? devices->GetUhfModemType() : 0;
+    info.power = std::to_wstring(SURVEY::DbmToMilliwatts(UhfPowerIndex(modemType))) + L"\n" + Tr(L"mW");
+    const long long sent = devices != nullptr ? devices->GetSystemState().uhfSentCorrections.load() : 0;
+    info.messagesCount = std::to_wstring(sent);
+  } else if (gsm != kNone) {
+    format = gsm;
+    info.image = IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_GSM;
+    info.linkName = "GSM";
+  } else if (bluetooth != kNone) {
+    format = bluetooth;
+    info.image = IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_BLUETOOTH;
+    info.linkName = "Bluetooth";
+  } else {
+    format = Tr(L"RTN");
+  }
+  info.format = WithoutPrefix(format, L"RTK");
+}
+
+}  // namespace ActionScreen

@@ -1,0 +1,39 @@
+#pragma once
+// What the link tiles show of the correction links: which link brings corrections in (UHF, GSM,
+// Bluetooth, then the Internet kind) with its format and statistics, and which sends them out
+// with its format, sent count and radio power. Built anew on every update.
+
+#include <string>
+
+namespace ActionScreen {
+
+struct ReceiverLinkInfo {
+  std::wstring format = L" ";
+  std::wstring elapsedTime = L"--";
+  std::wstring extrapolation = L"--";
+  std::wstring quality = L"--";
+  std::wstring messagesCount = L"--";
+  bool ggaEnabled = false;
+  bool ggaSent = false;
+  int image = 0;
+  std::string linkName;
+};
+
+struct TransmitterLinkInfo {
+  std::wstring format = L" ";
+  std::wstring messagesCount = L" ";
+  std::wstring power = L" ";
+  int image = 0;
+  std::string linkName;
+};
+
+void FillReceiverLinkInfo(ReceiverLinkInfo& info);
+void FillTransmitterLinkInfo(TransmitterLinkInfo& info);
+
+// The format without a leading translated "<prefix> - " (compared over its exact length).
+std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix);
+// The output-power index of the radio: "Stng/Communication/UHFModem/OutputPower", or
+// "...OutputPowerHigh" for modem type 4; the largest integer for a text that is not one.
+int UhfPowerIndex(int modemType);
+
+}  // namespace ActionScreen

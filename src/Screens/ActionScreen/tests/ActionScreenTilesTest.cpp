@@ -1,0 +1,404 @@
+// The tiles that fill the action screen's slots and the title in the status bar, over the same
+// headless world: their texts and properties from real settings and survey state, the clamped
+// timed progress, the delay countdown, the link variants, the column's second row, the centre
+// panel's captions, and the camera panel that the screen's kit tree owns.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ActionScreenWorld.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/IStatusBarExtraControl.h"
+#include "ScreenModels/Action/ResultCoordinateLines.h"
+#include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
+#include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
+#include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
+#include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
+#include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
+#include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
+#include "Screens/ActionScreen/Controls/TimerTexts.h"
+#include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
+
+namespace ActionScreenTest {
+namespace {
+
+using ActionScreen::CKP4ActionScreen;
+using ActionScreen::CKP4BaseActionScreenControl;
+
+// The window's top bar as far as the action screen uses it: it owns the control handed to it.
+class TitleBar : public CGUICompositeObject, public IScreenStatusBar, public IStatusBarExtraControl {
+ public:
+  explicit TitleBar(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 56) {}
+  void SetTitle(const eC_String& title) override { title_ = title.ToWide(); }
+  void ApplyStyle(const StylesGen::IStyle&) override {}
+  eC_String GetTitle() const override { return eC_String(title_); }
+  void SetExtraControl(CGUIObject* control) override {
+    if (extra_ != nullptr && extra_ != control) {
+      RemoveObject(extra_);
+      delete extra_;
+      ++deleted;
+    }
+    extra_ = control;
+    if (extra_ != nullptr) AddObject(extra_);
+  }
+  CGUIObject* GetExtraControl() const override { return extra_; }
+  void ShowTitleAndBackground() override { titleShown = true; }
+  void HideTitleAndBackground() override { titleShown = false; }
+
+  bool titleShown = true;
+  int deleted = 0;
+  std::wstring title_;
+
+ private:
+  CGUIObject* extra_ = nullptr;
+};
+
+class ActionScreenTilesTest : public ActionScreenWorld {
+ protected:
+  void SetUp() override {
+    ActionScreenWorld::SetUp();
+    bar_ = new TitleBar(nullptr);
+    window_->SetStatusBar(bar_);
+  }
+  void TearDown() override {
+    manager_->ClearScreenCache();
+    window_->SetStatusBar(nullptr);
+    delete bar_;
+    ActionScreenWorld::TearDown();
+  }
+  ActionScreen::CKP4TitleControl* BarTitle() const {
+    return dynamic_cast<ActionScreen::CKP4TitleControl*>(bar_->GetExtraControl());
+  }
+  std::string TitleProperty(const char* name) const {
+    const AutoTests::PropertyMap properties = BarTitle()->GetAutoTestProperties();
+    return properties.at(name);
+  }
+  void RefreshNow() {
+    Model().refreshRequested = true;
+    Advance(100);
+  }
+
+  TitleBar* bar_ = nullptr;
+};
+
+// The tiles shown together never cover each other; the delay count is drawn over the middle on
+// purpose and is left out.
+TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
+  auto overlaps = [this](const char* state) {
+    auto* screen = dynamic_cast<CKP4ActionScreen*>(Current());
+    for (const auto& a : screen->GetRegistry().GetControls())
+      for (const auto& b : screen->GetRegistry().GetControls()) {
+        if (a.first >= b.first || a.first == L"Delay" || b.first == L"Delay") continue;
+        const CKP4BaseActionScreenControl& p = *a.second;
+        const CKP4BaseActionScreenControl& q = *b.second;
+        const bool apart = p.GetRelXPos() + p.GetWidth() <= q.GetRelXPos() ||
+                           q.GetRelXPos() + q.GetWidth() <= p.GetRelXPos() ||
+                           p.GetRelYPos() + p.GetHeight() <= q.GetRelYPos() ||
+                           q.GetRelYPos() + q.GetHeight() <= p.GetRelYPos();
+        EXPECT_TRUE(apart) << state << ": " << Util::WideToUtf8(a.first) << " / " << Util::WideToUtf8(b.first);
+      }
+  };
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  overlaps("default");
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  RefreshNow();
+  overlaps("survey-managing");
+  Model().centerControlsShown = true;
+  RefreshNow();
+  overlaps("centre panel");
+}
+
+TEST_F(ActionScreenTilesTest, TheTitleStandsInTheBarWhileTheScreenIsActiveAndGreysWhileSurveying) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(BarTitle(), nullptr);
+  EXPECT_EQ(BarTitle(), screen->GetTitleControl());
+  EXPECT_EQ(BarTitle()->GetAutoTestId(), "Title");
+  EXPECT_EQ(BarTitle()->GetRelXPos(), 252);
+  EXPECT_EQ(BarTitle()->GetRelYPos(), 4);
+  EXPECT_TRUE(BarTitle()->GetCommand()) << "it opens the survey screen";
+  EXPECT_FALSE(bar_->titleShown) << "the bar's own title gives way";
+  EXPECT_EQ(TitleProperty("CenterLabel"), Util::WideToUtf8(ActionScreen::MakeTitleTexts().centre));
+  EXPECT_EQ(TitleProperty("UpLabel"), " ");
+  EXPECT_EQ(TitleProperty("DownLabel"), " ");
+  EXPECT_FALSE(BarTitle()->IsGrayedOut());
+
+  survey_->StartSurvey();
+  RefreshNow();
+  EXPECT_TRUE(BarTitle()->IsGrayedOut());
+  survey_->StopSurvey();
+  RefreshNow();
+  EXPECT_FALSE(BarTitle()->IsGrayedOut());
+
+  // Leaving removes it (the bar deletes it); coming back makes a new one.
+  screen->OnDeactivate();
+  EXPECT_EQ(bar_->GetExtraControl(), nullptr);
+  EXPECT_EQ(screen->GetTitleControl(), nullptr);
+  EXPECT_EQ(bar_->deleted, 1);
+  EXPECT_TRUE(bar_->titleShown);
+  screen->OnActivate();
+  EXPECT_NE(BarTitle(), nullptr);
+
+  // Switched off: no title at all while the screen is shown.
+  screen->OnDeactivate();
+  Set("Stng/ActionScreen/Test/title_visibility", L"off");
+  screen->OnActivate();
+  EXPECT_EQ(bar_->GetExtraControl(), nullptr);
+  EXPECT_FALSE(bar_->titleShown);
+}
+
+TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
+  Set("Stng/Common/Survey/ParcelSurvey/ParcelName", L"Field A");
+  survey_->CreateSurveyAction(2);
+  ActionScreen::TitleTexts parcel = ActionScreen::MakeTitleTexts();
+  EXPECT_EQ(parcel.up, L"Field A");
+  EXPECT_EQ(parcel.centre, L" ");
+  EXPECT_NE(parcel.down.find(L" (1)"), std::wstring::npos) << "a new parcel counts the point measured next";
+
+  survey_->CreateSurveyAction(7);
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---") << "no target chosen";
+  survey_->CreateSurveyAction(8);
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**");
+  survey_->CreateSurveyAction(9);
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---");
+}
+
+TEST(ActionScreenTimerTexts, ElapsedTimeLeftAndTheClampedProgress) {
+  const struct {
+    long long seconds;
+    const wchar_t* text;
+  } times[] = {{3725, L"01:02:05"}, {59, L"00:00:59"}, {360000, L"100:00:00"}, {0, L"00:00:00"}, {-5, L"00:00:00"}};
+  for (const auto& t : times) EXPECT_EQ(ActionScreen::FormatElapsedTime(t.seconds), t.text) << t.seconds;
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    int elapsed;
+    long long duration;
+    unsigned bar;
+  } progress[] = {{15, 60, 25}, {1, 7, 14}, {3, 7, 43}, {0, 0, 0}, {5, 0, 0}, {5, -10, 0}, {90, 60, 100},
+                  {0, 2147483647, 0}};
+  for (const auto& p : progress) {
+    const double percent = ActionScreen::TimedProgressPercent(p.elapsed, p.duration);
+    EXPECT_TRUE(percent >= 0.0 && percent <= 100.0) << p.elapsed << "/" << p.duration;
+    EXPECT_EQ(ActionScreen::ProgressBarValue(percent), p.bar) << p.elapsed << "/" << p.duration;
+  }
+  EXPECT_EQ(ActionScreen::ProgressBarValue(nan), 0u);
+  EXPECT_EQ(ActionScreen::ProgressBarValue(1e300), 100u);
+}
+
+TEST(ActionScreenTimerTexts, TheDelayCountsWholeSecondsLeftDownToZero) {
+  const struct {
+    double delay, elapsed;
+    long long left;
+  } cases[] = {{5, 0.2, 5}, {5, 4.0005, 1}, {5, 7, 0}, {10, 0, 10}, {10, 9.5, 1}, {0, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ActionScreen::DelaySecondsLeft(c.delay, c.elapsed), c.left) << c.delay << " " << c.elapsed;
+}
+
+TEST(ActionScreenCoordinateLines, LinesAreRightAlignedToTheLongestAndCutTo17) {
+  using Lines = SCREEN_MODEL::CoordinateLines;
+  EXPECT_EQ(SCREEN_MODEL::AlignCoordinateLines(Lines{L"abcd", L"abcdef", L""}), (Lines{L"  abcd", L"abcdef", L"      "}));
+  const std::wstring long20 = L"12345678901234567890";
+  EXPECT_EQ(SCREEN_MODEL::AlignCoordinateLines(Lines{long20, L"x", L"yz"}),
+            (Lines{L"   12345678901234567", std::wstring(19, L' ') + L"x", std::wstring(18, L' ') + L"yz"}));
+  EXPECT_EQ(SCREEN_MODEL::AlignCoordinateLines(Lines{}), Lines{});
+}
+
+TEST_F(ActionScreenTilesTest, TimedTimerShowsTimeLeftElapsedAndItsBar) {
+  Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
+  Set("Stng/Gnss/Duration/Length", L"60");
+  Set("Stng/Gnss/Duration/AutoRepeat", L"on");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  Model().SetElapsedCount(15);  // the last survey's, kept after it stopped
+  RefreshNow();
+  EXPECT_EQ(Property(L"Timed Timer", "TimeLeft"), "00:00:45");
+  EXPECT_EQ(Property(L"Timed Timer", "ElapsedTime"), "00:00:15");
+  auto* timed = dynamic_cast<ActionScreen::CKP4TimedTimerControl*>(Tile(L"Timed Timer"));
+  ASSERT_NE(timed, nullptr);
+  EXPECT_EQ(timed->GetBarValue(), 25);
+  EXPECT_EQ(timed->GetIcon(), IMG_CONTROLS_ACTIONSCREEN_TIMERED_ICON);
+
+  // Past the duration, or with no duration at all, nothing runs below zero or past the end.
+  Model().SetElapsedCount(75);
+  RefreshNow();
+  EXPECT_EQ(Property(L"Timed Timer", "TimeLeft"), "00:00:00");
+  EXPECT_EQ(timed->GetBarValue(), 100);
+  Set("Stng/Gnss/Duration/Length", L"0");
+  RefreshNow();
+  EXPECT_EQ(timed->GetBarValue(), 0);
+  Set("Stng/Gnss/Duration/Length", L"1.5");
+  RefreshNow();
+  EXPECT_EQ(Property(L"Timed Timer", "TimeLeft"), Util::WideToUtf8(ActionScreen::FormatElapsedTime(2147483647 - 75)));
+
+  Set("Stng/Gnss/Duration/Duration_Type", L"Accuracy");
+  Set("Stng/Gnss/Duration/Accuracy", L"-2.9");
+  RefreshNow();
+  EXPECT_EQ(Property(L"Accuracy Timer", "Accuracy"), "-2 cm");
+  EXPECT_EQ(Property(L"Accuracy Timer", "TimeElapsed"), "00:01:15");
+}
+
+TEST_F(ActionScreenTilesTest, SurveyStateReadsItsThreeSettingsAsStoredTexts) {
+  Set("Stng/Survey/PhotoAndVoice/RecordVoicePeriod", L"0");
+  Set("Stng/Camera/FrontCamera/TakePicture", L"-2.0");
+  Set("Stng/Camera/BottomCamera/TakePicture", L"1");
+  Set("Stng/Gnss/Spectrum/SpectrumPeriod", L"5");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(Property(L"SurveyState", "Microphone"), "Off");
+  EXPECT_EQ(Property(L"SurveyState", "Camera"), "On") << "the bottom camera counts";
+  EXPECT_EQ(Property(L"SurveyState", "Interference"), "On");
+  Set("Stng/Camera/BottomCamera/TakePicture", L"-2.0");
+  Set("Stng/Survey/PhotoAndVoice/RecordVoicePeriod", L"5");
+  RefreshNow();
+  EXPECT_EQ(Property(L"SurveyState", "Camera"), "Off");
+  EXPECT_EQ(Property(L"SurveyState", "Microphone"), "On");
+}
+
+TEST_F(ActionScreenTilesTest, TheDelayTileCountsDownADelayedStart) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(Tile(L"Delay"), nullptr);
+  survey_->GetSurveyDelay().ArmStart(5.0f);
+  delaySeconds_ += 0.2;
+  RefreshNow();
+  ASSERT_NE(Tile(L"Delay"), nullptr);
+  EXPECT_TRUE(Tile(L"Delay")->IsGrayedOut());
+  EXPECT_FALSE(Tile(L"Delay")->GetCommand());
+  EXPECT_EQ(Property(L"Delay", "Name"), "Delay");
+  EXPECT_EQ(Property(L"Delay", "Counter"), "5");
+  EXPECT_EQ(Property(L"Delay", "DownLabel"), "Seconds");
+  delaySeconds_ += 3.8005;
+  RefreshNow();
+  EXPECT_EQ(Property(L"Delay", "Counter"), "1");
+  survey_->GetSurveyDelay().Cancel();
+  RefreshNow();
+  EXPECT_EQ(Tile(L"Delay"), nullptr);
+}
+
+TEST_F(ActionScreenTilesTest, TheLinkTileFollowsTheFormatsInTheirOrder) {
+  struct Case {
+    std::vector<std::pair<const char*, const wchar_t*>> settings;
+    const wchar_t* tile;
+    const char* property;
+    const char* value;
+  };
+  const Case cases[] = {
+      {{{"Stng/Gnss/ReceiveData/UHFModemFormat", L"RTK - CMR/CMR+"},
+        {"Stng/Gnss/ReceiveData/GSMFormat", L"RTK - RTCM 3.0"}},
+       L"Receiver", "Format", "CMR/CMR+"},
+      {{{"Stng/Gnss/ReceiveData/UHFModemFormat", L"None"}, {"Stng/Gnss/ReceiveData/GSMFormat", L"DGPS - RTCM 2.x"}},
+       L"Receiver", "Format", "RTCM 2.x"},
+      {{{"Stng/Gnss/ReceiveData/GSMFormat", L"None"}, {"Stng/Gnss/TransmitData/UHFModemFormat", L"RTK - CMR"},
+        {"Stng/Communication/UHFModem/OutputPower", L"27"}},
+       L"Transmitter", "Format", "CMR"},
+      {{}, L"Transmitter", "Power", "500\nmW"},
+      {{{"Stng/Communication/UHFModem/OutputPower", L"45"}}, L"Transmitter", "Power", "35000\nmW"},
+      {{{"Stng/Gnss/TransmitData/UHFModemFormat", L"DGPS full"}}, L"Transmitter", "Format", "DGPS full"},
+      {{{"Stng/Gnss/TransmitData/UHFModemFormat", L"None"}, {"Stng/Gnss/TransmitData/GSMFormat", L"RTK - CMR+"}},
+       L"Transmitter", "Power", " "},
+      {{{"Stng/Gnss/ReceiveData/BluetoothFormat", L"RTK - CMR/CMR+"}}, L"Receiver and Transmitter", "RecIcon",
+       "Bluetooth"},
+      {{{"Stng/Gnss/ReceiveData/BluetoothFormat", L"None"}, {"Stng/Gnss/TransmitData/GSMFormat", L"None"}},
+       L"Neither Receiver nor Transmitter", nullptr, nullptr},
+  };
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  for (const Case& c : cases) {
+    for (const auto& setting : c.settings) Set(setting.first, setting.second);
+    RefreshNow();
+    ASSERT_NE(Tile(c.tile), nullptr) << Util::WideToUtf8(c.tile);
+    if (c.property != nullptr) {
+      EXPECT_EQ(Property(c.tile, c.property), c.value) << Util::WideToUtf8(c.tile);
+    }
+  }
+  // No board: the statistics are placeholders, the extrapolation is the setting's text.
+  Set("Stng/Gnss/TransmitData/UHFModemFormat", L"None");
+  Set("Stng/Gnss/ReceiveData/UHFModemFormat", L"RTK - RTCM 3.0");
+  RefreshNow();
+  EXPECT_EQ(Property(L"Receiver", "Elapsed Time"), "--");
+  EXPECT_EQ(Property(L"Receiver", "Quality"), "--");
+  EXPECT_EQ(Property(L"Receiver", "Extrapolation"),
+            Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/ReceiveData/Extrapolate")));
+  EXPECT_EQ(Property(L"Receiver", "Icon"), "UHF");
+}
+
+TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  survey_->CreateSurveyAction(2);
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  ASSERT_NE(Tile(L"SurveyManaging - Parcel"), nullptr);
+  EXPECT_EQ(Tile(L"SurveyManaging - Parcel")->GetRelYPos(), 135);
+  EXPECT_TRUE(Tile(L"SurveyManaging - Parcel")->IsGrayedOut()) << "nothing to end yet";
+  EXPECT_TRUE(Tile(L"SurveyManaging - Parcel")->GetCommand());
+
+  survey_->CreateSurveyAction(5);
+  RefreshNow();
+  EXPECT_EQ(Tile(L"SurveyManaging - Parcel"), nullptr);
+  auto* stopAndGo = dynamic_cast<ActionScreen::CKP4StopAndGoSurveyControl*>(Tile(L"SurveyManaging - StopAndGo"));
+  ASSERT_NE(stopAndGo, nullptr);
+  EXPECT_TRUE(stopAndGo->IsGrayedOut()) << "not started";
+  Model().refreshRequested = false;
+  Tap(stopAndGo);
+  EXPECT_TRUE(Model().refreshRequested) << "a tap before the start only asks for a refresh";
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+
+  survey_->CreateSurveyAction(1);
+  RefreshNow();
+  EXPECT_EQ(Tile(L"SurveyManaging - StopAndGo"), nullptr);
+  ASSERT_NE(Tile(L"SurveyManaging - Empty"), nullptr);
+  EXPECT_FALSE(Tile(L"SurveyManaging - Empty")->GetCommand());
+}
+
+TEST_F(ActionScreenTilesTest, CentreTilesCaptionsAndWhichStayUsableWhileSurveying) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  Model().centerControlsShown = true;
+  RefreshNow();
+  auto* cameras = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(L"Center Controls - Cameras"));
+  ASSERT_NE(cameras, nullptr);
+  EXPECT_EQ(cameras->GetCaption(), L"Camera");
+  auto* rtk = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(L"Center Controls - RTKSettings"));
+  ASSERT_NE(rtk, nullptr);
+  EXPECT_EQ(rtk->GetCaption(), L"RTK\nSettings");
+  survey_->StartSurvey();
+  RefreshNow();
+  for (const ActionScreen::CenterTile& tile : ActionScreen::CenterTiles()) {
+    const std::wstring name = tile.name;
+    const bool usable = name == L"Center Controls - Warnings" || name == L"Center Controls - Back";
+    ASSERT_NE(Tile(tile.name), nullptr) << Util::WideToUtf8(name);
+    EXPECT_EQ(Tile(tile.name)->IsGrayedOut(), !usable) << Util::WideToUtf8(name);
+  }
+}
+
+TEST_F(ActionScreenTilesTest, TheCameraPanelShowsUntilASurveyStartsAndGoesWithTheScreensTree) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  ActionScreen::CKP4AS_CameraControl* camera = screen->GetCameraControl();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->GetParent(), screen) << "a kit child of the screen";
+  EXPECT_TRUE(camera->IsGrayedOut());
+  EXPECT_FALSE(camera->IsShown());
+
+  ActionScreen::CameraButtonCommand().Do();
+  Advance(100);
+  EXPECT_TRUE(camera->IsShown());
+  EXPECT_TRUE(Model().cameraChoice) << "the front camera first";
+  EXPECT_TRUE(camera->IsMainWindowBackgroundSuppressed());
+  EXPECT_FALSE(camera->IsFirstShowing());
+
+  survey_->StartSurvey();
+  RefreshNow();
+  EXPECT_FALSE(camera->IsShown());
+  EXPECT_FALSE(Model().cameraViewShown) << "a started survey takes the map back";
+
+  screen->OnDeactivate();
+  EXPECT_FALSE(camera->IsMainWindowBackgroundSuppressed());
+  screen->OnActivate();
+  EXPECT_TRUE(camera->IsFirstShowing());
+  // The screen goes with the manager at the end of the test: its kit tree deletes the panel once
+  // (the sanitizer would see a second delete).
+}
+
+}  // namespace
+}  // namespace ActionScreenTest
