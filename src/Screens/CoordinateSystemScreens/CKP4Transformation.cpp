@@ -15,6 +15,7 @@
 #include "ScreenModels/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
+#include "Screens/CoordinateSystemScreens/ValuesJson.h"
 #include "Utils/Text/TextConversion.h"
 
 using namespace CoordSystemScreens;
@@ -180,6 +181,14 @@ void CKP4Transformation::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& ob
   CKP4BaseScreen::CollectAutoTestObjects(objects);
   for (CKP4ButtonControl* button : panel_->GetButtons())
     if (!button->IsInvisible()) objects.emplace(button->GetAutoTestId(), button);
+}
+
+AutoTests::PropertyMap CKP4Transformation::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  std::vector<std::wstring> names;
+  for (const auto& choice : Model().transformations) names.push_back(choice.name);
+  properties["Transformations"] = MakeValuesJson(names);
+  return properties;
 }
 
 void CKP4TransformationCommand::Do() {

@@ -37,6 +37,8 @@ class CKP4Transformation : public CKP4BaseScreen {
   ~CKP4Transformation() override;
 
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
+  // "Transformations": the names listed (all pages), a document as the selection's "Css".
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4TransformationScreenPanel* GetPanel() const { return panel_; }
   // True while the tool's answer is awaited.
   bool IsWaiting() const { return waiting_; }
