@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
@@ -14,7 +15,7 @@
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Screens/CoordinateSystemScreens/LocalSystemName.h"
 #include "Screens/CoordinateSystemScreens/VerticalListScreens.h"
-#include "tests/CoordSystemWorld.h"
+#include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
 
 bool CompoundSystemScreenRegistered();
 bool VerticalListScreensRegistered();
@@ -207,7 +208,7 @@ TEST(LocalSystemName, CountsTheTrailingNumberUp) {
       {L"Local 4+3", L"", L"Local 4+4"}, {L"Site", L"", L"Site1"},          {L"12", L"", L"122"},
       {L"A5", L"", L"A52"},              {L"Block 9", L"", L"Block 10"},    {L"Site007", L"", L"Site8"},
       {L"", L"North", L"Local for North"}, {L"", L"", L""},
-      {L"P99999999999999999999", L"", L"P100000000000000000000"}};
+      {L"Pt99999999999999999999", L"", L"Pt100000000000000000000"}};
   for (const auto& [last, map, expected] : cases)
     EXPECT_EQ(NextLocalSystemName(last, map), expected) << std::string(last.begin(), last.end());
 }

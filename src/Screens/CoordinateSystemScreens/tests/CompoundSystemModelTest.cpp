@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenModels/CoordSystems/CompoundSystemModel.h"
-#include "tests/CoordSystemWorld.h"
+#include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ inline std::string Name(const std::string& id, const std::string& name, const st
 }
 inline std::string Geoid(const std::string& id, const std::string& vertical) {
   return "insert into Transformations values('" + id + "', 'MDL_GEOGRAPHIC3D_GEOID', 'CSG_WGS_84', '', '', '', '', '', '" +
-         vertical + "', '', '', 0, 0, '', '', '');\n";
+         vertical + "', '', '', 0, 0, '', '', '');\n" + "insert into TransformationValues values('" + id +
+         "', 'MDL_GEOGRAPHIC3D_GEOID', 'PAR_GEOID_MODEL_FILE', 0, '" + id + ".geo', 0);\n";
 }
 
 // GRP_SEVEN: 7 groups and 5 listed systems (plus a vertical one); GRP_TEN, GRP_ELEVEN: 10 and 11
@@ -97,7 +98,7 @@ class CoordSystemWorld : public ScreenWorldTest {
     CoordSystemScreens::UseManager(manager_cs_.get());
     CoordSystems::ResetCoordSystemSelection();
     ScreenWorldTest::SetUp();
-    RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0);
+    static_cast<void>(RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0));
     manager_->SwitchToScreen(168, nullptr, 0);
   }
   void TearDown() override {

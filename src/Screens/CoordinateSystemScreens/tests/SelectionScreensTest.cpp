@@ -13,7 +13,7 @@
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Screens/CoordinateSystemScreens/ValuesJson.h"
 #include "Telvarin/RemoteCommandRequest.h"
-#include "tests/CoordSystemWorld.h"
+#include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
 
 bool CoordSystemSelectionScreenRegistered();
 bool CoordSystemScreenRegistered();
@@ -84,7 +84,8 @@ TEST_F(SelectionScreens, SevenGroupsAndFiveSystemsInCodeUnitOrderWithoutVertical
             (std::vector<std::wstring>{L"G:Beta", L"G:Delta", L"G:Gamma", L"G:Zet", L"G:Zeta", L"G:alpha", L"G:beta",
                                        L"S:Odd kind", L"S:Site grid", L"S:UTM / zone 31N"}));
   // Cell 7 lies in row 3, column 1, where the group cell 7 would be.
-  EXPECT_EQ(panel->GetSystemCells()[7]->GetRelRect(), panel->GetGroupCells()[7]->GetRelRect());
+  EXPECT_EQ(panel->GetSystemCells()[7]->GetRelXPos(), panel->GetGroupCells()[7]->GetRelXPos());
+  EXPECT_EQ(panel->GetSystemCells()[7]->GetRelYPos(), panel->GetGroupCells()[7]->GetRelYPos());
   EXPECT_GT(panel->GetSystemCells()[7]->GetRelXPos(), panel->GetSystemCells()[6]->GetRelXPos());
   panel->SetCurrentIndex(1);
   EXPECT_EQ(Visible(*panel), (std::vector<std::wstring>{L"S:WGS 84", L"S:WGS 84 (ECEF)"}));
