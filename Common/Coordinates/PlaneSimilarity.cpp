@@ -38,17 +38,22 @@ int FitPlaneSimilarity(const PlanePoint* source, const PlanePoint* target, int c
   }
   double a = 0, b = 0;
   if (shift) {
-    const double denominator = n * spp - spx * spx - spy * spy;
-    if (!(std::fabs(denominator) > 0)) return kNothingToEstimate;
-    // The normal equations in the sums of the target itself: written with the differences
-    // Q - P, a and the shift would be off by the source's spread unless its centroid is 0.
-    const double g = 1.0 / denominator;
-    const double sqx = dx + spx;
-    const double sqy = dy + spy;
-    a = (n * sdot - (sqx * spx + sqy * spy)) * g;
-    b = (n * scross - sqx * spy + sqy * spx) * g;
-    result.shiftX = (sqx - a * spx - b * spy) / n;
-    result.shiftY = (sqy - a * spy + b * spx) / n;
+    // About the centroids, the normal equations separate and nothing cancels: coordinates of
+    // millions of metres keep their digits.
+    const double pcx = spx / n, pcy = spy / n, qcx = (dx + spx) / n, qcy = (dy + spy) / n;
+    double cpp = 0, cdot = 0, ccross = 0;
+    for (int i = 0; i < count; ++i) {
+      const double px = source[i].x - pcx, py = source[i].y - pcy;
+      const double qx = target[i].x - qcx, qy = target[i].y - qcy;
+      cpp += px * px + py * py;
+      cdot += qx * px + qy * py;
+      ccross += qx * py - qy * px;
+    }
+    if (!(cpp > 0)) return kNothingToEstimate;
+    a = cdot / cpp;
+    b = ccross / cpp;
+    result.shiftX = qcx - (a * pcx + b * pcy);
+    result.shiftY = qcy - (a * pcy - b * pcx);
   } else {
     if (!(spp > 0)) return kNothingToEstimate;
     a = sdot / spp;

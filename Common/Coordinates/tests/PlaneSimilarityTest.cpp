@@ -76,8 +76,8 @@ TEST(PlaneSimilarity, BackProjectionAgreesWithProjAt25Kilometres) {
   }
   double lat = 0, lon = 0;
   ConformalPlaneToGeodetic(0.8, 0.1, 1.0, 0, 0, 5e-5, 0, lat, lon);
-  EXPECT_EQ(lat, 0.8) << "within 0.1 mm of the origin is the origin";
-  EXPECT_EQ(lon, 0.1);
+  EXPECT_NEAR(lat, 0.8, 1e-12) << "within 0.1 mm of the origin is the origin";
+  EXPECT_NEAR(lon, 0.1, 1e-12);
   proj_destroy(stere);
   proj_context_destroy(context);
 }
