@@ -45,7 +45,7 @@ CKP4CompoundSystemScreen::CKP4CompoundSystemScreen(const ScreenCreateArgs& args)
   CSC::LoadSystemDetails(viewed, details, language);
 
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->PushRowHeight(layout.GetLabelHeight());
   AddRow(L"Name: ", {details.name});
   AddRow(L"Related geodetic system: ", {CSC::GetNodeName(SystemNode(details.baseKey), language)});

@@ -56,7 +56,7 @@ CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
       selected_(std::make_shared<int>(0)) {
   bottomLine = BottomLineRecords::MakeBackWith(Translated(L"Select"), CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
   BuildList([this] {
-    builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+    builder->PushColumnWidth((ContentWidth() - 3 * layout.GetHorizontalGap()) / 4);
     const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
     const auto button = [&](const wchar_t* caption, const CGUICommandPtr& command) {
       CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(Translated(caption)), command,

@@ -69,7 +69,7 @@ void CKP4TransformationScreenPanel::CreateControls(ScreenBuilder& builder, const
   GridLayout& grid = builder.GetGrid();
   grid.area.y1 = 0;
   grid.area.y2 = GetHeight();
-  builder.PushColumnWidth(layout.GetButtonWidthWhole());
+  builder.PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder.PushRowHeight(layout.GetButtonHeight());
   for (int i = 0; i < kRowsPerPage; ++i) {
     if (i > 0) grid.NextRow();
@@ -134,7 +134,7 @@ CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args)
   const float top = layout.GetStatusBarHeight();
   panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
   panel_->CreateControls(*builder, layout);
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->PushRowHeight(layout.GetButtonHeight());
   const StylesGen::ILabel centred = controlTemplates.GetLabelBold_Center();
   wait_ = builder->AddLabelSized(Localization::Translate(eC_String(L"Please wait..."), eC_String(L"Transformation")),

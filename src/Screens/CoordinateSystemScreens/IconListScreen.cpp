@@ -24,16 +24,18 @@ class IconListScreen::Chooser : public RowSelectionObserver {
 IconListScreen::IconListScreen(const ScreenCreateArgs& args, std::function<void(int)> chosen)
     : CKP4BaseScreen(args), chosen_(std::move(chosen)), chooser_(std::make_unique<Chooser>(*this)) {}
 
+float IconListScreen::ContentWidth() const { return GetWidth() - 2 * layout.GetLeftBound(); }
+
 void IconListScreen::BuildList(const std::function<void()>& between) {
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(ContentWidth());
   builder->PushRowHeight(layout.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
   grid.NextRow();
   if (between) {
     between();
     grid.NextRow();
-    builder->PushColumnWidth(layout.GetButtonWidthWhole());
+    builder->PushColumnWidth(ContentWidth());
     builder->PushRowHeight(layout.GetButtonHeight());
   }
   panel_ = builder->AddPanel(kVisibleRows, true, &controlTemplates.GetPanel().Storage());

@@ -33,6 +33,8 @@ class IconListScreen : public CKP4BaseScreen {
  protected:
   // `chosen` receives the value of every row the user chooses.
   IconListScreen(const ScreenCreateArgs& args, std::function<void(int)> chosen);
+  // The width between the screen's side bounds.
+  float ContentWidth() const;
   // The row view, then what `between` adds (a row of buttons), then the panel.
   void BuildList(const std::function<void()>& between = {});
   // Shows the rows with `first` chosen.
