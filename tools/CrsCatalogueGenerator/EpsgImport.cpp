@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -161,9 +162,14 @@ void writeFixedRows(CatalogueWriter& writer) {
       " ('X_Y_Z', 'earth-centred X, Y, Z'), ('N_E_H', 'northing, easting, height'),"
       " ('S_W_H', 'southing, westing, height'), ('H', 'gravity-related height');"
       "insert into CoordinateSystemGroups values('GRP_ROOT', '', '', 0, '', '', ''),"
-      " ('GRP_GEODETIC', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_GEOCENTRIC', 'GRP_ROOT', '', 0, '', '', ''),"
+      " ('GRP_WORLD', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_CONTINENTS', 'GRP_ROOT', '', 0, '', '', ''),"
+      " ('GRP_GEODETIC', 'GRP_WORLD', '', 0, '', '', ''), ('GRP_GEOCENTRIC', 'GRP_WORLD', '', 0, '', '', ''),"
+      " ('GRP_WGS84_UTM', 'GRP_WORLD', '', 0, '', '', ''),"
       " ('GRP_PROJECTED', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_VERTICAL', 'GRP_ROOT', '', 0, '', '', '');");
   writer.name("GRP_ROOT", "Coordinate systems");
+  writer.name("GRP_WORLD", "World");
+  writer.name("GRP_CONTINENTS", "Continents");
+  writer.name("GRP_WGS84_UTM", "WGS 84 / UTM");
   writer.name("GRP_GEODETIC", "Geodetic systems");
   writer.name("GRP_GEOCENTRIC", "Earth-centred systems");
   writer.name("GRP_PROJECTED", "Projected systems");
@@ -266,6 +272,14 @@ struct ConversionParameter {
   double value;
   std::string uom;
 };
+
+// The WGS 84 UTM zones (EPSG 32601-32660 north, 32701-32760 south) are world-wide and have a
+// group of their own under "GRP_WORLD"; every other projected system stays in "GRP_PROJECTED".
+const char* ProjectedGroup(const std::string& code) {
+  const long number = std::strtol(code.c_str(), nullptr, 10);
+  const bool utm = (number >= 32601 && number <= 32660) || (number >= 32701 && number <= 32760);
+  return utm ? "GRP_WGS84_UTM" : "GRP_PROJECTED";
+}
 
 bool swissForm(const std::vector<ConversionParameter>& parameters, const UnitTable& units) {
   const auto valueOf = [&](const char* code) -> std::optional<double> {
@@ -401,7 +415,7 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const G
     const std::string area = writeArea(epsg, writer, "projected_crs", code).id;
     if (metres) {
       writer.system(CatalogueIds::projected(code), CatalogueIds::geodetic(geodeticCode), "GRID",
-                    axesOfSystem.name, conversion, ellipsoid, meridian, "GRP_PROJECTED", area, rows.text(1));
+                    axesOfSystem.name, conversion, ellipsoid, meridian, ProjectedGroup(code), area, rows.text(1));
       ++summary.projectedSystems;
       continue;
     }

@@ -52,6 +52,17 @@ TEST_F(GeneratedCatalogueQueries, WellKnownSystemsVerticalSystemAndGeoid) {
   };
   EXPECT_TRUE(has(L"CSP_EPSG_2263"));
   EXPECT_TRUE(has(L"CSP_EPSG_2263_METRE"));
+  EXPECT_FALSE(has(L"CSP_EPSG_32631")) << "the WGS 84 UTM zones have their own group";
+
+  // "GRP_WORLD" parents the world-wide groups; the WGS 84 UTM zones are one of them.
+  ListGroupChildren(groups, systems, CSNode{CSNode::kGroup, {L"GRP_WORLD"}});
+  std::vector<std::wstring> worldGroups;
+  for (const CSNode& group : groups) worldGroups.push_back(group.ids[0]);
+  std::sort(worldGroups.begin(), worldGroups.end());
+  EXPECT_EQ(worldGroups, (std::vector<std::wstring>{L"GRP_GEOCENTRIC", L"GRP_GEODETIC", L"GRP_WGS84_UTM"}));
+  ListGroupChildren(groups, systems, CSNode{CSNode::kGroup, {L"GRP_WGS84_UTM"}});
+  EXPECT_EQ(systems.size(), 120u);
+  EXPECT_TRUE(has(L"CSP_EPSG_32631"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct MapWorkingRecord {
   std::int32_t second = 0;
 };
 
+namespace CoordSystems {
+struct CoordSystemSelection;
+}
+
 struct MemStorage {
   CoordinateSystemListState coordinateSystemList;
   MapWorkingRecord mapWorkingRecord;
@@ -37,4 +42,6 @@ struct MemStorage {
   std::vector<GUID> layerIds;
   std::vector<GUID> pointIds;
   std::wstring currentMapName;
+  // The coordinate-system screens' group path, viewed system and compound choices.
+  std::shared_ptr<CoordSystems::CoordSystemSelection> coordSystemSelection;
 };

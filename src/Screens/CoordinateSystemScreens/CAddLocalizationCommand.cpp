@@ -1,0 +1,38 @@
+#include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
+
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/MapDataAccess.h"
+#include "ScreenModels/CoordSystems/LocalizationModel.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/LocalSystemName.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace {
+
+constexpr const char* kLocalSystemName = "Stng/Maps/LocalSystemName";
+
+std::wstring CurrentMapName() {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return std::wstring();
+  boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
+  if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) || !map) return std::wstring();
+  return map->Name.GetValue();
+}
+
+}  // namespace
+
+CAddLocalizationCommand::CAddLocalizationCommand()
+    : Commands::SwitchToScreen(CoordSystemScreens::kLocalization, nullptr, CoordSystemScreens::kForward) {}
+
+void CAddLocalizationCommand::Do() {
+  if (!CanAdd() || !PrepareLocalSystemName()) return;
+  SCREEN_MODEL::GetLocalizationModel().autoPairingPending = false;
+  Commands::SwitchToScreen::Do();
+}
+
+bool CAddLocalizationCommand::PrepareLocalSystemName() {
+  const std::wstring last = Settings::GetObjectById(kLocalSystemName)->GetValue();
+  const std::wstring name = CoordSystemScreens::NextLocalSystemName(last, last.empty() ? CurrentMapName() : L"");
+  Settings::SetValueTextById(kLocalSystemName, name, 0);
+  return true;
+}

@@ -1,0 +1,116 @@
+#include "Screens/CoordinateSystemScreens/CKP4CompoundSystemScreen.h"
+
+#include <boost/format.hpp>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
+#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/EnteringCommands.h"
+#include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace CSC = CoordinateSystemCommunication;
+using namespace CoordSystemScreens;
+
+namespace {
+
+std::wstring Translated(const wchar_t* text) { return Localization::TranslateToWString(text, L"Compound System"); }
+
+CKP4BaseScreen* CreateCompound(ScreenCreateArgs& args) { return new CKP4CompoundSystemScreen(args); }
+
+const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateCompound, 8, 0);
+
+CSC::CSNode SystemNode(const std::wstring& key) {
+  const auto parts = CoordSystems::SplitSystemKey(key);
+  return {CSC::CSNode::kSystem, {parts.first, key.find(L'$') == std::wstring::npos ? std::wstring() : parts.second}};
+}
+
+}  // namespace
+
+CKP4CompoundSystemScreen::CKP4CompoundSystemScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine.left.SetCommand(CGUICommandPtr(new CKP4GroupBackScreen()));
+  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
+  CoordSystems::CompoundSystemModel& model = selection.compound;
+  model.EnsureLoaded();
+  const std::wstring language = CoordSystems::CurrentLanguage();
+  CSC::CSSystemDetails details;
+  const CSC::CSNode viewed{CSC::CSNode::kSystem, {selection.selectedKey.Part(0), selection.selectedKey.Part(1)}};
+  CSC::LoadSystemDetails(viewed, details, language);
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder->PushRowHeight(layout.GetLabelHeight());
+  AddRow(L"Name: ", {details.name});
+  AddRow(L"Related geodetic system: ", {CSC::GetNodeName(SystemNode(details.baseKey), language)});
+  std::vector<std::wstring> projection;
+  const std::wstring projectionName = CSC::GetLocalizedName(details.projectionId, language);
+  if (!projectionName.empty()) projection.push_back(projectionName + L";");
+  for (const CSC::CSParameterValue& parameter : details.parameters)
+    projection.push_back(Util::Utf8ToWide((boost::format("%f;") % parameter.value).str()));
+  AddRow(L"Projection: ", projection);
+  AddRow(L"Information source: ", {details.informationSource});
+
+  builder->PushRowHeight(layout.GetButtonHeight());
+  if (details.type != CSC::kEcef) {
+    std::wstring height = Translated(L"Height System: ");
+    height += model.selectedHeightSystem >= 0 && model.selectedHeightSystem < static_cast<int>(model.heightSystems.size())
+                  ? model.heightSystems[static_cast<std::size_t>(model.selectedHeightSystem)].name
+                  : Translated(L"Ellipsoidal height");
+    heightSystem_ = builder->AddIconButton(Localization::TranslatedText(eC_String(height)), kHeightSystem,
+                                           IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_ORTHOMETRIC,
+                                           IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_ORTHOMETRIC);
+    heightSystem_->SetAutoTestId("HeightSystem");
+    grid.NextRow();
+    std::wstring geoid = Translated(L"Geoid: ");
+    if (model.selectedGeoid >= 0 && model.selectedGeoid < static_cast<int>(model.geoids.size()))
+      geoid += model.geoids[static_cast<std::size_t>(model.selectedGeoid)].name;
+    geoid_ = builder->AddIconButton(Localization::TranslatedText(eC_String(geoid)), kGeoid,
+                                    IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_GEOID,
+                                    IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_GEOID);
+    geoid_->SetAutoTestId("Geoid");
+    grid.NextRow();
+  }
+  std::wstring transformation = Translated(L"Transformation: ");
+  if (const CoordSystems::TransformationChoice* chosen = model.ChosenTransformation()) transformation += chosen->name;
+  transformation_ = builder->AddIconButton(Localization::TranslatedText(eC_String(transformation)), kTransformation,
+                                           IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_TRANSFORMATION,
+                                           IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_TRANSFORMATION);
+  transformation_->SetAutoTestId("Transformation");
+  grid.NextRow();
+  grid.defaultAlignment = 2;
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
+  add_ = builder->AddCommandButton(Localization::Translate(eC_String(L"Add to Favorites"), eC_String(L"Compound System")),
+                                   CGUICommandPtr(new CKP4AddToFavoriteCommand()), &buttonTemplate.Storage());
+  add_->SetAutoTestId("AddToFavorite");
+  if (!model.ChosenTransformation()) add_->SetDisabled(true);
+  grid.Arrange();
+}
+
+void CKP4CompoundSystemScreen::AddRow(const wchar_t* caption, const std::vector<std::wstring>& values) {
+  const StylesGen::ILabel captionTemplate = controlTemplates.GetLabel();
+  const StylesGen::ILabel valueTemplate = controlTemplates.GetLabelBold();
+  const std::wstring captionText = Translated(caption);
+  builder->AddLabelSized(Localization::TranslatedText(eC_String(captionText)), &captionTemplate.Storage(), true);
+  std::wstring row = captionText;
+  for (const std::wstring& value : values) {
+    builder->AddLabelSized(Localization::TranslatedText(eC_String(value)), &valueTemplate.Storage(), true);
+    row += value;
+  }
+  rows_.push_back(row);
+  builder->GetGrid().NextRow();
+}
+
+void CKP4CompoundSystemScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  if (add_) objects.emplace("AddToFavorite", add_);
+}
+
+bool CompoundSystemScreenRegistered() { return registered; }

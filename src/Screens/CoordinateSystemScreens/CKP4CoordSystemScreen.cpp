@@ -1,0 +1,92 @@
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemScreen.h"
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "CoordinateSystemDB/GroupListing.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
+#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/EnteringCommands.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace CSC = CoordinateSystemCommunication;
+using namespace CoordSystemScreens;
+
+namespace {
+
+Localization::TranslatedText Translated(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Coordinate System"));
+}
+
+CKP4BaseScreen* CreateCoordSystem(ScreenCreateArgs& args) { return new CKP4CoordSystemScreen(args); }
+
+const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateCoordSystem, 8, 0);
+
+// Onward is the next control (right arrow), back the previous one.
+void Link(CGUIObject* from, CGUIObject* to, bool onward) {
+  if (onward) {
+    from->SetRightNeighbour(to->GetID());
+  } else {
+    from->SetLeftNeighbour(to->GetID());
+  }
+}
+
+}  // namespace
+
+CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddLabel(Translated(L"Global"));
+  grid.NextRow();
+  AddGroupButtons(L"GRP_WORLD", global_);
+  grid.NextRow();
+  builder->AddLabel(Translated(L"Regional"));
+  grid.NextRow();
+  AddGroupButtons(L"GRP_CONTINENTS", regional_);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf() - 8);
+  local_ = builder->AddIconCommandButton(Translated(L"Local 4+3"), IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_LOCAL,
+                                         IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_LOCAL,
+                                         CGUICommandPtr(new CAddLocalizationCommand()), nullptr);
+  local_->SetAutoTestId("Local 4+3");
+  regional_.push_back(local_);
+  grid.Arrange();
+
+  // The blocks lead into each other; the grid links each row to the next already, these close
+  // the gaps its labels leave.
+  if (!global_.empty() && regional_.size() > 1) {
+    Link(global_.back(), regional_.front(), true);
+    Link(regional_.front(), global_.back(), false);
+  }
+  if (!global_.empty()) Link(local_, global_.front(), true);
+  CoordSystems::GetCoordSystemSelection().groupStack.clear();
+}
+
+void CKP4CoordSystemScreen::AddGroupButtons(const std::wstring& parentGroupId, std::vector<CGUIObject*>& buttons) {
+  std::vector<CSC::CSListedNode> groups, systems;
+  CSC::ListGroupEntries(groups, systems, {CSC::CSNode::kGroup, {parentGroupId}}, CoordSystems::CurrentLanguage());
+  GridLayout& grid = builder->GetGrid();
+  const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
+  for (std::size_t i = 0; i < groups.size() && static_cast<int>(i) < kMaxGroupButtons; ++i) {
+    if (i > 0 && i % 2 == 0) grid.NextRow();
+    const std::wstring& id = groups[i].node.ids.front();
+    const std::wstring name = GroupDisplayName(id, groups[i].name);
+    CKP4ButtonControl* button =
+        builder->AddCommandButton(Localization::TranslatedText(eC_String(name)),
+                                  CGUICommandPtr(new CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(id))),
+                                  &buttonTemplate.Storage());
+    button->SetAutoTestId(Util::WideToUtf8(id));
+    buttons.push_back(button);
+  }
+}
+
+bool CoordSystemScreenRegistered() { return registered; }

@@ -1,0 +1,80 @@
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionScreen.h"
+
+#include "AutoTests/Model/Reply.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
+#include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/EnteringCommands.h"
+#include "Screens/CoordinateSystemScreens/ValuesJson.h"
+
+using namespace CoordSystemScreens;
+
+namespace AutoTests::RpcCommandHandlers {
+
+// Both take one argument besides the object's id and the method name.
+class ClickOnCsGroupAutoTestMethod : public CountedAutoTestMethod {
+ public:
+  ClickOnCsGroupAutoTestMethod() : CountedAutoTestMethod("ClickAtCsGroup", "(group name)", 3) {}
+  void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override {
+    auto* screen = dynamic_cast<CKP4CoordSystemSelectionScreen*>(target);
+    if (screen && screen->GetPanel() && screen->GetPanel()->ClickOnCsGroup(ParametersOf(request).at(2)))
+      ReplyOk(request, "Ok");
+    else
+      ReplyError(request, "Can't click on coordinate system group");
+  }
+};
+
+class ClickOnCsAutoTestMethod : public CountedAutoTestMethod {
+ public:
+  ClickOnCsAutoTestMethod() : CountedAutoTestMethod("ClickAtCs", "(coordinate system id)", 3) {}
+  void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override {
+    auto* screen = dynamic_cast<CKP4CoordSystemSelectionScreen*>(target);
+    if (screen && screen->GetPanel() && screen->GetPanel()->ClickOnCs(ParametersOf(request).at(2)))
+      ReplyOk(request, "Ok");
+    else
+      ReplyError(request, "Can't click on coordinate system");
+  }
+};
+
+}  // namespace AutoTests::RpcCommandHandlers
+
+namespace {
+
+CKP4BaseScreen* CreateSelection(ScreenCreateArgs& args) { return new CKP4CoordSystemSelectionScreen(args); }
+
+const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &CreateSelection, 8, 0);
+
+}  // namespace
+
+CKP4CoordSystemSelectionScreen::CKP4CoordSystemSelectionScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine.left.SetCommand(CGUICommandPtr(new CKP4GroupBackScreen()));
+  const auto& stack = CoordSystems::GetCoordSystemSelection().groupStack;
+  const CoordSystems::CSObjectKey group = stack.empty() ? CoordSystems::CSObjectKey() : stack.back();
+  const float top = layout.GetStatusBarHeight();
+  panel_ = new CKP4CoordSystemSelectionPanel(*builder, group, layout, this, 0, top, GetWidth(),
+                                             GetHeight() - top - layout.GetBottomLineHeight(), 0);
+  panel_->CreateControls();
+  if (!group.ids.empty()) title_ = eC_String(GroupDisplayName(
+      group.ids.front(), CoordinateSystemCommunication::GetLocalizedName(group.ids.front(), CoordSystems::CurrentLanguage())));
+}
+
+AutoTests::PropertyMap CKP4CoordSystemSelectionScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties["CsGroups"] = MakeValuesJson(panel_ ? panel_->GetGroupNames() : std::vector<std::wstring>());
+  properties["Css"] = MakeValuesJson(panel_ ? panel_->GetCsIds() : std::vector<std::wstring>());
+  return properties;
+}
+
+AutoTests::MethodList CKP4CoordSystemSelectionScreen::GetAutoTestMethods() const {
+  AutoTests::MethodList methods = CKP4BaseScreen::GetAutoTestMethods();
+  methods.push_back(std::make_shared<AutoTests::RpcCommandHandlers::ClickOnCsGroupAutoTestMethod>());
+  methods.push_back(std::make_shared<AutoTests::RpcCommandHandlers::ClickOnCsAutoTestMethod>());
+  return methods;
+}
+
+bool CoordSystemSelectionScreenRegistered() { return registered; }

@@ -1,0 +1,97 @@
+#include "Screens/CoordinateSystemScreens/CKP4FavoritesScreen2.h"
+
+#include <algorithm>
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+
+using namespace CoordSystemScreens;
+
+namespace {
+
+eC_String Translated(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Favorites")).Text;
+}
+
+CKP4BaseScreen* CreateFavorites(ScreenCreateArgs& args) { return new CKP4FavoritesScreen2(args); }
+
+const bool registered = RegisterScreen(kFavorites, L"Favorites", &CreateFavorites, 8, 0);
+
+IconListScreen::Row RowOf(const CoordinateSystemFavorite& favorite, int index) {
+  struct Kind {
+    const wchar_t* type;
+    ImageResource_t normal;
+    ImageResource_t selected;
+  };
+  static const Kind kinds[] = {
+      {L"ECEF", IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_GEOCENTRIC, IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_GEOCENTRIC},
+      {L"GEODETIC", IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_GEODETIC, IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_GEODETIC},
+      {L"GRID", IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_GRID, IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_GRID},
+      {L"LOCAL", IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_LOCAL, IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_LOCAL},
+  };
+  IconListScreen::Row row{0, 0, index, favorite.compoundName};
+  if (favorite.xmlScript.find(L"<MDL_NONE />") != std::wstring::npos) {
+    row.normal = IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_UNKNOWN;
+    row.selected = IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_UNKNOWN;
+    return row;
+  }
+  for (const Kind& kind : kinds) {
+    if (favorite.typeText != kind.type) continue;
+    row.normal = kind.normal;
+    row.selected = kind.selected;
+  }
+  return row;
+}
+
+}  // namespace
+
+CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
+    : IconListScreen(args, [this](int value) { *selected_ = value; }),
+      selected_(std::make_shared<int>(0)) {
+  bottomLine = BottomLineRecords::MakeBackWith(Translated(L"Select"), CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
+  BuildList([this] {
+    builder->PushColumnWidth((ContentWidth() - 3 * layout.GetHorizontalGap()) / 4);
+    const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
+    const auto button = [&](const wchar_t* caption, const CGUICommandPtr& command) {
+      CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(Translated(caption)), command,
+                                                          &buttonTemplate.Storage());
+      made->SetAutoTestId(eC_String(caption).ToUtf8());
+      return made;
+    };
+    select_ = button(L"Select", CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
+    delete_ = button(L"Delete", Commands::MakeQuestionCommand(CGUICommandPtr(new CKP4DeleteFavoriteCommand(selected_)),
+                                                              Translated(L"Delete Confirmation"),
+                                                              Translated(L"Do you really want to delete?"),
+                                                              Translated(L"Do Not Delete"), Translated(L"Delete"), true));
+    add_ = button(L"Add", CGUICommandPtr(new Commands::SwitchToScreen(kCoordinateSystem, nullptr, kForward)));
+    update_ = button(L"Update", Commands::MakeQuestionCommand(
+                                    CGUICommandPtr(new UpdateFavoriteCommand()), Translated(L"Update Confirmation"),
+                                    Translated(L"Do you really want to reread Favorites from Data Base?"),
+                                    Translated(L"Do Not Update"), Translated(L"Update"), true));
+  });
+  FillTable();
+}
+
+void CKP4FavoritesScreen2::FillTable() {
+  std::vector<Row> rows;
+  int current = -1;
+  if (CoordinateSystemsManager* manager = GetManager()) {
+    const std::vector<CoordinateSystemFavorite>& favorites = manager->GetFavorites();
+    for (std::size_t i = 0; i < favorites.size(); ++i) {
+      const CoordinateSystemFavorite& favorite = favorites[i];
+      if (!manager->GetAllowNoTransformation() && favorite.xmlScript.find(L"<MDL_NONE />") != std::wstring::npos)
+        continue;
+      if (favorite.selected) current = static_cast<int>(rows.size());
+      rows.push_back(RowOf(favorite, static_cast<int>(i)));
+    }
+  }
+  SetRows(std::move(rows), std::max(current, 0));
+}
+
+bool FavoritesScreenRegistered() { return registered; }

@@ -1,0 +1,29 @@
+#pragma once
+// Screen 92 "Favorites": the favourite coordinate systems of the coordinate-systems manager.
+// Select makes the chosen one current and returns to the screen that asked for a system; Delete
+// and Update ask first; Add leads to the catalogue (screen 61). The list opens on the current
+// favourite.
+
+#include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
+#include "Screens/CoordinateSystemScreens/IconListScreen.h"
+
+class CKP4ButtonControl;
+
+class CKP4FavoritesScreen2 : public IconListScreen {
+ public:
+  explicit CKP4FavoritesScreen2(const ScreenCreateArgs& args);
+
+  virtual void FillTable();
+  const SharedRow& GetSelectedIndex() const { return selected_; }
+  CKP4ButtonControl* GetSelectButton() const { return select_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+  CKP4ButtonControl* GetAddButton() const { return add_; }
+  CKP4ButtonControl* GetUpdateButton() const { return update_; }
+
+ private:
+  SharedRow selected_;
+  CKP4ButtonControl* select_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+  CKP4ButtonControl* add_ = nullptr;
+  CKP4ButtonControl* update_ = nullptr;
+};

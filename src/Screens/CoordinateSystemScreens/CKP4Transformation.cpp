@@ -1,0 +1,216 @@
+#include "Screens/CoordinateSystemScreens/CKP4Transformation.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
+#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
+#include "Screens/CoordinateSystemScreens/ValuesJson.h"
+#include "Utils/Text/TextConversion.h"
+
+using namespace CoordSystemScreens;
+using CoordSystems::CompoundSystemModel;
+
+namespace {
+
+CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
+
+CKP4BaseScreen* CreateTransformation(ScreenCreateArgs& args) { return new CKP4Transformation(args); }
+
+const bool registered = RegisterScreen(kTransformation, L"Transformation", &CreateTransformation, 8, 0);
+
+eC_String Translated(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String()).Text; }
+
+// The answer of the tool, handed to the GUI thread through the kit queue.
+class ListArrived : public CGUICommand {
+ public:
+  ListArrived(std::weak_ptr<CKP4Transformation*> screen, TransformEntryList list,
+              std::function<void(CKP4Transformation&, const TransformEntryList&)> deliver)
+      : screen_(std::move(screen)), list_(std::move(list)), deliver_(std::move(deliver)) {}
+  void Do() override {
+    if (const auto screen = screen_.lock()) deliver_(**screen, list_);
+  }
+
+ private:
+  std::weak_ptr<CKP4Transformation*> screen_;
+  TransformEntryList list_;
+  std::function<void(CKP4Transformation&, const TransformEntryList&)> deliver_;
+};
+
+bool IsPlainFileName(const std::wstring& name) {
+  return !name.empty() && name.find(L'/') == std::wstring::npos && name.find(L'\\') == std::wstring::npos &&
+         name.find(L"..") == std::wstring::npos;
+}
+
+void PostMessage(const eC_String& text) { ShowMessageBox(text, 0, 1); }
+
+}  // namespace
+
+CKP4TransformationScreenPanel::CKP4TransformationScreenPanel(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                                             eC_Value width, eC_Value height)
+    : CGUICompositeObject(parent, x, y, width, height, 0) {
+  SetNavigator(GetPanelNavigator());
+}
+
+void CKP4TransformationScreenPanel::CreateControls(ScreenBuilder& builder, const StylesGen::ILayout& layout) {
+  CGUICompositeObject* screen = builder.GetScreen();
+  builder.SetScreen(this);
+  builder.InitGrid(GetWidth(), GetHeight());
+  GridLayout& grid = builder.GetGrid();
+  grid.area.y1 = 0;
+  grid.area.y2 = GetHeight();
+  builder.PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder.PushRowHeight(layout.GetButtonHeight());
+  for (int i = 0; i < kRowsPerPage; ++i) {
+    if (i > 0) grid.NextRow();
+    buttons_.push_back(builder.AddMenuButtonWithTemplate(Localization::Translate(eC_String(), eC_String()), nullptr, 0));
+  }
+  grid.Arrange();
+  grid.Clear();
+  builder.PopColumnWidth();
+  builder.PopRowHeight();
+  builder.SetScreen(screen);
+  if (screen) builder.InitGrid(screen->GetWidth(), screen->GetHeight());
+}
+
+void CKP4TransformationScreenPanel::SetCurrentIndex(int page) {
+  for (CKP4ButtonControl* button : buttons_) {
+    button->SetInvisible(true);
+    button->SetDisabled(true);
+  }
+  const auto& list = Model().transformations;
+  if (page >= 0) {
+    const int end = std::min(static_cast<int>(list.size()), (page + 1) * kRowsPerPage);
+    for (int i = page * kRowsPerPage; i < end; ++i) {
+      CKP4ButtonControl* button = buttons_[static_cast<std::size_t>(i - page * kRowsPerPage)];
+      const std::wstring& name = list[static_cast<std::size_t>(i)].name;
+      button->SetTextAndHint(eC_String(name), eC_String());
+      button->SetAutoTestId(Util::WideToUtf8(name));
+      button->SetCommand(CGUICommandPtr(new CKP4TransformationCommand(i)));
+      button->SetInvisible(false);
+      button->SetDisabled(false);
+    }
+  }
+  CKP4BaseNavigablePanel::SetCurrentIndex(page);
+}
+
+int CKP4TransformationScreenPanel::GetPageCount() const {
+  const int count = static_cast<int>(Model().transformations.size());
+  return (count + kRowsPerPage - 1) / kRowsPerPage;
+}
+
+TransformListRequest CKP4Transformation::MakeRequest() {
+  const CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
+  const CompoundSystemModel& model = selection.compound;
+  TransformListRequest request;
+  request.sourceSystem = L"CSG_WGS_84";
+  request.targetSystem = selection.selectedKey.ids.empty() ? L"CSG_WGS_84" : selection.selectedKey.Part(0);
+  request.targetZone = selection.selectedKey.Part(1);
+  if (model.selectedHeightSystem >= 0 && model.selectedHeightSystem < static_cast<int>(model.heightSystems.size())) {
+    const CoordSystems::CSObjectKey& key = model.heightSystems[static_cast<std::size_t>(model.selectedHeightSystem)].key;
+    request.targetVerticalSystem = key.Part(0);
+    request.targetVerticalZone = key.Part(1);
+  }
+  if (model.selectedGeoid >= 0 && model.selectedGeoid < static_cast<int>(model.geoids.size()))
+    request.targetGeoid = model.geoids[static_cast<std::size_t>(model.selectedGeoid)].transformationId;
+  request.language = CoordSystems::CurrentLanguage();
+  return request;
+}
+
+CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), alive_(std::make_shared<CKP4Transformation*>(this)) {
+  bottomLine = BottomLineRecords::MakeCancelApplyInactive();
+  Model().transformations.clear();
+  const float top = layout.GetStatusBarHeight();
+  panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
+  panel_->CreateControls(*builder, layout);
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  const StylesGen::ILabel centred = controlTemplates.GetLabelBold_Center();
+  wait_ = builder->AddLabelSized(Localization::Translate(eC_String(L"Please wait..."), eC_String(L"Transformation")),
+                                 &centred.Storage(), false);
+  builder->GetGrid().Arrange();
+  panel_->SetCurrentIndex(0);
+
+  CoordinateSystemsManager* manager = GetManager();
+  if (!manager) {
+    OnList({});
+    return;
+  }
+  waiting_ = true;
+  NotifyBusy(true);
+  // The manager's own list is not touched off the GUI thread: the worker fills a list of its own.
+  std::thread([manager, request = MakeRequest(), screen = std::weak_ptr<CKP4Transformation*>(alive_)] {
+    TransformEntryList list;
+    manager->FetchTransformList(list, request);
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new ListArrived(
+        screen, std::move(list), [](CKP4Transformation& shown, const TransformEntryList& answer) { shown.OnList(answer); })));
+  }).detach();
+}
+
+CKP4Transformation::~CKP4Transformation() {
+  if (waiting_) NotifyBusy(false);
+}
+
+void CKP4Transformation::OnList(const TransformEntryList& list) {
+  auto& transformations = Model().transformations;
+  transformations.clear();
+  for (const TransformEntry& entry : list) transformations.push_back({entry.name, entry.script, entry.files});
+  std::sort(transformations.begin(), transformations.end(),
+            [](const auto& a, const auto& b) { return CoordSystems::NameLess(a.name, b.name); });
+  if (waiting_) NotifyBusy(false);
+  waiting_ = false;
+  if (wait_) {
+    wait_->SetInvisible(true);
+  }
+  panel_->SetCurrentIndex(0);
+  if (IPanelNavigator* navigator = panel_->GetNavigator()) navigator->Rebuild();
+}
+
+void CKP4Transformation::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  for (CKP4ButtonControl* button : panel_->GetButtons())
+    if (!button->IsInvisible()) objects.emplace(button->GetAutoTestId(), button);
+}
+
+AutoTests::PropertyMap CKP4Transformation::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  std::vector<std::wstring> names;
+  for (const auto& choice : Model().transformations) names.push_back(choice.name);
+  properties["Transformations"] = MakeValuesJson(names);
+  return properties;
+}
+
+void CKP4TransformationCommand::Do() {
+  CompoundSystemModel& model = Model();
+  if (row_ < 0 || row_ >= static_cast<int>(model.transformations.size())) return;
+  const CoordSystems::TransformationChoice& choice = model.transformations[static_cast<std::size_t>(row_)];
+  if (choice.script.empty()) {
+    PostMessage(Translated(L"Transformation XML script is empty"));
+    return;
+  }
+  const std::filesystem::path folder(GetTransformationDataPath());
+  for (const std::wstring& file : choice.files) {
+    std::error_code error;
+    if (!IsPlainFileName(file) || !std::filesystem::exists(folder / file, error)) {
+      std::wstring text = Translated(L"Transformation file %S is absent").ToWide();
+      ReplaceAll(text, L"%S", file);
+      PostMessage(eC_String(text));
+      return;
+    }
+  }
+  model.SetSelectedTransformation(row_);
+  Commands::BackScreenCommand::Do();
+}
+
+bool TransformationScreenRegistered() { return registered; }

@@ -1,0 +1,13 @@
+#pragma once
+// The name proposed for a new local system: the last one with its trailing number counted up
+// ("Local 4+3" -> "Local 4+4", "Site" -> "Site1", "Block 9" -> "Block 10"); a name that is all
+// digits or has a single leading non-digit gets "2" appended ("12" -> "122", "A5" -> "A52");
+// without a last name "Local for " and the current map's name, or nothing without a map.
+
+#include <string>
+
+namespace CoordSystemScreens {
+
+std::wstring NextLocalSystemName(const std::wstring& last, const std::wstring& currentMapName);
+
+}  // namespace CoordSystemScreens

@@ -1,0 +1,216 @@
+// The compound screen, the height-system and geoid lists, the transformation choice, the
+// favourites with their commands, and the proposed local-system name.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <tuple>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Screens/CoordinateSystemScreens/CKP4CompoundSystemScreen.h"
+#include "Screens/CoordinateSystemScreens/CKP4FavoritesScreen2.h"
+#include "Screens/CoordinateSystemScreens/CKP4Transformation.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/EnteringCommands.h"
+#include "Screens/CoordinateSystemScreens/LocalSystemName.h"
+#include "Screens/CoordinateSystemScreens/VerticalListScreens.h"
+#include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
+
+bool CompoundSystemScreenRegistered();
+bool VerticalListScreensRegistered();
+bool FavoritesScreenRegistered();
+bool TransformationScreenRegistered();
+
+namespace {
+
+using namespace CoordSystemScreens;
+using CoordSystems::CSObjectKey;
+
+class CompoundScreens : public CoordSystemTest::CoordSystemWorld {
+ protected:
+  void SetUp() override {
+    CoordSystemWorld::SetUp();
+    ASSERT_TRUE(CompoundSystemScreenRegistered() && VerticalListScreensRegistered() && FavoritesScreenRegistered() &&
+                TransformationScreenRegistered());
+  }
+  void View(const std::wstring& id, const std::wstring& zone) {
+    Run(CGUICommandPtr(new CKP4CSEnteringCommand(CSObjectKey::System(id, zone))));
+  }
+  std::vector<std::wstring> RowTexts() {
+    std::vector<std::wstring> texts;
+    for (const auto& row : dynamic_cast<IconListScreen*>(Current())->GetRows()) texts.push_back(row.text);
+    return texts;
+  }
+  void AddFavorite(const std::wstring& id, const std::wstring& vertical, const std::wstring& script, bool select) {
+    ASSERT_EQ(manager_cs_->AddOrUpdateFavorite({id, L"", vertical, L""}, id + vertical, L"GRID", script, select), 1);
+  }
+};
+
+TEST_F(CompoundScreens, AGridSystemOffersHeightGeoidAndTransformationAndNeedsATransformationToAdd) {
+  View(L"CSP_UTM", L"31N");
+  auto* screen = Shown<CKP4CompoundSystemScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRowTexts()[0], L"Name: UTM zone 31N");
+  EXPECT_EQ(screen->GetRowTexts()[1], L"Related geodetic system: WGS 84");
+  ASSERT_NE(screen->GetHeightSystemButton(), nullptr);
+  EXPECT_EQ(screen->GetHeightSystemButton()->GetCaption().ToWide(), L"Height System: Ellipsoidal height");
+  EXPECT_EQ(screen->GetGeoidButton()->GetCaption().ToWide(), L"Geoid: ");
+  EXPECT_TRUE(screen->GetAddButton()->IsDisabled());
+
+  Run(screen->GetAddButton()->GetCommand());
+  EXPECT_EQ(CurrentId(), kFavorites) << "adding without a transformation still opens the favourites";
+  EXPECT_TRUE(manager_cs_->GetFavorites().empty()) << "and writes nothing";
+}
+
+TEST_F(CompoundScreens, AnEarthCentredSystemOffersOnlyTheTransformation) {
+  View(L"CSE_WGS_84", L"");
+  auto* screen = Shown<CKP4CompoundSystemScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetHeightSystemButton(), nullptr);
+  EXPECT_EQ(screen->GetGeoidButton(), nullptr);
+  EXPECT_NE(screen->GetTransformationButton(), nullptr);
+}
+
+TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
+  View(L"CSP_UTM", L"31N");
+  Open(kHeightSystem);
+  EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L">>>Ellipsoidal height", L"Amsterdam height", L"EGM height"}));
+  auto* list = Shown<CKP4HeightSystemScreen>();
+  list->ChooseRow(2);
+  Run(list->GetBottomLineButtons().right.command);
+  EXPECT_EQ(CurrentId(), kCompoundSystem);
+  auto& model = Selection().compound;
+  EXPECT_EQ(model.selectedHeightSystem, 1);
+  EXPECT_EQ(model.geoids[static_cast<std::size_t>(model.selectedGeoid)].name, L"EGM geoid");
+  EXPECT_EQ(Shown<CKP4CompoundSystemScreen>()->GetGeoidButton()->GetCaption().ToWide(), L"Geoid: EGM geoid");
+
+  Open(kHeightSystem);
+  EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L">>>EGM height", L"Ellipsoidal height", L"Amsterdam height"}));
+  Open(kGeoid);
+  EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L">>>EGM geoid", L"Lone geoid", L"NAP geoid"}));
+  EXPECT_EQ(model.chosenRow, model.selectedGeoid) << "opening a list resets the shared row";
+  Shown<CKP4GeoidScreen>()->ChooseRow(1);
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(model.selectedHeightSystem, -1) << "the lone geoid serves no height system";
+  EXPECT_EQ(model.selectedGeoid, -1);
+}
+
+TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
+  auto& model = Selection().compound;
+  std::ofstream(root_ + "/geodata/present.gsb") << "grid";
+  model.transformations = {{L"none", L"", {}},
+                           {L"two", L"<TRANSFORM_LIST />", {L"present.gsb", L"missing.gsb"}},
+                           {L"escape", L"<TRANSFORM_LIST />", {L"../program/x"}},
+                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb"}}};
+  const std::vector<std::pair<int, std::wstring>> refusals = {
+      {0, L"Transformation XML script is empty"},
+      {1, L"Transformation file missing.gsb is absent"},
+      {2, L"Transformation file ../program/x is absent"}};
+  for (const auto& [row, message] : refusals) {
+    Run(CGUICommandPtr(new CKP4TransformationCommand(row)));
+    EXPECT_TRUE(MessageShown()) << row;
+    EXPECT_EQ(MessageText(), message);
+    EXPECT_EQ(model.selectedTransformation, -1);
+  }
+  Open(kHeightSystem);
+  Run(CGUICommandPtr(new CKP4TransformationCommand(3)));
+  EXPECT_EQ(model.selectedTransformation, 3);
+  EXPECT_EQ(CurrentId(), 168) << "and back";
+}
+
+TEST_F(CompoundScreens, TheRequestNamesTheViewedSystemAndDefaultsToWgs84) {
+  EXPECT_EQ(CKP4Transformation::MakeRequest().targetSystem, L"CSG_WGS_84");
+  EXPECT_EQ(CKP4Transformation::MakeRequest().targetZone, L"");
+  Selection().selectedKey = CSObjectKey::System(L"CSP_UTM", L"31N");
+  auto& model = Selection().compound;
+  model.EnsureLoaded();
+  model.SelectHeightSystem(1);
+  const TransformListRequest request = CKP4Transformation::MakeRequest();
+  EXPECT_EQ(request.sourceSystem, L"CSG_WGS_84");
+  EXPECT_EQ(request.targetZone, L"31N");
+  EXPECT_EQ(request.targetVerticalSystem, L"CSV_EGM");
+  EXPECT_EQ(request.targetGeoid, L"GEO_EGM");
+}
+
+TEST_F(CompoundScreens, AddingWritesTheCompoundFavouriteUnselected) {
+  View(L"CSP_UTM", L"31N");
+  auto& model = Selection().compound;
+  model.SelectHeightSystem(1);
+  model.transformations = {{L"t", L"<TRANSFORM_LIST />", {}}};
+  model.SetSelectedTransformation(0);
+  Run(CGUICommandPtr(new CKP4AddToFavoriteCommand()));
+  ASSERT_EQ(manager_cs_->GetFavorites().size(), 1u);
+  const CoordinateSystemFavorite& added = manager_cs_->GetFavorites()[0];
+  EXPECT_EQ(added.Key(), (FavoriteKey{L"CSP_UTM", L"31N", L"CSV_EGM", L""}));
+  EXPECT_EQ(added.compoundName, L"UTM / zone 31N / EGM height");
+  EXPECT_EQ(added.typeText, L"GRID");
+  EXPECT_FALSE(added.selected);
+  EXPECT_EQ(CurrentId(), kFavorites);
+  EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L"UTM / zone 31N / EGM height"}));
+}
+
+TEST_F(CompoundScreens, DeleteGuardsTheBuiltInSystemsAndSystemsWithoutTransformation) {
+  AddFavorite(L"CSG_WGS_84", L"", L"<TRANSFORM_LIST />", true);
+  AddFavorite(L"CSE_ITRF2005", L"", L"x", false);
+  AddFavorite(L"CSE_WGS_84", L"", L"x", false);
+  AddFavorite(L"CSG_WGS_84", L"CSV_EGM", L"x", false);
+  AddFavorite(L"CSL_X", L"", L"<MDL_NONE />", false);
+  AddFavorite(L"CSP_A", L"", L"x", false);
+  const std::vector<bool> deletable = {false, false, false, true, false, true};
+  for (std::size_t row = 0; row < deletable.size(); ++row) {
+    CKP4DeleteFavoriteCommand command(std::make_shared<int>(static_cast<int>(row)));
+    EXPECT_EQ(command.CanExecute(), deletable[row]) << row;
+  }
+  EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(6)).CanExecute()) << "past the list";
+  EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(-1)).CanExecute());
+}
+
+TEST_F(CompoundScreens, DeletingMovesTheRowUpAndSelectReturns) {
+  AddFavorite(L"CSP_A", L"", L"x", true);
+  AddFavorite(L"CSP_B", L"", L"x", false);
+  const SharedRow row = std::make_shared<int>(1);
+  CGUICommandPtr remove(new CKP4DeleteFavoriteCommand(row));
+  Run(remove);
+  EXPECT_EQ(manager_cs_->GetFavorites().size(), 1u);
+  EXPECT_EQ(*row, 0);
+  Run(remove);
+  EXPECT_EQ(manager_cs_->GetFavorites().size(), 1u) << "the current system stays";
+  EXPECT_EQ(*row, 0);
+
+  AddFavorite(L"CSP_C", L"", L"x", false);
+  manager_cs_->SetReturnScreen(168);
+  Open(kFavorites);
+  auto* favorites = Shown<CKP4FavoritesScreen2>();
+  ASSERT_NE(favorites, nullptr);
+  EXPECT_EQ(*favorites->GetSelectedIndex(), 0) << "opens on the current favourite";
+  favorites->ChooseRow(1);
+  Run(favorites->GetSelectButton()->GetCommand());
+  EXPECT_TRUE(manager_cs_->GetFavorites()[1].selected);
+  EXPECT_EQ(CurrentId(), 168);
+}
+
+TEST_F(CompoundScreens, FavouritesWithoutTransformationAreHiddenWhenNotAllowed) {
+  AddFavorite(L"CSP_A", L"", L"x", true);
+  AddFavorite(L"CSL_X", L"", L"<MDL_NONE />", false);
+  AddFavorite(L"CSP_B", L"", L"x", false);
+  manager_cs_->SetAllowNoTransformation(false);
+  Open(kFavorites);
+  auto* favorites = Shown<CKP4FavoritesScreen2>();
+  ASSERT_EQ(favorites->GetRows().size(), 2u);
+  EXPECT_EQ(favorites->GetRows()[1].value, 2) << "rows carry the manager's index";
+  favorites->ChooseRow(1);
+  EXPECT_EQ(*favorites->GetSelectedIndex(), 2);
+}
+
+TEST(LocalSystemName, CountsTheTrailingNumberUp) {
+  const std::vector<std::tuple<std::wstring, std::wstring, std::wstring>> cases = {
+      {L"Local 4+3", L"", L"Local 4+4"}, {L"Site", L"", L"Site1"},          {L"12", L"", L"122"},
+      {L"A5", L"", L"A52"},              {L"Block 9", L"", L"Block 10"},    {L"Site007", L"", L"Site8"},
+      {L"", L"North", L"Local for North"}, {L"", L"", L""},
+      {L"Pt99999999999999999999", L"", L"Pt100000000000000000000"}};
+  for (const auto& [last, map, expected] : cases)
+    EXPECT_EQ(NextLocalSystemName(last, map), expected) << std::string(last.begin(), last.end());
+}
+
+}  // namespace

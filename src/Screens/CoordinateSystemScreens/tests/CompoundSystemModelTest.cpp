@@ -1,0 +1,95 @@
+// The compound model's selection rules over plain lists, and its loading from the catalogue.
+
+#include <gtest/gtest.h>
+
+#include "ScreenModels/CoordSystems/CompoundSystemModel.h"
+#include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
+
+namespace {
+
+using CoordSystems::CompoundSystemModel;
+using CoordSystems::CSObjectKey;
+
+// Height systems H0 "A" (HA$), H1 "B" (HB$z); geoids G0 "g0" of HA, G1 "g1" of HB$z, G2 "g2"
+// of HA, G3 "g3" of nobody.
+CompoundSystemModel MakeModel() {
+  CompoundSystemModel model;
+  model.SetLists({{CSObjectKey::System(L"HB", L"z"), L"B"}, {CSObjectKey::System(L"HA", L""), L"A"}},
+                 {{L"G3", L"g3", L"", L"$", L"", L"HX$", L""},
+                  {L"G0", L"g0", L"", L"$", L"", L"HA$", L""},
+                  {L"G2", L"g2", L"", L"HA$", L"", L"$", L""},
+                  {L"G1", L"g1", L"", L"$", L"", L"HB$z", L""}});
+  return model;
+}
+
+TEST(CompoundSystemModel, HeightSystemChoiceFollowsTheGeoidsThatServeIt) {
+  CompoundSystemModel model = MakeModel();
+  ASSERT_EQ(model.heightSystems[0].name, L"A") << "sorted by name";
+  EXPECT_TRUE(model.HeightSystemMatches(0, L"HA$")) << "id and empty zone";
+  EXPECT_FALSE(model.HeightSystemMatches(0, L"HA")) << "a key without $ is HA$HA";
+  EXPECT_FALSE(model.HeightSystemMatches(0, L"HA$x"));
+
+  model.selectedTransformation = 4;
+  ASSERT_TRUE(model.SelectHeightSystem(0));
+  EXPECT_EQ(model.membership, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(model.selectedGeoid, 0) << "the first member";
+  EXPECT_EQ(model.selectedTransformation, -1);
+
+  model.selectedGeoid = 2;
+  model.SelectHeightSystem(1);
+  EXPECT_EQ(model.selectedGeoid, 1) << "g2 does not serve B";
+  model.SelectGeoid(2);
+  EXPECT_EQ(model.selectedHeightSystem, 0) << "the geoid picks its height system";
+  EXPECT_EQ(model.selectedGeoid, 2) << "and stays, being a member of it";
+
+  model.selectedTransformation = 3;
+  model.SelectGeoid(2);
+  EXPECT_EQ(model.selectedTransformation, 3) << "the same geoid again changes nothing";
+  model.SelectHeightSystem(-1);
+  EXPECT_EQ(model.selectedGeoid, -1);
+  EXPECT_EQ(model.selectedTransformation, -1);
+}
+
+TEST(CompoundSystemModel, AGeoidOfNoHeightSystemClearsAllAndBadRowsAreRefused) {
+  CompoundSystemModel model = MakeModel();
+  model.SelectHeightSystem(1);
+  model.selectedTransformation = 0;
+  ASSERT_TRUE(model.SelectGeoid(3));
+  EXPECT_EQ(model.selectedHeightSystem, -1);
+  EXPECT_EQ(model.selectedGeoid, -1);
+  EXPECT_EQ(model.selectedTransformation, -1);
+
+  model.SelectHeightSystem(1);
+  for (const int bad : {-2, 2, 99}) EXPECT_FALSE(model.SelectHeightSystem(bad)) << bad;
+  EXPECT_FALSE(model.SelectGeoid(4));
+  EXPECT_EQ(model.selectedHeightSystem, 1) << "a refused row leaves the choice";
+}
+
+TEST(CompoundSystemModel, NamesSortByUtf16Units) {
+  EXPECT_TRUE(CoordSystems::NameLess(L"Zeta", L"alpha"));
+  EXPECT_TRUE(CoordSystems::NameLess(L"Zet", L"Zeta"));
+  // U+1F600 is the surrogate pair D83D DE00, below U+FFFD as UTF-16 units.
+  EXPECT_TRUE(CoordSystems::NameLess(L"\U0001F600", L"\uFFFD"));
+  EXPECT_FALSE(CoordSystems::NameLess(L"a", L"a"));
+}
+
+class CompoundSystemLoading : public CoordSystemTest::CoordSystemWorld {};
+
+TEST_F(CompoundSystemLoading, ReadsTheVerticalSystemsAndGeoidsOnce) {
+  CompoundSystemModel model;
+  model.EnsureLoaded();
+  ASSERT_EQ(model.heightSystems.size(), 2u);
+  EXPECT_EQ(model.heightSystems[0].name, L"Amsterdam height");
+  EXPECT_EQ(model.heightSystems[0].key, CSObjectKey::System(L"CSV_NAP", L""));
+  ASSERT_EQ(model.geoids.size(), 3u);
+  EXPECT_EQ(model.geoids[0].name, L"EGM geoid");
+  model.heightSystems.clear();
+  model.EnsureLoaded();
+  EXPECT_TRUE(model.heightSystems.empty()) << "loaded once";
+  model.loaded = false;
+  model.EnsureLoaded();
+  ASSERT_TRUE(model.SelectHeightSystem(0));
+  EXPECT_EQ(model.geoids[static_cast<std::size_t>(model.selectedGeoid)].name, L"NAP geoid");
+}
+
+}  // namespace

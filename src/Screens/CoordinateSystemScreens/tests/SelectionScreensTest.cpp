@@ -1,0 +1,179 @@
+// Walking the catalogue: screen 61's blocks, the selection panel's pages and order, the
+// automation of screen 62, and the group path back to 61.
+
+#include <gtest/gtest.h>
+
+#include "AutoTests/Model/ObjectAutoTestMethodBase.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemScreen.h"
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionScreen.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/EnteringCommands.h"
+#include "Screens/CoordinateSystemScreens/ValuesJson.h"
+#include "Telvarin/RemoteCommandRequest.h"
+#include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
+
+bool CoordSystemSelectionScreenRegistered();
+bool CoordSystemScreenRegistered();
+
+namespace {
+
+using namespace CoordSystemScreens;
+using CoordSystems::CSObjectKey;
+
+class SelectionScreens : public CoordSystemTest::CoordSystemWorld {
+ protected:
+  void SetUp() override {
+    CoordSystemWorld::SetUp();
+    ASSERT_TRUE(CoordSystemSelectionScreenRegistered() && CoordSystemScreenRegistered());
+  }
+  CKP4CoordSystemSelectionPanel* OpenGroup(const std::wstring& id) {
+    Run(CGUICommandPtr(new CKP4GroupEnteringCommand(CSObjectKey::Group(id))));
+    auto* screen = Shown<CKP4CoordSystemSelectionScreen>();
+    return screen ? screen->GetPanel() : nullptr;
+  }
+  // The texts of the visible group cells, then of the visible system cells, of the page shown.
+  static std::vector<std::wstring> Visible(const CKP4CoordSystemSelectionPanel& panel) {
+    std::vector<std::wstring> texts;
+    for (CKP4ButtonControl* cell : panel.GetGroupCells())
+      if (!cell->IsInvisible() && !cell->IsDisabled()) texts.push_back(L"G:" + cell->GetCaption().ToWide());
+    for (CKP4IconButtonControl* cell : panel.GetSystemCells())
+      if (!cell->IsInvisible() && !cell->IsDisabled()) texts.push_back(L"S:" + cell->GetCaption().ToWide());
+    return texts;
+  }
+  std::string Invoke(CKP4BaseScreen& screen, const std::string& method, const std::vector<std::string>& arguments) {
+    for (const auto& candidate : screen.GetAutoTestMethods()) {
+      if (candidate->GetName() != method) continue;
+      Telvarin::RemoteCommandRequest request("ExecuteScreenMethod");
+      request.AddParameter("screen");
+      request.AddParameter(method);
+      for (const auto& argument : arguments) request.AddParameter(argument);
+      AutoTests::InvokeAutoTestMethod(*candidate, &screen, &request);
+      return request.GetResult();
+    }
+    return "no method";
+  }
+};
+
+TEST_F(SelectionScreens, PagesShowGroupsThenSystemsTenAPage) {
+  struct Case {
+    const wchar_t* group;
+    int pages;
+    std::size_t page0;
+    std::size_t page1;
+  };
+  for (const Case& c : {Case{L"GRP_SEVEN", 2, 10, 2}, Case{L"GRP_TEN", 1, 10, 0}, Case{L"GRP_ELEVEN", 2, 10, 1},
+                        Case{L"GRP_EMPTY", 0, 0, 0}}) {
+    CKP4CoordSystemSelectionPanel* panel = OpenGroup(c.group);
+    ASSERT_NE(panel, nullptr) << c.group;
+    EXPECT_EQ(panel->GetPageCount(), c.pages) << c.group;
+    EXPECT_EQ(Visible(*panel).size(), c.page0) << c.group;
+    panel->SetCurrentIndex(1);
+    EXPECT_EQ(Visible(*panel).size(), c.page1) << c.group;
+    panel->SetCurrentIndex(-1);
+    EXPECT_TRUE(Visible(*panel).empty()) << c.group;
+  }
+}
+
+TEST_F(SelectionScreens, SevenGroupsAndFiveSystemsInCodeUnitOrderWithoutVerticals) {
+  CKP4CoordSystemSelectionPanel* panel = OpenGroup(L"GRP_SEVEN");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Visible(*panel),
+            (std::vector<std::wstring>{L"G:Beta", L"G:Delta", L"G:Gamma", L"G:Zet", L"G:Zeta", L"G:alpha", L"G:beta",
+                                       L"S:Odd kind", L"S:Site grid", L"S:UTM / zone 31N"}));
+  // Cell 7 lies in row 3, column 1, where the group cell 7 would be.
+  EXPECT_EQ(panel->GetSystemCells()[7]->GetRelXPos(), panel->GetGroupCells()[7]->GetRelXPos());
+  EXPECT_EQ(panel->GetSystemCells()[7]->GetRelYPos(), panel->GetGroupCells()[7]->GetRelYPos());
+  EXPECT_GT(panel->GetSystemCells()[7]->GetRelXPos(), panel->GetSystemCells()[6]->GetRelXPos());
+  panel->SetCurrentIndex(1);
+  EXPECT_EQ(Visible(*panel), (std::vector<std::wstring>{L"S:WGS 84", L"S:WGS 84 (ECEF)"}));
+  EXPECT_EQ(panel->GetCsIds(), (std::vector<std::wstring>{L"CSX_ODD_", L"CSL_SITE_", L"CSP_UTM_31N", L"CSG_WGS_84_",
+                                                          L"CSE_WGS_84_"}));
+}
+
+TEST_F(SelectionScreens, AutomationListsClicksAndReplies) {
+  OpenGroup(L"GRP_EUROPE");
+  auto* screen = Shown<CKP4CoordSystemSelectionScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Europe");
+  EXPECT_EQ(screen->GetAutoTestProperties().at("CsGroups"), "{\n    \"Values\": [\n        \"Seven\"\n    ]\n}\n");
+  EXPECT_EQ(screen->GetAutoTestProperties().at("Css"), "{\n    \"Values\": \"\"\n}\n");
+  EXPECT_EQ(Invoke(*screen, "ClickAtCsGroup", {"Asia"}), "Can't click on coordinate system group")
+      << "a group of another level";
+  EXPECT_EQ(Invoke(*screen, "ClickAtCsGroup", {}), "Invalid parameters");
+  EXPECT_EQ(Invoke(*screen, "ClickAtCsGroup", {"Seven"}), "Ok");
+  EXPECT_EQ(CurrentId(), kSelection) << "posted, not run";
+  EXPECT_EQ(Current(), screen);
+  RunUntilIdle();
+  RunSlide();
+  screen = Shown<CKP4CoordSystemSelectionScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Seven");
+  EXPECT_EQ(Invoke(*screen, "ClickAtCs", {"CSP_UTM"}), "Can't click on coordinate system");
+  EXPECT_EQ(Invoke(*screen, "ClickAtCs", {"CSG_WGS_84_"}), "Ok") << "an empty zone keeps its separator";
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kCompoundSystem);
+  EXPECT_EQ(Selection().selectedKey, CSObjectKey::System(L"CSG_WGS_84", L""));
+  EXPECT_EQ(Selection().groupStack.size(), 3u);
+}
+
+TEST_F(SelectionScreens, BackFollowsTheGroupPathToTheRoot) {
+  Open(kCoordinateSystem);
+  EXPECT_TRUE(Selection().groupStack.empty());
+  OpenGroup(L"GRP_EUROPE");
+  OpenGroup(L"GRP_SEVEN");
+  Run(CGUICommandPtr(new CKP4CSEnteringCommand(CSObjectKey::System(L"CSP_UTM", L"31N"))));
+  ASSERT_EQ(CurrentId(), kCompoundSystem);
+  Run(CGUICommandPtr(new CKP4GroupBackScreen()));
+  ASSERT_EQ(CurrentId(), kSelection);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Seven") << "the system is popped, its group shows again";
+  Run(Current()->GetBottomLineButtons().left.command);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Europe");
+  Run(Current()->GetBottomLineButtons().left.command);
+  EXPECT_EQ(CurrentId(), kCoordinateSystem);
+  EXPECT_TRUE(Selection().groupStack.empty());
+}
+
+TEST_F(SelectionScreens, EnteringTheViewedSystemAgainKeepsItsChoices) {
+  auto& model = Selection().compound;
+  model.SetLists({{CSObjectKey::System(L"CSV_EGM", L""), L"EGM"}}, {});
+  const CSObjectKey utm = CSObjectKey::System(L"CSP_UTM", L"31N");
+  Run(CGUICommandPtr(new CKP4CSEnteringCommand(utm)));
+  model.selectedHeightSystem = 0;
+  model.selectedTransformation = 0;
+  Run(CGUICommandPtr(new CKP4CSEnteringCommand(utm)));
+  EXPECT_EQ(model.selectedHeightSystem, 0);
+  EXPECT_EQ(model.selectedTransformation, 0);
+  Run(CGUICommandPtr(new CKP4CSEnteringCommand(CSObjectKey::System(L"CSG_WGS_84", L""))));
+  EXPECT_EQ(model.selectedHeightSystem, -1);
+  EXPECT_EQ(model.selectedTransformation, -1);
+  EXPECT_EQ(Selection().groupStack.size(), 3u) << "every entering pushes";
+}
+
+TEST_F(SelectionScreens, TheRootScreenShowsTenGlobalGroupsTheRegionalOnesAndLocal) {
+  Selection().groupStack.push_back(CSObjectKey::Group(L"GRP_SEVEN"));
+  Open(kCoordinateSystem);
+  auto* screen = Shown<CKP4CoordSystemScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Selection().groupStack.empty());
+  ASSERT_EQ(screen->GetGlobalButtons().size(), 10u) << "12 children, at most 10 shown";
+  EXPECT_EQ(dynamic_cast<CKP4ButtonControl*>(screen->GetGlobalButtons()[0])->GetCaption().ToWide(), L"World 101");
+  EXPECT_EQ(screen->GetGlobalButtons()[0]->GetRelYPos(), screen->GetGlobalButtons()[1]->GetRelYPos())
+      << "two a row";
+  ASSERT_EQ(screen->GetRegionalButtons().size(), 3u) << "Europe, Asia and Local 4+3";
+  EXPECT_EQ(screen->GetRegionalButtons().back(), screen->GetLocalButton());
+  EXPECT_GT(screen->GetRegionalButtons()[0]->GetRelYPos(), screen->GetGlobalButtons()[9]->GetRelYPos());
+  Run(dynamic_cast<CKP4ButtonControl*>(screen->GetRegionalButtons()[0])->GetCommand());
+  EXPECT_EQ(CurrentId(), kSelection);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Europe");
+}
+
+TEST(ValuesJson, ListsAsArraysAndNothingAsEmptyText) {
+  EXPECT_EQ(MakeValuesJson({L"a", L"Ü"}), "{\n    \"Values\": [\n        \"a\",\n        \"\xC3\x9C\"\n    ]\n}\n");
+  EXPECT_EQ(MakeValuesJson({}), "{\n    \"Values\": \"\"\n}\n");
+}
+
+}  // namespace
