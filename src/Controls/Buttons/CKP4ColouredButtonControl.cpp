@@ -5,17 +5,28 @@
 namespace {
 // The face is inset so that the theme's frame and focus look stay visible around it.
 constexpr float kInset = 4.0f;
+constexpr uint32_t kDarkText = 0xFF202020;
 }  // namespace
+
+void CKP4ColouredButtonControl::OnStateChanged(const int& state) {
+  CKP4ButtonControl::OnStateChanged(state);
+  if (colour_ && !IsGrayedOut() && GetInnerButton() && GetInnerButton()->GetLabel())
+    GetInnerButton()->GetLabel()->SetTextColor(kDarkText, kDarkText, kDarkText, kDarkText);
+}
 
 void CKP4ColouredButtonControl::SetFaceColour(const Colour& colour) {
   if (colour_ == colour) return;
   colour_ = colour;
+  RequestReapply();
+  SetState(ComputeState());
   InvalidateArea();
 }
 
 void CKP4ColouredButtonControl::ClearFaceColour() {
   if (!colour_) return;
   colour_.reset();
+  RequestReapply();
+  SetState(ComputeState());
   InvalidateArea();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A push button whose face can take a plain colour over the theme's background (the
 // calculator's displays mark the value being typed and the finished values this way). The
-// colour is not drawn while the button is greyed out, so the disabled look stays readable.
+// colour is not drawn while the button is greyed out, so the disabled look stays readable; on a
+// coloured face the caption is dark.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,8 @@ class CKP4ColouredButtonControl : public CKP4ButtonControl {
   const std::optional<Colour>& GetFaceColour() const { return colour_; }
 
   bool DoDraw() override;
+  // The style's text colours, or dark text while a face colour is shown.
+  void OnStateChanged(const int& state) override;
 
  private:
   std::optional<Colour> colour_;

@@ -60,6 +60,11 @@ TEST_F(CalculatorScreenTest, OnEntryOnlyValue1IsShownAndTheBottomLineIsHidden) {
   EXPECT_EQ(panel.GetDisplay(0)->GetFaceColour(), (CKP4ColouredButtonControl::Colour{120, 210, 255, 255}));
   EXPECT_TRUE(Caption(0).empty() && Caption(1).empty() && Caption(2).empty());
   EXPECT_TRUE(Key(L"=")->IsGrayedOut());
+  const CGUIRect display = panel.GetDisplay(0)->GetAbsRect();
+  const CGUIRect seven = Key(L"7")->GetAbsRect();
+  EXPECT_GT(display.x2 - display.x1, 100) << display.x1 << "," << display.y1 << " " << display.x2 << "," << display.y2;
+  EXPECT_LT(display.y2, seven.y1) << "the displays lie above the keys";
+  EXPECT_GE(display.y1, Screen()->GetAbsRect().y1);
   EXPECT_EQ(panel.GetMemoryKey()->GetCaption().ToWide(), L"0");
   if (CKP4BottomLine* bar = GetBottomLine()) {
     EXPECT_TRUE(bar->IsInvisible());
