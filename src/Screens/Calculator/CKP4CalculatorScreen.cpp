@@ -1,0 +1,124 @@
+#include "Screens/Calculator/CKP4CalculatorScreen.h"
+
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Keyboard/layouts/KeyLayoutTable.h"
+
+namespace KP4Calculator {
+namespace {
+
+CKP4BaseScreen* CreateCalculatorScreen(ScreenCreateArgs& args) { return new CKP4CalculatorScreen(args); }
+
+const bool registered = RegisterScreen(CKP4CalculatorScreen::kScreenId, L"Calculator", &CreateCalculatorScreen, 3, 0);
+
+void Press(CKP4BaseScreen& screen, const wchar_t* keys) {
+  auto& calculator = dynamic_cast<CKP4CalculatorScreen&>(screen);
+  std::wstring key;
+  for (const wchar_t* c = keys;; ++c) {
+    if (*c == L'|' || *c == 0) {
+      calculator.PressKey(key);
+      key.clear();
+      if (*c == 0) break;
+    } else {
+      key += *c;
+    }
+  }
+}
+
+const bool shootStates[] = {
+    ShootStates::Register(CKP4CalculatorScreen::kScreenId, "sum", [](CKP4BaseScreen& s) { Press(s, L"2|+|3|="); }),
+    ShootStates::Register(CKP4CalculatorScreen::kScreenId, "error", [](CKP4BaseScreen& s) { Press(s, L"2|7|0|tan"); }),
+    ShootStates::Register(CKP4CalculatorScreen::kScreenId, "triangle",
+                          [](CKP4BaseScreen& s) { Press(s, L"Triangle|3|=|4"); }),
+};
+
+// "EnterString" text as key ids: digits, the point and the operation signs ("*" too for "x").
+std::wstring KeyOfCharacter(wchar_t c) {
+  if (c == L'*') return L"x";
+  if (c == L'C' || c == L'c') return L"Clear";
+  return std::wstring(1, c);
+}
+
+}  // namespace
+
+CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args) : CKP4BaseKeyEditorScreen(args) {
+  const KP4Keyboard::KeySetPtr keySet = KP4Keyboard::CreateCalculatorKeySet();
+  ShowBottomLine(false);
+  // The grid's area starts below the status bar; the key set takes everything below the display
+  // row and the message line.
+  GridLayout& grid = builder->GetGrid();
+  grid.Clear();
+  grid.area.y1 += layout.GetVerticalGap();
+  const float top = grid.area.y1 + 2 * layout.GetButtonHeight() + 2 * layout.GetVerticalGap();
+  const float keysHeight = GetHeight() - top;
+  const KP4Keyboard::CKP4KeySetControl::KeyMetrics keys =
+      KP4Keyboard::CKP4KeySetControl::Fit(controlTemplates.GetKeyControl(), GetWidth(), keysHeight);
+  panel_ = std::make_unique<CalculatorDisplayPanel>(this, *builder, controlTemplates, keys.width, keys.horizontalGap);
+  controller_ = std::make_unique<CalculatorController>(buttonStates_);
+  grid.Clear();
+  auto* keySetControl = new KP4Keyboard::CKP4KeySetControl(this, GetWidth(), keysHeight, *builder, keySet,
+                                                            controlTemplates, 0);
+  for (std::size_t i = 0; i < keySetControl->GetKeyButtons().size(); ++i) {
+    const std::wstring& id = keySetControl->GetKeyIds()[i];
+    if (auto* key = dynamic_cast<AutoTests::AutoTestIdentifiableBase*>(keySetControl->GetKeyButtons()[i]))
+      key->SetAutoTestId(std::string(id.begin(), id.end()));
+  }
+  panel_->AttachKeySet(keySetControl);
+  panel_->LinkNavigation(*builder);
+  panel_->Refresh(state_, buttonStates_);
+  InvalidateArea();
+  AutoTests::SetKeyboardEditor(this);
+}
+
+CKP4CalculatorScreen::~CKP4CalculatorScreen() {
+  if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
+}
+
+void CKP4CalculatorScreen::ShowBottomLine(bool shown) {
+  if (CKP4BottomLine* bar = GetBottomLine()) {
+    bar->SetInvisible(!shown);
+    bar->SetDisabled(!shown);
+  }
+}
+
+void CKP4CalculatorScreen::OnActivate() {
+  ShowBottomLine(false);
+  AutoTests::SetKeyboardEditor(this);
+}
+
+void CKP4CalculatorScreen::OnDeactivate() {
+  ShowBottomLine(true);
+  if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
+}
+
+void CKP4CalculatorScreen::OnKeyboardKeyUp(std::wstring keyId, KP4Keyboard::CKP4KeySwitch) { PressKey(keyId); }
+
+void CKP4CalculatorScreen::PressKey(const std::wstring& keyId) {
+  controller_->ProcessKey(keyId, state_);
+  panel_->Refresh(state_, buttonStates_);
+  InvalidateArea();
+}
+
+std::wstring CKP4CalculatorScreen::GetEnteredText() const {
+  if (!state_.ok) return state_.caption3;
+  const CalculatorButtonState result = buttonStates_.Get(L"Value3");
+  return TrimBlanks(result.shown ? state_.value3.text : state_.value1.text);
+}
+
+void CKP4CalculatorScreen::SetText(const std::wstring& text) {
+  for (const wchar_t c : text)
+    if (c != L' ') PressKey(KeyOfCharacter(c));
+}
+
+bool CKP4CalculatorScreen::Confirm(std::wstring& message) {
+  if (state_.ok) return true;
+  message = state_.caption3;
+  return false;
+}
+
+}  // namespace KP4Calculator
+
+bool CalculatorScreenRegistered() { return KP4Calculator::registered; }

@@ -1,0 +1,50 @@
+#pragma once
+// Screen 18: the calculator. Three value displays with the operation sign and "=" between them,
+// a message line, and the calculator keys below in place of the bottom line. Every key (and a
+// tap on a display) runs through the controller, then the state and the button looks are copied
+// onto the controls. Nothing is kept between screen objects, the memory included.
+// Automation finds the keys by their key ids and the displays as "Value1Display" to
+// "Value3Display"; "EnterString" types a text as keys ("2+3=").
+
+#include <memory>
+#include <string>
+
+#include "AutoTests/Commands/KeyboardCommands.h"
+#include "Screens/Calculator/CalculatorDisplayPanel.h"
+#include "Screens/Calculator/Engine/HandlersSwitcher.h"
+#include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
+
+namespace KP4Calculator {
+
+class CKP4CalculatorScreen : public CKP4BaseKeyEditorScreen, private AutoTests::IKeyboardEditor {
+ public:
+  static constexpr int kScreenId = 18;
+
+  explicit CKP4CalculatorScreen(const ScreenCreateArgs& args);
+  ~CKP4CalculatorScreen() override;
+
+  // A click: the key acts when released.
+  void OnKeyboardKeyUp(std::wstring keyId, KP4Keyboard::CKP4KeySwitch keySwitch) override;
+  void OnKeyboardKeyDown(std::wstring, KP4Keyboard::CKP4KeySwitch) override {}
+  // The result when one is shown, else the value being typed.
+  std::wstring GetEnteredText() const override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  void PressKey(const std::wstring& keyId);
+  const CalculatorState& GetState() const { return state_; }
+  const ButtonStateMap& GetButtonStates() const { return buttonStates_; }
+  const CalculatorDisplayPanel& GetPanel() const { return *panel_; }
+
+ private:
+  void SetText(const std::wstring& text) override;
+  bool Confirm(std::wstring& message) override;
+  void ShowBottomLine(bool shown);
+
+  CalculatorState state_;
+  std::unique_ptr<CalculatorDisplayPanel> panel_;
+  std::unique_ptr<CalculatorController> controller_;
+  ButtonStateMap buttonStates_;
+};
+
+}  // namespace KP4Calculator

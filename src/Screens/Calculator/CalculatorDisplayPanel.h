@@ -1,0 +1,58 @@
+#pragma once
+// The calculator's display row (Value1, the operation sign, Value2, "=", Value3), its message
+// line and the memory key, as controls of the screen's tree, and how the calculator's state and
+// button looks are copied onto them.
+
+#include <string>
+
+#include "Screens/Calculator/Engine/ButtonStateMap.h"
+#include "Screens/Calculator/Engine/CalculatorState.h"
+#include "StyleAccessors.h"
+
+class CGUIObject;
+class CKP4BaseKeyEditorScreen;
+class CKP4ButtonControl;
+class CKP4ColouredButtonControl;
+class CKP4LabelControl;
+class ScreenBuilder;
+
+namespace KP4Keyboard {
+class CKP4KeySetControl;
+}
+
+namespace KP4Calculator {
+
+class CalculatorDisplayPanel {
+ public:
+  // Lays out the display row and the message line on the builder's grid; the key width and gap
+  // are those the key-set control below will use, so the displays line up with the keys.
+  CalculatorDisplayPanel(CKP4BaseKeyEditorScreen* screen, ScreenBuilder& builder,
+                         const StylesGen::IControlTemplates& templates, float keyWidth, float keyGap);
+
+  void AttachKeySet(KP4Keyboard::CKP4KeySetControl* keySet);
+  // Focus moves between the display row and the key rows; "Clear" and "=" reach each other.
+  void LinkNavigation(ScreenBuilder& builder);
+  void Refresh(const CalculatorState& state, const ButtonStateMap& buttons);
+
+  CKP4ColouredButtonControl* GetDisplay(int index) const { return displays_[index]; }
+  CKP4LabelControl* GetCaptionLabel(int index) const { return captions_[index]; }
+  CKP4ButtonControl* GetMemoryKey() const { return memoryKey_; }
+  KP4Keyboard::CKP4KeySetControl* GetKeySet() const { return keySet_; }
+
+  // Texts longer than this take the small long-value text.
+  static constexpr std::size_t kLongValue = 10;
+
+ private:
+  CKP4ColouredButtonControl* CreateValueDisplay(CKP4BaseKeyEditorScreen* screen, ScreenBuilder& builder,
+                                                const std::wstring& keyId, float width);
+  void SetValueText(CKP4ButtonControl* control, const std::wstring& text);
+  static void ApplyButtonState(CGUIObject* control, const CalculatorButtonState* entry);
+
+  StylesGen::IControlTemplates templates_;
+  CKP4ColouredButtonControl* displays_[3] = {nullptr, nullptr, nullptr};
+  CKP4LabelControl* captions_[3] = {nullptr, nullptr, nullptr};
+  CKP4ButtonControl* memoryKey_ = nullptr;
+  KP4Keyboard::CKP4KeySetControl* keySet_ = nullptr;
+};
+
+}  // namespace KP4Calculator

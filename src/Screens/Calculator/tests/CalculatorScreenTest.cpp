@@ -1,0 +1,129 @@
+// Screen 18 in a screen world: keys tapped at their centres, what the displays, the message line
+// and the keys show, focus moves between the double-height keys, and the automation's text.
+
+#include <gtest/gtest.h>
+
+#include "AutoTests/Commands/KeyboardCommands.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Buttons/CKP4ColouredButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/Calculator/CKP4CalculatorScreen.h"
+#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+
+bool CalculatorScreenRegistered();
+
+namespace KP4Calculator {
+namespace {
+
+class CalculatorScreenTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    ScreenWorldTest::SetUp();
+    ASSERT_TRUE(CalculatorScreenRegistered());
+    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    manager_->SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
+    RunSlide();
+    ASSERT_NE(Screen(), nullptr);
+  }
+  CKP4CalculatorScreen* Screen() { return dynamic_cast<CKP4CalculatorScreen*>(Current()); }
+  CGUIObject* Key(const std::wstring& id) { return Screen()->GetPanel().GetKeySet()->FindKey(id); }
+  void TapAt(CGUIObject* control) {
+    const CGUIRect area = control->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+  void Tap(const std::wstring& keys) {
+    std::size_t start = 0;
+    while (start <= keys.size()) {
+      const std::size_t end = std::min(keys.find(L'|', start), keys.size());
+      const std::wstring id = keys.substr(start, end - start);
+      CGUIObject* key = Key(id);
+      ASSERT_NE(key, nullptr) << std::string(id.begin(), id.end());
+      TapAt(key);
+      start = end + 1;
+    }
+  }
+  std::wstring Shown(int display) { return Screen()->GetPanel().GetDisplay(display)->GetCaption().ToWide(); }
+  std::wstring Caption(int index) { return Screen()->GetPanel().GetCaptionLabel(index)->GetLabel()->GetText().ToWide(); }
+  static bool Visible(CGUIObject* control) { return !control->IsInvisible(); }
+};
+
+TEST_F(CalculatorScreenTest, OnEntryOnlyValue1IsShownAndTheBottomLineIsHidden) {
+  const CalculatorDisplayPanel& panel = Screen()->GetPanel();
+  EXPECT_EQ(Shown(0), L"0");
+  EXPECT_TRUE(Visible(panel.GetDisplay(0)));
+  EXPECT_FALSE(Visible(panel.GetDisplay(1)) || Visible(panel.GetDisplay(2)));
+  EXPECT_EQ(panel.GetDisplay(0)->GetFaceColour(), (CKP4ColouredButtonControl::Colour{120, 210, 255, 255}));
+  EXPECT_TRUE(Caption(0).empty() && Caption(1).empty() && Caption(2).empty());
+  EXPECT_TRUE(Key(L"=")->IsGrayedOut());
+  const CGUIRect display = panel.GetDisplay(0)->GetAbsRect();
+  const CGUIRect seven = Key(L"7")->GetAbsRect();
+  EXPECT_GT(display.x2 - display.x1, 100) << display.x1 << "," << display.y1 << " " << display.x2 << "," << display.y2;
+  EXPECT_LT(display.y2, seven.y1) << "the displays lie above the keys";
+  EXPECT_GE(display.y1, Screen()->GetAbsRect().y1);
+  EXPECT_EQ(panel.GetMemoryKey()->GetCaption().ToWide(), L"0");
+  if (CKP4BottomLine* bar = GetBottomLine()) {
+    EXPECT_TRUE(bar->IsInvisible());
+  }
+}
+
+TEST_F(CalculatorScreenTest, TappedKeysCalculateAndDisplaysStoreIntoMemory) {
+  Tap(L"2|+|3|=");
+  EXPECT_EQ(Shown(0), L"2");
+  EXPECT_EQ(Caption(0), L"+");
+  EXPECT_EQ(Shown(1), L"3");
+  EXPECT_EQ(Caption(1), L"=");
+  EXPECT_EQ(Shown(2), L"5");
+  EXPECT_EQ(Screen()->GetPanel().GetDisplay(2)->GetFaceColour(), (CKP4ColouredButtonControl::Colour{255, 255, 128, 255}));
+  TapAt(Screen()->GetPanel().GetDisplay(2));
+  EXPECT_EQ(Screen()->GetPanel().GetMemoryKey()->GetCaption().ToWide(), L"5");
+  Tap(L"Clear|7");
+  EXPECT_EQ(Shown(0), L"7");
+  TapAt(Screen()->GetPanel().GetDisplay(0));
+  EXPECT_EQ(Shown(0), L"0") << "tapping the value being typed clears it";
+}
+
+TEST_F(CalculatorScreenTest, AnErrorHidesTheDisplaysUntilClear) {
+  Tap(L"2|7|0|tan");
+  EXPECT_EQ(Caption(2), L"Error: Tangent of this degree is undefined.");
+  const CalculatorDisplayPanel& panel = Screen()->GetPanel();
+  EXPECT_FALSE(Visible(panel.GetDisplay(0)));
+  EXPECT_TRUE(Key(L"7")->IsGrayedOut());
+  TapAt(Key(L"7"));
+  EXPECT_FALSE(Screen()->GetState().ok) << "a greyed-out key does nothing";
+  Tap(L"Clear");
+  EXPECT_TRUE(Caption(2).empty());
+  EXPECT_TRUE(Visible(panel.GetDisplay(0)));
+  EXPECT_FALSE(Key(L"7")->IsGrayedOut());
+}
+
+TEST_F(CalculatorScreenTest, TheTriangleKeyShowsNextSideAndFocusJoinsClearAndEquals) {
+  Tap(L"Triangle");
+  EXPECT_EQ(Shown(0), L"Triangle side 1");
+  EXPECT_EQ(dynamic_cast<CKP4ButtonControl*>(Key(L"="))->GetCaption().ToWide(), L"Next\nside");
+  EXPECT_TRUE(Key(L"sin")->IsGrayedOut());
+  EXPECT_EQ(Key(L"Clear")->GetNeighbour(DIR_DOWN), Key(L"=")->GetID());
+  EXPECT_EQ(Key(L"=")->GetNeighbour(DIR_UP), Key(L"Clear")->GetID());
+  Tap(L"3|=|4|=|5|=");
+  EXPECT_EQ(Shown(1), L"12");
+  EXPECT_EQ(Shown(2), L"6");
+}
+
+TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"12*3=");
+  std::wstring message;
+  EXPECT_TRUE(editor->Confirm(message));
+  EXPECT_EQ(Screen()->GetEnteredText(), L"36");
+  editor->SetText(L"C1/0=");
+  EXPECT_FALSE(editor->Confirm(message));
+  EXPECT_EQ(message, L"Error: Can't divide by zero.");
+}
+
+}  // namespace
+}  // namespace KP4Calculator

@@ -1,0 +1,112 @@
+#include "Screens/FilterScreens/ShapesFilterScreen.h"
+
+#include <string>
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/FilterScreens/FilterModelAccess.h"
+
+namespace FilterScreens {
+namespace {
+
+constexpr const char* kAllPoints = "Stng/Maps/Items2Show/Map/AllPoints";
+constexpr const char* kSelectedPoints = "Stng/Maps/Items2Show/Map/SelectedPoints";
+
+Localization::TranslatedText Text(const std::wstring& text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Points to Show"));
+}
+
+// Texts the list gave are shown as they stand; an empty one falls back to the screen's own.
+Localization::TranslatedText Given(const std::wstring& text, const wchar_t* fallback) {
+  if (text.empty()) return Text(fallback);
+  return Localization::TranslatedText(eC_String(text));
+}
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new ShapesFilterScreen(args); }
+
+const bool registered = RegisterScreen(ShapesFilterScreen::kScreenId, L"Points to Show", &Create, 8, 0);
+
+}  // namespace
+
+ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
+  GridLayout& grid = builder->GetGrid();
+  const float whole = layout.GetButtonWidthWhole();
+  const float half = layout.GetButtonWidthHalf();
+
+  builder->PushColumnWidth(half);
+  builder->BeginRadioGroup();
+  SCREEN_MODEL::ShapesFilterModel::TextProperty& scope = model._mapType ? *model._mapType : model._mapType_variable;
+  firstRadio_ = builder->AddRadioButton(Given(model.GetAllMapsCaption(), L"All Maps"),
+                                        scope.GetChoiceSettingId(kAllPoints));
+  builder->AddRadioButton(Given(model.GetCurrentMapCaption(), L"Current Map (below layers)"),
+                          scope.GetChoiceSettingId(kSelectedPoints));
+  builder->PopColumnWidth();
+  grid.NextRow();
+
+  builder->PushColumnWidth(0.095f * whole);
+  for (std::size_t k = 0; k < model._layerStates.size(); ++k)
+    builder->AddBoundCheckBox(Localization::TranslatedText(eC_String(std::to_wstring(k))),
+                              model._layerStates[k].GetSettingId());
+  builder->PopColumnWidth();
+  grid.NextRow();
+
+  if (model._showShapeOptions) {
+    builder->PushColumnWidth(whole);
+    builder->PushRowHeight(layout.GetButtonHeightHalf());
+    const StylesGen::ILabel label = controlTemplates.GetLabel_Left();
+    codeFiltersLabel_ = builder->AddLabelSized(Text(L"Code Filters (Additive)"), &label.Storage(), false);
+    builder->PopRowHeight();
+    builder->PopColumnWidth();
+    grid.NextRow();
+    const float buttonHeight = layout.GetButtonHeight();
+    for (std::size_t i = 0; i < model._codeFilters.size() && i < 4; ++i) {
+      const int index = int(i);
+      builder->PushColumnWidth(half - buttonHeight - layout.GetHorizontalGap() * 0.5f);
+      std::wstring shown = Text(L"Code Filter %1%").Text.ToWide();
+      const std::size_t mark = shown.find(L"%1%");
+      if (mark != std::wstring::npos) shown.replace(mark, 3, std::to_wstring(index + 1));
+      CGUICommandPtr open(new Commands::CommandWithHandler([index] {
+        GetShapesFilterModel()._editedCodeFilter = index;
+        CGUICommandHandler::Instance().AddCommand(
+            CGUICommandPtr(new Commands::SwitchToScreen(kCodeFilterScreenId, std::make_shared<ScreenArgs>(), 1)));
+      }));
+      codeFilters_[i] = builder->AddCommandButton(Localization::TranslatedText(eC_String(shown)), open);
+      builder->PopColumnWidth();
+      builder->PushColumnWidth(buttonHeight);
+      builder->AddBoundCheckBox(Localization::TranslatedText(eC_String(L"")), model._codeFilters[i]._isFilterEnabled.GetSettingId());
+      builder->PopColumnWidth();
+      if (i % 2 == 1) grid.NextRow();
+    }
+  }
+
+  builder->PushColumnWidth(half);
+  builder->AddValueButton(Text(L"Sort"), model._sortProperty.GetSettingId(), 0);
+  if (model._showShapeOptions) {
+    SCREEN_MODEL::ShapesFilterModel::TextProperty& type =
+        model._objectType ? *model._objectType : model._objectType_variable;
+    object_ = builder->AddValueButton(Text(L"Object"), type.GetSettingId(), 0);
+  }
+  builder->PopColumnWidth();
+  grid.Arrange();
+}
+
+eC_String ShapesFilterScreen::GetTitle() const {
+  const std::wstring title = GetShapesFilterModel().GetTitle();
+  return title.empty() ? CKP4BaseScreen::GetTitle() : eC_String(title);
+}
+
+void ShapesFilterScreen::OnActivate() { GetShapesFilterModel().OnScreenActivated(); }
+void ShapesFilterScreen::OnDeactivate() { GetShapesFilterModel().OnScreenDeactivated(); }
+
+}  // namespace FilterScreens
+
+bool ShapesFilterScreenRegistered() { return FilterScreens::registered; }

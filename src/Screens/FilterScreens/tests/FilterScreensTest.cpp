@@ -1,0 +1,112 @@
+// "Points to Show" and "Code Filter" in a screen world over the real settings model with the
+// catalogue: the rows a list's choice gives, the code filter a button opens, and the greying of
+// conditions switched off and attributes without a name.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/FilterScreens/CodeFilterScreen.h"
+#include "Screens/FilterScreens/FilterModelAccess.h"
+#include "Screens/FilterScreens/ShapesFilterScreen.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+bool ShapesFilterScreenRegistered();
+bool CodeFilterScreenRegistered();
+
+namespace FilterScreens {
+namespace {
+
+class FilterScreensTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-filters-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    std::filesystem::create_directories(root_ + "/device/Mounted Volume");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    ScreenWorldTest::SetUp();
+    ASSERT_TRUE(ShapesFilterScreenRegistered() && CodeFilterScreenRegistered());
+    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+  }
+  void TearDown() override {
+    ScreenWorldTest::TearDown();
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    std::filesystem::remove_all(root_);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  ShapesFilterScreen* Shapes() { return dynamic_cast<ShapesFilterScreen*>(Current()); }
+  CodeFilterScreen* Codes() { return dynamic_cast<CodeFilterScreen*>(Current()); }
+  void Open(bool codeFilters) {
+    GetShapesFilterModel().SetFilter(L"Points to Show", L"All Maps", L"Current Map (below layers)", codeFilters);
+    manager_->SwitchToScreen(ShapesFilterScreen::kScreenId, nullptr, 1);
+    RunSlide();
+    RunUntilIdle();
+  }
+
+  std::string root_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+};
+
+TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFilter) {
+  Open(false);
+  ASSERT_NE(Shapes(), nullptr);
+  EXPECT_EQ(Shapes()->GetTitle().ToWide(), L"Points to Show");
+  EXPECT_NE(Shapes()->GetFirstRadio(), nullptr);
+  EXPECT_EQ(Shapes()->GetCodeFiltersLabel(), nullptr);
+  EXPECT_EQ(Shapes()->GetCodeFilterButton(0), nullptr);
+  EXPECT_EQ(Shapes()->GetObjectButton(), nullptr);
+  Open(true);
+  ASSERT_NE(Shapes(), nullptr);
+  ASSERT_NE(Shapes()->GetCodeFiltersLabel(), nullptr);
+  EXPECT_EQ(Shapes()->GetCodeFilterButton(2)->GetCaption().ToWide(), L"Code Filter 3");
+  EXPECT_NE(Shapes()->GetObjectButton(), nullptr);
+
+  // The filter model lives for the whole run and is bound to this settings model, so the code
+  // filter is checked in the same world.
+  SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
+  Settings::SetValueTextById(model._codeFilters[2]._codeNameFilteringCondition.GetSettingId(), L"EQUAL", 2);
+  Settings::SetValueTextById(model._codeFilters[2]._codeAttrNames[0].GetSettingId(), L"Height", 2);
+  Settings::SetValueTextById(model._codeFilters[2]._codeAttrConditions[0].GetSettingId(), L"LIKE", 2);
+  Open(true);
+  ASSERT_NE(Shapes(), nullptr);
+  CGUICommandHandler::Instance().AddCommand(Shapes()->GetCodeFilterButton(2)->GetCommand());
+  RunUntilIdle();
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_NE(Codes(), nullptr);
+  EXPECT_EQ(Codes()->GetCodeFilterIndex(), 2);
+  EXPECT_FALSE(Codes()->GetValueButton(0)->IsGrayedOut()) << "the name's condition is on";
+  EXPECT_TRUE(Codes()->GetValueButton(1)->IsGrayedOut()) << "the number's condition is OFF";
+  EXPECT_EQ(Codes()->GetAttributeName(0)->GetCaption().ToWide(), L"Height");
+  EXPECT_FALSE(Codes()->GetAttributeValue(0)->IsGrayedOut());
+  EXPECT_EQ(Codes()->GetAttributeName(1)->GetCaption().ToWide(), L"< E M P T Y >");
+  EXPECT_EQ(Codes()->GetAttributeValue(1)->GetCaption().ToWide(), L"< E M P T Y >");
+  EXPECT_TRUE(Codes()->GetAttributeCondition(1)->IsGrayedOut());
+  EXPECT_TRUE(Codes()->GetAttributeValue(1)->IsGrayedOut());
+  EXPECT_EQ(model._codeFilters[0]._codeAttrNames[0].GetValue(), L"") << "the other filters keep their values";
+}
+
+}  // namespace
+}  // namespace FilterScreens
