@@ -17,13 +17,11 @@ namespace {
 
 using namespace MapListTest;
 
-const bool editStandIn = RegisterScreen(CKP4MapLayers::kEditLayerScreenId, L"Edit Layer", &Make<DummyScreen>, 8, 0);
-
 class MapLayersTest : public MapListScreensTest {
  protected:
   void SetUp() override {
     MapListScreensTest::SetUp();
-    ASSERT_TRUE(MapLayersScreenRegistered() && editStandIn);
+    ASSERT_TRUE(MapLayersScreenRegistered());
   }
   CKP4MapLayers* ShowLayers() { return Show<CKP4MapLayers>(CKP4MapLayers::kScreenId); }
   void Check(CKP4MapLayers& screen, int position, bool on) {
