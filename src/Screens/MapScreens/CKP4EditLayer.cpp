@@ -69,7 +69,6 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
     throw std::runtime_error("Can't find layer");
 
   GridLayout& grid = builder->GetGrid();
-  grid.Init(layout, GetWidth(), GetHeight());
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->AddValueTextButton(EditText(L"Layer Name"), eC_String(model->GetName()),
                               CGUICommandPtr(new Commands::DelegatedCommand([this] { OpenNameEditor(); })), nullptr);

@@ -36,11 +36,7 @@ Localization::TranslatedText LayersText(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Map Layers"));
 }
 
-_MapAnticorruptionLayer_::CommandFactoryX* Factory() {
-  static boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> held;
-  held = MapAccess::GetMapCommandFactory();
-  return held.get();
-}
+boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> Factory() { return MapAccess::GetMapCommandFactory(); }
 
 int SystemType(const LayerObject& layer) {
   return _MapAnticorruptionLayer_::CreateCoordSysDescription(ToGuid(layer.CoordSysID.Value)).GetType();
@@ -56,10 +52,8 @@ CKP4MapLayers::CKP4MapLayers(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   rows_.resize(kLayerCount);
   for (int i = 0; i < kLayerCount; ++i) rows_[std::size_t(i)].position = i;
   GridLayout& grid = builder->GetGrid();
-  grid.Init(layout, GetWidth(), GetHeight());
-  grid.area.y1 -= 10;
 
-  auto* factory = Factory();
+  auto factory = Factory();
   bool open = false;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->CheckConnection_CurMap(&open)) || !open) {
     rows_.clear();
@@ -99,9 +93,9 @@ CKP4MapLayers::~CKP4MapLayers() {
 void CKP4MapLayers::DoInitialize(CKP4BaseScreenDtoPtr dto) { CKP4BaseScreen::DoInitialize(dto); }
 
 void CKP4MapLayers::AddLayerRow(const LayerObject& layer, LayerRow& row) {
-  const float boxWidth = layout.GetButtonWidthOneSixth();
-  const float labelWidth = layout.GetButtonWidthHalf() - boxWidth - kEditButtonWidth - 2 * layout.GetLeftBound() -
-                           2 * kSpacerWidth;
+  const float boxWidth = kCheckBoxWidth;
+  const float labelWidth = layout.GetButtonWidthHalf() - boxWidth - kEditButtonWidth - 2 * kSpacerWidth -
+                           2 * layout.GetHorizontalGap();
   builder->PushColumnWidth(labelWidth);
   const std::wstring text =
       (boost::wformat(LayersText(L"%1%: %2%").Text.ToWide()) % row.position % layer.Name.Value).str();
@@ -165,7 +159,7 @@ bool CKP4MapLayers::FindLocalizationPair(const std::vector<LayerObject>& checked
 }
 
 void CKP4MapLayers::ApplyVisibility() {
-  auto* factory = Factory();
+  auto factory = Factory();
   if (!factory) return;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     LayerObject layer = (*layers_)[i];
@@ -178,14 +172,14 @@ void CKP4MapLayers::ApplyVisibility() {
 
 void CKP4MapLayers::DeleteSelectedLayerContents() {
   const std::vector<GUID> ids = CollectCheckedLayerIds();
-  auto* factory = Factory();
+  auto factory = Factory();
   if (ids.empty() || !factory) return;
   MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->DeleteContentsOfLayers_CurMap(ids));
 }
 
 void CKP4MapLayers::PrepareEditLayer(ScreenArgs* args) {
   auto* edit = dynamic_cast<EditLayersArgs*>(args);
-  auto* factory = Factory();
+  auto factory = Factory();
   if (!edit || !factory) throw std::runtime_error("Can't get layer");
   boost::shared_ptr<LayerObject> layer;
   if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(edit->layerId, &layer)) || !layer)

@@ -35,6 +35,7 @@ class CKP4MapLayers : public CKP4BaseScreen, public KP4Observer {
   static constexpr int kLayerCount = 10;
   static constexpr int kEditButtonWidth = 100;
   static constexpr int kSpacerWidth = 10;
+  static constexpr int kCheckBoxWidth = 120;
 
   struct LayerRow {
     int position = 0;

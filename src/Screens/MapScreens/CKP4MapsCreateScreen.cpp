@@ -23,7 +23,6 @@ CKP4MapsCreateScreen::CKP4MapsCreateScreen(const ScreenCreateArgs& args)
   bottomLine = BottomLineRecords::MakeCancelCreate();
   bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([this] { Create(); }));
   GridLayout& grid = builder->GetGrid();
-  grid.Init(layout, GetWidth(), GetHeight());
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->AddValueCommandButton(Localization::Translate(eC_String(L"Name"), kContext), "Stng/Maps/DbName",
                                  CGUICommandPtr(new Commands::NewMapName()), nullptr);

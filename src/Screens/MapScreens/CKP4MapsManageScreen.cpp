@@ -58,14 +58,13 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
   const auto selected = [this] { return !selected_->empty(); };
 
   GridLayout& grid = builder->GetGrid();
-  grid.Init(layout, GetWidth(), GetHeight());
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
   grid.SetRowAlignment(3);
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  builder->AddCommandButton(ManageText(L"Open"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rowOpen] { rowOpen->Do(); }, selected)));
-  builder->AddCommandButton(ManageText(L"Rename"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rename] { rename->Do(); }, selected)));
+  open_ = builder->AddCommandButton(ManageText(L"Open"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rowOpen] { rowOpen->Do(); }, selected)));
+  renameButton_ = builder->AddCommandButton(ManageText(L"Rename"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rename] { rename->Do(); }, selected)));
   const CGUICommandPtr question = Commands::MakeQuestionCommand(
       CGUICommandPtr(new MapScreenStuff::GuardedCommand([name = selected_] { DeleteSelected(*name); }, {})),
       ManageText(L"Delete Confirmation").Text, ManageText(L"Do you really want to delete?").Text,
@@ -119,6 +118,8 @@ void CKP4MapsManageScreen::OnSelected(const std::wstring& name) {
   bottomOpen_->mapName = eC_String(name);
   rowOpen_->mapName = eC_String(name);
   rename_->mapName = eC_String(name);
+  for (CKP4ButtonControl* button : {open_, renameButton_, delete_})
+    if (button) button->Refresh();
 }
 
 void CKP4MapsManageScreen::DeleteSelected(const std::wstring& name) {

@@ -41,6 +41,8 @@ class CKP4MapsManageScreen : public CKP4BaseScreen {
 
   CKP4PanelControl* list_ = nullptr;
   std::unique_ptr<CGUITableModel> rows_;
+  CKP4ButtonControl* open_ = nullptr;
+  CKP4ButtonControl* renameButton_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
   Commands::OpenMapScreen* bottomOpen_ = nullptr;
   Commands::OpenMapScreen* rowOpen_ = nullptr;

@@ -29,7 +29,6 @@ CKP4MapsModifyCurrentScreen::CKP4MapsModifyCurrentScreen(const ScreenCreateArgs&
     if (ApplyModifyCurrentMap()) Commands::BackScreenCommand().Do();
   }));
   GridLayout& grid = builder->GetGrid();
-  grid.Init(layout, GetWidth(), GetHeight());
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->AddValueCommandButton(Localization::Translate(eC_String(L"Name"), kContext), "Stng/Maps/DbName",
                                  CGUICommandPtr(new Commands::NewMapName()), nullptr);

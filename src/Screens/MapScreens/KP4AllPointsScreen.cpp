@@ -72,14 +72,11 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   Model().selectedObjectId = GUID{};
 
   GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
+  builder->PushRowHeight(layout.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
   selectedRow->SetAutoTestId("SelectedRow");
-  builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
   choose_ = builder->AddCommandButton(chooseCaption, choose, &tableButton.Storage());
   edit_ = builder->AddCommandButton(
       PointsText(L"Edit"), CGUICommandPtr(new GuardedCommand([this] { Edit(); }, [this] { return HasSelection() && pointsListed_; })),
@@ -100,13 +97,16 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
       &tableButton.Storage());
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);
   AddModelItemValueObserver<GUID>(*list_, &Model().selectedObjectId, [this] {
     for (CKP4ButtonControl* button : {choose_, edit_, delete_}) button->Refresh();
   });
+  // The row and the four buttons share one line of the screen.
+  selectedRow->SetWidth(kSelectedRowWidth);
+  for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->SetWidth(kActionButtonWidth);
   grid.Arrange();
   for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->Refresh();
 }

@@ -24,6 +24,8 @@ class KP4AllPointsScreen : public CKP4BaseScreen {
   static constexpr int kEditPointScreenId = 195;
   static constexpr int kFilterScreenId = 173;
   static constexpr int kPointObjectType = 1;
+  static constexpr int kSelectedRowWidth = 200;
+  static constexpr int kActionButtonWidth = 140;
 
   explicit KP4AllPointsScreen(const ScreenCreateArgs& args);
   ~KP4AllPointsScreen() override;

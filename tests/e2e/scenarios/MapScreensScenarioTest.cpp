@@ -112,7 +112,7 @@ TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWrites
   const std::string before = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
   ASSERT_NE(before.find("1|1"), std::string::npos) << before;
   ASSERT_TRUE(session_->Tap("ShowCheckBox:1").Ok());
-  ASSERT_TRUE(session_->Tap("Apply").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
   const std::string after = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
   std::string expected = before;
   expected.replace(expected.find("1|1"), 3, "1|0");
