@@ -69,7 +69,7 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
     throw std::runtime_error("Can't find layer");
 
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->AddValueTextButton(EditText(L"Layer Name"), eC_String(model->GetName()),
                               CGUICommandPtr(new Commands::DelegatedCommand([this] { OpenNameEditor(); })), nullptr);
   grid.SetRowGapNormal();

@@ -23,7 +23,7 @@ CKP4MapsCreateScreen::CKP4MapsCreateScreen(const ScreenCreateArgs& args)
   bottomLine = BottomLineRecords::MakeCancelCreate();
   bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([this] { Create(); }));
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->AddValueCommandButton(Localization::Translate(eC_String(L"Name"), kContext), "Stng/Maps/DbName",
                                  CGUICommandPtr(new Commands::NewMapName()), nullptr);
   grid.NextRow();

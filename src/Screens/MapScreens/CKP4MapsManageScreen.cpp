@@ -79,7 +79,7 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
                                       }, selected)));
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);

@@ -29,7 +29,7 @@ CKP4MapsModifyCurrentScreen::CKP4MapsModifyCurrentScreen(const ScreenCreateArgs&
     if (ApplyModifyCurrentMap()) Commands::BackScreenCommand().Do();
   }));
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->AddValueCommandButton(Localization::Translate(eC_String(L"Name"), kContext), "Stng/Maps/DbName",
                                  CGUICommandPtr(new Commands::NewMapName()), nullptr);
   grid.NextRow();

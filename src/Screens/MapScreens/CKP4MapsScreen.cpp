@@ -20,7 +20,7 @@ const bool registered = RegisterScreen(CKP4MapsScreen::kScreenId, L"Maps", &Crea
 
 CKP4MapsScreen::CKP4MapsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->PushRowHeight(layout.GetButtonHeight());
   open_ = builder->AddValueTextSwitchButton(MapsText(L"Open Current Map"), eC_String(MapScreenStuff::CurrentMapName()),
                                             Commands::kMapScreenId);

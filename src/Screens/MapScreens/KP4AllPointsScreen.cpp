@@ -97,7 +97,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
       &tableButton.Storage());
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);
