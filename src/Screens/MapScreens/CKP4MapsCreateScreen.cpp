@@ -22,14 +22,7 @@ CKP4MapsCreateScreen::CKP4MapsCreateScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), create_(new Commands::AddMapCommand()) {
   bottomLine = BottomLineRecords::MakeCancelCreate();
   bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([this] { Create(); }));
-  GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->AddValueCommandButton(Localization::Translate(eC_String(L"Name"), kContext), "Stng/Maps/DbName",
-                                 CGUICommandPtr(new Commands::NewMapName()), nullptr);
-  grid.NextRow();
-  MapScreenStuff::AddMapCoordinateSystemRow(*builder, kContext, kScreenId);
-  grid.NextRow();
-  grid.Arrange();
+  MapScreenStuff::AddMapNameAndSystemRows(*builder, kContext, kScreenId, GetWidth() - 2 * layout.GetLeftBound());
 }
 
 void CKP4MapsCreateScreen::Create() {

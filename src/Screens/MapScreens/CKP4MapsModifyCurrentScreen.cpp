@@ -28,14 +28,7 @@ CKP4MapsModifyCurrentScreen::CKP4MapsModifyCurrentScreen(const ScreenCreateArgs&
   bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([this] {
     if (ApplyModifyCurrentMap()) Commands::BackScreenCommand().Do();
   }));
-  GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->AddValueCommandButton(Localization::Translate(eC_String(L"Name"), kContext), "Stng/Maps/DbName",
-                                 CGUICommandPtr(new Commands::NewMapName()), nullptr);
-  grid.NextRow();
-  MapScreenStuff::AddMapCoordinateSystemRow(*builder, kContext, kScreenId);
-  grid.NextRow();
-  grid.Arrange();
+  MapScreenStuff::AddMapNameAndSystemRows(*builder, kContext, kScreenId, GetWidth() - 2 * layout.GetLeftBound());
 }
 
 bool CKP4MapsModifyCurrentScreen::ApplyModifyCurrentMap() {

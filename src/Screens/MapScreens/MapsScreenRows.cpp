@@ -1,6 +1,7 @@
 #include "Screens/MapScreens/MapsScreenRows.h"
 
 #include "Commands/MapCommands/MapAccessSteps.h"
+#include "Commands/MapCommands/MapManagementCommands.h"
 #include "Commands/MapCommands/MapNameCheck.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Localization/Translate.h"
@@ -33,6 +34,17 @@ void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context,
   }
   builder.AddValueTextSwitchButton(Localization::Translate(eC_String(L"Coordinate System"), context),
                                    eC_String(SelectedFavoriteName()), kFavoritesScreenId);
+}
+
+void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId, float width) {
+  GridLayout& grid = builder.GetGrid();
+  builder.PushColumnWidth(width);
+  builder.AddValueCommandButton(Localization::Translate(eC_String(L"Name"), context), "Stng/Maps/DbName",
+                                CGUICommandPtr(new Commands::NewMapName()), nullptr);
+  grid.NextRow();
+  AddMapCoordinateSystemRow(builder, context, returnScreenId);
+  grid.NextRow();
+  grid.Arrange();
 }
 
 bool CheckTypedMapName(const std::wstring& name, const eC_String& context) {
