@@ -48,6 +48,7 @@ class CKP4PanelControl : public CGUICompositeObject,
   void AttachItemToControl(int column, CGUIObject* control);
   void AttachItemToText(int column, eC_String* text);
   void AttachItemToSetting(int column, const std::string& settingId);
+  void AttachItemUpdater(int column, const SmartPtr::SharedPtr<ModelItemUpdater>& updater);
 
   // Paging
   void SetCurrentIndex(int page) override;

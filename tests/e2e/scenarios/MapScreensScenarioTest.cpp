@@ -36,12 +36,32 @@ int Colours(const std::string& png, const fs::path& folder, int x0, int y0, int 
   return count;
 }
 
+// The rows of a query on a map database, one line each, from the sqlite3 tool.
+std::string Query(const fs::path& database, const std::string& sql) {
+  const std::string command = "sqlite3 '" + database.string() + "' '" + sql + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::string out;
+  char buffer[256];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  return out;
+}
+
 class MapScreensScenario : public ::testing::Test {
  protected:
   void TearDown() override {
     if (session_) {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
+  }
+  void StartWithMap() {
+    E2e::SessionOptions options;
+    options.prepareRoot = [](const fs::path& root) {
+      const std::string data = (root / "Mounted Volume" / "YQ Data").string();
+      return E2e::E2eSession::RunTool(root, "maps --data '" + data + "' fill E2E-Map 10000") == 0;
+    };
+    session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   }
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -72,6 +92,31 @@ TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheM
   const std::string reloaded = session_->Shot("203-reloaded-e2e");
   ASSERT_FALSE(reloaded.empty());
   EXPECT_GT(Colours(reloaded, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is drawn again";
+}
+
+TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWritesVisibility) {
+  StartWithMap();
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Points").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 5) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"2\")").Ok());
+  const E2e::CommandResult chosen = session_->Run("GetControlPropertyValue(\"TablePanel\", \"SelectedIndex\")");
+  EXPECT_EQ(chosen.text, "2");
+  ASSERT_TRUE(session_->Tap("To Map").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+  EXPECT_FALSE(session_->Shot("203-chosen-e2e").empty());
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map Layers\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 196) << session_->CurrentScreenObject();
+  const fs::path database = session_->DataFolder() / "Maps" / "E2E-Map" / "data.db3";
+  const std::string before = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
+  ASSERT_NE(before.find("1|1"), std::string::npos) << before;
+  ASSERT_TRUE(session_->Tap("ShowCheckBox:1").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  const std::string after = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
+  std::string expected = before;
+  expected.replace(expected.find("1|1"), 3, "1|0");
+  EXPECT_EQ(after, expected) << "layer 1 hidden, the others unchanged";
 }
 
 }  // namespace

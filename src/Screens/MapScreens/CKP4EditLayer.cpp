@@ -1,0 +1,167 @@
+#include "Screens/MapScreens/CKP4EditLayer.h"
+
+#include <stdexcept>
+
+#include <boost/make_shared.hpp>
+#include <boost/uuid/random_generator.hpp>
+
+#include "Commands/DelegatedCommand.h"
+#include "Commands/SwitchToScreen.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/LayerObject.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/MapStyleObject.h"
+#include "MapControl/Commands/MapScreenModelStorage.h"
+#include "MapControl/MapData/DefaultMapStyle.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Map/EditLayerScreenModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/MapScreens/EditLayerSettings.h"
+#include "Utils/Colours/NamedColors.h"
+
+namespace {
+
+using _MapAnticorruptionLayer_::LayerObject;
+using _MapAnticorruptionLayer_::MapStyleObject;
+
+const eC_String kContext(L"Edit Layer");
+
+Localization::TranslatedText EditText(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
+
+SCREEN_MODEL::EditLayerScreenModel* Model() {
+  ModelStorage* storage = Commands::GetMapScreenModelStorage();
+  return storage ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::EditLayerScreenModel>(*storage) : nullptr;
+}
+
+// The presets' two drawing flags, by name.
+bool FindPreset(const std::wstring& name, bool& first, bool& second) {
+  if (name == L"All") {
+    first = second = true;
+    return true;
+  }
+  if (name == L"Contour") {
+    first = second = false;
+    return true;
+  }
+  return false;
+}
+
+CKP4BaseScreen* CreateEditLayer(ScreenCreateArgs& args) { return new CKP4EditLayer(args); }
+
+const bool registered = RegisterScreen(CKP4EditLayer::kScreenId, L"Edit Layer", &CreateEditLayer, 8, 0);
+
+}  // namespace
+
+CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  SCREEN_MODEL::EditLayerScreenModel* model = Model();
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<LayerObject> layer;
+  if (!model || !factory ||
+      !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(model->GetLayerId(), &layer)) || !layer)
+    throw std::runtime_error("Can't find layer");
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder->AddValueTextButton(EditText(L"Layer Name"), eC_String(model->GetName()),
+                              CGUICommandPtr(new Commands::DelegatedCommand([this] { OpenNameEditor(); })), nullptr);
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  // The layer's own system; choosing another one belongs to the favourites screen.
+  const CoordinateSystem system =
+      _MapAnticorruptionLayer_::CreateCoordSysDescription(_MapAnticorruptionLayer_::ToGuid(layer->CoordSysID.Value));
+  const std::wstring systemName = system.GetName();
+  builder->AddValueTextSwitchButton(EditText(L"Layer coordinate system"),
+                                    systemName.empty() ? EditText(L"WGS84").Text : eC_String(systemName), 92);
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->AddValueButton(EditText(L"Color"), EditLayerSettings::kColor, 0);
+  builder->AddValueButton(EditText(L"Font"), EditLayerSettings::kFont, 0);
+  grid.NextRow();
+  builder->AddValueButton(EditText(L"Line Width"), EditLayerSettings::kLineWidth, 0);
+  builder->AddValueButton(EditText(L"Draw"), EditLayerSettings::kPreset, 0);
+  grid.NextRow();
+  grid.Arrange();
+
+  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine.right.command = CGUICommandPtr(new Commands::BackScreenCommand(&CKP4EditLayer::ApplyLayerEdits));
+}
+
+void CKP4EditLayer::OpenNameEditor() {
+  SCREEN_MODEL::EditLayerScreenModel* model = Model();
+  if (!model) return;
+  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4StringConverter, KP4Keyboard::CKP4PointerSource>;
+  auto converter = std::make_shared<Converter>();
+  converter->GetSource().SetTarget(model->GetNameText());
+  KeyboardEditorArgs editor;
+  editor.layoutId = KP4Keyboard::kLatinOneCapitalLayout;
+  editor.caption = EditText(L"Layer Name").Text.ToWide();
+  editor.converter = converter;
+  editor.okCommand = CGUICommandPtr(new Commands::BackScreenCommand());
+  SetKeyboardEditorArgs(editor);
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(kKeyboardScreenId, ScreenArgsPtr(), Commands::kForward)));
+}
+
+void CKP4EditLayer::ApplyLayerEdits() {
+  SCREEN_MODEL::EditLayerScreenModel* model = Model();
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<LayerObject> layer;
+  if (!model || !factory ||
+      !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(model->GetLayerId(), &layer)) || !layer)
+    throw std::runtime_error("Can't find layer");
+  boost::shared_ptr<MapStyleObject> style;
+  const bool newStyle = layer->StyleID.Value.is_nil();
+  if (newStyle) {
+    MapControl::CreateDefaultMapStyle(style);
+    style->ID = boost::uuids::random_generator()();
+  } else if (!MapAccess::ExecuteMapCommand(
+                 factory->GetMapStyleCommands()->ReadMapStyle_CurMap(layer->StyleID.Value, &style)) ||
+             !style) {
+    throw std::runtime_error("Can't get style");
+  }
+
+  // Every value is read and checked before the first write.
+  const std::wstring colourName = Settings::GetValueTextById(EditLayerSettings::kColor);
+  const Util::Rgba colour = Util::ParseColorName(colourName.c_str());
+  unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.opacity};
+  const std::wstring widthText = Settings::GetValueTextById(EditLayerSettings::kLineWidth);
+  int width = 0;
+  try {
+    width = std::stoi(widthText);
+  } catch (const std::exception&) {
+    width = 0;
+  }
+  if (width < 1 || width > kMaxLineWidth) throw std::runtime_error("Invalid line width");
+  bool first = false;
+  bool second = false;
+  if (!FindPreset(Settings::GetValueTextById(EditLayerSettings::kPreset), first, second))
+    throw std::runtime_error("Invalid style drawing preset name");
+
+  style->Color = Util::ReadRgbaAsArgb(bytes);
+  style->Font = Settings::GetValueTextById(EditLayerSettings::kFont);
+  style->Line = std::wstring();
+  style->LineWidth = width;
+  style->FlagsBit0 = first;
+  style->FlagsBit1 = second;
+  if (newStyle) {
+    if (!MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style)))
+      throw std::runtime_error("Can't add style");
+    layer->StyleID = style->ID.Value;
+  } else {
+    MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style));
+  }
+  layer->Name = model->GetName();
+  MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(*layer));
+}
+
+bool EditLayerScreenRegistered() { return registered; }

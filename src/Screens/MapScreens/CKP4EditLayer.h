@@ -1,0 +1,27 @@
+#pragma once
+// Screen 87: one layer's name (on the keyboard), coordinate system and drawing style (colour,
+// font, line width, preset). The layers screen has put the layer into the edit-layer model and
+// its style into the temporary settings; "Apply" reads and checks everything first and only then
+// writes the style and the layer, so a bad value leaves the map as it was. A layer without a
+// style gets one of its own.
+
+#include <string>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4EditLayer : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 87;
+  static constexpr int kKeyboardScreenId = 174;
+  static constexpr int kMaxLineWidth = 10;
+
+  explicit CKP4EditLayer(const ScreenCreateArgs& args);
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
+
+  // Throws "Can't find layer", "Can't get style", "Invalid style drawing preset name", "Unknown
+  // color name" or "Invalid line width" before anything is written.
+  static void ApplyLayerEdits();
+
+ private:
+  void OpenNameEditor();
+};

@@ -1,0 +1,33 @@
+#include "Screens/MapScreens/CKP4MapsCreateScreen.h"
+
+#include "Commands/DelegatedCommand.h"
+#include "Commands/MapCommands/CommandSettings.h"
+#include "Commands/MapCommands/MapManagementCommands.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/MapScreens/MapsScreenRows.h"
+
+namespace {
+
+const eC_String kContext(L"Create Map");
+
+CKP4BaseScreen* CreateCreateMap(ScreenCreateArgs& args) { return new CKP4MapsCreateScreen(args); }
+
+const bool registered = RegisterScreen(CKP4MapsCreateScreen::kScreenId, L"Create Map", &CreateCreateMap, 8, 0);
+
+}  // namespace
+
+CKP4MapsCreateScreen::CKP4MapsCreateScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), create_(new Commands::AddMapCommand()) {
+  bottomLine = BottomLineRecords::MakeCancelCreate();
+  bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([this] { Create(); }));
+  MapScreenStuff::AddMapNameAndSystemRows(*builder, kContext, kScreenId, GetWidth() - 2 * layout.GetLeftBound());
+}
+
+void CKP4MapsCreateScreen::Create() {
+  if (!MapScreenStuff::CheckTypedMapName(Commands::GetSettingText("Stng/Maps/DbName"), kContext)) return;
+  create_->Do();
+}
+
+bool MapsCreateScreenRegistered() { return registered; }

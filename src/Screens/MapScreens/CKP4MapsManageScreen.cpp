@@ -1,0 +1,135 @@
+#include "Screens/MapScreens/CKP4MapsManageScreen.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include "Commands/MapCommands/MapAccessSteps.h"
+#include "Commands/MapCommands/MapManagementCommands.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Tables/RowObservers.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/MapObject.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/MapScreens/GuardedCommand.h"
+#include "Screens/MapScreens/MapsScreenRows.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+const eC_String kContext(L"Manage Map");
+const StyleColor kCurrentMapColour{0, 0, 192, 255};
+
+Localization::TranslatedText ManageText(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
+
+std::wstring RowName(const CGUITableModel* model, int row) {
+  const auto* item = model ? dynamic_cast<const CKP4ModelItemText*>(model->GetItem(row, 0)) : nullptr;
+  return item ? item->GetText().ToWide() : std::wstring();
+}
+
+CKP4BaseScreen* CreateManage(ScreenCreateArgs& args) { return new CKP4MapsManageScreen(args); }
+
+const bool registered = RegisterScreen(CKP4MapsManageScreen::kScreenId, L"Manage Map", &CreateManage, 8, 0);
+
+}  // namespace
+
+class CKP4MapsManageScreen::SelectionObserver : public RowSelectionObserver {
+ public:
+  explicit SelectionObserver(CKP4MapsManageScreen& screen) : screen_(screen) {}
+  using RowSelectionObserver::OnNotification;
+  void OnNotification(const CGUIValue& value) override { screen_.OnSelected(RowName(screen_.rows_.get(), value.ToInt())); }
+
+ private:
+  CKP4MapsManageScreen& screen_;
+};
+
+CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), selection_(std::make_unique<SelectionObserver>(*this)) {
+  bottomOpen_ = new Commands::OpenMapScreen();
+  bottomLine = BottomLineRecords::MakeBackWith(ManageText(L"Open").Text, CGUICommandPtr(bottomOpen_));
+  rowOpen_ = new Commands::OpenMapScreen();
+  CGUICommandPtr rowOpen(rowOpen_);
+  rename_ = new Commands::RenameMap();
+  CGUICommandPtr rename(rename_);
+  const auto selected = [this] { return !selected_->empty(); };
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  grid.SetRowAlignment(3);
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  open_ = builder->AddCommandButton(ManageText(L"Open"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rowOpen] { rowOpen->Do(); }, selected)));
+  renameButton_ = builder->AddCommandButton(ManageText(L"Rename"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rename] { rename->Do(); }, selected)));
+  const CGUICommandPtr question = Commands::MakeQuestionCommand(
+      CGUICommandPtr(new MapScreenStuff::GuardedCommand([name = selected_] { DeleteSelected(*name); }, {})),
+      ManageText(L"Delete Confirmation").Text, ManageText(L"Do you really want to delete?").Text,
+      ManageText(L"Do Not Delete").Text, ManageText(L"Delete").Text, true);
+  delete_ = builder->AddCommandButton(ManageText(L"Delete"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([this, question] {
+                                        // Deleting the map in use would leave the program without one.
+                                        if (*selected_ == MapScreenStuff::CurrentMapName()) {
+                                          ShowMessageBox(ManageText(L"The current map cannot be deleted").Text, 0, 1);
+                                          return;
+                                        }
+                                        question->Do();
+                                      }, selected)));
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
+  list_->SetNavigator(GetPanelNavigator());
+  list_->AttachSelectedRowView(selectedRow);
+  list_->AddRowObserver(selection_.get());
+  grid.Arrange();
+}
+
+CKP4MapsManageScreen::~CKP4MapsManageScreen() {
+  if (list_) list_->RemoveRowObserver(selection_.get());
+}
+
+void CKP4MapsManageScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  rows_ = std::make_unique<CGUITableModel>();
+  rows_->AddColumn(ManageText(L"Map").Text);
+  FillMapList(*rows_, 0);
+  list_->SetModel(rows_.get());
+  list_->ShowRow(0);
+}
+
+void CKP4MapsManageScreen::FillMapList(CGUITableModel& model, int column) {
+  const std::wstring current = MapScreenStuff::CurrentMapName();
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::MapObject>> maps;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetMapCommands()->ReadMapsX(&maps)) || !maps) return;
+  for (const auto& map : *maps) {
+    const int row = model.AddRow();
+    const eC_String name(map.Name.Value);
+    model.SetItem(row, column,
+                  map.Name.Value == current ? new CKP4ModelItemText(name, kCurrentMapColour) : new CKP4ModelItemText(name));
+  }
+}
+
+void CKP4MapsManageScreen::OnSelected(const std::wstring& name) {
+  *selected_ = name;
+  bottomOpen_->mapName = eC_String(name);
+  rowOpen_->mapName = eC_String(name);
+  rename_->mapName = eC_String(name);
+  for (CKP4ButtonControl* button : {open_, renameButton_, delete_})
+    if (button) button->Refresh();
+}
+
+void CKP4MapsManageScreen::DeleteSelected(const std::wstring& name) {
+  if (name.empty() || name == MapScreenStuff::CurrentMapName()) return;
+  if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return;
+  if (!Commands::DeleteStoredMap(name)) {
+    ShowMessageBox(ManageText(L"The map could not be deleted").Text, 0, 1);
+    return;
+  }
+  Commands::BackScreenCommand().Do();
+}
+
+bool MapsManageScreenRegistered() { return registered; }

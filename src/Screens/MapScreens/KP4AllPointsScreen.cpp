@@ -1,0 +1,218 @@
+#include "Screens/MapScreens/KP4AllPointsScreen.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItemValueObserver.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Window/CKP4Window.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
+#include "MapControl/Commands/MapScreenModelStorage.h"
+#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModels/Map/ShapesFilterModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "ScreenModels/Points/EditPointModel.h"
+#include "Screens/MapScreens/GuardedCommand.h"
+#include "Screens/MapScreens/MapScreensMemory.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+using GuidValue = CKP4ModelItemDataValue<GUID>;
+using MapScreenStuff::GuardedCommand;
+
+Localization::TranslatedText PointsText(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"All Points"));
+}
+
+bool IsNil(const GUID& id) { return id == GUID{}; }
+
+template <class T>
+T* ProgramModel() {
+  ModelStorage* storage = Commands::GetMapScreenModelStorage();
+  return storage ? SCREEN_MODEL::GetScreenModel<T>(*storage) : nullptr;
+}
+
+void PostSwitch(int screenId) {
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
+}
+
+CKP4BaseScreen* CreateAllPoints(ScreenCreateArgs& args) { return new KP4AllPointsScreen(args); }
+
+const bool registered = RegisterScreen(KP4AllPointsScreen::kScreenId, L"All Points", &CreateAllPoints, 8, 0);
+
+}  // namespace
+
+KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
+  if (ModelStorage* storage = Commands::GetMapScreenModelStorage()) {
+    SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>(*storage);
+    model_ = storage->GetModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  } else {
+    model_ = std::make_shared<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  }
+  const Localization::TranslatedText chooseCaption = PointsText(Model().buttonCaption.c_str());
+  const auto selected = [this] { return HasSelection(); };
+  CGUICommandPtr choose(new GuardedCommand([this] { Choose(); }, selected));
+  bottomLine = BottomLineRecords::MakeBackWith(chooseCaption.Text, choose);
+  Model().selectedObjectId = GUID{};
+
+  GridLayout& grid = builder->GetGrid();
+  const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
+  builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  selectedRow->SetAutoTestId("SelectedRow");
+  choose_ = builder->AddCommandButton(chooseCaption, choose, &tableButton.Storage());
+  edit_ = builder->AddCommandButton(
+      PointsText(L"Edit"), CGUICommandPtr(new GuardedCommand([this] { Edit(); }, [this] { return HasSelection() && pointsListed_; })),
+      &tableButton.Storage());
+  const CGUICommandPtr question = Commands::MakeQuestionCommand(
+      CGUICommandPtr(new GuardedCommand([model = model_] { DeleteSelected(*model); }, {})), PointsText(L"Delete Confirmation").Text,
+      PointsText(L"Do you really want to delete?").Text, PointsText(L"Do Not Delete").Text, PointsText(L"Delete").Text,
+      true);
+  delete_ = builder->AddCommandButton(
+      PointsText(L"Delete"),
+      CGUICommandPtr(new GuardedCommand([question] { CGUICommandHandler::Instance().AddCommand(question); }, selected)),
+      &tableButton.Storage());
+  // The filter screen belongs to another area; until it is there the button stays grey.
+  filter_ = builder->AddCommandButton(
+      PointsText(L"Filter"),
+      CGUICommandPtr(new GuardedCommand([this] { OpenFilter(); },
+                                        [] { return KP4ScreensFactory::Instance()->IsRegistered(kFilterScreenId); })),
+      &tableButton.Storage());
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
+  list_->SetNavigator(GetPanelNavigator());
+  list_->AttachSelectedRowView(selectedRow);
+  AddModelItemValueObserver<GUID>(*list_, &Model().selectedObjectId, [this] {
+    for (CKP4ButtonControl* button : {choose_, edit_, delete_}) button->Refresh();
+  });
+  // The row and the four buttons share one line of the screen.
+  selectedRow->SetWidth(kSelectedRowWidth);
+  for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->SetWidth(kActionButtonWidth);
+  grid.Arrange();
+  for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->Refresh();
+}
+
+KP4AllPointsScreen::~KP4AllPointsScreen() = default;
+
+SCREEN_MODEL::KP4AllPointsScreenModel& KP4AllPointsScreen::Model() const { return *model_; }
+
+bool KP4AllPointsScreen::HasSelection() const { return !IsNil(Model().selectedObjectId); }
+
+eC_String KP4AllPointsScreen::GetTitle() const {
+  return Model().title.empty() ? CKP4BaseScreen::GetTitle() : eC_String(Model().title);
+}
+
+void KP4AllPointsScreen::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  Model().OnScreenActivated();
+}
+
+void KP4AllPointsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  savedState_ = std::move(dto);
+  StartWaitOperation([this] { OnListRead(); }, [] { ShowWaitMessage(PointsText(L"Reading database...").Text); }, 0,
+                     {});
+}
+
+bool KP4AllPointsScreen::DoDraw() {
+  CKP4BaseScreen::DoDraw();
+  DrawWaitState();
+  return true;
+}
+
+void KP4AllPointsScreen::OnListRead() {
+  if (ReadRows()) {
+    if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) {
+      memory->pointIds.clear();
+      for (int row = 0; row < rows_->GetNumberOfRows(); ++row) {
+        const auto* item = dynamic_cast<const CKP4ModelItem*>(rows_->GetItem(row, 0));
+        const auto* value = item ? dynamic_cast<const GuidValue*>(item->GetData().get()) : nullptr;
+        memory->pointIds.push_back(value ? value->GetValue() : GUID{});
+      }
+    }
+  }
+  list_->SetModel(rows_.get());
+  list_->ShowRow(0);
+  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+  CKP4BaseScreen::DoInitialize(savedState_);
+  for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->Refresh();
+  list_->RequestFocus();
+}
+
+bool KP4AllPointsScreen::ReadRows() {
+  rows_ = std::make_unique<CGUITableModel>();
+  rows_->AddColumn(PointsText(L"Names").Text);
+  _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
+  if (SCREEN_MODEL::ShapesFilterModel* filter = Model().GetShapesFilterModel()) {
+    filter->FillCriteria(criteria);
+  } else if (auto* programFilter = ProgramModel<SCREEN_MODEL::ShapesFilterModel>()) {
+    programFilter->FillCriteria(criteria);
+  }
+  pointsListed_ = criteria.ObjectType == kPointObjectType;
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return false;
+  // Names and ids are all a row shows: coordinates, members and attributes are not read.
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
+  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||
+      !shapes) {
+    Util::Log(L"The points list could not be read", true, 0);
+    return false;
+  }
+  for (const auto& shape : *shapes) {
+    const int row = rows_->AddRow();
+    auto* item = new CKP4ModelItemText(eC_String(shape.Name.Value));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(_MapAnticorruptionLayer_::ToGuid(shape.ID.Value))));
+    rows_->SetItem(row, 0, item);
+  }
+  return true;
+}
+
+void KP4AllPointsScreen::Choose() {
+  if (!HasSelection()) return;
+  const GUID chosen = Model().selectedObjectId;
+  Model().NotifySelection();
+  if (auto* map = ProgramModel<SCREEN_MODEL::MapModel>()) map->SetSelectedObjectId(chosen);
+  PostSwitch(Model().returnScreenId);
+}
+
+void KP4AllPointsScreen::Edit() {
+  if (!HasSelection()) return;
+  if (auto* editor = ProgramModel<SCREEN_MODEL::EditPointModel>()) editor->SetPointId(Model().selectedObjectId);
+  PostSwitch(kEditPointScreenId);
+}
+
+void KP4AllPointsScreen::DeleteSelected(const SCREEN_MODEL::KP4AllPointsScreenModel& model) {
+  if (IsNil(model.selectedObjectId)) return;
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return;
+  // The list is read again on the next visit; a failed delete leaves the row as it is.
+  MapAccess::ExecuteMapCommand(
+      factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(model.selectedObjectId)));
+}
+
+void KP4AllPointsScreen::OpenFilter() {
+  if (auto* filter = ProgramModel<SCREEN_MODEL::ShapesFilterModel>())
+    filter->SetFilter(PointsText(L"Points to Show").Text.ToWide(), PointsText(L"All Maps").Text.ToWide(),
+                      PointsText(L"Current Map (below layers)").Text.ToWide(), true);
+  PostSwitch(kFilterScreenId);
+}
+
+bool AllPointsScreenRegistered() { return registered; }

@@ -1,0 +1,29 @@
+#pragma once
+// What the maps screens share: the current map's name, the "Coordinate System" row over the
+// favourites (a favourite without a transformation is replaced by WGS-84 first) and the check of
+// a typed map name with its message.
+
+#include <string>
+
+#include "GuiKit/Core/eC_String.h"
+
+class ScreenBuilder;
+
+namespace MapScreenStuff {
+
+constexpr int kFavoritesScreenId = 92;
+
+// Empty without a current map.
+std::wstring CurrentMapName();
+// The favourites are made ready for a new or re-systemed map: a transformable selection, this
+// screen to come back to, no favourites without a transformation listed. Then the row.
+void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context, int returnScreenId);
+// The name row (the keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv") and the coordinate
+// system row, one above the other across the width; the grid is arranged.
+void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId, float width);
+// The selected favourite's name; empty when there is none.
+std::wstring SelectedFavoriteName();
+// False, with a message, for a name that cannot be a map's folder.
+bool CheckTypedMapName(const std::wstring& name, const eC_String& context);
+
+}  // namespace MapScreenStuff

@@ -1,0 +1,95 @@
+// The edit layer screen's "Apply" over a real map: the style and the name written from the
+// temporary settings, a new style for a layer that had none, and a bad value refused before
+// anything is written.
+
+#include <gtest/gtest.h>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/MapStyleObject.h"
+#include "Utils/Colours/NamedColors.h"
+#include "ScreenModels/Map/EditLayerScreenModel.h"
+#include "Screens/MapScreens/CKP4EditLayer.h"
+#include "Screens/MapScreens/CKP4MapLayers.h"
+#include "Screens/MapScreens/EditLayerSettings.h"
+#include "Screens/MapScreens/tests/MapListScreensFixture.h"
+
+bool EditLayerScreenRegistered();
+
+namespace {
+
+using namespace MapListTest;
+
+class EditLayerTest : public MapListScreensTest {
+ protected:
+  void SetUp() override {
+    MapListScreensTest::SetUp();
+    ASSERT_TRUE(EditLayerScreenRegistered());
+  }
+  // The layers screen's "Edit" on the row, as the user reaches the editor.
+  void OpenEditor(int position) {
+    auto* layers = Show<CKP4MapLayers>(CKP4MapLayers::kScreenId);
+    ASSERT_NE(layers, nullptr);
+    Run(layers->GetRows().at(std::size_t(position)).editCommand);
+    ASSERT_EQ(CurrentId(), CKP4EditLayer::kScreenId);
+  }
+  static void Set(const char* id, const std::wstring& value) { Settings::SetValueTextById(id, value, 0); }
+  boost::shared_ptr<MapStyleObject> StyleOf(const LayerObject& layer) {
+    boost::shared_ptr<MapStyleObject> style;
+    if (layer.StyleID.Value.is_nil() ||
+        !MapAccess::ExecuteMapCommand(factory_->GetMapStyleCommands()->ReadMapStyle_CurMap(layer.StyleID.Value, &style)))
+      return nullptr;
+    return style;
+  }
+};
+
+TEST_F(EditLayerTest, ApplyWritesTheStyleAndTheNameFromTheEdits) {
+  OpenEditor(3);
+  Model<SCREEN_MODEL::EditLayerScreenModel>()->SetName(L"Fences");
+  Set(EditLayerSettings::kColor, L"Blue");
+  Set(EditLayerSettings::kFont, L"FNT_18_BOLD");
+  Set(EditLayerSettings::kLineWidth, L"10");
+  Set(EditLayerSettings::kPreset, L"All");
+  CKP4EditLayer::ApplyLayerEdits();
+  const LayerObject layer = ReadLayers().at(3);
+  EXPECT_EQ(layer.Name.Value, L"Fences");
+  const auto style = StyleOf(layer);
+  ASSERT_NE(style, nullptr) << "a layer without a style gets one";
+  EXPECT_EQ(style->Font.Value, L"FNT_18_BOLD");
+  EXPECT_EQ(style->LineWidth.Value, 10);
+  EXPECT_TRUE(style->Line.Value.empty());
+  EXPECT_TRUE(style->FlagsBit0.Value && style->FlagsBit1.Value);
+  const Util::Rgba blue = Util::ParseColorName(L"Blue");
+  unsigned char bytes[4];
+  Util::WriteArgbAsRgba(style->Color.Value, bytes);
+  // The store keeps the colour; readers take it as opaque.
+  EXPECT_EQ((Util::Rgba{bytes[0], bytes[1], bytes[2], 255}), blue);
+
+  Set(EditLayerSettings::kPreset, L"Contour");
+  CKP4EditLayer::ApplyLayerEdits();
+  const auto contour = StyleOf(ReadLayers().at(3));
+  ASSERT_NE(contour, nullptr);
+  EXPECT_FALSE(contour->FlagsBit0.Value || contour->FlagsBit1.Value);
+}
+
+TEST_F(EditLayerTest, ABadValueIsRefusedBeforeAnythingIsWritten) {
+  OpenEditor(2);
+  const LayerObject before = ReadLayers().at(2);
+  Model<SCREEN_MODEL::EditLayerScreenModel>()->SetName(L"Renamed");
+  struct Case {
+    const char* id;
+    const wchar_t* value;
+  };
+  for (const Case& bad : {Case{EditLayerSettings::kPreset, L"Dotted"}, Case{EditLayerSettings::kColor, L"Grey"},
+                          Case{EditLayerSettings::kLineWidth, L"0"}, Case{EditLayerSettings::kLineWidth, L"wide"}}) {
+    Set(EditLayerSettings::kColor, L"Red");
+    Set(EditLayerSettings::kLineWidth, L"2");
+    Set(EditLayerSettings::kPreset, L"All");
+    Set(bad.id, bad.value);
+    EXPECT_THROW(CKP4EditLayer::ApplyLayerEdits(), std::exception) << bad.id;
+    const LayerObject after = ReadLayers().at(2);
+    EXPECT_EQ(after.Name.Value, before.Name.Value) << bad.id;
+    EXPECT_EQ(after.StyleID.Value, before.StyleID.Value) << bad.id;
+  }
+}
+
+}  // namespace
