@@ -1,7 +1,11 @@
 // The menus, Actions, Language, Usage and Reset as a user meets them: taps on the controls, the
 // screen that opens, what the settings file keeps.
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -12,6 +16,7 @@
 #include "Screens/SettingsScreens/CKP4ActionsScreen.h"
 #include "Screens/SettingsScreens/CKP4GeneralUsageScreen.h"
 #include "Screens/SettingsScreens/CKP4LanguageScreen.h"
+#include "Screens/SettingsScreens/CKP4SetupTimingScreen.h"
 #include "Screens/SettingsScreens/LanguageChoices.h"
 #include "Screens/SettingsScreens/UsageText.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
@@ -143,6 +148,46 @@ TEST_F(SettingsScreensTest, FactoryResetAsksFirstThenEndsTheSurveyAndRestoresThe
   EXPECT_EQ(Value(kMask), Settings::GetObjectById(kMask)->GetDefault());
   EXPECT_EQ(Ini().find("elevation_mask="), std::string::npos);
   EXPECT_EQ(CurrentId(), 290);
+}
+
+// GNU date is the reference for the long-date picture and the clock; a minute may turn between
+// the two readings, so the screen's text must match the reading before or the one after.
+std::wstring HostDate(const char* format) {
+  std::string out;
+  if (FILE* pipe = ::popen((std::string("date -u +'") + format + "'").c_str(), "r")) {
+    char buffer[128];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  return std::wstring(out.begin(), out.end());
+}
+
+TEST_F(SettingsScreensTest, TimingStoresPendingChangesAndShowsTheChosenClockWithoutTouchingTheHostZone) {
+  const char* const hostZone = std::getenv("TZ");
+  const std::string zoneBefore = hostZone ? hostZone : "<unset>";
+  constexpr const char* kMask = "Stng/Gnss/elevation_mask";
+  const std::wstring pending = Value(kMask) == L"25" ? L"30" : L"25";
+  Settings::GetObjectById(kMask)->SetValue(pending.c_str(), Settings::kDeferChange);
+  Settings::SetValue<std::wstring>("Stng/Time/SystemTime/Hour24", L"on", 1);
+  Settings::SetValue<std::wstring>("Stng/Time/SystemTime/Type/UTC", L"on", 1);
+
+  const std::wstring dateBefore = HostDate("%A, %B %d, %Y"), minuteBefore = HostDate("%H:%M");
+  Show(CKP4SetupTimingScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4SetupTimingScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const std::wstring dateAfter = HostDate("%A, %B %d, %Y"), minuteAfter = HostDate("%H:%M");
+
+  EXPECT_NE(Ini().find("elevation_mask=" + std::string(pending.begin(), pending.end())), std::string::npos)
+      << "opening the screen stores what was pending";
+  const std::wstring date = screen->GetDateLabel()->GetLabel()->GetText().ToWide();
+  EXPECT_TRUE(date == dateBefore || date == dateAfter) << std::string(date.begin(), date.end());
+  for (CKP4LabelControl* label : {screen->GetUtcLabel(), screen->GetTimeLabel()}) {
+    const std::wstring shown = label->GetLabel()->GetText().ToWide().substr(0, 5);
+    EXPECT_TRUE(shown == minuteBefore || shown == minuteAfter) << std::string(shown.begin(), shown.end());
+  }
+  const char* const hostZoneAfter = std::getenv("TZ");
+  EXPECT_EQ(hostZoneAfter ? hostZoneAfter : "<unset>", zoneBefore) << "the host's zone is never changed";
 }
 
 }  // namespace
