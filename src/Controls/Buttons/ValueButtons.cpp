@@ -2,6 +2,11 @@
 
 #include "Controls/Buttons/CaptionButton.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+
+namespace {
+constexpr eC_Value kCaptionValueGap = 8;
+}
 
 ValueButtonBase::ValueButtonBase(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                                  const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup& style,
@@ -65,6 +70,31 @@ CKP4ValueButtonControl::CKP4ValueButtonControl(CGUICompositeObject* parent, eC_V
   text.SetTextWidth(width - GetTextIndent() - GetRightTextIndent() - 15);
   valueLabel_->ApplyTextStyle(GetValueTextStyleOf(vs_Normal));
   valueLabel_->SetClickThrough(true);
+  GetCaptionButton()->GetLabel()->SetElided(true);
+}
+
+void CKP4ValueButtonControl::SetValueText(const eC_String& text) {
+  valueLabel_->SetTextIfChanged(text);
+  FitCaption();
+}
+
+void CKP4ValueButtonControl::ApplyValueStyle(const TextStyleValues& style) {
+  valueLabel_->ApplyTextStyle(style);
+  FitCaption();
+}
+
+void CKP4ValueButtonControl::FitCaption() {
+  CGUIText& caption = *GetCaptionButton()->GetLabel();
+  const eC_Value full = GetWidth() - GetTextIndent() - GetRightTextIndent();
+  const eC_String& value = valueLabel_->GetLabel()->GetText();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  eC_Value valueWidth = 0, valueHeight = 0;
+  if (fonts && !value.IsEmpty()) {
+    fonts->SetFont(valueLabel_->GetLabel()->GetFont());
+    fonts->GetTextExtent(value, valueWidth, valueHeight);
+  }
+  const eC_Value left = valueWidth > 0 ? full - valueWidth - kCaptionValueGap : full;
+  caption.SetTextWidth(left > 0 ? left : 1);
 }
 
 CKP4MultiValueButton::CKP4MultiValueButton(CGUICompositeObject* parent, eC_Value width, eC_Value height,

@@ -47,16 +47,19 @@ class CKP4ValueButtonControl : public ValueButtonBase {
                          const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* style,
                          ObjectHandle_t id);
 
-  void SetValueText(const eC_String& text) { valueLabel_->SetTextIfChanged(text); }
+  // The caption gives way to the value: it is cut with "..." before it would run under the value.
+  void SetValueText(const eC_String& text);
   eC_String GetValueText() const { return valueLabel_->GetLabel()->GetText(); }
   // Also "Value", the value text.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4Label* GetValueLabel() const { return valueLabel_; }
 
  protected:
-  void ApplyValueStyle(const TextStyleValues& style) override { valueLabel_->ApplyTextStyle(style); }
+  void ApplyValueStyle(const TextStyleValues& style) override;
 
  private:
+  void FitCaption();
+
   CKP4Label* valueLabel_;
 };
 
