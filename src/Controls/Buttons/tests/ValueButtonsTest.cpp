@@ -2,6 +2,7 @@
 
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 class ValueButtonsTest : public KitTest {};
@@ -55,4 +56,25 @@ TEST_F(ValueButtonsTest, MultipleValuesFillOneTwoOrFourCells) {
   EXPECT_EQ(labels[3]->GetRelXPos(), labels[2]->GetRelXPos());
   button->SetValueText(3, "D");
   EXPECT_EQ(labels[3]->GetLabel()->GetText(), eC_String("D"));
+}
+
+TEST_F(ValueButtonsTest, TheCaptionEndsWhereTheValueBeginsAndTakesTheWholeWidthWithoutOne) {
+  auto* fonts = new CFntWrapRecorder();
+  CFntWrap::SetInstance(fonts);
+  auto* button = new CKP4ValueButtonControl(root_.get(), 200, 60, DefaultTemplates(), nullptr, 3);
+  // Every character of the value's font 5 wide.
+  fonts->LoadFont(button->GetValueLabel()->GetLabel()->GetFont(), "value.ttf", 10, 0);
+  const eC_Value full = 200 - button->GetTextIndent() - button->GetRightTextIndent();
+  const CGUIText& caption = *button->GetCaptionButton()->GetLabel();
+  button->SetTextAndHint("Int. Memory (Format)", "");
+  EXPECT_TRUE(caption.IsElided());
+  const struct {
+    const char* value;
+    eC_Value captionWidth;
+  } cases[] = {{"None", full - 4 * 5 - 8}, {"", full}, {"1 Hz", full - 4 * 5 - 8}};
+  for (const auto& c : cases) {
+    button->SetValueText(c.value);
+    EXPECT_EQ(caption.GetTextWidth(), c.captionWidth) << c.value;
+  }
+  CFntWrap::DeleteInstance();
 }
