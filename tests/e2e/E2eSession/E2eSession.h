@@ -84,6 +84,8 @@ class E2eSession {
   std::string Trace() const;
   // Waits until the transcript holds the text; false when it did not within the wait.
   bool WaitForTranscript(const std::string& text, int waitMs) const;
+  // Waits until the program's trace holds the line; false when it did not, or the program ended.
+  bool WaitForTrace(const std::string& line, int waitMs) const;
 
   // Waits for the device's next dial (after a lost connection); false when none came.
   bool AwaitReconnect(std::string& error);
@@ -107,7 +109,6 @@ class E2eSession {
  private:
   bool StartBoard(std::string& error);
   bool StartProgram(std::string& error);
-  bool WaitForTrace(const std::string& line, int waitMs) const;
 
   SessionOptions options_;
   std::filesystem::path root_;

@@ -67,16 +67,14 @@ class SettingsScenario : public ::testing::Test {
       ASSERT_TRUE(tapped.Ok()) << key << ": " << tapped.text;
     }
   }
-  // The message screen's second button ("Reset"): the first has the focus.
-  // The factory reset also resets the remote-control settings, so the link may drop meanwhile.
-  void ConfirmOnMessageScreen(int returnsTo) {
+  // The message screen's second button ("Reset"): the first has the focus. The reset also resets
+  // the remote-control settings, so the link may drop at any point after the key; the program's
+  // trace shows that the reset ran.
+  void ConfirmReset() {
     ASSERT_EQ(session_->CurrentScreenId(), kMessage);
     ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());
-    if (!Run("PressHardwareKey(ACTION)").Ok()) {
-      std::string error;
-      ASSERT_TRUE(session_->AwaitReconnect(error)) << error;
-    }
-    ASSERT_EQ(session_->CurrentScreenId(), returnsTo);
+    (void)Run("PressHardwareKey(ACTION)");
+    ASSERT_TRUE(session_->WaitForTrace("CKP4GeneralResetScreen: reset to factory settings", 30000));
   }
   // The question box's "Yes", to the right of the focused "No".
   void Yes() {
@@ -144,7 +142,7 @@ TEST_F(SettingsScenario, FactoryResetLeavesTheDefaultsInTheSettingsFile) {
   ASSERT_EQ(session_->CurrentScreenId(), kReset);
   session_->Shot("290-e2e");
   ASSERT_NO_FATAL_FAILURE(Tap("Reset to Factory Settings", kMessage));
-  ASSERT_NO_FATAL_FAILURE(ConfirmOnMessageScreen(kReset));
+  ASSERT_NO_FATAL_FAILURE(ConfirmReset());
   EXPECT_EQ(session_->Stop(), 0);
   EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "<none>") << "no stored value: the default";
   session_.reset();
