@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Controls/Tables/ModelItems.h"

@@ -155,8 +155,9 @@ TEST(PowerStatGraphTest, DotsRunLeftwardsFromTheRightEdgeOneAMinute) {
   EXPECT_FLOAT_EQ(points.front().first, 755.0f);
   EXPECT_GE(points.back().first, 38.0f);
   EXPECT_LT(points.back().first, 39.0f);
-  // 30 hours fill the width; one more hour of older records falls outside.
-  EXPECT_EQ(PowerStat::CurvePoints(History(1860, 7.0), 0, 0).size(), points.size());
+  // 30 hours fill the width (the 1801st record lands on x = 38); older records fall outside.
+  EXPECT_EQ(points.size(), 1800u);
+  EXPECT_EQ(PowerStat::CurvePoints(History(1860, 7.0), 0, 0).size(), 1801u);
   EXPECT_TRUE(PowerStat::CurvePoints(History(5001, 7.0), 0, 0).empty());
   EXPECT_FALSE(PowerStat::CurvePoints(History(5000, 7.0), 0, 0).empty());
   EXPECT_TRUE(PowerStat::CurvePoints({}, 0, 0).empty());

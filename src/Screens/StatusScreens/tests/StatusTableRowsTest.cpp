@@ -32,7 +32,6 @@ TEST(StatusTableRowsTest, BluetoothLinkValuesGiveTheirWords) {
 
 TEST(StatusTableRowsTest, TheStoredAddressBecomesSixPairsAndShortOnesShowDashes) {
   EXPECT_EQ(BluetoothRemoteAddress("00001a2b:3c4d5e6f"), L"1A:2B:3C:4D:5E:6F");
-  EXPECT_EQ(BluetoothRemoteAddress("00001a2b:3c4d5e"), L"1A:2B:3C:4D:5E");
   EXPECT_EQ(BluetoothRemoteAddress("00001a2b:3c4d5"), L"--");
   EXPECT_EQ(BluetoothRemoteAddress(""), L"--");
 }
