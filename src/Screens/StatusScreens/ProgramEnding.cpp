@@ -6,7 +6,6 @@
 #include "Commands/CommandFunctions.h"
 #include "Commands/SwitchToScreen.h"
 #include "Core/Controllers/ControllerSeams.h"
-#include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "Process/Process.h"
@@ -17,20 +16,27 @@
 
 namespace ProgramEnding {
 
+namespace {
+
+std::wstring chooser;
+
+}  // namespace
+
+void SetChooserProgram(const std::wstring& path) { chooser = path; }
+
 std::wstring ChooserProgramPath() {
-  std::wstring path = Settings::GetValueTextById(kChooserSetting);
-  if (path.empty()) path = kDefaultChooser;
+  const std::wstring path = chooser.empty() ? std::wstring(kDefaultChooser) : chooser;
   if (path.front() == L'/') return path;
   return Util::CombinePath(Util::GetProgramDirectory(), path);
 }
 
 bool End(Ending ending) {
-  std::string chooser;
+  std::string program;
   if (ending == Ending::ChangeApplication) {
-    chooser = Util::WideToUtf8(ChooserProgramPath());
+    program = Util::WideToUtf8(ChooserProgramPath());
     // The chooser is checked before anything ends: without it the user keeps working.
-    if (::access(chooser.c_str(), X_OK) != 0) {
-      Util::Log("Application chooser missing: " + chooser);
+    if (::access(program.c_str(), X_OK) != 0) {
+      Util::Log("Application chooser missing: " + program);
       const eC_String text = Localization::Translate(eC_String(L"The application chooser is missing."),
                                                      eC_String(L"Power Off")).Text;
       CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(text)));
@@ -42,7 +48,7 @@ bool End(Ending ending) {
   switch (ending) {
     case Ending::TurnOff: Core::RequestTurnOff(); break;
     case Ending::Restart: Core::RequestRestart(); break;
-    case Ending::ChangeApplication: Platform::Process::Spawn(chooser, {"-menu"}); break;
+    case Ending::ChangeApplication: Platform::Process::Spawn(program, {"-menu"}); break;
     case Ending::Exit: break;
   }
   Commands::ExitCommand().Do();

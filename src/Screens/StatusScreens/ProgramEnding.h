@@ -10,12 +10,13 @@ namespace ProgramEnding {
 enum class Ending { TurnOff, Restart, Exit, ChangeApplication };
 
 constexpr int kShuttingDownScreenId = 353;
-// The chooser program, a path below the program folder (or an absolute one).
-constexpr const char* kChooserSetting = "Stng/Common/System/ApplicationChooser";
+// The chooser program below the program folder.
 constexpr const wchar_t* kDefaultChooser = L"SplashScreens/Dark/SplashScreen";
 
-// The chooser's absolute path from the setting.
+// The chooser's absolute path: below the program folder, unless another path was set (a path
+// below the program folder, or an absolute one; empty restores the default).
 std::wstring ChooserProgramPath();
+void SetChooserProgram(const std::wstring& path);
 
 // False (and nothing done but a message box) when the chooser program is missing.
 bool End(Ending ending);

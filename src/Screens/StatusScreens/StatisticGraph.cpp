@@ -33,13 +33,14 @@ bool StatisticGraph::DoPostDraw() {
   if (!statistics_) return true;
   const std::deque<PowerStatRecord> history = statistics_->GetHistory();
   if (history.empty() || history.size() > kMaxRecords) return true;
+  const ShowReader show = show_ ? show_ : ShowReader([](const char* id) { return Settings::GetValueBoolById(id); });
   bool kinds[4];
-  for (int kind = 0; kind < 4; ++kind) kinds[kind] = Settings::GetValueBoolById(kKindSettings[kind]);
+  for (int kind = 0; kind < 4; ++kind) kinds[kind] = show(kKindSettings[kind]);
   std::vector<GLfloat> vertices;
   for (int index : DrawOrder()) {
     const auto quantity = std::find_if(Quantities().begin(), Quantities().end(),
                                        [&](const Quantity& q) { return q.index == index; });
-    if (quantity == Quantities().end() || !Settings::GetValueBoolById(quantity->setting)) continue;
+    if (quantity == Quantities().end() || !show(quantity->setting)) continue;
     const StyleColor colour = ColourOf(index);
     for (int kind = 0; kind < 4; ++kind) {
       if (!kinds[kind]) continue;

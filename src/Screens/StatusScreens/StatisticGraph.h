@@ -20,12 +20,16 @@ class StatisticGraph : public CGUICompositeObject {
 
   // Null: nothing but the background.
   void SetSource(CPowerStatistics* statistics) { statistics_ = statistics; }
+  // Whether a show setting is on; the settings unless replaced (tests draw without a model).
+  using ShowReader = std::function<bool(const char* setting)>;
+  void SetShowReader(ShowReader reader) { show_ = std::move(reader); }
   bool DoPostDraw() override;
   // The dots of the last drawing (absolute positions), for its tests.
   int GetLastPointCount() const { return lastPoints_; }
 
  private:
   CPowerStatistics* statistics_ = nullptr;
+  ShowReader show_;
   int lastPoints_ = 0;
 };
 

@@ -1,7 +1,12 @@
 // The status tables, the power screens and the status grids under the screen manager, over the
 // real settings and state record, with scripted snapshots, voltages and board revisions.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <condition_variable>
 #include <cwchar>
 #include <mutex>
@@ -24,6 +29,7 @@
 #include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
 #include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
 #include "Screens/StatusScreens/LowPowerCountdown.h"
+#include "Screens/StatusScreens/ProgramEnding.h"
 #include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 
@@ -223,7 +229,7 @@ TEST_F(PopupScreensTest, EndingChoicesShowTheShuttingDownScreenThenSetTheirReque
 }
 
 TEST_F(PopupScreensTest, AMissingApplicationChooserKeepsTheProgramRunning) {
-  Write("Stng/Common/System/ApplicationChooser", L"/nonexistent/chooser");
+  ProgramEnding::SetChooserProgram(L"/nonexistent/chooser");
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
   Press(L"Change Application");
   auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
@@ -231,6 +237,34 @@ TEST_F(PopupScreensTest, AMissingApplicationChooserKeepsTheProgramRunning) {
   Run(message->GetSecondButton()->GetCommand());
   EXPECT_NE(CurrentId(), 353);
   EXPECT_FALSE(Core::IsTurnOffRequested());
+  ProgramEnding::SetChooserProgram(L"");
+}
+
+TEST_F(PopupScreensTest, ChangeApplicationStartsTheChooserWithMenuAndEnds) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("chooser-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path stub = folder / "chooser", argv = folder / "argv";
+  std::ofstream(stub) << "#!/bin/sh\necho \"$@\" > " << (folder / "argv.tmp").string() << " && mv "
+                      << (folder / "argv.tmp").string() << " " << argv.string() << "\n";
+  std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+  ProgramEnding::SetChooserProgram(stub.wstring());
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  Press(L"Change Application");
+  auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetFirstButton()->GetCaption().ToWide(), L"Continue work");
+  Run(message->GetSecondButton()->GetCommand());
+  EXPECT_EQ(CurrentId(), 353);
+  EXPECT_FALSE(Core::IsTurnOffRequested());
+  // The chooser runs on its own; its argument file appears whole (written, then renamed).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(argv) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  std::string line;
+  std::getline(std::ifstream(argv), line);
+  EXPECT_EQ(line, "-menu");
+  ProgramEnding::SetChooserProgram(L"");
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PopupScreensTest, TheLowPowerMenuWaitsAndSuspendsThroughThePlatform) {
