@@ -51,10 +51,7 @@ void CKP4HardwareStatusScreen::SetRevisionReader(RevisionReader reader) { instal
 CKP4HardwareStatusScreen::CKP4HardwareStatusScreen(const ScreenCreateArgs& args)
     : CKP4StatusGridScreen(args, L"Hardware Status", StatusGrid::kHardwareOverall),
       pending_(std::make_shared<PendingRead>()) {
-  const std::vector<StatusGrid::Item> items = StatusGrid::HardwareItems();
-  for (std::size_t first = 0; first < items.size(); first += StatusGrid::kGroupSize)
-    AddGroup(std::vector<StatusGrid::Item>(items.begin() + static_cast<std::ptrdiff_t>(first),
-                                           items.begin() + static_cast<std::ptrdiff_t>(first + StatusGrid::kGroupSize)));
+  AddGroups(StatusGrid::HardwareItems());
   groupFiveStart_ = GetRows().size();
   AddGroup(StatusGrid::HardwareGroupFive(BoardRevision::Pending));
   builder->GetGrid().Arrange();

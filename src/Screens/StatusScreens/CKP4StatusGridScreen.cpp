@@ -51,6 +51,14 @@ void CKP4StatusGridScreen::AddGroup(const std::vector<StatusGrid::Item>& items) 
   }
 }
 
+void CKP4StatusGridScreen::AddGroups(const std::vector<StatusGrid::Item>& items) {
+  for (std::size_t first = 0; first < items.size(); first += StatusGrid::kGroupSize) {
+    const std::size_t last = std::min(items.size(), first + StatusGrid::kGroupSize);
+    AddGroup(std::vector<StatusGrid::Item>(items.begin() + static_cast<std::ptrdiff_t>(first),
+                                           items.begin() + static_cast<std::ptrdiff_t>(last)));
+  }
+}
+
 void CKP4StatusGridScreen::ReplaceItems(std::size_t first, const std::vector<StatusGrid::Item>& items) {
   const eC_String context(context_);
   for (std::size_t i = 0; i < items.size() && first + i < rows_.size(); ++i) {

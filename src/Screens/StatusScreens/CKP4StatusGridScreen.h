@@ -40,6 +40,8 @@ class CKP4StatusGridScreen : public CKP4BaseScreen {
 
  protected:
   void AddGroup(const std::vector<StatusGrid::Item>& items);
+  // The items in groups of six, in order.
+  void AddGroups(const std::vector<StatusGrid::Item>& items);
   // Gives the rows from `first` on new items (captions, numbers, ranges); their fields empty.
   void ReplaceItems(std::size_t first, const std::vector<StatusGrid::Item>& items);
   // Starts the ticks (and runs the first) once the grid is built.

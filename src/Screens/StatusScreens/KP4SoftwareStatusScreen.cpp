@@ -15,10 +15,7 @@ const bool registered = RegisterScreen(KP4SoftwareStatusScreen::kScreenId, L"Sys
 
 KP4SoftwareStatusScreen::KP4SoftwareStatusScreen(const ScreenCreateArgs& args)
     : CKP4StatusGridScreen(args, L"System Status", StatusGrid::kSoftwareOverall) {
-  const std::vector<StatusGrid::Item> items = StatusGrid::SoftwareItems();
-  for (std::size_t first = 0; first < items.size(); first += StatusGrid::kGroupSize)
-    AddGroup(std::vector<StatusGrid::Item>(items.begin() + static_cast<std::ptrdiff_t>(first),
-                                           items.begin() + static_cast<std::ptrdiff_t>(first + StatusGrid::kGroupSize)));
+  AddGroups(StatusGrid::SoftwareItems());
   builder->GetGrid().Arrange();
   StartTicks();
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -29,6 +30,19 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
   return done();
 }
 
+// The message screen's buttons carry no automation name of their own: found by their text.
+E2e::CommandResult TapText(E2e::E2eSession& session, const std::string& text) {
+  const E2e::CommandResult ids = session.Run("GetControlsIds");
+  if (!ids.Ok()) return ids;
+  std::istringstream lines(ids.text);
+  for (std::string id; std::getline(lines, id);) {
+    if (!id.empty() && id.back() == '\r') id.pop_back();
+    const E2e::CommandResult value = session.Run("GetControlPropertyValue(\"" + id + "\", \"Text\")");
+    if (value.Ok() && value.text == text) return session.Tap(id);
+  }
+  return {};
+}
+
 TEST(StatusPopupsScenario, BatteryGraphToggleThenPowerOffExitWithoutRestart) {
   E2e::E2eSession session;
   std::string error;
@@ -46,13 +60,13 @@ TEST(StatusPopupsScenario, BatteryGraphToggleThenPowerOffExitWithoutRestart) {
   session.Shot("225-e2e");
   ASSERT_TRUE(session.Tap("Restart").Ok());
   ASSERT_EQ(session.CurrentScreenId(), kMessage) << session.CurrentScreenObject();
-  ASSERT_TRUE(session.Tap("Continue Work").Ok());
+  ASSERT_TRUE(TapText(session, "Continue Work").Ok());
   ASSERT_EQ(session.CurrentScreenId(), kPowerOff) << session.CurrentScreenObject();
 
   ASSERT_TRUE(session.Tap("Exit Program").Ok());
   ASSERT_EQ(session.CurrentScreenId(), kMessage) << session.CurrentScreenObject();
   // The program may close before it answers the tap that ends it.
-  session.Tap("Exit");
+  TapText(session, "Exit");
   EXPECT_TRUE(WaitFor([&] { return !session.ProgramRunning(); }, 30)) << "YQ did not end";
   EXPECT_EQ(session.Stop(), 0);
   const std::string trace = session.Trace();
