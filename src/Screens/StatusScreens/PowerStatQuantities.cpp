@@ -91,8 +91,10 @@ std::vector<std::pair<float, float>> CurvePoints(const std::deque<PowerStatRecor
     if (std::isnan(value)) continue;
     value = std::clamp(value, range.min, range.max);
     const auto x = static_cast<float>(755.0 - elapsed * (1.0 / 3600.0) * 23.9);
+    // Time only grows towards the older records: none of them can be drawn any more.
+    if (x < kLeftX) break;
     const auto y = static_cast<float>(std::clamp((range.max - value) / span * 234.0 + 14.0, 10.0, 250.0));
-    if (x >= kLeftX && x <= kRightX) points.emplace_back(x, y);
+    points.emplace_back(x, y);
     elapsed += 60.0;
   }
   return points;
