@@ -21,7 +21,7 @@ eC_String CKP4StatusBarEthernetScreen::GetTitle() const {
 }
 
 void CKP4StatusBarEthernetScreen::Refresh() {
-  GetModel().RemoveAllRows();
+  ClearRows();
   FillAdapterRows(*this, L"SMSC91181");
   SetRows(11, StatusTables::LanRows(GetStatusPopupSources().ReadNetwork(false)));
 }
@@ -29,7 +29,11 @@ void CKP4StatusBarEthernetScreen::Refresh() {
 bool EthernetStatusScreenRegistered() { return registered; }
 
 void FillAdapterRows(CKP4StatusTableScreen& screen, const std::wstring& adapterName) {
-  if (GetStatusPopupSources().FillAdapterRows(screen.GetModel(), adapterName)) return;
+  CGUITableModel adapterRows;
+  if (GetStatusPopupSources().FillAdapterRows(adapterRows, adapterName)) {
+    screen.SetRowsFromModel(adapterRows);
+    return;
+  }
   static const wchar_t* const captions[] = {L"Adapter Name", L"MAC Address", L"IP Address", L"Subnet Mask",
                                             L"Default Gateway", L"DHCP Server", L"Lease Obtained",
                                             L"Lease Expires", L"DNS1", L"DNS2", L"WINS Servers"};

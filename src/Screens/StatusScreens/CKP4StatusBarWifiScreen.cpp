@@ -20,7 +20,7 @@ CKP4StatusBarWifiScreen::CKP4StatusBarWifiScreen(const ScreenCreateArgs& args)
 void CKP4StatusBarWifiScreen::OnActivate() { DoAnimate(0); }
 
 void CKP4StatusBarWifiScreen::Refresh() {
-  GetModel().RemoveAllRows();
+  ClearRows();
   FillAdapterRows(*this, L"SDIO86861");
   SetRows(11, StatusTables::WifiRows(GetStatusPopupSources().ReadNetwork(true)));
 }

@@ -13,7 +13,8 @@ CKP4StatusTableScreen::CKP4StatusTableScreen(const ScreenCreateArgs& args, const
     : CKP4StatusBarScreen(args),
       model_(std::make_unique<CGUITableModel>()),
       context_(context),
-      widths_{parameterWidth, valueWidth} {
+      widths_{parameterWidth, valueWidth},
+      visibleRows_(visibleRows) {
   bottomLine.SetFirstOption(true);
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   const StylesGen::IPanel panel = controlTemplates.GetPanelWithNarrowHeaderAndRow();
@@ -50,8 +51,44 @@ void CKP4StatusTableScreen::DoAnimate(const eC_Value&) {
   ShowModel();
 }
 
+std::wstring CKP4StatusTableScreen::GetCell(int row, int column) const {
+  if (row < 0 || row >= GetRowCount()) return std::wstring();
+  const auto& cell = cells_[static_cast<std::size_t>(row)];
+  return (column == 0 ? cell.first : cell.second).ToWide();
+}
+
 void CKP4StatusTableScreen::ShowModel() {
+  // Model row 2k is the left table's row k (reading row k), 2k + 1 the right table's (reading
+  // row k + one page); rows beyond two pages follow in order.
+  const int count = GetRowCount(), page = visibleRows_;
+  std::vector<int> order;
+  for (int m = 0; m < 2 * page; ++m) {
+    const int row = (m % 2) * page + m / 2;
+    order.push_back(row < count ? row : -1);
+  }
+  while (!order.empty() && order.back() < 0) order.pop_back();
+  for (int row = 2 * page; row < count; ++row) order.push_back(row);
+  model_->RemoveAllRows();
+  for (std::size_t m = 0; m < order.size(); ++m) {
+    model_->AddRow();
+    const int row = static_cast<int>(m);
+    const bool blank = order[m] < 0;
+    const auto& cell = blank ? std::pair<eC_String, eC_String>() : cells_[static_cast<std::size_t>(order[m])];
+    model_->SetItem(row, 0, new CKP4ModelItemText(cell.first));
+    model_->SetItem(row, 1, new CKP4ModelItemText(cell.second));
+  }
   if (panel_) panel_->SetModel(model_.get());
+}
+
+void CKP4StatusTableScreen::SetRowsFromModel(const CGUITableModel& model) {
+  const auto text = [&](int row, int column) {
+    auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
+    return item ? item->GetText() : eC_String();
+  };
+  if (static_cast<int>(cells_.size()) < model.GetNumberOfRows())
+    cells_.resize(static_cast<std::size_t>(model.GetNumberOfRows()));
+  for (int row = 0; row < model.GetNumberOfRows(); ++row)
+    cells_[static_cast<std::size_t>(row)] = {text(row, 0), text(row, 1)};
 }
 
 void CKP4StatusTableScreen::SetRows(int first, const StatusTables::Rows& rows) {
@@ -59,11 +96,9 @@ void CKP4StatusTableScreen::SetRows(int first, const StatusTables::Rows& rows) {
   const auto text = [&](const std::wstring& value, bool translate) {
     return translate ? Localization::Translate(eC_String(value), context).Text : eC_String(value);
   };
-  const int needed = first + static_cast<int>(rows.size());
-  while (model_->GetNumberOfRows() < needed) model_->AddRow();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int row = first + static_cast<int>(i);
-    model_->SetItem(row, 0, new CKP4ModelItemText(text(rows[i].caption, rows[i].translateCaption)));
-    model_->SetItem(row, 1, new CKP4ModelItemText(text(rows[i].value, rows[i].translateValue)));
-  }
+  const std::size_t needed = static_cast<std::size_t>(first) + rows.size();
+  if (cells_.size() < needed) cells_.resize(needed);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    cells_[static_cast<std::size_t>(first) + i] = {text(rows[i].caption, rows[i].translateCaption),
+                                                   text(rows[i].value, rows[i].translateValue)};
 }

@@ -78,7 +78,7 @@ int SwitchTargetOf(const CGUICommandPtr& command) {
   return s ? s->GetScreenId() : -1;
 }
 
-std::wstring Cell(CGUITableModel& model, int row, int column) {
+std::wstring ModelCell(CGUITableModel& model, int row, int column) {
   auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
   return item ? item->GetText().ToWide() : L"<none>";
 }
@@ -141,21 +141,25 @@ TEST_F(PopupScreensTest, TheBluetoothTableReadsTheAdapterOnceAndRefreshesTheLink
   auto* screen = Open<CKP4StatusBarBluetoothScreen>(369);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(bar_->GetTitle().ToWide(), L"BT STATUS");
-  CGUITableModel& model = screen->GetModel();
-  ASSERT_EQ(model.GetNumberOfRows(), 22);
-  EXPECT_EQ(model.GetColumnName(0).ToWide(), L"Parameter");
-  EXPECT_EQ(Cell(model, 0, 1), L"YQ-4");
-  EXPECT_EQ(Cell(model, 13, 1), L"Low");
+  CKP4StatusTableScreen& table = *screen;
+  ASSERT_EQ(table.GetRowCount(), 22);
+  EXPECT_EQ(table.GetModel().GetColumnName(0).ToWide(), L"Parameter");
+  EXPECT_EQ(table.GetCell(0, 1), L"YQ-4");
+  EXPECT_EQ(table.GetCell(13, 1), L"Low");
+  // The left table reads rows 0 to 10, the right one 11 to 21: the model interleaves them.
+  EXPECT_EQ(ModelCell(table.GetModel(), 0, 0), L"BT Name");
+  EXPECT_EQ(ModelCell(table.GetModel(), 1, 0), L"Remote BT Name");
+  EXPECT_EQ(ModelCell(table.GetModel(), 3, 0), L"MAC Address");
   // Without the port nothing changes.
   sources_.bluetooth.linkValue = 250;
   Tick(screen);
-  EXPECT_EQ(Cell(model, 13, 1), L"Low");
+  EXPECT_EQ(table.GetCell(13, 1), L"Low");
   sources_.bluetooth.portRegistered = true;
   sources_.bluetooth.remoteAddress = "00001a2b:3c4d5e6f";
   Tick(screen);
-  EXPECT_EQ(Cell(model, 13, 1), L"Excellent");
-  EXPECT_EQ(Cell(model, 12, 1), L"--");  // the remote rows keep their first values
-  EXPECT_EQ(model.GetNumberOfRows(), 22);
+  EXPECT_EQ(table.GetCell(13, 1), L"Excellent");
+  EXPECT_EQ(table.GetCell(12, 1), L"--");  // the remote rows keep their first values
+  EXPECT_EQ(table.GetRowCount(), 22);
   EXPECT_EQ(sources_.adapterReads, 1);
 }
 
@@ -165,14 +169,17 @@ TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
   sources_.network.accessPoint = L"Field";
   auto* wifi = Open<CKP4StatusBarWifiScreen>(376);
   ASSERT_NE(wifi, nullptr);
-  EXPECT_EQ(Cell(wifi->GetModel(), 0, 1), L"--");  // no adapter manager here
-  EXPECT_EQ(Cell(wifi->GetModel(), 11, 1), L"Field");
-  EXPECT_EQ(Cell(wifi->GetModel(), wifi->GetModel().GetNumberOfRows() - 1, 0), L"FCC ID");
+  EXPECT_EQ(wifi->GetCell(0, 1), L"--");  // no adapter manager here
+  EXPECT_EQ(wifi->GetCell(11, 1), L"Field");
+  EXPECT_EQ(wifi->GetCell(wifi->GetRowCount() - 1, 0), L"FCC ID");
   sources_.gsm.password = "abc";
   auto* gsm = Open<CKP4StatusBarGsmScreen>(373);
   ASSERT_NE(gsm, nullptr);
+  EXPECT_EQ(gsm->GetRowCount(), 24);
+  EXPECT_EQ(gsm->GetCell(16, 1), L"***");
+  // Rows 0 to 11 on the left, 12 to 23 on the right.
+  EXPECT_EQ(ModelCell(gsm->GetModel(), 1, 0), L"Active Card");
   EXPECT_EQ(gsm->GetModel().GetNumberOfRows(), 24);
-  EXPECT_EQ(Cell(gsm->GetModel(), 16, 1), L"***");
   for (int id : {371, 376, 373, 369}) {
     manager_->SwitchToScreen(id, nullptr, 0);
     kit_.Idle();
