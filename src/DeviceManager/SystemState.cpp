@@ -1,5 +1,6 @@
 #include "DeviceManager/SystemState.h"
 
+#include <limits>
 #include <sstream>
 
 #include "Sound/IAudioPlayback.h"
@@ -75,6 +76,27 @@ void SystemState::SetUhfLists(const std::vector<int>& linkQuality, const std::ve
 std::vector<int> SystemState::GetUhfLinkQuality() {
   std::lock_guard<std::mutex> guard(lock_);
   return uhfLinkQuality_;
+}
+
+void SystemState::SetLinkQualityTexts(const std::vector<std::string>& texts) {
+  std::lock_guard<std::mutex> guard(lock_);
+  linkQualityTexts_ = texts;
+}
+
+std::vector<std::string> SystemState::GetLinkQualityTexts() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return linkQualityTexts_;
+}
+
+void SystemState::SetHardwareValue(int id, double value) {
+  std::lock_guard<std::mutex> guard(lock_);
+  hardwareValues_[id] = value;
+}
+
+double SystemState::GetHardwareValue(int id) {
+  std::lock_guard<std::mutex> guard(lock_);
+  const auto found = hardwareValues_.find(id);
+  return found == hardwareValues_.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
 }
 
 std::vector<int> SystemState::GetUhfStates() {

@@ -14,6 +14,7 @@
 
 #include "Core/Controllers/SystemRecords.h"
 #include "Core/Events/DeviceEvents.h"
+#include "DeviceManager/CPowerStatistics.h"
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/StorageStatus.h"
 
@@ -84,6 +85,15 @@ class SystemState : public Core::ISystemStateRecords {
   std::vector<int> GetUhfLinkQuality();
   std::vector<int> GetUhfStates();
   std::atomic<bool> uhfAlarm{false};
+  // The six texts of the correction link (quality, delay, received, lost, station id, distance).
+  void SetLinkQualityTexts(const std::vector<std::string>& texts);
+  std::vector<std::string> GetLinkQualityTexts();
+
+  // --- numbered hardware values (NaN: none) and the monitoring switches of the status screens
+  void SetHardwareValue(int id, double value);
+  double GetHardwareValue(int id);
+  std::atomic<bool> hardwareMonitoring{false};
+  std::atomic<bool> counterMonitoring{false};
 
   // --- power consumers (key 1 the UHF modem: 1.0 powered, 0.0 not); 0.0 for a key never set
   void SetConsumerState(int key, double value);
@@ -107,6 +117,8 @@ class SystemState : public Core::ISystemStateRecords {
   std::wstring GetClockText();
   void SetPowerStatistics(const PowerStatisticsRecord& record);
   PowerStatisticsRecord GetPowerStatistics();
+  // The records of the power and temperature quantities (the power statistics screen's history).
+  CPowerStatistics& GetPowerHistory() { return powerHistory_; }
 
   // --- parameter table
   int GetValue(int id);
@@ -140,6 +152,8 @@ class SystemState : public Core::ISystemStateRecords {
   std::array<std::uint8_t, 18> leds_{};
   std::vector<int> uhfLinkQuality_;
   std::vector<int> uhfStates_;
+  std::vector<std::string> linkQualityTexts_;
+  std::map<int, double> hardwareValues_;
   std::map<int, double> consumers_;
   PowerStatisticsRecord powerStatistics_;
   std::map<int, int> parameters_;
@@ -147,6 +161,7 @@ class SystemState : public Core::ISystemStateRecords {
   std::function<void()> refreshComBoard_;
   std::function<void()> refreshSoftware_;
   StorageStatus storage_;
+  CPowerStatistics powerHistory_;
 
   // Held while a state is published, so that removing the sink waits for a publication.
   std::mutex sinkLock_;

@@ -9,6 +9,7 @@
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -288,10 +289,11 @@ bool Application::LoadMapDatabase() {
 
 void Application::OnExit() {
   EnableAllLogCategories(true);
-  if (turnOffRequested_) {
+  // Screens and controllers ask through the core's seams; both kinds of request count.
+  if (turnOffRequested_ || Core::IsTurnOffRequested()) {
     Step("DoTurnOff");
     TurnOff();
-  } else if (restartRequested_) {
+  } else if (restartRequested_ || Core::IsRestartRequested()) {
     Step("OnRestart");
     Restart();
   } else {

@@ -27,6 +27,11 @@ void ProgramCommDevices::UpdateWifiAndNetworkServices() {
   if (WQNetworkServiceManager* services = devices_->GetNetworkServiceManager()) services->Update();
 }
 
+void ProgramCommDevices::SetUhfLinkQuality(const std::vector<std::string>& entries) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (devices_) devices_->GetSystemState().SetLinkQualityTexts(entries);
+}
+
 void ProgramCommDevices::UpdateGprsStatus() {
   std::lock_guard<std::mutex> guard(lock_);
   if (devices_) gprs_.Step(*devices_);

@@ -57,7 +57,8 @@ class ProgramCommDevices : public Core::ICommDevices {
   std::string GetServerAddress() override;
   void ServerRestart(const std::string& address) override;
   void SetUhfTxBytes(std::uint32_t) override {}
-  void SetUhfLinkQuality(const std::vector<std::string>&) override {}
+  // Kept in the state record, where the status pop-ups copy them.
+  void SetUhfLinkQuality(const std::vector<std::string>& entries) override;
   void SetUhfStates(const std::vector<std::string>&) override {}
   void SetUhfAnswer(bool) override {}
   void SetLanLink(bool) override {}

@@ -1,0 +1,43 @@
+#pragma once
+// Screen 380 "Hardware Status": the device manager's hardware values in five groups of six, each
+// judged against its good ranges, and the overall verdict (stored under 32). The board's
+// revision, which decides the fifth group's V2 item, is read on a worker thread: the item shows
+// "--" until the answer comes.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Screens/StatusScreens/CKP4StatusGridScreen.h"
+
+class CKP4HardwareStatusScreen : public CKP4StatusGridScreen {
+ public:
+  static constexpr int kScreenId = 380;
+  static constexpr int kSystemScreenId = 402;
+  static constexpr int kDiagnosticsScreenId = 78;
+
+  // Reads "/par/rcv/ver/board" (may take seconds); false when the board did not answer.
+  using RevisionReader = std::function<bool(std::string* reply)>;
+  // Null restores the program's reader (the receiver's command port).
+  static void SetRevisionReader(RevisionReader reader);
+
+  explicit CKP4HardwareStatusScreen(const ScreenCreateArgs& args);
+  ~CKP4HardwareStatusScreen() override;
+
+  void DoAnimate(const eC_Value& tickFactor) override;
+  StatusGrid::BoardRevision GetRevision() const { return revision_; }
+  // Applies the read's answer once it is there; true when it was applied now.
+  bool ApplyRevisionAnswer();
+
+ protected:
+  bool Read(int number, double* value) override;
+  void Write(int number, double value) override;
+  std::wstring Format(double value) const override;
+  void SetMonitoring(bool on) override;
+
+ private:
+  struct PendingRead;
+  std::shared_ptr<PendingRead> pending_;
+  StatusGrid::BoardRevision revision_ = StatusGrid::BoardRevision::Pending;
+  std::size_t groupFiveStart_ = 0;
+};

@@ -1,0 +1,24 @@
+#include "Screens/StatusScreens/CKP4StatusBarGsmScreen.h"
+
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/StatusScreens/StatusPopupSources.h"
+
+namespace {
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarGsmScreen(args); }
+
+const bool registered = RegisterScreen(CKP4StatusBarGsmScreen::kScreenId, L"GSM STATUS", &Create, 8, 0);
+
+}  // namespace
+
+CKP4StatusBarGsmScreen::CKP4StatusBarGsmScreen(const ScreenCreateArgs& args)
+    : CKP4StatusTableScreen(args, L"GSM STATUS", 145, 249, 12) {}
+
+// No overheat notice here: the table at once instead.
+void CKP4StatusBarGsmScreen::OnActivate() { DoAnimate(0); }
+
+void CKP4StatusBarGsmScreen::Refresh() {
+  SetRows(0, StatusTables::GsmRows(GetStatusPopupSources().ReadGsm(), addresses_));
+}
+
+bool GsmStatusScreenRegistered() { return registered; }

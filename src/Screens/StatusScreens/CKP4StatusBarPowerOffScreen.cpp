@@ -1,0 +1,95 @@
+#include "Screens/StatusScreens/CKP4StatusBarPowerOffScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/Screenshots/ScreenshotCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/StatusScreens/ProgramEnding.h"
+
+namespace {
+
+using ProgramEnding::Ending;
+
+eC_String Text(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String(L"Power Off")).Text; }
+
+class EndingCommand : public CGUICommand {
+ public:
+  explicit EndingCommand(Ending ending) : ending_(ending) {}
+  void Do() override { ProgramEnding::End(ending_); }
+
+ private:
+  Ending ending_;
+};
+
+// Back first, so that the screenshot shows the screen the power key was pressed on.
+class SwitchBackAndTakeScreenshot : public Commands::BackScreenCommand {
+ public:
+  void Do() override {
+    Commands::BackScreenCommand::Do();
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ScreenshotCreatingCommand(0, true)));
+  }
+};
+
+struct Choice {
+  const wchar_t* button;
+  Ending ending;
+  const wchar_t* caption;
+  const wchar_t* question;
+  const wchar_t* back;
+  const wchar_t* confirm;
+};
+
+const Choice kChoices[] = {
+    {L"Turn Off", Ending::TurnOff, L"Turn off device", L"Do you really want to turn off?", L"Continue Work",
+     L"Turn Off"},
+    {L"Restart", Ending::Restart, L"Restart device", L"Do you really want to turn off?", L"Continue Work",
+     L"Restart"},
+    {L"Exit Program", Ending::Exit, L"Exit to Windows", L"Do you really want to exit?", L"Continue Work", L"Exit"},
+    {L"Change Application", Ending::ChangeApplication, L"Change application",
+     L"Do you really want to exit and change application?", L"Continue work", L"Change application"},
+};
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarPowerOffScreen(args); }
+CKP4BaseScreen* CreateStandIn(ScreenCreateArgs& args) { return new CKP4ShuttingDownStandIn(args); }
+
+const bool registered[] = {
+    RegisterScreen(CKP4StatusBarPowerOffScreen::kScreenId, L"Power Off", &Create, 8, 0),
+    RegisterScreen(CKP4ShuttingDownStandIn::kScreenId, L"Shutting down", &CreateStandIn, 8, 0)};
+
+}  // namespace
+
+CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.SetFirstOption(true);
+  GridLayout& grid = builder->GetGrid();
+  grid.defaultAlignment = 2;
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(0.8f * layout.GetButtonHeightOneAndAHalf());
+  grid.NextRow();
+  const auto add = [&](const wchar_t* caption, const CGUICommandPtr& command) {
+    builder->AddCommandButton(Localization::Translate(eC_String(caption), eC_String(L"Power Off")), command);
+    grid.NextRow();
+  };
+  for (const Choice& choice : kChoices)
+    add(choice.button, Commands::MakeQuestionCommand(CGUICommandPtr(new EndingCommand(choice.ending)),
+                                                     Text(choice.caption), Text(choice.question), Text(choice.back),
+                                                     Text(choice.confirm), false));
+  add(L"Go Back And Take Screenshot", CGUICommandPtr(new SwitchBackAndTakeScreenshot()));
+  grid.Arrange();
+}
+
+CKP4ShuttingDownStandIn::CKP4ShuttingDownStandIn(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.left.shown = false;
+  bottomLine.right.shown = false;
+  builder->GetGrid().defaultAlignment = 2;
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->AddLabel(Localization::Translate(eC_String(L"Shutting down..."), eC_String(L"Shutting down")));
+  builder->GetGrid().Arrange();
+}
+
+bool PowerOffScreensRegistered() { return registered[0] && registered[1]; }

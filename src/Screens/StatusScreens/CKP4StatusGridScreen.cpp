@@ -1,0 +1,123 @@
+#include "Screens/StatusScreens/CKP4StatusGridScreen.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+
+namespace {
+
+const StyleColor kGood = {0, 255, 0, 255};
+const StyleColor kBad = {255, 0, 0, 255};
+
+}  // namespace
+
+CKP4StatusGridScreen::CKP4StatusGridScreen(const ScreenCreateArgs& args, const wchar_t* context, int overallNumber)
+    : CKP4BaseScreen(args), context_(context), overallNumber_(overallNumber) {
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  builder->PushRowHeight(layout.GetButtonHeight() * 0.75f);
+  builder->GetGrid().UseZeroGap();
+}
+
+CKP4StatusGridScreen::~CKP4StatusGridScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+void CKP4StatusGridScreen::StartTicks() {
+  CGUITimer::Instance().AddAnimationCallback(this, kTickMs);
+  OnTick();
+}
+
+void CKP4StatusGridScreen::DoAnimate(const eC_Value&) { OnTick(); }
+
+void CKP4StatusGridScreen::AddGroup(const std::vector<StatusGrid::Item>& items) {
+  GridLayout& grid = builder->GetGrid();
+  const eC_String context(context_);
+  std::vector<Row> added;
+  grid.NextRow();
+  for (const StatusGrid::Item& item : items) {
+    Row row;
+    row.item = item;
+    row.caption = builder->AddLabel(Localization::Translate(eC_String(item.caption), context));
+    added.push_back(row);
+  }
+  grid.NextRow();
+  for (Row& row : added) {
+    row.value = builder->AddButton(Localization::Translate(eC_String(), context), 0);
+    rows_.push_back(row);
+  }
+}
+
+void CKP4StatusGridScreen::AddGroups(const std::vector<StatusGrid::Item>& items) {
+  for (std::size_t first = 0; first < items.size(); first += StatusGrid::kGroupSize) {
+    const std::size_t last = std::min(items.size(), first + StatusGrid::kGroupSize);
+    AddGroup(std::vector<StatusGrid::Item>(items.begin() + static_cast<std::ptrdiff_t>(first),
+                                           items.begin() + static_cast<std::ptrdiff_t>(last)));
+  }
+}
+
+void CKP4StatusGridScreen::ReplaceItems(std::size_t first, const std::vector<StatusGrid::Item>& items) {
+  const eC_String context(context_);
+  for (std::size_t i = 0; i < items.size() && first + i < rows_.size(); ++i) {
+    Row& row = rows_[first + i];
+    if (row.item.caption == items[i].caption && row.item.number == items[i].number) continue;
+    row.item = items[i];
+    row.hasShown = false;
+    const Localization::TranslatedText text = Localization::Translate(eC_String(items[i].caption), context);
+    if (row.caption) row.caption->SetTextAndHint(text.Text, text.Hint);
+    if (row.value) row.value->SetCaption(eC_String());
+  }
+}
+
+const CKP4StatusGridScreen::Row* CKP4StatusGridScreen::FindRow(const std::wstring& caption) const {
+  const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.item.caption == caption; });
+  return found == rows_.end() ? nullptr : &*found;
+}
+
+void CKP4StatusGridScreen::Show(Row& row, double value) {
+  if (row.hasShown && row.shown == value) return;
+  row.hasShown = true;
+  row.shown = value;
+  row.good = StatusGrid::IsGood(row.item.good, value);
+  ++row.redraws;
+  if (!row.value) return;
+  CKP4Button* inner = row.value->GetInnerButton();
+  TextStyleValues style = TextStyleOf(*inner->GetLabel());
+  style.SetColor(row.good ? kGood : kBad);
+  inner->ApplyTextStyle(style);
+  const eC_String context(context_);
+  if (row.item.number == overallNumber_)
+    row.value->SetCaption(Localization::Translate(eC_String(row.good ? L"GOOD" : L"BAD"), context).Text);
+  else
+    row.value->SetCaption(eC_String(Format(value)));
+  row.value->InvalidateArea();
+}
+
+void CKP4StatusGridScreen::OnTick() {
+  // The walk goes in ascending number order, as the store numbers them.
+  std::multimap<int, Row*> byNumber;
+  Row* overall = nullptr;
+  for (Row& row : rows_) {
+    if (row.item.number == overallNumber_)
+      overall = &row;
+    else if (!row.item.good.empty())
+      byNumber.emplace(row.item.number, &row);
+  }
+  bool anyBad = false;
+  int position = 0;
+  for (auto& [number, row] : byNumber) {
+    double value = 0.0;
+    const bool has = Read(number, &value);
+    const bool bad = has && !StatusGrid::IsGood(row->item.good, value);
+    OnWalk(position++, *row, bad);
+    if (!has) continue;
+    Show(*row, value);
+    anyBad = anyBad || bad;
+  }
+  Write(overallNumber_, anyBad ? 1.0 : 0.0);
+  double verdict = 0.0;
+  if (overall && Read(overallNumber_, &verdict)) Show(*overall, verdict);
+}

@@ -1,0 +1,163 @@
+#include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+
+#include <algorithm>
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/SystemState.h"
+#include "DeviceManager/WQPowerBoard.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/StatusScreens/PowerStatQuantities.h"
+#include "Screens/StatusScreens/StatisticGraph.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
+#include "Utils/Logging/Log.h"
+
+struct KP4PowerStatisticScreen::QuantityToggle {
+  const PowerStat::Quantity* quantity;
+  CKP4ButtonControl* button;
+  bool on;
+};
+
+namespace {
+
+const StyleColor kOnFirst = {255, 255, 96, 255};
+const StyleColor kOffFirst = {255, 255, 255, 255};
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Battery"));
+}
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new KP4PowerStatisticScreen(args); }
+
+const bool registered = RegisterScreen(KP4PowerStatisticScreen::kScreenId, L"Battery", &Create, 5, 0);
+
+}  // namespace
+
+KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) : CKP4StatusBarScreen(args) {
+  Util::LogWithTime("KP4PowerStatisticScreen", 0);
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+  if (SystemState* state = GetStatusBarDevices().GetSystemState()) statistics_ = &state->GetPowerHistory();
+
+  GridLayout& grid = builder->GetGrid();
+  grid.area.y1 -= 7;
+  grid.UseZeroGap();
+  builder->PushColumnWidth(108);
+  builder->PushRowHeight(33);
+  const StylesGen::ILabel label = controlTemplates.GetLabel_Center();
+  for (const PowerStat::Quantity& quantity : PowerStat::Quantities())
+    if (quantity.group) builder->AddLabelSized(Text(quantity.group), &label.Storage(), false);
+  grid.NextRow();
+  grid.SetRowGapSmall();
+  grid.SetRowHorizontalGap(0);
+
+  builder->PushColumnWidth(54);
+  int inPair = 0;
+  for (const PowerStat::Quantity& quantity : PowerStat::Quantities()) {
+    if (quantity.group && inPair == 2) {
+      grid.AddSpacer(layout.GetHorizontalGap(), 0);
+      inPair = 0;
+    }
+    const bool single = quantity.index == 12;
+    if (single) builder->PushColumnWidth(108);
+    const int index = quantity.index;
+    CKP4ButtonControl* button = builder->AddCommandButton(
+        Localization::TranslatedText(eC_String(L"--"), Text(quantity.name).Text, eC_String(L"Battery"), eC_String(L"--")),
+        CGUICommandPtr(new Commands::CommandWithHandler([this, index] { Toggle(index); })));
+    button->SetAutoTestId(eC_String(quantity.name).ToUtf8());
+    toggles_.push_back({&quantity, button, Settings::GetValueBoolById(quantity.setting)});
+    ShowState(toggles_.size() - 1);
+    ++inPair;
+  }
+  grid.NextRow();
+  grid.SetRowGapSmall();
+  graph_ = new PowerStat::StatisticGraph(this, PowerStat::StatisticGraph::kWidth, PowerStat::StatisticGraph::kHeight);
+  graph_->SetSource(statistics_);
+  grid.AddCell(graph_);
+  grid.NextRow();
+  grid.SetRowAlignment(2);
+  builder->PushRowHeight(0.7f * layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  for (int kind = 0; kind < 4; ++kind) builder->AddBoundCheckBox(Text(PowerStat::kKindNames[kind]), PowerStat::kKindSettings[kind]);
+  Util::LogWithTime("KP4PowerStatisticScreen: before DoLayout", 0);
+  grid.Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
+  DoAnimate(0);
+  Util::LogWithTime("KP4PowerStatisticScreen: contructor is over", 0);
+}
+
+KP4PowerStatisticScreen::~KP4PowerStatisticScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (statistics_ && listener_) statistics_->Disconnect(listener_);
+}
+
+CKP4ButtonControl* KP4PowerStatisticScreen::GetButton(int index) const {
+  for (const QuantityToggle& toggle : toggles_)
+    if (toggle.quantity->index == index) return toggle.button;
+  return nullptr;
+}
+
+bool KP4PowerStatisticScreen::IsOn(int index) const {
+  for (const QuantityToggle& toggle : toggles_)
+    if (toggle.quantity->index == index) return toggle.on;
+  return false;
+}
+
+void KP4PowerStatisticScreen::ShowState(std::size_t position) {
+  QuantityToggle& toggle = toggles_[position];
+  toggle.button->SetNormalBackgroundColor(toggle.on ? kOnFirst : kOffFirst);
+  toggle.button->InvalidateArea();
+}
+
+void KP4PowerStatisticScreen::Toggle(int index) {
+  for (std::size_t i = 0; i < toggles_.size(); ++i) {
+    if (toggles_[i].quantity->index != index) continue;
+    toggles_[i].on = !toggles_[i].on;
+    Settings::SetValueTextById(toggles_[i].quantity->setting, toggles_[i].on ? L"on" : L"off",
+                               Settings::kStoreAndMap);
+    ShowState(i);
+  }
+  if (graph_) graph_->InvalidateArea();
+}
+
+void KP4PowerStatisticScreen::DoAnimate(const eC_Value&) {
+  Util::LogWithTime("DoAnimate: start", 0);
+  const PowerStatRecord record = statistics_ ? statistics_->GetCurrent() : PowerStatRecord();
+  WQPowerBoard* board = GetStatusBarDevices().GetPowerBoard();
+  const bool connected = board && board->IsConnected();
+  for (std::size_t i = 0; i < toggles_.size(); ++i) {
+    QuantityToggle& toggle = toggles_[i];
+    std::wstring text = PowerStat::ValueText(*toggle.quantity, record, connected);
+    if (text == L"?.?") text = Localization::Translate(eC_String(text), eC_String(L"No name group")).Text.ToWide();
+    toggle.button->SetCaption(eC_String(text));
+    // A setting changed elsewhere (another screen, a remote) shows here too.
+    const bool on = Settings::GetValueBoolById(toggle.quantity->setting);
+    if (on != toggle.on) {
+      toggle.on = on;
+      ShowState(i);
+    }
+  }
+  // New records (flagged by the writer's thread) and changed check boxes show at this refresh.
+  recordAdded_->store(false);
+  if (graph_) graph_->InvalidateArea();
+  Util::LogWithTime("DoAnimate: stop", 0);
+}
+
+void KP4PowerStatisticScreen::OnActivate() {
+  if (statistics_ && !listener_) {
+    std::shared_ptr<std::atomic<bool>> added = recordAdded_;
+    listener_ = statistics_->Connect([added] { added->store(true); });
+  }
+  if (graph_) graph_->InvalidateArea();
+}
+
+void KP4PowerStatisticScreen::OnDeactivate() {
+  if (statistics_ && listener_) statistics_->Disconnect(listener_);
+  listener_ = 0;
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+bool PowerStatisticScreenRegistered() { return registered; }

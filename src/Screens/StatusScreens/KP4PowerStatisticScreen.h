@@ -1,0 +1,47 @@
+#pragma once
+// Screen 227 "Battery": the present values of the thirteen power and temperature quantities on
+// toggle buttons that switch their curves on and off (the "Stng/Common/Power/Graph/..." show
+// settings), the history graph, and the four value-kind check boxes. Values refresh every 2 s;
+// the graph redraws on a new record, a toggle and the refresh.
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "Screens/StatusScreens/CKP4StatusBarScreen.h"
+
+class CKP4ButtonControl;
+class CPowerStatistics;
+namespace PowerStat {
+class StatisticGraph;
+}
+
+class KP4PowerStatisticScreen : public CKP4StatusBarScreen {
+ public:
+  static constexpr int kScreenId = 227;
+  static constexpr unsigned kRefreshMs = 2000;
+
+  explicit KP4PowerStatisticScreen(const ScreenCreateArgs& args);
+  ~KP4PowerStatisticScreen() override;
+
+  void DoAnimate(const eC_Value& tickFactor) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  // The button of the quantity with this record index (null for none).
+  CKP4ButtonControl* GetButton(int index) const;
+  bool IsOn(int index) const;
+  PowerStat::StatisticGraph* GetGraph() const { return graph_; }
+  void Toggle(int index);
+
+ private:
+  struct QuantityToggle;
+  void ShowState(std::size_t position);
+
+  std::vector<QuantityToggle> toggles_;
+  PowerStat::StatisticGraph* graph_ = nullptr;
+  CPowerStatistics* statistics_ = nullptr;
+  int listener_ = 0;
+  // Set by the statistics' writer thread; the redraw happens on the GUI thread.
+  std::shared_ptr<std::atomic<bool>> recordAdded_ = std::make_shared<std::atomic<bool>>(false);
+};

@@ -1,0 +1,48 @@
+#include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
+
+#include "DeviceManager/SystemState.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new KP4SoftwareStatusScreen(args); }
+
+const bool registered = RegisterScreen(KP4SoftwareStatusScreen::kScreenId, L"System Status", &Create, 8, 0);
+
+}  // namespace
+
+KP4SoftwareStatusScreen::KP4SoftwareStatusScreen(const ScreenCreateArgs& args)
+    : CKP4StatusGridScreen(args, L"System Status", StatusGrid::kSoftwareOverall) {
+  AddGroups(StatusGrid::SoftwareItems());
+  builder->GetGrid().Arrange();
+  StartTicks();
+}
+
+KP4SoftwareStatusScreen::~KP4SoftwareStatusScreen() { SetMonitoring(false); }
+
+bool KP4SoftwareStatusScreen::Read(int number, double* value) {
+  SystemState* state = GetStatusBarDevices().GetSystemState();
+  if (!state) return false;
+  const int count = state->GetValue(number);
+  *value = count;
+  return count != SystemState::kMissingValue;
+}
+
+void KP4SoftwareStatusScreen::Write(int number, double value) {
+  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetParameter(number, static_cast<int>(value));
+}
+
+std::wstring KP4SoftwareStatusScreen::Format(double value) const { return std::to_wstring(static_cast<int>(value)); }
+
+void KP4SoftwareStatusScreen::SetMonitoring(bool on) {
+  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->counterMonitoring.store(on);
+}
+
+void KP4SoftwareStatusScreen::OnWalk(int position, const Row& row, bool bad) {
+  Util::Log(std::to_string(position) + " Type System Parameter " + std::to_string(row.item.number));
+  if (bad) Util::Log("bOveralGood = false for Type System Parameter=" + std::to_string(row.item.number));
+}
+
+bool SoftwareStatusScreenRegistered() { return registered; }

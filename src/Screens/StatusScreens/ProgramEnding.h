@@ -1,0 +1,24 @@
+#pragma once
+// The ways the power screens end the program. Each shows the shutting-down screen first, then
+// sets the application's request (turn off, restart) or starts the application chooser, then
+// ends the kit's main loop; the program's exit step does the rest.
+
+#include <string>
+
+namespace ProgramEnding {
+
+enum class Ending { TurnOff, Restart, Exit, ChangeApplication };
+
+constexpr int kShuttingDownScreenId = 353;
+// The chooser program below the program folder.
+constexpr const wchar_t* kDefaultChooser = L"SplashScreens/Dark/SplashScreen";
+
+// The chooser's absolute path: below the program folder, unless another path was set (a path
+// below the program folder, or an absolute one; empty restores the default).
+std::wstring ChooserProgramPath();
+void SetChooserProgram(const std::wstring& path);
+
+// False (and nothing done but a message box) when the chooser program is missing.
+bool End(Ending ending);
+
+}  // namespace ProgramEnding

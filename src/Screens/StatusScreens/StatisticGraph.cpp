@@ -1,0 +1,69 @@
+#include "Screens/StatusScreens/StatisticGraph.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/CPowerStatistics.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
+#include "Screens/StatusScreens/PowerStatQuantities.h"
+#include "Utils/Logging/Log.h"
+
+namespace PowerStat {
+
+StatisticGraph::StatisticGraph(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
+    : CGUICompositeObject(parent, 0, 0, width, height, id) {}
+
+bool StatisticGraph::DoPostDraw() {
+  Util::LogWithTime("StatisticGraph::DoPostDraw: start", 0);
+  lastPoints_ = 0;
+  auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
+  if (!gl) return true;
+  const CGUIRect area = GetAbsRect();
+  // The plot's background: white, with the range's top and bottom lines.
+  gl->SetForegroundColor(255, 255, 255, 255);
+  gl->FilledRect(area.x1, area.y1, area.x2, area.y2);
+  gl->SetForegroundColor(160, 160, 160, 255);
+  gl->FilledRect(area.x1 + kLeftX, area.y1 + 14, area.x1 + kRightX, area.y1 + 15);
+  gl->SetForegroundColor(160, 160, 160, 255);
+  gl->FilledRect(area.x1 + kLeftX, area.y1 + 248, area.x1 + kRightX, area.y1 + 249);
+  if (!statistics_) return true;
+  const std::deque<PowerStatRecord> history = statistics_->GetHistory();
+  if (history.empty() || history.size() > kMaxRecords) return true;
+  const ShowReader show = show_ ? show_ : ShowReader([](const char* id) { return Settings::GetValueBoolById(id); });
+  bool kinds[4];
+  for (int kind = 0; kind < 4; ++kind) kinds[kind] = show(kKindSettings[kind]);
+  std::vector<GLfloat> vertices;
+  for (int index : DrawOrder()) {
+    const auto quantity = std::find_if(Quantities().begin(), Quantities().end(),
+                                       [&](const Quantity& q) { return q.index == index; });
+    if (quantity == Quantities().end() || !show(quantity->setting)) continue;
+    const StyleColor colour = ColourOf(index);
+    for (int kind = 0; kind < 4; ++kind) {
+      if (!kinds[kind]) continue;
+      vertices.clear();
+      for (const auto& [x, y] : CurvePoints(history, index, kind)) {
+        vertices.push_back(area.x1 + x);
+        vertices.push_back(area.y1 + y);
+      }
+      if (vertices.empty()) continue;
+      // A zero-sized rectangle puts the wrapper's target, viewport and matrices in place.
+      gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
+      gl->FilledRect(area.x1, area.y1, area.x1, area.y1);
+      glDisable(GL_TEXTURE_2D);
+      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+      glEnableClientState(GL_VERTEX_ARRAY);
+      glColor4ub(colour.red, colour.green, colour.blue, colour.opacity);
+      glVertexPointer(2, GL_FLOAT, 0, vertices.data());
+      glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(vertices.size() / 2));
+      lastPoints_ += static_cast<int>(vertices.size() / 2);
+    }
+  }
+  Util::LogWithTime("StatisticGraph::DoPostDraw: after draw graph", 0);
+  return true;
+}
+
+}  // namespace PowerStat

@@ -1,0 +1,410 @@
+// The status tables, the power screens and the status grids under the screen manager, over the
+// real settings and state record, with scripted snapshots, voltages and board revisions.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <condition_variable>
+#include <cwchar>
+#include <mutex>
+#include <thread>
+#include <string>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Controllers/ControllerSeams.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Power/SystemSuspend.h"
+#include "Screens/MessageScreen/CKP4MessageScreen.h"
+#include "Screens/StatusScreens/CKP4HardwareStatusScreen.h"
+#include "Screens/StatusScreens/CKP4StatusBarBluetoothScreen.h"
+#include "Screens/StatusScreens/CKP4StatusBarGsmScreen.h"
+#include "Screens/StatusScreens/CKP4StatusBarLowPowerScreen.h"
+#include "Screens/StatusScreens/CKP4StatusBarPowerOffScreen.h"
+#include "Screens/StatusScreens/CKP4StatusBarWifiScreen.h"
+#include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+#include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
+#include "Screens/StatusScreens/LowPowerCountdown.h"
+#include "Screens/StatusScreens/ProgramEnding.h"
+#include "Screens/StatusScreens/StatusPopupSources.h"
+#include "Screens/StatusScreens/tests/StatusBarFixture.h"
+
+bool BluetoothStatusScreenRegistered();
+bool EthernetStatusScreenRegistered();
+bool WifiStatusScreenRegistered();
+bool GsmStatusScreenRegistered();
+bool PowerOffScreensRegistered();
+bool LowPowerScreenRegistered();
+bool HardwareStatusScreenRegistered();
+bool SoftwareStatusScreenRegistered();
+bool PowerStatisticScreenRegistered();
+bool MessageScreenRegistered();
+
+namespace {
+
+class ScriptedSources : public IStatusPopupSources {
+ public:
+  StatusTables::BluetoothSnapshot ReadBluetooth(bool adapter) override {
+    ++bluetoothReads;
+    if (adapter) ++adapterReads;
+    return bluetooth;
+  }
+  StatusTables::NetworkSnapshot ReadNetwork(bool) override { return network; }
+  StatusTables::GsmSnapshot ReadGsm() override { return gsm; }
+  bool FillAdapterRows(CGUITableModel&, const std::wstring&) override { return false; }
+
+  StatusTables::BluetoothSnapshot bluetooth;
+  StatusTables::NetworkSnapshot network;
+  StatusTables::GsmSnapshot gsm;
+  int bluetoothReads = 0;
+  int adapterReads = 0;
+};
+
+class RecordingSuspend : public Platform::Power::ISystemSuspend {
+ public:
+  bool Suspend(std::string*) override {
+    ++calls;
+    return true;
+  }
+  int calls = 0;
+};
+
+int SwitchTargetOf(const CGUICommandPtr& command) {
+  auto* s = dynamic_cast<Commands::SwitchToScreen*>(command.get());
+  return s ? s->GetScreenId() : -1;
+}
+
+std::wstring ModelCell(CGUITableModel& model, int row, int column) {
+  auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
+  return item ? item->GetText().ToWide() : L"<none>";
+}
+
+CKP4ButtonControl* FindButton(CGUIObject* object, const std::wstring& caption) {
+  if (auto* button = dynamic_cast<CKP4ButtonControl*>(object))
+    if (button->GetCaption().ToWide() == caption) return button;
+  if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
+      if (CKP4ButtonControl* found = FindButton(composite->GetChild(i), caption)) return found;
+  return nullptr;
+}
+
+class PopupScreensTest : public StatusBarTest {
+ protected:
+  void SetUp() override {
+    StatusBarTest::SetUp();
+    ASSERT_TRUE(BluetoothStatusScreenRegistered() && EthernetStatusScreenRegistered() &&
+                WifiStatusScreenRegistered() && GsmStatusScreenRegistered() && PowerOffScreensRegistered() &&
+                LowPowerScreenRegistered() && HardwareStatusScreenRegistered() && SoftwareStatusScreenRegistered() &&
+                PowerStatisticScreenRegistered() && MessageScreenRegistered() && HomeRegistered());
+    SetStatusPopupSources(&sources_);
+    Platform::Power::SetSystemSuspend(&suspend_);
+    Core::ClearExitRequests();
+    manager_->SwitchToScreen(168, nullptr, 0);
+  }
+  void TearDown() override {
+    manager_->SwitchToScreen(168, nullptr, 0);
+    kit_.Idle();
+    LowPower::SetVoltageReader(nullptr);
+    CKP4HardwareStatusScreen::SetRevisionReader(nullptr);
+    Platform::Power::SetSystemSuspend(nullptr);
+    SetStatusPopupSources(nullptr);
+    Core::ClearExitRequests();
+    StatusBarTest::TearDown();
+  }
+  template <class T>
+  T* Open(int id) {
+    manager_->SwitchToScreen(id, nullptr, 0);
+    kit_.Idle();
+    return dynamic_cast<T*>(Current());
+  }
+  void Press(const std::wstring& caption) {
+    CKP4ButtonControl* button = FindButton(Current(), caption);
+    ASSERT_NE(button, nullptr) << std::string(caption.begin(), caption.end());
+    Run(button->GetCommand());
+  }
+  void Tick(CKP4BaseScreen* screen) {
+    screen->DoAnimate(1);
+    kit_.Idle();
+  }
+
+  ScriptedSources sources_;
+  RecordingSuspend suspend_;
+};
+
+TEST_F(PopupScreensTest, TheBluetoothTableReadsTheAdapterOnceAndRefreshesTheLinkWhileThePortIsRegistered) {
+  sources_.bluetooth.localName = L"YQ-4";
+  sources_.bluetooth.linkValue = 230;
+  auto* screen = Open<CKP4StatusBarBluetoothScreen>(369);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(bar_->GetTitle().ToWide(), L"BT STATUS");
+  CKP4StatusTableScreen& table = *screen;
+  ASSERT_EQ(table.GetRowCount(), 22);
+  EXPECT_EQ(table.GetModel().GetColumnName(0).ToWide(), L"Parameter");
+  EXPECT_EQ(table.GetCell(0, 1), L"YQ-4");
+  EXPECT_EQ(table.GetCell(13, 1), L"Low");
+  // The left table reads rows 0 to 10, the right one 11 to 21: the model interleaves them.
+  EXPECT_EQ(ModelCell(table.GetModel(), 0, 0), L"BT Name");
+  EXPECT_EQ(ModelCell(table.GetModel(), 1, 0), L"Remote BT Name");
+  EXPECT_EQ(ModelCell(table.GetModel(), 3, 0), L"MAC Address");
+  // Without the port nothing changes.
+  sources_.bluetooth.linkValue = 250;
+  Tick(screen);
+  EXPECT_EQ(table.GetCell(13, 1), L"Low");
+  sources_.bluetooth.portRegistered = true;
+  sources_.bluetooth.remoteAddress = "00001a2b:3c4d5e6f";
+  Tick(screen);
+  EXPECT_EQ(table.GetCell(13, 1), L"Excellent");
+  EXPECT_EQ(table.GetCell(12, 1), L"--");  // the remote rows keep their first values
+  EXPECT_EQ(table.GetRowCount(), 22);
+  EXPECT_EQ(sources_.adapterReads, 1);
+}
+
+TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
+  sources_.network.wifiActive = true;
+  sources_.network.hasNetworks = true;
+  sources_.network.accessPoint = L"Field";
+  auto* wifi = Open<CKP4StatusBarWifiScreen>(376);
+  ASSERT_NE(wifi, nullptr);
+  EXPECT_EQ(wifi->GetCell(0, 1), L"--");  // no adapter manager here
+  EXPECT_EQ(wifi->GetCell(11, 1), L"Field");
+  EXPECT_EQ(wifi->GetCell(wifi->GetRowCount() - 1, 0), L"FCC ID");
+  sources_.gsm.password = "abc";
+  auto* gsm = Open<CKP4StatusBarGsmScreen>(373);
+  ASSERT_NE(gsm, nullptr);
+  EXPECT_EQ(gsm->GetRowCount(), 24);
+  EXPECT_EQ(gsm->GetCell(16, 1), L"***");
+  // Rows 0 to 11 on the left, 12 to 23 on the right.
+  EXPECT_EQ(ModelCell(gsm->GetModel(), 1, 0), L"Active Card");
+  EXPECT_EQ(gsm->GetModel().GetNumberOfRows(), 24);
+  for (int id : {371, 376, 373, 369}) {
+    manager_->SwitchToScreen(id, nullptr, 0);
+    kit_.Idle();
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(CurrentId(), id);
+    EXPECT_NE(SwitchTargetOf(Current()->GetBottomLineButtons().right.command), id);
+  }
+}
+
+TEST_F(PopupScreensTest, EveryPowerOffQuestionGoesBackOnContinue) {
+  const std::pair<const wchar_t*, const wchar_t*> questions[] = {
+      {L"Turn Off", L"Continue Work"}, {L"Restart", L"Continue Work"},
+      {L"Exit Program", L"Continue Work"}, {L"Change Application", L"Continue work"}};
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  for (const auto& [button, back] : questions) {
+    Press(button);
+    auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
+    ASSERT_NE(message, nullptr) << std::string(button, button + wcslen(button));
+    EXPECT_EQ(message->GetFirstButton()->GetCaption().ToWide(), back);
+    Run(message->GetFirstButton()->GetCommand());
+    EXPECT_EQ(CurrentId(), 225);
+  }
+  EXPECT_FALSE(Core::IsTurnOffRequested());
+  EXPECT_FALSE(Core::IsRestartRequested());
+}
+
+TEST_F(PopupScreensTest, TheQuestionsAskTheProductTexts) {
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  Press(L"Restart");
+  auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetTitle().ToWide(), L"Restart device");
+  EXPECT_EQ(message->GetMessageLabel()->GetLabel()->GetText().ToWide(), L"Do you really want to turn off?");
+  EXPECT_EQ(message->GetSecondButton()->GetCaption().ToWide(), L"Restart");
+}
+
+TEST_F(PopupScreensTest, EndingChoicesShowTheShuttingDownScreenThenSetTheirRequest) {
+  const struct {
+    const wchar_t* button;
+    bool turnOff;
+    bool restart;
+  } cases[] = {{L"Restart", false, true}, {L"Turn Off", true, false}, {L"Exit Program", false, false}};
+  for (const auto& c : cases) {
+    Core::ClearExitRequests();
+    ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+    Press(c.button);
+    auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
+    ASSERT_NE(message, nullptr);
+    Run(message->GetSecondButton()->GetCommand());
+    EXPECT_EQ(CurrentId(), 353);
+    EXPECT_EQ(Core::IsTurnOffRequested(), c.turnOff);
+    EXPECT_EQ(Core::IsRestartRequested(), c.restart);
+  }
+}
+
+TEST_F(PopupScreensTest, AMissingApplicationChooserKeepsTheProgramRunning) {
+  ProgramEnding::SetChooserProgram(L"/nonexistent/chooser");
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  Press(L"Change Application");
+  auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(message, nullptr);
+  Run(message->GetSecondButton()->GetCommand());
+  EXPECT_NE(CurrentId(), 353);
+  EXPECT_FALSE(Core::IsTurnOffRequested());
+  ProgramEnding::SetChooserProgram(L"");
+}
+
+TEST_F(PopupScreensTest, ChangeApplicationStartsTheChooserWithMenuAndEnds) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("chooser-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path stub = folder / "chooser", argv = folder / "argv";
+  std::ofstream(stub) << "#!/bin/sh\necho \"$@\" > " << (folder / "argv.tmp").string() << " && mv "
+                      << (folder / "argv.tmp").string() << " " << argv.string() << "\n";
+  std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+  ProgramEnding::SetChooserProgram(stub.wstring());
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  Press(L"Change Application");
+  auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetFirstButton()->GetCaption().ToWide(), L"Continue work");
+  Run(message->GetSecondButton()->GetCommand());
+  EXPECT_EQ(CurrentId(), 353);
+  EXPECT_FALSE(Core::IsTurnOffRequested());
+  // The chooser runs on its own; its argument file appears whole (written, then renamed).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(argv) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  std::string line;
+  std::getline(std::ifstream(argv), line);
+  EXPECT_EQ(line, "-menu");
+  ProgramEnding::SetChooserProgram(L"");
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(PopupScreensTest, TheLowPowerMenuWaitsAndSuspendsThroughThePlatform) {
+  devices_.state.testMode.store(false);
+  auto* screen = Open<CKP4StatusBarLowPowerScreen>(184);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->IsCountdown());
+  EXPECT_TRUE(Settings::GetValueBoolById(CKP4StatusBarLowPowerScreen::kScreenIsOn));
+  EXPECT_EQ(screen->GetBottomLineButtons().left.caption.ToWide(), L"Back/Wait");
+  EXPECT_EQ(screen->GetBottomLineButtons().right.caption.ToWide(), L"TurnOff");
+  Press(L"Suspend");
+  EXPECT_EQ(suspend_.calls, 1);
+  EXPECT_EQ(CurrentId(), 184);
+  Run(screen->GetBottomLineButtons().left.command);
+  EXPECT_EQ(CurrentId(), 168);
+  EXPECT_FALSE(Settings::GetValueBoolById(CKP4StatusBarLowPowerScreen::kScreenIsOn));
+  EXPECT_EQ(Settings::GetValueIntById(CKP4StatusBarLowPowerScreen::kBackTime), 10);
+}
+
+TEST_F(PopupScreensTest, TheCountdownCountsAndTurnsOffAtZeroUnlessResumeIsOn) {
+  devices_.state.testMode.store(true);
+  double battery = 6.5, external = 0.0;
+  LowPower::SetVoltageReader([&](int kind) { return kind == LowPower::kBatteryVoltage ? battery : external; });
+  Write(CKP4StatusBarLowPowerScreen::kRemain, L"2");
+  Write(CKP4StatusBarLowPowerScreen::kResumeOnPowerOn, L"on");
+  auto* screen = Open<CKP4StatusBarLowPowerScreen>(184);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->IsCountdown());
+  Tick(screen);
+  EXPECT_EQ(screen->GetSecondsButton()->GetCaption().ToWide(), L"1");
+  EXPECT_EQ(screen->GetVoltageButton()->GetCaption().ToWide(), L"6.50");
+  Tick(screen);
+  Tick(screen);
+  EXPECT_EQ(screen->GetSecondsButton()->GetCaption().ToWide(), L"-1");
+  EXPECT_EQ(CurrentId(), 184);
+  Write(CKP4StatusBarLowPowerScreen::kResumeOnPowerOn, L"off");
+  Tick(screen);
+  EXPECT_EQ(CurrentId(), 353);
+  EXPECT_TRUE(Core::IsTurnOffRequested());
+}
+
+TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
+  devices_.state.testMode.store(true);
+  LowPower::SetVoltageReader([](int kind) { return kind == LowPower::kBatteryVoltage ? 6.5 : 6.2; });
+  Write(CKP4StatusBarLowPowerScreen::kRemain, L"45");
+  auto* screen = Open<CKP4StatusBarLowPowerScreen>(184);
+  ASSERT_NE(screen, nullptr);
+  Tick(screen);
+  EXPECT_EQ(CurrentId(), 168);
+  EXPECT_EQ(Settings::GetValueIntById(CKP4StatusBarLowPowerScreen::kRemain), 45);
+  EXPECT_EQ(Settings::GetValueIntById(CKP4StatusBarLowPowerScreen::kBackTime), 0);
+  EXPECT_FALSE(Core::IsTurnOffRequested());
+}
+
+TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndStoresTheVerdict) {
+  std::mutex lock;
+  std::condition_variable answered;
+  bool release = false;
+  CKP4HardwareStatusScreen::SetRevisionReader([&](std::string* reply) {
+    std::unique_lock<std::mutex> guard(lock);
+    answered.wait(guard, [&] { return release; });
+    *reply = "ZK_YQ_4";
+    return true;
+  });
+  auto* screen = Open<CKP4HardwareStatusScreen>(380);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(devices_.state.hardwareMonitoring.load());
+  EXPECT_NE(screen->FindRow(L"--"), nullptr);
+  const CKP4StatusGridScreen::Row* overall = screen->FindRow(L"OVERALL");
+  ASSERT_NE(overall, nullptr);
+  EXPECT_EQ(overall->value->GetCaption().ToWide(), L"GOOD");
+  EXPECT_EQ(devices_.state.GetHardwareValue(32), 0.0);
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    release = true;
+  }
+  answered.notify_all();
+  while (!screen->ApplyRevisionAnswer() && screen->GetRevision() == StatusGrid::BoardRevision::Pending)
+    std::this_thread::yield();
+  EXPECT_NE(screen->FindRow(L"V2-GNSS_REV4"), nullptr);
+
+  devices_.state.SetHardwareValue(11, 3.0);
+  Tick(screen);
+  const CKP4StatusGridScreen::Row* antenna = screen->FindRow(L"V-ExAnt");
+  EXPECT_EQ(antenna->value->GetCaption().ToWide(), L"3.00");
+  EXPECT_FALSE(antenna->good);
+  overall = screen->FindRow(L"OVERALL");
+  EXPECT_EQ(overall->value->GetCaption().ToWide(), L"BAD");
+  EXPECT_EQ(devices_.state.GetHardwareValue(32), 1.0);
+  const int redraws = antenna->redraws;
+  Tick(screen);
+  EXPECT_EQ(antenna->redraws, redraws);
+  devices_.state.SetHardwareValue(11, 5.25);
+  Tick(screen);
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
+  manager_->SwitchToScreen(168, nullptr, 0);
+  kit_.Idle();
+  EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
+}
+
+TEST_F(PopupScreensTest, AFreshCounterStoreIsBadUntilBothSuccessCountersCount) {
+  auto* screen = Open<KP4SoftwareStatusScreen>(387);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->FindRow(L"GNSS_LB")->value->GetCaption().ToWide(), L"0");
+  EXPECT_FALSE(screen->FindRow(L"UHF_OK")->good);
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
+  EXPECT_EQ(devices_.state.GetValue(46), 1);
+  devices_.state.SetParameter(4, 1);
+  devices_.state.SetParameter(6, 1);
+  Tick(screen);
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
+  EXPECT_EQ(devices_.state.GetValue(46), 0);
+  devices_.state.SetParameter(5, 1);
+  Tick(screen);
+  EXPECT_EQ(screen->FindRow(L"UHF_ERR")->value->GetCaption().ToWide(), L"1");
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
+}
+
+TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves) {
+  PowerStatRecord record;
+  record.values[8][0] = 41.4;
+  record.values[0][0] = 7.36;
+  devices_.state.GetPowerHistory().Add(record);
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetButton(8)->GetCaption().ToWide(), L"41");
+  // The dummy board is not connected: the board's quantities show the missing-value text.
+  EXPECT_EQ(screen->GetButton(0)->GetCaption().ToWide(), L"?.?");
+  const bool before = Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage");
+  Run(screen->GetButton(0)->GetCommand());
+  EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
+  EXPECT_EQ(screen->IsOn(0), !before);
+  devices_.state.GetPowerHistory().Clear();
+}
+
+}  // namespace
