@@ -1,5 +1,7 @@
 #include "Screens/MapScreens/MapsScreenRows.h"
 
+#include "Screens/MapScreens/MapScreensMemory.h"
+
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Commands/MapCommands/MapNameCheck.h"
@@ -19,7 +21,7 @@ std::wstring CurrentMapName() {
 }
 
 std::wstring SelectedFavoriteName() {
-  CoordinateSystemsManager* manager = GetCoordinateSystemsManager();
+  CoordinateSystemsManager* manager = GetMapScreensCoordSystems();
   if (!manager) return std::wstring();
   const auto position = manager->FindSelectedFavorite();
   auto& favorites = manager->GetFavorites();
@@ -27,7 +29,7 @@ std::wstring SelectedFavoriteName() {
 }
 
 void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context, int returnScreenId) {
-  if (CoordinateSystemsManager* manager = GetCoordinateSystemsManager()) {
+  if (CoordinateSystemsManager* manager = GetMapScreensCoordSystems()) {
     manager->SelectWgs84IfNoTransformation();
     manager->SetReturnScreen(returnScreenId);
     manager->SetAllowNoTransformation(false);
