@@ -8,7 +8,6 @@
 #include "Commands/DelegatedCommand.h"
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/MapAccessSteps.h"
-#include "Commands/MapCommands/MapManagementCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Coordinates/FormatWString.h"
 #include "Coordinates/SystemKeys.h"
@@ -116,7 +115,7 @@ CKP4MapsScreateForLocalizationScreen::CKP4MapsScreateForLocalizationScreen(const
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->AddValueCommandButton(Text(L"Name"), "Stng/Maps/DbName", CGUICommandPtr(new Commands::NewMapName()),
+  builder->AddValueCommandButton(Text(L"Name"), "Stng/Maps/DbName", MapScreenStuff::MakeMapNameEditorCommand(kContext),
                                  nullptr);
   grid.SetRowGapNormal();
   grid.NextRow();

@@ -131,7 +131,8 @@ TEST_F(MapScreensScenario, TheMapsScreensCreateAMapAndRefuseANameThatIsNoFolder)
   ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
   const E2e::CommandResult system = session_->Run("GetControlPropertyValue(\"Coordinate System\", \"Value\")");
   EXPECT_NE(system.text.find("WGS"), std::string::npos) << system.text;
-  ASSERT_TRUE(session_->EnterString("Name", "Y2Check$Y2C").Ok());
+  const E2e::CommandResult named = session_->EnterString("Name", "Y2Check$Y2C");
+  ASSERT_TRUE(named.Ok()) << named.text << " on " << session_->CurrentScreenObject();
   ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
