@@ -13,6 +13,8 @@ void MakeHorizontalOnlyKey(KeyPair& keys, const std::wstring& horizontalKey) {
   keys.second = EmptyKey;
 }
 
+KeyPair MakeHorizontalOnlyKey(const std::wstring& horizontalKey) { return {horizontalKey, EmptyKey}; }
+
 std::wstring JoinCompoundKey(const KeyPair& keys) {
   if (keys.second.empty() || keys.second == EmptyKey) return keys.first;
   return keys.first + L"|" + keys.second;

@@ -23,6 +23,8 @@ inline const std::wstring UserDefinedKey = L"CSP_USER_DEFINED$ZNA_USER_DEFINED";
 
 std::wstring MakeSystemKey(const std::wstring& systemId, const std::wstring& zoneId);
 void MakeHorizontalOnlyKey(KeyPair& keys, const std::wstring& horizontalKey);
+// (horizontalKey, "$").
+KeyPair MakeHorizontalOnlyKey(const std::wstring& horizontalKey);
 // The horizontal key alone when the vertical key is empty or "$", else "horizontal|vertical".
 std::wstring JoinCompoundKey(const KeyPair& keys);
 // Text before the first "|" and after it; without a bar the vertical key is "$".

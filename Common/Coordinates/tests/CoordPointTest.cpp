@@ -127,6 +127,8 @@ TEST(SystemKeysTest, MakeJoinAndSplit) {
   EXPECT_EQ(CS::SplitCompoundKey(L""), CS::KeyPair(L"", L"$"));
   EXPECT_EQ(CS::SplitCompoundKey(L"CSP_A$Z|"), CS::KeyPair(L"CSP_A$Z", L""));
   EXPECT_EQ(CS::SplitCompoundKey(L"|CSV_B$"), CS::KeyPair(L"", L"CSV_B$"));
+  EXPECT_EQ(CS::JoinCompoundKey(CS::MakeHorizontalOnlyKey(CS::Wgs84Key)), CS::Wgs84Key);
+  EXPECT_EQ(CS::SplitCompoundKey(CS::JoinCompoundKey({L"A$B", L"C$D"})), CS::KeyPair(L"A$B", L"C$D"));
 }
 
 TEST(SystemKeysTest, EmptyVerticalAndGeographicKeys) {

@@ -119,7 +119,53 @@ boost::shared_ptr<CoordSysObject> ReadStored(const uuid& id) {
   return record;
 }
 
+// True when a favourite is selected and the stored system (when there is one) has another key.
+bool SelectedDiffersFromStored(CoordinateSystemsManager& manager, const uuid& storedId) {
+  const CoordinateSystemFavorite* favorite = SelectedFavorite(manager);
+  if (favorite == nullptr) return false;
+  const auto record = storedId.is_nil() ? nullptr : ReadStored(storedId);
+  return !record || KeyOf(*record) != FavoriteKey{favorite->systemId, favorite->systemZone, favorite->verticalId,
+                                                  favorite->verticalZone};
+}
+
 }  // namespace
+
+bool SelectLayerCoordSystemAsFavorite(CoordinateSystemsManager& manager, const LayerObject& layer) {
+  try {
+    if (layer.CoordSysID.Value.is_nil()) return false;
+    const auto record = ReadStored(layer.CoordSysID.Value);
+    if (!record) return false;
+    const Position match = manager.FindFavorite(KeyOf(*record));
+    if (match < manager.GetFavorites().size()) return manager.SelectFavorite(match) == 1;
+    return manager.AddOrUpdateFavorite(KeyOf(*record), record->Name.Value,
+                                       CoordSysTypeName(record->CoordSysType.Value), record->Transform.Value,
+                                       true) == 1;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool SetLayerCoordSystemFromFavorite(CoordinateSystemsManager& manager, LayerObject& layer) {
+  try {
+    if (!SelectedDiffersFromStored(manager, layer.CoordSysID.Value)) return false;
+    uuid newId{};
+    if (!AddSelectedFavorite(manager, newId)) return false;
+    UseForLayer(layer, newId);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool SetMapCoordSystemFromFavorite(CoordinateSystemsManager& manager) {
+  try {
+    uuid own{};
+    if (!IsConnected() || !Run(Factory()->GetCoordSysCommands()->GetCoordSysID_CurMap(&own))) return false;
+    return SelectedDiffersFromStored(manager, own) && AddCoordSysToCurMap(manager);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 bool AddCoordSysToCurMap(CoordinateSystemsManager& manager) {
   try {

@@ -21,6 +21,15 @@ bool AssignSelectedCoordSysToLayer(CoordinateSystemsManager& manager, LayerObjec
 bool AssignSelectedCoordSysToLayers(CoordinateSystemsManager& manager);
 // The layer's stored system against the favourites (see the .cpp for the branches).
 bool SyncLayerCoordSys(CoordinateSystemsManager& manager, LayerObject& layer);
+// The layer's stored system selected among the favourites, a favourite being added for it when
+// none has its key. False when the layer's system cannot be read.
+bool SelectLayerCoordSystemAsFavorite(CoordinateSystemsManager& manager, const LayerObject& layer);
+// When the selected favourite is not the layer's stored system: a copy of it stored in the map,
+// the layer pointed at it and written (with whatever else of the layer is set). False when
+// nothing changed or the copy could not be stored.
+bool SetLayerCoordSystemFromFavorite(CoordinateSystemsManager& manager, LayerObject& layer);
+// The same for the map's own system.
+bool SetMapCoordSystemFromFavorite(CoordinateSystemsManager& manager);
 // Every layer, then the map's own system; called after a map was opened.
 bool SyncCurMapCoordSystems(CoordinateSystemsManager& manager);
 

@@ -52,6 +52,40 @@ TEST(RecordsTest, CopiesKeepEveryStateAndFlag) {
   EXPECT_EQ(Loaded, copy.Coords.Value[0].R1.GetState());
 }
 
+TEST(RecordsTest, FreshMembersAndCoordinatesCarryNoValues) {
+  const PolyShapeComponentObject member;
+  EXPECT_EQ(-1, member.ObjNum.Value);
+  EXPECT_EQ(Empty, member.ObjNum.GetState());
+  const CoordObject coord;
+  for (const DBRecordState state : {coord.R1.GetState(), coord.HRMS.GetState(), coord.AntHeight.GetState(),
+                                    coord.CoordSysID.GetState(), coord.GeomObjID.GetState(), coord.AntID.GetState()})
+    EXPECT_EQ(Empty, state);
+  EXPECT_TRUE(coord.AntID.Value.empty());
+  EXPECT_TRUE(coord.CoordSysID.IsNil());
+  const ShapeObject shape;
+  EXPECT_FALSE(shape.HasMedia.Value || shape.HasPictures.Value || shape.HasRaw.Value);
+  EXPECT_EQ(0.0, shape.Length.Value);
+  EXPECT_EQ(0, shape.CodeID.Value);
+}
+
+// Assigning a record replaces the target's states too: a field unset in the source is unset after.
+TEST(RecordsTest, AssignmentCarriesUnsetFieldsOver) {
+  CoordObject target;
+  target.R1 = 1.0;
+  target.AntID = L"ANT";
+  target.C.Edit().assign(CoordObject::kAccuracyTerms, 0.0);
+  CoordObject source;
+  source.R2.Load(2.0);
+  target = source;
+  EXPECT_EQ(Empty, target.R1.GetState());
+  EXPECT_EQ(Empty, target.AntID.GetState());
+  EXPECT_TRUE(target.AntID.Value.empty());
+  EXPECT_EQ(Empty, target.C.GetState());
+  EXPECT_TRUE(target.C.Value.empty());
+  EXPECT_EQ(Loaded, target.R2.GetState());
+  EXPECT_EQ(Assigned, target.OType.GetState());
+}
+
 TEST(RecordsTest, AssignmentSetsAndLoadingLoads) {
   DBRecord<int> field;
   field = 4;

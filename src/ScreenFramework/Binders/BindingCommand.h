@@ -1,6 +1,6 @@
 #pragma once
 // Opens the editor of a setting: the list editor (29) for item-list settings or when a callback
-// is given, the screen a setting's editor-screen view names, else the on-screen keyboard (174).
+// or an entry decorator is given, the screen a setting's editor-screen view names, else the on-screen keyboard (174).
 // The opened editor is bound to the setting, so it shows and follows it. GUI thread.
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GuiKit/Commands/CGUICommand.h"
+#include "ScreenFramework/Binders/ISettingEditorScreen.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
 
@@ -32,6 +33,7 @@ class BindingCommand : public CGUICommand {
   void SetFollowUpCommand(const CGUICommandPtr& command) { followUp_ = command; }
   void SetCallback(const std::function<void()>& callback) { callback_ = callback; }
   void SetKeyboardExtra(const std::shared_ptr<void>& extra) { keyboardExtra_ = extra; }
+  void SetEntryDecorator(const ISettingEditorScreen::EntryDecorator& decorator) { decorator_ = decorator; }
   const std::string& GetSettingId() const { return settingId_; }
   int GetViewKind() const { return viewKind_; }
   int GetScreenId() const { return screenId_; }
@@ -53,4 +55,5 @@ class BindingCommand : public CGUICommand {
   CGUICommandPtr followUp_;
   std::shared_ptr<void> keyboardExtra_;
   std::function<void()> callback_;
+  ISettingEditorScreen::EntryDecorator decorator_;
 };

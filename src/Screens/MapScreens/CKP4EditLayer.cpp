@@ -6,7 +6,9 @@
 #include <boost/uuid/random_generator.hpp>
 
 #include "Commands/DelegatedCommand.h"
+#include "Controls/Buttons/ValueButtons.h"
 #include "Commands/SwitchToScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
@@ -18,13 +20,17 @@
 #include "MapAccess/MapStyleObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapControl/MapData/DefaultMapStyle.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Map/EditLayerScreenModel.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
+#include "Screens/MapScreens/MapScreensMemory.h"
+#include "Screens/MapScreens/MapsScreenRows.h"
 #include "Utils/Colours/NamedColors.h"
 
 namespace {
@@ -33,6 +39,7 @@ using _MapAnticorruptionLayer_::LayerObject;
 using _MapAnticorruptionLayer_::MapStyleObject;
 
 const eC_String kContext(L"Edit Layer");
+constexpr int kCoordinateSystemScreenId = 61;
 
 Localization::TranslatedText EditText(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 
@@ -52,6 +59,23 @@ bool FindPreset(const std::wstring& name, bool& first, bool& second) {
     return true;
   }
   return false;
+}
+
+// The screen is rebuilt on the way back from the system screens and from itself.
+bool ComingBackFromSystemChoice() {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  const CKP4BaseScreen* from = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  if (!from) return false;
+  const int id = from->GetScreenId();
+  return id == kCoordinateSystemScreenId || id == CKP4EditLayer::kScreenId || id == MapScreenStuff::kFavoritesScreenId;
+}
+
+// The list editor on the setting, each entry dressed by the decorator.
+CGUICommandPtr DecoratedChooser(const char* settingId, const ISettingEditorScreen::EntryDecorator& decorator) {
+  auto* chooser = new BindingCommand();
+  chooser->SetSettingId(settingId);
+  chooser->SetEntryDecorator(decorator);
+  return CGUICommandPtr(chooser);
 }
 
 CKP4BaseScreen* CreateEditLayer(ScreenCreateArgs& args) { return new CKP4EditLayer(args); }
@@ -74,18 +98,26 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
                               CGUICommandPtr(new Commands::DelegatedCommand([this] { OpenNameEditor(); })), nullptr);
   grid.SetRowGapNormal();
   grid.NextRow();
-  // The layer's own system; choosing another one belongs to the favourites screen.
-  const CoordinateSystem system =
-      _MapAnticorruptionLayer_::CreateCoordSysDescription(_MapAnticorruptionLayer_::ToGuid(layer->CoordSysID.Value));
-  const std::wstring systemName = system.GetName();
+  // On the way in the layer's own system is selected among the favourites; on the way back from
+  // choosing one the choice stays.
+  CoordinateSystemsManager* systems = MapScreenStuff::GetMapScreensCoordSystems();
+  if (systems && !ComingBackFromSystemChoice()) {
+    _MapAnticorruptionLayer_::SelectLayerCoordSystemAsFavorite(*systems, *layer);
+    systems->SetReturnScreen(kScreenId);
+    systems->SetAllowNoTransformation(true);
+  }
+  const std::wstring systemName = MapScreenStuff::SelectedFavoriteName();
   builder->AddValueTextSwitchButton(EditText(L"Layer coordinate system"),
-                                    systemName.empty() ? EditText(L"WGS84").Text : eC_String(systemName), 92);
+                                    systemName.empty() ? EditText(L"WGS84").Text : eC_String(systemName),
+                                    MapScreenStuff::kFavoritesScreenId);
   grid.SetRowGapNormal();
   grid.NextRow();
   builder->PopColumnWidth();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddValueButton(EditText(L"Color"), EditLayerSettings::kColor, 0);
-  builder->AddValueButton(EditText(L"Font"), EditLayerSettings::kFont, 0);
+  colorButton_ = builder->AddValueCommandButton(EditText(L"Color"), EditLayerSettings::kColor,
+                                 DecoratedChooser(EditLayerSettings::kColor, &CKP4EditLayer::DecorateColorEntry), nullptr);
+  fontButton_ = builder->AddValueCommandButton(EditText(L"Font"), EditLayerSettings::kFont,
+                                 DecoratedChooser(EditLayerSettings::kFont, &CKP4EditLayer::DecorateFontEntry), nullptr);
   grid.NextRow();
   builder->AddValueButton(EditText(L"Line Width"), EditLayerSettings::kLineWidth, 0);
   builder->AddValueButton(EditText(L"Draw"), EditLayerSettings::kPreset, 0);
@@ -94,6 +126,22 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
 
   bottomLine = BottomLineRecords::MakeCancelApply();
   bottomLine.right.command = CGUICommandPtr(new Commands::BackScreenCommand(&CKP4EditLayer::ApplyLayerEdits));
+}
+
+void CKP4EditLayer::DecorateColorEntry(CKP4ValueButtonControl* entry, const std::wstring& text) {
+  if (!entry) return;
+  try {
+    const Util::Rgba colour = Util::ParseColorName(text.c_str());
+    entry->SetNormalBackgroundColor(StyleColor{colour.red, colour.green, colour.blue, 255});
+  } catch (const std::exception&) {
+    // A name outside the colour table keeps the entry's own look; the list still works.
+  }
+}
+
+void CKP4EditLayer::DecorateFontEntry(CKP4ValueButtonControl* entry, const std::wstring& text) {
+  if (!entry || !entry->GetCaptionButton()) return;
+  entry->GetCaptionButton()->GetLabel()->SetFont(FontResource_t_FromString(text.c_str()));
+  entry->InvalidateArea();
 }
 
 void CKP4EditLayer::OpenNameEditor() {
@@ -161,7 +209,10 @@ void CKP4EditLayer::ApplyLayerEdits() {
     MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style));
   }
   layer->Name = model->GetName();
-  MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(*layer));
+  // A new system writes the layer (with its name) itself; otherwise the name alone is written.
+  CoordinateSystemsManager* systems = MapScreenStuff::GetMapScreensCoordSystems();
+  if (!systems || !_MapAnticorruptionLayer_::SetLayerCoordSystemFromFavorite(*systems, *layer))
+    MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(*layer));
 }
 
 bool EditLayerScreenRegistered() { return registered; }

@@ -1,6 +1,6 @@
 #pragma once
-// Screen 87: one layer's name (on the keyboard), coordinate system and drawing style (colour,
-// font, line width, preset). The layers screen has put the layer into the edit-layer model and
+// Screen 87: one layer's name (on the keyboard), coordinate system (among the favourites: the
+// layer's own is selected on the way in) and drawing style (colour, font, line width, preset). The layers screen has put the layer into the edit-layer model and
 // its style into the temporary settings; "Apply" reads and checks everything first and only then
 // writes the style and the layer, so a bad value leaves the map as it was. A layer without a
 // style gets one of its own.
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4ValueButtonControl;
 
 class CKP4EditLayer : public CKP4BaseScreen {
  public:
@@ -21,7 +23,16 @@ class CKP4EditLayer : public CKP4BaseScreen {
   // Throws "Can't find layer", "Can't get style", "Invalid style drawing preset name", "Unknown
   // color name" or "Invalid line width" before anything is written.
   static void ApplyLayerEdits();
+  // The list editor's entries of the colour and the font: each colour on itself, each font name
+  // in its own font. A name that is no colour leaves its entry as it was.
+  static void DecorateColorEntry(CKP4ValueButtonControl* entry, const std::wstring& text);
+  static void DecorateFontEntry(CKP4ValueButtonControl* entry, const std::wstring& text);
+
+  CKP4ValueButtonControl* GetColorButton() const { return colorButton_; }
+  CKP4ValueButtonControl* GetFontButton() const { return fontButton_; }
 
  private:
   void OpenNameEditor();
+  CKP4ValueButtonControl* colorButton_ = nullptr;
+  CKP4ValueButtonControl* fontButton_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Localization/Translate.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "Platform/AppRegistry/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -33,14 +34,19 @@ CKP4MapsModifyCurrentScreen::CKP4MapsModifyCurrentScreen(const ScreenCreateArgs&
 
 bool CKP4MapsModifyCurrentScreen::ApplyModifyCurrentMap() {
   const std::wstring current = MapScreenStuff::CurrentMapName();
+  if (current.empty()) return true;
   const std::wstring name = Commands::GetSettingText("Stng/Maps/DbName");
-  if (current.empty() || name == current) return true;
-  if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return false;
-  if (!Commands::RenameStoredMap(current, name, Commands::GetSettingText("Stng/Maps/DbAbrv"))) {
-    ShowMessageBox(Localization::Translate(eC_String(L"The map could not be renamed"), kContext).Text, 0, 1);
-    return false;
+  if (name != current) {
+    if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return false;
+    if (!Commands::RenameStoredMap(current, name, Commands::GetSettingText("Stng/Maps/DbAbrv"))) {
+      ShowMessageBox(Localization::Translate(eC_String(L"The map could not be renamed"), kContext).Text, 0, 1);
+      return false;
+    }
+    if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) memory->currentMapName = name;
   }
-  if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) memory->currentMapName = name;
+  // The chosen favourite becomes the map's own system when it is another one.
+  if (CoordinateSystemsManager* systems = MapScreenStuff::GetMapScreensCoordSystems())
+    _MapAnticorruptionLayer_::SetMapCoordSystemFromFavorite(*systems);
   return true;
 }
 

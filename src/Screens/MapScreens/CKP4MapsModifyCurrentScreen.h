@@ -1,7 +1,8 @@
 #pragma once
 // Screen 205: the current map's name (on the keyboard) and the favourite coordinate system.
 // "Apply" renames the current map to the typed name when it differs (a name that cannot be a
-// folder name, or a failed rename, is reported and the old name kept), then goes back.
+// folder name, or a failed rename, is reported and the old name kept), makes the selected
+// favourite the map's own system when it is another one, then goes back.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 // Where the map screens keep their working values between screens (the points list's ids, the
-// current map's name): the program's memory storage unless a test installed another. GUI thread.
+// current map's name) and whose favourite coordinate systems they choose from: the program's
+// memory storage and coordinate-systems manager unless a test installed others. GUI thread.
 
 #include <functional>
 
 struct MemStorage;
+class CoordinateSystemsManager;
 
 namespace MapScreenStuff {
 
@@ -13,5 +15,9 @@ using MemStorageSource = std::function<MemStorage*()>;
 void SetMapScreensMemStorage(MemStorageSource source);
 // Null when there is none.
 MemStorage* GetMapScreensMemStorage();
+
+using CoordSystemsSource = std::function<CoordinateSystemsManager*()>;
+void SetMapScreensCoordSystems(CoordSystemsSource source);
+CoordinateSystemsManager* GetMapScreensCoordSystems();
 
 }  // namespace MapScreenStuff

@@ -1,17 +1,32 @@
 #include "Screens/MapScreens/MapsScreenRows.h"
 
+#include <memory>
+
+#include "Commands/DelegatedCommand.h"
+#include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Commands/MapCommands/MapNameCheck.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/MapObject.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/MapScreens/MapScreensMemory.h"
 #include "Utils/Logging/Log.h"
 
 namespace MapScreenStuff {
+
+namespace {
+
+const char kDbName[] = "Stng/Maps/DbName";
+const char kDbAbbreviation[] = "Stng/Maps/DbAbrv";
+
+}  // namespace
 
 std::wstring CurrentMapName() {
   _MapAnticorruptionLayer_::MapObject map;
@@ -19,7 +34,7 @@ std::wstring CurrentMapName() {
 }
 
 std::wstring SelectedFavoriteName() {
-  CoordinateSystemsManager* manager = GetCoordinateSystemsManager();
+  CoordinateSystemsManager* manager = GetMapScreensCoordSystems();
   if (!manager) return std::wstring();
   const auto position = manager->FindSelectedFavorite();
   auto& favorites = manager->GetFavorites();
@@ -27,7 +42,7 @@ std::wstring SelectedFavoriteName() {
 }
 
 void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context, int returnScreenId) {
-  if (CoordinateSystemsManager* manager = GetCoordinateSystemsManager()) {
+  if (CoordinateSystemsManager* manager = GetMapScreensCoordSystems()) {
     manager->SelectWgs84IfNoTransformation();
     manager->SetReturnScreen(returnScreenId);
     manager->SetAllowNoTransformation(false);
@@ -40,11 +55,33 @@ void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, i
   GridLayout& grid = builder.GetGrid();
   builder.PushColumnWidth(width);
   builder.AddValueCommandButton(Localization::Translate(eC_String(L"Name"), context), "Stng/Maps/DbName",
-                                CGUICommandPtr(new Commands::NewMapName()), nullptr);
+                                MakeMapNameEditorCommand(context), nullptr);
   grid.NextRow();
   AddMapCoordinateSystemRow(builder, context, returnScreenId);
   grid.NextRow();
   grid.Arrange();
+}
+
+void OpenMapNameEditor(const eC_String& context) {
+  auto name = std::make_shared<std::wstring>(Commands::GetSettingText(kDbName));
+  auto abbreviation = std::make_shared<std::wstring>(Commands::GetSettingText(kDbAbbreviation));
+  auto converter = std::make_shared<KP4Keyboard::CKP4NameAndAbbreviationConverter>();
+  converter->SetTargets(name, abbreviation);
+  KeyboardEditorArgs editor;
+  editor.caption = Localization::Translate(eC_String(L"Name"), context).Text.ToWide();
+  editor.converter = converter;
+  editor.okCommand = CGUICommandPtr(new Commands::DelegatedCommand([name, abbreviation] {
+    Commands::SetSettingText(kDbName, *name);
+    Commands::SetSettingText(kDbAbbreviation, *abbreviation);
+    Commands::BackScreenCommand().Do();
+  }));
+  SetKeyboardEditorArgs(editor);
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
+      new Commands::SwitchToScreen(Commands::kKeyboardScreenId, ScreenArgsPtr(), Commands::kForward)));
+}
+
+CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context) {
+  return CGUICommandPtr(new Commands::DelegatedCommand([context] { OpenMapNameEditor(context); }));
 }
 
 bool CheckTypedMapName(const std::wstring& name, const eC_String& context) {

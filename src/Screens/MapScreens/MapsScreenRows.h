@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GuiKit/Commands/CGUICommand.h"
 #include "GuiKit/Core/eC_String.h"
 
 class ScreenBuilder;
@@ -18,6 +19,10 @@ std::wstring CurrentMapName();
 // The favourites are made ready for a new or re-systemed map: a transformable selection, this
 // screen to come back to, no favourites without a transformation listed. Then the row.
 void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context, int returnScreenId);
+// The keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv" together (name, "$", abbreviation);
+// its OK writes both settings and goes back.
+void OpenMapNameEditor(const eC_String& context);
+CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context);
 // The name row (the keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv") and the coordinate
 // system row, one above the other across the width; the grid is arranged.
 void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId, float width);

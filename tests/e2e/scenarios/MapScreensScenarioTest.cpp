@@ -1,7 +1,8 @@
 // The map screen through the remote-control host: a map of 10 000 points made by the map tool
 // before the program starts, the map key (16) from whatever screen is shown (Home once it is
 // there), the idle wait behind the load, a picture with the markers drawn, and the key again on
-// the map screen, which loads the map anew.
+// the map screen, which loads the map anew; the maps screens create a map and refuse a name that
+// cannot be a folder.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,36 @@ TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWrites
   std::string expected = before;
   expected.replace(expected.find("1|1"), 3, "1|0");
   EXPECT_EQ(after, expected) << "layer 1 hidden, the others unchanged";
+}
+
+// "Y2Check" made on the create screen (name and abbreviation on the keyboard, WGS-84 the proposed
+// system) becomes the current map with its folder; "a/b" is refused and makes no folder.
+TEST_F(MapScreensScenario, TheMapsScreensCreateAMapAndRefuseANameThatIsNoFolder) {
+  StartWithMap();
+  const fs::path maps = session_->DataFolder() / "Maps";
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 198) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  const E2e::CommandResult system = session_->Run("GetControlPropertyValue(\"Coordinate System\", \"Value\")");
+  EXPECT_NE(system.text.find("WGS"), std::string::npos) << system.text;
+  const E2e::CommandResult named = session_->EnterString("Name", "Y2Check$Y2C");
+  ASSERT_TRUE(named.Ok()) << named.text << " on " << session_->CurrentScreenObject();
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+  EXPECT_TRUE(fs::exists(maps / "Y2Check" / "data.db3"));
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Run("GetControlPropertyValue(\"Open Current Map\", \"Value\")").text, "Y2Check");
+
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_TRUE(session_->EnterString("Name", "a/b$AB").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), 199) << "refused with a message, the screen stays";
+  EXPECT_FALSE(fs::exists(maps / "a"));
+  session_->Tap("OK");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Run("GetControlPropertyValue(\"Open Current Map\", \"Value\")").text, "Y2Check");
 }
 
 }  // namespace

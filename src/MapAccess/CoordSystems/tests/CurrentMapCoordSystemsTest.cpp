@@ -75,6 +75,44 @@ TEST_F(CurrentMapCoordSystemsTest, LayerGetsACopyOfTheSelectedFavourite) {
   EXPECT_FALSE(AssignSelectedCoordSysToLayers(*manager));  // false by contract, work done
 }
 
+// The edit-layer round: the layer's own system is selected on the way in, and only another
+// selected favourite changes the layer on the way out.
+TEST_F(CurrentMapCoordSystemsTest, LayerSystemSelectedAsFavouriteAndChangedOnlyByAnother) {
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers));
+  LayerObject layer = layers->at(1);
+  manager->GetFavorites().push_back(Favorite(L"CSG_GRID_A", L"GRID", L"<a/>", true));
+  manager->GetFavorites().push_back(Favorite(L"CSG_GRID_B", L"GRID", L"<b/>", false));
+  EXPECT_FALSE(SelectLayerCoordSystemAsFavorite(*manager, LayerObject()));  // no system of its own
+  ASSERT_TRUE(AssignSelectedCoordSysToLayer(*manager, &layer));
+  const uuid first = layer.CoordSysID.Value;
+
+  manager->SelectFavorite(1);
+  ASSERT_TRUE(SelectLayerCoordSystemAsFavorite(*manager, layer));
+  EXPECT_EQ(0u, manager->FindSelectedFavorite());
+  EXPECT_FALSE(SetLayerCoordSystemFromFavorite(*manager, layer));  // the same system: nothing written
+  EXPECT_EQ(first, layer.CoordSysID.Value);
+
+  manager->SelectFavorite(1);
+  ASSERT_TRUE(SetLayerCoordSystemFromFavorite(*manager, layer));
+  EXPECT_EQ(ToGuid(layer.CoordSysID.Value), GetLayerCoordSysID(ToGuid(layer.ID.Value)));
+  EXPECT_EQ(L"CSG_GRID_B", Stored(layer.CoordSysID.Value)->Sys.Value);
+
+  // A stored system no favourite has becomes a selected favourite.
+  manager->GetFavorites().erase(manager->GetFavorites().begin() + 1);
+  manager->SelectFavorite(0);
+  ASSERT_TRUE(SelectLayerCoordSystemAsFavorite(*manager, layer));
+  ASSERT_EQ(2u, manager->GetFavorites().size());
+  EXPECT_EQ(L"CSG_GRID_B", manager->GetFavorites()[manager->FindSelectedFavorite()].systemId);
+  EXPECT_EQ(L"<b/>", manager->GetFavorites()[manager->FindSelectedFavorite()].xmlScript);
+
+  // The map's own system follows the same rule.
+  manager->SelectFavorite(0);
+  ASSERT_TRUE(SetMapCoordSystemFromFavorite(*manager));
+  EXPECT_EQ(L"CSG_GRID_A", Stored(MapSystem())->Sys.Value);
+  EXPECT_FALSE(SetMapCoordSystemFromFavorite(*manager));
+}
+
 TEST_F(CurrentMapCoordSystemsTest, SyncAdoptsStoredScriptsAndAddsUnknownSystemsAsFavourites) {
   // The map's own system (WGS 84 with its script) matches a favourite without script.
   const auto own = Stored(MapSystem());

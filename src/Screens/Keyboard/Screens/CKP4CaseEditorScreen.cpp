@@ -110,6 +110,7 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
           builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
                                       eC_String(Text(item->GetParentCaption())), command, nullptr);
       buttons_.push_back(button);
+      if (decorator_ && button) decorator_(button, Text(item->GetName()));
       if (Text(item->GetName()) == current) current_ = button;
     }
   }

@@ -25,6 +25,7 @@ class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen 
 
   void SetCallback(const std::function<void()>& callback) override { callback_ = callback; }
   void SetFollowUpCommand(const CGUICommandPtr& command) override { followUp_ = command; }
+  void SetEntryDecorator(const EntryDecorator& decorator) override { decorator_ = decorator; }
   void SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) override;
   void Rebuild() override;
 
@@ -41,6 +42,7 @@ class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen 
   Settings::SettingViewPtr view_;
   CGUICommandPtr followUp_;
   std::function<void()> callback_;
+  EntryDecorator decorator_;
   std::vector<CKP4ValueButtonControl*> buttons_;
   CKP4ValueButtonControl* current_ = nullptr;
 };

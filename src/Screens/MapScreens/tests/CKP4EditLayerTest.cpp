@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "MapAccess/CoordSysObject.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapStyleObject.h"
 #include "Utils/Colours/NamedColors.h"
 #include "ScreenModels/Map/EditLayerScreenModel.h"
@@ -69,6 +74,61 @@ TEST_F(EditLayerTest, ApplyWritesTheStyleAndTheNameFromTheEdits) {
   const auto contour = StyleOf(ReadLayers().at(3));
   ASSERT_NE(contour, nullptr);
   EXPECT_FALSE(contour->FlagsBit0.Value || contour->FlagsBit1.Value);
+}
+
+// The layer's own system is the selected favourite on the way in; "Apply" gives the layer the
+// favourite chosen meanwhile, and keeps the system when the choice did not change.
+TEST_F(EditLayerTest, TheLayersSystemIsSelectedOnTheWayInAndTheChoiceAppliedOnApply) {
+  AddFavorite(L"CSG_GRID_A", true);
+  AddFavorite(L"CSG_GRID_B", false);
+  LayerObject layer = ReadLayers().at(3);
+  systems_->SelectFavorite(1);
+  ASSERT_TRUE(_MapAnticorruptionLayer_::AssignSelectedCoordSysToLayer(*systems_, &layer));
+  systems_->SelectFavorite(0);
+
+  OpenEditor(3);
+  EXPECT_EQ(Selected(), 1u) << "the layer's own system";
+  EXPECT_EQ(systems_->GetReturnScreen(), CKP4EditLayer::kScreenId);
+  EXPECT_TRUE(systems_->GetAllowNoTransformation());
+  Set(EditLayerSettings::kColor, L"Red");
+  Set(EditLayerSettings::kLineWidth, L"2");
+  Set(EditLayerSettings::kPreset, L"All");
+  CKP4EditLayer::ApplyLayerEdits();
+  EXPECT_EQ(ReadLayers().at(3).CoordSysID.Value, layer.CoordSysID.Value) << "unchanged choice, unchanged system";
+
+  systems_->SelectFavorite(0);
+  Model<SCREEN_MODEL::EditLayerScreenModel>()->SetName(L"Gridded");
+  CKP4EditLayer::ApplyLayerEdits();
+  const LayerObject after = ReadLayers().at(3);
+  EXPECT_EQ(after.Name.Value, L"Gridded");
+  boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(after.CoordSysID.Value, &stored)));
+  EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_A");
+}
+
+// The colour and font rows open the list editor with a decorator: each colour on itself, each
+// font name in its font; a name that is no colour leaves the entry alone.
+TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
+  OpenEditor(0);
+  auto* screen = dynamic_cast<CKP4EditLayer*>(Current());
+  ASSERT_NE(screen, nullptr);
+  CKP4ValueButtonControl* colour = screen->GetColorButton();
+  CKP4ValueButtonControl* font = screen->GetFontButton();
+  ASSERT_TRUE(colour && font);
+  for (CKP4ValueButtonControl* button : {colour, font}) {
+    auto* chooser = dynamic_cast<BindingCommand*>(button->GetCaptionButton()->GetCommand().get());
+    ASSERT_NE(chooser, nullptr);
+    chooser->ResolveEditorScreen();
+    EXPECT_EQ(chooser->GetScreenId(), BindingCommand::kListEditorScreen);
+  }
+  CKP4EditLayer::DecorateColorEntry(colour, L"Whine Red");
+  const Util::Rgba wine = Util::ParseColorName(L"Whine Red");
+  EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
+  CKP4EditLayer::DecorateColorEntry(colour, L"Grey");
+  EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
+  CKP4EditLayer::DecorateFontEntry(font, L"FNT_18_BOLD");
+  EXPECT_EQ(font->GetCaptionButton()->GetLabel()->GetFont(), FontResource_t_FromString(L"FNT_18_BOLD"));
 }
 
 TEST_F(EditLayerTest, ABadValueIsRefusedBeforeAnythingIsWritten) {

@@ -12,6 +12,7 @@
 #include <boost/make_shared.hpp>
 
 #include "Commands/SwitchToScreen.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapAccess/IdentifierForms.h"
@@ -54,6 +55,7 @@ class MapListScreensTest : public ScreenWorldTest {
     ::setenv("YQ_DATA_DIR", (root_ / "data").c_str(), 1);
     for (const char* name : {"YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_GEODATA_DIR", "YQ_REGISTRY_FILE"}) ::unsetenv(name);
     fs::create_directories(root_ / "device" / "Mounted Volume");
+    ::setenv("YQ_GEODATA_DIR", (root_ / "geodata").c_str(), 1);
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
     quickTasks_ = std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
@@ -65,6 +67,8 @@ class MapListScreensTest : public ScreenWorldTest {
     models_ = std::make_unique<ModelStorage>(Settings::GetSettingObjectModel());
     Commands::SetMapScreenModelStorage([this] { return models_.get(); });
     MapScreenStuff::SetMapScreensMemStorage([this] { return &memory_; });
+    systems_ = std::make_unique<CoordinateSystemsManager>();
+    MapScreenStuff::SetMapScreensCoordSystems([this] { return systems_.get(); });
     MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
     factory_ = MapAccess::GetMapCommandFactory();
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapCommands()->AddMap(L"Site", L"S")));
@@ -77,6 +81,8 @@ class MapListScreensTest : public ScreenWorldTest {
   void TearDown() override {
     ScreenWorldTest::TearDown();
     MapScreenStuff::SetMapScreensMemStorage({});
+    MapScreenStuff::SetMapScreensCoordSystems({});
+    systems_.reset();
     Commands::SetMapScreenModelStorage({});
     models_.reset();
     MapAccess::CloseMapDataAccess();
@@ -84,7 +90,7 @@ class MapListScreensTest : public ScreenWorldTest {
     Settings::CloseSettingsModel();
     quickTasks_.reset();
     fs::remove_all(root_);
-    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR", "YQ_GEODATA_DIR"}) ::unsetenv(name);
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
   }
@@ -137,6 +143,12 @@ class MapListScreensTest : public ScreenWorldTest {
     auto* command = dynamic_cast<Commands::BasicCommand*>(button->GetCommand().get());
     return command && !command->CanExecute();
   }
+  // A favourite with a script (so that a map can store it); "<id> name" is its name.
+  void AddFavorite(const std::wstring& systemId, bool select) {
+    systems_->AddOrUpdateFavorite({systemId, L"", L"", L""}, systemId + L" name", L"GRID", L"<" + systemId + L"/>",
+                                  select);
+  }
+  std::size_t Selected() const { return systems_->FindSelectedFavorite(); }
   template <class T>
   T* Model() {
     return SCREEN_MODEL::GetScreenModel<T>(*models_);
@@ -147,6 +159,7 @@ class MapListScreensTest : public ScreenWorldTest {
   std::unique_ptr<ModelStorage> models_;
   boost::shared_ptr<CommandFactoryX> factory_;
   std::vector<LayerObject> layers_;
+  std::unique_ptr<CoordinateSystemsManager> systems_;
 
  private:
   std::unique_ptr<Util::CommandHandler> quickTasks_;

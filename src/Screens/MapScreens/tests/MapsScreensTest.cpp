@@ -10,7 +10,9 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/MapScreens/CKP4MapsCreateScreen.h"
+#include "MapAccess/CoordSysObject.h"
 #include "Screens/MapScreens/CKP4MapsManageScreen.h"
+#include "Screens/MapScreens/CKP4MapsModifyCurrentScreen.h"
 #include "Screens/MapScreens/CKP4MapsScreen.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
@@ -18,6 +20,7 @@
 bool MapsScreenRegistered();
 bool MapsManageScreenRegistered();
 bool MapsCreateScreenRegistered();
+bool MapsModifyCurrentScreenRegistered();
 
 namespace {
 
@@ -86,6 +89,30 @@ TEST_F(MapsScreensTest, NamesThatCannotBeFoldersAreRefusedBeforeAnythingIsCreate
   }
   EXPECT_FALSE(fs::exists(MapsRoot() / "a"));
   EXPECT_FALSE(fs::exists(MapsRoot() / "a" / "b"));
+}
+
+// "Apply" renames the current map and gives it the favourite chosen on the screen.
+TEST_F(MapsScreensTest, ModifyCurrentMapRenamesAndReSystemsTheMap) {
+  ASSERT_TRUE(MapsModifyCurrentScreenRegistered());
+  AddFavorite(L"CSG_GRID_A", true);
+  AddFavorite(L"CSG_GRID_B", false);
+  auto* modify = Show<CKP4MapsModifyCurrentScreen>(CKP4MapsModifyCurrentScreen::kScreenId);
+  ASSERT_NE(modify, nullptr);
+  systems_->SelectFavorite(1);
+  Settings::SetValueTextById("Stng/Maps/DbName", L"Site 2", 0);
+  ASSERT_TRUE(modify->ApplyModifyCurrentMap());
+  EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site 2");
+  EXPECT_EQ(memory_.currentMapName, L"Site 2");
+  boost::uuids::uuid own{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->GetCoordSysID_CurMap(&own)));
+  boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(own, &stored)));
+  EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_B");
+
+  Settings::SetValueTextById("Stng/Maps/DbName", L"a/b", 0);
+  EXPECT_FALSE(modify->ApplyModifyCurrentMap());
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site 2");
 }
 
 }  // namespace
