@@ -1,5 +1,6 @@
 // Screen 3 "AS Manager": which panels the action screen shows, one check box per panel.
 
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
@@ -41,8 +42,10 @@ class ActionScreenManagementScreen : public CKP4BaseScreen {
     grid.UseSmallGap();
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-    builder->AddBoundCheckBox(Text(L"Controls\ninvalidation", kContext),
-                              "Stng/ActionScreen/Test/controls_invalidation");
+    CKP4CheckBoxControl* invalidation = builder->AddBoundCheckBox(Text(L"Controls\ninvalidation", kContext),
+                                                                  "Stng/ActionScreen/Test/controls_invalidation");
+    // Its caption is two lines.
+    invalidation->GetCaptionLabel()->GetLabel()->SetMultiLine(true);
     builder->PopColumnWidth();
     grid.NextRow();
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
