@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <filesystem>
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
@@ -14,17 +13,12 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "Generic/LogCapture.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
-#include "Quillet/Quillet.h"
-#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "Screens/FnSummary/SummaryBuilder.h"
 #include "Screens/StatusScreens/CKP4StatusBarActionScreen.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Utils/Commands/CommandHandler.h"
-#include "Utils/Library/DllObject.h"
 #include "Utils/Logging/Log.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 bool CurrentSettingsSummaryInstalled();
 bool CurrentSettingsScreenRegistered();
@@ -35,35 +29,13 @@ namespace {
 using Setting = std::pair<const char*, const wchar_t*>;
 using Rows = std::vector<SummaryItem>;
 
-class FnSummaryTest : public ScreenWorldTest {
+class FnSummaryTest : public SettingsWorldTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/yq-fn-summary-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    std::filesystem::create_directories(root_ + "/device/Mounted Volume");
-    std::filesystem::create_directories(root_ + "/data");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
-    Settings::SetupSettingsModel(
-        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
-    ScreenWorldTest::SetUp();
+    SettingsWorldTest::SetUp();
     ASSERT_TRUE(CurrentSettingsSummaryInstalled() && CurrentSettingsScreenRegistered());
     // The summaries below describe "F1"; it is the group in use unless a test changes it.
     UseGroup(L"F1");
-  }
-  void TearDown() override {
-    ScreenWorldTest::TearDown();
-    Settings::CloseSettingsModel();
-    quickTasks_.reset();
-    std::filesystem::remove_all(root_);
-    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
   }
 
   static void UseGroup(const wchar_t* group) { Settings::GetSettingObjectModel()->SetCurrentGroup(group); }
@@ -102,8 +74,6 @@ class FnSummaryTest : public ScreenWorldTest {
     return std::string(text.begin(), text.end());
   }
 
-  std::string root_;
-  std::unique_ptr<Util::CommandHandler> quickTasks_;
 };
 
 TEST_F(FnSummaryTest, CollectStartsEmptyFollowsTheMaskAndGivesPlainCaptions) {

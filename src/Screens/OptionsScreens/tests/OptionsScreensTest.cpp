@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,18 +12,13 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
-#include "Quillet/Quillet.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
 #include "Screens/OptionsScreens/SettingsModelOptionsScreen.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Utils/Commands/CommandHandler.h"
-#include "Utils/Library/DllObject.h"
-#include "Utils/Paths/FolderRoots.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 bool ActionScreenManagementScreenRegistered();
 bool ApplicationSetupScreenRegistered();
@@ -34,36 +28,12 @@ bool SettingsModelOptionsScreenRegistered();
 namespace OptionsScreens {
 namespace {
 
-class OptionsScreensTest : public ScreenWorldTest {
+class OptionsScreensTest : public SettingsWorldTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/yq-options-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    std::filesystem::create_directories(root_ + "/device/Mounted Volume");
-    std::filesystem::create_directories(root_ + "/data");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
-    Settings::SetupSettingsModel(
-        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
-    ScreenWorldTest::SetUp();
+    SettingsWorldTest::SetUp();
     ASSERT_TRUE(ActionScreenManagementScreenRegistered() && ApplicationSetupScreenRegistered() &&
                 AudioNavigationParamScreenRegistered() && SettingsModelOptionsScreenRegistered());
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
-    manager_->SwitchToScreen(kHome, nullptr, 0);
-  }
-  void TearDown() override {
-    ScreenWorldTest::TearDown();
-    Settings::CloseSettingsModel();
-    quickTasks_.reset();
-    std::filesystem::remove_all(root_);
-    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
   }
 
   void Show(int id) {
@@ -91,8 +61,6 @@ class OptionsScreensTest : public ScreenWorldTest {
     return text.str();
   }
 
-  std::string root_;
-  std::unique_ptr<Util::CommandHandler> quickTasks_;
 };
 
 TEST_F(OptionsScreensTest, EachScreenShowsItsControlsUnderItsTitle) {
