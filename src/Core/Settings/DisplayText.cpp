@@ -36,6 +36,50 @@ double FootFactor(const SettingObjectPtr& object, bool toFeet) {
 
 std::wstring Text(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
 
+// A stored value in the unit the user reads it in.
+std::wstring DisplayValueOf(const SettingObjectPtr& object, const std::wstring& value) {
+  const double factor = FootFactor(object, true);
+  if (factor == 0.0) return value;
+  return Util::ToWString(WStringToDouble(value) * factor);
+}
+
+// The item of `valueText` by its caption; otherwise `shown` (a switch, a number with its format
+// and unit, or the text as it stands).
+std::wstring Format(const SettingObjectPtr& object, const std::wstring& valueText, const std::wstring& shown,
+                    const SettingViewPtr& view, bool withUnit) {
+  if (view) {
+    if (const IValueEnumerator* item = view->FindItem(valueText.c_str())) {
+      std::wstring caption = Text(item->GetCaption());
+      if (!caption.empty()) return caption;
+      std::wstring name = Text(item->GetName());
+      AppendUnitName(withUnit, object, name);
+      return name;
+    }
+  } else if (object->GetValueType() == kBooleanValue) {
+    return TranslateUtf8(ValueTextToBool(shown) ? "on" : "off", "Setting Value");
+  }
+  const std::wstring value = DisplayValueOf(object, shown);
+  std::wstring format = GetDisplayFormat(object, view);
+  std::wstring text;
+  if (object->GetUnitKind() == kAngleInDegreesUnit) {
+    FormatAngleText(WStringToDouble(value), text);
+    return text;
+  }
+  switch (object->GetValueType()) {
+    case kRealValue:
+      FormatNumberText(WStringToDouble(value), format.empty() ? kDefaultRealDisplayFormat : format, text);
+      break;
+    case kIntegerValue:
+      FormatIntegerText(Util::WideToInt(value), format.empty() ? kDefaultIntegerDisplayFormat : format, text);
+      break;
+    default:
+      text = value;
+      break;
+  }
+  AppendUnitName(withUnit, object, text);
+  return text;
+}
+
 }  // namespace
 
 SettingViewPtr GetSettingView(const std::string& id, int viewKind) {
@@ -81,12 +125,7 @@ void AppendUnitName(bool withUnit, const SettingObjectPtr& object, std::wstring&
   if (!symbol.empty()) text += L" " + symbol;
 }
 
-std::wstring GetDisplayValueText(const SettingObjectPtr& object) {
-  const std::wstring value = object->GetValue();
-  const double factor = FootFactor(object, true);
-  if (factor == 0.0) return value;
-  return Util::ToWString(WStringToDouble(value) * factor);
-}
+std::wstring GetDisplayValueText(const SettingObjectPtr& object) { return DisplayValueOf(object, object->GetValue()); }
 
 void SetValueFromDisplayText(const SettingObjectPtr& object, const std::wstring& text) {
   const double factor = FootFactor(object, false);
@@ -96,37 +135,12 @@ void SetValueFromDisplayText(const SettingObjectPtr& object, const std::wstring&
 
 std::wstring FormatDisplayText(const SettingObjectPtr& object, const std::wstring& valueText,
                                const SettingViewPtr& view, bool withUnit) {
-  if (view) {
-    if (const IValueEnumerator* item = view->FindItem(valueText.c_str())) {
-      std::wstring caption = Text(item->GetCaption());
-      if (!caption.empty()) return caption;
-      std::wstring name = Text(item->GetName());
-      AppendUnitName(withUnit, object, name);
-      return name;
-    }
-  } else if (object->GetValueType() == kBooleanValue) {
-    return TranslateUtf8(GetObjectBool(object) ? "on" : "off", "Setting Value");
-  }
-  const std::wstring value = GetDisplayValueText(object);
-  std::wstring format = GetDisplayFormat(object, view);
-  std::wstring text;
-  if (object->GetUnitKind() == kAngleInDegreesUnit) {
-    FormatAngleText(WStringToDouble(value), text);
-    return text;
-  }
-  switch (object->GetValueType()) {
-    case kRealValue:
-      FormatNumberText(WStringToDouble(value), format.empty() ? kDefaultRealDisplayFormat : format, text);
-      break;
-    case kIntegerValue:
-      FormatIntegerText(Util::WideToInt(value), format.empty() ? kDefaultIntegerDisplayFormat : format, text);
-      break;
-    default:
-      text = value;
-      break;
-  }
-  AppendUnitName(withUnit, object, text);
-  return text;
+  return Format(object, valueText, object->GetValue(), view, withUnit);
+}
+
+std::wstring FormatStoredText(const SettingObjectPtr& object, const std::wstring& valueText,
+                              const SettingViewPtr& view, bool withUnit) {
+  return Format(object, valueText, valueText, view, withUnit);
 }
 
 }  // namespace Settings

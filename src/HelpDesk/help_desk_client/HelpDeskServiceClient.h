@@ -146,6 +146,7 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   typedef std::function<std::vector<std::string>(AttachmentType)> MediaFiles;
   void SetMediaFiles(MediaFiles files) { mediaFiles = std::move(files); }
   void SetDeviceStateSource(NSHelpDeskServiceClasses::IDeviceStateSource* source) { stateSource = source; }
+  NSHelpDeskServiceClasses::IDeviceStateSource* GetDeviceStateSource() const { return stateSource; }
   // Set before the first request; asked on the worker for every request.
   void SetMachineIdSource(NSHelpDeskServiceClasses::HelpDeskWebOperations::MachineIdSource source) {
     operations.SetMachineIdSource(std::move(source));

@@ -47,7 +47,9 @@ std::string DeviceManagerStateSource::OsVersion() { return Call(links_.osVersion
 
 std::string DeviceManagerStateSource::ProgramVersion() { return Call(links_.programVersion); }
 
-std::vector<std::pair<std::string, std::string>> DeviceManagerStateSource::QuickSettings() { return {}; }
+std::vector<std::pair<std::string, std::string>> DeviceManagerStateSource::QuickSettings() {
+  return links_.settingsSummary ? links_.settingsSummary() : std::vector<std::pair<std::string, std::string>>();
+}
 
 void DeviceManagerStateSource::RefreshParameters() {
   state_.RefreshHardwareParameters(true);

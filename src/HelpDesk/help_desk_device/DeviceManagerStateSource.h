@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class SystemState;
 class WQKP4DeviceManager;
@@ -33,6 +35,8 @@ struct DeviceStateLinks {
   std::function<std::string()> osVersion;
   std::function<std::string()> programVersion;
   std::function<std::optional<double>()> receiverTemperature;
+  // The settings section's caption/value pairs (the program gives the Fn summary of "F1").
+  std::function<std::vector<std::pair<std::string, std::string>>()> settingsSummary;
   std::function<bool()> communitySend;
   std::function<bool()> communityReceive;
 };
@@ -48,7 +52,7 @@ class DeviceManagerStateSource : public IDeviceStateSource {
   std::string UhfVersion() override;
   std::string OsVersion() override;
   std::string ProgramVersion() override;
-  // No quick-settings panel exists in this program yet: the section stays empty.
+  // The settings summary the links give; empty without one.
   std::vector<std::pair<std::string, std::string>> QuickSettings() override;
 
   void RefreshParameters() override;

@@ -8,6 +8,7 @@
 #include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
 #include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "Screens/FnSummary/SummaryBuilder.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Utils/Registry/RegistryKey.h"
 #include "Utils/Text/TextConversion.h"
@@ -38,6 +39,7 @@ class HelpDeskModule {
     links.gnssFirmware = [] { return SettingMappers::GetLastReceiverIdentity().software; };
     links.osVersion = &NSHelpDeskServiceClasses::ReadOsVersionText;
     links.programVersion = [] { return std::string(YQ_VERSION_TEXT); };
+    links.settingsSummary = &FnScreen::CollectReportPairs;
     source_ = std::make_unique<DeviceManagerStateSource>(devices->GetSystemState(), std::move(links));
     client_.SetCounters(counters_.get());
     client_.SetDeviceStateSource(source_.get());

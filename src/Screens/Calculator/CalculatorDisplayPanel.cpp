@@ -90,10 +90,38 @@ void CalculatorDisplayPanel::LinkNavigation(ScreenBuilder& builder) {
   }
 }
 
+CalculatorDisplayPanel::TextLooks CalculatorDisplayPanel::LongValueLooks(const TextLooks& own) const {
+  // The control's own looks in the theme's small font (that of the narrow list rows), so that a
+  // value of up to twenty characters fits where ten fit in the normal font.
+  const int font = TextStyleValues::FromStyle(templates_.GetPanelWithNarrowHeaderAndRow().GetItemLabelNormal()).GetFont();
+  TextLooks looks = own;
+  for (TextStyleValues* look : {&looks.normal, &looks.active, &looks.disabled}) look->SetFont(font);
+  return looks;
+}
+
 void CalculatorDisplayPanel::SetValueText(CKP4ButtonControl* control, const std::wstring& text) {
   if (!control) return;
+  auto found = valueLooks_.find(control);
+  if (found == valueLooks_.end()) {
+    const TextLooks own{control->GetNormalTextStyle(), control->GetActiveTextStyle(), control->GetDisabledTextStyle()};
+    found = valueLooks_.emplace(control, std::make_pair(own, false)).first;
+  }
+  // The length before trimming decides, as the registers keep their sign position.
+  const bool longValue = text.size() > kLongValue;
+  if (found->second.second != longValue) {
+    found->second.second = longValue;
+    const TextLooks looks = longValue ? LongValueLooks(found->second.first) : found->second.first;
+    control->SetNormalTextStyle(looks.normal);
+    control->SetActiveTextStyle(looks.active);
+    control->SetDisabledTextStyle(looks.disabled);
+  }
   const eC_String caption(TrimBlanks(text));
   if (control->GetCaption() != caption) control->SetCaption(caption);
+}
+
+bool CalculatorDisplayPanel::ShowsLongValue(const CKP4ButtonControl* control) const {
+  const auto found = valueLooks_.find(control);
+  return found != valueLooks_.end() && found->second.second;
 }
 
 void CalculatorDisplayPanel::ApplyButtonState(CGUIObject* control, const CalculatorButtonState* entry) {

@@ -3,10 +3,12 @@
 // line and the memory key, as controls of the screen's tree, and how the calculator's state and
 // button looks are copied onto them.
 
+#include <map>
 #include <string>
 
 #include "Screens/Calculator/Engine/ButtonStateMap.h"
 #include "Screens/Calculator/Engine/CalculatorState.h"
+#include "Controls/Base/StyleValues.h"
 #include "StyleAccessors.h"
 
 class CGUIObject;
@@ -41,6 +43,8 @@ class CalculatorDisplayPanel {
 
   // Texts longer than this take the small long-value text.
   static constexpr std::size_t kLongValue = 10;
+  // Whether the control shows its text in the long-value style.
+  bool ShowsLongValue(const CKP4ButtonControl* control) const;
 
  private:
   CKP4ColouredButtonControl* CreateValueDisplay(CKP4BaseKeyEditorScreen* screen, ScreenBuilder& builder,
@@ -48,7 +52,17 @@ class CalculatorDisplayPanel {
   void SetValueText(CKP4ButtonControl* control, const std::wstring& text);
   static void ApplyButtonState(CGUIObject* control, const CalculatorButtonState* entry);
 
+  // A control's text styles at rest, focused and greyed out.
+  struct TextLooks {
+    TextStyleValues normal;
+    TextStyleValues active;
+    TextStyleValues disabled;
+  };
+  TextLooks LongValueLooks(const TextLooks& own) const;
+
   StylesGen::IControlTemplates templates_;
+  // The looks each value control was built with, and whether the long-value looks replace them.
+  std::map<const CKP4ButtonControl*, std::pair<TextLooks, bool>> valueLooks_;
   CKP4ColouredButtonControl* displays_[3] = {nullptr, nullptr, nullptr};
   CKP4LabelControl* captions_[3] = {nullptr, nullptr, nullptr};
   CKP4ButtonControl* memoryKey_ = nullptr;

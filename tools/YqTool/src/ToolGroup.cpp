@@ -4,6 +4,7 @@
 #include "CameraGroup.h"
 #include "MediaGroup.h"
 #include "DevicesGroup.h"
+#include "FnGroup.h"
 #include "GuidanceGroup.h"
 #include "HelpDeskGroup.h"
 #include "HydroGroup.h"
@@ -27,6 +28,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"camera", kCameraUsage, &RunCameraGroup},
       {"media", kMediaUsage, &RunMediaGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},
+      {"fn", kFnUsage, &RunFnGroup},
       {"guidance", kGuidanceUsage, &RunGuidanceGroup},
       {"helpdesk", kHelpDeskUsage, &RunHelpDeskGroup},
       {"hydro", kHydroUsage, &RunHydroGroup},

@@ -17,6 +17,12 @@
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
 #include "Platform/kp4_wince/ProgramModules.h"
 #include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "Quillet/Quillet.h"
+#include "Screens/FnSummary/SummaryBuilder.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/ProgramPaths.h"
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Registry/RegistryKey.h"
@@ -125,6 +131,33 @@ TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportReadsTheReceiverTemperatureOfTh
   EXPECT_DOUBLE_EQ(*source.ReceiverTemperature(), 41.5);
   EXPECT_EQ(source.CommBoardTemperature(), "") << "no communication board";
   EXPECT_EQ(source.CommBoardVersion(), "");
+}
+
+TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportsSettingsAreTheFnSummaryOfTheFirstGroup) {
+  ASSERT_FALSE(dir.empty());
+  ::setenv("YQ_DATA_DIR", dir.c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+  Settings::SetupSettingsModel(
+      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  // The group in use is "F2"; the report describes "F1".
+  Settings::SetValueTextById("Stng/Gnss/ReceiverName", L"Rover Two", 0);
+  {
+    auto client = AppStartup::HelpDeskModuleFactory(Sources())();
+    ASSERT_NE(client, nullptr);
+    NSHelpDeskServiceClasses::IDeviceStateSource* source = client->GetDeviceStateSource();
+    ASSERT_NE(source, nullptr);
+    const auto pairs = source->QuickSettings();
+    ASSERT_FALSE(pairs.empty());
+    EXPECT_EQ(pairs.front(), (std::pair<std::string, std::string>("Name", "My Receiver")));
+    EXPECT_EQ(pairs, FnScreen::CollectReportPairs());
+  }
+  Settings::CloseSettingsModel();
+  ::unsetenv("YQ_DATA_DIR");
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
 }
 
 }  // namespace
