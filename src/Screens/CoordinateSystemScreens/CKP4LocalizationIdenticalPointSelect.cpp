@@ -139,6 +139,8 @@ void CKP4LocalizationIdenticalPointSelect::FillPointTable(CKP4PanelControl* pane
   }
   panel->SetModel(&model);
   panel->ShowRow(0);
+  // The panel marks its first row; only a preselection by name or a tap chooses one.
+  (geodetic ? wgsRow_ : localRow_) = -1;
   SelectRowOfChosenPoint(panel, geodetic);
 }
 

@@ -157,8 +157,8 @@ void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
   // The fit no longer describes the points left.
   Model().localization.parametersValid = false;
   Model().selectedPoint = -1;
-  selectedRow_ = -1;
   FillTable();
+  selectedRow_ = -1;
   computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(wgsPoints_, localPoints_, points.size(), kContext)),
                             eC_String());
   Refresh();

@@ -51,6 +51,16 @@ std::int32_t PartnerOf(const std::vector<SCREEN_MODEL::IdenticalPoint>& points, 
   return -1;
 }
 
+// The candidate index of a pair's point: the stored one while it still names that point, else the
+// first candidate of the name (the layer may have changed since the pair was made); -1 none.
+std::int32_t ResolveIndex(std::int32_t index, const std::wstring& name, const CandidateList& list) {
+  if (index >= 0 && static_cast<std::size_t>(index) < list.size() && list[static_cast<std::size_t>(index)].name == name)
+    return index;
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [&name](const IdenticalPointCandidate& candidate) { return candidate.name == name; });
+  return found == list.end() ? -1 : static_cast<std::int32_t>(found - list.begin());
+}
+
 }  // namespace
 
 int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
@@ -108,6 +118,10 @@ int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const Candid
   if (wgs.size() == 1 && local.size() == 1) {
     if (points.empty()) points.push_back(MakeIdenticalPoint(local.front(), wgs.front()));
     return static_cast<int>(points.size());
+  }
+  for (SCREEN_MODEL::IdenticalPoint& point : points) {
+    point.wgsIndex = ResolveIndex(point.wgsIndex, point.wgsName, wgs);
+    point.localIndex = ResolveIndex(point.localIndex, point.localName, local);
   }
   IdenticalPoints::MatchList wgsList, localList;
   for (std::size_t i = 0; i < wgs.size(); ++i)
