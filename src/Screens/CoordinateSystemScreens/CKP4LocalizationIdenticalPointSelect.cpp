@@ -63,21 +63,23 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
   Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
 
   GridLayout& grid = builder->GetGrid();
-  const float half = (GetWidth() - 2 * layout.GetLeftBound() - 10) / 2;
+  const float gap = layout.GetHorizontalGap();
+  const float half = (GetWidth() - 2 * layout.GetLeftBound() - 10 - 2 * gap) / 2;
   builder->PushRowHeight(layout.GetLabelHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
   builder->AddLabel(Text(L"WGS84"));
-  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth());
+  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
   CKP4TableRow* wgsView = builder->AddSelectedRowTable();
   builder->PushColumnWidth(10);
   builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
   builder->AddLabel(Text(L"Local"));
-  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth());
+  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
   CKP4TableRow* localView = builder->AddSelectedRowTable();
   grid.NextRow();
   builder->PushColumnWidth(half);
-  wgsPanel_ = builder->AddPanel(9, true, &controlTemplates.GetPanel().Storage());
+  // Eight rows keep the check boxes above the bottom line.
+  wgsPanel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
   wgsPanel_->SetNavigator(GetPanelNavigator());
   wgsPanel_->AttachSelectedRowView(wgsView);
   wgsPanel_->SetAutoTestId("WgsPoints");
@@ -85,11 +87,17 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
   builder->PushColumnWidth(10);
   builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
   builder->PushColumnWidth(half);
-  localPanel_ = builder->AddPanel(9, true, &controlTemplates.GetPanel().Storage());
+  localPanel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
   localPanel_->SetNavigator(GetPanelNavigator());
   localPanel_->AttachSelectedRowView(localView);
   localPanel_->SetAutoTestId("LocalPoints");
   AddModelItemValueObserver<int>(*localPanel_, &localRow_, {});
+  // Names are short; the coordinates take the rest of each half.
+  for (CKP4PanelControl* panel : {wgsPanel_, localPanel_}) {
+    panel->GetColumnModel()->SetColumnCount(2);
+    panel->GetColumnModel()->SetColumnWidth(0, half * 0.16f);
+    panel->GetColumnModel()->SetColumnWidth(1, half * 0.34f);
+  }
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -130,7 +138,8 @@ void CKP4LocalizationIdenticalPointSelect::FillPointTable(CKP4PanelControl* pane
       FormatCoordinateText(p.GetNorth(), p.GetEast(), p.GetHeight(), first, second, third, kLocalType, false);
     }
     const int row = model.AddRow();
-    const std::wstring cells[] = {list[i].name, first + L"\n" + second + L"\n" + third};
+    // One line per row: the panel's rows are one text line high.
+    const std::wstring cells[] = {list[i].name, first + L" " + second + L" " + third};
     for (int column = 0; column < 2; ++column) {
       auto* item = new CKP4ModelItemText(eC_String(cells[column]));
       item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<int>(static_cast<int>(i))));

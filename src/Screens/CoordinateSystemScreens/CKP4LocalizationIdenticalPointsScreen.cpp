@@ -13,6 +13,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
@@ -30,6 +31,24 @@ SCREEN_MODEL::LocalizationModel& Model() { return SCREEN_MODEL::GetLocalizationM
 CKP4BaseScreen* CreatePoints(ScreenCreateArgs& args) { return new CKP4LocalizationIdenticalPointsScreen(args); }
 
 const bool registered = RegisterScreen(kLocalizationPoints, L"Localization Points", &CreatePoints, 8, 0);
+
+// Four identical points with each kind of use and residuals of a few millimetres.
+const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](CKP4BaseScreen& screen) {
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  points.assign(4, SCREEN_MODEL::IdenticalPoint());
+  const wchar_t* names[][2] = {{L"Base North", L"1001"}, {L"Base East", L"1002"}, {L"Mast", L"1003"}, {L"Gate", L"1004"}};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i].wgsName = names[i][0];
+    points[i].localName = names[i][1];
+    points[i].residualNorth = 0.0012 * static_cast<double>(i);
+    points[i].residualEast = -0.0008 * static_cast<double>(i);
+    points[i].residualHeight = 0.0031;
+  }
+  points[1].useForHeight = false;
+  points[2].useForPlane = false;
+  points[3].useForPlane = points[3].useForHeight = false;
+  screen.DoInitialize(std::make_shared<CKP4BaseScreenDto>());
+});
 
 // "Localize": offered only while the fit of the current identical points is valid.
 class LocalizeCommand : public CAddLocalizationCommand, public IShownCommand {
@@ -99,7 +118,7 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   CKP4TableRow* selectedView = builder->AddSelectedRowTable();
-  builder->PushColumnWidth((whole - layout.GetButtonWidthHalf()) / 3 - 3);
+  builder->PushColumnWidth((whole - layout.GetButtonWidthHalf() - 3 * layout.GetHorizontalGap()) / 3);
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
   const auto button = [&](const wchar_t* caption, const CGUICommandPtr& command) {
     CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(eC_String(Text(caption))), command,
@@ -120,6 +139,11 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
   builder->PushColumnWidth(whole);
   panel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
   panel_->SetNavigator(GetPanelNavigator());
+  // Each half of the panel holds the four columns: the residuals need the most room.
+  const float half = (whole - layout.GetHorizontalGap()) / 2;
+  panel_->GetColumnModel()->SetColumnCount(4);
+  const float widths[] = {0.25f, 0.18f, 0.19f, 0.38f};
+  for (int column = 0; column < 4; ++column) panel_->GetColumnModel()->SetColumnWidth(column, half * widths[column]);
   panel_->AttachSelectedRowView(selectedView);
   AddModelItemValueObserver<int>(*panel_, &selectedRow_, {});
   grid.Arrange();
@@ -188,4 +212,4 @@ std::wstring CKP4LocalizationIdenticalPointsScreen::GetComputedText() const {
   return computed_->GetLabel()->GetText().ToWide();
 }
 
-bool LocalizationPointsScreenRegistered() { return registered; }
+bool LocalizationPointsScreenRegistered() { return registered && pairsState; }
