@@ -13,6 +13,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
+#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
 
 using namespace CoordSystemScreens;
 
@@ -35,26 +36,17 @@ CKP4BaseScreen* CreateSelect(ScreenCreateArgs& args) { return new CKP4Localizati
 
 const bool registered = RegisterScreen(kIdenticalPoint, L"Identical Point", &CreateSelect, 8, 0);
 
-class ModifyIdenticalPointCommand : public Commands::SwitchToScreen {
- public:
-  explicit ModifyIdenticalPointCommand(CKP4LocalizationIdenticalPointSelect* screen)
-      : Commands::SwitchToScreen(kLocalizationPoints, nullptr, kForward), screen_(screen) {}
-  void Do() override {
-    if (screen_) screen_->StoreSelection();
-    Commands::SwitchToScreen::Do();
-  }
-
- private:
-  CKP4LocalizationIdenticalPointSelect* screen_;
-};
-
 }  // namespace
 
 CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args),
       wgsTable_(std::make_unique<CGUITableModel>()),
       localTable_(std::make_unique<CGUITableModel>()) {
-  bottomLine.right.SetCommand(CGUICommandPtr(new ModifyIdenticalPointCommand(this)));
+  // "Select": the pair is stored, then the points screen fits again.
+  bottomLine.right.SetCommand(CGUICommandPtr(new SwitchAfterCommand(kLocalizationPoints, kForward, [this] {
+    StoreSelection();
+    return true;
+  })));
   bottomLine.right.caption = Text(L"Select").Text;
   bottomLine.left.SetSwitchToScreen(kLocalizationPoints, kBack);
   SCREEN_MODEL::LocalizationModel& model = Model();
@@ -77,27 +69,24 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
   builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
   CKP4TableRow* localView = builder->AddSelectedRowTable();
   grid.NextRow();
-  builder->PushColumnWidth(half);
-  // Eight rows keep the check boxes above the bottom line.
-  wgsPanel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
-  wgsPanel_->SetNavigator(GetPanelNavigator());
-  wgsPanel_->AttachSelectedRowView(wgsView);
-  wgsPanel_->SetAutoTestId("WgsPoints");
-  AddModelItemValueObserver<int>(*wgsPanel_, &wgsRow_, {});
-  builder->PushColumnWidth(10);
-  builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
-  builder->PushColumnWidth(half);
-  localPanel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
-  localPanel_->SetNavigator(GetPanelNavigator());
-  localPanel_->AttachSelectedRowView(localView);
-  localPanel_->SetAutoTestId("LocalPoints");
-  AddModelItemValueObserver<int>(*localPanel_, &localRow_, {});
-  // Names are short; the coordinates take the rest of each half.
-  for (CKP4PanelControl* panel : {wgsPanel_, localPanel_}) {
+  // Eight rows keep the check boxes above the bottom line; names are short, the coordinates take
+  // the rest of each half.
+  const auto addPanel = [&](CKP4TableRow* view, int* row, const char* id) {
+    builder->PushColumnWidth(half);
+    CKP4PanelControl* panel = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
+    panel->SetNavigator(GetPanelNavigator());
+    panel->AttachSelectedRowView(view);
+    panel->SetAutoTestId(id);
+    AddModelItemValueObserver<int>(*panel, row, {});
     panel->GetColumnModel()->SetColumnCount(2);
     panel->GetColumnModel()->SetColumnWidth(0, half * 0.16f);
     panel->GetColumnModel()->SetColumnWidth(1, half * 0.34f);
-  }
+    return panel;
+  };
+  wgsPanel_ = addPanel(wgsView, &wgsRow_, "WgsPoints");
+  builder->PushColumnWidth(10);
+  builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
+  localPanel_ = addPanel(localView, &localRow_, "LocalPoints");
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

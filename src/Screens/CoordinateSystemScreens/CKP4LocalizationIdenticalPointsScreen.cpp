@@ -17,6 +17,7 @@
 #include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
+#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
 
 using namespace CoordSystemScreens;
 
@@ -64,18 +65,12 @@ class LocalizeCommand : public CAddLocalizationCommand, public IShownCommand {
 };
 
 // Opens the pair choice on the identical point the action prepared.
-class PairChoiceCommand : public Commands::SwitchToScreen {
- public:
-  explicit PairChoiceCommand(std::function<void()> prepare)
-      : Commands::SwitchToScreen(kIdenticalPoint, nullptr, kForward), prepare_(std::move(prepare)) {}
-  void Do() override {
-    prepare_();
-    Commands::SwitchToScreen::Do();
-  }
-
- private:
-  std::function<void()> prepare_;
-};
+CGUICommandPtr PairChoiceCommand(std::function<void()> prepare) {
+  return CGUICommandPtr(new SwitchAfterCommand(kIdenticalPoint, kForward, [prepare = std::move(prepare)] {
+    prepare();
+    return true;
+  }));
+}
 
 class ActionCommand : public CGUICommand {
  public:
@@ -126,13 +121,13 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
     made->SetAutoTestId(eC_String(caption).ToUtf8());
     return made;
   };
-  edit_ = button(L"Edit", CGUICommandPtr(new PairChoiceCommand([this] { Model().selectedPoint = selectedRow_; })));
-  add_ = button(L"Add", CGUICommandPtr(new PairChoiceCommand([this] {
+  edit_ = button(L"Edit", PairChoiceCommand([this] { Model().selectedPoint = selectedRow_; }));
+  add_ = button(L"Add", PairChoiceCommand([this] {
                   std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
                   points.push_back(SCREEN_MODEL::IdenticalPoint());
                   selectedRow_ = static_cast<int>(points.size()) - 1;
                   Model().selectedPoint = selectedRow_;
-                })));
+                }));
   delete_ = button(L"Delete", CGUICommandPtr(new ActionCommand([this] { DeleteSelected(); })));
   grid.SetRowGapSmall();
   grid.NextRow();

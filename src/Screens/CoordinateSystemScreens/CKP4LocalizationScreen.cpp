@@ -8,6 +8,7 @@
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/LocalSystemSaving.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
+#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
 
 using namespace CoordSystemScreens;
 
@@ -23,23 +24,10 @@ CKP4BaseScreen* CreateLocalization(ScreenCreateArgs& args) { return new CKP4Loca
 
 const bool registered = RegisterScreen(kLocalization, L"Localization", &CreateLocalization, 8, 0);
 
-class SaveLocalizationCommand : public Commands::SwitchToScreen {
- public:
-  explicit SaveLocalizationCommand(CKP4LocalizationScreen* screen)
-      : Commands::SwitchToScreen(kFavorites, nullptr, kForward), screen_(screen) {}
-  void Do() override {
-    if (screen_ && !screen_->Save()) return;
-    Commands::SwitchToScreen::Do();
-  }
-
- private:
-  CKP4LocalizationScreen* screen_;
-};
-
 }  // namespace
 
 CKP4LocalizationScreen::CKP4LocalizationScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine.right.SetCommand(CGUICommandPtr(new SaveLocalizationCommand(this)));
+  bottomLine.right.SetCommand(CGUICommandPtr(new SwitchAfterCommand(kFavorites, kForward, [this] { return Save(); })));
   bottomLine.right.caption = Text(L"Save").Text;
 
   SCREEN_MODEL::LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
