@@ -7,6 +7,15 @@
 
 namespace SCREEN_MODEL {
 
+void LocalizationModel::Start(const GUID& wgsLayer, const GUID& localLayer) {
+  wgsLayerId = wgsLayer;
+  localLayerId = localLayer;
+  localization = LocalizationData();
+  autoPairingPending = true;
+  pairChoicePending = true;
+  selectedPoint = -1;
+}
+
 LocalizationModel& GetLocalizationModel() {
   if (ModelStorage* storage = GetModelStorage()) return *GetScreenModel<LocalizationModel>(*storage);
   static LocalizationModel standalone;

@@ -1,53 +1,74 @@
 #pragma once
-// The localization being built: the two compound systems (source WGS 84, target local), the
-// fitted parameters, the identical-point pairs and the flags that steer the localization
-// screens. One per process, kept by the model storage; its members are used on the GUI thread.
+// The localization being built: the two layers it is made from (WGS 84 points and local points),
+// the two compound systems (source WGS 84, target local), the fitted parameters, the identical
+// points and the flags that steer the localization screens. One per process, kept by the model
+// storage; its members are used on the GUI thread.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Coordinates/SystemKeys.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "Utils/Text/Guid.h"
 
 namespace SCREEN_MODEL {
 
-struct IdenticalPointPair {
+// One point known both by its WGS 84 position and by its local grid coordinates.
+struct IdenticalPoint {
+  std::int32_t wgsIndex = -1;    // candidate index in the WGS 84 layer's list; -1 none
+  std::int32_t localIndex = -1;  // candidate index in the local layer's list
+  bool useForPlane = true;
+  bool useForHeight = true;
   std::wstring wgsName;
   std::wstring localName;
-  double latitude = 0.0;  // degrees
-  double longitude = 0.0;
-  double height = 0.0;
-  double northing = 0.0;
-  double easting = 0.0;
-  double elevation = 0.0;
-  std::int32_t wgsIndex = -1;
-  std::int32_t localIndex = -1;
-  bool useHorizontal = true;
-  bool useVertical = true;
+  double wgsLatitude = 0.0;  // degrees
+  double wgsLongitude = 0.0;
+  double wgsHeight = 0.0;
+  double localNorth = 0.0;  // metres
+  double localEast = 0.0;
+  double localHeight = 0.0;
+  double residualNorth = 0.0;  // metres, written by the fit
+  double residualEast = 0.0;
+  double residualHeight = 0.0;
+};
+
+// Indices of the parameter block.
+enum LocalizationParameter {
+  kShiftNorth = 0,
+  kShiftEast = 1,
+  kRotation = 2,       // radians
+  kScaleMinusOne = 3,
+  kHeightShift = 4,    // Ah
+  kTiltNorth = 5,      // Bh
+  kTiltEast = 6,       // Ch
+  kOriginLatitude = 7,   // radians
+  kOriginLongitude = 8,  // radians
 };
 
 struct LocalizationData {
-  std::int32_t kind = 0;
-  std::int32_t version = 1;
-  std::wstring sourceSystemKey = L"CSG_WGS_84$";
-  std::wstring sourceVerticalKey = L"$";
-  std::wstring targetSystemKey = L"CSL_LOCAL$";
-  std::wstring targetVerticalKey = L"$";
-  std::array<double, 14> parameters{};
-  std::vector<IdenticalPointPair> pairs;
+  using Parameters = std::array<double, 14>;
+  // False until a fit succeeded for the current identical points.
+  bool parametersValid = false;
+  CS::KeyPair sourceSystem{CS::Wgs84Key, CS::EmptyKey};
+  CS::KeyPair targetSystem{CS::LocalKey, CS::EmptyKey};
+  Parameters parameters{};
+  std::vector<IdenticalPoint> points;
 };
 
 class LocalizationModel : public BaseScreenModel {
  public:
+  // A new localization of the two layers: data reset, the points screen pairs automatically and
+  // sends the user to the pair choice when nothing pairs.
+  void Start(const GUID& wgsLayer, const GUID& localLayer);
+
   GUID wgsLayerId{};
   GUID localLayerId{};
-  // Set once the "Localization" screen has prepared a new localization; the points screen pairs
-  // automatically only then.
   bool autoPairingPending = false;
   bool pairChoicePending = false;
   LocalizationData localization;
+  // The identical point the pair choice edits; out of range: a new one is appended.
   std::int32_t selectedPoint = -1;
 };
 

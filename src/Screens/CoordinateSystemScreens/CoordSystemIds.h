@@ -11,6 +11,9 @@ enum ScreenId : int {
   kGeoid = 95,
   kHeightSystem = 126,
   kLocalization = 178,
+  kLocalizationPoints = 179,
+  kIdenticalPoint = 180,
+  kLocalizationData = 181,
   kTransformation = 415,
 };
 

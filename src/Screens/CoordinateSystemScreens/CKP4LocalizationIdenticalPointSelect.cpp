@@ -1,0 +1,185 @@
+#include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointSelect.h"
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItemValueObserver.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Coordinates/CoordinateFormats.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
+#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
+
+using namespace CoordSystemScreens;
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Identical Point";
+constexpr double kDegree = 0.017453292519943295;
+constexpr int kGeodeticType = 2;
+constexpr int kLocalType = 4;
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::TranslatedText(eC_String(Localizing::Translated(text, kContext)));
+}
+
+SCREEN_MODEL::LocalizationModel& Model() { return SCREEN_MODEL::GetLocalizationModel(); }
+
+bool ValidIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+CKP4BaseScreen* CreateSelect(ScreenCreateArgs& args) { return new CKP4LocalizationIdenticalPointSelect(args); }
+
+const bool registered = RegisterScreen(kIdenticalPoint, L"Identical Point", &CreateSelect, 8, 0);
+
+}  // namespace
+
+CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args),
+      wgsTable_(std::make_unique<CGUITableModel>()),
+      localTable_(std::make_unique<CGUITableModel>()) {
+  // "Select": the pair is stored, then the points screen fits again.
+  bottomLine.right.SetCommand(CGUICommandPtr(new SwitchAfterCommand(kLocalizationPoints, kForward, [this] {
+    StoreSelection();
+    return true;
+  })));
+  bottomLine.right.caption = Text(L"Select").Text;
+  bottomLine.left.SetSwitchToScreen(kLocalizationPoints, kBack);
+  SCREEN_MODEL::LocalizationModel& model = Model();
+  model.pairChoicePending = false;
+  Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
+  Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
+
+  GridLayout& grid = builder->GetGrid();
+  const float gap = layout.GetHorizontalGap();
+  const float half = (GetWidth() - 2 * layout.GetLeftBound() - 10 - 2 * gap) / 2;
+  builder->PushRowHeight(layout.GetLabelHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  builder->AddLabel(Text(L"WGS84"));
+  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
+  CKP4TableRow* wgsView = builder->AddSelectedRowTable();
+  builder->PushColumnWidth(10);
+  builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  builder->AddLabel(Text(L"Local"));
+  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
+  CKP4TableRow* localView = builder->AddSelectedRowTable();
+  grid.NextRow();
+  // Eight rows keep the check boxes above the bottom line; names are short, the coordinates take
+  // the rest of each half.
+  const auto addPanel = [&](CKP4TableRow* view, int* row, const char* id) {
+    builder->PushColumnWidth(half);
+    CKP4PanelControl* panel = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
+    panel->SetNavigator(GetPanelNavigator());
+    panel->AttachSelectedRowView(view);
+    panel->SetAutoTestId(id);
+    AddModelItemValueObserver<int>(*panel, row, {});
+    panel->GetColumnModel()->SetColumnCount(2);
+    panel->GetColumnModel()->SetColumnWidth(0, half * 0.16f);
+    panel->GetColumnModel()->SetColumnWidth(1, half * 0.34f);
+    return panel;
+  };
+  wgsPanel_ = addPanel(wgsView, &wgsRow_, "WgsPoints");
+  builder->PushColumnWidth(10);
+  builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
+  localPanel_ = addPanel(localView, &localRow_, "LocalPoints");
+  grid.NextRow();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  plane_ = builder->AddCheckBox(Text(L"Use for plain"));
+  height_ = builder->AddCheckBox(Text(L"Use for height"));
+  grid.Arrange();
+}
+
+CKP4LocalizationIdenticalPointSelect::~CKP4LocalizationIdenticalPointSelect() = default;
+
+void CKP4LocalizationIdenticalPointSelect::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  FillPointTable(wgsPanel_, *wgsTable_, wgsPoints_, true);
+  FillPointTable(localPanel_, *localTable_, localPoints_, false);
+  const SCREEN_MODEL::LocalizationModel& model = Model();
+  bool plane = true, height = true;
+  if (ValidIndex(model.selectedPoint, model.localization.points.size())) {
+    const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPoint)];
+    plane = point.useForPlane;
+    height = point.useForHeight;
+  }
+  plane_->SetChecked(plane);
+  height_->SetChecked(height);
+  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+  CKP4BaseScreen::DoInitialize(std::move(dto));
+}
+
+void CKP4LocalizationIdenticalPointSelect::FillPointTable(CKP4PanelControl* panel, CGUITableModel& model,
+                                                          const Localizing::CandidateList& list, bool geodetic) {
+  model.AddColumn(Text(L"Names").Text);
+  model.AddColumn(Text(L"Coords").Text);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const CoordPoint& p = list[i].point;
+    std::wstring first, second, third;
+    if (geodetic) {
+      FormatCoordinateText(p.GetLatitude() * kDegree, p.GetLongitude() * kDegree, p.GetHeight(), first, second, third,
+                           kGeodeticType, false);
+    } else {
+      FormatCoordinateText(p.GetNorth(), p.GetEast(), p.GetHeight(), first, second, third, kLocalType, false);
+    }
+    const int row = model.AddRow();
+    // One line per row: the panel's rows are one text line high.
+    const std::wstring cells[] = {list[i].name, first + L" " + second + L" " + third};
+    for (int column = 0; column < 2; ++column) {
+      auto* item = new CKP4ModelItemText(eC_String(cells[column]));
+      item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<int>(static_cast<int>(i))));
+      model.SetItem(row, column, item);
+    }
+  }
+  panel->SetModel(&model);
+  panel->ShowRow(0);
+  // The panel marks its first row; only a preselection by name or a tap chooses one.
+  (geodetic ? wgsRow_ : localRow_) = -1;
+  SelectRowOfChosenPoint(panel, geodetic);
+}
+
+void CKP4LocalizationIdenticalPointSelect::SelectRowOfChosenPoint(CKP4PanelControl* panel, bool wgsSide) {
+  const SCREEN_MODEL::LocalizationModel& model = Model();
+  if (!ValidIndex(model.selectedPoint, model.localization.points.size())) return;
+  const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPoint)];
+  const Localizing::CandidateList& list = wgsSide ? wgsPoints_ : localPoints_;
+  const std::wstring& name = wgsSide ? point.wgsName : point.localName;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].name != name) continue;
+    panel->SelectRow(static_cast<int>(i));
+    (wgsSide ? wgsRow_ : localRow_) = static_cast<int>(i);
+    return;
+  }
+}
+
+void CKP4LocalizationIdenticalPointSelect::StoreSelection() {
+  const bool plane = plane_->IsChecked();
+  const bool height = height_->IsChecked();
+  if (!ValidIndex(wgsRow_, wgsPoints_.size()) || !ValidIndex(localRow_, localPoints_.size())) return;
+  SCREEN_MODEL::LocalizationModel& model = Model();
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = model.localization.points;
+  const Localizing::IdenticalPointCandidate& wgs = wgsPoints_[static_cast<std::size_t>(wgsRow_)];
+  const Localizing::IdenticalPointCandidate& local = localPoints_[static_cast<std::size_t>(localRow_)];
+  SCREEN_MODEL::IdenticalPoint chosen = Localizing::MakeIdenticalPoint(local, wgs);
+  chosen.wgsIndex = wgsRow_;
+  chosen.localIndex = localRow_;
+  chosen.useForPlane = plane;
+  chosen.useForHeight = height;
+  if (ValidIndex(model.selectedPoint, points.size())) {
+    SCREEN_MODEL::IdenticalPoint& edited = points[static_cast<std::size_t>(model.selectedPoint)];
+    // The residuals stay for the next fit to replace.
+    chosen.residualNorth = edited.residualNorth;
+    chosen.residualEast = edited.residualEast;
+    chosen.residualHeight = edited.residualHeight;
+    edited = chosen;
+  } else {
+    points.push_back(chosen);
+  }
+  model.pairChoicePending = false;
+}
+
+bool IdenticalPointScreenRegistered() { return registered; }

@@ -1,0 +1,210 @@
+#include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointsScreen.h"
+
+#include <cstdio>
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Base/IShownCommand.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItemValueObserver.h"
+#include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
+#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
+
+using namespace CoordSystemScreens;
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Localization Points";
+
+std::wstring Text(const wchar_t* text) { return Localizing::Translated(text, kContext); }
+
+SCREEN_MODEL::LocalizationModel& Model() { return SCREEN_MODEL::GetLocalizationModel(); }
+
+CKP4BaseScreen* CreatePoints(ScreenCreateArgs& args) { return new CKP4LocalizationIdenticalPointsScreen(args); }
+
+const bool registered = RegisterScreen(kLocalizationPoints, L"Localization Points", &CreatePoints, 8, 0);
+
+// Four identical points with each kind of use and residuals of a few millimetres.
+const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](CKP4BaseScreen& screen) {
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  points.assign(4, SCREEN_MODEL::IdenticalPoint());
+  const wchar_t* names[][2] = {{L"Base North", L"1001"}, {L"Base East", L"1002"}, {L"Mast", L"1003"}, {L"Gate", L"1004"}};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i].wgsName = names[i][0];
+    points[i].localName = names[i][1];
+    points[i].residualNorth = 0.0012 * static_cast<double>(i);
+    points[i].residualEast = -0.0008 * static_cast<double>(i);
+    points[i].residualHeight = 0.0031;
+  }
+  points[1].useForHeight = false;
+  points[2].useForPlane = false;
+  points[3].useForPlane = points[3].useForHeight = false;
+  screen.DoInitialize(std::make_shared<CKP4BaseScreenDto>());
+});
+
+// "Localize": offered only while the fit of the current identical points is valid.
+class LocalizeCommand : public CAddLocalizationCommand, public IShownCommand {
+ public:
+  bool CanAdd() override { return Model().localization.parametersValid; }
+  bool CanExecute() override { return CanAdd(); }
+  bool IsVisible() override { return true; }
+  int GetImage() override { return 0; }
+  int GetImage2() override { return 0; }
+  int GetImage3() override { return 0; }
+  int GetImage4() override { return 0; }
+  Localization::TranslatedText GetCaption() override { return Localization::TranslatedText(eC_String(Text(L"Localize"))); }
+};
+
+// Opens the pair choice on the identical point the action prepared.
+CGUICommandPtr PairChoiceCommand(std::function<void()> prepare) {
+  return CGUICommandPtr(new SwitchAfterCommand(kIdenticalPoint, kForward, [prepare = std::move(prepare)] {
+    prepare();
+    return true;
+  }));
+}
+
+class ActionCommand : public CGUICommand {
+ public:
+  explicit ActionCommand(std::function<void()> action) : action_(std::move(action)) {}
+  void Do() override { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), table_(std::make_unique<CGUITableModel>()) {
+  SCREEN_MODEL::LocalizationModel& model = Model();
+  bottomLine = BottomLineRecords::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new LocalizeCommand()));
+  Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
+  Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
+
+  const bool pairing = model.autoPairingPending;
+  Localizing::PairAndFit(model, wgsPoints_, localPoints_, pairing, kContext);
+  if (!wgsPoints_.empty() && !model.localization.points.empty()) model.autoPairingPending = false;
+  if (!wgsPoints_.empty() && !localPoints_.empty() && model.localization.points.empty() && model.pairChoicePending) {
+    bottomLine.right.caption = eC_String(Text(L""));
+    bottomLine.right.command = CGUICommandPtr();
+  }
+
+  GridLayout& grid = builder->GetGrid();
+  const float whole = GetWidth() - 2 * layout.GetLeftBound();
+  builder->PushRowHeight(layout.GetLabelHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  wgsCount_ = builder->AddLabel(Localization::TranslatedText(eC_String(Localizing::WgsCountText(wgsPoints_, kContext))));
+  localCount_ =
+      builder->AddLabel(Localization::TranslatedText(eC_String(Localizing::LocalCountText(localPoints_, kContext))));
+  grid.NextRow();
+  builder->PushColumnWidth(whole);
+  computed_ = builder->AddLabel(Localization::TranslatedText(eC_String(
+      Localizing::ComputedWithText(wgsPoints_, localPoints_, model.localization.points.size(), kContext))));
+  grid.NextRow();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  CKP4TableRow* selectedView = builder->AddSelectedRowTable();
+  builder->PushColumnWidth((whole - layout.GetButtonWidthHalf() - 3 * layout.GetHorizontalGap()) / 3);
+  const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
+  const auto button = [&](const wchar_t* caption, const CGUICommandPtr& command) {
+    CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(eC_String(Text(caption))), command,
+                                                        &tableButton.Storage());
+    made->SetAutoTestId(eC_String(caption).ToUtf8());
+    return made;
+  };
+  edit_ = button(L"Edit", PairChoiceCommand([this] { Model().selectedPoint = selectedRow_; }));
+  add_ = button(L"Add", PairChoiceCommand([this] {
+                  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+                  points.push_back(SCREEN_MODEL::IdenticalPoint());
+                  selectedRow_ = static_cast<int>(points.size()) - 1;
+                  Model().selectedPoint = selectedRow_;
+                }));
+  delete_ = button(L"Delete", CGUICommandPtr(new ActionCommand([this] { DeleteSelected(); })));
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(whole);
+  panel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
+  panel_->SetNavigator(GetPanelNavigator());
+  // Each half of the panel holds the four columns: the residuals need the most room.
+  const float half = (whole - layout.GetHorizontalGap()) / 2;
+  panel_->GetColumnModel()->SetColumnCount(4);
+  const float widths[] = {0.25f, 0.18f, 0.19f, 0.38f};
+  for (int column = 0; column < 4; ++column) panel_->GetColumnModel()->SetColumnWidth(column, half * widths[column]);
+  panel_->AttachSelectedRowView(selectedView);
+  AddModelItemValueObserver<int>(*panel_, &selectedRow_, {});
+  grid.Arrange();
+}
+
+CKP4LocalizationIdenticalPointsScreen::~CKP4LocalizationIdenticalPointsScreen() = default;
+
+void CKP4LocalizationIdenticalPointsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  FillTable();
+  CKP4BaseScreen::DoInitialize(std::move(dto));
+}
+
+void CKP4LocalizationIdenticalPointsScreen::FillTable() {
+  table_ = std::make_unique<CGUITableModel>();
+  for (const wchar_t* header : {L"WGS 84", L"Local", L"Type", L"Residuals, mm"})
+    table_->AddColumn(eC_String(Text(header)));
+  const std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const int row = table_->AddRow();
+    const std::wstring cells[] = {points[i].wgsName, points[i].localName, TypeText(points[i]), ResidualText(points[i])};
+    for (int column = 0; column < 4; ++column) {
+      auto* item = new CKP4ModelItemText(eC_String(cells[column]));
+      item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<int>(static_cast<int>(i))));
+      table_->SetItem(row, column, item);
+    }
+  }
+  panel_->SetModel(table_.get());
+  panel_->ShowRow(0);
+}
+
+void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(points.size())) return;
+  points.erase(points.begin() + selectedRow_);
+  // The fit no longer describes the points left.
+  Model().localization.parametersValid = false;
+  Model().selectedPoint = -1;
+  FillTable();
+  selectedRow_ = -1;
+  computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(wgsPoints_, localPoints_, points.size(), kContext)),
+                            eC_String());
+  Refresh();
+}
+
+std::wstring CKP4LocalizationIdenticalPointsScreen::TypeText(const SCREEN_MODEL::IdenticalPoint& point) {
+  if (point.useForPlane && point.useForHeight) return Text(L"H+V");
+  if (point.useForPlane) return Text(L"H only");
+  if (point.useForHeight) return Text(L"V only");
+  return Text(L"Off");
+}
+
+std::wstring CKP4LocalizationIdenticalPointsScreen::ResidualText(const SCREEN_MODEL::IdenticalPoint& point) {
+  wchar_t text[96];
+  std::swprintf(text, sizeof text / sizeof text[0], L"%.1f %.1f %.1f", point.residualNorth * 1000.0,
+                point.residualEast * 1000.0, point.residualHeight * 1000.0);
+  return text;
+}
+
+std::wstring CKP4LocalizationIdenticalPointsScreen::GetWgsCountText() const {
+  return wgsCount_->GetLabel()->GetText().ToWide();
+}
+std::wstring CKP4LocalizationIdenticalPointsScreen::GetLocalCountText() const {
+  return localCount_->GetLabel()->GetText().ToWide();
+}
+std::wstring CKP4LocalizationIdenticalPointsScreen::GetComputedText() const {
+  return computed_->GetLabel()->GetText().ToWide();
+}
+
+bool LocalizationPointsScreenRegistered() { return registered && pairsState; }

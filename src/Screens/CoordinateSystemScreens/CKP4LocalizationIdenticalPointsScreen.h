@@ -1,0 +1,56 @@
+#pragma once
+// Screen 179 "Localization Points": the point counts of the two layers, the automatic pairing of
+// a new localization, the fit, and the identical points with their use flags and residuals;
+// "Edit", "Add" and "Delete" lead to or act on the pair choice (screen 180); "Localize" (only
+// while the fit is valid) goes on to screen 178.
+
+#include <memory>
+#include <string>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/CoordinateSystemScreens/LocalizationPoints.h"
+
+class CGUITableModel;
+class CKP4ButtonControl;
+class CKP4LabelControl;
+class CKP4PanelControl;
+
+class CKP4LocalizationIdenticalPointsScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4LocalizationIdenticalPointsScreen(const ScreenCreateArgs& args);
+  ~CKP4LocalizationIdenticalPointsScreen() override;
+
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+
+  // The type text of an identical point's use flags.
+  static std::wstring TypeText(const SCREEN_MODEL::IdenticalPoint& point);
+  // Residuals in millimetres, one decimal each.
+  static std::wstring ResidualText(const SCREEN_MODEL::IdenticalPoint& point);
+
+  std::wstring GetWgsCountText() const;
+  std::wstring GetLocalCountText() const;
+  std::wstring GetComputedText() const;
+  const CGUITableModel& GetTable() const { return *table_; }
+  CKP4PanelControl* GetPanel() const { return panel_; }
+  CKP4ButtonControl* GetEditButton() const { return edit_; }
+  CKP4ButtonControl* GetAddButton() const { return add_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+  int& SelectedRow() { return selectedRow_; }
+  // "Delete": removes the identical point of the selected row and stays; the selection is reset.
+  void DeleteSelected();
+
+ private:
+  void FillTable();
+
+  Localizing::CandidateList wgsPoints_;
+  Localizing::CandidateList localPoints_;
+  std::unique_ptr<CGUITableModel> table_;
+  CKP4PanelControl* panel_ = nullptr;
+  CKP4LabelControl* wgsCount_ = nullptr;
+  CKP4LabelControl* localCount_ = nullptr;
+  CKP4LabelControl* computed_ = nullptr;
+  CKP4ButtonControl* edit_ = nullptr;
+  CKP4ButtonControl* add_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+  int selectedRow_ = 0;
+};

@@ -1,0 +1,365 @@
+// The localization screens over a real map: the pairing and fit of the points screen, the pair
+// choice, the parameters with their settings and the save as a local favourite, and the
+// localization summary.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Coordinates/LocalizationFit.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointSelect.h"
+#include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointsScreen.h"
+#include "Screens/CoordinateSystemScreens/CKP4LocalizationInformScreen.h"
+#include "Screens/CoordinateSystemScreens/CKP4LocalizationScreen.h"
+#include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/LocalSystemSaving.h"
+#include "Screens/CoordinateSystemScreens/tests/LocalizationWorld.h"
+
+bool LocalizationPointsScreenRegistered();
+bool IdenticalPointScreenRegistered();
+bool LocalizationScreenRegistered();
+bool LocalizationDataScreenRegistered();
+
+namespace {
+
+using namespace CoordSystemScreens;
+using CoordSystemTest::kFixture;
+using SCREEN_MODEL::IdenticalPoint;
+
+double Setting(const char* id) { return std::stod(Settings::GetObjectById(id)->GetValue()); }
+
+class LocalizationScreens : public CoordSystemTest::LocalizationWorld {
+ protected:
+  void SetUp() override {
+    LocalizationWorld::SetUp();
+    ASSERT_TRUE(LocalizationPointsScreenRegistered() && IdenticalPointScreenRegistered() &&
+                LocalizationScreenRegistered() && LocalizationDataScreenRegistered());
+  }
+  CKP4LocalizationIdenticalPointsScreen* OpenPoints() {
+    Open(kLocalizationPoints);
+    return Shown<CKP4LocalizationIdenticalPointsScreen>();
+  }
+  std::wstring Cell(const CGUITableModel& table, int row, int column) {
+    return dynamic_cast<const CKP4ModelItemText*>(table.GetItem(row, column))->GetText().ToWide();
+  }
+  bool LocalizeOffered() {
+    const BottomLineButton& right = Current()->GetBottomLineButtons().right;
+    auto* shown = dynamic_cast<IShownCommand*>(right.command.get());
+    return right.command && (!shown || shown->CanExecute());
+  }
+  std::vector<IdenticalPoint>& Points() { return Model().localization.points; }
+};
+
+TEST_F(LocalizationScreens, ANewLocalizationPairsByGeometryAndRecoversTheKnownSimilarity) {
+  AddFixture();
+  StartLocalization();
+  auto* screen = OpenPoints();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetWgsCountText(), L"There are 5 points in WGS 84 layer");
+  EXPECT_EQ(screen->GetLocalCountText(), L"There are 5 points in Local layer");
+  EXPECT_EQ(screen->GetComputedText(), L"Parameters were computed with 5 identical points");
+  ASSERT_EQ(Points().size(), 5u);
+  for (const IdenticalPoint& point : Points()) {
+    const auto fixture = std::find_if(std::begin(kFixture), std::end(kFixture),
+                                      [&](const auto& p) { return point.wgsName == p.wgsName; });
+    ASSERT_NE(fixture, std::end(kFixture));
+    EXPECT_EQ(point.localName, fixture->localName) << "paired by geometry, not by position";
+    EXPECT_LT(std::hypot(point.residualNorth, point.residualEast), 0.001);
+  }
+  const auto& p = Model().localization.parameters;
+  EXPECT_TRUE(Model().localization.parametersValid);
+  EXPECT_NEAR(p[SCREEN_MODEL::kRotation], CoordSystemTest::kRotation, 1e-6);
+  EXPECT_NEAR(p[SCREEN_MODEL::kScaleMinusOne], CoordSystemTest::kScale - 1, 1e-6);
+  EXPECT_NEAR(p[SCREEN_MODEL::kHeightShift], CoordSystemTest::kLift, 1e-6);
+  EXPECT_FALSE(Model().autoPairingPending);
+  EXPECT_EQ(Model().localization.sourceSystem.first, L"CSG_WGS_84$");
+  EXPECT_EQ(Model().localization.targetSystem.first, L"CSL_LOCAL_SITE$");
+  EXPECT_EQ(screen->GetTable().GetNumberOfRows(), 5);
+  EXPECT_EQ(Cell(screen->GetTable(), 0, 2), L"H+V");
+  EXPECT_TRUE(LocalizeOffered());
+}
+
+TEST_F(LocalizationScreens, PairingAgainKeepsTheUsersPairsAndFlags) {
+  AddFixture();
+  StartLocalization();
+  OpenPoints();
+  ASSERT_EQ(Points().size(), 5u);
+  Points()[0].useForHeight = false;
+  const std::wstring keptName = Points()[0].wgsName;
+  Model().autoPairingPending = true;
+  auto* screen = OpenPoints();
+  ASSERT_EQ(Points().size(), 5u) << "no pair is made twice";
+  EXPECT_EQ(Points()[0].wgsName, keptName);
+  EXPECT_FALSE(Points()[0].useForHeight);
+  EXPECT_EQ(Cell(screen->GetTable(), 0, 2), L"H only");
+}
+
+TEST_F(LocalizationScreens, OnePointEachGivesOneIdenticalPointWithoutIndices) {
+  AddFixture(1);
+  StartLocalization();
+  OpenPoints();
+  ASSERT_EQ(Points().size(), 1u);
+  EXPECT_EQ(Points()[0].wgsIndex, -1);
+  EXPECT_EQ(Points()[0].localIndex, -1);
+  EXPECT_TRUE(Points()[0].useForPlane && Points()[0].useForHeight);
+}
+
+TEST_F(LocalizationScreens, NothingPairedOffersNoLocalizeAndTheSummaryGoesToThePairChoice) {
+  AddPoint(L"A", 0, 47.5, 19.0, 100);
+  AddPoint(L"B", 0, 47.6, 19.0, 100);
+  AddPoint(L"X", 1, 0, 0, 0);
+  AddPoint(L"Y", 1, 5, 0, 0);
+  StartLocalization();
+  auto* screen = OpenPoints();
+  EXPECT_TRUE(Points().empty());
+  EXPECT_EQ(screen->GetComputedText(), L"Parameters were computed with 0 identical points");
+  EXPECT_FALSE(LocalizeOffered());
+  Open(kLocalizationData);
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kIdenticalPoint);
+  EXPECT_FALSE(Model().pairChoicePending) << "the pair choice clears it";
+}
+
+TEST_F(LocalizationScreens, DeleteStaysResetsTheSelectionAndWithdrawsLocalize) {
+  AddFixture();
+  StartLocalization();
+  auto* screen = OpenPoints();
+  ASSERT_TRUE(LocalizeOffered());
+  screen->SelectedRow() = 1;
+  const std::wstring second = Points()[1].wgsName;
+  Run(screen->GetDeleteButton()->GetCommand());
+  EXPECT_EQ(CurrentId(), kLocalizationPoints);
+  ASSERT_EQ(Points().size(), 4u);
+  EXPECT_NE(Points()[1].wgsName, second);
+  EXPECT_EQ(screen->SelectedRow(), -1);
+  EXPECT_EQ(Model().selectedPoint, -1);
+  EXPECT_FALSE(LocalizeOffered()) << "the fit no longer describes the points";
+  Run(screen->GetDeleteButton()->GetCommand());
+  EXPECT_EQ(Points().size(), 4u) << "no selected row: nothing deleted";
+}
+
+TEST_F(LocalizationScreens, ThePairChoiceEditsAppendsAndLeavesAloneOnBack) {
+  AddFixture(3);
+  AddPoint(L"W1", 0, 47.0, 19.0, 0);  // a second "W1", read after the first in name order
+  Model().Start(LayerId(0), LayerId(1));
+  Model().autoPairingPending = false;
+  Points().push_back(IdenticalPoint());
+  Points()[0].wgsName = L"W1";
+  Points()[0].localName = L"P3";
+  Points()[0].useForPlane = false;
+  Model().selectedPoint = 0;
+  Open(kIdenticalPoint);
+  auto* select = Shown<CKP4LocalizationIdenticalPointSelect>();
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->WgsRow(), 0) << "the first of the two equal names";
+  EXPECT_EQ(select->LocalRow(), 1) << "P1, P3, P5";
+  EXPECT_FALSE(select->GetPlaneBox()->IsChecked());
+  EXPECT_TRUE(select->GetHeightBox()->IsChecked());
+  select->GetHeightBox()->SetChecked(false);
+  select->LocalRow() = 2;
+  Run(select->GetBottomLineButtons().right.command);
+  EXPECT_EQ(CurrentId(), kLocalizationPoints);
+  ASSERT_EQ(Points().size(), 1u);
+  EXPECT_EQ(Points()[0].localName, L"P5");
+  EXPECT_EQ(Points()[0].localIndex, 2);
+  EXPECT_FALSE(Points()[0].useForHeight);
+  EXPECT_EQ(Cell(Shown<CKP4LocalizationIdenticalPointsScreen>()->GetTable(), 0, 2), L"Off");
+
+  Model().selectedPoint = -1;
+  Open(kIdenticalPoint);
+  select = Shown<CKP4LocalizationIdenticalPointSelect>();
+  EXPECT_EQ(select->WgsRow(), -1);
+  EXPECT_TRUE(select->GetPlaneBox()->IsChecked() && select->GetHeightBox()->IsChecked());
+  Run(select->GetBottomLineButtons().left.command);
+  EXPECT_EQ(Points().size(), 1u) << "Back changes nothing";
+
+  Open(kIdenticalPoint);
+  select = Shown<CKP4LocalizationIdenticalPointSelect>();
+  select->WgsRow() = 2;
+  select->LocalRow() = 0;
+  Run(select->GetBottomLineButtons().right.command);
+  ASSERT_EQ(Points().size(), 2u) << "an index out of range appends";
+  EXPECT_EQ(Points()[1].wgsName, L"W2");
+}
+
+TEST_F(LocalizationScreens, AddThenSelectFillsTheNewPointOnce) {
+  AddFixture(2);
+  Model().Start(LayerId(0), LayerId(1));
+  Model().autoPairingPending = false;
+  auto* screen = OpenPoints();
+  Run(screen->GetAddButton()->GetCommand());
+  ASSERT_EQ(CurrentId(), kIdenticalPoint);
+  ASSERT_EQ(Points().size(), 1u);
+  EXPECT_EQ(Model().selectedPoint, 0);
+  auto* select = Shown<CKP4LocalizationIdenticalPointSelect>();
+  EXPECT_EQ(select->WgsRow(), -1) << "the new point's empty names preselect nothing";
+  select->WgsRow() = 0;
+  select->LocalRow() = 1;
+  Run(select->GetBottomLineButtons().right.command);
+  ASSERT_EQ(Points().size(), 1u);
+  EXPECT_EQ(Points()[0].wgsName, L"W1");
+}
+
+TEST_F(LocalizationScreens, TheParametersScreenShowsTheFitOnceAndKeepsTheUsersEdits) {
+  AddFixture();
+  StartLocalization();
+  OpenPoints();
+  Open(kLocalization);
+  EXPECT_NEAR(Setting("Stng/Common/Localization/Angle"), 1.0, 1e-4);
+  EXPECT_NEAR(Setting("Stng/Common/Localization/Scale"), 1.0001, 1e-6);
+  EXPECT_NEAR(Setting("Stng/Common/Localization/Lat_origin_"), Model().localization.parameters[7] * 57.29577951308232,
+              1e-9);
+  EXPECT_TRUE(Model().autoPairingPending);
+  Settings::SetValueTextById("Stng/Common/Localization/Angle", L"2.5", 0);
+  Open(kFavorites);
+  Open(kLocalization);
+  EXPECT_DOUBLE_EQ(Setting("Stng/Common/Localization/Angle"), 2.5);
+
+  Model().localization.parametersValid = false;
+  Model().autoPairingPending = false;
+  Settings::SetValueTextById("Stng/Common/Localization/dN", L"7.25", 0);
+  Open(kLocalization);
+  EXPECT_DOUBLE_EQ(Setting("Stng/Common/Localization/dN"), 7.25) << "nothing valid to show: the settings stay";
+}
+
+TEST_F(LocalizationScreens, SaveMakesTheSelectedLocalFavouriteOfTheLayerAndConvertsWithinAMillimetre) {
+  AddFixture();
+  StartLocalization();
+  OpenPoints();
+  Settings::SetValueTextById("Stng/Maps/LocalSystemName", L"Site", 0);
+  Open(kLocalization);
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(CurrentId(), kFavorites);
+  const CoordinateSystemsManager::Position at = manager_cs_->FindFavorite({L"CSL_LOCAL_SITE", L"", L"", L""});
+  ASSERT_NE(at, CoordinateSystemsManager::kEndPosition);
+  const CoordinateSystemFavorite favorite = manager_cs_->GetFavorites()[at];
+  EXPECT_TRUE(favorite.selected);
+  EXPECT_EQ(favorite.compoundName, L"Site");
+  EXPECT_EQ(favorite.typeText, L"LOCAL");
+  EXPECT_TRUE(manager_cs_->HasNoTransformationFavorite()) << "the unknown system is there again";
+  ASSERT_TRUE(LayerSystem(1));
+  EXPECT_EQ(LayerSystem(1)->Transform.Value, favorite.xmlScript);
+
+  CoordinateSystem local;
+  ASSERT_TRUE(CoordinateSystemsManager::CreateTransformation(favorite.xmlScript, 4, L"Site", GUID{}, local));
+  for (const auto& p : kFixture) {
+    double n = 0, e = 0, h = 0, expectedN = 0, expectedE = 0, expectedH = 0;
+    ASSERT_TRUE(local.Forward(p.latitude * CoordSystemTest::kDeg, p.longitude * CoordSystemTest::kDeg, p.height, n, e, h));
+    CoordSystemTest::KnownLocal(p.latitude, p.longitude, p.height, expectedN, expectedE, expectedH);
+    EXPECT_NEAR(n, expectedN + p.noiseNorth, 0.001);
+    EXPECT_NEAR(e, expectedE + p.noiseEast, 0.001);
+    EXPECT_NEAR(h, expectedH, 0.001);
+  }
+
+  const std::size_t count = manager_cs_->GetFavorites().size();
+  Open(kLocalization);
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(manager_cs_->GetFavorites().size(), count) << "saving again updates the same favourite";
+}
+
+TEST_F(LocalizationScreens, WithoutTheLocalLayerTheSystemGetsNewKeys) {
+  Model().Start(GUID{}, GUID{});
+  Model().localization.parametersValid = true;
+  Settings::SetValueTextById("Stng/Maps/LocalSystemName", L"Lone", 0);
+  std::wstring error;
+  ASSERT_TRUE(Localizing::SaveLocalSystem(Model(), *manager_cs_, error));
+  const CoordinateSystemFavorite& saved = manager_cs_->GetFavorites()[manager_cs_->FindSelectedFavorite()];
+  EXPECT_TRUE(std::regex_match(saved.systemId, std::wregex(L"CSL_LOCAL_[0-9a-f]{8}(_[0-9a-f]{4}){3}_[0-9a-f]{12}")))
+      << std::string(saved.systemId.begin(), saved.systemId.end());
+  EXPECT_TRUE(saved.systemZone.empty() && saved.verticalId.empty() && saved.verticalZone.empty());
+}
+
+TEST_F(LocalizationScreens, ParametersThatAreNoNumbersAreRefusedAndNothingIsSaved) {
+  AddFixture();
+  StartLocalization();
+  OpenPoints();
+  Open(kLocalization);
+  Settings::SetValueTextById("Stng/Common/Localization/dE", L"x", 0);
+  const std::size_t count = manager_cs_->GetFavorites().size();
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(CurrentId(), kLocalization);
+  EXPECT_EQ(manager_cs_->GetFavorites().size(), count);
+}
+
+TEST_F(LocalizationScreens, TheSummaryShowsTheLargestResidualsFromFourPointsOn) {
+  AddFixture(3);
+  StartLocalization();
+  Open(kLocalizationData);
+  auto* summary = Shown<CKP4LocalizationInformScreen>();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(summary->GetTexts().size(), 3u) << "three points: no residual line";
+  EXPECT_EQ(summary->GetTexts()[2], L"Parameters were computed with 3 identical points");
+  EXPECT_TRUE(Model().autoPairingPending) << "the summary leaves the flag alone";
+  AddPoint(L"W4", 0, kFixture[3].latitude, kFixture[3].longitude, kFixture[3].height);
+  double n = 0, e = 0, h = 0;
+  CoordSystemTest::KnownLocal(kFixture[3].latitude, kFixture[3].longitude, kFixture[3].height, n, e, h);
+  AddPoint(L"P4", 1, n, e, h);
+  Open(kLocalizationData);
+  summary = Shown<CKP4LocalizationInformScreen>();
+  ASSERT_EQ(summary->GetTexts().size(), 4u);
+  EXPECT_EQ(summary->GetTexts()[3].rfind(L"Maximum residual are ", 0), 0u);
+}
+
+TEST(LocalizationTexts, ResidualsTypesAndMaxima) {
+  IdenticalPoint point;
+  point.residualNorth = 0.01234;
+  point.residualEast = -0.0005;
+  EXPECT_EQ(CKP4LocalizationIdenticalPointsScreen::ResidualText(point), L"12.3 -0.5 0.0");
+  const struct {
+    bool plane, height;
+    const wchar_t* type;
+  } types[] = {{true, true, L"H+V"}, {true, false, L"H only"}, {false, true, L"V only"}, {false, false, L"Off"}};
+  for (const auto& row : types) {
+    point.useForPlane = row.plane;
+    point.useForHeight = row.height;
+    EXPECT_EQ(CKP4LocalizationIdenticalPointsScreen::TypeText(point), row.type);
+  }
+  std::vector<IdenticalPoint> negative(4, point);
+  for (IdenticalPoint& p : negative) p.residualNorth = p.residualEast = p.residualHeight = -0.2;
+  const std::wstring zero = CKP4LocalizationInformScreen::MaximumResidualText(negative);
+  negative[2].residualEast = 0.5;
+  const std::wstring raised = CKP4LocalizationInformScreen::MaximumResidualText(negative);
+  EXPECT_EQ(zero.find(L'-'), std::wstring::npos) << "negative residuals never raise a maximum";
+  EXPECT_NE(zero, raised);
+}
+
+TEST(LocalizationScript, EscapesEveryValueAndFormatsTheNumbers) {
+  SCREEN_MODEL::LocalizationData::Parameters p{};
+  p[SCREEN_MODEL::kRotation] = 1.0 * CoordSystemTest::kDeg;
+  p[SCREEN_MODEL::kShiftNorth] = 12.3456789;
+  const std::wstring script =
+      Localizing::BuildLocalizationScript(L"A \"B\" & <C>", {L"CSG_WGS_84$", L"$"}, {L"CSL_X\"Y$", L"$"}, p);
+  EXPECT_NE(script.find(L"TARGET_COORDINATE_SYSTEM_NAME=\"A &quot;B&quot; &amp; &lt;C&gt;\""), std::wstring::npos);
+  EXPECT_NE(script.find(L"TARGET_COORDINATE_SYSTEM_ID=\"CSL_X&quot;Y\""), std::wstring::npos) << "keys too";
+  EXPECT_NE(script.find(L"PAR_ROTATION_ANGLE_OF_SOURCE_COORDINATE_REFERENCE_SYSTEM_AXES=\"0.017453292519943\""),
+            std::wstring::npos);
+  EXPECT_NE(script.find(L"PAR_ORDINATE_1_OF_EVALUATION_POINT=\"12.345679\""), std::wstring::npos);
+  EXPECT_NE(script.find(L"<MDL_GEODETIC_LOCALIZATION  PAR_LATITUDE_OFFSET="), std::wstring::npos);
+  EXPECT_EQ(script.find(L'\n'), std::wstring::npos);
+  p[SCREEN_MODEL::kTiltEast] = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(Localizing::BuildLocalizationScript(L"n", {L"CSG_WGS_84$", L"$"}, {L"CSL_X$", L"$"}, p).empty());
+}
+
+TEST(LocalizationFitTexts, EachFailureHasItsText) {
+  const struct {
+    int result;
+    const wchar_t* text;
+  } rows[] = {{Localizing::kFitDone, L""},
+              {Localizing::kNoIdenticalPoints, L"No identical points in the layer!"},
+              {LocalizationFit::kNoHorizontalSolution, L"Error: Count!!!"},
+              {LocalizationFit::kNoVerticalPair, L"Error: Count!!!"},
+              {LocalizationFit::kGeographicTargetPlanarSource, L"Error: No line"},
+              {LocalizationFit::kInvalidPoints, L"Error: Geometry!!!"},
+              {-6, L"Error: Geometry!!!"},
+              {LocalizationFit::kDecompositionFailed, L"-"}};
+  for (const auto& row : rows) EXPECT_EQ(Localizing::FitFailureText(row.result, L"Localization Points"), row.text);
+}
+
+}  // namespace
