@@ -10,16 +10,6 @@
 
 namespace Diagnostics {
 namespace Controls {
-namespace {
-
-const StylesGen::StyleGroup* BackgroundOf(CKP4BaseScreen* screen, const StylesGen::StyleGroup* given) {
-  if (given) return given;
-  static thread_local StylesGen::IBGContainer box;
-  box = screen->GetBuilder().GetControlTemplates().GetMessageBox();
-  return &box.Storage();
-}
-
-}  // namespace
 
 CKP4ApplicationLockControl::CKP4CancelButtonCommand::CKP4CancelButtonCommand(CKP4LocalTestScreenBase* screen,
                                                                              CGUICommandPtr handler)
@@ -35,8 +25,10 @@ void CKP4ApplicationLockControl::CKP4CancelButtonCommand::Do() {
 
 CKP4ApplicationLockControl::CKP4ApplicationLockControl(CKP4BaseScreen* screen, float width, float height,
                                                        const StylesGen::StyleGroup* background, ObjectHandle_t id)
+    // The message box's group lives until the base has read it.
     : CKP4BGContainer(screen, width, height, screen->GetBuilder().GetControlTemplates(),
-                      BackgroundOf(screen, background), id),
+                      background ? background : &screen->GetBuilder().GetControlTemplates().GetMessageBox().Storage(),
+                      id),
       screen_(screen) {
   const StylesGen::IControlTemplates& templates = screen->GetBuilder().GetControlTemplates();
   const StylesGen::ILabel label = templates.GetLabelBold_Center();

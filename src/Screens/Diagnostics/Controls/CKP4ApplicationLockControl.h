@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Controls/Base/CKP4BGContainer.h"
+#include "Controls/Base/IRefreshable.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Screens/Diagnostics/Commands/CKP4TestCommandBase.h"
 
@@ -24,7 +25,7 @@ class CKP4LocalTestScreenBase;
 
 namespace Controls {
 
-class CKP4ApplicationLockControl : public CKP4BGContainer {
+class CKP4ApplicationLockControl : public CKP4BGContainer, public IRefreshable {
  public:
   static constexpr unsigned kCountdownPeriodMs = 1000;
 
@@ -59,6 +60,7 @@ class CKP4ApplicationLockControl : public CKP4BGContainer {
 
   void DoAnimate(const eC_Value& tickFactor) override;
   void Refresh() override;
+  void OnStateChanged(const int&) override {}
 
   bool IsLocked() const { return !IsInvisible(); }
   bool IsCounting() const;

@@ -109,6 +109,11 @@ bool KP4TestClientService::Start() {
   return false;
 }
 
+void KP4TestClientService::SetShowMessage(std::function<void(const std::wstring&)> show) {
+  std::lock_guard<std::mutex> guard(messageLock_);
+  environment_.showMessage = std::move(show);
+}
+
 bool KP4TestClientService::Stop() { return client_.StopWorker(); }
 
 BasicPort* KP4TestClientService::OpenConnection() {
@@ -200,7 +205,12 @@ bool KP4TestClientService::HandleLine(const std::string& line) {
 void KP4TestClientService::SendTestData(const std::string& request) {
   std::string content;
   if (!ReadFile(environment_.dataFilePath(), content)) {
-    if (environment_.showMessage) environment_.showMessage(L"Can not open the test data file.");
+    std::function<void(const std::wstring&)> show;
+    {
+      std::lock_guard<std::mutex> guard(messageLock_);
+      show = environment_.showMessage;
+    }
+    if (show) show(L"Can not open the test data file.");
     client_.NotifyRequestAnswered(request);
     return;
   }

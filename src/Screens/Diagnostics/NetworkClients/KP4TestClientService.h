@@ -61,6 +61,8 @@ class KP4TestClientService {
   bool Start();
   bool Stop();
   KP4TestClient& GetClient() { return client_; }
+  // Where the worker's messages go (the screens post them to the GUI thread).
+  void SetShowMessage(std::function<void(const std::wstring&)> show);
 
   // The port configuration for a server address and port as the settings hold them.
   static Communication::PortAddress MakePortAddress(const std::wstring& address, const std::wstring& port);
@@ -79,6 +81,7 @@ class KP4TestClientService {
   KP4TestClient& client_;
   Environment environment_;
   std::mutex connectionLock_;
+  std::mutex messageLock_;
   BasicPort* port_ = nullptr;
 };
 
