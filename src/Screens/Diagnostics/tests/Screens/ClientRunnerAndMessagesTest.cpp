@@ -89,9 +89,11 @@ TEST_F(ClientScreenTest, TheCaptionFollowsTheConnection) {
   Show(81);
   EXPECT_EQ(Caption(), L"Stop Test Client") << "leaving the screen kept the client running";
   ::send(peer, "CloseConnection?\r\n", 18, MSG_NOSIGNAL);
-  ASSERT_TRUE(TestSupport::WaitFor([&] { return !client_.IsConnected(); }));
-  RunUntilIdle();
-  EXPECT_EQ(Caption(), L"Start Test Client");
+  // The worker posts the change; the GUI loop runs it.
+  EXPECT_TRUE(TestSupport::WaitFor([&] {
+    RunUntilIdle();
+    return Caption() == L"Start Test Client";
+  }));
   ::close(peer);
   ::close(listener);
 }
