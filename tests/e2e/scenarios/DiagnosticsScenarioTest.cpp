@@ -1,7 +1,8 @@
 // The diagnostics walked as a user does: Diagnostics, Test Results and back writes the results
 // file with every test's section; then the Test Client, pointed at a server this test runs on
 // loopback, connects with "Start Test Client", answers the server's requests with the receiver
-// name and the results file, and the server's "CloseConnection?" turns the caption back.
+// name and the results file, and the server's "CloseConnection?" turns the caption back. The
+// address and port are typed on the keyboard as a user does.
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,8 @@ class DiagnosticsScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  void StartSession(int serverPort) {
+  void StartSession() {
     E2e::SessionOptions options;
-    options.settings = {"Stng/Communication/NetworkServices/test_client/settings/IPAddress=127.0.0.1",
-                        "Stng/Communication/NetworkServices/test_client/settings/TCPport=" + std::to_string(serverPort)};
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -115,7 +114,7 @@ class DiagnosticsScenario : public ::testing::Test {
 
 TEST_F(DiagnosticsScenario, ResultsReachTheFileAndTheTestClientServesThem) {
   Listener server;
-  ASSERT_NO_FATAL_FAILURE(StartSession(server.Port()));
+  ASSERT_NO_FATAL_FAILURE(StartSession());
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("SwitchToScreen(Diagnostics)").Ok());
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kDiagnostics; }, 20));
@@ -134,6 +133,13 @@ TEST_F(DiagnosticsScenario, ResultsReachTheFileAndTheTestClientServesThem) {
 
   ASSERT_NO_FATAL_FAILURE(Tap("Test Client", kTestClient));
   EXPECT_EQ(Text("Start Test Client"), "Start Test Client");
+  const E2e::CommandResult ip = session_->EnterString("IP", "127.0.0.1");
+  ASSERT_TRUE(ip.Ok()) << ip.text;
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kTestClient; }, 20));
+  const E2e::CommandResult port = session_->EnterString("Port", std::to_string(server.Port()));
+  ASSERT_TRUE(port.Ok()) << port.text;
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kTestClient; }, 20));
+  session_->Shot("81-test-client");
   ASSERT_TRUE(session_->Tap("Start Test Client").Ok());
   ASSERT_TRUE(server.Accept(20000)) << "the device connects";
   EXPECT_TRUE(WaitFor([&] { return Text("Start Test Client") == "Stop Test Client"; }, 20));

@@ -1,5 +1,7 @@
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
 
+#include <algorithm>
+
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"

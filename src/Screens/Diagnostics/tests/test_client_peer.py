@@ -5,6 +5,7 @@ Listens on 127.0.0.1, starts the client given on the command line (it gets the p
 after its address argument), sends the requests a diagnostics test server sends and checks the
 answers byte by byte. Usage: test_client_peer.py <driver> [<data file>]
 """
+import configparser
 import os
 import socket
 import subprocess
@@ -55,6 +56,12 @@ def main():
     answer = receive_until(peer, END_OF_DATA)
     expected = b"".join(line + b"\r\n" for line in content.split(b"\n")) + END_OF_DATA
     assert answer == expected, (answer, expected)
+    # The data reads as the INI document it is.
+    document = configparser.ConfigParser(interpolation=None)
+    document.optionxform = str
+    document.read_string(answer[: -len(END_OF_DATA)].decode("utf-8"))
+    assert document["GSM Test"]["SIM Card #1 Operator"] == "Telekom Ü"
+    assert document["LED Test"]["Result"] == "1"
 
     # A line without a keyword gets no answer and the connection stays.
     peer.sendall(b"hello\r\n")
