@@ -1,0 +1,40 @@
+#pragma once
+// The flash's unique id and the Ethernet MAC address through the named devices, and a MAC
+// address derived from a flash id so that every device gets one of its own. Every operation
+// opens and closes its device; failures are thrown as ExceptionCode values.
+//
+// Texts: the id as 32 upper-case hex digits, the address as XX:XX:XX:XX:XX:XX. Written and
+// derived addresses are checked first (value 5 for a text of the wrong form), because a
+// misread text would put an unintended address on the hardware. Derived addresses carry a
+// locally administered prefix (02:...), since no registered identifier is owned.
+
+#include <string>
+
+namespace Diagnostics {
+namespace Helpers {
+
+class CKP4MacAddressHelper {
+ public:
+  enum ExceptionCode : int {
+    CommunicateDSK0Error = 0,
+    ReadNandIdError = 1,
+    CommunicateGPD1Error = 2,
+    ReadMacAddressError = 3,
+    WriteMacAddressError = 4,
+    InvalidTextError = 5,
+  };
+  static constexpr unsigned char kMacAddressPrefix[3] = {0x02, 0x59, 0x51};
+
+  virtual ~CKP4MacAddressHelper() = default;
+
+  static std::string ReadNandId();
+  static std::string ReadMacAddress();
+  static void WriteMacAddress(const std::string& macAddress);
+  static std::string GenerateMacAddress(const std::string& nandId);
+
+  // The value's name; "UnknownError" for 5 and any value outside 0 to 4.
+  static const char* ExceptionText(int code);
+};
+
+}  // namespace Helpers
+}  // namespace Diagnostics

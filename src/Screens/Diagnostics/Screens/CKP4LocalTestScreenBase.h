@@ -1,0 +1,75 @@
+#pragma once
+// The pattern of every hardware test screen, built from the template its constructor hands to
+// SetTemplate: two instruction lines, "Start" (with a countdown for a timed template), "Passed"
+// and "Failed", the row "Back" / "Repeat" / "Next", and "Home" on the bottom line, which returns
+// to the newest Diagnostics entry of the history. Shown, the screen loads the results from the
+// in-memory document; left, it saves them and writes the results file.
+//
+// Countdown (timed templates): Start shows the template's seconds, greys Start out, runs the
+// start and timer-started commands and ticks once a second; each tick shows the seconds left
+// ("Finished" at 0) and runs the tick command; at 0 Start comes back and the finished command runs.
+
+#include <memory>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/Diagnostics/Screens/CKP4TestScreenTemplate.h"
+
+class CKP4ButtonControl;
+
+namespace Diagnostics {
+
+namespace Controls {
+class CKP4ApplicationLockControl;
+}
+
+class CKP4LocalTestScreenBase : public CKP4BaseScreen {
+ public:
+  static constexpr int kDiagnosticsScreenId = 78;
+  static constexpr unsigned kCountdownPeriodMs = 1000;
+
+  // Returns to the newest Diagnostics entry of the history (Home without one), going back.
+  class CKP4TestScreenHomeCommand : public CGUICommand {
+   public:
+    void Do() override;
+  };
+
+  explicit CKP4LocalTestScreenBase(const ScreenCreateArgs& args);
+  ~CKP4LocalTestScreenBase() override;
+
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void DoAnimate(const eC_Value& tickFactor) override;
+
+  virtual void ShowApplicationLock(const eC_String& text, int seconds, const CGUICommandPtr& completion);
+  virtual void HideApplicationLock();
+  virtual CKP4ButtonControl* GetStartButton() const { return startButton_; }
+  virtual CKP4ButtonControl* GetCountdownDisplay() const { return countdownDisplay_; }
+  virtual void CreateContent(CKP4BaseScreenDtoPtr dto);
+  virtual void CreateNavigationRow();
+  virtual void CreateBottomLine();
+
+  bool SetTemplate(std::unique_ptr<CKP4TestScreenTemplate> screenTemplate);
+  const CKP4TestScreenTemplate* GetTemplate() const { return template_.get(); }
+  // Keeps the first button given; false for any later one.
+  bool SetStartButton(CKP4ButtonControl* button);
+  Controls::CKP4ApplicationLockControl* GetLockControl() const { return lockControl_; }
+  int GetSecondsLeft() const { return secondsLeft_; }
+
+  // What "Start" of a timed template runs.
+  void StartCountdown();
+  void OnCountdownTick();
+
+  static eC_String Translated(const char* text);
+
+ private:
+  void ShowCountdown(const eC_String& text);
+
+  CKP4ButtonControl* countdownDisplay_ = nullptr;
+  Controls::CKP4ApplicationLockControl* lockControl_ = nullptr;
+  std::unique_ptr<CKP4TestScreenTemplate> template_;
+  CKP4ButtonControl* startButton_ = nullptr;
+  int secondsLeft_ = 0;
+};
+
+}  // namespace Diagnostics

@@ -1,0 +1,153 @@
+#include "Screens/Diagnostics/TestRunner/TestRunnerScreen.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "Commands/BasicCommand.h"
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Diagnostics/TestRunner/FileTransferTrial.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+const char* const kOutcomeMessage = "Stng/RemoteControl/Research/OutcomeMssage";
+const char* const kIncomeMessage = "Stng/RemoteControl/Research/IncomeMessage";
+const char* const kSessionId = "Stng/RemoteControl/Research/SessionID";
+const char* const kFileId = "Stng/RemoteControl/Research/FileID";
+
+std::mutex& ChannelLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+TestRunnerScreen::MessageChannel& Channel() {
+  static TestRunnerScreen::MessageChannel channel;
+  return channel;
+}
+
+std::atomic<int>& TransferPort() {
+  static std::atomic<int> port{Diagnostics::TestRunner::FileTransferTrial::kDefaultPort};
+  return port;
+}
+
+Localization::TranslatedText Caption(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"TestRunnerScreen"));
+}
+
+std::wstring Setting(const char* id) { return Settings::GetObjectById(id)->GetValue(); }
+
+class SendMsgCommand : public Commands::BasicCommand {
+ public:
+  bool CanExecute() override {
+    const TestRunnerScreen::MessageChannel channel = TestRunnerScreen::GetMessageChannel();
+    return channel.isActive && channel.isActive();
+  }
+  void Execute() override {
+    const TestRunnerScreen::MessageChannel channel = TestRunnerScreen::GetMessageChannel();
+    if (channel.send) channel.send(Util::WideToUtf8(Setting(kOutcomeMessage)));
+  }
+};
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new TestRunnerScreen(args); }
+
+const bool registered = RegisterScreen(TestRunnerScreen::kScreenId, L"TestRunnerScreen", &Create, 8, 1);
+
+}  // namespace
+
+void TestRunnerScreen::SetMessageChannel(MessageChannel channel) {
+  std::lock_guard<std::mutex> guard(ChannelLock());
+  Channel() = std::move(channel);
+}
+
+TestRunnerScreen::MessageChannel TestRunnerScreen::GetMessageChannel() {
+  std::lock_guard<std::mutex> guard(ChannelLock());
+  return Channel();
+}
+
+void TestRunnerScreen::SetTransferPort(int port) { TransferPort() = port; }
+
+TestRunnerScreen::TestRunnerScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), self_(std::make_shared<TestRunnerScreen*>(this)) {
+  bottomLine.SetFirstOption(true);
+  GridLayout& grid = builder->GetGrid();
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Caption(L"Outcome Message"), kOutcomeMessage, 0, nullptr);
+  send_ = builder->AddCommandButton(Caption(L"Send"), CGUICommandPtr(new SendMsgCommand()));
+  grid.NextRow();
+  builder->AddBoundLabel(kIncomeMessage);
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Caption(L"Session ID"), kSessionId, 0, nullptr);
+  sendFile_ = builder->AddCommandButton(Caption(L"Send file"),
+                                        CGUICommandPtr(new Commands::CommandWithHandler([this] { OnSendFile(); })));
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Caption(L"File ID"), kFileId, 0, nullptr);
+  getFile_ = builder->AddCommandButton(Caption(L"Get file"),
+                                       CGUICommandPtr(new Commands::CommandWithHandler([this] { OnGetFile(); })));
+  grid.Arrange();
+}
+
+TestRunnerScreen::~TestRunnerScreen() {
+  self_.reset();
+  WaitForTransfer();
+}
+
+void TestRunnerScreen::WaitForTransfer() {
+  if (transfer_.joinable()) transfer_.join();
+}
+
+void TestRunnerScreen::OnSendFile() {
+  if (IsTransferring()) return;
+  const Diagnostics::TestRunner::FileTransferTrial trial(TransferPort());
+  std::wstring error;
+  const std::string url = trial.UploadUrl(Setting(kSessionId), error);
+  if (url.empty()) {
+    ShowMessageBox(eC_String(error), 0, 1);
+    return;
+  }
+  const std::wstring path = Util::GetDataDirectory() + L"/YQ_TRACE.txt";
+  RunTransfer([trial, url, path] { trial.Upload(url, path); });
+}
+
+void TestRunnerScreen::OnGetFile() {
+  if (IsTransferring()) return;
+  const Diagnostics::TestRunner::FileTransferTrial trial(TransferPort());
+  std::wstring error;
+  const std::string url = trial.DownloadUrl(Setting(kSessionId), Setting(kFileId), error);
+  if (url.empty()) {
+    ShowMessageBox(eC_String(error), 0, 1);
+    return;
+  }
+  const std::wstring path = Util::GetDataDirectory() + L"/http_get.bin";
+  RunTransfer([trial, url, path] { trial.Download(url, path); });
+}
+
+void TestRunnerScreen::RunTransfer(std::function<void()> work) {
+  WaitForTransfer();
+  for (CKP4ButtonControl* button : {sendFile_, getFile_}) button->SetGrayedOut(true);
+  done_->store(false);
+  const std::weak_ptr<TestRunnerScreen*> handle = self_;
+  const std::shared_ptr<std::atomic<bool>> done = done_;
+  transfer_ = std::thread([work = std::move(work), handle, done] {
+    work();
+    done->store(true);
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([handle] {
+      if (const auto screen = handle.lock()) (*screen)->OnTransferDone();
+    })));
+  });
+}
+
+void TestRunnerScreen::OnTransferDone() {
+  for (CKP4ButtonControl* button : {sendFile_, getFile_}) {
+    button->SetGrayedOut(false);
+    button->InvalidateArea();
+  }
+}
+
+bool TestRunnerScreenRegistered() { return registered; }

@@ -1,0 +1,57 @@
+#pragma once
+// Screen 408 "TestRunnerScreen", a developer's screen for the remote-control connection: it
+// sends the "Outcome Message" text to the remote automation service, shows the last message
+// received from it, uploads the program trace to the loopback file-transfer test service and
+// downloads a file from it into "http_get.bin" of the data folder.
+//
+// The transfers run on a worker of their own; while one runs both transfer buttons are greyed
+// out, and the end is handed back to the GUI thread through a weak handle. A refused id shows
+// its reason.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4ButtonControl;
+
+class TestRunnerScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 408;
+
+  // How "Send" reaches the remote automation service; without a channel it stays greyed out.
+  struct MessageChannel {
+    std::function<bool()> isActive;
+    std::function<bool(const std::string& utf8)> send;
+  };
+  static void SetMessageChannel(MessageChannel channel);
+  static MessageChannel GetMessageChannel();
+  // The loopback port of the file-transfer service (8888 unless a test changes it).
+  static void SetTransferPort(int port);
+
+  explicit TestRunnerScreen(const ScreenCreateArgs& args);
+  ~TestRunnerScreen() override;
+
+  void OnSendFile();
+  void OnGetFile();
+  bool IsTransferring() const { return transfer_.joinable() && !done_->load(); }
+  // Waits for a running transfer (tests).
+  void WaitForTransfer();
+
+  CKP4ButtonControl* GetSendButton() const { return send_; }
+  CKP4ButtonControl* GetSendFileButton() const { return sendFile_; }
+  CKP4ButtonControl* GetGetFileButton() const { return getFile_; }
+
+ private:
+  void RunTransfer(std::function<void()> work);
+  void OnTransferDone();
+
+  CKP4ButtonControl* send_ = nullptr;
+  CKP4ButtonControl* sendFile_ = nullptr;
+  CKP4ButtonControl* getFile_ = nullptr;
+  std::thread transfer_;
+  std::shared_ptr<std::atomic<bool>> done_ = std::make_shared<std::atomic<bool>>(true);
+  std::shared_ptr<TestRunnerScreen*> self_;
+};

@@ -1,0 +1,247 @@
+// The test client screen's caption against a loopback server, the exception texts, and the test
+// runner's requests against a loopback HTTP responder.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "DeviceManager/WQKP4PortManager.h"
+#include "DiagnosticsScreensFixture.h"
+#include "GuiKit/Core/CGUIException.h"
+#include "Screens/Diagnostics/ExceptionMessages.h"
+#include "Screens/Diagnostics/NetworkClients/KP4TestClientService.h"
+#include "Screens/Diagnostics/Screens/CKP4TestClientScreen.h"
+#include "Screens/Diagnostics/TestRunner/FileTransferTrial.h"
+#include "Screens/Diagnostics/TestRunner/TestRunnerScreen.h"
+#include "Support/WaitFor.h"
+#include "Utils/NetworkClients/KP4TestClient.h"
+
+using namespace Diagnostics;
+
+namespace {
+
+int Listen(int* port) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::listen(listener, 2);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  *port = ntohs(address.sin_port);
+  return listener;
+}
+
+int AcceptWithin(int listener, int ms) {
+  pollfd wait{listener, POLLIN, 0};
+  return ::poll(&wait, 1, ms) == 1 ? ::accept(listener, nullptr, nullptr) : -1;
+}
+
+class ClientScreenTest : public DiagnosticsScreensTest {
+ protected:
+  void SetUp() override {
+    DiagnosticsScreensTest::SetUp();
+    NetworkClients::KP4TestClientService::Environment environment;
+    environment.ports = [this] { return &ports_; };
+    environment.setting = [](const std::string& id) { return Settings::GetObjectById(id)->GetValue(); };
+    environment.dataFilePath = [this] { return std::filesystem::path(ResultsFile()).wstring(); };
+    service_ = std::make_unique<NetworkClients::KP4TestClientService>(client_, environment);
+    CKP4TestClientScreen::SetService(service_.get());
+  }
+  void TearDown() override {
+    service_->Stop();
+    DiagnosticsScreensTest::TearDown();
+    CKP4TestClientScreen::SetService(nullptr);
+  }
+  std::wstring Caption() { return dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton()->GetCaption().ToWide(); }
+
+  WQKP4PortManager ports_;
+  NetworkClients::KP4TestClient client_;
+  std::unique_ptr<NetworkClients::KP4TestClientService> service_;
+};
+
+using NetworkClients::KP4TestClientService;
+
+TEST_F(ClientScreenTest, TheCaptionFollowsTheConnection) {
+  Show(81);
+  EXPECT_EQ(Caption(), L"Start Test Client");
+  Run(dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton()->GetCommand());
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"Can not connect to the Test Server.") << "the default address names no server";
+  EXPECT_EQ(Caption(), L"Start Test Client");
+
+  int port = 0;
+  const int listener = Listen(&port);
+  Settings::SetValueTextById("Stng/Communication/NetworkServices/test_client/settings/IPAddress", L"127.0.0.1", 0);
+  Settings::SetValueTextById("Stng/Communication/NetworkServices/test_client/settings/TCPport", std::to_wstring(port), 0);
+  Run(dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton()->GetCommand());
+  const int peer = AcceptWithin(listener, 10000);
+  ASSERT_GE(peer, 0);
+  EXPECT_EQ(Caption(), L"Stop Test Client");
+  EXPECT_EQ(dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetLockControl(), nullptr) << "the wait box is gone";
+  Show(kHome);
+  Show(81);
+  EXPECT_EQ(Caption(), L"Stop Test Client") << "leaving the screen kept the client running";
+  ::send(peer, "CloseConnection?\r\n", 18, MSG_NOSIGNAL);
+  // The worker posts the change; the GUI loop runs it.
+  EXPECT_TRUE(TestSupport::WaitFor([&] {
+    RunUntilIdle();
+    return Caption() == L"Start Test Client";
+  }));
+  ::close(peer);
+  ::close(listener);
+}
+
+TEST_F(ClientScreenTest, ACaptionPostedForAClosedScreenIsSkipped) {
+  int port = 0;
+  const int listener = Listen(&port);
+  Settings::SetValueTextById("Stng/Communication/NetworkServices/test_client/settings/IPAddress", L"127.0.0.1", 0);
+  Settings::SetValueTextById("Stng/Communication/NetworkServices/test_client/settings/TCPport", std::to_wstring(port), 0);
+  Show(81);
+  ASSERT_TRUE(service_->Start());
+  Show(kHome);  // the screen is destroyed while its caption change waits in the queue
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kHome);
+  ::close(listener);
+}
+
+class MessagesTest : public DiagnosticsScreensTest {};
+
+TEST_F(MessagesTest, ExceptionTexts) {
+  ShowStdExceptionMessage(std::runtime_error("disk full"), L"Save");
+  EXPECT_EQ(MessageText(), L"Save std::runtime_error:\ndisk full");
+  ShowExceptionMessage(std::out_of_range("index"), L"Read");
+  EXPECT_EQ(MessageText(), L"Read std::out_of_range:\nindex");
+  ShowExceptionMessage(L"Opening the map");
+  EXPECT_EQ(MessageText(), L"Opening the map exception:\n");
+  ShowGuiExceptionMessage(CGUIException(eC_String(L"no image")), L"Draw");
+  EXPECT_EQ(MessageText(), L"Draw GUILIANI exception:\nno image");
+  ShowSehExceptionMessage(L"Worker");
+  EXPECT_EQ(MessageText().rfind(L"Worker SEH:\nExceptionCode = ", 0), 0u);
+}
+
+TEST(ExceptionFormatTest, ABrokenTranslationFallsBackToTheOriginalFormat) {
+  const std::runtime_error error("boom");
+  for (const wchar_t* format : {L"%1% %2%:\n%3%", L"%2% in %1%: %3%", L"%4%", L"100% %1%", L"%1%"}) {
+    const std::wstring text = FormatExceptionText(format, error, L"Load");
+    if (std::wstring(format) == L"%2% in %1%: %3%") {
+      EXPECT_EQ(text, L"std::runtime_error in Load: boom");
+    } else {
+      EXPECT_EQ(text, L"Load std::runtime_error:\nboom") << format;
+    }
+  }
+}
+
+// One HTTP exchange on loopback: the request as received, a fixed answer.
+class HttpResponder {
+ public:
+  explicit HttpResponder(std::string answer) : answer_(std::move(answer)) {
+    listener_ = Listen(&port_);
+    thread_ = std::thread([this] {
+      const int peer = AcceptWithin(listener_, 10000);
+      if (peer < 0) return;
+      char buffer[8192];
+      while (true) {
+        const std::size_t headerEnd = request_.find("\r\n\r\n");
+        if (headerEnd != std::string::npos) {
+          const std::size_t at = request_.find("Content-Length: ");
+          const std::size_t length = at == std::string::npos ? 0 : std::stoul(request_.substr(at + 16));
+          if (request_.size() >= headerEnd + 4 + length) break;
+        }
+        const ssize_t count = ::recv(peer, buffer, sizeof buffer, 0);
+        if (count <= 0) break;
+        request_.append(buffer, static_cast<std::size_t>(count));
+      }
+      const std::string reply = "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(answer_.size()) +
+                                "\r\nConnection: close\r\n\r\n" + answer_;
+      ::send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+      ::close(peer);
+    });
+  }
+  ~HttpResponder() {
+    if (thread_.joinable()) thread_.join();
+    ::close(listener_);
+  }
+  int Port() const { return port_; }
+  std::string Request() {
+    if (thread_.joinable()) thread_.join();
+    return request_;
+  }
+
+ private:
+  std::string answer_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::string request_;
+  std::thread thread_;
+};
+
+class RunnerTest : public DiagnosticsScreensTest {
+ protected:
+  TestRunnerScreen* Runner() { return dynamic_cast<TestRunnerScreen*>(Current()); }
+};
+
+TEST_F(RunnerTest, UploadPostsTheTraceFile) {
+  std::ofstream(root_ + "/data/YQ_TRACE.txt", std::ios::binary) << "line 1\nline 2\n";
+  HttpResponder server("");
+  TestRunnerScreen::SetTransferPort(server.Port());
+  Settings::SetValueTextById("Stng/RemoteControl/Research/SessionID", L"Run 7", 0);
+  Show(408);
+  ASSERT_NE(Runner(), nullptr);
+  Run(Runner()->GetSendFileButton()->GetCommand());
+  Runner()->WaitForTransfer();
+  const std::string request = server.Request();
+  EXPECT_EQ(request.rfind("POST /yq/file_transfer_test/save/Run%207/ HTTP/1.1\r\n", 0), 0u) << request;
+  EXPECT_NE(request.find("Content-Length: 14\r\n"), std::string::npos);
+  EXPECT_EQ(request.substr(request.size() - 14), "line 1\nline 2\n");
+  EXPECT_EQ(request.find("User-Agent"), std::string::npos);
+  RunUntilIdle();
+  EXPECT_FALSE(Runner()->GetSendFileButton()->IsGrayedOut());
+}
+
+TEST_F(RunnerTest, DownloadWritesWhateverTheServerAnswers) {
+  std::ofstream(root_ + "/data/http_get.bin") << "old content that is longer";
+  HttpResponder server("not found");
+  TestRunnerScreen::SetTransferPort(server.Port());
+  Settings::SetValueTextById("Stng/RemoteControl/Research/SessionID", L"S", 0);
+  Settings::SetValueTextById("Stng/RemoteControl/Research/FileID", L"a?b#c", 0);
+  Show(408);
+  Run(Runner()->GetGetFileButton()->GetCommand());
+  Runner()->WaitForTransfer();
+  const std::string request = server.Request();
+  EXPECT_EQ(request.rfind("GET /yq/file_transfer_test/get/S/a%3Fb%23c/ HTTP/1.1\r\n", 0), 0u) << request;
+  EXPECT_NE(request.find("User-Agent: libcurl-agent/1.0\r\n"), std::string::npos);
+  EXPECT_EQ(ReadWhole(root_ + "/data/http_get.bin"), "not found");
+}
+
+TEST_F(RunnerTest, RefusedIdsAndAnInactiveChannelSendNothing) {
+  Settings::SetValueTextById("Stng/RemoteControl/Research/SessionID", L"../admin", 0);
+  Show(408);
+  Run(Runner()->GetSendFileButton()->GetCommand());
+  EXPECT_FALSE(Runner()->IsTransferring());
+  EXPECT_NE(MessageText().find(L"Session ID"), std::wstring::npos);
+  EXPECT_TRUE(Runner()->GetSendButton()->GetInnerButton()->IsGrayedOut() || Runner()->GetSendButton()->IsGrayedOut())
+      << "no remote control";
+  std::vector<std::string> sent;
+  TestRunnerScreen::SetMessageChannel({[] { return true; }, [&](const std::string& text) {
+                                         sent.push_back(text);
+                                         return true;
+                                       }});
+  Settings::SetValueTextById("Stng/RemoteControl/Research/OutcomeMssage", L"grüß", 0);
+  Run(Runner()->GetSendButton()->GetCommand());
+  EXPECT_EQ(sent, std::vector<std::string>{"gr\xC3\xBC\xC3\x9F"});
+  TestRunnerScreen::SetMessageChannel({});
+  const TestRunner::FileTransferTrial trial;
+  std::wstring error;
+  EXPECT_EQ(trial.UploadUrl(L"Session ID", error), "http://127.0.0.1:8888/yq/file_transfer_test/save/Session%20ID/");
+  EXPECT_EQ(trial.DownloadUrl(L"S", L"a/b", error), "");
+  EXPECT_EQ(trial.DownloadUrl(L"", L"b", error), "");
+}
+
+}  // namespace

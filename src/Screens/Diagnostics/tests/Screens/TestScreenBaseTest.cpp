@@ -1,0 +1,191 @@
+// The test screen base and the lock box on real screens: the countdown's steps, the verdict
+// buttons, the navigation row, Home, and the box's countdown, unlock rules and button layout.
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "DiagnosticsScreensFixture.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
+#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
+
+using namespace Diagnostics;
+
+namespace {
+
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+
+class StepCommand : public CKP4TimerTickCommand {
+ public:
+  StepCommand(CKP4BaseScreen* screen, std::string name) : CKP4TimerTickCommand(screen), name_(std::move(name)) {}
+  void Do() override {
+    auto* screen = static_cast<CKP4LocalTestScreenBase*>(GetScreen());
+    Steps().push_back(name_ + " " + std::to_string(GetSeconds()) + (screen->GetStartButton()->IsGrayedOut() ? " grey" : ""));
+  }
+
+ private:
+  std::string name_;
+};
+
+class CountingCommand : public CGUICommand {
+ public:
+  explicit CountingCommand(int* runs) : runs_(runs) {}
+  void Do() override { ++*runs_; }
+
+ private:
+  int* runs_;
+};
+
+// The speaker test's id with a timed template of three seconds.
+class TimedScreen : public CKP4LocalTestScreenBase {
+ public:
+  explicit TimedScreen(const ScreenCreateArgs& args) : CKP4LocalTestScreenBase(args) {
+    SetTemplate(std::make_unique<CKP4TestScreenTemplate>(
+        CKP4LocalTestsModel::GetInstance().GetModel(GetScreenId()), "Listen to the speaker.", "Then decide.",
+        CGUICommandPtr(), CGUICommandPtr(new CKP4TestCommandOKBase(this)),
+        CGUICommandPtr(new CKP4TestCommandNotOKBase(this)), CGUICommandPtr(), nullptr,
+        new StepCommand(this, "tick"), new StepCommand(this, "finished"), 3, 0, 79));
+  }
+};
+
+class PlainScreen : public CKP4LocalTestScreenBase {
+ public:
+  explicit PlainScreen(const ScreenCreateArgs& args) : CKP4LocalTestScreenBase(args) {
+    SetTemplate(std::make_unique<CKP4TestScreenTemplate>(nullptr, "One.", "Two.", CGUICommandPtr(), CGUICommandPtr(),
+                                                         CGUICommandPtr(), CGUICommandPtr(), 0, 0));
+  }
+};
+
+const bool registered[] = {RegisterScreen(80, L"Speaker Test", &Make<TimedScreen>, 8, 1),
+                           RegisterScreen(79, L"Microphone Test", &Make<PlainScreen>, 8, 1)};
+
+class TestScreenBaseTest : public DiagnosticsScreensTest {
+ protected:
+  CKP4LocalTestScreenBase* Screen() { return dynamic_cast<CKP4LocalTestScreenBase*>(Current()); }
+  void Tick() {
+    clock_.Advance(1000);
+    Step();
+  }
+};
+
+TEST_F(TestScreenBaseTest, TheCountdownShowsEachSecondAndRunsTheTimerCommands) {
+  ASSERT_TRUE(registered[0]);
+  Steps().clear();
+  Show(80);
+  CKP4LocalTestScreenBase* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->GetCountdownDisplay(), nullptr);
+  EXPECT_EQ(screen->GetCountdownDisplay()->GetCaption().ToWide(), L"3");
+  EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Start");
+  Run(screen->GetStartButton()->GetCommand());
+  EXPECT_TRUE(screen->GetStartButton()->IsGrayedOut());
+  std::vector<std::wstring> shown;
+  for (int second = 0; second < 3; ++second) {
+    Tick();
+    shown.push_back(screen->GetCountdownDisplay()->GetCaption().ToWide());
+  }
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"2", L"1", L"Finished"}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"tick 2 grey", "tick 1 grey", "tick 0 grey", "finished 0"}));
+  EXPECT_FALSE(screen->GetStartButton()->IsGrayedOut());
+  Tick();
+  EXPECT_EQ(Steps().size(), 4u) << "the countdown is over";
+}
+
+TEST_F(TestScreenBaseTest, TheLastVerdictReachesTheFileWhenTheScreenIsLeft) {
+  Show(80);
+  Run(ButtonNamed(L"Passed")->GetCommand());
+  Run(ButtonNamed(L"Failed")->GetCommand());
+  EXPECT_EQ(CKP4LocalTestsModel::GetInstance().GetModel(80)->GetResult(), Failed);
+  ASSERT_NE(ButtonNamed(L"Next"), nullptr);
+  EXPECT_EQ(ButtonNamed(L"Back"), nullptr) << "no back screen";
+  Run(ButtonNamed(L"Next")->GetCommand());
+  EXPECT_EQ(CurrentId(), 79);
+  EXPECT_NE(ReadWhole(ResultsFile()).find("[Speaker Test]\nResult=-1\n"), std::string::npos);
+}
+
+TEST_F(TestScreenBaseTest, AnUntimedTemplateWithoutTargetsHasOnlyStartAndHome) {
+  Show(79);
+  CKP4LocalTestScreenBase* screen = Screen();
+  EXPECT_EQ(screen->GetCountdownDisplay(), nullptr);
+  std::vector<std::wstring> captions;
+  for (CKP4ButtonControl* button : Buttons()) captions.push_back(button->GetCaption().ToWide());
+  EXPECT_EQ(captions, std::vector<std::wstring>{L"Start"});
+  EXPECT_FALSE(screen->SetStartButton(Buttons().front()));
+  EXPECT_EQ(screen->GetBottomLineButtons().left.caption.ToWide(), L"Home");
+  EXPECT_FALSE(screen->GetBottomLineButtons().right.shown);
+}
+
+TEST_F(TestScreenBaseTest, HomeReturnsToTheDiagnosticsEntryOrHome) {
+  Show(79);
+  Run(Screen()->GetBottomLineButtons().left.command);
+  EXPECT_EQ(CurrentId(), kHome) << "no Diagnostics entry in the history";
+  Show(78);
+  Show(79);
+  Run(Screen()->GetBottomLineButtons().left.command);
+  EXPECT_EQ(CurrentId(), 78);
+}
+
+TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
+  Show(79);
+  CKP4LocalTestScreenBase* screen = Screen();
+  int runs = 0;
+  const CGUICommandPtr completion(new CountingCommand(&runs));
+  screen->ShowApplicationLock(L"Wait", 2, completion);
+  Controls::CKP4ApplicationLockControl* box = screen->GetLockControl();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsLocked());
+  box->LockWithCompletion(L"Again", 2, completion);
+  EXPECT_EQ(CGUITimer::Instance().HasAnimationCallback(box), true);
+  Tick();
+  Tick();
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(box->IsLocked());
+  Tick();
+  EXPECT_EQ(runs, 1) << "N + 1 ticks";
+  EXPECT_FALSE(box->IsLocked());
+  Tick();
+  EXPECT_EQ(runs, 1);
+
+  box->LockWithCompletion(L"Counting", 5, completion);
+  box->Unlock();
+  EXPECT_EQ(runs, 1) << "unlocking a counting box stops it without the completion";
+  EXPECT_EQ(box->GetCountdown(), 0);
+  box->LockWithCompletion(L"No count", 0, completion);
+  EXPECT_FALSE(box->IsCounting());
+  box->Unlock();
+  EXPECT_EQ(runs, 2) << "unlocking a box without a countdown completes it";
+  screen->HideApplicationLock();
+  EXPECT_EQ(screen->GetLockControl(), nullptr);
+}
+
+TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) {
+  Show(79);
+  auto* box = new Controls::CKP4ApplicationLockControl(Current(), 700, 200);
+  const float standard = Current()->GetBuilder().GetLayout().GetButtonWidthOneThird();
+  CKP4ButtonControl* button = box->AddButton(L"OK", CGUICommandPtr());
+  EXPECT_FLOAT_EQ(button->GetWidth(), standard);
+  EXPECT_FLOAT_EQ(button->GetRelYPos(), 200 - button->GetHeight() - 8);
+  EXPECT_FLOAT_EQ(button->GetRelXPos(), (700 - (standard + 8)) * 0.5f + 4);
+  EXPECT_FLOAT_EQ(box->GetMessageLabel()->GetHeight(), 200 - button->GetHeight() - 12);
+  int runs = 0;
+  box->AddCancelButton(L"Cancel", CGUICommandPtr(new CountingCommand(&runs)));
+  EXPECT_EQ(box->GetButtons().size(), 2u);
+  EXPECT_LT(box->GetButtons()[0]->GetRelXPos() + box->GetButtons()[0]->GetWidth(), box->GetButtons()[1]->GetRelXPos() + 1);
+  Current()->RemoveObject(box);
+  delete box;
+}
+
+TEST_F(TestScreenBaseTest, TheCancelButtonClosesTheScreensBoxThenRunsItsHandler) {
+  Show(79);
+  CKP4LocalTestScreenBase* screen = Screen();
+  screen->ShowApplicationLock(L"Measuring", 0, CGUICommandPtr());
+  int runs = 0;
+  CKP4ButtonControl* cancel = screen->GetLockControl()->AddCancelButton(L"Cancel", CGUICommandPtr(new CountingCommand(&runs)));
+  Run(cancel->GetCommand());
+  EXPECT_EQ(screen->GetLockControl(), nullptr);
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
