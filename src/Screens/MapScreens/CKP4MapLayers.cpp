@@ -20,6 +20,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/CoordSystems/LocalizationModel.h"
 #include "ScreenModels/Map/EditLayerScreenModel.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
@@ -230,6 +231,10 @@ bool CKP4MapLayers::CCreateLocalizationCommand::CanSwitch() {
   return false;
 }
 
-bool CKP4MapLayers::CCreateLocalizationCommand::PrepareModel() { return true; }
+bool CKP4MapLayers::CCreateLocalizationCommand::PrepareModel() {
+  // A fresh localization of the chosen pair: the points screen pairs them when it opens.
+  SCREEN_MODEL::GetLocalizationModel().Start(wgs84Layer_, localLayer_);
+  return true;
+}
 
 bool MapLayersScreenRegistered() { return registered; }
