@@ -65,13 +65,22 @@ class EuropeScreen : public RegionScreen {
     Row();
     Value(L"Frequency Tx(Hz)", group + "FrequencyTx");
     Row();
-    for (const std::wstring& message :
-         RadioScreens::EuropeFrequencyMessages(rx, tx, RadioScreens::GetRadioDevice().GetChannelSpacing()))
-      RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
+    messages_ = RadioScreens::EuropeFrequencyMessages(rx, tx, RadioScreens::GetRadioDevice().GetChannelSpacing());
     Check(L"FEC", group + "FEC");
     Check(L"Scrambling", group + "Scrambling");
     builder->GetGrid().Arrange();
   }
+
+  // The check ran when the screen was built; its messages wait until the switch has ended, which
+  // would otherwise hide them. They only inform: nothing is changed.
+  void OnActivate() override {
+    for (const std::wstring& message : messages_)
+      RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
+    messages_.clear();
+  }
+
+ private:
+  std::vector<std::wstring> messages_;
 };
 
 class SpacingEuropeScreen : public CKP4BaseScreen {

@@ -29,7 +29,9 @@ TEST(AnalyzerRangeTest, RangeIsCheckedAndThePointCountCapped) {
     EXPECT_EQ(range.problem.empty(), c.valid) << Util::WideToUtf8(c.start) << " " << Util::WideToUtf8(c.step);
     EXPECT_EQ(range.pointCount, c.count);
     EXPECT_EQ(range.step, c.third);
-    if (!c.valid) EXPECT_LT(range.start, range.stop);
+    if (!c.valid) {
+      EXPECT_LT(range.start, range.stop);
+    }
   }
 }
 

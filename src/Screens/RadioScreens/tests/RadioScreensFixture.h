@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "Screens/RadioScreens/RadioDevice.h"
+#include "Utils/Text/TextConversion.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
 
 class RecordingRadio : public RadioScreens::IRadioDevice {

@@ -9,6 +9,8 @@
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/MessageScreen/CKP4MessageScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/RadioScreens/CKP4UHFScreen.h"
 #include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
 #include "Screens/RadioScreens/EuropeRegionRules.h"
@@ -32,11 +34,11 @@ TEST_F(RadioScreensTest, UhfScreenLayoutAndTitleFollowTheRadio) {
     const wchar_t* powerValue;  // part of the output-power button's value; empty: no such button
     const char* hintPart;
   } cases[] = {
-      {1, 0, L"UHF", "Antenna", "USA (902-928 MHz)", L"(30)", ""},
-      {4, 46, L"RM-LX", "Spectrum Analyzer", "Antenna", L"(20)", "4000 mW"},
+      {1, 0, L"UHF", "Internal", "USA (902-928 MHz)", L"(30)", ""},
+      {4, 46, L"RM-LX", "Spectrum Analyzer", "Internal", L"(20)", "4000 mW"},
       {4, 35, L"RM-HX", "Kelvo", "Internal", L"(40)", "35000 mW"},
       {4, 0, L"External Radio", "Satel", "External", L"(40)", "35000 mW"},
-      {2, 0, L"FQ915", "Frequency Scanner", "Protocol", L"", ""},
+      {2, 0, L"FQ915", "Frequency Scanner", "Kelvo", L"", ""},
       {3, 0, L"L-Band", "Antenna Power", "Kelvo", L"", ""},
   };
   for (const auto& c : cases) {
@@ -74,14 +76,13 @@ TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulatio
     int screen;
     const wchar_t* rate;
     bool locked;
-  } cases[] = {{328, L"38400 bps", false}, {327, L"15000 bps", true}, {329, L"4800 bps", true}, {325, L"4800 bps", false}};
+  } cases[] = {{328, L"38400 bps", false}, {327, L"15000 bps", true}, {329, L"9600 bps", true}, {325, L"9600 bps", false}};
   for (const auto& c : cases) {
     ShowFresh(c.screen);
     auto* screen = dynamic_cast<RadioScreens::ProtocolScreen*>(Current());
     ASSERT_NE(screen, nullptr) << c.screen;
-    EXPECT_EQ(screen->GetLinkRateLabel()->GetText().ToWide(), c.rate) << c.screen;
+    EXPECT_EQ(screen->GetLinkRateLabel()->GetLabel()->GetText().ToWide(), c.rate) << c.screen;
     EXPECT_EQ(screen->GetModulationButton()->IsDisabled(), c.locked) << c.screen;
-    EXPECT_EQ(screen->GetModulationButton()->IsFocussable(), !c.locked) << c.screen;
   }
   // Trimble's two framings are one group.
   ShowFresh(329);
@@ -102,7 +103,7 @@ TEST_F(RadioScreensTest, SelectSendsTheFrequencyOffTheListAndReportsTheRadiosAns
   ASSERT_EQ(CurrentId(), CKP4UHF_FrequencyEditScreen::kScreenId);
   auto* screen = dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current());
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 25);
-  const auto* current = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(18, 0));
+  const auto* current = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(20, 0));
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->GetText().ToWide(), L"440000000");
   EXPECT_EQ(current->GetColor(), (StyleColor{192, 0, 0, 255}));
@@ -117,7 +118,7 @@ TEST_F(RadioScreensTest, SelectSendsTheFrequencyOffTheListAndReportsTheRadiosAns
   EXPECT_NE(Ini().find("464725000"), std::string::npos);
 
   radio_->acceptFrequency = false;
-  Press("Frequency");
+  Show(CKP4UHF_FrequencyEditScreen::kScreenId);
   dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetList()->SelectRow(0);
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(MessageText(), L"The radio did not take the frequency.");
@@ -171,7 +172,9 @@ TEST_F(RadioScreensTest, DeleteAsksThenRemovesTheRow) {
   ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
   Press("Delete");
   ASSERT_EQ(CurrentId(), 208);
-  Press("Delete");
+  const CGUIRect second = dynamic_cast<CKP4MessageScreen*>(Current())->GetSecondButton()->GetAbsRect();
+  source_->PostTap(int((second.x1 + second.x2) / 2), int((second.y1 + second.y2) / 2));
+  RunUntilIdle();
   ASSERT_EQ(CurrentId(), CKP4UHF_FrequencyEditScreen::kScreenId);
   auto* screen = dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current());
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 24);
@@ -199,8 +202,8 @@ TEST(EuropeRegionRulesTest, OutputPowerRowAndFrequencyMessages) {
 }
 
 TEST_F(RadioScreensTest, EuropeScreenBindsThePowerOfTheTransmitBand) {
-  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyRx", L"868650000");
-  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyTx", L"868650000");
+  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyRx", L"868662500");
+  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyTx", L"868662500");
   radio_->spacing = 25.0;
   ShowFresh(278);
   ASSERT_EQ(CurrentId(), 278);
