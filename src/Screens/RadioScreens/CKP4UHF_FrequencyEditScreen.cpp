@@ -11,6 +11,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/RadioScreens/FrequencyListLayout.h"
 #include "Screens/RadioScreens/FrequencyRequests.h"
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
@@ -61,27 +62,16 @@ CKP4UHF_FrequencyEditScreen::CKP4UHF_FrequencyEditScreen(const ScreenCreateArgs&
   bottomLine.right.caption = Text(L"Select", kContext).Text;
   bottomLine.right.AddCommand(Command(&CKP4UHF_FrequencyEditScreen::Select));
 
-  GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILayout list = controlTemplates.GetLayout_List();
-  grid.Init(list, GetWidth(), GetHeight());
-  builder->PushColumnWidth(list.GetButtonWidthHalf());
-  builder->PushRowHeight(list.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(list.GetButtonWidthOneSixth());
-  builder->AddCommandButton(Text(L"Add", kContext), Command([] { OpenEditor(false); }));
-  builder->AddCommandButton(Text(L"Edit", kContext), Command([] { OpenEditor(true); }));
-  builder->AddCommandButton(
-      Text(L"Delete", kContext),
-      Commands::MakeQuestionCommand(Command(&CKP4UHF_FrequencyEditScreen::Delete), Text(L"Delete Confirmation", kContext).Text,
-                                    Text(L"Do you really want to delete?", kContext).Text,
-                                    Text(L"Do Not Delete", kContext).Text, Text(L"Delete", kContext).Text, true));
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(list.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  grid.Arrange();
+  list_ = RadioScreens::AddFrequencyListLayout(*this, [](ScreenBuilder& builder) {
+    builder.AddCommandButton(Text(L"Add", kContext), Command([] { OpenEditor(false); }));
+    builder.AddCommandButton(Text(L"Edit", kContext), Command([] { OpenEditor(true); }));
+    builder.AddCommandButton(
+        Text(L"Delete", kContext),
+        Commands::MakeQuestionCommand(Command(&CKP4UHF_FrequencyEditScreen::Delete),
+                                      Text(L"Delete Confirmation", kContext).Text,
+                                      Text(L"Do you really want to delete?", kContext).Text,
+                                      Text(L"Do Not Delete", kContext).Text, Text(L"Delete", kContext).Text, true));
+  });
   list_->AddRowObserver(selection_.get());
 }
 

@@ -6,6 +6,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/RadioScreens/FrequencyListLayout.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
@@ -109,23 +110,10 @@ void KP4LbandScrambling::UpdateLinkId() { Usable(*linkId_, !auto_->IsSelected())
 
 KP4LbandFrequencyList::KP4LbandFrequencyList(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
-  const wchar_t* context = L"L-Band Frequency";
-  GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILayout list = controlTemplates.GetLayout_List();
-  grid.Init(list, GetWidth(), GetHeight());
-  builder->PushColumnWidth(list.GetButtonWidthHalf());
-  builder->PushRowHeight(list.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(list.GetButtonWidthOneSixth());
   // The two channels are fixed: the buttons are there, and do nothing.
-  for (const wchar_t* caption : {L"Add", L"Edit", L"Delete"}) builder->AddMenuButton(Text(caption, context), 0);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(list.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  grid.Arrange();
+  list_ = RadioScreens::AddFrequencyListLayout(*this, [](ScreenBuilder& builder) {
+    for (const wchar_t* caption : {L"Add", L"Edit", L"Delete"}) builder.AddMenuButton(Text(caption, L"L-Band Frequency"), 0);
+  });
 }
 
 void KP4LbandFrequencyList::DoInitialize(CKP4BaseScreenDtoPtr dto) {

@@ -58,6 +58,17 @@ TEST_F(RadioScreensTest, UhfScreenLayoutAndTitleFollowTheRadio) {
   }
 }
 
+TEST_F(RadioScreensTest, CommunicationOpensTheRadioScreenAndItsFrequencyList) {
+  SetFacts(false, 2);
+  radio_->type = 2;
+  ShowFresh(268);
+  Press("FQ915");
+  ASSERT_EQ(CurrentId(), CKP4UHFScreen::kScreenId);
+  Press("Europe (868-870 MHz)");
+  EXPECT_EQ(CurrentId(), 278);
+  EXPECT_EQ(Value("Stng/Communication/FQ915/Region"), L"Europe");
+}
+
 TEST_F(RadioScreensTest, LeavingTheUhfScreenReturnsOnlyAnExternalRadioToDataMode) {
   for (int type : {1, 4}) {
     radio_->type = type;
