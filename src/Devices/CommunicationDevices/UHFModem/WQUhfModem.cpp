@@ -182,16 +182,18 @@ std::string WQUhfModem::GetPendingFrequency() {
   return pendingFrequency_;
 }
 
-void WQUhfModem::ApplyFrequency(const std::string& hz) {
+bool WQUhfModem::ApplyFrequency(const std::string& hz) {
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
-  if (!Enter()) return;
-  if (model_->SetParameter(0, hz) != 0) {
+  if (!Enter()) return false;
+  const bool accepted = model_->SetParameter(0, hz) != 0;
+  if (accepted) {
     model_->SetParameter(kChannelMapParameter, std::string());
   } else {
     // A refused value still leaves the modem in its data mode, where it carries corrections.
     model_->LeaveCommandMode(false);
   }
   ready_.store(true);
+  return accepted;
 }
 
 bool WQUhfModem::SetOutputPower(const std::string& power) {

@@ -63,7 +63,8 @@ class WQUhfModem : public IRunnable {
   // --- link parameters
   void ClearFrequency() { frequency_.store(0); }
   void SetFrequencyAsync(const std::string& hz);
-  void ApplyFrequency(const std::string& hz);
+  // False when the radio could not be put into command mode or refused the frequency.
+  bool ApplyFrequency(const std::string& hz);
   bool SetOutputPower(const std::string& power);
   bool SetProtocol(int protocol);
   bool SetModulation(int modulation);

@@ -1,0 +1,128 @@
+#include "Screens/RadioScreens/AnalyzerSweep.h"
+
+#include <cstdlib>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/RadioScreens/RadioDevice.h"
+
+namespace RadioScreens {
+
+namespace {
+
+const char* const kScanStopped = "Scanning Stopped...\r\n";
+constexpr std::size_t kDataLineLength = 13;
+constexpr std::size_t kFrequencyDigits = 9;
+
+bool ReadNumber(const std::wstring& text, std::uint64_t& value) {
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  const long long parsed = std::wcstoll(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != L'\0' || parsed < 0 || parsed > 0xFFFFFFFFLL) return false;
+  value = std::uint64_t(parsed);
+  return true;
+}
+
+}  // namespace
+
+AnalyzerSettings AnalyzerSettingsFor(int modemType) {
+  if (modemType == kFq915)
+    return {"Stng/Communication/FQ915/FrequecyScanner/StartFrequency", "Stng/Communication/FQ915/FrequecyScanner/StopFrequency",
+            "Stng/Communication/FQ915/FrequecyScanner/FrequencyStep"};
+  return {"Stng/Communication/UHFModem/FrequecyScanner/StartFrequency",
+          "Stng/Communication/UHFModem/FrequecyScanner/StopFrequency",
+          "Stng/Communication/UHFModem/FrequecyScanner/FrequencyStep"};
+}
+
+AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& startText, const std::wstring& stopText,
+                                const std::wstring& stepText) {
+  AnalyzerRange range;
+  std::uint64_t start = 0;
+  std::uint64_t stop = 0;
+  std::uint64_t step = 0;
+  if (!ReadNumber(startText, start) || !ReadNumber(stopText, stop) || !ReadNumber(stepText, step) || step == 0 ||
+      stop <= start) {
+    range.problem = L"The stop frequency must be above the start frequency and the step above 0.";
+  } else {
+    range.start = std::uint32_t(start);
+    range.stop = std::uint32_t(stop);
+    range.step = std::uint32_t(step);
+    const std::uint64_t count = (stop - start) / step;
+    range.pointCount = std::uint32_t(count > kMaxAnalyzerPoints ? kMaxAnalyzerPoints : count);
+    if (range.pointCount == 0) range.pointCount = 1;
+  }
+  if (modemType == kInternalUhf) range.step = range.pointCount;
+  return range;
+}
+
+AnalyzerRange LoadAnalyzerRange(int modemType) {
+  const AnalyzerSettings settings = AnalyzerSettingsFor(modemType);
+  return MakeAnalyzerRange(modemType, Settings::GetValueTextById(settings.start), Settings::GetValueTextById(settings.stop),
+                           Settings::GetValueTextById(settings.step));
+}
+
+void AnalyzerSweep::Advance(IRadioDevice& device) {
+  switch (state_) {
+    case kWaiting:
+      if (ticks_ < kWaitRedraws)
+        ++ticks_;
+      else
+        state_ = kStarting;
+      return;
+    case kStarting:
+      device.StartScan(range_.start, range_.stop, range_.step);
+      state_ = kSweeping;
+      return;
+    case kSweeping:
+      break;
+  }
+  buffer_ += device.ReadScanText();
+  if (type_ == kInternalUhf) {
+    const std::size_t stopped = buffer_.find(kScanStopped);
+    if (stopped != std::string::npos) {
+      buffer_.erase(stopped, std::char_traits<char>::length(kScanStopped));
+      writePosition_ = 0;
+      device.StartScan(range_.start, range_.stop, range_.step);
+      sweepFlag_ = !sweepFlag_;
+    }
+  }
+  Parse();
+}
+
+void AnalyzerSweep::Feed(const std::string& text) {
+  buffer_ += text;
+  Parse();
+}
+
+void AnalyzerSweep::Parse() {
+  bool any = false;
+  std::uint32_t last = 0;
+  for (std::size_t end = buffer_.find("\r\n"); end != std::string::npos && buffer_.size() > 2; end = buffer_.find("\r\n")) {
+    const std::string line = buffer_.substr(0, end);
+    buffer_.erase(0, end + 2);
+    if (line.size() < kDataLineLength) continue;
+    const std::size_t dash = line.find('-');
+    // A line without a level is no measurement.
+    if (dash == std::string::npos) continue;
+    char* digitsEnd = nullptr;
+    const std::string digits = line.substr(0, kFrequencyDigits);
+    const unsigned long hz = std::strtoul(digits.c_str(), &digitsEnd, 10);
+    char* levelEnd = nullptr;
+    const long level = std::strtol(line.c_str() + dash, &levelEnd, 10);
+    if (digitsEnd == digits.c_str() || levelEnd == line.c_str() + dash) continue;
+    Store({std::uint32_t(hz), std::int32_t(level)});
+    any = true;
+    last = std::uint32_t(hz);
+  }
+  if (any && last >= range_.stop) writePosition_ = 0;
+}
+
+void AnalyzerSweep::Store(const AnalyzerPoint& point) {
+  if (points_.size() < range_.pointCount) {
+    points_.push_back(point);
+    return;
+  }
+  if (writePosition_ < range_.pointCount) points_[writePosition_] = point;
+  ++writePosition_;
+}
+
+}  // namespace RadioScreens

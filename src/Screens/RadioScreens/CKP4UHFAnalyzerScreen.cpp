@@ -1,0 +1,125 @@
+#include "Screens/RadioScreens/CKP4UHFAnalyzerScreen.h"
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/RadioScreens/AnalyzerDrawing.h"
+#include "Screens/RadioScreens/RadioDevice.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace {
+
+using SettingsScreens::Text;
+
+// The analyzer's picture on the kit's graphics wrapper, offset to the screen's place.
+class KitCanvas : public RadioScreens::IAnalyzerCanvas {
+ public:
+  KitCanvas(CGfxWrap& gfx, float x, float y) : gfx_(gfx), x_(x), y_(y) {}
+  void Colour(int red, int green, int blue, int alpha) override {
+    gfx_.SetForegroundColor(uint8_t(red), uint8_t(green), uint8_t(blue), uint8_t(alpha));
+  }
+  void Fill(float x1, float y1, float x2, float y2) override { gfx_.FilledRect(x_ + x1, y_ + y1, x_ + x2, y_ + y2); }
+  void Line(float x1, float y1, float x2, float y2) override { gfx_.Line(x_ + x1, y_ + y1, x_ + x2, y_ + y2); }
+  void Text(float x, float y, const std::wstring& text) override {
+    if (CFntWrap* fonts = CFntWrap::GetInstance()) fonts->Text(x_ + x, y_ + y, eC_String(text));
+  }
+
+ private:
+  CGfxWrap& gfx_;
+  float x_;
+  float y_;
+};
+
+RadioScreens::AnalyzerRange CheckedRange(int type) {
+  RadioScreens::AnalyzerRange range = RadioScreens::LoadAnalyzerRange(type);
+  if (!range.problem.empty()) {
+    const std::wstring problem = range.problem;
+    RadioScreens::PostToGui([problem] { ShowMessageBox(Text(problem.c_str(), L"Spectrum Analyzer").Text, 0, 1); });
+  }
+  return range;
+}
+
+class AnalyzerMenuScreen : public CKP4BaseScreen {
+ public:
+  explicit AnalyzerMenuScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    GridLayout& grid = builder->GetGrid();
+    grid.UseSmallGap();
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->PushRowHeight(layout.GetButtonHeight());
+    builder->AddButton(Text(L"Settings", L"Spectrum Analyzer"), 331);
+    grid.SetRowGapNormal();
+    grid.NextRow();
+    builder->AddButton(Text(L"Start", L"Spectrum Analyzer"), CKP4UHFAnalyzerScreen::kScreenId);
+    grid.Arrange();
+  }
+};
+
+class AnalyzerRangeScreen : public CKP4BaseScreen {
+ public:
+  explicit AnalyzerRangeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    GridLayout& grid = builder->GetGrid();
+    grid.UseSmallGap();
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->PushRowHeight(layout.GetButtonHeight());
+    const RadioScreens::AnalyzerSettings settings =
+        RadioScreens::AnalyzerSettingsFor(RadioScreens::GetRadioDevice().GetModemType());
+    const wchar_t* context = L"Analyzer Settings";
+    builder->AddValueButtonWithTemplate(Text(L"Start Frequency(Hz)", context), settings.start, 0, nullptr);
+    grid.NextRow();
+    builder->AddValueButtonWithTemplate(Text(L"Stop Frequency(Hz)", context), settings.stop, 0, nullptr);
+    grid.NextRow();
+    builder->AddValueButtonWithTemplate(Text(L"Frequency Step(Hz)", context), settings.step, 0, nullptr);
+    grid.Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered[] = {
+    SettingsScreens::RegisterSettingsScreen<AnalyzerMenuScreen>(332, L"Spectrum Analyzer"),
+    SettingsScreens::RegisterSettingsScreen<AnalyzerRangeScreen>(331, L"Analyzer Settings"),
+    SettingsScreens::RegisterSettingsScreen<CKP4UHFAnalyzerScreen>(CKP4UHFAnalyzerScreen::kScreenId, L"Spectrum Analyzer")};
+
+}  // namespace
+
+CKP4UHFAnalyzerScreen::CKP4UHFAnalyzerScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args),
+      type_(RadioScreens::GetRadioDevice().GetModemType()),
+      sweep_(type_, CheckedRange(type_)) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  CKP4LabelControl* label = builder->AddLabel(Text(L" ", L"Spectrum Analyzer").DropHint());
+  label->SetFocussable(true);
+  builder->GetGrid().Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kRedrawMs);
+}
+
+CKP4UHFAnalyzerScreen::~CKP4UHFAnalyzerScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4UHFAnalyzerScreen::DoAnimate(const eC_Value&) { InvalidateArea(); }
+
+bool CKP4UHFAnalyzerScreen::DoDraw() {
+  RadioScreens::IRadioDevice& device = RadioScreens::GetRadioDevice();
+  sweep_.Advance(device);
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!gfx) return true;
+  const CGUIRect area = GetAbsRect();
+  KitCanvas canvas(*gfx, area.x1, area.y1);
+  RadioScreens::AnalyzerPicture picture;
+  picture.width = GetWidth();
+  picture.height = GetHeight();
+  picture.usaChannels = type_ == RadioScreens::kFq915 && device.GetRegionCode() == 1;
+  RadioScreens::DrawAnalyzer(canvas, picture, sweep_);
+  return true;
+}
+
+void CKP4UHFAnalyzerScreen::OnDeactivate() {
+  // The module stays off unless it carries corrections one way or the other.
+  const bool backOn = Settings::GetValueTextById("Stng/Gnss/TransmitData/UHFModemFormat") != L"None" ||
+                      Settings::GetValueTextById("Stng/Gnss/ReceiveData/UHFModemFormat") != L"None";
+  RadioScreens::RunDeviceWork([backOn] { RadioScreens::GetRadioDevice().EndScan(backOn); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Screen 320, the correction radio's settings. The layout follows the radio type when the screen
+// is built: UHF (internal modem and external radio), FQ915 (regions) or L-band. The title follows
+// the type and, for an external radio, its model. Leaving the screen with an external radio
+// sends it back to data mode, off the GUI thread.
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4UHFScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 320;
+
+  explicit CKP4UHFScreen(const ScreenCreateArgs& args);
+
+  eC_String GetTitle() const override;
+  void OnDeactivate() override;
+
+ private:
+  void BuildUhf(int type);
+  void BuildFq915();
+  void BuildLBand();
+};

@@ -1,0 +1,147 @@
+#include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Tables/RowObservers.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/RadioScreens/FrequencyListLayout.h"
+#include "Screens/RadioScreens/FrequencyRequests.h"
+#include "Screens/RadioScreens/RadioDevice.h"
+#include "Screens/RadioScreens/UhfFrequencyList.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using RadioScreens::GetUhfFrequencyList;
+using RadioScreens::SelectedFrequencyIndex;
+using SettingsScreens::Text;
+
+const wchar_t* const kContext = L"UHF Frequency";
+constexpr int kKeyboardScreen = 174;
+const StyleColor kCurrentColour{192, 0, 0, 255};
+
+CGUICommandPtr Command(std::function<void()> work) { return CGUICommandPtr(new Commands::CommandWithHandler(std::move(work))); }
+
+void ShowCheck(RadioScreens::FrequencyCheck check) {
+  const std::wstring message = RadioScreens::FrequencyCheckMessage(check);
+  if (!message.empty()) RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
+}
+
+void PostSwitch(int screenId) {
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
+}
+
+bool SelectionValid() {
+  const int index = SelectedFrequencyIndex();
+  return index >= 0 && std::size_t(index) < GetUhfFrequencyList().Entries().size();
+}
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CKP4UHF_FrequencyEditScreen>(CKP4UHF_FrequencyEditScreen::kScreenId, kContext);
+
+}  // namespace
+
+class CKP4UHF_FrequencyEditScreen::SelectionObserver : public RowSelectionObserver {
+ public:
+  using RowSelectionObserver::OnNotification;
+  void OnNotification(const CGUIValue& value) override { SelectedFrequencyIndex() = value.ToInt(); }
+};
+
+CKP4UHF_FrequencyEditScreen::CKP4UHF_FrequencyEditScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), selection_(std::make_unique<SelectionObserver>()) {
+  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine.right.caption = Text(L"Select", kContext).Text;
+  bottomLine.right.AddCommand(Command(&CKP4UHF_FrequencyEditScreen::Select));
+
+  list_ = RadioScreens::AddFrequencyListLayout(*this, [](ScreenBuilder& builder) {
+    builder.AddCommandButton(Text(L"Add", kContext), Command([] { OpenEditor(false); }));
+    builder.AddCommandButton(Text(L"Edit", kContext), Command([] { OpenEditor(true); }));
+    builder.AddCommandButton(
+        Text(L"Delete", kContext),
+        Commands::MakeQuestionCommand(Command(&CKP4UHF_FrequencyEditScreen::Delete),
+                                      Text(L"Delete Confirmation", kContext).Text,
+                                      Text(L"Do you really want to delete?", kContext).Text,
+                                      Text(L"Do Not Delete", kContext).Text, Text(L"Delete", kContext).Text, true));
+  });
+  list_->AddRowObserver(selection_.get());
+}
+
+CKP4UHF_FrequencyEditScreen::~CKP4UHF_FrequencyEditScreen() {
+  if (list_) list_->RemoveRowObserver(selection_.get());
+}
+
+void CKP4UHF_FrequencyEditScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  ShowCheck(GetUhfFrequencyList().Load());
+  Fill();
+}
+
+void CKP4UHF_FrequencyEditScreen::Fill() {
+  auto rows = std::make_unique<CGUITableModel>();
+  rows->AddColumn(eC_String(L"Frequency"));
+  for (const std::wstring& entry : GetUhfFrequencyList().Entries()) {
+    const int row = rows->AddRow();
+    rows->SetItem(row, 0,
+                  RadioScreens::UhfFrequencyList::IsCurrent(entry) ? new CKP4ModelItemText(eC_String(entry), kCurrentColour)
+                                                                   : new CKP4ModelItemText(eC_String(entry)));
+  }
+  // A row left selected from an earlier list must not name an entry of this one.
+  SelectedFrequencyIndex() = -1;
+  list_->SetModel(rows.get());
+  rows_ = std::move(rows);
+}
+
+void CKP4UHF_FrequencyEditScreen::Select() {
+  if (!SelectionValid()) return;
+  // Checked again: only a frequency the radio can take is ever sent or made current.
+  const RadioScreens::CheckedFrequency checked =
+      RadioScreens::CheckUhfFrequency(GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
+  if (checked.result != RadioScreens::FrequencyCheck::kValid) {
+    ShowCheck(checked.result);
+    return;
+  }
+  RadioScreens::GetFrequencyRequests().Request(Util::WideToUtf8(checked.canonical));
+  // The request above sends the frequency; the setting's own mapper would send it a second time.
+  Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, checked.canonical, Settings::kStoreWithoutMapping);
+  GetUhfFrequencyList().Save();
+  RadioScreens::ShowSavingNotice();
+}
+
+void CKP4UHF_FrequencyEditScreen::Delete() {
+  if (SelectionValid()) GetUhfFrequencyList().Delete(SelectedFrequencyIndex());
+}
+
+void CKP4UHF_FrequencyEditScreen::OpenEditor(bool edit) {
+  if (edit && !SelectionValid()) return;
+  auto text = std::make_shared<std::wstring>(edit ? GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]
+                                                  : std::wstring(L"440000000"));
+  auto converter =
+      std::make_shared<KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4StringConverter, KP4Keyboard::CKP4PointerSource>>();
+  converter->GetSource().SetTarget(text);
+  KeyboardEditorArgs args;
+  args.caption = edit ? L"Edit Frequency" : L"Add Frequency";
+  args.layoutId = KP4Keyboard::kSignedDigitPadLayout;
+  args.insertMode = 1;
+  args.converter = converter;
+  const int index = SelectedFrequencyIndex();
+  args.okCommand = Command([text, edit, index] {
+    RadioScreens::FrequencyCheck check = RadioScreens::FrequencyCheck::kValid;
+    if (edit)
+      GetUhfFrequencyList().Edit(index, *text, &check);
+    else
+      GetUhfFrequencyList().Add(*text, &check);
+    ShowCheck(check);
+    PostSwitch(kScreenId);
+  });
+  SetKeyboardEditorArgs(std::move(args));
+  PostSwitch(kKeyboardScreen);
+}

@@ -1,0 +1,119 @@
+// The FQ915 module's region screens: 281 "USA", 277 "Australia", 278 "Europe" (with 279
+// "Channel Spacing") and 280 "Timeouts", which only its id reaches. The Europe screen takes its
+// output-power row from the transmit frequency and checks both frequencies once, when it is
+// built; the check only informs.
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/RadioScreens/EuropeRegionRules.h"
+#include "Screens/RadioScreens/RadioDevice.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace {
+
+using SettingsScreens::Text;
+
+class RegionScreen : public CKP4BaseScreen {
+ protected:
+  RegionScreen(const ScreenCreateArgs& args, const wchar_t* context) : CKP4BaseScreen(args), context_(context) {
+    builder->GetGrid().UseSmallGap();
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->PushRowHeight(layout.GetButtonHeight());
+  }
+  void Value(const wchar_t* caption, const std::string& setting, int target = 0) {
+    builder->AddValueButton(Text(caption, context_), setting, target);
+  }
+  void Check(const wchar_t* caption, const std::string& setting) { builder->AddBoundCheckBox(Text(caption, context_), setting); }
+  void Row() {
+    builder->GetGrid().SetRowGapNormal();
+    builder->GetGrid().NextRow();
+  }
+
+  const wchar_t* context_;
+};
+
+template <bool Usa>
+class HoppingRegionScreen : public RegionScreen {
+ public:
+  explicit HoppingRegionScreen(const ScreenCreateArgs& args) : RegionScreen(args, Usa ? L"USA" : L"Australia") {
+    const std::string group = Usa ? "Stng/Communication/FQ915/USARegion/" : "Stng/Communication/FQ915/AustraliaRegion/";
+    Value(L"Output Power (mW/dBm)", group + "OutputPower");
+    Row();
+    Value(L"Hopping Sequence", group + (Usa ? "FHopRules" : "FHopRulesAust"));
+    Row();
+    Check(L"FEC", group + "FEC");
+    Row();
+    Check(L"Scrambling", group + "Scrambling");
+    builder->GetGrid().Arrange();
+  }
+};
+
+class EuropeScreen : public RegionScreen {
+ public:
+  explicit EuropeScreen(const ScreenCreateArgs& args) : RegionScreen(args, L"Europe") {
+    const std::string group = "Stng/Communication/FQ915/EuropeRegion/";
+    Value(L"Channel Spacing (CS)", group + "ChannelSpacingEurope", 279);
+    Row();
+    const std::wstring rx = Settings::GetValueTextById(group + "FrequencyRx");
+    const std::wstring tx = Settings::GetValueTextById(group + "FrequencyTx");
+    if (const char* power = RadioScreens::EuropeOutputPowerSetting(tx)) {
+      Value(L"Output Power (mW/dBm)", power);
+      Row();
+    }
+    Value(L"Frequency Rx(Hz)", group + "FrequencyRx");
+    Row();
+    Value(L"Frequency Tx(Hz)", group + "FrequencyTx");
+    Row();
+    messages_ = RadioScreens::EuropeFrequencyMessages(rx, tx, RadioScreens::GetRadioDevice().GetChannelSpacing());
+    Check(L"FEC", group + "FEC");
+    Check(L"Scrambling", group + "Scrambling");
+    builder->GetGrid().Arrange();
+  }
+
+  // The check ran when the screen was built; its messages wait until the switch has ended, which
+  // would otherwise hide them. They only inform: nothing is changed.
+  void OnActivate() override {
+    for (const std::wstring& message : messages_)
+      RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
+    messages_.clear();
+  }
+
+ private:
+  std::vector<std::wstring> messages_;
+};
+
+class SpacingEuropeScreen : public CKP4BaseScreen {
+ public:
+  explicit SpacingEuropeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->PushRowHeight(layout.GetButtonHeight());
+    builder->BeginRadioGroup();
+    for (const char* item : {"6.25", "12.5", "25.0"}) {
+      const std::wstring caption = std::wstring(item, item + 4) + L" kHz";
+      builder->AddRadioButton(Text(caption.c_str(), L"Channel Spacing"),
+                              std::string("Stng/Communication/FQ915/EuropeRegion/ChannelSpacingEurope/") + item);
+      builder->GetGrid().NextRow();
+    }
+    builder->GetGrid().Arrange();
+  }
+};
+
+class TimeoutsScreen : public RegionScreen {
+ public:
+  explicit TimeoutsScreen(const ScreenCreateArgs& args) : RegionScreen(args, L"Timeouts") {
+    Value(L"Cmd. Timeout(ms) ", "Stng/Communication/FQ915/CmdSwitching");
+    Row();
+    Value(L"Rading Timeout(ms)", "Stng/Communication/FQ915/RssiReading");
+    builder->GetGrid().Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered[] = {
+    SettingsScreens::RegisterSettingsScreen<HoppingRegionScreen<true>>(281, L"USA"),
+    SettingsScreens::RegisterSettingsScreen<HoppingRegionScreen<false>>(277, L"Australia"),
+    SettingsScreens::RegisterSettingsScreen<EuropeScreen>(278, L"Europe"),
+    SettingsScreens::RegisterSettingsScreen<SpacingEuropeScreen>(279, L"Channel Spacing"),
+    SettingsScreens::RegisterSettingsScreen<TimeoutsScreen>(280, L"Timeouts")};
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "Screens/RadioScreens/LBandScreens.h"
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/RadioScreens/FrequencyListLayout.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace {
+
+using SettingsScreens::Text;
+
+void Usable(CGUIObject& control, bool usable) {
+  control.SetGrayedOut(!usable);
+  control.SetDisabled(!usable);
+}
+
+class DataRateScreen : public CKP4BaseScreen {
+ public:
+  explicit DataRateScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->PushRowHeight(layout.GetButtonHeight());
+    builder->BeginRadioGroup();
+    for (const wchar_t* rate : {L"300 bps", L"600 bps", L"1200 bps", L"2400 bps", L"4800 bps"}) {
+      const std::wstring wide(rate);
+      builder->AddRadioButton(Text(rate, L"Data Rate"),
+                              "Stng/Communication/LBand/LBandMod/" + std::string(wide.begin(), wide.end()));
+      builder->GetGrid().SetRowGapNormal();
+      builder->GetGrid().NextRow();
+    }
+    builder->GetGrid().Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered[] = {
+    SettingsScreens::RegisterSettingsScreen<KP4LbandDataOutput>(298, L"Data Output"),
+    SettingsScreens::RegisterSettingsScreen<DataRateScreen>(299, L"Data Rate"),
+    SettingsScreens::RegisterSettingsScreen<KP4LbandFrequencyList>(300, L"L-Band Frequency"),
+    SettingsScreens::RegisterSettingsScreen<KP4LbandScrambling>(301, L"Scrambling")};
+
+}  // namespace
+
+KP4LbandDataOutput::KP4LbandDataOutput(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rawObserver_([this] { UpdateMessageChecks(); }),
+      unsolicitedObserver_([this] { UpdateMessageChecks(); }) {
+  const wchar_t* context = L"Data Output";
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->BeginRadioGroup();
+  raw_ = builder->AddRadioButton(Text(L"Raw Data", context), "Stng/Communication/LBand/DataOutput/Raw Data");
+  unsolicited_ =
+      builder->AddRadioButton(Text(L"Unsolicited Messages", context), "Stng/Communication/LBand/DataOutput/Unsolisicited");
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  const struct {
+    const wchar_t* caption;
+    const char* setting;
+  } messages[] = {{L"Frame Message", "Stng/Communication/LBand/FrameMessage"},
+                  {L"Data Message", "Stng/Communication/LBand/DataMessage"},
+                  {L"Status Message", "Stng/Communication/LBand/StatusMessage"}};
+  for (int i = 0; i < 3; ++i) {
+    checks_[i] = builder->AddBoundCheckBox(Text(messages[i].caption, context), messages[i].setting);
+    grid.SetRowGapSmall();
+    grid.NextRow();
+  }
+  grid.Arrange();
+  raw_->Attach(&rawObserver_);
+  unsolicited_->Attach(&unsolicitedObserver_);
+  UpdateMessageChecks();
+}
+
+KP4LbandDataOutput::~KP4LbandDataOutput() {
+  raw_->Detach(&rawObserver_);
+  unsolicited_->Detach(&unsolicitedObserver_);
+}
+
+void KP4LbandDataOutput::UpdateMessageChecks() {
+  // The message choice applies to unsolicited output only; the values are kept either way.
+  for (CKP4CheckBoxControl* check : checks_) Usable(*check, !raw_->IsSelected());
+}
+
+KP4LbandScrambling::KP4LbandScrambling(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), autoObserver_([this] { UpdateLinkId(); }), seedObserver_([this] { UpdateLinkId(); }) {
+  const wchar_t* context = L"Scrambling";
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->BeginRadioGroup();
+  auto_ = builder->AddRadioButton(Text(L"Auto", context), "Stng/Communication/LBand/Scrambl/Auto");
+  seed_ = builder->AddRadioButton(Text(L"Seed", context), "Stng/Communication/LBand/Scrambl/Seed");
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  linkId_ = builder->AddValueButton(Text(L"Link ID", context), "Stng/Communication/LBand/LinkID", 0);
+  grid.Arrange();
+  auto_->Attach(&autoObserver_);
+  seed_->Attach(&seedObserver_);
+  UpdateLinkId();
+}
+
+KP4LbandScrambling::~KP4LbandScrambling() {
+  auto_->Detach(&autoObserver_);
+  seed_->Detach(&seedObserver_);
+}
+
+void KP4LbandScrambling::UpdateLinkId() { Usable(*linkId_, !auto_->IsSelected()); }
+
+KP4LbandFrequencyList::KP4LbandFrequencyList(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
+  // The two channels are fixed: the buttons are there, and do nothing.
+  list_ = RadioScreens::AddFrequencyListLayout(*this, [](ScreenBuilder& builder) {
+    for (const wchar_t* caption : {L"Add", L"Edit", L"Delete"}) builder.AddMenuButton(Text(caption, L"L-Band Frequency"), 0);
+  });
+}
+
+void KP4LbandFrequencyList::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  auto rows = std::make_unique<CGUITableModel>();
+  rows->AddColumn(eC_String(L"Frequency"));
+  for (const wchar_t* hz : {L"1537000000", L"1537440000"}) {
+    const int row = rows->AddRow();
+    rows->SetItem(row, 0, new CKP4ModelItemText(Text(hz, L"L-Band Frequency").Text));
+  }
+  list_->SetModel(rows.get());
+  rows_ = std::move(rows);
+}

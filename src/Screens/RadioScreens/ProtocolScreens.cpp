@@ -1,0 +1,138 @@
+#include "Screens/RadioScreens/ProtocolScreens.h"
+
+#include <string>
+#include <vector>
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace RadioScreens {
+
+struct ProtocolDescription {
+  int protocolScreen;
+  const wchar_t* protocolTitle;
+  int modulationScreen;
+  const wchar_t* modulationTitle;
+  std::string group;    // "Stng/Communication/UHFModem/<Protocol>"
+  std::string spacing;  // the channel-spacing enumeration below the group
+  bool oneModulation;
+  std::string (*linkRate)();
+  std::vector<const char*> modulations;
+  std::vector<const char*> spacings;
+  // The extra choice: an enumeration below the group and the items that get a button.
+  std::string extra;
+  std::vector<std::pair<const wchar_t*, const char*>> extraItems;
+};
+
+namespace {
+
+using SettingsScreens::Text;
+
+const ProtocolDescription kKelvo{328, L"Kelvo Protocol", 321, L"Modulation/CSKelvo",
+                                 "Stng/Communication/UHFModem/KelvoProtocol", "ChannelSpacing/ChannelSpacingDBPSK", false,
+                                 &UhfSettingsBridge::GetKelvoProtocolBitRateText,
+                                 {"DBPSK", "DQPSK", "D8PSK", "D16QAM"}, {"6.25", "12.5", "20.0", "25.0"}, "", {}};
+const ProtocolDescription kPacificCrest{325, L"Pacific Crest Protocol", 322, L"Modulation/CSPacificCrest",
+                                        "Stng/Communication/UHFModem/PacificCrestProtocol",
+                                        "ChannelSpacing/ChannelSpacingDMSK", false,
+                                        &UhfSettingsBridge::GetPacificCrestProtocolBitRateText,
+                                        {"GMSK", "4FSK"}, {"12.5", "25.0"}, "EOTGroup", {{L"EOT Timeout", "EOTTimeout"}}};
+const ProtocolDescription kSatel{327, L"Satel Protocol", 323, L"Modulation/CSSatel",
+                                 "Stng/Communication/UHFModem/SatelProtocol", "ChannelSpacing/ChannelSpacing4FSK", true,
+                                 &UhfSettingsBridge::GetSatelProtocolBitRateText, {"4FSK"}, {"12.5", "20.0", "25.0"}, "", {}};
+const ProtocolDescription kTrimble{329, L"Trimble Protocol", 324, L"Modulation/CSTrimble",
+                                   "Stng/Communication/UHFModem/TrimbleProtocol", "ChannelSpacing/ChannelSpacingDMSK", true,
+                                   &UhfSettingsBridge::GetTrimbleProtocolBitRateText, {"GMSK"}, {"12.5", "25.0"},
+                                   "TrimGroup", {{L"TrimTalk", "TrimTalk"}, {L"TrimMark", "TrimMark"}}};
+
+std::wstring Wide(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
+
+template <const ProtocolDescription& P>
+class Protocol : public ProtocolScreen {
+ public:
+  explicit Protocol(const ScreenCreateArgs& args) : ProtocolScreen(args, P) {}
+};
+
+template <const ProtocolDescription& P>
+class Modulation : public ModulationScreen {
+ public:
+  explicit Modulation(const ScreenCreateArgs& args) : ModulationScreen(args, P) {}
+};
+
+template <const ProtocolDescription& P>
+bool RegisterBoth() {
+  const bool first = SettingsScreens::RegisterSettingsScreen<Protocol<P>>(P.protocolScreen, P.protocolTitle);
+  const bool second = SettingsScreens::RegisterSettingsScreen<Modulation<P>>(P.modulationScreen, P.modulationTitle);
+  return first && second;
+}
+
+[[maybe_unused]] const bool registered[] = {RegisterBoth<kKelvo>(), RegisterBoth<kPacificCrest>(), RegisterBoth<kSatel>(),
+                                           RegisterBoth<kTrimble>()};
+
+}  // namespace
+
+ProtocolScreen::ProtocolScreen(const ScreenCreateArgs& args, const ProtocolDescription& p) : CKP4BaseScreen(args) {
+  const wchar_t* context = p.protocolTitle;
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  Localization::TranslatedText modulation = Text(L"Modulation", context);
+  if (&p == &kPacificCrest) modulation.DropHint();
+  modulation_ = builder->AddValueButtonWithTemplate(modulation, p.group + "/Modulation", p.modulationScreen, nullptr);
+  if (p.oneModulation) {
+    // The protocol has one modulation: the value is shown, never chosen.
+    modulation_->SetGrayedOut(true);
+    modulation_->SetDisabled(true);
+    modulation_->SetFocussable(false);
+  }
+  builder->AddBoundCheckBox(Text(L"FEC", context), p.group + "/FEC");
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Text(L"Channel Spacing (CS)", context), p.group + "/" + p.spacing,
+                                      p.modulationScreen, nullptr);
+  builder->AddBoundCheckBox(Text(L"Scrambling", context), p.group + "/Scrambling");
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  builder->AddLabel(Text(L"Link Rate", context).DropHint());
+  linkRate_ = builder->AddLabel(SettingsScreens::Untranslated(Wide(p.linkRate().c_str()).c_str()));
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.NextRow();
+  if (!p.extra.empty()) {
+    builder->BeginRadioGroup();
+    for (const auto& item : p.extraItems)
+      builder->AddRadioButton(Text(item.first, context), p.group + "/" + p.extra + "/" + item.second);
+  }
+  grid.Arrange();
+}
+
+ModulationScreen::ModulationScreen(const ScreenCreateArgs& args, const ProtocolDescription& p) : CKP4BaseScreen(args) {
+  const wchar_t* context = p.modulationTitle;
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddLabel(Text(L"Modulation", context).DropHint());
+  builder->AddLabel(Text(L"Channel Spacing", context).DropHint());
+  grid.NextRow();
+  CAbstractRadioButtonGroup* modulations = builder->BeginRadioGroup();
+  CAbstractRadioButtonGroup* spacings = builder->BeginRadioGroup();
+  for (std::size_t row = 0; row < p.spacings.size(); ++row) {
+    if (row < p.modulations.size()) {
+      const std::wstring item = Wide(p.modulations[row]);
+      builder->AddRadioButton(Text(item.c_str(), context), p.group + "/Modulation/" + p.modulations[row], nullptr,
+                              modulations);
+    } else {
+      builder->AddLabel(SettingsScreens::Untranslated(L""));
+    }
+    const std::wstring caption = Wide(p.spacings[row]) + L" kHz";
+    builder->AddRadioButton(Text(caption.c_str(), context), p.group + "/" + p.spacing + "/" + p.spacings[row], nullptr,
+                            spacings);
+    grid.NextRow();
+  }
+  grid.Arrange();
+}
+
+}  // namespace RadioScreens

@@ -1,0 +1,126 @@
+// The analyzer's range check, the sweep's state machine and line parser (text split anywhere),
+// and the picture it draws.
+
+#include "Screens/RadioScreens/AnalyzerDrawing.h"
+#include "Screens/RadioScreens/AnalyzerSweep.h"
+#include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+
+namespace {
+
+using RadioScreens::AnalyzerRange;
+using RadioScreens::AnalyzerSweep;
+using RadioScreens::MakeAnalyzerRange;
+
+TEST(AnalyzerRangeTest, RangeIsCheckedAndThePointCountCapped) {
+  const struct {
+    int type;
+    const wchar_t *start, *stop, *step;
+    bool valid;
+    std::uint32_t count, third;
+  } cases[] = {{1, L"400000000", L"470000000", L"50000", true, 1400, 1400},
+               {2, L"850000000", L"990000000", L"25000", true, 5600, 25000},
+               {4, L"400000000", L"470000000", L"1", true, 10000, 1},
+               {4, L"400000000", L"400000000", L"50000", false, 100, 50000},
+               {4, L"470000000", L"400000000", L"50000", false, 100, 50000},
+               {4, L"400000000", L"470000000", L"0", false, 100, 50000},
+               {1, L"x", L"470000000", L"50000", false, 100, 100}};
+  for (const auto& c : cases) {
+    const AnalyzerRange range = MakeAnalyzerRange(c.type, c.start, c.stop, c.step);
+    EXPECT_EQ(range.problem.empty(), c.valid) << Util::WideToUtf8(c.start) << " " << Util::WideToUtf8(c.step);
+    EXPECT_EQ(range.pointCount, c.count);
+    EXPECT_EQ(range.step, c.third);
+    if (!c.valid) {
+      EXPECT_LT(range.start, range.stop);
+    }
+  }
+}
+
+TEST(AnalyzerSweepTest, StartsOnTheSeventhRedrawAndParsesSplitLines) {
+  RecordingRadio radio;
+  AnalyzerSweep sweep(4, MakeAnalyzerRange(4, L"461000000", L"461100000", L"25000"));
+  for (int i = 0; i < 6; ++i) sweep.Advance(radio);
+  EXPECT_TRUE(radio.Calls().empty());
+  sweep.Advance(radio);
+  EXPECT_EQ(radio.Calls(), std::vector<std::string>{"SCAN 461000000 461100000 25000"});
+  EXPECT_EQ(sweep.GetState(), AnalyzerSweep::kSweeping);
+
+  radio.scanText = "461025000 RSSI -8";
+  sweep.Advance(radio);
+  EXPECT_TRUE(sweep.Points().empty());
+  // The rest of the line, a line without a level, a short one, then the next data line split.
+  radio.scanText = "7\r\n461050000 no level\r\n4610\r\n461075000 RS";
+  sweep.Advance(radio);
+  radio.scanText = "SI -91\r\n";
+  sweep.Advance(radio);
+  ASSERT_EQ(sweep.Points().size(), 2u);
+  EXPECT_EQ(sweep.Points()[0].hz, 461025000u);
+  EXPECT_EQ(sweep.Points()[0].dbm, -87);
+  EXPECT_EQ(sweep.Points()[1].dbm, -91);
+}
+
+TEST(AnalyzerSweepTest, AFullSweepIsOverwrittenFromTheStartAfterTheStopFrequency) {
+  AnalyzerSweep sweep(4, MakeAnalyzerRange(4, L"461000000", L"461100000", L"25000"));  // 4 points
+  sweep.Feed("461000000 RSSI -80\r\n461025000 RSSI -81\r\n461050000 RSSI -82\r\n461075000 RSSI -83\r\n");
+  ASSERT_EQ(sweep.Points().size(), 4u);
+  EXPECT_EQ(sweep.WritePosition(), 0u);
+  sweep.Feed("461000000 RSSI -70\r\n461025000 RSSI -71\r\n");
+  EXPECT_EQ(sweep.Points()[0].dbm, -70);
+  EXPECT_EQ(sweep.Points()[1].dbm, -71);
+  EXPECT_EQ(sweep.Points()[2].dbm, -82);
+  EXPECT_EQ(sweep.WritePosition(), 2u);
+  sweep.Feed("461100000 RSSI -60\r\n");
+  EXPECT_EQ(sweep.WritePosition(), 0u);
+}
+
+TEST(AnalyzerSweepTest, TheInternalModemRestartsWhenItsScanStops) {
+  RecordingRadio radio;
+  AnalyzerSweep sweep(1, MakeAnalyzerRange(1, L"400000000", L"470000000", L"50000"));
+  for (int i = 0; i < 7; ++i) sweep.Advance(radio);
+  radio.scanText = "400050000 RSSI -90\r\nScanning Stopped...\r\n";
+  sweep.Advance(radio);
+  EXPECT_EQ(radio.Calls(), std::vector<std::string>(2, "SCAN 400000000 470000000 1400"));
+  EXPECT_TRUE(sweep.SweepFlag());
+  EXPECT_EQ(sweep.Points().size(), 1u);
+}
+
+class RecordingCanvas : public RadioScreens::IAnalyzerCanvas {
+ public:
+  void Colour(int r, int g, int b, int a) override { colour = {r, g, b, a}; }
+  void Fill(float, float, float, float) override { ++fills; }
+  void Line(float x1, float y1, float x2, float y2) override { lines.push_back({colour, {x1, y1, x2, y2}}); }
+  void Text(float x, float y, const std::wstring& text) override { texts.push_back({text, {x, y}}); }
+
+  std::array<int, 4> colour{};
+  int fills = 0;
+  std::vector<std::pair<std::array<int, 4>, std::array<float, 4>>> lines;
+  std::vector<std::pair<std::wstring, std::array<float, 2>>> texts;
+};
+
+TEST(AnalyzerDrawingTest, GridLabelsMarkersAndTraceColours) {
+  AnalyzerSweep sweep(4, MakeAnalyzerRange(4, L"400000000", L"470000000", L"50000"));
+  sweep.Feed("400000000 RSSI -40\r\n410000000 RSSI -90\r\n");
+  RecordingCanvas canvas;
+  RadioScreens::DrawAnalyzer(canvas, {800, 480, false}, sweep);
+  EXPECT_EQ(canvas.fills, 1);
+  std::vector<std::wstring> labels;
+  for (const auto& text : canvas.texts) labels.push_back(text.first);
+  const std::vector<std::wstring> expected = {L"400.000", L"410.000", L"420.000", L"430.000", L"440.000", L"450.000",
+                                              L"460.000", L"-40",     L"-50"};
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 9, labels.begin()));
+  EXPECT_EQ(labels.back(), L"MHz");
+  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (35, 400).
+  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{35, 400}));
+  ASSERT_EQ(canvas.lines.size(), 15u + 11u + 1u);
+  // The trace: red, x = trunc(f * 700 / 70e6) + 51, y = trunc((|dBm| - 40) * 3.7) + 30.
+  EXPECT_EQ(canvas.lines.back().first, (std::array<int, 4>{250, 0, 0, 255}));
+  EXPECT_EQ(canvas.lines.back().second, (std::array<float, 4>{51, 30, 151, 215}));
+
+  AnalyzerSweep fq(2, MakeAnalyzerRange(2, L"850000000", L"990000000", L"25000"));
+  RecordingCanvas markers;
+  RadioScreens::DrawAnalyzer(markers, {800, 480, true}, fq);
+  const auto cyan = std::count_if(markers.lines.begin(), markers.lines.end(),
+                                  [](const auto& line) { return line.first == std::array<int, 4>{0, 255, 255, 255}; });
+  EXPECT_EQ(cyan, 128);
+}
+
+}  // namespace

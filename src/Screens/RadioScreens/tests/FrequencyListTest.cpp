@@ -1,0 +1,71 @@
+// The frequency check and the list kept in the 32 slot settings: what is accepted, what the
+// slots hold after a load, and the refusals.
+
+#include "Screens/RadioScreens/UhfFrequencyList.h"
+#include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+
+namespace {
+
+using RadioScreens::FrequencyCheck;
+
+TEST(UhfFrequencyCheck, AcceptsNineDigitsInTheBandOnEitherRaster) {
+  const struct {
+    const wchar_t* text;
+    FrequencyCheck result;
+    const wchar_t* canonical;
+  } cases[] = {{L"405999999", FrequencyCheck::kRange, L""},     {L"406000000", FrequencyCheck::kValid, L"406000000"},
+               {L"470000000", FrequencyCheck::kValid, L"470000000"}, {L"470000001", FrequencyCheck::kRange, L""},
+               {L"438006250", FrequencyCheck::kValid, L"438006250"}, {L"438005000", FrequencyCheck::kRaster, L""},
+               {L"440010000", FrequencyCheck::kValid, L"440010000"}, {L"0440000000", FrequencyCheck::kRange, L""},
+               {L" 440000000", FrequencyCheck::kValid, L"440000000"}, {L"440000000abc", FrequencyCheck::kRange, L""},
+               {L"+44000000", FrequencyCheck::kRange, L""},          {L"-406000000", FrequencyCheck::kRange, L""},
+               {L"", FrequencyCheck::kRange, L""}};
+  for (const auto& c : cases) {
+    const RadioScreens::CheckedFrequency checked = RadioScreens::CheckUhfFrequency(c.text);
+    EXPECT_EQ(checked.result, c.result) << Util::WideToUtf8(c.text);
+    EXPECT_EQ(checked.canonical, c.canonical) << Util::WideToUtf8(c.text);
+  }
+  EXPECT_EQ(RadioScreens::FrequencyCheckMessage(FrequencyCheck::kRaster),
+            L"Invalid Frequency.\n The Frequency must be divided on 6250 or 10000 Hz.");
+}
+
+TEST_F(RadioScreensTest, FirstLoadAddsTheCurrentFrequencyAndSortsDescending) {
+  RadioScreens::UhfFrequencyList list;
+  EXPECT_EQ(list.Load(), FrequencyCheck::kValid);
+  ASSERT_EQ(list.Entries().size(), 25u);
+  EXPECT_EQ(list.Entries().front(), L"464750000");
+  EXPECT_EQ(list.Entries().back(), L"406250000");
+  EXPECT_TRUE(std::is_sorted(list.Entries().rbegin(), list.Entries().rend()));
+  // The load's save keeps the slot order, the current frequency appended.
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"461025000");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency24"), L"440000000");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"0");
+}
+
+TEST_F(RadioScreensTest, ListRefusesDuplicatesAFullListTheCurrentEntryAndBadSlots) {
+  Set("Stng/Communication/UHFModem/FrequencyList/Frequency3", L"440000000abc");
+  RadioScreens::UhfFrequencyList list;
+  list.Load();
+  ASSERT_EQ(list.Entries().size(), 24u) << "the bad slot is dropped";
+  using Add = RadioScreens::UhfFrequencyList::AddResult;
+  EXPECT_EQ(list.Add(L"461025000"), Add::kListed);
+  EXPECT_EQ(list.Add(L" 461025000 "), Add::kListed);
+  FrequencyCheck check = FrequencyCheck::kValid;
+  EXPECT_EQ(list.Add(L"438003000", &check), Add::kInvalid);
+  EXPECT_EQ(check, FrequencyCheck::kRaster);
+  for (int i = 0; list.Entries().size() < 32; ++i) ASSERT_EQ(list.Add(std::to_wstring(410000000 + i * 10000)), Add::kAdded);
+  EXPECT_EQ(list.Add(L"469000000"), Add::kFull);
+
+  const auto current = std::find(list.Entries().begin(), list.Entries().end(), L"440000000") - list.Entries().begin();
+  EXPECT_FALSE(list.Delete(int(current)));
+  EXPECT_FALSE(list.Edit(int(current), L"450000000"));
+  EXPECT_FALSE(list.Delete(-1));
+  EXPECT_FALSE(list.Delete(32));
+
+  ASSERT_TRUE(list.Delete(0));
+  EXPECT_EQ(list.Entries().size(), 31u);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency31"), L"0");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"464725000");
+}
+
+}  // namespace

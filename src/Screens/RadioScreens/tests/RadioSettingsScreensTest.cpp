@@ -1,0 +1,258 @@
+// The UHF screen by radio type, the protocol screens, the External UHF notice, the frequency
+// list screen and the FQ915 and L-band screens as a user meets them.
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/MessageScreen/CKP4MessageScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Screens/RadioScreens/CKP4UHFScreen.h"
+#include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
+#include "Screens/RadioScreens/EuropeRegionRules.h"
+#include "Screens/RadioScreens/FrequencyRequests.h"
+#include "Screens/RadioScreens/LBandScreens.h"
+#include "Screens/RadioScreens/ProtocolScreens.h"
+#include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+
+namespace {
+
+TEST_F(RadioScreensTest, UhfScreenLayoutAndTitleFollowTheRadio) {
+  Set("Stng/Communication/UHFModem/OutputPowerHigh", L"40");
+  Set("Stng/Communication/UHFModem/OutputPowerLX", L"20");
+  Set("Stng/Communication/UHFModem/OutputPower", L"30");
+  const struct {
+    int type;
+    int code;
+    const wchar_t* title;
+    const char* present;  // a control only this layout has
+    const char* absent;
+    const wchar_t* powerValue;  // part of the output-power button's value; empty: no such button
+    const char* hintPart;
+  } cases[] = {
+      {1, 0, L"UHF", "Internal", "USA (902-928 MHz)", L"(30)", ""},
+      {4, 46, L"RM-LX", "Spectrum Analyzer", "Internal", L"(20)", "4000 mW"},
+      {4, 35, L"RM-HX", "Kelvo", "Internal", L"(40)", "35000 mW"},
+      {4, 0, L"External Radio", "Satel", "External", L"(40)", "35000 mW"},
+      {2, 0, L"FQ915", "Frequency Scanner", "Kelvo", L"", ""},
+      {3, 0, L"L-Band", "Antenna Power", "Kelvo", L"", ""},
+  };
+  for (const auto& c : cases) {
+    radio_->type = c.type;
+    radio_->code = c.code;
+    ShowFresh(CKP4UHFScreen::kScreenId);
+    ASSERT_EQ(CurrentId(), CKP4UHFScreen::kScreenId);
+    EXPECT_EQ(Current()->GetTitle().ToWide(), c.title);
+    EXPECT_NE(Current()->FindAutoTestObject(c.present), nullptr) << c.type << " " << c.present;
+    EXPECT_EQ(Current()->FindAutoTestObject(c.absent), nullptr) << c.type << " " << c.absent;
+    auto* power = Find<CKP4ValueButtonControl>("Output Power,mW(dBm)");
+    ASSERT_EQ(power != nullptr, *c.powerValue != 0) << c.type;
+    if (!power) continue;
+    EXPECT_NE(power->GetValueText().ToWide().find(c.powerValue), std::wstring::npos)
+        << c.type << " " << power->GetValueText().ToUtf8();
+    EXPECT_NE(power->GetHint().ToUtf8().find(c.hintPart), std::string::npos) << c.type;
+  }
+}
+
+TEST_F(RadioScreensTest, CommunicationOpensTheRadioScreenAndItsFrequencyList) {
+  SetFacts(false, 2);
+  radio_->type = 2;
+  ShowFresh(268);
+  Press("FQ915");
+  ASSERT_EQ(CurrentId(), CKP4UHFScreen::kScreenId);
+  Press("Europe (868-870 MHz)");
+  EXPECT_EQ(CurrentId(), 278);
+  EXPECT_EQ(Value("Stng/Communication/FQ915/Region"), L"Europe");
+}
+
+TEST_F(RadioScreensTest, LeavingTheUhfScreenReturnsOnlyAnExternalRadioToDataMode) {
+  for (int type : {1, 4}) {
+    radio_->type = type;
+    ShowFresh(CKP4UHFScreen::kScreenId);
+    Press("Spectrum Analyzer");
+    EXPECT_EQ(CurrentId(), 332);
+  }
+  EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"DATAMODE"});
+}
+
+TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulation) {
+  Set("Stng/Communication/UHFModem/KelvoProtocol/Modulation", L"D16QAM");
+  Set("Stng/Communication/UHFModem/KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"25.0");
+  Set("Stng/Communication/UHFModem/SatelProtocol/ChannelSpacing/ChannelSpacing4FSK", L"20.0");
+  const struct {
+    int screen;
+    const wchar_t* rate;
+    bool locked;
+  } cases[] = {{328, L"38400 bps", false}, {327, L"15000 bps", true}, {329, L"9600 bps", true}, {325, L"9600 bps", false}};
+  for (const auto& c : cases) {
+    ShowFresh(c.screen);
+    auto* screen = dynamic_cast<RadioScreens::ProtocolScreen*>(Current());
+    ASSERT_NE(screen, nullptr) << c.screen;
+    EXPECT_EQ(screen->GetLinkRateLabel()->GetLabel()->GetText().ToWide(), c.rate) << c.screen;
+    EXPECT_EQ(screen->GetModulationButton()->IsDisabled(), c.locked) << c.screen;
+  }
+  // Trimble's two framings are one group.
+  ShowFresh(329);
+  Press("TrimMark");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/TrimbleProtocol/TrimGroup"), L"TrimMark");
+  EXPECT_FALSE(Find<CKP4RadioButtonControl>("TrimTalk")->IsSelected());
+  // Satel's modulation screen: one modulation, three spacings.
+  ShowFresh(323);
+  Press("20.0 kHz");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/SatelProtocol/ChannelSpacing/ChannelSpacing4FSK"), L"20.0");
+  EXPECT_EQ(Current()->FindAutoTestObject("GMSK"), nullptr);
+}
+
+TEST_F(RadioScreensTest, SelectSendsTheFrequencyOffTheListAndReportsTheRadiosAnswer) {
+  radio_->type = 4;
+  ShowFresh(275);
+  Press("Frequency");
+  ASSERT_EQ(CurrentId(), CKP4UHF_FrequencyEditScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current());
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 25);
+  const auto* current = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(20, 0));
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->GetText().ToWide(), L"440000000");
+  EXPECT_EQ(current->GetColor(), (StyleColor{192, 0, 0, 255}));
+
+  screen->GetList()->SelectRow(1);
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"F464725000"});
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/Frequency"), L"464725000");
+  EXPECT_FALSE(RadioScreens::GetFrequencyRequests().IsSaving());
+  EXPECT_EQ(MessageText(), L"Frequency saved.");
+  EXPECT_EQ(CurrentId(), 275);
+  EXPECT_NE(Ini().find("464725000"), std::string::npos);
+
+  radio_->acceptFrequency = false;
+  Show(CKP4UHF_FrequencyEditScreen::kScreenId);
+  dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetList()->SelectRow(0);
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(MessageText(), L"The radio did not take the frequency.");
+}
+
+TEST(FrequencyRequestsTest, AChoiceMadeWhileOneIsUnderWayWaitsAsTheLatest) {
+  auto radio = std::make_shared<RecordingRadio>();
+  RadioScreens::SetRadioDevice(radio);
+  RadioScreens::FrequencyRequests requests;
+  std::vector<std::string> reports;
+  requests.SetReport([&](const std::string& hz, bool saved) { reports.push_back(hz + (saved ? " saved" : " failed")); });
+  // Without a long-task queue the first goes out at once; its answer comes on the GUI queue.
+  requests.Request("440000000");
+  requests.Request("450000000");
+  requests.Request("460000000");
+  EXPECT_TRUE(requests.IsSaving());
+  EXPECT_EQ(radio->Calls(), std::vector<std::string>{"F440000000"});
+  while (CGUICommandHandler::Instance().HasPendingCommands()) CGUICommandHandler::Instance().Execute();
+  EXPECT_EQ(radio->Calls(), (std::vector<std::string>{"F440000000", "F460000000"}));
+  EXPECT_EQ(reports, std::vector<std::string>{"460000000 saved"});
+  EXPECT_FALSE(requests.IsSaving());
+  RadioScreens::SetRadioDevice(nullptr);
+}
+
+TEST_F(RadioScreensTest, AddAndEditGoThroughTheKeyboardAndTheCheck) {
+  ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
+  Press("Add");
+  ASSERT_EQ(CurrentId(), 174);
+  auto enter = [&](const std::wstring& text) {
+    KeyboardEditorState& state = GetKeyboardEditorState();
+    state.converter->SetValueText(text);
+    Run(state.okCommand);
+  };
+  enter(L"438003000");
+  EXPECT_EQ(MessageText(), L"Invalid Frequency.\n The Frequency must be divided on 6250 or 10000 Hz.");
+  EXPECT_EQ(CurrentId(), CKP4UHF_FrequencyEditScreen::kScreenId);
+  EXPECT_EQ(dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetRows().GetNumberOfRows(), 25);
+  Press("Add");
+  enter(L"438125000");
+  auto* screen = dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current());
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 26);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"438125000");
+  // Edit the first row (the highest frequency).
+  Press("Edit");
+  enter(L"469000000");
+  screen = dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current());
+  EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(0, 0))->GetText().ToWide(), L"469000000");
+}
+
+TEST_F(RadioScreensTest, DeleteAsksThenRemovesTheRow) {
+  ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
+  Press("Delete");
+  ASSERT_EQ(CurrentId(), 208);
+  const CGUIRect second = dynamic_cast<CKP4MessageScreen*>(Current())->GetSecondButton()->GetAbsRect();
+  source_->PostTap(int((second.x1 + second.x2) / 2), int((second.y1 + second.y2) / 2));
+  RunUntilIdle();
+  ASSERT_EQ(CurrentId(), CKP4UHF_FrequencyEditScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current());
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 24);
+  EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(0, 0))->GetText().ToWide(), L"464725000");
+}
+
+TEST(EuropeRegionRulesTest, OutputPowerRowAndFrequencyMessages) {
+  const struct {
+    const wchar_t* tx;
+    const char* setting;  // the tail after "EuropeRegion/"; empty: no row
+  } rows[] = {{L"867999999", ""},          {L"868000000", "OutputPowerB"}, {L"868599999", "OutputPowerB"},
+              {L"868600000", "OutputPowerA"}, {L"869400000", "OutputPower"}, {L"869650000", "OutputPowerB"},
+              {L"870000000", "OutputPowerB"}, {L"870000001", ""},          {L"abc", ""}};
+  for (const auto& row : rows) {
+    const char* setting = RadioScreens::EuropeOutputPowerSetting(row.tx);
+    EXPECT_EQ(setting ? std::string(setting) : std::string(), *row.setting ? std::string("Stng/Communication/FQ915/EuropeRegion/") + row.setting : std::string())
+        << Util::WideToUtf8(row.tx);
+  }
+  using Messages = std::vector<std::wstring>;
+  EXPECT_EQ(RadioScreens::EuropeFrequencyMessages(L"867000000", L"869012500", 25.0),
+            Messages{L"The frequency is out of range (868-870 MHz)."});
+  EXPECT_EQ(RadioScreens::EuropeFrequencyMessages(L"868012500", L"869012500", 25.0),
+            Messages(2, L"Invalid Frequency. \nThe frequency must be divisible by 25000."));
+  EXPECT_EQ(RadioScreens::EuropeFrequencyMessages(L"868012500", L"869012500", 12.5), Messages{});
+}
+
+TEST_F(RadioScreensTest, EuropeScreenBindsThePowerOfTheTransmitBand) {
+  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyRx", L"868662500");
+  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyTx", L"868662500");
+  radio_->spacing = 25.0;
+  ShowFresh(278);
+  ASSERT_EQ(CurrentId(), 278);
+  EXPECT_NE(Current()->FindAutoTestObject("Output Power (mW/dBm)"), nullptr);
+  EXPECT_EQ(MessageText(), L"Invalid Frequency. \nThe frequency must be divisible by 25000.");
+  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyTx", L"871000000");
+  ShowFresh(278);
+  EXPECT_EQ(Current()->FindAutoTestObject("Output Power (mW/dBm)"), nullptr);
+  EXPECT_EQ(MessageText(), L"The frequency is out of range (868-870 MHz).");
+}
+
+TEST_F(RadioScreensTest, LBandChoicesGreyOutWhatDoesNotApply) {
+  Set("Stng/Communication/LBand/DataOutput", L"Raw Data");
+  Set("Stng/Communication/LBand/FrameMessage", L"on");
+  ShowFresh(298);
+  auto* output = dynamic_cast<KP4LbandDataOutput*>(Current());
+  ASSERT_NE(output, nullptr);
+  EXPECT_TRUE(output->GetMessageCheck(0)->IsGrayedOut());
+  EXPECT_TRUE(output->GetMessageCheck(2)->IsDisabled());
+  Press("Unsolicited Messages");
+  EXPECT_FALSE(output->GetMessageCheck(0)->IsGrayedOut());
+  EXPECT_FALSE(output->GetMessageCheck(1)->IsDisabled());
+  EXPECT_EQ(Value("Stng/Communication/LBand/FrameMessage"), L"on");
+
+  Set("Stng/Communication/LBand/Scrambl", L"Auto");
+  ShowFresh(301);
+  auto* scrambling = dynamic_cast<KP4LbandScrambling*>(Current());
+  ASSERT_NE(scrambling, nullptr);
+  EXPECT_TRUE(scrambling->GetLinkId()->IsDisabled());
+  Press("Seed");
+  EXPECT_FALSE(scrambling->GetLinkId()->IsDisabled());
+  Press("Auto");
+  EXPECT_TRUE(scrambling->GetLinkId()->IsGrayedOut());
+
+  ShowFresh(300);
+  const CGUITableModel& rows = dynamic_cast<KP4LbandFrequencyList*>(Current())->GetRows();
+  ASSERT_EQ(rows.GetNumberOfRows(), 2);
+  EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(1, 0))->GetText().ToWide(), L"1537440000");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The rows of the UHF status pop-up by radio and link state, and the pop-up on the screen.
+
+#include "Controls/Tables/ModelItems.h"
+#include "Screens/RadioScreens/CKP4StatusBarUHFScreen.h"
+#include "Screens/RadioScreens/UhfStatusRows.h"
+#include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+
+namespace {
+
+using RadioScreens::MakeStatusRows;
+using RadioScreens::StatusInputs;
+
+std::wstring Cell(const std::optional<std::wstring>& text) { return text ? *text : L"<unset>"; }
+
+TEST_F(RadioScreensTest, StatusRowsFollowTheLinkAndTheRadio) {
+  Set("Stng/Communication/UHFModem/OutputPower", L"30");
+  StatusInputs in;
+  in.link.linkMode = 1;
+  in.link.connectionType = 2;
+  in.link.linkQuality = {"98.0", "1", "120", "2", "7", "1.2 km"};
+  in.link.signal = {"-75 dBm", "0.01"};
+  auto rows = MakeStatusRows(in);
+  EXPECT_EQ(Cell(rows[0].label), L"UHF RX");
+  EXPECT_EQ(Cell(rows[2].value), L"7");
+  EXPECT_EQ(Cell(rows[4].value), L"98.0");
+  EXPECT_EQ(Cell(rows[8].value), L"Good(-75 dBm)");
+  EXPECT_EQ(Cell(rows[9].label), L"BER");
+  EXPECT_EQ(Cell(rows[9].value), L"0.01");
+  EXPECT_EQ(Cell(rows[10].value), L"1000(30) mW(dBm)");
+  EXPECT_EQ(Cell(rows[11].value), L"440000000 Hz");
+  EXPECT_EQ(Cell(rows[19].value), L"Internal UHF");
+
+  in.link.signal = {"-115 dBm"};
+  EXPECT_EQ(Cell(MakeStatusRows(in)[8].value), L"No signal");
+
+  // Corrections over another link: no link figures. Transmitting: kilobytes, or the test signal.
+  in.link.connectionType = 3;
+  in.link.linkMode = 2;
+  in.link.bytesSent = 1536;
+  rows = MakeStatusRows(in);
+  EXPECT_EQ(Cell(rows[4].value), L"--");
+  EXPECT_EQ(Cell(rows[1].value), L"1.500 Kb");
+  EXPECT_EQ(Cell(rows[8].value), L"--");
+  in.link.bytesSent = std::int64_t(3) << 32;
+  EXPECT_EQ(Cell(MakeStatusRows(in)[1].value), L"12582912.000 Kb");
+  in.link.testSignalOn = true;
+  in.link.testSignalName = "U2";
+  rows = MakeStatusRows(in);
+  EXPECT_EQ(Cell(rows[0].value), L"U2");
+  EXPECT_EQ(Cell(rows[1].value), L"TSTSGL 3");
+
+  in = StatusInputs();
+  in.modemType = 4;
+  in.radioTypeCode = 46;
+  rows = MakeStatusRows(in);
+  EXPECT_EQ(Cell(rows[0].value), L"--");
+  EXPECT_EQ(Cell(rows[9].value), L" ");
+  EXPECT_EQ(Cell(rows[18].value), L"External RM-LX");
+  EXPECT_EQ(Cell(rows[12].value), L"KELVO");
+
+  in.modemType = 2;
+  Set("Stng/Communication/FQ915/Region", L"Europe");
+  rows = MakeStatusRows(in);
+  EXPECT_EQ(Cell(rows[10].value), L"EUROPE");
+  EXPECT_EQ(Cell(rows[19].label), L"");
+  EXPECT_EQ(std::wstring(RadioScreens::StatusCaption(2)), L"FQ915 STATUS");
+}
+
+TEST_F(RadioScreensTest, StatusPopupShowsTwentyRowsAndTheFrequency) {
+  radio_->type = 4;
+  ShowFresh(CKP4StatusBarUHFScreen::kScreenId);
+  ASSERT_EQ(CurrentId(), CKP4StatusBarUHFScreen::kScreenId);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"RADIO STATUS");
+  const CGUITableModel& rows = dynamic_cast<CKP4StatusBarUHFScreen*>(Current())->GetRows();
+  ASSERT_EQ(rows.GetNumberOfRows(), 20);
+  EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(11, 1))->GetText().ToWide(), L"440000000 Hz");
+}
+
+}  // namespace
