@@ -11,7 +11,24 @@ std::vector<State>& Registry() {
   return states;
 }
 
+std::vector<std::pair<int, Arrange>>& Arrangements() {
+  static std::vector<std::pair<int, Arrange>> arrangements;
+  return arrangements;
+}
+
 }  // namespace
+
+bool RegisterArrange(int screenId, Arrange arrange) {
+  if (!arrange || ArrangeFor(screenId)) return false;
+  Arrangements().emplace_back(screenId, std::move(arrange));
+  return true;
+}
+
+Arrange ArrangeFor(int screenId) {
+  for (const auto& entry : Arrangements())
+    if (entry.first == screenId) return entry.second;
+  return {};
+}
 
 bool IsValidName(const std::string& name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {

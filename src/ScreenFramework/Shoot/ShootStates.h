@@ -18,6 +18,9 @@ class CKP4BaseScreen;
 namespace ShootStates {
 
 using Prepare = std::function<void(CKP4BaseScreen& screen)>;
+// Runs before the gallery opens the screen, for a screen that is only ever opened on an object
+// another screen chose (the layer to edit): it puts such an object where the screen looks.
+using Arrange = std::function<void()>;
 
 struct State {
   int screenId = 0;
@@ -31,6 +34,10 @@ inline constexpr char kInitialState[] = "initial";
 // False (the earlier entry kept) for a name the screen has already, for "initial", and for a
 // name that is not usable in a file name ([A-Za-z0-9_-], not empty).
 bool Register(int screenId, const std::string& name, Prepare prepare);
+// One arrangement a screen; false for a second one or an empty function.
+bool RegisterArrange(int screenId, Arrange arrange);
+// The screen's arrangement, empty when it has none.
+Arrange ArrangeFor(int screenId);
 // The registered states of one screen, in registration order ("initial" not included).
 std::vector<State> ForScreen(int screenId);
 // Whether a name may be a state's name.

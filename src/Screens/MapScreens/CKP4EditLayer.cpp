@@ -28,6 +28,7 @@
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
@@ -81,6 +82,22 @@ CGUICommandPtr DecoratedChooser(const char* settingId, const ISettingEditorScree
 CKP4BaseScreen* CreateEditLayer(ScreenCreateArgs& args) { return new CKP4EditLayer(args); }
 
 const bool registered = RegisterScreen(CKP4EditLayer::kScreenId, L"Edit Layer", &CreateEditLayer, 8, 0);
+
+// The editor only ever opens on the layer the layers screen chose: the gallery draws it on the
+// current map's first layer.
+const bool arranged = ShootStates::RegisterArrange(CKP4EditLayer::kScreenId, [] {
+  SCREEN_MODEL::EditLayerScreenModel* model = Model();
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  if (!model || !factory ||
+      !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers ||
+      layers->empty())
+    throw std::runtime_error("the current map has no layer");
+  const LayerObject& first = layers->front();
+  model->SetLayerId(_MapAnticorruptionLayer_::ToGuid(first.ID.Value));
+  model->SetName(first.Name.Value);
+  model->SetLayerPosition(0);
+});
 
 }  // namespace
 

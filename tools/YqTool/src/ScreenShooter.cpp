@@ -98,6 +98,14 @@ class ShootStep : public CGUICommand {
         Current().error = "no screen manager";
         continue;
       }
+      if (ShootStates::Arrange arrange = ShootStates::ArrangeFor(target.screenId)) {
+        try {
+          arrange();
+        } catch (const std::exception& error) {
+          Current().error = std::string("the screen's arrangement failed: ") + error.what();
+          continue;
+        }
+      }
       manager->SwitchToScreen(target.screenId, nullptr, 0);
       CKP4BaseScreen* screen = manager->GetCurrentBaseScreen();
       if (!screen || screen->GetScreenId() != target.screenId) {
