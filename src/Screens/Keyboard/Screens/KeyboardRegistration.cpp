@@ -38,12 +38,13 @@ void Layout(const char* name, int layoutId, int language) {
 
 // A multi-line request (a note): the screen is built for it anew, without the status bar.
 void MultiLine() {
-  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "multi-line", [](CKP4BaseScreen&) {
+  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "multiline", [](CKP4BaseScreen&) {
     KeyboardEditorArgs args;
     auto converter = std::make_shared<KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter,
                                                                       KP4Keyboard::CKP4PointerSource>>();
     converter->GetSource().SetTarget(
-        std::make_shared<std::wstring>(L"Boundary stone at the north-east corner, partly covered"));
+        std::make_shared<std::wstring>(L"Boundary stone at the north-east corner, partly covered by gravel; found 0.3 m east of "
+        L"the fence post and marked with red paint on its top"));
     args.converter = converter;
     args.multiLine = 1;
     args.insertMode = 1;
