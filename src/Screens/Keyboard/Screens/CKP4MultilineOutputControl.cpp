@@ -34,10 +34,15 @@ void CKP4MultilineOutputControl::DrawText(const CKP4TextBuffer& buffer) {
     // A caption too wide for line 0 is cut to the cells the layout gave it.
     DrawTextAt(x0, y0, caption.text.substr(0, std::size_t(kMultilineMaxCaptionCells)));
   }
+  // The wrap counts characters: each stands in its own cell, so the cursor meets the character
+  // it counts to, whatever the font's widths.
   UseColour(text);
-  for (const WrappedWord& word : layout.words)
-    if (word.line >= layout.firstLine && word.line <= layout.lastLine)
-      DrawTextAt(x0 + float(word.column + lineOffset(word.line)) * cell, lineTop(word.line), word.text);
+  for (const WrappedWord& word : layout.words) {
+    if (word.line < layout.firstLine || word.line > layout.lastLine) continue;
+    for (std::size_t c = 0; c < word.text.size(); ++c)
+      DrawTextAt(x0 + float(word.column + lineOffset(word.line) + int(c)) * cell, lineTop(word.line),
+                 std::wstring(1, word.text[c]));
+  }
 }
 
 }  // namespace KP4Keyboard

@@ -57,6 +57,16 @@ void MultiLine() {
   });
 }
 
+// A one-line request in overwrite mode, as a value button of the setup name makes it.
+void SetupName() {
+  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "setup-name", [](CKP4BaseScreen&) {
+    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+    if (!manager) return;
+    manager->SwitchToScreen(CKP4ScreenManager::kHomeScreenId, nullptr, 0);
+    BindingCommand(0, "Stng/Setup/SetupName").Do();
+  });
+}
+
 const bool shootStates = [] {
   using namespace KP4Keyboard;
   Layout("latin-lower", kLayoutLatinLower, kNoLanguage);
@@ -72,6 +82,7 @@ const bool shootStates = [] {
   Layout("russian", kLayoutNationalLower, kRussian);
   Layout("polish", kLayoutNationalLower, kPolish);
   MultiLine();
+  SetupName();
   return true;
 }();
 
