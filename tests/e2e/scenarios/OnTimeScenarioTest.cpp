@@ -1,11 +1,11 @@
-// A schedule end to end: "Schedule_1" set to "Start Survey" for a minute shortly after the start,
-// by local time on every weekday; when that minute comes the program shows the action screen and
-// starts the survey on the simulated board, and the Schedule screen shows the row.
+// A schedule end to end: "Schedule_1" set to "Start Survey" at 10:02 UTC on every weekday. The
+// program takes its clock from the board, whose scenario starts at 10:00:00 UTC, so when 10:02
+// comes the program shows the action screen and starts the survey on the simulated board; the
+// Schedule screen shows the row.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kActionScreen = 2;
 constexpr int kScheduleScreen = 291;
-// Time enough for the start-up of a sanitizer build before the schedule's minute comes.
-constexpr int kLeadMinutes = 2;
+// The board scenario starts at 10:00:00 UTC; two minutes leave time for a sanitizer build's start.
+constexpr int kDueHour = 10;
+constexpr int kDueMinute = 2;
+constexpr int kDueWaitSeconds = 200;
 
 class OnTimeScenario : public ::testing::Test {
  protected:
@@ -46,34 +48,30 @@ class OnTimeScenario : public ::testing::Test {
 };
 
 TEST_F(OnTimeScenario, AStartSurveyScheduleShowsTheActionScreenAndStartsTheSurveyInItsMinute) {
-  const std::time_t due = std::time(nullptr) + 60 * kLeadMinutes;
-  std::tm local{};
-  ::localtime_r(&due, &local);
   const std::string group = "Stng/Time/OnTime/Schedule_1/";
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on",
                       "Stng/Gnss/Duration/Delay=0",
-                      "Stng/Time/SystemTime/Type=Local",
+                      "Stng/Time/SystemTime/Type=UTC",
                       group + "IsUsed=on",
-                      group + "Hour=" + std::to_string(local.tm_hour),
-                      group + "Minute=" + std::to_string(local.tm_min),
+                      group + "Hour=" + std::to_string(kDueHour),
+                      group + "Minute=" + std::to_string(kDueMinute),
                       group + "ScheduleCommands=Start Survey"};
   for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) options.settings.push_back(group + day + "=on");
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
-  ASSERT_LT(std::time(nullptr), due - due % 60) << "the start took longer than the lead; the minute passed";
 
   ASSERT_TRUE(Run("SwitchToScreen(\"Schedule\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kScheduleScreen) << session_->CurrentScreenObject();
   session_->Shot("291-e2e");
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
 
-  const int leftSeconds = int(due - std::time(nullptr)) + 30;
-  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, leftSeconds))
-      << "the schedule did not show the action screen; now " << session_->CurrentScreenId();
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, kDueWaitSeconds))
+      << "the schedule did not show the action screen; now " << session_->CurrentScreenId() << "; root "
+      << session_->DeviceRoot();
   EXPECT_TRUE(WaitFor([&] { return !Value("SurveyManaging - Stop", "IsVisible").empty(); }, 30))
       << "the survey did not start";
   session_->Shot("2-e2e-scheduled-start");

@@ -8,6 +8,7 @@
 #include "Platform/AppRegistry/ModelStorage.h"
 #include "Screens/OnTimeScreens/Models/CAlarmsScreenModel.h"
 #include "Screens/OnTimeScreens/Models/CScheduleScreenModel.h"
+#include "Utils/Logging/Log.h"
 
 namespace OnTimeModule {
 namespace {
@@ -79,6 +80,7 @@ class OnTimeServices : public Core::IMainControllerServices {
     if (!model) return;
     std::deque<OnTimeItem> due;
     model->GetManager().CheckItems(due);
+    for (const OnTimeItem& item : due) Util::Log("On-time item due: " + item.groupName);
     model->GetManager().Notify(due);
   }
   template <class Model>
@@ -119,6 +121,12 @@ std::shared_ptr<void> CreateScheduleAndAlarmModels(ModelStorage& storage) {
   // The schedule's model first, then the alarms'.
   std::shared_ptr<SCREEN_MODEL::CScheduleScreenModel> schedule = storage.GetModel<SCREEN_MODEL::CScheduleScreenModel>();
   std::shared_ptr<SCREEN_MODEL::CAlarmsScreenModel> alarms = storage.GetModel<SCREEN_MODEL::CAlarmsScreenModel>();
+  std::string used;
+  for (const OnTimeItem& item : schedule->GetManager().GetItems())
+    if (item.state != kOnTimeOff) used += " " + item.groupName;
+  for (const OnTimeItem& item : alarms->GetManager().GetItems())
+    if (item.state != kOnTimeOff) used += " " + item.groupName;
+  Util::Log("Schedule and alarm models created; switched on:" + (used.empty() ? std::string(" none") : used));
   Services().Connect(std::move(schedule), std::move(alarms));
   struct Connection {
     ~Connection() { Services().Disconnect(); }
