@@ -69,8 +69,23 @@ CoordinateSystemsManager* GetCoordinateSystemsManager() {
   return FromRegistry(&KP4AppRegistry::GetCoordinateSystemsManager);
 }
 
+namespace {
+std::function<KP4AppRegistry::ModulePtr()>& ScheduleAndAlarmModelsMaker() {
+  static std::function<KP4AppRegistry::ModulePtr()> maker;
+  return maker;
+}
+}  // namespace
+
+void SetScheduleAndAlarmModelsMaker(std::function<KP4AppRegistry::ModulePtr()> maker) {
+  ScheduleAndAlarmModelsMaker() = std::move(maker);
+}
+
 KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
   Factories factories;
+  factories.scheduleAndAlarmModels = []() -> ModulePtr {
+    const std::function<ModulePtr()>& maker = ScheduleAndAlarmModelsMaker();
+    return maker ? maker() : ModulePtr();
+  };
   factories.coreRegistry = [] { return std::make_unique<YQcoreRegistry>(); };
   factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(); };
   factories.ftpPusher = [] {

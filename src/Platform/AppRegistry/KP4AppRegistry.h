@@ -128,6 +128,11 @@ KP4AppRegistry* GetAppRegistry();
 // The Application installs its registry here (null when it goes).
 void SetAppRegistry(KP4AppRegistry* registry);
 
+// The maker of the alarm and schedule models, which sit above this library: their module
+// installs it while its static objects are built; the default factories call it. Without one the
+// slot stays a stand-in.
+void SetScheduleAndAlarmModelsMaker(std::function<KP4AppRegistry::ModulePtr()> maker);
+
 MemStorage* GetMemStorage();
 ModelStorage* GetModelStorage();
 Styles::IStylePool* GetStylePool();

@@ -5,7 +5,8 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
-#include "Screens/Keyboard/Screens/CKP4OutputControls.h"
+#include "Screens/Keyboard/Screens/CKP4MultilineOutputControl.h"
+#include "Screens/Keyboard/Screens/CKP4StandardOutputControl.h"
 
 namespace KP4Keyboard {
 namespace {

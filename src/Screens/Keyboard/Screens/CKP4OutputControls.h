@@ -1,8 +1,8 @@
 #pragma once
-// The edited text above the keys: the buffer's fragments in their colours, flowing or at their
-// columns, and the cursor (a bar before the character when inserting, a block under it when
-// overwriting) that blinks by its stopwatch; the control redraws every 50 ms. The multi-line form
-// wraps the text over two lines. A secret shows "*" for every character but the one just typed.
+// The base of the edited text above the keys: the white field, the buffer, the cursor style (0
+// overwrite, 1 insert), the edit stopwatch that steadies the cursor for a second after a key, and
+// a redraw every 50 ms that drives the blinking. A secret shows "*" for every character but the
+// one just typed. The standard and multi-line controls lay out and draw the text.
 
 #include <cstdint>
 
@@ -29,10 +29,17 @@ class CKP4BaseOutputControl : public CGUICompositeObject {
   // The fragment texts as shown (masked for a secret).
   std::wstring ShownText(std::size_t fragment) const;
   void DoAnimate(const eC_Value& tick) override;
+  // The field, then the text when a buffer is set.
   bool DoDraw() override;
 
+  // The blink on the kit's clock and the edit stopwatch (IsCursorShownAt).
+  bool IsCursorShown() const;
+
  protected:
-  virtual int Lines() const = 0;
+  virtual void DrawText(const CKP4TextBuffer& buffer) = 0;
+  const CKP4TextBuffer* GetTextBuffer() const { return buffer_; }
+  int GetFont() const { return font_; }
+  static constexpr float kTextMargin = 6.0f;
 
  private:
   const CKP4TextBuffer* buffer_ = nullptr;
@@ -41,22 +48,6 @@ class CKP4BaseOutputControl : public CGUICompositeObject {
   bool showLastTyped_ = false;
   int font_ = 0;
   std::int64_t cursorStart_ = 0;  // kit clock, ms
-};
-
-class CKP4StandardOutputControl : public CKP4BaseOutputControl {
- public:
-  using CKP4BaseOutputControl::CKP4BaseOutputControl;
-
- protected:
-  int Lines() const override { return 1; }
-};
-
-class CKP4MultilineOutputControl : public CKP4BaseOutputControl {
- public:
-  using CKP4BaseOutputControl::CKP4BaseOutputControl;
-
- protected:
-  int Lines() const override { return 2; }
 };
 
 }  // namespace KP4Keyboard

@@ -38,12 +38,13 @@ void Layout(const char* name, int layoutId, int language) {
 
 // A multi-line request (a note): the screen is built for it anew, without the status bar.
 void MultiLine() {
-  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "multi-line", [](CKP4BaseScreen&) {
+  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "multiline", [](CKP4BaseScreen&) {
     KeyboardEditorArgs args;
     auto converter = std::make_shared<KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter,
                                                                       KP4Keyboard::CKP4PointerSource>>();
     converter->GetSource().SetTarget(
-        std::make_shared<std::wstring>(L"Boundary stone at the north-east corner, partly covered"));
+        std::make_shared<std::wstring>(L"Boundary stone at the north-east corner, partly covered by gravel; found 0.3 m east of "
+        L"the fence post and marked with red paint on its top"));
     args.converter = converter;
     args.multiLine = 1;
     args.insertMode = 1;
@@ -53,6 +54,16 @@ void MultiLine() {
     if (!manager) return;
     manager->SwitchToScreen(CKP4ScreenManager::kHomeScreenId, nullptr, 0);
     manager->SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
+  });
+}
+
+// A one-line request in overwrite mode, as a value button of the setup name makes it.
+void SetupName() {
+  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "setup-name", [](CKP4BaseScreen&) {
+    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+    if (!manager) return;
+    manager->SwitchToScreen(CKP4ScreenManager::kHomeScreenId, nullptr, 0);
+    BindingCommand(0, "Stng/Setup/SetupName").Do();
   });
 }
 
@@ -71,6 +82,7 @@ const bool shootStates = [] {
   Layout("russian", kLayoutNationalLower, kRussian);
   Layout("polish", kLayoutNationalLower, kPolish);
   MultiLine();
+  SetupName();
   return true;
 }();
 

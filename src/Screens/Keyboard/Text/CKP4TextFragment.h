@@ -23,10 +23,13 @@ struct CKP4TextFragment {
   std::wstring text;
   CKP4TextStyle style;
   bool editable = false;
-  // 1: the width follows the text; 0: a fixed width of maxLength columns.
+  // 1: the width follows the text; 0: a fixed width of maxLength columns; any other value: no
+  // columns at all.
   int widthMode = 1;
   int minLength = 1;
   int maxLength = 1;
+  // The measured width is the number of characters, not the text's drawn width.
+  bool countCharacters = false;
   // Off: placed at `column` (times the buffer's column width) instead of after the previous one.
   bool flowing = true;
   int column = 0;

@@ -1,0 +1,35 @@
+#pragma once
+// A screen behind one screen model of the program's storage: building the screen makes the model
+// the manager's current one (its Apply answers the bottom line's "Apply"); the model is activated
+// before the screen and deactivated after it.
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenModels/ProgramModel.h"
+
+template <class Model, class Base = CKP4BaseScreen>
+class BaseScreenWithModel : public Base {
+ public:
+  explicit BaseScreenWithModel(const ScreenCreateArgs& args)
+      : Base(args), model_(SCREEN_MODEL::GetProgramScreenModel<Model>()) {
+    if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SetCurrentModel(model_);
+  }
+  ~BaseScreenWithModel() override {
+    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+    if (manager && manager->GetCurrentModel() == model_) manager->SetCurrentModel(nullptr);
+  }
+
+  void OnActivate() override {
+    model_->Activate();
+    Base::OnActivate();
+  }
+  void OnDeactivate() override {
+    Base::OnDeactivate();
+    model_->Deactivate();
+  }
+
+  Model& GetModel() const { return *model_; }
+
+ private:
+  Model* model_;
+};

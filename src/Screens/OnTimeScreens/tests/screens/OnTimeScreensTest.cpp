@@ -1,0 +1,242 @@
+// The alarms and schedule screens, the reminder box and the models' module over the real
+// settings: the rows' captions and editors, the reread on leaving, the box's sound, replacement
+// and closing on the kit's manual clock, and the main controller's tasks firing on the receiver's
+// time.
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Core/Audio/AudioOutput.h"
+#include "Core/Controllers/MainControllerServices.h"
+#include "Core/Time/TimeSource.h"
+#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
+#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
+#include "Screens/OnTimeScreens/Module/ScheduleAndAlarmModule.h"
+#include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"
+#include "Screens/OnTimeScreens/Screens/CKP4AlarmsScreen.h"
+#include "Screens/OnTimeScreens/Screens/CKP4ScheduleScreen.h"
+
+namespace {
+
+using CKP4AlarmsMessageImplementer::OnAlarmCommand;
+
+class RecordingAudio : public Core::IAudioOutput {
+ public:
+  void PlaySnd(const std::wstring& path) override { played.push_back(path); }
+  void SetVolume(int) override {}
+  std::vector<std::wstring> played;
+};
+
+class ActionStandIn : public DummyScreen {
+ public:
+  using DummyScreen::DummyScreen;
+};
+
+class OnTimeScreensTest : public KeyboardScreenTest {
+ protected:
+  void SetUp() override {
+    KeyboardScreenTest::SetUp();
+    RegisterScreen(2, L"Action Screen", &Make<ActionStandIn>, 8, 0);
+    Core::SetAudioOutput(&audio_);
+  }
+  void TearDown() override {
+    Core::SetAudioOutput(nullptr);
+    Core::SetTimeTypeReader(nullptr);
+    Core::SetLastEpochTimeReader(nullptr);
+    KeyboardScreenTest::TearDown();
+  }
+  static std::string Id(const std::string& group, const char* key) { return "Stng/Time/OnTime/" + group + "/" + key; }
+  static void Write(const std::string& id, const std::wstring& value) {
+    Settings::SetValueTextById(id, value, Settings::kStoreAndMap);
+  }
+  void Show(int id) {
+    CGUICommandHandler::Instance().AddCommand(
+        CGUICommandPtr(new Commands::SwitchToScreen(id, std::make_shared<ScreenArgs>(), Commands::kForward)));
+    RunUntilIdle();
+    RunSlide();
+  }
+  std::vector<CKP4ButtonControl*> Buttons() {
+    std::vector<CKP4ButtonControl*> buttons;
+    for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i)
+      if (auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i))) buttons.push_back(button);
+    return buttons;
+  }
+  void TapAt(const CGUIObject* control) {
+    const CGUIRect area = control->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+    RunSlide();
+  }
+  void Wait(int milliseconds) {
+    for (int passed = 0; passed < milliseconds; passed += 100) {
+      clock_.Advance(100);
+      Step();
+      RunUntilIdle();
+    }
+  }
+  CKP4MessageBox& Box() { return window_->GetSecondMessageBox(); }
+  std::wstring BoxText() { return Box().GetTextLabel()->GetLabel()->GetText().ToWide(); }
+  int SoundEntries() {
+    int count = 0;
+    for (const MessageBoxTimedCommand& entry : Box().GetTimedCommands())
+      if (dynamic_cast<CKP4AlarmsMessageImplementer::PlaySoundCommand*>(entry.command.get())) ++count;
+    return count;
+  }
+  void Remind(const wchar_t* text) {
+    CGUICommandHandler::Instance().AddCommand(CKP4AlarmsMessageImplementer::MakeReminderCommand(text));
+    RunUntilIdle();
+  }
+
+  RecordingAudio audio_;
+};
+
+TEST_F(OnTimeScreensTest, AnAlarmRowShowsItsTimeAndDaysAndOpensTheTwoEditorsForItsGroup) {
+  Write(Id("Alarm_2", "Hour"), L"6");
+  Write(Id("Alarm_2", "Minute"), L"30");
+  Write(Id("Alarm_2", "Sat"), L"on");
+  Write(Id("Alarm_2", "Sun"), L"on");
+  Write(Id("Alarm_3", "Mon"), L"on");
+  Show(CKP4AlarmsScreen::kScreenId);
+  ASSERT_EQ(CurrentId(), 285);
+  std::vector<CKP4ButtonControl*> buttons = Buttons();
+  // Per row: time, days, reminder.
+  ASSERT_EQ(buttons.size(), 15u);
+  EXPECT_EQ(buttons[3]->GetCaption().ToWide(), L"06:30");
+  EXPECT_EQ(buttons[4]->GetCaption().ToWide(), L"Weekends");
+  EXPECT_EQ(buttons[1]->GetCaption().ToWide(), L"Once");
+  EXPECT_EQ(buttons[7]->GetCaption().ToWide(), L"Monday");
+
+  TapAt(buttons[4]);
+  ASSERT_EQ(CurrentId(), 86);
+  const auto* days = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CWeekDaysEditorModel>();
+  EXPECT_EQ(days->dayIds[0], Id("Alarm_2", "Mon"));
+  EXPECT_EQ(days->dayIds[6], Id("Alarm_2", "Sun"));
+
+  Show(CKP4AlarmsScreen::kScreenId);
+  TapAt(Buttons()[3]);
+  ASSERT_EQ(CurrentId(), 88);
+  const auto* time = dynamic_cast<const KP4Keyboard::TimeParameters*>(Current()->GetScreenArgs().get());
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->hoursSettingId, Id("Alarm_2", "Hour"));
+  EXPECT_EQ(time->minutesSettingId, Id("Alarm_2", "Minute"));
+}
+
+TEST_F(OnTimeScreensTest, LeavingAnEditingScreenRereadsItsItems) {
+  Show(CKP4ScheduleScreen::kScreenId);
+  ASSERT_EQ(CurrentId(), 291);
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CScheduleScreenModel>();
+  EXPECT_EQ(manager_->GetCurrentModel(), model);
+  Write(Id("Schedule_4", "IsUsed"), L"on");
+  Write(Id("Schedule_4", "Fri"), L"on");
+  EXPECT_EQ(model->GetManager().GetItems()[3].state, kOnTimeOff) << "editing alone changes nothing yet";
+  Show(kPlainA);
+  EXPECT_EQ(model->GetManager().GetItems()[3].state, kOnTimeWeekly);
+}
+
+TEST_F(OnTimeScreensTest, TheReminderSoundsEveryTwoSecondsUntilTheButtonOrFiftyNineSeconds) {
+  Remind(L"REMINDER\n\nWake up");
+  ASSERT_TRUE(Box().IsShown());
+  EXPECT_EQ(BoxText(), L"REMINDER\n\nWake up");
+  Wait(1900);
+  EXPECT_TRUE(audio_.played.empty());
+  Wait(300);
+  EXPECT_EQ(audio_.played, std::vector<std::wstring>{L"Sounds/bulleye_in.wav"});
+  Wait(2100);
+  EXPECT_EQ(audio_.played.size(), 2u);
+
+  // The button closes the box and ends the sound at once.
+  TapAt(Box().GetOkButton());
+  EXPECT_FALSE(Box().IsShown());
+  Wait(6000);
+  EXPECT_EQ(audio_.played.size(), 2u);
+
+  // Untouched, the box closes itself after 59 s, and the sound with it.
+  Remind(L"REMINDER\n\nCheck the base");
+  Wait(58800);
+  EXPECT_TRUE(Box().IsShown());
+  const std::size_t sounds = audio_.played.size();
+  Wait(500);
+  EXPECT_FALSE(Box().IsShown());
+  Wait(4000);
+  EXPECT_EQ(audio_.played.size(), sounds);
+}
+
+TEST_F(OnTimeScreensTest, ASecondReminderReplacesTheBoxShownAndItsSound) {
+  Remind(L"REMINDER\n\nfirst");
+  Wait(1000);
+  Remind(L"REMINDER\n\nsecond");
+  EXPECT_TRUE(Box().IsShown());
+  EXPECT_EQ(BoxText(), L"REMINDER\n\nsecond");
+  EXPECT_EQ(SoundEntries(), 1) << "one sound, not one per box";
+  Wait(1500);
+  EXPECT_TRUE(audio_.played.empty()) << "the sound restarts its two seconds with the new box";
+  Wait(700);
+  EXPECT_EQ(audio_.played.size(), 1u);
+}
+
+TEST_F(OnTimeScreensTest, TheMainControllersTasksFireDueItemsOnTheReceiversTimeOnly) {
+  SYSTEMTIME epoch{};
+  epoch.wYear = 2026;
+  epoch.wMonth = 12;
+  epoch.wDay = 28;  // a Monday
+  epoch.wHour = 10;
+  epoch.wMinute = 14;
+  bool haveEpoch = true;
+  Core::SetTimeTypeReader([] { return int(kGpsTimeType); });
+  Core::SetLastEpochTimeReader([&](SYSTEMTIME& out) {
+    out = epoch;
+    return haveEpoch;
+  });
+  Write(Id("Alarm_3", "IsUsed"), L"on");
+  Write(Id("Alarm_3", "Hour"), L"10");
+  Write(Id("Alarm_3", "Minute"), L"15");
+  Write(Id("Alarm_3", "Reminder"), L"Change the battery");
+  Write(Id("Alarm_5", "IsUsed"), L"on");  // Once at 00:00
+  Write(Id("Schedule_1", "IsUsed"), L"on");
+  Write(Id("Schedule_1", "Mon"), L"on");
+  Write(Id("Schedule_1", "Hour"), L"10");
+  Write(Id("Schedule_1", "Minute"), L"16");
+  Write(Id("Schedule_1", "ScheduleCommands"), L"Start Survey");
+
+  ModelStorage storage(Settings::GetSettingObjectModel());
+  std::shared_ptr<void> module = OnTimeModule::CreateScheduleAndAlarmModels(storage);
+  Core::IMainControllerServices* services = Core::GetMainControllerServices();
+  ASSERT_NE(services, nullptr);
+  const auto tick = [&] {
+    services->FireDueScheduleEntries();
+    services->FireDueAlarms();
+    RunUntilIdle();
+    RunSlide();
+  };
+
+  tick();
+  EXPECT_FALSE(Box().IsShown());
+  EXPECT_EQ(CurrentId(), kPlainA);
+
+  // No receiver time yet: the time reads 00:00 of no day, and the Once alarm at 00:00 stays put.
+  haveEpoch = false;
+  tick();
+  EXPECT_FALSE(Box().IsShown());
+  EXPECT_EQ(Value(Id("Alarm_5", "IsUsed").c_str()), L"on");
+
+  haveEpoch = true;
+  epoch.wMinute = 15;
+  tick();
+  ASSERT_TRUE(Box().IsShown());
+  EXPECT_EQ(BoxText(), L"REMINDER\n\nChange the battery");
+  EXPECT_EQ(Value(Id("Alarm_3", "IsUsed").c_str()), L"off") << "a Once alarm is switched off";
+  EXPECT_EQ(CurrentId(), kPlainA);
+
+  epoch.wMinute = 16;
+  tick();
+  EXPECT_EQ(CurrentId(), 2) << "the schedule's survey start shows the action screen";
+
+  module.reset();
+  EXPECT_EQ(Core::GetMainControllerServices(), nullptr) << "the tasks' services are handed back";
+}
+
+}  // namespace
