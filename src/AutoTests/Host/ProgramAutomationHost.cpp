@@ -20,6 +20,7 @@ class RemoteControlSwitch : public Core::IRemoteControlHost {
   std::string GetRemoteControlConnectionType() override { return Util::WideToUtf8(manager_.GetConnectionType()); }
   bool HasIpAddress() override { return ethernet_.HasIpAddress(); }
   void SetRemoteControlEnabled(bool enabled) override { manager_.SetRemoteControlEnabled(enabled); }
+  bool SendRemoteMessage(const std::string& utf8) override { return manager_.SendMessage(utf8.c_str()); }
 
  private:
   AutoTestManager& manager_;

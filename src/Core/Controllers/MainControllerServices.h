@@ -39,6 +39,8 @@ class IRemoteControlHost {
   // The Ethernet adapter has an address other than "0.0.0.0".
   virtual bool HasIpAddress() = 0;
   virtual void SetRemoteControlEnabled(bool enabled) = 0;
+  // A text for the remote automation service over the open connection; false when none is open.
+  virtual bool SendRemoteMessage(const std::string& /*utf8*/) { return false; }
 };
 
 void SetRemoteControlHost(IRemoteControlHost* host);

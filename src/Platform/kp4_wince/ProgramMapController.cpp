@@ -5,6 +5,7 @@
 #include "Commands/MapCommands/MapCommandPorts.h"
 #include "MapControl/Controller/CMapController.h"
 #include "MapControl/Controller/MapControllerCommandPort.h"
+#include "Platform/kp4_wince/ProgramMapCoordSystems.h"
 
 namespace AppStartup {
 
@@ -14,18 +15,18 @@ class ProgramMapController {
  public:
   ProgramMapController() : port_(controller_) {
     MapControl::SetMapController(&controller_);
-    // Only the controller's part: the other parts of the commands' environment are installed
-    // (or not) by their own owners.
+    // The controller's and the coordinate systems' parts: the other parts of the commands'
+    // environment are installed (or not) by their own owners.
     Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
     environment.controller = &port_;
+    environment.coordSystems = &coordSystems_;
     Commands::SetMapCommandEnvironment(environment);
   }
   ~ProgramMapController() {
     Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
-    if (environment.controller == &port_) {
-      environment.controller = nullptr;
-      Commands::SetMapCommandEnvironment(environment);
-    }
+    if (environment.controller == &port_) environment.controller = nullptr;
+    if (environment.coordSystems == &coordSystems_) environment.coordSystems = nullptr;
+    Commands::SetMapCommandEnvironment(environment);
     if (MapControl::GetMapController() == &controller_) MapControl::SetMapController(nullptr);
   }
   ProgramMapController(const ProgramMapController&) = delete;
@@ -34,6 +35,7 @@ class ProgramMapController {
  private:
   MapControl::CMapController controller_;
   MapControl::MapControllerCommandPort port_;
+  ProgramMapCoordSysPort coordSystems_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Core/Controllers/MainControllerServices.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -27,8 +28,21 @@ std::mutex& ChannelLock() {
   return lock;
 }
 
+// The program's remote-control host, looked up at each use: it comes and goes with the
+// automation module.
+TestRunnerScreen::MessageChannel HostChannel() {
+  return {[] {
+            Core::IRemoteControlHost* host = Core::GetRemoteControlHost();
+            return host != nullptr && host->IsRemoteControlActive();
+          },
+          [](const std::string& utf8) {
+            Core::IRemoteControlHost* host = Core::GetRemoteControlHost();
+            return host != nullptr && host->SendRemoteMessage(utf8);
+          }};
+}
+
 TestRunnerScreen::MessageChannel& Channel() {
-  static TestRunnerScreen::MessageChannel channel;
+  static TestRunnerScreen::MessageChannel channel = HostChannel();
   return channel;
 }
 
@@ -63,7 +77,7 @@ const bool registered = RegisterScreen(TestRunnerScreen::kScreenId, L"TestRunner
 
 void TestRunnerScreen::SetMessageChannel(MessageChannel channel) {
   std::lock_guard<std::mutex> guard(ChannelLock());
-  Channel() = std::move(channel);
+  Channel() = channel.isActive || channel.send ? std::move(channel) : HostChannel();
 }
 
 TestRunnerScreen::MessageChannel TestRunnerScreen::GetMessageChannel() {

@@ -21,7 +21,9 @@ class TestRunnerScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 408;
 
-  // How "Send" reaches the remote automation service; without a channel it stays greyed out.
+  // How "Send" reaches the remote automation service. By default (and after an empty channel is
+  // set) the program's remote-control host, looked up at each use; while no host has an open
+  // connection "Send" stays greyed out.
   struct MessageChannel {
     std::function<bool()> isActive;
     std::function<bool(const std::string& utf8)> send;

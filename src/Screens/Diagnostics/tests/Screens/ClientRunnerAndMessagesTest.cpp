@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Core/Controllers/MainControllerServices.h"
 #include "DeviceManager/WQKP4PortManager.h"
 #include "DiagnosticsScreensFixture.h"
 #include "GuiKit/Core/CGUIException.h"
@@ -242,6 +243,35 @@ TEST_F(RunnerTest, RefusedIdsAndAnInactiveChannelSendNothing) {
   EXPECT_EQ(trial.UploadUrl(L"Session ID", error), "http://127.0.0.1:8888/yq/file_transfer_test/save/Session%20ID/");
   EXPECT_EQ(trial.DownloadUrl(L"S", L"a/b", error), "");
   EXPECT_EQ(trial.DownloadUrl(L"", L"b", error), "");
+}
+
+class RecordingRemoteHost : public Core::IRemoteControlHost {
+ public:
+  bool IsRemoteControlActive() override { return active; }
+  std::string GetRemoteControlConnectionType() override { return "TCP"; }
+  bool HasIpAddress() override { return true; }
+  void SetRemoteControlEnabled(bool) override {}
+  bool SendRemoteMessage(const std::string& utf8) override {
+    sent.push_back(utf8);
+    return true;
+  }
+  bool active = false;
+  std::vector<std::string> sent;
+};
+
+TEST_F(RunnerTest, SendGoesToTheProgramsRemoteControlHostWhileItsConnectionIsOpen) {
+  TestRunnerScreen::SetMessageChannel({});
+  RecordingRemoteHost host;
+  Core::SetRemoteControlHost(&host);
+  Settings::SetValueTextById("Stng/RemoteControl/Research/OutcomeMssage", L"done", 0);
+  Show(408);
+  EXPECT_FALSE(TestRunnerScreen::GetMessageChannel().isActive()) << "no connection open";
+  host.active = true;
+  ASSERT_TRUE(TestRunnerScreen::GetMessageChannel().isActive());
+  Run(Runner()->GetSendButton()->GetCommand());
+  EXPECT_EQ(host.sent, std::vector<std::string>{"done"});
+  Core::SetRemoteControlHost(nullptr);
+  EXPECT_FALSE(TestRunnerScreen::GetMessageChannel().isActive());
 }
 
 }  // namespace
