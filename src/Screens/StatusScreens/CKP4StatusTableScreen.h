@@ -40,7 +40,7 @@ class CKP4StatusTableScreen : public CKP4StatusBarScreen {
 
  protected:
   // Called at initialisation and on every tick.
-  virtual void Refresh() = 0;
+  void Refresh() override = 0;
   void ShowModel();
 
  private:
