@@ -8,37 +8,17 @@
 
 #include "GuiKit/Loop/CGUI.h"
 #include "Screens/Calculator/CKP4CalculatorScreen.h"
-#include "Screens/Integration/tests/ScreenWalkHarness.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
 
 namespace {
 
 using KP4Calculator::CKP4CalculatorScreen;
 
-void InWorld(benchmark::State& state, const std::function<void(CGUI&, ScreenWorld&)>& body) {
-  if (!StartProgramDrawing()) {
-    state.SkipWithError("headless EGL is not available");
-    return;
-  }
-  {
-    CGUI root(0, 0, 800, 480, 5);
-    ScreenWorld world(&root);
-    world.animation = false;
-    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
-    body(root, world);
-  }
-  StopProgramDrawing();
-}
-
-void Draw(CGUI& root) {
-  CGfxWrap::GetInstance()->Refresh();
-  root.Redraw();
-}
-
 void CalculatorFirstShow(benchmark::State& state) {
-  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+  InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     for (auto _ : state) {
       world.Manager().SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
-      Draw(root);
+      DrawWholeFrame(root);
       state.PauseTiming();
       world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
       state.ResumeTiming();
@@ -50,7 +30,7 @@ BENCHMARK(CalculatorFirstShow)->Unit(benchmark::kMillisecond);
 // Argument 0: the key's work alone; 1: with the frame drawn again. "=" repeats "x 1.5" on a
 // result, so every key calculates, and the display switches between short and long values.
 void CalculatorKeyPress(benchmark::State& state) {
-  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+  InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
     auto* calculator = dynamic_cast<CKP4CalculatorScreen*>(world.Manager().GetCurrentBaseScreen());
     if (!calculator) return state.SkipWithError("the calculator did not open");
@@ -63,7 +43,7 @@ void CalculatorKeyPress(benchmark::State& state) {
         state.ResumeTiming();
       }
       calculator->PressKey(L"=");
-      if (redraw) Draw(root);
+      if (redraw) DrawWholeFrame(root);
     }
   });
 }

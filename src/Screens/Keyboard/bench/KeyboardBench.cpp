@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GuiKit/Loop/CGUI.h"
-#include "Screens/Integration/tests/ScreenWalkHarness.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 
@@ -25,33 +25,12 @@ void Request() {
   SetKeyboardEditorArgs(args);
 }
 
-// The program's drawing and screen world with Home shown; `body` runs the measured loop.
-void InWorld(benchmark::State& state, const std::function<void(CGUI&, ScreenWorld&)>& body) {
-  if (!StartProgramDrawing()) {
-    state.SkipWithError("headless EGL is not available");
-    return;
-  }
-  {
-    CGUI root(0, 0, 800, 480, 5);
-    ScreenWorld world(&root);
-    world.animation = false;
-    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
-    body(root, world);
-  }
-  StopProgramDrawing();
-}
-
-void Draw(CGUI& root) {
-  CGfxWrap::GetInstance()->Refresh();
-  root.Redraw();
-}
-
 void KeyboardFirstShow(benchmark::State& state) {
-  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+  InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     for (auto _ : state) {
       Request();
       world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
-      Draw(root);
+      DrawWholeFrame(root);
       state.PauseTiming();
       world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
       state.ResumeTiming();
@@ -62,7 +41,7 @@ BENCHMARK(KeyboardFirstShow)->Unit(benchmark::kMillisecond);
 
 // Argument 0: the key's work alone (edit, check, disabled keys); 1: with the frame drawn again.
 void KeyboardKeyPress(benchmark::State& state) {
-  InWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+  InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     Request();
     world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
     auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(world.Manager().GetCurrentBaseScreen());
@@ -73,7 +52,7 @@ void KeyboardKeyPress(benchmark::State& state) {
       // Typing and deleting in turn keeps the text the same length.
       keyboard->OnKeyboardKeyUp(type ? L"a" : L"delete", CKP4KeySwitch());
       type = !type;
-      if (redraw) Draw(root);
+      if (redraw) DrawWholeFrame(root);
     }
   });
 }

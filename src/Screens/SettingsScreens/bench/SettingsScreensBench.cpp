@@ -10,18 +10,13 @@
 #include <string>
 
 #include "GuiKit/Loop/CGUI.h"
-#include "Screens/Integration/tests/ScreenWalkHarness.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Draw(CGUI& root) {
-  CGfxWrap::GetInstance()->Refresh();
-  root.Redraw();
-}
 
 void FirstShow(benchmark::State& state, int screenId) {
   if (!StartProgramDrawing()) {
@@ -35,7 +30,7 @@ void FirstShow(benchmark::State& state, int screenId) {
     world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
     for (auto _ : state) {
       world.Manager().SwitchToScreen(screenId, nullptr, 0);
-      Draw(root);
+      DrawWholeFrame(root);
       state.PauseTiming();
       world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
       state.ResumeTiming();

@@ -13,7 +13,7 @@
 #include "GuiKit/Loop/CGUI.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Quillet/Quillet.h"
-#include "Screens/Integration/tests/ScreenWalkHarness.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
 #include "Screens/StatusScreens/SatelliteListEpoch.h"
@@ -62,11 +62,6 @@ class BarWorld {
   Util::CommandHandler tasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
 };
 
-void Draw(CGUI& root) {
-  CGfxWrap::GetInstance()->Refresh();
-  root.Redraw();
-}
-
 // The drawing, the settings, the screen world with its bar and Home shown; `body` measures.
 void WithBar(benchmark::State& state, const std::function<void(CGUI&, ScreenWorld&, CKP4StatusBar&)>& body) {
   if (!SatellitesScreenRegistered() || !StartProgramDrawing()) {
@@ -85,7 +80,7 @@ void WithBar(benchmark::State& state, const std::function<void(CGUI&, ScreenWorl
     // Two passes settle the labels and the looks.
     bar->UpdateButtons();
     bar->UpdateButtons();
-    Draw(root);
+    DrawWholeFrame(root);
     body(root, world, *bar);
   }
   StopProgramDrawing();
@@ -103,7 +98,7 @@ void EveryButtonChangedAndRedrawn(benchmark::State& state) {
   WithBar(state, [&state](CGUI& root, ScreenWorld&, CKP4StatusBar& bar) {
     for (auto _ : state) {
       bar.RefreshAllButtons();
-      Draw(root);
+      DrawWholeFrame(root);
     }
   });
 }
