@@ -51,7 +51,8 @@ void ApplySizes(ScreenBuilder& builder, Width width, Height height, const Styles
 }
 
 CGUIObject* AddOne(ScreenBuilder& builder, const Row& row, const wchar_t* context) {
-  const Localization::TranslatedText caption = SettingsScreens::Text(row.caption.c_str(), context);
+  const Localization::TranslatedText caption = row.translated ? SettingsScreens::Text(row.caption.c_str(), context)
+                                                              : SettingsScreens::Untranslated(row.caption.c_str());
   switch (row.kind) {
     case Kind::ArrowButton:
       return row.command ? builder.AddDefaultCommandButton(caption, row.command) : builder.AddButton(caption, row.target);
@@ -59,6 +60,7 @@ CGUIObject* AddOne(ScreenBuilder& builder, const Row& row, const wchar_t* contex
     case Kind::CommandButton: return builder.AddCommandButton(caption, row.command);
     case Kind::CheckBox: return builder.AddBoundCheckBox(caption, row.setting);
     case Kind::Value: return builder.AddValueButtonWithTemplate(caption, row.setting, 0, nullptr);
+    case Kind::Spacer: builder.GetGrid().AddSpacer(row.spacerWidth, 0.0f); return nullptr;
     case Kind::Label: {
       Localization::TranslatedText text = caption;
       return builder.AddLabel(text.DropHint());
@@ -141,6 +143,12 @@ Row Value(const wchar_t* caption, std::string setting) {
 
 Row Label(const wchar_t* caption) { return Make(Kind::Label, caption); }
 
+Row Spacer(float width) {
+  Row row = Make(Kind::Spacer, L"");
+  row.spacerWidth = width;
+  return row;
+}
+
 std::vector<Row> InRowsOf(std::size_t perRow, std::vector<Row> rows) {
   for (std::size_t i = perRow; i < rows.size(); i += perRow) rows[i].newRow = true;
   return rows;
@@ -152,6 +160,7 @@ std::vector<CGUIObject*> AddRows(ScreenBuilder& builder, const std::vector<Row>&
   for (const Row& row : rows) {
     if (row.newRow) builder.GetGrid().NextRow();
     ApplySizes(builder, row.width, row.height, builder.GetLayout());
+    if (row.share > 0.0f) builder.PushColumnWidth(builder.GetLayout().GetButtonWidthWhole() * row.share);
     controls.push_back(AddOne(builder, row, context));
   }
   return controls;

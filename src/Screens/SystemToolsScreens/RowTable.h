@@ -22,6 +22,7 @@ enum class Kind {
   CheckBox,      // bound to a boolean setting
   Value,         // shows the setting, opens its editor
   Label,         // text only, hint dropped
+  Spacer,        // an empty cell `spacerWidth` wide
 };
 
 // Cell sizes from the layout metrics; Keep leaves the size in force.
@@ -37,6 +38,11 @@ struct Row {
   bool newRow = false;
   Width width = Width::Keep;
   Height height = Height::Keep;
+  // Above 0: the column width is this share of ButtonWidthWhole (in place of `width`).
+  float share = 0.0f;
+  float spacerWidth = 0.0f;
+  // False: the caption is shown as it stands, in every language.
+  bool translated = true;
 
   // A new grid row before this control.
   Row& Break() {
@@ -48,6 +54,14 @@ struct Row {
     height = h;
     return *this;
   }
+  Row& Share(float part) {
+    share = part;
+    return *this;
+  }
+  Row& AsItStands() {
+    translated = false;
+    return *this;
+  }
 };
 
 Row ArrowButton(const wchar_t* caption, int target);
@@ -56,6 +70,7 @@ Row CommandButton(const wchar_t* caption, CGUICommandPtr command);
 Row CheckBox(const wchar_t* caption, std::string setting);
 Row Value(const wchar_t* caption, std::string setting);
 Row Label(const wchar_t* caption);
+Row Spacer(float width);
 
 // Every `perRow` rows get a break before them (menus of two buttons a row).
 std::vector<Row> InRowsOf(std::size_t perRow, std::vector<Row> rows);

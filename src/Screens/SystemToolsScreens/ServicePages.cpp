@@ -118,6 +118,20 @@ std::vector<Row> DeviceConnectionRows() {
   return rows;
 }
 
+// Three harmonics a row: the frequency, its unlabelled "use" box, a spacer.
+std::vector<Row> HarmonicsRows() {
+  std::vector<Row> rows;
+  for (int n = 1; n <= 15; ++n) {
+    const std::string prefix = "Stng/Gnss/Spectrum/Harmonics/Harmonic" + std::to_string(n) + "/";
+    Row frequency = Value((L"F" + std::to_wstring(n)).c_str(), prefix + "frequency").Share(10.0f / 43.0f);
+    if (n > 1 && n % 3 == 1) frequency.Break();
+    rows.push_back(frequency);
+    rows.push_back(CheckBox(L"", prefix + "use").Share(1.0f / 14.0f));
+    rows.push_back(Spacer(18.0f));
+  }
+  return rows;
+}
+
 Page MakePage(int id, const wchar_t* title, std::uint8_t flag, BottomLine bottomLine, Gap gap, Width width,
               Height height, std::vector<Row> rows) {
   Page page;
@@ -216,6 +230,11 @@ std::vector<Row> StatusBarRows() {
                                    CheckBox(L"SD Card", "Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard").Break()}))),
     RegisterPage(OnListLayout(MakeBuiltPage(377, L"Status Bar Options", 1, BottomLine::Default, Gap::Default,
                                             Width::Half, Height::ButtonHalf, &StatusBarRows))),
+    RegisterPage(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
+                               Height::Button, &HarmonicsRows)),
+    RegisterPage(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
+                          {Label(L"No warnings").AsItStands()})),
+    RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
     RegisterPage(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
                           Height::Keep, {})),
 };

@@ -1,7 +1,9 @@
 // The System screen, its menus and the service pages as a user meets them: which entries the
 // modes show, where a tap goes, what the pages write to the settings.
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -116,7 +118,7 @@ TEST_F(SystemToolsScreensTest, ReceiverDetailsShowTheOwnerSettingsAndTheIdLine) 
 TEST_F(SystemToolsScreensTest, EveryPageRowIsBoundToAKnownSetting) {
   SetSystem(1, true);
   const Settings::SettingObjectPtr unknown = Settings::GetObjectById("Stng/No/Such/Setting");
-  for (const int id : {240, 343, 67, 185, 186, 187, 201, 202, 219, 232, 237, 241, 377, 412}) {
+  for (const int id : {240, 343, 67, 185, 186, 187, 201, 202, 219, 232, 237, 241, 377, 412, 124, 447, 223}) {
     const SystemToolsScreens::Page* page = SystemToolsScreens::FindPage(id);
     ASSERT_NE(page, nullptr) << id;
     Open(id);
@@ -124,7 +126,9 @@ TEST_F(SystemToolsScreensTest, EveryPageRowIsBoundToAKnownSetting) {
     const std::vector<SystemToolsScreens::Row> rows = page->makeRows ? page->makeRows() : page->rows;
     for (const SystemToolsScreens::Row& row : rows) {
       const std::string caption = Util::WideToUtf8(row.caption);
-      EXPECT_NE(Current()->FindAutoTestObject(caption), nullptr) << id << " " << caption;
+      if (!caption.empty()) {
+        EXPECT_NE(Current()->FindAutoTestObject(caption), nullptr) << id << " " << caption;
+      }
       if (row.setting.empty()) continue;
       EXPECT_NE(Settings::GetObjectById(row.setting), unknown) << id << " " << row.setting;
     }
@@ -226,6 +230,51 @@ TEST_F(SystemToolsScreensTest, TestsMenuStandsInRowsOfTwoAndDumpsTheThreadReport
   Press("Diagnostics");
   RunSlide();
   EXPECT_EQ(CurrentId(), 78);
+}
+
+TEST_F(SystemToolsScreensTest, HarmonicsStandThreeARowAndUseLeavesTheFrequency) {
+  Open(124);
+  std::map<float, std::vector<std::string>> rows;  // by top: the kinds left to right
+  std::vector<CGUIObject*> controls;
+  for (unsigned i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    CGUIObject* child = Current()->GetChild(i);
+    const bool value = dynamic_cast<CKP4ValueButtonControl*>(child) != nullptr;
+    const bool box = dynamic_cast<CKP4CheckBoxControl*>(child) != nullptr;
+    if (value || box) controls.push_back(child);
+  }
+  std::sort(controls.begin(), controls.end(), [](CGUIObject* a, CGUIObject* b) {
+    return a->GetRelYPos() != b->GetRelYPos() ? a->GetRelYPos() < b->GetRelYPos() : a->GetRelXPos() < b->GetRelXPos();
+  });
+  for (CGUIObject* control : controls)
+    rows[control->GetRelYPos()].push_back(dynamic_cast<CKP4CheckBoxControl*>(control) ? "use" : "F");
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& [top, kinds] : rows)
+    EXPECT_EQ(kinds, (std::vector<std::string>{"F", "use", "F", "use", "F", "use"})) << top;
+  // The gap after each box is the spacer.
+  auto* f1 = Find<CKP4ValueButtonControl>("F1");
+  auto* f2 = Find<CKP4ValueButtonControl>("F2");
+  ASSERT_TRUE(f1 && f2);
+  EXPECT_GE(f2->GetRelXPos() - (f1->GetRelXPos() + f1->GetWidth()), 18.0f);
+
+  const char* frequency = "Stng/Gnss/Spectrum/Harmonics/Harmonic7/frequency";
+  const char* use = "Stng/Gnss/Spectrum/Harmonics/Harmonic7/use";
+  const std::wstring before = Value(frequency);
+  const std::wstring used = Value(use);
+  CGUIObject* box = controls[std::size_t(2 * 6 + 1)];  // row 3, the first box: harmonic 7
+  const CGUIRect area = box->GetAbsRect();
+  source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+  RunUntilIdle();
+  EXPECT_NE(Value(use), used);
+  EXPECT_EQ(Value(frequency), before);
+}
+
+TEST_F(SystemToolsScreensTest, WarningsShowTheirTextAsItStands) {
+  Open(447);
+  auto* label = Find<CKP4LabelControl>("No warnings");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"No warnings");
+  Open(223);
+  EXPECT_EQ(CurrentId(), 223);
 }
 
 TEST_F(SystemToolsScreensTest, ManagersEndWithPowerQxBeforeTheMapManager) {
