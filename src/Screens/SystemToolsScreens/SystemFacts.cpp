@@ -4,6 +4,7 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "ScreenFramework/Access/ServiceModeRule.h"
 
 namespace SystemToolsScreens {
 
@@ -40,6 +41,10 @@ SystemFacts& Slot() {
   static SystemFacts facts = ProgramFacts();
   return facts;
 }
+
+// The screens that act on the devices follow the same extended mode as the menus' entries.
+[[maybe_unused]] const bool serviceModeCheck =
+    (ScreensAccess::SetServiceModeCheck([] { return GetSystemFacts().isExtendedModeOn(); }), true);
 
 }  // namespace
 
