@@ -42,10 +42,8 @@ void CKP4ReceiverDetailsScreen::ShowSystemId() {
     text = SettingsScreens::Text(L"ID IS NOT AVAILABLE", kContext).Text;
   else
     text = prefix + eC_String(Util::Utf8ToWide(facts.controllerSystemId()));
-  if (!systemId_) return;
-  systemId_->SetTextAndHint(text, hint);
-  // Sized to the text it now holds (an empty label at build time would clip it).
-  systemId_->SizeToText();
+  // The label keeps its cell's full width: sized to its empty text at build time it would clip.
+  if (systemId_) systemId_->SetTextAndHint(text, hint);
 }
 
 void CKP4ReceiverDetailsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {

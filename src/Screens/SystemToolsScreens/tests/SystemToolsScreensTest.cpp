@@ -126,7 +126,8 @@ TEST_F(SystemToolsScreensTest, EveryPageRowIsBoundToAKnownSetting) {
     const std::vector<SystemToolsScreens::Row> rows = page->makeRows ? page->makeRows() : page->rows;
     for (const SystemToolsScreens::Row& row : rows) {
       const std::string caption = Util::WideToUtf8(row.caption);
-      if (!caption.empty()) {
+      // Labels carry no automation id.
+      if (!caption.empty() && row.kind != SystemToolsScreens::Kind::Label) {
         EXPECT_NE(Current()->FindAutoTestObject(caption), nullptr) << id << " " << caption;
       }
       if (row.setting.empty()) continue;
@@ -270,7 +271,9 @@ TEST_F(SystemToolsScreensTest, HarmonicsStandThreeARowAndUseLeavesTheFrequency) 
 
 TEST_F(SystemToolsScreensTest, WarningsShowTheirTextAsItStands) {
   Open(447);
-  auto* label = Find<CKP4LabelControl>("No warnings");
+  CKP4LabelControl* label = nullptr;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren() && !label; ++i)
+    label = dynamic_cast<CKP4LabelControl*>(Current()->GetChild(i));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"No warnings");
   Open(223);
