@@ -158,6 +158,11 @@ Page Centred(Page page) {
   return page;
 }
 
+Page Touching(Page page) {
+  page.touching = true;
+  return page;
+}
+
 Page OnListLayout(Page page) {
   page.listLayout = true;
   return page;
@@ -230,8 +235,8 @@ std::vector<Row> StatusBarRows() {
                                    CheckBox(L"SD Card", "Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard").Break()}))),
     RegisterPage(OnListLayout(MakeBuiltPage(377, L"Status Bar Options", 1, BottomLine::Default, Gap::Default,
                                             Width::Half, Height::ButtonHalf, &StatusBarRows))),
-    RegisterPage(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
-                               Height::Button, &HarmonicsRows)),
+    RegisterPage(Touching(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
+                                        Height::Button, &HarmonicsRows))),
     RegisterPage(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
                           {Label(L"No warnings").AsItStands()})),
     RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
