@@ -68,6 +68,8 @@ class SystemState : public Core::ISystemStateRecords {
   bool IsGuiActive() const { return guiActive.load(); }
   bool IsRunning() const { return running.load(); }
   bool IsServiceMode() const { return serviceMode.load() > 0; }
+  // The service entries of the menus and the screens that act on the devices follow it.
+  bool IsExtendedModeOn() const { return IsServiceMode(); }
 
   // --- time display
   std::atomic<bool> hour24{true};

@@ -164,6 +164,16 @@ class TimeTypeMapper : public SettingMapper {
   }
 };
 
+// The service entries of the menus and the screens that act on the devices follow it.
+class ExtendedModeMapper : public SettingMapper {
+ public:
+  std::string GetName() const override { return "ExtendedModeMapper"; }
+  void Execute() override {
+    if (WQKP4DeviceManager* manager = DeviceManagerFor(GetName()))
+      manager->GetSystemState().serviceMode.store(InputBool(*this) ? 1 : 0);
+  }
+};
+
 class Hour24Mapper : public SettingMapper {
  public:
   std::string GetName() const override { return "Hour24Mapper"; }
@@ -281,6 +291,8 @@ std::vector<ReceiverRegistration> SystemRegistrations(SystemGroup group) {
                                              "ChangeConnectionMode hook (2 external, else 1)"),
           Entry<DebugLoggingAddressMapper>(Settings::kDebugPortMapperId, "DebugLoggingAddressMapper",
                                            "logger port output"),
+          Entry<ExtendedModeMapper>("Stng/Temporary/System/ExtendedMode", "ExtendedModeMapper",
+                                    "SystemState extended mode"),
       };
     case SystemGroup::DisplayAndTime:
       return {

@@ -120,6 +120,11 @@ using Stng_Support_UpdateFirmware_EmptyText = StoredSetting<kEmptyDefault>;
 const wchar_t kDefaultAllowPlainFtp[] = L"off";
 using Stng_FtpServer_AllowPlainFtp = StoredSetting<kDefaultAllowPlainFtp>;
 
+// The hidden service mode (off until a service user switches it on); its mapper sets the device
+// manager's extended mode.
+const wchar_t kDefaultExtendedMode[] = L"off";
+using Stng_Temporary_System_ExtendedMode = StoredSetting<kDefaultExtendedMode>;
+
 }  // namespace
 
 SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFactory* objects,
@@ -158,6 +163,8 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_FtpServer_AllowPlainFtp::CreateView, kTextView},
       {"Stng/Share/Spectrum/FTPServerSettings/AllowPlainFtp", &Stng_FtpServer_AllowPlainFtp::Create,
        &Stng_FtpServer_AllowPlainFtp::CreateView, kTextView},
+      {"Stng/Temporary/System/ExtendedMode", &Stng_Temporary_System_ExtendedMode::Create,
+       &Stng_Temporary_System_ExtendedMode::CreateView, kTextView},
   };
   for (const Registration& registration : registrations) {
     if (objects_) objects_->Register(registration.id, registration.object);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "Localization/Translate.h"
+#include "ScreenFramework/Access/ServiceModeRule.h"
 
 namespace ScreensAccess {
 
@@ -46,6 +47,10 @@ bool CScreensAccessPermission::IsAccessible(int screenId, std::vector<std::wstri
     if (!rule.active || rule.blockedScreens.count(screenId) == 0) continue;
     accessible = false;
     reasons.push_back(rule.reason);
+  }
+  if (IsRefusedForServiceMode(screenId)) {
+    accessible = false;
+    reasons.push_back(ServiceModeReason());
   }
   return accessible;
 }

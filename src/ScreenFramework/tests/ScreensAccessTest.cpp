@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "ScreenFramework/Access/ServiceModeRule.h"
 
 using ScreensAccess::CScreensAccessPermission;
 
@@ -62,4 +63,22 @@ TEST(ScreensAccessTest, ARaiseThatOutlivesTheRulesIsHarmless) {
   survey.started.Raise();
   EXPECT_EQ(rules, nullptr);
   EXPECT_EQ(survey.started.SubscriberCount(), 1u);  // only the test's own handler is left
+}
+
+TEST(ScreensAccessTest, DeviceScreensNeedTheServiceModeOnceAModeCheckIsInstalled) {
+  Survey survey;
+  CScreensAccessPermission rules(survey.started, survey.stopped);
+  std::vector<std::wstring> reasons;
+  EXPECT_TRUE(rules.IsAccessible(224)) << "no check installed: nothing refused";
+  bool extended = false;
+  ScreensAccess::SetServiceModeCheck([&extended] { return extended; });
+  for (int id : {224, 222, 183, 211, 341, 342, 348, 351, 352, 411, 176}) {
+    EXPECT_FALSE(rules.IsAccessible(id, reasons)) << id;
+    EXPECT_EQ(reasons, std::vector<std::wstring>{L"Service mode required"});
+  }
+  EXPECT_TRUE(rules.IsAccessible(402)) << "the System screen itself";
+  extended = true;
+  EXPECT_TRUE(rules.IsAccessible(224, reasons));
+  ScreensAccess::SetServiceModeCheck({});
+  EXPECT_TRUE(rules.IsAccessible(224));
 }

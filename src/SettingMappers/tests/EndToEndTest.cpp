@@ -169,6 +169,13 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
   queue_.RunAll();
   EXPECT_EQ(manager_->GetSystemState().timeType.load(), 2);
 
+  EXPECT_FALSE(manager_->GetSystemState().IsExtendedModeOn()) << "off by default";
+  for (const bool on : {true, false}) {
+    Settings::SetValueTextById("Stng/Temporary/System/ExtendedMode", on ? L"on" : L"off", 1);
+    queue_.RunAll();
+    EXPECT_EQ(manager_->GetSystemState().IsExtendedModeOn(), on);
+  }
+
   Settings::SetValueTextById("Stng/Temporary/LowerPower/CutOffVoltage", L"6.5", 1);
   Settings::SetValueTextById("Stng/Common/DisplayAudio/AudioDevice", L"Dummy Device", 1);
   queue_.RunAll();

@@ -1,0 +1,58 @@
+#include "Screens/SystemToolsScreens/CKP4SystemScreen.h"
+
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+namespace {
+
+enum class Shown { Always, ControllingModeOne, ExtendedMode };
+
+struct Entry {
+  const wchar_t* caption;
+  int target;
+  ImageResource_t icon;
+  Shown shown;
+};
+
+const Entry kEntries[] = {
+    {L"Calibrate Compass", 286, 978, Shown::ControllingModeOne},
+    {L"Calibrate Levels", 287, 979, Shown::ControllingModeOne},
+    {L"Reset", 290, 990, Shown::Always},
+    {L"Versions", 392, 996, Shown::Always},
+    {L"Delete Files", CKP4SystemScreen::kDeleteFilesScreenId, 986, Shown::Always},
+    {L"Receiver Details", 231, 988, Shown::Always},
+    {L"Hardware Status", 380, 985, Shown::ExtendedMode},
+    {L"System Status", 387, 985, Shown::ExtendedMode},
+    {L"Usage", 293, 995, Shown::ExtendedMode},
+    {L"System Tools", 239, 991, Shown::ExtendedMode},
+    {L"Connection Setup", 67, 980, Shown::Always},
+    {L"Application Setup", 10, 976, Shown::Always},
+};
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CKP4SystemScreen>(CKP4SystemScreen::kScreenId, L"System");
+
+}  // namespace
+
+CKP4SystemScreen::CKP4SystemScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  const SystemToolsScreens::SystemFacts& facts = SystemToolsScreens::GetSystemFacts();
+  const bool modeOne = facts.controllingMode() == 1;
+  const bool extended = facts.isExtendedModeOn();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  for (const Entry& entry : kEntries) {
+    if ((entry.shown == Shown::ControllingModeOne && !modeOne) || (entry.shown == Shown::ExtendedMode && !extended))
+      continue;
+    if (!buttons_.empty() && buttons_.size() % 2 == 0) builder->GetGrid().NextRow();
+    // "Delete Files" gets no command at all: a greyed-out icon button still passes a tap on.
+    const bool inert = entry.target == kDeleteFilesScreenId;
+    CKP4IconButtonControl* button = builder->AddIconButton(SettingsScreens::Text(entry.caption, L"System"),
+                                                           inert ? 0 : entry.target, entry.icon, entry.icon);
+    if (inert) button->SetGrayedOut(true);
+    buttons_.push_back(button);
+  }
+  builder->GetGrid().Arrange();
+}

@@ -1,0 +1,247 @@
+// The service pages that are nothing but a table of controls: menus of buttons and pages of
+// check boxes and value buttons bound to settings (a change is written at once; the settings'
+// mappers and readers do the rest).
+
+#include <string>
+
+#include "Screens/SystemToolsScreens/RowTable.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+namespace {
+
+using namespace SystemToolsScreens;
+
+std::vector<Row> MainControllerRows() {
+  const std::string prefix = "Stng/Temporary/MainController/";
+  std::vector<Row> rows = {CheckBox(L"Enable MainController", prefix + "EnableMainController").Sized(Width::Half)};
+  const std::vector<std::pair<const wchar_t*, std::string>> boxes = {
+      {L"CmdPort", prefix + "UpdateCmdPort"},
+      {L"RawDataPort", prefix + "UpdateRawDataPort"},
+      {L"CorrectionsPort", prefix + "UpdateCorrectionsPort"},
+      {L"CheckGNSSConn", prefix + "CheckGNSSConnection"},
+      {L"HardwareParams", prefix + "UpdateHardwareParameters"},
+      {L"SetUHFAlarm", prefix + "SetUHFAlarm"},
+      {L"UHFLinkQuality", prefix + "UpdateUHFLinkQuality"},
+      {L"UHFState", prefix + "UpdateUHFState"},
+      {L"UHFModem", prefix + "UpdateUHFModem"},
+      {L"GSMGPRS", prefix + "UpdateGSMGPRS"},
+      {L"LANStatus", prefix + "UpdateLANStatus"},
+      {L"WiFiStatus", prefix + "UpdateWiFiStatus"},
+      {L"Internet Conn.", prefix + "UpdateInternetConnection"},
+      {L"Clock", prefix + "UpdateClock"},
+      {L"Check Alarms", prefix + "UpdateAlarm"},
+      {L"MemoryStatus", prefix + "UpdateMemoryStatus"},
+      {L"SysMemDivision", prefix + "UpdateSystemMemoryDivision"},
+      {L"FlashFreeSpace", prefix + "UpdateFlashFreeSpace"},
+      {L"SDCardFreeSpace", prefix + "UpdateSDCardFreeSpace"},
+      {L"Battery", prefix + "UpdateBattery"},
+      {L"Batt.Check Sound", "Stng/Common/Tests/CheckPowerBoardConnection"},
+      {L"Support Icon", prefix + "UpdateSupportIcon"},
+      {L"HeapMin", prefix + "ForceHeapMin"},
+      {L"HeapCompact", prefix + "ForceHeapCompact"},
+      {L"UsageCounters", prefix + "UpdateUsageCounters"},
+      {L"SoftwareStatus", prefix + "UpdateSoftwareStatus"},
+      {L"UpdateBTStatus", prefix + "UpdateBTStatus"},
+      {L"Overheat Status", prefix + "UpdateOverheatStatus"},
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    Row box = CheckBox(boxes[i].first, boxes[i].second);
+    if (i % 3 == 0) box.Break();
+    if (i == 0) box.Sized(Width::OneThird);
+    rows.push_back(box);
+  }
+  return rows;
+}
+
+std::vector<Row> MapDebugRows() {
+  const std::string prefix = "Stng/Maps/Draw/DebugParameters/";
+  return InRowsOf(2, {CheckBox(L"Disable Db Event Tracking", prefix + "IsDbEventTrackingDisabled"),
+                      CheckBox(L"Show Map Debug Info", prefix + "ShowDebugInfo"),
+                      CheckBox(L"Override Zoom", prefix + "IsZoomOverrided"),
+                      Value(L"Zoom Value", prefix + "OverridedZoomValue"),
+                      Value(L"Avg Time Span", prefix + "AvgTimeSpan"),
+                      CheckBox(L"Force Redraw", prefix + "IsRedrawForced"),
+                      CheckBox(L"Disable Buffered Render", prefix + "IsBufferedRenderDisabled"),
+                      CheckBox(L"Disable Basic Presentation", prefix + "IsBasicPresentationDisabled"),
+                      CheckBox(L"Disable Additional Presentation", prefix + "IsAdditionalPresentationDisabled"),
+                      CheckBox(L"Dummy DrawerToBufferVisitor", prefix + "IsDrawerToBufferVisitorDummy"),
+                      CheckBox(L"Disable Shape Selection", prefix + "IsShapeSelectionDisabled"),
+                      CheckBox(L"Disable Snap To Point", prefix + "IsSnapToPointDisabled"),
+                      CheckBox(L"Disable Background", prefix + "IsBackgroundDisabled"),
+                      CheckBox(L"Draw Basic Quads Rect", prefix + "IsBasicQuadTreeItemBorderVisible")});
+}
+
+std::vector<Row> MapManagerRows() {
+  const std::string prefix = "Stng/Maps/Draw/DebugParameters/";
+  std::vector<Row> rows =
+      InRowsOf(2, {Value(L"Map UI Style", prefix + "UiStyle"),
+                   Value(L"Basic Quad Size", prefix + "DesiredBasicPresentationQuadSizeAbs"),
+                   Value(L"Additional Quad Size Mult.", prefix + "AdditionalPresentationQuadSizeMultiplier"),
+                   Value(L"Move Mode Quad Size Mult.", prefix + "MovingModeQuadSizeMultiplier"),
+                   Value(L"Zoom Mode Quad Size Mult.", prefix + "ZoomingModeQuadSizeMultiplier"),
+                   Value(L"Lod Shift Threashold", prefix + "LodShiftThreashold")});
+  rows.push_back(MenuButton(L"Debug Parameters", 201).Break().Sized(Width::Whole));
+  return rows;
+}
+
+std::vector<Row> PortLoggingRows(const std::string& port) {
+  const std::string prefix = "Stng/Gnss/Logging/" + port + "/";
+  return {CheckBox(L"Log Input", prefix + "InputData").Break(), CheckBox(L"Log Output", prefix + "OutputData"),
+          CheckBox(L"Log Unkn", prefix + "Unknown_Data"), CheckBox(L"Debug port", prefix + "UseDebugPort")};
+}
+
+std::vector<Row> ReceiverManagerRows() {
+  std::vector<Row> rows = {
+      CheckBox(L"Track GPS", "Stng/Gnss/track_gps_sat").Sized(Width::OneThird, Height::Button),
+      CheckBox(L"Track GLONASS", "Stng/Gnss/track_glonass_sat"),
+      CheckBox(L"Track SBAS", "Stng/Gnss/track_sbas_sat"),
+      Value(L"AGC %", "Stng/Gnss/Spectrum/AgcPercents").Break().Sized(Width::Half),
+      Value(L"ASIC frequency", "Stng/Gnss/ASIC_Frequency"),
+      ArrowButton(L"RTK Settings", 237).Break(),
+      ArrowButton(L"Antenna Calibration Params", 98),
+  };
+  for (const char* port : {"CommandPort", "RawDataPort", "CorrectionsPort"}) {
+    std::vector<Row> portRows = PortLoggingRows(port);
+    portRows.front().Sized(Width::Quarter, Height::Label);
+    rows.insert(rows.end(), portRows.begin(), portRows.end());
+  }
+  return rows;
+}
+
+std::vector<Row> DeviceConnectionRows() {
+  std::vector<Row> rows = {ArrowButton(L"Receiver Connection", 230), ArrowButton(L"Radio Connection", 229).Break()};
+  if (GetSystemFacts().isExtendedModeOn()) {
+    rows.push_back(ArrowButton(L"Total Station Connection", 411).Break());
+    rows.push_back(ArrowButton(L"Leica Disto D8 Connection", 176).Break());
+  }
+  if (GetSystemFacts().isExtendedModeOn()) rows.push_back(ArrowButton(L"NetServer Connection", 211).Break());
+  return rows;
+}
+
+// Three harmonics a row: the frequency, its unlabelled "use" box, a spacer.
+std::vector<Row> HarmonicsRows() {
+  std::vector<Row> rows;
+  for (int n = 1; n <= 15; ++n) {
+    const std::string prefix = "Stng/Gnss/Spectrum/Harmonics/Harmonic" + std::to_string(n) + "/";
+    Row frequency = Value((L"F" + std::to_wstring(n)).c_str(), prefix + "frequency").Share(10.0f / 43.0f);
+    if (n > 1 && n % 3 == 1) frequency.Break();
+    rows.push_back(frequency);
+    rows.push_back(CheckBox(L"", prefix + "use").Share(1.0f / 14.0f));
+    rows.push_back(Spacer(18.0f));
+  }
+  return rows;
+}
+
+Page MakePage(int id, const wchar_t* title, std::uint8_t flag, BottomLine bottomLine, Gap gap, Width width,
+              Height height, std::vector<Row> rows) {
+  Page page;
+  page.id = id;
+  page.title = title;
+  page.flag = flag;
+  page.bottomLine = bottomLine;
+  page.gap = gap;
+  page.width = width;
+  page.height = height;
+  page.rows = std::move(rows);
+  return page;
+}
+
+Page MakeBuiltPage(int id, const wchar_t* title, std::uint8_t flag, BottomLine bottomLine, Gap gap, Width width,
+                   Height height, std::vector<Row> (*makeRows)()) {
+  Page page = MakePage(id, title, flag, bottomLine, gap, width, height, {});
+  page.makeRows = makeRows;
+  return page;
+}
+
+Page Centred(Page page) {
+  page.alignment = 2;
+  return page;
+}
+
+Page Touching(Page page) {
+  page.touching = true;
+  return page;
+}
+
+Page OnListLayout(Page page) {
+  page.listLayout = true;
+  return page;
+}
+
+// Each caption is the last part of its setting's path.
+std::vector<Row> StatusBarRows() {
+  std::vector<Row> rows;
+  for (const wchar_t* button : {L"UpdateButtonAction", L"UpdateButtonBattery", L"UpdateButtonBluetooth",
+                                L"UpdateButtonDisplayAudio", L"UpdateButtonEthernet", L"UpdateButtonGPS",
+                                L"UpdateButtonGSM", L"UpdateButtonMap", L"UpdateButtonUHF", L"UpdateButtonWiFi"}) {
+    std::string id = "Stng/Temporary/StatusBar/";
+    for (const wchar_t* c = button; *c; ++c) id += char(*c);
+    rows.push_back(CheckBox(button, id));
+  }
+  return InRowsOf(2, rows);
+}
+
+[[maybe_unused]] const bool registered[] = {
+    RegisterPage(MakePage(240, L"Managers", 1, BottomLine::BackApply, Gap::Zero, Width::Half, Height::Button,
+                          InRowsOf(2, {MenuButton(L"Receiver Manager", 232), MenuButton(L"Setup Connections", 343),
+                                       MenuButton(L"Task Manager", 406), MenuButton(L"Log Manager", 183),
+                                       MenuButton(L"Action Screen Manager", 3), MenuButton(L"Camera Manager", 24),
+                                       MenuButton(L"Screen Animation Setup", 238), MenuButton(L"Power Off", 225),
+                                       MenuButton(L"System Alerts", 401), MenuButton(L"Power Options", 226),
+                                       MenuButton(L"PowerQX Manager", 222),
+                                       MenuButton(L"Map Screen Mananger", 202)}))),
+    RegisterPage(MakePage(343, L"Setup Connections", 1, BottomLine::BackApply, Gap::Small, Width::Half,
+                          Height::Button,
+                          InRowsOf(2, {ArrowButton(L"Gnss Board Connection", 344),
+                                       ArrowButton(L"Comm Board Connection", 342),
+                                       ArrowButton(L"UHF Modem Connection", 352),
+                                       ArrowButton(L"GSM Modem Connection", 348),
+                                       ArrowButton(L"Power Board Connection", 351),
+                                       ArrowButton(L"Bluetooth Connection", 341),
+                                       ArrowButton(L"NetServer Connection", 349)}))),
+    RegisterPage(Centred(MakeBuiltPage(67, L"Connection Setup", 0, BottomLine::Default, Gap::Zero, Width::Half,
+                                       Height::Button, &DeviceConnectionRows))),
+    RegisterPage(MakePage(185, L"Low Power Params", 1, BottomLine::Default, Gap::Small, Width::Half, Height::Button,
+                          {Value(L"Cut of Voltage (V)", "Stng/Temporary/LowerPower/CutOffVoltage"),
+                           Value(L"Voltage Drop Rate (dV/dt)", "Stng/Temporary/LowerPower/VoltageDropRate"),
+                           Label(L"Temperatura dependent params: Vi = (Ti-To)*Kt + Vo").Break().Sized(Width::Whole),
+                           Value(L"To (C)", "Stng/Temporary/LowerPower/TemperatureDependence_T0")
+                               .Break()
+                               .Sized(Width::Half),
+                           Value(L"Vo (V)", "Stng/Temporary/LowerPower/TemperatureDependence_V0").Break(),
+                           Value(L"Kt (V/C)", "Stng/Temporary/LowerPower/TemperatureDependence_K").Break()})),
+    RegisterPage(MakeBuiltPage(186, L"Main Controller Option", 1, BottomLine::CancelApplyFirstOption, Gap::Small,
+                               Width::Half, Height::ButtonHalf, &MainControllerRows)),
+    RegisterPage(MakePage(187, L"Delete Files", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    RegisterPage(MakeBuiltPage(201, L"MapScreenDebugParameters", 0, BottomLine::Default, Gap::Zero, Width::Half,
+                               Height::ButtonHalf, &MapDebugRows)),
+    RegisterPage(MakeBuiltPage(202, L"Map Screen Manager", 0, BottomLine::Default, Gap::Zero, Width::Half,
+                               Height::Button, &MapManagerRows)),
+    RegisterPage(Centred(MakePage(219, L"Phase Noise Tests", 0, BottomLine::BackApply, Gap::Zero, Width::Whole,
+                                  Height::Button,
+                                  {MenuButton(L"Time since last cycle slip on satellites", 65),
+                                   MenuButton(L"Cycle Slips grouped as SNR of satellites", 66).Break()}))),
+    RegisterPage(MakeBuiltPage(232, L"Receiver Manager", 1, BottomLine::Default, Gap::Small, Width::OneThird,
+                               Height::Button, &ReceiverManagerRows)),
+    RegisterPage(MakePage(237, L"RTK Settings", 0, BottomLine::Default, Gap::Zero, Width::Whole, Height::Button,
+                          {Value(L"Recheck RTK time", "Stng/Gnss/RTK/Recheck_RTK"),
+                           CheckBox(L"Wide Lane Check", "Stng/Gnss/RTK/WL").Break(),
+                           CheckBox(L"Semi-Extrapolation", "Stng/Gnss/RTK/SE").Break(),
+                           Value(L"Max. Satellites", "Stng/Gnss/RTK/MaxSats").Break(),
+                           CheckBox(L"RTK++", "Stng/Gnss/RTK/RTKPlusPlus").Break()})),
+    RegisterPage(Centred(MakePage(241, L"Screenshot's Storage", 1, BottomLine::Default, Gap::Default, Width::Half,
+                                  Height::Button,
+                                  {CheckBox(L"Internal memory", "Stng/Common/DisplayAudio/ScreenShotsStorage/InternalMemory"),
+                                   CheckBox(L"SD Card", "Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard").Break()}))),
+    RegisterPage(OnListLayout(MakeBuiltPage(377, L"Status Bar Options", 1, BottomLine::Default, Gap::Default,
+                                            Width::Half, Height::ButtonHalf, &StatusBarRows))),
+    RegisterPage(Touching(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
+                                        Height::Button, &HarmonicsRows))),
+    RegisterPage(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
+                          {Label(L"No warnings").AsItStands()})),
+    RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    RegisterPage(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
+                          Height::Keep, {})),
+};
+
+}  // namespace

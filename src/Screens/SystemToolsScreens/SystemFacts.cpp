@@ -1,0 +1,63 @@
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+#include <utility>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
+#include "ScreenFramework/Access/ServiceModeRule.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+constexpr int kCommandPort = 0;
+
+SystemFacts ProgramFacts() {
+  SystemFacts facts;
+  facts.controllingMode = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices ? devices->GetControllingMode() : int(WQKP4DeviceManager::InternalReceiver);
+  };
+  facts.isExtendedModeOn = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices && devices->GetSystemState().IsExtendedModeOn();
+  };
+  facts.isReceiverConnected = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+    return receiver && receiver->IsPortConnected(kCommandPort);
+  };
+  facts.receiverId = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+    return receiver ? receiver->GetReceiverManager().GetInfo().receiverId : std::string();
+  };
+  // The controller board of this device reports no system id.
+  facts.controllerSystemId = [] { return std::string(); };
+  return facts;
+}
+
+SystemFacts& Slot() {
+  static SystemFacts facts = ProgramFacts();
+  return facts;
+}
+
+// The screens that act on the devices follow the same extended mode as the menus' entries.
+[[maybe_unused]] const bool serviceModeCheck =
+    (ScreensAccess::SetServiceModeCheck([] { return GetSystemFacts().isExtendedModeOn(); }), true);
+
+}  // namespace
+
+void SetSystemFacts(SystemFacts facts) {
+  SystemFacts program = ProgramFacts();
+  if (!facts.controllingMode) facts.controllingMode = std::move(program.controllingMode);
+  if (!facts.isExtendedModeOn) facts.isExtendedModeOn = std::move(program.isExtendedModeOn);
+  if (!facts.isReceiverConnected) facts.isReceiverConnected = std::move(program.isReceiverConnected);
+  if (!facts.receiverId) facts.receiverId = std::move(program.receiverId);
+  if (!facts.controllerSystemId) facts.controllerSystemId = std::move(program.controllerSystemId);
+  Slot() = std::move(facts);
+}
+
+const SystemFacts& GetSystemFacts() { return Slot(); }
+
+}  // namespace SystemToolsScreens

@@ -1,0 +1,26 @@
+#pragma once
+// What the system screens ask of the device when they are built: the controlling mode, the
+// extended mode, the receiver's command port and identifier, the controller board's id. The
+// program's device manager answers by default; tests install their own. GUI thread.
+
+#include <functional>
+#include <string>
+
+namespace SystemToolsScreens {
+
+struct SystemFacts {
+  // 1: the controller drives the communication board itself; 2: through the receiver.
+  std::function<int()> controllingMode;
+  std::function<bool()> isExtendedModeOn;
+  std::function<bool()> isReceiverConnected;
+  // UTF-8 as the receiver reported "/par/rcv/id".
+  std::function<std::string()> receiverId;
+  // UTF-8; empty where the board reports none.
+  std::function<std::string()> controllerSystemId;
+};
+
+// Empty members fall back to the program's devices.
+void SetSystemFacts(SystemFacts facts);
+const SystemFacts& GetSystemFacts();
+
+}  // namespace SystemToolsScreens

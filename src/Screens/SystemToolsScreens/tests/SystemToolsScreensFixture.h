@@ -1,0 +1,35 @@
+#pragma once
+// The system screens in the settings screens' world (real settings model with the catalogue in a
+// temporary data folder) with the system facts a test chooses.
+
+#include <string>
+
+#include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+class SystemToolsScreensTest : public SettingsScreensTest {
+ protected:
+  void TearDown() override {
+    SystemToolsScreens::SetSystemFacts({});
+    SettingsScreensTest::TearDown();
+  }
+  void SetSystem(int controllingMode, bool extended, bool receiverConnected = false,
+                 std::string receiverId = std::string()) {
+    SystemToolsScreens::SystemFacts facts;
+    facts.controllingMode = [controllingMode] { return controllingMode; };
+    facts.isExtendedModeOn = [extended] { return extended; };
+    facts.isReceiverConnected = [receiverConnected] { return receiverConnected; };
+    facts.receiverId = [receiverId] { return receiverId; };
+    facts.controllerSystemId = [] { return std::string(); };
+    SystemToolsScreens::SetSystemFacts(facts);
+  }
+  // Home, then the screen (so that Back has somewhere to go).
+  void Open(int id) {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    Show(id);
+  }
+  template <class T>
+  T* Find(const std::string& id) {
+    return Current() ? dynamic_cast<T*>(Current()->FindAutoTestObject(id)) : nullptr;
+  }
+};

@@ -1,0 +1,295 @@
+// The System screen, its menus and the service pages as a user meets them: which entries the
+// modes show, where a tap goes, what the pages write to the settings.
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Screens/SystemToolsScreens/CKP4ReceiverDetailsScreen.h"
+#include "Screens/SystemToolsScreens/CKP4SystemScreen.h"
+#include "Screens/SystemToolsScreens/RowTable.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+// Targets that other areas build: here they stand in, so that a tap shows where it goes.
+class ArgsScreen : public DummyScreen {
+ public:
+  using DummyScreen::DummyScreen;
+};
+
+[[maybe_unused]] const bool standIns[] = {
+    RegisterScreen(286, L"Compass", &Make<DummyScreen>, 8, 0), RegisterScreen(287, L"Levels", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(392, L"Versions", &Make<DummyScreen>, 8, 0), RegisterScreen(380, L"HW", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(387, L"SW", &Make<DummyScreen>, 8, 0),       RegisterScreen(10, L"Options", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(22, L"Antenna", &Make<ArgsScreen>, 8, 0),    RegisterScreen(78, L"Diag", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(94, L"For Tests", &Make<DummyScreen>, 8, 0), RegisterScreen(230, L"Rcv", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(229, L"Radio", &Make<DummyScreen>, 8, 0),    RegisterScreen(411, L"TS", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(176, L"Disto", &Make<DummyScreen>, 8, 0),    RegisterScreen(211, L"Net", &Make<DummyScreen>, 8, 0),
+};
+
+std::vector<std::wstring> Captions(const CKP4SystemScreen& screen) {
+  std::vector<std::wstring> captions;
+  for (const CKP4IconButtonControl* button : screen.GetButtons()) captions.push_back(button->GetCaption().ToWide());
+  return captions;
+}
+
+TEST_F(SystemToolsScreensTest, SystemEntriesFollowTheControllingAndTheExtendedMode) {
+  const std::vector<std::wstring> always = {L"Reset", L"Versions", L"Delete Files", L"Receiver Details"};
+  const std::vector<std::wstring> calibrations = {L"Calibrate Compass", L"Calibrate Levels"};
+  const std::vector<std::wstring> service = {L"Hardware Status", L"System Status", L"Usage", L"System Tools"};
+  const std::vector<std::wstring> last = {L"Connection Setup", L"Application Setup"};
+  for (const int mode : {1, 2}) {
+    for (const bool extended : {false, true}) {
+      SetSystem(mode, extended);
+      Open(CKP4SystemScreen::kScreenId);
+      const auto* screen = dynamic_cast<CKP4SystemScreen*>(Current());
+      ASSERT_NE(screen, nullptr);
+      std::vector<std::wstring> expected;
+      if (mode == 1) expected = calibrations;
+      expected.insert(expected.end(), always.begin(), always.end());
+      if (extended) expected.insert(expected.end(), service.begin(), service.end());
+      expected.insert(expected.end(), last.begin(), last.end());
+      EXPECT_EQ(Captions(*screen), expected) << "mode " << mode << " extended " << extended;
+      // Two a row: the first two share a row, the third starts the next.
+      const auto& buttons = screen->GetButtons();
+      EXPECT_EQ(buttons[0]->GetRelYPos(), buttons[1]->GetRelYPos());
+      EXPECT_GT(buttons[2]->GetRelYPos(), buttons[0]->GetRelYPos());
+    }
+  }
+}
+
+TEST_F(SystemToolsScreensTest, SystemEntriesOpenTheirScreensAndDeleteFilesNever) {
+  SetSystem(1, true);
+  const struct {
+    const char* caption;
+    int opens;
+  } cases[] = {{"Calibrate Compass", 286}, {"Versions", 392},         {"Receiver Details", 231},
+               {"Hardware Status", 380},   {"System Tools", 239},     {"Connection Setup", 67},
+               {"Application Setup", 10},  {"Delete Files", CKP4SystemScreen::kScreenId}};
+  for (const auto& c : cases) {
+    Open(CKP4SystemScreen::kScreenId);
+    Press(c.caption);
+    RunSlide();
+    EXPECT_EQ(CurrentId(), c.opens) << c.caption;
+  }
+  Open(CKP4SystemScreen::kScreenId);
+  auto* deleteFiles = Find<CKP4IconButtonControl>("Delete Files");
+  ASSERT_NE(deleteFiles, nullptr);
+  EXPECT_TRUE(deleteFiles->IsGrayedOut());
+}
+
+TEST_F(SystemToolsScreensTest, ReceiverDetailsShowTheOwnerSettingsAndTheIdLine) {
+  const struct {
+    int mode;
+    bool connected;
+    const wchar_t* line;
+  } cases[] = {{1, false, L"ID IS NOT AVAILABLE"}, {2, false, L"System ID: "}, {1, true, L"System ID: RCV-4711"},
+               {2, true, L"System ID: RCV-4711"}};
+  for (const auto& c : cases) {
+    SetSystem(c.mode, false, c.connected, "RCV-4711");
+    Open(CKP4ReceiverDetailsScreen::kScreenId);
+    auto* screen = dynamic_cast<CKP4ReceiverDetailsScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    CKP4LabelControl* line = screen->GetSystemIdLabel();
+    EXPECT_EQ(line->GetLabel()->GetText().ToWide(), c.line) << c.mode << c.connected;
+    EXPECT_EQ(line->GetHint().ToWide(), L"Unique System Identification Number");
+    EXPECT_GT(line->GetWidth(), 0);
+  }
+  Settings::SetValueTextById("Stng/Common/System/Operator", L"J. Smith", 1);
+  Open(CKP4ReceiverDetailsScreen::kScreenId);
+  auto* op = Find<CKP4ValueButtonControl>("Operator");
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(op->GetValueText().ToWide(), L"J. Smith");
+}
+
+// Every setting a page table names is one the catalogue has, and its control shows it.
+TEST_F(SystemToolsScreensTest, EveryPageRowIsBoundToAKnownSetting) {
+  SetSystem(1, true);
+  const Settings::SettingObjectPtr unknown = Settings::GetObjectById("Stng/No/Such/Setting");
+  for (const int id : {240, 343, 67, 185, 186, 187, 201, 202, 219, 232, 237, 241, 377, 412, 124, 447, 223}) {
+    const SystemToolsScreens::Page* page = SystemToolsScreens::FindPage(id);
+    ASSERT_NE(page, nullptr) << id;
+    Open(id);
+    ASSERT_EQ(CurrentId(), id);
+    const std::vector<SystemToolsScreens::Row> rows = page->makeRows ? page->makeRows() : page->rows;
+    for (const SystemToolsScreens::Row& row : rows) {
+      const std::string caption = Util::WideToUtf8(row.caption);
+      // Labels carry no automation id.
+      if (!caption.empty() && row.kind != SystemToolsScreens::Kind::Label) {
+        EXPECT_NE(Current()->FindAutoTestObject(caption), nullptr) << id << " " << caption;
+      }
+      if (row.setting.empty()) continue;
+      EXPECT_NE(Settings::GetObjectById(row.setting), unknown) << id << " " << row.setting;
+    }
+  }
+}
+
+// A tap writes the exact setting, at once; a change made elsewhere shows after one loop turn.
+TEST_F(SystemToolsScreensTest, CheckBoxesWriteTheirSettingAndFollowOtherChanges) {
+  const struct {
+    int screen;
+    const char* caption;
+    const char* setting;
+  } cases[] = {{232, "Track GLONASS", "Stng/Gnss/track_glonass_sat"},
+               {186, "Batt.Check Sound", "Stng/Common/Tests/CheckPowerBoardConnection"},
+               {186, "Overheat Status", "Stng/Temporary/MainController/UpdateOverheatStatus"},
+               {201, "Draw Basic Quads Rect", "Stng/Maps/Draw/DebugParameters/IsBasicQuadTreeItemBorderVisible"},
+               {237, "RTK++", "Stng/Gnss/RTK/RTKPlusPlus"}};
+  for (const auto& c : cases) {
+    Open(c.screen);
+    auto* box = Find<CKP4CheckBoxControl>(c.caption);
+    ASSERT_NE(box, nullptr) << c.caption;
+    const std::wstring before = Value(c.setting);
+    Press(c.caption);
+    EXPECT_NE(Value(c.setting), before) << c.caption;
+    EXPECT_EQ(box->IsChecked(), Value(c.setting) == L"on") << c.caption;
+    std::thread([&] { Settings::SetValueTextById(c.setting, before, 1); }).join();
+    RunUntilIdle();
+    EXPECT_EQ(box->IsChecked(), before == L"on") << c.caption;
+  }
+}
+
+TEST_F(SystemToolsScreensTest, ConnectionSetupListsTwoOrFiveCentredEntries) {
+  for (const bool extended : {false, true}) {
+    SetSystem(1, extended);
+    Open(67);
+    const char* captions[] = {"Receiver Connection", "Radio Connection", "Total Station Connection",
+                              "Leica Disto D8 Connection", "NetServer Connection"};
+    float y = -1;
+    for (std::size_t i = 0; i < 5; ++i) {
+      auto* button = Find<CKP4ButtonControl>(captions[i]);
+      EXPECT_EQ(button != nullptr, extended || i < 2) << captions[i];
+      if (!button) continue;
+      EXPECT_GT(button->GetRelYPos(), y) << "one a row, in order";
+      y = button->GetRelYPos();
+      EXPECT_NEAR(button->GetRelXPos() * 2 + button->GetWidth(), Current()->GetWidth(), 1.0) << "centred";
+    }
+  }
+  Open(67);
+  Press("NetServer Connection");
+  RunSlide();
+  EXPECT_EQ(CurrentId(), 211);
+}
+
+TEST_F(SystemToolsScreensTest, CalibrateAntennaPassesTheFlagAndTheHistoryKeepsIt) {
+  Open(239);
+  Press("Calibrate Antenna");
+  RunSlide();
+  ASSERT_EQ(CurrentId(), 22);
+  const auto* args = dynamic_cast<const AntennaCalibrationScreenArgs*>(Current()->GetScreenArgs().get());
+  ASSERT_NE(args, nullptr);
+  EXPECT_EQ(args->flag, 1);
+  const ScreenArgsPtr shared = Current()->GetScreenArgs();
+  manager_->SwitchToScreen(94, nullptr, 0);
+  RunSlide();
+  Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+  RunSlide();
+  ASSERT_EQ(CurrentId(), 22);
+  EXPECT_EQ(Current()->GetScreenArgs(), shared) << "the same arguments come back";
+}
+
+TEST_F(SystemToolsScreensTest, TestsMenuStandsInRowsOfTwoAndDumpsTheThreadReportEachPress) {
+  const std::string dump = root_ + "/dump.txt";
+  ThreadStatistics::SetDumpFileName(dump);
+  Open(409);
+  const char* captions[] = {"For Tests",        "Continuity Thread Research", "Continuity Timer Research",
+                            "Dump Threads Statistics", "Image Rendering Benchmark", "Font Rendering Benchmark",
+                            "Auto Tests",       "Bat.Stat.Test",              "Bluetooth Test",
+                            "Diagnostics"};
+  for (std::size_t i = 0; i < 10; ++i) {
+    auto* button = Find<CKP4ButtonControl>(captions[i]);
+    ASSERT_NE(button, nullptr) << captions[i];
+    auto* pair = Find<CKP4ButtonControl>(captions[i - i % 2]);
+    EXPECT_EQ(button->GetRelYPos(), pair->GetRelYPos()) << captions[i];
+  }
+  EXPECT_GT(Find<CKP4ButtonControl>("Bluetooth Test")->GetRelYPos(),
+            Find<CKP4ButtonControl>("Auto Tests")->GetRelYPos());
+  Press("Dump Threads Statistics");
+  Press("Dump Threads Statistics");
+  EXPECT_EQ(CurrentId(), 409);
+  std::ifstream file(dump);
+  std::stringstream text;
+  text << file.rdbuf();
+  std::size_t reports = 0;
+  for (std::size_t at = text.str().find("Manual Dump"); at != std::string::npos;
+       at = text.str().find("Manual Dump", at + 1))
+    ++reports;
+  EXPECT_EQ(reports, 2u);
+  ThreadStatistics::SetDumpFileName("");
+  Press("Diagnostics");
+  RunSlide();
+  EXPECT_EQ(CurrentId(), 78);
+}
+
+TEST_F(SystemToolsScreensTest, HarmonicsStandThreeARowAndUseLeavesTheFrequency) {
+  Open(124);
+  std::map<float, std::vector<std::string>> rows;  // by top: the kinds left to right
+  std::vector<CGUIObject*> controls;
+  for (unsigned i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    CGUIObject* child = Current()->GetChild(i);
+    const bool value = dynamic_cast<CKP4ValueButtonControl*>(child) != nullptr;
+    const bool box = dynamic_cast<CKP4CheckBoxControl*>(child) != nullptr;
+    if (value || box) controls.push_back(child);
+  }
+  std::sort(controls.begin(), controls.end(), [](CGUIObject* a, CGUIObject* b) {
+    return a->GetRelYPos() != b->GetRelYPos() ? a->GetRelYPos() < b->GetRelYPos() : a->GetRelXPos() < b->GetRelXPos();
+  });
+  for (CGUIObject* control : controls)
+    rows[control->GetRelYPos()].push_back(dynamic_cast<CKP4CheckBoxControl*>(control) ? "use" : "F");
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& [top, kinds] : rows)
+    EXPECT_EQ(kinds, (std::vector<std::string>{"F", "use", "F", "use", "F", "use"})) << top;
+  // The gap after each box is the spacer.
+  auto* f1 = Find<CKP4ValueButtonControl>("F1");
+  auto* f2 = Find<CKP4ValueButtonControl>("F2");
+  ASSERT_TRUE(f1 && f2);
+  EXPECT_GE(f2->GetRelXPos() - (f1->GetRelXPos() + f1->GetWidth()), 18.0f);
+
+  const char* frequency = "Stng/Gnss/Spectrum/Harmonics/Harmonic7/frequency";
+  const char* use = "Stng/Gnss/Spectrum/Harmonics/Harmonic7/use";
+  const std::wstring before = Value(frequency);
+  const std::wstring used = Value(use);
+  CGUIObject* box = controls[std::size_t(2 * 6 + 1)];  // row 3, the first box: harmonic 7
+  const CGUIRect area = box->GetAbsRect();
+  source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+  RunUntilIdle();
+  EXPECT_NE(Value(use), used);
+  EXPECT_EQ(Value(frequency), before);
+}
+
+TEST_F(SystemToolsScreensTest, WarningsShowTheirTextAsItStands) {
+  Open(447);
+  CKP4LabelControl* label = nullptr;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren() && !label; ++i)
+    label = dynamic_cast<CKP4LabelControl*>(Current()->GetChild(i));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"No warnings");
+  Open(223);
+  EXPECT_EQ(CurrentId(), 223);
+}
+
+TEST_F(SystemToolsScreensTest, ManagersEndWithPowerQxBeforeTheMapManager) {
+  Open(240);
+  auto* qx = Find<CKP4ButtonControl>("PowerQX Manager");
+  auto* map = Find<CKP4ButtonControl>("Map Screen Mananger");
+  ASSERT_TRUE(qx && map);
+  EXPECT_EQ(qx->GetRelYPos(), map->GetRelYPos());
+  EXPECT_LT(qx->GetRelXPos(), map->GetRelXPos());
+  Press("Task Manager");
+  RunSlide();
+  EXPECT_EQ(CurrentId(), 406);
+}
+
+}  // namespace
