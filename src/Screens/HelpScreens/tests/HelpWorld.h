@@ -5,15 +5,27 @@
 #include <gtest/gtest.h>
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 
+// The screen's own buttons in creation order.
+inline std::vector<CKP4ButtonControl*> ButtonsOf(CGUICompositeObject& screen) {
+  std::vector<CKP4ButtonControl*> buttons;
+  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen.GetChild(i))) buttons.push_back(button);
+  return buttons;
+}
+
+inline const bool homeStandIn = RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0);
+
 class HelpWorldTest : public ScreenWorldTest {
  protected:
   void SetUp() override {
     ScreenWorldTest::SetUp();
+    ASSERT_TRUE(homeStandIn);
     Localization::SetLanguageFolder(L"" LANGUAGE_FOLDER);
     GetStringResourceProvider()->SetLanguage(L"en-US");
     bar_ = new CGUICompositeObject(window_, 0, 0, 800, 40, NO_HANDLE);
@@ -40,6 +52,8 @@ class HelpWorldTest : public ScreenWorldTest {
     const auto* to = dynamic_cast<const Commands::SwitchToScreen*>(button.command.get());
     return to ? to->GetMode() : -1;
   }
+
+  bool BarShown() const { return !bar_->IsInvisible(); }
 
   CGUICompositeObject* bar_ = nullptr;
 };

@@ -16,13 +16,6 @@ bool TutorialPagesRegistered();
 
 namespace {
 
-std::vector<CKP4ButtonControl*> Buttons(CGUICompositeObject& screen) {
-  std::vector<CKP4ButtonControl*> buttons;
-  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
-    if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen.GetChild(i))) buttons.push_back(button);
-  return buttons;
-}
-
 using LearningScreensTest = HelpWorldTest;
 
 TEST_F(LearningScreensTest, TheMenuHasThreeCentredEntriesAndTheGuidanceOnlyInExtendedMode) {
@@ -31,7 +24,7 @@ TEST_F(LearningScreensTest, TheMenuHasThreeCentredEntriesAndTheGuidanceOnlyInExt
     devices.GetSystemState().serviceMode = extended ? 1 : 0;
     Show(LearnScreen::kScreenId);
     ASSERT_EQ(CurrentId(), LearnScreen::kScreenId);
-    const std::vector<CKP4ButtonControl*> buttons = Buttons(*Current());
+    const std::vector<CKP4ButtonControl*> buttons = ButtonsOf(*Current());
     ASSERT_EQ(buttons.size(), extended ? 4u : 3u);
     float lastTop = -1;
     for (CKP4ButtonControl* button : buttons) {
@@ -41,7 +34,9 @@ TEST_F(LearningScreensTest, TheMenuHasThreeCentredEntriesAndTheGuidanceOnlyInExt
       lastTop = rect.y1;
     }
     EXPECT_EQ(buttons[0]->GetCaption().ToWide(), L"Tutorial");
-    if (extended) EXPECT_EQ(buttons[3]->GetCaption().ToWide(), L"Guidance Tutorial");
+    if (extended) {
+      EXPECT_EQ(buttons[3]->GetCaption().ToWide(), L"Guidance Tutorial");
+    }
     const struct {
       std::size_t index;
       int opens;
@@ -49,7 +44,7 @@ TEST_F(LearningScreensTest, TheMenuHasThreeCentredEntriesAndTheGuidanceOnlyInExt
     for (const auto& entry : entries) {
       if (entry.index >= buttons.size()) continue;
       Show(LearnScreen::kScreenId);
-      Run(Buttons(*Current())[entry.index]->GetCommand());
+      Run(ButtonsOf(*Current())[entry.index]->GetCommand());
       EXPECT_EQ(CurrentId(), entry.opens) << entry.index;
     }
   }
@@ -113,7 +108,7 @@ class TutorialTest : public HelpWorldTest {
     Show(first);
     while (TutorialPages::Find(CurrentId()) && visited.size() < 40) {
       visited.push_back(CurrentId());
-      EXPECT_FALSE(bar_->IsVisible() && !bar_->IsDisabled()) << "status bar hidden on " << CurrentId();
+      EXPECT_FALSE(BarShown()) << "status bar hidden on " << CurrentId();
       const BottomLineButton& button = next ? Buttons().right : Buttons().left;
       if (!button.shown) break;
       if (modes) modes->push_back(ModeOf(button));
@@ -132,7 +127,7 @@ TEST_F(TutorialTest, NextWalksTheGeneralPagesInOrderToHomeWithTheLastFiveSliding
   EXPECT_EQ(Follow(417, true, &modes), expected);
   ASSERT_EQ(modes.size(), 24u);
   for (std::size_t i = 0; i < modes.size(); ++i) EXPECT_EQ(modes[i], i >= 19 ? 2 : 1) << "page " << i + 1;
-  EXPECT_TRUE(bar_->IsVisible()) << "the next screen shows the status bar again";
+  EXPECT_TRUE(BarShown()) << "the next screen shows the status bar again";
 }
 
 TEST_F(TutorialTest, BackWalksDownToPageOneWhichHasNoBack) {
@@ -170,7 +165,7 @@ TEST_F(TutorialTest, APageIsOnePictureOverTheDisplayAndTheSampleShowsThreeIcons)
   EXPECT_FALSE(Buttons().secondOption);
   EXPECT_EQ(Buttons().left.imageId, 17);
   EXPECT_EQ(Buttons().right.imageId, 18);
-  EXPECT_FALSE(bar_->IsVisible());
+  EXPECT_FALSE(BarShown());
 
   Show(TutorialPages::kSample);
   auto* sample = dynamic_cast<CKP4FirstTutorialScreen*>(Current());

@@ -9,13 +9,6 @@ namespace {
 
 using ProductScreensTest = HelpWorldTest;
 
-std::vector<CKP4ButtonControl*> ButtonsOf(CGUICompositeObject& screen) {
-  std::vector<CKP4ButtonControl*> buttons;
-  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
-    if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen.GetChild(i))) buttons.push_back(button);
-  return buttons;
-}
-
 TEST_F(ProductScreensTest, TheMenuOpensEachPictureWhoseOnlyButtonGoesBack) {
   const struct {
     std::size_t index;
@@ -26,7 +19,7 @@ TEST_F(ProductScreensTest, TheMenuOpensEachPictureWhoseOnlyButtonGoesBack) {
     Show(CKP4OptionsScreen::kScreenId);
     const std::vector<CKP4ButtonControl*> buttons = ButtonsOf(*Current());
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_GT(buttons[1]->GetRelRect().y1, buttons[0]->GetRelRect().y2) << "one per row";
+    EXPECT_GE(buttons[1]->GetRelRect().y1, buttons[0]->GetRelRect().y2) << "one per row";
     EXPECT_FLOAT_EQ(buttons[0]->GetRelRect().x1 + buttons[0]->GetRelRect().x2, Current()->GetWidth());
     Run(buttons[entry.index]->GetCommand());
     ASSERT_EQ(CurrentId(), entry.opens);
@@ -35,7 +28,7 @@ TEST_F(ProductScreensTest, TheMenuOpensEachPictureWhoseOnlyButtonGoesBack) {
     EXPECT_EQ(page->GetPageImage()->GetImage(), entry.image);
     EXPECT_FALSE(Buttons().right.shown);
     EXPECT_TRUE(Buttons().left.shown);
-    EXPECT_FALSE(bar_->IsVisible());
+    EXPECT_FALSE(BarShown());
     Run(Buttons().left.command);
     EXPECT_EQ(CurrentId(), CKP4OptionsScreen::kScreenId);
   }

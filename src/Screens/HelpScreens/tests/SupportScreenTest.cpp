@@ -92,7 +92,7 @@ TEST_F(SupportScreenTest, ThroughTheReceiverOnlyTheLabelAndTheUpdateButtonShow) 
   EXPECT_EQ(screen->GetTechnicalButton(), nullptr);
   EXPECT_EQ(screen->GetMakerButton(), nullptr);
   ASSERT_NE(screen->GetUpdateButton(), nullptr);
-  EXPECT_NE(screen->FindAutoTestObject("Update Software"), nullptr);
+  EXPECT_EQ(ButtonsOf(*screen).size(), 1u) << "no conversations, no check boxes";
 }
 
 TEST_F(SupportScreenTest, ATickNeverWaitsForTheModelsLockAndStillRefreshes) {
