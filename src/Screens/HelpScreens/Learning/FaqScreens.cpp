@@ -23,6 +23,41 @@ const bool answerArranged = ShootStates::RegisterArrange(FaqAnswerScreen::kScree
   SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetAnswer(first.Hint.ToWide(), L"Answer");
 });
 
+// The kit breaks lines only at line breaks: the answer is broken between words to the label's
+// width here, keeping the breaks it has.
+std::wstring WrapToWidth(const std::wstring& text, FontResource_t font, float width) {
+  std::wstring wrapped;
+  std::wstring line;
+  std::wstring word;
+  const auto fits = [&](const std::wstring& candidate) {
+    return MeasureText(eC_String(candidate), font).first <= width;
+  };
+  const auto flushWord = [&] {
+    if (word.empty()) return;
+    const std::wstring joined = line.empty() ? word : line + L" " + word;
+    if (line.empty() || fits(joined)) {
+      line = joined;
+    } else {
+      wrapped += line + L"\n";
+      line = word;
+    }
+    word.clear();
+  };
+  for (const wchar_t c : text) {
+    if (c == L' ') {
+      flushWord();
+    } else if (c == L'\n') {
+      flushWord();
+      wrapped += line + L"\n";
+      line.clear();
+    } else {
+      word += c;
+    }
+  }
+  flushWord();
+  return wrapped + line;
+}
+
 }  // namespace
 
 FaqQuestionsScreen::FaqQuestionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -47,13 +82,14 @@ FaqAnswerScreen::FaqAnswerScreen(const ScreenCreateArgs& args) : BaseScreenWithM
   float bottom = 0;
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) bottom = manager->GetBottomLineHeight();
   builder->PushRowHeight(GetHeight() - bottom - builder->GetGrid().area.y1);
-  // The answer comes from the language file already translated: shown as it is.
-  answer_ = builder->AddLabel(Localization::TranslatedText(eC_String(GetModel().GetAnswer())));
+  // The answer comes from the language file already translated: shown as it is, only wrapped.
+  answer_ = builder->AddLabel(Localization::TranslatedText(eC_String()));
   TextStyleValues style = answer_->GetStoredTextStyle();
   style.SetVerAlignment(0);
   style.SetFont(kAnswerFont);
   answer_->SetTextStyle(style);
   answer_->GetLabel()->SetMultiLine(true);
+  answer_->SetTextAndHint(eC_String(WrapToWidth(GetModel().GetAnswer(), kAnswerFont, answer_->GetWidth())), eC_String());
   answer_->SetFocussable(true);
   answer_->SetClickThrough(false);
   builder->GetGrid().Arrange();

@@ -80,8 +80,11 @@ TEST_F(LearningScreensTest, TheFaqListsTwentyFourKeysInOrderAndAPickShowsThatAns
     auto* answer = dynamic_cast<FaqAnswerScreen*>(Current());
     ASSERT_NE(answer, nullptr) << pick.key;
     EXPECT_EQ(answer->GetTitle().ToWide(), L"Answer") << "not the question";
-    EXPECT_EQ(answer->GetAnswerLabel()->GetLabel()->GetText().ToWide(),
-              Localization::Translate(eC_String(pick.key), eC_String(L"Subject")).Hint.ToWide());
+    std::wstring shown = answer->GetAnswerLabel()->GetLabel()->GetText().ToWide();
+    // Wrapped between words where the kit measures text (not in this headless world).
+    for (wchar_t& c : shown)
+      if (c == L'\n') c = L' ';
+    EXPECT_EQ(shown, Localization::Translate(eC_String(pick.key), eC_String(L"Subject")).Hint.ToWide());
     EXPECT_TRUE(answer->GetAnswerLabel()->IsFocussable());
     const CGUIRect rect = answer->GetAnswerLabel()->GetRelRect();
     EXPECT_NEAR(rect.y2, answer->GetHeight() - manager_->GetBottomLineHeight(), 1.0) << "down to the bottom line";
