@@ -1,0 +1,36 @@
+#pragma once
+// The base of the full-screen picture pages (tutorial and product pages): "Back" and "Next" with
+// the minus and plus icons but no commands (the page sets them), the status bar hidden and out of
+// input while the page is shown, an empty label that can take the focus, and the page picture
+// over the whole display. The window does not bring the bar back by itself when the next screen
+// shows, so a page leaves it shown and usable again when it is left.
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4Image;
+
+class CKP4BaseTutorialScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kBackImage = 17;
+  static constexpr int kNextImage = 18;
+  static constexpr float kPageWidth = 800;
+  static constexpr float kPageHeight = 480;
+
+  explicit CKP4BaseTutorialScreen(const ScreenCreateArgs& args);
+  ~CKP4BaseTutorialScreen() override;
+
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  static BottomLineButtons MakeBottomLine();
+  // The picture stretched over the display, a child of the screen.
+  CKP4Image* AddPageImage(int imageId);
+  CKP4Image* GetPageImage() const { return page_; }
+
+ protected:
+  static void HideStatusBar();
+  static void ShowStatusBar();
+
+ private:
+  CKP4Image* page_ = nullptr;
+};

@@ -1,0 +1,121 @@
+// The calendar screen over a replaceable clock and map query: the grid, grey neighbours, the
+// icon and command on days with a modified map, today's focus, paging across years and its
+// limits, and "Today".
+
+#include <cmath>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "GuiKit/Controls/CGUIText.h"
+#include "Screens/HelpScreens/Calendar/CalendarScreen.h"
+#include "Screens/HelpScreens/tests/HelpWorld.h"
+
+namespace {
+
+using HelpScreens::CalendarDate;
+using HelpScreens::CalendarDays;
+
+class CalendarScreenTest : public HelpWorldTest {
+ protected:
+  void SetUp() override {
+    HelpWorldTest::SetUp();
+    CalendarPanel::SetTodayForTests([this] { return today_; });
+    HelpScreens::SetModifiedMapQuery([this](double from, double to) {
+      ++queries_;
+      for (const CalendarDate& day : modified_)
+        if (std::fabs(CalendarDays::LocalDayBounds(day).from - from) < 1e-9) return to > from;
+      return false;
+    });
+  }
+  void TearDown() override {
+    CalendarPanel::SetTodayForTests({});
+    HelpScreens::SetModifiedMapQuery({});
+    HelpWorldTest::TearDown();
+  }
+  CalendarScreen* ShowCalendar() {
+    Show(CalendarScreen::kScreenId);
+    return dynamic_cast<CalendarScreen*>(Current());
+  }
+  static std::wstring Text(CKP4ButtonControl* cell) { return cell->GetCaption().ToWide(); }
+
+  CalendarDate today_{2013, 9, 10};
+  std::vector<CalendarDate> modified_{{2013, 9, 15}, {2013, 10, 2}};
+  int queries_ = 0;
+};
+
+TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFocus) {
+  CalendarScreen* screen = ShowCalendar();
+  ASSERT_NE(screen, nullptr);
+  const CalendarMonthBuilder& month = screen->GetMonthBuilder();
+  ASSERT_EQ(month.GetCells().size(), 42u);
+  EXPECT_EQ(screen->GetTitle().ToWide(), CalendarPanel::MonthTitle({2013, 9, 1}).ToWide());
+  EXPECT_EQ(Text(month.GetCells()[0]), L"26") << "August's last Monday first";
+  EXPECT_EQ(Text(month.GetCells()[6]), L"1");
+  int grey = 0;
+  for (CKP4ButtonControl* cell : month.GetCells())
+    grey += cell->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD) == 0xFF808080u ? 1 : 0;
+  EXPECT_EQ(grey, 42 - 30);
+  // 15 September is marked; 2 October is a trailing day and is marked too.
+  ASSERT_EQ(month.GetIcons().size(), 2u);
+  int commands = 0;
+  for (CKP4ButtonControl* cell : month.GetCells()) commands += cell->GetCommand() ? 1 : 0;
+  EXPECT_EQ(commands, 2);
+  EXPECT_TRUE(month.GetCells()[13 + 7]->GetCommand()) << "cell of 15 September";
+  ASSERT_NE(month.GetTodayCell(), nullptr);
+  EXPECT_EQ(Text(month.GetTodayCell()), L"10");
+  EXPECT_GE(queries_, 42);
+  const CGUIRect first = month.GetCells()[0]->GetRelRect();
+  const CGUIRect below = month.GetCells()[7]->GetRelRect();
+  EXPECT_GT(below.y1, first.y1) << "weeks run downwards";
+}
+
+TEST_F(CalendarScreenTest, PagingCrossesYearsWithinTheRangeAndTodayReturns) {
+  CalendarScreen* screen = ShowCalendar();
+  ASSERT_NE(screen, nullptr);
+  CalendarPanel* panel = screen->GetPanel();
+  panel->SetCurrentIndex(11);
+  panel->OnNavigateBeyond(1);
+  EXPECT_EQ(panel->GetDate().year, 2014);
+  EXPECT_EQ(panel->GetCurrentIndex(), 0);
+  panel->OnNavigateBeyond(0);
+  panel->OnNavigateBeyond(0);
+  EXPECT_EQ(panel->GetDate().year, 2012);
+  EXPECT_EQ(panel->GetCurrentIndex(), 11);
+  EXPECT_EQ(screen->GetTitle().ToWide(), CalendarPanel::MonthTitle({2012, 12, 1}).ToWide());
+  EXPECT_EQ(screen->GetMonthBuilder().GetTodayCell(), nullptr);
+
+  panel->SetDate({2099, 12, 1});
+  panel->ShowDateMonth();
+  panel->OnNavigateBeyond(1);
+  EXPECT_EQ(panel->GetDate().year, 2099) << "no year 2100";
+  EXPECT_EQ(panel->GetCurrentIndex(), 11);
+  panel->SetDate({1901, 1, 1});
+  panel->ShowDateMonth();
+  panel->OnNavigateBeyond(0);
+  EXPECT_EQ(panel->GetDate().year, 1901);
+
+  Run(Buttons().right.command);
+  EXPECT_EQ(panel->GetDate().year, 2013);
+  EXPECT_EQ(panel->GetCurrentIndex(), 8);
+  ASSERT_NE(screen->GetMonthBuilder().GetTodayCell(), nullptr);
+  EXPECT_FALSE(Buttons().left.shown);
+  EXPECT_EQ(Buttons().right.caption.ToWide(), L"Today");
+}
+
+TEST_F(CalendarScreenTest, MonthNamesAndARebuildKeepsTheGridsOwnIds) {
+  CalendarScreen* screen = ShowCalendar();
+  ASSERT_NE(screen, nullptr);
+  CalendarPanel* panel = screen->GetPanel();
+  EXPECT_EQ(panel->GetPageCount(), 12);
+  EXPECT_EQ(panel->GetPageCaption(0).ToWide(), L"Jan");
+  EXPECT_EQ(panel->GetPageCaption(11).ToWide(), L"Dec");
+  EXPECT_EQ(panel->GetPageCaption(12).ToWide(), L"Err");
+  const ObjectHandle_t firstId = screen->GetMonthBuilder().GetCells()[0]->GetID();
+  // An id handed out meanwhile is never taken by the rebuilt grid.
+  const ObjectHandle_t other = screen->GetBuilder().GetIdGenerator().GetOrCreate(0);
+  panel->SetCurrentIndex(3);
+  EXPECT_EQ(screen->GetMonthBuilder().GetCells()[0]->GetID(), firstId);
+  for (CKP4ButtonControl* cell : screen->GetMonthBuilder().GetCells()) EXPECT_NE(cell->GetID(), other);
+  EXPECT_EQ(panel->GetNumberOfChildren(), static_cast<std::size_t>(CalendarMonthBuilder::kControlCount));
+}
+
+}  // namespace
