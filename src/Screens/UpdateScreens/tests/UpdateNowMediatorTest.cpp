@@ -258,7 +258,7 @@ TEST_F(UpdateNowMediatorTest, TableListsNamedApplicationsInKeyOrderAndCountsTheU
   const auto* red = dynamic_cast<const CKP4ModelItemText*>(view_.table->GetItem(0, 3));
   ASSERT_NE(red, nullptr);
   EXPECT_EQ(red->GetColor(), (StyleColor{200, 5, 5, 255}));
-  EXPECT_EQ(view_.status, L"2 updates are available.") << "the unnamed one counts";
+  EXPECT_EQ(view_.status, L"3 updates are available.") << "the unnamed one counts";
   EXPECT_TRUE(view_.buttons[IUpdateNowView::kUpdateButton].enabled);
 }
 

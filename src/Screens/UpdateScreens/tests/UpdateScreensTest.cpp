@@ -132,6 +132,9 @@ TEST_F(UpdateScreensTest, ResetWithoutExternalPowerStartsNothing) {
   EXPECT_FALSE(model.isExternalPower);
   EXPECT_FALSE(model.isRead) << "the next tick shows the buttons again";
   EXPECT_TRUE(screen->GetResetButton()->IsGrayedOut());
+  screen->DoAnimate(1);
+  screen->DoAnimate(1);
+  EXPECT_FALSE(screen->GetResetButton()->IsGrayedOut()) << "the next refresh shows the model's state";
   UpdateNowModelSources::SetProgramExternalPower({});
   {
     Util::TSynch<CSynchModuleEventListener>::ScopedLock lock(model);
