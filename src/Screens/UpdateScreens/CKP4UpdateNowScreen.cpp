@@ -110,7 +110,10 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
 CKP4UpdateNowScreen::~CKP4UpdateNowScreen() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   // The table shows the model until the controls go with the screen.
-  if (table_) table_->SetModel(nullptr);
+  if (table_) {
+    table_->SetModel(nullptr);
+    table_->GetColumnModel()->SetTableModel(nullptr);
+  }
 }
 
 eC_String CKP4UpdateNowScreen::GetTitle() const { return eC_String(Translate(L"Update Software")); }
