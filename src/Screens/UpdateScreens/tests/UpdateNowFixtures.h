@@ -21,6 +21,12 @@ class FakeUpdateNowView : public IUpdateNowView {
     bool focused = false;
   };
 
+  // The five columns the screen gives its table.
+  FakeUpdateNowView() {
+    for (const wchar_t* name : {L"software / firmware", L"current", L"", L"update", L"size"})
+      table->AddColumn(eC_String(name));
+  }
+
   std::wstring GetStatusText() const override { return status; }
   void SetStatusText(const std::wstring& text) override {
     if (text != status) ++statusWrites;
