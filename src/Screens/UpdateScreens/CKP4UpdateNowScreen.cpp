@@ -21,8 +21,15 @@ namespace {
 
 using ModelLock = Util::TSynch<CSynchModuleEventListener>;
 
-constexpr int kBarImage = 465;
-constexpr int kBarBackgroundImage = 464;
+constexpr int kBarImage = 464;
+constexpr int kBarBackgroundImage = 465;
+
+struct Place {
+  float x, y, width, height;
+};
+constexpr Place kStatus{10, 58, 580, 46};
+constexpr Place kProgress{390, 358, 300, 32};
+constexpr Place kBar{210, 364, 170, 20};
 
 // "Reset": the controller checks the power and starts the reset.
 class ResetCmd : public CGUICommand {
@@ -59,15 +66,17 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
 
-  TextStyleValues style;
-  style.SetFont(60);
+  // The status sits left of "Update" and the download display beside "Release Notes": at the
+  // positions of the light theme they covered the table's header, and its dark grey text was
+  // unreadable on the program's dark theme, so the labels keep the theme's text colour.
+  status_ = new CKP4LabelControl(this, kStatus.x, kStatus.y, kStatus.width, kStatus.height, controlTemplates, nullptr, 0);
+  TextStyleValues style = status_->GetStoredTextStyle();
   style.SetHorAlignment(0);
   style.SetVerAlignment(0);
-  style.SetColor(StyleColor{50, 50, 50, 255});
-  status_ = new CKP4LabelControl(this, 10, 80, 380, 58, controlTemplates, nullptr, 0);
   status_->SetTextStyle(style);
   status_->SetTextAndHint(eC_String(Translate(L"...")), eC_String());
-  progress_ = new CKP4LabelControl(this, 200, 110, 220, 28, controlTemplates, nullptr, 0);
+  progress_ = new CKP4LabelControl(this, kProgress.x, kProgress.y, kProgress.width, kProgress.height, controlTemplates,
+                                   nullptr, 0);
   progress_->SetTextStyle(style);
   progress_->SetInvisible(true);
 
@@ -84,7 +93,7 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   grid.SetRowGapSmall();
   table_ = builder->AddTable(Caption(L"Software"), 7, true, nullptr);
 
-  bar_ = CreateProgressBar(this, 10, 110, 170, 20, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
+  bar_ = CreateProgressBar(this, kBar.x, kBar.y, kBar.width, kBar.height, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
   bar_->SetInvisible(true);
   waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
   waiting_->SetInvisible(true);
