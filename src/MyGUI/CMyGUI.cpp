@@ -16,8 +16,7 @@
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Styles/Styles.h"
-#include "Utils/Threads/IRunnable.h"
-#include "Utils/Threads/Thread.h"
+#include "MyGUI/SchedulerThread.h"
 #include "Utils/Time/Clock.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -30,20 +29,13 @@ CMyGUI::Services& InstalledServices() {
 
 constexpr const char* kSourcePath = "C:\\Projects\\Application\\src\\MyGUI";
 
-// The schedule's own worker has nothing to do yet; the thread is started and joined all the same,
-// so the thread's place in the start and end stays as it will be.
-class SchedulerBody : public IRunnable {
- public:
-  void Run() override {}
-};
-
 }  // namespace
 
 void CMyGUI::SetServices(const Services& services) { InstalledServices() = services; }
 
 CMyGUI::CMyGUI(eC_Value x, eC_Value y, eC_Value width, eC_Value height, ObjectHandle_t id)
     : CGUI(x, y, width, height, id),
-      schedulerThread_(std::make_unique<Util::Thread>("SchedulerThread", std::make_shared<SchedulerBody>())),
+      schedulerThread_(std::make_unique<SchedulerThread>()),
       languageSwitch_(std::make_unique<LanguageResourceSwitch>()) {
   Init();
 }
@@ -153,10 +145,7 @@ void CMyGUI::Teardown() {
   if (services.stopRunning) services.stopRunning();
   if (YQcoreRegistry* core = GetCoreRegistry()) core->GetEventHub().Publish(Events::GuiDestructingEvent{});
   if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
-  if (schedulerThread_) {
-    schedulerThread_->RequestStop();
-    schedulerThread_->Join(-1);
-  }
+  if (schedulerThread_) schedulerThread_->Stop();
   mainWindow_ = nullptr;
   DeleteAllChildren();
   Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);

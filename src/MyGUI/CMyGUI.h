@@ -13,6 +13,7 @@
 
 class CKP4Window;
 class LanguageResourceSwitch;
+class SchedulerThread;
 
 namespace Util {
 class Thread;
@@ -61,7 +62,7 @@ class CMyGUI : public CGUI {
   void SetupResourcesAndHome();
   void Teardown();
 
-  std::unique_ptr<Util::Thread> schedulerThread_;
+  std::unique_ptr<SchedulerThread> schedulerThread_;
   CKP4Window* mainWindow_ = nullptr;
   std::unique_ptr<LanguageResourceSwitch> languageSwitch_;
   std::atomic<int> invalidatedAreas_{0};

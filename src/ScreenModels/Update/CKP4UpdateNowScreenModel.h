@@ -114,6 +114,13 @@ class CKP4UpdateNowScreenModel : public SCREEN_MODEL::CSynchModuleScreenModel {
   int StartCheckForUpdate();
   int StartReset();
   int StartManualUpdate();
+  // The names the update screens call (the same three requests): the check's answer is dropped,
+  // the other two answer 0 started, 1 refused. CancelUpdate asks the update manager to cancel its
+  // running request; it changes no field and takes no lock.
+  void CheckForUpdates();
+  int UpdateNow();
+  int Reset();
+  void CancelUpdate();
 
   void doOnModuleEvent(const IModuleEvent& event) override;
 

@@ -1,0 +1,42 @@
+// The update screens' registrations, one per id, and the states the screen gallery draws.
+
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
+#include "Screens/UpdateScreens/CKP4ConfigureUpdateScreen.h"
+#include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
+#include "Screens/UpdateScreens/CKP4VersionsScreen.h"
+#include "Screens/UpdateScreens/ReleaseNotesScreen.h"
+#include "Screens/UpdateScreens/UpdateScreenIds.h"
+#include "Screens/UpdateScreens/UpdateScreensRegistration.h"
+
+namespace {
+
+template <class Screen>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new Screen(args);
+}
+
+struct Entry {
+  int id;
+  const wchar_t* title;
+  ScreenCreator creator;
+};
+
+bool RegisterAll() {
+  const Entry entries[] = {
+      {UpdateScreenIds::kUpdateNow, L"Update Software Now", &Create<CKP4UpdateNowScreen>},
+      {UpdateScreenIds::kVersions, L"Versions", &Create<CKP4VersionsScreen>},
+      {UpdateScreenIds::kReleaseNotes, L"Release Notes", &Create<ReleaseNotesScreen>},
+      {UpdateScreenIds::kApplicationChoosing, L"Update Settings", &Create<CKP4ApplicationChoosing>},
+      {UpdateScreenIds::kConfigureUpdate, L"Update Settings", &Create<CKP4ConfigureUpdateScreen>},
+  };
+  bool all = true;
+  for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;
+  return all;
+}
+
+const bool registered = RegisterAll();
+
+}  // namespace
+
+bool UpdateScreensRegistered() { return registered; }

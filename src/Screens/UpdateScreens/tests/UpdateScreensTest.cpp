@@ -1,0 +1,229 @@
+// The update screens in a screen world: the update-now layouts by update level, the refresh's
+// lock protocol, the confirmation box's single answer, and the screens without a model.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "DeviceManager/HiddenModeState.h"
+#include "GUILIANI_Ex/Controls/CKP4Waiting.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
+#include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
+#include "Screens/UpdateScreens/CKP4VersionsScreen.h"
+#include "Screens/UpdateScreens/ReleaseNotesScreen.h"
+#include "Screens/UpdateScreens/ShowConfirmationCmd.h"
+#include "Screens/UpdateScreens/UpdateScreenIds.h"
+#include "Screens/UpdateScreens/UpdateScreensRegistration.h"
+#include "UpdateNowFixtures.h"
+
+namespace {
+
+const bool registered[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0)};
+
+class UpdateScreensTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    ScreenWorldTest::SetUp();
+    ASSERT_TRUE(UpdateScreensRegistered() && registered[0]);
+    settings_[ScreenManagerSettings::kUseScreenCache] = L"off";
+    manager_->SwitchToScreen(168, nullptr, 0);
+  }
+  void TearDown() override {
+    ProgramHiddenModeState().Set(false, 0);
+    CKP4ApplicationChoosing::SetDeviceKindSource({});
+    CKP4VersionsScreen::SetSources({});
+    ScreenWorldTest::TearDown();
+  }
+  template <class Screen>
+  Screen* Open(int id) {
+    manager_->SwitchToScreen(id, nullptr, 0);
+    RunSlide();
+    return dynamic_cast<Screen*>(Current());
+  }
+  void Run(const CGUICommandPtr& command) {
+    CGUICommandHandler::Instance().AddCommand(command);
+    RunUntilIdle();
+  }
+  static std::wstring Text(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
+};
+
+TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
+  const struct {
+    int level;
+    const wchar_t* third;
+    bool reset;
+  } cases[] = {{0, nullptr, false}, {1, L"Settings", true}, {2, L"Settings", true}, {3, L"Select Software", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    ProgramHiddenModeState().Set(false, c.level);
+    auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetTitle().ToWide(), L"Update Software");
+    EXPECT_EQ(Text(screen->GetStatusLabel()), L"...");
+    EXPECT_TRUE(screen->GetUpdateButton()->IsGrayedOut());
+    EXPECT_TRUE(screen->GetProgressBar()->IsInvisible());
+    EXPECT_TRUE(screen->GetProgressLabel()->IsInvisible());
+    EXPECT_EQ(screen->GetResetButton() != nullptr, c.reset);
+    ASSERT_EQ(screen->GetThirdButton() != nullptr, c.third != nullptr);
+    const float quarter = screen->GetBuilder().GetLayout().GetButtonWidthQuarter();
+    const float half = screen->GetBuilder().GetLayout().GetButtonWidthHalf();
+    if (c.third) {
+      EXPECT_EQ(screen->GetThirdButton()->GetCaption().ToWide(), c.third);
+      EXPECT_FLOAT_EQ(screen->GetThirdButton()->GetWidth(), c.level == 3 ? half : quarter);
+    }
+    EXPECT_EQ(screen->GetReleaseNotesButton()->GetCaption().ToWide(), L"Release Notes");
+    EXPECT_EQ(screen->GetTable()->GetColumnModel()->GetColumnCount(), 5);
+    EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(0), 348);
+    manager_->SwitchToScreen(168, nullptr, 0);
+    RunSlide();
+  }
+}
+
+TEST_F(UpdateScreensTest, RefreshWaitsOnlyOnceAndThenOnlyTriesTheLock) {
+  auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  CKP4UpdateNowScreenModel& model = screen->GetModel();
+  screen->DoAnimate(1);
+  EXPECT_TRUE(model.isRead);
+  {
+    Util::TSynch<CSynchModuleEventListener>::ScopedLock lock(model);
+    model.updateSoftwareManagerState.action = 1;
+    model.updateSoftwareManagerState.returnCode = 1;
+    model.isRead = false;
+  }
+  std::promise<void> held;
+  std::promise<void> release;
+  std::thread worker([&] {
+    Util::TSynch<CSynchModuleEventListener>::ScopedLock lock(model);
+    held.set_value();
+    release.get_future().wait();
+  });
+  held.get_future().wait();
+  for (int tick = 0; tick < 3; ++tick) {
+    screen->DoAnimate(1);
+    EXPECT_EQ(Text(screen->GetStatusLabel()), L"...") << "tick " << tick;
+  }
+  release.set_value();
+  worker.join();
+  screen->DoAnimate(1);
+  EXPECT_EQ(Text(screen->GetStatusLabel()), L"Software is Up-To-Date");
+  EXPECT_TRUE(model.isRead);
+  model.updateSoftwareManagerState.action = 0;
+  model.updateSoftwareManagerState.returnCode = 1;
+}
+
+TEST_F(UpdateScreensTest, ResetWithoutExternalPowerStartsNothing) {
+  ProgramHiddenModeState().Set(false, 1);
+  auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  UpdateNowModelSources::SetProgramExternalPower([] { return false; });
+  CKP4UpdateNowScreenModel& model = screen->GetModel();
+  model.isRead = true;
+  Run(screen->GetResetButton()->GetCommand());
+  EXPECT_FALSE(model.isExternalPower);
+  EXPECT_FALSE(model.isRead) << "the next tick shows the buttons again";
+  EXPECT_TRUE(screen->GetResetButton()->IsGrayedOut());
+  screen->DoAnimate(1);
+  screen->DoAnimate(1);
+  EXPECT_FALSE(screen->GetResetButton()->IsGrayedOut()) << "the next refresh shows the model's state";
+  UpdateNowModelSources::SetProgramExternalPower({});
+  {
+    Util::TSynch<CSynchModuleEventListener>::ScopedLock lock(model);
+    model.CheckExternalPower();
+  }
+}
+
+TEST_F(UpdateScreensTest, AQuestionIsAnsweredExactlyOnce) {
+  std::vector<bool> answers;
+  const auto record = [&answers](bool answer) { answers.push_back(answer); };
+  Run(CGUICommandPtr(new ShowConfirmationCmd(eC_String(L"First?"), record)));
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"First?");
+  Run(CGUICommandPtr(new ShowConfirmationCmd(eC_String(L"Second?"), record)));
+  EXPECT_EQ(answers, std::vector<bool>{false}) << "the replaced box says no";
+  EXPECT_EQ(MessageText(), L"Second?");
+  Run(window_->GetFirstMessageBox().GetYesButton()->GetCommand());
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(MessageShown());
+  window_->GetFirstMessageBox().Hide();
+  RunUntilIdle();
+  EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(UpdateScreensTest, AnswerReachesTheHubOnlyWhileSomeoneListens) {
+  CoreEventHub hub;
+  AnswerManualUpdate(hub, true);
+  std::vector<bool> heard;
+  hub.Subscribe<WQKP4::UpdateManager::Events::ContinueManualUpdateEvent>(
+      this, [&heard](const WQKP4::UpdateManager::Events::ContinueManualUpdateEvent& e) { heard.push_back(e.answer); });
+  EXPECT_TRUE(heard.empty()) << "an earlier answer is not replayed";
+  AnswerManualUpdate(hub, false);
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  hub.DisconnectAll(this);
+}
+
+TEST_F(UpdateScreensTest, TargetChoiceShowsTheEditionOfTheDeviceKind) {
+  const struct {
+    int kind;
+    const wchar_t* caption;
+  } cases[] = {{1, L"Orvante-YQ"}, {2, L"Orvante-JX"}, {3, L"Rodell-YQ"}, {4, nullptr}, {5, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CKP4ApplicationChoosing::SetDeviceKindSource([kind = c.kind] { return kind; });
+    auto* screen = Open<CKP4ApplicationChoosing>(UpdateScreenIds::kApplicationChoosing);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetEditionBox() != nullptr, c.caption != nullptr);
+    manager_->SwitchToScreen(168, nullptr, 0);
+    RunSlide();
+  }
+}
+
+TEST_F(UpdateScreensTest, ReleaseNotesKeepTheirOrderAndHandOnThePickedNote) {
+  auto* screen = Open<ReleaseNotesScreen>(UpdateScreenIds::kReleaseNotes);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetNotes().size(), 10u);
+  EXPECT_EQ(screen->GetNotes().front().text, L"RN01.10");
+  EXPECT_EQ(screen->GetNotes().back().text, L"RN01.100") << "not sorted as text";
+  std::wstring title;
+  ReleaseNotesScreen::SetAnswerSink([&title](const std::wstring& t, const std::wstring&) { title = t; });
+  Run(screen->GetButtons()[1]->GetCommand());
+  EXPECT_EQ(title, L"Release RN01.20");
+  ReleaseNotesScreen::SetAnswerSink({});
+}
+
+TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells) {
+  CKP4VersionsScreen::SetSources([] {
+    VersionSources sources;
+    sources.programVersion = [] { return std::wstring(L"2.4.1.730"); };
+    sources.kernelRelease = [] { return std::string("6.1.0-18-amd64"); };
+    sources.radioModemType = [] { return 2; };
+    sources.device[6] = [] { return std::wstring(L"3.6.7 Mar,12,2020"); };
+    sources.device[13] = [] { return std::wstring(L"ZK_YQ_R5"); };
+    return sources;
+  });
+  auto* screen = Open<CKP4VersionsScreen>(UpdateScreenIds::kVersions);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetCell(15)->GetCaption().ToWide(), L"FQ915 FW");
+  EXPECT_EQ(screen->GetCell(17)->GetCaption().ToWide(), L"FQ915 HW");
+  screen->ReadVersions();
+  const auto value = [screen](int id) { return screen->GetCell(id)->GetValueText().ToWide(); };
+  EXPECT_EQ(value(0), L"2.4.1");
+  EXPECT_EQ(value(3), L"6.1 (0)");
+  EXPECT_EQ(value(6), L"3.6.7");
+  EXPECT_EQ(value(7), L"");
+  EXPECT_EQ(value(10), L"QX");
+  EXPECT_EQ(value(13), L"R5");
+  EXPECT_EQ(value(1), L"") << "a modem without an answer leaves its cell";
+  EXPECT_FALSE(MessageShown());
+}
+
+}  // namespace
