@@ -8,7 +8,9 @@
 namespace NetworkScreens {
 namespace {
 
-bool IsPort(const std::wstring& text) {
+// A signed number field gives its sign as the first character.
+bool IsPort(std::wstring text) {
+  if (!text.empty() && text.front() == L'+') text.erase(0, 1);
   if (text.empty() || text.size() > 5) return false;
   for (wchar_t c : text)
     if (c < L'0' || c > L'9') return false;

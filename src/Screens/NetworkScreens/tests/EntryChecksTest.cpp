@@ -16,7 +16,7 @@ TEST(EntryChecksTest, TakesWhatTheServicesTakeAndRefusesTheRest) {
   const Case cases[] = {
       {EntryKind::Port, L"1", true},          {EntryKind::Port, L"65535", true},
       {EntryKind::Port, L"0", false},         {EntryKind::Port, L"65536", false},
-      {EntryKind::Port, L"", false},          {EntryKind::Port, L"-1", false},
+      {EntryKind::Port, L"", false},          {EntryKind::Port, L"-1", false},       {EntryKind::Port, L"+2101", true},
       {EntryKind::Port, L"99999999999", false},
       {EntryKind::MountPoint, L"MOUNT", true}, {EntryKind::MountPoint, L"", false},
       {EntryKind::MountPoint, L"/", false},   {EntryKind::MountPoint, L"A/B", false},

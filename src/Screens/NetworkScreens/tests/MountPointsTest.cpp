@@ -50,7 +50,7 @@ TEST(MountPointPagesTest, OutsideInputIsBoundedAndStreamsThatCannotBeAskedForAre
                           "CAS;caster.example;2101;x\r\nSTR;%s%n;format;RTCM 3;;;;;;\r\n";
   const MountPointPages pages(Ntrip::ParseSourceTable(bad + Table(MountPointPages::kMaxRows + 5)));
   EXPECT_EQ(pages.RowCount(), MountPointPages::kMaxRows);
-  EXPECT_EQ(pages.LeftOut(), 3u + 5u);
+  EXPECT_EQ(pages.LeftOut(), 3u + 6u) << "three that cannot be asked for, six over the bound";
   EXPECT_EQ(pages.PageRows().front().mountPoint, "%s%n") << "kept as data";
 
   const MountPointPages empty(Ntrip::ParseSourceTable("ENDSOURCETABLE\r\n"));
@@ -127,10 +127,18 @@ TEST_F(MountPointsScreenTest, TheCastersStreamsAreListedAndAPickWritesTheMountPo
 }
 
 TEST_F(MountPointsScreenTest, RefusalsAndFailuresShowTheStateText) {
-  caster_->SetFault(NtripTest::CasterFault::WrongPassword);
+  caster_->SetFault(NtripTest::CasterFault::Overload);
   ASSERT_TRUE(Fetch());
-  EXPECT_EQ(Screen()->GetStateText(), L"INVALID LOGIN/PASSWORD");
-  EXPECT_TRUE(Screen()->GetPages().RowCount() == 0);
+  EXPECT_EQ(Screen()->GetStateText(), L"CASTER OVERLOAD");
+  EXPECT_EQ(Screen()->GetPages().RowCount(), 0u);
+
+  // A table over the client's 1 MB bound ends the request; nothing of it is listed.
+  Open(CKP4InternetServicesScreen::kScreenId);
+  caster_->SetFault(NtripTest::CasterFault::HugeSourceTable);
+  ASSERT_TRUE(Fetch());
+  EXPECT_EQ(Screen()->GetStateText(), L"ERROR UNSPECIFIED");
+  EXPECT_EQ(Screen()->GetPages().RowCount(), 0u);
+  caster_->SetFault(NtripTest::CasterFault::None);
 
   // A blank address is never asked.
   Open(CKP4InternetServicesScreen::kScreenId);
