@@ -42,6 +42,12 @@ void CKP4InternetServicesScreen::OnActivate() {
   UpdateStatus();
 }
 
+AutoTests::PropertyMap CKP4InternetServicesScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties["ServiceState"] = Util::WideToUtf8(shownStatus_);
+  return properties;
+}
+
 std::wstring CKP4InternetServicesScreen::GetStatusText() const {
   const ServiceStatusTexts texts = ReadServiceStatus(clientType_);
   // Both texts come from the services as data: shown, never looked up.

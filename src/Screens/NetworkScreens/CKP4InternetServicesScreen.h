@@ -21,6 +21,8 @@ class CKP4InternetServicesScreen : public CKP4BaseScreen {
 
   void DoAnimate(const eC_Value& step) override;
   void OnActivate() override;
+  // The base properties and "ServiceState", the state line as shown.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   const std::string& GetClientType() const { return clientType_; }
   CKP4LabelControl* GetStatusLabel() const { return status_; }

@@ -68,6 +68,12 @@ void CKP4MountPointsScreen::OnDeactivate() {
   fetch_.Cancel();
 }
 
+AutoTests::PropertyMap CKP4MountPointsScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties["ListState"] = Util::WideToUtf8(stateText_);
+  return properties;
+}
+
 void CKP4MountPointsScreen::StartFetch() {
   if (fetch_.IsRunning()) return;
   NetworkServices::ServiceSettings peer;

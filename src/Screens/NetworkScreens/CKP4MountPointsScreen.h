@@ -27,6 +27,8 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
   // Its pick belongs to the edits of the screen that opened it.
   bool IsValueEditor() const override { return true; }
   void OnDeactivate() override;
+  // The base properties and "ListState", the state line as shown.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   void StartFetch();
   void CancelFetch();

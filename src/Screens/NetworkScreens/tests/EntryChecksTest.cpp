@@ -1,7 +1,9 @@
-// The checks of typed network values, as a table of what is taken and what is refused.
+// The checks of typed network values, as a table of what is taken and what is refused; the
+// screens' list binding with no control.
 
 #include <gtest/gtest.h>
 
+#include "ScreenFramework/Binders/ModelItemValueObserver.h"
 #include "Screens/NetworkScreens/EntryChecks.h"
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
 
@@ -40,4 +42,10 @@ TEST(EntryChecksTest, TakesWhatTheServicesTakeAndRefusesTheRest) {
 TEST(EntryChecksTest, SecretsShowTheirLengthOnly) {
   EXPECT_EQ(MaskSecret(L""), L"");
   EXPECT_EQ(MaskSecret(L"p\u00E4ss"), L"****");
+}
+
+TEST(ModelItemValueObserverTest, ANullControlBindsNothing) {
+  int target = 7;
+  AddModelItemValueObserver<int>(static_cast<CKP4PanelControl*>(nullptr), 0, &target, {});
+  EXPECT_EQ(target, 7);
 }

@@ -79,6 +79,7 @@ TEST_F(NetworkServicesScreenTest, TheStateLineFollowsTheServiceEverySecond) {
   clock_.Advance(CKP4InternetServicesScreen::kRefreshPeriodMs);
   Step();
   EXPECT_EQ(Screen()->GetShownStatus(), L"RTN: CONNECTED");
+  EXPECT_EQ(Screen()->GetAutoTestProperties().at("ServiceState"), "RTN: CONNECTED") << "what automation reads";
 
   // The server's state is its own: the client's is not shown for it.
   OpenWithType(L"ntrip_server");
