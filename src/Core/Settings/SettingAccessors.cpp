@@ -4,6 +4,7 @@
 #include "Settings/Views/ValueTextFunctions.h"
 #include "Utils/Formats/NumberParsing.h"
 #include "Utils/Generic/WideToInt.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace Settings {
 
@@ -22,6 +23,14 @@ IMapperModel* GetMapperModel() {
 }
 
 std::wstring GetValueTextById(const std::string& id) { return GetObjectById(id)->GetValue(); }
+
+void SetValueText(const std::string& id, const wchar_t* value, int mode) {
+  SetValueTextById(id, value ? std::wstring(value) : std::wstring(), mode);
+}
+
+void SetValueText(const std::string& id, const std::string& utf8, int mode) {
+  SetValueTextById(id, Util::Utf8ToWide(utf8), mode);
+}
 
 bool GetValueBoolById(const std::string& id) { return ValueTextToBool(GetValueTextById(id)); }
 

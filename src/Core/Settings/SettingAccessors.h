@@ -69,5 +69,26 @@ template <>
 inline void SetValue<std::wstring>(const std::string& id, const std::wstring& value, int mode) {
   SetValueTextById(id, value, mode);
 }
+// The switch texts "on" / "off".
+template <>
+inline void SetValue<bool>(const std::string& id, const bool& value, int mode) {
+  SetValueByKey(id.c_str(), value, mode);
+}
+// Literals and narrow texts are written as text, never through the number cast; narrow text is
+// UTF-8. A null pointer writes the empty text.
+void SetValueText(const std::string& id, const wchar_t* value, int mode);
+void SetValueText(const std::string& id, const std::string& utf8, int mode);
+template <>
+inline void SetValue<const wchar_t*>(const std::string& id, const wchar_t* const& value, int mode) {
+  SetValueText(id, value, mode);
+}
+template <>
+inline void SetValue<const char*>(const std::string& id, const char* const& value, int mode) {
+  SetValueText(id, std::string(value ? value : ""), mode);
+}
+template <>
+inline void SetValue<std::string>(const std::string& id, const std::string& value, int mode) {
+  SetValueText(id, value, mode);
+}
 
 }  // namespace Settings

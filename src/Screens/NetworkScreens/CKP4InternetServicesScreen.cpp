@@ -1,0 +1,64 @@
+#include "Screens/NetworkScreens/CKP4InternetServicesScreen.h"
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/NetworkScreens/NetworkServiceRows.h"
+#include "Screens/NetworkScreens/ServiceStatus.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Text/TextConversion.h"
+
+using namespace NetworkScreens;
+
+namespace {
+
+const wchar_t* const kContext = L"Network Services";
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4InternetServicesScreen>(
+    CKP4InternetServicesScreen::kScreenId, kContext);
+
+}  // namespace
+
+CKP4InternetServicesScreen::CKP4InternetServicesScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  clientType_ = Util::WideToUtf8(Settings::GetValueTextById(kClientTypeId));
+  GridLayout& grid = builder->GetGrid();
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->AddValueButton(SettingsScreens::Text(L"Service", kContext), kClientTypeId, 0);
+  status_ = builder->AddLabel(Localization::TranslatedText());
+  rows_.AddAll(*builder, controlTemplates, RowsOf(clientType_), kContext);
+  grid.Arrange();
+  UpdateStatus();
+  CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
+}
+
+CKP4InternetServicesScreen::~CKP4InternetServicesScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4InternetServicesScreen::DoAnimate(const eC_Value&) { UpdateStatus(); }
+
+void CKP4InternetServicesScreen::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  rows_.UpdateSecrets();
+  UpdateStatus();
+}
+
+AutoTests::PropertyMap CKP4InternetServicesScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties["ServiceState"] = Util::WideToUtf8(shownStatus_);
+  return properties;
+}
+
+std::wstring CKP4InternetServicesScreen::GetStatusText() const {
+  const ServiceStatusTexts texts = ReadServiceStatus(clientType_);
+  // Both texts come from the services as data: shown, never looked up.
+  return Util::Utf8ToWide(texts.type + ": " + texts.state);
+}
+
+void CKP4InternetServicesScreen::UpdateStatus() {
+  if (!status_) return;
+  const std::wstring text = GetStatusText();
+  if (text == shownStatus_) return;
+  shownStatus_ = text;
+  status_->SetTextAndHint(eC_String(text), eC_String());
+  status_->InvalidateArea();
+}

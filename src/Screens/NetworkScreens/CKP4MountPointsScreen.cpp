@@ -1,0 +1,159 @@
+#include "Screens/NetworkScreens/CKP4MountPointsScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "NetworkServices/Manager/NetworkServiceSettings.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+using namespace NetworkScreens;
+
+namespace {
+
+const wchar_t* const kContext = L"Mount Points";
+const char* const kClientRoot = "Stng/Vrs/NetworkServices/ntrip_client/settings/";
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CKP4MountPointsScreen>(CKP4MountPointsScreen::kScreenId, kContext);
+
+SourceTableFetch::Runner& InstalledRunner() {
+  static SourceTableFetch::Runner runner;
+  return runner;
+}
+
+std::string ClientSetting(const char* key) {
+  return Util::WideToUtf8(Settings::GetValueTextById(std::string(kClientRoot) + key));
+}
+
+CGUICommandPtr Run(std::function<void()> work) { return CGUICommandPtr(new Commands::CommandWithHandler(std::move(work))); }
+
+}  // namespace
+
+void CKP4MountPointsScreen::SetFetchRunner(SourceTableFetch::Runner runner) { InstalledRunner() = std::move(runner); }
+
+CKP4MountPointsScreen::CKP4MountPointsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), fetch_(InstalledRunner()), self_(std::make_shared<CKP4MountPointsScreen*>(this)) {
+  GridLayout& grid = builder->GetGrid();
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  state_ = builder->AddLabel(Localization::TranslatedText());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    if (row % 2 == 0) grid.NextRow();
+    rows_[row] = builder->AddValueTextButton(Localization::TranslatedText(), eC_String(), Run([this, row] { Pick(row); }),
+                                             nullptr);
+  }
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  builder->AddCommandButton(SettingsScreens::Text(L"Get Mount Points", kContext), Run([this] { StartFetch(); }));
+  builder->AddCommandButton(SettingsScreens::Text(L"Cancel", kContext), Run([this] { CancelFetch(); }));
+  builder->AddCommandButton(SettingsScreens::Text(L"Previous", kContext), Run([this] { ShowPreviousPage(); }));
+  builder->AddCommandButton(SettingsScreens::Text(L"Next", kContext), Run([this] { ShowNextPage(); }));
+  grid.Arrange();
+  ShowPage();
+}
+
+CKP4MountPointsScreen::~CKP4MountPointsScreen() {
+  self_.reset();
+  fetch_.Cancel();
+}
+
+void CKP4MountPointsScreen::OnDeactivate() {
+  CKP4BaseScreen::OnDeactivate();
+  fetch_.Cancel();
+}
+
+AutoTests::PropertyMap CKP4MountPointsScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties["ListState"] = Util::WideToUtf8(stateText_);
+  return properties;
+}
+
+void CKP4MountPointsScreen::StartFetch() {
+  if (fetch_.IsRunning()) return;
+  NetworkServices::ServiceSettings peer;
+  peer.address = ClientSetting("IPAddress");
+  peer.port = Settings::GetValueIntById(std::string(kClientRoot) + "TCPport");
+  std::string address;
+  if (!NetworkServices::CheckPeerAddress(peer, address)) {
+    Util::Log("Mount points: no request, the caster's address or port is not usable");
+    SetState(Util::Utf8ToWide(Ntrip::GetStateText(Ntrip::NtripState::SocketFailed)));
+    return;
+  }
+  Ntrip::NtripSettings settings;
+  settings.host = address;
+  settings.port = peer.port;
+  settings.user = ClientSetting("Username");
+  settings.password = ClientSetting("Password");
+  const std::weak_ptr<CKP4MountPointsScreen*> self = self_;
+  const bool started = fetch_.Start(settings, [self](FetchResult result) {
+    auto shared = std::make_shared<FetchResult>(std::move(result));
+    CGUICommandHandler::Instance().AddCommand(Run([self, shared] {
+      if (const auto screen = self.lock()) (*screen)->ShowResult(std::move(*shared));
+    }));
+  });
+  if (started) SetState(Util::Utf8ToWide(Ntrip::GetStateText(Ntrip::NtripState::Connecting)));
+}
+
+void CKP4MountPointsScreen::CancelFetch() {
+  if (!fetch_.IsRunning()) return;
+  fetch_.Cancel();
+  SetState(SettingsScreens::Text(L"Cancelled", kContext).Text.ToWide());
+}
+
+void CKP4MountPointsScreen::ShowResult(FetchResult result) {
+  if (result.state != Ntrip::NtripState::Connected) {
+    SetState(Util::Utf8ToWide(Ntrip::GetStateText(result.state)));
+    return;
+  }
+  pages_ = std::move(result.pages);
+  ShowPage();
+}
+
+void CKP4MountPointsScreen::ShowNextPage() {
+  if (pages_.Next()) ShowPage();
+}
+
+void CKP4MountPointsScreen::ShowPreviousPage() {
+  if (pages_.Previous()) ShowPage();
+}
+
+void CKP4MountPointsScreen::ShowPage() {
+  const std::vector<MountPointRow> rows = pages_.PageRows();
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    CKP4ValueButtonControl* button = rows_[i];
+    const bool used = i < rows.size();
+    button->SetInvisible(!used);
+    // The caster's texts are data: set as they stand, never looked up or formatted.
+    const std::wstring mount = used ? Util::Utf8ToWide(rows[i].mountPoint) : std::wstring();
+    button->SetCaption(eC_String(mount));
+    button->SetAutoTestId(used ? rows[i].mountPoint : "MountPointRow" + std::to_string(i));
+    button->SetValueText(used ? eC_String(Util::Utf8ToWide(rows[i].identifier + " " + rows[i].format + " " +
+                                                           rows[i].navigation + " " + rows[i].country))
+                              : eC_String());
+  }
+  std::wstring text = SettingsScreens::Text(L"Mount points", kContext).Text.ToWide() + L": " +
+                      std::to_wstring(pages_.RowCount());
+  if (pages_.RowCount() > 0)
+    text += L"  " + std::to_wstring(pages_.PageIndex() + 1) + L"/" + std::to_wstring(pages_.PageCount());
+  SetState(text);
+  InvalidateArea();
+}
+
+void CKP4MountPointsScreen::Pick(std::size_t row) {
+  const std::vector<MountPointRow> rows = pages_.PageRows();
+  if (row >= rows.size()) return;
+  Settings::SetValue<std::string>(kMountPointId, rows[row].mountPoint, Settings::kDeferChange);
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
+}
+
+void CKP4MountPointsScreen::SetState(const std::wstring& text) {
+  stateText_ = text;
+  state_->SetTextAndHint(eC_String(text), eC_String());
+  state_->InvalidateArea();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The mount points of the NTRIP caster entered on 296: "Get Mount Points" asks the caster at the
+// entered address for its source table off the GUI thread, the streams are listed ten to a
+// page, and a pick writes the client's mount point (pending, like every edit of 296) and goes
+// back. A request still running when the screen is left is cancelled and waited for.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/NetworkScreens/NetworkServiceRows.h"
+#include "Screens/NetworkScreens/SourceTableFetch.h"
+
+class CKP4ButtonControl;
+class CKP4LabelControl;
+class CKP4ValueButtonControl;
+
+class CKP4MountPointsScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = NetworkScreens::kMountPointsScreenId;
+  static constexpr const char* kMountPointId = "Stng/Vrs/NetworkServices/ntrip_client/settings/Mountpoint";
+
+  explicit CKP4MountPointsScreen(const ScreenCreateArgs& args);
+  ~CKP4MountPointsScreen() override;
+
+  // Its pick belongs to the edits of the screen that opened it.
+  bool IsValueEditor() const override { return true; }
+  void OnDeactivate() override;
+  // The base properties and "ListState", the state line as shown.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+
+  void StartFetch();
+  void CancelFetch();
+  bool IsFetching() const { return fetch_.IsRunning(); }
+  void ShowNextPage();
+  void ShowPreviousPage();
+  // Writes the mount point of the row on the current page and goes back.
+  void Pick(std::size_t row);
+
+  const std::wstring& GetStateText() const { return stateText_; }
+  const NetworkScreens::MountPointPages& GetPages() const { return pages_; }
+  CKP4ValueButtonControl* GetRowButton(std::size_t row) const { return rows_.at(row); }
+
+  // Where requests run (tests); null: the long-task queue.
+  static void SetFetchRunner(NetworkScreens::SourceTableFetch::Runner runner);
+
+ private:
+  void ShowResult(NetworkScreens::FetchResult result);
+  void ShowPage();
+  void SetState(const std::wstring& text);
+
+  NetworkScreens::SourceTableFetch fetch_;
+  // Results reach the screen through the GUI queue; a result queued for a screen that is gone
+  // finds this expired.
+  std::shared_ptr<CKP4MountPointsScreen*> self_;
+  NetworkScreens::MountPointPages pages_;
+  std::wstring stateText_;
+  CKP4LabelControl* state_ = nullptr;
+  std::array<CKP4ValueButtonControl*, NetworkScreens::MountPointPages::kPerPage> rows_{};
+};

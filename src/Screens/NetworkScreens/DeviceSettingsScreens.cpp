@@ -1,0 +1,114 @@
+#include "Screens/NetworkScreens/DeviceSettingsScreens.h"
+
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+using NetworkScreens::EntryKind;
+using NetworkScreens::RowKind;
+using NetworkScreens::SettingRow;
+
+namespace {
+
+constexpr int kNetworksScreenId = 335;
+
+SettingRow Value(const wchar_t* caption, const char* id, EntryKind check = EntryKind::None) {
+  return {caption, id, RowKind::Value, check, 0};
+}
+SettingRow Switch(const wchar_t* caption, const char* id) { return {caption, id, RowKind::Switch, EntryKind::None, 0}; }
+SettingRow Secret(const wchar_t* caption, const char* id) { return {caption, id, RowKind::Secret, EntryKind::None, 0}; }
+
+// The addresses of an adapter below its settings root.
+std::vector<SettingRow> AddressRows(const std::string& root) {
+  return {{L"DHCP", root + "/ip_dhcp", RowKind::Switch, EntryKind::None, 0},
+          {L"IP Address", root + "/ip_address", RowKind::Value, EntryKind::None, 0},
+          {L"Subnet Mask", root + "/netmask", RowKind::Value, EntryKind::None, 0},
+          {L"Gateway", root + "/gateway", RowKind::Value, EntryKind::None, 0},
+          {L"DNS by DHCP", root + "/dns_dhcp", RowKind::Switch, EntryKind::None, 0},
+          {L"DNS 1", root + "/dns1", RowKind::Value, EntryKind::None, 0},
+          {L"DNS 2", root + "/dns2", RowKind::Value, EntryKind::None, 0}};
+}
+
+std::vector<SettingRow> Join(std::vector<SettingRow> first, const std::vector<SettingRow>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+}  // namespace
+
+CKP4VRSAPNScreen::CKP4VRSAPNScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"RTN APN",
+                            {Value(L"APN", "Stng/Vrs/apn_name"), Value(L"Selected APN", "Stng/Vrs/SelectedAPN"),
+                             Value(L"Connection Provider", "Stng/Vrs/Connection_provider"),
+                             {L"Real-Time Networks (RTNs)", std::string(), RowKind::Link, EntryKind::None, kNetworksScreenId}}) {}
+
+CKP4EthernetScreen::CKP4EthernetScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"LAN", AddressRows("Stng/Connection/LAN")) {}
+
+CKP4WiFiScreen::CKP4WiFiScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"Wi-Fi",
+                            Join({Value(L"Network Name", "Stng/Connection/WiFi/Profile/Name"),
+                                  Switch(L"Encryption", "Stng/Connection/WiFi/Profile/encription"),
+                                  Value(L"Security", "Stng/Connection/WiFi/Profile/SecurityType"),
+                                  Value(L"Cipher", "Stng/Connection/WiFi/Profile/EncriptionType"),
+                                  Secret(L"Key", "Stng/Connection/WiFi/Profile/Key"),
+                                  Switch(L"Auto Connect", "Stng/Connection/WiFiAdapter/Auto_Connect")},
+                                 AddressRows("Stng/Connection/WiFiAdapter"))) {}
+
+CKP4GSMGPRSScreen::CKP4GSMGPRSScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"GSM/GPRS",
+                            {Value(L"SIM Card", "Stng/Communication/GSM_GPRS/UseSimCard"),
+                             Switch(L"Use PIN", "Stng/Communication/GSM_GPRS/SimCard1/UsePin"),
+                             Secret(L"PIN", "Stng/Communication/GSM_GPRS/SimCard1/PIN"),
+                             Value(L"APN", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/APName"),
+                             Value(L"User Name", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Username"),
+                             Secret(L"Password", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Password"),
+                             Value(L"Dial Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Number"),
+                             Value(L"GSM Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number")}) {}
+
+CKP4BluetoothScreen::CKP4BluetoothScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"Bluetooth",
+                            {Value(L"Device Name", "Stng/Connection/Bluetooth/DeviceName"),
+                             Value(L"Device Address", "Stng/Connection/Bluetooth/DeviceBTAddress"),
+                             Secret(L"PIN", "Stng/Connection/Bluetooth/Profile/PIN"),
+                             Switch(L"Secure Connection", "Stng/Connection/Bluetooth/Profile/SecureConnection"),
+                             Switch(L"Visible", "Stng/Connection/Bluetooth/Profile/Visible")}) {}
+
+CKP4GnssConnectionScreen::CKP4GnssConnectionScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"GNSS Connection",
+                            {Value(L"Connection Type", "Stng/Connection/GnssBoard/Internal/ConnectionType"),
+                             Value(L"IP Address", "Stng/Connection/GnssBoard/Internal/TCP/IP"),
+                             Value(L"Port", "Stng/Connection/GnssBoard/Internal/TCP/Port", EntryKind::Port),
+                             Secret(L"Password", "Stng/Connection/GnssBoard/Internal/TCP/Password"),
+                             Value(L"Port Index", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/PortIndex"),
+                             Value(L"Baud Rate", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/Baudrate")}) {}
+
+CKP4InternetConnectionScreen::CKP4InternetConnectionScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"Internet Connection",
+                            {Value(L"IP Address", "Stng/Connection/GnssBoard/Remote/TCP/IP"),
+                             Value(L"Port", "Stng/Connection/GnssBoard/Remote/TCP/Port", EntryKind::Port),
+                             Value(L"Login", "Stng/Connection/GnssBoard/Remote/TCP/Login"),
+                             Secret(L"Password", "Stng/Connection/GnssBoard/Remote/TCP/Password")}) {}
+
+CKP4NetServerConnectionScreen::CKP4NetServerConnectionScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"NetServer COM Connection",
+                            {Value(L"Connection Type", "Stng/RemoteControl/Server/NetServerConnectionType"),
+                             Value(L"IP Address", "Stng/RemoteControl/Server/TCP/Address"),
+                             Value(L"Port", "Stng/RemoteControl/Server/TCP/Port", EntryKind::Port),
+                             Value(L"Port Index", "Stng/RemoteControl/Server/Serial/PortIndex"),
+                             Value(L"Baud Rate", "Stng/RemoteControl/Server/Serial/Baudrate")}) {}
+
+namespace {
+
+using SettingsScreens::RegisterSettingsScreen;
+
+[[maybe_unused]] const bool registered =
+    RegisterSettingsScreen<CKP4VRSAPNScreen>(CKP4VRSAPNScreen::kScreenId, L"RTN APN") &&
+    RegisterSettingsScreen<CKP4EthernetScreen>(CKP4EthernetScreen::kScreenId, L"LAN") &&
+    RegisterSettingsScreen<CKP4WiFiScreen>(CKP4WiFiScreen::kScreenId, L"Wi-Fi") &&
+    RegisterSettingsScreen<CKP4GSMGPRSScreen>(CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS") &&
+    RegisterSettingsScreen<CKP4BluetoothScreen>(CKP4BluetoothScreen::kScreenId, L"Bluetooth") &&
+    RegisterSettingsScreen<CKP4GnssConnectionScreen>(CKP4GnssConnectionScreen::kScreenId, L"GNSS Connection") &&
+    RegisterSettingsScreen<CKP4InternetConnectionScreen>(CKP4InternetConnectionScreen::kScreenId, L"Internet Connection") &&
+    RegisterSettingsScreen<CKP4NetServerConnectionScreen>(CKP4NetServerConnectionScreen::kScreenId,
+                                                          L"NetServer COM Connection");
+
+}  // namespace

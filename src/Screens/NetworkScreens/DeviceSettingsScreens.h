@@ -1,0 +1,62 @@
+#pragma once
+// The settings screens of the RTN connection, the adapters and modems and the connection set-up:
+// rows over their settings, nothing else. The device objects read these settings when they
+// connect; the screens write settings only.
+
+#include "Screens/NetworkScreens/CKP4SettingRowsScreen.h"
+
+// 334 "RTN APN": the access point and the connection provider, and the way to the networks 335.
+class CKP4VRSAPNScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 334;
+  explicit CKP4VRSAPNScreen(const ScreenCreateArgs& args);
+};
+
+// 273 "LAN": DHCP or a fixed address, mask, gateway and DNS servers.
+class CKP4EthernetScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 273;
+  explicit CKP4EthernetScreen(const ScreenCreateArgs& args);
+};
+
+// 337 "Wi-Fi": the network to join with its security and key, and the adapter's addresses.
+class CKP4WiFiScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 337;
+  explicit CKP4WiFiScreen(const ScreenCreateArgs& args);
+};
+
+// 295 "GSM/GPRS": the SIM in use, its PIN, the access point, user, password and the number dialled.
+class CKP4GSMGPRSScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 295;
+  explicit CKP4GSMGPRSScreen(const ScreenCreateArgs& args);
+};
+
+// 264 "Bluetooth": the device to use (name and address), its PIN and this device's visibility.
+class CKP4BluetoothScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 264;
+  explicit CKP4BluetoothScreen(const ScreenCreateArgs& args);
+};
+
+// 344 "GNSS Connection": how the GNSS board is reached (type, address, port, serial port).
+class CKP4GnssConnectionScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 344;
+  explicit CKP4GnssConnectionScreen(const ScreenCreateArgs& args);
+};
+
+// 346 "Internet Connection": the remote GNSS receiver's address, port and login.
+class CKP4InternetConnectionScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 346;
+  explicit CKP4InternetConnectionScreen(const ScreenCreateArgs& args);
+};
+
+// 349 "NetServer COM Connection": the remote-control server's connection type, address and ports.
+class CKP4NetServerConnectionScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 349;
+  explicit CKP4NetServerConnectionScreen(const ScreenCreateArgs& args);
+};

@@ -1,0 +1,124 @@
+// Network Services 296 over the real settings: the rows of each service type, the masked
+// password, the live state line and the refused entries.
+
+#include <cwchar>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/NetworkScreens/CKP4InternetServicesScreen.h"
+#include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
+
+namespace {
+
+constexpr const char* kType = "Stng/Vrs/NetworkServices/NetworkClientType";
+const std::string kClient = "Stng/Vrs/NetworkServices/ntrip_client/";
+const std::string kBoardClient = "Stng/Vrs/NetworkServices/rcv_client/";
+
+class NetworkServicesScreenTest : public NetworkScreensTest {
+ protected:
+  CKP4InternetServicesScreen* Screen() { return dynamic_cast<CKP4InternetServicesScreen*>(Current()); }
+  void OpenWithType(const wchar_t* type) {
+    Write(kType, type);
+    Open(kPlainA);
+    Open(CKP4InternetServicesScreen::kScreenId);
+    ASSERT_NE(Screen(), nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(NetworkServicesScreenTest, EachServiceTypeShowsItsOwnRows) {
+  struct Case {
+    const wchar_t* type;
+    std::vector<std::string> shown;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {L"ntrip_client", {"Enabled", "IP Address", "Port", "User Name", "Password", "Mount Point", "Get Mount Points",
+                         "Format", "Send GGA", "GGA Period"}, {"Corrections"}},
+      {L"rcv_client", {"IP Address", "User Name", "Password", "Format", "Send GGA"}, {"Mount Point", "Get Mount Points"}},
+      {L"ntrip_server", {"IP Address", "Port", "Mount Point", "Password", "Corrections"}, {"User Name", "Format", "Send GGA"}},
+      {L"tcp_server", {"Enabled", "Port", "Password"}, {"IP Address", "Mount Point"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type, c.type + wcslen(c.type)));
+    OpenWithType(c.type);
+    ASSERT_NE(Find<CGUIObject>("Service"), nullptr);
+    for (const std::string& id : c.shown) EXPECT_NE(Find<CGUIObject>(id), nullptr) << id;
+    for (const std::string& id : c.absent) EXPECT_EQ(Find<CGUIObject>(id), nullptr) << id;
+  }
+  // The TCP server's rows edit the network servers' settings.
+  OpenWithType(L"tcp_server");
+  TapOn("Port");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(Enter(L"9100"), L"");
+  EXPECT_EQ(Value("Stng/Communication/NetworkServices/tcp_server/settings/TCPport"), L"9100");
+}
+
+TEST_F(NetworkServicesScreenTest, ThePasswordShowsOneStarPerCharacterAndIsEditedMasked) {
+  Write(kClient + "settings/Password", L"s3cret");
+  OpenWithType(L"ntrip_client");
+  auto* password = Find<CKP4ValueButtonControl>("Password");
+  ASSERT_NE(password, nullptr);
+  EXPECT_EQ(password->GetValueText().ToWide(), L"******");
+
+  TapOn("Password");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(Enter(L"pass"), L"");
+  ASSERT_EQ(CurrentId(), CKP4InternetServicesScreen::kScreenId);
+  EXPECT_EQ(Value(kClient + "settings/Password"), L"pass");
+  password = Find<CKP4ValueButtonControl>("Password");
+  ASSERT_NE(password, nullptr);
+  EXPECT_EQ(password->GetValueText().ToWide(), L"****");
+}
+
+TEST_F(NetworkServicesScreenTest, TheStateLineFollowsTheServiceEverySecond) {
+  status_ = {"NTRIP", "CONNECTING"};
+  OpenWithType(L"ntrip_client");
+  EXPECT_EQ(Screen()->GetShownStatus(), L"NTRIP: CONNECTING");
+  status_ = {"RTN", "CONNECTED"};
+  clock_.Advance(CKP4InternetServicesScreen::kRefreshPeriodMs);
+  Step();
+  EXPECT_EQ(Screen()->GetShownStatus(), L"RTN: CONNECTED");
+  EXPECT_EQ(Screen()->GetAutoTestProperties().at("ServiceState"), "RTN: CONNECTED") << "what automation reads";
+
+  // The server's state is its own: the client's is not shown for it.
+  OpenWithType(L"ntrip_server");
+  EXPECT_EQ(Screen()->GetShownStatus(), L"RTN: -");
+}
+
+TEST_F(NetworkServicesScreenTest, RefusedEntriesShowWhyAndKeepTheOldValue) {
+  struct Case {
+    const wchar_t* type;
+    const char* row;
+    std::string id;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {L"ntrip_client", "IP Address", kClient + "settings/IPAddress", L"999.1.1.1"},
+      {L"ntrip_client", "Port", kClient + "settings/TCPport", L"0"},
+      {L"ntrip_client", "Port", kClient + "settings/TCPport", L"70000"},
+      {L"ntrip_client", "Mount Point", kClient + "settings/Mountpoint", L"RTCM/3"},
+      {L"ntrip_client", "Mount Point", kClient + "settings/Mountpoint", L""},
+      {L"ntrip_client", "Mount Point", kClient + "settings/Mountpoint", L"MY MOUNT"},
+      {L"ntrip_client", "User Name", kClient + "settings/Username", L"user:name"},
+      {L"rcv_client", "User Name", kBoardClient + "settings/Username", L"a,b"},
+      {L"rcv_client", "Password", kBoardClient + "settings/Password", L"p@ss"},
+      {L"rcv_client", "Password", kBoardClient + "settings/Password", L"x;y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + std::string(c.text, c.text + wcslen(c.text)));
+    OpenWithType(c.type);
+    const std::wstring before = Value(c.id);
+    TapOn(c.row);
+    ASSERT_EQ(CurrentId(), 174);
+    EXPECT_NE(Enter(c.text), L"");
+    EXPECT_EQ(CurrentId(), 174) << "the keyboard stays open";
+    EXPECT_EQ(Value(c.id), before);
+  }
+  EXPECT_EQ(Ini().find("RTCM/3"), std::string::npos);
+
+  OpenWithType(L"ntrip_client");
+  TapOn("Mount Point");
+  EXPECT_EQ(Enter(L"MOUNT"), L"");
+  EXPECT_EQ(Value(kClient + "settings/Mountpoint"), L"MOUNT");
+}
