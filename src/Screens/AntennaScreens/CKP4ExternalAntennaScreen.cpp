@@ -121,7 +121,8 @@ CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& arg
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   // The translated sample name shows only until the binding fills the chosen antenna's name.
   builder->AddBoundTextControl(Caption(L"Velmar-Q7T"), kNameSetting);
-  builder->PushColumnWidth(layout.GetButtonWidthHalf() * 0.5f);
+  // The four buttons share the right half with their gaps.
+  builder->PushColumnWidth((layout.GetButtonWidthHalf() - 3.0f * layout.GetHorizontalGap()) / 4.0f);
   builder->AddCommandButton(Caption(L"Select"), CGUICommandPtr(new CSelectAntennaCommand(this)));
   builder->AddCommandButton(Caption(L"Edit"), CGUICommandPtr(new CEditUserAntennaCommand));
   builder->AddCommandButton(Caption(L"Add"), CGUICommandPtr(new CAddUserAntennaCommand));

@@ -21,34 +21,53 @@
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 
-class AntennaScreensWorld : public ScreenWorldTest {
- protected:
-  void SetUp() override {
+// Temporary device, program and data folders and the real settings model over them.
+class AntennaTestFolders {
+ public:
+  AntennaTestFolders() {
     char pattern[] = "/tmp/yq-antenna-screens-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    root = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root + "/device").c_str(), 1);
+    ::setenv("YQ_PROGRAM_DIR", (root + "/program").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root + "/data").c_str(), 1);
     for (const char* folder : {"/device/Mounted Volume", "/data/Settings", "/program"})
-      std::filesystem::create_directories(root_ + folder);
+      std::filesystem::create_directories(root + folder);
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
     quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
     Settings::SetupSettingsModel(
         quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  }
+  ~AntennaTestFolders() {
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    std::filesystem::remove_all(root);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  AntennaTestFolders(const AntennaTestFolders&) = delete;
+  AntennaTestFolders& operator=(const AntennaTestFolders&) = delete;
+
+  std::string root;
+
+ private:
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+};
+
+class AntennaScreensWorld : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    folders_ = std::make_unique<AntennaTestFolders>();
+    root_ = folders_->root;
     ScreenWorldTest::SetUp();
     RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
   }
   void TearDown() override {
     ScreenWorldTest::TearDown();
-    Settings::CloseSettingsModel();
-    quickTasks_.reset();
-    std::filesystem::remove_all(root_);
-    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
+    folders_.reset();
   }
 
   void Show(int id) {
@@ -79,6 +98,6 @@ class AntennaScreensWorld : public ScreenWorldTest {
     return text.str();
   }
 
+  std::unique_ptr<AntennaTestFolders> folders_;
   std::string root_;
-  std::unique_ptr<Util::CommandHandler> quickTasks_;
 };
