@@ -1,12 +1,20 @@
 // The states of the antenna screens that the screen gallery draws besides their first look.
 
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/AntennaScreens/CKP4AntennaScreen.h"
 #include "Screens/AntennaScreens/CKP4ExternalAntennaScreen.h"
 #include "Screens/AntennaScreens/CalibrateCommand.h"
+#include "Screens/AntennaScreens/ExternalAntennaSettings.h"
 
 namespace {
+
+// The add screen is opened by "Add", which empties the name so that a free one is proposed.
+[[maybe_unused]] const bool addArranged = ShootStates::RegisterArrange(253, [] {
+  Settings::SetValue<std::wstring>(AntennaScreens::kIdSetting, L"", Settings::kDeferChange);
+  Settings::SetValue<std::wstring>(AntennaScreens::kNameSetting, L"", Settings::kDeferChange);
+});
 
 [[maybe_unused]] const bool states[] = {
     ShootStates::Register(CKP4AntennaScreen::kScreenId, "default", [](CKP4BaseScreen& screen) { screen.Refresh(); }),

@@ -18,7 +18,9 @@ class CKP4AntennaDefs : public CKP4BaseScreen {
   explicit CKP4AntennaDefs(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     Util::Log(L"CKP4AntennaDefs()");
     const float width = GetWidth();
-    new CKP4Image(this, 0, layout.GetUpBound(), width, width - 480.0f, kDefinitionsImage, true);
+    // Below the status bar, where the grid of the other screens starts.
+    new CKP4Image(this, 0, layout.GetStatusBarHeight() + layout.GetUpBound(), width, width - 480.0f,
+                  kDefinitionsImage, true);
   }
   ~CKP4AntennaDefs() override { Util::Log(L"~CKP4AntennaDefs()"); }
 

@@ -165,9 +165,10 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     if (id == shownName_) selected = rows->GetNumberOfRows();
     AddRow(*rows, id, manufacturer, id, StyleColor{0, 0, 0, 0});
   }
-  list_->SetModel(rows.get());
   if (const ColumnModelPtr& columns = list_->GetColumnModel()) {
-    // The Id column is left under two pixels: the list shows it only to the bindings.
+    // Set before the model reaches the tables, which lay out their cells then. The Id column is
+    // left under two pixels: the list shows it only to the bindings.
+    columns->SetColumnCount(rows->GetNumberOfColumns());
     const float width = columns->totalWidth;
     const float device = std::floor(width * 0.8f);
     const float manufacturer = std::floor(width * 0.2f);
@@ -175,6 +176,7 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     columns->SetColumnWidth(1, manufacturer);
     columns->SetColumnWidth(2, width - device - manufacturer);
   }
+  list_->SetModel(rows.get());
   rows_ = std::move(rows);
   preselected_ = selected;
   // Selected before the bindings exist: showing the screen stages nothing.

@@ -1,6 +1,7 @@
 // The antenna screens over the real settings model, a temporary data folder with user antenna
 // files and a small "antennas.db3" in the program folder.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -178,8 +179,10 @@ TEST_F(AntennaScreensTest, ListShowsUserAntennasThenTheDatabaseGroupsAndPreselec
   External()->GetList()->SelectRow(0);
   EXPECT_EQ(Value(kNameSetting), L"My Ant");
   EXPECT_EQ(Value(kIdSetting), L"USER_ANTENNA_2");
-  const std::vector<int> widths{int(External()->GetList()->GetColumnModel()->GetColumnWidth(2))};
-  EXPECT_LT(widths.front(), 2);
+  const ColumnModelPtr& columns = External()->GetList()->GetColumnModel();
+  ASSERT_GT(columns->totalWidth, 100);
+  EXPECT_FLOAT_EQ(columns->GetColumnWidth(0), std::floor(columns->totalWidth * 0.8f));
+  EXPECT_LT(columns->GetColumnWidth(2), 2);
 }
 
 TEST_F(AntennaScreensTest, SelectStagesUserMeasuresWithOneDecimalAndOffsetsWithSeventeenDigits) {
