@@ -1,6 +1,7 @@
 #pragma once
 // The antenna screens in a screen world over the real settings model with the catalogue, its
-// "KP4Settings.ini" in a temporary data folder and an empty program folder.
+// "KP4Settings.ini" in a temporary data folder and an empty program folder; the folders and the
+// model alone for the drawn screens.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -56,18 +58,11 @@ class AntennaTestFolders {
   std::unique_ptr<Util::CommandHandler> quickTasks_;
 };
 
-class AntennaScreensWorld : public ScreenWorldTest {
+class AntennaScreensWorld : public SettingsWorldTest {
  protected:
   void SetUp() override {
-    folders_ = std::make_unique<AntennaTestFolders>();
-    root_ = folders_->root;
-    ScreenWorldTest::SetUp();
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
-    manager_->SwitchToScreen(kHome, nullptr, 0);
-  }
-  void TearDown() override {
-    ScreenWorldTest::TearDown();
-    folders_.reset();
+    SettingsWorldTest::SetUp();
+    std::filesystem::create_directories(root_ + "/program");
   }
 
   void Show(int id) {
@@ -98,6 +93,4 @@ class AntennaScreensWorld : public ScreenWorldTest {
     return text.str();
   }
 
-  std::unique_ptr<AntennaTestFolders> folders_;
-  std::string root_;
 };
