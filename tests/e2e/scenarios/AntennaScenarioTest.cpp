@@ -37,7 +37,6 @@ std::string Output(const std::string& command) {
 class AntennaScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kDatabase)) GTEST_SKIP() << "no antenna database in the program folder";
     session_ = std::make_unique<E2e::E2eSession>(E2e::SessionOptions{});
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -76,6 +75,7 @@ class AntennaScenario : public ::testing::Test {
 };
 
 TEST_F(AntennaScenario, ADatabaseAntennaChosenOnTheListIsStoredWithItsOffsets) {
+  if (!fs::exists(kDatabase)) GTEST_SKIP() << "no antenna database in the program folder";
   ASSERT_NO_FATAL_FAILURE(OpenExternal());
   const int row = RowOf("AOAD/M_T");
   ASSERT_GE(row, 0) << "AOAD/M_T is not listed";
