@@ -42,7 +42,9 @@ class AntennaScenario : public ::testing::Test {
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   }
   void TearDown() override {
-    if (session_) EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   void Tap(const std::string& control, int opens) {
@@ -99,7 +101,7 @@ TEST_F(AntennaScenario, AUserAntennaIsAddedWithTheProposedNameAndDeletedAgain) {
   ASSERT_NO_FATAL_FAILURE(OpenExternal());
   ASSERT_NO_FATAL_FAILURE(Tap("Add", kAdd));
   session_->Shot("253-e2e-proposal");
-  ASSERT_NO_FATAL_FAILURE(Tap("Apply", kExternal));
+  ASSERT_NO_FATAL_FAILURE(Tap("BottomStatusBar:Plus", kExternal));  // "Apply"
   const fs::path file = session_->DeviceRoot() / "Mounted Volume" / "YQ Data" / "UserAntennas" / "USER_ANTENNA_0.ini";
   ASSERT_TRUE(fs::exists(file)) << file;
   EXPECT_EQ(Output("grep -c '^\\[Id\\]' '" + file.string() + "'"), "1");
