@@ -77,21 +77,24 @@ void SkyPlot::DrawGrid() {
   const float cy = square.y1 + side / 2.0f;
 
   gfx->SetForegroundColor(0, 0, 0, 255);
+  gfx->SetLineWidth(1.5f);
+  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
   gfx->SetLineWidth(2.0f);
   const float row = std::floor(cy + 0.5f);
   const float column = std::floor(cx + 0.5f);
   gfx->Line(square.x1, row, square.x1 + side, row);
   gfx->Line(column, square.y1, column, square.y1 + side);
 
-  // From the horizon (k = 9, 0 degrees) inwards, one ring every 10 degrees.
-  for (int k = 9; k >= 1; --k) {
-    if (k == 9) {
+  // Ten passes from the horizon (black, over the rim once more) inwards, one ring every 10
+  // degrees; the last one, at the zenith, is a point.
+  gfx->SetLineWidth(1.5f);
+  for (int i = 0; i <= 9; ++i) {
+    if (i == 0) {
       gfx->SetForegroundColor(0, 0, 0, 255);
     } else {
       gfx->SetForegroundColor(128, 128, 128, 255);
     }
-    gfx->SetLineWidth(1.5f);
-    const float r = static_cast<float>(k) * side / 18.0f;
+    const float r = static_cast<float>(9 - i) / 9.0f * (side / 2.0f);
     gfx->Ellipse(cx - r, cy - r, cx + r, cy + r, false);
   }
   gfx->SetLineWidth(1.0f);
@@ -99,6 +102,8 @@ void SkyPlot::DrawGrid() {
 
 void SkyPlot::DrawSatellites() {
   for (const Satellite& satellite : satellites_) {
+    // The receiver's marks of a satellite without a position.
+    if (satellite.GetElevation() == kNoElevation || satellite.GetAzimuth() == kNoAzimuth) continue;
     float x = 0.0f;
     float y = 0.0f;
     Project(satellite.GetElevation(), satellite.GetAzimuth(), x, y);
@@ -112,10 +117,13 @@ void SkyPlot::Satellite::Draw(float x, float y) const {
   const int image = owner_->GetSymbolImage();
   const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
   const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
-  const SatelliteColor color = SatelliteStateColor(colorKind_);
-  // The kit's blit in the kind's colour at half opacity.
-  gfx->SetForegroundColor(color.red, color.green, color.blue, 128);
-  gfx->BlitImgExt(image, x - w / 2.0f, y - h / 2.0f, w, h, 128);
+  // The kit's blit in the level's colour at half opacity; a level without a colour leaves the
+  // symbol out and only the label shows.
+  if (colorKind_ >= 0 && colorKind_ <= 3) {
+    const SatelliteColor color = SatelliteStateColor(colorKind_);
+    gfx->SetForegroundColor(color.red, color.green, color.blue, 128);
+    gfx->BlitImgExt(image, x - w / 2.0f, y - h / 2.0f, w, h, 128);
+  }
 
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (fonts == nullptr) return;

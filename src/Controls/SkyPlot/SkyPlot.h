@@ -18,6 +18,9 @@ class SkyPlot : public CGUICompositeObject {
   static constexpr int kLabelFontId = 32;    // FNT_16
   static constexpr float kCaptionHeight = 20.0f;
   static constexpr float kPlotTop = 23.0f;
+  // Elevation and azimuth the receiver reports for a satellite it has no position of.
+  static constexpr float kNoElevation = 127.0f;
+  static constexpr float kNoAzimuth = 65535.0f;
 
   class Satellite {
    public:

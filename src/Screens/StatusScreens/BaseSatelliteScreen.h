@@ -1,7 +1,9 @@
 #pragma once
 // The base of the satellite screens: the once-a-second refresh from the receiver's last epoch
-// (none while its command port is closed), the freeze that the setting
-// "Stng/Temporary/Gnss/HoldSatellites" keeps across screens, and the title with its frozen mark.
+// (none while its command port is closed) and at once on activation, and the freeze: Enter holds
+// the receiver's current epoch (the setting "Stng/Temporary/Gnss/HoldSatellites" keeps the hold
+// across screens), the next tick shows it and later ticks leave the screen alone until Enter
+// releases it. The title carries " (frozen)" while held; the caption never does.
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -20,16 +22,23 @@ class BaseSatelliteScreen : public CKP4StatusBarScreen {
   explicit BaseSatelliteScreen(const ScreenCreateArgs& args);
   ~BaseSatelliteScreen() override;
 
+  static constexpr int kEnterKey = 1;
+
   eC_String GetTitle() const override;
+  eC_String GetCaption() const override;
   void DoAnimate(const eC_Value& tickFactor) override;
   void OnActivate() override;
+  // Enter toggles the hold; every key also gets the base handling. Always false.
+  bool OnKeyDown(int key) override;
   bool IsFrozen() const { return frozen_; }
 
   // Rebuilds the content from the epoch (null: none).
   virtual void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch) = 0;
 
  protected:
-  boost::intrusive_ptr<WQRM::IEpoch> CurrentEpoch() const;
+  // The held epoch while the hold is on (and the screen frozen from then on), else the last epoch
+  // of a connected receiver; null without either.
+  boost::intrusive_ptr<WQRM::IEpoch> GetSatelliteEpoch();
 
   WQRM::ReferenceSnrTable references_;
   bool frozen_ = false;

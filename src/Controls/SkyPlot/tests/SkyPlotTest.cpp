@@ -88,11 +88,13 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   const auto lines = Calls("Line");
   ASSERT_EQ(lines.size(), 2u);
   const auto rings = Calls("Ellipse");
-  ASSERT_EQ(rings.size(), 9u);
+  // The inscribed circle, then ten passes from the horizon (radius 90) to the zenith (a point).
+  ASSERT_EQ(rings.size(), 11u);
   EXPECT_TRUE(Calls("BlitImgExt").empty());
-  // The horizon first (radius 90), the innermost ring last (radius 10).
   EXPECT_NE(rings.front().find("0 23 180 203"), std::string::npos) << rings.front();
-  EXPECT_NE(rings.back().find("80 103 100 123"), std::string::npos) << rings.back();
+  EXPECT_NE(rings[1].find("0 23 180 203"), std::string::npos) << rings[1];
+  EXPECT_NE(rings[9].find("80 103 100 123"), std::string::npos) << rings[9];
+  EXPECT_NE(rings.back().find("90 113 90 113"), std::string::npos) << rings.back();
   EXPECT_EQ(gfx_->GetCalls().back(), Calls("SetLineWidth").back());
   EXPECT_NE(gfx_->GetCalls().back().find(" 1"), std::string::npos);
 }
@@ -101,12 +103,15 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   SkyPlot* plot = Plot(0, 0, 200, 223);
   plot->AddSatellite("G07", 0, 90, 1);
   plot->AddSatellite("R12", 90, 0, 7);
-  EXPECT_EQ(plot->GetSatellites().size(), 2u);
+  plot->AddSatellite("S99", 127, 10, 0);  // no position: not drawn
+  plot->AddSatellite("S98", 40, 65535, 0);
+  EXPECT_EQ(plot->GetSatellites().size(), 4u);
   gfx_->ClearCalls();
   EXPECT_TRUE(plot->DoDraw());
   const auto calls = gfx_->GetCalls();
   const auto blits = Calls("BlitImgExt");
-  ASSERT_EQ(blits.size(), 2u);
+  // Level 7 has no colour: its label alone shows.
+  ASSERT_EQ(blits.size(), 1u);
   // Half the natural 20 x 16, centred on (200, 123), half transparent.
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
   std::string texts;
@@ -114,6 +119,8 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
     if (call.find("Text") != std::string::npos) texts += call + "\n";
   }
   EXPECT_NE(texts.find("G07"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("R12"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find("S9"), std::string::npos) << texts;
   plot->ClearSatellites();
   gfx_->ClearCalls();
   plot->DoDraw();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Controls/Tables/ModelItems.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
@@ -129,6 +130,24 @@ TEST_F(SatellitesScreenTest, TheGalleryStateFillsTheTableWithTheSampleSatellites
   EXPECT_EQ(states[0].name, "satellites");
   states[0].prepare(*screen_);
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 60);
+}
+
+TEST_F(SatellitesScreenTest, EnterHoldsTheEpochUntilPressedAgainAndMarksOnlyTheTitle) {
+  const std::wstring plain = screen_->GetCaption().ToWide();
+  EXPECT_FALSE(screen_->OnKeyDown(BaseSatelliteScreen::kEnterKey));
+  EXPECT_TRUE(Settings::GetValueBoolById(BaseSatelliteScreen::kHoldSetting));
+  EXPECT_EQ(screen_->GetTitle().ToWide(), plain + L" (frozen)");
+  EXPECT_EQ(screen_->GetCaption().ToWide(), plain);
+  // The hold takes effect at the next tick, which still refreshes once.
+  EXPECT_FALSE(screen_->IsFrozen());
+  screen_->DoAnimate(0);
+  EXPECT_TRUE(screen_->IsFrozen());
+  EXPECT_FALSE(screen_->OnKeyDown(2));  // another key changes nothing
+  EXPECT_TRUE(screen_->IsFrozen());
+  screen_->OnKeyDown(BaseSatelliteScreen::kEnterKey);
+  EXPECT_FALSE(screen_->IsFrozen());
+  EXPECT_FALSE(Settings::GetValueBoolById(BaseSatelliteScreen::kHoldSetting));
+  EXPECT_EQ(screen_->GetTitle().ToWide(), plain);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Screen 253 "Add Antenna": a new user antenna from the staged settings. Opened with an empty
+// name, it proposes the first free name and Id; reopened on the way back from the definitions or
+// offset screens, it keeps what the user typed.
+
+#include "AntennaData/UserAntennas.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+#include "Screens/AntennaScreens/ExternalAntennaSettings.h"
+#include "Screens/AntennaScreens/UserAntennaScreen.h"
+
+namespace {
+
+using namespace AntennaScreens;
+
+class CKP4AntennaAddScreen : public UserAntennaScreen {
+ public:
+  explicit CKP4AntennaAddScreen(const ScreenCreateArgs& args)
+      : UserAntennaScreen(args, L"Add Antenna", L"Mount point height") {
+    UserAntennas::LoadAll(antennas_);
+    if (!Settings::GetValueTextById(kNameSetting).empty()) return;
+    std::wstring name, id;
+    if (!ProposeName(antennas_, name, id)) return;
+    Settings::SetValue<std::wstring>(kIdSetting, id, Settings::kDeferChange);
+    Settings::SetValue<std::wstring>(kNameSetting, name, Settings::kDeferChange);
+  }
+
+  bool StoreAntenna() override {
+    const std::wstring id = Settings::GetValueTextById(kIdSetting);
+    if (IsNameUsed(antennas_, Settings::GetValueTextById(kNameSetting))) {
+      ShowText(L"An antenna of this name exists already!");
+      return false;
+    }
+    // All hundred Ids taken: an antenna without an Id would have no file name.
+    if (!UserAntennas::IsStorableId(id)) {
+      ShowText(L"No more user antennas can be added!");
+      return false;
+    }
+    return WriteStaged(false);
+  }
+
+ private:
+  std::vector<UserAntenna> antennas_;
+};
+
+[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4AntennaAddScreen>(253, L"Add Antenna");
+
+}  // namespace

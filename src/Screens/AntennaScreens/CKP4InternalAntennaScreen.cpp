@@ -1,0 +1,48 @@
+// Screen 260 "Internal Antenna": the built-in antenna's radius (shown, not editable), its
+// definitions and offset screens, and the measured vertical height offset.
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+
+namespace {
+
+const wchar_t* const kContext = L"Internal Antenna";
+
+Localization::TranslatedText Caption(const wchar_t* text) { return AntennaScreens::Text(text, kContext); }
+
+class CKP4InternalAntennaScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4InternalAntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    GridLayout& grid = builder->GetGrid();
+    builder->PushRowHeight(layout.GetLabelHeight());
+    builder->PushColumnWidth(layout.GetButtonWidthWhole());
+    builder->AddLabel(Caption(L""));
+    grid.NextRow();
+    builder->PushRowHeight(layout.GetButtonHeight());
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    CKP4ValueButtonControl* radius =
+        builder->AddValueButtonWithTemplate(Caption(L"Radius"), "Stng/Antenna/internal/radius", 0,
+                                            &controlTemplates.GetValueButton_Center().Storage());
+    radius->SetGrayedOut(true);
+    radius->SetDisabled(true);
+    builder->AddButton(Caption(L"Definitions"), 254);
+    builder->PopColumnWidth();
+    grid.NextRow();
+    builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+    builder->AddButton(Caption(L"L1 Offset"), 261);
+    builder->AddButton(Caption(L"L2 Offset"), 262);
+    builder->AddButton(Caption(L"L5 Offset"), 263);
+    builder->PopColumnWidth();
+    grid.NextRow();
+    builder->AddValueButtonWithTemplate(Caption(L"Measured Vertical Height Offset"),
+                                        "Stng/Antenna/measured_height_offset", 0,
+                                        &controlTemplates.GetValueButton_Center().Storage());
+    grid.Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered =
+    AntennaScreens::RegisterSettingsScreen<CKP4InternalAntennaScreen>(260, L"Internal Antenna");
+
+}  // namespace
