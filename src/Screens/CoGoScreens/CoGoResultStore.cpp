@@ -1,11 +1,11 @@
 #include "Screens/CoGoScreens/CoGoResultStore.h"
 
+#include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "Survey/PointNames.h"
-#include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Receiver/GeodeticPosition.h"
@@ -34,12 +34,10 @@ class ResultPointSetting : public SURVEY::SurveySetting {
   GUID systemId_;
 };
 
+// The point survey's own keys, whatever survey runs: "CoGo Result Setup" edits the same ones.
 SURVEY::SurveySettingKeys PointSurveyKeys() {
-  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
-    if (!manager->GetLastSurveyInfo().name.empty()) return manager->GetLastSurveyInfo();
-  }
   SURVEY::SurveySettingKeys keys;
-  SURVEY::SelectSettingKeys(keys);
+  SURVEY::FillSettingKeys(keys, SURVEY::SettingPrefixOfSurveyType(L"PointSurvey"));
   return keys;
 }
 
@@ -65,7 +63,10 @@ std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const
       return {};
     }
     stored.push_back(id);
-    SURVEY::AdvancePointName();
+    // The next point takes the next name that no point of the map has.
+    std::wstring name = Settings::GetValueTextById(keys.name);
+    SURVEY::IncrementName(name);
+    if (SURVEY::MakeUniquePointName(name, nullptr)) Settings::SetValue<std::wstring>(keys.name, name, 0);
   }
   return stored;
 }

@@ -135,6 +135,16 @@ inline const wchar_t kUtm33Script[] =
 constexpr double kNorth = 5260000.0;
 constexpr double kEast = 515000.0;
 
+// The survey reads and writes the program's settings model, as in the program.
+class ProgramSettings : public SURVEY::ISettingsAccess {
+ public:
+  std::wstring GetText(const std::string& path) override { return Settings::GetValueTextById(path); }
+  void SetText(const std::string& path, const std::wstring& text) override {
+    Settings::SetValueTextById(path, text, 0);
+  }
+  bool IsOn(const std::string& path) override { return Settings::GetValueBoolById(path); }
+};
+
 class CoGoScreensTest : public MapWorldTest {
  protected:
   void SetUp() override {
@@ -144,6 +154,7 @@ class CoGoScreensTest : public MapWorldTest {
     SURVEY::SurveyEnvironment environment;
     environment.map = surveyMap_.get();
     environment.coordSystems = surveyMap_.get();
+    environment.settings = &settings_;
     SURVEY::SetSurveyEnvironment(environment);
     auto record = boost::make_shared<CoordSysObject>();
     record->Name = std::wstring(L"UTM 33N");
@@ -222,6 +233,7 @@ class CoGoScreensTest : public MapWorldTest {
   bool CreateShown(const CKP4BaseScreen& screen) const { return screen.GetBottomLineButtons().right.shown; }
 
   _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
+  ProgramSettings settings_;
   std::unique_ptr<SURVEY::MapDbSurveyStore> surveyMap_;
   boost::uuids::uuid utm_{};
 };

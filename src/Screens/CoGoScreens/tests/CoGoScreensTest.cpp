@@ -24,7 +24,7 @@ const wchar_t kNoSolution[] = L"No solution for the data";
 
 std::string PointNameSetting() {
   SURVEY::SurveySettingKeys keys;
-  SURVEY::SelectSettingKeys(keys);
+  SURVEY::FillSettingKeys(keys, SURVEY::SettingPrefixOfSurveyType(L"PointSurvey"));
   return keys.name;
 }
 
@@ -76,6 +76,7 @@ TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePo
   ASSERT_TRUE(screen->HasResult());
   EXPECT_TRUE(CreateShown(*screen));
   EXPECT_EQ(L"Click \"Create\" and see on map", screen->GetStatusText());
+  ASSERT_EQ(L"C100", Settings::GetValueTextById(PointNameSetting()));
 
   screen->OnCreate();
   RunUntilIdle();
@@ -93,11 +94,12 @@ TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePo
   EXPECT_EQ(203, CurrentId());
 }
 
-TEST_F(CoGoScreensTest, DirectFromAPointWithoutSystemHasNoSolutionAndStoresNothing) {
-  // The settings refuse a distance that is no number, so a point without system stands for both.
+TEST_F(CoGoScreensTest, DirectFromAPointInAnUnknownSystemHasNoSolutionAndStoresNothing) {
+  // The settings refuse a distance that is no number; a point in a system the map lacks cannot
+  // reach the plane either.
   {
     SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
-    Settings::SetValueTextById("Stng/Cogo/Direct/Point/CS", L"$", 0);
+    Settings::SetValueTextById("Stng/Cogo/Direct/Point/CS", L"{00000000-0000-0000-0000-000000000007}", 0);
     auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->HasResult());
