@@ -13,6 +13,7 @@
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
+#include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
 #include "Survey/SurveySetting.h"
 
@@ -179,6 +180,27 @@ TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
   ASSERT_NE(refused, nullptr);
   EXPECT_FALSE(refused->HasResult());
   EXPECT_NE(std::wstring::npos, refused->GetStatusText().find(L"10000"));
+}
+
+TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
+  Settings::SetValueTextById("Stng/Cogo/Direct/Point/CS", L"{00000000-0000-0000-0000-000000000000}", 0);
+  auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(direct, nullptr);
+  // A point never given a system is taken in the layer's.
+  EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
+  auto* row = dynamic_cast<CKP4MultiValueButton*>(direct->FindAutoTestObject("P1"));
+  ASSERT_NE(row, nullptr);
+  Run(row->GetCaptionButton()->GetCommand());
+  ASSERT_EQ(SelectPointCoordsScreen::kScreenId, CurrentId());
+
+  const auto id = AddUtmPoint(L"Corner", kNorth + 12.5, kEast - 3.25);
+  EXPECT_FALSE(SelectPointCoordsScreen::CopyFromMapPoint(GUID{}));
+  ASSERT_TRUE(SelectPointCoordsScreen::CopyFromMapPoint(SCREEN_MODEL::Ids::FromStorageOrder(id)));
+  ASSERT_TRUE(SelectPointCoordsScreen::ApplySelection());
+  EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
+  EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-6);
+  EXPECT_NEAR(kEast - 3.25, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
+  EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
 }
 
 }  // namespace
