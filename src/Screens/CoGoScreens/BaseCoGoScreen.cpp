@@ -1,5 +1,6 @@
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/shared_ptr.hpp>
@@ -32,7 +33,6 @@ namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
 constexpr int kSurveyedCoordinate = 1;
-const StyleColor kBlack{0, 0, 0, 255};
 const StyleColor kOutputBlue{0, 0, 198, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
 
@@ -94,11 +94,17 @@ bool BaseCoGoScreen::CalculatePreview(MapControl::MapSelection& selection) {
   return Calculate(selection, showOnMap, false);
 }
 
+float BaseCoGoScreen::GetChartSide() const {
+  const CKP4BottomLine* bar = GetBottomLine();
+  const float bottom = bar ? bar->GetHeight() : layout.GetButtonHeight();
+  return GetHeight() - builder->GetGrid().area.y1 - bottom - 4;
+}
+
 // Rows run to the right of the chart: captions up to the middle, values in the right half.
 void BaseCoGoScreen::ResetGrid() {
   GridLayout& grid = builder->GetGrid();
   grid.Clear();
-  grid.area.x1 = GetWidth() / 2 - (GetWidth() / 2 - (GetHeight() - grid.area.y1 - 4) - 5);
+  grid.area.x1 = std::min(GetChartSide(), GetWidth() / 2 - 40) + 5;
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
@@ -107,18 +113,20 @@ void BaseCoGoScreen::ResetGrid() {
 void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   GridLayout& grid = builder->GetGrid();
   const float top = grid.area.y1;
-  const float side = GetHeight() - top - 4;
-  const float chartHeight = GetHeight() - top - layout.GetButtonHeight();
   const float left = grid.area.x1;
+  const float width = left - 7;
+  const float chartTop = top + layout.GetVerticalGapSmall() + layout.GetButtonHeight();
+  const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight() - layout.GetVerticalGapSmall();
   grid.area.x1 = 2;
-  builder->PushColumnWidth(side);
+  builder->PushColumnWidth(width);
   builder->AddValueButtonWithTemplate(CommonText(L"Layer"), "Maps/CurrentLayerIndex", 0, nullptr);
   builder->PopColumnWidth();
-  auto* button = new KP4ButtonWithImageAndBorder(this, side, chartHeight - layout.GetVerticalGapSmall(), NO_HANDLE);
+  auto* button = new KP4ButtonWithImageAndBorder(this, width, chartHeight, NO_HANDLE);
   button->SetXPos(2);
-  button->SetYPos(top + layout.GetVerticalGapSmall() + layout.GetButtonHeight());
+  button->SetYPos(chartTop);
   button->SetImage(chart);
   button->SetBorderImage(IMG_CONTROLS_COGO_BIG_ICONSELECTED);
+  button->ShowBorder(false);
   button->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnPreview(); })));
   grid.Arrange();
   grid.Clear();
@@ -126,18 +134,21 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
 }
 
 void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) {
-  builder->PushColumnWidth(builder->GetGrid().area.x1 > 0 ? GetWidth() / 2 - builder->GetGrid().area.x1 : 0);
-  CKP4LabelControl* label = builder->AddLabel(caption);
+  // The caption column between the chart and the middle of the screen. It is only a few pixels
+  // wide at 800 x 480, where the value button carries the caption itself; the theme's caption
+  // colour stays (a fixed black would vanish on the dark theme).
+  const float width = GetWidth() / 2 - builder->GetGrid().area.x1;
+  builder->PushColumnWidth(std::max(0.0f, width));
+  builder->AddLabel(width > 60 ? caption : Localization::TranslatedText(L""));
   builder->PopColumnWidth();
-  if (!label) return;
-  TextStyleValues style = label->GetStoredTextStyle();
-  style.SetColor(kBlack);
-  label->SetTextStyle(style);
 }
 
 CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const std::string& settingId,
                                                    bool editable) {
-  AddRowCaption(Text(caption));
+  // A second value row beside the first in one grid row needs no caption cell of its own.
+  const GridLayout& grid = builder->GetGrid();
+  const auto row = grid.GetRows().find(grid.currentRow);
+  if (row == grid.GetRows().end() || row->second.empty()) AddRowCaption(Text(caption));
   CKP4MultiValueButton* button = builder->AddBoundMultiValueButton(Text(caption), settingId, nullptr);
   if (button && !editable) {
     SetValueColour(button, kOutputBlue, false);

@@ -99,6 +99,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
 
  private:
   void ResetGrid();
+  // The chart's side: the screen below the grid's top, above the bottom line.
+  float GetChartSide() const;
   void HandOverToMap(MapControl::MapSelection& selection);
 
   std::unique_ptr<CS::ICWSConverter> converter_;

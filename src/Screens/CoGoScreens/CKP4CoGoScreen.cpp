@@ -61,15 +61,13 @@ CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
 }
 
 void CKP4CoGoScreen::StyleTiles() {
+  // The theme's caption colours stay (black would vanish on the dark theme); the focused caption
+  // is marked blue-tinted as on the CoGo tiles, the selection frame is the CoGo one.
   for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
     auto* tile = dynamic_cast<CKP4HomeScreenButton*>(GetChild(i));
     if (!tile) continue;
-    TextStyleValues normal = tile->GetCaptionLabel()->GetTextStyle();
-    TextStyleValues focused = normal;
-    normal.SetColor({0, 0, 0, 255});
-    focused.SetColor({0, 0, 192, 255});
-    tile->SetNormalTextStyle(normal);
+    TextStyleValues focused = tile->GetCaptionLabel()->GetTextStyle();
+    focused.SetColor({96, 160, 255, 255});
     tile->SetFocusedTextStyle(focused);
-    tile->SetIconFrames(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
   }
 }
