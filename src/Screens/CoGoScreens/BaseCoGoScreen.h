@@ -1,0 +1,110 @@
+#pragma once
+// The base of the CoGo task screens (and of the offset survey, guidance AB-line and surface
+// point-list screens): the chart on the left with the "Layer" row above it, rows of input points
+// and values to its right, the result row, "Create" on the bottom line and a status line.
+// Everything is shown in the target layer's coordinate system; tasks compute in the plane of the
+// screen's converter. The chart previews the task on the map (every point in WGS-84 first);
+// "Create" computes it, stores its result points in the target layer and shows them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Coordinates/ICWSConverter.h"
+#include "MapControl/Controller/MapSelection.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Utils/Text/Guid.h"
+
+class CKP4LabelControl;
+class CKP4MultiValueButton;
+
+// The four setting ids of one input point.
+struct CoGoPointSettings {
+  std::string cs, latitude, longitude, height;
+  // "<group>/CS", "<group>/Lat", ... for a group such as "Stng/Cogo/Direct/Point".
+  static CoGoPointSettings Of(const std::string& group);
+};
+
+// The switch arguments of the point picker (screen 245): the four settings of the input point and
+// the system of the target layer when the row was built.
+struct CoordinatesParameters : ScreenArgs {
+  CoGoPointSettings point;
+  GUID layerCsId{};
+};
+
+class BaseCoGoScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kMapScreenId = 203;
+  static constexpr int kMenuScreenId = 51;
+  static constexpr int kResultSetupScreenId = 49;
+  static constexpr int kPointPickerScreenId = 245;
+  // Two short value rows side by side in one grid row.
+  static constexpr float kNarrowColumnWidth = 173.0f;
+
+  explicit BaseCoGoScreen(const ScreenCreateArgs& args);
+  ~BaseCoGoScreen() override;
+
+  // The task: results to `first`, given points to `second`, further geometry to `third`, the
+  // kind and values its drawing needs; with create the result points are stored. False: no
+  // solution (preview and "Create" then do nothing).
+  virtual bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) = 0;
+  virtual bool CalculatePreview(MapControl::MapSelection& selection);
+  // Each point of the target layer, in the layer's system, during LoadLayerPoints.
+  virtual void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point);
+  // The layer that receives surveyed objects.
+  virtual GUID GetTargetLayerId();
+
+  void OnPreview();
+  void OnCreate();
+
+  bool HasResult() const { return hasResult_; }
+  std::wstring GetStatusText() const;
+  const GUID& GetLayerSystemId() const { return layerSystemId_; }
+  CS::ICWSConverter& GetConverter() { return *converter_; }
+
+  // The point in the four settings: keys from the CS text (split at "|"), the three values.
+  static void LoadPointFromSettings(CoordPoint& point, const CoGoPointSettings& ids);
+  // NaN for a text that is no number.
+  static double ReadDoubleSetting(const std::string& id);
+  // Reset, then each point to the plane; false when one cannot be converted (or carries no
+  // coordinate system), which the tasks take as no solution.
+  bool PointsToPlane(std::vector<CoordPoint*> points);
+  // The braced text of the layer's system, as point keys hold it.
+  std::wstring LayerSystemText() const;
+
+ protected:
+  Localization::TranslatedText Text(const wchar_t* text) const;
+  static Localization::TranslatedText CommonText(const wchar_t* text);
+
+  void AddLayerAndChart(ImageResource_t chart);
+  void AddRowCaption(const Localization::TranslatedText& caption);
+  CKP4MultiValueButton* AddValueRow(const wchar_t* caption, const std::string& settingId, bool editable);
+  CKP4MultiValueButton* AddPointRow(const wchar_t* name, const CoGoPointSettings& ids);
+  CKP4MultiValueButton* AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,
+                                          bool showHeight);
+  void AddCreateButton(bool hasResult);
+  void SetResultState(bool hasResult);
+  void SetStatusText(const eC_String& text);
+  // The points of the target layer in the order of "Stng/Cogo/Common/AreaOrder", each handed to
+  // OnLayerPointLoaded; the converter is reset first.
+  void LoadLayerPoints();
+  // The points (in the layer's system) stored all or nothing; a refusal is shown to the user.
+  bool CreateResultPoints(const std::vector<CoordPoint>& points);
+  // Plane points back into the layer's system, in place.
+  bool PointsFromPlane(std::vector<CoordPoint>& points);
+  // The three texts of a point in the layer's system; "---" each when it has none.
+  void FormatInLayerSystem(const CoordPoint& point, std::wstring texts[3]) const;
+
+  eC_String context_;
+
+ private:
+  void ResetGrid();
+  // The chart's side: the screen below the grid's top, above the bottom line.
+  float GetChartSide() const;
+  void HandOverToMap(MapControl::MapSelection& selection);
+
+  std::unique_ptr<CS::ICWSConverter> converter_;
+  GUID layerSystemId_{};
+  CKP4LabelControl* statusLabel_ = nullptr;
+  bool hasResult_ = false;
+};

@@ -1,0 +1,73 @@
+#include "Screens/CoGoScreens/CKP4CoGoScreen.h"
+
+#include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace {
+
+constexpr std::size_t kTilesPerRow = 7;
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CKP4CoGoScreen(args); }
+const bool registered = RegisterScreen(CKP4CoGoScreen::kScreenId, L"CoGo", &CreateScreen, 8, 0);
+
+}  // namespace
+
+const std::array<CKP4CoGoScreen::Tile, 21>& CKP4CoGoScreen::Tiles() {
+  static const std::array<Tile, 21> tiles{{
+      {L"Direct", IMG_CONTROLS_COGO_DIRECT, 40},
+      {L"Inverse", IMG_CONTROLS_COGO_INVERSE, 45},
+      {L"Traverse", IMG_CONTROLS_COGO_TRAVERSE, 55},
+      {L"Offset", IMG_CONTROLS_COGO_OFFSET, 46},
+      {L"Shift", IMG_CONTROLS_COGO_SHIFT, 52},
+      {L"Rotate", IMG_CONTROLS_COGO_ROTATE, 50},
+      {L"D-D", IMG_CONTROLS_COGO_DD, 38},
+      {L"B-B", IMG_CONTROLS_COGO_BB, 36},
+      {L"B-D", IMG_CONTROLS_COGO_BD, 37},
+      {L"A-A", IMG_CONTROLS_COGO_AA, 33},
+      {L"A-D", IMG_CONTROLS_COGO_AD, 34},
+      {L"Divide line", IMG_CONTROLS_COGO_DIVIDELINE, 41},
+      {L"Stake line", IMG_CONTROLS_COGO_STAKEOUTLINE, 54},
+      {L"Stake curve", IMG_CONTROLS_COGO_STAKEOUTCURVE, 53},
+      {L"Hor. curve", IMG_CONTROLS_COGO_HORCURVE, 44},
+      {L"Vert.scale", IMG_CONTROLS_COGO_VERTSCALE, 56},
+      {L"Area/Perimeter", IMG_CONTROLS_COGO_AREAPERIMETER, 35},
+      {L"Poly Length", IMG_CONTROLS_COGO_POLYLENGTH, 48},
+      {L"Hinge", IMG_CONTROLS_COGO_HINGE, 42},
+      {L"Parallel", IMG_CONTROLS_COGO_PARALLEL, 47},
+      {L"Diagonals", IMG_CONTROLS_COGO_DIAGONALS, 39},
+  }};
+  return tiles;
+}
+
+CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetHomeButtonWidth());
+  builder->PushRowHeight(layout.GetHomeButtonHeight());
+  grid.defaultAlignment = 3;
+  grid.UseNormalGap();
+  const auto& tiles = Tiles();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (i != 0 && i % kTilesPerRow == 0) grid.NextRow();
+    CKP4HomeScreenButton* button = builder->AddHomeScreenButton(
+        Localization::Translate(eC_String(tiles[i].caption), eC_String(L"CoGo")), tiles[i].image, tiles[i].target);
+    if (button) button->SetAutoTestId(eC_String(tiles[i].caption).ToUtf8());
+  }
+  grid.Arrange();
+  StyleTiles();
+}
+
+void CKP4CoGoScreen::StyleTiles() {
+  // The theme's caption colours stay (black would vanish on the dark theme); the focused caption
+  // is marked blue-tinted as on the CoGo tiles, the selection frame is the CoGo one.
+  for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
+    auto* tile = dynamic_cast<CKP4HomeScreenButton*>(GetChild(i));
+    if (!tile) continue;
+    TextStyleValues focused = tile->GetCaptionLabel()->GetTextStyle();
+    focused.SetColor({96, 160, 255, 255});
+    tile->SetFocusedTextStyle(focused);
+  }
+}

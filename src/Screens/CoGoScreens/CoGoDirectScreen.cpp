@@ -1,0 +1,57 @@
+#include "Screens/CoGoScreens/CoGoDirectScreen.h"
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/CoGoScreens/CoGoTasks.h"
+
+namespace {
+
+const CoGoPointSettings kPoint = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoDirectScreen(args); }
+const bool registered = RegisterScreen(CoGoDirectScreen::kScreenId, L"Direct", &CreateScreen, 8, 0);
+
+}  // namespace
+
+CoGoDirectScreen::CoGoDirectScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+  context_ = eC_String(L"Direct");
+  GridLayout& grid = builder->GetGrid();
+  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_DIRECT);
+  AddPointRow(L"P1", kPoint);
+  grid.NextRow();
+  AddValueRow(L"B", "Stng/Cogo/Direct/AngleB", true);
+  grid.NextRow();
+  builder->PushColumnWidth(kNarrowColumnWidth);
+  AddValueRow(L"D", "Stng/Cogo/Direct/Distance", true);
+  AddValueRow(L"dH", "Stng/Cogo/Direct/dHeight", true);
+  builder->PopColumnWidth();
+  solved_ = Compute();
+  AddResultPointRow(L"P2", p2_, solved_, true);
+  grid.Arrange();
+}
+
+bool CoGoDirectScreen::Compute() {
+  LoadPointFromSettings(p1_, kPoint);
+  CoordPoint plane = p1_;
+  if (!PointsToPlane({&plane})) return false;
+  CoordPoint result;
+  if (!CoGoScreens::SolveDirect(plane, ReadDoubleSetting("Stng/Cogo/Direct/AngleB"),
+                                ReadDoubleSetting("Stng/Cogo/Direct/Distance"),
+                                ReadDoubleSetting("Stng/Cogo/Direct/dHeight"), result))
+    return false;
+  std::vector<CoordPoint> back{result};
+  if (!PointsFromPlane(back)) return false;
+  p2_ = back.front();
+  return true;
+}
+
+bool CoGoDirectScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
+  if (!solved_) return false;
+  if (create && !CreateResultPoints({p2_})) return false;
+  selection.taskCode = 1;
+  selection.second.push_back({L"P1_cogo", p1_});
+  selection.first.push_back({L"P2_cogo", p2_});
+  showOnMap = true;
+  return true;
+}

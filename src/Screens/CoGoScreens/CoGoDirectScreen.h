@@ -1,0 +1,20 @@
+#pragma once
+// Screen 40: the point P2 at azimuth B, horizontal distance D and height difference dH from P1.
+// An input or result that is not a number, or P1 without a coordinate system, is no solution.
+
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+
+class CoGoDirectScreen : public BaseCoGoScreen {
+ public:
+  static constexpr int kScreenId = 40;
+  explicit CoGoDirectScreen(const ScreenCreateArgs& args);
+  bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
+  // Reads the inputs; P2 in the layer's system.
+  bool Compute();
+  const CoordPoint& GetResult() const { return p2_; }
+
+ private:
+  CoordPoint p1_;
+  CoordPoint p2_;
+  bool solved_ = false;
+};

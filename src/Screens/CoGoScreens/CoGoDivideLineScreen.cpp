@@ -1,0 +1,90 @@
+#include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/CoGoScreens/CoGoTasks.h"
+
+namespace {
+
+const CoGoPointSettings kPoint1 = CoGoPointSettings::Of("Stng/Cogo/DivideLine/Point1");
+const CoGoPointSettings kPoint2 = CoGoPointSettings::Of("Stng/Cogo/DivideLine/Point2");
+const char kNumber[] = "Stng/Cogo/DivideLine/PointNumber";
+const char kIncrement[] = "Stng/Cogo/DivideLine/PointIncrement";
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoDivideLineScreen(args); }
+const bool registered = RegisterScreen(CoGoDivideLineScreen::kScreenId, L"Divide Line", &CreateScreen, 8, 0);
+
+bool NumberMode() {
+  return Settings::GetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement") == L"PointNumber";
+}
+
+}  // namespace
+
+CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+  context_ = eC_String(L"Divide Line");
+  GridLayout& grid = builder->GetGrid();
+  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_DIVIDELINE);
+  AddPointRow(L"P1", kPoint1);
+  grid.NextRow();
+  AddPointRow(L"P2", kPoint2);
+  grid.NextRow();
+  AddRowCaption(Localization::TranslatedText(L""));
+  builder->AddRadioButton(Text(L"Number of Points"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointNumber");
+  grid.NextRow();
+  AddRowCaption(Localization::TranslatedText(L""));
+  builder->AddRadioButton(Text(L"Point Increment"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointIncrement");
+  grid.NextRow();
+  builder->PushColumnWidth(kNarrowColumnWidth);
+  CKP4MultiValueButton* number = AddValueRow(L"NP", kNumber, true);
+  CKP4MultiValueButton* increment = AddValueRow(L"PI", kIncrement, true);
+  builder->PopColumnWidth();
+  // The field of the mode not chosen is greyed; the radio buttons rebuild the screen's rows.
+  if (number) number->SetGrayedOut(!NumberMode());
+  if (increment) increment->SetGrayedOut(NumberMode());
+  const bool solved = Compute();
+  AddCreateButton(solved);
+  if (tooMany_) {
+    SetStatusText(Text(L"Too many points: at most 10000 points can be made on one line").Text);
+  }
+  grid.Arrange();
+}
+
+bool CoGoDivideLineScreen::Compute() {
+  points_.clear();
+  tooMany_ = false;
+  LoadPointFromSettings(p1_, kPoint1);
+  LoadPointFromSettings(p2_, kPoint2);
+  CoordPoint a = p1_, b = p2_;
+  if (!PointsToPlane({&a, &b})) return false;
+  const bool numberMode = NumberMode();
+  const double value = ReadDoubleSetting(numberMode ? kNumber : kIncrement);
+  CoGo::PointList plane;
+  const CoGoScreens::DivideOutcome outcome = CoGoScreens::DivideSegment(a, b, numberMode, value, plane);
+  tooMany_ = outcome == CoGoScreens::DivideOutcome::kTooManyPoints;
+  if (outcome != CoGoScreens::DivideOutcome::kSolved) return false;
+  // Converted once, here, on copies: a second Calculate must not convert again.
+  if (!PointsFromPlane(plane)) return false;
+  for (std::size_t i = 0; i < plane.size(); ++i) {
+    points_.push_back({CoGoScreens::DivisionPointName(static_cast<int>(i), static_cast<int>(plane.size()), numberMode,
+                                                      value),
+                       plane[i]});
+  }
+  return true;
+}
+
+bool CoGoDivideLineScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
+  if (!HasResult()) return false;
+  if (create) {
+    std::vector<CoordPoint> points;
+    for (const MapControl::NamedPoint& named : points_) points.push_back(named.coordinate);
+    if (!points.empty() && !CreateResultPoints(points)) return false;
+  }
+  selection.taskCode = 10;
+  selection.second.push_back({L"P1_cogo", p1_});
+  selection.second.push_back({L"P2_cogo", p2_});
+  selection.first.insert(selection.first.end(), points_.begin(), points_.end());
+  showOnMap = true;
+  return true;
+}

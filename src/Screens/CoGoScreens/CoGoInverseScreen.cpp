@@ -1,0 +1,56 @@
+#include "Screens/CoGoScreens/CoGoInverseScreen.h"
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/CoGoScreens/CoGoTasks.h"
+
+namespace {
+
+const CoGoPointSettings kPoint1 = CoGoPointSettings::Of("Stng/Cogo/Inverse/Point1");
+const CoGoPointSettings kPoint2 = CoGoPointSettings::Of("Stng/Cogo/Inverse/Point2");
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoInverseScreen(args); }
+const bool registered = RegisterScreen(CoGoInverseScreen::kScreenId, L"Inverse", &CreateScreen, 8, 0);
+
+}  // namespace
+
+CoGoInverseScreen::CoGoInverseScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+  context_ = eC_String(L"Inverse");
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_INVERSE);
+  AddPointRow(L"P1", kPoint1);
+  grid.NextRow();
+  AddPointRow(L"P2", kPoint2);
+  Compute();
+  grid.NextRow();
+  AddValueRow(L"B", "Stng/Cogo/Inverse/AngleB", false);
+  grid.NextRow();
+  builder->PushColumnWidth(kNarrowColumnWidth);
+  for (const auto& [caption, id] : {std::pair{L"D", "Stng/Cogo/Inverse/Distance"},
+                                     std::pair{L"dH", "Stng/Cogo/Inverse/dHeight"}}) {
+    if (CKP4MultiValueButton* row = AddValueRow(caption, id, true)) row->SetGrayedOut(true);
+  }
+  builder->PopColumnWidth();
+  grid.Arrange();
+}
+
+bool CoGoInverseScreen::Compute() {
+  CoordPoint p1, p2;
+  LoadPointFromSettings(p1, kPoint1);
+  LoadPointFromSettings(p2, kPoint2);
+  CoGoScreens::InverseResult result;
+  if (!PointsToPlane({&p1, &p2}) || !CoGoScreens::SolveInverse(p1, p2, result)) return false;
+  Settings::SetValue("Stng/Cogo/Inverse/Distance", result.distance, 0);
+  Settings::SetValue("Stng/Cogo/Inverse/AngleB", result.azimuthDegrees, 0);
+  Settings::SetValue("Stng/Cogo/Inverse/dHeight", result.heightDifference, 0);
+  return true;
+}
+
+bool CoGoInverseScreen::Calculate(MapControl::MapSelection&, bool& showOnMap, bool) {
+  showOnMap = false;
+  return true;
+}

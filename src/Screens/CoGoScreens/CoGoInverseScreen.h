@@ -1,0 +1,14 @@
+#pragma once
+// Screen 45: azimuth, horizontal distance and height difference from P1 to P2, written to their
+// settings; the screen creates nothing.
+
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+
+class CoGoInverseScreen : public BaseCoGoScreen {
+ public:
+  static constexpr int kScreenId = 45;
+  explicit CoGoInverseScreen(const ScreenCreateArgs& args);
+  bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
+  // False (the results left as they were) when a point cannot be brought to the plane.
+  bool Compute();
+};

@@ -1,0 +1,74 @@
+#include "Screens/CoGoScreens/CoGoResultStore.h"
+
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapAccess/MapDataAccess.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "Survey/PointNames.h"
+#include "Survey/SurveySetting.h"
+#include "Survey/SurveyStorage.h"
+#include "Utils/Receiver/GeodeticPosition.h"
+
+namespace CoGoScreens {
+namespace {
+
+constexpr int kSurveyedCoordinate = 1;
+
+// The point survey's naming and code, but the CoGo target layer and its system; a computed
+// point was measured with no antenna.
+class ResultPointSetting : public SURVEY::SurveySetting {
+ public:
+  ResultPointSetting(const SURVEY::SurveySettingKeys* keys, const GUID& layerId, const GUID& systemId)
+      : SURVEY::SurveySetting(keys), layerId_(layerId), systemId_(systemId) {}
+  GUID GetLayerId() override { return layerId_; }
+  GUID GetCoordinateSystemId() override { return systemId_; }
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
+    name.clear();
+    height = 0;
+    heightMode = 0;
+  }
+
+ private:
+  GUID layerId_;
+  GUID systemId_;
+};
+
+// The point survey's own keys, whatever survey runs: "CoGo Result Setup" edits the same ones.
+SURVEY::SurveySettingKeys PointSurveyKeys() {
+  SURVEY::SurveySettingKeys keys;
+  SURVEY::FillSettingKeys(keys, SURVEY::SettingPrefixOfSurveyType(L"PointSurvey"));
+  return keys;
+}
+
+void DeleteStored(const std::vector<GUID>& ids) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return;
+  for (const GUID& id : ids)
+    MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(SCREEN_MODEL::Ids::ToStorageOrder(id)));
+}
+
+}  // namespace
+
+std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId) {
+  std::vector<GUID> stored;
+  if (points.empty() || SCREEN_MODEL::Ids::IsNil(layerId)) return stored;
+  const SURVEY::SurveySettingKeys keys = PointSurveyKeys();
+  ResultPointSetting setting(&keys, layerId, _MapAnticorruptionLayer_::GetLayerCoordSysID(layerId));
+  for (const CoordPoint& point : points) {
+    const GUID id = SURVEY::NewObjectGuid();
+    if (!point.IsValid() || !SURVEY::StoreNewPoint(&setting, id, point, kSurveyedCoordinate,
+                                                    Util::GeodeticPosition(), GUID{})) {
+      DeleteStored(stored);
+      return {};
+    }
+    stored.push_back(id);
+    // The next point takes the next name that no point of the map has.
+    std::wstring name = Settings::GetValueTextById(keys.name);
+    SURVEY::IncrementName(name);
+    if (SURVEY::MakeUniquePointName(name, nullptr)) Settings::SetValue<std::wstring>(keys.name, name, 0);
+  }
+  return stored;
+}
+
+}  // namespace CoGoScreens

@@ -1,0 +1,206 @@
+// The CoGo menu and task screens over a real map in a UTM layer: what the rows show, the
+// results written to settings, the points "Create" stores (named and coded as surveyed points)
+// and the no-solution paths that store nothing.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Screens/CoGoScreens/CKP4CoGoScreen.h"
+#include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
+#include "Screens/CoGoScreens/CoGoDirectScreen.h"
+#include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
+#include "Screens/CoGoScreens/CoGoInverseScreen.h"
+#include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
+#include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
+#include "Survey/SurveySetting.h"
+
+namespace {
+
+using namespace CoGoTest;
+
+const wchar_t kNoSolution[] = L"No solution for the data";
+
+std::string PointNameSetting() {
+  SURVEY::SurveySettingKeys keys;
+  SURVEY::FillSettingKeys(keys, SURVEY::SettingPrefixOfSurveyType(L"PointSurvey"));
+  return keys.name;
+}
+
+TEST_F(CoGoScreensTest, TheMenuHasTwentyOneTilesInThreeRowsOfSevenEachOpeningItsTask) {
+  auto* menu = Open<CKP4CoGoScreen>(CKP4CoGoScreen::kScreenId);
+  ASSERT_NE(menu, nullptr);
+  std::vector<CKP4HomeScreenButton*> tiles;
+  for (std::size_t i = 0; i < menu->GetNumberOfChildren(); ++i)
+    if (auto* tile = dynamic_cast<CKP4HomeScreenButton*>(menu->GetChild(i))) tiles.push_back(tile);
+  ASSERT_EQ(21u, tiles.size());
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    EXPECT_EQ(eC_String(CKP4CoGoScreen::Tiles()[i].caption).ToWide(),
+              tiles[i]->GetCaptionLabel()->GetLabel()->GetText().ToWide());
+    EXPECT_EQ(tiles[i / 7 * 7]->GetRelYPos(), tiles[i]->GetRelYPos()) << i;
+    if (i % 7) {
+      EXPECT_GT(tiles[i]->GetRelXPos(), tiles[i - 1]->GetRelXPos()) << i;
+    }
+  }
+  EXPECT_LT(tiles[0]->GetRelYPos(), tiles[7]->GetRelYPos());
+  EXPECT_LT(tiles[7]->GetRelYPos(), tiles[14]->GetRelYPos());
+  Run(tiles[1]->GetIconButton()->GetCommand());
+  EXPECT_EQ(CoGoInverseScreen::kScreenId, CurrentId());
+}
+
+TEST_F(CoGoScreensTest, InverseWritesAzimuthDistanceAndHeightDifferenceAndCreatesNothing) {
+  SetPoint("Stng/Cogo/Inverse/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/Inverse/Point2", kNorth + 3, kEast - 4, 7.5);
+  auto* screen = Open<CoGoInverseScreen>(CoGoInverseScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NEAR(306.869898, Settings::GetValueDoubleById("Stng/Cogo/Inverse/AngleB"), 1e-6);
+  EXPECT_NEAR(5.0, Settings::GetValueDoubleById("Stng/Cogo/Inverse/Distance"), 1e-9);
+  EXPECT_NEAR(-2.5, Settings::GetValueDoubleById("Stng/Cogo/Inverse/dHeight"), 1e-9);
+  MapControl::MapSelection selection;
+  bool showOnMap = true;
+  EXPECT_TRUE(screen->Calculate(selection, showOnMap, true));
+  EXPECT_FALSE(showOnMap);
+  EXPECT_TRUE(selection.first.empty() && selection.second.empty());
+  EXPECT_TRUE(LayerPoints().empty());
+}
+
+TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePointSurvey) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  Settings::SetValue("Stng/Cogo/Direct/AngleB", 30.0, 0);
+  Settings::SetValue("Stng/Cogo/Direct/Distance", 20.0, 0);
+  Settings::SetValue("Stng/Cogo/Direct/dHeight", -1.5, 0);
+  Settings::SetValueTextById(PointNameSetting(), L"C100", 0);
+  auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_TRUE(CreateShown(*screen));
+  EXPECT_EQ(L"Click \"Create\" and see on map", screen->GetStatusText());
+  ASSERT_EQ(L"C100", Settings::GetValueTextById(PointNameSetting()));
+
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(L"C100", points[0].Name.Value);
+  ASSERT_EQ(1u, points[0].Coords.Value.size());
+  const CoordObject& c = points[0].Coords.Value[0];
+  EXPECT_EQ(utm_, c.CoordSysID.Value);
+  EXPECT_NEAR(kNorth + 17.320508075688775, c.R1.Value, 1e-3);
+  EXPECT_NEAR(kEast + 10.0, c.R2.Value, 1e-3);
+  EXPECT_NEAR(98.5, c.R3.Value, 1e-6);
+  // The next point gets the next free name.
+  EXPECT_EQ(L"C101", Settings::GetValueTextById(PointNameSetting()));
+  EXPECT_EQ(203, CurrentId());
+}
+
+TEST_F(CoGoScreensTest, DirectFromAPointInAnUnknownSystemHasNoSolutionAndStoresNothing) {
+  // The settings refuse a distance that is no number; a point in a system the map lacks cannot
+  // reach the plane either.
+  {
+    SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+    Settings::SetValueTextById("Stng/Cogo/Direct/Point/CS", L"{00000000-0000-0000-0000-000000000007}", 0);
+    auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->HasResult());
+    EXPECT_FALSE(CreateShown(*screen));
+    EXPECT_EQ(kNoSolution, screen->GetStatusText());
+    screen->OnCreate();
+    RunUntilIdle();
+    EXPECT_TRUE(LayerPoints().empty());
+    EXPECT_EQ(CoGoDirectScreen::kScreenId, CurrentId());
+  }
+}
+
+TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  auto* empty = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_FALSE(empty->HasResult());
+
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 100);
+  AddUtmPoint(L"C", kNorth + 100, kEast + 100);
+  AddUtmPoint(L"D", kNorth + 100, kEast);
+  auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(4, screen->GetMeasure().count);
+  EXPECT_NEAR(400.0, screen->GetMeasure().perimeter, 1e-6);
+  EXPECT_NEAR(10000.0, screen->GetMeasure().area, 1e-6);
+  EXPECT_EQ(0u, screen->GetValueLine(0).find(L"  P = 400"));
+  EXPECT_EQ(0u, screen->GetValueLine(1).find(L"  S = "));
+  EXPECT_TRUE(screen->HasResult());
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, true));
+  EXPECT_EQ(18, selection.taskCode);
+  ASSERT_EQ(5u, selection.second.size());
+  EXPECT_TRUE(selection.second.back().name.empty());
+  EXPECT_EQ(4u, LayerPoints().size()) << "nothing is stored";
+
+  // E sorts after D: A B C D E with E between A and B crosses the sides.
+  AddUtmPoint(L"E", kNorth + 50, kEast + 50);
+  AddUtmPoint(L"F", kNorth - 50, kEast + 150);
+  auto* crossing = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(crossing, nullptr);
+  EXPECT_FALSE(crossing->GetMeasure().simple);
+  EXPECT_EQ(L"  S = --", crossing->GetValueLine(1));
+  EXPECT_FALSE(crossing->HasResult());
+}
+
+TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
+  SetPoint("Stng/Cogo/DivideLine/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/DivideLine/Point2", kNorth, kEast + 100, 20);
+  Settings::SetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement", L"PointNumber", 0);
+  Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 3, 0);
+  auto* screen = Open<CoGoDivideLineScreen>(CoGoDivideLineScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  ASSERT_EQ(3u, screen->GetPoints().size());
+  EXPECT_EQ(L"line_01", screen->GetPoints()[0].name);
+  // Converted back once: asking twice gives the same layer coordinates.
+  for (int pass = 0; pass < 2; ++pass) {
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+    ASSERT_EQ(3u, selection.first.size());
+    EXPECT_NEAR(kEast + 25, selection.first[0].coordinate.GetLongitude(), 1e-6);
+    EXPECT_NEAR(kNorth, selection.first[0].coordinate.GetLatitude(), 1e-6);
+  }
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(3u, points.size());
+  for (const auto& point : points) EXPECT_EQ(kNorth, std::round(point.Coords.Value.at(0).R1.Value));
+
+  Settings::SetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement", L"PointIncrement", 0);
+  Settings::SetValue("Stng/Cogo/DivideLine/PointIncrement", 0.001, 0);
+  auto* refused = Open<CoGoDivideLineScreen>(CoGoDivideLineScreen::kScreenId);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_FALSE(refused->HasResult());
+  EXPECT_NE(std::wstring::npos, refused->GetStatusText().find(L"10000"));
+}
+
+TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
+  Settings::SetValueTextById("Stng/Cogo/Direct/Point/CS", L"{00000000-0000-0000-0000-000000000000}", 0);
+  auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(direct, nullptr);
+  // A point never given a system is taken in the layer's.
+  EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
+  auto* row = dynamic_cast<CKP4MultiValueButton*>(direct->FindAutoTestObject("P1"));
+  ASSERT_NE(row, nullptr);
+  Run(row->GetCaptionButton()->GetCommand());
+  ASSERT_EQ(SelectPointCoordsScreen::kScreenId, CurrentId());
+
+  const auto id = AddUtmPoint(L"Corner", kNorth + 12.5, kEast - 3.25);
+  EXPECT_FALSE(SelectPointCoordsScreen::CopyFromMapPoint(GUID{}));
+  ASSERT_TRUE(SelectPointCoordsScreen::CopyFromMapPoint(SCREEN_MODEL::Ids::FromStorageOrder(id)));
+  ASSERT_TRUE(SelectPointCoordsScreen::ApplySelection());
+  EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
+  EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-6);
+  EXPECT_NEAR(kEast - 3.25, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
+  EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
+}
+
+}  // namespace
