@@ -57,7 +57,9 @@ BaseShapeParamsScreen::~BaseShapeParamsScreen() { CGUITimer::Instance().RemoveAl
 SURVEY::SurveySettingKeys BaseShapeParamsScreen::CurrentSurveyKeys() {
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) return manager->GetLastSurveyInfo();
   SURVEY::SurveySettingKeys keys;
-  SURVEY::SelectSettingKeys(keys);
+  const std::string prefix =
+      SURVEY::SettingPrefixOfSurveyType(Settings::GetValueTextById("Stng/Survey/Actions/ActionType"));
+  if (!prefix.empty()) SURVEY::FillSettingKeys(keys, prefix);
   return keys;
 }
 

@@ -74,23 +74,23 @@ class CodeScreensTest : public SurveyScreensTest {
 TEST_F(CodeScreensTest, CreateStoresTheCodeOnceAndClearsTheForm) {
   auto* screen = Show<CreateCodeScreen>(CreateCodeScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
-  Form(kCreated, L"WALL", {{L"Height", L""}});
+  Form(kCreated, L"SHED", {{L"Height", L""}});
   Run(screen->GetBottomLineButtons().right.command);
-  EXPECT_EQ(CodeRows("Code.db3", "SELECT Symbol, Attribute_Name_1 FROM Code WHERE Name = 'WALL'"),
+  EXPECT_EQ(CodeRows("Code.db3", "SELECT Symbol, Attribute_Name_1 FROM Code WHERE Name = 'SHED'"),
             std::vector<std::string>{"3|Height"});
   EXPECT_EQ(CurrentId(), kPlainC) << "back to the opener";
-  EXPECT_EQ(Codes().GetCurrentCodeName(), "WALL");
+  EXPECT_EQ(Codes().GetCurrentCodeName(), "SHED");
   EXPECT_EQ(Value(kCreated + "CodeName"), L"") << "the next form starts empty";
 
   // The same name again is refused, and the form stays for correcting.
   screen = Show<CreateCodeScreen>(CreateCodeScreen::kScreenId);
-  Form(kCreated, L"WALL", {{L"Width", L""}});
+  Form(kCreated, L"SHED", {{L"Width", L""}});
   Run(screen->GetBottomLineButtons().right.command);
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Code with such name is already exist");
-  EXPECT_EQ(Count("WALL"), "1");
+  EXPECT_EQ(Count("SHED"), "1");
   EXPECT_EQ(CurrentId(), CreateCodeScreen::kScreenId);
-  EXPECT_EQ(Value(kCreated + "CodeName"), L"WALL");
+  EXPECT_EQ(Value(kCreated + "CodeName"), L"SHED");
 }
 
 TEST_F(CodeScreensTest, TheFormIsCheckedAfterItsAttributesAreCompacted) {

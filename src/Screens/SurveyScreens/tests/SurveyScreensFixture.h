@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "MapAccess/LayerObject.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
@@ -123,6 +126,25 @@ class SurveyScreensTest : public ScreenWorldTest {
       clock_.Advance(100);
       Step();
     }
+  }
+  // A point of the current map's first layer; its id.
+  boost::uuids::uuid AddPoint(const std::wstring& name) {
+    auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = name;
+    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) && layers &&
+                !layers->empty());
+    if (layers && !layers->empty()) shape->Layer = layers->front().ID.Value;
+    _MapAnticorruptionLayer_::CoordObject c;
+    c.R1 = 47.0;
+    c.R2 = 19.0;
+    c.R3 = 100.0;
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    return id;
   }
   static std::wstring Value(const std::string& id) { return Settings::GetValueTextById(id); }
   static void Set(const std::string& id, const std::wstring& value) { Settings::SetValueTextById(id, value, 0); }

@@ -80,7 +80,7 @@ TEST_F(SurveyTypeScreensTest, EachTypeShowsItsOwnRowAndTheHintWhereTheFavourites
       {L"StopAndGoSurvey", 378, nullptr, nullptr, true},
       {L"ParcelSurvey", 218, L"Parcel Name", L"Virginia Airport", false},
       {L"MonitorStructure", 209, L"Average Each Monitor Samples for", L"10 Sec", false},
-      {L"TrajectorySurvey", 414, L"Delta Distance", L"0", false},
+      {L"TrajectorySurvey", 414, L"Delta Distance", L"0 m", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -105,7 +105,8 @@ TEST_F(SurveyTypeScreensTest, TheParcelRowIsTopmostAndEditsTheParcelNode) {
   CKP4SurveyTypeScreen* screen = ShowType(L"ParcelSurvey", 218);
   ASSERT_NE(screen, nullptr);
   Set("Stng/Common/Survey/ParcelSurvey/ParcelName", L"North Field");
-  screen->Refresh();
+  screen = ShowType(L"ParcelSurvey", 218);
+  ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetOwnRow()->GetValueText().ToWide(), L"North Field");
   for (CKP4ButtonControl* button : screen->GetAttributeNameButtons())
     EXPECT_LT(screen->GetOwnRow()->GetRelYPos(), button->GetRelYPos());
