@@ -1,5 +1,6 @@
 #include "Screens/SurveyScreens/SelectCodeScreen.h"
 
+#include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -22,6 +23,23 @@ Localization::TranslatedText Text(const wchar_t* text) {
 CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
 }
+
+// "Delete" asks first and never offers the default code, which the library must keep.
+class DeleteCodeCommand : public Commands::BasicCommand {
+ public:
+  explicit DeleteCodeCommand(SCREEN_MODEL::CodeModel* model) : model_(model) {}
+  bool CanExecute() override { return model_->GetCurrentCodeName() != model_->GetSelectedCode(); }
+  void Execute() override {
+    SCREEN_MODEL::CodeModel* model = model_;
+    const CGUICommandPtr deleteCode = Handler([model] { model->DeleteCode(model->GetCurrentCodeName()); });
+    CGUICommandHandler::Instance().AddCommand(Commands::MakeQuestionCommand(
+        deleteCode, Text(L"Delete Confirmation").Text, Text(L"Do you really want to delete Code?").Text,
+        Text(L"Do Not Delete").Text, Text(L"Delete").Text, true));
+  }
+
+ private:
+  SCREEN_MODEL::CodeModel* model_;
+};
 
 CKP4BaseScreen* CreateSelectCode(ScreenCreateArgs& args) { return new SelectCodeScreen(args); }
 
@@ -67,11 +85,7 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
   builder->AddMenuButton(Text(L"Create"), kCreateCodeScreenId);
   builder->AddCommandButton(Text(L"Edit"), Handler([this] { EditCurrent(); }));
   SCREEN_MODEL::CodeModel* model = &GetModel();
-  const CGUICommandPtr deleteCode = Handler([model] { model->DeleteCode(model->GetCurrentCodeName()); });
-  delete_ = builder->AddCommandButton(
-      Text(L"Delete"), Commands::MakeQuestionCommand(deleteCode, Text(L"Delete Confirmation").Text,
-                                                     Text(L"Do you really want to delete Code?").Text,
-                                                     Text(L"Do Not Delete").Text, Text(L"Delete").Text, true));
+  delete_ = builder->AddCommandButton(Text(L"Delete"), CGUICommandPtr(new DeleteCodeCommand(model)));
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   category_ = builder->AddValueTextSwitchButton(
@@ -81,9 +95,11 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
   builder->PopColumnWidth();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
-  grid.UseZeroGap();
+  // Four rows of cells above the bottom line.
+  builder->PushRowHeight(layout.GetButtonHeight() * 5 / 6);
   for (int i = 0; i < kCellsPerPage; ++i) {
     if (i > 0 && i % 4 == 0) grid.NextRow();
+    if (i % 4 == 0) grid.SetRowGap(layout.GetVerticalGapZero());
     cells_.push_back(builder->AddMenuButton(Localization::TranslatedText(eC_String(L" ")), 0));
   }
   grid.Arrange();
@@ -116,7 +132,7 @@ void SelectCodeScreen::RefreshInfo() {
                                   L"Description: " + Util::Utf8ToWide(code.GetDescription())};
     for (std::size_t i = 0; i < info_.size(); ++i) info_[i]->SetTextAndHint(eC_String(texts[i]), eC_String());
   }
-  delete_->SetGrayedOut(model.GetCurrentCodeName() == model.GetSelectedCode());
+  delete_->Refresh();
 }
 
 void SelectCodeScreen::SelectCurrent() {

@@ -29,7 +29,7 @@ const fs::path& Library() {
     const fs::path path = fs::temp_directory_path() / ("yq-codebench-" + std::to_string(::getpid()));
     fs::create_directories(path);
     CodeDB::SetDataDirectory(Util::Utf8ToWide(path.string()));
-    CodeDB::CodeStorage().SelectAll();  // makes the file with its schema
+    _CodeNS_::CodeStorage().SelectAll();  // makes the file with its schema
     sqlite3* db = nullptr;
     sqlite3_open((path / "Code.db3").c_str(), &db);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
