@@ -20,6 +20,7 @@ class CodeAttrModel : public BaseScreenModel {
   std::wstring GetEmptyNameText() const { return emptyNameText; }
   std::wstring GetEmptyValueText() const { return emptyValueText; }
   void SetValueKey(const std::string& id) { valueKey = id; }
+  const std::string& GetValueKey() const { return valueKey; }
 
   // The values of `codeName`'s `attributeName`, ascending.
   std::vector<std::wstring> GetValues() const;

@@ -1,0 +1,188 @@
+#include "Screens/SurveyScreens/BaseModifyCodeScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Builder/SymbolValueButton.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using Mode = BaseModifyCodeScreen::Mode;
+
+Localization::TranslatedText FormText(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Create Code"));
+}
+
+const wchar_t* Context(Mode mode) { return mode == Mode::kCreate ? L"Create Code" : L"Edit Code"; }
+
+CGUICommandPtr Handler(std::function<void()> handler) {
+  return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
+}
+
+CGUICommandPtr Editor(const std::string& settingId) {
+  auto* editor = new BindingCommand();
+  editor->SetSettingId(settingId);
+  return CGUICommandPtr(editor);
+}
+
+CodeRecord Form(const std::string& prefix) {
+  CodeRecord record;
+  record.ReadFromSettings(prefix);
+  return record;
+}
+
+SCREEN_MODEL::CodeModel& Model() { return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>(); }
+
+void Refuse(const std::wstring& text) {
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+    manager->ShowMessageBox(eC_String(text), 0, MessageBoxParams::kOk);
+}
+
+void Back() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
+
+CKP4BaseScreen* CreateCreateCode(ScreenCreateArgs& args) { return new CreateCodeScreen(args); }
+CKP4BaseScreen* CreateEditCode(ScreenCreateArgs& args) { return new EditCodeScreen(args); }
+
+const bool registered[] = {RegisterScreen(CreateCodeScreen::kScreenId, L"Create Code", &CreateCreateCode, 5, 0),
+                           RegisterScreen(EditCodeScreen::kScreenId, L"Edit Code", &CreateEditCode, 5, 0)};
+
+}  // namespace
+
+BaseModifyCodeScreen::BaseModifyCodeScreen(const ScreenCreateArgs& args, Mode mode)
+    : BaseScreenWithModel<SCREEN_MODEL::CodeModel>(args), mode_(mode) {
+  record_ = Form(mode == Mode::kCreate ? kCreatedPrefix : kEditedPrefix);
+  const wchar_t* caption = mode == Mode::kCreate ? L"Create" : L"Edit";
+  bottomLine = BottomLineRecords::MakeBackWith(
+      Localization::Translate(eC_String(caption), eC_String(Context(mode))).Text,
+      Handler(mode == Mode::kCreate ? [] { CreateFromForm(); } : [] { EditFromForm(); }));
+  AddCodeRows();
+  AddAttributeRows();
+  if (mode == Mode::kEdit) codeButton_->SetGrayedOut(true);
+}
+
+void BaseModifyCodeScreen::AddCodeRows() {
+  GridLayout& grid = builder->GetGrid();
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  codeButton_ = builder->AddValueButtonWithTemplate(FormText(L"Code"), record_.codeName, 0, nullptr);
+  ScreenRows::AddSymbolValueButton(*builder, FormText(L"Symbol"), record_.symbol);
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(FormText(L"Number:"), record_.codeNumber, 0, nullptr);
+  builder->AddValueButtonWithTemplate(FormText(L"Category:"), record_.category, 0, nullptr);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->AddValueButtonWithTemplate(FormText(L"Description:"), record_.description, 0, nullptr);
+  builder->PopColumnWidth();
+  grid.NextRow();
+}
+
+void BaseModifyCodeScreen::AddAttributeRows() {
+  SCREEN_MODEL::CompactCodeAttributes(record_);
+  auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushRowHeight(BaseShapeParamsScreen::kAttributeRowHeight);
+  const std::wstring codeName = Settings::GetValueTextById(record_.codeName);
+  for (std::size_t i = 0; i < record_.attributeNames.size(); ++i) {
+    if (i > 0) grid.NextRow();
+    grid.SetRowHorizontalGap(0);
+    grid.SetRowGap(0);
+    const std::wstring name = Settings::GetValueTextById(record_.attributeNames[i]);
+    const std::wstring value = Settings::GetValueTextById(record_.attributeValues[i]);
+    builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+    names_.push_back(builder->AddCommandButton(
+        Localization::TranslatedText(eC_String(name.empty() ? attributes->GetEmptyNameText() : name)),
+        Editor(record_.attributeNames[i])));
+    attributes->AddValue(codeName, name, value);
+    builder->PushColumnWidth(2 * (layout.GetButtonWidthOneThird() + layout.GetHorizontalGap()));
+    values_.push_back(builder->AddCommandButton(
+        Localization::TranslatedText(eC_String(value.empty() ? attributes->GetEmptyValueText() : value)),
+        Handler([this, i] { OnAttributeValue(i); })));
+    values_.back()->SetGrayedOut(name.empty());
+  }
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.Arrange();
+}
+
+void BaseModifyCodeScreen::OnAttributeValue(std::size_t index) {
+  auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
+  attributes->codeName = Settings::GetValueTextById(record_.codeName);
+  attributes->attributeName = Settings::GetValueTextById(record_.attributeNames.at(index));
+  attributes->SetValueKey(record_.attributeValues[index]);
+  if (mode_ == Mode::kCreate || BaseShapeParamsScreen::TypesOnKeyboard(
+                                    attributes->GetValues(), Settings::GetValueTextById(record_.attributeValues[index])))
+    CGUICommandHandler::Instance().AddCommand(Editor(record_.attributeValues[index]));
+  else
+    CGUICommandHandler::Instance().AddCommand(
+        CGUICommandPtr(new Commands::SwitchToScreen(BaseShapeParamsScreen::kAttributesValuesScreenId, nullptr, 1)));
+}
+
+std::wstring BaseModifyCodeScreen::CheckForm(const std::string& prefix, Mode mode) {
+  const CodeRecord record = Form(prefix);
+  SCREEN_MODEL::CompactCodeAttributes(record);
+  _CodeNS_::Code code;
+  CodeRecord::LoadCode(record, code);
+  const eC_String context(Context(mode));
+  // A code without a name could never be chosen again, nor told from the empty code.
+  if (code.GetName().find_first_not_of(" \t") == std::string::npos)
+    return Localization::Translate(eC_String(L"Code name must not be empty"), context).Text.ToWide();
+  const int flags = Model().ValidateCode(code);
+  if (mode == Mode::kCreate && (flags & SCREEN_MODEL::CodeModel::kNameExists))
+    return Localization::Translate(eC_String(L"Code with such name is already exist"), context).Text.ToWide();
+  if (flags & SCREEN_MODEL::CodeModel::kDuplicateAttributeName)
+    return Localization::Translate(eC_String(L"Code attributes must have different names"), context).Text.ToWide();
+  return std::wstring();
+}
+
+bool BaseModifyCodeScreen::CreateFromForm() {
+  const std::wstring refusal = CheckForm(kCreatedPrefix, Mode::kCreate);
+  if (!refusal.empty()) {
+    Refuse(refusal);
+    return false;
+  }
+  const CodeRecord record = Form(kCreatedPrefix);
+  _CodeNS_::Code code;
+  CodeRecord::LoadCode(record, code);
+  SCREEN_MODEL::CodeModel& model = Model();
+  if (!model.AddCode(code)) {
+    Refuse(Util::Utf8ToWide(model.GetErrorText()));
+    return false;
+  }
+  model.currentCodeName = code.GetName();
+  CodeRecord::StoreCode(model.GetBlankCode(), record);
+  Back();
+  return true;
+}
+
+bool BaseModifyCodeScreen::EditFromForm() {
+  const std::wstring refusal = CheckForm(kEditedPrefix, Mode::kEdit);
+  if (!refusal.empty()) {
+    Refuse(refusal);
+    return false;
+  }
+  _CodeNS_::Code code;
+  CodeRecord::LoadCode(Form(kEditedPrefix), code);
+  SCREEN_MODEL::CodeModel& model = Model();
+  model.UpdateCode(code);
+  model.currentCodeName = code.GetName();
+  Back();
+  return true;
+}
+
+CreateCodeScreen::CreateCodeScreen(const ScreenCreateArgs& args) : BaseModifyCodeScreen(args, Mode::kCreate) {}
+EditCodeScreen::EditCodeScreen(const ScreenCreateArgs& args) : BaseModifyCodeScreen(args, Mode::kEdit) {}
+
+bool ModifyCodeScreensRegistered() { return registered[0] && registered[1]; }

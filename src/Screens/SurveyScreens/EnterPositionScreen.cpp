@@ -1,0 +1,89 @@
+#include "Screens/SurveyScreens/EnterPositionScreen.h"
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/CustomSettings.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+constexpr const char* kDistance = "Stng/Prototype/Distance";
+constexpr const char* kLatitude = "Stng/Prototype/Latitude";
+constexpr const char* kLongitude = "Stng/Prototype/Longitude";
+
+struct Row {
+  const wchar_t* caption;
+  const wchar_t* editorTitle;
+  const char* prototype;
+};
+
+// The rows by coordinate-system type; an unknown type edits the first coordinate three times.
+std::vector<Row> RowsOf(int type) {
+  switch (type) {
+    case 1:
+      return {{L"X", L"Enter X", kDistance}, {L"Y", L"Enter Y", kDistance}, {L"Z", L"Enter Z", kDistance}};
+    case 2:
+      return {{L"Latitude", L"Enter Lat", kLatitude},
+              {L"Longitude", L"Enter Lon", kLongitude},
+              {L"Altitude", L"Enter Alt", kDistance}};
+    case 3:
+      return {{L"North", L"Enter N", kDistance}, {L"East", L"Enter E", kDistance}, {L"Height", L"Enter H", kDistance}};
+    case 4:
+      return {{L"x", L"Enter x", kDistance}, {L"y", L"Enter y", kDistance}, {L"u", L"Enter u", kDistance}};
+    default:
+      return {{L"Unknown", L"Unknown", kLatitude}, {L"Unknown", L"Unknown", kLatitude},
+              {L"Unknown", L"Unknown", kLatitude}};
+  }
+}
+
+eC_String Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Enter Position")).Text;
+}
+
+CKP4BaseScreen* CreateEnterPosition(ScreenCreateArgs& args) { return new EnterPositionScreen(args); }
+
+const bool registered = RegisterScreen(EnterPositionScreen::kScreenId, L"Enter Position", &CreateEnterPosition, 8, 0);
+
+}  // namespace
+
+EnterPositionScreen::EnterPositionScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel<SCREEN_MODEL::EnterPositionModel>(args) {
+  bottomLine = BottomLineRecords::MakeCancelApply();
+  SCREEN_MODEL::EnterPositionModel& model = GetModel();
+  const int type = model.GetCoordinateSystemType();
+  const bool known = type >= 1 && type <= 4;
+  Settings::TModelProperty<double>* properties[] = {&model.first, known ? &model.second : &model.first,
+                                                    known ? &model.third : &model.first};
+  const std::wstring title = GetTitle().ToWide();
+  const std::vector<Row> rows = RowsOf(type);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::wstring caption = Text(rows[i].caption).ToWide();
+    const std::wstring editor = Text(rows[i].editorTitle).ToWide();
+    // Known systems: "<title>_<title>_<editor title>"; the unknown rows share one setting.
+    const std::wstring middle = known ? title : caption;
+    const std::string id = Util::WideToUtf8(title + L"_" + middle + L"_" + editor);
+    const Settings::SettingObjectPtr setting =
+        Settings::GetOrCreateObject(rows[i].prototype, id, properties[i], caption, editor);
+    settings_.push_back(setting ? setting->GetId().Text() : id);
+  }
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows_.push_back(builder->AddValueButtonWithTemplate(Localization::TranslatedText(Text(rows[i].caption)),
+                                                        settings_[i], 0, nullptr));
+    grid.NextRow();
+  }
+  grid.UseZeroGap();
+  const StylesGen::ILabel label = controlTemplates.GetLabelBold_Center();
+  system_ = builder->AddLabelSized(
+      Localization::TranslatedText(eC_String(Text(L"Coordinate System: ").ToWide() + model.GetCoordinateSystemName())),
+      &label.Storage(), false);
+  builder->PopColumnWidth();
+  grid.Arrange();
+}
+
+bool EnterPositionScreenRegistered() { return registered; }
