@@ -1,6 +1,7 @@
 #include "Settings/Model/SettingObjectModel.h"
 
 #include <exception>
+#include <vector>
 
 #include "Settings/Model/ObjectCache.h"
 #include "Settings/Objects/BasicEnumeratorClass.h"
@@ -202,13 +203,29 @@ bool SettingObjectModel::LoadFrom(const std::wstring& path) {
   }
 }
 
-void SettingObjectModel::ResetToDefaults(bool runMappersAtOnce) {
+void SettingObjectModel::ResetToDefaults(bool runMappersAtOnce) { ResetToDefaultsKeeping({}, runMappersAtOnce); }
+
+void SettingObjectModel::ResetToDefaultsKeeping(const std::set<std::string>& keptIds, bool runMappersAtOnce) {
   try {
     CommitChanges(false);
     SettingBatch settings = NonDefaultStoredSettings();
+    struct KeptValue {
+      std::string id;
+      int flags;
+      std::wstring text;
+    };
+    std::vector<KeptValue> kept;
+    for (const std::string& id : keptIds) {
+      const SettingObjectPtr object = GetObject(id);
+      if (IsDummySettingObject(object.get())) continue;
+      settings.erase(object);
+      std::wstring text;
+      if (database_.GetValue(id, object->GetFlags(), text)) kept.push_back({id, object->GetFlags(), text});
+    }
     {
       ScopedLock lock(*this);
       database_.Clear();
+      for (const KeptValue& value : kept) database_.SetValue(value.id, value.text, value.flags);
       ReloadWhere(IsNotTemporary);
     }
     observers_.NotifyWhere(IsNotTemporary);

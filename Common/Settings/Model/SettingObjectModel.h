@@ -57,6 +57,7 @@ class SettingObjectModel : public Dll::Object,
   bool SaveTo(const std::wstring& path) override;
   bool LoadFrom(const std::wstring& path) override;
   void ResetToDefaults(bool runMappersAtOnce) override;
+  void ResetToDefaultsKeeping(const std::set<std::string>& keptIds, bool runMappersAtOnce) override;
   void UseDeviceSettingsFile(const std::string& directory, const std::string& name) override;
   void DropDeviceSettingsFile() override;
   IMapperModel* GetMapperModel() override;

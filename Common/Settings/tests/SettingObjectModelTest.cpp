@@ -136,6 +136,21 @@ TEST_F(SettingObjectModelTest, ResetLeavesDefaultsAndMapsExactlyTheNonDefaultSto
   EXPECT_EQ(queue.GetPendingCount(), 0u);
 }
 
+TEST_F(SettingObjectModelTest, ResetKeepingSomeSettingsNeverMapsOrStoresTheirDefaults) {
+  Set("Stng/Units/Distance", L"LENGTH_US_FEET", kStoreWithoutMapping);
+  Set("Stng/Common/System/Debug", L"on", kStoreWithoutMapping);
+  Set("Stng/Survey/Comment", L"kept comment", kStoreWithoutMapping);
+  model->ResetToDefaultsKeeping({"Stng/Units/Distance", "Stng/Survey/Comment", "Stng/Nobody/Registered"}, true);
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
+  EXPECT_EQ(Value("Stng/Survey/Comment"), L"kept comment");
+  EXPECT_EQ(Value("Stng/Common/System/Debug"), L"off");
+  EXPECT_EQ(MapperIds(), (std::vector<std::string>{"Stng/Common/System/Debug"}));
+  model->CommitChanges(true);
+  Reopen();
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET") << "still stored";
+  EXPECT_EQ(Value("Stng/Common/System/Debug"), L"off");
+}
+
 TEST_F(SettingObjectModelTest, DeviceFileSwitchReloadsDeviceSettingsAndExportsOneMergedFile) {
   Set("Stng/Antenna/Height", L"1.1", kStoreWithoutMapping);
   Set("Stng/Survey/Comment", L"main", kStoreWithoutMapping);

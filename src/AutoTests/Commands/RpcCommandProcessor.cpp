@@ -23,7 +23,12 @@ std::string Upper(const std::string& text) { return boost::algorithm::to_upper_c
 
 std::string FormatRequestText(const Telvarin::IRemoteCommandRequest* request) {
   std::vector<std::string> quoted;
-  for (const auto& parameter : ParametersOf(request)) quoted.push_back("\"" + parameter + "\"");
+  // Typed text can be a password: the trace keeps only its length.
+  bool typed = false;
+  for (const auto& parameter : ParametersOf(request)) {
+    quoted.push_back(typed ? "<" + std::to_string(parameter.size()) + " characters>" : "\"" + parameter + "\"");
+    typed = typed || parameter == "EnterString";
+  }
   return std::string(request->GetMethodName()) + "(" + boost::algorithm::join(quoted, ", ") + ")";
 }
 

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <set>
 
 #include <boost/shared_ptr.hpp>
 
@@ -62,11 +63,12 @@ const std::vector<std::string>& ResetToFactorySettingsAutoTestCommand::KeptSetti
 }
 
 void ResetToFactorySettingsAutoTestCommand::ExecuteRequest() {
-  std::vector<std::pair<std::string, std::wstring>> saved;
-  for (const std::string& id : KeptSettings()) saved.emplace_back(id, Settings::GetValueTextById(id));
   SURVEY::StopAndEndSurvey();
-  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(true);
-  for (const auto& value : saved) Settings::SetValueTextById(value.first, value.second, Settings::kStoreAndMap);
+  // The kept settings carry this very link: they must never pass through their defaults, or the
+  // link's own mapper could drop the connection before the answer goes out.
+  const std::vector<std::string>& kept = KeptSettings();
+  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel())
+    model->ResetToDefaultsKeeping(std::set<std::string>(kept.begin(), kept.end()), true);
   SetAnswer("Ok");
 }
 

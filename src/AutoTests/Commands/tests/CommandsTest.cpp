@@ -71,6 +71,8 @@ TEST(CommandTable, ListsFourteenCommandsAndFindsNamesAndShortNamesInAnyCase) {
   EXPECT_EQ(AutoTests::FormatRequestText(&press), "PressHardwareKey(\"Home\", \"b\")");
   auto none = Request("TS");
   EXPECT_EQ(AutoTests::FormatRequestText(&none), "TS()");
+  auto typed = Request("ExecuteControlMethod", {"Password", "EnterString", "secret"});
+  EXPECT_EQ(AutoTests::FormatRequestText(&typed), "ExecuteControlMethod(\"Password\", \"EnterString\", <6 characters>)");
 }
 
 TEST(HardwareKeys, TwoLayoutsEachNameAndCodeOnce) {
