@@ -14,8 +14,10 @@ namespace {
 
 DeviceFacts ProgramFacts() {
   DeviceFacts facts;
-  // No device sets the extended mode yet: the extra entries stay hidden.
-  facts.isExtendedMode = [] { return false; };
+  facts.isExtendedMode = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices && devices->GetSystemState().IsExtendedModeOn();
+  };
   facts.uhfModemType = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     return devices ? devices->GetUhfModemType() : 1;

@@ -5,13 +5,20 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenModel/Holders/FaqAnswerModel.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
 
 namespace {
 
+// The answer screen reads its texts from the program's FAQ answer model.
+void ShowOnAnswerScreen(const std::wstring& title, const std::wstring& body) {
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetContent(body, title);
+}
+
 ReleaseNotesScreen::AnswerSink& Sink() {
-  static ReleaseNotesScreen::AnswerSink sink;
+  static ReleaseNotesScreen::AnswerSink sink = &ShowOnAnswerScreen;
   return sink;
 }
 
@@ -23,7 +30,7 @@ const std::vector<std::wstring>& ReleaseNotesScreen::Keys() {
   return keys;
 }
 
-void ReleaseNotesScreen::SetAnswerSink(AnswerSink sink) { Sink() = std::move(sink); }
+void ReleaseNotesScreen::SetAnswerSink(AnswerSink sink) { Sink() = sink ? std::move(sink) : AnswerSink(&ShowOnAnswerScreen); }
 
 ReleaseNotesScreen::ReleaseNotesScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine = BottomLineRecords::MakeBackApply();

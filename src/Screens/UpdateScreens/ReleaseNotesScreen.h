@@ -17,7 +17,8 @@ class ReleaseNotesScreen : public CKP4BaseScreen {
     std::wstring text;
     std::wstring hint;
   };
-  // Who shows a picked note (the answer screen's model): the title and the body.
+  // Who shows a picked note: the title and the body. By default, and after an empty sink, the
+  // answer screen's model.
   using AnswerSink = std::function<void(const std::wstring& title, const std::wstring& body)>;
 
   explicit ReleaseNotesScreen(const ScreenCreateArgs& args);

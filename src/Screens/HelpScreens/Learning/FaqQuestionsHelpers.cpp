@@ -9,7 +9,7 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/ProgramModel.h"
-#include "Screens/HelpScreens/Learning/FaqAnswerModel.h"
+#include "ScreenModel/Holders/FaqAnswerModel.h"
 #include "Styles.h"
 
 FaqQuestionsHelpers::FaqQuestionsHelpers(ScreenBuilder& builder, StylesGen::IStyle* style, TitleFunction title)
@@ -44,7 +44,7 @@ CKP4PanelControl* FaqQuestionsHelpers::CreatePanel() {
 void FaqQuestionsHelpers::ShowAnswer() {
   const std::wstring question = current_.question.ToWide();
   std::wstring title = title_ ? title_(question) : std::wstring();
-  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetAnswer(current_.answer.ToWide(),
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetContent(current_.answer.ToWide(),
                                                                                  std::move(title));
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kAnswerScreenId, ScreenArgsPtr(), Commands::kForward)));

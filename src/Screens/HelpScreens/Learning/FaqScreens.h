@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "Screens/HelpScreens/Learning/FaqAnswerModel.h"
+#include "ScreenModel/Holders/FaqAnswerModel.h"
 #include "Screens/HelpScreens/Learning/FaqQuestionsHelpers.h"
 
 class CKP4LabelControl;

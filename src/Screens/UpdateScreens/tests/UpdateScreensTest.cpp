@@ -16,6 +16,8 @@
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenModel/Holders/FaqAnswerModel.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 #include "Screens/UpdateScreens/CKP4VersionsScreen.h"
@@ -198,6 +200,10 @@ TEST_F(UpdateScreensTest, ReleaseNotesKeepTheirOrderAndHandOnThePickedNote) {
   Run(screen->GetButtons()[1]->GetCommand());
   EXPECT_EQ(title, L"Release RN01.20");
   ReleaseNotesScreen::SetAnswerSink({});
+  Run(screen->GetButtons()[2]->GetCommand());
+  const auto* answer = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>();
+  EXPECT_EQ(answer->titleText, L"Release RN01.30") << "the answer screen's model by default";
+  EXPECT_EQ(answer->bodyText, screen->GetNotes()[2].hint);
 }
 
 TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells) {
