@@ -1,6 +1,7 @@
 #include "Screens/ActionScreen/Map/BaseASMapControl.h"
 
 #include "Coordinates/CoordPoint.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 #include "Survey/SurveyManager.h"
@@ -23,11 +24,16 @@ void BaseASMapControl::Project(SURVEY::SurveyedTrace& point, const SURVEY::Surve
 }
 
 OglStateStack& MapGlStack() {
-  if (OglStateStack* stack = GetOglStateStack()) return *stack;
   static OglStateStack own;
-  static const bool sized = (own.SetScreenSize(800, 480), true);
-  (void)sized;
-  return own;
+  OglStateStack* stack = GetOglStateStack();
+  if (stack == nullptr) stack = &own;
+  // Sized from the frame being drawn: a stack never sized would set up an empty projection.
+  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+    stack->SetScreenSize(gfx->GetPhysicalScreenWidth(), gfx->GetPhysicalScreenHeight());
+  } else {
+    stack->SetScreenSize(800, 480);
+  }
+  return *stack;
 }
 
 void ConvertToPlane(const CoordPoint& record, SURVEY::SurveyedTrace& out) {
