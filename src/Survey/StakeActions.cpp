@@ -161,6 +161,16 @@ bool CSurveyStakeLine::IsProjectionValid() const {
   return projectionValid_;
 }
 
+CoordPoint CSurveyStakeLine::GetStartPoint() const {
+  Lock hold(lock_);
+  return start_;
+}
+
+CoordPoint CSurveyStakeLine::GetEndPoint() const {
+  Lock hold(lock_);
+  return end_;
+}
+
 void CSurveyStakeLine::LinePlanePoints(CoordPoint& a, CoordPoint& b) {
   a = OnPlane(start_);
   b = OnPlane(end_);

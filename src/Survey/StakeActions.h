@@ -83,6 +83,9 @@ class CSurveyStakeLine : public StakeFollowingAction {
   bool IsStartSet() const;
   bool IsEndSet() const;
   bool IsProjectionValid() const;
+  // The points as set (geodetic); empty records until set.
+  CoordPoint GetStartPoint() const;
+  CoordPoint GetEndPoint() const;
   void GetLineOffsets(double& station, double& offset);
   // The foot of the perpendicular from the position onto the line (geodetic, elevation 0).
   CoordPoint& ComputeProjection(CoordPoint& out);

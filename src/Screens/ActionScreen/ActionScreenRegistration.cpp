@@ -7,7 +7,6 @@
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/SurveyManager.h"
-#include "Utils/Paths/ProgramPaths.h"
 
 namespace ActionScreen {
 
@@ -46,17 +45,8 @@ const bool surveyingState = ShootStates::Register(CKP4ActionScreen::kScreenId, "
 
 }  // namespace
 
-bool ActionScreenRegistered() { return registered && portsInstalled && centrePanelState && surveyingState; }
-
-const std::array<std::wstring, 5>& NavigationSoundPaths() {
-  static const std::array<std::wstring, 5> paths = [] {
-    std::array<std::wstring, 5> joined;
-    const wchar_t* const names[] = {L"Back", L"Forward", L"Here", L"Left", L"Right"};
-    for (std::size_t i = 0; i < joined.size(); ++i)
-      joined[i] = Util::GetProgramDirectory() + L"/Sounds/Navigation_" + names[i] + L".wav";
-    return joined;
-  }();
-  return paths;
+bool ActionScreenRegistered() {
+  return registered && portsInstalled && centrePanelState && surveyingState && MapPanelShootStatesRegistered();
 }
 
 }  // namespace ActionScreen

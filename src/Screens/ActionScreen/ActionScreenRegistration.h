@@ -1,16 +1,12 @@
 #pragma once
-// The action screen module's registrations: screen 2 with its gallery states, the reference
-// step's ports, and the navigation sounds the stake-out guidance plays.
-
-#include <array>
-#include <string>
+// The action screen module's registrations: screen 2 with its gallery states and the reference
+// step's ports.
 
 namespace ActionScreen {
 
 // True once the static registrations ran (tests ask so that the linker keeps them).
 bool ActionScreenRegistered();
-
-// "Sounds/Navigation_Back.wav", "_Forward", "_Here", "_Left", "_Right" in the program folder.
-const std::array<std::wstring, 5>& NavigationSoundPaths();
+// The map panel's gallery states (one per overlay).
+bool MapPanelShootStatesRegistered();
 
 }  // namespace ActionScreen

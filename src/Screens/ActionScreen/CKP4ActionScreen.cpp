@@ -109,6 +109,7 @@ void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     model_->centerControlsShown = false;
   }
   registry_.Init(this, model_);
+  inclinometer_.Create(this);
   lastRefreshMs_ = CGUITimer::Instance().NowMs();
 }
 
@@ -166,6 +167,8 @@ void CKP4ActionScreen::DoAnimate(const eC_Value&) {
     lastRefreshMs_ = now;
   }
   if (model_ != nullptr && model_->refreshRequested.exchange(false)) due = true;
+  // The tilt bars follow every step, not only the refreshes.
+  inclinometer_.Update();
   if (!due) return;
   Util::Log("call void CKP4ActionScreen::DoAnimate. TickCount= " + std::to_string(now), true, Util::LogActionScreen);
   camera_->Update();

@@ -10,6 +10,7 @@
 // refresh, or at once when the model asks for it.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/ActionScreen/Controls/CKP4InclinometerControls.h"
 #include "Screens/ActionScreen/Registry/ControlRegistry.h"
 
 namespace SCREEN_MODEL {
@@ -47,6 +48,7 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   void OnParcelEvent();
 
   ControlRegistry& GetRegistry() { return registry_; }
+  InclinometerBars& GetInclinometerBars() { return inclinometer_; }
   // The title in the status bar while the screen is active; null otherwise.
   CKP4TitleControl* GetTitleControl() const { return title_; }
   CKP4AS_CameraControl* GetCameraControl() const { return camera_; }
@@ -65,6 +67,7 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   CKP4TitleControl* title_ = nullptr;
   // A kit child of the screen: the kit tree deletes it with the screen.
   CKP4AS_CameraControl* camera_ = nullptr;
+  InclinometerBars inclinometer_;
   int64_t lastRefreshMs_ = 0;
   int refreshes_ = 0;
 };

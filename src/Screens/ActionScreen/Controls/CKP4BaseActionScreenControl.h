@@ -11,6 +11,10 @@ class CKP4LabelControl;
 
 namespace ActionScreen {
 
+// The two bottom tiles ("Inclinometer Values", "Azimuth Compass") stop above the position line
+// (96, 459) so that nothing covers it.
+constexpr eC_Value kBottomTileHeight = 18;
+
 class CKP4BaseActionScreenControl : public CKP4ButtonControl {
  public:
   // Without a template the templates' "Button" group draws the tile.

@@ -1,11 +1,16 @@
 #include "Screens/ActionScreen/Registry/ControlKinds.h"
 
+#include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
 #include "Screens/ActionScreen/Controls/CKP4AntennaControl.h"
+#include "Screens/ActionScreen/Controls/CKP4AzimuthCompassControl.h"
+#include "Screens/ActionScreen/Controls/CKP4InclinometerControls.h"
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4CoordinateControl.h"
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4EpochNumberControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/CKP4MemoryControl.h"
+#include "Screens/ActionScreen/Controls/CKP4MicrophoneControl.h"
 #include "Screens/ActionScreen/Controls/CKP4NamedControl.h"
 #include "Screens/ActionScreen/Controls/CKP4PositionControl.h"
 #include "Screens/ActionScreen/Controls/CKP4ResultControls.h"
@@ -14,6 +19,7 @@
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyStateControl.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
+#include "Screens/ActionScreen/Controls/CKP4TrackInfoControls.h"
 
 namespace ActionScreen {
 
@@ -58,9 +64,6 @@ bool OtherSecondRow(int type) { return type != 2 && type != 5 && type != 6; }
 
 using In = const LayoutInputs&;
 
-// The two bottom slots start 19 px above the position line (96, 459): their placeholders, and
-// the map's, stop short of it so that the line stays readable.
-constexpr eC_Value kAboveThePositionLine = 18;
 
 const std::vector<ControlKind> kKinds = {
     {L"Manual Timer", &Make<CKP4ManualTimerControl>, [](In in) { return in.On("timer_visibility") && in.durationManual; }, 4, 60,
@@ -73,9 +76,9 @@ const std::vector<ControlKind> kKinds = {
      &NotSurveying, 194, 100},
     {L"SurveyState", &Make<CKP4SurveyStateControl>, [](In in) { return in.On("survey_state_visibility"); }, 4, 210, &NotSurveying, 95, 84},
     {L"Antenna", &Make<CKP4AntennaControl>, &Always, 103, 210, &NotSurveying, 95, 84},
-    {L"Microphone", &Named, [](In in) { return in.On("memory_visibility") && in.recording; }, 4, 299, &NotSurveying,
+    {L"Microphone", &Make<CKP4MicrophoneControl>, [](In in) { return in.On("memory_visibility") && in.recording; }, 4, 299, &NotSurveying,
      194, 137},
-    {L"Memory", &Named, [](In in) { return in.On("memory_visibility") && !in.recording; }, 4, 299, &NotSurveying,
+    {L"Memory", &Make<CKP4MemoryControl>, [](In in) { return in.On("memory_visibility") && !in.recording; }, 4, 299, &NotSurveying,
      194, 137},
     {L"Epoch Number - Short", &Make<CKP4EpochNumberControl>, [](In in) { return in.On("epoch_number_visibility") && in.managing; }, 594, 60,
      &NotSurveying, 146, 40},
@@ -89,8 +92,8 @@ const std::vector<ControlKind> kKinds = {
     {L"Parcel Result", &Make<CKP4ParcelResultControl>, [](In in) { return ResultsOn(in) && in.parcelResult; }, 594, 210, &NotSurveying, 202,
      84},
     {L"NEU", &Make<CKP4NEUControl2>, [](In in) { return ResultsOn(in) && in.neu; }, 594, 210, &NotSurveying, 202, 84},
-    {L"Trajectory", &Named, [](In in) { return ResultsOn(in) && in.trajectory; }, 594, 210, &NotSurveying, 202, 84},
-    {L"STAKELINE", &Named, [](In in) { return ResultsOn(in) && in.stakeLine; }, 594, 210, &NotSurveying, 202, 84},
+    {L"Trajectory", &Make<CKP4TrajectoryControl>, [](In in) { return ResultsOn(in) && in.trajectory; }, 594, 210, &NotSurveying, 202, 84},
+    {L"STAKELINE", &Make<CKP4StakeLineInfoOutControl>, [](In in) { return ResultsOn(in) && in.stakeLine; }, 594, 210, &NotSurveying, 202, 84},
     {L"Empty Coordinate", &Make<CKP4EmptyCoordinateControl>,
      [](In in) {
        return ResultsOn(in) && !(in.coordinate || in.parcelResult || in.neu || in.trajectory || in.stakeLine);
@@ -104,16 +107,16 @@ const std::vector<ControlKind> kKinds = {
      299, &NotSurveying, 202, 137},
     {L"Neither Receiver nor Transmitter", &Make<CKP4NoReceiverControl>,
      [](In in) { return LinksOn(in) && !in.receiving && !in.transmitting; }, 594, 299, &NotSurveying, 202, 137},
-    {L"Map", &Named, [](In in) { return in.mapView && in.On("AS_map_visibility") && !in.centerPanel; }, 208, 68,
+    {L"Map", &Make<CKP4AS_MapControl>, [](In in) { return in.mapView && in.On("AS_map_visibility") && !in.centerPanel; }, 208, 68,
      &Always, 382, 459 - 68},
     {L"Delay", &Make<CKP4DelayControl>, [](In in) { return in.On("delay_visibility") && in.delayRunning && !in.centerPanel; }, 421, 63,
      &Never, 180, 180},
     {L"Position", &Make<CKP4PositionControl>, [](In in) { return in.On("position_visibility"); }, 96, 459, &Never,
      600, 18},
-    {L"Inclinometer Values", &Named, [](In in) { return in.On("inclinometer_values_visibility"); }, 74, 440,
-     &NotSurveying, 124, kAboveThePositionLine},
-    {L"Azimuth Compass", &Named, [](In in) { return in.On("azimuth_visibility"); }, 594, 440, &NotSurveying, 132,
-     kAboveThePositionLine},
+    {L"Inclinometer Values", &Make<CKP4InclinometerValuesControl>, [](In in) { return in.On("inclinometer_values_visibility"); }, 74, 440,
+     &NotSurveying, 124, kBottomTileHeight},
+    {L"Azimuth Compass", &Make<CKP4AzimuthCompassControl>, [](In in) { return in.On("azimuth_visibility"); }, 594, 440, &NotSurveying, 132,
+     kBottomTileHeight},
     {L"Center Controls - Cameras", &Center, &CentrePanel, 208, 68, &NotSurveying, 124, 119},
     {L"Center Controls - RTKSettings", &Center, &CentrePanel, 337, 68, &NotSurveying, 124, 119},
     {L"Center Controls - MountingMethod", &Center, &CentrePanel, 466, 68, &NotSurveying, 124, 119},

@@ -1,0 +1,50 @@
+#include "Screens/ActionScreen/Map/BaseASMapControl.h"
+
+#include "Coordinates/CoordPoint.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Screens/ActionScreen/Map/KP4AS_Map.h"
+#include "Survey/SurveyManager.h"
+#include "Utils/OpenGL/OglStateStack.h"
+
+namespace ActionScreen {
+
+void BaseASMapControl::SetScale(double scale) {
+  scale_ = scale;
+  OnScaleChanged(scale);
+}
+
+MapAreaGeometry BaseASMapControl::Geometry() const { return area_ != nullptr ? area_->Geometry() : MapAreaGeometry{}; }
+
+void BaseASMapControl::Project(SURVEY::SurveyedTrace& point, const SURVEY::SurveyedTrace& reference) const {
+  const MapPixel pixel =
+      ProjectToMap(point.north, point.east, reference.north, reference.east, ScaleInMetres(scale_), Geometry());
+  point.mapX = pixel.x;
+  point.mapY = pixel.y;
+}
+
+OglStateStack& MapGlStack() {
+  static OglStateStack own;
+  OglStateStack* stack = GetOglStateStack();
+  if (stack == nullptr) stack = &own;
+  // Sized from the frame being drawn: a stack never sized would set up an empty projection.
+  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+    stack->SetScreenSize(gfx->GetPhysicalScreenWidth(), gfx->GetPhysicalScreenHeight());
+  } else {
+    stack->SetScreenSize(800, 480);
+  }
+  return *stack;
+}
+
+void ConvertToPlane(const CoordPoint& record, SURVEY::SurveyedTrace& out) {
+  SURVEY::ISurveyAction* action = SURVEY::GetSurveyAction();
+  CS::ICWSConverter* converter = action != nullptr ? action->GetConverter() : nullptr;
+  if (converter == nullptr) return;
+  CoordPoint copy = record;
+  converter->ToLocalPlane(copy);
+  out.north = copy.GetNorth();
+  out.east = copy.GetEast();
+  out.elevation = copy.GetElevation();
+}
+
+}  // namespace ActionScreen

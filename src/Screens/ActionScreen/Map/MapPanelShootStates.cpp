@@ -1,0 +1,86 @@
+// Gallery states of screen 2 with each overlay of the map panel: a point trace, a trajectory, a
+// stake-out target inside the view and one pinned to its edge, and a stake line.
+
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "Screens/ActionScreen/ActionScreenRegistration.h"
+#include "Screens/ActionScreen/CKP4ActionScreen.h"
+#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Survey/StakeActions.h"
+#include "Survey/SurveyManager.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr double kLatitude = 47.5, kLongitude = 19.0;
+
+CoordPoint At(double northMetres, double eastMetres, int solutionType = 4) {
+  CoordPoint point;
+  point.SetLatitude(kLatitude + northMetres / 111320.0).SetLongitude(kLongitude + eastMetres / 75220.0).SetHeight(130);
+  point.SolutionType = solutionType;
+  return point;
+}
+
+// A fresh action of the type, made current, and the panel asked to make its overlay.
+SURVEY::ISurveyAction* Survey(int type) {
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  if (manager == nullptr) return nullptr;
+  manager->CreateSurveyAction(type);
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
+    model->centerControlsShown = false;
+    model->lastSurveyType = type;
+    model->surveyTypeChanged = true;
+  }
+  return SURVEY::GetSurveyAction();
+}
+
+void Refresh(CKP4BaseScreen& screen) {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->refreshRequested = true;
+  dynamic_cast<CKP4ActionScreen&>(screen).DoAnimate(1);
+}
+
+void Walk(SURVEY::ISurveyAction& action, int count) {
+  for (int i = 0; i < count; ++i)
+    action.AddCoordinate(At(0.2 * i, 0.1 * i, 1 + i % 4), SURVEY::kMeasuredCoordinate);
+}
+
+const bool traceState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-trace", [](CKP4BaseScreen& screen) {
+  if (SURVEY::ISurveyAction* action = Survey(1)) Walk(*action, 12);
+  Refresh(screen);
+});
+
+const bool trajectoryState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-trajectory", [](CKP4BaseScreen& screen) {
+  if (SURVEY::ISurveyAction* action = Survey(4)) Walk(*action, 12);
+  Refresh(screen);
+});
+
+void StakeOut(CKP4BaseScreen& screen, double northMetres) {
+  if (auto* stake = dynamic_cast<SURVEY::CStakePoint*>(Survey(7))) {
+    stake->SetTarget(At(northMetres, northMetres));
+    stake->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+  }
+  Refresh(screen);
+}
+
+const bool stakeInsideState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-stakeout-inside",
+                                                    [](CKP4BaseScreen& screen) { StakeOut(screen, 1.5); });
+const bool stakePinnedState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-stakeout-pinned",
+                                                    [](CKP4BaseScreen& screen) { StakeOut(screen, 100); });
+
+const bool stakeLineState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-stakeline", [](CKP4BaseScreen& screen) {
+  if (auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(Survey(8))) {
+    line->SetStartPoint(At(-3, -2));
+    line->SetEndPoint(At(3, 2));
+    line->AddCoordinate(At(0, 1), SURVEY::kMeasuredCoordinate);
+  }
+  Refresh(screen);
+});
+
+}  // namespace
+
+bool MapPanelShootStatesRegistered() {
+  return traceState && trajectoryState && stakeInsideState && stakePinnedState && stakeLineState;
+}
+
+}  // namespace ActionScreen

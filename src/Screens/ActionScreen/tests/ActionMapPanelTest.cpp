@@ -1,0 +1,240 @@
+// The map panel and the tiles around it on screen 2 over the real settings, survey manager and
+// board simulator: the panel's overlay follows the model's requests, the accuracy circle its
+// setting and the coordinates the board; the tilt and heading tiles follow the orientation; the
+// memory tile never waits for the board; the spoken guidance keeps its rhythm.
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <functional>
+#include <mutex>
+
+#include "Core/Media/Screenshots.h"
+#include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
+#include "Screens/ActionScreen/Controls/CKP4InclinometerControls.h"
+#include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
+#include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
+#include "Screens/ActionScreen/Map/ASMapControlTrace.h"
+#include "Screens/ActionScreen/Map/DeviceOrientation.h"
+#include "Screens/ActionScreen/Map/KP4AS_Map.h"
+#include "Screens/ActionScreen/Map/NavigationAnnouncer.h"
+#include "Screens/ActionScreen/tests/ActionScreenWorld.h"
+
+namespace ActionScreenTest {
+namespace {
+
+using namespace ActionScreen;
+
+const char kStill[] =
+    "rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 fixed 0.010 0.018\n";
+
+// Connected, but no epoch.
+class QuietBoard : public NoBoard {
+ public:
+  bool IsCommandPortConnected() override { return true; }
+};
+
+class ActionMapPanelTest : public ActionScreenWorld {
+ protected:
+  void SetUp() override {
+    ActionScreenWorld::SetUp();
+    SetDeviceOrientationSource([this](WQRM::AttitudeTriple& out) {
+      if (!orientationKnown_) return false;
+      out = orientation_;
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetDeviceOrientationSource(nullptr);
+    NavigationAnnouncer::SetPlayer(nullptr);
+    ActionScreenWorld::TearDown();
+  }
+  void RefreshNow() {
+    Model().refreshRequested = true;
+    Advance(100);
+  }
+  CKP4AS_MapControl* Map() { return dynamic_cast<CKP4AS_MapControl*>(Tile(L"Map")); }
+
+  bool orientationKnown_ = true;
+  WQRM::AttitudeTriple orientation_;
+};
+
+TEST_F(ActionMapPanelTest, TheOverlayFollowsTheModelsRequestsAndTheScaleWaitsForOne) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  ASSERT_NE(Map(), nullptr);
+  KP4AS_Map& area = Map()->MapArea();
+  // A point survey is current: its trace overlay.
+  ASSERT_NE(dynamic_cast<ASMapControl_Trace*>(area.GetOverlay()), nullptr);
+  EXPECT_EQ(area.GetOverlay()->GetSurveyType(), 1);
+  EXPECT_FALSE(Model().scaleChanged);
+  IASMapControl* trace = area.GetOverlay();
+
+  Model().mapResetRequested = true;
+  RefreshNow();
+  EXPECT_EQ(area.GetOverlay(), trace);
+  EXPECT_FALSE(Model().mapResetRequested);
+
+  Model().lastSurveyType = 7;
+  Model().surveyTypeChanged = true;
+  Set("Stng/ActionScreen/ScaleValue", L"40");
+  Model().scaleChanged = true;
+  RefreshNow();
+  auto* stakeout = dynamic_cast<ASMapControl_Stakeout*>(area.GetOverlay());
+  ASSERT_NE(stakeout, nullptr);
+  EXPECT_DOUBLE_EQ(stakeout->GetScale(), 40.0);
+  EXPECT_FALSE(Model().surveyTypeChanged);
+  EXPECT_FALSE(Model().scaleChanged);
+}
+
+TEST_F(ActionMapPanelTest, TheAccuracyCircleAndItsPropertyFollowTheAcceptanceFilter) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  for (const auto& [value, type] : {std::pair{L"DGPS_Float_Fixed", "DGPSFloatFixed"}, {L"AcceptAll", "AcceptAll"},
+                                    {L"RTKFixedOnly", "RTKFixedOnly"}}) {
+    Set("Stng/Gnss/ReceiveData/AcceptPosition", value);
+    RefreshNow();
+    EXPECT_EQ(Property(L"Map", "AccuracyType"), type);
+  }
+}
+
+TEST_F(ActionMapPanelTest, TheCoordinatesShowTheBoardsPositionBeforeASurveyOnly) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(Property(L"Map", "Coordinates Layer X"), "");
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kStill));
+  ASSERT_TRUE(Epochs(2));
+  RefreshNow();
+  // The new map's layer has no system described: a survey cannot start in it.
+  EXPECT_EQ(Property(L"Map", "Coordinates Layer X"), "Cannot Start");
+  EXPECT_EQ(Property(L"Map", "Coordinates Layer Y"), "Unknown System");
+  EXPECT_EQ(Property(L"Map", "Coordinates Layer CS"), "");
+}
+
+TEST_F(ActionMapPanelTest, HeadingAndTiltTilesFollowTheOrientation) {
+  Set("Stng/ActionScreen/Test/inclinometer_values_visibility", L"on");
+  Set("Stng/ActionScreen/Test/azimuth_visibility", L"on");
+  link_ = std::make_shared<QuietBoard>();
+  ActionScreen::SetReceiverLink(link_);
+  orientation_ = {2.5, -2.5, 359.6};
+  auto* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  RefreshNow();
+  EXPECT_EQ(Property(L"Azimuth Compass", "Azimuth"), "360\u00B0");
+  EXPECT_EQ(Property(L"Inclinometer Values", "HorizontalInclination"), "3");
+  EXPECT_EQ(Property(L"Inclinometer Values", "VerticalInclination"), "-2");
+  orientationKnown_ = false;
+  RefreshNow();
+  EXPECT_EQ(Property(L"Azimuth Compass", "Azimuth"), "---\u00B0");
+  EXPECT_EQ(Property(L"Inclinometer Values", "HorizontalInclination"), "0");
+
+  // The bars: centred without an orientation, 175 px out at a tilt of 12.3, gone within a step.
+  Set("Stng/ActionScreen/View/inclinometr", L"on");
+  Set("Stng/ActionScreen/Test/controls_visibility", L"on");
+  Set("Stng/ActionScreen/Test/inclinometer_visibility", L"on");
+  Advance(100);
+  InclinometerBars& bars = screen->GetInclinometerBars();
+  ASSERT_NE(bars.Horizontal(), nullptr);
+  const float centred = 179 - bars.Horizontal()->Cursor().GetWidth() / 2;
+  EXPECT_FLOAT_EQ(bars.Horizontal()->Cursor().GetRelXPos(), centred);
+  orientationKnown_ = true;
+  orientation_ = {-12.3, 12.3, 0};
+  Advance(100);
+  EXPECT_FLOAT_EQ(bars.Horizontal()->Cursor().GetRelXPos(), centred - 175);
+  EXPECT_FLOAT_EQ(bars.Vertical()->Cursor().GetRelYPos(), 179 - bars.Vertical()->Cursor().GetHeight() / 2 + 175);
+  EXPECT_FALSE(bars.Horizontal()->IsInvisible());
+  Set("Stng/ActionScreen/View/inclinometr", L"off");
+  Advance(100);
+  EXPECT_TRUE(bars.Horizontal()->IsInvisible());
+  EXPECT_TRUE(bars.Vertical()->IsInvisible());
+}
+
+TEST_F(ActionMapPanelTest, TheMemoryTileShowsTheLastReadAndNeverWaitsForTheBoard) {
+  Util::CommandHandler longTasks("long tasks", 20);
+  Core::SetLongTasksHandler(&longTasks);
+  ReceiverMemoryCache& cache = ReceiverMemoryCache::Instance();
+  cache.Clear();
+  std::mutex lock;
+  std::condition_variable released;
+  bool silent = true, answer = false;
+  // Releases a silent reader and uninstalls the queue on every way out of the test.
+  struct Cleanup {
+    std::function<void()> run;
+    ~Cleanup() { run(); }
+  } cleanup{[&] {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      silent = false;
+    }
+    released.notify_all();
+    longTasks.WaitIdle();
+    Core::SetLongTasksHandler(nullptr);
+    cache.SetReader(nullptr);
+    cache.Clear();
+  }};
+  cache.SetReader([&](std::int64_t& size, std::int64_t& free) {
+    std::unique_lock<std::mutex> hold(lock);
+    released.wait(hold, [&] { return !silent; });
+    size = 8000000000;
+    free = 2000000000;
+    return answer;
+  });
+  Set("Stng/ActionScreen/Test/memory_visibility", L"on");
+  Set("Stng/Gnss/RecordData/InternalMemoryFormat", L"None");
+  Set("Stng/Gnss/RecordData/SDCardFormat", L"None");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  // The board is silent: the refreshes go on with the placeholder.
+  RefreshNow();
+  RefreshNow();
+  EXPECT_EQ(Property(L"Memory", "InternalMemory"), "-- / -- GB");
+  EXPECT_EQ(Property(L"Memory", "SDMemory"), "-- / -- GB");
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    silent = false;
+    answer = true;
+  }
+  released.notify_all();
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return cache.Last().has_value(); }, 5000));
+  RefreshNow();
+  EXPECT_EQ(Property(L"Memory", "InternalMemory"), "7.5/ 1.86GB");
+  EXPECT_EQ(Property(L"Memory", "Recording Inner Format"), "");
+
+  Set("Stng/Gnss/RecordData/SDCardFormat", L"BWX");
+  RefreshNow();
+  EXPECT_EQ(Property(L"Memory", "Recording SD Format"), "BWX");
+  EXPECT_FALSE(Property(L"Memory", "Recording SD Period").empty());
+}
+
+TEST_F(ActionMapPanelTest, GuidanceSpeaksAtMostEveryTwoSecondsAndHereOnce) {
+  const std::filesystem::path sounds = Util::GetProgramDirectory() + L"/Sounds";
+  std::filesystem::create_directories(sounds);
+  for (const char* name : {"Navigation_Forward", "Navigation_Right", "Navigation_Here"})
+    std::ofstream(sounds / (std::string(name) + ".wav")) << "RIFF";
+  std::vector<std::pair<std::uint32_t, std::wstring>> played;
+  std::uint32_t now = 5000;
+  NavigationAnnouncer::SetPlayer([&](const std::wstring& path) {
+    played.emplace_back(now, std::filesystem::path(path).stem().wstring());
+  });
+  NavigationAnnouncer announcer([&] { return now; });
+  Set("Stng/Temporary/AudioNavigation/On", L"on");
+  const auto at = [&](std::uint32_t t, bool pinned, double x, double y) {
+    now = t;
+    announcer.Announce(pinned, x, y);
+  };
+  at(6000, true, 190, 0);     // within the first 2 s: nothing
+  at(7000, true, 190, 0);     // Forward
+  at(8000, true, 380, 195);   // too soon
+  at(9000, true, 380, 195);   // Right
+  at(11000, false, 190, 195); // Here
+  at(13000, false, 190, 195); // inside again: silent
+  at(15000, true, 0, 195);    // Left: its file is missing, nothing plays
+  at(17000, false, 190, 195); // Here again after a pinned one
+  const std::vector<std::pair<std::uint32_t, std::wstring>> expected = {
+      {7000, L"Navigation_Forward"}, {9000, L"Navigation_Right"}, {11000, L"Navigation_Here"}, {17000, L"Navigation_Here"}};
+  EXPECT_EQ(played, expected);
+
+  Set("Stng/Temporary/AudioNavigation/On", L"off");
+  at(30000, true, 190, 0);
+  EXPECT_EQ(played.size(), expected.size());
+}
+
+}  // namespace
+}  // namespace ActionScreenTest

@@ -1,0 +1,159 @@
+// The map area and the north arrow drawn headless on Mesa through the program's GL wrapper: the
+// squares of a trace land where the panel's geometry puts them, the trace keeps its limits, and
+// the north arrow circles the centre with the heading.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Controls/Integration/tests/WidgetPanelHarness.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/tests/KitTestSupport.h"
+#include "Quillet/Quillet.h"
+#include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
+#include "Screens/ActionScreen/Map/ASMapControlTrace.h"
+#include "Screens/ActionScreen/Map/DeviceOrientation.h"
+#include "Screens/ActionScreen/Map/KP4AS_Map.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace ActionScreen {
+namespace {
+
+class MapOverlayRenderTest : public KitWorldTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-mapdraw-XXXXXX";
+    root_folder_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_folder_ + "/device").c_str(), 1);
+    std::filesystem::create_directories(root_folder_ + "/device/Mounted Volume");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    quickTasks_ = std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    for (const char* id : {"Stng/ActionScreen/View/each_position", "Stng/ActionScreen/View/averaged_position"})
+      Settings::SetValueTextById(id, L"on", Settings::kStoreAndMap);
+    ASSERT_TRUE(StartProgramDrawing()) << "headless EGL is not available";
+    StartKitWorld();
+    SURVEY::SetSurveyEnvironment({});
+    survey_ = std::make_unique<SURVEY::SurveyManager>();
+    survey_->CreateSurveyAction(1);
+    // The panel's place on screen 2.
+    panel_ = new CGUICompositeObject(root_.get(), 208, 68, 382, 393);
+    map_ = new KP4AS_Map(panel_, 382, 381);
+    map_->SelectOverlay(1);
+  }
+  void TearDown() override {
+    SetDeviceOrientationSource(nullptr);
+    StopKitWorld();
+    survey_.reset();
+    SURVEY::SetSurveyEnvironment({});
+    StopProgramDrawing();
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    std::filesystem::remove_all(root_folder_);
+    ::unsetenv("YQ_DEVICE_ROOT");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  void Frame() {
+    CGfxWrap::GetInstance()->Refresh();
+    root_->Redraw();
+  }
+  // The pixel at (x, y) of the screen, top-left origin.
+  std::vector<uint8_t> Pixel(int x, int y) {
+    std::vector<uint8_t> rgba(4);
+    EXPECT_TRUE(CGfxWrap::GetInstance()->ReadPixels(x, 480 - 1 - y, 1, 1, rgba.data()));
+    return rgba;
+  }
+  bool Is(int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+    const std::vector<uint8_t> p = Pixel(x, y);
+    return p[0] == r && p[1] == g && p[2] == b;
+  }
+  // How many pixels of the box differ from black.
+  int Lit(int x, int y, int width, int height) {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
+    EXPECT_TRUE(CGfxWrap::GetInstance()->ReadPixels(x, 480 - y - height, width, height, rgba.data()));
+    int lit = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4) lit += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
+    return lit;
+  }
+  void AddEpochs(int count, int solutionType) {
+    for (int i = 0; i < count; ++i) {
+      CoordPoint point;
+      point.SetLatitude(50.0).SetLongitude(14.0).SetHeight(300);
+      point.SolutionType = solutionType;
+      SURVEY::GetSurveyAction()->AddCoordinate(point, SURVEY::kMeasuredCoordinate);
+    }
+  }
+  BaseASMapControlWithTrace& Trace() { return dynamic_cast<BaseASMapControlWithTrace&>(*map_->GetOverlay()); }
+
+  std::string root_folder_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+  std::unique_ptr<SURVEY::SurveyManager> survey_;
+  CGUICompositeObject* panel_ = nullptr;
+  KP4AS_Map* map_ = nullptr;
+};
+
+TEST_F(MapOverlayRenderTest, ASinglePointIsTheRedSixPixelSquareAtTheCentre) {
+  AddEpochs(1, 4);
+  map_->UpdateOverlay();
+  Frame();
+  for (const auto& [x, y] : {std::pair{396, 256}, {401, 256}, {396, 261}, {401, 261}, {399, 258}})
+    EXPECT_TRUE(Is(x, y, 255, 0, 0)) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{395, 258}, {402, 258}, {399, 255}, {399, 262}})
+    EXPECT_FALSE(Is(x, y, 255, 0, 0)) << x << "," << y;
+}
+
+TEST_F(MapOverlayRenderTest, TheTraceKeepsItsLimitsAndStartsAgainOnReset) {
+  AddEpochs(5000, 4);
+  map_->UpdateOverlay();
+  EXPECT_EQ(Trace().Points().size(), 1667u);
+  // Only what came since: 400 more reach the limit of 2000 once and thin the list by a quarter.
+  AddEpochs(400, 4);
+  map_->UpdateOverlay();
+  EXPECT_EQ(Trace().Points().size(), 1667u + 400u - (2000u - 1501u));
+  Trace().BuildBatch();
+  // Every kept point stands at the reference, inside the area: one square each.
+  EXPECT_EQ(Trace().Batch().Triangles().size(), Trace().Points().size() * 6);
+  map_->ResetOverlay();
+  EXPECT_TRUE(Trace().Points().empty());
+  EXPECT_TRUE(Trace().AveragedMarker().hidden);
+}
+
+TEST_F(MapOverlayRenderTest, TheNorthArrowCirclesTheCentreWithTheHeading) {
+  double heading = 0;
+  SetDeviceOrientationSource([&](WQRM::AttitudeTriple& out) {
+    out.heading = heading;
+    return true;
+  });
+  auto* north = new CKP4CompassNorth(panel_, 0, -6, 382, 393, IMG_CONTROLS_ACTIONSCREEN_COMPASS_NORTH);
+  Frame();
+  // Centre (399, 258.5), radius 198.64: the arrow's top stands near y 60 for heading 0.
+  const int top = Lit(379, 58, 40, 40), left = Lit(198, 238, 40, 40);
+  EXPECT_GT(top, 0);
+  EXPECT_EQ(left, 0);
+  heading = 90;
+  clock_.Advance(CKP4CompassNorth::kTickMs);
+  root_->RunOnce();
+  EXPECT_FLOAT_EQ(north->GetAngle(), -90.0f);
+  Frame();
+  // Nothing clears the test's frame between redraws: only the new place is looked at.
+  EXPECT_GT(Lit(198, 238, 40, 40), 0);
+}
+
+}  // namespace
+}  // namespace ActionScreen
