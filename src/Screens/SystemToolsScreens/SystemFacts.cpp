@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/Controllers/DeviceKind.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ScreenFramework/Access/ServiceModeRule.h"
@@ -34,6 +35,7 @@ SystemFacts ProgramFacts() {
   };
   // The controller board of this device reports no system id.
   facts.controllerSystemId = [] { return std::string(); };
+  facts.deviceKind = [] { return GetDeviceKind(); };
   return facts;
 }
 
@@ -55,6 +57,7 @@ void SetSystemFacts(SystemFacts facts) {
   if (!facts.isReceiverConnected) facts.isReceiverConnected = std::move(program.isReceiverConnected);
   if (!facts.receiverId) facts.receiverId = std::move(program.receiverId);
   if (!facts.controllerSystemId) facts.controllerSystemId = std::move(program.controllerSystemId);
+  if (!facts.deviceKind) facts.deviceKind = std::move(program.deviceKind);
   Slot() = std::move(facts);
 }
 

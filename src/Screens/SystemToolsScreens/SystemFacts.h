@@ -17,6 +17,8 @@ struct SystemFacts {
   std::function<std::string()> receiverId;
   // UTF-8; empty where the board reports none.
   std::function<std::string()> controllerSystemId;
+  // 1 OrvanteYQ, 2 OrvanteJX, 4 OrvanteQX, ... (0 unknown).
+  std::function<int()> deviceKind;
 };
 
 // Empty members fall back to the program's devices.

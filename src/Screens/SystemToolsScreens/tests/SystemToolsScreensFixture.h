@@ -21,6 +21,7 @@ class SystemToolsScreensTest : public SettingsScreensTest {
     facts.isReceiverConnected = [receiverConnected] { return receiverConnected; };
     facts.receiverId = [receiverId] { return receiverId; };
     facts.controllerSystemId = [] { return std::string(); };
+    facts.deviceKind = [this] { return deviceKind_; };
     SystemToolsScreens::SetSystemFacts(facts);
   }
   // Home, then the screen (so that Back has somewhere to go).
@@ -32,4 +33,6 @@ class SystemToolsScreensTest : public SettingsScreensTest {
   T* Find(const std::string& id) {
     return Current() ? dynamic_cast<T*>(Current()->FindAutoTestObject(id)) : nullptr;
   }
+
+  int deviceKind_ = 1;
 };
