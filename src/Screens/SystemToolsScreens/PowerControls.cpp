@@ -3,6 +3,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Binders/ControlBinders.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"

@@ -1,8 +1,9 @@
 // The power screens: which lines each device kind shows, what is greyed out and cannot be
-// changed, the brightness sliders' range, and that the screens need the extended mode.
+// changed, the brightness sliders' range, and that the device screens need the extended mode.
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "Screens/SystemToolsScreens/PowerManagementScreen.h"
 #include "Screens/SystemToolsScreens/PowerQXManagementScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -72,12 +73,19 @@ TEST_F(SystemToolsScreensTest, PowerOptionsWritesTheAutoStart) {
   EXPECT_NE(Value("Stng/Common/Power/ResumeOnPowerOn"), before);
 }
 
-TEST_F(SystemToolsScreensTest, PowerScreensNeedTheExtendedMode) {
-  SetSystem(1, false);
-  for (const int id : {PowerManagementScreen::kScreenId, PowerQXManagementScreen::kScreenId}) {
-    Open(id);
-    EXPECT_NE(Current()->GetScreenId(), id);
+TEST_F(SystemToolsScreensTest, DeviceScreensNeedTheExtendedMode) {
+  ScreensAccess::CScreensAccessPermission::Event started;
+  ScreensAccess::CScreensAccessPermission::Event stopped;
+  ScreensAccess::CScreensAccessPermission rules(started, stopped);
+  ScreensAccess::SetScreensAccessPermission(&rules);
+  for (const bool extended : {false, true}) {
+    SetSystem(1, extended);
+    for (const int id : {224, 222, 341, 342, 348, 351, 352}) {
+      Open(id);
+      EXPECT_EQ(Current()->GetScreenId() == id, extended) << id;
+    }
   }
+  ScreensAccess::SetScreensAccessPermission(nullptr);
 }
 
 }  // namespace
