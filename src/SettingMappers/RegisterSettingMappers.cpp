@@ -5,6 +5,7 @@
 
 #include "SettingMappers/ApplicationMappers.h"
 #include "SettingMappers/GsmMappers.h"
+#include "SettingMappers/PowerMappers.h"
 #include "SettingMappers/RadioMappers.h"
 #include "SettingMappers/ReceiverMappers.h"
 #include "SettingMappers/SystemMappers.h"
@@ -50,7 +51,7 @@ const std::vector<GroupEntry>& Groups() {
       {"ReceiveDataMappers", kGnssBit, kReceiverRunMask, [] { return SystemRegistrations(SystemGroup::ReceiveData); }},
       {"RecordingAndFtpMappers", kRecordingBit, kApplicationRunMask, &FtpPusherRegistrations},
       {"EmptyMappers", kEmptyBit, kApplicationRunMask, {}},
-      {"PowerSwitchMappers", kPowerBit, kApplicationRunMask, {}},
+      {"PowerSwitchMappers", kPowerBit, kApplicationRunMask, &PowerSwitchRegistrations},
       {"SystemStateMappers", kSystemBit, kApplicationRunMask, [] { return SystemRegistrations(SystemGroup::CommonSystem); }},
       {"DisplayAndTimeMappers", kSystemBit, kApplicationRunMask,
        [] { return SystemRegistrations(SystemGroup::DisplayAndTime); }},

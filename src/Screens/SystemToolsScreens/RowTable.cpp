@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -88,6 +89,10 @@ class RowTableScreen : public CKP4BaseScreen {
         break;
       case BottomLine::Default: break;
     }
+    if (page.afterApply) {
+      void (*action)() = page.afterApply;
+      bottomLine.right.AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([action] { action(); })));
+    }
     GridLayout& grid = builder->GetGrid();
     const StylesGen::ILayout sizes = page.listLayout ? controlTemplates.GetLayout_List() : layout;
     if (page.listLayout) grid.Init(sizes, GetWidth(), GetHeight());
@@ -160,6 +165,7 @@ std::vector<CGUIObject*> AddRows(ScreenBuilder& builder, const std::vector<Row>&
   controls.reserve(rows.size());
   for (const Row& row : rows) {
     if (row.newRow) builder.GetGrid().NextRow();
+    if (row.newRow && row.rowAlignment >= 0) builder.GetGrid().SetRowAlignment(row.rowAlignment);
     ApplySizes(builder, row.width, row.height, builder.GetLayout());
     if (row.share > 0.0f) builder.PushColumnWidth(builder.GetLayout().GetButtonWidthWhole() * row.share);
     controls.push_back(AddOne(builder, row, context));

@@ -43,6 +43,8 @@ struct Row {
   float spacerWidth = 0.0f;
   // False: the caption is shown as it stands, in every language.
   bool translated = true;
+  // At or above 0 (with a break): the new row's alignment in place of the page's.
+  int rowAlignment = -1;
 
   // A new grid row before this control.
   Row& Break() {
@@ -60,6 +62,12 @@ struct Row {
   }
   Row& AsItStands() {
     translated = false;
+    return *this;
+  }
+  // A new row, centred, before this control.
+  Row& CentredRow() {
+    newRow = true;
+    rowAlignment = 2;
     return *this;
   }
 };
@@ -100,6 +108,8 @@ struct Page {
   std::vector<Row> rows;
   // The page is built anew each visit from this (so conditions are read at that moment).
   std::vector<Row> (*makeRows)() = nullptr;
+  // Run after the bottom line's own "Apply" (which applies the settings); not on "Cancel".
+  void (*afterApply)() = nullptr;
 };
 
 // Registers the page's screen (style 8); false when the id is taken.

@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "Commands/CommandWithHandler.h"
+#include "Screens/SystemToolsScreens/BoardPorts.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
+#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -181,7 +184,51 @@ std::vector<Row> StatusBarRows() {
   return InRowsOf(2, rows);
 }
 
+// A board's port rows: the prefix, then the index and (where the board has one) the rate; the
+// action rows follow.
+std::vector<Row> PortRows(const std::string& prefix, bool rate, std::vector<Row> more) {
+  std::vector<Row> rows = {Value(L"Port Prefix", prefix + "PortPrefix"), Value(L"Port Index", prefix + "PortIndex").Break()};
+  if (rate) rows.push_back(Value(L"Baud Rate", prefix + "Baudrate"));
+  for (Row& row : more) rows.push_back(std::move(row));
+  return rows;
+}
+
+// "Reconnect" on a board whose device is left as it is (the port is read when it is next opened).
+Row LoggedReconnect(const char* board) {
+  const std::string text = std::string("Reconnect: ") + board + " is re-opened with its next use";
+  return CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler([text] { Util::Log(text); })))
+      .CentredRow();
+}
+
+Row ComBoardReconnect() {
+  return CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler(&ReconnectComBoard))).CentredRow();
+}
+
+Page UhfPortPage() {
+  const std::string prefix = "Stng/Connection/UHFModem/SerialPort/";
+  Page page = MakePage(352, L"UHF Modem", 1, BottomLine::CancelApply, Gap::Normal, Width::Half, Height::Button,
+                       {Value(L"Port Prefix", prefix + "PortPrefix"),
+                        Value(L"Port Index", prefix + "PortIndex").Break().Sized(Width::OneThird),
+                        Value(L"Baud Rate", prefix + "Baudrate"), CheckBox(L"Handshaking", prefix + "Handshaking"),
+                        // "Reconnect" drops the modem as "Apply" does, so it is made again from the new port.
+                        CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler(&ApplyUhfModemSettings)))
+                            .CentredRow()
+                            .Sized(Width::Half)});
+  page.afterApply = &ApplyUhfModemSettings;
+  return page;
+}
+
 [[maybe_unused]] const bool registered[] = {
+    RegisterPage(MakePage(341, L"Bluetooth", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+                          PortRows("Stng/Connection/BTConnection/", false, {LoggedReconnect("the Bluetooth port")}))),
+    RegisterPage(MakePage(342, L"Comm Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+                          PortRows("Stng/Connection/CommBoard/", true, {ComBoardReconnect()}))),
+    RegisterPage(MakePage(348, L"GSM Modem", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+                          PortRows("Stng/Connection/GSMModem/", true, {LoggedReconnect("the GSM modem")}))),
+    RegisterPage(MakePage(351, L"Power Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+                          PortRows("Stng/Connection/PowerBoard/SerialPort/", true,
+                                   {Value(L"External UART", "Stng/Connection/PowerBoard/External_UART").Break()}))),
+    RegisterPage(UhfPortPage()),
     RegisterPage(MakePage(240, L"Managers", 1, BottomLine::BackApply, Gap::Zero, Width::Half, Height::Button,
                           InRowsOf(2, {MenuButton(L"Receiver Manager", 232), MenuButton(L"Setup Connections", 343),
                                        MenuButton(L"Task Manager", 406), MenuButton(L"Log Manager", 183),
@@ -239,6 +286,8 @@ std::vector<Row> StatusBarRows() {
                                         Height::Button, &HarmonicsRows))),
     RegisterPage(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
                           {Label(L"No warnings").AsItStands()})),
+    RegisterPage(MakePage(226, L"Power Options", 1, BottomLine::Default, Gap::Default, Width::Whole, Height::Button,
+                          {CheckBox(L"Auto-start on Power ON", "Stng/Common/Power/ResumeOnPowerOn")})),
     RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
     RegisterPage(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
                           Height::Keep, {})),

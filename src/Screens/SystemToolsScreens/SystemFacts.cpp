@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "Core/Controllers/DeviceKind.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "Utils/Logging/Log.h"
 #include "ScreenFramework/Access/ServiceModeRule.h"
 
 namespace SystemToolsScreens {
@@ -34,6 +37,23 @@ SystemFacts ProgramFacts() {
   };
   // The controller board of this device reports no system id.
   facts.controllerSystemId = [] { return std::string(); };
+  facts.deviceKind = [] { return GetDeviceKind(); };
+  facts.reconnectComBoard = [](const std::wstring& address) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
+    if (!board) return Util::Log(L"Reconnect: no communication board");
+    // Closed with its rate and attempts forgotten, so the new address is tried afresh.
+    board->GetModel().Reset();
+    board->GetModel().SetPortAddress(address);
+    if (!board->GetModel().Connect())
+      Util::Log((L"Reconnect: the communication board did not open at " + address).c_str());
+  };
+  facts.recreateUhfModem = [](int type) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    if (!devices) return;
+    devices->SetUhfModemType(type);
+    devices->ReleaseUhfModem();
+  };
   return facts;
 }
 
@@ -55,6 +75,9 @@ void SetSystemFacts(SystemFacts facts) {
   if (!facts.isReceiverConnected) facts.isReceiverConnected = std::move(program.isReceiverConnected);
   if (!facts.receiverId) facts.receiverId = std::move(program.receiverId);
   if (!facts.controllerSystemId) facts.controllerSystemId = std::move(program.controllerSystemId);
+  if (!facts.deviceKind) facts.deviceKind = std::move(program.deviceKind);
+  if (!facts.reconnectComBoard) facts.reconnectComBoard = std::move(program.reconnectComBoard);
+  if (!facts.recreateUhfModem) facts.recreateUhfModem = std::move(program.recreateUhfModem);
   Slot() = std::move(facts);
 }
 

@@ -17,6 +17,12 @@ struct SystemFacts {
   std::function<std::string()> receiverId;
   // UTF-8; empty where the board reports none.
   std::function<std::string()> controllerSystemId;
+  // 1 OrvanteYQ, 2 OrvanteJX, 4 OrvanteQX, ... (0 unknown).
+  std::function<int()> deviceKind;
+  // The communication board closed, its port address set and opened again.
+  std::function<void(const std::wstring& address)> reconnectComBoard;
+  // The UHF modem type selected, then the modem of that type let go.
+  std::function<void(int type)> recreateUhfModem;
 };
 
 // Empty members fall back to the program's devices.

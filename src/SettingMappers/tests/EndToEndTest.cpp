@@ -194,6 +194,46 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
   EXPECT_EQ(shown, std::vector<bool>{true});
 }
 
+TEST_F(MappersEndToEndTest, PowerSettingsSwitchThePowerBoardLines) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  struct Switch {
+    int device;
+    bool on;
+    int mode;
+  };
+  std::vector<Switch> switched;
+  manager_->GetPowerBoard()->GetDummyModel().SetPowerLineHook(
+      [&](int device, bool on, int mode) { switched.push_back({device, on, mode}); });
+  const struct {
+    const char* id;
+    const wchar_t* value;
+    Switch expected;
+  } cases[] = {
+      {"Stng/Common/Power/GNSS", L"off", {1, false, 1}},
+      {"Stng/Common/Power/GNSS", L"on", {1, true, 1}},
+      {"Stng/Common/Power/Comm", L"off", {2, false, 0}},
+      // The controller line carries the start-on-power flag as its mode, whichever of the two changed.
+      {"Stng/Common/Power/ResumeOnPowerOn", L"on", {0, true, 1}},
+      {"Stng/Common/Power/ResumeOnPowerOn", L"off", {0, true, 0}},
+  };
+  for (const auto& c : cases) {
+    switched.clear();
+    Settings::SetValueTextById(c.id, c.value, 1);
+    queue_.RunAll();
+    ASSERT_EQ(switched.size(), 1u) << c.id;
+    EXPECT_EQ(switched[0].device, c.expected.device) << c.id;
+    EXPECT_EQ(switched[0].on, c.expected.on) << c.id;
+    EXPECT_EQ(switched[0].mode, c.expected.mode) << c.id;
+  }
+  // A radio line without a line of its own on the power board switches none of its lines.
+  switched.clear();
+  Settings::SetValueTextById("Stng/Common/Power/BT", L"off", 1);
+  queue_.RunAll();
+  EXPECT_TRUE(switched.empty());
+  manager_->GetPowerBoard()->GetDummyModel().SetPowerLineHook({});
+}
+
 TEST_F(MappersEndToEndTest, ReceiveFormatConfiguresTheBoardsInputPort) {
   StartBoard("SIM00000042");
   queue_.RunAll();

@@ -29,6 +29,10 @@ class RecordingFactory : public Settings::Factory::ISettingMapperFactory {
   std::vector<Registration> registrations;
 };
 
+bool IsPowerSetting(const std::string& id) {
+  return id.find("LowerPower") != std::string::npos || id.rfind("Stng/Common/Power/", 0) == 0;
+}
+
 TEST(RegistrationTest, GroupsInTheirOrder) {
   EXPECT_EQ(MapperGroupNames(),
             (std::vector<std::string>{"UhfModemMappers", "Fq915Mappers", "LBandMappers", "GsmGprsMappers", "GnssMappers",
@@ -58,7 +62,7 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     const int bit = recording ? kRecordingBit
                     : radio    ? kCommunicationBit
                     : receiver ? kGnssBit
-                               : (r.id.find("LowerPower") != std::string::npos ? kPowerBit : kSystemBit);
+                               : (IsPowerSetting(r.id) ? kPowerBit : kSystemBit);
     EXPECT_EQ(r.attributes.group, bit) << r.id;
     // Every creator makes a mapper with a name of its own.
     std::unique_ptr<Settings::SettingMapper> mapper(r.creator());

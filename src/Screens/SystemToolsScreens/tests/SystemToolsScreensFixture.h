@@ -3,6 +3,7 @@
 // temporary data folder) with the system facts a test chooses.
 
 #include <string>
+#include <vector>
 
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
@@ -21,6 +22,9 @@ class SystemToolsScreensTest : public SettingsScreensTest {
     facts.isReceiverConnected = [receiverConnected] { return receiverConnected; };
     facts.receiverId = [receiverId] { return receiverId; };
     facts.controllerSystemId = [] { return std::string(); };
+    facts.deviceKind = [this] { return deviceKind_; };
+    facts.reconnectComBoard = [this](const std::wstring& address) { reconnects_.push_back(address); };
+    facts.recreateUhfModem = [this](int type) { uhfTypes_.push_back(type); };
     SystemToolsScreens::SetSystemFacts(facts);
   }
   // Home, then the screen (so that Back has somewhere to go).
@@ -32,4 +36,8 @@ class SystemToolsScreensTest : public SettingsScreensTest {
   T* Find(const std::string& id) {
     return Current() ? dynamic_cast<T*>(Current()->FindAutoTestObject(id)) : nullptr;
   }
+
+  int deviceKind_ = 1;
+  std::vector<std::wstring> reconnects_;
+  std::vector<int> uhfTypes_;
 };

@@ -1,0 +1,37 @@
+#include "Screens/SystemToolsScreens/PowerManagementScreen.h"
+
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/PowerControls.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Power Management";
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<PowerManagementScreen>(
+    PowerManagementScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+
+}  // namespace
+
+PowerManagementScreen::PowerManagementScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  using namespace SystemToolsScreens;
+  const int kind = GetSystemFacts().deviceKind();
+  const bool full = kind == 1 || kind == 2;
+  // Before any box reads its setting.
+  GetModel().SynchronizeState(full);
+  bottomLine = BottomLineRecords::MakeCancelApply();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight() * 0.8f);
+  builder->GetGrid().UseSmallGap();
+  using namespace PowerLines;
+  if (full) {
+    AddPowerLines(*builder, {kGnss, kUhf, kWinCe, kGsm, kComm, kBtWifi, kBt, kWifi}, kContext, false);
+    sliders_ = AddFrontLeds(*builder, kContext);
+    backLeds_ = AddBackLeds(*builder, kContext);
+  } else {
+    AddPowerLines(*builder, {kWinCe, kBtWifi}, kContext, false);
+    sliders_ = AddFrontLeds(*builder, kContext);
+  }
+  builder->GetGrid().Arrange();
+}
