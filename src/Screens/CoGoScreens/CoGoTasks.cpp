@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
+constexpr double kPi = 3.141592653589793;
 
 bool IsFinitePoint(const CoordPoint& p) {
   return std::isfinite(p.GetNorth()) && std::isfinite(p.GetEast()) && std::isfinite(p.GetElevation());
@@ -39,6 +40,70 @@ bool SolveDirect(const CoordPoint& p1, double azimuthDegrees, double distance, d
   made.SetElevation(p1.GetElevation() + heightDifference);
   if (!IsFinitePoint(made)) return false;
   p2 = made;
+  return true;
+}
+
+bool SolveTraverse(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double distance,
+                   double heightDifference, CoordPoint& p3) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(angleDegrees) || !std::isfinite(distance) ||
+      !std::isfinite(heightDifference))
+    return false;
+  double length = 0, azimuth = 0;
+  CoGo::Inverse(p1, p2, length, azimuth);
+  if (!(length > 0)) return false;
+  CoordPoint made = p1;
+  CoGo::PointFromBacksight(p1, p2, angleDegrees * kDegreesToRadians, distance, heightDifference, made);
+  if (!IsFinitePoint(made)) return false;
+  p3 = made;
+  return true;
+}
+
+bool SolveIntersection(IntersectionKind kind, const CoordPoint& p1, const CoordPoint& p2, double value1, double value2,
+                       CoordPoint& left, CoordPoint& right) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(value1) || !std::isfinite(value2)) return false;
+  CoordPoint first;
+  first.Keys = p1.Keys;
+  first.SetNorth(0).SetEast(0).SetElevation(0);
+  CoordPoint second = first;
+  const double r1 = value1 * kDegreesToRadians, r2 = value2 * kDegreesToRadians;
+  int solved = 0;
+  switch (kind) {
+    case IntersectionKind::kAngleAngle:
+      solved = CoGo::IntersectionAA(p1, p2, r1, r2, first);
+      second = first;
+      break;
+    case IntersectionKind::kBearingBearing:
+      solved = CoGo::IntersectionBB(p1, p2, r1, r2, first);
+      second = first;
+      break;
+    case IntersectionKind::kAngleDistance:
+      solved = CoGo::IntersectionAD(p1, p2, r1, value2, first, second);
+      break;
+    case IntersectionKind::kBearingDistance:
+      solved = CoGo::IntersectionBD(p1, p2, r1, value2, first, second);
+      break;
+    case IntersectionKind::kDistanceDistance:
+      solved = CoGo::IntersectionDD(p1, p2, value1, value2, first, second);
+      break;
+  }
+  if (!solved || !IsFinitePoint(first) || !IsFinitePoint(second)) return false;
+  left = first;
+  right = second;
+  return true;
+}
+
+bool SolveOffset(const CoordPoint& p1, const CoordPoint& p2, double d1, double d2, OffsetResult& result) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(d1) || !std::isfinite(d2)) return false;
+  double length = 0, azimuth = 0;
+  CoGo::Inverse(p1, p2, length, azimuth);
+  if (!(length > 0)) return false;
+  OffsetResult made{p1, p1};
+  made.station.SetNorth(p1.GetNorth() + d1 * std::cos(azimuth)).SetEast(p1.GetEast() + d1 * std::sin(azimuth));
+  const double right = azimuth + kPi / 2;
+  made.point.SetNorth(made.station.GetNorth() + d2 * std::cos(right))
+      .SetEast(made.station.GetEast() + d2 * std::sin(right));
+  if (!IsFinitePoint(made.station) || !IsFinitePoint(made.point)) return false;
+  result = made;
   return true;
 }
 

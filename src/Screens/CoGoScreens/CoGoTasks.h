@@ -25,6 +25,34 @@ bool SolveInverse(const CoordPoint& p1, const CoordPoint& p2, InverseResult& res
 bool SolveDirect(const CoordPoint& p1, double azimuthDegrees, double distance, double heightDifference,
                  CoordPoint& p2);
 
+// P3 from the backsight P1 and the station P2: the angle (degrees) turned clockwise at P2 from the
+// direction P2 -> P1, the slope distance and the height difference; 180 continues the line P1 -> P2
+// and a distance of 0 puts P3 on P2. P3 starts as a copy of P1. False when an input or the result
+// is not finite, or when P1 and P2 share their plane position (the backsight gives no direction).
+bool SolveTraverse(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double distance,
+                   double heightDifference, CoordPoint& p3);
+
+// The intersection tasks, named by their two values: A an angle at a known point from the base
+// line P1-P2, B a bearing, D a distance (a circle's radius) about the known point.
+enum class IntersectionKind { kAngleAngle, kBearingBearing, kAngleDistance, kBearingDistance, kDistanceDistance };
+
+// Both values of kinds with two solutions ("left" and "right" of the task) go to the two points;
+// kinds with one give it in both. Angles and bearings are degrees, distances plane metres. The
+// results carry P1's coordinate-system keys and no height. False when the task has no solution
+// or an input or a result is not finite; the points are then untouched.
+bool SolveIntersection(IntersectionKind kind, const CoordPoint& p1, const CoordPoint& p2, double value1, double value2,
+                       CoordPoint& left, CoordPoint& right);
+
+struct OffsetResult {
+  CoordPoint station;  // on the line, d1 from P1 towards P2
+  CoordPoint point;    // d2 square to the line from the station, to the right for d2 > 0
+};
+
+// Station and offset from the line P1 -> P2; both points keep P1's record (keys, elevation). The
+// square is taken to the direction P1 -> P2 whatever the sign of d1. False when P1 and P2 share
+// their plane position or an input or result is not finite.
+bool SolveOffset(const CoordPoint& p1, const CoordPoint& p2, double d1, double d2, OffsetResult& result);
+
 struct RingMeasure {
   double perimeter = 0;
   double area = 0;

@@ -12,7 +12,10 @@
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
+#include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
+#include "Screens/CoGoScreens/CoGoOffsetScreen.h"
+#include "Screens/CoGoScreens/CoGoTraverseScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
 #include "Survey/SurveySetting.h"
@@ -111,6 +114,115 @@ TEST_F(CoGoScreensTest, DirectFromAPointInAnUnknownSystemHasNoSolutionAndStoresN
     EXPECT_TRUE(LayerPoints().empty());
     EXPECT_EQ(CoGoDirectScreen::kScreenId, CurrentId());
   }
+}
+
+TEST_F(CoGoScreensTest, TraverseStoresP3AndRefusesABacksightOnTheStation) {
+  SetPoint("Stng/Cogo/Traverse/Point1", kNorth, kEast, 100);
+  SetPoint("Stng/Cogo/Traverse/Point2", kNorth + 100, kEast, 102);
+  Settings::SetValue("Stng/Cogo/Traverse/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/Traverse/Distance", 50.0, 0);
+  Settings::SetValue("Stng/Cogo/Traverse/dHeight", 0.0, 0);
+  auto* screen = Open<CoGoTraverseScreen>(CoGoTraverseScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_TRUE(CreateShown(*screen));
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  const CoordObject& c = points[0].Coords.Value.at(0);
+  EXPECT_EQ(utm_, c.CoordSysID.Value);
+  // A right angle at the station, clockwise from the backsight: west of it.
+  EXPECT_NEAR(kNorth + 100, c.R1.Value, 1e-3);
+  EXPECT_NEAR(kEast - 50, c.R2.Value, 1e-3);
+  EXPECT_NEAR(102.0, c.R3.Value, 1e-6);
+  EXPECT_EQ(203, CurrentId());
+
+  SetPoint("Stng/Cogo/Traverse/Point1", kNorth + 100, kEast, 100);
+  auto* refused = Open<CoGoTraverseScreen>(CoGoTraverseScreen::kScreenId);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_FALSE(refused->HasResult());
+  EXPECT_FALSE(CreateShown(*refused));
+  EXPECT_EQ(kNoSolution, refused->GetStatusText());
+  refused->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(1u, LayerPoints().size());
+}
+
+TEST_F(CoGoScreensTest, DistanceDistanceStoresTheChosenSolutionOnlyAndNoneWhenCirclesAreApart) {
+  const int dd = 38;
+  SetPoint("Stng/Cogo/D_D/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/D_D/Point2", kNorth + 10, kEast, 20);
+  Settings::SetValue("Stng/Cogo/D_D/Radius1", 8.0, 0);
+  Settings::SetValue("Stng/Cogo/D_D/Radius2", 6.0, 0);
+  for (const wchar_t* side : {L"Left", L"Right"}) {
+    Settings::SetValueTextById("Stng/Cogo/Prototype/IntersectionSelection", side, 0);
+    auto* screen = Open<CoGoIntersectionScreen>(dd);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->HasResult()) << side;
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+    EXPECT_EQ(6, selection.taskCode);
+    ASSERT_EQ(1u, selection.first.size()) << "only the chosen solution is previewed";
+    EXPECT_EQ(side == std::wstring(L"Left") ? L"P31Left" : L"P32Right", selection.first[0].name);
+    screen->OnCreate();
+    RunUntilIdle();
+  }
+  const auto points = LayerPoints();
+  ASSERT_EQ(2u, points.size());
+  // Left of the northward P1 -> P2 is west, then the right solution east.
+  EXPECT_NEAR(kNorth + 6.4, points[0].Coords.Value.at(0).R1.Value, 1e-3);
+  EXPECT_NEAR(kEast - 4.8, points[0].Coords.Value.at(0).R2.Value, 1e-3);
+  EXPECT_NEAR(kEast + 4.8, points[1].Coords.Value.at(0).R2.Value, 1e-3);
+
+  Settings::SetValue("Stng/Cogo/D_D/Radius1", 3.0, 0);
+  auto* apart = Open<CoGoIntersectionScreen>(dd);
+  ASSERT_NE(apart, nullptr);
+  EXPECT_FALSE(apart->HasResult());
+  EXPECT_FALSE(CreateShown(*apart));
+  EXPECT_EQ(kNoSolution, apart->GetStatusText());
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  EXPECT_FALSE(apart->Calculate(selection, showOnMap, false)) << "nothing unsolved enters the preview";
+  EXPECT_TRUE(selection.first.empty());
+}
+
+TEST_F(CoGoScreensTest, OffsetStoresP3AloneAndHasNoSolutionForOneSpot) {
+  SetPoint("Stng/Cogo/Offset/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/Offset/Point2", kNorth, kEast + 100, 20);
+  Settings::SetValue("Stng/Cogo/Offset/Distance1", -30.0, 0);
+  Settings::SetValue("Stng/Cogo/Offset/Distance2", 5.0, 0);
+  auto* screen = Open<CoGoOffsetScreen>(CoGoOffsetScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_TRUE(CreateShown(*screen));
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(4, selection.taskCode);
+  ASSERT_EQ(2u, selection.second.size());
+  ASSERT_EQ(1u, selection.third.size());
+  EXPECT_NEAR(kEast - 30, selection.third[0].coordinate.GetLongitude(), 1e-6);
+  EXPECT_TRUE(LayerPoints().empty()) << "a preview stores nothing";
+
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size()) << "the station is never stored";
+  const CoordObject& c = points[0].Coords.Value.at(0);
+  EXPECT_EQ(utm_, c.CoordSysID.Value);
+  // 5 m to the right of the eastward line, behind P1: south of it.
+  EXPECT_NEAR(kNorth - 5, c.R1.Value, 1e-3);
+  EXPECT_NEAR(kEast - 30, c.R2.Value, 1e-3);
+  EXPECT_NEAR(10.0, c.R3.Value, 1e-6);
+
+  SetPoint("Stng/Cogo/Offset/Point2", kNorth, kEast, 20);
+  auto* spot = Open<CoGoOffsetScreen>(CoGoOffsetScreen::kScreenId);
+  ASSERT_NE(spot, nullptr);
+  EXPECT_FALSE(spot->HasResult());
+  EXPECT_FALSE(CreateShown(*spot));
+  EXPECT_EQ(kNoSolution, spot->GetStatusText());
 }
 
 TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {

@@ -64,6 +64,128 @@ TEST(CoGoDirect, MovesAlongTheAzimuthAndRefusesWhatIsNotANumber) {
   }
 }
 
+TEST(CoGoTraverse, TheAngleIsTurnedAtTheStationFromTheBacksight) {
+  // Backsight (0, 0), station (100, 0): the line runs north.
+  struct Case {
+    double angle, distance, dH, north, east, elevation;
+  } cases[] = {
+      {90, 50, 0, 100, -50, 5},
+      {180, 10, 0, 110, 0, 5},
+      {0, 10, 0, 90, 0, 5},
+      {270, 10, 0, 100, 10, 5},
+      // The slope distance: 10 at 45 degrees up is 7.0710678 across.
+      {180, 10, 10, 107.07106781186548, 0, 15},
+      {90, 0, 3, 100, 0, 5},
+  };
+  for (const Case& c : cases) {
+    CoordPoint p3;
+    ASSERT_TRUE(SolveTraverse(At(0, 0, 1), At(100, 0, 5), c.angle, c.distance, c.dH, p3)) << c.angle;
+    EXPECT_NEAR(c.north, p3.GetNorth(), 1e-9) << c.angle << " " << c.distance;
+    EXPECT_NEAR(c.east, p3.GetEast(), 1e-9) << c.angle << " " << c.distance;
+    EXPECT_NEAR(c.elevation, p3.GetElevation(), 1e-9) << c.angle << " " << c.distance;
+  }
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Refusal {
+    CoordPoint p1;
+    double angle, distance, dH;
+  } refusals[] = {{At(100, 0, 1), 90, 10, 0},
+                  {At(0, 0), kNaN, 10, 0},
+                  {At(0, 0), 90, inf, 0},
+                  {At(0, 0), 90, 10, kNaN},
+                  {At(0, kNaN), 90, 10, 0}};
+  for (const Refusal& r : refusals) {
+    CoordPoint p3 = At(7, 7, 7);
+    EXPECT_FALSE(SolveTraverse(r.p1, At(100, 0, 5), r.angle, r.distance, r.dH, p3)) << r.angle;
+    EXPECT_EQ(7.0, p3.GetNorth()) << "untouched";
+  }
+}
+
+TEST(CoGoIntersection, EachKindItsSolutionsAndItsRefusals) {
+  using K = IntersectionKind;
+  // P1 (0, 0) and P2 (10, 0) unless a case names its own P2; one-solution kinds give it twice.
+  struct Case {
+    K kind;
+    CoordPoint p2;
+    double v1, v2, leftNorth, leftEast, rightNorth, rightEast;
+  } cases[] = {
+      {K::kAngleAngle, At(10, 0), 30, 300, 7.5, 4.330127018922193, 7.5, 4.330127018922193},
+      {K::kBearingBearing, At(0, 10), 45, 315, 5, 5, 5, 5},
+      {K::kAngleDistance, At(10, 0), 30, 6, 4.627718676730986, -2.6718150060734484, 10.372281323269014,
+       -5.988438744729853},
+      {K::kDistanceDistance, At(10, 0), 8, 6, 6.4, -4.8, 6.4, 4.8},
+      {K::kDistanceDistance, At(10, 0), 4, 6, 4, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    CoordPoint left, right;
+    ASSERT_TRUE(SolveIntersection(c.kind, At(0, 0, 3), c.p2, c.v1, c.v2, left, right)) << c.v1 << " " << c.v2;
+    EXPECT_NEAR(c.leftNorth, left.GetNorth(), 1e-6) << c.v1 << " " << c.v2;
+    EXPECT_NEAR(c.leftEast, left.GetEast(), 1e-6) << c.v1 << " " << c.v2;
+    EXPECT_NEAR(c.rightNorth, right.GetNorth(), 1e-6) << c.v1 << " " << c.v2;
+    EXPECT_NEAR(c.rightEast, right.GetEast(), 1e-6) << c.v1 << " " << c.v2;
+  }
+  // Bearing-distance is angle-distance with the angle taken from the bearing: the line at 330
+  // degrees through P1 meets the circle of 6 about P2 at the same two points, the farther one
+  // along the bearing on the left.
+  CoordPoint left, right;
+  ASSERT_TRUE(SolveIntersection(K::kBearingDistance, At(0, 0), At(10, 0), 330, 6, left, right));
+  EXPECT_NEAR(10.372281323269014, left.GetNorth(), 1e-6);
+  EXPECT_NEAR(4.627718676730986, right.GetNorth(), 1e-6);
+
+  struct Refusal {
+    K kind;
+    double v1, v2;
+  } refusals[] = {{K::kAngleAngle, 30, 60},          {K::kAngleAngle, 0, 300},
+                  {K::kBearingBearing, 45, 45},      {K::kAngleDistance, 90, 5},
+                  {K::kDistanceDistance, 3, 6},      {K::kDistanceDistance, 20, 6},
+                  {K::kDistanceDistance, kNaN, 6},   {K::kAngleDistance, 30, kNaN},
+                  {K::kBearingBearing, kNaN, 315}};
+  for (const Refusal& r : refusals) {
+    CoordPoint l = At(7, 7, 7), q = At(7, 7, 7);
+    EXPECT_FALSE(SolveIntersection(r.kind, At(0, 0), At(10, 0), r.v1, r.v2, l, q)) << r.v1 << " " << r.v2;
+    EXPECT_EQ(7.0, l.GetNorth()) << "untouched";
+    EXPECT_EQ(7.0, q.GetNorth()) << "untouched";
+  }
+}
+
+TEST(CoGoOffset, StationAlongTheLineAndTheSquareToTheRightOfP1ToP2) {
+  // P1 -> P2 runs east; its right is south.
+  struct Case {
+    CoordPoint p2;
+    double d1, d2, stationNorth, stationEast, north, east;
+  } cases[] = {
+      {At(0, 10), 4, 3, 0, 4, -3, 4},
+      {At(0, 10), 4, -3, 0, 4, 3, 4},
+      // Behind P1 the square still follows P1 -> P2, not the way back to the station.
+      {At(0, 10), -4, 3, 0, -4, -3, -4},
+      {At(0, 10), 0, 2, 0, 0, -2, 0},
+      {At(0, 10), 12, 0, 0, 12, 0, 12},
+      {At(10, 10), 5 * std::sqrt(2.0), std::sqrt(2.0), 5, 5, 4, 6},
+  };
+  for (const Case& c : cases) {
+    OffsetResult r;
+    ASSERT_TRUE(SolveOffset(At(0, 0, 5), c.p2, c.d1, c.d2, r)) << c.d1 << " " << c.d2;
+    EXPECT_NEAR(c.stationNorth, r.station.GetNorth(), 1e-9) << c.d1 << " " << c.d2;
+    EXPECT_NEAR(c.stationEast, r.station.GetEast(), 1e-9) << c.d1 << " " << c.d2;
+    EXPECT_NEAR(c.north, r.point.GetNorth(), 1e-9) << c.d1 << " " << c.d2;
+    EXPECT_NEAR(c.east, r.point.GetEast(), 1e-9) << c.d1 << " " << c.d2;
+    EXPECT_EQ(5.0, r.point.GetElevation());
+  }
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Refusal {
+    CoordPoint p1, p2;
+    double d1, d2;
+  } refusals[] = {{At(3, 3, 1), At(3, 3, 9), 1, 1},
+                  {At(0, 0), At(0, 10), kNaN, 1},
+                  {At(0, 0), At(0, 10), 1, inf},
+                  {At(kNaN, 0), At(0, 10), 1, 1}};
+  for (const Refusal& r : refusals) {
+    OffsetResult result;
+    result.point = At(7, 7, 7);
+    EXPECT_FALSE(SolveOffset(r.p1, r.p2, r.d1, r.d2, result));
+    EXPECT_EQ(7.0, result.point.GetNorth()) << "untouched";
+  }
+}
+
 TEST(CoGoRing, PerimeterAndAreaWhateverTheOrientationAndCrossingOrdersFlagged) {
   const CoGo::PointList square{At(0, 0), At(0, 100), At(100, 100), At(100, 0)};
   RingMeasure m = MeasureRing(square);

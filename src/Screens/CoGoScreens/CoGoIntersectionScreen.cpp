@@ -1,0 +1,110 @@
+#include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace {
+
+using CoGoScreens::IntersectionKind;
+
+const char kSelection[] = "Stng/Cogo/Prototype/IntersectionSelection";
+
+template <int Id>
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
+  return new CoGoIntersectionScreen(args, *CoGoIntersectionScreen::FindTask(Id));
+}
+
+template <int Id>
+bool Register() {
+  return RegisterScreen(Id, CoGoIntersectionScreen::FindTask(Id)->title, &CreateScreen<Id>, 8, 0);
+}
+
+const bool registered[] = {Register<33>(), Register<34>(), Register<36>(), Register<37>(), Register<38>()};
+
+}  // namespace
+
+const std::array<CoGoIntersectionScreen::Task, 5>& CoGoIntersectionScreen::Tasks() {
+  static const std::array<Task, 5> tasks{{
+      {33, L"A-A", IMG_CONTROLS_COGO_BIG_AA, "Stng/Cogo/A_A", L"A1", "Stng/Cogo/A_A/AngleA1", L"A2",
+       "Stng/Cogo/A_A/AngleA2", IntersectionKind::kAngleAngle, 8, false},
+      {34, L"A-D", IMG_CONTROLS_COGO_BIG_AD, "Stng/Cogo/A_D", L"A1", "Stng/Cogo/A_D/AngleA1", L"R2",
+       "Stng/Cogo/A_D/Distance", IntersectionKind::kAngleDistance, 9, true},
+      {36, L"B-B", IMG_CONTROLS_COGO_BIG_BB, "Stng/Cogo/B_B", L"B1", "Stng/Cogo/B_B/Bearing1", L"B2",
+       "Stng/Cogo/B_B/Bearing2", IntersectionKind::kBearingBearing, 5, false},
+      {37, L"B-D", IMG_CONTROLS_COGO_BIG_BD, "Stng/Cogo/B_D", L"B1", "Stng/Cogo/B_D/Bearing", L"R2",
+       "Stng/Cogo/B_D/Distance", IntersectionKind::kBearingDistance, 7, true},
+      {38, L"D-D", IMG_CONTROLS_COGO_BIG_DD, "Stng/Cogo/D_D", L"R1", "Stng/Cogo/D_D/Radius1", L"R2",
+       "Stng/Cogo/D_D/Radius2", IntersectionKind::kDistanceDistance, 6, true},
+  }};
+  return tasks;
+}
+
+const CoGoIntersectionScreen::Task* CoGoIntersectionScreen::FindTask(int screenId) {
+  for (const Task& task : Tasks())
+    if (task.screenId == screenId) return &task;
+  return nullptr;
+}
+
+CoGoIntersectionScreen::CoGoIntersectionScreen(const ScreenCreateArgs& args, const Task& task)
+    : BaseCoGoScreen(args), task_(task) {
+  context_ = eC_String(task.title);
+  GridLayout& grid = builder->GetGrid();
+  AddLayerAndChart(task.chart);
+  const std::string group = task.group;
+  AddPointRow(L"P1", CoGoPointSettings::Of(group + "/Point1"));
+  grid.NextRow();
+  AddPointRow(L"P2", CoGoPointSettings::Of(group + "/Point2"));
+  grid.NextRow();
+  AddValueRow(task.caption1, task.value1, true);
+  grid.NextRow();
+  AddValueRow(task.caption2, task.value2, true);
+  solved_ = Compute();
+  if (task.twoSolutions) {
+    // The choice rebuilds the screen, which then shows the other solution.
+    grid.NextRow();
+    AddRowCaption(Localization::TranslatedText(L""));
+    builder->PushColumnWidth(kNarrowColumnWidth);
+    builder->AddRadioButton(Text(L"Left"), std::string(kSelection) + "/Left");
+    builder->AddRadioButton(Text(L"Right"), std::string(kSelection) + "/Right");
+    builder->PopColumnWidth();
+  }
+  AddResultPointRow(L"P3", GetResult(), solved_, false);
+  grid.Arrange();
+}
+
+bool CoGoIntersectionScreen::RightChosen() const {
+  return task_.twoSolutions && Settings::GetValueTextById(kSelection) == L"Right";
+}
+
+const CoordPoint& CoGoIntersectionScreen::GetResult() const { return RightChosen() ? right_ : left_; }
+
+bool CoGoIntersectionScreen::Compute() {
+  const std::string group = task_.group;
+  LoadPointFromSettings(p1_, CoGoPointSettings::Of(group + "/Point1"));
+  LoadPointFromSettings(p2_, CoGoPointSettings::Of(group + "/Point2"));
+  CoordPoint a = p1_, b = p2_;
+  if (!PointsToPlane({&a, &b})) return false;
+  CoordPoint left, right;
+  if (!CoGoScreens::SolveIntersection(task_.kind, a, b, ReadDoubleSetting(task_.value1),
+                                      ReadDoubleSetting(task_.value2), left, right))
+    return false;
+  std::vector<CoordPoint> back{left, right};
+  if (!PointsFromPlane(back)) return false;
+  left_ = back[0];
+  right_ = back[1];
+  return true;
+}
+
+bool CoGoIntersectionScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
+  if (!solved_) return false;
+  const CoordPoint& result = GetResult();
+  if (create && !CreateResultPoints({result})) return false;
+  selection.taskCode = task_.taskCode;
+  selection.second.push_back({L"P1", p1_});
+  selection.second.push_back({L"P2", p2_});
+  const wchar_t* name = !task_.twoSolutions ? L"P3" : RightChosen() ? L"P32Right" : L"P31Left";
+  selection.first.push_back({name, result});
+  showOnMap = true;
+  return true;
+}

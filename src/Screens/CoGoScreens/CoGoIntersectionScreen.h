@@ -1,0 +1,43 @@
+#pragma once
+// The five intersection screens, one class over a table of tasks: A-A (33), A-D (34), B-B (36),
+// B-D (37) and D-D (38). Each finds P3 from the known points P1 and P2 and two values measured
+// at them. Line-circle and circle-circle tasks have a left and a right solution; the shared
+// setting "Stng/Cogo/Prototype/IntersectionSelection" says which one is previewed and stored.
+// Only a solved result reaches the preview or the map.
+
+#include <array>
+
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/CoGoScreens/CoGoTasks.h"
+
+class CoGoIntersectionScreen : public BaseCoGoScreen {
+ public:
+  struct Task {
+    int screenId;
+    const wchar_t* title;
+    ImageResource_t chart;
+    const char* group;  // "Stng/Cogo/A_A", the points are "<group>/Point1" and "/Point2"
+    const wchar_t* caption1;
+    const char* value1;
+    const wchar_t* caption2;
+    const char* value2;
+    CoGoScreens::IntersectionKind kind;
+    int taskCode;
+    bool twoSolutions;
+  };
+  static const std::array<Task, 5>& Tasks();
+  static const Task* FindTask(int screenId);
+
+  CoGoIntersectionScreen(const ScreenCreateArgs& args, const Task& task);
+  bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
+  // Reads the inputs; the results in the layer's system.
+  bool Compute();
+  // The solution in force: the only one, or the one the selection setting names.
+  const CoordPoint& GetResult() const;
+  bool RightChosen() const;
+
+ private:
+  const Task& task_;
+  CoordPoint p1_, p2_, left_, right_;
+  bool solved_ = false;
+};

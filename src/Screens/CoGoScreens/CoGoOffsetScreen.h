@@ -1,0 +1,21 @@
+#pragma once
+// Screen 46: the point P3 at station D1 along the line P1 -> P2 and offset D2 square to it (to
+// the right for a positive D2), previewed with P1, P2 and the station C; "Create" stores P3 only.
+// P1 and P2 at one position, or an input that is not a number, is no solution.
+
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+
+class CoGoOffsetScreen : public BaseCoGoScreen {
+ public:
+  static constexpr int kScreenId = 46;
+  explicit CoGoOffsetScreen(const ScreenCreateArgs& args);
+  bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
+  // Reads the inputs; P3 and C in the layer's system.
+  bool Compute();
+  const CoordPoint& GetResult() const { return p3_; }
+  const CoordPoint& GetStation() const { return station_; }
+
+ private:
+  CoordPoint p1_, p2_, p3_, station_;
+  bool solved_ = false;
+};
