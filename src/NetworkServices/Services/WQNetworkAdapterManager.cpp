@@ -20,9 +20,13 @@ WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
                                                  std::shared_ptr<Platform::Network::INetworkSystem> network,
                                                  Devices::EthernetModel::InterfaceResolver resolver,
                                                  std::shared_ptr<Registry::Store> store)
-    : state_(state), ethernet_(OrSystem(std::move(network)), std::move(store), {}, std::move(resolver)) {
+    : state_(state),
+      network_(OrSystem(std::move(network))),
+      ethernet_(network_, std::move(store), {}, resolver),
+      cable_(network_, nullptr, std::move(resolver)) {
   // Until a choice points it somewhere the object stands for no adapter.
   ethernet_.SetAdapterName(L"");
+  cable_.SetAdapterName(kEthernetAdapter);
 }
 
 WQNetworkAdapterManager::~WQNetworkAdapterManager() = default;
@@ -75,6 +79,8 @@ bool WQNetworkAdapterManager::IsWiFiConnected() {
   if (!wifiAssociated_.load()) return false;
   return Point(Devices::WQWiFi::kAdapterName) && Devices::IsUsableIpAddress(ethernet_.GetIpAddress());
 }
+
+bool WQNetworkAdapterManager::IsCableLinkUp() { return cable_.IsConnected(); }
 
 void WQNetworkAdapterManager::FillAdapterRows(CGUITableModel& model, int rowCount, const std::wstring& adapterName) {
   // An adapter the system does not list shows its name and empty values.

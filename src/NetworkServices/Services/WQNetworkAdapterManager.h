@@ -48,6 +48,9 @@ class WQNetworkAdapterManager {
 
   bool IsEthernetConnected();
   bool IsWiFiConnected();
+  // Whether the system reports the cable adapter's link up (its interface up and running),
+  // whichever adapter is chosen: Linux raises no cable event, so the LAN task polls this.
+  bool IsCableLinkUp();
 
   // Points the adapter object at `adapterName`, refreshes it and writes the rows "Adapter Name"
   // ... "WINS Servers" (at least `rowCount`, at least 11) as label and value columns.
@@ -61,7 +64,10 @@ class WQNetworkAdapterManager {
 
   SystemState* const state_;
   std::mutex lock_;
+  const std::shared_ptr<Platform::Network::INetworkSystem> network_;
   Devices::WQEthernet ethernet_;
+  // Stays on the cable adapter, so polling its link never repoints the shown adapter.
+  Devices::EthernetModel cable_;
   std::atomic<bool> wifiAssociated_{false};
   std::function<bool()> gprsConnected_;
 };

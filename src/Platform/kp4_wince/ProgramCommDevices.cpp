@@ -2,6 +2,7 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "NetworkServices/Manager/WQNetworkServiceManager.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "NetworkServices/Services/WQNetworkServers.h"
 
 namespace AppStartup {
@@ -25,6 +26,17 @@ void ProgramCommDevices::UpdateWifiAndNetworkServices() {
   if (!devices_) return;
   if (wifi_) wifi_->Upkeep();
   if (WQNetworkServiceManager* services = devices_->GetNetworkServiceManager()) services->Update();
+}
+
+bool ProgramCommDevices::UpdateEthernet() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQNetworkAdapterManager* adapters = devices_ ? devices_->GetNetworkAdapterManager() : nullptr;
+  return adapters && adapters->IsCableLinkUp();
+}
+
+void ProgramCommDevices::SetLanLink(bool up) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (devices_) devices_->GetSystemState().lanLink.store(up ? 1 : 0);
 }
 
 void ProgramCommDevices::SetUhfLinkQuality(const std::vector<std::string>& entries) {

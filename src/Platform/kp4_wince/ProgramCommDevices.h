@@ -42,7 +42,8 @@ class ProgramCommDevices : public Core::ICommDevices {
   void UpdateGprsStatus() override;
   bool GsmNeedsStart() override { return false; }
   void StartGsmConnection() override {}
-  bool UpdateEthernet() override { return false; }
+  // The cable adapter's link as the system reports it (YQ_NET_ADAPTER_MAP names its interface).
+  bool UpdateEthernet() override;
   // Bluetooth (ProgramBluetooth.h).
   int GetBluetoothConnectionState(const std::wstring& address) override;
   void CheckBluetoothStack(int state) override;
@@ -61,7 +62,8 @@ class ProgramCommDevices : public Core::ICommDevices {
   void SetUhfLinkQuality(const std::vector<std::string>& entries) override;
   void SetUhfStates(const std::vector<std::string>&) override {}
   void SetUhfAnswer(bool) override {}
-  void SetLanLink(bool) override {}
+  // The system state's cable flag, which the adapter choice reads.
+  void SetLanLink(bool up) override;
   void SetBluetoothState(int state) override;
 
  private:

@@ -1,7 +1,9 @@
 // The network services end to end: YQ on the simulated board, the test caster as a separate
 // program on loopback. The caster's address and login are typed, its mount points fetched and one
 // picked on screen, the format chosen and the client enabled; the settings file holds them and the
-// typed password is not in the trace as typed text.
+// typed password is not in the trace as typed text. The client connects over the cable adapter,
+// mapped onto the loopback interface, while a source feeds the mount point; a wrong password shows
+// the caster's refusal on the state line.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,29 @@ int Connect(int port) {
   return fd;
 }
 
+bool SendAll(int fd, const std::string& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A source of the caster's mount point (the caster program's default source password).
+int ConnectSource(int port, const std::string& mount) {
+  const int fd = Connect(port);
+  if (fd < 0) return -1;
+  char reply[64] = {};
+  if (!SendAll(fd, "SOURCE srcpass /" + mount + "\r\nSource-Agent: NTRIP e2e\r\n\r\n") ||
+      ::recv(fd, reply, sizeof reply - 1, 0) <= 0 || std::string(reply).rfind("ICY 200 OK", 0) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // The caster program, ended by its process id.
 class CasterProcess {
  public:
@@ -109,6 +134,8 @@ class NetworkServicesScenario : public ::testing::Test {
     if (!fs::exists(CasterProgram())) GTEST_SKIP() << "no caster program at " << CasterProgram();
     port_ = FreeLoopbackPort();
     ASSERT_TRUE(caster_.Start(port_)) << "the caster did not start";
+    // The cable adapter is the loopback interface, which is up and has an address.
+    ::setenv("YQ_NET_ADAPTER_MAP", "SMSC91181=lo", 1);
     E2e::SessionOptions options;
     options.settings = {"Stng/Vrs/NetworkServices/NetworkClientType=ntrip_client",
                         "Stng/Vrs/NetworkServices/ntrip_client/isEnabled=off"};
@@ -121,6 +148,7 @@ class NetworkServicesScenario : public ::testing::Test {
     if (session_) {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
+    ::unsetenv("YQ_NET_ADAPTER_MAP");
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   // Taps the control once it is on the screen (a list filled by another thread).
@@ -132,14 +160,58 @@ class NetworkServicesScenario : public ::testing::Test {
     }
     return false;
   }
+  void TapTo(const std::string& control, int opens) {
+    ASSERT_TRUE(session_->Tap(control).Ok()) << control;
+    ASSERT_EQ(session_->CurrentScreenId(), opens) << control;
+  }
+  // Reached as a user does: Home, "Settings", "Communication", "Network Services".
   void EnterCaster(const std::string& password) {
-    ASSERT_TRUE(Run("SwitchToScreen(\"Network Services\")").Ok());
-    ASSERT_EQ(session_->CurrentScreenId(), 296);
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 168);
+    ASSERT_NO_FATAL_FAILURE(TapTo("Settings", 249));
+    ASSERT_NO_FATAL_FAILURE(TapTo("Communication", 268));
+    ASSERT_NO_FATAL_FAILURE(TapTo("Network Services", 296));
     ASSERT_TRUE(session_->EnterString("IP Address", "127.0.0.1").Ok());
     ASSERT_TRUE(session_->EnterString("Port", std::to_string(port_)).Ok());
     ASSERT_TRUE(session_->EnterString("User Name", "user").Ok());
     ASSERT_TRUE(session_->EnterString("Password", password).Ok());
     ASSERT_EQ(session_->CurrentScreenId(), 296);
+  }
+
+  // From the entered caster: the mount point picked from the caster's list, the format chosen,
+  // the client enabled and the settings stored by leaving to Home.
+  void PickMountAndEnable() {
+    ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 297);
+    ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
+    ASSERT_TRUE(TapWhenShown("MOUNT", 20000)) << "the caster's list did not show";
+    ASSERT_EQ(session_->CurrentScreenId(), 296) << "a pick goes back";
+    session_->Shot("296-e2e-mount-picked");
+    ASSERT_TRUE(session_->Tap("Format").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 29);
+    ASSERT_TRUE(session_->Tap("RTK - RTCM 3.0").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 296);
+    ASSERT_TRUE(session_->Tap("Enabled").Ok());
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 168);
+  }
+  std::string ServiceState() {
+    return Run("GetControlPropertyValue(\"" + session_->CurrentScreenObject() + "\", \"ServiceState\")").text;
+  }
+  // Back on 296, until its state line ends in `state` (the line is read every second).
+  bool WaitForServiceState(const std::string& state, int waitMs) {
+    if (!Run("SwitchToScreen(\"Network Services\")").Ok() || session_->CurrentScreenId() != 296) return false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+      const std::string shown = ServiceState();
+      if (shown.size() >= state.size() && shown.compare(shown.size() - state.size(), state.size(), state) == 0)
+        return true;
+      if (Clock::now() >= deadline) {
+        ADD_FAILURE() << "the state line reads \"" << shown << "\"";
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
   }
 
   int port_ = 0;
@@ -148,20 +220,8 @@ class NetworkServicesScenario : public ::testing::Test {
 };
 
 TEST_F(NetworkServicesScenario, AMountPointPickedFromTheCastersListIsStoredWithTheClientsSettings) {
-  EnterCaster("pass");
-  ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), 297);
-  ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
-  ASSERT_TRUE(TapWhenShown("MOUNT", 20000)) << "the caster's list did not show";
-  ASSERT_EQ(session_->CurrentScreenId(), 296) << "a pick goes back";
-  session_->Shot("296-e2e-mount-picked");
-  ASSERT_TRUE(session_->Tap("Format").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), 29);
-  ASSERT_TRUE(session_->Tap("RTK - RTCM 3.0").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), 296);
-  ASSERT_TRUE(session_->Tap("Enabled").Ok());
-  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), 168);
+  ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
+  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
 
   const std::string root = "Stng/Vrs/NetworkServices/ntrip_client/";
   EXPECT_EQ(session_->Ini(root + "settings/IPAddress").value_or(""), "127.0.0.1");
@@ -172,6 +232,23 @@ TEST_F(NetworkServicesScenario, AMountPointPickedFromTheCastersListIsStoredWithT
 
   // The keyboard logs a secret as "***".
   EXPECT_EQ(session_->Trace().find("\"pass\" typed"), std::string::npos);
+}
+
+TEST_F(NetworkServicesScenario, TheEnabledClientConnectsToThePickedMountOverTheCableAdapter) {
+  const int source = ConnectSource(port_, "MOUNT");
+  ASSERT_GE(source, 0) << "the caster took no source";
+  ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
+  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
+  EXPECT_TRUE(WaitForServiceState("RTN: CONNECTED", 30000));
+  session_->Shot("296-e2e-connected");
+  ::close(source);
+}
+
+TEST_F(NetworkServicesScenario, AWrongPasswordShowsTheCastersRefusalOnTheStateLine) {
+  ASSERT_NO_FATAL_FAILURE(EnterCaster("wrong"));
+  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
+  EXPECT_TRUE(WaitForServiceState("INVALID LOGIN/PASSWORD", 30000));
+  session_->Shot("296-e2e-invalid-login");
 }
 
 }  // namespace

@@ -106,6 +106,26 @@ TEST(AdapterManager, ConnectedChecksLookAtTheirOwnAdapter) {
   EXPECT_EQ(manager.GetEthernet(), manager.GetEthernet());
 }
 
+TEST(AdapterManager, CableLinkFollowsTheCableInterfaceWithoutRepointingTheShownAdapter) {
+  auto reader = std::make_shared<FakeNetwork>();
+  reader->Add("SDIO86861", "192.168.1.7");
+  SystemState state;
+  WQNetworkAdapterManager manager(&state, reader, SameName);
+  manager.SetWiFiAssociated(true);
+  ASSERT_EQ(manager.GetIpAddress(), L"192.168.1.7");
+  EXPECT_FALSE(manager.IsCableLinkUp()) << "no cable interface listed";
+  Platform::Network::AdapterInfo down;
+  down.ipAddress = "10.0.0.5";
+  reader->SetAdapter("SMSC91181", down);
+  EXPECT_FALSE(manager.IsCableLinkUp()) << "listed, but its link is down";
+  reader->Add("SMSC91181", "10.0.0.5");
+  EXPECT_TRUE(manager.IsCableLinkUp());
+  EXPECT_EQ(manager.GetEthernet()->GetAdapterName(), L"SDIO86861");
+  // The LAN task stores the link as the cable flag; the choice then takes the cable.
+  state.lanLink.store(manager.IsCableLinkUp() ? 1 : 0);
+  EXPECT_EQ(manager.GetIpAddress(), L"10.0.0.5");
+}
+
 TEST(UsableAddress, Table) {
   EXPECT_FALSE(Devices::IsUsableIpAddress(L""));
   EXPECT_FALSE(Devices::IsUsableIpAddress(L"0.0.0.0"));

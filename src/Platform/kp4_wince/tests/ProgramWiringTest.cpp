@@ -4,9 +4,12 @@
 
 #include "ProgramTestSupport.h"
 
+#include <cstdlib>
+
 #include "Core/Controllers/CommDevices.h"
 #include "Core/Media/MediaErrors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
 #include "Survey/Media/CollectError.h"
@@ -32,6 +35,16 @@ TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAnd
   comm->UpdateWifiAndNetworkServices();
   EXPECT_NE(nullptr, slots.serviceManager.load());
   comm->UpdateWifiAndNetworkServices();
+
+  // The LAN task's poll of the cable adapter, here mapped onto the loopback interface, gives the
+  // services an adapter with an address.
+  ::setenv("YQ_NET_ADAPTER_MAP", "SMSC91181=lo", 1);
+  comm->SetLanLink(comm->UpdateEthernet());
+  ::unsetenv("YQ_NET_ADAPTER_MAP");
+  EXPECT_EQ(1, manager->GetSystemState().lanLink.load());
+  EXPECT_TRUE(slots.adapters.load()->HasIpAddress());
+  comm->SetLanLink(false);
+  EXPECT_EQ(0, manager->GetSystemState().lanLink.load());
 
   devices->Close();
   EXPECT_EQ(nullptr, Core::GetCommDevices());
