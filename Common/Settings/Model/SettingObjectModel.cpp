@@ -226,6 +226,7 @@ void SettingObjectModel::ResetToDefaultsKeeping(const std::set<std::string>& kep
       ScopedLock lock(*this);
       database_.Clear();
       for (const KeptValue& value : kept) database_.SetValue(value.id, value.text, value.flags);
+      if (!kept.empty() && !database_.SaveFiles()) Util::Log("Settings reset: the kept settings could not be written");
       ReloadWhere(IsNotTemporary);
     }
     observers_.NotifyWhere(IsNotTemporary);

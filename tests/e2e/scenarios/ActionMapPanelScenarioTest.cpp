@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -42,8 +44,16 @@ class ActionMapPanelScenario : public ::testing::Test {
 TEST_F(ActionMapPanelScenario, TheMapPanelShowsThePositionTheFilterAndTheHeading) {
   E2e::SessionOptions options;
   options.settings = {"Stng/ActionScreen/Test/azimuth_visibility=on",
-                      "Stng/ActionScreen/Test/inclinometer_values_visibility=on",
-                      "Stng/Gnss/ReceiveData/AcceptPosition=DGPS_Float_Fixed"};
+                      "Stng/ActionScreen/Test/inclinometer_values_visibility=on"};
+  // The acceptance filter is the receiver's own setting: it is read from the board's file.
+  options.prepareRoot = [](const std::filesystem::path& root) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+      if (entry.path().parent_path().filename() == "SubDB" && entry.path().extension() == ".ini") {
+        std::ofstream(entry.path(), std::ios::app) << "Stng/Gnss/ReceiveData/AcceptPosition=DGPS_Float_Fixed\n";
+        return true;
+      }
+    return false;
+  };
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
