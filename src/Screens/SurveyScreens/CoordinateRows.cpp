@@ -7,6 +7,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenModels/Ids/ObjectIds.h"
+#include "StyleAccessors.h"
 
 namespace SurveyScreens {
 
@@ -56,6 +57,21 @@ void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::Translat
   builder.PopColumnWidth();
   builder.PopColumnWidth();
   row.Clear();
+}
+
+void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
+                     Localization::TranslatedText (*text)(const wchar_t*), CoordinateRow& local, CoordinateRow& wgs,
+                     CoordinateSystemRow& system) {
+  GridLayout& grid = builder.GetGrid();
+  builder.PushRowHeight(layout.GetButtonHeightHalf());
+  grid.NextRow();
+  AddCoordinateRow(builder, text(L"Local"), layout.GetButtonWidthQuarter(), local);
+  grid.NextRow();
+  AddCoordinateRow(builder, text(L"WGS84"), layout.GetButtonWidthQuarter(), wgs);
+  grid.NextRow();
+  AddCoordinateSystemRow(builder, text(L"Coordinate System"), layout.GetButtonWidthOneThird(),
+                         layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), system);
+  builder.PopRowHeight();
 }
 
 void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, CoordinateRow& local,

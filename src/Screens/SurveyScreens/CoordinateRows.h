@@ -13,6 +13,9 @@ class ScreenBuilder;
 namespace Localization {
 struct TranslatedText;
 }
+namespace StylesGen {
+class ILayout;
+}
 
 namespace SurveyScreens {
 
@@ -42,6 +45,12 @@ void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText
 // Caption `width` wide, the value over the rest of the row.
 void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
                             float rest, CoordinateSystemRow& row);
+
+// "Local", "WGS84" and "Coordinate System", each in a row of its own, half a button high; the
+// captions translated by `text`.
+void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
+                     Localization::TranslatedText (*text)(const wchar_t*), CoordinateRow& local, CoordinateRow& wgs,
+                     CoordinateSystemRow& system);
 
 // The position as WGS-84 texts and, when its system is another one, as texts of that system; the
 // system row names the position's own system. A position with a NaN coordinate fills nothing.

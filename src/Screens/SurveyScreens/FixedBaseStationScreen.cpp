@@ -48,15 +48,7 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
       builder->AddDefaultCommandButton(Text(L"Base Station Coordinates"), Handler([this] { OnBaseStationCoordinatesClicked(); }));
   builder->PopColumnWidth();
   grid.SetRowGapLarge();
-  builder->PushRowHeight(layout.GetButtonHeightHalf());
-  grid.NextRow();
-  SurveyScreens::AddCoordinateRow(*builder, Text(L"Local"), layout.GetButtonWidthQuarter(), local_);
-  grid.NextRow();
-  SurveyScreens::AddCoordinateRow(*builder, Text(L"WGS84"), layout.GetButtonWidthQuarter(), wgs_);
-  grid.NextRow();
-  SurveyScreens::AddCoordinateSystemRow(*builder, Text(L"Coordinate System"), layout.GetButtonWidthOneThird(),
-                                        layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), system_);
-  builder->PopRowHeight();
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, local_, wgs_, system_);
   grid.Arrange();
 }
 
@@ -114,11 +106,14 @@ void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {
 }
 
 void FixedBaseStationScreen::OnNext() {
-  std::string error;
-  if (!GetModel().CanStartSurvey(error))
-    ShowMessageBox(Localization::Translate(eC_String(error, eC_String::Utf8), eC_String(L"Fixed Base Station")).Text, 3.0f, 1);
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
+  std::string error;
+  if (GetModel().CanStartSurvey(error)) return;
+  // After the switch, which would close a box shown before it.
+  const eC_String text =
+      Localization::Translate(eC_String(error, eC_String::Utf8), eC_String(L"Fixed Base Station")).Text;
+  CGUICommandHandler::Instance().AddCommand(Handler([text] { ShowMessageBox(text, 3.0f, 1); }));
 }
 
 bool FixedBaseStationScreenRegistered() { return registered; }

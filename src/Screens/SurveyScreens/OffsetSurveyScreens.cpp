@@ -29,6 +29,11 @@ struct Tile {
   int selection;
 };
 
+// The kind 214 stored; read straight from the settings, as no survey need run yet.
+int SetupSurveyType() {
+  return SURVEY::SurveyTypeOfText(Settings::GetValueTextById(ActionSelection::kActionTypeSetting));
+}
+
 template <class T>
 CKP4BaseScreen* Make(ScreenCreateArgs& args) {
   return new T(args);
@@ -96,7 +101,7 @@ void CentralOffsetSurveyScreen::SelectAction(int selection) {
 OffsetSurveySetupScreen::OffsetSurveySetupScreen(const ScreenCreateArgs& args)
     : CKP4SurveyTypeScreen(args, SurveyScreens::HintOnlyRows()) {
   bottomLine.right.command =
-      CGUICommandPtr(new Commands::SwitchToScreen(NextScreenOf(SURVEY::GetSurveyTypeFromSetting()), nullptr, 1));
+      CGUICommandPtr(new Commands::SwitchToScreen(NextScreenOf(SetupSurveyType()), nullptr, 1));
 }
 
 int OffsetSurveySetupScreen::NextScreenOf(int surveyType) {
@@ -113,7 +118,7 @@ int OffsetSurveySetupScreen::NextScreenOf(int surveyType) {
 }
 
 eC_String OffsetSurveySetupScreen::GetTitle() const {
-  switch (SURVEY::GetSurveyTypeFromSetting()) {
+  switch (SetupSurveyType()) {
     case 12:
       return Text(L"Offline Survey").Text;
     case 13:

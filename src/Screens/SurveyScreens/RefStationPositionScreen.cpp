@@ -55,15 +55,7 @@ RefStationPositionScreen::RefStationPositionScreen(const ScreenCreateArgs& args)
   builder->AddAdvancedRadioButton(Text(L"Calculate Position for"), group, source + "Calculate",
                                   "Stng/Survey/BasePosition/CalculatedPosition/AverageCount");
   builder->PopColumnWidth();
-  builder->PushRowHeight(layout.GetButtonHeightHalf());
-  grid.NextRow();
-  SurveyScreens::AddCoordinateRow(*builder, Text(L"Local"), layout.GetButtonWidthQuarter(), local_);
-  grid.NextRow();
-  SurveyScreens::AddCoordinateRow(*builder, Text(L"WGS84"), layout.GetButtonWidthQuarter(), wgs_);
-  grid.NextRow();
-  SurveyScreens::AddCoordinateSystemRow(*builder, Text(L"Coordinate System"), layout.GetButtonWidthOneThird(),
-                                        layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), system_);
-  builder->PopRowHeight();
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, local_, wgs_, system_);
   grid.Arrange();
 }
 

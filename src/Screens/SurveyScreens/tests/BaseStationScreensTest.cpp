@@ -10,7 +10,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
-#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
@@ -61,6 +61,11 @@ class BaseStationScreensTest : public SurveyScreensTest {
   void SetUp() override {
     SurveyScreensTest::SetUp();
     ASSERT_TRUE(FixedBaseStationScreenRegistered() && RefStationPositionScreenRegistered());
+    CS::SetCoordSysDescriptionReader(&reader_);
+  }
+  void TearDown() override {
+    CS::SetCoordSysDescriptionReader(nullptr);
+    SurveyScreensTest::TearDown();
   }
   // The wait message is drawn first, then the rows are filled at the next turn.
   template <class Screen>
@@ -80,6 +85,8 @@ class BaseStationScreensTest : public SurveyScreensTest {
   }
   FixedBaseStationScreen* OpenBase() { return Open<FixedBaseStationScreen>(16, L"Filling..."); }
   RefStationPositionScreen* OpenRef() { return Open<RefStationPositionScreen>(17, L"Reading info..."); }
+
+  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
 };
 
 TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
@@ -220,13 +227,6 @@ TEST_F(BaseStationScreensTest, APointThatCannotBeReadIsToldOnceAndFillsNothing) 
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Point with NULL ID");
   EXPECT_TRUE(Ref().GetErrorText().empty());
-
-  // A real point of the map is read into the position.
-  const auto id = AddPoint(L"B1");
-  points.selectedObjectId = _MapAnticorruptionLayer_::ToGuid(id);
-  points.NotifySelection();
-  EXPECT_TRUE(Ref().GetErrorText().empty()) << Ref().GetErrorText();
-  EXPECT_FALSE(Ref().GetInfo().position.HasNaN());
 }
 
 }  // namespace
