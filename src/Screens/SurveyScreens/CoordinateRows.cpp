@@ -39,6 +39,18 @@ void CoordinateSystemRow::Refresh() {
   ShowLabel(value, valid ? text : std::wstring());
 }
 
+void PositionRows::Clear() {
+  local.Clear();
+  wgs.Clear();
+  system.Clear();
+}
+
+void PositionRows::Refresh() {
+  local.Refresh();
+  wgs.Refresh();
+  system.Refresh();
+}
+
 void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
                       CoordinateRow& row) {
   builder.PushColumnWidth(width);
@@ -60,22 +72,23 @@ void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::Translat
 }
 
 void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
-                     Localization::TranslatedText (*text)(const wchar_t*), CoordinateRow& local, CoordinateRow& wgs,
-                     CoordinateSystemRow& system) {
+                     Localization::TranslatedText (*text)(const wchar_t*), PositionRows& rows) {
   GridLayout& grid = builder.GetGrid();
   builder.PushRowHeight(layout.GetButtonHeightHalf());
   grid.NextRow();
-  AddCoordinateRow(builder, text(L"Local"), layout.GetButtonWidthQuarter(), local);
+  AddCoordinateRow(builder, text(L"Local"), layout.GetButtonWidthQuarter(), rows.local);
   grid.NextRow();
-  AddCoordinateRow(builder, text(L"WGS84"), layout.GetButtonWidthQuarter(), wgs);
+  AddCoordinateRow(builder, text(L"WGS84"), layout.GetButtonWidthQuarter(), rows.wgs);
   grid.NextRow();
   AddCoordinateSystemRow(builder, text(L"Coordinate System"), layout.GetButtonWidthOneThird(),
-                         layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), system);
+                         layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), rows.system);
   builder.PopRowHeight();
 }
 
-void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, CoordinateRow& local,
-                             CoordinateRow& wgs, CoordinateSystemRow& system) {
+void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, PositionRows& rows) {
+  CoordinateRow& local = rows.local;
+  CoordinateRow& wgs = rows.wgs;
+  CoordinateSystemRow& system = rows.system;
   if (position.HasNaN()) return;
   const GUID source = SCREEN_MODEL::Ids::FromStorageOrder(position.system);
   std::wstring sourceName;

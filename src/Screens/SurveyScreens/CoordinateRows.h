@@ -39,6 +39,16 @@ struct CoordinateSystemRow {
   void Refresh();
 };
 
+// The three rows of a base position.
+struct PositionRows {
+  CoordinateRow local;
+  CoordinateRow wgs;
+  CoordinateSystemRow system;
+
+  void Clear();
+  void Refresh();
+};
+
 // Caption and values each one `width` wide, in the current row.
 void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
                       CoordinateRow& row);
@@ -49,12 +59,10 @@ void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::Translat
 // "Local", "WGS84" and "Coordinate System", each in a row of its own, half a button high; the
 // captions translated by `text`.
 void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
-                     Localization::TranslatedText (*text)(const wchar_t*), CoordinateRow& local, CoordinateRow& wgs,
-                     CoordinateSystemRow& system);
+                     Localization::TranslatedText (*text)(const wchar_t*), PositionRows& rows);
 
 // The position as WGS-84 texts and, when its system is another one, as texts of that system; the
 // system row names the position's own system. A position with a NaN coordinate fills nothing.
-void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, CoordinateRow& local,
-                             CoordinateRow& wgs, CoordinateSystemRow& system);
+void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, PositionRows& rows);
 
 }  // namespace SurveyScreens

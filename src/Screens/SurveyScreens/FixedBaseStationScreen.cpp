@@ -48,7 +48,7 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
       builder->AddDefaultCommandButton(Text(L"Base Station Coordinates"), Handler([this] { OnBaseStationCoordinatesClicked(); }));
   builder->PopColumnWidth();
   grid.SetRowGapLarge();
-  SurveyScreens::AddPositionRows(*builder, layout, &Text, local_, wgs_, system_);
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, rows_);
   grid.Arrange();
 }
 
@@ -70,29 +70,25 @@ void FixedBaseStationScreen::OnFillDone() {
 }
 
 void FixedBaseStationScreen::FillCoordinates() {
-  local_.Clear();
-  wgs_.Clear();
-  system_.Clear();
+  rows_.Clear();
   const SCREEN_MODEL::FixedBaseStationModel& model = GetModel();
   switch (model.positionSource) {
     case SCREEN_MODEL::FixedBaseStationModel::kFromList:
     case SCREEN_MODEL::FixedBaseStationModel::kTypedIn:
     case SCREEN_MODEL::FixedBaseStationModel::kReceiver:
-      SurveyScreens::ShowBaseStationPosition(model.position, local_, wgs_, system_);
+      SurveyScreens::ShowBaseStationPosition(model.position, rows_);
       break;
     case SCREEN_MODEL::FixedBaseStationModel::kCalculated:
       // Averaged after the start: nothing is known yet.
-      wgs_.texts = {L"??\u00BA??\u2032??.?????\u2033", L"???\u00BA??\u2032??.?????\u2033", L"????.???"};
-      wgs_.valid = true;
+      rows_.wgs.texts = {L"??\u00BA??\u2032??.?????\u2033", L"???\u00BA??\u2032??.?????\u2033", L"????.???"};
+      rows_.wgs.valid = true;
       break;
     default:
-      system_.text = GetCoordinateSystemName(SCREEN_MODEL::Ids::FromStorageOrder(model.position.system));
-      system_.valid = true;
+      rows_.system.text = GetCoordinateSystemName(SCREEN_MODEL::Ids::FromStorageOrder(model.position.system));
+      rows_.system.valid = true;
       break;
   }
-  local_.Refresh();
-  wgs_.Refresh();
-  system_.Refresh();
+  rows_.Refresh();
 }
 
 void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {

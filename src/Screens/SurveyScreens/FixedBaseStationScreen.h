@@ -30,9 +30,7 @@ class FixedBaseStationScreen : public BaseScreenWithModel<SCREEN_MODEL::FixedBas
   void OnNext();
   void FillCoordinates();
 
-  const SurveyScreens::CoordinateRow& GetLocalRow() const { return local_; }
-  const SurveyScreens::CoordinateRow& GetWgsRow() const { return wgs_; }
-  const SurveyScreens::CoordinateSystemRow& GetSystemRow() const { return system_; }
+  const SurveyScreens::PositionRows& GetRows() const { return rows_; }
   CKP4ValueButtonControl* GetCodeButton() const { return code_; }
   CKP4ButtonControl* GetCoordinatesButton() const { return coordinates_; }
 
@@ -40,9 +38,7 @@ class FixedBaseStationScreen : public BaseScreenWithModel<SCREEN_MODEL::FixedBas
   void OnFillDone();
 
   CKP4BaseScreenDtoPtr savedState_;
-  SurveyScreens::CoordinateRow local_;
-  SurveyScreens::CoordinateRow wgs_;
-  SurveyScreens::CoordinateSystemRow system_;
+  SurveyScreens::PositionRows rows_;
   CKP4ValueButtonControl* code_ = nullptr;
   CKP4ButtonControl* coordinates_ = nullptr;
 };

@@ -55,7 +55,7 @@ RefStationPositionScreen::RefStationPositionScreen(const ScreenCreateArgs& args)
   builder->AddAdvancedRadioButton(Text(L"Calculate Position for"), group, source + "Calculate",
                                   "Stng/Survey/BasePosition/CalculatedPosition/AverageCount");
   builder->PopColumnWidth();
-  SurveyScreens::AddPositionRows(*builder, layout, &Text, local_, wgs_, system_);
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, rows_);
   grid.Arrange();
 }
 
@@ -98,16 +98,12 @@ void RefStationPositionScreen::OnReadDone() {
 }
 
 void RefStationPositionScreen::RefreshPositionRows() {
-  local_.Clear();
-  wgs_.Clear();
-  system_.Clear();
+  rows_.Clear();
   const SCREEN_MODEL::RefStationPositionModel& model = GetModel();
   const int source = SCREEN_MODEL::RefStationPositionModel::ReadPositionSource();
   if ((source == 1 || source == 2) && model.GetErrorText().empty())
-    SurveyScreens::ShowBaseStationPosition(model.GetInfo().position, local_, wgs_, system_);
-  local_.Refresh();
-  wgs_.Refresh();
-  system_.Refresh();
+    SurveyScreens::ShowBaseStationPosition(model.GetInfo().position, rows_);
+  rows_.Refresh();
 }
 
 bool RefStationPositionScreenRegistered() { return registered; }

@@ -24,15 +24,11 @@ class RefStationPositionScreen : public BaseScreenWithModel<SCREEN_MODEL::RefSta
   static void EnterPosition();
   void RefreshPositionRows();
 
-  const SurveyScreens::CoordinateRow& GetLocalRow() const { return local_; }
-  const SurveyScreens::CoordinateRow& GetWgsRow() const { return wgs_; }
-  const SurveyScreens::CoordinateSystemRow& GetSystemRow() const { return system_; }
+  const SurveyScreens::PositionRows& GetRows() const { return rows_; }
 
  private:
   void OnReadDone();
 
   CKP4BaseScreenDtoPtr savedState_;
-  SurveyScreens::CoordinateRow local_;
-  SurveyScreens::CoordinateRow wgs_;
-  SurveyScreens::CoordinateSystemRow system_;
+  SurveyScreens::PositionRows rows_;
 };

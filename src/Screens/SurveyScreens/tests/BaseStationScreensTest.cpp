@@ -97,34 +97,34 @@ TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
   FixedBaseStationScreen* screen = OpenBase();
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(MessageShown());
-  EXPECT_TRUE(screen->GetWgsRow().valid);
-  EXPECT_EQ(screen->GetWgsRow().texts[0], L"??\u00BA??\u2032??.?????\u2033");
-  EXPECT_EQ(screen->GetWgsRow().texts[2], L"????.???");
-  EXPECT_FALSE(screen->GetLocalRow().valid);
-  EXPECT_FALSE(screen->GetSystemRow().valid);
-  EXPECT_TRUE(screen->GetLocalRow().caption->IsGrayedOut());
-  EXPECT_TRUE(screen->GetSystemRow().caption->IsGrayedOut());
-  EXPECT_FALSE(screen->GetWgsRow().caption->IsGrayedOut());
+  EXPECT_TRUE(screen->GetRows().wgs.valid);
+  EXPECT_EQ(screen->GetRows().wgs.texts[0], L"??\u00BA??\u2032??.?????\u2033");
+  EXPECT_EQ(screen->GetRows().wgs.texts[2], L"????.???");
+  EXPECT_FALSE(screen->GetRows().local.valid);
+  EXPECT_FALSE(screen->GetRows().system.valid);
+  EXPECT_TRUE(screen->GetRows().local.caption->IsGrayedOut());
+  EXPECT_TRUE(screen->GetRows().system.caption->IsGrayedOut());
+  EXPECT_FALSE(screen->GetRows().wgs.caption->IsGrayedOut());
 
   // A WGS-84 position: no local row, the system named.
   Base().positionSource = FixedBaseStationModel::kFromList;
   Base().position = Wgs(47.5, 19.25, 120.0);
   screen = OpenBase();
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->GetWgsRow().valid);
-  EXPECT_FALSE(Empty(screen->GetWgsRow()));
-  EXPECT_FALSE(screen->GetLocalRow().valid);
-  EXPECT_TRUE(screen->GetSystemRow().valid);
-  EXPECT_EQ(screen->GetSystemRow().text, wgsName);
+  EXPECT_TRUE(screen->GetRows().wgs.valid);
+  EXPECT_FALSE(Empty(screen->GetRows().wgs));
+  EXPECT_FALSE(screen->GetRows().local.valid);
+  EXPECT_TRUE(screen->GetRows().system.valid);
+  EXPECT_EQ(screen->GetRows().system.text, wgsName);
 
   // No source: only the system of the model's position.
   Base().positionSource = FixedBaseStationModel::kNone;
   screen = OpenBase();
   ASSERT_NE(screen, nullptr);
-  EXPECT_FALSE(screen->GetWgsRow().valid);
-  EXPECT_FALSE(screen->GetLocalRow().valid);
-  EXPECT_TRUE(screen->GetSystemRow().valid);
-  EXPECT_EQ(screen->GetSystemRow().text, wgsName);
+  EXPECT_FALSE(screen->GetRows().wgs.valid);
+  EXPECT_FALSE(screen->GetRows().local.valid);
+  EXPECT_TRUE(screen->GetRows().system.valid);
+  EXPECT_EQ(screen->GetRows().system.text, wgsName);
   Base().position = nowhere;
 }
 
@@ -184,9 +184,9 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
   Ref().SetPosition(Wgs(47.0, 19.0, 100.0));
   RefStationPositionScreen* ref = OpenRef();
   ASSERT_NE(ref, nullptr);
-  EXPECT_TRUE(ref->GetWgsRow().valid);
-  EXPECT_FALSE(ref->GetLocalRow().valid);
-  EXPECT_TRUE(ref->GetSystemRow().valid);
+  EXPECT_TRUE(ref->GetRows().wgs.valid);
+  EXPECT_FALSE(ref->GetRows().local.valid);
+  EXPECT_TRUE(ref->GetRows().system.valid);
 
   // "Apply" hands it to the fixed-base model.
   ASSERT_TRUE(Ref().Apply());
@@ -200,9 +200,9 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
   Set(kSource, L"Calculate");
   ref = OpenRef();
   ASSERT_NE(ref, nullptr);
-  EXPECT_FALSE(ref->GetWgsRow().valid);
-  EXPECT_FALSE(ref->GetSystemRow().valid);
-  EXPECT_TRUE(ref->GetWgsRow().caption->IsGrayedOut());
+  EXPECT_FALSE(ref->GetRows().wgs.valid);
+  EXPECT_FALSE(ref->GetRows().system.valid);
+  EXPECT_TRUE(ref->GetRows().wgs.caption->IsGrayedOut());
 }
 
 TEST_F(BaseStationScreensTest, APointThatCannotBeReadIsToldOnceAndFillsNothing) {
@@ -223,7 +223,7 @@ TEST_F(BaseStationScreensTest, APointThatCannotBeReadIsToldOnceAndFillsNothing) 
 
   ref = OpenRef();
   ASSERT_NE(ref, nullptr);
-  EXPECT_FALSE(ref->GetWgsRow().valid) << "a refusal leaves the rows empty";
+  EXPECT_FALSE(ref->GetRows().wgs.valid) << "a refusal leaves the rows empty";
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Point with NULL ID");
   EXPECT_TRUE(Ref().GetErrorText().empty());
