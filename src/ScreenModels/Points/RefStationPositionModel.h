@@ -43,6 +43,8 @@ class RefStationPositionModel : public BaseScreenModel {
   void SetPositionFromList(const GUID& pointId);
   void SetApplyHandler(const ApplyHandler& handler) { handler_ = handler; }
   const BasePositionInfo& GetInfo() const { return info_; }
+  // The screen shows a refusal once.
+  void ClearErrorText() { SetErrorText(std::string()); }
 
  private:
   std::string Translated(const char* text) const;

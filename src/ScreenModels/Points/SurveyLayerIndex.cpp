@@ -5,8 +5,10 @@
 namespace SCREEN_MODEL {
 
 Settings::TModelProperty<int>& SurveyLayerIndex() {
-  static Settings::TModelProperty<int> index(0);
-  return index;
+  // Never destroyed: models kept in function-local storages unsubscribe from it at exit, after a
+  // plain static would be gone.
+  static auto* index = new Settings::TModelProperty<int>(0);
+  return *index;
 }
 
 void SetSurveyLayerIndex(int index) {

@@ -104,16 +104,16 @@ void BaseShapeParamsScreen::AdjustLayout() {
   grid.UseSmallGap();
 }
 
-void BaseShapeParamsScreen::AddNameLayerCommentControls() {
+void BaseShapeParamsScreen::AddNameLayerCommentControls(TextOf text) {
   const SCREEN_MODEL::CodeModel& model = GetModel();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddValueButtonWithTemplate(SharedText(L"Name"), model.pointName, 0, nullptr);
+  builder->AddValueButtonWithTemplate(text(L"Name"), model.pointName, 0, nullptr);
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  builder->AddValueButtonWithTemplate(SharedText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  builder->AddValueButtonWithTemplate(text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
   auto* comment = new BindingCommand();
   comment->SetSettingId(model.comment);
-  builder->AddCommandButton(SharedText(L"Comment"), CGUICommandPtr(comment));
+  builder->AddCommandButton(text(L"Comment"), CGUICommandPtr(comment));
   builder->GetGrid().NextRow();
 }
 

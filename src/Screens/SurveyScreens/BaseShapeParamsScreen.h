@@ -34,7 +34,9 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   void LoadCodeModel();
   void SetNextToActionScreen();
   void AdjustLayout();
-  void AddNameLayerCommentControls();
+  using TextOf = Localization::TranslatedText (*)(const wchar_t*);
+  // The captions in the context `text` translates into (the shared one unless told).
+  void AddNameLayerCommentControls(TextOf text = &SharedText);
   void AddCodeControls();
   void AddAttributeControls();
   void AddFavouriteCodeButtons();

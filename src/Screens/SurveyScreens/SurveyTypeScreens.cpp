@@ -5,15 +5,16 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
-namespace {
-
-using SurveyScreens::SurveyScreenRows;
-
-SurveyScreenRows HintOnly() {
+SurveyScreens::SurveyScreenRows SurveyScreens::HintOnlyRows() {
   SurveyScreenRows rows;
   rows.hint = true;
   return rows;
 }
+
+namespace {
+
+using SurveyScreens::SurveyScreenRows;
+using SurveyScreens::HintOnlyRows;
 
 SurveyScreenRows OwnRow(const wchar_t* context, const wchar_t* caption, std::string settingId, bool onTop) {
   SurveyScreenRows rows;
@@ -72,11 +73,11 @@ void CKP4SurveyTypeScreen::AddOwnRow(const SurveyScreenRows& rows) {
       Localization::Translate(eC_String(rows.rowCaption), eC_String(rows.context)), id, 0, nullptr);
 }
 
-CKP4PointSurveyScreen::CKP4PointSurveyScreen(const ScreenCreateArgs& args) : CKP4SurveyTypeScreen(args, HintOnly()) {}
+CKP4PointSurveyScreen::CKP4PointSurveyScreen(const ScreenCreateArgs& args) : CKP4SurveyTypeScreen(args, HintOnlyRows()) {}
 CKP4AutoStopAndGoSurveyScreen::CKP4AutoStopAndGoSurveyScreen(const ScreenCreateArgs& args)
-    : CKP4SurveyTypeScreen(args, HintOnly()) {}
+    : CKP4SurveyTypeScreen(args, HintOnlyRows()) {}
 CKP4StopAndGoSurveyScreen::CKP4StopAndGoSurveyScreen(const ScreenCreateArgs& args)
-    : CKP4SurveyTypeScreen(args, HintOnly()) {}
+    : CKP4SurveyTypeScreen(args, HintOnlyRows()) {}
 CKP4ParcelSurveyScreen::CKP4ParcelSurveyScreen(const ScreenCreateArgs& args)
     : CKP4SurveyTypeScreen(args, OwnRow(L"Parcel Survey", L"Parcel Name", std::string(), true)) {}
 CKP4MonitorStructureScreen::CKP4MonitorStructureScreen(const ScreenCreateArgs& args)

@@ -16,6 +16,9 @@ struct SurveyScreenRows {
   bool hint = false;
 };
 
+// The shared rows and the favourites hint, nothing of a type's own.
+SurveyScreenRows HintOnlyRows();
+
 }  // namespace SurveyScreens
 
 class CKP4SurveyTypeScreen : public BaseShapeParamsScreen {

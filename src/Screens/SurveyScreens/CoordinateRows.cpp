@@ -1,0 +1,111 @@
+#include "Screens/SurveyScreens/CoordinateRows.h"
+
+#include <cstring>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/Systems/SystemConversion.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "StyleAccessors.h"
+
+namespace SurveyScreens {
+
+namespace {
+
+void ShowLabel(CKP4LabelControl* label, const std::wstring& text) {
+  if (label) label->SetTextIfChanged(eC_String(text));
+}
+
+}  // namespace
+
+void CoordinateRow::Clear() {
+  valid = false;
+  for (std::wstring& text : texts) text.clear();
+}
+
+void CoordinateRow::Refresh() {
+  if (caption) caption->SetGrayedOut(!valid);
+  for (std::size_t i = 0; i < values.size(); ++i) ShowLabel(values[i], valid ? texts[i] : std::wstring());
+}
+
+void CoordinateSystemRow::Clear() {
+  valid = false;
+  text.clear();
+}
+
+void CoordinateSystemRow::Refresh() {
+  if (caption) caption->SetGrayedOut(!valid);
+  ShowLabel(value, valid ? text : std::wstring());
+}
+
+void PositionRows::Clear() {
+  local.Clear();
+  wgs.Clear();
+  system.Clear();
+}
+
+void PositionRows::Refresh() {
+  local.Refresh();
+  wgs.Refresh();
+  system.Refresh();
+}
+
+void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
+                      CoordinateRow& row) {
+  builder.PushColumnWidth(width);
+  row.caption = builder.AddLabel(caption);
+  for (CKP4LabelControl*& value : row.values) value = builder.AddLabel(Localization::TranslatedText(eC_String()));
+  builder.PopColumnWidth();
+  row.Clear();
+}
+
+void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
+                            float rest, CoordinateSystemRow& row) {
+  builder.PushColumnWidth(width);
+  row.caption = builder.AddLabel(caption);
+  builder.PushColumnWidth(rest);
+  row.value = builder.AddLabel(Localization::TranslatedText(eC_String()));
+  builder.PopColumnWidth();
+  builder.PopColumnWidth();
+  row.Clear();
+}
+
+void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
+                     Localization::TranslatedText (*text)(const wchar_t*), PositionRows& rows) {
+  GridLayout& grid = builder.GetGrid();
+  builder.PushRowHeight(layout.GetButtonHeightHalf());
+  grid.NextRow();
+  AddCoordinateRow(builder, text(L"Local"), layout.GetButtonWidthQuarter(), rows.local);
+  grid.NextRow();
+  AddCoordinateRow(builder, text(L"WGS84"), layout.GetButtonWidthQuarter(), rows.wgs);
+  grid.NextRow();
+  AddCoordinateSystemRow(builder, text(L"Coordinate System"), layout.GetButtonWidthOneThird(),
+                         layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), rows.system);
+  builder.PopRowHeight();
+}
+
+void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, PositionRows& rows) {
+  CoordinateRow& local = rows.local;
+  CoordinateRow& wgs = rows.wgs;
+  CoordinateSystemRow& system = rows.system;
+  if (position.HasNaN()) return;
+  const GUID source = SCREEN_MODEL::Ids::FromStorageOrder(position.system);
+  std::wstring sourceName;
+  std::wstring targetName;
+  if (ConvertAndFormatCoordinates(position.first, position.second, position.third, source, SCREEN_MODEL::Ids::kWgs84Geodetic,
+                                  wgs.texts[0], wgs.texts[1], wgs.texts[2], sourceName, targetName)) {
+    wgs.valid = true;
+    system.text = sourceName;
+    system.valid = true;
+  }
+  if (std::memcmp(&source, &SCREEN_MODEL::Ids::kWgs84Geodetic, sizeof(GUID)) == 0) return;
+  if (ConvertAndFormatCoordinates(position.first, position.second, position.third, source, source, local.texts[0],
+                                  local.texts[1], local.texts[2], sourceName, targetName)) {
+    local.valid = true;
+    system.text = sourceName;
+    system.valid = true;
+  }
+}
+
+}  // namespace SurveyScreens

@@ -1,0 +1,68 @@
+#pragma once
+// The read-only position rows of the base-station screens: a caption and three values in one
+// row ("Local", "WGS84") and a caption with one value ("Coordinate System"). A row holds its
+// texts and a valid flag; Refresh shows them, an invalid row with a greyed caption and no values.
+
+#include <array>
+#include <string>
+
+#include "ScreenModels/Points/PositionWithSystem.h"
+
+class CKP4LabelControl;
+class ScreenBuilder;
+namespace Localization {
+struct TranslatedText;
+}
+namespace StylesGen {
+class ILayout;
+}
+
+namespace SurveyScreens {
+
+struct CoordinateRow {
+  bool valid = false;
+  CKP4LabelControl* caption = nullptr;
+  std::array<CKP4LabelControl*, 3> values{};
+  std::array<std::wstring, 3> texts;
+
+  void Clear();
+  void Refresh();
+};
+
+struct CoordinateSystemRow {
+  bool valid = false;
+  CKP4LabelControl* caption = nullptr;
+  CKP4LabelControl* value = nullptr;
+  std::wstring text;
+
+  void Clear();
+  void Refresh();
+};
+
+// The three rows of a base position.
+struct PositionRows {
+  CoordinateRow local;
+  CoordinateRow wgs;
+  CoordinateSystemRow system;
+
+  void Clear();
+  void Refresh();
+};
+
+// Caption and values each one `width` wide, in the current row.
+void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
+                      CoordinateRow& row);
+// Caption `width` wide, the value over the rest of the row.
+void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
+                            float rest, CoordinateSystemRow& row);
+
+// "Local", "WGS84" and "Coordinate System", each in a row of its own, half a button high; the
+// captions translated by `text`.
+void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
+                     Localization::TranslatedText (*text)(const wchar_t*), PositionRows& rows);
+
+// The position as WGS-84 texts and, when its system is another one, as texts of that system; the
+// system row names the position's own system. A position with a NaN coordinate fills nothing.
+void ShowBaseStationPosition(const SCREEN_MODEL::PositionWithSystem& position, PositionRows& rows);
+
+}  // namespace SurveyScreens

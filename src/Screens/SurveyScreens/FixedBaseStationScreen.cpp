@@ -1,0 +1,115 @@
+#include "Screens/SurveyScreens/FixedBaseStationScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Coordinates/Systems/SystemConversion.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/ProgramModel.h"
+#include "ScreenModels/Points/RefStationPositionModel.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Fixed Base Station"));
+}
+
+CGUICommandPtr Handler(std::function<void()> handler) {
+  return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
+}
+
+CKP4BaseScreen* CreateFixedBase(ScreenCreateArgs& args) { return new FixedBaseStationScreen(args); }
+
+const bool registered = RegisterScreen(FixedBaseStationScreen::kScreenId, L"Fixed Base Station", &CreateFixedBase, 8, 0);
+
+}  // namespace
+
+FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel<SCREEN_MODEL::FixedBaseStationModel, BaseShapeParamsScreen>(args) {
+  LoadCodeModel();
+  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Next").Text, Handler([this] { OnNext(); }));
+  GridLayout& grid = builder->GetGrid();
+  grid.SetRowGapSmall();
+  AddNameLayerCommentControls(&Text);
+  grid.SetRowGapSmall();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const CodeRecord& code = BaseShapeParamsScreen::GetModel().surveyCodeKeys;
+  code_ = builder->AddValueCommandButton(
+      Text(L"Code"), code.codeName,
+      CGUICommandPtr(new Commands::SwitchToScreen(kCodeScreenId, nullptr, 1)), nullptr);
+  coordinates_ =
+      builder->AddDefaultCommandButton(Text(L"Base Station Coordinates"), Handler([this] { OnBaseStationCoordinatesClicked(); }));
+  builder->PopColumnWidth();
+  grid.SetRowGapLarge();
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, rows_);
+  grid.Arrange();
+}
+
+void FixedBaseStationScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  savedState_ = std::move(dto);
+  StartWaitOperation([this] { OnFillDone(); }, [] { ShowWaitMessage(Text(L"Filling...").Text); }, 0, {});
+}
+
+bool FixedBaseStationScreen::DoDraw() {
+  CKP4BaseScreen::DoDraw();
+  DrawWaitState();
+  return true;
+}
+
+void FixedBaseStationScreen::OnFillDone() {
+  FillCoordinates();
+  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+  CKP4BaseScreen::DoInitialize(savedState_);
+}
+
+void FixedBaseStationScreen::FillCoordinates() {
+  rows_.Clear();
+  const SCREEN_MODEL::FixedBaseStationModel& model = GetModel();
+  switch (model.positionSource) {
+    case SCREEN_MODEL::FixedBaseStationModel::kFromList:
+    case SCREEN_MODEL::FixedBaseStationModel::kTypedIn:
+    case SCREEN_MODEL::FixedBaseStationModel::kReceiver:
+      SurveyScreens::ShowBaseStationPosition(model.position, rows_);
+      break;
+    case SCREEN_MODEL::FixedBaseStationModel::kCalculated:
+      // Averaged after the start: nothing is known yet.
+      rows_.wgs.texts = {L"??\u00BA??\u2032??.?????\u2033", L"???\u00BA??\u2032??.?????\u2033", L"????.???"};
+      rows_.wgs.valid = true;
+      break;
+    default:
+      rows_.system.text = GetCoordinateSystemName(SCREEN_MODEL::Ids::FromStorageOrder(model.position.system));
+      rows_.system.valid = true;
+      break;
+  }
+  rows_.Refresh();
+}
+
+void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {
+  SCREEN_MODEL::FixedBaseStationModel& base = GetModel();
+  auto* position = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>();
+  position->SetPosition(base.position);
+  position->SetAverageCount(base.averageCount);
+  position->SetApplyHandler([&base](SCREEN_MODEL::BasePositionInfo& info) { base.SetBasePosition(info); });
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(kBasePositionScreenId, nullptr, 1)));
+}
+
+void FixedBaseStationScreen::OnNext() {
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
+  std::string error;
+  if (GetModel().CanStartSurvey(error)) return;
+  // After the switch, which would close a box shown before it.
+  const eC_String text =
+      Localization::Translate(eC_String(error, eC_String::Utf8), eC_String(L"Fixed Base Station")).Text;
+  CGUICommandHandler::Instance().AddCommand(Handler([text] { ShowMessageBox(text, 3.0f, 1); }));
+}
+
+bool FixedBaseStationScreenRegistered() { return registered; }

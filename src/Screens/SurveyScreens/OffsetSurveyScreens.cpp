@@ -1,0 +1,133 @@
+#include "Screens/SurveyScreens/OffsetSurveyScreens.h"
+
+#include <array>
+
+#include "Commands/SwitchToScreen.h"
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/ActionSelection/ActionSelection.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Survey/SurveySetting.h"
+
+namespace {
+
+constexpr std::array<const wchar_t*, 3> kSelectionTexts = {L"OffsetOfflineSurvey", L"OffsetTraverseSurvey",
+                                                            L"OffsetIntersectionSurvey"};
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Offset Survey"));
+}
+
+struct Tile {
+  const wchar_t* caption;
+  ImageResource_t image;
+  int selection;
+};
+
+// The kind 214 stored; read straight from the settings, as no survey need run yet.
+int SetupSurveyType() {
+  return SURVEY::SurveyTypeOfText(Settings::GetValueTextById(ActionSelection::kActionTypeSetting));
+}
+
+template <class T>
+CKP4BaseScreen* Make(ScreenCreateArgs& args) {
+  return new T(args);
+}
+
+const bool registered[] = {
+    RegisterScreen(CentralOffsetSurveyScreen::kScreenId, L"Offset Survey", &Make<CentralOffsetSurveyScreen>, 5, 0),
+    RegisterScreen(OffsetSurveySetupScreen::kScreenId, L"Offset Survey", &Make<OffsetSurveySetupScreen>, 5, 0)};
+
+}  // namespace
+
+namespace SurveyScreens {
+
+int GetOffsetActionSelection() {
+  const std::wstring text = Settings::GetValueTextById(ActionSelection::kActionTypeSetting);
+  for (std::size_t i = 0; i < kSelectionTexts.size(); ++i)
+    if (text == kSelectionTexts[i]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::wstring OffsetActionSelectionText(int selection) {
+  if (selection < 1 || selection > static_cast<int>(kSelectionTexts.size())) return L"Reserved";
+  return kSelectionTexts[static_cast<std::size_t>(selection) - 1];
+}
+
+}  // namespace SurveyScreens
+
+CentralOffsetSurveyScreen::CentralOffsetSurveyScreen(const ScreenCreateArgs& args) : BaseIconsScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetHomeButtonWidth());
+  builder->PushRowHeight(layout.GetHomeButtonHeight());
+  grid.defaultAlignment = 3;
+  grid.UseNormalGap();
+  const Tile tiles[] = {{L"Offline", IMG_CONTROLS_COGO_BIG_OFFSET, 1},
+                        {L"Intersection", IMG_CONTROLS_COGO_BIG_DD, 3},
+                        {L"Traverse", IMG_CONTROLS_COGO_BIG_TRAVERSE, 2}};
+  const int current = SurveyScreens::GetOffsetActionSelection();
+  for (const Tile& tile : tiles) {
+    const int selection = tile.selection;
+    CKP4HomeScreenButton* button = builder->AddHomeScreenCommandButton(
+        Text(tile.caption), tile.image,
+        CGUICommandPtr(new Commands::CommandWithHandler([selection] { SelectAction(selection); })));
+    if (!button) continue;
+    button->SetAutoTestId(eC_String(tile.caption).ToUtf8());
+    tiles_.push_back(button);
+    if (selection == current) initial_ = button;
+  }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.Arrange();
+}
+
+void CentralOffsetSurveyScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  BaseIconsScreen::DoInitialize(std::move(dto));
+  if (initial_) initial_->RequestFocus();
+}
+
+void CentralOffsetSurveyScreen::SelectAction(int selection) {
+  Settings::SetValueTextById(ActionSelection::kActionTypeSetting, SurveyScreens::OffsetActionSelectionText(selection),
+                             1);
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(kSetupScreenId, nullptr, 1)));
+}
+
+OffsetSurveySetupScreen::OffsetSurveySetupScreen(const ScreenCreateArgs& args)
+    : CKP4SurveyTypeScreen(args, SurveyScreens::HintOnlyRows()) {
+  bottomLine.right.command =
+      CGUICommandPtr(new Commands::SwitchToScreen(NextScreenOf(SetupSurveyType()), nullptr, 1));
+}
+
+int OffsetSurveySetupScreen::NextScreenOf(int surveyType) {
+  switch (surveyType) {
+    case 12:
+      return 213;
+    case 13:
+      return 216;
+    case 14:
+      return 212;
+    default:
+      return kActionScreenId;
+  }
+}
+
+eC_String OffsetSurveySetupScreen::GetTitle() const {
+  switch (SetupSurveyType()) {
+    case 12:
+      return Text(L"Offline Survey").Text;
+    case 13:
+      return Text(L"Traverse Survey").Text;
+    case 14:
+      return Text(L"Intersection Survey").Text;
+    default:
+      return eC_String();
+  }
+}
+
+bool OffsetSurveyScreensRegistered() { return registered[0] && registered[1]; }

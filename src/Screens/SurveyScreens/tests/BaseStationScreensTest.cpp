@@ -1,0 +1,232 @@
+// The fixed base station (16) and its base position (17): the position rows by source, filled
+// only after the wait message was drawn, the round trip 16 -> 17 -> Apply back into the fixed-base
+// model, the enter-position preset, a refusal told once, and "Next" warning without refusing.
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/Systems/SystemConversion.h"
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/SurveyScreens/FixedBaseStationScreen.h"
+#include "Screens/SurveyScreens/RefStationPositionScreen.h"
+#include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
+
+bool FixedBaseStationScreenRegistered();
+bool RefStationPositionScreenRegistered();
+
+namespace {
+
+using namespace SurveyScreensTest;
+using SCREEN_MODEL::FixedBaseStationModel;
+using SCREEN_MODEL::PositionWithSystem;
+using SurveyScreens::CoordinateRow;
+
+const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
+                         RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0),
+                         RegisterScreen(RefStationPositionScreen::kPointsListScreenId, L"All Points",
+                                        &Make<DummyScreen>, 8, 0)};
+
+constexpr const char* kSource = "Stng/Survey/Actions/FixedBaseStation/PositionFrom";
+
+FixedBaseStationModel& Base() { return *SCREEN_MODEL::GetProgramScreenModel<FixedBaseStationModel>(); }
+SCREEN_MODEL::RefStationPositionModel& Ref() {
+  return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>();
+}
+
+PositionWithSystem Wgs(double lat, double lon, double h) {
+  PositionWithSystem p;
+  p.first = lat;
+  p.second = lon;
+  p.third = h;
+  p.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+  return p;
+}
+
+bool Empty(const CoordinateRow& row) {
+  for (const std::wstring& t : row.texts)
+    if (!t.empty()) return false;
+  return true;
+}
+
+class BaseStationScreensTest : public SurveyScreensTest {
+ protected:
+  void SetUp() override {
+    SurveyScreensTest::SetUp();
+    ASSERT_TRUE(FixedBaseStationScreenRegistered() && RefStationPositionScreenRegistered());
+    CS::SetCoordSysDescriptionReader(&reader_);
+  }
+  void TearDown() override {
+    CS::SetCoordSysDescriptionReader(nullptr);
+    SurveyScreensTest::TearDown();
+  }
+  // The wait message is drawn first, then the rows are filled at the next turn.
+  template <class Screen>
+  Screen* Open(int id, const wchar_t* message) {
+    auto* screen = Show<Screen>(id);
+    if (!screen) return nullptr;
+    for (int i = 0; i < 5 && screen->GetWaitState() != CKP4BaseScreen::kWaitIdle; ++i) {
+      screen->DoDraw();
+      if (screen->GetWaitState() == CKP4BaseScreen::kWaitWorkDue) {
+        EXPECT_TRUE(MessageShown());
+        EXPECT_EQ(MessageText(), message);
+      }
+      Step();
+    }
+    EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitIdle);
+    return screen;
+  }
+  FixedBaseStationScreen* OpenBase() { return Open<FixedBaseStationScreen>(16, L"Filling..."); }
+  RefStationPositionScreen* OpenRef() { return Open<RefStationPositionScreen>(17, L"Reading info..."); }
+
+  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
+};
+
+TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
+  const std::wstring wgsName = GetCoordinateSystemName(SCREEN_MODEL::Ids::kWgs84Geodetic);
+  const PositionWithSystem nowhere = Base().position;
+
+  Base().positionSource = FixedBaseStationModel::kCalculated;
+  FixedBaseStationScreen* screen = OpenBase();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(MessageShown());
+  EXPECT_TRUE(screen->GetRows().wgs.valid);
+  EXPECT_EQ(screen->GetRows().wgs.texts[0], L"??\u00BA??\u2032??.?????\u2033");
+  EXPECT_EQ(screen->GetRows().wgs.texts[2], L"????.???");
+  EXPECT_FALSE(screen->GetRows().local.valid);
+  EXPECT_FALSE(screen->GetRows().system.valid);
+  EXPECT_TRUE(screen->GetRows().local.caption->IsGrayedOut());
+  EXPECT_TRUE(screen->GetRows().system.caption->IsGrayedOut());
+  EXPECT_FALSE(screen->GetRows().wgs.caption->IsGrayedOut());
+
+  // A WGS-84 position: no local row, the system named.
+  Base().positionSource = FixedBaseStationModel::kFromList;
+  Base().position = Wgs(47.5, 19.25, 120.0);
+  screen = OpenBase();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetRows().wgs.valid);
+  EXPECT_FALSE(Empty(screen->GetRows().wgs));
+  EXPECT_FALSE(screen->GetRows().local.valid);
+  EXPECT_TRUE(screen->GetRows().system.valid);
+  EXPECT_EQ(screen->GetRows().system.text, wgsName);
+
+  // No source: only the system of the model's position.
+  Base().positionSource = FixedBaseStationModel::kNone;
+  screen = OpenBase();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->GetRows().wgs.valid);
+  EXPECT_FALSE(screen->GetRows().local.valid);
+  EXPECT_TRUE(screen->GetRows().system.valid);
+  EXPECT_EQ(screen->GetRows().system.text, wgsName);
+  Base().position = nowhere;
+}
+
+TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextWarnsButStillGoesOn) {
+  FixedBaseStationScreen* screen = OpenBase();
+  ASSERT_NE(screen, nullptr);
+  Run(screen->GetCodeButton()->GetCaptionButton()->GetCommand());
+  EXPECT_EQ(CurrentId(), FixedBaseStationScreen::kCodeScreenId);
+
+  // A typed-in base without a usable position cannot start; "Next" says so and opens 2 anyway.
+  SCREEN_MODEL::BasePositionInfo info;
+  info.source = FixedBaseStationModel::kTypedIn;
+  Base().SetBasePosition(info);
+  std::string why;
+  ASSERT_FALSE(Base().CanStartSurvey(why));
+  screen = OpenBase();
+  ASSERT_NE(screen, nullptr);
+  Run(screen->GetBottomLineButtons().right.command);
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kAction);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"The base position is not valid");
+
+  info.source = FixedBaseStationModel::kCalculated;
+  Base().SetBasePosition(info);
+  screen = OpenBase();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(MessageShown());
+  Run(screen->GetBottomLineButtons().right.command);
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kAction);
+  EXPECT_FALSE(MessageShown());
+}
+
+TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
+  Base().positionSource = FixedBaseStationModel::kCalculated;
+  Base().position = Wgs(46.0, 18.0, std::numeric_limits<double>::quiet_NaN());
+  FixedBaseStationScreen* base = OpenBase();
+  ASSERT_NE(base, nullptr);
+  Click(base->GetCoordinatesButton());
+  RunSlide();
+  ASSERT_EQ(CurrentId(), RefStationPositionScreen::kScreenId);
+
+  // "Enter Position" with a NaN height presets no coordinate but names the system.
+  auto& entered = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+  const double before = entered.first.GetValue();
+  RefStationPositionScreen::EnterPosition();
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(CurrentId(), RefStationPositionScreen::kEnterPositionScreenId);
+  EXPECT_TRUE(entered.first.GetValue() == before || (std::isnan(before) && std::isnan(entered.first.GetValue())));
+  EXPECT_EQ(entered.GetCoordinateSystemId(), SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  ASSERT_TRUE(entered.HasApplyHandler());
+
+  // The typed position reaches the base position model; 17 shows it once the source says so.
+  Set(kSource, L"TypeIN");
+  Ref().SetPosition(Wgs(47.0, 19.0, 100.0));
+  RefStationPositionScreen* ref = OpenRef();
+  ASSERT_NE(ref, nullptr);
+  EXPECT_TRUE(ref->GetRows().wgs.valid);
+  EXPECT_FALSE(ref->GetRows().local.valid);
+  EXPECT_TRUE(ref->GetRows().system.valid);
+
+  // "Apply" hands it to the fixed-base model.
+  ASSERT_TRUE(Ref().Apply());
+  EXPECT_EQ(Base().positionSource, FixedBaseStationModel::kTypedIn);
+  EXPECT_DOUBLE_EQ(Base().position.first, 47.0);
+  EXPECT_DOUBLE_EQ(Base().position.third, 100.0);
+  std::string why;
+  EXPECT_TRUE(Base().CanStartSurvey(why)) << why;
+
+  // "Calculate": the rows stay empty whatever the position.
+  Set(kSource, L"Calculate");
+  ref = OpenRef();
+  ASSERT_NE(ref, nullptr);
+  EXPECT_FALSE(ref->GetRows().wgs.valid);
+  EXPECT_FALSE(ref->GetRows().system.valid);
+  EXPECT_TRUE(ref->GetRows().wgs.caption->IsGrayedOut());
+}
+
+TEST_F(BaseStationScreensTest, APointThatCannotBeReadIsToldOnceAndFillsNothing) {
+  Set(kSource, L"FromList");
+  Ref().SetPosition(Wgs(47.0, 19.0, 100.0));
+  RefStationPositionScreen* ref = OpenRef();
+  ASSERT_NE(ref, nullptr);
+  RefStationPositionScreen::SelectFromList();
+  RunUntilIdle();
+  RunSlide();
+  ASSERT_EQ(CurrentId(), RefStationPositionScreen::kPointsListScreenId);
+  auto& points = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  EXPECT_EQ(points.title, L"Select Base Position");
+  EXPECT_EQ(points.returnScreenId, RefStationPositionScreen::kScreenId);
+  points.selectedObjectId = GUID{};
+  points.NotifySelection();
+  ASSERT_FALSE(Ref().GetErrorText().empty());
+
+  ref = OpenRef();
+  ASSERT_NE(ref, nullptr);
+  EXPECT_FALSE(ref->GetRows().wgs.valid) << "a refusal leaves the rows empty";
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"Point with NULL ID");
+  EXPECT_TRUE(Ref().GetErrorText().empty());
+}
+
+}  // namespace
