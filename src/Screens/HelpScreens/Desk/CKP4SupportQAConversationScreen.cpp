@@ -18,6 +18,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
@@ -64,6 +65,42 @@ bool IsRefusal(int code) { return code >= 0 && code <= 26 && code % 4 == 2; }
 CKP4BaseScreen* CreateConversation(ScreenCreateArgs& args) { return new Screen(args); }
 
 const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateConversation, 8, 0);
+
+NSHelpDeskServiceClasses::CMessage GalleryMessage(const char* id, const char* text, const char* type, bool read) {
+  NSHelpDeskServiceClasses::CMessage message;
+  message.messageId = id;
+  message.text = text;
+  message.type = type;
+  message.isRead = read ? "Yes" : "No";
+  return message;
+}
+
+// The gallery's conversation: the device's message, an unread answer, an update record.
+void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
+  auto& conversation = dynamic_cast<Screen&>(screen);
+  CKP4HelpDeskScreenModel& model = conversation.GetModel();
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.messages.clear();
+    if (filled) {
+      model.messages = {GalleryMessage("m1", "The receiver loses the fix under trees.", "Customer", true),
+                        GalleryMessage("m2", "Please send the receiver's log of today.", "Support", false),
+                        GalleryMessage("m3", "Software 2.4 installed.", "Update", true)};
+    }
+    model.isRetrieving = busy;
+  }
+  conversation.RefreshFromModel(true);
+}
+
+const bool emptyState = ShootStates::Register(Screen::kScreenId, "empty", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, false, false);
+});
+const bool filledState = ShootStates::Register(Screen::kScreenId, "filled", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, true, false);
+});
+const bool busyState = ShootStates::Register(Screen::kScreenId, "busy", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, true, true);
+});
 
 }  // namespace
 
@@ -256,6 +293,12 @@ void CKP4SupportQAConversationScreen::RefetchConversation() {
   if (Client* client = model.GetServiceClient()) client->GetConversation(conversation);
 }
 
+void CKP4SupportQAConversationScreen::RefreshFromModel(bool reloadRows) {
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(GetModel());
+  if (reloadRows) mediator_.ReloadMessages();
+  mediator_.UpdateState();
+}
+
 void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
   CKP4HelpDeskScreenModel& model = screen_.GetModel();
   const bool busy = model.isRetrieving || model.isSubmiting;
@@ -344,4 +387,4 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool ConversationScreenRegistered() { return registered; }
+bool ConversationScreenRegistered() { return registered && emptyState && filledState && busyState; }

@@ -51,6 +51,8 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   void ViewSelected();
   void DeleteSelected();
   void RefetchConversation();
+  // The controls and, when asked, the rows from the model as it is now (the gallery's states).
+  void RefreshFromModel(bool reloadRows);
 
   CKP4ButtonControl* GetViewButton() const { return view_; }
   CKP4ButtonControl* GetNewButton() const { return new_; }
