@@ -36,13 +36,18 @@ constexpr int kUploadBackgroundImage = 465;
 constexpr int kUploadBarImage = 464;
 constexpr int kTextColumn = 1;
 
-const wchar_t* const kContext = L"Conversation";
+const wchar_t* const kTechnicalContext = L"Conversation";
+const wchar_t* const kMakerContext = L"KP4SupportQAKelvoConversationScreen";
 
-eC_String Text(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String(kContext)).Text; }
+eC_String Text(const wchar_t* text, const wchar_t* context) {
+  return Localization::Translate(eC_String(text), eC_String(context)).Text;
+}
 
-Localization::TranslatedText Caption(const wchar_t* text) { return Localization::TranslatedText(Text(text)); }
+Localization::TranslatedText Caption(const wchar_t* text, const wchar_t* context) {
+  return Localization::TranslatedText(Text(text, context));
+}
 
-void Inform(const wchar_t* text) { ShowMessageBox(Text(text), 0, 1); }
+void Inform(const wchar_t* text, const wchar_t* context) { ShowMessageBox(Text(text, context), 0, 1); }
 
 bool InternetReachable() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
@@ -63,8 +68,11 @@ void SetShown(CGUIObject* control, bool shown) {
 bool IsRefusal(int code) { return code >= 0 && code <= 26 && code % 4 == 2; }
 
 CKP4BaseScreen* CreateConversation(ScreenCreateArgs& args) { return new Screen(args); }
+CKP4BaseScreen* CreateMakerConversation(ScreenCreateArgs& args) { return new CKP4SupportQAKelvoConversationScreen(args); }
 
-const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateConversation, 8, 0);
+const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateConversation, 8, 0) &&
+                        RegisterScreen(CKP4SupportQAKelvoConversationScreen::kScreenId,
+                                       L"KP4SupportQAKelvoConversationScreen", &CreateMakerConversation, 8, 0);
 
 NSHelpDeskServiceClasses::CMessage GalleryMessage(const char* id, const char* text, const char* type, bool read) {
   NSHelpDeskServiceClasses::CMessage message;
@@ -125,8 +133,10 @@ class CKP4SupportQAConversationScreen::SelectionObserver : public RowSelectionOb
   Screen& screen_;
 };
 
-CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCreateArgs& args)
+CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCreateArgs& args,
+                                                                 HelpScreens::Channel channel)
     : BaseScreenWithModel(args),
+      channel_(channel),
       rows_(std::make_unique<CGUITableModel>()),
       selection_(std::make_unique<SelectionObserver>(*this)),
       mediator_(*this) {
@@ -144,24 +154,29 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
   editor.converter = converter;
   editor.multiLine = 1;
   editor.insertMode = 1;
-  editor.okCommand = CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments));
-  editor.cancelCommand = CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments));
+  if (channel_ == HelpScreens::Channel::kTechnical) {
+    editor.okCommand = CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments));
+    editor.cancelCommand = CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments));
+  } else {
+    editor.okCommand = CGUICommandPtr(new CCreateMessageKelvoCommand(model));
+  }
+  const wchar_t* context = Context();
   SetKeyboardEditorArgs(editor);
 
   builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
   builder->PushRowHeight(listLayout.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
-  view_ = builder->AddCommandButton(Caption(L"View"),
+  view_ = builder->AddCommandButton(Caption(L"View", context),
                                     CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
   builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
-  new_ = builder->AddMenuButton(Caption(L"New"), HelpScreens::kKeyboardScreen);
+  new_ = builder->AddMenuButton(Caption(L"New", context), HelpScreens::kKeyboardScreen);
   auto* confirmDelete = new Commands::DelegatedCommand([this] {
-    ShowMessageBoxWithCommands(Text(L"The Message will be DELETED permanently,\n Are You sure?"),
+    ShowMessageBoxWithCommands(Text(L"The Message will be DELETED permanently,\n Are You sure?", Context()),
                                CGUICommandPtr(new Commands::DelegatedCommand([this] { RefetchConversation(); })),
                                CGUICommandPtr(new Commands::DelegatedCommand([this] { DeleteSelected(); })));
   });
-  delete_ = builder->AddCommandButton(Caption(L"Delete"), CGUICommandPtr(confirmDelete));
+  delete_ = builder->AddCommandButton(Caption(L"Delete", context), CGUICommandPtr(confirmDelete));
   for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
   grid.SetRowGapSmall();
   grid.NextRow();
@@ -172,9 +187,11 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
   list_->AddRowObserver(selection_.get());
   grid.SetRowGapNormal();
 
-  upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
-                              static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
-  upload_->SetInvisible(true);
+  if (channel_ == HelpScreens::Channel::kTechnical) {
+    upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
+                                static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
+    upload_->SetInvisible(true);
+  }
   waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
   waiting_->SetInvisible(true);
   waiting_->SetFocussable(false);
@@ -188,14 +205,23 @@ CKP4SupportQAConversationScreen::~CKP4SupportQAConversationScreen() {
     list_->RemoveRowObserver(selection_.get());
     list_->SetModel(nullptr);
   }
-  Util::Log("Screen CKP4SupportQAConversationScreen DESTRUCTED!", true, 0);
+  Util::Log(channel_ == HelpScreens::Channel::kTechnical ? "Screen CKP4SupportQAConversationScreen DESTRUCTED!"
+                                                         : "Screen CKP4SupportQAKelvoConversationScreen DESTRUCTED!",
+            true, 0);
 }
+
+const wchar_t* CKP4SupportQAConversationScreen::Context() const {
+  return channel_ == HelpScreens::Channel::kTechnical ? kTechnicalContext : kMakerContext;
+}
+
+eC_String CKP4SupportQAKelvoConversationScreen::GetTitle() const { return Text(L"Conversation", kMakerContext); }
 
 void CKP4SupportQAConversationScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   BaseScreenWithModel::DoInitialize(std::move(dto));
   if (rows_->GetNumberOfColumns() == 0) {
-    rows_->AddColumn(eC_String(L"Icon"));
-    rows_->AddColumn(eC_String(L"Message"));
+    const bool maker = channel_ == HelpScreens::Channel::kMaker;
+    rows_->AddColumn(maker ? Text(L"Icon", kMakerContext) : eC_String(L"Icon"));
+    rows_->AddColumn(maker ? Text(L"Message", kMakerContext) : eC_String(L"Message"));
   }
   CKP4HelpDeskScreenModel& model = GetModel();
   Client* client = model.GetServiceClient();
@@ -223,7 +249,9 @@ void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
   CKP4HelpDeskScreenModel& model = GetModel();
   // The client's thread may hold the lock while it records an event: never wait for it.
   const bool locked = model.TryLock();
-  Util::Log("CKP4SupportQAConversationScreen::DoAnimate", true, kPollTraceCategory);
+  Util::Log(channel_ == HelpScreens::Channel::kTechnical ? "CKP4SupportQAConversationScreen::DoAnimate"
+                                                         : "CKP4SupportQAKelvoConversationScreen::DoAnimate",
+            true, kPollTraceCategory);
   if (!locked) {
     ++busyTicks_;
     return;
@@ -253,7 +281,7 @@ void CKP4SupportQAConversationScreen::ViewSelected() {
     }
   }
   if (found) {
-    text = HelpScreens::ViewText(message, HelpScreens::Channel::kTechnical);
+    text = HelpScreens::ViewText(message, channel_);
     if (Client* client = model.GetServiceClient()) client->SetMessageIsRead(message);
   }
   // The service's text is shown as it came, never looked up as a language key.
@@ -279,7 +307,7 @@ void CKP4SupportQAConversationScreen::DeleteSelected() {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
     model.isSubmiting = wasSubmitting;
   }
-  HelpScreens::ShowHelpDeskBusy(kContext);
+  HelpScreens::ShowHelpDeskBusy(Context());
 }
 
 void CKP4SupportQAConversationScreen::RefetchConversation() {
@@ -310,6 +338,7 @@ void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
   SetEnabled(screen_.view_, !busy && listed);
   SetEnabled(screen_.new_, !busy && online);
   SetEnabled(screen_.delete_, !busy && listed && online);
+  if (!screen_.upload_) return;
   SetShown(screen_.upload_, model.isUploading);
   const int percent = model.isUploading ? model.uploadProgress : 0;
   if (screen_.upload_->GetValue() != percent) SetBarValue(*screen_.upload_, percent);
@@ -321,8 +350,8 @@ void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
   CGUITableModel& rows = *screen_.rows_;
   rows.RemoveAllRows();
   for (const auto& message : model.messages) {
-    if (!HelpScreens::BelongsTo(message, HelpScreens::Channel::kTechnical)) continue;
-    const auto image = static_cast<ImageResource_t>(HelpScreens::MessageImage(message, HelpScreens::Channel::kTechnical));
+    if (!HelpScreens::BelongsTo(message, screen_.channel_)) continue;
+    const auto image = static_cast<ImageResource_t>(HelpScreens::MessageImage(message, screen_.channel_));
     const int row = rows.AddRow();
     rows.SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
     const StyleColor colour =
@@ -333,13 +362,14 @@ void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
     rows.SetItem(row, kTextColumn, text);
   }
   screen_.list_->SetModel(&rows);
-  ShowStatusMessage(Text(L"Conversation"));
+  ShowStatusMessage(Text(L"Conversation", screen_.Context()));
   UpdateState();
 }
 
 void CKP4SupportQAConversationScreen::Mediator::CreateMessageFinished() {
   CKP4HelpDeskScreenModel& model = screen_.GetModel();
-  Util::Log("------ CreateMessageFinished() ----- " + model.currentConversation.id, true, 0);
+  if (screen_.channel_ == HelpScreens::Channel::kTechnical)
+    Util::Log("------ CreateMessageFinished() ----- " + model.currentConversation.id, true, 0);
   if (Client* client = model.GetServiceClient()) client->GetConversation(model.currentConversation);
   // A subject is the user's own text: shown as typed.
   ShowStatusMessage(eC_String(Util::Utf8ToWide(model.currentConversation.subject)));
@@ -347,8 +377,10 @@ void CKP4SupportQAConversationScreen::Mediator::CreateMessageFinished() {
 
 void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   Client* client = screen_.GetModel().GetServiceClient();
+  const wchar_t* context = screen_.Context();
+  const bool technical = screen_.channel_ == HelpScreens::Channel::kTechnical;
   if (IsRefusal(code)) {
-    Inform(L"The help desk refused this device.");
+    Inform(L"The help desk refused this device.", context);
     return;
   }
   switch (code) {
@@ -358,10 +390,11 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
       break;
     case Client::Traits::kERROR_RETRIEVING_MESSAGE:
     case Client::Traits::kERROR_DELETE_MESSAGE:
-      Inform(L"No Service Available. \n Check Internet Connection.");
+      Inform(L"No Service Available. \n Check Internet Connection.", context);
       break;
     case Client::Traits::kERROR_CREATE_MESSAGE:
-      Inform(L"Can't create message!");
+      // The maker's channel says nothing of a failed send.
+      if (technical) Inform(L"Can't create message!", context);
       break;
     case Client::Traits::kFINISH_CREATE_MESSAGE:
       CreateMessageFinished();
@@ -372,7 +405,7 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
       break;
     case Client::Traits::kFINISH_DELETE_MESSAGE:
       CGUICommandHandler::Instance().AddCommand(
-          CGUICommandPtr(new Commands::SwitchToScreen(Screen::kScreenId, ScreenArgsPtr(), 1)));
+          CGUICommandPtr(new Commands::SwitchToScreen(screen_.GetScreenId(), ScreenArgsPtr(), 1)));
       break;
     case Client::Traits::kFINISH_MESSAGES_LOADING:
       Util::Log("retrieving... [kFINISH_MESSAGES_LOADING]", true, kPollTraceCategory);
@@ -380,7 +413,7 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
       break;
     case Client::Traits::kPROGRESS_UPLOAD_ATTACHMENT:
     case Client::Traits::kFINISH_UPLOAD_ATTACHMENT:
-      UpdateState();
+      if (technical) UpdateState();
       break;
     default:
       break;

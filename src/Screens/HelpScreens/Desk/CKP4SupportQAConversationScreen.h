@@ -40,7 +40,8 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
     CKP4SupportQAConversationScreen& screen_;
   };
 
-  explicit CKP4SupportQAConversationScreen(const ScreenCreateArgs& args);
+  explicit CKP4SupportQAConversationScreen(const ScreenCreateArgs& args,
+                                           HelpScreens::Channel channel = HelpScreens::Channel::kTechnical);
   ~CKP4SupportQAConversationScreen() override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
@@ -60,11 +61,15 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   CKP4Waiting* GetWaiting() const { return waiting_; }
   CKP4ProgressBar* GetUploadBar() const { return upload_; }
   const CGUITableModel& GetRows() const { return *rows_; }
+  HelpScreens::Channel GetChannel() const { return channel_; }
+  // The translation context of the screen's texts.
+  const wchar_t* Context() const;
   int GetBusyTicks() const { return busyTicks_; }
 
  private:
   class SelectionObserver;
 
+  HelpScreens::Channel channel_;
   std::unique_ptr<CGUITableModel> rows_;
   std::unique_ptr<SelectionObserver> selection_;
   Mediator mediator_;
@@ -76,4 +81,14 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   CKP4ProgressBar* upload_ = nullptr;
   CKP4Waiting* waiting_ = nullptr;
   int busyTicks_ = 0;
+};
+
+// The private channel to the maker (385): only "ToKelvo" and "FromKelvo" messages, no
+// attachments and no upload bar; its texts use its own context.
+class CKP4SupportQAKelvoConversationScreen : public CKP4SupportQAConversationScreen {
+ public:
+  static constexpr int kScreenId = 385;
+  explicit CKP4SupportQAKelvoConversationScreen(const ScreenCreateArgs& args)
+      : CKP4SupportQAConversationScreen(args, HelpScreens::Channel::kMaker) {}
+  eC_String GetTitle() const override;
 };

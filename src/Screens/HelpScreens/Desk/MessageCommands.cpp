@@ -25,49 +25,67 @@ void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUI
 
 void SwitchTo(int screen) { Post(new Commands::SwitchToScreen(screen, ScreenArgsPtr(), 1)); }
 
-}  // namespace
-
-void CCreateMessageCommand::Execute() {
-  HelpDeskServiceClient* client = model_.GetServiceClient();
+// Sends the typed text as a message of the type given; true when the client took the request.
+// Refused, the text stays and the user is told; the submitting flag is set before the request
+// (so that its own end event clears it) and given back when the request was refused.
+bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
+                      const std::vector<NSHelpDeskServiceClasses::CAttachment>* attachments) {
+  HelpDeskServiceClient* client = model.GetServiceClient();
   NSHelpDeskServiceClasses::CConversation conversation;
   NSHelpDeskServiceClasses::CMessage message;
   bool wasSubmitting = false;
   {
-    std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
-    message = model_.currentMessage;
-    message.text = Util::WideToUtf8(*model_.newMessageText);
-    message.type = Settings::GetValueBoolById("Stng/Support/Community/Send") ? "CommunitySend" : "Customer";
-    conversation = model_.currentConversation;
-    // Set before the request so that its own end event clears it.
-    wasSubmitting = model_.isSubmiting;
-    model_.isSubmiting = true;
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    message = model.currentMessage;
+    message.text = Util::WideToUtf8(*model.newMessageText);
+    message.type = type;
+    conversation = model.currentConversation;
+    wasSubmitting = model.isSubmiting;
+    model.isSubmiting = true;
   }
+  const std::size_t files = attachments ? attachments->size() : 0;
+  // The text is the user's: only its size goes to the trace.
+  Util::Log("CreateMessage: conversation " + conversation.id + ", type " + type + ", " +
+                std::to_string(message.text.size()) + " bytes, " + std::to_string(files) + " attachment(s)",
+            true, 0);
+  int result = 1;
+  if (client)
+    result = attachments ? client->CreateMessage(conversation, message, *attachments)
+                         : client->CreateMessage(conversation, message);
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+  if (result != 0) {
+    Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
+    model.isSubmiting = wasSubmitting;
+    return false;
+  }
+  model.currentMessage = message;
+  model.newMessageText->clear();
+  return true;
+}
+
+}  // namespace
+
+void CCreateMessageCommand::Execute() {
   std::vector<NSHelpDeskServiceClasses::CAttachment> attached;
   {
     std::lock_guard<SCREEN_MODEL::CKP4HelpDeskAttachmentModel> lock(attachments_);
     attached = attachments_.attachedAttachments;
   }
-  // The text is the user's: only its size goes to the trace.
-  Util::Log("CCreateMessageCommand: conversation " + conversation.id + ", " + std::to_string(message.text.size()) +
-                " bytes, " + std::to_string(attached.size()) + " attachment(s)",
-            true, 0);
-  const int result = client ? client->CreateMessage(conversation, message, attached) : 1;
-  if (result != 0) {
-    Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
-    {
-      std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
-      model_.isSubmiting = wasSubmitting;
-    }
+  const std::string type = Settings::GetValueBoolById("Stng/Support/Community/Send") ? "CommunitySend" : "Customer";
+  if (!SendTypedMessage(model_, type, &attached)) {
     HelpScreens::ShowHelpDeskBusy(L"Conversation");
     return;
   }
-  {
-    std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
-    model_.currentMessage = message;
-    model_.newMessageText->clear();
-  }
   attachments_.ClearAttached();
   SwitchTo(HelpScreens::kConversationScreen);
+}
+
+void CCreateMessageKelvoCommand::Execute() {
+  if (!SendTypedMessage(model_, "ToKelvo", nullptr)) {
+    HelpScreens::ShowHelpDeskBusy(L"KP4SupportQAKelvoConversationScreen");
+    return;
+  }
+  SwitchTo(HelpScreens::kMakerConversationScreen);
 }
 
 void CCreateMessageWithAttachmentCommand::Execute() {

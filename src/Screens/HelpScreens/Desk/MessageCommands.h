@@ -35,6 +35,16 @@ class CCreateMessageCommand : public Commands::BasicCommand {
   SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments_;
 };
 
+// Sends the typed text to the maker ("ToKelvo") without attachments; then 385.
+class CCreateMessageKelvoCommand : public Commands::BasicCommand {
+ public:
+  explicit CCreateMessageKelvoCommand(CKP4HelpDeskScreenModel& model) : model_(model) {}
+  void Execute() override;
+
+ private:
+  CKP4HelpDeskScreenModel& model_;
+};
+
 // With files chosen already, straight to the attachment type (383); else asks whether to attach.
 class CCreateMessageWithAttachmentCommand : public Commands::BasicCommand {
  public:

@@ -174,6 +174,48 @@ TEST_F(ConversationScreenTest, ArrivalFetchesTheConversationAndListsItsStoredMes
   EXPECT_EQ(lines[1].rfind("GetConversation", 0), 0u) << lines[1];
 }
 
+TEST_F(ConversationScreenTest, TheMakersChannelListsOnlyItsOwnMessagesAndSendsToTheMaker) {
+  StartService();
+  const struct {
+    const char* text;
+    const char* type;
+  } sent[] = {{"technical", "Customer"}, {"to the maker", "ToKelvo"}};
+  for (const auto& one : sent) {
+    CMessage message;
+    message.text = one.text;
+    message.type = one.type;
+    ASSERT_EQ(client_->CreateMessage(Model().currentConversation, message), 0);
+    client_->GetCommandHandler().WaitIdle();
+  }
+  Show(CKP4SupportQAKelvoConversationScreen::kScreenId);
+  auto* maker = dynamic_cast<Screen*>(Current());
+  ASSERT_NE(maker, nullptr);
+  EXPECT_EQ(maker->GetChannel(), HelpScreens::Channel::kMaker);
+  EXPECT_EQ(maker->GetUploadBar(), nullptr);
+  Tick();
+  Tick();
+  ASSERT_EQ(maker->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(CellText(*maker, 0), L"to the maker");
+
+  Screen* technical = ShowConversation();
+  ASSERT_NE(technical, nullptr);
+  Tick();
+  Tick();
+  ASSERT_EQ(technical->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(CellText(*technical, 0), L"technical");
+
+  *Model().newMessageText = L"hello maker";
+  Run(CGUICommandPtr(new CCreateMessageKelvoCommand(Model())));
+  EXPECT_EQ(CurrentId(), CKP4SupportQAKelvoConversationScreen::kScreenId);
+  client_->GetCommandHandler().WaitIdle();
+  std::vector<std::string> toMaker;
+  for (const std::string& line : Lines(Log()))
+    if (line.find("text=hello maker") != std::string::npos) toMaker.push_back(line);
+  ASSERT_EQ(toMaker.size(), 1u);
+  EXPECT_EQ(toMaker[0].rfind("CreateMessage", 0), 0u) << toMaker[0];
+  EXPECT_NE(toMaker[0].find("attachments=0"), std::string::npos) << toMaker[0];
+}
+
 TEST_F(ConversationScreenTest, WithoutInternetTheStoredMessagesShowAndNewAndDeleteStayOff) {
   StartService();
   devices_.GetSystemState().SetParameter(Screen::kInternetCounter, 0);
