@@ -1,5 +1,7 @@
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
 
+#include <cstdlib>
+
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "HelpDesk/help_desk_client/DeviceStateReport.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -66,7 +68,12 @@ std::string ProgramHelpDeskServiceAddress() {
 
 HelpDeskModuleSources ProgramHelpDeskModuleSources() {
   HelpDeskModuleSources sources;
-  sources.endpoint = &ProgramHelpDeskServiceAddress;
+  // Runs and tests point the program at a service of their own (the simulator) through the
+  // environment; the device itself uses the registry's address.
+  sources.endpoint = [] {
+    const char* endpoint = std::getenv("YQ_HELPDESK_ENDPOINT");
+    return endpoint && *endpoint ? std::string(endpoint) : ProgramHelpDeskServiceAddress();
+  };
   sources.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
   return sources;

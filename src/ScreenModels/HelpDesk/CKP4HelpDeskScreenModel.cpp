@@ -33,6 +33,13 @@ CKP4HelpDeskScreenModel::~CKP4HelpDeskScreenModel() {
   if (client_) client_->Unsubscribe(this);
 }
 
+void CKP4HelpDeskScreenModel::ListenTo(HelpDeskServiceClient* client) {
+  if (client_ == client) return;
+  if (client_) client_->Unsubscribe(this);
+  client_ = client;
+  if (client_) client_->Subscribe(this);
+}
+
 void CKP4HelpDeskScreenModel::doOnModuleEvent(const IModuleEvent& event) {
   if (event.GetModuleType() != kHelpDeskModuleType) return;
   const auto* typed = dynamic_cast<const HelpDeskEvent*>(&event);
@@ -70,6 +77,13 @@ bool CKP4HelpDeskScreenModel::ApplyCode(int code, const IModuleEvent& event) {
         }
         case Client::Traits::kFINISH_RETRIEVING_CONVERSATION: {
           const auto* e = dynamic_cast<const Client::EvFinishRetrievingConversation*>(&event);
+          if (e == nullptr || e->conversation == nullptr) return false;
+          currentConversation = *e->conversation;
+          break;
+        }
+        case Client::Traits::kFINISH_CREATE_CONVERSATION: {
+          // The new subject is the one the user writes in next.
+          const auto* e = dynamic_cast<const Client::EvFinishCreateConversation*>(&event);
           if (e == nullptr || e->conversation == nullptr) return false;
           currentConversation = *e->conversation;
           break;

@@ -28,6 +28,9 @@ class CKP4HelpDeskScreenModel : public SCREEN_MODEL::CSynchModuleScreenModel {
   CKP4HelpDeskScreenModel& operator=(const CKP4HelpDeskScreenModel&) = delete;
 
   HelpDeskServiceClient* GetServiceClient() const { return client_; }
+  // Leaves the current client and listens to another (null: none). The model of the program's
+  // storage outlives a test's client; tests point it at their own and back to none.
+  void ListenTo(HelpDeskServiceClient* client);
 
   void doOnModuleEvent(const IModuleEvent& event) override;
 

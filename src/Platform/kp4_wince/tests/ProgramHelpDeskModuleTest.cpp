@@ -121,6 +121,16 @@ TEST_F(ProgramHelpDeskModuleTest, TheServiceAddressIsTheProgramsRegistryValueEls
   Util::ReloadFolderRoots();
 }
 
+TEST_F(ProgramHelpDeskModuleTest, TheEnvironmentsEndpointComesBeforeTheRegistrysAddress) {
+  const AppStartup::HelpDeskModuleSources sources = AppStartup::ProgramHelpDeskModuleSources();
+  ::setenv("YQ_HELPDESK_ENDPOINT", "http://127.0.0.1:4321/cgi-bin/wqgnss/cgi", 1);
+  EXPECT_EQ(sources.endpoint(), "http://127.0.0.1:4321/cgi-bin/wqgnss/cgi");
+  ::setenv("YQ_HELPDESK_ENDPOINT", "", 1);
+  EXPECT_EQ(sources.endpoint(), AppStartup::ProgramHelpDeskServiceAddress()) << "empty: not set";
+  ::unsetenv("YQ_HELPDESK_ENDPOINT");
+  EXPECT_EQ(sources.endpoint(), AppStartup::ProgramHelpDeskServiceAddress());
+}
+
 TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportReadsTheReceiverTemperatureOfTheSystemState) {
   NSHelpDeskServiceClasses::DeviceStateLinks links = NSHelpDeskServiceClasses::DeviceManagerLinksOf(devices);
   NSHelpDeskServiceClasses::DeviceManagerStateSource source(devices.GetSystemState(), links);

@@ -107,3 +107,28 @@ TEST_F(ScreenModel, AnEventWhoseClassDoesNotMatchItsCodeChangesOnlyIsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenModel, ACreatedConversationBecomesTheCurrentOne) {
+  CConversation created{"c5", "New subject", "", "open"};
+  client.Emit(Client::EvFinishCreateConversation(&created));
+  EXPECT_EQ(model.currentConversation.id, "c5");
+  EXPECT_EQ(model.currentConversation.subject, "New subject");
+  EXPECT_EQ(model.lastEventCode, 19);
+}
+
+TEST_F(ScreenModel, ListeningToAnotherClientLeavesTheFirst) {
+  Client other("http://127.0.0.1:1/x", "SYS-2", registry, ExtgSOAP::Timeouts(), [] {});
+  model.ListenTo(&other);
+  EXPECT_EQ(model.GetServiceClient(), &other);
+  Send<0>();
+  EXPECT_EQ(model.lastEventCode, CKP4HelpDeskScreenModel::kNoEventYet) << "the first client is no longer heard";
+  other.Emit(Client::Templ_ModuleEvent<4>());
+  EXPECT_EQ(model.lastEventCode, 4);
+  model.ListenTo(nullptr);
+  other.Emit(Client::Templ_ModuleEvent<8>());
+  EXPECT_EQ(model.lastEventCode, 4);
+}
+
+}  // namespace

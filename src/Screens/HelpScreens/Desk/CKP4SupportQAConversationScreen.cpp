@@ -1,0 +1,423 @@
+#include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
+
+#include <mutex>
+
+#include "Commands/DelegatedCommand.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Tables/RowObservers.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "GUILIANI_Ex/Controls/CKP4Waiting.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/HelpScreens/Desk/MessageCommands.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using Client = HelpDeskServiceClient;
+using IdValue = CKP4ModelItemDataValue<std::string>;
+using Screen = CKP4SupportQAConversationScreen;
+
+constexpr int kUploadBackgroundImage = 465;
+constexpr int kUploadBarImage = 464;
+constexpr int kTextColumn = 1;
+
+const wchar_t* const kTechnicalContext = L"Conversation";
+const wchar_t* const kMakerContext = L"KP4SupportQAKelvoConversationScreen";
+
+eC_String Text(const wchar_t* text, const wchar_t* context) {
+  return Localization::Translate(eC_String(text), eC_String(context)).Text;
+}
+
+Localization::TranslatedText Caption(const wchar_t* text, const wchar_t* context) {
+  return Localization::TranslatedText(Text(text, context));
+}
+
+void Inform(const wchar_t* text, const wchar_t* context) { ShowMessageBox(Text(text, context), 0, 1); }
+
+bool InternetReachable() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices && devices->GetSystemState().GetValue(Screen::kInternetCounter) != 0;
+}
+
+void SetEnabled(CKP4ButtonControl* button, bool enabled) {
+  if (!button) return;
+  button->SetDisabled(!enabled);
+  button->SetGrayedOut(!enabled);
+}
+
+void SetShown(CGUIObject* control, bool shown) {
+  if (control && control->IsInvisible() == shown) control->SetInvisible(!shown);
+}
+
+// The refusal of each request of the service (4k + 2).
+bool IsRefusal(int code) { return code >= 0 && code <= 26 && code % 4 == 2; }
+
+CKP4BaseScreen* CreateConversation(ScreenCreateArgs& args) { return new Screen(args); }
+CKP4BaseScreen* CreateMakerConversation(ScreenCreateArgs& args) { return new CKP4SupportQAKelvoConversationScreen(args); }
+
+const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateConversation, 8, 0) &&
+                        RegisterScreen(CKP4SupportQAKelvoConversationScreen::kScreenId,
+                                       L"KP4SupportQAKelvoConversationScreen", &CreateMakerConversation, 8, 0);
+
+NSHelpDeskServiceClasses::CMessage GalleryMessage(const char* id, const char* text, const char* type, bool read) {
+  NSHelpDeskServiceClasses::CMessage message;
+  message.messageId = id;
+  message.text = text;
+  message.type = type;
+  message.isRead = read ? "Yes" : "No";
+  return message;
+}
+
+// The gallery's conversation: the device's message, an unread answer, an update record.
+void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
+  auto& conversation = dynamic_cast<Screen&>(screen);
+  CKP4HelpDeskScreenModel& model = conversation.GetModel();
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.messages.clear();
+    if (filled) {
+      model.messages = {GalleryMessage("m1", "The receiver loses the fix under trees.", "Customer", true),
+                        GalleryMessage("m2", "Please send the receiver's log of today.", "Support", false),
+                        GalleryMessage("m3", "Software 2.4 installed.", "Update", true)};
+    }
+    model.isRetrieving = busy;
+  }
+  conversation.RefreshFromModel(true);
+}
+
+const bool emptyState = ShootStates::Register(Screen::kScreenId, "empty", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, false, false);
+});
+const bool filledState = ShootStates::Register(Screen::kScreenId, "filled", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, true, false);
+});
+const bool busyState = ShootStates::Register(Screen::kScreenId, "busy", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, true, true);
+});
+
+}  // namespace
+
+// The chosen row's message identifier becomes the screen's.
+class CKP4SupportQAConversationScreen::SelectionObserver : public RowSelectionObserver {
+ public:
+  explicit SelectionObserver(Screen& screen) : screen_(screen) {}
+  using RowSelectionObserver::OnNotification;
+  void OnNotification(const CGUIValue& value) override {
+    const CGUITableModel& rows = screen_.GetRows();
+    const int row = value.ToInt();
+    std::string id;
+    if (row >= 0 && row < rows.GetNumberOfRows()) {
+      const auto* item = dynamic_cast<const CKP4ModelItem*>(rows.GetItem(row, kTextColumn));
+      const auto* data = item ? dynamic_cast<const IdValue*>(item->GetData().get()) : nullptr;
+      if (data) id = data->GetValue();
+    }
+    screen_.SelectMessage(id);
+  }
+
+ private:
+  Screen& screen_;
+};
+
+CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCreateArgs& args,
+                                                                 HelpScreens::Channel channel)
+    : BaseScreenWithModel(args),
+      channel_(channel),
+      rows_(std::make_unique<CGUITableModel>()),
+      selection_(std::make_unique<SelectionObserver>(*this)),
+      mediator_(*this) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
+  grid.Init(listLayout, GetWidth(), GetHeight());
+
+  CKP4HelpDeskScreenModel& model = GetModel();
+  auto* attachments = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel>();
+  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter, KP4Keyboard::CKP4PointerSource>;
+  auto converter = std::make_shared<Converter>();
+  converter->GetSource().SetTarget(model.newMessageText);
+  KeyboardEditorArgs editor;
+  editor.converter = converter;
+  editor.multiLine = 1;
+  editor.insertMode = 1;
+  if (channel_ == HelpScreens::Channel::kTechnical) {
+    editor.okCommand = CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments));
+    editor.cancelCommand = CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments));
+  } else {
+    editor.okCommand = CGUICommandPtr(new CCreateMessageKelvoCommand(model));
+  }
+  const wchar_t* context = Context();
+  SetKeyboardEditorArgs(editor);
+
+  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
+  builder->PushRowHeight(listLayout.GetButtonHeight());
+  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
+  view_ = builder->AddCommandButton(Caption(L"View", context),
+                                    CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
+  builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
+  new_ = builder->AddMenuButton(Caption(L"New", context), HelpScreens::kKeyboardScreen);
+  auto* confirmDelete = new Commands::DelegatedCommand([this] {
+    ShowMessageBoxWithCommands(Text(L"The Message will be DELETED permanently,\n Are You sure?", Context()),
+                               CGUICommandPtr(new Commands::DelegatedCommand([this] { RefetchConversation(); })),
+                               CGUICommandPtr(new Commands::DelegatedCommand([this] { DeleteSelected(); })));
+  });
+  delete_ = builder->AddCommandButton(Caption(L"Delete", context), CGUICommandPtr(confirmDelete));
+  for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
+  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
+  list_->SetNavigator(GetPanelNavigator());
+  list_->AttachSelectedRowView(selectedRow);
+  list_->AddRowObserver(selection_.get());
+  grid.SetRowGapNormal();
+
+  if (channel_ == HelpScreens::Channel::kTechnical) {
+    upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
+                                static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
+    upload_->SetInvisible(true);
+  }
+  waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
+  waiting_->SetInvisible(true);
+  waiting_->SetFocussable(false);
+  grid.Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kPollPeriodMs);
+}
+
+CKP4SupportQAConversationScreen::~CKP4SupportQAConversationScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (list_) {
+    list_->RemoveRowObserver(selection_.get());
+    list_->SetModel(nullptr);
+  }
+  Util::Log(channel_ == HelpScreens::Channel::kTechnical ? "Screen CKP4SupportQAConversationScreen DESTRUCTED!"
+                                                         : "Screen CKP4SupportQAKelvoConversationScreen DESTRUCTED!",
+            true, 0);
+}
+
+const wchar_t* CKP4SupportQAConversationScreen::Context() const {
+  return channel_ == HelpScreens::Channel::kTechnical ? kTechnicalContext : kMakerContext;
+}
+
+eC_String CKP4SupportQAKelvoConversationScreen::GetTitle() const { return Text(L"Conversation", kMakerContext); }
+
+void CKP4SupportQAConversationScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  BaseScreenWithModel::DoInitialize(std::move(dto));
+  if (rows_->GetNumberOfColumns() == 0) {
+    const bool maker = channel_ == HelpScreens::Channel::kMaker;
+    rows_->AddColumn(maker ? Text(L"Icon", kMakerContext) : eC_String(L"Icon"));
+    rows_->AddColumn(maker ? Text(L"Message", kMakerContext) : eC_String(L"Message"));
+  }
+  CKP4HelpDeskScreenModel& model = GetModel();
+  Client* client = model.GetServiceClient();
+  NSHelpDeskServiceClasses::CConversation conversation;
+  bool submitting = false;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    conversation = model.currentConversation;
+    submitting = model.isSubmiting;
+  }
+  // While a message is on its way its end fetches the conversation again.
+  if (client && !submitting) {
+    if (InternetReachable())
+      client->GetConversation(conversation);
+    else
+      client->ReadMessagesFromDB();
+  }
+  list_->SetModel(rows_.get());
+  list_->SetRowsValue(false);
+  list_->GetColumnModel()->SetColumnWidth(0, 24);
+  list_->GetColumnModel()->SetColumnWidth(1, 370);
+}
+
+void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
+  CKP4HelpDeskScreenModel& model = GetModel();
+  // The client's thread may hold the lock while it records an event: never wait for it.
+  const bool locked = model.TryLock();
+  Util::Log(channel_ == HelpScreens::Channel::kTechnical ? "CKP4SupportQAConversationScreen::DoAnimate"
+                                                         : "CKP4SupportQAKelvoConversationScreen::DoAnimate",
+            true, kPollTraceCategory);
+  if (!locked) {
+    ++busyTicks_;
+    return;
+  }
+  if (!model.isRead) {
+    mediator_.UpdateState();
+    mediator_.Dispatch(model.lastEventCode);
+    Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, kPollTraceCategory);
+    model.isRead = true;
+  }
+  model.Unlock();
+}
+
+void CKP4SupportQAConversationScreen::ViewSelected() {
+  CKP4HelpDeskScreenModel& model = GetModel();
+  std::string text;
+  bool found = false;
+  NSHelpDeskServiceClasses::CMessage message;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.currentMessage.messageId = selected_;
+    for (const auto& listed : model.messages) {
+      if (listed.messageId != selected_) continue;
+      message = listed;
+      found = true;
+      break;
+    }
+  }
+  if (found) {
+    text = HelpScreens::ViewText(message, channel_);
+    if (Client* client = model.GetServiceClient()) client->SetMessageIsRead(message);
+  }
+  // The service's text is shown as it came, never looked up as a language key.
+  ShowMessageBox(eC_String(Util::Utf8ToWide(text)), 0, 1);
+}
+
+void CKP4SupportQAConversationScreen::DeleteSelected() {
+  CKP4HelpDeskScreenModel& model = GetModel();
+  NSHelpDeskServiceClasses::CMessage message;
+  bool wasSubmitting = false;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.currentMessage.messageId = selected_;
+    message = model.currentMessage;
+    Util::Log("Delete Message #" + selected_ + " of conversation " + model.currentConversation.id, true, 0);
+    wasSubmitting = model.isSubmiting;
+    model.isSubmiting = true;
+  }
+  Client* client = model.GetServiceClient();
+  if (client && client->DeleteMessage(message) == 0) return;
+  // Refused: nothing runs that would end the submitting state, so it is given back.
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.isSubmiting = wasSubmitting;
+  }
+  HelpScreens::ShowHelpDeskBusy(Context());
+}
+
+void CKP4SupportQAConversationScreen::RefetchConversation() {
+  CKP4HelpDeskScreenModel& model = GetModel();
+  NSHelpDeskServiceClasses::CConversation conversation;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    conversation = model.currentConversation;
+  }
+  if (conversation.id.empty()) return;
+  if (Client* client = model.GetServiceClient()) client->GetConversation(conversation);
+}
+
+void CKP4SupportQAConversationScreen::RefreshFromModel(bool reloadRows) {
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(GetModel());
+  if (reloadRows) mediator_.ReloadMessages();
+  mediator_.UpdateState();
+}
+
+void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
+  CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  const bool busy = model.isRetrieving || model.isSubmiting;
+  Util::Log(model.isRetrieving ? "---isRetrieving---" : model.isSubmiting ? "---isSubmiting---" : "---isDefault---",
+            true, kPollTraceCategory);
+  SetShown(screen_.waiting_, busy);
+  const bool listed = screen_.rows_->GetNumberOfRows() > 0;
+  const bool online = InternetReachable();
+  SetEnabled(screen_.view_, !busy && listed);
+  SetEnabled(screen_.new_, !busy && online);
+  SetEnabled(screen_.delete_, !busy && listed && online);
+  if (!screen_.upload_) return;
+  SetShown(screen_.upload_, model.isUploading);
+  const int percent = model.isUploading ? model.uploadProgress : 0;
+  if (screen_.upload_->GetValue() != percent) SetBarValue(*screen_.upload_, percent);
+}
+
+void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
+  CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  SetShown(screen_.waiting_, false);
+  CGUITableModel& rows = *screen_.rows_;
+  rows.RemoveAllRows();
+  for (const auto& message : model.messages) {
+    if (!HelpScreens::BelongsTo(message, screen_.channel_)) continue;
+    const auto image = static_cast<ImageResource_t>(HelpScreens::MessageImage(message, screen_.channel_));
+    const int row = rows.AddRow();
+    rows.SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
+    const StyleColor colour =
+        HelpScreens::IsUnread(message) ? StyleColor{10, 200, 10, 255} : StyleColor{128, 128, 128, 255};
+    // The service's text is shown as it came, never looked up as a language key.
+    auto* text = new CKP4ModelItemText(eC_String(Util::Utf8ToWide(message.text)), colour);
+    text->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new IdValue(message.messageId)));
+    rows.SetItem(row, kTextColumn, text);
+  }
+  screen_.list_->SetModel(&rows);
+  ShowStatusMessage(Text(L"Conversation", screen_.Context()));
+  UpdateState();
+}
+
+void CKP4SupportQAConversationScreen::Mediator::CreateMessageFinished() {
+  CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  if (screen_.channel_ == HelpScreens::Channel::kTechnical)
+    Util::Log("------ CreateMessageFinished() ----- " + model.currentConversation.id, true, 0);
+  if (Client* client = model.GetServiceClient()) client->GetConversation(model.currentConversation);
+  // A subject is the user's own text: shown as typed.
+  ShowStatusMessage(eC_String(Util::Utf8ToWide(model.currentConversation.subject)));
+}
+
+void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
+  Client* client = screen_.GetModel().GetServiceClient();
+  const wchar_t* context = screen_.Context();
+  const bool technical = screen_.channel_ == HelpScreens::Channel::kTechnical;
+  if (IsRefusal(code)) {
+    Inform(L"The help desk refused this device.", context);
+    return;
+  }
+  switch (code) {
+    case Client::Traits::kERROR_RETRIEVING_CONVERSATION:
+    case Client::Traits::kFINISH_RETRIEVING_CONVERSATION:
+      if (client) client->ReadMessagesFromDB();
+      break;
+    case Client::Traits::kERROR_RETRIEVING_MESSAGE:
+    case Client::Traits::kERROR_DELETE_MESSAGE:
+      Inform(L"No Service Available. \n Check Internet Connection.", context);
+      break;
+    case Client::Traits::kERROR_CREATE_MESSAGE:
+      // The maker's channel says nothing of a failed send.
+      if (technical) Inform(L"Can't create message!", context);
+      break;
+    case Client::Traits::kFINISH_CREATE_MESSAGE:
+      CreateMessageFinished();
+      break;
+    case Client::Traits::kFINISH_CREATE_CONVERSATION:
+      // The new subject became the current conversation: show it.
+      if (client) client->GetConversation(screen_.GetModel().currentConversation);
+      break;
+    case Client::Traits::kFINISH_DELETE_MESSAGE:
+      CGUICommandHandler::Instance().AddCommand(
+          CGUICommandPtr(new Commands::SwitchToScreen(screen_.GetScreenId(), ScreenArgsPtr(), 1)));
+      break;
+    case Client::Traits::kFINISH_MESSAGES_LOADING:
+      Util::Log("retrieving... [kFINISH_MESSAGES_LOADING]", true, kPollTraceCategory);
+      ReloadMessages();
+      break;
+    case Client::Traits::kPROGRESS_UPLOAD_ATTACHMENT:
+    case Client::Traits::kFINISH_UPLOAD_ATTACHMENT:
+      if (technical) UpdateState();
+      break;
+    default:
+      break;
+  }
+}
+
+bool ConversationScreenRegistered() { return registered && emptyState && filledState && busyState; }

@@ -1,0 +1,114 @@
+#include "Screens/HelpScreens/Desk/MessageCommands.h"
+
+#include <mutex>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace HelpScreens {
+
+void ShowHelpDeskBusy(const wchar_t* context) {
+  ShowMessageBox(Localization::Translate(eC_String(L"The help desk is busy, please try again."), eC_String(context)).Text,
+                 0, 1);
+}
+
+}  // namespace HelpScreens
+
+namespace {
+
+void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command)); }
+
+void SwitchTo(int screen) { Post(new Commands::SwitchToScreen(screen, ScreenArgsPtr(), 1)); }
+
+// Sends the typed text as a message of the type given; true when the client took the request.
+// Refused, the text stays and the user is told; the submitting flag is set before the request
+// (so that its own end event clears it) and given back when the request was refused.
+bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
+                      const std::vector<NSHelpDeskServiceClasses::CAttachment>* attachments) {
+  HelpDeskServiceClient* client = model.GetServiceClient();
+  NSHelpDeskServiceClasses::CConversation conversation;
+  NSHelpDeskServiceClasses::CMessage message;
+  bool wasSubmitting = false;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    message = model.currentMessage;
+    message.text = Util::WideToUtf8(*model.newMessageText);
+    message.type = type;
+    conversation = model.currentConversation;
+    wasSubmitting = model.isSubmiting;
+    model.isSubmiting = true;
+  }
+  const std::size_t files = attachments ? attachments->size() : 0;
+  // The text is the user's: only its size goes to the trace.
+  Util::Log("CreateMessage: conversation " + conversation.id + ", type " + type + ", " +
+                std::to_string(message.text.size()) + " bytes, " + std::to_string(files) + " attachment(s)",
+            true, 0);
+  int result = 1;
+  if (client)
+    result = attachments ? client->CreateMessage(conversation, message, *attachments)
+                         : client->CreateMessage(conversation, message);
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+  if (result != 0) {
+    Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
+    model.isSubmiting = wasSubmitting;
+    return false;
+  }
+  model.currentMessage = message;
+  model.newMessageText->clear();
+  return true;
+}
+
+}  // namespace
+
+void CCreateMessageCommand::Execute() {
+  std::vector<NSHelpDeskServiceClasses::CAttachment> attached;
+  {
+    std::lock_guard<SCREEN_MODEL::CKP4HelpDeskAttachmentModel> lock(attachments_);
+    attached = attachments_.attachedAttachments;
+  }
+  const std::string type = Settings::GetValueBoolById("Stng/Support/Community/Send") ? "CommunitySend" : "Customer";
+  if (!SendTypedMessage(model_, type, &attached)) {
+    HelpScreens::ShowHelpDeskBusy(L"Conversation");
+    return;
+  }
+  attachments_.ClearAttached();
+  SwitchTo(HelpScreens::kConversationScreen);
+}
+
+void CCreateMessageKelvoCommand::Execute() {
+  if (!SendTypedMessage(model_, "ToKelvo", nullptr)) {
+    HelpScreens::ShowHelpDeskBusy(L"KP4SupportQAKelvoConversationScreen");
+    return;
+  }
+  SwitchTo(HelpScreens::kMakerConversationScreen);
+}
+
+void CCreateMessageWithAttachmentCommand::Execute() {
+  bool chosen = false;
+  {
+    std::lock_guard<SCREEN_MODEL::CKP4HelpDeskAttachmentModel> lock(attachments_);
+    chosen = !attachments_.attachedAttachments.empty();
+  }
+  if (chosen) {
+    SwitchTo(HelpScreens::kAttachmentTypeScreen);
+    return;
+  }
+  ShowMessageBoxWithCommands(
+      Localization::Translate(eC_String(L"Attach files to this message?"), eC_String(L"Conversation")).Text,
+      CGUICommandPtr(new CCreateMessageCommand(model_, attachments_)),
+      CGUICommandPtr(new Commands::SwitchToScreen(HelpScreens::kAttachmentTypeScreen, ScreenArgsPtr(), 1)));
+}
+
+void CCreateMessageKeyboardBackScreenCommand::Do() {
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
+    model_.newMessageText->clear();
+  }
+  attachments_.ClearAttached();
+  Commands::BackScreenCommand::Do();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The keyboard's OK and Cancel of a new help-desk message or subject. A request the client
+// refuses (another one still running) changes nothing: the typed text and the chosen attachments
+// stay, the keyboard stays, and the user is told to try again; only an admitted request marks the
+// model as submitting and empties the text.
+
+#include "Commands/BasicCommand.h"
+#include "Commands/SwitchToScreen.h"
+#include "ScreenModels/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "ScreenModels/HelpDesk/CKP4HelpDeskScreenModel.h"
+
+namespace HelpScreens {
+
+constexpr int kConversationScreen = 384;
+constexpr int kMakerConversationScreen = 385;
+constexpr int kSubjectsScreen = 386;
+constexpr int kAttachmentTypeScreen = 383;
+constexpr int kKeyboardScreen = 174;
+
+// Shows the busy text in the context given; the commands' refusal.
+void ShowHelpDeskBusy(const wchar_t* context);
+
+}  // namespace HelpScreens
+
+// Sends the typed text with the chosen attachments into the current conversation, as
+// "CommunitySend" while "Stng/Support/Community/Send" is on, else "Customer"; then 384.
+class CCreateMessageCommand : public Commands::BasicCommand {
+ public:
+  CCreateMessageCommand(CKP4HelpDeskScreenModel& model, SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments)
+      : model_(model), attachments_(attachments) {}
+  void Execute() override;
+
+ private:
+  CKP4HelpDeskScreenModel& model_;
+  SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments_;
+};
+
+// Sends the typed text to the maker ("ToKelvo") without attachments; then 385.
+class CCreateMessageKelvoCommand : public Commands::BasicCommand {
+ public:
+  explicit CCreateMessageKelvoCommand(CKP4HelpDeskScreenModel& model) : model_(model) {}
+  void Execute() override;
+
+ private:
+  CKP4HelpDeskScreenModel& model_;
+};
+
+// With files chosen already, straight to the attachment type (383); else asks whether to attach.
+class CCreateMessageWithAttachmentCommand : public Commands::BasicCommand {
+ public:
+  CCreateMessageWithAttachmentCommand(CKP4HelpDeskScreenModel& model,
+                                      SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments)
+      : model_(model), attachments_(attachments) {}
+  void Execute() override;
+
+ private:
+  CKP4HelpDeskScreenModel& model_;
+  SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments_;
+};
+
+// Cancel on 384's keyboard: the typed text and the chosen files are dropped, then back.
+class CCreateMessageKeyboardBackScreenCommand : public Commands::BackScreenCommand {
+ public:
+  CCreateMessageKeyboardBackScreenCommand(CKP4HelpDeskScreenModel& model,
+                                          SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments)
+      : model_(model), attachments_(attachments) {}
+  void Do() override;
+
+ private:
+  CKP4HelpDeskScreenModel& model_;
+  SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments_;
+};

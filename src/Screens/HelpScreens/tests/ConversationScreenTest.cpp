@@ -1,0 +1,333 @@
+// "Conversation" (384) over the real help-desk client, its message database and the simulator
+// program on loopback: arrival and the list, the keyboard's OK with the busy client refused, the
+// dispatch of the failure events, and a tick that finds the model's lock taken.
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
+#include "Controls/Tables/ModelItems.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "GUILIANI_Ex/Controls/CKP4Waiting.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
+#include "Screens/HelpScreens/Desk/MessageCommands.h"
+#include "Screens/HelpScreens/tests/HelpWorld.h"
+#include "SpawnedPeer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using NSHelpDeskServiceClasses::CConversation;
+using NSHelpDeskServiceClasses::CMessage;
+using Screen = CKP4SupportQAConversationScreen;
+
+TEST(ConversationRowsTest, IconsChannelsAndTheViewText) {
+  struct Row {
+    const char* type;
+    int technicalImage;
+    bool technical;
+  };
+  const Row rows[] = {{"Customer", 472, true},       {"Support", 466, true},       {"System Record", 473, true},
+                      {"Update", 473, true},         {"CommunitySend", 461, true}, {"CommunityReceive", 460, true},
+                      {"HealthReport", 463, true},   {"Other", 473, true},         {"ToKelvo", 0, false},
+                      {"FromKelvo", 0, false}};
+  for (const Row& row : rows) {
+    CMessage message;
+    message.type = row.type;
+    EXPECT_EQ(HelpScreens::BelongsTo(message, HelpScreens::Channel::kTechnical), row.technical) << row.type;
+    EXPECT_EQ(HelpScreens::BelongsTo(message, HelpScreens::Channel::kMaker), !row.technical) << row.type;
+    if (row.technical) {
+      EXPECT_EQ(HelpScreens::MessageImage(message, HelpScreens::Channel::kTechnical), row.technicalImage);
+    }
+  }
+  CMessage message;
+  message.type = "FromKelvo";
+  EXPECT_EQ(HelpScreens::MessageImage(message, HelpScreens::Channel::kMaker), 466);
+  message.type = "ToKelvo";
+  EXPECT_EQ(HelpScreens::MessageImage(message, HelpScreens::Channel::kMaker), 472);
+
+  message.text = "text";
+  message.userFirstName = "Ann";
+  EXPECT_EQ(HelpScreens::ViewText(message, HelpScreens::Channel::kTechnical), "text") << "no last name, no author";
+  message.userLastName = "Lee";
+  EXPECT_EQ(HelpScreens::ViewText(message, HelpScreens::Channel::kTechnical), "text\n\nAuthor: Ann Lee");
+  message.userFirstName.clear();
+  EXPECT_EQ(HelpScreens::ViewText(message, HelpScreens::Channel::kTechnical), "text\n\nAuthor: Lee");
+  EXPECT_EQ(HelpScreens::ViewText(message, HelpScreens::Channel::kMaker), "text");
+  message.isRead = "No";
+  EXPECT_TRUE(HelpScreens::IsUnread(message));
+  message.isRead = "Yes";
+  EXPECT_FALSE(HelpScreens::IsUnread(message));
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class ConversationScreenTest : public HelpWorldTest {
+ protected:
+  void SetUp() override {
+    HelpWorldTest::SetUp();
+    dir_ = fs::temp_directory_path() / ("yq-help-desk-screen-" + std::to_string(std::random_device()()));
+    fs::create_directories(dir_ / "data");
+    devices_.GetSystemState().SetParameter(Screen::kInternetCounter, 1);
+  }
+  void TearDown() override {
+    if (client_) {
+      client_->GetCommandHandler().WaitIdle();
+      Model().ListenTo(nullptr);
+      client_.reset();
+    }
+    {
+      std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+      Model().messages.clear();
+      Model().currentConversation = CConversation();
+      Model().isRetrieving = Model().isSubmiting = Model().isUploading = false;
+      Model().isRead = true;
+      *Model().newMessageText = L"";
+    }
+    if (pid_ > 0) HelpDeskTest::KillSpawned(pid_);
+    HelpWorldTest::TearDown();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  // The simulator with the arguments given, and the model listening to a client of it.
+  void StartService(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {HELPDESK_SERVICE_SIM, "--log", Log().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const int port = HelpDeskTest::SpawnAndReadPort(std::move(args), pid_);
+    ASSERT_NE(port, 0);
+    registry_ = std::make_unique<WQDomHelpDesk::HelpDeskDataBaseRegistry>(
+        [this] { return (dir_ / "data").wstring(); }, fs::path(YQ_TEST_HELPDESK_TEMPLATE).wstring());
+    ExtgSOAP::Timeouts timeouts;
+    timeouts.connectSeconds = timeouts.sendSeconds = timeouts.receiveSeconds = 5;
+    client_ = std::make_unique<HelpDeskServiceClient>(
+        "http://127.0.0.1:" + std::to_string(port) + "/cgi-bin/wqgnss/cgi", "SYS-3", *registry_, timeouts,
+        [] {});
+    Model().ListenTo(client_.get());
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+    Model().currentConversation = CConversation{"0", "Support", "", "open"};
+  }
+  static CKP4HelpDeskScreenModel& Model() { return *SCREEN_MODEL::GetProgramScreenModel<CKP4HelpDeskScreenModel>(); }
+  fs::path Log() const { return dir_ / "requests.log"; }
+  Screen* ShowConversation() {
+    Show(Screen::kScreenId);
+    return dynamic_cast<Screen*>(Current());
+  }
+  // The client's work done, then one poll of the screen.
+  void Tick() {
+    client_->GetCommandHandler().WaitIdle();
+    clock_.Advance(Screen::kPollPeriodMs);
+    Step();
+    RunUntilIdle();
+  }
+  int LastCode() {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+    return Model().lastEventCode;
+  }
+  static std::wstring CellText(const Screen& screen, int row) {
+    const auto* item = dynamic_cast<const CKP4ModelItemText*>(screen.GetRows().GetItem(row, 1));
+    return item ? item->GetText().ToWide() : L"";
+  }
+
+  WQKP4DeviceManager devices_;
+  fs::path dir_;
+  pid_t pid_ = -1;
+  std::unique_ptr<WQDomHelpDesk::HelpDeskDataBaseRegistry> registry_;
+  std::unique_ptr<HelpDeskServiceClient> client_;
+};
+
+TEST_F(ConversationScreenTest, ArrivalFetchesTheConversationAndListsItsStoredMessages) {
+  StartService();
+  CMessage earlier;
+  earlier.text = "QA01";  // a language key: shown as sent, never translated
+  earlier.type = "Customer";
+  ASSERT_EQ(client_->CreateMessage(Model().currentConversation, earlier), 0);
+  client_->GetCommandHandler().WaitIdle();
+
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetViewButton()->IsDisabled());
+  Tick();  // 7: the conversation is in the database; the stored messages are read
+  Tick();  // 28: the rows
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(CellText(*screen, 0), L"QA01");
+  EXPECT_FALSE(screen->GetViewButton()->IsDisabled());
+  EXPECT_FALSE(screen->GetNewButton()->IsDisabled());
+  EXPECT_FALSE(screen->GetDeleteButton()->IsDisabled());
+  EXPECT_TRUE(screen->GetWaiting()->IsInvisible());
+  EXPECT_TRUE(screen->GetUploadBar()->IsInvisible());
+  const auto lines = Lines(Log());
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("GetConversation", 0), 0u) << lines[1];
+}
+
+TEST_F(ConversationScreenTest, TheMakersChannelListsOnlyItsOwnMessagesAndSendsToTheMaker) {
+  StartService();
+  const struct {
+    const char* text;
+    const char* type;
+  } sent[] = {{"technical", "Customer"}, {"to the maker", "ToKelvo"}};
+  for (const auto& one : sent) {
+    CMessage message;
+    message.text = one.text;
+    message.type = one.type;
+    ASSERT_EQ(client_->CreateMessage(Model().currentConversation, message), 0);
+    client_->GetCommandHandler().WaitIdle();
+  }
+  Show(CKP4SupportQAKelvoConversationScreen::kScreenId);
+  auto* maker = dynamic_cast<Screen*>(Current());
+  ASSERT_NE(maker, nullptr);
+  EXPECT_EQ(maker->GetChannel(), HelpScreens::Channel::kMaker);
+  EXPECT_EQ(maker->GetUploadBar(), nullptr);
+  Tick();
+  Tick();
+  ASSERT_EQ(maker->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(CellText(*maker, 0), L"to the maker");
+
+  Screen* technical = ShowConversation();
+  ASSERT_NE(technical, nullptr);
+  Tick();
+  Tick();
+  ASSERT_EQ(technical->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(CellText(*technical, 0), L"technical");
+
+  *Model().newMessageText = L"hello maker";
+  Run(CGUICommandPtr(new CCreateMessageKelvoCommand(Model())));
+  EXPECT_EQ(CurrentId(), CKP4SupportQAKelvoConversationScreen::kScreenId);
+  client_->GetCommandHandler().WaitIdle();
+  std::vector<std::string> toMaker;
+  for (const std::string& line : Lines(Log()))
+    if (line.find("text=hello maker") != std::string::npos) toMaker.push_back(line);
+  ASSERT_EQ(toMaker.size(), 1u);
+  EXPECT_EQ(toMaker[0].rfind("CreateMessage", 0), 0u) << toMaker[0];
+  EXPECT_NE(toMaker[0].find("attachments=0"), std::string::npos) << toMaker[0];
+}
+
+TEST_F(ConversationScreenTest, WithoutInternetTheStoredMessagesShowAndNewAndDeleteStayOff) {
+  StartService();
+  devices_.GetSystemState().SetParameter(Screen::kInternetCounter, 0);
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  Tick();
+  EXPECT_EQ(LastCode(), HelpDeskServiceClient::Traits::kFINISH_MESSAGES_LOADING);
+  EXPECT_TRUE(Lines(Log()).empty()) << "nothing asked of the service";
+  EXPECT_TRUE(screen->GetNewButton()->IsDisabled());
+  EXPECT_TRUE(screen->GetDeleteButton()->IsDisabled());
+}
+
+TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
+  StartService({"--fault", "stall", "--stall-ms", "2000"});
+  auto* attachments = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel>();
+  // A request still running: the client refuses the message.
+  ASSERT_EQ(client_->GetConversations(), 0);
+  *Model().newMessageText = L"hello";
+  Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
+  EXPECT_EQ(MessageText(), L"The help desk is busy, please try again.");
+  EXPECT_EQ(*Model().newMessageText, L"hello") << "the typed text stays";
+  EXPECT_FALSE(Model().isSubmiting) << "a refused request leaves nothing to wait for";
+  EXPECT_NE(CurrentId(), Screen::kScreenId) << "the user stays where the text was typed";
+  client_->GetCommandHandler().WaitIdle();
+
+  Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
+  EXPECT_EQ(CurrentId(), Screen::kScreenId);
+  EXPECT_TRUE(Model().newMessageText->empty());
+  client_->GetCommandHandler().WaitIdle();
+  const auto lines = Lines(Log());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("CreateMessage"), std::string::npos);
+  EXPECT_NE(lines[1].find("conversationid=0"), std::string::npos);
+  EXPECT_NE(lines[1].find("text=hello"), std::string::npos);
+  EXPECT_NE(lines[1].find("attachments=0"), std::string::npos);
+}
+
+TEST_F(ConversationScreenTest, TheFailureEventsShowTheirMessages) {
+  StartService();
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  Tick();
+  Tick();
+  const struct {
+    int code;
+    const wchar_t* text;
+  } rows[] = {{9, L"No Service Available. \n Check Internet Connection."},
+              {13, L"Can't create message!"},
+              {21, L"No Service Available. \n Check Internet Connection."},
+              {2, L"The help desk refused this device."},
+              {14, L"The help desk refused this device."},
+              {26, L"The help desk refused this device."}};
+  for (const auto& row : rows) {
+    window_->GetFirstMessageBox().SetInvisible(true);
+    {
+      std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+      Model().lastEventCode = row.code;
+      Model().isRead = false;
+    }
+    Tick();
+    EXPECT_EQ(MessageText(), row.text) << row.code;
+    EXPECT_TRUE(Model().isRead) << row.code;
+  }
+}
+
+TEST_F(ConversationScreenTest, AFailedFetchFallsBackToTheStoredMessagesWithoutAMessage) {
+  StartService({"--fault", "soap-fault"});
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  Tick();  // 5
+  Tick();  // 28
+  EXPECT_EQ(LastCode(), HelpDeskServiceClient::Traits::kFINISH_MESSAGES_LOADING);
+  EXPECT_FALSE(MessageShown());
+}
+
+TEST_F(ConversationScreenTest, ATickFindingTheLockTakenWaitsForTheNextOne) {
+  StartService();
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  client_->GetCommandHandler().WaitIdle();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool held = false, release = false;
+  std::thread holder([&] {
+    Model().Lock();
+    {
+      std::lock_guard<std::mutex> guard(mutex);
+      held = true;
+    }
+    changed.notify_all();
+    std::unique_lock<std::mutex> wait(mutex);
+    changed.wait(wait, [&] { return release; });
+    Model().Unlock();
+  });
+  {
+    std::unique_lock<std::mutex> wait(mutex);
+    changed.wait(wait, [&] { return held; });
+  }
+  Tick();
+  EXPECT_EQ(screen->GetBusyTicks(), 1);
+  EXPECT_FALSE(Model().isRead) << "the event waits";  // the client is idle: nothing writes the model
+  {
+    std::lock_guard<std::mutex> guard(mutex);
+    release = true;
+  }
+  changed.notify_all();
+  holder.join();
+  Tick();
+  EXPECT_EQ(screen->GetBusyTicks(), 1);
+  client_->GetCommandHandler().WaitIdle();
+  EXPECT_EQ(LastCode(), HelpDeskServiceClient::Traits::kFINISH_MESSAGES_LOADING)
+      << "the free tick dispatched the fetched conversation: the stored messages were read";
+}
+
+}  // namespace
