@@ -13,6 +13,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/UpdateScreens/UpdateNowTexts.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
+#include "Screens/UpdateScreens/UpdateScreenTexts.h"
 #include "Utils/Storage/StorageDiscovery.h"
 
 using UpdateNowTexts::Translate;
@@ -41,9 +42,8 @@ class ResetCmd : public CGUICommand {
   CKP4UpdateNowScreen* screen_;
 };
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::TranslatedText(eC_String(Translate(text)));
-}
+// The source text stays with the caption: it names the button for remote control.
+Localization::TranslatedText Caption(const wchar_t* text) { return UpdateScreenTexts::Caption(text, UpdateNowTexts::kContext); }
 
 void SetShown(CGUIObject* control, bool shown) {
   if (control && control->IsInvisible() == shown) control->SetInvisible(!shown);
