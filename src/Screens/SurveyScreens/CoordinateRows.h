@@ -11,7 +11,7 @@
 class CKP4LabelControl;
 class ScreenBuilder;
 namespace Localization {
-struct TranslatedText;
+class TranslatedText;
 }
 namespace StylesGen {
 class ILayout;
