@@ -55,15 +55,18 @@ struct GsmLine {
 };
 struct BtWifiLine {
   static constexpr const char* kName = "PowerForBtWiFi";
-  static constexpr int kDevice = kNoLine, kMode = 0, kModule = 2;
+  static constexpr int kDevice = kNoLine, kModule = 2;
+  [[maybe_unused]] static constexpr int kMode = 0;  // no power-board line to switch
 };
 struct BtLine {
   static constexpr const char* kName = "PowerForBt";
-  static constexpr int kDevice = kNoLine, kMode = 0, kModule = 3;
+  static constexpr int kDevice = kNoLine, kModule = 3;
+  [[maybe_unused]] static constexpr int kMode = 0;  // no power-board line to switch
 };
 struct WifiLine {
   static constexpr const char* kName = "PowerForWiFi";
-  static constexpr int kDevice = kNoLine, kMode = 0, kModule = 4;
+  static constexpr int kDevice = kNoLine, kModule = 4;
+  [[maybe_unused]] static constexpr int kMode = 0;  // no power-board line to switch
 };
 
 // A module of the communication board where the line has one and the board is there, else the

@@ -56,7 +56,7 @@ bool Empty(const CoordinateRow& row) {
   return true;
 }
 
-class BaseStationScreensTest : public SurveyScreensTest {
+class BaseStationScreensTest : public SurveyScreensTest::SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

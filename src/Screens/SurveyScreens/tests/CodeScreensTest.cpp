@@ -38,7 +38,7 @@ SCREEN_MODEL::CodeAttrModel& Attributes() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
 }
 
-class CodeScreensTest : public SurveyScreensTest {
+class CodeScreensTest : public SurveyScreensTest::SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

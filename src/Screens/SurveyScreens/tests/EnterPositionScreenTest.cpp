@@ -18,7 +18,7 @@ using namespace SurveyScreensTest;
 
 const bool homeStandIn = RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
 
-class EnterPositionScreenTest : public SurveyScreensTest {
+class EnterPositionScreenTest : public SurveyScreensTest::SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

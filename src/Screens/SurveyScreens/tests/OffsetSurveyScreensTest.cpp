@@ -22,7 +22,7 @@ const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0
 
 constexpr const char* kActionType = "Stng/Survey/Actions/ActionType";
 
-class OffsetSurveyScreensTest : public SurveyScreensTest {
+class OffsetSurveyScreensTest : public SurveyScreensTest::SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

@@ -31,7 +31,7 @@ SCREEN_MODEL::KP4AllPointsScreenModel& Points() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
 }
 
-class StakeLineScreenTest : public SurveyScreensTest {
+class StakeLineScreenTest : public SurveyScreensTest::SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

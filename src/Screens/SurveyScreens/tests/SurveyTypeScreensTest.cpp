@@ -23,7 +23,7 @@ const std::string kFavourites = "Stng/Common/Survey/FavouriteCodes/";
 const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
                          RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
 
-class SurveyTypeScreensTest : public SurveyScreensTest {
+class SurveyTypeScreensTest : public SurveyScreensTest::SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();
