@@ -24,7 +24,7 @@ bool RefStationPositionScreenRegistered();
 
 namespace {
 
-using namespace SurveyScreensTest;
+using namespace SurveyScreensTesting;
 using SCREEN_MODEL::FixedBaseStationModel;
 using SCREEN_MODEL::PositionWithSystem;
 using SurveyScreens::CoordinateRow;
@@ -56,7 +56,7 @@ bool Empty(const CoordinateRow& row) {
   return true;
 }
 
-class BaseStationScreensTest : public SurveyScreensTest::SurveyScreensTest {
+class BaseStationScreensTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

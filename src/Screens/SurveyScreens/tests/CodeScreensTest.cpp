@@ -25,7 +25,7 @@ bool CodeScreenRegistered();
 
 namespace {
 
-using namespace SurveyScreensTest;
+using namespace SurveyScreensTesting;
 
 const std::string kCreated = BaseModifyCodeScreen::kCreatedPrefix;
 const std::string kEdited = BaseModifyCodeScreen::kEditedPrefix;
@@ -38,7 +38,7 @@ SCREEN_MODEL::CodeAttrModel& Attributes() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
 }
 
-class CodeScreensTest : public SurveyScreensTest::SurveyScreensTest {
+class CodeScreensTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

@@ -14,11 +14,11 @@ bool EnterPositionScreenRegistered();
 
 namespace {
 
-using namespace SurveyScreensTest;
+using namespace SurveyScreensTesting;
 
 const bool homeStandIn = RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
 
-class EnterPositionScreenTest : public SurveyScreensTest::SurveyScreensTest {
+class EnterPositionScreenTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

@@ -12,7 +12,7 @@ bool OffsetSurveyScreensRegistered();
 
 namespace {
 
-using namespace SurveyScreensTest;
+using namespace SurveyScreensTesting;
 
 const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
                          RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0),
@@ -22,7 +22,7 @@ const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0
 
 constexpr const char* kActionType = "Stng/Survey/Actions/ActionType";
 
-class OffsetSurveyScreensTest : public SurveyScreensTest::SurveyScreensTest {
+class OffsetSurveyScreensTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

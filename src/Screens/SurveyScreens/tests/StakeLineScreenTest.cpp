@@ -17,7 +17,7 @@ bool StakeLineScreenRegistered();
 
 namespace {
 
-using namespace SurveyScreensTest;
+using namespace SurveyScreensTesting;
 using _MapAnticorruptionLayer_::ToGuid;
 
 const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
@@ -31,7 +31,7 @@ SCREEN_MODEL::KP4AllPointsScreenModel& Points() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
 }
 
-class StakeLineScreenTest : public SurveyScreensTest::SurveyScreensTest {
+class StakeLineScreenTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();

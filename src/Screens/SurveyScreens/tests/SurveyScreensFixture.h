@@ -34,7 +34,7 @@
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
-namespace SurveyScreensTest {
+namespace SurveyScreensTesting {
 
 namespace fs = std::filesystem;
 
@@ -156,4 +156,4 @@ class SurveyScreensTest : public ScreenWorldTest {
   std::unique_ptr<Util::CommandHandler> quickTasks_;
 };
 
-}  // namespace SurveyScreensTest
+}  // namespace SurveyScreensTesting

@@ -15,7 +15,7 @@ bool SurveyTypeScreensRegistered();
 
 namespace {
 
-using namespace SurveyScreensTest;
+using namespace SurveyScreensTesting;
 
 const std::string kPoint = "Stng/Common/Survey/PointSurvey/";
 const std::string kFavourites = "Stng/Common/Survey/FavouriteCodes/";
@@ -23,7 +23,7 @@ const std::string kFavourites = "Stng/Common/Survey/FavouriteCodes/";
 const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
                          RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
 
-class SurveyTypeScreensTest : public SurveyScreensTest::SurveyScreensTest {
+class SurveyTypeScreensTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();
