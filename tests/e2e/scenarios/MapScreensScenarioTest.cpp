@@ -27,7 +27,7 @@ const char* const kMapKey = "PressHardwareKey(F2)";
 int Colours(const std::string& png, const fs::path& folder, int x0, int y0, int x1, int y1) {
   const fs::path file = folder / "map-shot.png";
   std::ofstream(file, std::ios::binary) << png;
-  const fs::path script = fs::path(__FILE__).parent_path().parent_path() / "py" / "png_colours.py";
+  const fs::path script = fs::path(E2E_PYTHON_SCRIPTS) / "png_colours.py";
   const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' " +
                               std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1) + " " +
                               std::to_string(y1);

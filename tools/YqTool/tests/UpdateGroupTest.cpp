@@ -38,7 +38,7 @@ TEST_F(UpdateGroupTest, RepoInitOnEmptyRootsLeavesTheCommittedSchema) {
   const fs::path database = root / "nand" / "YQ Data" / "UpdateService" / "Application.db3";
   std::string schema;
   ASSERT_EQ(Run("sqlite3 " + P(database) + " .schema", &schema), 0);
-  const fs::path sql = fs::path(__FILE__).parent_path() / "../../../src/SoftwareUpdate/Repository/sql/Application.sql";
+  const fs::path sql = fs::path(YQ_SOURCE_ROOT) / "src/SoftwareUpdate/Repository/sql/Application.sql";
   EXPECT_EQ(schema, Read(sql));
   ASSERT_EQ(Tool("repo-init", &out), 0);
   EXPECT_EQ(out.rfind("ready ", 0), 0u) << out;
