@@ -617,3 +617,8 @@ ScreenBuilder& ColumnsScope::Next() {
   }
   return *builder_;
 }
+
+// Screens outside this file add these kinds through the header's AddControl; an optimised build
+// emits no implicit copy of the caption step for them, so it is made here once.
+template void ScreenBuilder::ApplyCaption<CKP4ButtonControl>(CKP4ButtonControl*, const TranslatedText&);
+template void ScreenBuilder::ApplyCaption<CKP4LabelControl>(CKP4LabelControl*, const TranslatedText&);
