@@ -6,6 +6,17 @@ if(YQ_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${YQ_CCACHE})
 endif()
 
+# The default linker spends most of a test build's last minutes on the sanitizer programs' debug
+# information; lld links the same programs several times faster. YQ_LLD=OFF keeps the default.
+option(YQ_LLD "Link with lld where the compiler can use it" ON)
+if(YQ_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld YQ_HAVE_LLD)
+  if(YQ_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 add_library(yq_warnings INTERFACE)
 target_compile_options(yq_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
 if(YQ_WERROR)

@@ -15,15 +15,20 @@ export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_fi
 # The cheapest check first: a folder that includes a higher one fails before anything is built.
 python3 "$top/scripts/check-include-direction.py"
 t1=$(now)
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYQ_SANITIZE=ON -DYQ_WERROR=ON >/dev/null
+# Line tables (-g1) are all a sanitizer report needs for file and line; full debug information
+# would nearly double the objects the build writes and the linker reads.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  -DYQ_SANITIZE=ON -DYQ_WERROR=ON -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
 t2=$(now)
 cmake --build "$build" -j "$jobs"
 # The tree also builds with clang (warnings as errors), so clang's sanitizers and fuzzers stay
-# usable; this build is compiled only, its tests are not run. YQ_CLANG_CHECK=0 skips it.
+# usable; this build is compiled only, its tests are not run, so it carries no debug information.
+# The benchmarks are built here rather than in the sanitizer build above, which never runs them.
+# YQ_CLANG_CHECK=0 skips it.
 if [[ "${YQ_CLANG_CHECK:-1}" != 0 ]] && command -v clang++ >/dev/null; then
   clang_build=${YQ_CLANG_BUILD_DIR:-$top/build/clang}
-  CC=clang CXX=clang++ cmake -S "$top" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYQ_WERROR=ON \
-    -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
+  CC=clang CXX=clang++ cmake -S "$top" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON >/dev/null
   cmake --build "$clang_build" -j "$jobs" >"$clang_build/build.log" 2>&1 ||
     { grep -E "error|FAILED" "$clang_build/build.log" | head -40; echo "clang build failed"; exit 1; }
   echo "clang build: every target compiles"

@@ -1,15 +1,20 @@
 // A schedule end to end: "Schedule_1" set to "Start Survey" at 10:02 UTC on every weekday. The
-// program takes its clock from the board, whose scenario starts at 10:00:00 UTC, so when 10:02
-// comes the program shows the action screen and starts the survey on the simulated board; the
-// Schedule screen shows the row.
+// program takes its clock from the board, whose scenario here starts at 10:01:00 UTC, so when
+// 10:02 comes the program shows the action screen and starts the survey on the simulated board;
+// the Schedule screen shows the row.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "E2eSession/E2eSession.h"
 
@@ -17,10 +22,26 @@ namespace {
 
 constexpr int kActionScreen = 2;
 constexpr int kScheduleScreen = 291;
-// The board scenario starts at 10:00:00 UTC; two minutes leave time for a sanitizer build's start.
+// The board starts at 10:01:00 UTC. A schedule read during its own minute waits for the next
+// day, so the program has that one minute to come up (a sanitizer build on a busy machine takes
+// well under it); any later start only makes the run longer.
 constexpr int kDueHour = 10;
 constexpr int kDueMinute = 2;
-constexpr int kDueWaitSeconds = 200;
+constexpr const char* kBoardStart = "start 2024-03-01T10:01:00Z";
+constexpr int kDueWaitSeconds = 140;
+
+// The fixed-rover scenario with the start line moved; the file is kept in the test's temporary
+// folder and named after the process, so parallel runs do not share it.
+std::filesystem::path LateStartScenario() {
+  const std::filesystem::path source = std::filesystem::path(E2E_BOARD_SCENARIO).parent_path() / "static-fixed.txt";
+  std::ifstream in(source);
+  std::ostringstream text;
+  for (std::string line; std::getline(in, line);) text << (line.rfind("start ", 0) == 0 ? kBoardStart : line) << '\n';
+  const std::filesystem::path target =
+      std::filesystem::temp_directory_path() / ("ontime-scenario-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(target) << text.str();
+  return target;
+}
 
 class OnTimeScenario : public ::testing::Test {
  protected:
@@ -28,6 +49,7 @@ class OnTimeScenario : public ::testing::Test {
     if (session_) {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
+    if (!scenario_.empty()) std::filesystem::remove(scenario_);
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   std::string Value(const std::string& control, const std::string& property) {
@@ -45,12 +67,14 @@ class OnTimeScenario : public ::testing::Test {
   }
 
   std::unique_ptr<E2e::E2eSession> session_;
+  std::filesystem::path scenario_;
 };
 
 TEST_F(OnTimeScenario, AStartSurveyScheduleShowsTheActionScreenAndStartsTheSurveyInItsMinute) {
   const std::string group = "Stng/Time/OnTime/Schedule_1/";
   E2e::SessionOptions options;
-  options.boardScenario = "static-fixed.txt";
+  scenario_ = LateStartScenario();
+  options.boardScenario = scenario_.string();
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on",
                       "Stng/Gnss/Duration/Delay=0",
                       "Stng/Time/SystemTime/Type=UTC",
