@@ -3,8 +3,9 @@
 #   yq_add_library(NAME [SHARED] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE_DIRS ...])
 #     A static library (or a shared one) whose public include root is the folder's parent unless
 #     INCLUDE_DIRS says otherwise.
-#   yq_add_test(NAME SOURCES ... [LIBS ...])
-#     One GoogleTest executable of a module; every test case is registered with ctest.
+#   yq_add_test(NAME SOURCES ... [LIBS ...] [COST N])
+#     One GoogleTest executable of a module; every test case is registered with ctest. COST marks
+#     an executable of slow cases (processes, simulators): a parallel run starts them first.
 #   yq_add_benchmark(NAME SOURCES ... [LIBS ...])
 #     A Google Benchmark executable; benchmarks are built but never run by ctest.
 #   yq_embed_text(TARGET HEADER <name.h> SYMBOL <name> FILE <path>)
@@ -27,7 +28,7 @@ function(yq_add_test name)
   if(NOT YQ_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "COST" "SOURCES;LIBS" ${ARGN})
   # A module whose tests are still being written (a glob that finds nothing) configures anyway.
   if(NOT A_SOURCES)
     message(STATUS "${name}: no test sources yet")
@@ -36,8 +37,11 @@ function(yq_add_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} GTest::gmock GTest::gtest_main)
   # Discovery at test time keeps the build from running every test binary once more.
+  if(A_COST)
+    set(cost PROPERTIES COST ${A_COST})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${cost})
 endfunction()
 
 function(yq_add_benchmark name)
