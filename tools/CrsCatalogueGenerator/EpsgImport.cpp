@@ -16,8 +16,10 @@
 #include <boost/algorithm/string/predicate.hpp>
 
 #include "CatalogueSchemaSql.h"
+#include "CountryRegionsTsv.h"
 #include "AreaOfUse.h"
 #include "ModelVocabulary.h"
+#include "RegionalGroups.h"
 #include "ShiftRanking.h"
 #include "Sqlite.h"
 #include "SystemIds.h"
@@ -108,7 +110,7 @@ class CatalogueWriter {
   }
   void system(const std::string& id, const std::string& base, const char* type, const std::string& axes,
               const std::string& projection, const std::string& ellipsoid, const std::string& meridian,
-              const char* group, const std::string& area, const std::string& name) {
+              const std::string& group, const std::string& area, const std::string& name) {
     system_.bind(1, id)
         .bind(2, base)
         .bind(3, std::string(type))
@@ -164,12 +166,13 @@ void writeFixedRows(CatalogueWriter& writer) {
       "insert into CoordinateSystemGroups values('GRP_ROOT', '', '', 0, '', '', ''),"
       " ('GRP_WORLD', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_CONTINENTS', 'GRP_ROOT', '', 0, '', '', ''),"
       " ('GRP_GEODETIC', 'GRP_WORLD', '', 0, '', '', ''), ('GRP_GEOCENTRIC', 'GRP_WORLD', '', 0, '', '', ''),"
-      " ('GRP_WGS84_UTM', 'GRP_WORLD', '', 0, '', '', ''),"
+      " ('GRP_WGS84_UTM', 'GRP_WORLD', '', 0, '', '', ''), ('GRP_WORLD_PROJECTED', 'GRP_WORLD', '', 0, '', '', ''),"
       " ('GRP_PROJECTED', 'GRP_ROOT', '', 0, '', '', ''), ('GRP_VERTICAL', 'GRP_ROOT', '', 0, '', '', '');");
   writer.name("GRP_ROOT", "Coordinate systems");
   writer.name("GRP_WORLD", "World");
   writer.name("GRP_CONTINENTS", "Continents");
   writer.name("GRP_WGS84_UTM", "WGS 84 / UTM");
+  writer.name("GRP_WORLD_PROJECTED", "World projections");
   writer.name("GRP_GEODETIC", "Geodetic systems");
   writer.name("GRP_GEOCENTRIC", "Earth-centred systems");
   writer.name("GRP_PROJECTED", "Projected systems");
@@ -217,6 +220,7 @@ void writeEllipsoidsAndMeridians(SqliteDatabase& epsg, const UnitTable& units, C
 struct WrittenArea {
   std::string id;                  // empty when the object has no area of use
   std::optional<AreaOfUse> bounds;  // degrees
+  std::string name;                 // EPSG's name of the area
 };
 
 // The first area of use of an object, written as a GeographicAreas row (radians).
@@ -234,7 +238,7 @@ WrittenArea writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char*
   const AreaOfUse bounds{usage.real(2), usage.real(3), usage.real(4), usage.real(5)};
   writer.area(id, bounds.south * toRadians, bounds.north * toRadians, bounds.west * toRadians,
               bounds.east * toRadians, usage.text(1));
-  return WrittenArea{id, bounds};
+  return WrittenArea{id, bounds, usage.text(1)};
 }
 
 // The geographic systems taken, by EPSG code, with their areas of use (degrees).
@@ -274,11 +278,25 @@ struct ConversionParameter {
 };
 
 // The WGS 84 UTM zones (EPSG 32601-32660 north, 32701-32760 south) are world-wide and have a
-// group of their own under "GRP_WORLD"; every other projected system stays in "GRP_PROJECTED".
-const char* ProjectedGroup(const std::string& code) {
+// group of their own under "GRP_WORLD", as have the other systems for the whole world; a system
+// of a country or continent the country table knows is in that country's or continent's group;
+// every other projected system stays in "GRP_PROJECTED".
+std::string ProjectedGroup(const std::string& code, const std::string& areaName, RegionalGroups& regions) {
   const long number = std::strtol(code.c_str(), nullptr, 10);
   const bool utm = (number >= 32601 && number <= 32660) || (number >= 32701 && number <= 32760);
-  return utm ? "GRP_WGS84_UTM" : "GRP_PROJECTED";
+  if (utm) return "GRP_WGS84_UTM";
+  if (areaName == "World" || areaName.rfind("World ", 0) == 0) return "GRP_WORLD_PROJECTED";
+  const std::string regional = regions.GroupOfArea(areaName);
+  return regional.empty() ? std::string("GRP_PROJECTED") : regional;
+}
+
+void writeRegionalGroups(const RegionalGroups& regions, CatalogueWriter& writer) {
+  GeneratorStatement group(writer.database(),
+                           "insert into CoordinateSystemGroups values(?1, ?2, '', 0, '', '', '')");
+  for (const RegionalGroups::Group& g : regions.UsedGroups()) {
+    group.bind(1, g.id).bind(2, g.parent).run();
+    writer.name(g.id, g.name);
+  }
 }
 
 bool swissForm(const std::vector<ConversionParameter>& parameters, const UnitTable& units) {
@@ -322,7 +340,7 @@ GridAxes gridAxes(GeneratorStatement& axes, const std::string& csAuthority, cons
 }
 
 void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const GeodeticAreas& geodetic,
-                           CatalogueWriter& writer, ImportSummary& summary) {
+                           RegionalGroups& regions, CatalogueWriter& writer, ImportSummary& summary) {
   std::string sql =
       "select p.code, p.name, p.geodetic_crs_code, c.code, c.name, c.method_code, "
       "p.coordinate_system_auth_name, p.coordinate_system_code";
@@ -412,10 +430,12 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const G
         writer.value(conversion, method->modelId, parameter, value);
     }
     const std::string code = rows.text(0);
-    const std::string area = writeArea(epsg, writer, "projected_crs", code).id;
+    const WrittenArea written = writeArea(epsg, writer, "projected_crs", code);
+    const std::string& area = written.id;
+    const std::string group = ProjectedGroup(code, written.name, regions);
     if (metres) {
       writer.system(CatalogueIds::projected(code), CatalogueIds::geodetic(geodeticCode), "GRID",
-                    axesOfSystem.name, conversion, ellipsoid, meridian, ProjectedGroup(code), area, rows.text(1));
+                    axesOfSystem.name, conversion, ellipsoid, meridian, group, area, rows.text(1));
       ++summary.projectedSystems;
       continue;
     }
@@ -424,7 +444,7 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const G
     // catalogue row.
     const std::string inMetres = CatalogueIds::projectedInMetres(code);
     writer.system(inMetres, CatalogueIds::geodetic(geodeticCode), "GRID", axesOfSystem.name, conversion,
-                  ellipsoid, meridian, "GRP_PROJECTED", area, rows.text(1) + " (metres)");
+                  ellipsoid, meridian, group, area, rows.text(1) + " (metres)");
     const std::string unitChange = CatalogueIds::unitChange(axesOfSystem.uom);
     if (writtenUnitChanges.insert(unitChange).second) {
       writer.transformation(unitChange, kUnitOfMeasureModel, std::string(), std::string(), std::string(), false,
@@ -437,7 +457,7 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const G
       for (const auto& [parameter, value] : scale) writer.value(unitChange, kUnitOfMeasureModel, parameter, value);
     }
     writer.system(CatalogueIds::projected(code), inMetres, "GRID", axesOfSystem.name, unitChange, ellipsoid,
-                  meridian, "GRP_PROJECTED", area, rows.text(1));
+                  meridian, group, area, rows.text(1));
     ++summary.projectedSystemsInOtherUnits;
   }
 }
@@ -660,7 +680,9 @@ ImportSummary writeCatalogueFromEpsg(const std::string& projDatabasePath, const 
       writeFixedRows(writer);
       writeEllipsoidsAndMeridians(epsg, units, writer);
       const GeodeticAreas geodetic = writeGeodeticSystems(epsg, writer, summary);
-      writeProjectedSystems(epsg, units, geodetic, writer, summary);
+      RegionalGroups regions(kCountryRegionsTsv);
+      writeProjectedSystems(epsg, units, geodetic, regions, writer, summary);
+      writeRegionalGroups(regions, writer);
       writeDatumShifts(epsg, units, geodetic, grids, writer, summary);
       if (!grids.egm96File.empty()) writeEgm96(epsg, writer, grids.egm96File, summary);
     }

@@ -7,6 +7,7 @@
 #include "Core/Events/CoreEventHub.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
+#include "DeviceManager/PowerStatisticsSampler.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
@@ -127,6 +128,10 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     host.bluetooth = ProgramBluetoothFactory();
     host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);
     devices_->Init(std::move(host));
+    WQKP4DeviceManager* sampled = devices_.get();
+    powerSampler_ = std::make_unique<PowerStatisticsSampler>(sampled->GetSystemState().GetPowerHistory(),
+                                                             [sampled] { return ReadPowerQuantities(*sampled); });
+    powerSampler_->Start(std::chrono::seconds(1));
     InstallEnvironmentMeasurementService(*devices_);
     StartNetworkServices();
     DeviceServices services;
@@ -172,6 +177,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     if (closed_) return;
     closed_ = true;
     SetDeviceServices(DeviceServices{});
+    powerSampler_.reset();
     RemoveEnvironmentMeasurementService();
     Core::SetGnssReceiverLink(nullptr);
     Core::SetReceiverPortHost(nullptr);
@@ -208,6 +214,8 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   std::unique_ptr<NetworkServicesHost> network_;
   std::unique_ptr<NetworkServiceManagerHost> services_;
   std::unique_ptr<ProgramCommDevices> comm_;
+  // The power statistics screen's history, read once a second while the devices are open.
+  std::unique_ptr<PowerStatisticsSampler> powerSampler_;
   GnssLink link_;
   DeviceManagerReceiverPortHost portHost_;
   DeviceManagerAudioOutput audio_;

@@ -1,12 +1,20 @@
 // Choosing a coordinate system as a user does: from the favourites to the catalogue, a WGS 84
 // UTM zone picked by its id, its transformation from the tool, "Add to Favorites", and the new
-// favourite selected; the favourites database then holds it as the selected system.
+// favourite selected; the favourites database then holds it as the selected system, and its
+// script converts WGS 84 points as PROJ's cs2cs does. Then a localization: a WGS 84 layer and a
+// local layer made by the tool, paired on "Localization Points", saved as "Site" and converting
+// the WGS side onto the local one.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 
 #include "E2eSession/E2eSession.h"
 
@@ -15,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFavorites = 92, kCoordinateSystem = 61, kSelection = 62, kCompound = 57, kTransformation = 415;
+constexpr int kMapLayers = 196, kLocalizationPoints = 179, kLocalization = 178;
 
 std::string Output(const std::string& command) {
   std::string out;
@@ -35,6 +44,73 @@ std::string FirstValue(const std::string& json) {
   return end == std::string::npos ? std::string() : json.substr(first + 1, end - first - 1);
 }
 
+// Three numbers of a line, in order; empty when the line has fewer.
+std::vector<double> Numbers(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<double> numbers(3);
+  for (double& n : numbers)
+    if (!(in >> n)) return {};
+  return numbers;
+}
+
+// The transformation script to a file of the device root, for `yq-tool cs convert`.
+fs::path WriteScript(const fs::path& root, const std::string& name, const std::string& script) {
+  const fs::path path = root / name;
+  std::ofstream(path) << script;
+  return path;
+}
+
+// The local grid of the localization fixture: a known similarity (1 degree, scale 1.0001, shift)
+// of the stereographic plane at the points' centre (PROJ's "stere", through `proj`), with
+// sub-millimetre noise on the local side.
+constexpr double kDeg = 0.017453292519943295;
+constexpr double kRotation = 1.0 * kDeg, kScale = 1.0001;
+struct FixturePoint {
+  const char* wgsName;
+  double latitude, longitude, height;
+  const char* localName;
+  double noiseNorth, noiseEast;
+};
+const FixturePoint kFixture[] = {
+    {"W1", 47.4900, 19.0400, 120.0, "P5", 0.0003, -0.0002}, {"W2", 47.5150, 19.0450, 131.0, "P3", -0.0002, 0.0001},
+    {"W3", 47.5080, 19.0700, 125.0, "P1", 0.0001, 0.0003},  {"W4", 47.4850, 19.0650, 118.0, "P4", -0.0003, -0.0001},
+    {"W5", 47.5010, 19.0300, 140.0, "P2", 0.0002, 0.0002},
+};
+bool KnownLocal(const FixturePoint& p, double& north, double& east, double& up) {
+  char command[200];
+  std::snprintf(command, sizeof command,
+                "echo '%.10f %.10f' | proj +proj=stere +lat_0=47.5 +lon_0=19.05 +k=1 +ellps=WGS84 -f %%.6f", p.longitude,
+                p.latitude);
+  std::istringstream plane(Output(command));
+  double e = 0, n = 0;
+  if (!(plane >> e >> n)) return false;
+  north = 1000.0 + kScale * (n * std::cos(kRotation) + e * std::sin(kRotation)) + p.noiseNorth;
+  east = 2000.0 + kScale * (e * std::cos(kRotation) - n * std::sin(kRotation)) + p.noiseEast;
+  up = p.height + 5.0;
+  return true;
+}
+
+fs::path DataFolder(const fs::path& root) { return root / "Mounted Volume" / "YQ Data"; }
+
+// The map "Site" made current, its layer 0 in WGS 84 and layer 1 in a local grid, each with the
+// fixture's points, all through the tool's map commands.
+bool MakeLocalizationLayers(const fs::path& root) {
+  const std::string maps = "maps --data '" + DataFolder(root).string() + "' ";
+  if (E2e::E2eSession::RunTool(root, maps + "layer-cs Site 0 CSG_WGS_84 geodetic") != 0 ||
+      E2e::E2eSession::RunTool(root, maps + "layer-cs Site 1 CSL_LOCAL_SITE local") != 0)
+    return false;
+  char line[256];
+  for (const FixturePoint& p : kFixture) {
+    double n = 0, e = 0, h = 0;
+    if (!KnownLocal(p, n, e, h)) return false;
+    std::snprintf(line, sizeof line, "layer-point Site 0 %s %.10f %.10f %.4f", p.wgsName, p.latitude, p.longitude, p.height);
+    if (E2e::E2eSession::RunTool(root, maps + line) != 0) return false;
+    std::snprintf(line, sizeof line, "layer-point Site 1 %s %.5f %.5f %.4f", p.localName, n, e, h);
+    if (E2e::E2eSession::RunTool(root, maps + line) != 0) return false;
+  }
+  return true;
+}
+
 class CoordinateSystemScenario : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -42,8 +118,8 @@ class CoordinateSystemScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  void StartSession() {
-    session_ = std::make_unique<E2e::E2eSession>();
+  void StartSession(E2e::SessionOptions options = {}) {
+    session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   }
@@ -97,6 +173,73 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
   EXPECT_EQ(Output("sqlite3 '" + favorites.string() +
                    "' \"select CoordinateSystemID from CoordinateSystemsFavorites where Selected=1\""),
             "CSP_EPSG_32631\n");
+
+  // The selected favourite's script converts as PROJ does, to the millimetre.
+  const std::string script = Output("sqlite3 '" + favorites.string() +
+                                    "' \"select XmlScript from CoordinateSystemsFavorites where Selected=1\"");
+  const fs::path scriptFile = WriteScript(session_->DeviceRoot(), "utm31.xml", script);
+  const double points[][3] = {{48.8566, 2.3522, 35.0}, {43.2965, 5.3698, 12.5}, {51.2194, 4.4025, 0.0}};
+  for (const auto& p : points) {
+    char args[160];
+    std::snprintf(args, sizeof args, "%.6f %.6f %.4f", p[0], p[1], p[2]);
+    const std::vector<double> program = Numbers(
+        E2e::E2eSession::ToolOutput(session_->DeviceRoot(), "cs convert --script '" + scriptFile.string() + "' " + args));
+    const std::vector<double> proj =
+        Numbers(Output(std::string("echo '") + args + "' | cs2cs -f %.6f EPSG:4326 EPSG:32631"));
+    ASSERT_EQ(program.size(), 3u) << args;
+    ASSERT_EQ(proj.size(), 3u) << "cs2cs (proj-bin) did not answer";
+    // The grid's coordinates are northing then easting; cs2cs gives easting then northing.
+    EXPECT_NEAR(program[0], proj[1], 0.001) << args;
+    EXPECT_NEAR(program[1], proj[0], 0.001) << args;
+  }
+}
+
+TEST_F(CoordinateSystemScenario, TwoLayersLocalizedAndSavedConvertOntoTheLocalGrid) {
+  E2e::SessionOptions options;
+  options.prepareRoot = &MakeLocalizationLayers;
+  StartSession(std::move(options));
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(\"Map Layers\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapLayers);
+  // Every layer starts shown: the other eight are unticked, leaving the pair.
+  for (int layer = 2; layer < 10; ++layer) ASSERT_TRUE(session_->Tap("ShowCheckBox:" + std::to_string(layer)).Ok());
+  session_->Shot("196-e2e-pair");
+  ASSERT_TRUE(session_->Tap("Localize selected 2 layers").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kLocalizationPoints);
+  session_->Shot("179-e2e-paired");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Localize";
+  ASSERT_EQ(session_->CurrentScreenId(), kLocalization);
+  ASSERT_TRUE(session_->EnterString("LocalSystemName", "Site").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kLocalization);
+  session_->Shot("178-e2e-site");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Save";
+  ASSERT_EQ(session_->CurrentScreenId(), kFavorites);
+  session_->Shot("92-e2e-site");
+
+  const fs::path favorites = session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "Favorites.db3";
+  EXPECT_EQ(Output("sqlite3 '" + favorites.string() +
+                   "' \"select CompoundName from CoordinateSystemsFavorites where Selected=1\""),
+            "Site\n");
+  // The local layer refers to the saved system now, and its script takes the WGS side onto the
+  // local points.
+  const fs::path map = DataFolder(session_->DeviceRoot()) / "Maps" / "Site" / "data.db3";
+  const std::string script = Output("sqlite3 '" + map.string() +
+                                    "' \"select s.Transform from Layers l join CoordSystems s on s.ID=l.CoordSysID "
+                                    "where l.LayerNum=1\"");
+  ASSERT_NE(script.find("<"), std::string::npos) << "the local layer has no script: " << script;
+  const fs::path scriptFile = WriteScript(session_->DeviceRoot(), "site.xml", script);
+  for (const FixturePoint& p : kFixture) {
+    char args[160];
+    std::snprintf(args, sizeof args, "%.10f %.10f %.4f", p.latitude, p.longitude, p.height);
+    const std::vector<double> local = Numbers(
+        E2e::E2eSession::ToolOutput(session_->DeviceRoot(), "cs convert --script '" + scriptFile.string() + "' " + args));
+    ASSERT_EQ(local.size(), 3u) << args;
+    double n = 0, e = 0, h = 0;
+    ASSERT_TRUE(KnownLocal(p, n, e, h)) << "proj (proj-bin) did not answer";
+    EXPECT_NEAR(local[0], n, 0.001) << p.wgsName;
+    EXPECT_NEAR(local[1], e, 0.001) << p.wgsName;
+    EXPECT_NEAR(local[2], h, 0.001) << p.wgsName;
+  }
 }
 
 }  // namespace

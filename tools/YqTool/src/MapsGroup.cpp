@@ -1,4 +1,5 @@
 #include "MapsGroup.h"
+#include "MapsLayerCommands.h"
 #include "MapsStoreCommands.h"
 
 #include <algorithm>
@@ -25,13 +26,36 @@ const char* const kMapsUsage =
     "       add-point <map> <name> <lat> <lon> <h> | points <map> | members <map> | map-of <point id> |\n"
     "       link <map> --new-polyline <name> <point>... | rename-map <old> <new> [<brief>] |\n"
     "       delete-map <map> | orm-read <map folder> | codes list | codes add <name> [<symbol>] |\n"
-    "       codes find <text>]";
-
-namespace {
+    "       codes find <text> | layers <map> | layer-cs <map> <layer> <system> geodetic|grid|local |\n"
+    "       layer-point <map> <layer> <name> <r1> <r2> <r3>]";
 
 using namespace _MapAnticorruptionLayer_;
 using MapAccess::ExecuteMapCommand;
 using MapAccess::GetMapCommandFactory;
+
+// The map made current through the commands; made first when it does not exist yet.
+bool UseMap(const std::string& mapName, std::ostream& err) {
+  auto factory = GetMapCommandFactory();
+  const std::wstring name = Util::Utf8ToWide(mapName);
+  boost::shared_ptr<MapObject> existing;
+  const bool known = ExecuteMapCommand(factory->GetCurMapCommands()->ReadMap_byName(name, &existing));
+  const bool chosen = known ? ExecuteMapCommand(factory->GetCurMapCommands()->ChooseCurMapByName(name))
+                            : ExecuteMapCommand(factory->GetMapCommands()->AddMap(name, name));
+  if (!chosen) err << "map " << mapName << " cannot be made current\n";
+  return chosen;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stod(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+namespace {
 
 // Takes "--data <folder>" out of the arguments and points the data folder at it.
 bool TakeDataFolder(Arguments& args, std::ostream& err) {
@@ -139,18 +163,6 @@ int Fill(const std::string& mapName, int count, std::ostream& out, std::ostream&
   return 0;
 }
 
-// The map made current through the commands; made first when it does not exist yet.
-bool UseMap(const std::string& mapName, std::ostream& err) {
-  auto factory = GetMapCommandFactory();
-  const std::wstring name = Util::Utf8ToWide(mapName);
-  boost::shared_ptr<MapObject> existing;
-  const bool known = ExecuteMapCommand(factory->GetCurMapCommands()->ReadMap_byName(name, &existing));
-  const bool chosen = known ? ExecuteMapCommand(factory->GetCurMapCommands()->ChooseCurMapByName(name))
-                            : ExecuteMapCommand(factory->GetMapCommands()->AddMap(name, name));
-  if (!chosen) err << "map " << mapName << " cannot be made current\n";
-  return chosen;
-}
-
 // Layer 0 of the current map, where the tool puts what it makes.
 bool FirstLayer(ObjectID& layer, std::ostream& err) {
   boost::shared_ptr<std::vector<LayerObject>> layers;
@@ -160,16 +172,6 @@ bool FirstLayer(ObjectID& layer, std::ostream& err) {
   }
   layer.Set(layers->front().ID.Value);
   return true;
-}
-
-bool ParseNumber(const std::string& text, double& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stod(text, &used);
-    return used == text.size();
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 int AddPoint(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -364,6 +366,9 @@ int RunMapsGroup(const Arguments& given, std::ostream& out, std::ostream& err) {
     rc = RenameMap(args, err);
   } else if (args[0] == "delete-map" && args.size() == 2) {
     rc = DeleteMap(args[1], err);
+  } else if (args[0] == "layers" || args[0] == "layer-cs" || args[0] == "layer-point") {
+    rc = RunMapsLayerCommand(args, out, err);
+    if (rc == 2) err << "usage: yq-tool " << kMapsUsage << "\n";
   } else if (args[0] == "orm-read" || args[0] == "codes") {
     rc = args[0] == "orm-read" ? RunMapsOrmRead(args, out, err) : RunMapsCodes(args, out, err);
     if (rc == 2) err << "usage: yq-tool " << kMapsUsage << "\n";

@@ -27,4 +27,9 @@ extern const char* const kMapsUsage;
 
 int RunMapsGroup(const Arguments& args, std::ostream& out, std::ostream& err);
 
+// The map made current through the commands; made first when it does not exist yet.
+bool UseMap(const std::string& mapName, std::ostream& err);
+// The whole text as a number.
+bool ParseNumber(const std::string& text, double& value);
+
 }  // namespace YqTool

@@ -2,6 +2,7 @@
 
 #include "AntennaGroup.h"
 #include "CameraGroup.h"
+#include "CsGroup.h"
 #include "MediaGroup.h"
 #include "DevicesGroup.h"
 #include "FnGroup.h"
@@ -27,6 +28,7 @@ const std::vector<ToolGroup>& ToolGroups() {
       {"antenna", kAntennaUsage, &RunAntennaGroup},
       {"camera", kCameraUsage, &RunCameraGroup},
       {"media", kMediaUsage, &RunMediaGroup},
+      {"cs", kCsUsage, &RunCsGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},
       {"fn", kFnUsage, &RunFnGroup},
       {"guidance", kGuidanceUsage, &RunGuidanceGroup},

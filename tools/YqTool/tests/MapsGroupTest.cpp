@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,44 @@ TEST_F(MapsGroupEndToEndTest, RenameAndDeleteAnswerWithTheirExitCode) {
   EXPECT_EQ(0, Maps("delete-map New").exitCode);
   EXPECT_NE(0, Maps("delete-map New").exitCode);
   EXPECT_EQ("", Maps("").out);
+}
+
+// A WGS 84 layer and a local layer with a point each, as the localization's fixtures are made.
+TEST_F(MapsGroupEndToEndTest, LayersTakeTheirSystemAndPointsInIt) {
+  ASSERT_EQ(0, Maps("init").exitCode);
+  const ToolRun wgs = Maps("layer-cs Site 0 CSG_WGS_84 geodetic");
+  ASSERT_EQ(0, wgs.exitCode);
+  const ToolRun local = Maps("layer-cs Site 1 CSL_LOCAL_SITE local");
+  ASSERT_EQ(0, local.exitCode);
+  EXPECT_EQ(0, Maps("layer-point Site 0 W1 47.49 19.04 120").exitCode);
+  EXPECT_EQ(0, Maps("layer-point Site 1 P5 1234.5 -2345.25 125").exitCode);
+
+  const ToolRun layers = Maps("layers Site");
+  ASSERT_EQ(0, layers.exitCode);
+  std::istringstream lines(layers.out);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_NE(rows[0].find("\tCSG_WGS_84\tgeodetic"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[1].find("\tCSL_LOCAL_SITE\tlocal"), std::string::npos) << rows[1];
+
+  MapsDbTest::FileLook data(temp.Path() / "data" / "Maps" / "Site" / "data.db3");
+  // Each point is on its layer, in that layer's system, with its coordinates as given.
+  EXPECT_EQ("P5", data.Text("SELECT o.Name FROM GeometryObjects o JOIN Layers l ON o.Layer=l.ID JOIN Coords c ON "
+                            "c.GeomObjID=o.ID AND c.CoordSysID=l.CoordSysID JOIN CoordSystems s ON s.ID=l.CoordSysID "
+                            "WHERE s.Sys='CSL_LOCAL_SITE' AND c.R2=-2345.25"));
+  EXPECT_EQ(1, data.Int("SELECT COUNT(*) FROM GeometryObjects o JOIN Coords c ON c.GeomObjID=o.ID JOIN CoordSystems s "
+                        "ON s.ID=c.CoordSysID WHERE o.Name='W1' AND s.Sys='CSG_WGS_84'"));
+}
+
+TEST_F(MapsGroupEndToEndTest, LayerCommandsRefuseWhatTheyCannotPlace) {
+  ASSERT_EQ(0, Maps("init").exitCode);
+  EXPECT_EQ(2, Maps("layer-cs Site 0 CSG_WGS_84 polar").exitCode);
+  EXPECT_EQ(1, Maps("layer-cs Site 10 CSG_WGS_84 geodetic").exitCode);
+  EXPECT_EQ(1, Maps("layer-cs Site x CSG_WGS_84 geodetic").exitCode);
+  EXPECT_EQ(2, Maps("layer-point Site 1 P1 1 2 three").exitCode);
+  EXPECT_EQ(2, Maps("layer-point Site 1 \"$(printf 'P\\t1')\" 1 2 3").exitCode) << "a control character";
+  EXPECT_EQ(2, Maps("layers").exitCode);
 }
 
 }  // namespace

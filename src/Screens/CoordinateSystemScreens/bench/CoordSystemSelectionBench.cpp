@@ -1,4 +1,4 @@
-// The selection panel's loading of the largest group of the generated catalogue ("GRP_PROJECTED"):
+// The selection panel's loading of the largest group of the generated catalogue (the country group "GRP_USA"):
 // both statements, the display names and the sort, with the bytes the entry lists hold.
 
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@ std::size_t Bytes(const CoordSystemScreens::GroupEntries& entries) {
 void LargestGroupLoad(benchmark::State& state) {
   CoordinateSystemCommunication::CSDataBase::SetPath(L"" CATALOGUE_FILE);
   CoordinateSystemCommunication::CSDataBase::Release();
-  const CoordSystems::CSObjectKey group = CoordSystems::CSObjectKey::Group(L"GRP_PROJECTED");
+  const CoordSystems::CSObjectKey group = CoordSystems::CSObjectKey::Group(L"GRP_USA");
   std::size_t count = 0, bytes = 0;
   for (auto _ : state) {
     const CoordSystemScreens::GroupEntries entries = CoordSystemScreens::LoadGroupEntries(group, L"en-US");

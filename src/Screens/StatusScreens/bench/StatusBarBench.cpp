@@ -1,7 +1,8 @@
 // The status bar's once-a-second work at 800 x 480 through the program's headless EGL wrapper,
 // over the real settings model: one update pass of the ten buttons with nothing changed, every
 // button laid out again with the frame's redraw, and the satellites pop-up's refresh with 60
-// satellites.
+// satellites; the battery screen's frame with its graph of 5000 records (all thirteen quantities,
+// one or all four value kinds) against the same frame with an empty history.
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,13 @@
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
+#include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+#include "Screens/StatusScreens/PowerStatQuantities.h"
+#include "Screens/StatusScreens/StatisticGraph.h"
 #include "Screens/StatusScreens/SatelliteListEpoch.h"
 #include "Screens/StatusScreens/tests/TestStatusDevices.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Settings/Views/ValueTextFunctions.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -119,5 +124,41 @@ void SatellitesRefresh(benchmark::State& state) {
   });
 }
 BENCHMARK(SatellitesRefresh)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// 227's whole frame drawn with range(0) records in the history, every quantity shown in the
+// first range(1) value kinds (1: the instant values, 4: all): the graph's share is the difference
+// to the run with none.
+void BatteryGraphFrame(benchmark::State& state) {
+  WithBar(state, [&state](CGUI& root, ScreenWorld& world, CKP4StatusBar&) {
+    for (const PowerStat::Quantity& quantity : PowerStat::Quantities())
+      Settings::SetValueTextById(quantity.setting, Settings::BoolToValueText(true), 0);
+    for (int kind = 0; kind < 4; ++kind)
+      Settings::SetValueTextById(PowerStat::kKindSettings[kind], Settings::BoolToValueText(kind < state.range(1)), 0);
+    CPowerStatistics& history = GetStatusBarDevices().GetSystemState()->GetPowerHistory();
+    history.Clear();
+    PowerStatRecord record;
+    for (int i = 0; i < state.range(0); ++i) {
+      for (std::size_t q = 0; q < record.values.size(); ++q) {
+        const double v = 5.0 + static_cast<double>((i + static_cast<int>(q) * 37) % 100) / 20.0;
+        record.values[q] = {v, v - 0.2, v + 0.2, v};
+      }
+      history.Add(record);
+    }
+    world.Manager().SwitchToScreen(KP4PowerStatisticScreen::kScreenId, nullptr, 0);
+    auto* screen = dynamic_cast<KP4PowerStatisticScreen*>(world.Manager().GetCurrentBaseScreen());
+    if (!screen || !screen->GetGraph()) {
+      state.SkipWithError("screen 227 was not shown");
+      return;
+    }
+    DrawWholeFrame(root);
+    for (auto _ : state) {
+      screen->GetGraph()->InvalidateArea();
+      DrawWholeFrame(root);
+    }
+    state.counters["dots"] = screen->GetGraph()->GetLastPointCount();
+    history.Clear();
+  });
+}
+BENCHMARK(BatteryGraphFrame)->Args({0, 4})->Args({5000, 1})->Args({5000, 4})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "DeviceManager/PowerStatisticsSampler.h"
+
+#include <cmath>
+#include <limits>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Indices of a record, as the statistics screen names them.
+constexpr std::size_t kBatteryTemperatureLeft = 4, kBatteryTemperatureRight = 5, kExternalVoltage = 7,
+                      kGnssTemperature = 8;
+constexpr std::size_t kBatteryTemperatureChannelA = 6, kBatteryTemperatureChannelB = 7, kExternalInputChannel = 10;
+
+}  // namespace
+
+PowerStatisticsSampler::PowerStatisticsSampler(CPowerStatistics& history, Reader reader, int samplesPerRecord,
+                                               Clock clock)
+    : history_(history), reader_(std::move(reader)), samplesPerRecord_(samplesPerRecord > 0 ? samplesPerRecord : 1),
+      clock_(std::move(clock)) {
+  last_.fill(kNaN);
+}
+
+PowerStatisticsSampler::~PowerStatisticsSampler() { Stop(); }
+
+void PowerStatisticsSampler::Sample() {
+  PowerQuantities reading;
+  reading.fill(kNaN);
+  if (reader_) reading = reader_();
+  for (std::size_t q = 0; q < reading.size(); ++q) {
+    const double v = reading[q];
+    last_[q] = v;
+    if (!std::isfinite(v)) continue;
+    if (count_[q] == 0 || v < min_[q]) min_[q] = v;
+    if (count_[q] == 0 || v > max_[q]) max_[q] = v;
+    sum_[q] += v;
+    ++count_[q];
+  }
+  ++samples_;
+  if (!firstRecordDone_ || samples_ >= samplesPerRecord_) AddRecord();
+}
+
+void PowerStatisticsSampler::AddRecord() {
+  PowerStatRecord record;
+  for (std::size_t q = 0; q < last_.size(); ++q) {
+    if (count_[q] == 0) continue;
+    record.values[q] = {std::isfinite(last_[q]) ? last_[q] : kNaN, min_[q], max_[q], sum_[q] / count_[q]};
+  }
+  record.time = clock_();
+  history_.Add(record);
+  firstRecordDone_ = true;
+  samples_ = 0;
+  count_.fill(0);
+  sum_.fill(0.0);
+}
+
+void PowerStatisticsSampler::Start(std::chrono::milliseconds period) {
+  Stop();
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    stopping_ = false;
+  }
+  worker_ = std::thread([this, period] {
+    std::unique_lock<std::mutex> guard(lock_);
+    while (!stopping_) {
+      guard.unlock();
+      Sample();
+      guard.lock();
+      wake_.wait_for(guard, period, [this] { return stopping_; });
+    }
+  });
+}
+
+void PowerStatisticsSampler::Stop() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+PowerQuantities ReadPowerQuantities(WQKP4DeviceManager& devices) {
+  PowerQuantities quantities;
+  quantities.fill(kNaN);
+  if (WQPowerBoard* board = devices.GetPowerBoard()) {
+    std::array<double, 16> readings{};
+    if (board->IsConnected()) {
+      if (board->GetAnalogReadings(readings)) {
+        quantities[kBatteryTemperatureLeft] = readings[kBatteryTemperatureChannelA] * 0.1;
+        quantities[kBatteryTemperatureRight] = readings[kBatteryTemperatureChannelB] * 0.1;
+        quantities[kExternalVoltage] = readings[kExternalInputChannel] * 0.01;
+      }
+    } else {
+      quantities[kExternalVoltage] = board->GetDummyModel().GetExternalSupply() * 0.01;
+    }
+  }
+  SystemState& state = devices.GetSystemState();
+  if (state.IsGnssBoardReady()) quantities[kGnssTemperature] = state.boardTemperature.load();
+  return quantities;
+}

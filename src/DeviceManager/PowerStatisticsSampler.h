@@ -1,0 +1,64 @@
+#pragma once
+// Fills the power statistics history of the running program: a reading of the power and
+// temperature quantities once a period (a second in the program), and every `samplesPerRecord`
+// readings one record of the window's instant (the last reading), minimum, maximum and average
+// value per quantity; a quantity without any finite reading in the window stays NaN. The first
+// record comes with the first reading, so the statistics screen has a current value at once.
+// Runs on a thread of its own (the power board's answers may take their time-out); Stop wakes and
+// joins it.
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "DeviceManager/CPowerStatistics.h"
+
+class WQKP4DeviceManager;
+
+using PowerQuantities = std::array<double, PowerStatRecord::kQuantities>;
+
+class PowerStatisticsSampler {
+ public:
+  using Reader = std::function<PowerQuantities()>;
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+  static constexpr int kSamplesPerRecord = 60;
+
+  PowerStatisticsSampler(CPowerStatistics& history, Reader reader, int samplesPerRecord = kSamplesPerRecord,
+                         Clock clock = &std::chrono::system_clock::now);
+  ~PowerStatisticsSampler();
+  PowerStatisticsSampler(const PowerStatisticsSampler&) = delete;
+  PowerStatisticsSampler& operator=(const PowerStatisticsSampler&) = delete;
+
+  // One reading into the window; adds the record when the window is full.
+  void Sample();
+
+  void Start(std::chrono::milliseconds period);
+  void Stop();
+
+ private:
+  void AddRecord();
+
+  CPowerStatistics& history_;
+  Reader reader_;
+  int samplesPerRecord_;
+  Clock clock_;
+  PowerQuantities last_{};
+  PowerQuantities min_{}, max_{}, sum_{};
+  std::array<int, PowerStatRecord::kQuantities> count_{};
+  int samples_ = 0;
+  bool firstRecordDone_ = false;
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+// The quantities the device manager's devices give now (NaN where none does): the battery
+// temperatures (analogue channels 6 and 7, tenths of a degree) and the external input (channel
+// 10, hundredths of a volt) of a connected power board, else the external supply the dummy board
+// stands on; the GNSS board's temperature while the board is connected.
+PowerQuantities ReadPowerQuantities(WQKP4DeviceManager& devices);

@@ -1,0 +1,91 @@
+// The power statistics of the running program: readings gathered into records of instant,
+// minimum, maximum and average per quantity.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include "DeviceManager/PowerStatisticsSampler.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Quantity 0 follows the script, quantity 7 is there in every second reading only, the rest never.
+struct ScriptedReadings {
+  std::vector<double> series;
+  std::size_t next = 0;
+  PowerQuantities operator()() {
+    PowerQuantities q;
+    q.fill(kNaN);
+    q[0] = series[next % series.size()];
+    q[7] = next % 2 == 1 ? 12.5 : kNaN;
+    ++next;
+    return q;
+  }
+};
+
+TEST(PowerStatisticsSampler, TheFirstReadingIsARecordThenOneRecordAWindow) {
+  CPowerStatistics history;
+  ScriptedReadings script{{7.0, 7.4, 6.8, 7.2}};
+  const auto at = std::chrono::system_clock::time_point(std::chrono::seconds(1000));
+  PowerStatisticsSampler sampler(history, [&] { return script(); }, 4, [at] { return at; });
+  sampler.Sample();
+  ASSERT_EQ(history.GetCount(), 1u);
+  EXPECT_DOUBLE_EQ(history.GetCurrent().values[0][0], 7.0);
+  EXPECT_EQ(history.GetCurrent().time, at);
+  for (int i = 0; i < 3; ++i) sampler.Sample();
+  EXPECT_EQ(history.GetCount(), 1u) << "the window is not full yet";
+  sampler.Sample();
+  ASSERT_EQ(history.GetCount(), 2u);
+  // The window held 7.4, 6.8, 7.2, 7.0 (the script wraps): instant, minimum, maximum, average.
+  const PowerStatRecord record = history.GetCurrent();
+  EXPECT_DOUBLE_EQ(record.values[0][0], 7.0);
+  EXPECT_DOUBLE_EQ(record.values[0][1], 6.8);
+  EXPECT_DOUBLE_EQ(record.values[0][2], 7.4);
+  EXPECT_DOUBLE_EQ(record.values[0][3], 7.1);
+  // A quantity missing in the last reading has no instant value but keeps the window's others.
+  EXPECT_TRUE(std::isnan(record.values[7][0]));
+  EXPECT_DOUBLE_EQ(record.values[7][1], 12.5);
+  EXPECT_DOUBLE_EQ(record.values[7][3], 12.5);
+  // A quantity never read stays missing in all four.
+  for (double v : record.values[3]) EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(PowerStatisticsSampler, TheThreadSamplesUntilStopped) {
+  CPowerStatistics history;
+  std::mutex lock;
+  std::condition_variable added;
+  const int handle = history.Connect([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    added.notify_all();
+  });
+  ScriptedReadings script{{7.0}};
+  PowerStatisticsSampler sampler(history, [&] { return script(); }, 1);
+  sampler.Start(std::chrono::milliseconds(1));
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    ASSERT_TRUE(added.wait_for(guard, std::chrono::seconds(10), [&] { return history.GetCount() >= 3; }));
+  }
+  sampler.Stop();
+  const std::size_t count = history.GetCount();
+  sampler.Stop();
+  EXPECT_EQ(history.GetCount(), count) << "nothing is sampled after Stop";
+  history.Disconnect(handle);
+}
+
+// A device manager without a power board connected: the dummy's supply, no GNSS temperature.
+TEST(PowerStatisticsSampler, TheDevicesGiveTheDummySupplyAndNoBoardTemperatureBeforeInit) {
+  WQKP4DeviceManager devices;
+  const PowerQuantities q = ReadPowerQuantities(devices);
+  for (std::size_t i = 0; i < q.size(); ++i) EXPECT_TRUE(i == 7 || std::isnan(q[i])) << i;
+  const bool board = devices.GetPowerBoard() != nullptr;
+  EXPECT_TRUE(board ? q[7] == DummyPowerBoardModel::kMainsSupply * 0.01 : std::isnan(q[7])) << q[7];
+}
+
+}  // namespace
