@@ -77,7 +77,10 @@ void ExternalDeviceConnectionScreen::AddMessage(const wchar_t* message, float he
   const StylesGen::ILabel centred = builder->GetControlTemplates().GetDefault_Label_Center();
   message_ = builder->AddLabelSized(SettingsScreens::Text(message, context_), &centred.Storage(), false);
   // The translation's hint is not shown under the message.
-  if (message_) message_->SetTextAndHint(SettingsScreens::Text(message, context_).Text, eC_String());
+  if (message_) {
+    message_->GetLabel()->SetMultiLine(true);
+    message_->SetTextAndHint(SettingsScreens::Text(message, context_).Text, eC_String());
+  }
   external_.push_back(message_);
   builder->PopRowHeight();
   builder->PopColumnWidth();
