@@ -11,6 +11,7 @@
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 #include "Settings/Interfaces/ISettingObject.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ void TotalStationConnectionScreen::UpdateControls() {
     const eC_String& wanted = receiving ? stopText : receiveText;
     if (!(receive_->GetCaption() == wanted)) {
       receive_->SetCaption(wanted);
+      // Found by what it reads, as every other button.
+      receive_->SetAutoTestId(Util::WideToUtf8(wanted.ToWide()));
       receive_->SetCommand(receiving ? Handler([this] {
         GetModel().StopReceiving();
         UpdateControls();
