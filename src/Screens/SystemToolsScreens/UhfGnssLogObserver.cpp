@@ -82,6 +82,14 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     router_ = nullptr;
   }
 
+  void SetLink(UhfLogLink link) {
+    Stop();
+    UhfLogLink program = ProgramLink();
+    if (!link.router) link.router = std::move(program.router);
+    if (!link.modemStream) link.modemStream = std::move(program.modemStream);
+    link_ = std::move(link);
+  }
+
   bool IsStarted() const override { return static_cast<bool>(stream_); }
   std::wstring GetFilePath() const override { return file_ ? file_->GetPath() : std::wstring(); }
 
@@ -102,10 +110,18 @@ std::wstring MakeUhfLogFileName() {
   return L"UhfOut_" + Util::Utf8ToWide(boost::uuids::to_string(generate())) + L".log";
 }
 
-IUhfGnssLogObserver& GetUhfGnssLogObserver() {
+namespace {
+
+UhfGnssLogObserver& ProgramLogger() {
   static UhfGnssLogObserver logger(ProgramLink());
   return logger;
 }
+
+}  // namespace
+
+IUhfGnssLogObserver& GetUhfGnssLogObserver() { return ProgramLogger(); }
+
+void SetUhfGnssLogLink(UhfLogLink link) { ProgramLogger().SetLink(std::move(link)); }
 
 std::unique_ptr<IUhfGnssLogObserver> MakeUhfGnssLogObserver(UhfLogLink link) {
   return std::make_unique<UhfGnssLogObserver>(std::move(link));

@@ -40,6 +40,9 @@ struct UhfLogLink {
 };
 
 IUhfGnssLogObserver& GetUhfGnssLogObserver();
+// Stops the process-wide logger and gives it another link (tests, simulators); an empty member
+// falls back to the device manager's.
+void SetUhfGnssLogLink(UhfLogLink link);
 // A logger of its own over the given link (tests, benchmarks).
 std::unique_ptr<IUhfGnssLogObserver> MakeUhfGnssLogObserver(UhfLogLink link);
 // "UhfOut_" + a new version-4 UUID in lower-case text + ".log".
