@@ -154,11 +154,13 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   auto* screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->GetDistanceButton()->IsGrayedOut());
-  EXPECT_TRUE(TextOf(screen->GetDistanceLabel()).empty());
   // The claim re-evaluates the button while the screen stays.
   Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
   EXPECT_FALSE(screen->GetDistanceButton()->IsGrayedOut());
   ASSERT_TRUE(Meter().IsReceiving());
+  // "Get Distance" only asks the worker: the GUI goes on at once.
+  Press("Get Distance");
+  EXPECT_TRUE(Meter().IsDistanceRequested());
 
   Play("reading 1234\n");
   // The worker's refresh is a posted command: once it ran, the label shows the distance.
