@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -15,9 +13,8 @@
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
 #include "Utils/Streams/CDataStream.h"
-#include "Utils/Streams/DataStreamType.h"
-#include "Utils/Streams/IDataSource.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -46,35 +43,12 @@ BENCHMARK(MainControllerOptionsFirstShow)->Unit(benchmark::kMillisecond);
 void LogManagerFirstShow(benchmark::State& state) { FirstShow(state, 183); }
 BENCHMARK(LogManagerFirstShow)->Unit(benchmark::kMillisecond);
 
-// Hands out the chunks queued before the run, then waits out its reads.
-class QueuedAir : public Util::IDataSource {
- public:
-  void Push(std::vector<unsigned char> chunk) {
-    std::lock_guard<std::mutex> hold(lock_);
-    chunks_.push_back(std::move(chunk));
-    ready_.notify_all();
-  }
-  int Read(std::vector<unsigned char>& out, int timeoutMs) override {
-    std::unique_lock<std::mutex> hold(lock_);
-    if (!ready_.wait_for(hold, std::chrono::milliseconds(timeoutMs), [this] { return !chunks_.empty(); })) return 0;
-    out = std::move(chunks_.front());
-    chunks_.pop_front();
-    return 1;
-  }
-  int GetType() override { return Util::DataStreamType::Port; }
-
- private:
-  std::mutex lock_;
-  std::condition_variable ready_;
-  std::deque<std::vector<unsigned char>> chunks_;
-};
-
 void UhfLogThroughput(benchmark::State& state) {
   constexpr std::size_t kChunk = 64;
   const auto chunks = static_cast<std::size_t>(state.range(0));
   char pattern[] = "/tmp/yq-uhf-bench-XXXXXX";
   const std::string dir = ::mkdtemp(pattern);
-  QueuedAir air;
+  ChunkedAir air;
   Util::CDataStream modem("uhf", &air, nullptr);
   DataStreamRouter router;
   DataStreamObserver::UhfLogLink link;

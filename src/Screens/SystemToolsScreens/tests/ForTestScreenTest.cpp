@@ -2,7 +2,6 @@
 // when a start failed), the log file in the internal memory, the page's other entries.
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 
@@ -10,28 +9,12 @@
 #include "DeviceManager/DataStreamRouter.h"
 #include "Screens/SystemToolsScreens/ForTestScreen.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Streams/CDataStream.h"
-#include "Utils/Streams/DataStreamType.h"
-#include "Utils/Streams/IDataSource.h"
 
 namespace {
-
-// A modem that stays silent: its reads wait out their time.
-class SilentAir : public Util::IDataSource {
- public:
-  int Read(std::vector<unsigned char>&, int timeoutMs) override {
-    std::unique_lock<std::mutex> hold(lock_);
-    never_.wait_for(hold, std::chrono::milliseconds(timeoutMs));
-    return 0;
-  }
-  int GetType() override { return Util::DataStreamType::Port; }
-
- private:
-  std::mutex lock_;
-  std::condition_variable never_;
-};
 
 class ForTestScreenTest : public SystemToolsScreensTest {
  protected:
@@ -64,7 +47,7 @@ class ForTestScreenTest : public SystemToolsScreensTest {
     return count;
   }
 
-  SilentAir air_;
+  ChunkedAir air_;
   Util::CDataStream modem_{"uhf", &air_, nullptr};
   DataStreamRouter router_;
 };

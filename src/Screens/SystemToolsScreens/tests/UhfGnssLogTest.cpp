@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,38 +14,14 @@
 
 #include "DeviceManager/DataStreamRouter.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
 #include "Utils/Streams/CDataStream.h"
-#include "Utils/Streams/DataStreamType.h"
-#include "Utils/Streams/IDataSource.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
-
-// The modem's air side: chunks the test hands in come out of the stream's reads.
-class ChunkSource : public Util::IDataSource {
- public:
-  void Push(const Bytes& chunk) {
-    std::lock_guard<std::mutex> hold(lock_);
-    chunks_.push_back(chunk);
-    ready_.notify_all();
-  }
-  int Read(Bytes& out, int timeoutMs) override {
-    std::unique_lock<std::mutex> hold(lock_);
-    if (!ready_.wait_for(hold, std::chrono::milliseconds(timeoutMs), [this] { return !chunks_.empty(); })) return 0;
-    out = chunks_.front();
-    chunks_.pop_front();
-    return 1;
-  }
-  int GetType() override { return Util::DataStreamType::Port; }
-
- private:
-  std::mutex lock_;
-  std::condition_variable ready_;
-  std::deque<Bytes> chunks_;
-};
 
 Bytes ReadAll(const std::wstring& path) {
   std::ifstream file(Util::WideToUtf8(path), std::ios::binary);
@@ -84,7 +58,7 @@ class UhfGnssLogTest : public ::testing::Test {
   }
 
   std::string dir_;
-  ChunkSource air_;
+  ChunkedAir air_;
   Util::CDataStream modem_{"uhf", &air_, nullptr};
   DataStreamRouter router_;
   int streamRequests_ = 0;
