@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/Controllers/DeviceKind.h"
+#include "Core/Controllers/MainControllerServices.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
@@ -38,6 +39,17 @@ SystemFacts ProgramFacts() {
   // The controller board of this device reports no system id.
   facts.controllerSystemId = [] { return std::string(); };
   facts.deviceKind = [] { return GetDeviceKind(); };
+  // The landed modem keeps no state of its remote link, so the separately held radio never
+  // reads as linked; the message then offers to connect, which is also right after a drop.
+  facts.isRemoteRadioConnected = [] { return false; };
+  facts.isRemoteReceiverConnected = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices && devices->GetSystemState().IsGnssBoardReady();
+  };
+  facts.isRemoteControlActive = [] {
+    Core::IRemoteControlHost* host = Core::GetRemoteControlHost();
+    return host && host->IsRemoteControlActive();
+  };
   facts.reconnectComBoard = [](const std::wstring& address) {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
@@ -76,6 +88,10 @@ void SetSystemFacts(SystemFacts facts) {
   if (!facts.receiverId) facts.receiverId = std::move(program.receiverId);
   if (!facts.controllerSystemId) facts.controllerSystemId = std::move(program.controllerSystemId);
   if (!facts.deviceKind) facts.deviceKind = std::move(program.deviceKind);
+  if (!facts.isRemoteRadioConnected) facts.isRemoteRadioConnected = std::move(program.isRemoteRadioConnected);
+  if (!facts.isRemoteReceiverConnected)
+    facts.isRemoteReceiverConnected = std::move(program.isRemoteReceiverConnected);
+  if (!facts.isRemoteControlActive) facts.isRemoteControlActive = std::move(program.isRemoteControlActive);
   if (!facts.reconnectComBoard) facts.reconnectComBoard = std::move(program.reconnectComBoard);
   if (!facts.recreateUhfModem) facts.recreateUhfModem = std::move(program.recreateUhfModem);
   Slot() = std::move(facts);

@@ -19,6 +19,12 @@ struct SystemFacts {
   std::function<std::string()> controllerSystemId;
   // 1 OrvanteYQ, 2 OrvanteJX, 4 OrvanteQX, ... (0 unknown).
   std::function<int()> deviceKind;
+  // The separately held radio (UHF modem type 4) is linked to its remote radio.
+  std::function<bool()> isRemoteRadioConnected;
+  // The device manager sees the remote GNSS receiver connected.
+  std::function<bool()> isRemoteReceiverConnected;
+  // The automation host holds a remote controller (NetServer connected).
+  std::function<bool()> isRemoteControlActive;
   // The communication board closed, its port address set and opened again.
   std::function<void(const std::wstring& address)> reconnectComBoard;
   // The UHF modem type selected, then the modem of that type let go.

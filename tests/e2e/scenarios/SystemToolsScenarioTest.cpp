@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,42 @@ TEST_F(SystemToolsScenario, WithoutTheServiceModeSystemHasNoToolsEntry) {
   EXPECT_FALSE(session_->Tap("System Tools").Ok());
   EXPECT_EQ(session_->CurrentScreenId(), kSystem);
   Tap("Receiver Details", 231);
+}
+
+TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutAModem) {
+  StartSession(true);
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Managers", kManagers);
+  Tap("Log Manager", 183);
+  session_->Shot("183-e2e");
+  // No UHF modem on this board: checking the box (it starts checked, as every category of the
+  // default logger) cannot start the log, which says so in the trace, leaves the box unchecked
+  // and no file behind.
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  EXPECT_TRUE(session_->WaitForTrace("UHF log:", 10000));
+  session_->Shot("183-e2e-uhf-refused");
+  bool anyLog = false;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DeviceRoot()))
+    anyLog = anyLog || entry.path().filename().string().rfind("UhfOut_", 0) == 0;
+  EXPECT_FALSE(anyLog);
+}
+
+TEST_F(SystemToolsScenario, TheConnectionScreensAreReachedFromSystem) {
+  StartSession(true);
+  const struct {
+    const char* entry;
+    int id;
+  } screens[] = {{"Receiver Connection", 230},        {"Radio Connection", 229},         {"NetServer Connection", 211},
+                 {"Leica Disto D8 Connection", 176}, {"Total Station Connection", 411}};
+  for (const auto& screen : screens) {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    Tap("System", kSystem);
+    Tap("Connection Setup", 67);
+    Tap(screen.entry, screen.id);
+    session_->Shot(std::to_string(screen.id) + "-e2e");
+  }
 }
 
 }  // namespace

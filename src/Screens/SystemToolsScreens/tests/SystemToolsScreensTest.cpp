@@ -34,9 +34,8 @@ class ArgsScreen : public DummyScreen {
     RegisterScreen(392, L"Versions", &Make<DummyScreen>, 8, 0), RegisterScreen(380, L"HW", &Make<DummyScreen>, 8, 0),
     RegisterScreen(387, L"SW", &Make<DummyScreen>, 8, 0),       RegisterScreen(10, L"Options", &Make<DummyScreen>, 8, 0),
     RegisterScreen(22, L"Antenna", &Make<ArgsScreen>, 8, 0),    RegisterScreen(78, L"Diag", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(94, L"For Tests", &Make<DummyScreen>, 8, 0), RegisterScreen(230, L"Rcv", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(229, L"Radio", &Make<DummyScreen>, 8, 0),    RegisterScreen(411, L"TS", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(176, L"Disto", &Make<DummyScreen>, 8, 0),    RegisterScreen(211, L"Net", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(264, L"Bluetooth", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(346, L"Internet", &Make<DummyScreen>, 8, 0), RegisterScreen(350, L"TCP", &Make<DummyScreen>, 8, 0),
 };
 
 std::vector<std::wstring> Captions(const CKP4SystemScreen& screen) {

@@ -1,0 +1,130 @@
+#include "Screens/SystemToolsScreens/ExternalDeviceConnectionScreen.h"
+
+#include <utility>
+
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+constexpr int kCentred = 2;
+
+// Finds the screen by id when it runs: the screen that subscribed may be gone by then.
+class UpdateConnectionScreenCommand : public CGUICommand {
+ public:
+  explicit UpdateConnectionScreenCommand(int screenId) : screenId_(screenId) {}
+  void Do() override {
+    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+    auto* screen = manager ? dynamic_cast<ExternalDeviceConnectionScreen*>(manager->GetCurrentScreen()) : nullptr;
+    if (screen && screen->GetScreenId() == screenId_) screen->UpdateControls();
+  }
+
+ private:
+  int screenId_;
+};
+
+}  // namespace
+
+ExternalDeviceConnectionScreen::ExternalDeviceConnectionScreen(const ScreenCreateArgs& args, const wchar_t* context,
+                                                               std::string modeSetting, std::wstring externalItem)
+    : BaseScreenWithModel(args),
+      context_(context),
+      modeSetting_(std::move(modeSetting)),
+      externalItem_(std::move(externalItem)) {
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->GetGrid().UseZeroGap();
+}
+
+ExternalDeviceConnectionScreen::~ExternalDeviceConnectionScreen() {
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->UnsubscribeAll(this);
+}
+
+void ExternalDeviceConnectionScreen::AddModeRow(const wchar_t* internalCaption, const wchar_t* internalItem,
+                                                const wchar_t* externalCaption) {
+  GridLayout& grid = builder->GetGrid();
+  grid.NextRow();
+  grid.SetRowAlignment(kCentred);
+  builder->BeginRadioGroup();
+  builder->AddRadioButton(SettingsScreens::Text(internalCaption, context_), modeSetting_ + "/" + Util::WideToUtf8(internalItem));
+  builder->AddRadioButton(SettingsScreens::Text(externalCaption, context_),
+                          modeSetting_ + "/" + Util::WideToUtf8(externalItem_));
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->Subscribe(modeSetting_, this);
+}
+
+void ExternalDeviceConnectionScreen::BeginExternalBlock() {
+  GridLayout& grid = builder->GetGrid();
+  grid.Arrange();
+  grid.Clear();
+  // The mode row's height, also where there is no mode row, so both layouts line up.
+  grid.area.y1 += layout.GetButtonHeight();
+  grid.area.x1 = 3 * layout.GetLeftBound();
+  grid.UseSmallGap();
+  grid.defaultAlignment = kCentred;
+  grid.SetRowGap(0.0f);
+}
+
+void ExternalDeviceConnectionScreen::AddMessage(const wchar_t* message, float heightFactor) {
+  builder->PushColumnWidth(layout.GetButtonWidthWhole() - 6 * layout.GetLeftBound());
+  builder->PushRowHeight(heightFactor * layout.GetButtonHeight());
+  const StylesGen::ILabel centred = builder->GetControlTemplates().GetDefault_Label_Center();
+  message_ = builder->AddLabelSized(SettingsScreens::Text(message, context_), &centred.Storage(), false);
+  // The translation's hint is not shown under the message.
+  if (message_) {
+    message_->GetLabel()->SetMultiLine(true);
+    message_->SetTextAndHint(SettingsScreens::Text(message, context_).Text, eC_String());
+  }
+  external_.push_back(message_);
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  builder->BeginRadioGroup();
+  builder->PushColumnWidth(1.2f * layout.GetButtonWidthHalf());
+}
+
+CGUIObject* ExternalDeviceConnectionScreen::AddConnectionSwitch(const wchar_t* caption, const std::string& item,
+                                                                int screenId) {
+  builder->GetGrid().NextRow();
+  CGUIObject* button = builder->AddAdvancedRadioSwitchButton(SettingsScreens::Text(caption, context_),
+                                                             builder->GetRadioGroup(), item, screenId);
+  external_.push_back(button);
+  return button;
+}
+
+CGUIObject* ExternalDeviceConnectionScreen::AddConnectionButton(const wchar_t* caption, const std::string& item) {
+  builder->GetGrid().NextRow();
+  CGUIObject* button = builder->AddRadioButton(SettingsScreens::Text(caption, context_), item);
+  external_.push_back(button);
+  return button;
+}
+
+void ExternalDeviceConnectionScreen::FinishLayout() {
+  builder->PopColumnWidth();
+  builder->GetGrid().Arrange();
+  UpdateControls();
+}
+
+void ExternalDeviceConnectionScreen::UpdateControls() {
+  const bool external = Settings::IsValueTextById(modeSetting_, externalItem_);
+  for (CGUIObject* control : external_) {
+    if (!control) continue;
+    control->SetInvisible(!external);
+    control->SetGrayedOut(!external);
+  }
+  if (external) {
+    if (bluetooth_) bluetooth_->SetGrayedOut(!IsBluetoothFree());
+    UpdateExtraControls();
+  }
+  InvalidateArea();
+}
+
+void ExternalDeviceConnectionScreen::OnChanged(Settings::ISettingObject* object) {
+  if (!object || object->GetId().Text() != modeSetting_) return;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new UpdateConnectionScreenCommand(GetScreenId())));
+}

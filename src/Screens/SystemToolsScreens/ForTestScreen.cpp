@@ -1,0 +1,53 @@
+#include "Screens/SystemToolsScreens/ForTestScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Utils/Paths/FolderRoots.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"For Tests";
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<ForTestScreen>(
+    ForTestScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+
+}  // namespace
+
+ForTestScreen::ForTestScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  grid.NextRow();
+  builder->AddCommandButton(SettingsScreens::Text(L"Enable uhf->gnss Logging", kContext),
+                            CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(true); })));
+  builder->AddCommandButton(SettingsScreens::Text(L"Disable uhf->gnss Logging", kContext),
+                            CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(false); })));
+  status_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
+  ShowStatus();
+  grid.NextRow();
+  builder->AddMenuButton(SettingsScreens::Text(L"Test apply button", kContext), kApplyTestScreenId);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->AddBoundCheckBox(SettingsScreens::Untranslated(L"Is old map data base used"),
+                            "Stng/Common/UormSelector/IsOldUormUsed");
+  builder->PopColumnWidth();
+  grid.Arrange();
+}
+
+void ForTestScreen::SetUhfLogging(bool on) {
+  DataStreamObserver::IUhfGnssLogObserver& logger = DataStreamObserver::GetUhfGnssLogObserver();
+  if (on)
+    logger.Start(Util::GetFolderRoot(Util::FolderRoot::InternalVolume));
+  else
+    logger.Stop();
+  // What the logger does, not what was asked: a log that could not start reads "DISABLED".
+  ShowStatus();
+}
+
+void ForTestScreen::ShowStatus() {
+  if (!status_) return;
+  const bool running = DataStreamObserver::GetUhfGnssLogObserver().IsStarted();
+  status_->SetTextIfChanged(SettingsScreens::Text(running ? L"ENABLED" : L"DISABLED", kContext).Text);
+  status_->InvalidateArea();
+}

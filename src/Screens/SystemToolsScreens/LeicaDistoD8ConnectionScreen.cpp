@@ -1,0 +1,77 @@
+#include "Screens/SystemToolsScreens/LeicaDistoD8ConnectionScreen.h"
+
+#include <cstdio>
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/InstrumentRefresh.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"DIsto D8 Connection";
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<LeicaDistoD8ConnectionScreen>(
+    LeicaDistoD8ConnectionScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+
+}  // namespace
+
+LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  using SCREEN_MODEL::BluetoothLinkArbiter;
+  SCREEN_MODEL::LeicaDistoD8ConnectionModel& model = GetModel();
+  auto& claim = model.TotalStationConnectType();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->BeginRadioGroup();
+  bluetooth_ = builder->AddAdvancedRadioSwitchButton(SettingsScreens::Text(L"Bluetooth", kContext),
+                                                     builder->GetRadioGroup(),
+                                                     claim.GetChoiceSettingId(BluetoothLinkArbiter::kBluetoothChoice),
+                                                     kBluetoothScreenId);
+  if (bluetooth_) bluetooth_->SetGrayedOut(!model.IsBluetoothFreeForTotalStation());
+  builder->AddRadioButton(SettingsScreens::Text(L"Disconnect", kContext),
+                          claim.GetChoiceSettingId(BluetoothLinkArbiter::kNoneChoice));
+  grid.NextRow();
+  grid.SetRowGapSmall();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->AddLabel(SettingsScreens::Text(L"External device: Leica Disto D8", kContext));
+  grid.NextRow();
+  getDistance_ = builder->AddCommandButton(
+      SettingsScreens::Text(L"Get Distance", kContext),
+      CGUICommandPtr(new Commands::CommandWithHandler([this] { GetModel().ReadDistance(); })));
+  grid.NextRow();
+  builder->PushRowHeight(layout.GetLabelHeight());
+  // Empty until a reading arrives.
+  distance_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.Arrange();
+
+  UpdateGetDistanceState();
+  claim.Subscribe([this] { UpdateGetDistanceState(); }, this);
+  if (!model.IsReceiving()) {
+    model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
+    model.StartReceiving();
+  }
+}
+
+LeicaDistoD8ConnectionScreen::~LeicaDistoD8ConnectionScreen() {
+  GetModel().TotalStationConnectType().Unsubscribe(this);
+  GetModel().StopReceiving();
+}
+
+void LeicaDistoD8ConnectionScreen::UpdateGetDistanceState() {
+  if (getDistance_) getDistance_->SetGrayedOut(!GetModel().IsTotalStationBluetoothReady());
+}
+
+void LeicaDistoD8ConnectionScreen::Refresh() {
+  UpdateGetDistanceState();
+  if (!distance_) return;
+  char number[32];
+  std::snprintf(number, sizeof number, "%.17g", GetModel().GetDistance());
+  const eC_String text = SettingsScreens::Text(L"Distance: ", kContext).Text + eC_String(number) +
+                         SettingsScreens::Text(L" mm", kContext).Text;
+  distance_->SetTextIfChanged(text);
+  InvalidateArea();
+}

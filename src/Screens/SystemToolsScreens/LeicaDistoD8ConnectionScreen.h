@@ -1,0 +1,32 @@
+#pragma once
+// Screen 176 "DIsto D8 Connection": the laser distance meter's claim on the Bluetooth link and
+// its distances. The model's worker reads the meter; a reading reaches the screen as a posted
+// refresh of the current screen, so the worker never holds a screen. "Get Distance" asks the
+// worker for its next reading and returns at once.
+
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
+
+class CGUIObject;
+class CKP4LabelControl;
+
+class LeicaDistoD8ConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::LeicaDistoD8ConnectionModel> {
+ public:
+  static constexpr int kScreenId = 176;
+  static constexpr int kBluetoothScreenId = 264;
+
+  explicit LeicaDistoD8ConnectionScreen(const ScreenCreateArgs& args);
+  ~LeicaDistoD8ConnectionScreen() override;
+
+  void Refresh() override;
+  CGUIObject* GetBluetoothButton() const { return bluetooth_; }
+  CGUIObject* GetDistanceButton() const { return getDistance_; }
+  CKP4LabelControl* GetDistanceLabel() const { return distance_; }
+
+ private:
+  void UpdateGetDistanceState();
+
+  CGUIObject* bluetooth_ = nullptr;
+  CGUIObject* getDistance_ = nullptr;
+  CKP4LabelControl* distance_ = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "Screens/SystemToolsScreens/NetServerConnectionScreen.h"
+
+#include <string>
+
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"NetServer Connection";
+constexpr int kCentred = 2;
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<NetServerConnectionScreen>(
+    NetServerConnectionScreen::kScreenId, kContext);
+
+std::string Item(const char* choice) {
+  return std::string(SCREEN_MODEL::BluetoothLinkArbiter::kNetServerConnectionType) + "/" + choice;
+}
+
+}  // namespace
+
+NetServerConnectionScreen::NetServerConnectionScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  bottomLine.SetFirstOption(true);
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  GridLayout& grid = builder->GetGrid();
+  grid.UseZeroGap();
+  grid.NextRow();
+  grid.area.x1 = 3 * layout.GetLeftBound();
+  grid.UseSmallGap();
+  grid.defaultAlignment = kCentred;
+  grid.SetRowGap(0.0f);
+
+  builder->PushRowHeight(1.2f * layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthWhole() - 6 * layout.GetLeftBound());
+  const StylesGen::ILabel centred = builder->GetControlTemplates().GetDefault_Label_Center();
+  status_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), &centred.Storage(), false);
+  builder->PopColumnWidth();
+  builder->PopRowHeight();
+
+  builder->BeginRadioGroup();
+  builder->PushColumnWidth(1.2f * layout.GetButtonWidthHalf());
+  const auto row = [&grid] {
+    grid.NextRow();
+    grid.SetRowGap(0.0f);
+  };
+  row();
+  builder->AddAdvancedRadioSwitchButton(SettingsScreens::Text(L"Connect using Internet", kContext),
+                                        builder->GetRadioGroup(), Item("Internet"), kTcpScreenId);
+  row();
+  serial_ = builder->AddRadioButton(SettingsScreens::Text(L"Connect using Serial Port", kContext), Item("Serial"));
+  row();
+  builder->AddRadioButton(SettingsScreens::Text(L"Disconnect", kContext), Item("None"));
+  builder->PopColumnWidth();
+  grid.Arrange();
+
+  // The serial port is the receiver link's while that uses it.
+  if (serial_) serial_->SetGrayedOut(!GetModel().IsSerialFreeForNetServer());
+  CGUITimer::Instance().AddAnimationCallback(this, kStatusPeriodMs);
+  // The status is there before the first tick.
+  ShowStatus();
+}
+
+NetServerConnectionScreen::~NetServerConnectionScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void NetServerConnectionScreen::DoAnimate(const eC_Value&) { ShowStatus(); }
+
+void NetServerConnectionScreen::ShowStatus() {
+  if (!status_) return;
+  const wchar_t* text = L"Connecting to NetServer...";
+  if (Settings::IsValueTextById(SCREEN_MODEL::BluetoothLinkArbiter::kNetServerConnectionType, L"None"))
+    text = L"You can connect to NetServer using one of the following connection type:";
+  else if (SystemToolsScreens::GetSystemFacts().isRemoteControlActive())
+    text = L"You are connected to NetServer.";
+  status_->SetTextIfChanged(SettingsScreens::Text(text, kContext).Text);
+  status_->InvalidateArea();
+}

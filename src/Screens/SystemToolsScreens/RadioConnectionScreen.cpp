@@ -1,0 +1,33 @@
+#include "Screens/SystemToolsScreens/RadioConnectionScreen.h"
+
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Radio Connection";
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<RadioConnectionScreen>(RadioConnectionScreen::kScreenId, kContext);
+
+}  // namespace
+
+RadioConnectionScreen::RadioConnectionScreen(const ScreenCreateArgs& args)
+    : ExternalDeviceConnectionScreen(args, kContext, SCREEN_MODEL::BluetoothLinkArbiter::kRadioConnectionMode,
+                                     L"ExternalRadio") {
+  AddModeRow(L"Internal radio", L"InternalRadio", L"External radio");
+  BeginExternalBlock();
+  AddMessage(SystemToolsScreens::GetSystemFacts().isRemoteRadioConnected()
+                 ? L"You have connection with remote radio.\nYou can reconnect using one of the following connection type:"
+                 : L"You have not connected to remote radio.\nYou can connect using one of the following connection type:",
+             1.7f);
+  // The radio's claim on the link: its items are the claim setting's own.
+  auto& claim = GetModel().RadioConnectType();
+  bluetooth_ = AddConnectionSwitch(L"Connect using Bluetooth",
+                                   claim.GetChoiceSettingId(SCREEN_MODEL::BluetoothLinkArbiter::kBluetoothChoice),
+                                   kBluetoothScreenId);
+  AddConnectionButton(L"Disconnect", claim.GetChoiceSettingId(SCREEN_MODEL::BluetoothLinkArbiter::kNoneChoice));
+  FinishLayout();
+}
+
+bool RadioConnectionScreen::IsBluetoothFree() const { return GetModel().IsBluetoothFreeForRadio(); }

@@ -1,0 +1,16 @@
+#pragma once
+// Screen 229 "Radio Connection": the internal UHF modem or an external radio, and for the
+// external radio whether it is linked now and the ways to link it (Bluetooth, or none).
+
+#include "Screens/SystemToolsScreens/ExternalDeviceConnectionScreen.h"
+
+class RadioConnectionScreen : public ExternalDeviceConnectionScreen {
+ public:
+  static constexpr int kScreenId = 229;
+  static constexpr int kBluetoothScreenId = 264;
+
+  explicit RadioConnectionScreen(const ScreenCreateArgs& args);
+
+ private:
+  bool IsBluetoothFree() const override;
+};

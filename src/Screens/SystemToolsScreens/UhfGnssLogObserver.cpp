@@ -1,0 +1,130 @@
+#include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include "DeviceManager/DataStreamRouter.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Utils/FileSystem/StreamIO.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Streams/CDataStream.h"
+#include "Utils/Streams/FileDataDestination.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace DataStreamObserver {
+
+namespace {
+
+UhfLogLink ProgramLink() {
+  UhfLogLink link;
+  link.router = []() -> DataStreamRouter* {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices ? &devices->GetDataStreamRouter() : nullptr;
+  };
+  link.modemStream = []() -> std::shared_ptr<Util::IDataStream> {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
+    Util::IDataStream* stream = modem ? modem->GetDataStream() : nullptr;
+    return stream ? std::shared_ptr<Util::IDataStream>(modem, stream) : nullptr;
+  };
+  return link;
+}
+
+class UhfGnssLogObserver final : public IUhfGnssLogObserver {
+ public:
+  explicit UhfGnssLogObserver(UhfLogLink link) : link_(std::move(link)) {}
+  ~UhfGnssLogObserver() override { Stop(); }
+
+  bool Start(const std::wstring& directory) override {
+    Stop();
+    DataStreamRouter* router = link_.router ? link_.router() : nullptr;
+    if (!router) {
+      Util::Log(L"UHF log: no data-stream router");
+      return false;
+    }
+    const std::wstring path = Util::ToHostPath(directory) + L"/" + MakeUhfLogFileName();
+    // The stream flushes after every write, so each chunk is in the file at once.
+    auto file = std::make_unique<Util::FileSystem::StreamIO>();
+    if (file->Open(path, L"wb") != 0) {
+      Util::Log((L"UHF log: cannot create " + path).c_str());
+      return false;
+    }
+    std::shared_ptr<Util::IDataStream> source = link_.modemStream ? link_.modemStream() : nullptr;
+    if (!source) {
+      Util::Log(L"UHF log: the UHF modem has no data stream");
+      file->Close();
+      std::error_code ignored;
+      std::filesystem::remove(Util::WideToUtf8(path), ignored);
+      return false;
+    }
+    file_ = std::move(file);
+    destination_ = std::make_unique<Util::DataDestination<Util::FileSystem::StreamIO>>(file_.get());
+    stream_ = std::make_unique<Util::CDataStream>("tmpFile", nullptr, destination_.get());
+    source_ = source;
+    router_ = router;
+    router->AddRoute(source_.get(), stream_.get());
+    return true;
+  }
+
+  void Stop() override {
+    if (!stream_) return;
+    // The route goes first, so no chunk reaches the stream or the file after this.
+    router_->RemoveRoute(source_.get(), stream_.get());
+    stream_.reset();
+    destination_.reset();
+    file_.reset();
+    source_ = nullptr;
+    router_ = nullptr;
+  }
+
+  void SetLink(UhfLogLink link) {
+    Stop();
+    UhfLogLink program = ProgramLink();
+    if (!link.router) link.router = std::move(program.router);
+    if (!link.modemStream) link.modemStream = std::move(program.modemStream);
+    link_ = std::move(link);
+  }
+
+  bool IsStarted() const override { return static_cast<bool>(stream_); }
+  std::wstring GetFilePath() const override { return file_ ? file_->GetPath() : std::wstring(); }
+
+ private:
+  UhfLogLink link_;
+  DataStreamRouter* router_ = nullptr;
+  std::shared_ptr<Util::IDataStream> source_;
+  std::unique_ptr<Util::FileSystem::StreamIO> file_;
+  std::unique_ptr<Util::DataDestination<Util::FileSystem::StreamIO>> destination_;
+  std::unique_ptr<Util::CDataStream> stream_;
+};
+
+}  // namespace
+
+std::wstring MakeUhfLogFileName() {
+  // A generator per name: seeded from the system's entropy each time, names never repeat.
+  boost::uuids::random_generator generate;
+  return L"UhfOut_" + Util::Utf8ToWide(boost::uuids::to_string(generate())) + L".log";
+}
+
+namespace {
+
+UhfGnssLogObserver& ProgramLogger() {
+  static UhfGnssLogObserver logger(ProgramLink());
+  return logger;
+}
+
+}  // namespace
+
+IUhfGnssLogObserver& GetUhfGnssLogObserver() { return ProgramLogger(); }
+
+void SetUhfGnssLogLink(UhfLogLink link) { ProgramLogger().SetLink(std::move(link)); }
+
+std::unique_ptr<IUhfGnssLogObserver> MakeUhfGnssLogObserver(UhfLogLink link) {
+  return std::make_unique<UhfGnssLogObserver>(std::move(link));
+}
+
+}  // namespace DataStreamObserver

@@ -1,0 +1,51 @@
+#pragma once
+// The UHF-to-GNSS data logger: copies every byte the UHF modem delivers on its data stream into a
+// new file "UhfOut_<random UUID>.log" of a directory, by hanging a file stream into the modem
+// stream's route of the data-stream router. The router's worker writes each chunk and the file is
+// flushed per chunk. One process-wide logger (GetUhfGnssLogObserver); Start, Stop and IsStarted
+// on one thread (the GUI thread).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class DataStreamRouter;
+
+namespace Util {
+class IDataStream;
+}
+
+namespace DataStreamObserver {
+
+class IUhfGnssLogObserver {
+ public:
+  virtual ~IUhfGnssLogObserver() = default;
+  // Ends a running log first. False, with the path in the log, when the file cannot be made:
+  // the logger then stays stopped and routes nothing.
+  virtual bool Start(const std::wstring& directory) = 0;
+  // Removes the route, then closes the file. Nothing while stopped (the modem is not touched).
+  virtual void Stop() = 0;
+  virtual bool IsStarted() const = 0;
+  // The running log's file; empty while stopped.
+  virtual std::wstring GetFilePath() const = 0;
+};
+
+// Where the logger reaches the devices: by default the device manager's router and its current
+// UHF modem's data stream (getting it opens the modem's port). Null when there is none. The
+// stream's owner is kept alive through the pointer while the log runs, so the route never reads
+// a modem that was let go meanwhile.
+struct UhfLogLink {
+  std::function<DataStreamRouter*()> router;
+  std::function<std::shared_ptr<Util::IDataStream>()> modemStream;
+};
+
+IUhfGnssLogObserver& GetUhfGnssLogObserver();
+// Stops the process-wide logger and gives it another link (tests, simulators); an empty member
+// falls back to the device manager's.
+void SetUhfGnssLogLink(UhfLogLink link);
+// A logger of its own over the given link (tests, benchmarks).
+std::unique_ptr<IUhfGnssLogObserver> MakeUhfGnssLogObserver(UhfLogLink link);
+// "UhfOut_" + a new version-4 UUID in lower-case text + ".log".
+std::wstring MakeUhfLogFileName();
+
+}  // namespace DataStreamObserver

@@ -1,0 +1,87 @@
+// "For Tests": the data logger's state as it is (also when started elsewhere, and "DISABLED"
+// when a start failed), the log file in the internal memory, the page's other entries.
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "DeviceManager/DataStreamRouter.h"
+#include "Screens/SystemToolsScreens/ForTestScreen.h"
+#include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Streams/CDataStream.h"
+
+namespace {
+
+class ForTestScreenTest : public SystemToolsScreensTest {
+ protected:
+  void SetUp() override {
+    SystemToolsScreensTest::SetUp();
+    SetSystem(1, true);
+    Link(true);
+  }
+  void TearDown() override {
+    DataStreamObserver::SetUhfGnssLogLink({});
+    router_.RemoveAll();
+    SystemToolsScreensTest::TearDown();
+  }
+  void Link(bool withModem) {
+    DataStreamObserver::UhfLogLink link;
+    link.router = [this] { return &router_; };
+    link.modemStream = [this, withModem] {
+      return withModem ? std::shared_ptr<Util::IDataStream>(std::shared_ptr<void>(), &modem_) : nullptr;
+    };
+    DataStreamObserver::SetUhfGnssLogLink(link);
+  }
+  std::wstring Status() {
+    auto* screen = dynamic_cast<ForTestScreen*>(Current());
+    return screen ? screen->GetStatus()->GetLabel()->GetText().ToWide() : std::wstring();
+  }
+  static std::size_t LogFiles() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Util::GetFolderRoot(Util::FolderRoot::InternalVolume)))
+      if (entry.path().filename().string().rfind("UhfOut_", 0) == 0) ++count;
+    return count;
+  }
+
+  ChunkedAir air_;
+  Util::CDataStream modem_{"uhf", &air_, nullptr};
+  DataStreamRouter router_;
+};
+
+TEST_F(ForTestScreenTest, ShowsWhatTheLoggerDoes) {
+  Open(ForTestScreen::kScreenId);
+  EXPECT_EQ(Status(), L"DISABLED");
+  Press("Enable uhf->gnss Logging");
+  EXPECT_EQ(Status(), L"ENABLED");
+  EXPECT_EQ(LogFiles(), 1u);
+  EXPECT_EQ(router_.GetDestinationCount(&modem_), 1u);
+  // Started elsewhere (the log manager): the page opens showing it.
+  Open(ForTestScreen::kScreenId);
+  EXPECT_EQ(Status(), L"ENABLED");
+  Press("Disable uhf->gnss Logging");
+  EXPECT_EQ(Status(), L"DISABLED");
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+  Press("Disable uhf->gnss Logging");
+  EXPECT_EQ(Status(), L"DISABLED");
+
+  // No modem stream: nothing runs, and the page says so.
+  Link(false);
+  Press("Enable uhf->gnss Logging");
+  EXPECT_EQ(Status(), L"DISABLED");
+  EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
+}
+
+TEST_F(ForTestScreenTest, OpensTheApplyTestAndSwitchesTheMapDatabase) {
+  Open(ForTestScreen::kScreenId);
+  const std::wstring before = Value("Stng/Common/UormSelector/IsOldUormUsed");
+  Press("Is old map data base used");
+  EXPECT_NE(Value("Stng/Common/UormSelector/IsOldUormUsed"), before);
+  Press("Test apply button");
+  EXPECT_EQ(CurrentId(), ForTestScreen::kApplyTestScreenId);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The total-station and laser-meter screens over the instrument simulator on a pty: what is
+// greyed out with and without the link, the receive button's two states, the count, Save and
+// Clear, and that a reading shown on the meter screen came through the worker's refresh.
+
+#include <memory>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "InstrumentSimulator.h"
+#include "Platform/Bluetooth/IVirtualSerialLink.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/SystemToolsScreens/LeicaDistoD8ConnectionScreen.h"
+#include "Screens/SystemToolsScreens/TotalStationConnectionScreen.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Ports/BasicPort.h"
+#include "Utils/Ports/CBluetoothPort.h"
+#include "Utils/Ports/PortMap.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using SCREEN_MODEL::LeicaDistoD8ConnectionModel;
+using SCREEN_MODEL::TotalStationConnectionModel;
+
+class StandInLink : public Bluetooth::IVirtualSerialLink {
+ public:
+  bool IsVirtualPortRegistered() override { return registered; }
+  void CloseVirtualSerialPort() override {}
+  bool registered = true;
+};
+
+class InstrumentScreensTest : public SystemToolsScreensTest {
+ protected:
+  void SetUp() override {
+    SystemToolsScreensTest::SetUp();
+    SetSystem(1, true);
+    Communication::CBluetoothPort::SetOpenSettleTimeMs(0);
+    link_ = std::make_shared<StandInLink>();
+    SCREEN_MODEL::SetVirtualSerialLink(link_);
+    ASSERT_TRUE(simulator_.IsOpen());
+    Communication::SetPortMapping(L"COM9", Util::Utf8ToWide(simulator_.GetDevicePath()));
+    SCREEN_MODEL::InstrumentTimings quick;
+    quick.readTimeoutMs = 50;
+    TotalStation().SetTimings(quick);
+    TotalStation().SetPortSource([this] { return Port(); });
+    Meter().SetTimings(quick);
+    Meter().SetPortSource([this] { return Port(); });
+  }
+  void TearDown() override {
+    TotalStation().StopReceiving();
+    Meter().StopReceiving();
+    TotalStation().WaitUntilIdle(5000);
+    Meter().WaitUntilIdle(5000);
+    TotalStation().ClearReceivedData();
+    TotalStation().SetPortSource(nullptr);
+    Meter().SetPortSource(nullptr);
+    SCREEN_MODEL::SetVirtualSerialLink(nullptr);
+    Communication::ClearPortMappings();
+    port_.reset();
+    SystemToolsScreensTest::TearDown();
+  }
+  static TotalStationConnectionModel& TotalStation() {
+    return *SCREEN_MODEL::GetProgramScreenModel<TotalStationConnectionModel>();
+  }
+  static LeicaDistoD8ConnectionModel& Meter() {
+    return *SCREEN_MODEL::GetProgramScreenModel<LeicaDistoD8ConnectionModel>();
+  }
+  BasicPort* Port() {
+    if (!port_) {
+      port_ = std::make_unique<BasicPort>();
+      if (port_->Open(L"Serial:COM9:115200") != 1) return nullptr;
+    }
+    return port_.get();
+  }
+  void Play(const std::string& text) {
+    InstrumentSim::Script script;
+    std::string error;
+    ASSERT_TRUE(InstrumentSim::ParseScript(text, script, error)) << error;
+    simulator_.Play(script);
+    ASSERT_TRUE(simulator_.WaitUntilPlayed(5000));
+  }
+  static std::wstring TextOf(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
+
+  std::shared_ptr<StandInLink> link_;
+  InstrumentSim::InstrumentSimulator simulator_;
+  std::unique_ptr<BasicPort> port_;
+};
+
+TEST_F(InstrumentScreensTest, TotalStationButtonsFollowTheLink) {
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"None", 1);
+  Open(TotalStationConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetSendButton()->IsGrayedOut());
+  EXPECT_TRUE(screen->GetReceiveButton()->IsGrayedOut());
+  EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Receive data");
+  EXPECT_TRUE(screen->GetSaveButton()->IsGrayedOut());
+  EXPECT_TRUE(screen->GetClearButton()->IsGrayedOut());
+  EXPECT_EQ(TextOf(screen->GetCountLabel()), L"Received points number:0");
+
+  // Choosing Bluetooth opens the link's screen; the link is ready, so back here both work.
+  Press("Bluetooth");
+  EXPECT_EQ(CurrentId(), TotalStationConnectionScreen::kBluetoothScreenId);
+  Open(TotalStationConnectionScreen::kScreenId);
+  screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  EXPECT_FALSE(screen->GetSendButton()->IsGrayedOut());
+  EXPECT_FALSE(screen->GetReceiveButton()->IsGrayedOut());
+  // "Disconnect" greys both out at once.
+  Press("Disconnect");
+  EXPECT_TRUE(screen->GetSendButton()->IsGrayedOut());
+  EXPECT_TRUE(screen->GetReceiveButton()->IsGrayedOut());
+
+  // Without the virtual port registered Bluetooth is chosen but not reachable.
+  link_->registered = false;
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(TotalStationConnectionScreen::kScreenId);
+  screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  EXPECT_TRUE(screen->GetSendButton()->IsGrayedOut());
+}
+
+TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(TotalStationConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  Press("Receive data");
+  ASSERT_TRUE(TotalStation().IsReceiving());
+  EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Stop data receiving");
+  EXPECT_TRUE(screen->GetSaveButton()->IsGrayedOut());
+
+  // Leaving the screen does not stop reception; the points arrive meanwhile.
+  Show(kHome);
+  Play("points 5 1\nend\n");
+  ASSERT_TRUE(TotalStation().WaitUntilIdle(5000));
+  RunUntilIdle();
+  Open(TotalStationConnectionScreen::kScreenId);
+  screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Receive data");
+  EXPECT_EQ(TextOf(screen->GetCountLabel()), L"Received points number:5");
+  EXPECT_FALSE(screen->GetSaveButton()->IsGrayedOut());
+  EXPECT_FALSE(screen->GetClearButton()->IsGrayedOut());
+
+  Press("Clear");
+  EXPECT_EQ(TextOf(screen->GetCountLabel()), L"Received points number:0");
+  EXPECT_TRUE(screen->GetSaveButton()->IsGrayedOut());
+  EXPECT_TRUE(screen->GetClearButton()->IsGrayedOut());
+}
+
+TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"None", 1);
+  Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"None", 1);
+  Open(LeicaDistoD8ConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetDistanceButton()->IsGrayedOut());
+  // The claim re-evaluates the button while the screen stays.
+  Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  EXPECT_FALSE(screen->GetDistanceButton()->IsGrayedOut());
+  ASSERT_TRUE(Meter().IsReceiving());
+  // "Get Distance" only asks the worker: the GUI goes on at once.
+  Press("Get Distance");
+  EXPECT_TRUE(Meter().IsDistanceRequested());
+
+  Play("reading 1234\n");
+  // The worker's refresh is a posted command: once it ran, the label shows the distance.
+  for (int turn = 0; turn < 500 && TextOf(screen->GetDistanceLabel()) != L"Distance: 1234 mm"; ++turn) {
+    Meter().WaitUntilIdle(10);
+    RunUntilIdle();
+  }
+  EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm");
+}
+
+}  // namespace

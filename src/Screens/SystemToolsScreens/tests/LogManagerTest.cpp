@@ -1,0 +1,150 @@
+// The log manager: its layout (the categories three a row, three categories without a box), what
+// each box changes in the logger and beside it, and "Reconnect" with a refused address.
+
+#include <chrono>
+#include <map>
+#include <thread>
+#include <set>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/SystemToolsScreens/ScreenLogManager.h"
+#include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+class LogManagerTest : public SystemToolsScreensTest {
+ protected:
+  void SetUp() override {
+    SystemToolsScreensTest::SetUp();
+    SetSystem(1, true);
+    Util::Logger& logger = Util::Logger::Instance();
+    enabled_ = logger.IsEnabled();
+    outputs_ = logger.GetOutputs();
+    for (int category = 0; category < 24; ++category) categories_[category] = logger.IsCategoryEnabled(category);
+  }
+  void TearDown() override {
+    Util::Logger& logger = Util::Logger::Instance();
+    logger.SetEnabled(enabled_);
+    logger.SetOutput(false, 0xffffffffu);
+    logger.SetOutput(true, outputs_);
+    for (const auto& [category, on] : categories_) logger.EnableCategory(category, on);
+    ThreadStatistics::Instance().StopIdleThread();
+    SystemToolsScreensTest::TearDown();
+  }
+
+  bool enabled_ = false;
+  unsigned outputs_ = 0;
+  std::map<int, bool> categories_;
+};
+
+TEST_F(LogManagerTest, CategoriesStandThreeARowWithoutTheThreeThatCannotBeSwitched) {
+  Util::Logger::Instance().EnableCategory(5, true);
+  Util::Logger::Instance().EnableCategory(6, false);
+  Open(ScreenLogManager::kScreenId);
+  auto* screen = dynamic_cast<ScreenLogManager*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const auto& boxes = screen->GetCategoryBoxes();
+  ASSERT_EQ(boxes.size(), 21u);
+  const int rows[7][3] = {{0, 1, 2}, {3, 5, 6}, {7, 8, 10}, {11, 12, 13}, {14, 15, 17}, {18, 19, 20}, {21, 22, 23}};
+  std::size_t index = 0;
+  for (const auto& row : rows) {
+    for (const int category : row) {
+      CKP4CheckBoxControl* box = boxes[index];
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->GetCaptionLabel()->GetLabel()->GetText().ToWide(), ScreenLogManager::CategoryName(category));
+      EXPECT_EQ(box->GetRelYPos(), boxes[index - index % 3]->GetRelYPos()) << category;
+      if (index >= 3) {
+        EXPECT_GT(box->GetRelYPos(), boxes[index - 3]->GetRelYPos()) << category;
+      }
+      EXPECT_EQ(box->IsChecked(), Util::Logger::Instance().IsCategoryEnabled(category)) << category;
+      ++index;
+    }
+  }
+  for (const char* missing : {"SoundIn", "StatusBar", "AutoTest"}) EXPECT_EQ(Find<CGUIObject>(missing), nullptr);
+  EXPECT_STREQ(Util::WideToUtf8(ScreenLogManager::CategoryName(24)).c_str(), "Unknown");
+  EXPECT_STREQ(Util::WideToUtf8(ScreenLogManager::CategoryName(-1)).c_str(), "Unknown");
+  // Twenty-five boxes in all: the logger, three outputs, 21 categories.
+  for (const char* caption : {"Enable Logger", "Output To Port", "Output To File", "Collect Statistics"})
+    EXPECT_NE(Find<CKP4CheckBoxControl>(caption), nullptr) << caption;
+  // Building the screen changed nothing.
+  EXPECT_TRUE(Util::Logger::Instance().IsCategoryEnabled(5));
+  EXPECT_FALSE(Util::Logger::Instance().IsCategoryEnabled(6));
+}
+
+TEST_F(LogManagerTest, EachBoxSwitchesItsOwnPartOfTheLogger) {
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetEnabled(false);
+  logger.SetOutput(true, 1 | 2 | 4);
+  logger.EnableCategory(17, true);
+  Settings::SetValueByKey<bool>(ScreenLogManager::kHeapInfoSetting, false, Settings::kStoreAndMap);
+  Open(ScreenLogManager::kScreenId);
+  EXPECT_FALSE(Find<CKP4CheckBoxControl>("Enable Logger")->IsChecked());
+  const bool mapScreen = logger.IsCategoryEnabled(18);
+  Press("Enable Logger");
+  EXPECT_TRUE(logger.IsEnabled());
+  EXPECT_EQ(logger.IsCategoryEnabled(18), mapScreen);
+
+  Press("Output To File");
+  EXPECT_EQ(logger.GetOutputs() & 7u, 1u | 4u);
+
+  // HeapInfo writes its setting although the category was on already: the box was checked, the
+  // press unchecks and the next checks it.
+  Press("HeapInfo");
+  EXPECT_FALSE(logger.IsCategoryEnabled(17));
+  EXPECT_FALSE(Settings::GetValueBoolById(ScreenLogManager::kHeapInfoSetting));
+  Press("HeapInfo");
+  EXPECT_TRUE(logger.IsCategoryEnabled(17));
+  EXPECT_TRUE(Settings::GetValueBoolById(ScreenLogManager::kHeapInfoSetting));
+
+  // The idle thread starts and ends on its own time: wait (bounded) for it to follow the box.
+  const auto idleFollows = [&logger] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ThreadStatistics::Instance().IsIdleThreadRunning() != logger.IsCategoryEnabled(13) &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    return ThreadStatistics::Instance().IsIdleThreadRunning() == logger.IsCategoryEnabled(13);
+  };
+  Press("CPU loading");
+  EXPECT_TRUE(idleFollows());
+  Press("CPU loading");
+  EXPECT_TRUE(idleFollows());
+
+  Press("MapScreen");
+  EXPECT_NE(logger.IsCategoryEnabled(18), mapScreen);
+}
+
+TEST_F(LogManagerTest, UhfOutStreamThatCannotLogStaysUnchecked) {
+  // No device manager here: the data logger cannot start, so neither box nor category claims it.
+  Util::Logger::Instance().EnableCategory(19, false);
+  Open(ScreenLogManager::kScreenId);
+  Press("UhfOutStream");
+  EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
+  EXPECT_FALSE(Find<CKP4CheckBoxControl>("UhfOutStream")->IsChecked());
+  EXPECT_FALSE(Util::Logger::Instance().IsCategoryEnabled(19));
+}
+
+TEST_F(LogManagerTest, ReconnectShowsARefusedAddress) {
+  const struct {
+    const wchar_t* address;
+    bool refused;
+  } cases[] = {{L"Serial:COM1:115200", false}, {L"TCP:10.0.0.1:4000", true}};
+  for (const auto& c : cases) {
+    Settings::SetValueTextById(ScreenLogManager::kPortAddressSetting, c.address, Settings::kStoreWithoutMapping);
+    Open(ScreenLogManager::kScreenId);
+    Press("Reconnect");
+    EXPECT_EQ(MessageShown(), c.refused) << Util::WideToUtf8(c.address);
+    if (c.refused) {
+      EXPECT_NE(MessageText().find(c.address), std::wstring::npos);
+    }
+    // The address is left as it was.
+    EXPECT_EQ(Value(ScreenLogManager::kPortAddressSetting), c.address);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The UHF-to-GNSS data logger over a router of its own and a stand-in modem stream: the file's
+// name, its bytes (only those routed while it ran), a second log in a new file, and the failures
+// (no file, no modem stream) that leave it stopped.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <regex>
+#include <thread>
+
+#include "DeviceManager/DataStreamRouter.h"
+#include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
+#include "Utils/Streams/CDataStream.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadAll(const std::wstring& path) {
+  std::ifstream file(Util::WideToUtf8(path), std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class UhfGnssLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/uhf-log-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    DataStreamObserver::UhfLogLink link;
+    link.router = [this] { return &router_; };
+    link.modemStream = [this] {
+      ++streamRequests_;
+      return std::shared_ptr<Util::IDataStream>(std::shared_ptr<void>(), &modem_);
+    };
+    logger_ = DataStreamObserver::MakeUhfGnssLogObserver(link);
+  }
+  void TearDown() override {
+    logger_.reset();
+    router_.RemoveAll();
+    fs::remove_all(dir_);
+  }
+  // The router writes on its own thread: wait (bounded) until the file holds `size` bytes.
+  static bool WaitForSize(const std::wstring& path, std::size_t size) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::error_code error;
+      if (fs::file_size(Util::WideToUtf8(path), error) >= size && !error) return true;
+      std::this_thread::yield();
+    }
+    return false;
+  }
+
+  std::string dir_;
+  ChunkedAir air_;
+  Util::CDataStream modem_{"uhf", &air_, nullptr};
+  DataStreamRouter router_;
+  int streamRequests_ = 0;
+  std::unique_ptr<DataStreamObserver::IUhfGnssLogObserver> logger_;
+};
+
+TEST_F(UhfGnssLogTest, FileHoldsExactlyTheBytesRoutedWhileItRan) {
+  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  EXPECT_TRUE(logger_->IsStarted());
+  const std::wstring first = logger_->GetFilePath();
+  const std::regex name("^UhfOut_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\.log$");
+  EXPECT_TRUE(std::regex_match(fs::path(Util::WideToUtf8(first)).filename().string(), name))
+      << Util::WideToUtf8(first);
+
+  Bytes sent;
+  for (int chunk = 0; chunk < 8; ++chunk) {
+    Bytes bytes;
+    for (int i = 0; i < 100 + chunk; ++i) bytes.push_back(static_cast<unsigned char>((chunk * 37 + i) & 0xff));
+    bytes.push_back(0);  // NUL bytes are data too
+    air_.Push(bytes);
+    sent.insert(sent.end(), bytes.begin(), bytes.end());
+  }
+  // Flushed per chunk: the bytes are in the file while the log still runs.
+  ASSERT_TRUE(WaitForSize(first, sent.size()));
+  EXPECT_EQ(ReadAll(first), sent);
+  logger_->Stop();
+  EXPECT_FALSE(logger_->IsStarted());
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+
+  // Nothing the modem sends while stopped reaches the closed file; the stand-in keeps it queued,
+  // as a port would, for the next log, which is a new file.
+  air_.Push(Bytes(50, 0xAA));
+  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  const std::wstring second = logger_->GetFilePath();
+  EXPECT_NE(second, first);
+  air_.Push(Bytes{1, 2, 3});
+  Bytes expected(50, 0xAA);
+  expected.insert(expected.end(), {1, 2, 3});
+  ASSERT_TRUE(WaitForSize(second, expected.size()));
+  // A start while running ends the running log first.
+  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  EXPECT_EQ(router_.GetDestinationCount(&modem_), 1u);
+  logger_->Stop();
+  EXPECT_EQ(ReadAll(first), sent);
+  EXPECT_EQ(ReadAll(second), expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+}
+
+TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedTouchesNothing) {
+  logger_->Stop();
+  EXPECT_EQ(streamRequests_, 0);
+
+  EXPECT_FALSE(logger_->Start(Util::Utf8ToWide(dir_ + "/missing")));
+  EXPECT_FALSE(logger_->IsStarted());
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+  EXPECT_TRUE(logger_->GetFilePath().empty());
+
+  DataStreamObserver::UhfLogLink noModem;
+  noModem.router = [this] { return &router_; };
+  noModem.modemStream = [] { return std::shared_ptr<Util::IDataStream>(); };
+  auto logger = DataStreamObserver::MakeUhfGnssLogObserver(noModem);
+  EXPECT_FALSE(logger->Start(Util::Utf8ToWide(dir_)));
+  EXPECT_FALSE(logger->IsStarted());
+  // The file made for it is not left behind.
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST(UhfGnssLogNames, AreNewEveryTime) {
+  EXPECT_NE(DataStreamObserver::MakeUhfLogFileName(), DataStreamObserver::MakeUhfLogFileName());
+}
+
+}  // namespace
