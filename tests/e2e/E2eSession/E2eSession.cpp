@@ -206,12 +206,13 @@ bool E2eSession::StartBoard(std::string& error) {
 }
 
 bool E2eSession::StartProgram(std::string& error) {
-  const std::map<std::string, std::string> environment = {
+  std::map<std::string, std::string> environment = options_.programEnvironment;
+  environment.insert({
       {"YQ_DEVICE_ROOT", root_.string()},
       {"YQ_HEADLESS", "1"},
       {"YQ_REMOTE_CONTROL_CHECK_MS", std::to_string(options_.checkPeriodMs)},
       // Mesa's software rasteriser: one thread draws the frames just as well.
-      {"LP_NUM_THREADS", "0"}};
+      {"LP_NUM_THREADS", "0"}});
   program_ = Spawn({E2E_YQ_PROGRAM}, ChildEnvironment(environment), root_ / "program.txt");
   if (program_ < 0) {
     error = "YQ could not be started";
