@@ -124,15 +124,12 @@ int GetTransmitPeriodOfDestination(int kind) {
 std::string GetControllerPortName() { return "/dev/ser/a"; }
 
 std::string GetReceiverPortName(int kind) {
+  // The program routes the network and Bluetooth bytes itself into the board's third port, in
+  // every controlling mode, so their input mode belongs there and never on the command port.
+  const bool routed = kind != kNoChannel && kind != kGsmModemChannel && kind != kUhfModemChannel;
+  if (routed) return "/dev/tcpcl/a";
   if (Core::GetControllingMode() == Core::kInternalBoardMode) return GetControllerPortName();
-  switch (kind) {
-    case kGsmModemChannel:
-      return "/dev/ser/c";
-    case kUhfModemChannel:
-      return "/dev/ser/d";
-    default:
-      return "/dev/tcpcl/a";
-  }
+  return kind == kGsmModemChannel ? "/dev/ser/c" : kind == kUhfModemChannel ? "/dev/ser/d" : "/dev/tcpcl/a";
 }
 
 std::string GetReceiverInputPortName() { return GetReceiverPortName(GetSelectedDataSource()); }

@@ -88,8 +88,14 @@ TEST_F(PortsTest, SelectionPrecedenceAndPortNames) {
   EXPECT_EQ(GetPortModeOfSource(kTcpServerChannel), 4);
   EXPECT_EQ(GetPortModeOfSource(kNoChannel), 1);
   EXPECT_EQ(GetPortModeOfSource(7), 0);
+  // The built-in board takes the modems' bytes on its command port, but the bytes the program
+  // routes (network, Bluetooth) always arrive on the third port.
   host.mode = Core::kInternalBoardMode;
-  EXPECT_EQ(GetReceiverInputPortName(), "/dev/ser/a");
+  EXPECT_EQ(GetReceiverInputPortName(), "/dev/tcpcl/a");
+  for (int routed : {kWifiChannel, kTcpClientChannel, kBluetoothChannel, kTcpServerChannel})
+    EXPECT_EQ(GetReceiverPortName(routed), "/dev/tcpcl/a") << routed;
+  for (int modem : {kNoChannel, kGsmModemChannel, kUhfModemChannel})
+    EXPECT_EQ(GetReceiverPortName(modem), "/dev/ser/a") << modem;
   host.mode = 0;
 
   Set("Stng/Gnss/TransmitData/GSMFormat", L"RTK - CMR");

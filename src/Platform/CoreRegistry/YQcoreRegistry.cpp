@@ -6,6 +6,7 @@
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Controllers/GnssControllers.h"
 #include "Core/Controllers/MainController.h"
+#include "Core/Media/Screenshots.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/MapDataAccess.h"
@@ -65,6 +66,7 @@ YQcoreRegistry::~YQcoreRegistry() {
   lazyTimer_.reset();
   timer_.reset();
   quickTasks_.reset();
+  if (longTasks_) Core::SetLongTasksHandler(nullptr);
   longTasks_.reset();
   gnssControllers_.reset();
   mainController_.reset();
@@ -119,6 +121,8 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
 
   LogStep("Creating Long Tasks Controller");
   Replace(longTasks_, std::make_unique<Util::CommandHandler>(Util::kLongTasksHandlerName, Util::kLongTasksLimit));
+  // The modules that hand blocking work off the GUI thread find the queue here.
+  Core::SetLongTasksHandler(longTasks_.get());
 
   // The periodic work: the GNSS controllers every second, the main controller's tasks on both
   // timers, the survey's 100 ms listener; then both timer threads start.
@@ -169,6 +173,7 @@ void YQcoreRegistry::CloseModules() {
   LogClosed(L"Short Tasks Controller closing");
 
   LogClosing(L"Long Tasks Controller closing");
+  if (longTasks_) Core::SetLongTasksHandler(nullptr);
   longTasks_.reset();
   LogClosed(L"Long Tasks Controller closing");
 

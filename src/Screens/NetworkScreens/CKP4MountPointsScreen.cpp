@@ -32,29 +32,21 @@ std::string ClientSetting(const char* key) {
 
 CGUICommandPtr Run(std::function<void()> work) { return CGUICommandPtr(new Commands::CommandWithHandler(std::move(work))); }
 
+static_assert(MountPointPages::kPerPage == PickList::kRows, "a page fills the list");
+
 }  // namespace
 
 void CKP4MountPointsScreen::SetFetchRunner(SourceTableFetch::Runner runner) { InstalledRunner() = std::move(runner); }
 
 CKP4MountPointsScreen::CKP4MountPointsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), fetch_(InstalledRunner()), self_(std::make_shared<CKP4MountPointsScreen*>(this)) {
-  GridLayout& grid = builder->GetGrid();
-  grid.UseSmallGap();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  state_ = builder->AddLabel(Localization::TranslatedText());
-  builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    if (row % 2 == 0) grid.NextRow();
-    rows_[row] = builder->AddValueTextButton(Localization::TranslatedText(), eC_String(), Run([this, row] { Pick(row); }),
-                                             nullptr);
-  }
-  grid.NextRow();
+  list_ = AddPickList(*builder, layout, [this](std::size_t row) { Pick(row); });
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->AddCommandButton(SettingsScreens::Text(L"Get Mount Points", kContext), Run([this] { StartFetch(); }));
   builder->AddCommandButton(SettingsScreens::Text(L"Cancel", kContext), Run([this] { CancelFetch(); }));
   builder->AddCommandButton(SettingsScreens::Text(L"Previous", kContext), Run([this] { ShowPreviousPage(); }));
   builder->AddCommandButton(SettingsScreens::Text(L"Next", kContext), Run([this] { ShowNextPage(); }));
-  grid.Arrange();
+  builder->GetGrid().Arrange();
   ShowPage();
 }
 
@@ -125,8 +117,8 @@ void CKP4MountPointsScreen::ShowPreviousPage() {
 
 void CKP4MountPointsScreen::ShowPage() {
   const std::vector<MountPointRow> rows = pages_.PageRows();
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    CKP4ValueButtonControl* button = rows_[i];
+  for (std::size_t i = 0; i < list_.rows.size(); ++i) {
+    CKP4ValueButtonControl* button = list_.rows[i];
     const bool used = i < rows.size();
     button->SetInvisible(!used);
     // The caster's texts are data: set as they stand, never looked up or formatted.
@@ -154,6 +146,5 @@ void CKP4MountPointsScreen::Pick(std::size_t row) {
 
 void CKP4MountPointsScreen::SetState(const std::wstring& text) {
   stateText_ = text;
-  state_->SetTextAndHint(eC_String(text), eC_String());
-  state_->InvalidateArea();
+  list_.SetState(text);
 }

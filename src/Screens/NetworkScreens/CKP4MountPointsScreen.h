@@ -4,12 +4,12 @@
 // page, and a pick writes the client's mount point (pending, like every edit of 296) and goes
 // back. A request still running when the screen is left is cancelled and waited for.
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
+#include "Screens/NetworkScreens/PickListLayout.h"
 #include "Screens/NetworkScreens/SourceTableFetch.h"
 
 class CKP4ButtonControl;
@@ -40,7 +40,7 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
 
   const std::wstring& GetStateText() const { return stateText_; }
   const NetworkScreens::MountPointPages& GetPages() const { return pages_; }
-  CKP4ValueButtonControl* GetRowButton(std::size_t row) const { return rows_.at(row); }
+  CKP4ValueButtonControl* GetRowButton(std::size_t row) const { return list_.rows.at(row); }
 
   // Where requests run (tests); null: the long-task queue.
   static void SetFetchRunner(NetworkScreens::SourceTableFetch::Runner runner);
@@ -56,6 +56,5 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
   std::shared_ptr<CKP4MountPointsScreen*> self_;
   NetworkScreens::MountPointPages pages_;
   std::wstring stateText_;
-  CKP4LabelControl* state_ = nullptr;
-  std::array<CKP4ValueButtonControl*, NetworkScreens::MountPointPages::kPerPage> rows_{};
+  NetworkScreens::PickList list_;
 };

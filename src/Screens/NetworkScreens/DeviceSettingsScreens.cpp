@@ -1,6 +1,9 @@
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Text/TextConversion.h"
 
 using NetworkScreens::EntryKind;
 using NetworkScreens::RowKind;
@@ -9,6 +12,7 @@ using NetworkScreens::SettingRow;
 namespace {
 
 constexpr int kNetworksScreenId = 335;
+const wchar_t* const kBluetoothContext = L"Bluetooth";
 
 SettingRow Value(const wchar_t* caption, const char* id, EntryKind check = EntryKind::None) {
   return {caption, id, RowKind::Value, check, 0};
@@ -27,9 +31,27 @@ std::vector<SettingRow> AddressRows(const std::string& root) {
           {L"DNS 2", root + "/dns2", RowKind::Value, EntryKind::None, 0}};
 }
 
-std::vector<SettingRow> Join(std::vector<SettingRow> first, const std::vector<SettingRow>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
+// Joins the network named on 337 with its key; the adapter's own answer is shown.
+std::function<std::wstring()> JoinAction() {
+  const std::wstring ssid = Settings::GetValueTextById(CKP4WiFiNetworksScreen::kNetworkNameId);
+  const std::wstring key = Settings::GetValueTextById("Stng/Connection/WiFi/Profile/Key");
+  return [ssid, key] {
+    std::wstring result;
+    NetworkScreens::JoinWiFiNetwork(ssid, key, result);
+    return result;
+  };
+}
+
+// Pairs with the device named on 264 (with its PIN when the connection is secure).
+std::function<std::wstring()> PairAction() {
+  const std::string address = Util::WideToUtf8(Settings::GetValueTextById(CKP4BluetoothDevicesScreen::kDeviceAddressId));
+  const std::wstring pin = Settings::GetValueTextById("Stng/Connection/Bluetooth/Profile/PIN");
+  const bool secure = Settings::GetValueBoolById("Stng/Connection/Bluetooth/Profile/SecureConnection");
+  const std::wstring paired = SettingsScreens::Text(L"Paired.", kBluetoothContext).Text.ToWide();
+  const std::wstring failed = SettingsScreens::Text(L"Pairing failed.", kBluetoothContext).Text.ToWide();
+  return [address, pin, secure, paired, failed] {
+    return NetworkScreens::PairBluetoothDevice(address, pin, secure) ? paired : failed;
+  };
 }
 
 }  // namespace
@@ -45,13 +67,18 @@ CKP4EthernetScreen::CKP4EthernetScreen(const ScreenCreateArgs& args)
 
 CKP4WiFiScreen::CKP4WiFiScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"Wi-Fi",
-                            Join({Value(L"Network Name", "Stng/Connection/WiFi/Profile/Name"),
+                            {Value(L"Network Name", "Stng/Connection/WiFi/Profile/Name"),
                                   Switch(L"Encryption", "Stng/Connection/WiFi/Profile/encription"),
                                   Value(L"Security", "Stng/Connection/WiFi/Profile/SecurityType"),
                                   Value(L"Cipher", "Stng/Connection/WiFi/Profile/EncriptionType"),
                                   Secret(L"Key", "Stng/Connection/WiFi/Profile/Key"),
-                                  Switch(L"Auto Connect", "Stng/Connection/WiFiAdapter/Auto_Connect")},
-                                 AddressRows("Stng/Connection/WiFiAdapter"))) {}
+                                  Switch(L"Auto Connect", "Stng/Connection/WiFiAdapter/Auto_Connect"),
+                                  {L"Networks", std::string(), RowKind::Link, EntryKind::None, CKP4WiFiNetworksScreen::kScreenId},
+                                  {L"Addresses", std::string(), RowKind::Link, EntryKind::None, CKP4WiFiAddressesScreen::kScreenId}},
+                            {{L"Join", JoinAction}}) {}
+
+CKP4WiFiAddressesScreen::CKP4WiFiAddressesScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"Wi-Fi Addresses", AddressRows("Stng/Connection/WiFiAdapter")) {}
 
 CKP4GSMGPRSScreen::CKP4GSMGPRSScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"GSM/GPRS",
@@ -65,12 +92,14 @@ CKP4GSMGPRSScreen::CKP4GSMGPRSScreen(const ScreenCreateArgs& args)
                              Value(L"GSM Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number")}) {}
 
 CKP4BluetoothScreen::CKP4BluetoothScreen(const ScreenCreateArgs& args)
-    : CKP4SettingRowsScreen(args, L"Bluetooth",
+    : CKP4SettingRowsScreen(args, kBluetoothContext,
                             {Value(L"Device Name", "Stng/Connection/Bluetooth/DeviceName"),
                              Value(L"Device Address", "Stng/Connection/Bluetooth/DeviceBTAddress"),
                              Secret(L"PIN", "Stng/Connection/Bluetooth/Profile/PIN"),
                              Switch(L"Secure Connection", "Stng/Connection/Bluetooth/Profile/SecureConnection"),
-                             Switch(L"Visible", "Stng/Connection/Bluetooth/Profile/Visible")}) {}
+                             Switch(L"Visible", "Stng/Connection/Bluetooth/Profile/Visible"),
+                             {L"Search", std::string(), RowKind::Link, EntryKind::None, CKP4BluetoothDevicesScreen::kScreenId}},
+                            {{L"Pair", PairAction}}) {}
 
 CKP4GnssConnectionScreen::CKP4GnssConnectionScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"GNSS Connection",
@@ -104,6 +133,7 @@ using SettingsScreens::RegisterSettingsScreen;
     RegisterSettingsScreen<CKP4VRSAPNScreen>(CKP4VRSAPNScreen::kScreenId, L"RTN APN") &&
     RegisterSettingsScreen<CKP4EthernetScreen>(CKP4EthernetScreen::kScreenId, L"LAN") &&
     RegisterSettingsScreen<CKP4WiFiScreen>(CKP4WiFiScreen::kScreenId, L"Wi-Fi") &&
+    RegisterSettingsScreen<CKP4WiFiAddressesScreen>(CKP4WiFiAddressesScreen::kScreenId, L"Wi-Fi Addresses") &&
     RegisterSettingsScreen<CKP4GSMGPRSScreen>(CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS") &&
     RegisterSettingsScreen<CKP4BluetoothScreen>(CKP4BluetoothScreen::kScreenId, L"Bluetooth") &&
     RegisterSettingsScreen<CKP4GnssConnectionScreen>(CKP4GnssConnectionScreen::kScreenId, L"GNSS Connection") &&

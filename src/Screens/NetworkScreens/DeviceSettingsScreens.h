@@ -1,7 +1,7 @@
 #pragma once
 // The settings screens of the RTN connection, the adapters and modems and the connection set-up:
 // rows over their settings, nothing else. The device objects read these settings when they
-// connect; the screens write settings only.
+// connect; the screens write settings, and Wi-Fi and Bluetooth also join and pair.
 
 #include "Screens/NetworkScreens/CKP4SettingRowsScreen.h"
 
@@ -19,11 +19,19 @@ class CKP4EthernetScreen : public CKP4SettingRowsScreen {
   explicit CKP4EthernetScreen(const ScreenCreateArgs& args);
 };
 
-// 337 "Wi-Fi": the network to join with its security and key, and the adapter's addresses.
+// 337 "Wi-Fi": the network to join with its security and key, the networks in reach (338), the
+// adapter's addresses (339) and "Join".
 class CKP4WiFiScreen : public CKP4SettingRowsScreen {
  public:
   static constexpr int kScreenId = 337;
   explicit CKP4WiFiScreen(const ScreenCreateArgs& args);
+};
+
+// 339 "Wi-Fi Addresses": DHCP or a fixed address, mask, gateway and DNS servers of the Wi-Fi adapter.
+class CKP4WiFiAddressesScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 339;
+  explicit CKP4WiFiAddressesScreen(const ScreenCreateArgs& args);
 };
 
 // 295 "GSM/GPRS": the SIM in use, its PIN, the access point, user, password and the number dialled.

@@ -76,6 +76,7 @@ void AnalyzerSweep::Advance(IRadioDevice& device) {
       break;
   }
   buffer_ += device.ReadScanText();
+  if (type_ == kInternalUhf && buffer_.empty()) device.SwitchToCommandMode();
   if (type_ == kInternalUhf) {
     const std::size_t stopped = buffer_.find(kScanStopped);
     if (stopped != std::string::npos) {
@@ -96,9 +97,13 @@ void AnalyzerSweep::Feed(const std::string& text) {
 void AnalyzerSweep::Parse() {
   bool any = false;
   std::uint32_t last = 0;
-  for (std::size_t end = buffer_.find("\r\n"); end != std::string::npos && buffer_.size() > 2; end = buffer_.find("\r\n")) {
-    const std::string line = buffer_.substr(0, end);
-    buffer_.erase(0, end + 2);
+  // The lines are taken from a moving start and the buffer cut once: a whole sweep's text in one
+  // piece costs one pass, not one copy of the rest per line.
+  std::size_t begin = 0;
+  for (std::size_t end = buffer_.find("\r\n"); end != std::string::npos && buffer_.size() - begin > 2;
+       end = buffer_.find("\r\n", begin)) {
+    const std::string line = buffer_.substr(begin, end - begin);
+    begin = end + 2;
     if (line.size() < kDataLineLength) continue;
     const std::size_t dash = line.find('-');
     // A line without a level is no measurement.
@@ -113,6 +118,7 @@ void AnalyzerSweep::Parse() {
     any = true;
     last = std::uint32_t(hz);
   }
+  buffer_.erase(0, begin);
   if (any && last >= range_.stop) writePosition_ = 0;
 }
 

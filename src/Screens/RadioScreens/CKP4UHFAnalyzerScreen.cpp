@@ -96,6 +96,8 @@ CKP4UHFAnalyzerScreen::CKP4UHFAnalyzerScreen(const ScreenCreateArgs& args)
   label->SetFocussable(true);
   builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRedrawMs);
+  // The sweep owns the radio from now on: its poll must not write into the scan's text.
+  RadioScreens::RunDeviceWork([] { RadioScreens::GetRadioDevice().HoldForService(); });
 }
 
 CKP4UHFAnalyzerScreen::~CKP4UHFAnalyzerScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }

@@ -78,7 +78,17 @@ class DeviceManagerRadio : public IRadioDevice {
     modem->GetModel()->ReadSpectrumText(text);
     return text;
   }
+  void HoldForService() override {
+    if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->HoldForService();
+  }
+  void SwitchToCommandMode() override {
+    // Asked on the redraw for the internal radio only, whose model sends nothing: no exchange is
+    // waited for on the GUI thread.
+    const std::shared_ptr<WQUhfModem> modem = Modem();
+    if (modem && modem->GetModel()) modem->GetModel()->EnterCommandMode(false);
+  }
   void EndScan(bool backOn) override {
+    if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->SetIdle();
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = manager ? manager->GetComBoard() : nullptr;
     if (!board) {

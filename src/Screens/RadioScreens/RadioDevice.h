@@ -52,8 +52,13 @@ class IRadioDevice {
   // Blocking: starts a sweep; the radio's text then comes through ReadScanText.
   virtual bool StartScan(std::uint32_t start, std::uint32_t stop, std::uint32_t step) = 0;
   virtual std::string ReadScanText() = 0;
-  // Blocking: ends the analyzer's hold of the radio, switches the radio module off and, when
-  // `backOn`, on again after the pause the module needs.
+  // Blocking: holds the radio out of data mode for the analyzer (the modem's poll stays away).
+  virtual void HoldForService() = 0;
+  // Blocking: asks the radio into command mode again (the internal radio's sweep that gave no
+  // text yet).
+  virtual void SwitchToCommandMode() = 0;
+  // Blocking: ends the analyzer's hold of the radio (the modem idle again), switches the radio
+  // module off and, when `backOn`, on again after the pause the module needs.
   virtual void EndScan(bool backOn) = 0;
 };
 

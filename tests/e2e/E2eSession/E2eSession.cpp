@@ -183,7 +183,7 @@ bool E2eSession::StartBoard(std::string& error) {
           : (std::filesystem::path(E2E_BOARD_SCENARIO).parent_path() / options_.boardScenario).string();
   const std::vector<std::string> arguments = {
       E2E_GNSS_BOARD_SIM, "--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/a", "--sharedmem",
-      "GTA2=/dev/ser/b",  "--sharedmem", "GTA3=/dev/ser/c", "--transcript", (root_ / "board-transcript.txt").string()};
+      "GTA2=/dev/ser/b",  "--sharedmem", "GTA3=/dev/tcpcl/a", "--transcript", (root_ / "board-transcript.txt").string()};
   board_ = Spawn(arguments, ChildEnvironment({{"YQ_DEVICE_ROOT", root_.string()}}), root_ / "board.txt");
   if (board_ < 0) {
     error = "the board simulator could not be started";
@@ -206,12 +206,13 @@ bool E2eSession::StartBoard(std::string& error) {
 }
 
 bool E2eSession::StartProgram(std::string& error) {
-  const std::map<std::string, std::string> environment = {
+  std::map<std::string, std::string> environment = options_.programEnvironment;
+  environment.insert({
       {"YQ_DEVICE_ROOT", root_.string()},
       {"YQ_HEADLESS", "1"},
       {"YQ_REMOTE_CONTROL_CHECK_MS", std::to_string(options_.checkPeriodMs)},
       // Mesa's software rasteriser: one thread draws the frames just as well.
-      {"LP_NUM_THREADS", "0"}};
+      {"LP_NUM_THREADS", "0"}});
   program_ = Spawn({E2E_YQ_PROGRAM}, ChildEnvironment(environment), root_ / "program.txt");
   if (program_ < 0) {
     error = "YQ could not be started";

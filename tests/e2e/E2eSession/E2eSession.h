@@ -47,6 +47,8 @@ struct SessionOptions {
   std::function<bool(const std::filesystem::path& deviceRoot)> prepareRoot;
   // The board's scenario: a file of tools/GnssBoardSim/scenarios; empty for the stake-out walk.
   std::string boardScenario;
+  // More variables of the program's environment (a port map onto a simulator's terminal, say).
+  std::map<std::string, std::string> programEnvironment;
 };
 
 class E2eSession {

@@ -2,8 +2,9 @@
 // program on loopback. The caster's address and login are typed, its mount points fetched and one
 // picked on screen, the format chosen and the client enabled; the settings file holds them and the
 // typed password is not in the trace as typed text. The client connects over the cable adapter,
-// mapped onto the loopback interface, while a source feeds the mount point; a wrong password shows
-// the caster's refusal on the state line.
+// mapped onto the loopback interface, while a source feeds the mount point, and the source's bytes
+// reach the board's corrections port unchanged; a wrong password shows the caster's refusal on
+// the state line.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -87,6 +90,32 @@ int ConnectSource(int port, const std::string& mount) {
     return -1;
   }
   return fd;
+}
+
+std::string HexOf(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char c : bytes) {
+    text += digits[c >> 4];
+    text += digits[c & 0x0F];
+  }
+  return text;
+}
+
+// The raw input of one board port in the simulator's transcript ("IN <port> <n> bytes <hex>"),
+// joined in order.
+std::string InputHex(const std::string& transcript, const std::string& port) {
+  std::istringstream lines(transcript);
+  std::string line;
+  std::string hex;
+  const std::string marker = " IN " + port + " ";
+  while (std::getline(lines, line)) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    const std::size_t bytes = line.find(" bytes ", at);
+    if (bytes != std::string::npos) hex += line.substr(bytes + 7);
+  }
+  return hex;
 }
 
 // The caster program, ended by its process id.
@@ -234,13 +263,35 @@ TEST_F(NetworkServicesScenario, AMountPointPickedFromTheCastersListIsStoredWithT
   EXPECT_EQ(session_->Trace().find("\"pass\" typed"), std::string::npos);
 }
 
-TEST_F(NetworkServicesScenario, TheEnabledClientConnectsToThePickedMountOverTheCableAdapter) {
+TEST_F(NetworkServicesScenario, TheEnabledClientConnectsAndTheCastersBytesArriveAsCorrections) {
   const int source = ConnectSource(port_, "MOUNT");
   ASSERT_GE(source, 0) << "the caster took no source";
   ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
   ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
   EXPECT_TRUE(WaitForServiceState("RTN: CONNECTED", 30000));
   session_->Shot("296-e2e-connected");
+
+  // The input mode goes to the port the bytes are routed to, never to the command port.
+  ASSERT_TRUE(session_->WaitForTranscript("set,/par/dev/tcpcl/a/imode,rtcm3", 20000));
+  EXPECT_EQ(session_->Transcript().find("set,/par/dev/ser/a/imode,rtcm3"), std::string::npos);
+
+  std::string frames;
+  for (int frame = 0; frame < 40; ++frame) {
+    frames += std::string("\xD3\x00\x13", 3);
+    for (int i = 0; i < 22; ++i) frames += static_cast<char>((frame * 37 + i * 11) & 0xFF);
+  }
+  ASSERT_TRUE(SendAll(source, frames));
+  const std::string hex = HexOf(frames);
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  std::string arrived;
+  while (Clock::now() < deadline) {
+    arrived = InputHex(session_->Transcript(), "dev/tcpcl/a");
+    if (arrived.size() >= hex.size()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(arrived.size(), hex.size()) << "the corrections port took " << arrived.size() / 2 << " of "
+                                        << frames.size() << " bytes";
+  EXPECT_EQ(std::hash<std::string>{}(arrived), std::hash<std::string>{}(hex)) << "the bytes differ from the caster's";
   ::close(source);
 }
 

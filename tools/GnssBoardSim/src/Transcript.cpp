@@ -25,6 +25,17 @@ std::string Printable(const std::string& bytes) {
   return text;
 }
 
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    text += digits[c >> 4];
+    text += digits[c & 0x0F];
+  }
+  return text;
+}
+
 }  // namespace
 
 void Transcript::Add(TranscriptEntry entry) {
@@ -113,7 +124,8 @@ std::string FormatEntry(const TranscriptEntry& entry) {
     case TranscriptEntry::Kind::Note:
       return text + "-- " + entry.channel + " " + entry.bytes;
     case TranscriptEntry::Kind::Input:
-      return text + "IN " + entry.channel + " " + std::to_string(entry.bytes.size()) + " bytes";
+      // The bytes themselves in hexadecimal, so a reader of the file can compare what arrived.
+      return text + "IN " + entry.channel + " " + std::to_string(entry.bytes.size()) + " bytes " + Hex(entry.bytes);
   }
   return text;
 }

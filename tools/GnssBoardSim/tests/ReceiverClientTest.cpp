@@ -110,6 +110,12 @@ TEST_F(ReceiverClientTest, ConnectsFeedsTheCorrectionsInputAndSendsItsGga) {
   peer.SendText(rtcm + rtcm);
   ASSERT_TRUE(Eventually([&] { sim.Wake(); return sim.GetTranscript().InputBytes("dev/tcpcl/a").size() >= 2 * rtcm.size(); }));
   EXPECT_EQ(sim.GetTranscript().InputBytes("dev/tcpcl/a"), rtcm + rtcm);
+  // The file form carries the bytes as hexadecimal after their count.
+  GnssSim::TranscriptEntry input;
+  input.kind = GnssSim::TranscriptEntry::Kind::Input;
+  input.channel = "dev/tcpcl/a";
+  input.bytes = std::string("\xD3\x00\x0A", 3);
+  EXPECT_EQ(GnssSim::FormatEntry(input), "     0.000 IN dev/tcpcl/a 3 bytes d3000a");
 
   sim.SetParameter("/par/dev/tcpcl/a/imode", "cmd");
   peer.SendText("%1%em,/dev/tcpcl/a,{/msg/nmea/GGA:1}\r\n");

@@ -296,6 +296,13 @@ void WQUhfModem::SwitchOff() {
   if (host_.SetUhfPowerLine(0, 1)) ReportConsumer(0.0);
 }
 
+bool WQUhfModem::HoldForService() {
+  held_.store(true);
+  std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
+  if (Mode() == 1) SwitchOn();
+  return true;
+}
+
 bool WQUhfModem::PowerOn() {
   if (Mode() == 1)
     SwitchOn();
@@ -511,7 +518,7 @@ bool WQUhfModem::ParseNumber(const std::string& text, int& value) { return Whole
 
 bool WQUhfModem::PollStatus(std::vector<std::string>& lines, int count) {
   std::unique_lock<UhfDevice::ExchangeLock> guard(exchangeLock_, std::try_to_lock);
-  if (!guard.owns_lock() || !ready_.load() || busy_.load() || !model_) return false;
+  if (!guard.owns_lock() || !ready_.load() || busy_.load() || held_.load() || !model_) return false;
   const int type = Type();
   bool readBack = false;
   if (frequency_.load() == 0) {

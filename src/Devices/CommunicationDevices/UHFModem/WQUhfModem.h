@@ -139,6 +139,11 @@ class WQUhfModem : public IRunnable {
   int GetFq915HopRules() const { return hopRules_.load(); }
   bool IsReady() const { return ready_.load(); }
   bool IsBusy() const { return busy_.load(); }
+  // The analyzer's hold: the radio is out of data mode for a sweep, so the periodic poll leaves
+  // it alone until SetIdle. In controlling mode 1 the radio is powered for it (line 0, level 0).
+  bool HoldForService();
+  void SetIdle() { held_.store(false); }
+  bool IsHeld() const { return held_.load(); }
   void SetFrequencyNotice(bool on) { frequencyNotice_.store(on); }
   bool GetFrequencyNotice() const { return frequencyNotice_.load(); }
   std::string GetPendingFrequency();
@@ -201,6 +206,7 @@ class WQUhfModem : public IRunnable {
   std::atomic<bool> frequencyNotice_{false};
   std::atomic<bool> ready_{true};
   std::atomic<bool> busy_{false};
+  std::atomic<bool> held_{false};
   std::atomic<bool> connectionTypeSet_{false};
   UhfDevice::ExchangeLock exchangeLock_;
   // Held from InstallFirmware to FinishFirmwareInstall (or destruction): the busy flag and the

@@ -56,6 +56,7 @@ TEST(AnalyzerSweepTest, StartsOnTheSeventhRedrawAndParsesSplitLines) {
   EXPECT_EQ(sweep.Points()[0].hz, 461025000u);
   EXPECT_EQ(sweep.Points()[0].dbm, -87);
   EXPECT_EQ(sweep.Points()[1].dbm, -91);
+  EXPECT_EQ(radio.Calls().size(), 1u) << "an external radio is never asked into command mode by the sweep";
 }
 
 TEST(AnalyzerSweepTest, AFullSweepIsOverwrittenFromTheStartAfterTheStopFrequency) {
@@ -76,9 +77,11 @@ TEST(AnalyzerSweepTest, TheInternalModemRestartsWhenItsScanStops) {
   RecordingRadio radio;
   AnalyzerSweep sweep(1, MakeAnalyzerRange(1, L"400000000", L"470000000", L"50000"));
   for (int i = 0; i < 7; ++i) sweep.Advance(radio);
+  sweep.Advance(radio);  // nothing yet: the radio is asked into command mode again
   radio.scanText = "400050000 RSSI -90\r\nScanning Stopped...\r\n";
   sweep.Advance(radio);
-  EXPECT_EQ(radio.Calls(), std::vector<std::string>(2, "SCAN 400000000 470000000 1400"));
+  EXPECT_EQ(radio.Calls(), (std::vector<std::string>{"SCAN 400000000 470000000 1400", "COMMAND MODE",
+                                                     "SCAN 400000000 470000000 1400"}));
   EXPECT_TRUE(sweep.SweepFlag());
   EXPECT_EQ(sweep.Points().size(), 1u);
 }

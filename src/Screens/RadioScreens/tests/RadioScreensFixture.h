@@ -33,6 +33,8 @@ class RecordingRadio : public RadioScreens::IRadioDevice {
     text.swap(scanText);
     return text;
   }
+  void HoldForService() override { Note("HOLD"); }
+  void SwitchToCommandMode() override { Note("COMMAND MODE"); }
   void EndScan(bool backOn) override { Note(backOn ? "END on" : "END off"); }
 
   std::vector<std::string> Calls() {

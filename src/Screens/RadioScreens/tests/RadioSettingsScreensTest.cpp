@@ -79,6 +79,16 @@ TEST_F(RadioScreensTest, LeavingTheUhfScreenReturnsOnlyAnExternalRadioToDataMode
   EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"DATAMODE"});
 }
 
+TEST_F(RadioScreensTest, TheAnalyzerHoldsTheRadioWhileOpenAndEndsTheSweepOnLeave) {
+  radio_->type = 4;
+  ShowFresh(332);
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"HOLD"});
+  ShowFresh(332);
+  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "END off"})) << "no corrections: the module stays off";
+}
+
 TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulation) {
   Set("Stng/Communication/UHFModem/KelvoProtocol/Modulation", L"D16QAM");
   Set("Stng/Communication/UHFModem/KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"25.0");

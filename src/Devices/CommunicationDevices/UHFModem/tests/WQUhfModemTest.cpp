@@ -382,5 +382,29 @@ TEST_F(UhfModemTest, TransmittedByteCountAndAlarm) {
   EXPECT_TRUE(modem->CheckPortAlarm());
 }
 
+TEST_F(UhfModemTest, AHeldRadioIsPoweredAndLeftAloneByThePollUntilIdle) {
+  host.type = 4;
+  host.mode = 1;
+  model->values[0] = "0";
+  EXPECT_TRUE(modem->HoldForService());
+  EXPECT_TRUE(modem->IsHeld());
+  EXPECT_EQ(host.Lines().back(), 0) << "line 0, level 0: powered";
+  EXPECT_EQ(host.Consumer(WQUhfModem::kUhfConsumer), 1.0);
+  model->ClearCalls();
+  std::vector<std::string> lines;
+  EXPECT_FALSE(modem->PollStatus(lines, 7));
+  EXPECT_TRUE(model->Calls().empty()) << "nothing sent into the sweep";
+  modem->SetIdle();
+  EXPECT_FALSE(modem->IsHeld());
+  EXPECT_TRUE(modem->PollStatus(lines, 7));
+
+  // Another controlling mode holds without touching the power line.
+  host.mode = 2;
+  const std::size_t switched = host.Lines().size();
+  EXPECT_TRUE(modem->HoldForService());
+  EXPECT_EQ(host.Lines().size(), switched);
+  modem->SetIdle();
+}
+
 }  // namespace
 }  // namespace UhfDeviceTest

@@ -1,0 +1,53 @@
+#pragma once
+// A list of the networks or devices a radio finds: "Search" asks the radio off the GUI thread,
+// the finds are listed ten to a page, and a pick writes the chosen one into the settings of the
+// screen that opened this one (pending, like every edit there) and goes back.
+
+#include <string>
+#include <vector>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/NetworkScreens/GuiBoundWork.h"
+#include "Screens/NetworkScreens/PickListLayout.h"
+#include "Screens/NetworkScreens/WirelessDevices.h"
+
+
+class CKP4DeviceSearchScreen : public CKP4BaseScreen {
+ public:
+  static constexpr std::size_t kPerPage = NetworkScreens::PickList::kRows;
+
+  // Runs off the GUI thread and may outlive the screen, so it is a free function.
+  using Search = NetworkScreens::SearchResult (*)();
+
+  // context: the screen's title, the translation context of its captions.
+  CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search);
+
+  bool IsValueEditor() const override { return true; }
+  // The base properties and "ListState", the state line as shown.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+
+  void StartSearch();
+  bool IsSearching() const { return work_.IsBusy(); }
+  void ShowNextPage();
+  void ShowPreviousPage();
+  void Pick(std::size_t row);
+  const std::wstring& GetStateText() const { return stateText_; }
+  const std::vector<NetworkScreens::FoundDevice>& GetFound() const { return found_; }
+
+ protected:
+  // On the GUI thread: the pending edits of the pick.
+  virtual void Choose(const NetworkScreens::FoundDevice& found) const = 0;
+
+ private:
+  void ShowResult(NetworkScreens::SearchResult result);
+  void ShowPage();
+  void SetState(const std::wstring& text);
+
+  const wchar_t* context_;
+  const Search search_;
+  NetworkScreens::GuiBoundWork work_;
+  std::vector<NetworkScreens::FoundDevice> found_;
+  std::size_t page_ = 0;
+  std::wstring stateText_;
+  NetworkScreens::PickList list_;
+};

@@ -1,0 +1,112 @@
+#include "Screens/NetworkScreens/WirelessDevices.h"
+
+#include <algorithm>
+
+#include "Bluetooth/BluetoothAddress.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Bluetooth/WQBluetooth.h"
+#include "Network/WQWiFi.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace NetworkScreens {
+namespace {
+
+struct Sources {
+  std::function<Devices::WQWiFi*()> wifi;
+  std::function<WQBluetooth*()> bluetooth;
+};
+
+Sources& Installed() {
+  static Sources sources;
+  return sources;
+}
+
+// Queries the networks in reach into the model's slots; the count copied.
+int ScanIntoSlots(Devices::WQWiFi& wifi) {
+  Devices::WiFiModel& model = wifi.GetModel();
+  const std::wstring adapter = wifi.GetAdapterName();
+  const int visible = std::min(model.QueryVisibleCount(adapter), static_cast<int>(Devices::WiFiModel::kSlots));
+  int copied = 0;
+  while (copied < visible && model.GetNetwork(adapter, copied)) ++copied;
+  return copied;
+}
+
+}  // namespace
+
+void SetWirelessDevices(std::function<Devices::WQWiFi*()> wifi, std::function<WQBluetooth*()> bluetooth) {
+  Installed() = {std::move(wifi), std::move(bluetooth)};
+}
+
+Devices::WQWiFi* CurrentWiFi() {
+  if (Installed().wifi) return Installed().wifi();
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  return manager ? manager->GetWiFi() : nullptr;
+}
+
+WQBluetooth* CurrentBluetooth() {
+  if (Installed().bluetooth) return Installed().bluetooth();
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  return manager ? manager->GetBluetooth() : nullptr;
+}
+
+SearchResult ScanWiFiNetworks() {
+  SearchResult result;
+  Devices::WQWiFi* wifi = CurrentWiFi();
+  if (!wifi) return result;
+  const int count = ScanIntoSlots(*wifi);
+  result.ok = true;
+  for (int i = 0; i < count; ++i) {
+    const Devices::WiFiNetwork network = wifi->GetModel().GetNetworkSlot(i);
+    result.found.push_back({network.ssid, std::to_wstring(network.rssi) + L" dBm", std::string()});
+  }
+  return result;
+}
+
+SearchResult SearchBluetoothDevices() {
+  SearchResult result;
+  WQBluetooth* bluetooth = CurrentBluetooth();
+  if (!bluetooth || !bluetooth->FindRemoteDevices()) return result;
+  result.ok = true;
+  const int count = bluetooth->GetDeviceCount();
+  for (int i = 0; i < count; ++i) {
+    const std::optional<BtDeviceEntry> device = bluetooth->GetModel().GetDevice(i);
+    if (!device) continue;
+    result.found.push_back({device->name, Util::Utf8ToWide(Bluetooth::FormatColonAddress(device->address)), Bluetooth::FormatSettingAddress(device->address)});
+  }
+  return result;
+}
+
+bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result) {
+  Devices::WQWiFi* wifi = CurrentWiFi();
+  if (!wifi) {
+    result = Devices::WiFiModel::GetErrorText(Devices::WiFiModel::NoCard);
+    return false;
+  }
+  Devices::WiFiModel& model = wifi->GetModel();
+  const int count = ScanIntoSlots(*wifi);
+  for (int i = 0; i < count; ++i) {
+    Devices::WiFiNetwork network = model.GetNetworkSlot(i);
+    if (network.ssid != ssid) continue;
+    model.SetSelectedNetwork(i);
+    if (!model.AddToPreferredList(wifi->GetAdapterName(), ssid, network.authMode, key, network.privacy)) {
+      result = Devices::WiFiModel::GetErrorText(model.GetLastError());
+      return false;
+    }
+    network.key = key;
+    wifi->AddPreferred(network);
+    wifi->SavePreferredList();
+    result = Devices::WiFiModel::GetErrorText(Devices::WiFiModel::Success);
+    return true;
+  }
+  result = Devices::WiFiModel::GetErrorText(Devices::WiFiModel::OutOfRange);
+  return false;
+}
+
+bool PairBluetoothDevice(const std::string& addressText, const std::wstring& pin, bool secure) {
+  WQBluetooth* bluetooth = CurrentBluetooth();
+  const std::optional<Bluetooth::BtAddress> address = Bluetooth::ParseSettingAddress(addressText);
+  if (!bluetooth || !address || *address == 0) return false;
+  return bluetooth->ConnectToDevice(*address, pin, secure);
+}
+
+}  // namespace NetworkScreens

@@ -1,0 +1,43 @@
+#pragma once
+// What the Wi-Fi and Bluetooth screens ask of the two radios: the networks or devices in reach,
+// joining a network with its key, pairing with a device. Every call blocks (a scan, an inquiry,
+// pairing), so the screens make them off the GUI thread. The radios are the device manager's
+// unless a test installs its own.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class WQBluetooth;
+namespace Devices {
+class WQWiFi;
+}
+
+namespace NetworkScreens {
+
+// A network or device found; its texts come from outside and are shown as data.
+struct FoundDevice {
+  std::wstring name;
+  std::wstring detail;   // signal, class
+  std::string address;   // the Bluetooth address as its setting holds it; empty for Wi-Fi
+};
+
+struct SearchResult {
+  bool ok = false;  // false: the radio is missing or the scan could not run
+  std::vector<FoundDevice> found;
+};
+
+// Null sources: the device manager's radios.
+void SetWirelessDevices(std::function<Devices::WQWiFi*()> wifi, std::function<WQBluetooth*()> bluetooth);
+Devices::WQWiFi* CurrentWiFi();
+WQBluetooth* CurrentBluetooth();
+
+SearchResult ScanWiFiNetworks();
+SearchResult SearchBluetoothDevices();
+// The network must be in reach (its security is the one it announces); the key is kept in the
+// preferred list only when the adapter took it. The result text is shown as it stands.
+bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result);
+// Pairs first when `secure`, then binds the serial port to the device.
+bool PairBluetoothDevice(const std::string& addressText, const std::wstring& pin, bool secure);
+
+}  // namespace NetworkScreens

@@ -1,0 +1,32 @@
+#include "Screens/NetworkScreens/WirelessSearchScreens.h"
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+using namespace NetworkScreens;
+
+namespace {
+
+const wchar_t* const kWiFiContext = L"Wi-Fi Networks";
+const wchar_t* const kBluetoothContext = L"Bluetooth Devices";
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CKP4WiFiNetworksScreen>(CKP4WiFiNetworksScreen::kScreenId, kWiFiContext) &&
+    SettingsScreens::RegisterSettingsScreen<CKP4BluetoothDevicesScreen>(CKP4BluetoothDevicesScreen::kScreenId,
+                                                                       kBluetoothContext);
+
+}  // namespace
+
+CKP4WiFiNetworksScreen::CKP4WiFiNetworksScreen(const ScreenCreateArgs& args) : CKP4DeviceSearchScreen(args, kWiFiContext, &ScanWiFiNetworks) {}
+
+void CKP4WiFiNetworksScreen::Choose(const FoundDevice& found) const {
+  Settings::SetValue<std::wstring>(kNetworkNameId, found.name, Settings::kDeferChange);
+}
+
+CKP4BluetoothDevicesScreen::CKP4BluetoothDevicesScreen(const ScreenCreateArgs& args)
+    : CKP4DeviceSearchScreen(args, kBluetoothContext, &SearchBluetoothDevices) {}
+
+void CKP4BluetoothDevicesScreen::Choose(const FoundDevice& found) const {
+  Settings::SetValue<std::wstring>(kDeviceNameId, found.name, Settings::kDeferChange);
+  Settings::SetValue<std::string>(kDeviceAddressId, found.address, Settings::kDeferChange);
+}

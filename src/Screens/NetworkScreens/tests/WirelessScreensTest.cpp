@@ -1,0 +1,179 @@
+// The Wi-Fi and Bluetooth screens over their radios' doubles: the networks and devices in reach
+// listed off the GUI thread and picked into the settings, joining with the key, pairing with the
+// PIN, a missing radio, and a search whose screen was left before it came back.
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "Bluetooth/ScriptedBluetoothStack.h"
+#include "Devices/Bluetooth/WQBluetooth.h"
+#include "Network/WQWiFi.h"
+#include "Screens/NetworkScreens/DeviceSettingsScreens.h"
+#include "Screens/NetworkScreens/GuiBoundWork.h"
+#include "Screens/NetworkScreens/WirelessSearchScreens.h"
+#include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
+#include "Wifi/ScriptedWifiService.h"
+#include "Wifi/WifiCodes.h"
+
+using namespace Platform::Wifi;
+
+namespace {
+
+constexpr Bluetooth::BtAddress kRadio = 0x0000A1B2C3D4ULL;
+
+VisibleNetwork Seen(const std::string& ssid, int rssi, int authMode, int privacy) {
+  VisibleNetwork network;
+  network.ssid = ssid;
+  network.rssi = rssi;
+  network.authMode = authMode;
+  network.privacy = privacy;
+  return network;
+}
+
+class WirelessScreensTest : public NetworkScreensTest {
+ protected:
+  void SetUp() override {
+    NetworkScreensTest::SetUp();
+    char pattern[] = "/tmp/wireless-screens-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    std::vector<VisibleNetwork> visible;
+    for (int i = 0; i < 11; ++i) visible.push_back(Seen("Net" + std::to_string(i), -40 - i, AuthOpen, PrivacyNone));
+    // A name from the air that would be a format or a translation key elsewhere.
+    visible.push_back(Seen("Office %s", -55, AuthWpa2Psk, PrivacyAes));
+    service_->SetVisible(visible);
+    wifi_ = std::make_unique<Devices::WQWiFi>(service_, Devices::WQWiFi::LinkReports(), Util::Utf8ToWide(folder_.string()),
+                                              [](std::chrono::milliseconds) {});
+    stack_->Edit([](Bluetooth::BluetoothScript& s) {
+      s.devices = {{"radio", kRadio, true, 0x1F00u, std::int8_t(-1)}, {"phone", 0x001122334455ULL, true, {}, {}}};
+    });
+    bluetooth_ = std::make_unique<WQBluetooth>(nullptr, stack_);
+    NetworkScreens::SetWirelessDevices([this] { return wifi_.get(); }, [this] { return bluetooth_.get(); });
+  }
+  void TearDown() override {
+    NetworkScreens::SetWirelessDevices(nullptr, nullptr);
+    NetworkScreens::GuiBoundWork::SetRunner(nullptr);
+    NetworkScreensTest::TearDown();
+    bluetooth_.reset();
+    wifi_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string Property(const char* name) {
+    const AutoTests::PropertyMap properties = Current()->GetAutoTestProperties();
+    const auto found = properties.find(name);
+    return found == properties.end() ? std::string() : found->second;
+  }
+  bool WaitForProperty(const char* name, const std::string& text) {
+    return LoopUntil([&] { return Current() && Property(name) == text; });
+  }
+
+  std::filesystem::path folder_;
+  std::shared_ptr<ScriptedWifiService> service_ = std::make_shared<ScriptedWifiService>();
+  std::unique_ptr<Devices::WQWiFi> wifi_;
+  std::shared_ptr<Bluetooth::ScriptedBluetoothStack> stack_ = std::make_shared<Bluetooth::ScriptedBluetoothStack>();
+  std::unique_ptr<WQBluetooth> bluetooth_;
+};
+
+}  // namespace
+
+TEST_F(WirelessScreensTest, ScannedNetworksArePagedAndAPickNamesTheNetworkToJoin) {
+  Open(CKP4WiFiScreen::kScreenId);
+  TapOn("Networks");
+  ASSERT_EQ(CurrentId(), CKP4WiFiNetworksScreen::kScreenId);
+  TapOn("Search");
+  ASSERT_TRUE(WaitForProperty("ListState", "Found: 12  1/2")) << Property("ListState");
+  EXPECT_NE(Find<CGUIObject>("Net0"), nullptr);
+  EXPECT_EQ(Find<CKP4ValueButtonControl>("Net3")->GetValueText().ToWide(), L"-43 dBm");
+  TapOn("Next");
+  EXPECT_EQ(Property("ListState"), "Found: 12  2/2");
+  EXPECT_EQ(Find<CGUIObject>("Net0"), nullptr);
+  TapOn("Office %s");
+  EXPECT_EQ(CurrentId(), CKP4WiFiScreen::kScreenId) << "a pick goes back";
+  EXPECT_EQ(Value(CKP4WiFiNetworksScreen::kNetworkNameId), L"Office %s");
+}
+
+TEST_F(WirelessScreensTest, JoiningTakesTheAnnouncedSecurityAndKeepsOnlyAKeyTheAdapterTook) {
+  struct Case {
+    const wchar_t* ssid;
+    const wchar_t* key;
+    const char* shown;
+    bool kept;
+  };
+  const Case cases[] = {
+      {L"Office %s", L"short", "The network key is invalid.", false},
+      {L"Elsewhere", L"any-pass-phrase", "The value is out of range.", false},
+      {L"Office %s", L"office-pass-phrase", "The operation completed successfully.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Util::WideToUtf8(c.ssid) + " / " + Util::WideToUtf8(c.key));
+    Write(CKP4WiFiNetworksScreen::kNetworkNameId, c.ssid);
+    Write("Stng/Connection/WiFi/Profile/Key", c.key);
+    Open(kPlainA);
+    Open(CKP4WiFiScreen::kScreenId);
+    TapOn("Join");
+    EXPECT_TRUE(WaitForProperty("ActionState", c.shown)) << Property("ActionState");
+    EXPECT_EQ(wifi_->GetPreferredList().size(), c.kept ? 1u : 0u);
+  }
+  ASSERT_EQ(service_->Preferred().size(), 1u);
+  EXPECT_EQ(service_->Preferred()[0].ssid, "Office %s");
+  EXPECT_EQ(service_->Preferred()[0].authMode, AuthWpa2Psk);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "PrefereedList.ini"));
+}
+
+TEST_F(WirelessScreensTest, AFoundDeviceIsPickedThenPairedWithThePin) {
+  Open(CKP4BluetoothScreen::kScreenId);
+  TapOn("Search");
+  ASSERT_EQ(CurrentId(), CKP4BluetoothDevicesScreen::kScreenId);
+  TapOn("Search");
+  ASSERT_TRUE(WaitForProperty("ListState", "Found: 2  1/1")) << Property("ListState");
+  EXPECT_EQ(Find<CKP4ValueButtonControl>("radio")->GetValueText().ToWide(), L"00:00:A1:B2:C3:D4");
+  TapOn("radio");
+  ASSERT_EQ(CurrentId(), CKP4BluetoothScreen::kScreenId);
+  EXPECT_EQ(Value(CKP4BluetoothDevicesScreen::kDeviceNameId), L"radio");
+  EXPECT_EQ(Value(CKP4BluetoothDevicesScreen::kDeviceAddressId), L"00000000:a1b2c3d4");
+
+  Write("Stng/Connection/Bluetooth/Profile/SecureConnection", L"on");
+  Write("Stng/Connection/Bluetooth/Profile/PIN", L"1234");
+  stack_->Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = true; });
+  stack_->ClearCalls();
+  TapOn("Pair");
+  ASSERT_TRUE(WaitForProperty("ActionState", "Pairing failed.")) << Property("ActionState");
+  for (const std::string& call : stack_->GetCalls()) EXPECT_EQ(call.rfind("open-port", 0), std::string::npos) << call;
+
+  stack_->Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = false; });
+  stack_->ClearCalls();
+  TapOn("Pair");
+  ASSERT_TRUE(WaitForProperty("ActionState", "Paired.")) << Property("ActionState");
+  const std::vector<std::string> calls = stack_->GetCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "pin 00:00:A1:B2:C3:D4 4 bytes"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "open-port COM0 00:00:A1:B2:C3:D4 1"), calls.end());
+}
+
+TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsScreenIsDropped) {
+  NetworkScreens::SetWirelessDevices([] { return nullptr; }, [] { return nullptr; });
+  for (int id : {CKP4WiFiNetworksScreen::kScreenId, CKP4BluetoothDevicesScreen::kScreenId}) {
+    Open(id);
+    TapOn("Search");
+    EXPECT_TRUE(WaitForProperty("ListState", "The search could not run.")) << id;
+  }
+
+  // The search is held until its screen is gone; its result then finds no screen.
+  std::mutex lock;
+  std::function<void()> held;
+  NetworkScreens::GuiBoundWork::SetRunner([&](std::function<void()> work) {
+    std::lock_guard<std::mutex> guard(lock);
+    held = std::move(work);
+  });
+  NetworkScreens::SetWirelessDevices([this] { return wifi_.get(); }, nullptr);
+  Open(CKP4WiFiNetworksScreen::kScreenId);
+  TapOn("Search");
+  EXPECT_EQ(Property("ListState"), "Searching...");
+  Open(kPlainA);
+  Open(CKP4EthernetScreen::kScreenId);
+  ASSERT_TRUE(held);
+  held();
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), CKP4EthernetScreen::kScreenId);
+}

@@ -1,0 +1,147 @@
+// The correction radio end to end: YQ with an external radio (the radio modem simulator on a
+// pseudo-terminal, mapped as the radio's port), reached as a user does: Home, "Settings",
+// "Communication", the radio's screen. The simulator's transcript is what the screens made the
+// radio do.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "E2eSession/E2eSession.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path ModemProgram() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return self.parent_path().parent_path().parent_path() / "tools" / "UhfModemSim" / "uhf-modem-sim";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The simulator program, ended by its process id; its terminal is read from what it prints.
+class ModemProcess {
+ public:
+  bool Start(const fs::path& folder) {
+    out_ = folder / "uhf-out.txt";
+    transcript_ = folder / "uhf-transcript.txt";
+    const std::string program = ModemProgram().string();
+    const std::string transcript = transcript_.string();
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--dialect"),
+                               const_cast<char*>("plain"), const_cast<char*>("--transcript"),
+                               const_cast<char*>(transcript.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return false;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+      const std::string text = ReadFile(out_);
+      const std::size_t at = text.find("uhf: ");
+      const std::size_t end = text.find('\n', at);
+      if (at != std::string::npos && end != std::string::npos) {
+        terminal_ = text.substr(at + 5, end - at - 5);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  ~ModemProcess() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  const std::string& Terminal() const { return terminal_; }
+  std::string Transcript() const { return ReadFile(transcript_); }
+  // The text in what the transcript gained after its first `from` bytes.
+  bool WaitForTranscript(const std::string& text, int waitMs, std::size_t from = 0) const {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    while (Clock::now() < deadline) {
+      if (Transcript().find(text, from) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  fs::path out_;
+  fs::path transcript_;
+  std::string terminal_;
+};
+
+class RadioScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(ModemProgram())) GTEST_SKIP() << "no modem simulator at " << ModemProgram();
+    char pattern[] = "/tmp/radio-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    ASSERT_TRUE(modem_.Start(folder_)) << "the modem simulator did not start";
+    E2e::SessionOptions options;
+    options.commonSettings = {"Stng/Common/RadioConnectionMode=ExternalRadio"};
+    // The external radio's line is "COM0".
+    options.programEnvironment = {{"YQ_PORT_MAP", "COM0=" + modem_.Terminal()}};
+    session_ = std::make_unique<E2e::E2eSession>(options);
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  }
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  void TapTo(const std::string& control, int opens) {
+    ASSERT_TRUE(session_->Tap(control).Ok()) << control;
+    ASSERT_EQ(session_->CurrentScreenId(), opens) << control;
+  }
+
+  fs::path folder_;
+  ModemProcess modem_;
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(RadioScenario, LeavingTheExternalRadiosScreenSendsItBackToDataMode) {
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 168);
+  ASSERT_NO_FATAL_FAILURE(TapTo("Settings", 249));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Communication", 268));
+  ASSERT_NO_FATAL_FAILURE(TapTo("UHF", 320));
+  session_->Shot("320-e2e-external-radio");
+  const std::size_t before = modem_.Transcript().size();
+  const E2e::CommandResult home = session_->Run("PressHardwareKey(HOME)");
+  EXPECT_TRUE(home.Ok()) << "answered " << home.answered << ", error " << home.errorCode;
+  EXPECT_TRUE(modem_.WaitForTranscript("DATAMODE", 20000, before)) << modem_.Transcript().substr(before, 4000);
+  EXPECT_EQ(session_->CurrentScreenId(), 168);
+}
+
+}  // namespace
