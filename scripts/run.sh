@@ -28,7 +28,7 @@ program=$(find "$build/install/program" -maxdepth 1 -name YQ -type f | head -n 1
 simulator="$build/tools/GnssBoardSim/gnss-board-sim"
 
 "$simulator" --scenario "$top/tools/GnssBoardSim/scenarios/stakeout-walk.txt" \
-  --sharedmem GTA1=/dev/ser/a --sharedmem GTA2=/dev/ser/b --sharedmem GTA3=/dev/ser/c \
+  --sharedmem GTA1=/dev/ser/a --sharedmem GTA2=/dev/ser/b --sharedmem GTA3=/dev/tcpcl/a \
   --transcript "$YQ_DEVICE_ROOT/board-transcript.txt" >"$YQ_DEVICE_ROOT/board.txt" 2>&1 &
 board=$!
 stop_board() {

@@ -29,11 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-fs::path ModemProgram() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return self.parent_path().parent_path().parent_path() / "tools" / "UhfModemSim" / "uhf-modem-sim";
-}
+fs::path ModemProgram() { return E2E_UHF_MODEM_SIM; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
