@@ -9,7 +9,11 @@
 namespace Settings {
 
 CustomStngObject::CustomStngObject() = default;
-CustomStngObject::~CustomStngObject() = default;
+// A property may outlive its setting (a program-long model over a settings model that is opened
+// again): it must not keep telling a setting that is gone.
+CustomStngObject::~CustomStngObject() {
+  if (property_) property_->Unsubscribe(this);
+}
 
 void CustomStngObject::SetDefault(const wchar_t* text) {
   ScopedLock lock(*this);
