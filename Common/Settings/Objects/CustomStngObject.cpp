@@ -9,11 +9,7 @@
 namespace Settings {
 
 CustomStngObject::CustomStngObject() = default;
-// A property may outlive its setting (a program-long model over a settings model that is opened
-// again): it must not keep telling a setting that is gone.
-CustomStngObject::~CustomStngObject() {
-  if (property_) property_->Unsubscribe(this);
-}
+CustomStngObject::~CustomStngObject() = default;
 
 void CustomStngObject::SetDefault(const wchar_t* text) {
   ScopedLock lock(*this);
@@ -91,7 +87,12 @@ void CustomStngObject::AttachProperty(ICustomProperty* property) {
   if (property_) property_->Unsubscribe(this);
   property_ = property;
   if (!property_) return;
-  property_->Subscribe([this] { OnPropertyChanged(); }, this);
+  std::weak_ptr<int> alive = alive_;
+  property_->Subscribe(
+      [this, alive] {
+        if (alive.lock()) OnPropertyChanged();
+      },
+      this);
   initialized_ = false;
 }
 
