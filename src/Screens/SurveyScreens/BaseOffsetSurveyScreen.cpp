@@ -63,6 +63,16 @@ void BaseOffsetSurveyScreen::AddInputPointRow(int type) {
   (type == 1 ? p1_ : p2_) = button;
 }
 
+void BaseOffsetSurveyScreen::AddChartAndInputRows(const wchar_t* kindContext, ImageResource_t chart) {
+  kindContext_ = eC_String(kindContext);
+  GridLayout& grid = builder->GetGrid();
+  AddLayerAndChart(chart);
+  AddInputPointRow(1);
+  grid.NextRow();
+  AddInputPointRow(2);
+  grid.NextRow();
+}
+
 void BaseOffsetSurveyScreen::AddResultRow() {
   context_ = kOffsetContext;
   const auto task = SurveyScreens::GetCurrentOffsetTask();

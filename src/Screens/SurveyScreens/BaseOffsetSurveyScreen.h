@@ -48,6 +48,8 @@ class BaseOffsetSurveyScreen : public BaseCoGoScreen {
 
  protected:
   void AddInputPointRow(int type);
+  // The kind's translation context, the chart and the rows P1 and P2: the start every kind shares.
+  void AddChartAndInputRows(const wchar_t* kindContext, ImageResource_t chart);
   void AddResultRow();
   // A run-time setting over the property, one per screen, parameter and language; its id.
   std::string CreateOffsetParameterSetting(const char* prototype, const wchar_t* caption,

@@ -26,13 +26,8 @@ const bool registered[] = {
 
 OffsetIntersectionSurveyScreen::OffsetIntersectionSurveyScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel(args) {
-  kindContext_ = eC_String(L"Intersection Survey");
+  AddChartAndInputRows(L"Intersection Survey", IMG_CONTROLS_COGO_BIG_DD);
   GridLayout& grid = builder->GetGrid();
-  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_DD);
-  AddInputPointRow(1);
-  grid.NextRow();
-  AddInputPointRow(2);
-  grid.NextRow();
   AddParameterRow("Stng/Prototype/Radius", L"R1", &GetModel().r1);
   grid.NextRow();
   AddParameterRow("Stng/Prototype/Radius", L"R2", &GetModel().r2);
@@ -81,13 +76,8 @@ void OffsetIntersectionSurveyScreen::PreviewPoints(const CoordPoint& p1, const C
 }
 
 OffsetOfflineSurveyScreen::OffsetOfflineSurveyScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  kindContext_ = eC_String(L"Offline Survey");
+  AddChartAndInputRows(L"Offline Survey", IMG_CONTROLS_COGO_BIG_OFFSET);
   GridLayout& grid = builder->GetGrid();
-  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_OFFSET);
-  AddInputPointRow(1);
-  grid.NextRow();
-  AddInputPointRow(2);
-  grid.NextRow();
   AddParameterRow(kDistance, L"D1", &GetModel().d1);
   grid.NextRow();
   AddParameterRow(kDistance, L"D2", &GetModel().d2);
@@ -107,13 +97,8 @@ void OffsetOfflineSurveyScreen::PreviewPoints(const CoordPoint& p1, const CoordP
 }
 
 OffsetTraverseSurveyScreen::OffsetTraverseSurveyScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  kindContext_ = eC_String(L"Traverse Survey");
+  AddChartAndInputRows(L"Traverse Survey", IMG_CONTROLS_COGO_BIG_TRAVERSE);
   GridLayout& grid = builder->GetGrid();
-  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_TRAVERSE);
-  AddInputPointRow(1);
-  grid.NextRow();
-  AddInputPointRow(2);
-  grid.NextRow();
   AddParameterRow("Stng/Prototype/Angle", L"A", &GetModel().a);
   grid.NextRow();
   builder->PushColumnWidth(kNarrowColumnWidth);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <boost/make_shared.hpp>
 
 #include "Commands/MapCommands/AddPointCommands.h"
@@ -217,13 +219,14 @@ TEST_F(SurveyCommandsTest, StopAndGoToggleAndTheParcelEnd) {
   EXPECT_EQ(survey_.calls, std::vector<std::string>{"end"});
 }
 
-TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
+// A current map "Site" holding points of these names.
+void MakeMapWithPoints(std::initializer_list<const wchar_t*> names) {
   MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
   auto factory = MapAccess::GetMapCommandFactory();
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
-  for (const wchar_t* name : {L"P7", L"P8"}) {
+  for (const wchar_t* name : names) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = std::wstring(name);
@@ -231,6 +234,10 @@ TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
     _MapAnticorruptionLayer_::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }
+}
+
+TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
+  ASSERT_NO_FATAL_FAILURE(MakeMapWithPoints({L"P7", L"P8"}));
   Commands::SetSettingText("Stng/Common/Survey/PointSurvey/Name", L"P7");
   int followUps = 0;
   Run(CGUICommandPtr(new SurveyApplySettings(CGUICommandPtr(new Commands::CommandWithHandler([&] { ++followUps; })))));
@@ -247,21 +254,10 @@ TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
 }
 
 TEST_F(SurveyCommandsTest, ATakenNameContinuesAfterTheLargestNumberOfItsSeries) {
-  MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
-  auto factory = MapAccess::GetMapCommandFactory();
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
-  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   // Numbers longer than any integer type, leading zeros, names that only start like the series.
-  for (const wchar_t* name : {L"P7", L"P0040", L"P12a", L"Px900", L"Tree", L"T_1", L"T_99999999999999999999999",
-                              L"T_100000000000000000000000", L"Z", L"Z000"}) {
-    auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(name);
-    shape->Layer = layers->front().ID.Value;
-    _MapAnticorruptionLayer_::uuid id{};
-    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
-  }
+  ASSERT_NO_FATAL_FAILURE(MakeMapWithPoints({L"P7", L"P0040", L"P12a", L"Px900", L"Tree", L"T_1",
+                                             L"T_99999999999999999999999", L"T_100000000000000000000000", L"Z",
+                                             L"Z000"}));
   struct Case {
     const wchar_t* prefix;
     const wchar_t* largest;
