@@ -87,7 +87,12 @@ void CustomStngObject::AttachProperty(ICustomProperty* property) {
   if (property_) property_->Unsubscribe(this);
   property_ = property;
   if (!property_) return;
-  property_->Subscribe([this] { OnPropertyChanged(); }, this);
+  std::weak_ptr<int> alive = alive_;
+  property_->Subscribe(
+      [this, alive] {
+        if (alive.lock()) OnPropertyChanged();
+      },
+      this);
   initialized_ = false;
 }
 

@@ -8,6 +8,7 @@
 // The object does not own the property: a screen model detaches it (AttachProperty(nullptr))
 // before it destroys the property.
 
+#include <memory>
 #include <string>
 
 #include "Settings/Objects/SimpleSettingObject.h"
@@ -40,6 +41,10 @@ class CustomStngObject : public SimpleSettingObject {
   void OnPropertyChanged();
 
   ICustomProperty* property_ = nullptr;
+  // Either side may go first (a program-long model over a settings model opened again, or a
+  // model storage closed before the settings): the property's handler holds only this token,
+  // so a change raised after this setting is gone reaches nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bool initialized_ = false;
   bool defaultSet_ = false;
 };

@@ -104,6 +104,7 @@ void BaseModifyCodeScreen::AddAttributeRows() {
     names_.push_back(builder->AddCommandButton(
         Localization::TranslatedText(eC_String(name.empty() ? attributes->GetEmptyNameText() : name)),
         Editor(record_.attributeNames[i])));
+    names_.back()->SetAutoTestId("AttributeName:" + std::to_string(i + 1));
     attributes->AddValue(codeName, name, value);
     builder->PushColumnWidth(2 * (layout.GetButtonWidthOneThird() + layout.GetHorizontalGap()));
     values_.push_back(builder->AddCommandButton(

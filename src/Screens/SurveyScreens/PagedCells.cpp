@@ -12,7 +12,7 @@ int PageCount(std::size_t total, int perPage) {
 }
 
 void FillPage(const std::vector<CKP4ButtonControl*>& cells, const std::deque<std::string>& names, int page,
-              const std::function<void(const std::string&)>& onChoose) {
+              const std::function<void(const std::string&)>& onChoose, const std::string& idPrefix) {
   const std::size_t first = static_cast<std::size_t>(page < 0 ? 0 : page) * cells.size();
   for (std::size_t i = 0; i < cells.size(); ++i) {
     CKP4ButtonControl* cell = cells[i];
@@ -21,10 +21,12 @@ void FillPage(const std::vector<CKP4ButtonControl*>& cells, const std::deque<std
       cell->SetCaption(eC_String(Util::Utf8ToWide(name)));
       cell->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([onChoose, name] { onChoose(name); })));
       cell->SetGrayedOut(false);
+      if (!idPrefix.empty()) cell->SetAutoTestId(idPrefix + name);
     } else {
       cell->SetCaption(eC_String(L" "));
       cell->SetCommand(CGUICommandPtr());
       cell->SetGrayedOut(true);
+      if (!idPrefix.empty()) cell->SetAutoTestId(idPrefix);
     }
   }
 }

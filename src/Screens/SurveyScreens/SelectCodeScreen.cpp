@@ -113,7 +113,7 @@ int SelectCodeScreen::GetPageCount() const {
 }
 
 void SelectCodeScreen::SetCurrentIndex(int page) {
-  SurveyScreens::FillPage(cells_, GetModel().GetCodeList(), page, [this](const std::string& name) { OnCodeCell(name); });
+  SurveyScreens::FillPage(cells_, GetModel().GetCodeList(), page, [this](const std::string& name) { OnCodeCell(name); }, "Code:");
   CKP4BaseNavigablePanel::SetCurrentIndex(page);
 }
 

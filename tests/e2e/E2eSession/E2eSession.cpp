@@ -292,6 +292,21 @@ CommandResult E2eSession::EnterString(const std::string& controlId, const std::s
   return Run("ExecuteControlMethod(" + Quoted(keyboard) + ", \"EnterString\", " + Quoted(text) + ")");
 }
 
+std::string E2eSession::Value(const std::string& controlId, const std::string& property) {
+  const CommandResult value = Run("GetControlPropertyValue(" + Quoted(controlId) + ", " + Quoted(property) + ")");
+  return value.Ok() ? value.text : std::string();
+}
+
+bool E2eSession::WaitForValue(const std::string& controlId, const std::string& property,
+                              const std::function<bool(const std::string&)>& done, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done(Value(controlId, property))) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return false;
+}
+
 std::string E2eSession::Shot(const std::string& name) {
   const CommandResult shot = Run("TakeScreenshot");
   if (!shot.Ok()) return {};

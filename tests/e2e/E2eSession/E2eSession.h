@@ -74,6 +74,12 @@ class E2eSession {
   CommandResult Tap(const std::string& controlId);
   // Taps the field, then enters the text on the keyboard screen it opened and confirms it.
   CommandResult EnterString(const std::string& controlId, const std::string& text);
+  // A property of a control as the program shows it now; empty when the command failed.
+  std::string Value(const std::string& controlId, const std::string& property);
+  // Polls the property (each poll a round trip to the program) until `done` accepts it; false
+  // when it did not within the seconds.
+  bool WaitForValue(const std::string& controlId, const std::string& property,
+                    const std::function<bool(const std::string&)>& done, int seconds);
   // "TakeScreenshot", decoded; the PNG is kept as <keep dir>/screens/<name>.png when
   // YQ_TEST_KEEP_DIR is set, else in the device root. Empty when the command failed.
   std::string Shot(const std::string& name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <boost/make_shared.hpp>
 
 #include "Commands/MapCommands/AddPointCommands.h"
@@ -11,6 +13,8 @@
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Core/tests/CoreTestKit.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapAccess/PointNameSearch.h"
+#include "Utils/Text/TextConversion.h"
 #include "MapDatabase/Maps/MapsStore.h"
 
 namespace {
@@ -215,13 +219,14 @@ TEST_F(SurveyCommandsTest, StopAndGoToggleAndTheParcelEnd) {
   EXPECT_EQ(survey_.calls, std::vector<std::string>{"end"});
 }
 
-TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
+// A current map "Site" holding points of these names.
+void MakeMapWithPoints(std::initializer_list<const wchar_t*> names) {
   MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
   auto factory = MapAccess::GetMapCommandFactory();
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
-  for (const wchar_t* name : {L"P7", L"P8"}) {
+  for (const wchar_t* name : names) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = std::wstring(name);
@@ -229,6 +234,10 @@ TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
     _MapAnticorruptionLayer_::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }
+}
+
+TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
+  ASSERT_NO_FATAL_FAILURE(MakeMapWithPoints({L"P7", L"P8"}));
   Commands::SetSettingText("Stng/Common/Survey/PointSurvey/Name", L"P7");
   int followUps = 0;
   Run(CGUICommandPtr(new SurveyApplySettings(CGUICommandPtr(new Commands::CommandWithHandler([&] { ++followUps; })))));
@@ -242,6 +251,35 @@ TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
   Commands::SetSettingText("Stng/Common/Survey/PointSurvey/Name", L"P7");
   Run(CGUICommandPtr(new SurveyApplySettings(CGUICommandPtr())));
   EXPECT_EQ(Commands::GetSettingText("Stng/Common/Survey/PointSurvey/Name"), L"P7");
+}
+
+TEST_F(SurveyCommandsTest, ATakenNameContinuesAfterTheLargestNumberOfItsSeries) {
+  // Numbers longer than any integer type, leading zeros, names that only start like the series.
+  ASSERT_NO_FATAL_FAILURE(MakeMapWithPoints({L"P7", L"P0040", L"P12a", L"Px900", L"Tree", L"T_1",
+                                             L"T_99999999999999999999999", L"T_100000000000000000000000", L"Z",
+                                             L"Z000"}));
+  struct Case {
+    const wchar_t* prefix;
+    const wchar_t* largest;
+  };
+  for (const Case& c : {Case{L"P", L"40"}, Case{L"T_", L"100000000000000000000000"}, Case{L"Tree", L""},
+                        Case{L"Z", L"0"}, Case{L"Q", L""}}) {
+    std::wstring digits = L"x";
+    ASSERT_TRUE(MapAccess::ReadLargestNumberAfterPrefix(c.prefix, digits));
+    EXPECT_EQ(digits, c.largest) << Util::WideToUtf8(c.prefix);
+  }
+  struct Applied {
+    const wchar_t* edited;
+    const wchar_t* stored;
+  };
+  // Free names stay; a taken one goes past the series' largest number, not into its gaps.
+  for (const Applied& c : {Applied{L"P8", L"P8"}, Applied{L"P7", L"P41"}, Applied{L"Tree", L"Tree1"},
+                           Applied{L"T_1", L"T_100000000000000000000001"}, Applied{L"Z", L"Z1"}}) {
+    Commands::SetSettingText("Stng/Common/Survey/PointSurvey/Name", c.edited);
+    Run(CGUICommandPtr(new SurveyApplySettings(CGUICommandPtr())));
+    EXPECT_EQ(Commands::GetSettingText("Stng/Common/Survey/PointSurvey/Name"), c.stored)
+        << Util::WideToUtf8(c.edited);
+  }
 }
 
 TEST_F(SurveyCommandsTest, ApplyWithoutAMapToAskRefusesWithTheMessage) {

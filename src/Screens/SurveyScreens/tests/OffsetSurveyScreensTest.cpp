@@ -15,10 +15,7 @@ namespace {
 using namespace SurveyScreensTesting;
 
 const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
-                         RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0),
-                         RegisterScreen(212, L"Intersection Survey", &Make<DummyScreen>, 8, 0),
-                         RegisterScreen(213, L"Offline Survey", &Make<DummyScreen>, 8, 0),
-                         RegisterScreen(216, L"Traverse Survey", &Make<DummyScreen>, 8, 0)};
+                         RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
 
 constexpr const char* kActionType = "Stng/Survey/Actions/ActionType";
 

@@ -1,0 +1,219 @@
+// The offset kind screens over a running offset survey: the rows read the task back, the
+// parameters reach the task through the models (the traverse angle in radians), the side radio
+// recomputes P3 at once, a stopped measurement refreshes the rows on the GUI thread even when the
+// survey tells of it from another thread, and "Create" stores P3 only with a solution.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Screens/SurveyScreens/OffsetKindScreens.h"
+#include "Screens/SurveyScreens/OffsetTaskAccess.h"
+#include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/tests/PlaneFrame.h"
+
+bool OffsetKindScreensRegistered();
+
+namespace {
+
+constexpr int kAction = 2;
+const bool standIns[] = {RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
+
+// The map of the CoGo screens (survey layer in UTM 33N, the survey storing into it) with a
+// running survey manager.
+class OffsetKindScreensTest : public CoGoTest::CoGoScreensTest {
+ protected:
+  void SetUp() override {
+    CoGoScreensTest::SetUp();
+    ASSERT_TRUE(OffsetKindScreensRegistered() && standIns[0]);
+    survey_ = std::make_unique<SURVEY::SurveyManager>();
+  }
+  void TearDown() override {
+    manager_->SwitchToScreen(168, nullptr, 0);
+    RunUntilIdle();
+    survey_.reset();
+    CoGoScreensTest::TearDown();
+  }
+  static void Set(const std::string& id, const std::wstring& value) { Settings::SetValueTextById(id, value, 0); }
+  // Measured points P1 (the frame's origin) and P2, north and east metres from it.
+  void Measure(int type, double north, double east) {
+    auto task = SurveyScreens::GetCurrentOffsetTask();
+    ASSERT_TRUE(task);
+    task->SetInputIndex(type);
+    task->AddPoint(type == 1 ? frame_.Origin() : frame_.At(north, east));
+  }
+  static std::vector<std::wstring> Texts(CKP4MultiValueButton* button) {
+    std::vector<std::wstring> out;
+    if (button)
+      for (CKP4Label* label : button->GetValueLabels()) out.push_back(label->GetLabel()->GetText().ToWide());
+    return out;
+  }
+  static bool Blank(CKP4MultiValueButton* button) {
+    for (const std::wstring& text : Texts(button))
+      if (!text.empty()) return false;
+    return true;
+  }
+  static bool Dashes(CKP4MultiValueButton* button) {
+    const auto texts = Texts(button);
+    return texts.size() == 3 && texts[0] == L"---" && texts[1] == L"---" && texts[2] == L"---";
+  }
+  // As the keyboard writes a typed value: stored at once.
+  static void Enter(const std::string& id, const std::wstring& value) { Settings::SetValueTextById(id, value, 1); }
+  // The task's P3 on the frame's plane.
+  bool ResultOnPlane(double& north, double& east) {
+    auto task = SurveyScreens::GetCurrentOffsetTask();
+    CoordPoint result;
+    if (!task || !task->GetResult(result)) return false;
+    const CoordPoint plane = frame_.OnPlane(result);
+    north = plane.GetNorth();
+    east = plane.GetEast();
+    return true;
+  }
+  int StoredPoints() { return static_cast<int>(LayerPoints().size()); }
+
+  SurveyTest::PlaneFrame frame_{47.5, 16.2, 400};
+  std::unique_ptr<SURVEY::SurveyManager> survey_;
+};
+
+TEST_F(OffsetKindScreensTest, WithoutAnOffsetSurveyTheRowsStayEmptyAndNothingRuns) {
+  survey_->CreateSurveyAction(1);
+  auto* screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Blank(screen->GetInputButton(1)));
+  EXPECT_TRUE(Blank(screen->GetInputButton(2)));
+  EXPECT_TRUE(Dashes(screen->GetResultButton()));
+  EXPECT_EQ(screen->GetStatusText(), L"No solution for the data");
+  EXPECT_EQ(SurveyScreens::GetSurveyTitleText(), L"");
+  Run(screen->GetInputButton(1)->GetCaptionButton()->GetCommand());
+  RunSlide();
+  EXPECT_EQ(CurrentId(), 212);
+  EXPECT_FALSE(SurveyScreens::StoreOffsetResult());
+}
+
+TEST_F(OffsetKindScreensTest, IntersectionRowsParametersAndSide) {
+  survey_->CreateSurveyAction(14);
+  // P2 before P1 fills only its own row.
+  Measure(2, 0, 6);
+  auto* screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Blank(screen->GetInputButton(1)));
+  EXPECT_FALSE(Blank(screen->GetInputButton(2)));
+  EXPECT_TRUE(Dashes(screen->GetResultButton()));
+  Measure(1, 0, 0);
+  Enter(screen->ParameterSettingId(L"R1"), L"5");
+  Enter(screen->ParameterSettingId(L"R2"), L"5");
+  EXPECT_EQ(screen->ParameterName(L"R1"), "Intersection Survey_Intersection Survey_R1");
+  // The measuring row names the point being measured.
+  Run(screen->GetInputButton(2)->GetCaptionButton()->GetCommand());
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kAction);
+  EXPECT_EQ(SurveyScreens::GetSurveyTitleText(), L"P2");
+
+  screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  double north = 0, east = 0;
+  ASSERT_TRUE(ResultOnPlane(north, east));
+  EXPECT_NEAR(north, 4, 1e-3);  // left of the direction east
+  EXPECT_NEAR(east, 3, 1e-3);
+  EXPECT_FALSE(Dashes(screen->GetResultButton()));
+  EXPECT_EQ(screen->GetStatusText(), L"Click \"Create\" and see on map");
+  const auto leftTexts = Texts(screen->GetResultButton());
+
+  // The radio recomputes P3 on the screen shown.
+  const std::string side = screen->ParameterSettingId(L"Intersection");
+  Enter(side, L"Right");
+  RunUntilIdle();
+  ASSERT_TRUE(ResultOnPlane(north, east));
+  EXPECT_NEAR(north, -4, 1e-3);
+  EXPECT_NEAR(east, 3, 1e-3);
+  EXPECT_NE(Texts(screen->GetResultButton()), leftTexts);
+  MapControl::MapSelection selection;
+  ASSERT_TRUE(screen->CalculatePreview(selection));
+  EXPECT_EQ(selection.taskCode, 6);
+  ASSERT_EQ(selection.first.size(), 1u);
+  EXPECT_EQ(selection.first.front().name, L"P32Right");
+  ASSERT_EQ(selection.second.size(), 2u);
+
+  // Too short radii: no solution, and "Create" stores nothing.
+  Enter(screen->ParameterSettingId(L"R1"), L"1");
+  screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Dashes(screen->GetResultButton()));
+  EXPECT_EQ(screen->GetStatusText(), L"No solution for the data");
+  const int before = StoredPoints();
+  screen->OnCreate();
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(StoredPoints(), before);
+  EXPECT_EQ(CurrentId(), 212);
+  Enter(screen->ParameterSettingId(L"R1"), L"5");
+}
+
+TEST_F(OffsetKindScreensTest, AStopToldFromAnotherThreadRefreshesOnTheGuiThread) {
+  survey_->CreateSurveyAction(12);
+  auto* screen = Open<OffsetOfflineSurveyScreen>(213);
+  ASSERT_NE(screen, nullptr);
+  Enter(screen->ParameterSettingId(L"D1"), L"4");
+  Enter(screen->ParameterSettingId(L"D2"), L"0");
+  Measure(1, 0, 0);
+  Measure(2, 10, 0);
+  EXPECT_TRUE(Blank(screen->GetInputButton(2)));
+  std::thread([this] { survey_->GetEvent(2).Raise(0); }).join();
+  EXPECT_TRUE(Blank(screen->GetInputButton(2)));  // only posted
+  RunUntilIdle();
+  EXPECT_FALSE(Blank(screen->GetInputButton(2)));
+  EXPECT_FALSE(Dashes(screen->GetResultButton()));
+  // D2 = 0: P3 is the station point on the line.
+  double north = 0, east = 0;
+  ASSERT_TRUE(ResultOnPlane(north, east));
+  EXPECT_NEAR(north, 4, 1e-3);
+  EXPECT_NEAR(east, 0, 1e-3);
+  MapControl::MapSelection selection;
+  ASSERT_TRUE(screen->CalculatePreview(selection));
+  EXPECT_EQ(selection.taskCode, 4);
+  ASSERT_EQ(selection.third.size(), 1u);
+  EXPECT_EQ(selection.third.front().name, L"C");
+
+  // A refresh posted for a screen that is gone by then does nothing.
+  std::thread([this] { survey_->GetEvent(2).Raise(0); }).join();
+  manager_->SwitchToScreen(168, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_NE(CurrentId(), 213);
+}
+
+TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
+  survey_->CreateSurveyAction(13);
+  Measure(1, 0, 0);
+  Measure(2, 10, 0);
+  auto* screen = Open<OffsetTraverseSurveyScreen>(216);
+  ASSERT_NE(screen, nullptr);
+  struct Case {
+    const wchar_t* angle;
+    double north, east;
+  };
+  // Clockwise at P2 from the direction back to P1 (south).
+  for (const Case& c : {Case{L"0", 5, 0}, Case{L"90", 10, -5}, Case{L"180", 15, 0}}) {
+    Enter(screen->ParameterSettingId(L"A"), c.angle);
+    Enter(screen->ParameterSettingId(L"D"), L"5");
+    Enter(screen->ParameterSettingId(L"dH"), L"0");
+    double north = 0, east = 0;
+    ASSERT_TRUE(ResultOnPlane(north, east)) << c.angle;
+    EXPECT_NEAR(north, c.north, 1e-3) << c.angle;
+    EXPECT_NEAR(east, c.east, 1e-3) << c.angle;
+  }
+  screen = Open<OffsetTraverseSurveyScreen>(216);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  const int before = StoredPoints();
+  screen->OnCreate();
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(StoredPoints(), before + 1);
+  EXPECT_EQ(CurrentId(), 203);
+}
+
+}  // namespace
