@@ -14,6 +14,8 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
+#include "ReceiverServices/Firmware/WQReceiverApplication.h"
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
@@ -26,9 +28,11 @@
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -38,6 +42,15 @@ namespace {
 
 namespace Repo = WQDom::DomainModelNS::ApplicationNS;
 namespace Kinds = UpgradableApplications;
+
+// The build names its version in three parts ("0.1.0"); the repository and the update service
+// compare four-part file versions, and a three-part text reads as no version at all, which
+// would leave the program out of every check. The missing parts count as 0.
+std::wstring FourPartVersion(std::wstring text) {
+  if (text.empty()) return text;
+  for (auto dots = std::count(text.begin(), text.end(), L'.'); dots < 3; ++dots) text += L".0";
+  return text;
+}
 
 void SetStateParameter(WQKP4DeviceManager* devices, int id, int value) {
   if (devices) devices->GetSystemState().SetParameter(id, value);
@@ -55,6 +68,7 @@ class UpdateObjects {
       YQcoreRegistry* core = GetCoreRegistry();
       return core ? core->GetDeviceKind() : 0;
     };
+    applicationEnvironment_.programVersion = [] { return FourPartVersion(Util::GetProgramVersion()); };
     applications_ = std::make_unique<WQKP4ApplicationManager>(applicationEnvironment_, DeviceApplicationsOf());
 
     WQKP4::SoftwareManager::SoftwareManagerEnvironment env;
@@ -201,8 +215,40 @@ void EnsureApplicationRepository() {
   const Repo::ApplicationDataBase check(
       Util::FileSystem::File(Repo::GetInternalRepositoryDirectory(), Util::Utf8ToWide(Repo::ApplicationDataBase::kFileName)));
   if (check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Failed ||
-      check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused)
+      check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused) {
     Util::Log("The application repository could not be made ready: " + check.GetHostPath());
+    return;
+  }
+  Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
+  RecordKnownApplications(repository);
+}
+
+void RecordKnownApplications(Repo::IKP4DomainModel& repository) {
+  // A check asks the service only about the applications the repository holds, and a repository
+  // made from the template holds none: every id this program can update is recorded once. The
+  // ids of other hardware stay unused (the application manager has no component for them); the
+  // service's answer replaces the names.
+  namespace Ids = Kinds::Ids;
+  const std::pair<const char*, std::wstring> known[] = {
+      {"GeoData", Ids::kGeoData},
+      {"YQ", Ids::kProgramRodellYQ},
+      {"YQ", Ids::kProgramOrvante},
+      {"GNSS Firmware", Firmware::WQReceiverApplication::kIdBeforeRevision4},
+      {"GNSS Firmware", Firmware::WQReceiverApplication::kIdFromRevision4},
+      {"Power Board Firmware", Ids::kPowerBoardRodellYQ},
+      {"Power Board Firmware", Ids::kPowerBoardOrvante},
+      {"Comm. Board Firmware", Ids::kComBoard},
+      {"UHF Modem Firmware", Ids::kUhfModem},
+      {"Windows CE", Ids::kWindowsCEKind2},
+      {"Windows CE", Ids::kWindowsCEKind3},
+  };
+  for (const auto& [name, id] : known) {
+    if (repository.GetApplication(id)) continue;
+    Repo::Application application;
+    application.SetName(name);
+    application.SetUUID(Kinds::ParseUuid(id));
+    if (!repository.SaveApplication(application)) Util::Log("The application repository did not record " + Util::WideToUtf8(id));
+  }
 }
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources) {

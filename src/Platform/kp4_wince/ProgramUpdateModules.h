@@ -11,6 +11,13 @@
 
 class CoreEventHub;
 class WQKP4DeviceManager;
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+class IKP4DomainModel;
+}
+}  // namespace DomainModelNS
+}  // namespace WQDom
 
 namespace AppStartup {
 
@@ -29,7 +36,10 @@ UpdateModuleSources ProgramUpdateModuleSources();
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
 
 // The start-up check of the internal repository's "Application.db3": made from the template of
-// the program folder when there is none (the first start), made anew when its version differs.
+// the program folder when there is none (the first start), made anew when its version differs;
+// then the applications this program can update are recorded in it.
 void EnsureApplicationRepository();
+// Records each application id the program can update that the repository does not hold yet.
+void RecordKnownApplications(WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel& repository);
 
 }  // namespace AppStartup

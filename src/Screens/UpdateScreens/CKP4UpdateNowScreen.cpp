@@ -105,14 +105,14 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   grid.SetRowAlignment(0);
   releaseNotes_ = builder->AddMenuButton(Caption(L"Release Notes"), UpdateScreenIds::kReleaseNotes);
   builder->AddLabel(Caption(L""));
-  if (updateLevel_ == 1 || updateLevel_ == 2) {
-    reset_ = builder->AddCommandButton(Caption(L"Reset"), CGUICommandPtr(new ResetCmd(this)));
-    third_ = builder->AddMenuButton(Caption(L"Settings"), UpdateScreenIds::kConfigureUpdate);
-  } else if (updateLevel_ == 3) {
-    builder->PushColumnWidth(layout.GetButtonWidthHalf());
-    third_ = builder->AddMenuButton(Caption(L"Select Software"), UpdateScreenIds::kApplicationChoosing);
-  }
-  grid.Arrange();
+  // Every level's buttons are made once; the level picks which of them the row holds.
+  reset_ = builder->AddCommandButton(Caption(L"Reset"), CGUICommandPtr(new ResetCmd(this)));
+  settings_ = builder->AddMenuButton(Caption(L"Settings"), UpdateScreenIds::kConfigureUpdate);
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  select_ = builder->AddMenuButton(Caption(L"Select Software"), UpdateScreenIds::kApplicationChoosing);
+  levelRow_ = grid.currentRow;
+  levelCells_ = grid.GetRows().at(levelRow_);
+  ApplyUpdateLevel(updateLevel_);
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
 }
 
@@ -137,8 +137,42 @@ void CKP4UpdateNowScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   table_->SetRowsValue(false);
   const float widths[] = {348, 150, 30, 150, 114};
   for (int column = 0; column < 5; ++column) table_->GetColumnModel()->SetColumnWidth(column, widths[column]);
+  // The level may have changed since the screen was made (a cached screen, the hidden mode).
+  if (ProgramHiddenModeState().GetUpdateLevel() != updateLevel_) ApplyUpdateLevel(ProgramHiddenModeState().GetUpdateLevel());
   mediator_.DisableButtons();
   GetModel().CheckForUpdates();
+}
+
+bool CKP4UpdateNowScreen::HasSettingsButtons() const { return updateLevel_ == 1 || updateLevel_ == 2; }
+
+CKP4ButtonControl* CKP4UpdateNowScreen::GetResetButton() const { return HasSettingsButtons() ? reset_ : nullptr; }
+
+CKP4ButtonControl* CKP4UpdateNowScreen::GetThirdButton() const {
+  if (HasSettingsButtons()) return settings_;
+  return updateLevel_ == 3 ? select_ : nullptr;
+}
+
+void CKP4UpdateNowScreen::ApplyUpdateLevel(int level) {
+  updateLevel_ = level;
+  GridLayout::Row row;
+  for (const GridLayout::Cell& cell : levelCells_) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(cell.control);
+    const bool levelButton = button == reset_ || button == settings_ || button == select_;
+    const bool shown = !levelButton || button == GetResetButton() || button == GetThirdButton();
+    if (levelButton) {
+      SetShown(button, shown);
+      button->SetFocussable(shown);
+      // A button the level hides answers no press; the shown ones wait for the next refresh.
+      button->SetGrayedOut(true);
+      button->SetDisabled(true);
+    }
+    if (shown) row.push_back(cell);
+  }
+  GridLayout& grid = builder->GetGrid();
+  GridLayout::Rows rows = grid.GetRows();
+  rows[levelRow_] = row;
+  grid.SetRows(rows);
+  grid.Arrange();
 }
 
 void CKP4UpdateNowScreen::DoAnimate(const eC_Value&) {
@@ -189,9 +223,9 @@ CKP4ButtonControl* CKP4UpdateNowScreen::ButtonOf(Button button) const {
     case kUpdateButton:
       return update_;
     case kResetButton:
-      return reset_;
+      return GetResetButton();
     case kThirdButton:
-      return third_;
+      return GetThirdButton();
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
 #include "Screens/UpdateScreens/IUpdateNowView.h"
@@ -54,11 +55,15 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
   Mediator& GetMediator() { return mediator_; }
   UpdateNowScreenController& GetController() { return *controller_; }
   int GetUpdateLevel() const { return updateLevel_; }
+  // Puts the bottom row of that level in place: 1 or 2 "Reset" and "Settings", 3 "Select
+  // Software", 0 neither. The screen reads the program's level when made and when shown.
+  void ApplyUpdateLevel(int level);
   CKP4LabelControl* GetStatusLabel() const { return status_; }
   CKP4LabelControl* GetProgressLabel() const { return progress_; }
   CKP4ButtonControl* GetUpdateButton() const { return update_; }
-  CKP4ButtonControl* GetResetButton() const { return reset_; }
-  CKP4ButtonControl* GetThirdButton() const { return third_; }
+  // Null where the level shows no such button.
+  CKP4ButtonControl* GetResetButton() const;
+  CKP4ButtonControl* GetThirdButton() const;
   CKP4ButtonControl* GetReleaseNotesButton() const { return releaseNotes_; }
   CKP4ProgressBar* GetProgressBar() const { return bar_; }
   CKP4Waiting* GetWaiting() const { return waiting_; }
@@ -66,6 +71,7 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
 
  private:
   CKP4ButtonControl* ButtonOf(Button button) const;
+  bool HasSettingsButtons() const;
 
   std::unique_ptr<CGUITableModel> tableModel_;
   CKP4TableControl* table_ = nullptr;
@@ -73,7 +79,11 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
   CKP4LabelControl* progress_ = nullptr;
   CKP4ButtonControl* update_ = nullptr;
   CKP4ButtonControl* reset_ = nullptr;
-  CKP4ButtonControl* third_ = nullptr;
+  CKP4ButtonControl* settings_ = nullptr;
+  CKP4ButtonControl* select_ = nullptr;
+  // The bottom row with every level's buttons, and its number in the grid.
+  GridLayout::Row levelCells_;
+  int levelRow_ = 0;
   CKP4ButtonControl* releaseNotes_ = nullptr;
   CKP4ProgressBar* bar_ = nullptr;
   bool firstRefresh_ = true;

@@ -31,6 +31,7 @@ UpdateNowMediator::UpdateNowMediator(IUpdateNowView& view, CKP4UpdateNowScreenMo
     : view_(view), model_(model), commands_(std::move(commands)) {}
 
 void UpdateNowMediator::FillTable() {
+  using UpdateNowTexts::TranslateShown;
   CGUITableModel& table = view_.GetTableModel();
   table.RemoveAllRows();
   for (const auto& entry : model_.applications) {
@@ -39,19 +40,16 @@ void UpdateNowMediator::FillTable() {
     const int row = table.AddRow();
     table.SetItem(row, 0, new CKP4ModelItemText(eC_String(Util::Utf8ToWide(application.GetName()))));
     const Util::CVersion& installed = application.GetCurrentVersion();
-    const std::wstring current = IsShownVersion(installed) ? Translate(installed.ToString()) : Translate(L"N/A");
-    table.SetItem(row, 1, new CKP4ModelItemText(eC_String(current), kGrey));
-    table.SetItem(row, 2, new CKP4ModelItemText(eC_String(Translate(L"")), kGrey));
-    std::wstring update;
-    std::wstring size;
-    if (installed.IsValid() && application.IsUpdateAvailable()) {
-      if (const auto part = application.GetNewestPart()) {
-        update = Translate(part->GetVersion().ToString());
-        if (part->GetSize() != 0) size = UpdateNowTexts::SizeText(part->GetSize());
-      }
-    }
-    table.SetItem(row, 3, new CKP4ModelItemText(eC_String(update), kRed));
-    table.SetItem(row, 4, new CKP4ModelItemText(eC_String(size), kRed));
+    table.SetItem(row, 1,
+                  new CKP4ModelItemText(TranslateShown(IsShownVersion(installed) ? installed.ToString() : L"N/A"), kGrey));
+    table.SetItem(row, 2, new CKP4ModelItemText(TranslateShown(L""), kGrey));
+    const auto part = installed.IsValid() && application.IsUpdateAvailable() ? application.GetNewestPart()
+                                                                             : decltype(application.GetNewestPart())();
+    table.SetItem(row, 3, new CKP4ModelItemText(part ? TranslateShown(part->GetVersion().ToString()) : eC_String(), kRed));
+    table.SetItem(row, 4,
+                  new CKP4ModelItemText(part && part->GetSize() != 0 ? eC_String(UpdateNowTexts::SizeText(part->GetSize()))
+                                                                     : eC_String(),
+                                        kRed));
   }
   view_.TableModelChanged();
 }

@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "GuiKit/Core/eC_String.h"
+
 namespace UpdateNowTexts {
 
 inline constexpr wchar_t kContext[] = L"Update Software Now";
 
 std::wstring Translate(const std::wstring& text);
+// The same, as the controls take it; valid until the next translation on this thread.
+const eC_String& TranslateShown(const std::wstring& text);
 // A whole number in decimal without grouping, translated.
 std::wstring Number(long long value);
 

@@ -2,7 +2,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Core/Controllers/DeviceKind.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 #include "Screens/UpdateScreens/CKP4VersionsScreen.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
@@ -54,6 +56,21 @@ void SetStates(Model& model, int manager, int managerCode, int client, int clien
   model.updateServiceClientState.errors.clear();
 }
 
+// The two offers listed, at an update level of the screen's bottom row.
+ShootStates::Prepare UpdateNowAtLevel(int level) {
+  const ShootStates::Prepare listed = UpdateNowState([](Model& m) { SetStates(m, 1, 1, 1, 1); });
+  return [listed, level](CKP4BaseScreen& base) {
+    if (auto* screen = dynamic_cast<CKP4UpdateNowScreen*>(&base)) screen->ApplyUpdateLevel(level);
+    listed(base);
+  };
+}
+
+ShootStates::Prepare TargetsOfKind(int kind) {
+  return [kind](CKP4BaseScreen& base) {
+    if (auto* screen = dynamic_cast<CKP4ApplicationChoosing*>(&base)) screen->ApplyDeviceKind(kind);
+  };
+}
+
 const bool states[] = {
     ShootStates::Register(UpdateScreenIds::kUpdateNow, "checking",
                           UpdateNowState([](Model& m) { SetStates(m, 1, 0, 1, 0); })),
@@ -74,6 +91,10 @@ const bool states[] = {
                             m.downloadPercent = 42;
                             m.updateSoftwareManagerState.manualUpdateState = 1;
                           })),
+    ShootStates::Register(UpdateScreenIds::kUpdateNow, "level0", UpdateNowAtLevel(0)),
+    ShootStates::Register(UpdateScreenIds::kUpdateNow, "level3", UpdateNowAtLevel(3)),
+    ShootStates::Register(UpdateScreenIds::kApplicationChoosing, "kind1", TargetsOfKind(OrvanteYQ)),
+    ShootStates::Register(UpdateScreenIds::kApplicationChoosing, "kind4", TargetsOfKind(OrvanteQX)),
     ShootStates::Register(UpdateScreenIds::kVersions, "filled",
                           [](CKP4BaseScreen& base) {
                             auto* screen = dynamic_cast<CKP4VersionsScreen*>(&base);

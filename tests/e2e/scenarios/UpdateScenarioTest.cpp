@@ -36,7 +36,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kHome = 168;
 constexpr int kSupport = 379;
 constexpr int kUpdateNow = 388;
-constexpr int kMessage = 208;
+// The program's log lines of the manual update's start and of a question box put up.
+constexpr char kManualUpdateStarted[] = "OnUpdateManager_StartManualUpdateEvent";
+constexpr char kQuestionShown[] = "Update question shown: ";
 
 constexpr char kGeoData[] = "740d91f8-193d-4a4b-bed9-1ec14d34c1c5";
 // The program's part goes under both editions' ids: the service offers only what the device asks.
@@ -191,34 +193,36 @@ class UpdateScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-// Off until the check is seen to run in this setting: the screen stays at "..." and "Update"
-// never turns usable (under investigation).
-TEST_F(UpdateScenario, DISABLED_UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheInstaller) {
+TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheInstaller) {
   ASSERT_NO_FATAL_FAILURE(StartSession(false));
   ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
   // The table control names itself to no remote command: the offer is seen in the service's log
   // and the picture, and "Update" turns usable once the check has listed it.
   session_->Shot("388-e2e-checking");
   const auto offerDeadline = Clock::now() + std::chrono::seconds(60);
-  while (session_->CurrentScreenId() != kMessage && Clock::now() < offerDeadline) {
+  bool started = false;
+  while (!started && Clock::now() < offerDeadline) {
     ASSERT_TRUE(session_->Tap("Update").Ok());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    started = session_->WaitForTrace(kManualUpdateStarted, 200);
   }
-  ASSERT_EQ(session_->CurrentScreenId(), kMessage) << TrailOfTrace();
+  ASSERT_TRUE(started) << TrailOfTrace();
   EXPECT_NE(ReadFile(ServiceLog()).find("GetUpdateInfo"), std::string::npos) << ReadFile(ServiceLog());
-  session_->Shot("388-e2e-question");
-  // Every question ("ready to start", and without a storage card the backup's) is answered "Yes":
-  // "No" has the focus, "Yes" is to its right. The installer's start ends YQ.
+  // Every question ("ready to start", and without a storage card the backup's) is answered "Yes"
+  // once its box is up: "No" has the focus, "Yes" is to its right. The installer's start ends YQ.
+  std::size_t answered = 0;
   const auto deadline = Clock::now() + std::chrono::seconds(120);
   while (session_->ProgramRunning() && Clock::now() < deadline) {
-    const E2e::CommandResult shown = session_->Run("?");
-    if (!shown.Ok()) break;  // the program is ending
-    if (session_->CurrentScreenId() == kMessage) {
+    if (Occurrences(session_->Trace(), kQuestionShown) > answered) {
+      if (answered == 0) session_->Shot("388-e2e-question");
+      ++answered;
       (void)session_->Run("PressHardwareKey(RIGHT)");
       (void)session_->Run("PressHardwareKey(ACTION)");
+      continue;
     }
+    if (!session_->Run("?").Ok()) break;  // the program is ending
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  EXPECT_GE(answered, 1u) << TrailOfTrace();
   const std::string trace = session_->Trace();
   EXPECT_EQ(session_->Stop(), 0) << "YQ ends for the installer";
   const std::string log = ReadFile(ServiceLog());
@@ -240,9 +244,13 @@ TEST_F(UpdateScenario, DISABLED_UpdateDownloadsBothPartsInstallsGeoDataAndHandsO
 
   // Started again over the same storage: GeoData is current, the program still offers its part
   // (the stand-in replaced no binary).
-  std::error_code error;
-  fs::copy(volume, Saved(), fs::copy_options::recursive, error);
-  ASSERT_FALSE(error) << error.message();
+  // Only what the update left is kept: the settings name this session's port and the trace is its own.
+  for (const char* kept : {"GeoData", "YQ Data/UpdateService"}) {
+    std::error_code error;
+    fs::create_directories(Saved() / kept, error);
+    fs::copy(volume / kept, Saved() / kept, fs::copy_options::recursive, error);
+    ASSERT_FALSE(error) << kept << ": " << error.message();
+  }
   session_.reset();
   ASSERT_NO_FATAL_FAILURE(StartSession(true));
   ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
@@ -251,6 +259,8 @@ TEST_F(UpdateScenario, DISABLED_UpdateDownloadsBothPartsInstallsGeoDataAndHandsO
   while (Occurrences(ReadFile(ServiceLog()), "GetUpdateInfo") < 2 && Clock::now() < askDeadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_GE(Occurrences(ReadFile(ServiceLog()), "GetUpdateInfo"), 2u);
+  // Of the two offers only the program's is left: GeoData is current.
+  EXPECT_TRUE(session_->WaitForTrace("Str11 update is available", 30000)) << TrailOfTrace();
   session_->Shot("388-e2e-after");
 }
 

@@ -16,6 +16,8 @@
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Service/InternetServiceClient.h"
 #include "Utils/Paths/FolderRoots.h"
 
@@ -71,6 +73,22 @@ TEST_F(ProgramUpdateModulesTest, TheFactoriesMakeAWorkingUpdateManagerOverTheSof
   EXPECT_TRUE(modules.Close(10s));
   EXPECT_EQ(modules.GetUpdateManager(), nullptr) << "stopped, released and not made again";
   EXPECT_EQ(quits, 0);
+}
+
+TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplicationOnce) {
+  namespace Repo = WQDom::DomainModelNS::ApplicationNS;
+  Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
+  AppStartup::EnsureApplicationRepository();
+  const auto first = repository.GetApplications();
+  ASSERT_EQ(first.size(), 11u) << "the template's empty repository gets the program's ids";
+  ASSERT_NE(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5"), nullptr);
+  // A name the service gave stays; a second start adds nothing.
+  boost::shared_ptr<Repo::Application> geoData = repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5");
+  geoData->SetName("GeoData (service)");
+  ASSERT_TRUE(repository.SaveApplication(*geoData));
+  AppStartup::EnsureApplicationRepository();
+  EXPECT_EQ(repository.GetApplications().size(), 11u);
+  EXPECT_EQ(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5")->GetName(), "GeoData (service)");
 }
 
 TEST_F(ProgramUpdateModulesTest, WithoutTheCoreHubNoUpdateModuleIsMade) {

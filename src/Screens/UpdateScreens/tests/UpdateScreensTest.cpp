@@ -90,6 +90,34 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
   }
 }
 
+TEST_F(UpdateScreensTest, ALevelAppliedLaterReplacesTheBottomRow) {
+  ProgramHiddenModeState().Set(false, 3);
+  auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  CKP4ButtonControl* select = screen->GetThirdButton();
+  ASSERT_NE(select, nullptr);
+  const float selectX = select->GetRelXPos();
+  screen->ApplyUpdateLevel(1);
+  ASSERT_NE(screen->GetResetButton(), nullptr);
+  ASSERT_NE(screen->GetThirdButton(), select);
+  EXPECT_TRUE(select->IsInvisible());
+  EXPECT_FALSE(select->IsFocussable()) << "a hidden button takes no focus";
+  EXPECT_FALSE(screen->GetResetButton()->IsInvisible());
+  EXPECT_FLOAT_EQ(screen->GetResetButton()->GetRelXPos(), selectX) << "the row is arranged again";
+  screen->ApplyUpdateLevel(0);
+  EXPECT_EQ(screen->GetResetButton(), nullptr);
+  EXPECT_EQ(screen->GetThirdButton(), nullptr);
+  // Shown again, the screen takes the program's level.
+  manager_->SwitchToScreen(168, nullptr, 0);
+  RunSlide();
+  ProgramHiddenModeState().Set(false, 2);
+  screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetUpdateLevel(), 2);
+  ASSERT_NE(screen->GetThirdButton(), nullptr);
+  EXPECT_EQ(screen->GetThirdButton()->GetCaption().ToWide(), L"Settings");
+}
+
 TEST_F(UpdateScreensTest, RefreshWaitsOnlyOnceAndThenOnlyTriesTheLock) {
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
   ASSERT_NE(screen, nullptr);
@@ -184,6 +212,16 @@ TEST_F(UpdateScreensTest, TargetChoiceShowsTheEditionOfTheDeviceKind) {
     auto* screen = Open<CKP4ApplicationChoosing>(UpdateScreenIds::kApplicationChoosing);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->GetEditionBox() != nullptr, c.caption != nullptr);
+    if (c.caption) {
+      EXPECT_EQ(screen->GetEditionBox()->GetCaptionLabel()->GetLabel()->GetText().ToWide(), c.caption);
+      EXPECT_FALSE(screen->GetEditionBox()->IsInvisible());
+    }
+    // The kind given later shows its own box alone.
+    screen->ApplyDeviceKind(c.kind == 1 ? 4 : 1);
+    ASSERT_EQ(screen->GetEditionBox() != nullptr, c.kind != 1);
+    if (c.kind != 1) {
+      EXPECT_EQ(screen->GetEditionBox()->GetCaptionLabel()->GetLabel()->GetText().ToWide(), L"Orvante-YQ");
+    }
     manager_->SwitchToScreen(168, nullptr, 0);
     RunSlide();
   }
