@@ -22,6 +22,7 @@
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/HelpScreens/Desk/DeskControls.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -39,33 +40,20 @@ constexpr int kTextColumn = 1;
 const wchar_t* const kTechnicalContext = L"Conversation";
 const wchar_t* const kMakerContext = L"KP4SupportQAKelvoConversationScreen";
 
-eC_String Text(const wchar_t* text, const wchar_t* context) {
-  return Localization::Translate(eC_String(text), eC_String(context)).Text;
-}
+using HelpScreens::Inform;
+using HelpScreens::SetEnabled;
+using HelpScreens::SetShown;
+
+eC_String Text(const wchar_t* text, const wchar_t* context) { return HelpScreens::DeskText(text, context); }
 
 Localization::TranslatedText Caption(const wchar_t* text, const wchar_t* context) {
-  return Localization::TranslatedText(Text(text, context));
+  return HelpScreens::DeskCaption(text, context);
 }
-
-void Inform(const wchar_t* text, const wchar_t* context) { ShowMessageBox(Text(text, context), 0, 1); }
 
 bool InternetReachable() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   return devices && devices->GetSystemState().GetValue(Screen::kInternetCounter) != 0;
 }
-
-void SetEnabled(CKP4ButtonControl* button, bool enabled) {
-  if (!button) return;
-  button->SetDisabled(!enabled);
-  button->SetGrayedOut(!enabled);
-}
-
-void SetShown(CGUIObject* control, bool shown) {
-  if (control && control->IsInvisible() == shown) control->SetInvisible(!shown);
-}
-
-// The refusal of each request of the service (4k + 2).
-bool IsRefusal(int code) { return code >= 0 && code <= 26 && code % 4 == 2; }
 
 CKP4BaseScreen* CreateConversation(ScreenCreateArgs& args) { return new Screen(args); }
 CKP4BaseScreen* CreateMakerConversation(ScreenCreateArgs& args) { return new CKP4SupportQAKelvoConversationScreen(args); }
@@ -118,14 +106,7 @@ class CKP4SupportQAConversationScreen::SelectionObserver : public RowSelectionOb
   explicit SelectionObserver(Screen& screen) : screen_(screen) {}
   using RowSelectionObserver::OnNotification;
   void OnNotification(const CGUIValue& value) override {
-    const CGUITableModel& rows = screen_.GetRows();
-    const int row = value.ToInt();
-    std::string id;
-    if (row >= 0 && row < rows.GetNumberOfRows()) {
-      const auto* item = dynamic_cast<const CKP4ModelItem*>(rows.GetItem(row, kTextColumn));
-      const auto* data = item ? dynamic_cast<const IdValue*>(item->GetData().get()) : nullptr;
-      if (data) id = data->GetValue();
-    }
+    const std::string id = HelpScreens::RowId(screen_.GetRows(), value.ToInt(), kTextColumn);
     screen_.SelectMessage(id);
   }
 
@@ -379,7 +360,7 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   Client* client = screen_.GetModel().GetServiceClient();
   const wchar_t* context = screen_.Context();
   const bool technical = screen_.channel_ == HelpScreens::Channel::kTechnical;
-  if (IsRefusal(code)) {
+  if (HelpScreens::IsRefusal(code)) {
     Inform(L"The help desk refused this device.", context);
     return;
   }
