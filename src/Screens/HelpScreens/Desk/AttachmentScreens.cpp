@@ -38,6 +38,7 @@ constexpr int kListFailed = 30;
 
 const wchar_t* const kTypeContext = L"Attachments type";
 const wchar_t* const kFilesContext = L"Attachments";
+const wchar_t* const kNoService = L"No Service Available. \n Check Internet Connection.";
 
 AttachmentModel& Attachments() { return *SCREEN_MODEL::GetProgramScreenModel<AttachmentModel>(); }
 CKP4HelpDeskScreenModel& Desk() { return *SCREEN_MODEL::GetProgramScreenModel<CKP4HelpDeskScreenModel>(); }
@@ -94,6 +95,10 @@ const bool filledState = ShootStates::Register(Files::kScreenId, "filled", [](CK
 });
 const bool busyState = ShootStates::Register(Files::kScreenId, "busy", [](CKP4BaseScreen& screen) {
   GalleryState(screen, false, true);
+});
+const bool failedState = ShootStates::Register(Files::kScreenId, "failed", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, false, false);
+  HelpScreens::Inform(kNoService, kFilesContext);
 });
 
 }  // namespace
@@ -242,7 +247,7 @@ void CKP4SupportQAAttachmentsScreen::DoAnimate(const eC_Value&) {
         UpdateAttachmentButtons();
         break;
       case kListFailed:
-        HelpScreens::Inform(L"No Service Available. \n Check Internet Connection.", kFilesContext);
+        HelpScreens::Inform(kNoService, kFilesContext);
         UpdateAttachmentButtons();
         break;
       case Client::Traits::kFINISH_GET_AVAILABLE_ATTACHMENTS:
@@ -287,4 +292,4 @@ void CKP4SupportQAAttachmentsScreen::UpdateAttachmentButtons() {
   HelpScreens::SetEnabled(detach_, !busy);
 }
 
-bool AttachmentScreensRegistered() { return registered && emptyState && filledState && busyState; }
+bool AttachmentScreensRegistered() { return registered && emptyState && filledState && busyState && failedState; }

@@ -97,6 +97,10 @@ const bool filledState = ShootStates::Register(Screen::kScreenId, "filled", [](C
 const bool busyState = ShootStates::Register(Screen::kScreenId, "busy", [](CKP4BaseScreen& screen) {
   GalleryState(screen, true, true);
 });
+const bool failedState = ShootStates::Register(Screen::kScreenId, "failed", [](CKP4BaseScreen& screen) {
+  GalleryState(screen, false, false);
+  Inform(L"Can't create message!", kTechnicalContext);
+});
 
 }  // namespace
 
@@ -401,4 +405,4 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool ConversationScreenRegistered() { return registered && emptyState && filledState && busyState; }
+bool ConversationScreenRegistered() { return registered && emptyState && filledState && busyState && failedState; }
