@@ -87,19 +87,7 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   files.ReloadAvailableAttachments();
 }
 
-const bool emptyState = ShootStates::Register(Files::kScreenId, "empty", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-});
-const bool filledState = ShootStates::Register(Files::kScreenId, "filled", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, false);
-});
-const bool busyState = ShootStates::Register(Files::kScreenId, "busy", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, true);
-});
-const bool failedState = ShootStates::Register(Files::kScreenId, "failed", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-  HelpScreens::Inform(kNoService, kFilesContext);
-});
+const bool galleryStates = HelpScreens::RegisterDeskStates(Files::kScreenId, &GalleryState, kNoService, kFilesContext);
 
 }  // namespace
 
@@ -181,40 +169,22 @@ CKP4SupportQAAttachmentsScreen::CKP4SupportQAAttachmentsScreen(const ScreenCreat
       selection_(std::make_unique<SelectionObserver>(*this)) {
   bottomLine = BottomLineRecords::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(CGUICommandPtr(new CCreateMessageCommand(Desk(), GetModel())));
-  GridLayout& grid = builder->GetGrid();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
-
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
   attachCommand_ = new CAttachCommand(GetModel());
   detachCommand_ = new CDetachCommand(GetModel());
   attach_ = builder->AddCommandButton(HelpScreens::DeskCaption(L"Attach", kFilesContext), CGUICommandPtr(attachCommand_));
   detach_ = builder->AddCommandButton(HelpScreens::DeskCaption(L"Detach", kFilesContext), CGUICommandPtr(detachCommand_));
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  list_->AddRowObserver(selection_.get());
-  grid.SetRowGapNormal();
+  list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
 
-  waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
-  waiting_->SetInvisible(true);
-  waiting_->SetFocussable(false);
-  grid.Arrange();
+  waiting_ = HelpScreens::AddDeskWaiting(*this);
+  builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kPollPeriodMs);
 }
 
 CKP4SupportQAAttachmentsScreen::~CKP4SupportQAAttachmentsScreen() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
-  if (list_) {
-    list_->RemoveRowObserver(selection_.get());
-    list_->SetModel(nullptr);
-  }
+  HelpScreens::ReleaseDeskList(*this, list_, selection_.get());
 }
 
 void CKP4SupportQAAttachmentsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
@@ -292,4 +262,4 @@ void CKP4SupportQAAttachmentsScreen::UpdateAttachmentButtons() {
   HelpScreens::SetEnabled(detach_, !busy);
 }
 
-bool AttachmentScreensRegistered() { return registered && emptyState && filledState && busyState && failedState; }
+bool AttachmentScreensRegistered() { return registered && galleryStates; }

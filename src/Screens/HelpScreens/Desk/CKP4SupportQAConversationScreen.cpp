@@ -20,8 +20,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/ProgramModel.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
 #include "Screens/HelpScreens/Desk/DeskControls.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Utils/Logging/Log.h"
@@ -88,19 +86,8 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   conversation.RefreshFromModel(true);
 }
 
-const bool emptyState = ShootStates::Register(Screen::kScreenId, "empty", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-});
-const bool filledState = ShootStates::Register(Screen::kScreenId, "filled", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, false);
-});
-const bool busyState = ShootStates::Register(Screen::kScreenId, "busy", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, true);
-});
-const bool failedState = ShootStates::Register(Screen::kScreenId, "failed", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-  Inform(L"Can't create message!", kTechnicalContext);
-});
+const bool galleryStates =
+    HelpScreens::RegisterDeskStates(Screen::kScreenId, &GalleryState, L"Can't create message!", kTechnicalContext);
 
 }  // namespace
 
@@ -126,31 +113,20 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
       selection_(std::make_unique<SelectionObserver>(*this)),
       mediator_(*this) {
   bottomLine = BottomLineRecords::MakeBackApply();
-  GridLayout& grid = builder->GetGrid();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
-
   CKP4HelpDeskScreenModel& model = GetModel();
   auto* attachments = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel>();
-  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter, KP4Keyboard::CKP4PointerSource>;
-  auto converter = std::make_shared<Converter>();
-  converter->GetSource().SetTarget(model.newMessageText);
-  KeyboardEditorArgs editor;
-  editor.converter = converter;
-  editor.multiLine = 1;
-  editor.insertMode = 1;
   if (channel_ == HelpScreens::Channel::kTechnical) {
-    editor.okCommand = CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments));
-    editor.cancelCommand = CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments));
+    HelpScreens::InstallDeskKeyboard(model.newMessageText, std::wstring(),
+                                     CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments)),
+                                     CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments)));
   } else {
-    editor.okCommand = CGUICommandPtr(new CCreateMessageKelvoCommand(model));
+    HelpScreens::InstallDeskKeyboard(model.newMessageText, std::wstring(),
+                                     CGUICommandPtr(new CCreateMessageKelvoCommand(model)), CGUICommandPtr());
   }
   const wchar_t* context = Context();
-  SetKeyboardEditorArgs(editor);
 
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
   view_ = builder->AddCommandButton(Caption(L"View", context),
                                     CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
@@ -163,33 +139,20 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
   });
   delete_ = builder->AddCommandButton(Caption(L"Delete", context), CGUICommandPtr(confirmDelete));
   for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  list_->AddRowObserver(selection_.get());
-  grid.SetRowGapNormal();
+  list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
 
   if (channel_ == HelpScreens::Channel::kTechnical) {
     upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
                                 static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
     upload_->SetInvisible(true);
   }
-  waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
-  waiting_->SetInvisible(true);
-  waiting_->SetFocussable(false);
-  grid.Arrange();
+  waiting_ = HelpScreens::AddDeskWaiting(*this);
+  builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kPollPeriodMs);
 }
 
 CKP4SupportQAConversationScreen::~CKP4SupportQAConversationScreen() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
-  if (list_) {
-    list_->RemoveRowObserver(selection_.get());
-    list_->SetModel(nullptr);
-  }
+  HelpScreens::ReleaseDeskList(*this, list_, selection_.get());
   Util::Log(channel_ == HelpScreens::Channel::kTechnical ? "Screen CKP4SupportQAConversationScreen DESTRUCTED!"
                                                          : "Screen CKP4SupportQAKelvoConversationScreen DESTRUCTED!",
             true, 0);
@@ -405,4 +368,4 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool ConversationScreenRegistered() { return registered && emptyState && filledState && busyState && failedState; }
+bool ConversationScreenRegistered() { return registered && galleryStates; }

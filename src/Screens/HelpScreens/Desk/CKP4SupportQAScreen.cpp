@@ -18,8 +18,6 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/HelpScreens/Desk/DeskControls.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -62,19 +60,7 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   subjects.RefreshFromModel(true);
 }
 
-const bool emptyState = ShootStates::Register(Screen::kScreenId, "empty", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-});
-const bool filledState = ShootStates::Register(Screen::kScreenId, "filled", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, false);
-});
-const bool busyState = ShootStates::Register(Screen::kScreenId, "busy", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, true);
-});
-const bool failedState = ShootStates::Register(Screen::kScreenId, "failed", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-  Inform(kNoService, kContext);
-});
+const bool galleryStates = HelpScreens::RegisterDeskStates(Screen::kScreenId, &GalleryState, kNoService, kContext);
 
 }  // namespace
 
@@ -96,56 +82,30 @@ CKP4SupportQAScreen::CKP4SupportQAScreen(const ScreenCreateArgs& args)
       selection_(std::make_unique<SelectionObserver>(*this)),
       mediator_(*this) {
   bottomLine = BottomLineRecords::MakeBackApply();
-  GridLayout& grid = builder->GetGrid();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
-
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
   view_ = builder->AddCommandButton(DeskCaption(L"View", kContext),
                                     CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
 
   CKP4HelpDeskScreenModel& model = GetModel();
-  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter, KP4Keyboard::CKP4PointerSource>;
-  auto converter = std::make_shared<Converter>();
-  converter->GetSource().SetTarget(model.newConversationText);
-  converter->SetLabelAndSuffix(L"Subject/Message", std::wstring());
-  KeyboardEditorArgs editor;
-  editor.converter = converter;
-  editor.multiLine = 1;
-  editor.insertMode = 1;
-  editor.okCommand = CGUICommandPtr(new CCreateConversationCommand(model));
-  SetKeyboardEditorArgs(editor);
+  HelpScreens::InstallDeskKeyboard(model.newConversationText, L"Subject/Message",
+                                   CGUICommandPtr(new CCreateConversationCommand(model)), CGUICommandPtr());
 
   builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
   new_ = builder->AddMenuButton(DeskCaption(L"New", kContext), HelpScreens::kKeyboardScreen);
   delete_ = builder->AddCommandButton(DeskCaption(L"Delete", kContext),
                                       CGUICommandPtr(new Commands::DelegatedCommand([this] { ConfirmDelete(); })));
   for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  list_->AddRowObserver(selection_.get());
-  grid.SetRowGapNormal();
+  list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
 
-  waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
-  waiting_->SetInvisible(true);
-  waiting_->SetFocussable(false);
-  grid.Arrange();
+  waiting_ = HelpScreens::AddDeskWaiting(*this);
+  builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kPollPeriodMs);
 }
 
 CKP4SupportQAScreen::~CKP4SupportQAScreen() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
-  if (list_) {
-    list_->RemoveRowObserver(selection_.get());
-    list_->SetModel(nullptr);
-  }
+  HelpScreens::ReleaseDeskList(*this, list_, selection_.get());
 }
 
 void CKP4SupportQAScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
@@ -267,4 +227,4 @@ void CKP4SupportQAScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool SubjectsScreenRegistered() { return registered && emptyState && filledState && busyState && failedState; }
+bool SubjectsScreenRegistered() { return registered && galleryStates; }
