@@ -30,11 +30,7 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args) :
   const int n = measure_.count;
   eC_String status;
   if (n > 2) {
-    status = Text(L"Connect all %1% points of this layer").Text;
-    std::wstring text = status.ToWide();
-    const auto at = text.find(L"%1%");
-    if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(n));
-    status = eC_String(text);
+    status = CountText(L"Connect all %1% points of this layer", n);
   } else {
     bottomLine = BottomLineRecords::MakeBackApply();
     status = Text(n == 0 ? L"Selected layer is empty." : L"Too few points in the layer").Text;

@@ -154,4 +154,53 @@ std::wstring DivisionPointName(int index, int count, bool numberMode, double inc
   return text;
 }
 
+PlaneOffset OffsetAlongBearing(double bearingDegrees, double distance, double heightDifference) {
+  const double bearing = bearingDegrees * kDegreesToRadians;
+  return {distance * std::cos(bearing), distance * std::sin(bearing), heightDifference};
+}
+
+bool IsFiniteOffset(const PlaneOffset& offset) {
+  return std::isfinite(offset.north) && std::isfinite(offset.east) && std::isfinite(offset.height);
+}
+
+DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numberMode, double value,
+                           double trackIncrement, int tracks, CoGo::PointList& points) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(value) || !std::isfinite(trackIncrement) ||
+      tracks <= 0)
+    return DivideOutcome::kNoSolution;
+  const double v = std::fabs(value);
+  double length = 0, azimuth = 0;
+  CoGo::Inverse(p1, p2, length, azimuth);
+  const double perLine = numberMode ? std::trunc(v) : (v > 0 ? std::ceil(length / v) - 1 : 0);
+  const double lines = trackIncrement == 0 ? 1.0 : 1.0 + tracks;
+  if (perLine * lines > kMaxDivisionPoints) return DivideOutcome::kTooManyPoints;
+  CoGo::PointList made;
+  if (!CoGo::StakeLine(p1, p2, numberMode ? std::trunc(v) : v, !numberMode, trackIncrement, tracks, made))
+    return DivideOutcome::kNoSolution;
+  for (const CoordPoint& p : made)
+    if (!IsFinitePoint(p)) return DivideOutcome::kNoSolution;
+  points.insert(points.end(), made.begin(), made.end());
+  return DivideOutcome::kSolved;
+}
+
+std::wstring StakeLinePointName(int index, int pointsPerLine) {
+  const int per = pointsPerLine > 0 ? pointsPerLine : 1;
+  return L"tr_" + std::to_wstring(index / per + 1) + L"_pnt_" + std::to_wstring(index % per + 1);
+}
+
+DivideOutcome StakeOutCurve(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double radius,
+                            double offset, int count, CoGo::PointList& points) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(angleDegrees) || !std::isfinite(radius) ||
+      !std::isfinite(offset) || count <= 0)
+    return DivideOutcome::kNoSolution;
+  if (count > kMaxDivisionPoints) return DivideOutcome::kTooManyPoints;
+  CoGo::PointList made;
+  if (!CoGo::StakeCurve(p1, p2, angleDegrees * kDegreesToRadians, true, radius, offset, count, made))
+    return DivideOutcome::kNoSolution;
+  for (const CoordPoint& p : made)
+    if (!IsFinitePoint(p)) return DivideOutcome::kNoSolution;
+  points.insert(points.end(), made.begin(), made.end());
+  return DivideOutcome::kSolved;
+}
+
 }  // namespace CoGoScreens

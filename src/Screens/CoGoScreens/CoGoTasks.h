@@ -79,4 +79,34 @@ DivideOutcome DivideSegment(const CoordPoint& a, const CoordPoint& b, bool numbe
 // point i, (i + 1) x |increment|, as "line_<hundreds>+<rest>" ("line_1+20.0" at 120 m).
 std::wstring DivisionPointName(int index, int count, bool numberMode, double increment);
 
+// One move of every point of a layer, in the plane of the layer's converter.
+struct PlaneOffset {
+  double north = 0;
+  double east = 0;
+  double height = 0;
+};
+
+// The move along a bearing (degrees clockwise from the plane's north) by a horizontal distance; a
+// negative distance moves the other way along the bearing.
+PlaneOffset OffsetAlongBearing(double bearingDegrees, double distance, double heightDifference);
+// False when a part of the offset is not finite.
+bool IsFiniteOffset(const PlaneOffset& offset);
+
+// Stake-out points along P1-P2 (number mode: `value` points evenly spaced, increment mode: one
+// every |value| metres) and along `tracks` parallel lines `trackIncrement` apart, to the right of
+// P1 -> P2 for a positive increment, to the left for a negative one; an increment of 0 makes the
+// base line alone. The points come line by line, base line first. More than kMaxDivisionPoints
+// in all are refused before any is made.
+DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numberMode, double value,
+                           double trackIncrement, int tracks, CoGo::PointList& points);
+// "tr_<line>_pnt_<point>" of point `index` when each line holds `pointsPerLine` points, both
+// counted from 1 and the base line being line 1.
+std::wstring StakeLinePointName(int index, int pointsPerLine);
+
+// `count` points on the arc that leaves P2 tangent to P1 -> P2 and bends right, sweeping
+// `angleDegrees` with the radius; each lies `offset` further from the centre. One point alone is
+// the end of the arc. More than kMaxDivisionPoints are refused.
+DivideOutcome StakeOutCurve(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double radius,
+                            double offset, int count, CoGo::PointList& points);
+
 }  // namespace CoGoScreens

@@ -3,18 +3,25 @@
 // and the no-solution paths that store nothing.
 
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Coordinates/Systems/SystemConversion.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
+#include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
+#include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
+#include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
@@ -314,5 +321,182 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   EXPECT_NEAR(kEast - 3.25, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
   EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
 }
+
+// The first record of every point of the layer, by name.
+std::map<std::wstring, CoordObject> FirstRecords(const std::vector<ShapeObject>& points) {
+  std::map<std::wstring, CoordObject> records;
+  for (const ShapeObject& point : points) records[point.Name.Value] = point.Coords.Value.at(0);
+  return records;
+}
+
+TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAsksBeforeMovingAgain) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  AddUtmPoint(L"A", kNorth, kEast);
+  // B is stored in WGS-84 in the UTM layer: it must stay a WGS-84 record.
+  double lat = 0, lon = 0, h = 0;
+  const GUID utm = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  ASSERT_TRUE(ConvertCoordinates(kNorth + 50, kEast + 50, 100, utm, SCREEN_MODEL::Ids::kWgs84Geodetic, lat, lon, h));
+  {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(L"B");
+    shape->Layer = layers_.at(0).ID.Value;
+    CoordObject c;
+    c.R1 = lat;
+    c.R2 = lon;
+    c.R3 = h;
+    c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  }
+  Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dEast", 2.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dHeight", -0.5, 0);
+  auto* screen = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(2, screen->GetPointCount());
+  ASSERT_TRUE(screen->HasResult());
+
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(16, selection.taskCode);
+  ASSERT_EQ(2u, selection.second.size());
+  ASSERT_EQ(2u, selection.first.size());
+  for (std::size_t i = 0; i < 2; ++i) {
+    const CoordPoint& from = selection.second[i].coordinate;
+    const CoordPoint& to = selection.first[i].coordinate;
+    EXPECT_NEAR(1.0, to.GetLatitude() - from.GetLatitude(), 1e-6) << i;
+    EXPECT_NEAR(2.0, to.GetLongitude() - from.GetLongitude(), 1e-6) << i;
+    EXPECT_NEAR(-0.5, to.GetHeight() - from.GetHeight(), 1e-6) << i;
+  }
+  EXPECT_NEAR(kNorth, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-9) << "a preview changes nothing";
+
+  screen->OnCreate();
+  RunUntilIdle();
+  auto records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
+  EXPECT_NEAR(kEast + 2, records[L"A"].R2.Value, 1e-6);
+  EXPECT_NEAR(99.5, records[L"A"].R3.Value, 1e-6);
+  EXPECT_EQ(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic), records[L"B"].CoordSysID.Value);
+  double n = 0, e = 0, z = 0;
+  ASSERT_TRUE(ConvertCoordinates(records[L"B"].R1.Value, records[L"B"].R2.Value, records[L"B"].R3.Value,
+                                 SCREEN_MODEL::Ids::kWgs84Geodetic, utm, n, e, z));
+  EXPECT_NEAR(kNorth + 51, n, 1e-3);
+  EXPECT_NEAR(kEast + 52, e, 1e-3);
+  EXPECT_NEAR(99.5, z, 1e-3);
+  EXPECT_EQ(203, CurrentId());
+
+  // A second move of the layer is asked for; "No" leaves the points, "Yes" moves them.
+  auto* again = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(again, nullptr);
+  again->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  Press(window_->GetFirstMessageBox().GetNoButton());
+  EXPECT_NEAR(kNorth + 1, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-6);
+  again->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  Press(window_->GetFirstMessageBox().GetYesButton());
+  RunUntilIdle();
+  EXPECT_NEAR(kNorth + 2, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-6);
+}
+
+TEST_F(CoGoScreensTest, RotateCarriesThePointsAlongTheBearingAndAnEmptyLayerOffersNothing) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  auto* empty = Open<CoGoMovePointsScreen>(50);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_FALSE(empty->HasResult());
+  EXPECT_FALSE(CreateShown(*empty));
+
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth + 10, kEast - 10);
+  struct Case {
+    double bearing, distance, north, east;
+  } cases[] = {{90, 10, 0, 10}, {0, 10, 10, 0}, {90, -10, 0, -10}};
+  for (const Case& c : cases) {
+    Settings::SetValue("Stng/Cogo/Rotate/Bearing", c.bearing, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/Distance", c.distance, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/dHeight", 0.0, 0);
+    auto* screen = Open<CoGoMovePointsScreen>(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->HasResult());
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+    EXPECT_EQ(17, selection.taskCode);
+    ASSERT_EQ(2u, selection.first.size());
+    for (std::size_t i = 0; i < 2; ++i) {
+      const CoordPoint& from = selection.second[i].coordinate;
+      const CoordPoint& to = selection.first[i].coordinate;
+      EXPECT_NEAR(c.north, to.GetLatitude() - from.GetLatitude(), 1e-6) << c.bearing << " " << c.distance;
+      EXPECT_NEAR(c.east, to.GetLongitude() - from.GetLongitude(), 1e-6) << c.bearing << " " << c.distance;
+      EXPECT_NEAR(0.0, to.GetHeight() - from.GetHeight(), 1e-9);
+    }
+  }
+}
+
+TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
+  SetPoint("Stng/Cogo/StakeoutLine/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/StakeoutLine/Point2", kNorth, kEast + 100, 20);
+  Settings::SetValueTextById("Stng/Cogo/StakeoutLine/PointNumberOrIncrement", L"PointNumber", 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/PointNumber", 3, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 1, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackIncrement", 10.0, 0);
+  auto* screen = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  ASSERT_EQ(6u, screen->GetPoints().size());
+  EXPECT_EQ(L"tr_1_pnt_1", screen->GetPoints()[0].name);
+  EXPECT_EQ(L"tr_2_pnt_3", screen->GetPoints()[5].name);
+  EXPECT_NEAR(kNorth - 10, screen->GetPoints()[3].coordinate.GetLatitude(), 1e-6) << "the track lies to the right";
+  EXPECT_NEAR(kEast + 25, screen->GetPoints()[3].coordinate.GetLongitude(), 1e-6);
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(13, selection.taskCode);
+  EXPECT_EQ(2, selection.variant) << "two lines are drawn";
+  EXPECT_TRUE(LayerPoints().empty());
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(6u, LayerPoints().size());
+
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 0, 0);
+  auto* none = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
+  ASSERT_NE(none, nullptr);
+  EXPECT_FALSE(none->HasResult());
+  EXPECT_EQ(kNoSolution, none->GetStatusText());
+}
+
+TEST_F(CoGoScreensTest, StakeoutCurveStoresTheArcPointsAndRefusesAFullTurn) {
+  SetPoint("Stng/Cogo/StakeoutCurve/Point1", kNorth, kEast - 100, 10);
+  SetPoint("Stng/Cogo/StakeoutCurve/Point2", kNorth, kEast, 20);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/Radius", 10.0, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/Offset", 0.0, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/PointNumber", 3, 0);
+  auto* screen = Open<CoGoStakeoutCurveScreen>(CoGoStakeoutCurveScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  ASSERT_EQ(3u, screen->GetPoints().size());
+  EXPECT_EQ(L"P3_tr", screen->GetPoints()[2].name);
+  EXPECT_NEAR(kNorth - 10, screen->GetPoints()[2].coordinate.GetLatitude(), 1e-6);
+  EXPECT_NEAR(kEast + 10, screen->GetPoints()[2].coordinate.GetLongitude(), 1e-6);
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(3u, points.size());
+  for (const auto& point : points) EXPECT_NEAR(20.0, point.Coords.Value.at(0).R3.Value, 1e-6) << "P2's height";
+
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/AngleA", 360.0, 0);
+  auto* full = Open<CoGoStakeoutCurveScreen>(CoGoStakeoutCurveScreen::kScreenId);
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(full->HasResult());
+  EXPECT_FALSE(CreateShown(*full));
+}
+
 
 }  // namespace
