@@ -154,6 +154,14 @@ std::wstring DivisionPointName(int index, int count, bool numberMode, double inc
   return text;
 }
 
+bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve) {
+  if (!std::isfinite(angleDegrees) || !std::isfinite(radius)) return false;
+  CoGo::HorizontalCurve made;
+  CoGo::HorizontalCurveElements(angleDegrees * kDegreesToRadians, radius, made);
+  curve = made;
+  return true;
+}
+
 PlaneOffset OffsetAlongBearing(double bearingDegrees, double distance, double heightDifference) {
   const double bearing = bearingDegrees * kDegreesToRadians;
   return {distance * std::cos(bearing), distance * std::sin(bearing), heightDifference};

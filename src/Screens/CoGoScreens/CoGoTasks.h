@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Coordinates/CoGoComputations.h"
 #include "Coordinates/CoGoPrimitives.h"
 
 namespace CoGoScreens {
@@ -78,6 +79,10 @@ DivideOutcome DivideSegment(const CoordPoint& a, const CoordPoint& b, bool numbe
 // "line_01" .. in number mode ("line_001" from 1000 points on); in increment mode the chainage of
 // point i, (i + 1) x |increment|, as "line_<hundreds>+<rest>" ("line_1+20.0" at 120 m).
 std::wstring DivisionPointName(int index, int count, bool numberMode, double increment);
+
+// The elements of the circular curve of central angle `angleDegrees` (any value, brought into one
+// turn) and radius; false, and nothing written, when either is not a number.
+bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve);
 
 // One move of every point of a layer, in the plane of the layer's converter.
 struct PlaneOffset {

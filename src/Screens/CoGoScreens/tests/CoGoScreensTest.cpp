@@ -17,6 +17,8 @@
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
+#include "Screens/CoGoScreens/CoGoHorzCurveResultScreen.h"
+#include "Screens/CoGoScreens/CoGoHorzCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
@@ -496,6 +498,27 @@ TEST_F(CoGoScreensTest, StakeoutCurveStoresTheArcPointsAndRefusesAFullTurn) {
   ASSERT_NE(full, nullptr);
   EXPECT_FALSE(full->HasResult());
   EXPECT_FALSE(CreateShown(*full));
+}
+
+
+TEST_F(CoGoScreensTest, HorizontalCurveApplyWritesTheElementsAndOpensTheResult) {
+  Settings::SetValue("Stng/Cogo/HorizontalCurve/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/HorizontalCurve/Radius", 100.0, 0);
+  auto* screen = Open<CoGoHorzCurveScreen>(CoGoHorzCurveScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_EQ(L"     Click \"Apply\" to see results", screen->GetStatusText());
+  EXPECT_EQ(0.0, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Tangent")) << "nothing before Apply";
+  Run(screen->GetBottomLineButtons().right.command);
+  EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Tangent"), 1e-3);
+  EXPECT_NEAR(157.0796, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/ArcLength"), 1e-3);
+  EXPECT_NEAR(41.4214, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Bisector"), 1e-3);
+  EXPECT_NEAR(42.9204, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Domer"), 1e-3);
+  EXPECT_NEAR(29.2893, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/MidOrdinate"), 1e-3);
+  EXPECT_NEAR(70.7107, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/HalfChord"), 1e-3);
+  EXPECT_NEAR(41.4214, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/SmallTangent"), 1e-3);
+  EXPECT_EQ(CoGoHorzCurveResultScreen::kScreenId, CurrentId());
+  EXPECT_TRUE(LayerPoints().empty());
 }
 
 

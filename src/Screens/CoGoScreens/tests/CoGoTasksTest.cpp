@@ -360,4 +360,36 @@ TEST(CoGoStakeCurve, ArcFromP2BendingRight) {
   EXPECT_EQ(DivideOutcome::kNoSolution, StakeOutCurve(At(0, 0), At(0, 0), 90, 10, 0, 3, none));
 }
 
+TEST(CoGoHorizontalCurve, ElementsOverTheWholeTurn) {
+  struct Case {
+    double angle;
+    double tangent, arc, external, domer, mid, halfChord, small;
+  } cases[] = {
+      {90, 100, 157.07963267948966, 41.42135623730951, 42.92036732051034, 29.289321881345245, 70.71067811865476,
+       41.42135623730951},
+      {450, 100, 157.07963267948966, 41.42135623730951, 42.92036732051034, 29.289321881345245, 70.71067811865476,
+       41.42135623730951},
+      {-90, 100, 471.23889803846896, 0, 0, 170.71067811865476, 70.71067811865476, 241.42135623730948},
+      {180, 0, 314.1592653589793, 0, 0, 100, 100, 100},
+      {0, 0, 0, 0, 0, 0, 0, 0},
+      {360, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoGo::HorizontalCurve curve;
+    ASSERT_TRUE(SolveHorizontalCurve(c.angle, 100, curve));
+    EXPECT_NEAR(c.tangent, curve.Tangent, 1e-6) << c.angle;
+    EXPECT_NEAR(c.arc, curve.ArcLength, 1e-6) << c.angle;
+    EXPECT_NEAR(c.external, curve.External, 1e-6) << c.angle;
+    EXPECT_NEAR(c.domer, curve.TwoTMinusL, 1e-6) << c.angle;
+    EXPECT_NEAR(c.mid, curve.MidOrdinate, 1e-6) << c.angle;
+    EXPECT_NEAR(c.halfChord, curve.HalfChord, 1e-6) << c.angle;
+    EXPECT_NEAR(c.small, curve.SmallTangent, 1e-6) << c.angle;
+  }
+  CoGo::HorizontalCurve untouched;
+  untouched.Tangent = 7;
+  EXPECT_FALSE(SolveHorizontalCurve(kNaN, 100, untouched));
+  EXPECT_FALSE(SolveHorizontalCurve(90, kNaN, untouched));
+  EXPECT_EQ(7, untouched.Tangent);
+}
+
 }  // namespace
