@@ -22,6 +22,7 @@
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
+#include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
@@ -519,6 +520,46 @@ TEST_F(CoGoScreensTest, HorizontalCurveApplyWritesTheElementsAndOpensTheResult) 
   EXPECT_NEAR(41.4214, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/SmallTangent"), 1e-3);
   EXPECT_EQ(CoGoHorzCurveResultScreen::kScreenId, CurrentId());
   EXPECT_TRUE(LayerPoints().empty());
+}
+
+
+TEST_F(CoGoScreensTest, PolylineLengthClosesTheRingAndFollowsTheOrder) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  auto* empty = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_FALSE(empty->HasResult());
+  MapControl::MapSelection none;
+  bool showOnMap = false;
+  ASSERT_TRUE(empty->Calculate(none, showOnMap, false));
+  EXPECT_TRUE(none.second.empty());
+
+  // Added C, A, B: chronological is the right-angled triangle 3, 4, 5.
+  AddUtmPoint(L"C", kNorth, kEast);
+  AddUtmPoint(L"A", kNorth + 3, kEast);
+  AddUtmPoint(L"B", kNorth + 3, kEast + 4);
+  auto* screen = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_NEAR(12.0, screen->GetMeasure().perimeter, 1e-6);
+  EXPECT_EQ(0u, screen->GetLengthLine().find(L"  P = 12"));
+  MapControl::MapSelection selection;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, true));
+  EXPECT_EQ(19, selection.taskCode);
+  ASSERT_EQ(4u, selection.second.size());
+  EXPECT_EQ(L"C", selection.second[0].name);
+  EXPECT_TRUE(selection.second[3].name.empty());
+  EXPECT_NEAR(12.0, selection.values[0], 1e-6);
+  EXPECT_EQ(3u, LayerPoints().size()) << "nothing is stored";
+
+  // A single point: length 0 and nothing to create.
+  for (const auto& point : LayerPoints()) {
+    if (point.Name.Value == L"A") continue;
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(point.ID.Value)));
+  }
+  auto* one = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(one, nullptr);
+  EXPECT_FALSE(one->HasResult());
+  EXPECT_EQ(0.0, one->GetMeasure().perimeter);
 }
 
 
