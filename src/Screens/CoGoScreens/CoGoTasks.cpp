@@ -162,6 +162,16 @@ bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCu
   return true;
 }
 
+bool SolveVerticalScale(const CoGo::PointList& geographic, double level, double& factor) {
+  if (geographic.empty() || !std::isfinite(level)) return false;
+  for (const CoordPoint& p : geographic)
+    if (!IsFinitePoint(p)) return false;
+  double made = 0;
+  if (!CoGo::VerticalScaleFactor(geographic, level, made) || !std::isfinite(made)) return false;
+  factor = made;
+  return true;
+}
+
 PlaneOffset OffsetAlongBearing(double bearingDegrees, double distance, double heightDifference) {
   const double bearing = bearingDegrees * kDegreesToRadians;
   return {distance * std::cos(bearing), distance * std::sin(bearing), heightDifference};

@@ -84,6 +84,11 @@ std::wstring DivisionPointName(int index, int count, bool numberMode, double inc
 // turn) and radius; false, and nothing written, when either is not a number.
 bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve);
 
+// R / (R + mean height - level), R the mean radius of the WGS-84 ellipsoid at the middle of the
+// points' extreme latitudes (degrees, the geographic view). False for no points, a coordinate
+// that is not a number, or a factor that is not finite (R + H - level = 0).
+bool SolveVerticalScale(const CoGo::PointList& geographic, double level, double& factor);
+
 // One move of every point of a layer, in the plane of the layer's converter.
 struct PlaneOffset {
   double north = 0;

@@ -26,6 +26,7 @@
 #include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
+#include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
 #include "Survey/SurveySetting.h"
@@ -560,6 +561,53 @@ TEST_F(CoGoScreensTest, PolylineLengthClosesTheRingAndFollowsTheOrder) {
   ASSERT_NE(one, nullptr);
   EXPECT_FALSE(one->HasResult());
   EXPECT_EQ(0.0, one->GetMeasure().perimeter);
+}
+
+
+TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) {
+  AddUtmPoint(L"A", kNorth, kEast);
+  auto* projected = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  ASSERT_NE(projected, nullptr);
+  EXPECT_FALSE(projected->IsLayerGeographic());
+  EXPECT_FALSE(projected->Compute()) << "northings are no latitudes";
+  EXPECT_FALSE(CreateShown(*projected));
+
+  // The survey layer moved to WGS-84 with a point on the equator 100 m up.
+  LayerObject layer = layers_.at(0);
+  layer.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+  for (const auto& point : LayerPoints())
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(point.ID.Value)));
+  auto shape = boost::make_shared<ShapeObject>();
+  shape->OType = _DB_Specs_::e_Point;
+  shape->Name = std::wstring(L"E");
+  shape->Layer = layer.ID.Value;
+  CoordObject c;
+  c.R1 = 0.0;
+  c.R2 = 15.0;
+  c.R3 = 100.0;
+  c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  c.CoordsType = _DB_Specs_::e_Survey;
+  shape->Coords.Edit().push_back(c);
+  boost::uuids::uuid id{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 0.0, 0);
+  auto* screen = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->IsLayerGeographic());
+  EXPECT_EQ(L"  Vertical Scale = 0.999984269", screen->GetScaleLine());
+  MapControl::MapSelection selection;
+  bool showOnMap = true;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(22, selection.taskCode);
+  EXPECT_EQ(1u, selection.second.size());
+  EXPECT_FALSE(showOnMap);
+
+  // A level that leaves no denominator has no factor.
+  Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 6356852.314245631, 0);
+  auto* none = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(L"  Vertical Scale = --", none->GetScaleLine());
 }
 
 

@@ -392,4 +392,34 @@ TEST(CoGoHorizontalCurve, ElementsOverTheWholeTurn) {
   EXPECT_EQ(7, untouched.Tangent);
 }
 
+CoordPoint Geographic(double latitude, double height) {
+  CoordPoint p;
+  p.SetLatitude(latitude).SetLongitude(15).SetHeight(height);
+  return p;
+}
+
+TEST(CoGoVerticalScale, MeanRadiusOverMeanHeightAboveTheLevel) {
+  struct Case {
+    CoGo::PointList points;
+    double level, factor;
+  } cases[] = {
+      {{Geographic(0, 0), Geographic(0, 0)}, 0, 1.0},
+      {{Geographic(0, 100)}, 0, 0.999984268943959},
+      {{Geographic(0, 100), Geographic(0, 300)}, 200, 1.0},
+      // The middle of the extreme latitudes (30), not their mean.
+      {{Geographic(10, 50), Geographic(10, 50), Geographic(50, 50)}, 0, 0.9999921475738209},
+  };
+  for (const Case& c : cases) {
+    double factor = 0;
+    ASSERT_TRUE(SolveVerticalScale(c.points, c.level, factor));
+    EXPECT_NEAR(c.factor, factor, 1e-9) << c.level;
+  }
+  double untouched = 7;
+  EXPECT_FALSE(SolveVerticalScale({}, 0, untouched));
+  EXPECT_FALSE(SolveVerticalScale({Geographic(0, kNaN)}, 0, untouched));
+  EXPECT_FALSE(SolveVerticalScale({Geographic(0, 0)}, kNaN, untouched));
+  EXPECT_FALSE(SolveVerticalScale({Geographic(0, 0)}, 6356752.314245631, untouched)) << "R + H - level = 0";
+  EXPECT_EQ(7, untouched);
+}
+
 }  // namespace
