@@ -154,6 +154,17 @@ std::wstring DivisionPointName(int index, int count, bool numberMode, double inc
   return text;
 }
 
+bool SolveDiagonals(const CoordPoint& p1, const CoordPoint& p2, const CoordPoint& p3, const CoordPoint& p4,
+                    CoordPoint& p5) {
+  for (const CoordPoint* p : {&p1, &p2, &p3, &p4})
+    if (!IsFinitePoint(*p)) return false;
+  CoordPoint made = p1;
+  if (!CoGo::LineIntersection(p1, p3, p2, p4, made) || !IsFinitePoint(made)) return false;
+  made.SetElevation(p1.GetElevation());
+  p5 = made;
+  return true;
+}
+
 bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve) {
   if (!std::isfinite(angleDegrees) || !std::isfinite(radius)) return false;
   CoGo::HorizontalCurve made;

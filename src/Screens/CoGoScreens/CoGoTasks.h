@@ -80,6 +80,12 @@ DivideOutcome DivideSegment(const CoordPoint& a, const CoordPoint& b, bool numbe
 // point i, (i + 1) x |increment|, as "line_<hundreds>+<rest>" ("line_1+20.0" at 120 m).
 std::wstring DivisionPointName(int index, int count, bool numberMode, double increment);
 
+// The crossing of the infinite lines P1-P3 and P2-P4 (the diagonals of the quadrilateral P1 ..
+// P4), with P1's record and height. False when the lines are parallel, a diagonal has no length,
+// or a coordinate is not a number; p5 is then untouched.
+bool SolveDiagonals(const CoordPoint& p1, const CoordPoint& p2, const CoordPoint& p3, const CoordPoint& p4,
+                    CoordPoint& p5);
+
 // The elements of the circular curve of central angle `angleDegrees` (any value, brought into one
 // turn) and radius; false, and nothing written, when either is not a number.
 bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve);

@@ -14,6 +14,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
+#include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
@@ -608,6 +609,41 @@ TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) 
   auto* none = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(L"  Vertical Scale = --", none->GetScaleLine());
+}
+
+
+TEST_F(CoGoScreensTest, DiagonalsStoresTheCrossingAndNothingForParallelDiagonals) {
+  SetPoint("Stng/Cogo/Diagonals/Point1", kNorth, kEast, 7);
+  SetPoint("Stng/Cogo/Diagonals/Point2", kNorth, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point3", kNorth + 10, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point4", kNorth + 10, kEast, 9);
+  auto* screen = Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(12, selection.taskCode);
+  EXPECT_EQ(4u, selection.second.size());
+  ASSERT_EQ(1u, selection.first.size());
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  EXPECT_NEAR(kNorth + 5, points[0].Coords.Value.at(0).R1.Value, 1e-3);
+  EXPECT_NEAR(kEast + 5, points[0].Coords.Value.at(0).R2.Value, 1e-3);
+  EXPECT_NEAR(7.0, points[0].Coords.Value.at(0).R3.Value, 1e-6);
+
+  // P3 and P4 swapped: the "diagonals" are two parallel sides.
+  SetPoint("Stng/Cogo/Diagonals/Point3", kNorth + 10, kEast, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point4", kNorth + 10, kEast + 10, 9);
+  auto* parallel = Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId);
+  ASSERT_NE(parallel, nullptr);
+  EXPECT_FALSE(parallel->HasResult());
+  EXPECT_EQ(kNoSolution, parallel->GetStatusText());
+  MapControl::MapSelection empty;
+  EXPECT_FALSE(parallel->Calculate(empty, showOnMap, false));
+  EXPECT_TRUE(empty.first.empty()) << "no bogus P5 in the preview";
 }
 
 

@@ -422,4 +422,28 @@ TEST(CoGoVerticalScale, MeanRadiusOverMeanHeightAboveTheLevel) {
   EXPECT_EQ(7, untouched);
 }
 
+TEST(CoGoDiagonals, CrossingOfTheInfiniteDiagonals) {
+  struct Case {
+    CoordPoint p1, p2, p3, p4;
+    double north, east;
+  } cases[] = {
+      {At(0, 0, 7), At(0, 10, 9), At(10, 10, 9), At(10, 0, 9), 5, 5},
+      // Not convex: the lines still cross, beyond the end P3 of the diagonal P1-P3.
+      {At(0, 0, 7), At(0, 10, 9), At(2, 2, 9), At(10, 0, 9), 5, 5},
+  };
+  for (const Case& c : cases) {
+    CoordPoint p5;
+    ASSERT_TRUE(SolveDiagonals(c.p1, c.p2, c.p3, c.p4, p5));
+    EXPECT_NEAR(c.north, p5.GetNorth(), 1e-9);
+    EXPECT_NEAR(c.east, p5.GetEast(), 1e-9);
+    EXPECT_EQ(7, p5.GetElevation()) << "P1's height";
+  }
+  CoordPoint untouched = At(-1, -1);
+  // Parallel diagonals, a diagonal of no length, a coordinate that is no number.
+  EXPECT_FALSE(SolveDiagonals(At(0, 0), At(0, 10), At(10, 0), At(10, 10), untouched));
+  EXPECT_FALSE(SolveDiagonals(At(0, 0), At(0, 10), At(0, 0), At(10, 0), untouched));
+  EXPECT_FALSE(SolveDiagonals(At(0, 0), At(0, 10), At(10, kNaN), At(10, 0), untouched));
+  EXPECT_EQ(-1, untouched.GetNorth());
+}
+
 }  // namespace
