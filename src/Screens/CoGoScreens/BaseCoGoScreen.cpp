@@ -330,6 +330,13 @@ bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {
   return false;
 }
 
+bool BaseCoGoScreen::CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name,
+                                        double length, double area) {
+  if (CoGoScreens::StoreResultParcel(corners, GetTargetLayerId(), name, length, area)) return true;
+  ShowMessageBox(CommonText(L"The result could not be stored").Text, 0, 1);
+  return false;
+}
+
 void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
   for (auto* list : {&selection.second, &selection.first, &selection.third}) {
     for (MapControl::NamedPoint& named : *list) converter_->AssignWgs84(named.coordinate);

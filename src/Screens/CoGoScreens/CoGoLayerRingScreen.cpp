@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
 
 CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart)
     : BaseCoGoScreen(args) {
@@ -13,14 +14,18 @@ CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wch
 
 void CoGoLayerRingScreen::Compute() {
   points_.clear();
+  plane_.clear();
+  inPlane_ = true;
   LoadLayerPoints();
-  CoGo::PointList plane;
   for (const MapControl::NamedPoint& named : points_) {
     CoordPoint copy = named.coordinate;
-    if (!GetConverter().ToLocalPlane(copy)) continue;
-    plane.push_back(copy);
+    if (!GetConverter().ToLocalPlane(copy)) {
+      inPlane_ = false;
+      continue;
+    }
+    plane_.push_back(copy);
   }
-  measure_ = CoGoScreens::MeasureRing(plane);
+  measure_ = CoGoScreens::MeasureRing(plane_);
 }
 
 void CoGoLayerRingScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
@@ -51,6 +56,19 @@ void CoGoLayerRingScreen::AddOrderChoice() {
 void CoGoLayerRingScreen::AddRingToSelection(MapControl::MapSelection& selection) const {
   for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
   if (!points_.empty()) selection.second.push_back({L"", points_.front().coordinate});
+}
+
+void CoGoLayerRingScreen::FillPolygonModel(bool bothWays) const {
+  SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  model.ClearEdges();
+  const int n = static_cast<int>(points_.size());
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const std::wstring& a = points_[static_cast<std::size_t>(i)].name;
+    const std::wstring& b = points_[static_cast<std::size_t>(j)].name;
+    model.AddEdge({a + L" - " + b, i, j});
+    if (bothWays) model.AddEdge({b + L" - " + a, j, i});
+  }
 }
 
 std::wstring CoGoLayerRingScreen::MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value) {

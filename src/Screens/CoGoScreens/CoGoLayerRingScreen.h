@@ -27,6 +27,13 @@ class CoGoLayerRingScreen : public BaseCoGoScreen {
   // The value as a distance or area text with its unit; "--" when it is not a number.
   static std::wstring MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value);
 
+  // The ring's sides into the CoGo polygon model, each once in reading order, the closing side
+  // last ("A - B" (0, 1), ..., "C - A" (2, 0)); with `bothWays` each also in reverse after it.
+  void FillPolygonModel(bool bothWays) const;
+
   std::vector<MapControl::NamedPoint> points_;
+  // The same points in the plane; `inPlane_` false when one could not be converted.
+  CoGo::PointList plane_;
+  bool inPlane_ = true;
   CoGoScreens::RingMeasure measure_;
 };

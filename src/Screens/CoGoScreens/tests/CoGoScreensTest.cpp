@@ -9,6 +9,7 @@
 
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/Systems/SystemConversion.h"
@@ -23,6 +24,9 @@
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
+#include "Screens/CoGoScreens/CoGoParallelScreen.h"
+#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
@@ -644,6 +648,81 @@ TEST_F(CoGoScreensTest, DiagonalsStoresTheCrossingAndNothingForParallelDiagonals
   MapControl::MapSelection empty;
   EXPECT_FALSE(parallel->Calculate(empty, showOnMap, false));
   EXPECT_TRUE(empty.first.empty()) << "no bogus P5 in the preview";
+}
+
+
+TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersWithTheirParcel) {
+  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(-1);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  Settings::SetValue("Stng/Cogo/Parallel/S", 50.0, 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  auto* unpicked = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(unpicked, nullptr);
+  EXPECT_FALSE(unpicked->HasResult()) << "no edge chosen yet";
+
+  // The picker lists each side once in reading order; "Select" stores the row and goes back.
+  auto* picker = Open<CSelectEdgeScreen>(CSelectEdgeScreen::kScreenId);
+  ASSERT_NE(picker, nullptr);
+  const CGUITableModel& rows = picker->GetRows();
+  ASSERT_EQ(4, rows.GetNumberOfRows());
+  const wchar_t* names[] = {L"A - B", L"B - C", L"C - D", L"D - A"};
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(names[row], dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(row, 0))->GetText().ToWide());
+  picker->SelectRow(1);
+  picker->OnSelect();
+  RunUntilIdle();
+  EXPECT_EQ(L"B - C", Settings::GetValueTextById("Stng/Cogo/Common/SelectedEdgeName"));
+  EXPECT_EQ(1, Settings::GetValueIntById("Stng/Cogo/Common/SelectedEdge"));
+  EXPECT_EQ(CoGoParallelScreen::kScreenId, CurrentId());
+
+  auto* screen = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  const auto& corners = screen->GetCorners();
+  ASSERT_EQ(4u, corners.size());
+  const double expected[4][2] = {{0, 5}, {0, 10}, {10, 10}, {10, 5}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(kNorth + expected[k][0], corners[k].GetLatitude(), 1e-6) << k;
+    EXPECT_NEAR(kEast + expected[k][1], corners[k].GetLongitude(), 1e-6) << k;
+  }
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(20, selection.taskCode);
+  EXPECT_EQ(4u, selection.second.size()) << "the first point is not repeated";
+  ASSERT_EQ(4u, selection.first.size());
+  EXPECT_EQ(L"P4", selection.first[3].name);
+  EXPECT_NEAR(50.0, selection.values[3], 1e-6);
+  EXPECT_NEAR(30.0, selection.values[1], 1e-6);
+  EXPECT_EQ(4u, LayerPoints().size()) << "a preview stores nothing";
+
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(8u, LayerPoints().size());
+  _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
+  filter.ObjectType = _DB_Specs_::e_Parcel;
+  filter.CurrentMapOnly = true;
+  filter.Layers.assign(10, true);
+  boost::shared_ptr<std::vector<ShapeObject>> parcels;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&parcels, filter, false, true, false)));
+  ASSERT_TRUE(parcels);
+  ASSERT_EQ(1u, parcels->size());
+  boost::shared_ptr<ShapeObject> parcel;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory_->GetShapeCommands()->ReadShape_CurMap(parcels->front().ID.Value, &parcel, false, true, false)));
+  EXPECT_EQ(L"CoGo Parallel", parcel->Name.Value);
+  EXPECT_NEAR(50.0, parcel->Area.Value, 1e-6);
+  EXPECT_EQ(4u, parcel->Components.Value.size());
+
+  // More than the strip between the edge and its neighbours can hold.
+  Settings::SetValue("Stng/Cogo/Parallel/S", 100.0, 0);
+  AddUtmPoint(L"E", kNorth + 5, kEast - 20);
+  auto* concave = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(concave, nullptr);
+  EXPECT_FALSE(concave->HasResult());
 }
 
 
