@@ -1,19 +1,10 @@
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
 
-#include <cmath>
-
-#include "Commands/SwitchToScreen.h"
-#include "Controls/Buttons/ValueButtons.h"
 #include "Coordinates/PolygonCuts.h"
-#include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
-#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 
 namespace {
-
-const char kShare[] = "Stng/Cogo/Parallel/S";
 
 CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoParallelScreen(args); }
 const bool registered = RegisterScreen(CoGoParallelScreen::kScreenId, L"Parallel", &CreateScreen, 8, 0);
@@ -21,55 +12,11 @@ const bool registered = RegisterScreen(CoGoParallelScreen::kScreenId, L"Parallel
 }  // namespace
 
 CoGoParallelScreen::CoGoParallelScreen(const ScreenCreateArgs& args)
-    : CoGoLayerRingScreen(args, L"Parallel", IMG_CONTROLS_COGO_BIG_PARALLEL) {
-  GridLayout& grid = builder->GetGrid();
-  FillPolygonModel(false);
-  AddCountLabel(3, L"Too few points in the layer");
-  grid.NextRow();
-  AddOrderChoice();
-  grid.NextRow();
-  AddRowCaption(Text(L"Ed"));
-  CKP4MultiValueButton* edge = builder->AddMultiValueCommandButton(
-      Text(L"Ed"),
-      CGUICommandPtr(new Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward)),
-      nullptr);
-  if (edge) {
-    edge->AddValueText(eC_String(Settings::GetValueTextById("Stng/Cogo/Common/SelectedEdgeName")));
-    edge->SetAutoTestId("Ed");
-  }
-  grid.NextRow();
-  AddValueRow(L"S%", kShare, true);
-  solved_ = Compute();
-  AddCreateButton(solved_);
-  grid.Arrange();
+    : CoGoPolygonCutScreen(args, {L"Parallel", IMG_CONTROLS_COGO_BIG_PARALLEL, "Stng/Cogo/Parallel/S",
+                                  L"CoGo Parallel", false}) {
+  Finish();
 }
 
-bool CoGoParallelScreen::Compute() {
-  corners_.clear();
-  const SCREEN_MODEL::CCoGoPolygonModel::Edge* edge = SCREEN_MODEL::CCoGoPolygonModel::Instance().SelectedEdge();
-  if (measure_.count < 3 || !inPlane_ || !edge) return false;
-  const double share = ReadDoubleSetting(kShare);
-  if (!(share >= 0 && share <= 100)) return false;
-  target_ = measure_.area * share * 0.01;
-  CoGo::PointList cut;
-  if (!CoGo::ParallelCut(plane_, edge->first, edge->second, target_, cut)) return false;
-  CoGo::PolygonPerimeter(cut, cutPerimeter_);
-  if (!std::isfinite(cutPerimeter_) || !PointsFromPlane(cut)) return false;
-  corners_ = cut;
-  return true;
-}
-
-bool CoGoParallelScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
-  if (create && !CreateResultParcel(corners_, L"CoGo Parallel", cutPerimeter_, target_)) return false;
-  selection.taskCode = 20;
-  for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
-  for (std::size_t k = 0; k < corners_.size(); ++k)
-    selection.first.push_back({L"P" + std::to_wstring(k + 1), corners_[k]});
-  selection.values[0] = measure_.perimeter;
-  selection.values[1] = cutPerimeter_;
-  selection.values[2] = measure_.area;
-  selection.values[3] = target_;
-  showOnMap = true;
-  return true;
+bool CoGoParallelScreen::Cut(const CoGo::PointList& polygon, int a, int b, double area, CoGo::PointList& part) const {
+  return CoGo::ParallelCut(polygon, a, b, area, part) != 0;
 }

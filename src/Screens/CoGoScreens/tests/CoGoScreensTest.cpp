@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
+#include "Screens/CoGoScreens/CoGoHingeScreen.h"
 #include "Screens/CoGoScreens/CoGoHorzCurveResultScreen.h"
 #include "Screens/CoGoScreens/CoGoHorzCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
@@ -723,6 +726,72 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   auto* concave = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
   ASSERT_NE(concave, nullptr);
   EXPECT_FALSE(concave->HasResult());
+}
+
+
+TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
+  SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  model.SetSelectedEdge(-1);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  auto* first = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->HasResult());
+  ASSERT_EQ(8, model.GetEdgeCount());
+  EXPECT_EQ(L"A - B", model.EdgeAt(0).name);
+  EXPECT_EQ(L"B - A", model.EdgeAt(1).name);
+  EXPECT_EQ(L"A - D", model.EdgeAt(7).name);
+  EXPECT_EQ(0, model.EdgeAt(7).first);
+  EXPECT_EQ(3, model.EdgeAt(7).second);
+
+  // Side A - B hinged at A: the share decides where the cut ends (north, east from the corner).
+  struct Case {
+    double share;
+    std::vector<std::pair<double, double>> corners;
+  } cases[] = {
+      {50, {{0, 0}, {0, 10}, {10, 10}}},
+      {25, {{0, 0}, {0, 10}, {5, 10}}},
+      {75, {{0, 0}, {0, 10}, {10, 10}, {10, 5}}},
+      {100, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+  };
+  model.SetSelectedEdge(0);
+  for (const Case& c : cases) {
+    Settings::SetValue("Stng/Cogo/Hinge/S", c.share, 0);
+    auto* screen = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->HasResult()) << c.share;
+    ASSERT_EQ(c.corners.size(), screen->GetCorners().size()) << c.share;
+    for (std::size_t k = 0; k < c.corners.size(); ++k) {
+      EXPECT_NEAR(kNorth + c.corners[k].first, screen->GetCorners()[k].GetLatitude(), 1e-6) << c.share << " " << k;
+      EXPECT_NEAR(kEast + c.corners[k].second, screen->GetCorners()[k].GetLongitude(), 1e-6) << c.share << " " << k;
+    }
+  }
+  EXPECT_NEAR(15 + std::sqrt(125.0), [&] {
+    Settings::SetValue("Stng/Cogo/Hinge/S", 25.0, 0);
+    return Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId)->GetCutPerimeter();
+  }(), 1e-6);
+
+  // The reverse record hinges at B; "Create" stores three corners and the parcel.
+  model.SetSelectedEdge(1);
+  Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
+  auto* reverse = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(reverse, nullptr);
+  ASSERT_TRUE(reverse->HasResult());
+  ASSERT_EQ(3u, reverse->GetCorners().size());
+  EXPECT_NEAR(kEast + 10, reverse->GetCorners()[0].GetLongitude(), 1e-6);
+  EXPECT_NEAR(kNorth + 10, reverse->GetCorners()[2].GetLatitude(), 1e-6) << "B, A, D";
+  EXPECT_NEAR(kEast, reverse->GetCorners()[2].GetLongitude(), 1e-6);
+  reverse->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(7u, LayerPoints().size());
+
+  Settings::SetValue("Stng/Cogo/Hinge/S", 100.5, 0);
+  auto* over = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(over, nullptr);
+  EXPECT_FALSE(over->HasResult());
 }
 
 
