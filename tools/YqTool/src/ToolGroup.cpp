@@ -2,6 +2,7 @@
 
 #include "AntennaGroup.h"
 #include "CameraGroup.h"
+#include "CoGoGroup.h"
 #include "MediaGroup.h"
 #include "DevicesGroup.h"
 #include "FnGroup.h"
@@ -26,6 +27,7 @@ const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"antenna", kAntennaUsage, &RunAntennaGroup},
       {"camera", kCameraUsage, &RunCameraGroup},
+      {"cogo", kCoGoUsage, &RunCoGoGroup},
       {"media", kMediaUsage, &RunMediaGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},
       {"fn", kFnUsage, &RunFnGroup},
