@@ -27,6 +27,7 @@
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
+#include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
 #include "Screens/CoGoScreens/CCoGoPolygonModel.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
@@ -792,6 +793,24 @@ TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
   auto* over = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
   ASSERT_NE(over, nullptr);
   EXPECT_FALSE(over->HasResult());
+}
+
+
+TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySettings) {
+  SetPoint("Stng/Cogo/Diagonals/Point1", kNorth, kEast, 7);
+  SetPoint("Stng/Cogo/Diagonals/Point2", kNorth, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point3", kNorth + 10, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point4", kNorth + 10, kEast, 9);
+  ASSERT_NE(Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId), nullptr);
+  CKP4MultiValueButton* result = nullptr;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren() && !result; ++i) {
+    auto* button = dynamic_cast<CKP4MultiValueButton*>(Current()->GetChild(i));
+    if (button && button->GetAutoTestId() == "Result") result = button;
+  }
+  ASSERT_TRUE(result && result->GetCaptionButton());
+  Run(result->GetCaptionButton()->GetCommand());
+  ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());
+  ASSERT_NE(dynamic_cast<CoGoResultPointSetupScreen*>(Current()), nullptr);
 }
 
 
