@@ -1,11 +1,13 @@
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 
 #include <cmath>
+#include <exception>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Surface/Map/SurfacePointSources.h"
 
 namespace {
 
@@ -18,6 +20,13 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
     : CoGoLayerRingScreen(args, L"Area/Perimeter", IMG_CONTROLS_COGO_BIG_AREAPERIMETER) {
   GridLayout& grid = builder->GetGrid();
   const int n = measure_.count;
+  // The hull engine refuses what has no hull; its other failures are no volume either.
+  volume_ = std::nan("");
+  try {
+    double volume = 0;
+    if (ComputeLayerHullVolume(GetTargetLayerId(), volume)) volume_ = std::fabs(volume);
+  } catch (const std::exception&) {
+  }
   AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();
   AddOrderChoice();
@@ -38,8 +47,7 @@ std::wstring CoGoAreaPerimeterScreen::GetValueLine(int index) const {
     case 1:
       return L"  S = " + (measure_.simple ? MeasureText(&FormatArea, measure_.area) : std::wstring(L"--"));
     default:
-      // The hull volume needs the surface engine; until it is wired the value is not known.
-      return L"  V = --";
+      return L"  V = " + MeasureText(&FormatVolume, volume_);
   }
 }
 
@@ -48,7 +56,7 @@ bool CoGoAreaPerimeterScreen::Calculate(MapControl::MapSelection& selection, boo
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;
   selection.values[2] = measure_.simple ? measure_.area : std::nan("");
-  selection.values[4] = std::nan("");
+  selection.values[4] = volume_;
   showOnMap = true;
   return true;
 }

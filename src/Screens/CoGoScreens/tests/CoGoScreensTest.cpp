@@ -250,6 +250,7 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
   auto* empty = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
   ASSERT_NE(empty, nullptr);
   EXPECT_FALSE(empty->HasResult());
+  EXPECT_EQ(L"  V = --", empty->GetValueLine(2)) << "no points, no hull";
 
   AddUtmPoint(L"A", kNorth, kEast);
   AddUtmPoint(L"B", kNorth, kEast + 100);
@@ -262,6 +263,8 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
   EXPECT_NEAR(10000.0, screen->GetMeasure().area, 1e-6);
   EXPECT_EQ(0u, screen->GetValueLine(0).find(L"  P = 400"));
   EXPECT_EQ(0u, screen->GetValueLine(1).find(L"  S = "));
+  // Level in the grid but on the curved earth: a hull, of next to no volume.
+  EXPECT_GT(0.001, screen->GetVolume());
   EXPECT_TRUE(screen->HasResult());
   MapControl::MapSelection selection;
   bool showOnMap = false;
@@ -811,6 +814,36 @@ TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySetting
   Run(result->GetCaptionButton()->GetCommand());
   ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());
   ASSERT_NE(dynamic_cast<CoGoResultPointSetupScreen*>(Current()), nullptr);
+}
+
+
+TEST_F(CoGoScreensTest, AreaPerimeterShowsTheVolumeOfThePointsHull) {
+  // A tetrahedron 10 m a side at the corner: 1000 / 6 m3 (the grid's scale changes it by 0.1 %).
+  const double corners[4][3] = {{0, 0, 100}, {0, 10, 100}, {10, 0, 100}, {0, 0, 110}};
+  const wchar_t* names[4] = {L"A", L"B", L"C", L"D"};
+  for (int i = 0; i < 4; ++i) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(names[i]);
+    shape->Layer = layers_.at(0).ID.Value;
+    CoordObject c;
+    c.R1 = kNorth + corners[i][0];
+    c.R2 = kEast + corners[i][1];
+    c.R3 = corners[i][2];
+    c.CoordSysID.Set(utm_);
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  }
+  auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NEAR(1000.0 / 6, screen->GetVolume(), 0.5);
+  EXPECT_EQ(0u, screen->GetValueLine(2).find(L"  V = 166."));
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_NEAR(screen->GetVolume(), selection.values[4], 1e-9);
 }
 
 
