@@ -168,7 +168,10 @@ bool CoGoMovePointsScreen::Calculate(MapControl::MapSelection& selection, bool& 
   if (create && !confirmed_ && WasMoved(layer)) {
     ShowMessageBoxWithCommands(
         Text(L"The points of this layer were moved already. Move them again?").Text, CGUICommandPtr(),
-        CGUICommandPtr(new Commands::DelegatedCommand([this] { MoveConfirmed(); })));
+        // The screen shown when "Yes" is pressed, not this one: the box may outlive it.
+        CGUICommandPtr(new Commands::DelegatedCommand([] {
+          if (auto* screen = dynamic_cast<CoGoMovePointsScreen*>(GetCurrentScreen())) screen->MoveConfirmed();
+        })));
     return false;
   }
   confirmed_ = false;

@@ -39,6 +39,8 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   CoGoScreens::PlaneOffset ReadOffset() const;
   // Forgets which layers were moved in this run (for tests).
   static void ForgetMovedLayers();
+  // "Yes" to moving a layer again: moves it.
+  void MoveConfirmed();
 
  private:
   struct Update {
@@ -49,7 +51,6 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   bool Pass(MapControl::MapSelection& selection, bool create);
   // Every collected update written, or none: false after a refusal put the others back.
   bool WriteUpdates();
-  void MoveConfirmed();
 
   const Task& task_;
   int count_ = 0;
