@@ -120,7 +120,7 @@ const std::map<std::string, TaskEntry>& Tasks() {
 
 // stake-line carries a word among its numbers.
 int RunStakeLine(const Arguments& args, std::ostream& out, std::ostream& err) {
-  std::vector<double> ends, rest;
+  std::vector<double> ends;
   if (args.size() != 9 || (args[5] != "number" && args[5] != "increment")) return kBadArguments;
   const Arguments numbers{args[1], args[2], args[3], args[4], args[6], args[7], args[8]};
   if (!Numbers(numbers, 0, 7, ends)) return kBadArguments;
