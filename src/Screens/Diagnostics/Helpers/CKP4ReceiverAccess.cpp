@@ -28,6 +28,10 @@ class DeviceManagerReceiver : public IKP4ReceiverAccess {
     if (!receiver) return WQRM::ReplyCode::NoConnection;
     return receiver->GetOrientationManager().SetImuCalibration(on);
   }
+  bool StartOrientation() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver && receiver->GetOrientationManager().Start();
+  }
   double GetHeading() override {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver ? receiver->GetOrientationManager().GetHeading() : std::nan("");

@@ -16,6 +16,8 @@ class IKP4ReceiverAccess {
   virtual bool IsBoardConnected() = 0;
   virtual int SetCompassCalibration(bool on) = 0;
   virtual int SetImuCalibration(bool on) = 0;
+  // Starts the orientation readings; false when they cannot start (no receiver).
+  virtual bool StartOrientation() = 0;
   // Degrees; NaN while no orientation is known.
   virtual double GetHeading() = 0;
   // False (the record untouched) while no orientation is known.

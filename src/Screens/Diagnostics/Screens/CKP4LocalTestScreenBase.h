@@ -62,6 +62,10 @@ class CKP4LocalTestScreenBase : public CKP4BaseScreen {
 
   static eC_String Translated(const char* text);
 
+ protected:
+  // A screen that builds its own lock box hands it over here; HideApplicationLock destroys it.
+  void AdoptLockControl(Controls::CKP4ApplicationLockControl* box) { lockControl_ = box; }
+
  private:
   void ShowCountdown(const eC_String& text);
 

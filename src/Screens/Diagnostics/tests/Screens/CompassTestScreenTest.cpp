@@ -2,15 +2,12 @@
 // device, the 24-second calibration with its guide and sounds, both refusals, the four
 // measurements with the verdict, and a heading that was never read.
 
-#include <cmath>
-#include <deque>
-
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
+#include "ScriptedReceiver.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassCalibrationControl.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassMeasurementControl.h"
 #include "Screens/Diagnostics/Helpers/CKP4AudioManager.h"
-#include "Screens/Diagnostics/Helpers/CKP4ReceiverAccess.h"
 #include "Screens/Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
 #include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
 #include "Screens/Diagnostics/Models/TestResultsIni.h"
@@ -19,29 +16,6 @@
 using namespace Diagnostics;
 
 namespace {
-
-struct ScriptedReceiver : Helpers::IKP4ReceiverAccess {
-  bool connected = true;
-  int reply = 1;
-  std::vector<std::string> switches;
-  std::deque<double> headings;
-  bool IsBoardConnected() override { return connected; }
-  int SetCompassCalibration(bool on) override {
-    switches.push_back(on ? "compass on" : "compass off");
-    return on ? reply : 1;
-  }
-  int SetImuCalibration(bool on) override {
-    switches.push_back(on ? "imu on" : "imu off");
-    return reply;
-  }
-  double GetHeading() override {
-    if (headings.empty()) return std::nan("");
-    const double heading = headings.front();
-    headings.pop_front();
-    return heading;
-  }
-  bool GetOrientation(WQRM::AttitudeTriple&) override { return false; }
-};
 
 class CompassTestScreenTest : public DiagnosticsScreensTest {
  protected:
