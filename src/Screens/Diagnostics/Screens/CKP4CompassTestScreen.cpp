@@ -75,18 +75,7 @@ void CKP4CompassTestScreen::Discard(Box*& box) {
 
 void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILabel label = controlTemplates.GetLabel();
-  builder->PushRowHeight(layout.GetButtonHeightHalf());
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction1()), &label.Storage(), false);
-  grid.NextRow();
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction2()), &label.Storage(), false);
-  grid.SetRowGapNormal();
-  grid.NextRow();
-
-  builder->PushRowHeight(layout.GetButtonHeight());
-  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  SetStartButton(builder->AddCommandButton(Tr("Start"), GetTemplate()->GetStartCommand()));
+  AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf(), false);
   grid.SetRowGapNormal();
   grid.NextRow();
 

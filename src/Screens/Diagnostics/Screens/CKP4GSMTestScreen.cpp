@@ -67,16 +67,7 @@ void CKP4GSMTestScreen::OnActivate() {
 
 void CKP4GSMTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILabel label = controlTemplates.GetLabel();
-  builder->PushRowHeight(layout.GetButtonHeightHalf() - 5);
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction1()), &label.Storage(), false);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-
-  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  builder->PushRowHeight(layout.GetButtonHeight());
-  SetStartButton(builder->AddCommandButton(Tr("Start"), GetTemplate()->GetStartCommand()));
+  AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf() - 5, true);
   grid.AddSpacer(layout.GetButtonWidthQuarter(), layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   Models::CKP4GSMTestCombinedModel* model = GsmModel();

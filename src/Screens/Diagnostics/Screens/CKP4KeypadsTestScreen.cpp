@@ -19,7 +19,6 @@ using namespace Commands::KeypadsTest;
 
 const char* const kContext = "Keypads Test";
 
-Localization::TranslatedText Tr(const char* text) { return Localization::Translate(eC_String(text), eC_String(kContext)); }
 
 Keys* KeysModel() { return CKP4LocalTestsModel::GetInstance().GetModelAs<Keys>(CKP4KeypadsTestScreen::kScreenId); }
 
@@ -47,19 +46,7 @@ CKP4KeypadsTestScreen::CKP4KeypadsTestScreen(const ScreenCreateArgs& args) : CKP
 
 void CKP4KeypadsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILabel label = controlTemplates.GetLabel();
-  builder->PushRowHeight(layout.GetButtonHeightHalf() - 5);
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction1()), &label.Storage(), false);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction2()), &label.Storage(), false);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-
-  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  builder->PushRowHeight(layout.GetButtonHeight());
-  SetStartButton(builder->AddCommandButton(Tr("Start"), GetTemplate()->GetStartCommand()));
+  AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf() - 5, true);
   grid.SetRowGapSmall();
   grid.NextRow();
 

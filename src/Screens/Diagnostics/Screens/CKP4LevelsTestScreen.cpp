@@ -73,18 +73,7 @@ eC_String CKP4LevelsTestScreen::PromptText(const Models::CKP4LevelAreaTestPartia
 
 void CKP4LevelsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILabel label = controlTemplates.GetLabel();
-  builder->PushRowHeight(layout.GetButtonHeightHalf());
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction1()), &label.Storage(), false);
-  grid.NextRow();
-  builder->AddLabelSized(Tr(GetTemplate()->GetInstruction2()), &label.Storage(), false);
-  grid.SetRowGapNormal();
-  grid.NextRow();
-
-  builder->PushRowHeight(layout.GetButtonHeight());
-  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  SetStartButton(builder->AddCommandButton(Tr("Start"), GetTemplate()->GetStartCommand()));
+  AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf(), false);
   grid.SetRowGapNormal();
   grid.NextRow();
 
