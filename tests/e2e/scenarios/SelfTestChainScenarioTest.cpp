@@ -1,6 +1,6 @@
-// The self-tests walked as a user does: Diagnostics, the speaker test's verdict, its chain
-// to the microphone test, the LED test's countdown and verdict and its way back to the GSM test; leaving the screens writes
-// the verdicts into the results file, and the Test Results grid is reached from the last test.
+// The self-tests walked as a user does: Diagnostics, the speaker test's verdict, its chain to the
+// microphone test, the LED test's countdown and verdict and its way back to the GSM test; leaving
+// the screens writes the verdicts into the results file; the Test Results grid comes last.
 
 #include <gtest/gtest.h>
 

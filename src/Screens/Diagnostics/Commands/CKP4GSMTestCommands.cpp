@@ -62,6 +62,14 @@ void RestartConnection() {
   }
 }
 
+// The end of every run: the buttons back, the modem started again on the board's slot, the box
+// closed.
+void EndRun(const ScreenHandle& handle) {
+  Post(handle, [](Screens::CKP4GSMTestScreen& screen) { screen.EnableTestButtons(true); });
+  RestartConnection();
+  Post(handle, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
+}
+
 class SingleRun : public IRunnable {
  public:
   SingleRun(ScreenHandle handle, Models::CKP4GSMTestPartialModel* partial) : handle_(std::move(handle)), partial_(partial) {}
@@ -72,9 +80,7 @@ class SingleRun : public IRunnable {
       screen.EnableTestButtons(false);
     });
     TestSlot(handle_, partial_);
-    Post(handle_, [](Screens::CKP4GSMTestScreen& screen) { screen.EnableTestButtons(true); });
-    RestartConnection();
-    Post(handle_, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
+    EndRun(handle_);
   }
 
  private:
@@ -103,9 +109,7 @@ class CombinedRun : public IRunnable {
       TestSlot(handle_, slots[i]);
       if (i + 1 < slots.size()) Post(handle_, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
     }
-    Post(handle_, [](Screens::CKP4GSMTestScreen& screen) { screen.EnableTestButtons(true); });
-    RestartConnection();
-    Post(handle_, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
+    EndRun(handle_);
   }
 
  private:
