@@ -38,7 +38,7 @@ bool ParseNumber(const std::string& text, double& value) {
 std::map<int, double> ParsePowerReport(const std::string& reply) {
   std::map<int, double> values;
   const boost::char_separator<char> separators(",{}");
-  for (std::string item : boost::tokenizer<boost::char_separator<char>>(reply, separators)) {
+  for (const std::string& item : boost::tokenizer<boost::char_separator<char>>(reply, separators)) {
     const std::size_t equals = item.find('=');
     if (equals == std::string::npos) continue;
     const std::string name = boost::algorithm::trim_copy(item.substr(0, equals));
