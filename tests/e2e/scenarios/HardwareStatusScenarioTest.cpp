@@ -4,29 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 #include "E2eSession/E2eSession.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
 constexpr int kHardwareStatus = 380;
-
-bool WaitFor(const std::function<bool()>& done, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  return done();
-}
 
 // Whether some control of the current screen shows `text`.
 bool ShowsText(E2e::E2eSession& session, const std::string& text) {
@@ -60,10 +49,11 @@ TEST(HardwareStatusScenario, TheGridShowsTheBoardsPowerReport) {
   ASSERT_TRUE(started) << error << "\n" << session.Trace().substr(0, 4000);
 
   ASSERT_TRUE(session.Run("SwitchToScreen(\"Hardware Status\")").Ok());
-  ASSERT_TRUE(WaitFor([&] { return session.CurrentScreenId() == kHardwareStatus; }, 20))
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return session.CurrentScreenId() == kHardwareStatus; }, 20000))
       << session.CurrentScreenObject();
   // The board connects in the first seconds; the report is then read within the refresh's second.
-  EXPECT_TRUE(WaitFor([&] { return ShowsText(session, "1.37"); }, 60)) << "V-LO1 never showed the board's value";
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return ShowsText(session, "1.37"); }, 60000))
+      << "V-LO1 never showed the board's value";
   EXPECT_TRUE(ShowsText(session, "5.03"));
   EXPECT_TRUE(ShowsText(session, "1.21"));
   session.Shot("380-e2e");
