@@ -8,11 +8,14 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include "CoreTestKit.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
+#include "DeviceManager/DeviceManagerControllerServices.h"
+#include "DeviceManager/HardwareValueRefresh.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
@@ -123,6 +126,36 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   EXPECT_EQ(sink.Get().size(), 2u);
   manager_.reset();
   EXPECT_EQ(WQKP4DeviceManager::GetInstance(), nullptr);
+}
+
+// The main controller's hardware refresh reads the board's power report through the receiver
+// while the grid monitors; detached, the services touch nothing.
+TEST_F(DeviceManagerTest, HardwareRefreshStoresTheBoardsPowerReport) {
+  StartBoard();
+  sim_->SetParameter("/par/pwr:on", "{lo1_contr=1.25,lo13=0,extant=5.01,cal_l1=0.5,2v5=2.52}");
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  WQKP4DeviceManager& manager = *manager_;
+  manager.Init(Host());
+  ControllerConnectsAndStarts(manager);
+  HardwareValues::InstallRefreshSteps(manager);
+  DeviceManagerControllerServices& services = DeviceManagerControllerServices::Instance();
+  services.Attach(manager);
+  ASSERT_EQ(Core::GetMainControllerServices(), &services);
+  SystemState& state = manager.GetSystemState();
+
+  services.RefreshHardwareParameters();
+  EXPECT_TRUE(std::isnan(state.GetHardwareValue(3)));  // not monitored
+  state.hardwareMonitoring.store(true);
+  services.RefreshHardwareParameters();
+  const std::map<int, double> expected = {{3, 1.25}, {8, 0.0}, {11, 5.01}, {24, 0.5}, {25, 0.5}, {27, 2.52}};
+  for (const auto& value : expected) EXPECT_DOUBLE_EQ(state.GetHardwareValue(value.first), value.second) << value.first;
+
+  services.Detach();
+  EXPECT_EQ(Core::GetMainControllerServices(), nullptr);
+  state.SetHardwareValue(3, 9.0);
+  services.RefreshHardwareParameters();
+  EXPECT_DOUBLE_EQ(state.GetHardwareValue(3), 9.0);
+  manager.Close();
 }
 
 TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {

@@ -6,7 +6,9 @@
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Events/CoreEventHub.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
+#include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
+#include "DeviceManager/HardwareValueRefresh.h"
 #include "DeviceManager/PowerStatisticsSampler.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -113,6 +115,8 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     Core::SetReceiverPortHost(&portHost_);
     Core::SetSystemStateRecords(&devices_->GetSystemState());
     Core::SetAudioOutput(&audio_);
+    // Before the service modules chain their own services to it.
+    DeviceManagerControllerServices::Instance().Attach(*devices_);
   }
   ~ProgramDeviceManager() override { Close(); }
 
@@ -128,6 +132,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     host.bluetooth = ProgramBluetoothFactory();
     host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);
     devices_->Init(std::move(host));
+    HardwareValues::InstallRefreshSteps(*devices_);
     WQKP4DeviceManager* sampled = devices_.get();
     powerSampler_ = std::make_unique<PowerStatisticsSampler>(sampled->GetSystemState().GetPowerHistory(),
                                                              [sampled] { return ReadPowerQuantities(*sampled); });
@@ -176,6 +181,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   void Close() override {
     if (closed_) return;
     closed_ = true;
+    DeviceManagerControllerServices::Instance().Detach();
     SetDeviceServices(DeviceServices{});
     powerSampler_.reset();
     RemoveEnvironmentMeasurementService();

@@ -1,6 +1,7 @@
 #include "Platform/kp4_wince/ProgramCommDevices.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "NetworkServices/Manager/WQNetworkServiceManager.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "NetworkServices/Services/WQNetworkServers.h"
@@ -42,6 +43,49 @@ void ProgramCommDevices::SetLanLink(bool up) {
 void ProgramCommDevices::SetUhfLinkQuality(const std::vector<std::string>& entries) {
   std::lock_guard<std::mutex> guard(lock_);
   if (devices_) devices_->GetSystemState().SetLinkQualityTexts(entries);
+}
+
+std::shared_ptr<WQUhfModem> ProgramCommDevices::UhfModemLocked() { return devices_ ? devices_->GetUhfModem() : nullptr; }
+
+int ProgramCommDevices::GetUhfState() {
+  std::lock_guard<std::mutex> guard(lock_);
+  const std::shared_ptr<WQUhfModem> modem = UhfModemLocked();
+  return modem ? modem->GetLinkMode() : WQUhfModem::LinkOff;
+}
+
+int ProgramCommDevices::GetUhfModemType() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return devices_ ? devices_->GetUhfModemType() : 0;
+}
+
+void ProgramCommDevices::OpenUhfDataStream() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (const std::shared_ptr<WQUhfModem> modem = UhfModemLocked()) modem->GetDataStream();
+}
+
+std::string ProgramCommDevices::ReadUhfTxByteCount() {
+  std::lock_guard<std::mutex> guard(lock_);
+  const std::shared_ptr<WQUhfModem> modem = UhfModemLocked();
+  int count = 0;
+  return modem && modem->GetTransmittedByteCount(count) ? std::to_string(count) : std::string();
+}
+
+void ProgramCommDevices::ApplyUhfStartupConnectionKind() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (const std::shared_ptr<WQUhfModem> modem = UhfModemLocked()) modem->UpdateConnectionTypeOnce();
+}
+
+std::vector<std::string> ProgramCommDevices::ReadUhfLinkQuality() {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::vector<std::string> texts;
+  if (const std::shared_ptr<WQUhfModem> modem = UhfModemLocked()) modem->GetLinkQualityTexts(texts);
+  return texts;
+}
+
+void ProgramCommDevices::SetUhfTxBytes(std::uint32_t bytes) {
+  std::lock_guard<std::mutex> guard(lock_);
+  // The counter wraps as the device's 32-bit counter did.
+  if (devices_) devices_->GetSystemState().uhfTransmittedBytes.store(static_cast<std::int32_t>(bytes));
 }
 
 void ProgramCommDevices::UpdateGprsStatus() {

@@ -1,8 +1,9 @@
 #pragma once
 // The communication devices as the status controller drives them, over the device manager. So
-// far the Wi-Fi device, the GPRS modem, Bluetooth, the network services' upkeep and the TCP
-// server of the network servers are connected: every other device answers as absent (modem
-// off, no Ethernet link), which leaves the controller idle there.
+// far the Wi-Fi device, the GPRS modem, Bluetooth, the UHF modem's link mode, transmitted bytes
+// and link-quality texts, the network services' upkeep and the TCP server of the network servers
+// are connected: every other device answers as absent (no UHF state list, no GSM start), which
+// leaves the controller idle there.
 // Detach before the objects it reaches go: a call in progress finishes first, later calls do
 // nothing.
 
@@ -16,6 +17,7 @@
 
 class WQKP4DeviceManager;
 class WQNetworkServers;
+class WQUhfModem;
 
 namespace AppStartup {
 
@@ -29,13 +31,15 @@ class ProgramCommDevices : public Core::ICommDevices {
   // The Wi-Fi device's link check, then the running network service.
   void UpdateWifiAndNetworkServices() override;
 
-  int GetUhfState() override { return 0; }
-  int GetUhfModemType() override { return 0; }
+  // The device manager's current UHF modem; without one the modem is off and has no link.
+  int GetUhfState() override;
+  int GetUhfModemType() override;
   bool IsBluetoothVirtualPortRegistered() override;
-  void OpenUhfDataStream() override {}
-  std::string ReadUhfTxByteCount() override { return {}; }
-  void ApplyUhfStartupConnectionKind() override {}
-  std::vector<std::string> ReadUhfLinkQuality() override { return {}; }
+  void OpenUhfDataStream() override;
+  std::string ReadUhfTxByteCount() override;
+  void ApplyUhfStartupConnectionKind() override;
+  // The six texts of the correction link the status pop-ups show.
+  std::vector<std::string> ReadUhfLinkQuality() override;
   std::vector<std::string> ReadUhfStates() override { return {}; }
   bool CheckUhfAnswer() override { return true; }
   // The GPRS modem's step (ProgramGprsModem.h).
@@ -57,7 +61,7 @@ class ProgramCommDevices : public Core::ICommDevices {
   std::string GetAdapterIpAddress() override;
   std::string GetServerAddress() override;
   void ServerRestart(const std::string& address) override;
-  void SetUhfTxBytes(std::uint32_t) override {}
+  void SetUhfTxBytes(std::uint32_t bytes) override;
   // Kept in the state record, where the status pop-ups copy them.
   void SetUhfLinkQuality(const std::vector<std::string>& entries) override;
   void SetUhfStates(const std::vector<std::string>&) override {}
@@ -71,6 +75,7 @@ class ProgramCommDevices : public Core::ICommDevices {
 
   // With lock_ held: the servers while attached.
   WQNetworkServers* ServersLocked();
+  std::shared_ptr<WQUhfModem> UhfModemLocked();
 
   std::mutex lock_;
   WQKP4DeviceManager* devices_;

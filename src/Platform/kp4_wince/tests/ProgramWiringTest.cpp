@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "Core/Controllers/CommDevices.h"
+#include "Core/Controllers/MainControllerServices.h"
 #include "Core/Media/MediaErrors.h"
+#include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
@@ -46,11 +48,29 @@ TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAnd
   comm->SetLanLink(false);
   EXPECT_EQ(0, manager->GetSystemState().lanLink.load());
 
+  // The UHF side over the current modem: the modem type, and without a board link no link mode
+  // and no link texts; the transmitted total wraps as the device's counter.
+  EXPECT_EQ(manager->GetUhfModemType(), comm->GetUhfModemType());
+  EXPECT_EQ(0, comm->GetUhfState());
+  EXPECT_TRUE(comm->ReadUhfLinkQuality().empty());
+  comm->SetUhfTxBytes(0xFFFFFFFFu);
+  EXPECT_EQ(-1, manager->GetSystemState().uhfTransmittedBytes.load());
+
+  // The main controller's hardware refresh reaches the device manager while it lives.
+  Core::IMainControllerServices* services = Core::GetMainControllerServices();
+  EXPECT_EQ(&DeviceManagerControllerServices::Instance(), services);
+  manager->GetSystemState().RequestHardwareRefresh();
+  services->RefreshHardwareParameters();
+  EXPECT_FALSE(manager->GetSystemState().RefreshHardwareParameters(false)) << "the request was taken";
+
   devices->Close();
   EXPECT_EQ(nullptr, Core::GetCommDevices());
+  EXPECT_EQ(nullptr, Core::GetMainControllerServices());
   EXPECT_EQ(nullptr, WQKP4DeviceManager::GetInstance());
   // A controller that took the pointer before the close finds nothing to drive.
   comm->UpdateWifiAndNetworkServices();
+  EXPECT_EQ(0, comm->GetUhfState());
+  services->RefreshHardwareParameters();
 }
 
 TEST_F(ProgramWiringTest, CollectorGathersTheCoreReportsOnlyWhileItsModuleLives) {

@@ -16,6 +16,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Controllers/ControllerSeams.h"
+#include "DeviceManager/HardwareValueRefresh.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Power/SystemSuspend.h"
@@ -32,6 +33,7 @@
 #include "Screens/StatusScreens/ProgramEnding.h"
 #include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
+#include "Utils/Text/TextConversion.h"
 
 bool BluetoothStatusScreenRegistered();
 bool EthernetStatusScreenRegistered();
@@ -370,6 +372,46 @@ TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndStore
   manager_->SwitchToScreen(168, nullptr, 0);
   kit_.Idle();
   EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
+}
+
+// The grid over the periodic refresh: while it is shown the board's power report reaches its
+// items, judged against their ranges; once it is left the refresh stands still.
+TEST_F(PopupScreensTest, TheHardwareGridShowsTheBoardsPowerReport) {
+  CKP4HardwareStatusScreen::SetRevisionReader([](std::string* reply) {
+    *reply = "ZK_YQ_5";
+    return true;
+  });
+  std::string report = "{lo1_contr=1.25,lo13=0,extant=5.01,intant=3.6,2v5=2.72,ant_ovrld=1}";
+  devices_.state.SetRefreshSteps([&] { HardwareValues::StorePowerReport(devices_.state, report); }, {}, {});
+  EXPECT_FALSE(HardwareValues::RunPeriodicRefresh(devices_.state));
+  auto* screen = Open<CKP4HardwareStatusScreen>(380);
+  ASSERT_NE(screen, nullptr);
+  while (!screen->ApplyRevisionAnswer() && screen->GetRevision() == StatusGrid::BoardRevision::Pending)
+    std::this_thread::yield();
+  ASSERT_TRUE(HardwareValues::RunPeriodicRefresh(devices_.state));
+  Tick(screen);
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* value;
+    bool good;
+  } items[] = {
+      {L"V-LO1", L"1.25", true},  {L"LK-LO1,3", L"0.00", true},     {L"V-ExAnt", L"5.01", true},
+      {L"V-IntAnt", L"3.60", false}, {L"V2-GNSS_REV5", L"2.72", true}, {L"OV-ExAnt", L"1.00", true},
+  };
+  for (const auto& item : items) {
+    const CKP4StatusGridScreen::Row* row = screen->FindRow(item.caption);
+    ASSERT_NE(row, nullptr) << Util::WideToUtf8(item.caption);
+    EXPECT_EQ(row->value->GetCaption().ToWide(), item.value) << Util::WideToUtf8(item.caption);
+    EXPECT_EQ(row->good, item.good) << Util::WideToUtf8(item.caption);
+  }
+  EXPECT_TRUE(std::isnan(devices_.state.GetHardwareValue(4)));  // not in the report
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
+
+  manager_->SwitchToScreen(168, nullptr, 0);
+  kit_.Idle();
+  report = "{lo1_contr=2.0}";
+  EXPECT_FALSE(HardwareValues::RunPeriodicRefresh(devices_.state));
+  EXPECT_DOUBLE_EQ(devices_.state.GetHardwareValue(3), 1.25);
 }
 
 TEST_F(PopupScreensTest, AFreshCounterStoreIsBadUntilBothSuccessCountersCount) {

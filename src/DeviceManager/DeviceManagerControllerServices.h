@@ -1,0 +1,40 @@
+#pragma once
+// What the main controller's periodic tasks ask of the device manager: the hardware and counter
+// refreshes of its system state. The program keeps one for the whole run
+// (`Instance`), because other service modules chain to it and may call it after the devices have
+// closed: attached to a device manager it forwards, detached it does nothing. Detach waits for a
+// call in progress. The tasks this side does not serve yet (the clock text, usage counters, the
+// communication board's reading, the help-desk, software and internet checks, schedules) do
+// nothing here.
+
+#include <mutex>
+
+#include "Core/Controllers/MainControllerServices.h"
+
+class WQKP4DeviceManager;
+
+class DeviceManagerControllerServices : public Core::IMainControllerServices {
+ public:
+  static DeviceManagerControllerServices& Instance();
+
+  // Attaches and installs itself as the main controller's services (when none are installed).
+  void Attach(WQKP4DeviceManager& devices);
+  // Detaches; uninstalls itself when it is still the one installed.
+  void Detach();
+
+  void SetClockText(const std::wstring&) override {}
+  void RefreshHardwareParameters() override;
+  void RefreshSoftwareParameters() override;
+  void MarkUsage(const std::string&, bool) override {}
+  void StoreUsageCounters() override {}
+  int ReadCommBoardAdc() override { return 0; }
+  void RefreshHelpDeskCounters() override {}
+  void CheckForNewSoftware() override {}
+  void CheckInternetConnection() override {}
+  void FireDueScheduleEntries() override {}
+  void FireDueAlarms() override {}
+
+ private:
+  std::mutex lock_;
+  WQKP4DeviceManager* devices_ = nullptr;
+};
