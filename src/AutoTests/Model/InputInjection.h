@@ -1,6 +1,7 @@
 #pragma once
 // Taps as a user makes them: a left-button press and release posted into the program's input
-// media, handled later by the GUI loop like a real touch.
+// media, handled later by the GUI loop like a real touch. The press and the release can also be
+// posted apart, so that a remote test holds a control for as long as it waits in between.
 
 class CGUIObject;
 
@@ -8,7 +9,17 @@ namespace AutoTests {
 
 // Any thread; nothing is posted when the kit's input media is not the program's.
 void InjectMouseClick(int x, int y);
-// GUI thread: the object's centre, truncated towards zero and never below 0.
+void InjectMouseDown(int x, int y);
+void InjectMouseUp(int x, int y);
+
+struct PointerPosition {
+  int x = 0;
+  int y = 0;
+};
+
+// The object's centre, truncated towards zero and never below 0.
+PointerPosition ObjectCentre(const CGUIObject& object);
+// GUI thread: a click at the object's centre.
 void ClickObjectCentre(const CGUIObject& object);
 
 }  // namespace AutoTests

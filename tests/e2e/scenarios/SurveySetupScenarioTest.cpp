@@ -1,16 +1,26 @@
 // Setting a point survey up before it starts, end to end: from the action screen's title to
 // "Point Survey" (220), the name typed there, a code created on "Create Code" (63) with one
-// attribute and chosen on "Select Code" (244), "Next" back to the action screen, and a point
-// surveyed there on a static board: the map holds the point under that name with the code, the
+// attribute and chosen on "Select Code" (244), that code stored as the second favourite by holding
+// its button, "Next" back to the action screen, and a point surveyed there on a static board: the
+// map holds the point under that name with the code, the settings file holds the favourite, the
 // code library holds the code once, and creating the same code again is refused and adds no row.
 
 #include <gtest/gtest.h>
 
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 #include "E2eSession/E2eSession.h"
 
@@ -57,6 +67,27 @@ class SurveySetupScenario : public ::testing::Test {
         session_->DeviceRoot(), "maps --data '" + session_->DataFolder().string() + "' --current");
     return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db3";
   }
+  // The favourite buttons show untranslated code names and carry no identifier of their own: they
+  // are the one row of five equal buttons; the index counts from the left. Empty when the row was
+  // not found.
+  std::string FavouriteButton(std::size_t index) {
+    std::vector<std::string> ids;
+    const std::string listed = Run("GetControlsIds").text;
+    boost::algorithm::split(ids, listed, [](char c) { return c == '\r' || c == '\n'; });
+    std::map<std::tuple<double, double, double>, std::map<double, std::string>> rows;
+    for (const std::string& id : ids) {
+      if (!boost::algorithm::starts_with(id, "Control ")) continue;
+      if (Value(id, "Type").find("ButtonControl") == std::string::npos) continue;
+      std::istringstream rect(Value(id, "BoundingRectAbs"));
+      double left = 0, top = 0, right = 0, bottom = 0;
+      char comma = 0;
+      if (!(rect >> left >> comma >> top >> comma >> right >> comma >> bottom)) continue;
+      rows[{top, right - left, bottom - top}][left] = id;
+    }
+    for (const auto& row : rows)
+      if (row.second.size() == 5 && index < 5) return std::next(row.second.begin(), long(index))->second;
+    return {};
+  }
   // From the code row of 220 through 244 to 63, the form filled and "Create" pressed.
   void CreateCode(const std::string& name, const std::string& attribute) {
     ASSERT_TRUE(session_->Tap("Code").Ok());
@@ -101,6 +132,23 @@ TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
   EXPECT_EQ(Value("Code", "Value"), "WALL");
   session_->Shot("220-e2e-code");
 
+  // Holding the second favourite stores the current code in it; the release applies nothing.
+  const std::string f2 = FavouriteButton(1);
+  ASSERT_FALSE(f2.empty()) << "no row of favourites among\n" << Run("GetControlsIds").text;
+  const auto pressed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Run("PointerDown(\"" + f2 + "\")").Ok());
+  EXPECT_FALSE(Run("PointerDown(\"" + f2 + "\")").Ok()) << "one pointer";
+  ASSERT_TRUE(WaitForValue(f2, "Text", [](const std::string& v) { return v == "WALL"; }, 10))
+      << "the hold did not store the code";
+  EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(3)) << "stored before three seconds";
+  // The rest of the user's hold: the gesture itself, not a wait for work.
+  std::this_thread::sleep_until(pressed + std::chrono::milliseconds(3500));
+  ASSERT_TRUE(Run("PointerUp").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kPointSurvey) << session_->CurrentScreenObject();
+  EXPECT_EQ(Value("Code", "Value"), "WALL");
+  EXPECT_EQ(Value(f2, "Text"), "WALL");
+  session_->Shot("220-e2e-favourite");
+
   // The same name again: the form stays with the message and the library keeps one row.
   CreateCode("WALL", "Height");
   EXPECT_EQ(session_->CurrentScreenId(), kCreateCode) << "refused with a message, the form stays";
@@ -124,6 +172,9 @@ TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
   ASSERT_TRUE(WaitForValue("SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "Start is not back";
   EXPECT_EQ(Sql(CurrentMapFile(), "SELECT CodeName FROM GeometryObjects WHERE Name = 'E2E1';"), "WALL\n");
+  EXPECT_EQ(session_->Stop(), 0);
+  EXPECT_EQ(session_->Ini("Stng/Common/Survey/FavouriteCodes/F2_CodeName").value_or("<none>"), "WALL");
+  session_.reset();
 }
 
 }  // namespace

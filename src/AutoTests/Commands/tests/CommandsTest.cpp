@@ -248,4 +248,32 @@ TEST(Barrier, ARequestCommandThatCameTooLateLeavesTheRequestAlone) {
   EXPECT_EQ(fresh.GetResult(), "Invalid parameters");
 }
 
+TEST(PointerCommands, RefuseWhatCannotBePressedOrReleased) {
+  AutoTests::UiBusyState state;
+  AutoTests::SetCurrentBusyState(&state);
+  GuiThread gui;
+  AutoTests::RpcCommandProcessor processor("GetControlPropertyValue", "ExecuteControlMethod");
+  const struct {
+    const char* name;
+    std::vector<std::string> parameters;
+    const char* answer;
+    int errorCode;
+  } cases[] = {
+      {"PointerDown", {"Nothing"}, "Can't find control", 1},  // no screen at all
+      {"pd", {"Nothing"}, "Can't find control", 1},
+      {"PointerDown", {}, "Invalid parameters", 1},
+      {"PointerDown", {"a", "b"}, "Invalid parameters", 1},
+      {"PointerUp", {}, "Pointer is not down", 1},
+      {"PU", {}, "Pointer is not down", 1},
+      {"PointerUp", {"Nothing"}, "Invalid parameters", 1},
+  };
+  for (const auto& c : cases) {
+    auto request = Request(c.name, c.parameters);
+    processor.ProcessRequest(&request);
+    EXPECT_EQ(request.GetResult(), c.answer) << c.name;
+    EXPECT_EQ(request.GetErrorCode(), c.errorCode) << c.name;
+  }
+  AutoTests::SetCurrentBusyState(nullptr);
+}
+
 }  // namespace CommandTests
