@@ -10,10 +10,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "E2eSession/E2eSession.h"
 
@@ -100,19 +104,18 @@ TEST_F(SystemToolsScenario, WithoutTheServiceModeSystemHasNoToolsEntry) {
   Tap("Receiver Details", 231);
 }
 
-TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutAModem) {
+TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
   StartSession(true);
   Tap("System", kSystem);
   Tap("System Tools", kSystemTools);
   Tap("Managers", kManagers);
   Tap("Log Manager", 183);
   session_->Shot("183-e2e");
-  // No UHF modem on this board: checking the box (it starts checked, as every category of the
-  // default logger) cannot start the log, which says so in the trace, leaves the box unchecked
-  // and no file behind.
+  // No card in the slot: checking the box (it starts checked, as every category of the default
+  // logger) cannot make the log's file in the card's root, which the trace says; no file is left.
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
-  EXPECT_TRUE(session_->WaitForTrace("UHF log:", 10000));
+  EXPECT_TRUE(session_->WaitForTrace("UHF log: cannot create", 10000));
   session_->Shot("183-e2e-uhf-refused");
   bool anyLog = false;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DeviceRoot()))
@@ -181,6 +184,51 @@ TEST_F(SystemToolsScenario, AHundredPointsFromTheTotalStationAreSavedIntoTheRece
   session_->Shot("411-e2e-with-points");
   Tap("Save", kTotalStation);
   EXPECT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects WHERE Name LIKE 'S7-%';"), "100\n");
+}
+
+// The UHF-to-GNSS data logger gets the radio modem simulator's air bytes as they are: the
+// simulator is the internal modem's line ("COM3"); once the log runs the test lets it send.
+TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path go = scratch.Path() / "go";
+  const fs::path air = scratch.Path() / "air.bin";
+  std::string sent;
+  for (int round = 0; round < 16; ++round)
+    for (int byte = 0; byte < 256; ++byte) sent += static_cast<char>(byte);
+  std::ofstream(air, std::ios::binary) << sent;
+  E2e::SessionOptions options;
+  options.peripheral = {E2E_UHF_MODEM_SIM, "--dialect", "plain", "--air", air.string(), "--air-after", go.string()};
+  options.peripheralPort = "COM3";
+  // A card in the slot: the log goes to its root.
+  options.prepareRoot = [](const fs::path& root) { return fs::create_directories(root / "Storage Card"); };
+  StartSession(true, std::move(options));
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Managers", kManagers);
+  Tap("Log Manager", 183);
+  // Checked as every category of the default logger: off, then on again starts the log.
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  const std::regex name("^UhfOut_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\.log$");
+  fs::path log;
+  for (const auto& entry : fs::recursive_directory_iterator(session_->DeviceRoot()))
+    if (entry.path().filename().string().rfind("UhfOut_", 0) == 0) log = entry.path();
+  ASSERT_FALSE(log.empty()) << session_->Trace().substr(0, 4000);
+  EXPECT_TRUE(std::regex_match(log.filename().string(), name)) << log;
+  std::ofstream(go).put('1');
+
+  // The program writes each chunk as it comes; the test waits for the whole.
+  std::string logged;
+  for (int poll = 0; poll < 300 && logged.size() < sent.size(); ++poll) {
+    std::ifstream in(log, std::ios::binary);
+    logged.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (logged.size() < sent.size()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  session_->Shot("183-e2e-uhf-logged");
+  EXPECT_EQ(logged.size(), sent.size());
+  EXPECT_TRUE(logged == sent) << "the log differs from the modem's bytes";
 }
 
 }  // namespace
