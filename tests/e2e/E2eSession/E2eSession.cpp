@@ -416,8 +416,11 @@ int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments
 }
 
 std::string E2eSession::ToolOutput(const fs::path& deviceRoot, const std::string& arguments) {
-  const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
+  return CommandOutput("YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " 2>/dev/null");
+}
+
+std::string E2eSession::CommandOutput(const std::string& shellCommand) {
+  FILE* pipe = ::popen(shellCommand.c_str(), "r");
   if (!pipe) return {};
   std::string output;
   char buffer[1024];

@@ -123,6 +123,8 @@ class E2eSession {
   static int RunTool(const std::filesystem::path& deviceRoot, const std::string& arguments);
   // What the tool printed on its standard output; empty when it failed.
   static std::string ToolOutput(const std::filesystem::path& deviceRoot, const std::string& arguments);
+  // What a shell command printed on its standard output; empty when it did not exit with 0.
+  static std::string CommandOutput(const std::string& shellCommand);
   // The registered screens by untranslated title, from `yq-tool screens list`.
   const std::map<std::string, int>& ScreenIdsByTitle();
 

@@ -9,7 +9,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -36,12 +35,7 @@ namespace fs = std::filesystem;
 
 // What the sqlite3 tool prints for the query; empty when it failed.
 std::string Sql(const fs::path& database, const std::string& query) {
-  const std::string command = "sqlite3 -bail '" + database.string() + "' \"" + query + "\" 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  char buffer[256];
-  while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-  return out;
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + query + "\" 2>/dev/null");
 }
 
 // A folder of the test's own for the simulator's script, its go-ahead and transcript.
