@@ -72,7 +72,8 @@ void RouteAlsaMessagesToLog() {
   std::call_once(once, [] { snd_lib_error_set_handler(&LogAlsaMessage); });
 }
 
-PcmHandle OpenPcm(const AlsaSettings& settings, bool capture, int rate, int channels, std::string& error) {
+PcmHandle OpenPcm(const AlsaSettings& settings, bool capture, int rate, int channels, std::string& error,
+                  int bitsPerSample) {
   RouteAlsaMessagesToLog();
   const std::string& name = capture ? settings.capturePcm : settings.playbackPcm;
   snd_pcm_t* raw = nullptr;
@@ -83,7 +84,8 @@ PcmHandle OpenPcm(const AlsaSettings& settings, bool capture, int rate, int chan
   }
   PcmHandle pcm(raw);
   // 100 ms of latency: short enough for key clicks, long enough not to underrun on a busy device.
-  result = snd_pcm_set_params(raw, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
+  const snd_pcm_format_t format = bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+  result = snd_pcm_set_params(raw, format, SND_PCM_ACCESS_RW_INTERLEAVED,
                               static_cast<unsigned>(channels), static_cast<unsigned>(rate), 1, 100000);
   if (result < 0) {
     error = "cannot set the format of " + name + ": " + snd_strerror(result);

@@ -31,8 +31,9 @@ using PcmHandle = std::unique_ptr<snd_pcm_t, PcmCloser>;
 // every opening, installs once.
 void RouteAlsaMessagesToLog();
 
-// Opens the playback (or capture) device for 16-bit interleaved samples; null with `error` set
-// when the device or the format is refused.
-PcmHandle OpenPcm(const AlsaSettings& settings, bool capture, int rate, int channels, std::string& error);
+// Opens the playback (or capture) device for interleaved samples, signed 16-bit or (bits 8)
+// unsigned 8-bit; null with `error` set when the device or the format is refused.
+PcmHandle OpenPcm(const AlsaSettings& settings, bool capture, int rate, int channels, std::string& error,
+                  int bitsPerSample = 16);
 
 }  // namespace Sound

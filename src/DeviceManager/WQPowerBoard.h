@@ -39,6 +39,8 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   bool SetUhfPowerLine(int line, int level);
   // The front lamps, 0 to 255 each.
   bool SetFrontLedBrightness(int red, int green);
+  // The status LED as the self-test names it: the same lamps.
+  bool SetLedBrightness(int red, int green) { return SetFrontLedBrightness(red, green); }
   bool SetClock(const SYSTEMTIME& utc);
   bool GetClock(SYSTEMTIME& utc);
   // The cut-off voltage below which the board switches off (volts; NaN until one is set).

@@ -208,6 +208,12 @@ TEST(CoGoComputationsTest, TwoCircles) {
     ExpectAt(a, c.n1, c.e1, 1e-6);
     ExpectAt(b, c.n2, c.e2, 1e-6);
   }
+  // One centre: no unique point, whatever the radii.
+  for (const double r : {0.0, 5.0}) {
+    CoordPoint a = NE(-7, -7), b = NE(-7, -7);
+    EXPECT_EQ(CoGo::IntersectionDD(NE(3, 4), NE(3, 4), r, r, a, b), 0) << r;
+    ExpectAt(a, -7, -7);
+  }
 }
 
 TEST(CoGoComputationsTest, HorizontalCurve) {

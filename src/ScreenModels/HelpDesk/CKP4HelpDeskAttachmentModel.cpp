@@ -87,4 +87,17 @@ void CKP4HelpDeskAttachmentModel::ClearAttached() {
   attachedAttachments.clear();
 }
 
+int CKP4HelpDeskAttachmentModel::CountSelected(NSHelpDeskServiceClasses::AttachmentType kind) const {
+  ScopedLock lock(*this);
+  return static_cast<int>(std::count_if(attachedAttachments.begin(), attachedAttachments.end(),
+                                        [kind](const NSHelpDeskServiceClasses::CAttachment& a) { return a.type == kind; }));
+}
+
+void CKP4HelpDeskAttachmentModel::ListenTo(ModuleEventEmitter* client) {
+  if (client_ == client) return;
+  if (client_) client_->Unsubscribe(this);
+  client_ = client;
+  if (client_) client_->Subscribe(this);
+}
+
 }  // namespace SCREEN_MODEL

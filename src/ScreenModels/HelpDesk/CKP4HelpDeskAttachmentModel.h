@@ -33,6 +33,12 @@ class CKP4HelpDeskAttachmentModel : public CSynchModuleScreenModel {
   // that path. isRead is cleared only when the list changed.
   void SetAttached(const NSHelpDeskServiceClasses::CAttachment& attachment, bool attach);
   void ClearAttached();
+  // The attached files of one kind; all of them, whatever kind the screen lists now.
+  int CountSelected(NSHelpDeskServiceClasses::AttachmentType kind) const;
+  // Empties the choice of the message being written (its text gone, the choice goes with it).
+  void ClearSelected() { ClearAttached(); }
+  // Leaves the current client and listens to another (null: none), as the screen model does.
+  void ListenTo(ModuleEventEmitter* client);
 
   NSHelpDeskServiceClasses::AttachmentType attachmentKind = NSHelpDeskServiceClasses::kUserImage;
   std::vector<NSHelpDeskServiceClasses::CAttachment> availableAttachments;

@@ -79,6 +79,13 @@ Localization::TranslatedText BaseCoGoScreen::Text(const wchar_t* text) const {
   return Localization::Translate(eC_String(text), context_);
 }
 
+eC_String BaseCoGoScreen::CountText(const wchar_t* text, int count) const {
+  std::wstring translated = Text(text).Text.ToWide();
+  const auto at = translated.find(L"%1%");
+  if (at != std::wstring::npos) translated.replace(at, 3, std::to_wstring(count));
+  return eC_String(translated);
+}
+
 Localization::TranslatedText BaseCoGoScreen::CommonText(const wchar_t* text) {
   return Localization::Translate(eC_String(text), kCommonContext);
 }
@@ -88,6 +95,11 @@ std::wstring BaseCoGoScreen::LayerSystemText() const { return BracedText(layerSy
 GUID BaseCoGoScreen::GetTargetLayerId() { return SURVEY::GetSurveyLayerID(); }
 
 void BaseCoGoScreen::OnLayerPointLoaded(const std::wstring&, const CoordPoint&) {}
+
+void BaseCoGoScreen::OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t,
+                                        const CoordPoint& point) {
+  OnLayerPointLoaded(shape.Name.Value, point);
+}
 
 bool BaseCoGoScreen::CalculatePreview(MapControl::MapSelection& selection) {
   bool showOnMap = false;
@@ -308,12 +320,19 @@ void BaseCoGoScreen::LoadLayerPoints() {
       point.Keys = CS::SplitCompoundKey(BracedText(own));
       point.SetLatitude(c.R1.Value).SetLongitude(c.R2.Value).SetHeight(c.R3.Value);
     }
-    OnLayerPointLoaded(shape.Name.Value, point);
+    OnLayerShapeLoaded(shape, used, point);
   }
 }
 
 bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {
   if (!CoGoScreens::StoreResultPoints(points, GetTargetLayerId()).empty()) return true;
+  ShowMessageBox(CommonText(L"The result could not be stored").Text, 0, 1);
+  return false;
+}
+
+bool BaseCoGoScreen::CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name,
+                                        double length, double area) {
+  if (CoGoScreens::StoreResultParcel(corners, GetTargetLayerId(), name, length, area)) return true;
   ShowMessageBox(CommonText(L"The result could not be stored").Text, 0, 1);
   return false;
 }

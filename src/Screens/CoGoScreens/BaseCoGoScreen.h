@@ -6,6 +6,7 @@
 // screen's converter. The chart previews the task on the map (every point in WGS-84 first);
 // "Create" computes it, stores its result points in the target layer and shows them.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 
 class CKP4LabelControl;
 class CKP4MultiValueButton;
+namespace _MapAnticorruptionLayer_ {
+class ShapeObject;
+}
 
 // The four setting ids of one input point.
 struct CoGoPointSettings {
@@ -51,6 +55,10 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   virtual bool CalculatePreview(MapControl::MapSelection& selection);
   // Each point of the target layer, in the layer's system, during LoadLayerPoints.
   virtual void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point);
+  // The same with the whole shape and the index of the coordinate record the point was read from;
+  // by default it hands name and point to OnLayerPointLoaded.
+  virtual void OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
+                                  const CoordPoint& point);
   // The layer that receives surveyed objects.
   virtual GUID GetTargetLayerId();
 
@@ -74,6 +82,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
 
  protected:
   Localization::TranslatedText Text(const wchar_t* text) const;
+  // The translated text with "%1%" replaced by the number.
+  eC_String CountText(const wchar_t* text, int count) const;
   static Localization::TranslatedText CommonText(const wchar_t* text);
 
   void AddLayerAndChart(ImageResource_t chart);
@@ -90,6 +100,9 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   void LoadLayerPoints();
   // The points (in the layer's system) stored all or nothing; a refusal is shown to the user.
   bool CreateResultPoints(const std::vector<CoordPoint>& points);
+  // The corners and a parcel through them, all or nothing; a refusal is shown to the user.
+  bool CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name, double length,
+                          double area);
   // Plane points back into the layer's system, in place.
   bool PointsFromPlane(std::vector<CoordPoint>& points);
   // The three texts of a point in the layer's system; "---" each when it has none.

@@ -1,52 +1,35 @@
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 
 #include <cmath>
+#include <exception>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Surface/Map/SurfacePointSources.h"
 
 namespace {
 
 CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoAreaPerimeterScreen(args); }
 const bool registered = RegisterScreen(CoGoAreaPerimeterScreen::kScreenId, L"Area/Perimeter", &CreateScreen, 8, 0);
 
-std::wstring Measure(void (*format)(double, std::wstring&, std::wstring&), double value) {
-  if (!std::isfinite(value)) return L"--";
-  std::wstring number, unit;
-  format(value, number, unit);
-  return number + L" " + unit;
-}
-
 }  // namespace
 
-CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
-  context_ = eC_String(L"Area/Perimeter");
+CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
+    : CoGoLayerRingScreen(args, L"Area/Perimeter", IMG_CONTROLS_COGO_BIG_AREAPERIMETER) {
   GridLayout& grid = builder->GetGrid();
-  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_AREAPERIMETER);
-  Compute();
   const int n = measure_.count;
-  eC_String status;
-  if (n > 2) {
-    status = Text(L"Connect all %1% points of this layer").Text;
-    std::wstring text = status.ToWide();
-    const auto at = text.find(L"%1%");
-    if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(n));
-    status = eC_String(text);
-  } else {
-    bottomLine = BottomLineRecords::MakeBackApply();
-    status = Text(n == 0 ? L"Selected layer is empty." : L"Too few points in the layer").Text;
+  // The hull engine refuses what has no hull; its other failures are no volume either.
+  volume_ = std::nan("");
+  try {
+    double volume = 0;
+    if (ComputeLayerHullVolume(GetTargetLayerId(), volume)) volume_ = std::fabs(volume);
+  } catch (const std::exception&) {
   }
-  AddRowCaption(Localization::TranslatedText(L""));
-  builder->AddLabel(Localization::TranslatedText(status));
+  AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();
-  AddRowCaption(Localization::TranslatedText(L""));
-  builder->PushColumnWidth(kNarrowColumnWidth);
-  builder->AddRadioButton(Text(L"Alphabetical"), "Stng/Cogo/Common/AreaOrder/Alphabetical");
-  builder->AddRadioButton(Text(L"Chronological"), "Stng/Cogo/Common/AreaOrder/Chronological");
-  builder->PopColumnWidth();
+  AddOrderChoice();
   for (int i = 0; i < 3; ++i) {
     grid.NextRow();
     AddRowCaption(Localization::TranslatedText(L""));
@@ -57,41 +40,23 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args) :
   grid.Arrange();
 }
 
-void CoGoAreaPerimeterScreen::Compute() {
-  points_.clear();
-  LoadLayerPoints();
-  CoGo::PointList plane;
-  for (const MapControl::NamedPoint& named : points_) {
-    CoordPoint copy = named.coordinate;
-    if (!GetConverter().ToLocalPlane(copy)) continue;
-    plane.push_back(copy);
-  }
-  measure_ = CoGoScreens::MeasureRing(plane);
-}
-
-void CoGoAreaPerimeterScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
-  points_.push_back({name, point});
-}
-
 std::wstring CoGoAreaPerimeterScreen::GetValueLine(int index) const {
   switch (index) {
     case 0:
-      return L"  P = " + Measure(&FormatDistance, measure_.perimeter);
+      return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
     case 1:
-      return L"  S = " + (measure_.simple ? Measure(&FormatArea, measure_.area) : std::wstring(L"--"));
+      return L"  S = " + (measure_.simple ? MeasureText(&FormatArea, measure_.area) : std::wstring(L"--"));
     default:
-      // The hull volume needs the surface engine; until it is wired the value is not known.
-      return L"  V = --";
+      return L"  V = " + MeasureText(&FormatVolume, volume_);
   }
 }
 
 bool CoGoAreaPerimeterScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
   selection.taskCode = 18;
-  for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
-  if (!points_.empty()) selection.second.push_back({L"", points_.front().coordinate});
+  AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;
   selection.values[2] = measure_.simple ? measure_.area : std::nan("");
-  selection.values[4] = std::nan("");
+  selection.values[4] = volume_;
   showOnMap = true;
   return true;
 }

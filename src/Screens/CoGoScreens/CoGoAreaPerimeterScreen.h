@@ -1,26 +1,24 @@
 #pragma once
 // Screen 35: all points of the target layer closed into one polygon, in alphabetical or
 // chronological order: its perimeter and plane area. An order whose sides cross has no area of
-// its outline: the area then reads "--" with a warning and nothing is handed on.
+// its outline: the area then reads "--" with a warning and nothing is handed on. The volume is
+// that of the convex hull of the points in space; "--" when they have none (fewer than four, flat).
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
-#include "Screens/CoGoScreens/CoGoTasks.h"
+#include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 
 class CKP4LabelControl;
 
-class CoGoAreaPerimeterScreen : public BaseCoGoScreen {
+class CoGoAreaPerimeterScreen : public CoGoLayerRingScreen {
  public:
   static constexpr int kScreenId = 35;
   explicit CoGoAreaPerimeterScreen(const ScreenCreateArgs& args);
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
-  void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
-  void Compute();
-  const CoGoScreens::RingMeasure& GetMeasure() const { return measure_; }
   // "  P = ...", "  S = ...", "  V = ...".
   std::wstring GetValueLine(int index) const;
+  // The volume of the 3-D hull of the layer's points; NaN when they have none.
+  double GetVolume() const { return volume_; }
 
  private:
-  std::vector<MapControl::NamedPoint> points_;
-  CoGoScreens::RingMeasure measure_;
   CKP4LabelControl* lines_[3] = {nullptr, nullptr, nullptr};
+  double volume_ = 0;
 };

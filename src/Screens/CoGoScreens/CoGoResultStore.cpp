@@ -1,9 +1,12 @@
 #include "Screens/CoGoScreens/CoGoResultStore.h"
 
+#include <boost/make_shared.hpp>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "Survey/PointNames.h"
 #include "Survey/SurveySetting.h"
@@ -69,6 +72,32 @@ std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const
     if (SURVEY::MakeUniquePointName(name, nullptr)) Settings::SetValue<std::wstring>(keys.name, name, 0);
   }
   return stored;
+}
+
+bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
+                       double length, double area) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return false;
+  const std::vector<GUID> stored = StoreResultPoints(corners, layerId);
+  if (stored.empty()) return false;
+  auto parcel = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+  parcel->OType = _DB_Specs_::e_Parcel;
+  parcel->Name = name;
+  parcel->Length = length;
+  parcel->Area = area;
+  parcel->Layer = SCREEN_MODEL::Ids::ToStorageOrder(layerId);
+  auto& members = parcel->Components.Edit();
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    _MapAnticorruptionLayer_::PolyShapeComponentObject member;
+    member.ID = SCREEN_MODEL::Ids::ToStorageOrder(stored[k]);
+    member.OType = _DB_Specs_::e_Point;
+    member.ObjNum = static_cast<int>(k);
+    members.push_back(member);
+  }
+  boost::uuids::uuid id{};
+  if (MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id))) return true;
+  DeleteStored(stored);
+  return false;
 }
 
 }  // namespace CoGoScreens

@@ -154,4 +154,82 @@ std::wstring DivisionPointName(int index, int count, bool numberMode, double inc
   return text;
 }
 
+bool SolveDiagonals(const CoordPoint& p1, const CoordPoint& p2, const CoordPoint& p3, const CoordPoint& p4,
+                    CoordPoint& p5) {
+  for (const CoordPoint* p : {&p1, &p2, &p3, &p4})
+    if (!IsFinitePoint(*p)) return false;
+  CoordPoint made = p1;
+  if (!CoGo::LineIntersection(p1, p3, p2, p4, made) || !IsFinitePoint(made)) return false;
+  made.SetElevation(p1.GetElevation());
+  p5 = made;
+  return true;
+}
+
+bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve) {
+  if (!std::isfinite(angleDegrees) || !std::isfinite(radius)) return false;
+  CoGo::HorizontalCurve made;
+  CoGo::HorizontalCurveElements(angleDegrees * kDegreesToRadians, radius, made);
+  curve = made;
+  return true;
+}
+
+bool SolveVerticalScale(const CoGo::PointList& geographic, double level, double& factor) {
+  if (geographic.empty() || !std::isfinite(level)) return false;
+  for (const CoordPoint& p : geographic)
+    if (!IsFinitePoint(p)) return false;
+  double made = 0;
+  if (!CoGo::VerticalScaleFactor(geographic, level, made) || !std::isfinite(made)) return false;
+  factor = made;
+  return true;
+}
+
+PlaneOffset OffsetAlongBearing(double bearingDegrees, double distance, double heightDifference) {
+  const double bearing = bearingDegrees * kDegreesToRadians;
+  return {distance * std::cos(bearing), distance * std::sin(bearing), heightDifference};
+}
+
+bool IsFiniteOffset(const PlaneOffset& offset) {
+  return std::isfinite(offset.north) && std::isfinite(offset.east) && std::isfinite(offset.height);
+}
+
+DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numberMode, double value,
+                           double trackIncrement, int tracks, CoGo::PointList& points) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(value) || !std::isfinite(trackIncrement) ||
+      tracks <= 0)
+    return DivideOutcome::kNoSolution;
+  const double v = std::fabs(value);
+  double length = 0, azimuth = 0;
+  CoGo::Inverse(p1, p2, length, azimuth);
+  const double perLine = numberMode ? std::trunc(v) : (v > 0 ? std::ceil(length / v) - 1 : 0);
+  const double lines = trackIncrement == 0 ? 1.0 : 1.0 + tracks;
+  if (perLine * lines > kMaxDivisionPoints) return DivideOutcome::kTooManyPoints;
+  CoGo::PointList made;
+  if (!CoGo::StakeLine(p1, p2, numberMode ? std::trunc(v) : v, !numberMode, trackIncrement, tracks, made))
+    return DivideOutcome::kNoSolution;
+  for (const CoordPoint& p : made)
+    if (!IsFinitePoint(p)) return DivideOutcome::kNoSolution;
+  points.insert(points.end(), made.begin(), made.end());
+  return DivideOutcome::kSolved;
+}
+
+std::wstring StakeLinePointName(int index, int pointsPerLine) {
+  const int per = pointsPerLine > 0 ? pointsPerLine : 1;
+  return L"tr_" + std::to_wstring(index / per + 1) + L"_pnt_" + std::to_wstring(index % per + 1);
+}
+
+DivideOutcome StakeOutCurve(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double radius,
+                            double offset, int count, CoGo::PointList& points) {
+  if (!IsFinitePoint(p1) || !IsFinitePoint(p2) || !std::isfinite(angleDegrees) || !std::isfinite(radius) ||
+      !std::isfinite(offset) || count <= 0)
+    return DivideOutcome::kNoSolution;
+  if (count > kMaxDivisionPoints) return DivideOutcome::kTooManyPoints;
+  CoGo::PointList made;
+  if (!CoGo::StakeCurve(p1, p2, angleDegrees * kDegreesToRadians, true, radius, offset, count, made))
+    return DivideOutcome::kNoSolution;
+  for (const CoordPoint& p : made)
+    if (!IsFinitePoint(p)) return DivideOutcome::kNoSolution;
+  points.insert(points.end(), made.begin(), made.end());
+  return DivideOutcome::kSolved;
+}
+
 }  // namespace CoGoScreens

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Coordinates/CoGoComputations.h"
 #include "Coordinates/CoGoPrimitives.h"
 
 namespace CoGoScreens {
@@ -78,5 +79,50 @@ DivideOutcome DivideSegment(const CoordPoint& a, const CoordPoint& b, bool numbe
 // "line_01" .. in number mode ("line_001" from 1000 points on); in increment mode the chainage of
 // point i, (i + 1) x |increment|, as "line_<hundreds>+<rest>" ("line_1+20.0" at 120 m).
 std::wstring DivisionPointName(int index, int count, bool numberMode, double increment);
+
+// The crossing of the infinite lines P1-P3 and P2-P4 (the diagonals of the quadrilateral P1 ..
+// P4), with P1's record and height. False when the lines are parallel, a diagonal has no length,
+// or a coordinate is not a number; p5 is then untouched.
+bool SolveDiagonals(const CoordPoint& p1, const CoordPoint& p2, const CoordPoint& p3, const CoordPoint& p4,
+                    CoordPoint& p5);
+
+// The elements of the circular curve of central angle `angleDegrees` (any value, brought into one
+// turn) and radius; false, and nothing written, when either is not a number.
+bool SolveHorizontalCurve(double angleDegrees, double radius, CoGo::HorizontalCurve& curve);
+
+// R / (R + mean height - level), R the mean radius of the WGS-84 ellipsoid at the middle of the
+// points' extreme latitudes (degrees, the geographic view). False for no points, a coordinate
+// that is not a number, or a factor that is not finite (R + H - level = 0).
+bool SolveVerticalScale(const CoGo::PointList& geographic, double level, double& factor);
+
+// One move of every point of a layer, in the plane of the layer's converter.
+struct PlaneOffset {
+  double north = 0;
+  double east = 0;
+  double height = 0;
+};
+
+// The move along a bearing (degrees clockwise from the plane's north) by a horizontal distance; a
+// negative distance moves the other way along the bearing.
+PlaneOffset OffsetAlongBearing(double bearingDegrees, double distance, double heightDifference);
+// False when a part of the offset is not finite.
+bool IsFiniteOffset(const PlaneOffset& offset);
+
+// Stake-out points along P1-P2 (number mode: `value` points evenly spaced, increment mode: one
+// every |value| metres) and along `tracks` parallel lines `trackIncrement` apart, to the right of
+// P1 -> P2 for a positive increment, to the left for a negative one; an increment of 0 makes the
+// base line alone. The points come line by line, base line first. More than kMaxDivisionPoints
+// in all are refused before any is made.
+DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numberMode, double value,
+                           double trackIncrement, int tracks, CoGo::PointList& points);
+// "tr_<line>_pnt_<point>" of point `index` when each line holds `pointsPerLine` points, both
+// counted from 1 and the base line being line 1.
+std::wstring StakeLinePointName(int index, int pointsPerLine);
+
+// `count` points on the arc that leaves P2 tangent to P1 -> P2 and bends right, sweeping
+// `angleDegrees` with the radius; each lies `offset` further from the centre. One point alone is
+// the end of the arc. More than kMaxDivisionPoints are refused.
+DivideOutcome StakeOutCurve(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double radius,
+                            double offset, int count, CoGo::PointList& points);
 
 }  // namespace CoGoScreens

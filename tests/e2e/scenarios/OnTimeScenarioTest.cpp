@@ -33,7 +33,7 @@ constexpr int kDueWaitSeconds = 140;
 // The fixed-rover scenario with the start line moved; the file is kept in the test's temporary
 // folder and named after the process, so parallel runs do not share it.
 std::filesystem::path LateStartScenario() {
-  const std::filesystem::path source = std::filesystem::path(E2E_BOARD_SCENARIO).parent_path() / "static-fixed.txt";
+  const std::filesystem::path source = std::filesystem::path(E2E_BOARD_SCENARIOS) / "static-fixed.txt";
   std::ifstream in(source);
   std::ostringstream text;
   for (std::string line; std::getline(in, line);) text << (line.rfind("start ", 0) == 0 ? kBoardStart : line) << '\n';

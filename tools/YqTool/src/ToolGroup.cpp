@@ -2,6 +2,7 @@
 
 #include "AntennaGroup.h"
 #include "CameraGroup.h"
+#include "CoGoGroup.h"
 #include "CsGroup.h"
 #include "MediaGroup.h"
 #include "DevicesGroup.h"
@@ -27,6 +28,7 @@ const std::vector<ToolGroup>& ToolGroups() {
   static const std::vector<ToolGroup> groups = {
       {"antenna", kAntennaUsage, &RunAntennaGroup},
       {"camera", kCameraUsage, &RunCameraGroup},
+      {"cogo", kCoGoUsage, &RunCoGoGroup},
       {"media", kMediaUsage, &RunMediaGroup},
       {"cs", kCsUsage, &RunCsGroup},
       {"devices", kDevicesUsage, &RunDevicesGroup},

@@ -43,6 +43,27 @@ class WQGsmModem {
   int GetLastSignalLevel() const;
   std::wstring GetLastOperator() const;
 
+  // The self-test's queries (WQGsmModemQueries.cpp): one exchange with the modem each.
+  // Stops the model's worker; 0 when it stopped.
+  int Stop();
+  Util::IExtDataStream* GetDataStream() { return model_->GetDataStream(); }
+  bool IsResponding() { return model_->IsResponding(); }
+  // "READY", "PIN CODE REQUIRED", "PUK CODE REQUIRED", "NOT INSTALLED", else "--".
+  std::wstring GetSimStatus();
+  // "NOT REGISTERED", "REGISTERED", "REGISTRATION", "REGISTRATION DENIED", "UNKNOWN",
+  // "REGISTERED, ROAMING", else "--".
+  std::wstring GetNetworkStatus(bool packet);
+  // dBm, also kept as the last signal level; 999 without a reading.
+  int GetRssi();
+  // The identification texts; "--" when the modem gives none.
+  std::wstring GetVendor();
+  std::wstring GetRevision();
+  std::wstring GetSerialNumber();
+  std::wstring GetOperator();
+
+  static std::wstring SimStatusText(int pinState);
+  static std::wstring NetworkStatusText(int registration);
+
  private:
   std::unique_ptr<BaseGSMModel> model_;
   int transmitFormat_ = kNoFormat;

@@ -64,6 +64,21 @@ TEST(HelpDeskAttachmentModel, AttachedFilesAreMatchedByPathOnly) {
   EXPECT_TRUE(model.attachedAttachments.empty());
 }
 
+TEST(HelpDeskAttachmentModel, SelectedFilesAreCountedPerKindAndClearedTogether) {
+  CKP4HelpDeskAttachmentModel model(nullptr);
+  CAttachment audio = File("/m/a.wav");
+  audio.type = NSHelpDeskServiceClasses::kUserAudio;
+  model.SetAttached(File("/m/a.png"), true);
+  model.SetAttached(File("/m/b.png"), true);
+  model.SetAttached(audio, true);
+  model.attachmentKind = NSHelpDeskServiceClasses::kUserAudio;  // the kind listed plays no part
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 2);
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 1);
+  model.ClearSelected();
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 0);
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 0);
+}
+
 TEST(HelpDeskAttachmentModel, NoEventReachesADestroyedModel) {
   ModuleEventEmitter client;
   { CKP4HelpDeskAttachmentModel model(&client); }

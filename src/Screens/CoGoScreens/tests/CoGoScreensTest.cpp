@@ -3,19 +3,39 @@
 // and the no-solution paths that store nothing.
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Coordinates/Systems/SystemConversion.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
+#include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
+#include "Screens/CoGoScreens/CoGoHingeScreen.h"
+#include "Screens/CoGoScreens/CoGoHorzCurveResultScreen.h"
+#include "Screens/CoGoScreens/CoGoHorzCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
+#include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
+#include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
+#include "Screens/CoGoScreens/CoGoParallelScreen.h"
+#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
+#include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
+#include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
+#include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
+#include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
 #include "Survey/SurveySetting.h"
@@ -230,6 +250,7 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
   auto* empty = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
   ASSERT_NE(empty, nullptr);
   EXPECT_FALSE(empty->HasResult());
+  EXPECT_EQ(L"  V = --", empty->GetValueLine(2)) << "no points, no hull";
 
   AddUtmPoint(L"A", kNorth, kEast);
   AddUtmPoint(L"B", kNorth, kEast + 100);
@@ -242,6 +263,8 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
   EXPECT_NEAR(10000.0, screen->GetMeasure().area, 1e-6);
   EXPECT_EQ(0u, screen->GetValueLine(0).find(L"  P = 400"));
   EXPECT_EQ(0u, screen->GetValueLine(1).find(L"  S = "));
+  // Level in the grid but on the curved earth: a hull, of next to no volume.
+  EXPECT_GT(0.001, screen->GetVolume());
   EXPECT_TRUE(screen->HasResult());
   MapControl::MapSelection selection;
   bool showOnMap = false;
@@ -314,5 +337,514 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   EXPECT_NEAR(kEast - 3.25, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
   EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
 }
+
+// The first record of every point of the layer, by name.
+std::map<std::wstring, CoordObject> FirstRecords(const std::vector<ShapeObject>& points) {
+  std::map<std::wstring, CoordObject> records;
+  for (const ShapeObject& point : points) records[point.Name.Value] = point.Coords.Value.at(0);
+  return records;
+}
+
+TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAsksBeforeMovingAgain) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  AddUtmPoint(L"A", kNorth, kEast);
+  // B is stored in WGS-84 in the UTM layer: it must stay a WGS-84 record.
+  double lat = 0, lon = 0, h = 0;
+  const GUID utm = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  ASSERT_TRUE(ConvertCoordinates(kNorth + 50, kEast + 50, 100, utm, SCREEN_MODEL::Ids::kWgs84Geodetic, lat, lon, h));
+  {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(L"B");
+    shape->Layer = layers_.at(0).ID.Value;
+    CoordObject c;
+    c.R1 = lat;
+    c.R2 = lon;
+    c.R3 = h;
+    c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  }
+  Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dEast", 2.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dHeight", -0.5, 0);
+  auto* screen = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(2, screen->GetPointCount());
+  ASSERT_TRUE(screen->HasResult());
+
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(16, selection.taskCode);
+  ASSERT_EQ(2u, selection.second.size());
+  ASSERT_EQ(2u, selection.first.size());
+  for (std::size_t i = 0; i < 2; ++i) {
+    const CoordPoint& from = selection.second[i].coordinate;
+    const CoordPoint& to = selection.first[i].coordinate;
+    EXPECT_NEAR(1.0, to.GetLatitude() - from.GetLatitude(), 1e-6) << i;
+    EXPECT_NEAR(2.0, to.GetLongitude() - from.GetLongitude(), 1e-6) << i;
+    EXPECT_NEAR(-0.5, to.GetHeight() - from.GetHeight(), 1e-6) << i;
+  }
+  EXPECT_NEAR(kNorth, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-9) << "a preview changes nothing";
+
+  screen->OnCreate();
+  RunUntilIdle();
+  auto records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
+  EXPECT_NEAR(kEast + 2, records[L"A"].R2.Value, 1e-6);
+  EXPECT_NEAR(99.5, records[L"A"].R3.Value, 1e-6);
+  EXPECT_EQ(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic), records[L"B"].CoordSysID.Value);
+  double n = 0, e = 0, z = 0;
+  ASSERT_TRUE(ConvertCoordinates(records[L"B"].R1.Value, records[L"B"].R2.Value, records[L"B"].R3.Value,
+                                 SCREEN_MODEL::Ids::kWgs84Geodetic, utm, n, e, z));
+  EXPECT_NEAR(kNorth + 51, n, 1e-3);
+  EXPECT_NEAR(kEast + 52, e, 1e-3);
+  EXPECT_NEAR(99.5, z, 1e-3);
+  EXPECT_EQ(203, CurrentId());
+
+  // A second move of the layer is asked for; "No" leaves the points, "Yes" moves them.
+  auto* again = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(again, nullptr);
+  again->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  Press(window_->GetFirstMessageBox().GetNoButton());
+  EXPECT_NEAR(kNorth + 1, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-6);
+  again->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  Press(window_->GetFirstMessageBox().GetYesButton());
+  RunUntilIdle();
+  EXPECT_NEAR(kNorth + 2, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-6);
+}
+
+TEST_F(CoGoScreensTest, RotateCarriesThePointsAlongTheBearingAndAnEmptyLayerOffersNothing) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  auto* empty = Open<CoGoMovePointsScreen>(50);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_FALSE(empty->HasResult());
+  EXPECT_FALSE(CreateShown(*empty));
+
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth + 10, kEast - 10);
+  struct Case {
+    double bearing, distance, north, east;
+  } cases[] = {{90, 10, 0, 10}, {0, 10, 10, 0}, {90, -10, 0, -10}};
+  for (const Case& c : cases) {
+    Settings::SetValue("Stng/Cogo/Rotate/Bearing", c.bearing, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/Distance", c.distance, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/dHeight", 0.0, 0);
+    auto* screen = Open<CoGoMovePointsScreen>(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->HasResult());
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+    EXPECT_EQ(17, selection.taskCode);
+    ASSERT_EQ(2u, selection.first.size());
+    for (std::size_t i = 0; i < 2; ++i) {
+      const CoordPoint& from = selection.second[i].coordinate;
+      const CoordPoint& to = selection.first[i].coordinate;
+      EXPECT_NEAR(c.north, to.GetLatitude() - from.GetLatitude(), 1e-6) << c.bearing << " " << c.distance;
+      EXPECT_NEAR(c.east, to.GetLongitude() - from.GetLongitude(), 1e-6) << c.bearing << " " << c.distance;
+      EXPECT_NEAR(0.0, to.GetHeight() - from.GetHeight(), 1e-9);
+    }
+  }
+}
+
+TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
+  SetPoint("Stng/Cogo/StakeoutLine/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/StakeoutLine/Point2", kNorth, kEast + 100, 20);
+  Settings::SetValueTextById("Stng/Cogo/StakeoutLine/PointNumberOrIncrement", L"PointNumber", 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/PointNumber", 3, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 1, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackIncrement", 10.0, 0);
+  auto* screen = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  ASSERT_EQ(6u, screen->GetPoints().size());
+  EXPECT_EQ(L"tr_1_pnt_1", screen->GetPoints()[0].name);
+  EXPECT_EQ(L"tr_2_pnt_3", screen->GetPoints()[5].name);
+  EXPECT_NEAR(kNorth - 10, screen->GetPoints()[3].coordinate.GetLatitude(), 1e-6) << "the track lies to the right";
+  EXPECT_NEAR(kEast + 25, screen->GetPoints()[3].coordinate.GetLongitude(), 1e-6);
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(13, selection.taskCode);
+  EXPECT_EQ(2, selection.variant) << "two lines are drawn";
+  EXPECT_TRUE(LayerPoints().empty());
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(6u, LayerPoints().size());
+
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 0, 0);
+  auto* none = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
+  ASSERT_NE(none, nullptr);
+  EXPECT_FALSE(none->HasResult());
+  EXPECT_EQ(kNoSolution, none->GetStatusText());
+}
+
+TEST_F(CoGoScreensTest, StakeoutCurveStoresTheArcPointsAndRefusesAFullTurn) {
+  SetPoint("Stng/Cogo/StakeoutCurve/Point1", kNorth, kEast - 100, 10);
+  SetPoint("Stng/Cogo/StakeoutCurve/Point2", kNorth, kEast, 20);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/Radius", 10.0, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/Offset", 0.0, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/PointNumber", 3, 0);
+  auto* screen = Open<CoGoStakeoutCurveScreen>(CoGoStakeoutCurveScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  ASSERT_EQ(3u, screen->GetPoints().size());
+  EXPECT_EQ(L"P3_tr", screen->GetPoints()[2].name);
+  EXPECT_NEAR(kNorth - 10, screen->GetPoints()[2].coordinate.GetLatitude(), 1e-6);
+  EXPECT_NEAR(kEast + 10, screen->GetPoints()[2].coordinate.GetLongitude(), 1e-6);
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(3u, points.size());
+  for (const auto& point : points) EXPECT_NEAR(20.0, point.Coords.Value.at(0).R3.Value, 1e-6) << "P2's height";
+
+  Settings::SetValue("Stng/Cogo/StakeoutCurve/AngleA", 360.0, 0);
+  auto* full = Open<CoGoStakeoutCurveScreen>(CoGoStakeoutCurveScreen::kScreenId);
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(full->HasResult());
+  EXPECT_FALSE(CreateShown(*full));
+}
+
+
+TEST_F(CoGoScreensTest, HorizontalCurveApplyWritesTheElementsAndOpensTheResult) {
+  Settings::SetValue("Stng/Cogo/HorizontalCurve/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/HorizontalCurve/Radius", 100.0, 0);
+  auto* screen = Open<CoGoHorzCurveScreen>(CoGoHorzCurveScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_EQ(L"     Click \"Apply\" to see results", screen->GetStatusText());
+  EXPECT_EQ(0.0, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Tangent")) << "nothing before Apply";
+  Run(screen->GetBottomLineButtons().right.command);
+  EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Tangent"), 1e-3);
+  EXPECT_NEAR(157.0796, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/ArcLength"), 1e-3);
+  EXPECT_NEAR(41.4214, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Bisector"), 1e-3);
+  EXPECT_NEAR(42.9204, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/Domer"), 1e-3);
+  EXPECT_NEAR(29.2893, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/MidOrdinate"), 1e-3);
+  EXPECT_NEAR(70.7107, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/HalfChord"), 1e-3);
+  EXPECT_NEAR(41.4214, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/SmallTangent"), 1e-3);
+  EXPECT_EQ(CoGoHorzCurveResultScreen::kScreenId, CurrentId());
+  EXPECT_TRUE(LayerPoints().empty());
+}
+
+
+TEST_F(CoGoScreensTest, PolylineLengthClosesTheRingAndFollowsTheOrder) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  auto* empty = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_FALSE(empty->HasResult());
+  MapControl::MapSelection none;
+  bool showOnMap = false;
+  ASSERT_TRUE(empty->Calculate(none, showOnMap, false));
+  EXPECT_TRUE(none.second.empty());
+
+  // Added C, A, B: chronological is the right-angled triangle 3, 4, 5.
+  AddUtmPoint(L"C", kNorth, kEast);
+  AddUtmPoint(L"A", kNorth + 3, kEast);
+  AddUtmPoint(L"B", kNorth + 3, kEast + 4);
+  auto* screen = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_NEAR(12.0, screen->GetMeasure().perimeter, 1e-6);
+  EXPECT_EQ(0u, screen->GetLengthLine().find(L"  P = 12"));
+  MapControl::MapSelection selection;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, true));
+  EXPECT_EQ(19, selection.taskCode);
+  ASSERT_EQ(4u, selection.second.size());
+  EXPECT_EQ(L"C", selection.second[0].name);
+  EXPECT_TRUE(selection.second[3].name.empty());
+  EXPECT_NEAR(12.0, selection.values[0], 1e-6);
+  EXPECT_EQ(3u, LayerPoints().size()) << "nothing is stored";
+
+  // A single point: length 0 and nothing to create.
+  for (const auto& point : LayerPoints()) {
+    if (point.Name.Value == L"A") continue;
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(point.ID.Value)));
+  }
+  auto* one = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(one, nullptr);
+  EXPECT_FALSE(one->HasResult());
+  EXPECT_EQ(0.0, one->GetMeasure().perimeter);
+}
+
+
+TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) {
+  AddUtmPoint(L"A", kNorth, kEast);
+  auto* projected = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  ASSERT_NE(projected, nullptr);
+  EXPECT_FALSE(projected->IsLayerGeographic());
+  EXPECT_FALSE(projected->Compute()) << "northings are no latitudes";
+  EXPECT_FALSE(CreateShown(*projected));
+
+  // The survey layer moved to WGS-84 with a point on the equator 100 m up.
+  LayerObject layer = layers_.at(0);
+  layer.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+  for (const auto& point : LayerPoints())
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(point.ID.Value)));
+  auto shape = boost::make_shared<ShapeObject>();
+  shape->OType = _DB_Specs_::e_Point;
+  shape->Name = std::wstring(L"E");
+  shape->Layer = layer.ID.Value;
+  CoordObject c;
+  c.R1 = 0.0;
+  c.R2 = 15.0;
+  c.R3 = 100.0;
+  c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  c.CoordsType = _DB_Specs_::e_Survey;
+  shape->Coords.Edit().push_back(c);
+  boost::uuids::uuid id{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 0.0, 0);
+  auto* screen = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->IsLayerGeographic());
+  EXPECT_EQ(L"  Vertical Scale = 0.999984269", screen->GetScaleLine());
+  MapControl::MapSelection selection;
+  bool showOnMap = true;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(22, selection.taskCode);
+  EXPECT_EQ(1u, selection.second.size());
+  EXPECT_FALSE(showOnMap);
+
+  // A level that leaves no denominator has no factor.
+  Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 6356852.314245631, 0);
+  auto* none = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(L"  Vertical Scale = --", none->GetScaleLine());
+}
+
+
+TEST_F(CoGoScreensTest, DiagonalsStoresTheCrossingAndNothingForParallelDiagonals) {
+  SetPoint("Stng/Cogo/Diagonals/Point1", kNorth, kEast, 7);
+  SetPoint("Stng/Cogo/Diagonals/Point2", kNorth, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point3", kNorth + 10, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point4", kNorth + 10, kEast, 9);
+  auto* screen = Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(12, selection.taskCode);
+  EXPECT_EQ(4u, selection.second.size());
+  ASSERT_EQ(1u, selection.first.size());
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  EXPECT_NEAR(kNorth + 5, points[0].Coords.Value.at(0).R1.Value, 1e-3);
+  EXPECT_NEAR(kEast + 5, points[0].Coords.Value.at(0).R2.Value, 1e-3);
+  EXPECT_NEAR(7.0, points[0].Coords.Value.at(0).R3.Value, 1e-6);
+
+  // P3 and P4 swapped: the "diagonals" are two parallel sides.
+  SetPoint("Stng/Cogo/Diagonals/Point3", kNorth + 10, kEast, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point4", kNorth + 10, kEast + 10, 9);
+  auto* parallel = Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId);
+  ASSERT_NE(parallel, nullptr);
+  EXPECT_FALSE(parallel->HasResult());
+  EXPECT_EQ(kNoSolution, parallel->GetStatusText());
+  MapControl::MapSelection empty;
+  EXPECT_FALSE(parallel->Calculate(empty, showOnMap, false));
+  EXPECT_TRUE(empty.first.empty()) << "no bogus P5 in the preview";
+}
+
+
+TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersWithTheirParcel) {
+  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(-1);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  Settings::SetValue("Stng/Cogo/Parallel/S", 50.0, 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  auto* unpicked = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(unpicked, nullptr);
+  EXPECT_FALSE(unpicked->HasResult()) << "no edge chosen yet";
+
+  // The picker lists each side once in reading order; "Select" stores the row and goes back.
+  auto* picker = Open<CSelectEdgeScreen>(CSelectEdgeScreen::kScreenId);
+  ASSERT_NE(picker, nullptr);
+  const CGUITableModel& rows = picker->GetRows();
+  ASSERT_EQ(4, rows.GetNumberOfRows());
+  const wchar_t* names[] = {L"A - B", L"B - C", L"C - D", L"D - A"};
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(names[row], dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(row, 0))->GetText().ToWide());
+  picker->SelectRow(1);
+  picker->OnSelect();
+  RunUntilIdle();
+  EXPECT_EQ(L"B - C", Settings::GetValueTextById("Stng/Cogo/Common/SelectedEdgeName"));
+  EXPECT_EQ(1, Settings::GetValueIntById("Stng/Cogo/Common/SelectedEdge"));
+  EXPECT_EQ(CoGoParallelScreen::kScreenId, CurrentId());
+
+  auto* screen = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  const auto& corners = screen->GetCorners();
+  ASSERT_EQ(4u, corners.size());
+  const double expected[4][2] = {{0, 5}, {0, 10}, {10, 10}, {10, 5}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(kNorth + expected[k][0], corners[k].GetLatitude(), 1e-6) << k;
+    EXPECT_NEAR(kEast + expected[k][1], corners[k].GetLongitude(), 1e-6) << k;
+  }
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(20, selection.taskCode);
+  EXPECT_EQ(4u, selection.second.size()) << "the first point is not repeated";
+  ASSERT_EQ(4u, selection.first.size());
+  EXPECT_EQ(L"P4", selection.first[3].name);
+  EXPECT_NEAR(50.0, selection.values[3], 1e-6);
+  EXPECT_NEAR(30.0, selection.values[1], 1e-6);
+  EXPECT_EQ(4u, LayerPoints().size()) << "a preview stores nothing";
+
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(8u, LayerPoints().size());
+  _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
+  filter.ObjectType = _DB_Specs_::e_Parcel;
+  filter.CurrentMapOnly = true;
+  filter.Layers.assign(10, true);
+  boost::shared_ptr<std::vector<ShapeObject>> parcels;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&parcels, filter, false, true, false)));
+  ASSERT_TRUE(parcels);
+  ASSERT_EQ(1u, parcels->size());
+  boost::shared_ptr<ShapeObject> parcel;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory_->GetShapeCommands()->ReadShape_CurMap(parcels->front().ID.Value, &parcel, false, true, false)));
+  EXPECT_EQ(L"CoGo Parallel", parcel->Name.Value);
+  EXPECT_NEAR(50.0, parcel->Area.Value, 1e-6);
+  EXPECT_EQ(4u, parcel->Components.Value.size());
+
+  // More than the strip between the edge and its neighbours can hold.
+  Settings::SetValue("Stng/Cogo/Parallel/S", 100.0, 0);
+  AddUtmPoint(L"E", kNorth + 5, kEast - 20);
+  auto* concave = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(concave, nullptr);
+  EXPECT_FALSE(concave->HasResult());
+}
+
+
+TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
+  SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  model.SetSelectedEdge(-1);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  auto* first = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->HasResult());
+  ASSERT_EQ(8, model.GetEdgeCount());
+  EXPECT_EQ(L"A - B", model.EdgeAt(0).name);
+  EXPECT_EQ(L"B - A", model.EdgeAt(1).name);
+  EXPECT_EQ(L"A - D", model.EdgeAt(7).name);
+  EXPECT_EQ(0, model.EdgeAt(7).first);
+  EXPECT_EQ(3, model.EdgeAt(7).second);
+
+  // Side A - B hinged at A: the share decides where the cut ends (north, east from the corner).
+  struct Case {
+    double share;
+    std::vector<std::pair<double, double>> corners;
+  } cases[] = {
+      {50, {{0, 0}, {0, 10}, {10, 10}}},
+      {25, {{0, 0}, {0, 10}, {5, 10}}},
+      {75, {{0, 0}, {0, 10}, {10, 10}, {10, 5}}},
+      {100, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+  };
+  model.SetSelectedEdge(0);
+  for (const Case& c : cases) {
+    Settings::SetValue("Stng/Cogo/Hinge/S", c.share, 0);
+    auto* screen = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->HasResult()) << c.share;
+    ASSERT_EQ(c.corners.size(), screen->GetCorners().size()) << c.share;
+    for (std::size_t k = 0; k < c.corners.size(); ++k) {
+      EXPECT_NEAR(kNorth + c.corners[k].first, screen->GetCorners()[k].GetLatitude(), 1e-6) << c.share << " " << k;
+      EXPECT_NEAR(kEast + c.corners[k].second, screen->GetCorners()[k].GetLongitude(), 1e-6) << c.share << " " << k;
+    }
+  }
+  EXPECT_NEAR(15 + std::sqrt(125.0), [&] {
+    Settings::SetValue("Stng/Cogo/Hinge/S", 25.0, 0);
+    return Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId)->GetCutPerimeter();
+  }(), 1e-6);
+
+  // The reverse record hinges at B; "Create" stores three corners and the parcel.
+  model.SetSelectedEdge(1);
+  Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
+  auto* reverse = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(reverse, nullptr);
+  ASSERT_TRUE(reverse->HasResult());
+  ASSERT_EQ(3u, reverse->GetCorners().size());
+  EXPECT_NEAR(kEast + 10, reverse->GetCorners()[0].GetLongitude(), 1e-6);
+  EXPECT_NEAR(kNorth + 10, reverse->GetCorners()[2].GetLatitude(), 1e-6) << "B, A, D";
+  EXPECT_NEAR(kEast, reverse->GetCorners()[2].GetLongitude(), 1e-6);
+  reverse->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(7u, LayerPoints().size());
+
+  Settings::SetValue("Stng/Cogo/Hinge/S", 100.5, 0);
+  auto* over = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(over, nullptr);
+  EXPECT_FALSE(over->HasResult());
+}
+
+
+TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySettings) {
+  SetPoint("Stng/Cogo/Diagonals/Point1", kNorth, kEast, 7);
+  SetPoint("Stng/Cogo/Diagonals/Point2", kNorth, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point3", kNorth + 10, kEast + 10, 9);
+  SetPoint("Stng/Cogo/Diagonals/Point4", kNorth + 10, kEast, 9);
+  ASSERT_NE(Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId), nullptr);
+  CKP4MultiValueButton* result = nullptr;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren() && !result; ++i) {
+    auto* button = dynamic_cast<CKP4MultiValueButton*>(Current()->GetChild(i));
+    if (button && button->GetAutoTestId() == "Result") result = button;
+  }
+  ASSERT_TRUE(result && result->GetCaptionButton());
+  Run(result->GetCaptionButton()->GetCommand());
+  ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());
+  ASSERT_NE(dynamic_cast<CoGoResultPointSetupScreen*>(Current()), nullptr);
+}
+
+
+TEST_F(CoGoScreensTest, AreaPerimeterShowsTheVolumeOfThePointsHull) {
+  // A tetrahedron 10 m a side at the corner: 1000 / 6 m3 (the grid's scale changes it by 0.1 %).
+  const double corners[4][3] = {{0, 0, 100}, {0, 10, 100}, {10, 0, 100}, {0, 0, 110}};
+  const wchar_t* names[4] = {L"A", L"B", L"C", L"D"};
+  for (int i = 0; i < 4; ++i) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(names[i]);
+    shape->Layer = layers_.at(0).ID.Value;
+    CoordObject c;
+    c.R1 = kNorth + corners[i][0];
+    c.R2 = kEast + corners[i][1];
+    c.R3 = corners[i][2];
+    c.CoordSysID.Set(utm_);
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  }
+  auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NEAR(1000.0 / 6, screen->GetVolume(), 0.5);
+  EXPECT_EQ(0u, screen->GetValueLine(2).find(L"  V = 166."));
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_NEAR(screen->GetVolume(), selection.values[4], 1e-9);
+}
+
 
 }  // namespace

@@ -250,4 +250,200 @@ TEST(CoGoDivide, PointsNamesAndRefusals) {
   EXPECT_EQ(10000u, points.size());
 }
 
+TEST(CoGoMove, OffsetAlongTheBearingClockwiseFromNorth) {
+  struct Case {
+    double bearing, distance;
+    double north, east;
+  } cases[] = {
+      {90, 10, 0, 10},
+      {0, 10, 10, 0},
+      {90, -10, 0, -10},
+      {30, 2, 1.7320508075688772, 1.0},
+      {225, 1, -0.7071067811865476, -0.7071067811865476},
+  };
+  for (const Case& c : cases) {
+    const PlaneOffset offset = OffsetAlongBearing(c.bearing, c.distance, -0.5);
+    EXPECT_NEAR(c.north, offset.north, 1e-12) << c.bearing;
+    EXPECT_NEAR(c.east, offset.east, 1e-12) << c.bearing;
+    EXPECT_EQ(-0.5, offset.height);
+    EXPECT_TRUE(IsFiniteOffset(offset));
+  }
+  EXPECT_FALSE(IsFiniteOffset(OffsetAlongBearing(kNaN, 1, 0)));
+  EXPECT_FALSE(IsFiniteOffset(OffsetAlongBearing(0, 1, kNaN)));
+}
+
+TEST(CoGoStakeLine, BaseLineThenTracksNamedByLine) {
+  CoGo::PointList points;
+  // East along N 0 for 100 m; 3 points and one track 10 m to the right (south).
+  ASSERT_EQ(DivideOutcome::kSolved, StakeOutLine(At(0, 0, 5), At(0, 100, 9), true, 3, 10, 1, points));
+  ASSERT_EQ(6u, points.size());
+  const double expected[6][2] = {{0, 25}, {0, 50}, {0, 75}, {-10, 25}, {-10, 50}, {-10, 75}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(expected[i][0], points[i].GetNorth(), 1e-9) << i;
+    EXPECT_NEAR(expected[i][1], points[i].GetEast(), 1e-9) << i;
+    EXPECT_EQ(5, points[i].GetElevation()) << i;
+  }
+  EXPECT_EQ(L"tr_1_pnt_3", StakeLinePointName(2, 3));
+  EXPECT_EQ(L"tr_2_pnt_1", StakeLinePointName(3, 3));
+
+  points.clear();
+  ASSERT_EQ(DivideOutcome::kSolved, StakeOutLine(At(0, 0), At(0, 100), false, 30, -10, 2, points));
+  ASSERT_EQ(9u, points.size());
+  EXPECT_NEAR(30, points[0].GetEast(), 1e-9);
+  EXPECT_NEAR(90, points[2].GetEast(), 1e-9);
+  EXPECT_NEAR(20, points[8].GetNorth(), 1e-9) << "a negative increment puts the tracks on the left";
+
+  points.clear();
+  ASSERT_EQ(DivideOutcome::kSolved, StakeOutLine(At(0, 0), At(0, 100), true, 3, 0, 4, points));
+  EXPECT_EQ(3u, points.size()) << "no track increment: the base line alone";
+
+  struct Refusal {
+    bool numberMode;
+    double value, trackIncrement;
+    int tracks;
+    DivideOutcome outcome;
+  } refusals[] = {
+      {true, 0, 10, 1, DivideOutcome::kNoSolution},
+      {true, 3, 10, 0, DivideOutcome::kNoSolution},
+      {false, 200, 10, 1, DivideOutcome::kNoSolution},
+      {true, kNaN, 10, 1, DivideOutcome::kNoSolution},
+      {true, 3, kNaN, 1, DivideOutcome::kNoSolution},
+      {true, 6000, 10, 1, DivideOutcome::kTooManyPoints},
+      {true, 3, 10, 1000000, DivideOutcome::kTooManyPoints},
+  };
+  for (const Refusal& r : refusals) {
+    CoGo::PointList none;
+    EXPECT_EQ(r.outcome, StakeOutLine(At(0, 0), At(0, 100), r.numberMode, r.value, r.trackIncrement, r.tracks, none))
+        << r.value << " " << r.tracks;
+    EXPECT_TRUE(none.empty());
+  }
+  CoGo::PointList none;
+  EXPECT_EQ(DivideOutcome::kNoSolution, StakeOutLine(At(0, 0), At(0, 0), true, 3, 10, 1, none));
+}
+
+TEST(CoGoStakeCurve, ArcFromP2BendingRight) {
+  CoGo::PointList points;
+  ASSERT_EQ(DivideOutcome::kSolved, StakeOutCurve(At(0, -100, 1), At(0, 0, 4), 90, 10, 0, 3, points));
+  ASSERT_EQ(3u, points.size());
+  const double expected[3][2] = {{0, 0}, {-2.9289321881345245, 7.0710678118654755}, {-10, 10}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(expected[i][0], points[i].GetNorth(), 1e-9) << i;
+    EXPECT_NEAR(expected[i][1], points[i].GetEast(), 1e-9) << i;
+    EXPECT_NEAR(4, points[i].GetElevation(), 1e-12) << "P2's height";
+  }
+  points.clear();
+  ASSERT_EQ(DivideOutcome::kSolved, StakeOutCurve(At(0, -100), At(0, 0), 90, 10, 0, 1, points));
+  ASSERT_EQ(1u, points.size()) << "one point is the end of the arc";
+  EXPECT_NEAR(-10, points[0].GetNorth(), 1e-9);
+  EXPECT_NEAR(10, points[0].GetEast(), 1e-9);
+  points.clear();
+  ASSERT_EQ(DivideOutcome::kSolved, StakeOutCurve(At(0, -100), At(0, 0), 90, 10, 2, 1, points));
+  EXPECT_NEAR(12, points[0].GetEast(), 1e-9) << "the offset moves the arc away from the centre";
+
+  struct Refusal {
+    double angle, radius, offset;
+    int count;
+    DivideOutcome outcome;
+  } refusals[] = {
+      {360, 10, 0, 3, DivideOutcome::kNoSolution}, {0, 10, 0, 3, DivideOutcome::kNoSolution},
+      {90, 0, 0, 3, DivideOutcome::kNoSolution},   {90, 10, 0, 0, DivideOutcome::kNoSolution},
+      {kNaN, 10, 0, 3, DivideOutcome::kNoSolution}, {90, kNaN, 0, 3, DivideOutcome::kNoSolution},
+      {90, 10, 0, 20000, DivideOutcome::kTooManyPoints},
+  };
+  for (const Refusal& r : refusals) {
+    CoGo::PointList none;
+    EXPECT_EQ(r.outcome, StakeOutCurve(At(0, -100), At(0, 0), r.angle, r.radius, r.offset, r.count, none))
+        << r.angle << " " << r.radius << " " << r.count;
+    EXPECT_TRUE(none.empty());
+  }
+  CoGo::PointList none;
+  EXPECT_EQ(DivideOutcome::kNoSolution, StakeOutCurve(At(0, 0), At(0, 0), 90, 10, 0, 3, none));
+}
+
+TEST(CoGoHorizontalCurve, ElementsOverTheWholeTurn) {
+  struct Case {
+    double angle;
+    double tangent, arc, external, domer, mid, halfChord, small;
+  } cases[] = {
+      {90, 100, 157.07963267948966, 41.42135623730951, 42.92036732051034, 29.289321881345245, 70.71067811865476,
+       41.42135623730951},
+      {450, 100, 157.07963267948966, 41.42135623730951, 42.92036732051034, 29.289321881345245, 70.71067811865476,
+       41.42135623730951},
+      {-90, 100, 471.23889803846896, 0, 0, 170.71067811865476, 70.71067811865476, 241.42135623730948},
+      {180, 0, 314.1592653589793, 0, 0, 100, 100, 100},
+      {0, 0, 0, 0, 0, 0, 0, 0},
+      {360, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoGo::HorizontalCurve curve;
+    ASSERT_TRUE(SolveHorizontalCurve(c.angle, 100, curve));
+    EXPECT_NEAR(c.tangent, curve.Tangent, 1e-6) << c.angle;
+    EXPECT_NEAR(c.arc, curve.ArcLength, 1e-6) << c.angle;
+    EXPECT_NEAR(c.external, curve.External, 1e-6) << c.angle;
+    EXPECT_NEAR(c.domer, curve.TwoTMinusL, 1e-6) << c.angle;
+    EXPECT_NEAR(c.mid, curve.MidOrdinate, 1e-6) << c.angle;
+    EXPECT_NEAR(c.halfChord, curve.HalfChord, 1e-6) << c.angle;
+    EXPECT_NEAR(c.small, curve.SmallTangent, 1e-6) << c.angle;
+  }
+  CoGo::HorizontalCurve untouched;
+  untouched.Tangent = 7;
+  EXPECT_FALSE(SolveHorizontalCurve(kNaN, 100, untouched));
+  EXPECT_FALSE(SolveHorizontalCurve(90, kNaN, untouched));
+  EXPECT_EQ(7, untouched.Tangent);
+}
+
+CoordPoint Geographic(double latitude, double height) {
+  CoordPoint p;
+  p.SetLatitude(latitude).SetLongitude(15).SetHeight(height);
+  return p;
+}
+
+TEST(CoGoVerticalScale, MeanRadiusOverMeanHeightAboveTheLevel) {
+  struct Case {
+    CoGo::PointList points;
+    double level, factor;
+  } cases[] = {
+      {{Geographic(0, 0), Geographic(0, 0)}, 0, 1.0},
+      {{Geographic(0, 100)}, 0, 0.999984268943959},
+      {{Geographic(0, 100), Geographic(0, 300)}, 200, 1.0},
+      // The middle of the extreme latitudes (30), not their mean.
+      {{Geographic(10, 50), Geographic(10, 50), Geographic(50, 50)}, 0, 0.9999921475738209},
+  };
+  for (const Case& c : cases) {
+    double factor = 0;
+    ASSERT_TRUE(SolveVerticalScale(c.points, c.level, factor));
+    EXPECT_NEAR(c.factor, factor, 1e-9) << c.level;
+  }
+  double untouched = 7;
+  EXPECT_FALSE(SolveVerticalScale({}, 0, untouched));
+  EXPECT_FALSE(SolveVerticalScale({Geographic(0, kNaN)}, 0, untouched));
+  EXPECT_FALSE(SolveVerticalScale({Geographic(0, 0)}, kNaN, untouched));
+  EXPECT_FALSE(SolveVerticalScale({Geographic(0, 0)}, 6356752.314245631, untouched)) << "R + H - level = 0";
+  EXPECT_EQ(7, untouched);
+}
+
+TEST(CoGoDiagonals, CrossingOfTheInfiniteDiagonals) {
+  struct Case {
+    CoordPoint p1, p2, p3, p4;
+    double north, east;
+  } cases[] = {
+      {At(0, 0, 7), At(0, 10, 9), At(10, 10, 9), At(10, 0, 9), 5, 5},
+      // Not convex: the lines still cross, beyond the end P3 of the diagonal P1-P3.
+      {At(0, 0, 7), At(0, 10, 9), At(2, 2, 9), At(10, 0, 9), 5, 5},
+  };
+  for (const Case& c : cases) {
+    CoordPoint p5;
+    ASSERT_TRUE(SolveDiagonals(c.p1, c.p2, c.p3, c.p4, p5));
+    EXPECT_NEAR(c.north, p5.GetNorth(), 1e-9);
+    EXPECT_NEAR(c.east, p5.GetEast(), 1e-9);
+    EXPECT_EQ(7, p5.GetElevation()) << "P1's height";
+  }
+  CoordPoint untouched = At(-1, -1);
+  // Parallel diagonals, a diagonal of no length, a coordinate that is no number.
+  EXPECT_FALSE(SolveDiagonals(At(0, 0), At(0, 10), At(10, 0), At(10, 10), untouched));
+  EXPECT_FALSE(SolveDiagonals(At(0, 0), At(0, 10), At(0, 0), At(10, 0), untouched));
+  EXPECT_FALSE(SolveDiagonals(At(0, 0), At(0, 10), At(10, kNaN), At(10, 0), untouched));
+  EXPECT_EQ(-1, untouched.GetNorth());
+}
+
 }  // namespace

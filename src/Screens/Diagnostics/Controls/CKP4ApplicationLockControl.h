@@ -68,6 +68,8 @@ class CKP4ApplicationLockControl : public CKP4BGContainer, public IRefreshable {
   CKP4LabelControl* GetMessageLabel() const { return messageLabel_; }
   const std::vector<CKP4ButtonControl*>& GetButtons() const { return buttons_; }
   const CGUICommandPtr& GetCompletionCommand() const { return completion_; }
+  // A completion that has had its turn: a later Unlock runs nothing.
+  void ClearCompletion() { completion_ = CGUICommandPtr(); }
 
  private:
   void LayOutButtons();

@@ -116,6 +116,28 @@ void CKP4LocalTestScreenBase::CreateContent(CKP4BaseScreenDtoPtr) {
   }
 }
 
+void CKP4LocalTestScreenBase::AddInstructionsAndStart(const char* context, float lineHeight, bool smallGaps) {
+  if (!template_) return;
+  GridLayout& grid = builder->GetGrid();
+  const StylesGen::ILabel label = controlTemplates.GetLabel();
+  builder->PushRowHeight(lineHeight);
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  for (const char* line : {template_->GetInstruction1(), template_->GetInstruction2()}) {
+    if (!line || !*line) continue;
+    builder->AddLabelSized(Localization::Translate(eC_String(line), eC_String(context)), &label.Storage(), false);
+    if (smallGaps) {
+      grid.SetRowGapSmall();
+    } else {
+      grid.SetRowGapNormal();
+    }
+    grid.NextRow();
+  }
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  SetStartButton(builder->AddCommandButton(Localization::Translate(eC_String("Start"), eC_String(context)),
+                                           template_->GetStartCommand()));
+}
+
 void CKP4LocalTestScreenBase::CreateNavigationRow() {
   if (!template_) return;
   GridLayout& grid = builder->GetGrid();

@@ -62,6 +62,14 @@ class CKP4LocalTestScreenBase : public CKP4BaseScreen {
 
   static eC_String Translated(const char* text);
 
+ protected:
+  // For screens that build their own content: the template's instruction lines (an empty one is
+  // left out) translated in `context`, each followed by a normal or small gap, then "Start" with
+  // the template's start command as the Start button, on a row the caller ends.
+  void AddInstructionsAndStart(const char* context, float lineHeight, bool smallGaps);
+  // A screen that builds its own lock box hands it over here; HideApplicationLock destroys it.
+  void AdoptLockControl(Controls::CKP4ApplicationLockControl* box) { lockControl_ = box; }
+
  private:
   void ShowCountdown(const eC_String& text);
 

@@ -20,8 +20,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/ProgramModel.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "Screens/HelpScreens/Desk/DeskControls.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -39,33 +38,20 @@ constexpr int kTextColumn = 1;
 const wchar_t* const kTechnicalContext = L"Conversation";
 const wchar_t* const kMakerContext = L"KP4SupportQAKelvoConversationScreen";
 
-eC_String Text(const wchar_t* text, const wchar_t* context) {
-  return Localization::Translate(eC_String(text), eC_String(context)).Text;
-}
+using HelpScreens::Inform;
+using HelpScreens::SetEnabled;
+using HelpScreens::SetShown;
+
+eC_String Text(const wchar_t* text, const wchar_t* context) { return HelpScreens::DeskText(text, context); }
 
 Localization::TranslatedText Caption(const wchar_t* text, const wchar_t* context) {
-  return Localization::TranslatedText(Text(text, context));
+  return HelpScreens::DeskCaption(text, context);
 }
-
-void Inform(const wchar_t* text, const wchar_t* context) { ShowMessageBox(Text(text, context), 0, 1); }
 
 bool InternetReachable() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   return devices && devices->GetSystemState().GetValue(Screen::kInternetCounter) != 0;
 }
-
-void SetEnabled(CKP4ButtonControl* button, bool enabled) {
-  if (!button) return;
-  button->SetDisabled(!enabled);
-  button->SetGrayedOut(!enabled);
-}
-
-void SetShown(CGUIObject* control, bool shown) {
-  if (control && control->IsInvisible() == shown) control->SetInvisible(!shown);
-}
-
-// The refusal of each request of the service (4k + 2).
-bool IsRefusal(int code) { return code >= 0 && code <= 26 && code % 4 == 2; }
 
 CKP4BaseScreen* CreateConversation(ScreenCreateArgs& args) { return new Screen(args); }
 CKP4BaseScreen* CreateMakerConversation(ScreenCreateArgs& args) { return new CKP4SupportQAKelvoConversationScreen(args); }
@@ -100,15 +86,8 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   conversation.RefreshFromModel(true);
 }
 
-const bool emptyState = ShootStates::Register(Screen::kScreenId, "empty", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, false, false);
-});
-const bool filledState = ShootStates::Register(Screen::kScreenId, "filled", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, false);
-});
-const bool busyState = ShootStates::Register(Screen::kScreenId, "busy", [](CKP4BaseScreen& screen) {
-  GalleryState(screen, true, true);
-});
+const bool galleryStates =
+    HelpScreens::RegisterDeskStates(Screen::kScreenId, &GalleryState, L"Can't create message!", kTechnicalContext);
 
 }  // namespace
 
@@ -118,14 +97,7 @@ class CKP4SupportQAConversationScreen::SelectionObserver : public RowSelectionOb
   explicit SelectionObserver(Screen& screen) : screen_(screen) {}
   using RowSelectionObserver::OnNotification;
   void OnNotification(const CGUIValue& value) override {
-    const CGUITableModel& rows = screen_.GetRows();
-    const int row = value.ToInt();
-    std::string id;
-    if (row >= 0 && row < rows.GetNumberOfRows()) {
-      const auto* item = dynamic_cast<const CKP4ModelItem*>(rows.GetItem(row, kTextColumn));
-      const auto* data = item ? dynamic_cast<const IdValue*>(item->GetData().get()) : nullptr;
-      if (data) id = data->GetValue();
-    }
+    const std::string id = HelpScreens::RowId(screen_.GetRows(), value.ToInt(), kTextColumn);
     screen_.SelectMessage(id);
   }
 
@@ -141,31 +113,20 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
       selection_(std::make_unique<SelectionObserver>(*this)),
       mediator_(*this) {
   bottomLine = BottomLineRecords::MakeBackApply();
-  GridLayout& grid = builder->GetGrid();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
-
   CKP4HelpDeskScreenModel& model = GetModel();
   auto* attachments = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel>();
-  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4MultilineConverter, KP4Keyboard::CKP4PointerSource>;
-  auto converter = std::make_shared<Converter>();
-  converter->GetSource().SetTarget(model.newMessageText);
-  KeyboardEditorArgs editor;
-  editor.converter = converter;
-  editor.multiLine = 1;
-  editor.insertMode = 1;
   if (channel_ == HelpScreens::Channel::kTechnical) {
-    editor.okCommand = CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments));
-    editor.cancelCommand = CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments));
+    HelpScreens::InstallDeskKeyboard(model.newMessageText, std::wstring(),
+                                     CGUICommandPtr(new CCreateMessageWithAttachmentCommand(model, *attachments)),
+                                     CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(model, *attachments)));
   } else {
-    editor.okCommand = CGUICommandPtr(new CCreateMessageKelvoCommand(model));
+    HelpScreens::InstallDeskKeyboard(model.newMessageText, std::wstring(),
+                                     CGUICommandPtr(new CCreateMessageKelvoCommand(model)), CGUICommandPtr());
   }
   const wchar_t* context = Context();
-  SetKeyboardEditorArgs(editor);
 
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
   view_ = builder->AddCommandButton(Caption(L"View", context),
                                     CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
@@ -178,33 +139,20 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
   });
   delete_ = builder->AddCommandButton(Caption(L"Delete", context), CGUICommandPtr(confirmDelete));
   for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  list_->AddRowObserver(selection_.get());
-  grid.SetRowGapNormal();
+  list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
 
   if (channel_ == HelpScreens::Channel::kTechnical) {
     upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
                                 static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
     upload_->SetInvisible(true);
   }
-  waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
-  waiting_->SetInvisible(true);
-  waiting_->SetFocussable(false);
-  grid.Arrange();
+  waiting_ = HelpScreens::AddDeskWaiting(*this);
+  builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kPollPeriodMs);
 }
 
 CKP4SupportQAConversationScreen::~CKP4SupportQAConversationScreen() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
-  if (list_) {
-    list_->RemoveRowObserver(selection_.get());
-    list_->SetModel(nullptr);
-  }
+  HelpScreens::ReleaseDeskList(*this, list_, selection_.get());
   Util::Log(channel_ == HelpScreens::Channel::kTechnical ? "Screen CKP4SupportQAConversationScreen DESTRUCTED!"
                                                          : "Screen CKP4SupportQAKelvoConversationScreen DESTRUCTED!",
             true, 0);
@@ -379,7 +327,7 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   Client* client = screen_.GetModel().GetServiceClient();
   const wchar_t* context = screen_.Context();
   const bool technical = screen_.channel_ == HelpScreens::Channel::kTechnical;
-  if (IsRefusal(code)) {
+  if (HelpScreens::IsRefusal(code)) {
     Inform(L"The help desk refused this device.", context);
     return;
   }
@@ -420,4 +368,4 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool ConversationScreenRegistered() { return registered && emptyState && filledState && busyState; }
+bool ConversationScreenRegistered() { return registered && galleryStates; }

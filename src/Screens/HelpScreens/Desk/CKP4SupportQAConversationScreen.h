@@ -10,6 +10,7 @@
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModels/HelpDesk/CKP4HelpDeskScreenModel.h"
 #include "Screens/HelpScreens/Desk/ConversationRows.h"
+#include "Screens/HelpScreens/Desk/DeskControls.h"
 
 class CGUITableModel;
 class CKP4ButtonControl;
@@ -22,7 +23,7 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   static constexpr int kScreenId = 384;
   static constexpr unsigned kPollPeriodMs = 1000;
   // Poll-tick trace lines go to a category that is off unless enabled.
-  static constexpr int kPollTraceCategory = 24;
+  static constexpr int kPollTraceCategory = HelpScreens::kPollTraceCategory;
   static constexpr int kInternetCounter = 27;
 
   // Turns the model's last event into control states, reloads and follow-up requests.

@@ -109,6 +109,34 @@ void CCreateMessageKeyboardBackScreenCommand::Do() {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
     model_.newMessageText->clear();
   }
-  attachments_.ClearAttached();
+  attachments_.ClearSelected();
   Commands::BackScreenCommand::Do();
+}
+
+void CCreateConversationCommand::Execute() {
+  NSHelpDeskServiceClasses::CMessage message;
+  bool wasSubmitting = false;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
+    message = model_.currentMessage;
+    message.text = Util::WideToUtf8(*model_.newConversationText);
+    // Marked before the request, as its own end event clears it: 384, opened next, then waits
+    // for the new subject instead of fetching the conversation that was open before.
+    wasSubmitting = model_.isSubmiting;
+    model_.isSubmiting = true;
+  }
+  message.type = "Customer";
+  Util::Log("CreateConversation: " + std::to_string(message.text.size()) + " bytes", true, 0);
+  HelpDeskServiceClient* client = model_.GetServiceClient();
+  const int result = client ? client->CreateConversation(message) : 1;
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
+  if (result != 0) {
+    Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
+    model_.isSubmiting = wasSubmitting;
+    HelpScreens::ShowHelpDeskBusy(L"Subjects");
+    return;
+  }
+  model_.currentMessage = message;
+  model_.newConversationText->clear();
+  SwitchTo(HelpScreens::kConversationScreen);
 }

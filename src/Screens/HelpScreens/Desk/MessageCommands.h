@@ -70,3 +70,14 @@ class CCreateMessageKeyboardBackScreenCommand : public Commands::BackScreenComma
   CKP4HelpDeskScreenModel& model_;
   SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments_;
 };
+
+// OK on 386's keyboard: the typed subject opens a new conversation ("Customer"; the community
+// setting plays no part), then 384, which shows the conversation once the service has made it.
+class CCreateConversationCommand : public Commands::BasicCommand {
+ public:
+  explicit CCreateConversationCommand(CKP4HelpDeskScreenModel& model) : model_(model) {}
+  void Execute() override;
+
+ private:
+  CKP4HelpDeskScreenModel& model_;
+};

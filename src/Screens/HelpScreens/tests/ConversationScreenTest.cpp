@@ -20,8 +20,7 @@
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
-#include "Screens/HelpScreens/tests/HelpWorld.h"
-#include "SpawnedPeer.h"
+#include "Screens/HelpScreens/tests/HelpDeskWorld.h"
 
 namespace {
 
@@ -69,84 +68,15 @@ TEST(ConversationRowsTest, IconsChannelsAndTheViewText) {
   EXPECT_FALSE(HelpScreens::IsUnread(message));
 }
 
-std::vector<std::string> Lines(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class ConversationScreenTest : public HelpWorldTest {
+class ConversationScreenTest : public HelpDeskWorldTest {
  protected:
-  void SetUp() override {
-    HelpWorldTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("yq-help-desk-screen-" + std::to_string(std::random_device()()));
-    fs::create_directories(dir_ / "data");
-    devices_.GetSystemState().SetParameter(Screen::kInternetCounter, 1);
-  }
-  void TearDown() override {
-    if (client_) {
-      client_->GetCommandHandler().WaitIdle();
-      Model().ListenTo(nullptr);
-      client_.reset();
-    }
-    {
-      std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
-      Model().messages.clear();
-      Model().currentConversation = CConversation();
-      Model().isRetrieving = Model().isSubmiting = Model().isUploading = false;
-      Model().isRead = true;
-      *Model().newMessageText = L"";
-    }
-    if (pid_ > 0) HelpDeskTest::KillSpawned(pid_);
-    HelpWorldTest::TearDown();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  // The simulator with the arguments given, and the model listening to a client of it.
-  void StartService(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {HELPDESK_SERVICE_SIM, "--log", Log().string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const int port = HelpDeskTest::SpawnAndReadPort(std::move(args), pid_);
-    ASSERT_NE(port, 0);
-    registry_ = std::make_unique<WQDomHelpDesk::HelpDeskDataBaseRegistry>(
-        [this] { return (dir_ / "data").wstring(); }, fs::path(YQ_TEST_HELPDESK_TEMPLATE).wstring());
-    ExtgSOAP::Timeouts timeouts;
-    timeouts.connectSeconds = timeouts.sendSeconds = timeouts.receiveSeconds = 5;
-    client_ = std::make_unique<HelpDeskServiceClient>(
-        "http://127.0.0.1:" + std::to_string(port) + "/cgi-bin/wqgnss/cgi", "SYS-3", *registry_, timeouts,
-        [] {});
-    Model().ListenTo(client_.get());
-    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
-    Model().currentConversation = CConversation{"0", "Support", "", "open"};
-  }
-  static CKP4HelpDeskScreenModel& Model() { return *SCREEN_MODEL::GetProgramScreenModel<CKP4HelpDeskScreenModel>(); }
-  fs::path Log() const { return dir_ / "requests.log"; }
   Screen* ShowConversation() {
     Show(Screen::kScreenId);
     return dynamic_cast<Screen*>(Current());
   }
-  // The client's work done, then one poll of the screen.
-  void Tick() {
-    client_->GetCommandHandler().WaitIdle();
-    clock_.Advance(Screen::kPollPeriodMs);
-    Step();
-    RunUntilIdle();
-  }
-  int LastCode() {
-    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
-    return Model().lastEventCode;
-  }
   static std::wstring CellText(const Screen& screen, int row) {
-    const auto* item = dynamic_cast<const CKP4ModelItemText*>(screen.GetRows().GetItem(row, 1));
-    return item ? item->GetText().ToWide() : L"";
+    return HelpDeskWorldTest::CellText(screen.GetRows(), row, 1);
   }
-
-  WQKP4DeviceManager devices_;
-  fs::path dir_;
-  pid_t pid_ = -1;
-  std::unique_ptr<WQDomHelpDesk::HelpDeskDataBaseRegistry> registry_;
-  std::unique_ptr<HelpDeskServiceClient> client_;
 };
 
 TEST_F(ConversationScreenTest, ArrivalFetchesTheConversationAndListsItsStoredMessages) {
@@ -270,11 +200,7 @@ TEST_F(ConversationScreenTest, TheFailureEventsShowTheirMessages) {
               {26, L"The help desk refused this device."}};
   for (const auto& row : rows) {
     window_->GetFirstMessageBox().SetInvisible(true);
-    {
-      std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
-      Model().lastEventCode = row.code;
-      Model().isRead = false;
-    }
+    Record(row.code);
     Tick();
     EXPECT_EQ(MessageText(), row.text) << row.code;
     EXPECT_TRUE(Model().isRead) << row.code;

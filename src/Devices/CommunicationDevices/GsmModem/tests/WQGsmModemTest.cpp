@@ -118,4 +118,22 @@ TEST_F(WQGsmModemTest, CallRolesAndFormats) {
   EXPECT_EQ(L"Net One", modem->GetLastOperator());
 }
 
+TEST_F(WQGsmModemTest, SelfTestQueriesNameTheModelsStates) {
+  const std::pair<int, const wchar_t*> sims[] = {{0, L"READY"}, {1, L"PIN CODE REQUIRED"}, {2, L"PUK CODE REQUIRED"},
+                                                 {3, L"NOT INSTALLED"}, {4, L"--"}, {-1, L"--"}};
+  for (const auto& sim : sims) EXPECT_EQ(WQGsmModem::SimStatusText(sim.first), sim.second) << sim.first;
+  const std::pair<int, const wchar_t*> networks[] = {{0, L"NOT REGISTERED"}, {1, L"REGISTERED"}, {2, L"REGISTRATION"},
+                                                     {3, L"REGISTRATION DENIED"}, {4, L"UNKNOWN"},
+                                                     {5, L"REGISTERED, ROAMING"}, {6, L"--"}};
+  for (const auto& network : networks) EXPECT_EQ(WQGsmModem::NetworkStatusText(network.first), network.second);
+  EXPECT_EQ(modem->GetSimStatus(), L"NOT INSTALLED");
+  EXPECT_EQ(modem->GetNetworkStatus(false), L"NOT REGISTERED");
+  EXPECT_EQ(modem->GetRssi(), -71);
+  EXPECT_EQ(modem->GetLastSignalLevel(), -71);
+  EXPECT_EQ(modem->GetOperator(), L"Net One");
+  EXPECT_EQ(modem->GetVendor(), L"--");
+  EXPECT_EQ(modem->Stop(), 0);
+  EXPECT_EQ(model->stops, 1);
+}
+
 }  // namespace

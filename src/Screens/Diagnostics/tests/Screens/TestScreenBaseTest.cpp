@@ -38,7 +38,8 @@ class CountingCommand : public CGUICommand {
   int* runs_;
 };
 
-// The speaker test's id with a timed template of three seconds.
+// Stand-ins on the ids of the camera and video tests, whose screens are not built here: a timed
+// template of three seconds and an untimed one.
 class TimedScreen : public CKP4LocalTestScreenBase {
  public:
   explicit TimedScreen(const ScreenCreateArgs& args) : CKP4LocalTestScreenBase(args) {
@@ -46,7 +47,7 @@ class TimedScreen : public CKP4LocalTestScreenBase {
         CKP4LocalTestsModel::GetInstance().GetModel(GetScreenId()), "Listen to the speaker.", "Then decide.",
         CGUICommandPtr(), CGUICommandPtr(new CKP4TestCommandOKBase(this)),
         CGUICommandPtr(new CKP4TestCommandNotOKBase(this)), CGUICommandPtr(), nullptr,
-        new StepCommand(this, "tick"), new StepCommand(this, "finished"), 3, 0, 79));
+        new StepCommand(this, "tick"), new StepCommand(this, "finished"), 3, 0, 84));
   }
 };
 
@@ -58,8 +59,8 @@ class PlainScreen : public CKP4LocalTestScreenBase {
   }
 };
 
-const bool registered[] = {RegisterScreen(80, L"Speaker Test", &Make<TimedScreen>, 8, 1),
-                           RegisterScreen(79, L"Microphone Test", &Make<PlainScreen>, 8, 1)};
+const bool registered[] = {RegisterScreen(83, L"Top Camera Test", &Make<TimedScreen>, 8, 1),
+                           RegisterScreen(84, L"Video Test", &Make<PlainScreen>, 8, 1)};
 
 class TestScreenBaseTest : public DiagnosticsScreensTest {
  protected:
@@ -73,7 +74,7 @@ class TestScreenBaseTest : public DiagnosticsScreensTest {
 TEST_F(TestScreenBaseTest, TheCountdownShowsEachSecondAndRunsTheTimerCommands) {
   ASSERT_TRUE(registered[0]);
   Steps().clear();
-  Show(80);
+  Show(83);
   CKP4LocalTestScreenBase* screen = Screen();
   ASSERT_NE(screen, nullptr);
   ASSERT_NE(screen->GetCountdownDisplay(), nullptr);
@@ -94,19 +95,19 @@ TEST_F(TestScreenBaseTest, TheCountdownShowsEachSecondAndRunsTheTimerCommands) {
 }
 
 TEST_F(TestScreenBaseTest, TheLastVerdictReachesTheFileWhenTheScreenIsLeft) {
-  Show(80);
+  Show(83);
   Run(ButtonNamed(L"Passed")->GetCommand());
   Run(ButtonNamed(L"Failed")->GetCommand());
-  EXPECT_EQ(CKP4LocalTestsModel::GetInstance().GetModel(80)->GetResult(), Failed);
+  EXPECT_EQ(CKP4LocalTestsModel::GetInstance().GetModel(83)->GetResult(), Failed);
   ASSERT_NE(ButtonNamed(L"Next"), nullptr);
   EXPECT_EQ(ButtonNamed(L"Back"), nullptr) << "no back screen";
   Run(ButtonNamed(L"Next")->GetCommand());
-  EXPECT_EQ(CurrentId(), 79);
-  EXPECT_NE(ReadWhole(ResultsFile()).find("[Speaker Test]\nResult=-1\n"), std::string::npos);
+  EXPECT_EQ(CurrentId(), 84);
+  EXPECT_NE(ReadWhole(ResultsFile()).find("[Top Camera Test]\nResult=-1\n"), std::string::npos);
 }
 
 TEST_F(TestScreenBaseTest, AnUntimedTemplateWithoutTargetsHasOnlyStartAndHome) {
-  Show(79);
+  Show(84);
   CKP4LocalTestScreenBase* screen = Screen();
   EXPECT_EQ(screen->GetCountdownDisplay(), nullptr);
   std::vector<std::wstring> captions;
@@ -118,17 +119,17 @@ TEST_F(TestScreenBaseTest, AnUntimedTemplateWithoutTargetsHasOnlyStartAndHome) {
 }
 
 TEST_F(TestScreenBaseTest, HomeReturnsToTheDiagnosticsEntryOrHome) {
-  Show(79);
+  Show(84);
   Run(Screen()->GetBottomLineButtons().left.command);
   EXPECT_EQ(CurrentId(), kHome) << "no Diagnostics entry in the history";
   Show(78);
-  Show(79);
+  Show(84);
   Run(Screen()->GetBottomLineButtons().left.command);
   EXPECT_EQ(CurrentId(), 78);
 }
 
 TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
-  Show(79);
+  Show(84);
   CKP4LocalTestScreenBase* screen = Screen();
   int runs = 0;
   const CGUICommandPtr completion(new CountingCommand(&runs));
@@ -161,7 +162,7 @@ TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
 }
 
 TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) {
-  Show(79);
+  Show(84);
   auto* box = new Controls::CKP4ApplicationLockControl(Current(), 700, 200);
   const float standard = Current()->GetBuilder().GetLayout().GetButtonWidthOneThird();
   CKP4ButtonControl* button = box->AddButton(L"OK", CGUICommandPtr());
@@ -178,7 +179,7 @@ TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) 
 }
 
 TEST_F(TestScreenBaseTest, TheCancelButtonClosesTheScreensBoxThenRunsItsHandler) {
-  Show(79);
+  Show(84);
   CKP4LocalTestScreenBase* screen = Screen();
   screen->ShowApplicationLock(L"Measuring", 0, CGUICommandPtr());
   int runs = 0;

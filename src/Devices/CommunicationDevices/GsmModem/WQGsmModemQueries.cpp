@@ -1,0 +1,41 @@
+#include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+
+namespace {
+
+std::wstring OrNone(std::wstring text) { return text.empty() ? std::wstring(L"--") : text; }
+
+}  // namespace
+
+int WQGsmModem::Stop() { return model_->Stop() ? 0 : 1; }
+
+std::wstring WQGsmModem::SimStatusText(int pinState) {
+  static const wchar_t* const kTexts[] = {L"READY", L"PIN CODE REQUIRED", L"PUK CODE REQUIRED", L"NOT INSTALLED"};
+  return pinState >= 0 && pinState < 4 ? kTexts[pinState] : L"--";
+}
+
+std::wstring WQGsmModem::NetworkStatusText(int registration) {
+  static const wchar_t* const kTexts[] = {L"NOT REGISTERED", L"REGISTERED", L"REGISTRATION", L"REGISTRATION DENIED",
+                                          L"UNKNOWN", L"REGISTERED, ROAMING"};
+  return registration >= 0 && registration < 6 ? kTexts[registration] : L"--";
+}
+
+std::wstring WQGsmModem::GetSimStatus() { return SimStatusText(model_->GetPinState()); }
+
+std::wstring WQGsmModem::GetNetworkStatus(bool packet) {
+  return NetworkStatusText(model_->GetRegistrationState(packet));
+}
+
+int WQGsmModem::GetRssi() {
+  const int level = model_->GetSignalLevel();
+  std::lock_guard<std::mutex> guard(statusLock_);
+  lastSignal_ = level;
+  return level;
+}
+
+std::wstring WQGsmModem::GetVendor() { return OrNone(model_->GetManufacturer()); }
+
+std::wstring WQGsmModem::GetRevision() { return OrNone(model_->GetRevision()); }
+
+std::wstring WQGsmModem::GetSerialNumber() { return OrNone(model_->GetImei()); }
+
+std::wstring WQGsmModem::GetOperator() { return OrNone(model_->GetOperatorName()); }

@@ -1,0 +1,42 @@
+#pragma once
+// The named edges of the polygon a CoGo screen (Parallel, Hinge) last read from the target layer,
+// and the edge picked among them in "Select edge" (246). One model serves the whole program, so
+// the choice outlives the screens; the choice is a position in the list, which the screens check
+// against the edges they read.
+
+#include <string>
+#include <vector>
+
+namespace SCREEN_MODEL {
+
+class CCoGoPolygonModel {
+ public:
+  struct Edge {
+    std::wstring name;  // "<first name> - <second name>"
+    int first = 0;      // vertex indices in reading order, from 0
+    int second = 0;
+  };
+
+  static CCoGoPolygonModel& Instance();
+
+  CCoGoPolygonModel() = default;
+  CCoGoPolygonModel(const CCoGoPolygonModel&) = delete;
+  CCoGoPolygonModel& operator=(const CCoGoPolygonModel&) = delete;
+
+  void AddEdge(const Edge& edge) { edges_.push_back(edge); }
+  // The choice stays: it is checked against the next list.
+  void ClearEdges() { edges_.clear(); }
+  // Throws std::out_of_range outside the list.
+  const Edge& EdgeAt(int index) const { return edges_.at(static_cast<std::size_t>(index)); }
+  int GetEdgeCount() const { return static_cast<int>(edges_.size()); }
+  int GetSelectedEdge() const { return selected_; }
+  void SetSelectedEdge(int index) { selected_ = index; }
+  // The chosen edge when the choice lies in the list.
+  const Edge* SelectedEdge() const;
+
+ private:
+  std::vector<Edge> edges_;
+  int selected_ = -1;
+};
+
+}  // namespace SCREEN_MODEL

@@ -1,0 +1,21 @@
+#include "Screens/CoGoScreens/CoGoHingeScreen.h"
+
+#include "Coordinates/PolygonCuts.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace {
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoHingeScreen(args); }
+const bool registered = RegisterScreen(CoGoHingeScreen::kScreenId, L"Hinge", &CreateScreen, 8, 0);
+
+}  // namespace
+
+CoGoHingeScreen::CoGoHingeScreen(const ScreenCreateArgs& args)
+    : CoGoPolygonCutScreen(args, {L"Hinge", IMG_CONTROLS_COGO_BIG_HINGE, "Stng/Cogo/Hinge/S", L"CoGo Hinge", true}) {
+  Finish();
+}
+
+bool CoGoHingeScreen::Cut(const CoGo::PointList& polygon, int a, int b, double area, CoGo::PointList& part) const {
+  return CoGo::HingeCut(polygon, a, b, area, part) != 0;
+}

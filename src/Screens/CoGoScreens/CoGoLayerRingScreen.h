@@ -1,0 +1,39 @@
+#pragma once
+// The base of the tasks over all points of the target layer closed into one ring, in the order
+// of "Stng/Cogo/Common/AreaOrder" (Area/Perimeter, Polyline Length): the points with their ring
+// measures, the status label that counts them, the two order choices and the ring handed to the
+// map, closed by the first point again under an empty name.
+
+#include <string>
+#include <vector>
+
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/CoGoScreens/CoGoTasks.h"
+
+class CoGoLayerRingScreen : public BaseCoGoScreen {
+ public:
+  void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
+  // Loads the layer's points and measures their ring in the plane.
+  void Compute();
+  const CoGoScreens::RingMeasure& GetMeasure() const { return measure_; }
+
+ protected:
+  CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart);
+  // "Connect all %1% points of this layer" from `minimum` points on; below, the bottom line is
+  // Back/Apply alone and the label says why (`tooFew` for some points, the empty layer for none).
+  void AddCountLabel(int minimum, const wchar_t* tooFew);
+  void AddOrderChoice();
+  void AddRingToSelection(MapControl::MapSelection& selection) const;
+  // The value as a distance or area text with its unit; "--" when it is not a number.
+  static std::wstring MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value);
+
+  // The ring's sides into the CoGo polygon model, each once in reading order, the closing side
+  // last ("A - B" (0, 1), ..., "C - A" (2, 0)); with `bothWays` each also in reverse after it.
+  void FillPolygonModel(bool bothWays) const;
+
+  std::vector<MapControl::NamedPoint> points_;
+  // The same points in the plane; `inPlane_` false when one could not be converted.
+  CoGo::PointList plane_;
+  bool inPlane_ = true;
+  CoGoScreens::RingMeasure measure_;
+};

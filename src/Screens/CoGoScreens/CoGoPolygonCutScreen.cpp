@@ -1,0 +1,67 @@
+#include "Screens/CoGoScreens/CoGoPolygonCutScreen.h"
+
+#include <cmath>
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Coordinates/PolygonCuts.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
+
+CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const Task& task)
+    : CoGoLayerRingScreen(args, task.title, task.chart), task_(task) {
+  GridLayout& grid = builder->GetGrid();
+  FillPolygonModel(task.edgesBothWays);
+  AddCountLabel(3, L"Too few points in the layer");
+  grid.NextRow();
+  AddOrderChoice();
+  grid.NextRow();
+  AddRowCaption(Text(L"Ed"));
+  CKP4MultiValueButton* edge = builder->AddMultiValueCommandButton(
+      Text(L"Ed"),
+      CGUICommandPtr(new Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward)),
+      nullptr);
+  if (edge) {
+    edge->AddValueText(eC_String(Settings::GetValueTextById("Stng/Cogo/Common/SelectedEdgeName")));
+    edge->SetAutoTestId("Ed");
+  }
+  grid.NextRow();
+  AddValueRow(L"S%", task.shareSetting, true);
+}
+
+void CoGoPolygonCutScreen::Finish() {
+  solved_ = Compute();
+  AddCreateButton(solved_);
+  builder->GetGrid().Arrange();
+}
+
+bool CoGoPolygonCutScreen::Compute() {
+  corners_.clear();
+  const SCREEN_MODEL::CCoGoPolygonModel::Edge* edge = SCREEN_MODEL::CCoGoPolygonModel::Instance().SelectedEdge();
+  if (measure_.count < 3 || !inPlane_ || !edge) return false;
+  const double share = ReadDoubleSetting(task_.shareSetting);
+  if (!(share >= 0 && share <= 100) || !std::isfinite(measure_.area)) return false;
+  target_ = measure_.area * share * 0.01;
+  CoGo::PointList cut;
+  if (!Cut(plane_, edge->first, edge->second, target_, cut)) return false;
+  CoGo::PolygonPerimeter(cut, cutPerimeter_);
+  if (!std::isfinite(cutPerimeter_) || !PointsFromPlane(cut)) return false;
+  corners_ = cut;
+  return true;
+}
+
+bool CoGoPolygonCutScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
+  if (!solved_) return false;
+  if (create && !CreateResultParcel(corners_, task_.parcelName, cutPerimeter_, target_)) return false;
+  selection.taskCode = 20;
+  for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
+  for (std::size_t k = 0; k < corners_.size(); ++k)
+    selection.first.push_back({L"P" + std::to_wstring(k + 1), corners_[k]});
+  selection.values[0] = measure_.perimeter;
+  selection.values[1] = cutPerimeter_;
+  selection.values[2] = measure_.area;
+  selection.values[3] = target_;
+  showOnMap = true;
+  return true;
+}

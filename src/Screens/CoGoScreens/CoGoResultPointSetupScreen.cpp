@@ -1,0 +1,28 @@
+#include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
+
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace {
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoResultPointSetupScreen(args); }
+const bool registered =
+    RegisterScreen(CoGoResultPointSetupScreen::kScreenId, L"CoGo Result Setup", &CreateScreen, 5, 0);
+
+Localization::TranslatedText PointSurveyText(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Point Survey"));
+}
+
+}  // namespace
+
+CoGoResultPointSetupScreen::CoGoResultPointSetupScreen(const ScreenCreateArgs& args) : BaseShapeParamsScreen(args) {
+  LoadCodeModel();
+  AdjustLayout();
+  AddNameLayerCommentControls(&PointSurveyText);
+  AddCodeControls();
+  AddAttributeControls();
+  AddFavouritesHint();
+  AddFavouriteCodeButtons();
+  builder->GetGrid().Arrange();
+  StartLongPressTimer();
+}

@@ -1,0 +1,84 @@
+#include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "Screens/CoGoScreens/CoGoTasks.h"
+
+namespace {
+
+const char kLevel[] = "Stng/Cogo/VerticalScale/SeaLevel";
+
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoVerticalScaleScreen(args); }
+const bool registered = RegisterScreen(CoGoVerticalScaleScreen::kScreenId, L"Vertical Scale", &CreateScreen, 8, 0);
+
+// Only latitudes give the radius: the layer's own system must be geographic.
+bool IsGeographicSystem(const GUID& id) {
+  if (id == SCREEN_MODEL::Ids::kWgs84Geodetic) return true;
+  CoordinateSystem description;
+  return _MapAnticorruptionLayer_::ReadCoordSysDescription(id, description) &&
+         description.GetType() == CS::kGeodeticSystemType;
+}
+
+}  // namespace
+
+CoGoVerticalScaleScreen::CoGoVerticalScaleScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+  context_ = eC_String(L"Vertical Scale");
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  AddLayerAndChart(IMG_CONTROLS_COGO_BIG_VERTSCALE);
+  solved_ = Compute();
+  const int n = static_cast<int>(points_.size());
+  AddRowCaption(Localization::TranslatedText(L""));
+  builder->AddLabel(Localization::TranslatedText(n > 0 ? CountText(L"Compute vert. scale for %1% points", n)
+                                                       : Text(L"Selected layer is empty.").Text));
+  grid.NextRow();
+  AddValueRow(L"LH", kLevel, true);
+  if (n > 0) {
+    grid.NextRow();
+    AddRowCaption(Localization::TranslatedText(L""));
+    builder->AddLabel(Localization::TranslatedText(
+        geographic_ ? eC_String(GetScaleLine())
+                    : Text(L"The layer is in a projected system: the vertical scale needs latitudes").Text));
+  }
+  grid.NextRow();
+  AddRowCaption(Localization::TranslatedText(L""));
+  grid.Arrange();
+}
+
+void CoGoVerticalScaleScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
+  points_.push_back({name, point});
+}
+
+bool CoGoVerticalScaleScreen::Compute() {
+  points_.clear();
+  scale_ = 0;
+  geographic_ = IsGeographicSystem(GetLayerSystemId());
+  LoadLayerPoints();
+  if (!geographic_) return false;
+  CoGo::PointList geographic;
+  for (const MapControl::NamedPoint& named : points_) geographic.push_back(named.coordinate);
+  return CoGoScreens::SolveVerticalScale(geographic, ReadDoubleSetting(kLevel), scale_);
+}
+
+std::wstring CoGoVerticalScaleScreen::GetScaleLine() const {
+  if (!solved_) return L"  Vertical Scale = --";
+  wchar_t text[64];
+  std::swprintf(text, 64, L"  Vertical Scale = %.9f", scale_);
+  return text;
+}
+
+bool CoGoVerticalScaleScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
+  solved_ = Compute();
+  selection.taskCode = 22;
+  for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
+  selection.values[0] = solved_ ? scale_ : std::nan("");
+  showOnMap = false;
+  return true;
+}

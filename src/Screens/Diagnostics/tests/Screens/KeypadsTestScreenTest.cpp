@@ -1,0 +1,113 @@
+// The keypads test: the key buttons, the walk with every key pressed or none, a single key and
+// its time-out, and the keys the screen swallows.
+
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "DiagnosticsScreensFixture.h"
+#include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
+#include "Screens/Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
+#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Screens/Diagnostics/Models/TestResult.h"
+#include "Screens/Diagnostics/Models/TestResultsIni.h"
+#include "Screens/Diagnostics/Screens/CKP4KeypadsTestScreen.h"
+
+using namespace Diagnostics;
+
+namespace {
+
+class KeypadsTestScreenTest : public DiagnosticsScreensTest {
+ protected:
+  void SetUp() override {
+    DiagnosticsScreensTest::SetUp();
+    TestResultsIni().Clear();
+    Model()->Load(false);
+    Show(75);
+  }
+  void TearDown() override {
+    DiagnosticsScreensTest::TearDown();
+    TestResultsIni().Clear();
+  }
+  static Models::CKP4KeypadsTestCombinedModel* Model() {
+    return CKP4LocalTestsModel::GetInstance().GetModelAs<Models::CKP4KeypadsTestCombinedModel>(75);
+  }
+  Screens::CKP4KeypadsTestScreen* Screen() { return dynamic_cast<Screens::CKP4KeypadsTestScreen*>(Current()); }
+  std::vector<int> KeyIds() {
+    std::vector<int> ids;
+    for (auto& key : Model()->GetPartials()) ids.push_back(key->GetId());
+    return ids;
+  }
+  std::vector<std::wstring> Captions() {
+    std::vector<std::wstring> captions;
+    for (auto& key : Model()->GetPartials())
+      captions.push_back(dynamic_cast<CKP4IconButtonControl*>(key->GetControl())->GetCaption().ToWide());
+    return captions;
+  }
+  std::wstring Prompt() {
+    Controls::CKP4ApplicationLockControl* box = Screen()->GetLockControl();
+    return box && box->IsLocked() ? box->GetMessageLabel()->GetLabel()->GetText().ToWide() : L"";
+  }
+  void Tick() {
+    clock_.Advance(1000);
+    Step();
+  }
+};
+
+TEST_F(KeypadsTestScreenTest, TheWalkPromptsEveryKeyInOrderAndAllPressedPasses) {
+  ASSERT_EQ(Model()->GetPartials().size(), 15u);
+  EXPECT_EQ(Captions(), std::vector<std::wstring>(15, L"?"));
+  Run(Screen()->GetStartButton()->GetCommand());
+  EXPECT_EQ(Prompt(), L" Please Press and Release The Power Key.");
+  for (int id : KeyIds()) {
+    // A key other than the awaited one leaves the prompt open.
+    EXPECT_TRUE(Screen()->OnKeyDown(id == 1 ? 2 : 1));
+    EXPECT_FALSE(Prompt().empty());
+    EXPECT_TRUE(Screen()->OnKeyDown(id));
+  }
+  EXPECT_EQ(Prompt(), L"");
+  EXPECT_FALSE(Model()->IsRunning());
+  EXPECT_EQ(Captions(), std::vector<std::wstring>(15, L"OK"));
+  EXPECT_EQ(Model()->GetResult(), Passed);
+}
+
+TEST_F(KeypadsTestScreenTest, UnansweredPromptsFailOneByOneAboutSixSecondsApart) {
+  Run(Screen()->GetStartButton()->GetCommand());
+  for (int key = 0; key < 15; ++key) {
+    for (int tick = 0; tick < 5; ++tick) Tick();
+    EXPECT_EQ(Captions()[static_cast<std::size_t>(key)], L"?") << key;
+    Tick();
+    EXPECT_EQ(Captions()[static_cast<std::size_t>(key)], L"!") << key;
+  }
+  EXPECT_FALSE(Model()->IsRunning());
+  EXPECT_EQ(Prompt(), L"");
+  EXPECT_EQ(Model()->GetResult(), Failed);
+}
+
+TEST_F(KeypadsTestScreenTest, ASingleKeyPassesAloneAndALatePressAfterItsTimeOutIsIgnored) {
+  auto button = [this](int index) {
+    return dynamic_cast<CKP4IconButtonControl*>(std::next(Model()->GetPartials().begin(), index)->get()->GetControl());
+  };
+  // Keys before any prompt are swallowed and change nothing.
+  EXPECT_TRUE(Screen()->OnKeyDown(1));
+  EXPECT_EQ(Model()->FindPartial(1)->GetResult(), NotTested);
+
+  Run(button(1)->GetCommand());  // the Accept key
+  EXPECT_EQ(Prompt(), L" Please Press and Release The Accept Key.");
+  Screen()->OnKeyDown(1);
+  EXPECT_EQ(Prompt(), L"");
+  EXPECT_EQ(Captions()[1], L"OK");
+  EXPECT_EQ(Captions()[0], L"?");
+  EXPECT_EQ(Model()->GetResult(), Incomplete);
+  for (int tick = 0; tick < 7; ++tick) Tick();
+  EXPECT_EQ(Captions()[1], L"OK");
+
+  Run(button(2)->GetCommand());  // the Down key, never pressed in time
+  for (int tick = 0; tick < 6; ++tick) Tick();
+  EXPECT_EQ(Captions()[2], L"!");
+  EXPECT_FALSE(Screen()->IsWaiting());
+  EXPECT_TRUE(Screen()->OnKeyDown(2));
+  EXPECT_EQ(Captions()[2], L"!");
+  EXPECT_EQ(Model()->FindPartial(2)->GetResult(), Failed);
+  EXPECT_EQ(Prompt(), L"");
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "Screens/HelpScreens/Desk/CKP4SupportQAScreen.h"
+
+#include <mutex>
+
+#include "Commands/DelegatedCommand.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Tables/RowObservers.h"
+#include "GUILIANI_Ex/Controls/CKP4Waiting.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/HelpScreens/Desk/DeskControls.h"
+#include "Screens/HelpScreens/Desk/MessageCommands.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using Client = HelpDeskServiceClient;
+using Screen = CKP4SupportQAScreen;
+using HelpScreens::DeskCaption;
+using HelpScreens::Inform;
+using HelpScreens::SetEnabled;
+using HelpScreens::SetShown;
+
+const wchar_t* const kContext = L"Subjects";
+const wchar_t* const kNoService = L"No Service Available. \n Check Internet Connection.";
+
+CKP4BaseScreen* CreateSubjects(ScreenCreateArgs& args) { return new Screen(args); }
+
+const bool registered = RegisterScreen(Screen::kScreenId, L"Subjects", &CreateSubjects, 8, 0);
+
+NSHelpDeskServiceClasses::CConversation GalleryConversation(const char* id, const char* subject) {
+  NSHelpDeskServiceClasses::CConversation conversation;
+  conversation.id = id;
+  conversation.subject = subject;
+  return conversation;
+}
+
+void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
+  auto& subjects = dynamic_cast<Screen&>(screen);
+  CKP4HelpDeskScreenModel& model = subjects.GetModel();
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.conversations.clear();
+    if (filled) {
+      model.conversations = {GalleryConversation("c1", "No fix under trees"),
+                             GalleryConversation("c2", "Radio link drops at 3 km"),
+                             GalleryConversation("c3", "Licence of the tilt option")};
+    }
+    model.isRetrieving = busy;
+  }
+  subjects.RefreshFromModel(true);
+}
+
+const bool galleryStates = HelpScreens::RegisterDeskStates(Screen::kScreenId, &GalleryState, kNoService, kContext);
+
+}  // namespace
+
+class CKP4SupportQAScreen::SelectionObserver : public RowSelectionObserver {
+ public:
+  explicit SelectionObserver(Screen& screen) : screen_(screen) {}
+  using RowSelectionObserver::OnNotification;
+  void OnNotification(const CGUIValue& value) override {
+    screen_.SelectConversation(HelpScreens::RowId(screen_.GetRows(), value.ToInt(), 0));
+  }
+
+ private:
+  Screen& screen_;
+};
+
+CKP4SupportQAScreen::CKP4SupportQAScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel(args),
+      rows_(std::make_unique<CGUITableModel>()),
+      selection_(std::make_unique<SelectionObserver>(*this)),
+      mediator_(*this) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
+  CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
+  builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
+  view_ = builder->AddCommandButton(DeskCaption(L"View", kContext),
+                                    CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
+
+  CKP4HelpDeskScreenModel& model = GetModel();
+  HelpScreens::InstallDeskKeyboard(model.newConversationText, L"Subject/Message",
+                                   CGUICommandPtr(new CCreateConversationCommand(model)), CGUICommandPtr());
+
+  builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
+  new_ = builder->AddMenuButton(DeskCaption(L"New", kContext), HelpScreens::kKeyboardScreen);
+  delete_ = builder->AddCommandButton(DeskCaption(L"Delete", kContext),
+                                      CGUICommandPtr(new Commands::DelegatedCommand([this] { ConfirmDelete(); })));
+  for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
+  list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
+
+  waiting_ = HelpScreens::AddDeskWaiting(*this);
+  builder->GetGrid().Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kPollPeriodMs);
+}
+
+CKP4SupportQAScreen::~CKP4SupportQAScreen() {
+  HelpScreens::ReleaseDeskList(*this, list_, selection_.get());
+}
+
+void CKP4SupportQAScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  BaseScreenWithModel::DoInitialize(std::move(dto));
+  if (rows_->GetNumberOfColumns() == 0) rows_->AddColumn(eC_String(L"Q&A"));
+  // Asked whether or not the Internet is reachable: the failure tells the user why.
+  FetchConversations();
+  list_->SetModel(rows_.get());
+}
+
+void CKP4SupportQAScreen::DoAnimate(const eC_Value&) {
+  CKP4HelpDeskScreenModel& model = GetModel();
+  // The client's thread may hold the lock while it records an event: never wait for it.
+  const bool locked = model.TryLock();
+  Util::Log("CKP4SupportQAScreen::DoAnimate", true, HelpScreens::kPollTraceCategory);
+  if (!locked) {
+    ++busyTicks_;
+    return;
+  }
+  if (!model.isRead) {
+    mediator_.UpdateState();
+    mediator_.Dispatch(model.lastEventCode);
+    Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, HelpScreens::kPollTraceCategory);
+    model.isRead = true;
+  }
+  model.Unlock();
+}
+
+void CKP4SupportQAScreen::ViewSelected() {
+  Util::Log("View Conversation #" + selected_, true, 0);
+  CKP4HelpDeskScreenModel& model = GetModel();
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.currentConversation.id = selected_;
+    for (const auto& listed : model.conversations)
+      if (listed.id == selected_) model.currentConversation = listed;
+  }
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(HelpScreens::kConversationScreen, ScreenArgsPtr(), 1)));
+}
+
+void CKP4SupportQAScreen::ConfirmDelete() {
+  ShowMessageBoxWithCommands(eC_String(L"The Subject will be deleted permanently,\n are You sure about deleting?."),
+                             CGUICommandPtr(new Commands::DelegatedCommand([this] { FetchConversations(); })),
+                             CGUICommandPtr(new Commands::DelegatedCommand([this] { DeleteSelected(); })));
+}
+
+void CKP4SupportQAScreen::DeleteSelected() {
+  Util::Log("Delete Conversation #" + selected_, true, 0);
+  CKP4HelpDeskScreenModel& model = GetModel();
+  NSHelpDeskServiceClasses::CConversation conversation;
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+    model.currentConversation.id = selected_;
+    conversation = model.currentConversation;
+  }
+  Client* client = model.GetServiceClient();
+  if (!client || client->DeleteConversation(conversation) != 0) HelpScreens::ShowHelpDeskBusy(kContext);
+}
+
+void CKP4SupportQAScreen::FetchConversations() {
+  if (Client* client = GetModel().GetServiceClient()) client->GetConversations();
+}
+
+void CKP4SupportQAScreen::RefreshFromModel(bool reloadRows) {
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(GetModel());
+  if (reloadRows) mediator_.ReloadConversations();
+  mediator_.UpdateState();
+}
+
+void CKP4SupportQAScreen::Mediator::UpdateState() {
+  CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  const bool busy = model.isRetrieving || model.isSubmiting;
+  Util::Log(model.isRetrieving ? "---isRetrieving---" : model.isSubmiting ? "---isSubmiting---" : "---isDefault---",
+            true, HelpScreens::kPollTraceCategory);
+  SetShown(screen_.waiting_, busy);
+  const bool listed = !model.conversations.empty();
+  SetEnabled(screen_.view_, !busy && listed);
+  SetEnabled(screen_.new_, !busy);
+  SetEnabled(screen_.delete_, !busy && listed);
+}
+
+void CKP4SupportQAScreen::Mediator::ReloadConversations() {
+  SetShown(screen_.waiting_, false);
+  CGUITableModel& rows = *screen_.rows_;
+  rows.RemoveAllRows();
+  for (const auto& conversation : screen_.GetModel().conversations) {
+    // A subject is the user's own text: shown as typed, never looked up as a language key.
+    auto* text = new CKP4ModelItemText(eC_String(Util::Utf8ToWide(conversation.subject)));
+    text->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::string>(conversation.id)));
+    rows.SetItem(rows.AddRow(), 0, text);
+  }
+  screen_.list_->SetModel(&rows);
+}
+
+void CKP4SupportQAScreen::Mediator::Dispatch(int code) {
+  if (HelpScreens::IsRefusal(code)) {
+    Inform(L"The help desk refused this device.", kContext);
+    return;
+  }
+  switch (code) {
+    case Client::Traits::kSTART_RETRIEVING_CONVERSATIONS:
+      SetShown(screen_.waiting_, true);
+      break;
+    case Client::Traits::kERROR_RETRIEVING_CONVERSATIONS:
+    case Client::Traits::kERROR_RETRIEVING_CONVERSATION:
+    case Client::Traits::kERROR_DELETE_CONVERSATION:
+      Inform(kNoService, kContext);
+      break;
+    case Client::Traits::kFINISH_RETRIEVING_CONVERSATIONS:
+      ReloadConversations();
+      break;
+    case Client::Traits::kFINISH_DELETE_CONVERSATION:
+      CGUICommandHandler::Instance().AddCommand(
+          CGUICommandPtr(new Commands::SwitchToScreen(Screen::kScreenId, ScreenArgsPtr(), 1)));
+      break;
+    default:
+      break;
+  }
+}
+
+bool SubjectsScreenRegistered() { return registered && galleryStates; }
