@@ -154,7 +154,7 @@ bool E2eSession::Start(std::string& error) {
     error = "the device root could not be prepared";
     return false;
   }
-  if (!StartBoard(error) || !StartProgram(error)) return false;
+  if (!StartPeripheral(error) || !StartBoard(error) || !StartProgram(error)) return false;
   if (!options_.awaitDial || options_.servicePort) {
     // The program is up once its loop runs.
     if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;
@@ -205,6 +205,50 @@ bool E2eSession::StartBoard(std::string& error) {
   return false;
 }
 
+bool E2eSession::StartPeripheral(std::string& error) {
+  if (options_.peripheral.empty()) return true;
+  const fs::path log = root_ / "peripheral.txt";
+  peripheral_ = Spawn(options_.peripheral, ChildEnvironment({{"YQ_DEVICE_ROOT", root_.string()}}), log);
+  if (peripheral_ < 0) {
+    error = "the simulator " + options_.peripheral.front() + " could not be started";
+    return false;
+  }
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (Clock::now() < deadline) {
+    const std::string output = ReadFile(log);
+    const std::size_t end = output.find('\n');
+    if (end != std::string::npos) {
+      const std::string line = output.substr(0, end);
+      const std::size_t blank = line.find_last_of(' ');
+      peripheralDevice_ = blank == std::string::npos ? line : line.substr(blank + 1);
+      if (!peripheralDevice_.empty() && peripheralDevice_.front() == '/') return true;
+      error = "the simulator printed no device: " + output;
+      return false;
+    }
+    if (WaitExit(peripheral_, std::chrono::milliseconds(0)) != -2) {
+      peripheral_ = -1;
+      error = "the simulator ended: " + output;
+      return false;
+    }
+    std::this_thread::sleep_for(kPollStep);
+  }
+  error = "the simulator printed no device";
+  return false;
+}
+
+int E2eSession::WaitPeripheral(int waitMs) {
+  if (peripheral_ <= 0) return -1;
+  int code = WaitExit(peripheral_, std::chrono::milliseconds(waitMs));
+  if (code == -2) {
+    EndChild(peripheral_, std::chrono::seconds(10));
+    code = -1;
+  }
+  peripheral_ = -1;
+  return code;
+}
+
+std::string E2eSession::PeripheralOutput() const { return ReadFile(root_ / "peripheral.txt"); }
+
 bool E2eSession::StartProgram(std::string& error) {
   std::map<std::string, std::string> environment = options_.programEnvironment;
   environment.insert({
@@ -213,6 +257,10 @@ bool E2eSession::StartProgram(std::string& error) {
       {"YQ_REMOTE_CONTROL_CHECK_MS", std::to_string(options_.checkPeriodMs)},
       // Mesa's software rasteriser: one thread draws the frames just as well.
       {"LP_NUM_THREADS", "0"}});
+  if (!peripheralDevice_.empty()) {
+    std::string& map = environment["YQ_PORT_MAP"];
+    map = options_.peripheralPort + "=" + peripheralDevice_ + (map.empty() ? "" : ";" + map);
+  }
   program_ = Spawn({E2E_YQ_PROGRAM}, ChildEnvironment(environment), root_ / "program.txt");
   if (program_ < 0) {
     error = "YQ could not be started";
@@ -231,6 +279,10 @@ int E2eSession::Stop() {
   if (board_ > 0) {
     EndChild(board_, std::chrono::seconds(10));
     board_ = -1;
+  }
+  if (peripheral_ > 0) {
+    EndChild(peripheral_, std::chrono::seconds(10));
+    peripheral_ = -1;
   }
   return programStatus_;
 }
@@ -364,8 +416,11 @@ int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments
 }
 
 std::string E2eSession::ToolOutput(const fs::path& deviceRoot, const std::string& arguments) {
-  const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
+  return CommandOutput("YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " 2>/dev/null");
+}
+
+std::string E2eSession::CommandOutput(const std::string& shellCommand) {
+  FILE* pipe = ::popen(shellCommand.c_str(), "r");
   if (!pipe) return {};
   std::string output;
   char buffer[1024];

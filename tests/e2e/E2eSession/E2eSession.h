@@ -49,6 +49,11 @@ struct SessionOptions {
   std::string boardScenario;
   // More variables of the program's environment (a port map onto a simulator's terminal, say).
   std::map<std::string, std::string> programEnvironment;
+  // One more simulator (an instrument, a radio modem) started before YQ: its program and
+  // arguments. Its first output line ends with the path of the device it offers, which YQ gets
+  // through YQ_PORT_MAP as `peripheralPort` ("COM7"). Empty: none.
+  std::vector<std::string> peripheral;
+  std::string peripheralPort;
 };
 
 class E2eSession {
@@ -88,6 +93,13 @@ class E2eSession {
   std::optional<std::string> Ini(const std::string& settingId) const;
   // What the board heard and said.
   std::string Transcript() const;
+  // The extra simulator's device path; empty when none runs.
+  const std::string& PeripheralDevice() const { return peripheralDevice_; }
+  // Waits for the extra simulator to end by itself; its exit code, -1 when it had to be ended or
+  // none ran.
+  int WaitPeripheral(int waitMs);
+  // What the extra simulator printed (its standard output and error).
+  std::string PeripheralOutput() const;
   // YQ's trace file.
   std::string Trace() const;
   // Waits until the transcript holds the text; false when it did not within the wait.
@@ -111,11 +123,14 @@ class E2eSession {
   static int RunTool(const std::filesystem::path& deviceRoot, const std::string& arguments);
   // What the tool printed on its standard output; empty when it failed.
   static std::string ToolOutput(const std::filesystem::path& deviceRoot, const std::string& arguments);
+  // What a shell command printed on its standard output; empty when it did not exit with 0.
+  static std::string CommandOutput(const std::string& shellCommand);
   // The registered screens by untranslated title, from `yq-tool screens list`.
   const std::map<std::string, int>& ScreenIdsByTitle();
 
  private:
   bool StartBoard(std::string& error);
+  bool StartPeripheral(std::string& error);
   bool StartProgram(std::string& error);
 
   SessionOptions options_;
@@ -123,6 +138,8 @@ class E2eSession {
   ServiceListener listener_;
   std::unique_ptr<DeviceLink> link_;
   pid_t board_ = -1;
+  pid_t peripheral_ = -1;
+  std::string peripheralDevice_;
   pid_t program_ = -1;
   mutable int programStatus_ = -2;  // -2 while running
   std::map<std::string, int> screenIds_;

@@ -1,12 +1,22 @@
 // The system area end to end, walked from Home: with the hidden service mode on, System shows
 // "System Tools" and the walk reaches the managers and the main controller's switches, whose
-// tap the settings file keeps; with it off, System offers no such entry.
+// tap the settings file keeps; with it off, System offers no such entry. The total station is
+// the instrument simulator on a pty that YQ reaches as its Bluetooth virtual serial port: its
+// points, received on the total-station screen and saved, are counted in the map database.
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "E2eSession/E2eSession.h"
 
@@ -18,6 +28,32 @@ constexpr int kSystemTools = 239;
 constexpr int kManagers = 240;
 constexpr int kTaskManagerOption = 406;
 constexpr int kMainControllerOption = 186;
+constexpr int kConnectionSetup = 67;
+constexpr int kTotalStation = 411;
+
+namespace fs = std::filesystem;
+
+// What the sqlite3 tool prints for the query; empty when it failed.
+std::string Sql(const fs::path& database, const std::string& query) {
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + query + "\" 2>/dev/null");
+}
+
+// A folder of the test's own for the simulator's script, its go-ahead and transcript.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "yq-e2e-ts-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 class SystemToolsScenario : public ::testing::Test {
  protected:
@@ -26,9 +62,8 @@ class SystemToolsScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  void StartSession(bool extendedMode) {
-    E2e::SessionOptions options;
-    if (extendedMode) options.settings = {"Stng/Temporary/System/ExtendedMode=on"};
+  void StartSession(bool extendedMode, E2e::SessionOptions options = {}) {
+    if (extendedMode) options.settings.push_back("Stng/Temporary/System/ExtendedMode=on");
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -63,19 +98,18 @@ TEST_F(SystemToolsScenario, WithoutTheServiceModeSystemHasNoToolsEntry) {
   Tap("Receiver Details", 231);
 }
 
-TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutAModem) {
+TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
   StartSession(true);
   Tap("System", kSystem);
   Tap("System Tools", kSystemTools);
   Tap("Managers", kManagers);
   Tap("Log Manager", 183);
   session_->Shot("183-e2e");
-  // No UHF modem on this board: checking the box (it starts checked, as every category of the
-  // default logger) cannot start the log, which says so in the trace, leaves the box unchecked
-  // and no file behind.
+  // No card in the slot: checking the box (it starts checked, as every category of the default
+  // logger) cannot make the log's file in the card's root, which the trace says; no file is left.
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
-  EXPECT_TRUE(session_->WaitForTrace("UHF log:", 10000));
+  EXPECT_TRUE(session_->WaitForTrace("UHF log: cannot create", 10000));
   session_->Shot("183-e2e-uhf-refused");
   bool anyLog = false;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DeviceRoot()))
@@ -97,6 +131,98 @@ TEST_F(SystemToolsScenario, TheConnectionScreensAreReachedFromSystem) {
     Tap(screen.entry, screen.id);
     session_->Shot(std::to_string(screen.id) + "-e2e");
   }
+}
+
+TEST_F(SystemToolsScenario, AHundredPointsFromTheTotalStationAreSavedIntoTheReceiveLayer) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path go = scratch.Path() / "go";
+  const fs::path script = scratch.Path() / "script.txt";
+  // The points go out only once the screen receives; the pty then stays until the session ends.
+  std::ofstream(script) << "wait-file " << go.string() << " 120000\npoints 100 7\nend\n";
+  E2e::SessionOptions options;
+  options.peripheral = {E2E_TOTAL_STATION_SIM, "--script", script.string(), "--transcript",
+                        (scratch.Path() / "transcript.txt").string(), "--hold", "600000"};
+  options.peripheralPort = "COM7";
+  for (auto* section : {&options.settings, &options.commonSettings})
+    section->push_back("Stng/Connection/GnssBoard/Remote/Virtual_Serial/PortIndex=7");
+  // A current map whose first layer takes the points.
+  options.prepareRoot = [](const fs::path& root) {
+    return E2e::E2eSession::RunTool(root, "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() +
+                                              "' add-point Site P0 47.5 15.2 100") == 0;
+  };
+  StartSession(true, std::move(options));
+  const fs::path map = session_->DataFolder() / "Maps" / "Site" / "data.db3";
+  ASSERT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects;"), "1\n");
+  // The map key loads the current map, as a user's first look at it does.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+
+  const auto openTotalStation = [this] {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    Tap("System", kSystem);
+    Tap("Connection Setup", kConnectionSetup);
+    Tap("Total Station Connection", kTotalStation);
+  };
+  openTotalStation();
+  // Choosing Bluetooth opens the link's own screen; back on 411 the link is ready.
+  ASSERT_TRUE(session_->Tap("Bluetooth").Ok());
+  openTotalStation();
+  Tap("Receive data", kTotalStation);
+  session_->Shot("411-e2e-receiving");
+  ASSERT_FALSE(session_->Value("Stop data receiving", "IsVisible").empty()) << "the screen receives";
+  std::ofstream(go).put('1');
+
+  // The end marker ends the run: the button reads "Receive data" again.
+  ASSERT_TRUE(session_->WaitForValue("Receive data", "IsVisible", [](const std::string& v) { return !v.empty(); }, 60))
+      << session_->PeripheralOutput();
+  session_->Shot("411-e2e-with-points");
+  Tap("Save", kTotalStation);
+  EXPECT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects WHERE Name LIKE 'S7-%';"), "100\n");
+}
+
+// The UHF-to-GNSS data logger gets the radio modem simulator's air bytes as they are: the
+// simulator is the internal modem's line ("COM3"); once the log runs the test lets it send.
+TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path go = scratch.Path() / "go";
+  const fs::path air = scratch.Path() / "air.bin";
+  std::string sent;
+  for (int round = 0; round < 16; ++round)
+    for (int byte = 0; byte < 256; ++byte) sent += static_cast<char>(byte);
+  std::ofstream(air, std::ios::binary) << sent;
+  E2e::SessionOptions options;
+  options.peripheral = {E2E_UHF_MODEM_SIM, "--dialect", "plain", "--air", air.string(), "--air-after", go.string()};
+  options.peripheralPort = "COM3";
+  // A card in the slot: the log goes to its root.
+  options.prepareRoot = [](const fs::path& root) { return fs::create_directories(root / "Storage Card"); };
+  StartSession(true, std::move(options));
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Managers", kManagers);
+  Tap("Log Manager", 183);
+  // Checked as every category of the default logger: off, then on again starts the log.
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  const std::regex name("^UhfOut_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\.log$");
+  fs::path log;
+  for (const auto& entry : fs::recursive_directory_iterator(session_->DeviceRoot()))
+    if (entry.path().filename().string().rfind("UhfOut_", 0) == 0) log = entry.path();
+  ASSERT_FALSE(log.empty()) << session_->Trace().substr(0, 4000);
+  EXPECT_TRUE(std::regex_match(log.filename().string(), name)) << log;
+  std::ofstream(go).put('1');
+
+  // The program writes each chunk as it comes; the test waits for the whole.
+  std::string logged;
+  for (int poll = 0; poll < 300 && logged.size() < sent.size(); ++poll) {
+    std::ifstream in(log, std::ios::binary);
+    logged.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (logged.size() < sent.size()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  session_->Shot("183-e2e-uhf-logged");
+  EXPECT_EQ(logged.size(), sent.size());
+  EXPECT_TRUE(logged == sent) << "the log differs from the modem's bytes";
 }
 
 }  // namespace

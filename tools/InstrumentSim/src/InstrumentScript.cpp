@@ -126,6 +126,9 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     } else if (word == "points") {
       step.kind = ScriptStep::Points;
       ok = ReadNumber(in, step.first) && ReadNumber(in, step.second) && step.first >= 0;
+    } else if (word == "wait-file") {
+      step.kind = ScriptStep::WaitFile;
+      ok = static_cast<bool>(in >> step.bytes) && ReadNumber(in, step.first) && step.first >= 0;
     } else if (word == "end") {
       step.kind = ScriptStep::End;
     } else if (word == "reading") {

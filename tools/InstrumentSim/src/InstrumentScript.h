@@ -12,6 +12,8 @@
 //   reading VALUE      one 16-character laser-meter reading of VALUE mm
 //   every MS           pause after each reading
 //   wait-input MS      waits until the program has sent something (at most MS)
+//   wait-file PATH MS  waits until the file exists (at most MS): a test's go-ahead once the
+//                      program is ready for the bytes
 
 #include <cstdint>
 #include <string>
@@ -20,9 +22,9 @@
 namespace InstrumentSim {
 
 struct ScriptStep {
-  enum Kind { Send, Chunk, ChunkRandom, Gap, Pause, Points, End, Flood, Reading, Every, WaitInput };
+  enum Kind { Send, Chunk, ChunkRandom, Gap, Pause, Points, End, Flood, Reading, Every, WaitInput, WaitFile };
   Kind kind = Send;
-  std::string bytes;       // Send
+  std::string bytes;       // Send; PATH of WaitFile
   std::int64_t first = 0;  // N, MS, BYTES, VALUE, A
   std::int64_t second = 0; // SEED, B
   std::int64_t third = 0;  // S

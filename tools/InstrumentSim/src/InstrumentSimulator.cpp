@@ -4,6 +4,8 @@
 #include <chrono>
 #include <random>
 
+#include <unistd.h>
+
 namespace InstrumentSim {
 
 InstrumentSimulator::InstrumentSimulator() : pty_(std::make_unique<Communication::PseudoTerminal>()) {
@@ -140,6 +142,12 @@ void InstrumentSimulator::PlaySteps(Script script) {
       case ScriptStep::WaitInput: {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(step.first);
         while (Transcript().empty() && std::chrono::steady_clock::now() < deadline)
+          if (!Sleep(5)) return;
+        break;
+      }
+      case ScriptStep::WaitFile: {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(step.first);
+        while (::access(step.bytes.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline)
           if (!Sleep(5)) return;
         break;
       }

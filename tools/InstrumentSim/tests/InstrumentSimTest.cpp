@@ -38,7 +38,7 @@ TEST(InstrumentScriptTest, StepsEscapesAndErrors) {
   EXPECT_EQ(script.steps[8].first, -40597);
 
   for (const char* bad : {"jump 3\n", "pause\n", "pause -1\n", "chunk random 5 1 0\n", "send \\q\n", "send \\x4\n",
-                          "points many 1\n"}) {
+                          "points many 1\n", "wait-file\n", "wait-file /tmp/go\n"}) {
     EXPECT_FALSE(ParseScript(bad, script, error)) << bad;
     EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
   }
@@ -95,6 +95,30 @@ TEST(InstrumentSimulatorTest, PlaysInChunksAndKeepsTheTranscript) {
   simulator.ClosePty();
   EXPECT_LT(::write(fd, "x", 1), 1);
   ::close(fd);
+}
+
+TEST(InstrumentSimulatorTest, WaitFileHoldsTheBytesUntilTheGoAhead) {
+  char folder[] = "/tmp/instrument-sim-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string go = std::string(folder) + "/go";
+  InstrumentSim::InstrumentSimulator simulator;
+  ASSERT_TRUE(simulator.IsOpen());
+  const int fd = ::open(simulator.GetDevicePath().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  Script script;
+  std::string error;
+  ASSERT_TRUE(ParseScript("wait-file " + go + " 10000\nsend OK\n", script, error)) << error;
+  ASSERT_EQ(script.steps[0].kind, ScriptStep::WaitFile);
+  simulator.Play(script);
+  pollfd quiet{fd, POLLIN, 0};
+  EXPECT_EQ(::poll(&quiet, 1, 100), 0) << "nothing before the file is there";
+  EXPECT_FALSE(simulator.WaitUntilPlayed(0));
+  std::ofstream(go).put('1');
+  EXPECT_EQ(ReadFrom(fd, 2), "OK");
+  EXPECT_TRUE(simulator.WaitUntilPlayed(2000));
+  ::close(fd);
+  std::remove(go.c_str());
+  ::rmdir(folder);
 }
 
 TEST(InstrumentSimulatorTest, TheProgramPrintsItsPtyAndWritesTheTranscript) {

@@ -1,6 +1,12 @@
 // uhf-modem-sim: a simulated UHF radio modem on a pseudo-terminal, from the command line.
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <thread>
 
 #include "ModemScenario.h"
 #include "SimDeviceText.h"
@@ -10,14 +16,22 @@ namespace {
 
 const char* const kUsage =
     "usage: uhf-modem-sim [--scenario FILE] [--dialect plain|fq915|lband] [--lrzsz]\n"
-    "                     [--transcript FILE|-] [--image FILE]\n"
-    "Prints \"uhf: /dev/pts/N\" and runs until interrupted; --image writes the last uploaded image.\n";
+    "                     [--transcript FILE|-] [--image FILE] [--air FILE --air-after PATH]\n"
+    "Prints \"uhf: /dev/pts/N\" and runs until interrupted; --image writes the last uploaded image;\n"
+    "--air sends the file's bytes from the air side once PATH exists.\n";
+
+// Waits until the go-ahead file exists (or the simulator ends), then hands the bytes to the air.
+void SendFromAirWhenReady(UhfSim::UhfModemSimulator& modem, const std::string& bytes, const std::string& goAhead,
+                          const std::atomic<bool>& ending) {
+  while (!ending && ::access(goAhead.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!ending) modem.SendFromAir(bytes);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   UhfSim::ModemScenario scenario;
-  std::string transcriptPath, imagePath, error;
+  std::string transcriptPath, imagePath, airPath, airAfter, error;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -40,10 +54,27 @@ int main(int argc, char** argv) {
       transcriptPath = argv[++i];
     } else if (option == "--image" && hasValue) {
       imagePath = argv[++i];
+    } else if (option == "--air" && hasValue) {
+      airPath = argv[++i];
+    } else if (option == "--air-after" && hasValue) {
+      airAfter = argv[++i];
     } else {
       std::cerr << "unknown or incomplete option " << option << "\n" << kUsage;
       return 2;
     }
+  }
+  std::string air;
+  if (airPath.empty() != airAfter.empty()) {
+    std::cerr << "--air and --air-after go together\n" << kUsage;
+    return 2;
+  }
+  if (!airPath.empty()) {
+    std::ifstream in(airPath, std::ios::binary);
+    if (!in) {
+      std::cerr << "--air: cannot read " << airPath << "\n";
+      return 2;
+    }
+    air.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   UhfSim::UhfModemSimulator modem(scenario);
   GnssSim::TranscriptMirror mirror(transcriptPath, {&modem.GetTranscript()});
@@ -53,7 +84,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "uhf: " << path << std::endl;
+  std::atomic<bool> ending{false};
+  std::thread airSender;
+  if (!airAfter.empty()) airSender = std::thread(SendFromAirWhenReady, std::ref(modem), air, airAfter, std::cref(ending));
   GnssSim::RunUntilInterrupted();
+  ending = true;
+  if (airSender.joinable()) airSender.join();
   modem.Stop();
   if (!imagePath.empty()) {
     std::ofstream image(imagePath, std::ios::binary);

@@ -35,7 +35,8 @@ TEST(ModemScenario, ValuesTakeEscapes) {
 }
 
 TEST(ModemSimProgram, RefusesBadOptionsWithExitTwo) {
-  for (const char* options : {"--dialect gsm", "--scenario /no/such/file", "--frobnicate"}) {
+  for (const char* options : {"--dialect gsm", "--scenario /no/such/file", "--frobnicate", "--air /no/such/file --air-after /tmp/x",
+                              "--air-after /tmp/x"}) {
     const std::string command = std::string("'" UHF_MODEM_SIM_PROGRAM "' ") + options + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << options;
