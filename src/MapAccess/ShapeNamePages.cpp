@@ -35,6 +35,15 @@ class ShapeListQueryCommand : public _MapAnticorruptionLayer_::MapCommandBase {
     if (!store || !store->CurrentMap().IsOpen() || !MapAccess::CanReadShapeNamesByPage(criteria_)) return false;
     if (rows_ && (first_ < 0 || count_ < 0)) return false;
     if (rows_ && count_ == 0) return true;
+    MapsDb::MapDb& map = store->CurrentMap();
+    if (!criteria_.CurrentMapOnly) {
+      // Every map's list is merged in memory when several maps hold such objects; with the
+      // current map the only one, its list is the whole list.
+      std::vector<std::wstring> holders;
+      if (store->General().ReadMapNamesOfObjectType(holders, criteria_.ObjectType) != MapsDb::Result::Ok) return false;
+      if (holders.empty()) return true;
+      if (holders.size() != 1 || holders.front() != map.Name()) return false;
+    }
     MapsDb::ShapeListFilter filter = _MapAnticorruptionLayer_::SqlStore::BuildShapeListFilter(criteria_, true);
     // The whole read lists nothing when no layer is chosen.
     if (filter.layerFilterOn && filter.layerMask == 0) return true;
@@ -49,7 +58,6 @@ class ShapeListQueryCommand : public _MapAnticorruptionLayer_::MapCommandBase {
     const int limitIndex = std::max(filter.LastParamIndex(), 1) + 1;
     if (rows_) sql += " LIMIT ?" + std::to_string(limitIndex) + " OFFSET ?" + std::to_string(limitIndex + 1);
 
-    MapsDb::MapDb& map = store->CurrentMap();
     MapsDb::Statement s;
     if (s.Prepare(map.Statements(), sql, map.LastSqliteSlot()) != MapsDb::Result::Ok ||
         filter.Bind(s) != MapsDb::Result::Ok)
@@ -80,7 +88,7 @@ class ShapeListQueryCommand : public _MapAnticorruptionLayer_::MapCommandBase {
 namespace MapAccess {
 
 bool CanReadShapeNamesByPage(const ShapesFilterCriteria& criteria) {
-  return criteria.CurrentMapOnly && criteria.ObjectType != 0 && MapsDb::IsIndexedShapeType(criteria.ObjectType) &&
+  return criteria.ObjectType != 0 && MapsDb::IsIndexedShapeType(criteria.ObjectType) &&
          MapsDb::IsShapeTable(MapsDb::TableOfType(criteria.ObjectType));
 }
 

@@ -18,12 +18,13 @@ struct ShapeNameRow {
   std::wstring name;
 };
 
-// Whether the criteria can be read by page: shapes of the current map only. A search across
-// maps merges the maps' lists in memory and is read whole.
+// Whether the criteria's object type can be read by page (the shape types). The read itself also
+// refuses a search across maps while maps other than the current one hold such objects: their
+// lists are merged in memory and read whole.
 bool CanReadShapeNamesByPage(const _MapAnticorruptionLayer_::ShapesFilterCriteria& criteria);
 
 // The ids of every object the criteria let through, in list order. False when the current map
-// could not be asked or the criteria cannot be paged.
+// could not be asked or the list cannot be paged.
 bool ReadShapeIdsInListOrder(const _MapAnticorruptionLayer_::ShapesFilterCriteria& criteria,
                              std::vector<boost::uuids::uuid>& ids);
 

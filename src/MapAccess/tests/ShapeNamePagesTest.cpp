@@ -119,10 +119,29 @@ TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_EQ(ids, std::vector<uuid>{fence});
 
-  // A search across maps is read whole.
+}
+
+TEST_F(ShapeNamePagesTest, AcrossMapsOnlyWhileTheCurrentMapAloneHoldsSuchObjects) {
   criteria.CurrentMapOnly = false;
-  EXPECT_FALSE(MapAccess::CanReadShapeNamesByPage(criteria));
+  std::vector<uuid> ids;
+  ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
+  EXPECT_EQ(ids.size(), static_cast<std::size_t>(kPoints));
+  const std::vector<std::wstring> whole = WholeReadNames();
+  ASSERT_EQ(whole.size(), ids.size());
+  EXPECT_EQ(PageNames(100, 30), std::vector<std::wstring>(whole.begin() + 100, whole.begin() + 130));
+
+  // Another map with a point of its own: the maps' lists are merged elsewhere.
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  layer0 = layers->front().ID.Value;
+  AddShape(_DB_Specs_::e_Point, L"Elsewhere");
+  EXPECT_TRUE(MapAccess::CanReadShapeNamesByPage(criteria));
   EXPECT_FALSE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
+  EXPECT_EQ(WholeReadNames().size(), static_cast<std::size_t>(kPoints + 1));
+  criteria.CurrentMapOnly = true;
+  ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
+  EXPECT_EQ(ids.size(), 1u);
 }
 
 }  // namespace
