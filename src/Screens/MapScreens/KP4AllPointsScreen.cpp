@@ -165,7 +165,7 @@ bool KP4AllPointsScreen::ReadRows() {
   pointsListed_ = criteria.ObjectType == kPointObjectType;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
-  // The current map's list is read as it scrolls: the ids once, the names of the rows shown.
+  // A list that can be paged is read as it scrolls: the ids once, the names of the rows shown.
   std::vector<boost::uuids::uuid> ids;
   if (MapAccess::CanReadShapeNamesByPage(criteria) && MapAccess::ReadShapeIdsInListOrder(criteria, ids)) {
     for (const auto& id : ids) listedIds_.push_back(_MapAnticorruptionLayer_::ToGuid(id));
