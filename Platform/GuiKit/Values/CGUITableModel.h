@@ -1,7 +1,8 @@
 #pragma once
 // Rows and named columns of owned items. Setting an item clamps the row and column to the last
 // existing ones (a negative index to the first), so writing past the end lands in the last row
-// or column; reading out of range gives null.
+// or column; reading out of range gives null. The row count and the read are virtual so that a
+// model may produce its rows only when a control asks for them (CGUIRowProviderTableModel).
 
 #include <memory>
 #include <vector>
@@ -27,12 +28,12 @@ class CGUITableModel {
   // Removes `count` rows from `first` on (cut at the end); out of range does nothing.
   void RemoveRows(int first, int count = 1);
   void RemoveAllRows() { rows_.clear(); }
-  int GetNumberOfRows() const { return static_cast<int>(rows_.size()); }
+  virtual int GetNumberOfRows() const { return static_cast<int>(rows_.size()); }
 
   // Takes ownership of the item and deletes the one it replaces. With no row or no column the
   // item is deleted and false is answered.
   bool SetItem(int row, int column, CGUIModelItem* item);
-  CGUIModelItem* GetItem(int row, int column) const;
+  virtual CGUIModelItem* GetItem(int row, int column) const;
 
  private:
   std::vector<eC_String> columns_;

@@ -9,10 +9,12 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Values/CGUIRowProviderTableModel.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "Platform/AppRegistry/MemStorage.h"
@@ -27,11 +29,11 @@
 #include "ScreenModels/Points/EditPointModel.h"
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
+#include "Screens/MapScreens/ShapeNameRowProvider.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
 
-using GuidValue = CKP4ModelItemDataValue<GUID>;
 using MapScreenStuff::GuardedCommand;
 
 Localization::TranslatedText PointsText(const wchar_t* text) {
@@ -140,14 +142,7 @@ bool KP4AllPointsScreen::DoDraw() {
 
 void KP4AllPointsScreen::OnListRead() {
   if (ReadRows()) {
-    if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) {
-      memory->pointIds.clear();
-      for (int row = 0; row < rows_->GetNumberOfRows(); ++row) {
-        const auto* item = dynamic_cast<const CKP4ModelItem*>(rows_->GetItem(row, 0));
-        const auto* value = item ? dynamic_cast<const GuidValue*>(item->GetData().get()) : nullptr;
-        memory->pointIds.push_back(value ? value->GetValue() : GUID{});
-      }
-    }
+    if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) memory->pointIds = listedIds_;
   }
   list_->SetModel(rows_.get());
   list_->ShowRow(0);
@@ -158,6 +153,7 @@ void KP4AllPointsScreen::OnListRead() {
 }
 
 bool KP4AllPointsScreen::ReadRows() {
+  listedIds_.clear();
   rows_ = std::make_unique<CGUITableModel>();
   rows_->AddColumn(PointsText(L"Names").Text);
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
@@ -169,6 +165,15 @@ bool KP4AllPointsScreen::ReadRows() {
   pointsListed_ = criteria.ObjectType == kPointObjectType;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
+  // A list that can be paged is read as it scrolls: the ids once, the names of the rows shown.
+  std::vector<boost::uuids::uuid> ids;
+  if (MapAccess::CanReadShapeNamesByPage(criteria) && MapAccess::ReadShapeIdsInListOrder(criteria, ids)) {
+    for (const auto& id : ids) listedIds_.push_back(_MapAnticorruptionLayer_::ToGuid(id));
+    rows_ = std::make_unique<CGUIRowProviderTableModel>(
+        std::make_shared<MapScreenStuff::ShapeNameRowProvider>(criteria, std::move(ids)), kRowsPerRead);
+    rows_->AddColumn(PointsText(L"Names").Text);
+    return true;
+  }
   // Names and ids are all a row shows: coordinates, members and attributes are not read.
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
   if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||
@@ -178,9 +183,9 @@ bool KP4AllPointsScreen::ReadRows() {
   }
   for (const auto& shape : *shapes) {
     const int row = rows_->AddRow();
-    auto* item = new CKP4ModelItemText(eC_String(shape.Name.Value));
-    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(_MapAnticorruptionLayer_::ToGuid(shape.ID.Value))));
-    rows_->SetItem(row, 0, item);
+    IGUIRowProvider::Row made = MapScreenStuff::MakeShapeNameRow(shape.ID.Value, shape.Name.Value);
+    rows_->SetItem(row, 0, made.front().release());
+    listedIds_.push_back(_MapAnticorruptionLayer_::ToGuid(shape.ID.Value));
   }
   return true;
 }

@@ -6,6 +6,7 @@
 // and "Delete" stay greyed until a row is selected, so no action ever runs on the nil id.
 
 #include <memory>
+#include <vector>
 
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
@@ -26,6 +27,8 @@ class KP4AllPointsScreen : public CKP4BaseScreen {
   static constexpr int kPointObjectType = 1;
   static constexpr int kSelectedRowWidth = 200;
   static constexpr int kActionButtonWidth = 140;
+  // Rows asked of the map at a time while the list scrolls (a few panel pages).
+  static constexpr int kRowsPerRead = 50;
 
   explicit KP4AllPointsScreen(const ScreenCreateArgs& args);
   ~KP4AllPointsScreen() override;
@@ -58,6 +61,8 @@ class KP4AllPointsScreen : public CKP4BaseScreen {
 
   std::shared_ptr<SCREEN_MODEL::KP4AllPointsScreenModel> model_;
   std::unique_ptr<CGUITableModel> rows_;
+  // The listed objects' ids in row order, for the memory storage.
+  std::vector<GUID> listedIds_;
   CKP4PanelControl* list_ = nullptr;
   CKP4ButtonControl* choose_ = nullptr;
   CKP4ButtonControl* edit_ = nullptr;

@@ -1,7 +1,8 @@
-// The points list's read of a 10 000-point map: the names and ids of the points in list order
-// (no coordinates, members or attributes) and the rows built from them, which is what stands
-// between "Reading database..." and the first rows; beside it the same read with everything, as
-// the list would cost if it asked for all the record.
+// The points list's read of a 10 000-point map. As the list reads it: the ids in list order once
+// and the first page of names, which is what stands between "Reading database..." and the first
+// rows, then a page further down as a scroll reads it. Beside it the whole read the list makes when
+// several maps' lists are merged: every name and id (no coordinates, members or attributes), and
+// the same with everything.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,14 +10,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Values/CGUITableModel.h"
+#include "GuiKit/Values/CGUIRowProviderTableModel.h"
 #include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/SqlStore/SqlStoreGroups.h"
 #include "MapDatabase/Maps/MapsStore.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -31,9 +38,15 @@ struct PointMap {
     folder = fs::temp_directory_path() / ("pointslist_bench_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    store = std::make_shared<MapsDb::MapsStore>();
-    store->OpenAtDataFolder(Util::Utf8ToWide(folder.string()));
-    store->CreateCurrentMap(L"Bench");
+    ::setenv("YQ_DEVICE_ROOT", (folder / "device").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (folder / "data").c_str(), 1);
+    ::setenv("YQ_REGISTRY_FILE", (folder / "registry.txt").c_str(), 1);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    // The program's start-up of the map access, so that the paged read runs as the list runs it.
+    MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+    MapAccess::ExecuteMapCommand(MapAccess::GetMapCommandFactory()->GetMapCommands()->AddMap(L"Bench", L"B"));
+    store = MapsDb::MapsStoreHolder::Get();
     MapsDb::MapDb& map = store->CurrentMap();
     MapsDb::MapsDbLayerRecord layer;
     map.GetLayerByNumber(layer, 0);
@@ -50,11 +63,11 @@ struct PointMap {
       map.AddShape(shape, false);
     }
     map.CommitTransaction();
-    MapsDb::MapsStoreHolder::Set(store);
   }
   ~PointMap() {
-    MapsDb::MapsStoreHolder::Set(nullptr);
     store.reset();
+    MapAccess::CloseMapDataAccess();
+    MapsDb::MapsStoreHolder::Set(nullptr);
     fs::remove_all(folder);
   }
   fs::path folder;
@@ -66,13 +79,18 @@ PointMap& Map() {
   return map;
 }
 
+ShapesFilterCriteria ListCriteria() {
+  ShapesFilterCriteria criteria;
+  criteria.ObjectType = 1;
+  criteria.CurrentMapOnly = false;
+  criteria.Ordering = 1;
+  return criteria;
+}
+
 void ReadList(benchmark::State& state, bool everything) {
   Map();
   SqlStore::ShapeCommands group;
-  ShapesFilterCriteria criteria;
-  criteria.ObjectType = 1;
-  criteria.CurrentMapOnly = true;
-  criteria.Ordering = 1;
+  const ShapesFilterCriteria criteria = ListCriteria();
   for (auto _ : state) {
     boost::shared_ptr<std::vector<ShapeObject>> shapes;
     if (!group.ReadShapes(&shapes, criteria, everything, everything, everything)->Execute() || !shapes ||
@@ -92,8 +110,75 @@ void ReadList(benchmark::State& state, bool everything) {
   }
 }
 
+// The names of a page, as the list's provider reads them.
+class PageProvider : public IGUIRowProvider {
+ public:
+  PageProvider(const ShapesFilterCriteria& criteria, int rows) : criteria_(criteria), rows_(rows) {}
+  int GetRowCount() const override { return rows_; }
+  bool ReadRows(int first, int count, std::vector<Row>& rows) override {
+    std::vector<MapAccess::ShapeNameRow> page;
+    if (!MapAccess::ReadShapeNamePage(criteria_, first, count, page)) return false;
+    for (const MapAccess::ShapeNameRow& entry : page) {
+      Row row;
+      row.push_back(std::make_unique<CKP4ModelItemText>(eC_String(entry.name)));
+      rows.push_back(std::move(row));
+    }
+    return true;
+  }
+
+ private:
+  ShapesFilterCriteria criteria_;
+  int rows_;
+};
+
+
+constexpr int kRowsPerRead = 50;
+constexpr int kRowsShown = 10;
+
+bool ReadShown(const CGUITableModel& rows, int first) {
+  for (int row = first; row < first + kRowsShown; ++row)
+    if (rows.GetItem(row, 0) == nullptr) return false;
+  return true;
+}
+
+void BM_PointsListFirstRowsPaged(benchmark::State& state) {
+  Map();
+  const ShapesFilterCriteria criteria = ListCriteria();
+  for (auto _ : state) {
+    std::vector<boost::uuids::uuid> ids;
+    if (!MapAccess::ReadShapeIdsInListOrder(criteria, ids) || ids.size() != static_cast<std::size_t>(kPoints)) {
+      state.SkipWithError("ids not read");
+      break;
+    }
+    CGUIRowProviderTableModel rows(std::make_shared<PageProvider>(criteria, static_cast<int>(ids.size())), kRowsPerRead);
+    rows.AddColumn(eC_String(L"Names"));
+    if (!ReadShown(rows, 0)) {
+      state.SkipWithError("first page not read");
+      break;
+    }
+  }
+}
+
+void BM_PointsListPageScroll(benchmark::State& state) {
+  Map();
+  CGUIRowProviderTableModel rows(std::make_shared<PageProvider>(ListCriteria(), kPoints), kRowsPerRead);
+  rows.AddColumn(eC_String(L"Names"));
+  int first = 0;
+  for (auto _ : state) {
+    // A page never read before: each scroll asks the map.
+    first = (first + kRowsPerRead) % (kPoints - kRowsPerRead);
+    rows.Refresh();
+    if (!ReadShown(rows, first)) {
+      state.SkipWithError("page not read");
+      break;
+    }
+  }
+}
+
 void BM_PointsListNamesOnly(benchmark::State& state) { ReadList(state, false); }
 void BM_PointsListWholeRecords(benchmark::State& state) { ReadList(state, true); }
+BENCHMARK(BM_PointsListFirstRowsPaged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointsListPageScroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointsListNamesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointsListWholeRecords)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,18 @@
 // The points list over a real map: the request's texts, the rows and the ids kept for the point
 // editor, the selection that arms choose/"Edit"/"Delete", choosing, editing and deleting, the
-// empty list and the greyed "Edit" for polylines.
+// empty list and the greyed "Edit" for polylines; a map of 10 000 points read a page at a time as
+// the list scrolls, in the order sqlite3 gives, with the layer filter and the read across maps.
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
+#include "GuiKit/Values/CGUIRowProviderTableModel.h"
+#include "MapAccess/SqlStore/SqlStoreCommand.h"
+#include "MapDatabase/Stores/ResultCodes.h"
 #include "Controls/Tables/ModelItems.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
@@ -12,6 +20,8 @@
 #include "ScreenModels/Points/EditPointModel.h"
 #include "Screens/MapScreens/KP4AllPointsScreen.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
+#include "TestSupport.h"
+#include "Utils/Text/TextConversion.h"
 
 bool AllPointsScreenRegistered();
 
@@ -118,6 +128,104 @@ TEST_F(AllPointsTest, AnEmptyListKeepsTheActionsGreyAndPolylinesCannotBeEdited) 
   screen->GetList()->SelectRow(0);
   EXPECT_FALSE(Greyed(screen->GetChooseButton()));
   EXPECT_TRUE(Greyed(screen->GetEditButton()));
+}
+
+constexpr int kManyPoints = 10000;
+
+class ManyPointsListTest : public AllPointsTest {
+ protected:
+  void SetUp() override {
+    AllPointsTest::SetUp();
+    // Names out of their stored order, every fifth point on layer 1; one transaction for speed.
+    MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+    ASSERT_EQ(MapsDb::Result::Ok, map.BeginTransaction());
+    for (int i = 0; i < kManyPoints; ++i) {
+      MapsDb::MapsDbShapeRecord shape;
+      shape.SetType(_DB_Specs_::e_Point);
+      shape.SetName(L"Q" + std::to_wstring(10000 + i * 7919 % kManyPoints));
+      shape.layer = _MapAnticorruptionLayer_::SqlStore::StoreKey(layers_.at(i % 5 == 0 ? 1 : 0).ID.Value);
+      ASSERT_EQ(MapsDb::Result::Ok, map.AddShape(shape, false));
+    }
+    ASSERT_EQ(MapsDb::Result::Ok, map.CommitTransaction());
+  }
+  // The names in the list's order as sqlite3 gives them, under `where`.
+  std::vector<std::wstring> Expected(const std::string& where) {
+    _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
+    Model<SCREEN_MODEL::ShapesFilterModel>()->FillCriteria(criteria);
+    const std::string order = criteria.Ordering == 1 ? "o.Name, o.rowid" : "o.CTime, o.rowid";
+    MapsDbTest::FileLook look(root_ / "data" / "Maps" / "Site" / "data.db3");
+    std::vector<std::wstring> names;
+    for (const std::string& name : look.Column("SELECT o.Name FROM GeometryObjects AS o LEFT JOIN Layers AS l ON "
+                                               "o.Layer=l.ID WHERE o.OType=1 " + where + " ORDER BY " + order))
+      names.push_back(Util::Utf8ToWide(name));
+    return names;
+  }
+  // What the panel's row controls show: list position to text.
+  static std::map<int, std::wstring> Shown(const KP4AllPointsScreen& screen) {
+    std::map<int, std::wstring> shown;
+    for (CKP4TableControl* half : {screen.GetList()->GetLeftTable(), screen.GetList()->GetRightTable()}) {
+      for (int i = 0; i < half->GetRowCount(); ++i) {
+        const CKP4TableRow* row = half->GetRow(i);
+        if (row->GetShownRow() >= 0 && row->GetShownRow() < screen.GetRows().GetNumberOfRows())
+          shown[row->GetShownRow()] = row->GetValueText().ToWide();
+      }
+    }
+    return shown;
+  }
+  static void ExpectShownFrom(const KP4AllPointsScreen& screen, int first, const std::vector<std::wstring>& names) {
+    const std::map<int, std::wstring> shown = Shown(screen);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.begin()->first, first);
+    for (const auto& [row, text] : shown) EXPECT_EQ(text, names.at(row)) << "row " << row;
+  }
+};
+
+TEST_F(ManyPointsListTest, TheListReadsThePagesItShowsInTheStoredOrder) {
+  const std::vector<std::wstring> names = Expected("");
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kManyPoints));
+  KP4AllPointsScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  const auto* rows = dynamic_cast<const CGUIRowProviderTableModel*>(&screen->GetRows());
+  ASSERT_NE(rows, nullptr) << "the current map's list is read by page";
+  EXPECT_EQ(rows->GetNumberOfRows(), kManyPoints);
+  EXPECT_EQ(memory_.pointIds.size(), static_cast<std::size_t>(kManyPoints)) << "every id, once";
+  ExpectShownFrom(*screen, 0, names);
+  EXPECT_EQ(rows->GetPageReads(), 1) << "the first rows cost one page";
+  EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, memory_.pointIds.front());
+
+  // To the end: the last page is read, the last row selected carries the last listed id.
+  screen->GetList()->SelectRow(kManyPoints - 1);
+  ExpectShownFrom(*screen, kManyPoints - screen->GetList()->GetRowsPerPage(), names);
+  EXPECT_EQ(rows->GetPageReads(), 2);
+  EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, memory_.pointIds.back());
+  Press(screen->GetChooseButton());
+  ASSERT_EQ(chosen_.size(), 1u);
+  EXPECT_EQ(chosen_[0], memory_.pointIds.back());
+}
+
+TEST_F(ManyPointsListTest, TheFilterDecidesTheRowsAndAcrossMapsTheListIsReadWhole) {
+  auto* filter = Model<SCREEN_MODEL::ShapesFilterModel>();
+  filter->_mapType->SetValue(L"SelectedPoints");
+  for (std::size_t layer = 0; layer < filter->_layerStates.size(); ++layer) filter->_layerStates[layer].SetValue(layer == 1);
+  const std::vector<std::wstring> names = Expected("AND l.LayerNum=1");
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kManyPoints / 5));
+  KP4AllPointsScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), kManyPoints / 5);
+  ExpectShownFrom(*screen, 0, names);
+  screen->GetList()->SelectRow(kManyPoints / 5 - 1);
+  ExpectShownFrom(*screen, kManyPoints / 5 - screen->GetList()->GetRowsPerPage(), names);
+
+  // Every map's points while two maps hold some: merged in memory, one plain table of every row.
+  filter->_mapType->SetValue(L"AllPoints");
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapCommands()->AddMap(L"Other", L"O")));
+  layers_ = ReadLayers();
+  AddShape(_DB_Specs_::e_Point, L"Elsewhere");
+  screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(dynamic_cast<const CGUIRowProviderTableModel*>(&screen->GetRows()), nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), kManyPoints + 1);
+  EXPECT_EQ(memory_.pointIds.size(), static_cast<std::size_t>(kManyPoints + 1));
 }
 
 }  // namespace
