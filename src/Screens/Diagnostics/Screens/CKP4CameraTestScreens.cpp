@@ -1,5 +1,6 @@
 #include "Screens/Diagnostics/Screens/CKP4CameraTestScreens.h"
 
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Diagnostics/Commands/CKP4CameraTestCommands.h"
@@ -44,16 +45,13 @@ CKP4CameraTestScreenBase::CKP4CameraTestScreenBase(const ScreenCreateArgs& args,
 // The preview is a kit child: the screen's tree deletes it, and its destructor stops the camera.
 CKP4CameraTestScreenBase::~CKP4CameraTestScreenBase() = default;
 
-void CKP4CameraTestScreenBase::CreateContent(CKP4BaseScreenDtoPtr dto) {
-  CKP4LocalTestScreenBase::CreateContent(dto);
-  const eC_Value height = layout.GetButtonHeight() * 2;
+void CKP4CameraTestScreenBase::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4LocalTestScreenBase::DoInitialize(dto);
+  // Beside the buttons, level with Start, so that the navigation row keeps its place.
+  const eC_Value height = layout.GetButtonHeight() * 4;
   const eC_Value width = height * 4 / 3;
-  builder->PushRowHeight(height);
-  builder->PushColumnWidth(width);
-  preview_ = new Controls::CKP4CameraPreviewControl(this, 0, 0, width, height, sensor_);
-  builder->AddToGrid(preview_);
-  builder->GetGrid().SetRowGapNormal();
-  builder->GetGrid().NextRow();
+  const eC_Value top = GetStartButton() ? GetStartButton()->GetRelYPos() : 0;
+  preview_ = new Controls::CKP4CameraPreviewControl(this, GetWidth() - width - 8, top, width, height, sensor_);
 }
 
 void CKP4CameraTestScreenBase::OnDeactivate() {

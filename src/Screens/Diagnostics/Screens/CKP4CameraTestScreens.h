@@ -1,6 +1,6 @@
 #pragma once
 // Screens 83 "Top Camera Test" and 68 "Bottom Camera Test": Start shows the live picture of the
-// top (sensor 0) or bottom (sensor 1) camera below the buttons; the operator judges it. The
+// top (sensor 0) or bottom (sensor 1) camera beside the buttons; the operator judges it. The
 // camera stops when the screen is left. Screen 84 "Video Test" is judged on the external display.
 
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
@@ -16,7 +16,7 @@ class CKP4CameraTestScreenBase : public CKP4LocalTestScreenBase {
   CKP4CameraTestScreenBase(const ScreenCreateArgs& args, int testId, int sensor, const char* instruction, int back,
                            int next);
   ~CKP4CameraTestScreenBase() override;
-  void CreateContent(CKP4BaseScreenDtoPtr dto) override;
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void OnDeactivate() override;
   // Starts the preview; false when the camera cannot be started.
   bool ShowPicture();
