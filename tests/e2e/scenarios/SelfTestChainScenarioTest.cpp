@@ -1,6 +1,7 @@
 // The self-tests walked as a user does: Diagnostics, the speaker test's verdict, its chain to the
-// microphone test, the LED test's countdown and verdict and its way back to the GSM test; leaving
-// the screens writes the verdicts into the results file; the Test Results grid comes last.
+// microphone test, the LED test's countdown and verdict and its way back to the GSM test, the top
+// camera's live picture and its way on to the bottom camera; leaving the screens writes the
+// verdicts into the results file; the Test Results grid comes last.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDiagnostics = 78, kSpeaker = 80, kMicrophone = 79, kLed = 76, kGsm = 72, kResults = 82;
+constexpr int kDiagnostics = 78, kSpeaker = 80, kMicrophone = 79, kLed = 76, kGsm = 72, kResults = 82,
+              kTopCamera = 83, kBottomCamera = 68;
 
 class SelfTestChainScenario : public ::testing::Test {
  protected:
@@ -83,6 +85,17 @@ TEST_F(SelfTestChainScenario, VerdictsAlongTheChainReachTheFile) {
   session_->Shot("72-gsm-idle");
   EXPECT_TRUE(WaitFor([&] { return ResultsFile().find("[LED Test]\nResult=-1\n") != std::string::npos; }, 20))
       << ResultsFile();
+  ASSERT_TRUE(session_->Run("SwitchToScreen(Diagnostics)").Ok());
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kDiagnostics; }, 20));
+  ASSERT_NO_FATAL_FAILURE(Tap("Top Camera Test", kTopCamera));
+  ASSERT_NO_FATAL_FAILURE(TapHere("Start"));
+  session_->Shot("83-top-camera-running");
+  ASSERT_NO_FATAL_FAILURE(TapHere("Passed"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Next", kBottomCamera));
+  session_->Shot("68-bottom-camera-idle");
+  EXPECT_TRUE(WaitFor([&] { return ResultsFile().find("[Top Camera Test]\nResult=1\n") != std::string::npos; }, 20))
+      << ResultsFile();
+
   ASSERT_TRUE(session_->Run("SwitchToScreen(Diagnostics)").Ok());
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kDiagnostics; }, 20));
   ASSERT_NO_FATAL_FAILURE(Tap("Test Results", kResults));

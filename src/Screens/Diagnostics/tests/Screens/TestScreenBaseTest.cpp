@@ -38,16 +38,18 @@ class CountingCommand : public CGUICommand {
   int* runs_;
 };
 
-// Stand-ins on the ids of the camera and video tests, whose screens are not built here: a timed
-// template of three seconds and an untimed one.
+// Stand-ins on ids of their own, without result models: a timed template of three seconds and an
+// untimed one.
+constexpr int kTimedId = 9083;
+constexpr int kPlainId = 9084;
 class TimedScreen : public CKP4LocalTestScreenBase {
  public:
   explicit TimedScreen(const ScreenCreateArgs& args) : CKP4LocalTestScreenBase(args) {
     SetTemplate(std::make_unique<CKP4TestScreenTemplate>(
-        CKP4LocalTestsModel::GetInstance().GetModel(GetScreenId()), "Listen to the speaker.", "Then decide.",
+        nullptr, "Listen to the speaker.", "Then decide.",
         CGUICommandPtr(), CGUICommandPtr(new CKP4TestCommandOKBase(this)),
         CGUICommandPtr(new CKP4TestCommandNotOKBase(this)), CGUICommandPtr(), nullptr,
-        new StepCommand(this, "tick"), new StepCommand(this, "finished"), 3, 0, 84));
+        new StepCommand(this, "tick"), new StepCommand(this, "finished"), 3, 0, kPlainId));
   }
 };
 
@@ -59,8 +61,8 @@ class PlainScreen : public CKP4LocalTestScreenBase {
   }
 };
 
-const bool registered[] = {RegisterScreen(83, L"Top Camera Test", &Make<TimedScreen>, 8, 1),
-                           RegisterScreen(84, L"Video Test", &Make<PlainScreen>, 8, 1)};
+const bool registered[] = {RegisterScreen(kTimedId, L"Timed Stand-in", &Make<TimedScreen>, 8, 1),
+                           RegisterScreen(kPlainId, L"Plain Stand-in", &Make<PlainScreen>, 8, 1)};
 
 class TestScreenBaseTest : public DiagnosticsScreensTest {
  protected:
@@ -74,7 +76,7 @@ class TestScreenBaseTest : public DiagnosticsScreensTest {
 TEST_F(TestScreenBaseTest, TheCountdownShowsEachSecondAndRunsTheTimerCommands) {
   ASSERT_TRUE(registered[0]);
   Steps().clear();
-  Show(83);
+  Show(kTimedId);
   CKP4LocalTestScreenBase* screen = Screen();
   ASSERT_NE(screen, nullptr);
   ASSERT_NE(screen->GetCountdownDisplay(), nullptr);
@@ -99,15 +101,21 @@ TEST_F(TestScreenBaseTest, TheLastVerdictReachesTheFileWhenTheScreenIsLeft) {
   Run(ButtonNamed(L"Passed")->GetCommand());
   Run(ButtonNamed(L"Failed")->GetCommand());
   EXPECT_EQ(CKP4LocalTestsModel::GetInstance().GetModel(83)->GetResult(), Failed);
-  ASSERT_NE(ButtonNamed(L"Next"), nullptr);
-  EXPECT_EQ(ButtonNamed(L"Back"), nullptr) << "no back screen";
   Run(ButtonNamed(L"Next")->GetCommand());
-  EXPECT_EQ(CurrentId(), 84);
+  EXPECT_EQ(CurrentId(), 68);
   EXPECT_NE(ReadWhole(ResultsFile()).find("[Top Camera Test]\nResult=-1\n"), std::string::npos);
 }
 
+TEST_F(TestScreenBaseTest, ATimedTemplateWithoutABackScreenHasOnlyNext) {
+  Show(kTimedId);
+  ASSERT_NE(ButtonNamed(L"Next"), nullptr);
+  EXPECT_EQ(ButtonNamed(L"Back"), nullptr);
+  Run(ButtonNamed(L"Next")->GetCommand());
+  EXPECT_EQ(CurrentId(), kPlainId);
+}
+
 TEST_F(TestScreenBaseTest, AnUntimedTemplateWithoutTargetsHasOnlyStartAndHome) {
-  Show(84);
+  Show(kPlainId);
   CKP4LocalTestScreenBase* screen = Screen();
   EXPECT_EQ(screen->GetCountdownDisplay(), nullptr);
   std::vector<std::wstring> captions;
@@ -119,17 +127,17 @@ TEST_F(TestScreenBaseTest, AnUntimedTemplateWithoutTargetsHasOnlyStartAndHome) {
 }
 
 TEST_F(TestScreenBaseTest, HomeReturnsToTheDiagnosticsEntryOrHome) {
-  Show(84);
+  Show(kPlainId);
   Run(Screen()->GetBottomLineButtons().left.command);
   EXPECT_EQ(CurrentId(), kHome) << "no Diagnostics entry in the history";
   Show(78);
-  Show(84);
+  Show(kPlainId);
   Run(Screen()->GetBottomLineButtons().left.command);
   EXPECT_EQ(CurrentId(), 78);
 }
 
 TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
-  Show(84);
+  Show(kPlainId);
   CKP4LocalTestScreenBase* screen = Screen();
   int runs = 0;
   const CGUICommandPtr completion(new CountingCommand(&runs));
@@ -162,7 +170,7 @@ TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
 }
 
 TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) {
-  Show(84);
+  Show(kPlainId);
   auto* box = new Controls::CKP4ApplicationLockControl(Current(), 700, 200);
   const float standard = Current()->GetBuilder().GetLayout().GetButtonWidthOneThird();
   CKP4ButtonControl* button = box->AddButton(L"OK", CGUICommandPtr());
@@ -179,7 +187,7 @@ TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) 
 }
 
 TEST_F(TestScreenBaseTest, TheCancelButtonClosesTheScreensBoxThenRunsItsHandler) {
-  Show(84);
+  Show(kPlainId);
   CKP4LocalTestScreenBase* screen = Screen();
   screen->ShowApplicationLock(L"Measuring", 0, CGUICommandPtr());
   int runs = 0;
