@@ -4,6 +4,8 @@
 // through Support to "Update Software" the table offers both; "Update" and "Yes" to every question
 // download both parts, unpack GeoData and start the installer, whose record holds its argv, and
 // YQ ends for it. Started again over the same device, GeoData is current.
+// The service's faults (a SOAP fault, a stall longer than the client's receive wait, a part whose
+// bytes were changed on the wire) each show their status text on 388 and leave no file behind.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -66,8 +70,10 @@ class ServiceSimProcess {
       ::waitpid(pid_, &status, 0);
     }
   }
-  bool Start(const fs::path& offers, const fs::path& log, const fs::path& out) {
-    const std::vector<std::string> arguments = {E2E_UPDATE_SERVICE_SIM, "--root", offers.string(), "--log", log.string()};
+  // `faults` are further options of the simulator ("--fault NAME", "--stall-ms N").
+  bool Start(const fs::path& offers, const fs::path& log, const fs::path& out, const std::vector<std::string>& faults) {
+    std::vector<std::string> arguments = {E2E_UPDATE_SERVICE_SIM, "--root", offers.string(), "--log", log.string()};
+    arguments.insert(arguments.end(), faults.begin(), faults.end());
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -114,7 +120,7 @@ class UpdateScenario : public ::testing::Test {
     Offer(kGeoData, "GeoData", "2.0.0.0", {{"GeoData.zip", ReadFile(work_ / "GeoData.zip")}});
     for (const char* id : kProgramIds)
       Offer(id, "Program", "99.0.0.0", {{"Installer.exe", ReadFile(E2E_INSTALLER_STAND_IN)}, {"YQ", "program"}});
-    ASSERT_TRUE(service_.Start(work_ / "offers", ServiceLog(), work_ / "sim.out"));
+    ASSERT_TRUE(service_.Start(work_ / "offers", ServiceLog(), work_ / "sim.out", SimulatorFaults()));
     // The stand-in records its argv and signals an event of this test's own.
     ::setenv("YQ_INSTALLER_RECORD", Record().c_str(), 1);
     ::setenv("YQ_INSTALLER_EVENT", ("/yq-e2e-update-" + std::to_string(::getpid())).c_str(), 1);
@@ -127,6 +133,8 @@ class UpdateScenario : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(work_, ignored);
   }
+
+  virtual std::vector<std::string> SimulatorFaults() const { return {}; }
 
   static int Shell(const std::string& command) {
     const int status = std::system(command.c_str());
@@ -147,11 +155,12 @@ class UpdateScenario : public ::testing::Test {
 
   // A session whose update service is the simulator, the installed GeoData 1.0.0.0 or, with a
   // saved volume, the device's storage as an earlier session left it.
-  void StartSession(bool fromSaved) {
+  void StartSession(bool fromSaved, const std::vector<std::string>& moreSettings = {}) {
     E2e::SessionOptions options;
     options.settings = {"Stng/Support/UpdateFirmware/ServiceAddress=" + service_.Address(),
                         "Stng/Support/UpdateFirmware/PackageKey=" + (work_ / "key.pub").string(),
                         "Stng/Support/UpdateFirmware/GeoData=on", "Stng/Support/UpdateFirmware/YQApplication=on"};
+    options.settings.insert(options.settings.end(), moreSettings.begin(), moreSettings.end());
     const fs::path saved = Saved();
     options.prepareRoot = [fromSaved, saved](const fs::path& root) {
       const fs::path volume = root / "Mounted Volume";
@@ -183,6 +192,25 @@ class UpdateScenario : public ::testing::Test {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
     return count;
   }
+  // Answers every question box put up since the last call with "Yes": "No" has the focus, "Yes"
+  // is to its right.
+  void AnswerQuestionsYes(std::size_t& answered) {
+    while (Occurrences(session_->Trace(), kQuestionShown) > answered) {
+      ++answered;
+      (void)session_->Run("PressHardwareKey(RIGHT)");
+      (void)session_->Run("PressHardwareKey(ACTION)");
+    }
+  }
+  // Taps "Update" until the manual update starts (the button turns usable once the check has
+  // listed the offers).
+  bool StartManualUpdate() {
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < deadline) {
+      if (!session_->Tap("Update").Ok()) return false;
+      if (session_->WaitForTrace(kManualUpdateStarted, 200)) return true;
+    }
+    return false;
+  }
   std::string TrailOfTrace() const {
     const std::string trace = session_->Trace();
     return trace.substr(trace.size() > 6000 ? trace.size() - 6000 : 0);
@@ -199,24 +227,16 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   // The table control names itself to no remote command: the offer is seen in the service's log
   // and the picture, and "Update" turns usable once the check has listed it.
   session_->Shot("388-e2e-checking");
-  const auto offerDeadline = Clock::now() + std::chrono::seconds(60);
-  bool started = false;
-  while (!started && Clock::now() < offerDeadline) {
-    ASSERT_TRUE(session_->Tap("Update").Ok());
-    started = session_->WaitForTrace(kManualUpdateStarted, 200);
-  }
-  ASSERT_TRUE(started) << TrailOfTrace();
+  ASSERT_TRUE(StartManualUpdate()) << TrailOfTrace();
   EXPECT_NE(ReadFile(ServiceLog()).find("GetUpdateInfo"), std::string::npos) << ReadFile(ServiceLog());
   // Every question ("ready to start", and without a storage card the backup's) is answered "Yes"
-  // once its box is up: "No" has the focus, "Yes" is to its right. The installer's start ends YQ.
+  // once its box is up. The installer's start ends YQ.
   std::size_t answered = 0;
   const auto deadline = Clock::now() + std::chrono::seconds(120);
   while (session_->ProgramRunning() && Clock::now() < deadline) {
     if (Occurrences(session_->Trace(), kQuestionShown) > answered) {
       if (answered == 0) session_->Shot("388-e2e-question");
-      ++answered;
-      (void)session_->Run("PressHardwareKey(RIGHT)");
-      (void)session_->Run("PressHardwareKey(ACTION)");
+      AnswerQuestionsYes(answered);
       continue;
     }
     if (!session_->Run("?").Ok()) break;  // the program is ending
@@ -263,5 +283,92 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   EXPECT_TRUE(session_->WaitForTrace("Str11 update is available", 30000)) << TrailOfTrace();
   session_->Shot("388-e2e-after");
 }
+
+// The service's faults as 388 shows them; none of them leaves a file of an offer on the device.
+struct ServiceFault {
+  const char* name;
+  std::vector<std::string> options;
+  std::vector<std::string> settings;
+  bool update;            // the fault shows only once "Update" downloads the parts
+  const char* status;     // 388's status text, shown after the check (or after "Update")
+  int boundSeconds;       // by when
+  const char* traceLine;  // a further line the fault leaves in the trace, or empty
+  int downloads;          // the service's download requests by then, or 0 for any number
+};
+
+void PrintTo(const ServiceFault& fault, std::ostream* out) { *out << fault.name; }
+
+class UpdateFaultScenario : public UpdateScenario, public ::testing::WithParamInterface<ServiceFault> {
+ protected:
+  std::vector<std::string> SimulatorFaults() const override { return GetParam().options; }
+};
+
+TEST_P(UpdateFaultScenario, ShowsTheFaultAndInstallsNothing) {
+  const ServiceFault& fault = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartSession(false, fault.settings));
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
+  if (fault.update) {
+    ASSERT_TRUE(StartManualUpdate()) << TrailOfTrace();
+  }
+  const auto started = Clock::now();
+  // Every refresh logs the status label as it stands: after "Update" a status counts from the first
+  // question on, when the label has left the check's text.
+  std::size_t from = fault.update ? std::string::npos : 0;
+  const std::string shown = std::string("Str1") + fault.status + "\n";
+  std::size_t answered = 0;
+  bool seen = false;
+  while (Clock::now() < started + std::chrono::seconds(fault.boundSeconds) && session_->ProgramRunning()) {
+    AnswerQuestionsYes(answered);
+    const std::string trace = session_->Trace();
+    if (from == std::string::npos) from = trace.find(kQuestionShown);
+    seen = from != std::string::npos && trace.find(shown, from) != std::string::npos;
+    if (seen) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(seen) << fault.status << " within " << fault.boundSeconds << " s\n" << TrailOfTrace();
+  session_->Shot(std::string("388-e2e-") + fault.name);
+  if (*fault.traceLine) {
+    EXPECT_NE(session_->Trace().find(fault.traceLine), std::string::npos) << TrailOfTrace();
+  }
+  if (fault.downloads > 0) {
+    EXPECT_EQ(Occurrences(ReadFile(ServiceLog()), "DownloadUpdate"), static_cast<std::size_t>(fault.downloads))
+        << ReadFile(ServiceLog());
+  }
+  EXPECT_TRUE(session_->ProgramRunning()) << "no installer was started";
+  EXPECT_EQ(session_->Stop(), 0);
+
+  EXPECT_FALSE(fs::exists(Record())) << ReadFile(Record());
+  EXPECT_EQ(ReadFile(session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "version.txt"), "1.0.0.0\n");
+  // Neither a part's file nor anything unpacked from it is left anywhere on the device.
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(session_->DeviceRoot(), error), end; it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    EXPECT_TRUE(name != "GeoData.zip" && name != "Installer.exe" && name != "grid.bin") << it->path();
+  }
+}
+
+// The receive wait of a service call is 10 s: a service that stalls for 60 s is given up well before.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UpdateFaultScenario,
+    ::testing::Values(
+        ServiceFault{"soap-fault", {"--fault", "soap-fault"}, {}, false, "No Connection!", 60, "", 0},
+        ServiceFault{"stall", {"--fault", "stall", "--stall-ms", "60000"}, {}, false, "No Connection!", 30, "", 0},
+        // Retried without bound by default: the refusal stays shown while the download goes on.
+        ServiceFault{"corrupt", {"--fault", "corrupt"}, {}, true, "Connection interrupted!", 60,
+                     "Error: MD5Sum is incorrect", 0},
+        // One pass, one request for each offer: the update ends with both still to take.
+        ServiceFault{"corrupt-one-pass",
+                     {"--fault", "corrupt"},
+                     {"Stng/Support/UpdateFirmware/RetryDownload=1"},
+                     true,
+                     "2 updates are available.",
+                     60,
+                     "Error: MD5Sum is incorrect",
+                     2}),
+    [](const ::testing::TestParamInfo<ServiceFault>& info) {
+      std::string name = info.param.name;
+      name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+      return name;
+    });
 
 }  // namespace
