@@ -67,7 +67,13 @@ CoreEventHub* UpdateStrategy::Hub() const {
   return Environment().software ? Environment().software->GetEnvironment().hub : nullptr;
 }
 
-void UpdateStrategy::OnCancel() { Raise(UEv::StartCancelProcedureEvent{}); }
+void UpdateStrategy::OnCancel() {
+  {
+    std::lock_guard<std::mutex> guard(questionLock_);
+    if (dismissQuestion_) dismissQuestion_();
+  }
+  Raise(UEv::StartCancelProcedureEvent{});
+}
 
 void UpdateStrategy::RaiseStopManualUpdate(int code) {
   UEv::StopManualUpdateEvent event;
@@ -84,11 +90,21 @@ bool UpdateStrategy::AskUser(int code) {
     hub->Subscribe<UEv::ContinueManualUpdateEvent>(
         helper.get(), [helper](const UEv::ContinueManualUpdateEvent& e) { helper->OnContinueManualUpdate(e.answer); });
   }
+  {
+    std::lock_guard<std::mutex> guard(questionLock_);
+    dismissQuestion_ = [helper] { helper->OnContinueManualUpdate(false); };
+  }
   RaiseStopManualUpdate(code);
   {
     std::unique_lock<std::mutex> guard(helper->lock);
-    if (!helper->answered.wait_for(guard, Environment().answerTimeout, [&helper] { return helper->given; }))
+    // A cancel that came before the question was set up finds no question to dismiss.
+    if (!helper->answered.wait_for(guard, Environment().answerTimeout,
+                                   [this, &helper] { return helper->given || IsCancelled(); }))
       Util::Log("Manual update: no answer to question " + std::to_string(code) + " in time, taken as no", true, 0);
+  }
+  {
+    std::lock_guard<std::mutex> guard(questionLock_);
+    dismissQuestion_ = nullptr;
   }
   helper->Detach();
   if (hub != nullptr) hub->DisconnectAll(helper.get());

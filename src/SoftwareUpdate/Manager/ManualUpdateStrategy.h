@@ -7,6 +7,7 @@
 #include "SoftwareUpdate/Manager/Strategy.h"
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace Modules {
@@ -25,7 +26,8 @@ class UpdateStrategy : public Strategy {
   void OnCancel() override;
 
   // Raises the question and waits for its answer at most the environment's answer time-out;
-  // no answer in time is "no".
+  // no answer in time is "no", and so is a cancel (the program's close cancels too) while the
+  // question waits.
   bool AskUser(int code);
   void RaiseStopManualUpdate(int code);
   // Copies the data files into a new folder beside the backup, checks every copy, and only then
@@ -42,6 +44,9 @@ class UpdateStrategy : public Strategy {
   }
 
   ManualUpdateFinishedCallback finished_;
+  // Answers the open question "no"; empty while none waits.
+  std::mutex questionLock_;
+  std::function<void()> dismissQuestion_;
 };
 
 // "1" one download attempt, "N" at most N, "Infinity" (or anything that is no positive number)

@@ -111,6 +111,28 @@ TEST_F(ManualUpdateTest, StopsAndQuestionsFollowTheChecks) {
   }
 }
 
+// The program's close cancels the running update; a question left open must not hold the
+// update thread (and the close) for the whole answer time-out.
+TEST_F(ManualUpdateTest, ACancelAnswersTheOpenQuestionNo) {
+  StrategyEnvironment env = Strategies();
+  env.answerTimeout = std::chrono::hours(1);
+  ManualStrategy::UpdateStrategy strategy(env, nullptr);
+  std::promise<void> asked;
+  hub.Subscribe<UEv::StopManualUpdateEvent>(&asked, [&asked](const UEv::StopManualUpdateEvent& e) {
+    if (e.code == 2) asked.set_value();
+  });
+  std::thread canceller([&] {
+    asked.get_future().wait();
+    strategy.Cancel();
+  });
+  EXPECT_FALSE(strategy.AskUser(2));
+  canceller.join();
+  hub.DisconnectAll(&asked);
+
+  // Cancelled already: a later question is "no" at once.
+  EXPECT_FALSE(strategy.AskUser(4));
+}
+
 TEST_F(ManualUpdateTest, RetryDownloadCountsAttemptsAndInfinityRunsUntilCancelled) {
   StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", "z"}}, 1000, 5000, {"GeoData.zip"});
   answers = {{2, true}, {202, true}, {4, true}};
