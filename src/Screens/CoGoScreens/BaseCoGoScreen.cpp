@@ -293,13 +293,15 @@ void BaseCoGoScreen::LoadLayerPoints() {
     return;
   converter_->ResetOrigin();
   for (const auto& listed : *shapes) {
-    // The list holds headers only: each shape is read whole; one that cannot be read is skipped.
+    // The list is read with the coordinates; a shape listed without them is read whole (one that
+    // cannot be read is skipped), which costs one query a point on a large layer.
     boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> read;
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape_CurMap(listed.ID.Value, &read, true, false,
-                                                                                    false)) ||
-        !read)
+    if (listed.Coords.Value.empty() &&
+        (!MapAccess::ExecuteMapCommand(
+             factory->GetShapeCommands()->ReadShape_CurMap(listed.ID.Value, &read, true, false, false)) ||
+         !read))
       continue;
-    const auto& shape = *read;
+    const auto& shape = read ? *read : listed;
     if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
     const auto& coords = shape.Coords.Value;
     std::size_t used = 0;
@@ -313,7 +315,15 @@ void BaseCoGoScreen::LoadLayerPoints() {
     CoordPoint point;
     double x = 0, y = 0, z = 0;
     const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
-    if (ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystemId_, x, y, z)) {
+    // A record in the layer's own system needs no conversion (which reads both descriptions).
+    const bool same = own == layerSystemId_ && !(own == GUID{}) && std::isfinite(c.R1.Value) && std::isfinite(c.R2.Value) &&
+                      std::isfinite(c.R3.Value);
+    if (same) {
+      x = c.R1.Value;
+      y = c.R2.Value;
+      z = c.R3.Value;
+    }
+    if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystemId_, x, y, z)) {
       point.Keys = CS::SplitCompoundKey(LayerSystemText());
       point.SetLatitude(x).SetLongitude(y).SetHeight(z);
     } else {
