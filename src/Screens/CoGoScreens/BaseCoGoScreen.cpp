@@ -293,15 +293,13 @@ void BaseCoGoScreen::LoadLayerPoints() {
     return;
   converter_->ResetOrigin();
   for (const auto& listed : *shapes) {
-    // The list is read with the coordinates; a shape listed without them is read whole (one that
-    // cannot be read is skipped), which costs one query a point on a large layer.
+    // The list holds headers only: each shape is read whole; one that cannot be read is skipped.
     boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> read;
-    if (listed.Coords.Value.empty() &&
-        (!MapAccess::ExecuteMapCommand(
-             factory->GetShapeCommands()->ReadShape_CurMap(listed.ID.Value, &read, true, false, false)) ||
-         !read))
+    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape_CurMap(listed.ID.Value, &read, true, false,
+                                                                                    false)) ||
+        !read)
       continue;
-    const auto& shape = read ? *read : listed;
+    const auto& shape = *read;
     if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
     const auto& coords = shape.Coords.Value;
     std::size_t used = 0;

@@ -80,17 +80,25 @@ bool Prepared(benchmark::State& state, const LayerWorld& world) {
   return world.Ready();
 }
 
-void AreaPerimeterFirstShow(benchmark::State& state) {
+// The screen built and shown over the layer, then left outside the timing; `count` is the number of
+// layer points the screen took in.
+template <class Screen>
+void FirstShow(benchmark::State& state, int id, int (*count)(const Screen&)) {
   LayerWorld world;
   if (!Prepared(state, world)) return;
   for (auto _ : state) {
-    auto* screen = world.Shown<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
-    if (!screen || screen->GetMeasure().count != kPoints || !screen->HasResult())
-      return state.SkipWithError("Area/Perimeter did not measure the layer");
+    auto* screen = world.Shown<Screen>(id);
+    if (!screen || count(*screen) != kPoints || !screen->HasResult())
+      return state.SkipWithError("the screen did not take in the whole layer");
     state.PauseTiming();
     world.Leave();
     state.ResumeTiming();
   }
+}
+
+void AreaPerimeterFirstShow(benchmark::State& state) {
+  FirstShow<CoGoAreaPerimeterScreen>(state, CoGoAreaPerimeterScreen::kScreenId,
+                                     [](const CoGoAreaPerimeterScreen& screen) { return screen.GetMeasure().count; });
 }
 BENCHMARK(AreaPerimeterFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -110,16 +118,8 @@ void AreaPerimeterCreate(benchmark::State& state) {
 BENCHMARK(AreaPerimeterCreate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ShiftFirstShow(benchmark::State& state) {
-  LayerWorld world;
-  if (!Prepared(state, world)) return;
-  for (auto _ : state) {
-    auto* screen = world.Shown<CoGoMovePointsScreen>(kShiftId);
-    if (!screen || screen->GetPointCount() != kPoints || !screen->HasResult())
-      return state.SkipWithError("Shift did not read the layer");
-    state.PauseTiming();
-    world.Leave();
-    state.ResumeTiming();
-  }
+  FirstShow<CoGoMovePointsScreen>(state, kShiftId,
+                                  [](const CoGoMovePointsScreen& screen) { return screen.GetPointCount(); });
 }
 BENCHMARK(ShiftFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
