@@ -313,7 +313,15 @@ void BaseCoGoScreen::LoadLayerPoints() {
     CoordPoint point;
     double x = 0, y = 0, z = 0;
     const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
-    if (ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystemId_, x, y, z)) {
+    // A record in the layer's own system needs no conversion (which reads both descriptions).
+    const bool same = own == layerSystemId_ && !(own == GUID{}) && std::isfinite(c.R1.Value) && std::isfinite(c.R2.Value) &&
+                      std::isfinite(c.R3.Value);
+    if (same) {
+      x = c.R1.Value;
+      y = c.R2.Value;
+      z = c.R3.Value;
+    }
+    if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystemId_, x, y, z)) {
       point.Keys = CS::SplitCompoundKey(LayerSystemText());
       point.SetLatitude(x).SetLongitude(y).SetHeight(z);
     } else {

@@ -1,10 +1,20 @@
 // The inputs the screen gallery gives the CoGo tasks before it opens them, so that each is drawn
 // with a result: points near the gallery map's point (52.1 N, 15.2 E) and values that solve.
+// The tasks over the layer's own points (Area/Perimeter, Polyline Length, Parallel, Hinge,
+// Vertical Scale) get three more points beside it in the survey layer, which close a square
+// about 100 m across.
 
 #include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
 
 #include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/LayerObject.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
 
 namespace {
 
@@ -18,7 +28,65 @@ void SetPoint(const std::string& group, double latitude, double longitude) {
   SetReal(group + "/Height", 100.0);
 }
 
+// "P2" to "P4" after the map's "P1" in the survey layer's system, once a run: sorted by name they
+// go round the square counter-clockwise, so the ring is simple and convex.
+void AddSquareCorners() {
+  namespace Acl = _MapAnticorruptionLayer_;
+  static bool added = false;
+  if (added) return;
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<Acl::LayerObject>> layers;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) ||
+      !layers || layers->empty())
+    return;
+  boost::uuids::uuid system{};
+  if (!MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&system))) return;
+  const struct {
+    const wchar_t* name;
+    double latitude, longitude;
+  } corners[] = {{L"P2", 52.1, 15.2015}, {L"P3", 52.1009, 15.2015}, {L"P4", 52.1009, 15.2}};
+  for (const auto& corner : corners) {
+    auto shape = boost::make_shared<Acl::ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(corner.name);
+    shape->Layer = layers->front().ID.Value;
+    Acl::CoordObject c;
+    c.R1 = corner.latitude;
+    c.R2 = corner.longitude;
+    c.R3 = 100.0;
+    c.CoordSysID.Set(system);
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id))) return;
+  }
+  added = true;
+}
+
+void ArrangeSquare() {
+  AddSquareCorners();
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", Settings::kDeferChange);
+}
+
+// The square with its first side "P1 - P2" chosen, as "Select edge" leaves it, and a share.
+void ArrangeSquareCut(const std::string& shareSetting, double share) {
+  ArrangeSquare();
+  Settings::SetValue<std::wstring>("Stng/Cogo/Common/SelectedEdgeName", L"P1 - P2", Settings::kDeferChange);
+  Settings::SetValue<int>("Stng/Cogo/Common/SelectedEdge", 0, Settings::kDeferChange);
+  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
+  SetReal(shareSetting, share);
+}
+
 [[maybe_unused]] const bool arranged[] = {
+    ShootStates::RegisterArrange(35, &ArrangeSquare),
+    ShootStates::RegisterArrange(48, &ArrangeSquare),
+    ShootStates::RegisterArrange(47, [] { ArrangeSquareCut("Stng/Cogo/Parallel/S", 30.0); }),
+    ShootStates::RegisterArrange(42, [] { ArrangeSquareCut("Stng/Cogo/Hinge/S", 25.0); }),
+    ShootStates::RegisterArrange(56,
+                                 [] {
+                                   AddSquareCorners();
+                                   SetReal("Stng/Cogo/VerticalScale/SeaLevel", 20.0);
+                                 }),
     ShootStates::RegisterArrange(54,
                                  [] {
                                    SetPoint("Stng/Cogo/StakeoutLine/Point1", 52.1, 15.2);

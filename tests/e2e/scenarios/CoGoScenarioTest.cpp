@@ -2,7 +2,7 @@
 // map tool makes the map and its square of points before the program starts, sqlite3 moves the
 // layers and the points into the UTM system; from Home the "CoGo" tile and the task tiles are
 // tapped as a user taps them. Area/Perimeter reads the square, Direct and Divide Line store their
-// points, which sqlite3 reads back from the map database.
+// points and Shift moves the whole layer, which sqlite3 reads back from the map database.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCoGoMenu = 51, kAreaPerimeter = 35, kDirect = 40, kDivideLine = 41, kMapScreen = 203;
+constexpr int kCoGoMenu = 51, kAreaPerimeter = 35, kDirect = 40, kDivideLine = 41, kShift = 52, kMapScreen = 203;
 // A corner of the square in the UTM plane (north, east).
 constexpr double kNorth = 5260000.0, kEast = 515000.0;
 const char kMapName[] = "CoGoSite";
@@ -110,7 +110,7 @@ class CoGoScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsInTheUtmLayer) {
+TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsAndShiftMovesTheLayer) {
   StartSession({"Stng/Cogo/Common/AreaOrder=Alphabetical",
                 // A nil system is taken as the layer's when the task screen is built.
                 "Stng/Cogo/Direct/Point/CS={00000000-0000-0000-0000-000000000000}",
@@ -124,7 +124,8 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsInThe
                 "Stng/Cogo/DivideLine/Point2/Lat=5260000", "Stng/Cogo/DivideLine/Point2/Lon=515100",
                 "Stng/Cogo/DivideLine/Point2/Height=20", "Stng/Cogo/DivideLine/PointNumberOrIncrement=PointNumber",
                 // Three points cut the line into four parts.
-                "Stng/Cogo/DivideLine/PointNumber=3"});
+                "Stng/Cogo/DivideLine/PointNumber=3", "Stng/Cogo/Shift/dNorth=1", "Stng/Cogo/Shift/dEast=2",
+                "Stng/Cogo/Shift/dHeight=-0.5"});
   ASSERT_EQ(Query("SELECT count(*) FROM GeometryObjects;"), "4\n");
   // The map key loads the current map, as a user's first look at it does.
   ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
@@ -160,6 +161,22 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsInThe
             "515025.0\n515050.0\n515075.0\n");
   // Stored under the survey's next free names, never under the names the task lists them by.
   EXPECT_EQ(Query("SELECT count(DISTINCT Name) FROM GeometryObjects WHERE Name NOT LIKE 'line%';"), "8\n");
+
+  OpenTask("Shift", kShift);
+  session_->Shot("52-shift-e2e");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+  // Every point of the layer 1 m north, 2 m east and 0.5 m lower, still in the UTM system: the
+  // corner A, and the divided line now one metre north of where it was stored.
+  EXPECT_EQ(Query("SELECT printf('%.3f %.3f %.3f', c.R1, c.R2, c.R3) FROM Coords c JOIN GeometryObjects g "
+                  "ON g.ID = c.GeomObjID WHERE g.Name = 'A' AND c.CoordSysID = " +
+                  std::string(kUtmBlob) + ";"),
+            "5260001.000 515002.000 99.500\n");
+  EXPECT_EQ(Query("SELECT round(c.R2) FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID "
+                  "WHERE abs(c.R1 - 5260001) < 0.001 AND c.CoordSysID = " +
+                  std::string(kUtmBlob) + " AND g.Name NOT IN ('A', 'B', 'C', 'D') ORDER BY c.R2;"),
+            "515027.0\n515052.0\n515077.0\n");
+  EXPECT_EQ(Query("SELECT count(*) FROM Coords WHERE CoordSysID = " + std::string(kUtmBlob) + ";"), "8\n");
 }
 
 }  // namespace
