@@ -50,7 +50,7 @@ bool Contains(const std::vector<CAttachment>& files, const std::string& path) {
 // The kind's caption with the number already chosen of it ("Images(2)"); the count is appended
 // to the translated caption, so a translation is found whatever the count.
 eC_String KindCaption(const CSwitchToAttachmentsScreenCommand& command, int chosen) {
-  eC_String caption = HelpScreens::DeskText(command.GetCaption(), kTypeContext);
+  eC_String caption = HelpScreens::DeskText(command.GetKindCaption(), kTypeContext);
   if (chosen > 0) caption = eC_String(caption.ToWide() + L"(" + std::to_wstring(chosen) + L")");
   return caption;
 }

@@ -23,7 +23,7 @@ class CSwitchToAttachmentsScreenCommand : public Commands::BasicCommand {
       : model_(model), kind_(kind), caption_(caption) {}
   void Execute() override;
   NSHelpDeskServiceClasses::AttachmentType GetKind() const { return kind_; }
-  const wchar_t* GetCaption() const { return caption_; }
+  const wchar_t* GetKindCaption() const { return caption_; }
 
  private:
   SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model_;
