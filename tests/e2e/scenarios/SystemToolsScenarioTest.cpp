@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
@@ -30,12 +31,31 @@ constexpr int kTaskManagerOption = 406;
 constexpr int kMainControllerOption = 186;
 constexpr int kConnectionSetup = 67;
 constexpr int kTotalStation = 411;
+constexpr int kSetupConnections = 343;
+constexpr int kTests = 409;
+constexpr int kCommBoardPorts = 342;
 
 namespace fs = std::filesystem;
 
 // What the sqlite3 tool prints for the query; empty when it failed.
 std::string Sql(const fs::path& database, const std::string& query) {
   return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + query + "\" 2>/dev/null");
+}
+
+// A file's whole content; empty when it cannot be read.
+std::string ReadWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Polls what a simulator or the program writes as it comes, every 100 ms for at most the
+// seconds; false when it never held.
+bool PollFor(const std::function<bool()>& holds, int seconds) {
+  for (int poll = 0; poll < seconds * 10; ++poll) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return holds();
 }
 
 // A folder of the test's own for the simulator's script, its go-ahead and transcript.
@@ -95,7 +115,9 @@ TEST_F(SystemToolsScenario, WithoutTheServiceModeSystemHasNoToolsEntry) {
   Tap("System", kSystem);
   EXPECT_FALSE(session_->Tap("System Tools").Ok());
   EXPECT_EQ(session_->CurrentScreenId(), kSystem);
+  // The details are the board's own: the screen asks the simulated board for its identity.
   Tap("Receiver Details", 231);
+  EXPECT_TRUE(session_->WaitForTranscript("/par/rcv/id", 20000)) << session_->Transcript().substr(0, 4000);
 }
 
 TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
@@ -180,6 +202,66 @@ TEST_F(SystemToolsScenario, AHundredPointsFromTheTotalStationAreSavedIntoTheRece
   EXPECT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects WHERE Name LIKE 'S7-%';"), "100\n");
 }
 
+// The communication board is the board simulator on a pty mapped as "COM9"; the settings name
+// another port until the page's index is changed: "Reconnect" then opens the board there and
+// the board answers at its own rate.
+TEST_F(SystemToolsScenario, ReconnectOpensTheCommunicationBoardAtTheNewIndex) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path transcript = scratch.Path() / "transcript.txt";
+  E2e::SessionOptions options;
+  options.peripheral = {E2E_COMBOARD_SIM, "--transcript", transcript.string()};
+  options.peripheralPort = "COM9";
+  for (auto* section : {&options.settings, &options.commonSettings})
+    for (const char* line : {"Stng/Connection/CommBoard/PortPrefix=COM", "Stng/Connection/CommBoard/PortIndex=8",
+                             "Stng/Connection/CommBoard/Baudrate=115200"})
+      section->push_back(line);
+  StartSession(true, std::move(options));
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Managers", kManagers);
+  Tap("Setup Connections", kSetupConnections);
+  Tap("Comm Board Connection", kCommBoardPorts);
+  const E2e::CommandResult entered = session_->EnterString("Port Index", "9");
+  ASSERT_TRUE(entered.Ok()) << entered.text;
+  ASSERT_EQ(session_->CurrentScreenId(), kCommBoardPorts);
+  const std::size_t before = ReadWhole(transcript).size();
+  Tap("Reconnect", kCommBoardPorts);
+  session_->Shot("342-e2e-reconnected");
+  // Re-opened, the line is set again; the board answers at the rate it runs at.
+  std::string after;
+  EXPECT_TRUE(PollFor(
+      [&] {
+        after = ReadWhole(transcript).substr(before);
+        return after.find("-- board line 600 baud") != std::string::npos && after.find("TX board") != std::string::npos;
+      },
+      15))
+      << ReadWhole(transcript) << "\n" << session_->Trace().substr(0, 4000);
+}
+
+// "Dump Threads Statistics" adds the thread report of the running program to the report file
+// in the program's folder: the reason heads it and every thread that ran has its last activity.
+TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenNextToTheProgram) {
+  const fs::path report = fs::path(E2E_YQ_PROGRAM).parent_path() / "kp4_dump.txt";
+  StartSession(true);
+  // Other runs of the program add to the same file: only what follows this start counts.
+  const std::size_t before = ReadWhole(report).size();
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Tests", kTests);
+  Tap("Dump Threads Statistics", kTests);
+  std::string dump;
+  PollFor(
+      [&] {
+        const std::string whole = ReadWhole(report);
+        dump = whole.size() > before ? whole.substr(before) : std::string();
+        return dump.find("Manual Dump") != std::string::npos;
+      },
+      10);
+  EXPECT_NE(dump.find("Manual Dump"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Thread Last Activity"), std::string::npos) << dump;
+}
+
 // The UHF-to-GNSS data logger gets the radio modem simulator's air bytes as they are: the
 // simulator is the internal modem's line ("COM3"); once the log runs the test lets it send.
 TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
@@ -187,12 +269,17 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   ASSERT_FALSE(scratch.Path().empty());
   const fs::path go = scratch.Path() / "go";
   const fs::path air = scratch.Path() / "air.bin";
+  const fs::path goAgain = scratch.Path() / "go-again";
+  const fs::path airAgain = scratch.Path() / "air-again.bin";
   std::string sent;
   for (int round = 0; round < 16; ++round)
     for (int byte = 0; byte < 256; ++byte) sent += static_cast<char>(byte);
   std::ofstream(air, std::ios::binary) << sent;
+  // The second batch goes out once the log is stopped: none of it may reach the file.
+  std::ofstream(airAgain, std::ios::binary) << std::string(1024, 'Z');
   E2e::SessionOptions options;
-  options.peripheral = {E2E_UHF_MODEM_SIM, "--dialect", "plain", "--air", air.string(), "--air-after", go.string()};
+  options.peripheral = {E2E_UHF_MODEM_SIM, "--dialect",   "plain",          "--air", air.string(), "--air-after",
+                        go.string(),       "--air",       airAgain.string(), "--air-after", goAgain.string()};
   options.peripheralPort = "COM3";
   // A card in the slot: the log goes to its root.
   options.prepareRoot = [](const fs::path& root) { return fs::create_directories(root / "Storage Card"); };
@@ -214,15 +301,26 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
 
   // The program writes each chunk as it comes; the test waits for the whole.
   std::string logged;
-  for (int poll = 0; poll < 300 && logged.size() < sent.size(); ++poll) {
-    std::ifstream in(log, std::ios::binary);
-    logged.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (logged.size() < sent.size()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  PollFor(
+      [&] {
+        logged = ReadWhole(log);
+        return logged.size() >= sent.size();
+      },
+      30);
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   session_->Shot("183-e2e-uhf-logged");
   EXPECT_EQ(logged.size(), sent.size());
   EXPECT_TRUE(logged == sent) << "the log differs from the modem's bytes";
+
+  // Unchecked: the modem's next bytes are on the line, the file keeps its size. A file that
+  // still grew would do so within a few of the program's reads; the check gives it a second.
+  std::ofstream(goAgain).put('1');
+  ASSERT_TRUE(PollFor([this] { return session_->PeripheralOutput().find("air: 1024 bytes") != std::string::npos; }, 10))
+      << session_->PeripheralOutput();
+  for (int poll = 0; poll < 10; ++poll) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(fs::file_size(log), sent.size()) << "the stopped log still grows";
+  }
 }
 
 }  // namespace

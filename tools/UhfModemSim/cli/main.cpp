@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "ModemScenario.h"
 #include "SimDeviceText.h"
@@ -16,22 +17,35 @@ namespace {
 
 const char* const kUsage =
     "usage: uhf-modem-sim [--scenario FILE] [--dialect plain|fq915|lband] [--lrzsz]\n"
-    "                     [--transcript FILE|-] [--image FILE] [--air FILE --air-after PATH]\n"
+    "                     [--transcript FILE|-] [--image FILE] [--air FILE --air-after PATH]...\n"
     "Prints \"uhf: /dev/pts/N\" and runs until interrupted; --image writes the last uploaded image;\n"
-    "--air sends the file's bytes from the air side once PATH exists.\n";
+    "--air sends the file's bytes from the air side once PATH exists; each further pair is a later\n"
+    "batch, sent in order; \"air: N bytes\" follows each.\n";
 
-// Waits until the go-ahead file exists (or the simulator ends), then hands the bytes to the air.
-void SendFromAirWhenReady(UhfSim::UhfModemSimulator& modem, const std::string& bytes, const std::string& goAhead,
+struct AirBatch {
+  std::string bytes;
+  std::string goAhead;
+};
+
+// Batch by batch: waits until its go-ahead file exists (or the simulator ends), then hands its
+// bytes to the air and says so, for a test that must know a batch went out.
+void SendFromAirWhenReady(UhfSim::UhfModemSimulator& modem, const std::vector<AirBatch>& batches,
                           const std::atomic<bool>& ending) {
-  while (!ending && ::access(goAhead.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (!ending) modem.SendFromAir(bytes);
+  for (const AirBatch& batch : batches) {
+    while (!ending && ::access(batch.goAhead.c_str(), F_OK) != 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ending) return;
+    modem.SendFromAir(batch.bytes);
+    std::cout << "air: " << batch.bytes.size() << " bytes" << std::endl;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   UhfSim::ModemScenario scenario;
-  std::string transcriptPath, imagePath, airPath, airAfter, error;
+  std::string transcriptPath, imagePath, error;
+  std::vector<std::string> airPaths, airAfters;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -55,26 +69,26 @@ int main(int argc, char** argv) {
     } else if (option == "--image" && hasValue) {
       imagePath = argv[++i];
     } else if (option == "--air" && hasValue) {
-      airPath = argv[++i];
+      airPaths.push_back(argv[++i]);
     } else if (option == "--air-after" && hasValue) {
-      airAfter = argv[++i];
+      airAfters.push_back(argv[++i]);
     } else {
       std::cerr << "unknown or incomplete option " << option << "\n" << kUsage;
       return 2;
     }
   }
-  std::string air;
-  if (airPath.empty() != airAfter.empty()) {
+  if (airPaths.size() != airAfters.size()) {
     std::cerr << "--air and --air-after go together\n" << kUsage;
     return 2;
   }
-  if (!airPath.empty()) {
-    std::ifstream in(airPath, std::ios::binary);
+  std::vector<AirBatch> batches;
+  for (std::size_t i = 0; i < airPaths.size(); ++i) {
+    std::ifstream in(airPaths[i], std::ios::binary);
     if (!in) {
-      std::cerr << "--air: cannot read " << airPath << "\n";
+      std::cerr << "--air: cannot read " << airPaths[i] << "\n";
       return 2;
     }
-    air.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    batches.push_back({std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), airAfters[i]});
   }
   UhfSim::UhfModemSimulator modem(scenario);
   GnssSim::TranscriptMirror mirror(transcriptPath, {&modem.GetTranscript()});
@@ -86,7 +100,7 @@ int main(int argc, char** argv) {
   std::cout << "uhf: " << path << std::endl;
   std::atomic<bool> ending{false};
   std::thread airSender;
-  if (!airAfter.empty()) airSender = std::thread(SendFromAirWhenReady, std::ref(modem), air, airAfter, std::cref(ending));
+  if (!batches.empty()) airSender = std::thread(SendFromAirWhenReady, std::ref(modem), std::cref(batches), std::cref(ending));
   GnssSim::RunUntilInterrupted();
   ending = true;
   if (airSender.joinable()) airSender.join();
