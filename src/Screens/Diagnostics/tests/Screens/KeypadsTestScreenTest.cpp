@@ -83,7 +83,7 @@ TEST_F(KeypadsTestScreenTest, UnansweredPromptsFailOneByOneAboutSixSecondsApart)
 }
 
 TEST_F(KeypadsTestScreenTest, ASingleKeyPassesAloneAndALatePressAfterItsTimeOutIsIgnored) {
-  auto button = [this](int index) {
+  auto button = [](int index) {
     return dynamic_cast<CKP4IconButtonControl*>(std::next(Model()->GetPartials().begin(), index)->get()->GetControl());
   };
   // Keys before any prompt are swallowed and change nothing.
