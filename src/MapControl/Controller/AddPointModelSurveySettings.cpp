@@ -24,8 +24,7 @@ class SettingRecord : public Commands::IDrawingRecord {
 
 }  // namespace
 
-AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
-    : DrawPolySetting([] { return std::wstring(); }) {
+Commands::PointAttributeBlock AddPointAttributeBlock(const SCREEN_MODEL::AddPointModel& model) {
   // The model's code record holds the ids of the settings its fields are bound to.
   const CodeRecord& code = model.GetCodeSettings();
   Commands::PointAttributeBlock block;
@@ -36,6 +35,12 @@ AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::Add
   block.symbolSetting = code.symbol;
   for (const std::string& id : code.attributeNames) block.attributeNames.push_back(Commands::GetSettingText(id));
   for (const std::string& id : code.attributeValues) block.attributeValues.push_back(Commands::GetSettingText(id));
+  return block;
+}
+
+AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
+    : DrawPolySetting([] { return std::wstring(); }) {
+  const Commands::PointAttributeBlock block = AddPointAttributeBlock(model);
   // Filled in place: the shared pointer does not own this object.
   SettingRecord record(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}));
   Commands::FillDrawPolySetting(&record,

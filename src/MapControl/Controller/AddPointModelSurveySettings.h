@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Commands/MapCommands/MapCommandPorts.h"
 #include "MapControl/Controller/DrawPolySetting.h"
 
 namespace SCREEN_MODEL {
@@ -17,6 +18,10 @@ class AddPointModelSurveySettings : public DrawPolySetting {
  public:
   explicit AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model);
 };
+
+// The add-point model's code as the drawing's settings block takes it: the ids of its settings
+// and the texts of its attributes.
+Commands::PointAttributeBlock AddPointAttributeBlock(const SCREEN_MODEL::AddPointModel& model);
 
 // Over the add-point model of the program's model storage; null without a storage.
 std::shared_ptr<SURVEY::ISurveySetting> MakeAddPointModelSurveySettings();

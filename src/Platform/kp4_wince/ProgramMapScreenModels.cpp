@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "Commands/MapCommands/CommandSettings.h"
 #include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
+#include "MapControl/Controller/AddPointModelSurveySettings.h"
 #include "MapControl/Controller/MapControllerCommandPort.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/AppRegistry/MemStorage.h"
@@ -20,25 +20,7 @@
 
 namespace AppStartup {
 
-namespace {
-
 using SCREEN_MODEL::GetProgramScreenModel;
-
-// The setting ids of the add-point screen's code, and the texts of its attributes, as the
-// drawing's settings block takes them.
-Commands::PointAttributeBlock AttributeBlockOf(const CodeRecord& ids) {
-  Commands::PointAttributeBlock block;
-  block.codeSetting = ids.codeName;
-  block.numberSetting = ids.codeNumber;
-  block.categorySetting = ids.category;
-  block.descriptionSetting = ids.description;
-  block.symbolSetting = ids.symbol;
-  for (const std::string& id : ids.attributeNames) block.attributeNames.push_back(Commands::GetSettingText(id));
-  for (const std::string& id : ids.attributeValues) block.attributeValues.push_back(Commands::GetSettingText(id));
-  return block;
-}
-
-}  // namespace
 
 void ProgramMapScreenModels::SetEditedNames(const std::wstring& name, const std::wstring& abbreviation) {
   *editedName_ = name;
@@ -111,7 +93,7 @@ void ProgramMapScreenModels::AddPointModelFilled() {
     held->pointName = edited.Name.GetValue();
     held->coordinateSource = edited.PositionSource.GetValue();
     held->coordinate = edited.GetPosition();
-    held->block = AttributeBlockOf(edited.GetCodeSettings());
+    held->block = MapControl::AddPointAttributeBlock(edited);
     return held->apply ? held->apply(*held) : false;
   });
 }
