@@ -24,9 +24,7 @@ class SettingRecord : public Commands::IDrawingRecord {
 
 }  // namespace
 
-Commands::PointAttributeBlock AddPointAttributeBlock(const SCREEN_MODEL::AddPointModel& model) {
-  // The model's code record holds the ids of the settings its fields are bound to.
-  const CodeRecord& code = model.GetCodeSettings();
+Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code) {
   Commands::PointAttributeBlock block;
   block.codeSetting = code.codeName;
   block.numberSetting = code.codeNumber;
@@ -40,7 +38,8 @@ Commands::PointAttributeBlock AddPointAttributeBlock(const SCREEN_MODEL::AddPoin
 
 AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
     : DrawPolySetting([] { return std::wstring(); }) {
-  const Commands::PointAttributeBlock block = AddPointAttributeBlock(model);
+  // The model's code record holds the ids of the settings its fields are bound to.
+  const Commands::PointAttributeBlock block = PointAttributeBlockOf(model.GetCodeSettings());
   // Filled in place: the shared pointer does not own this object.
   SettingRecord record(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}));
   Commands::FillDrawPolySetting(&record,

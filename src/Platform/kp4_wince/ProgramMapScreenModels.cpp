@@ -14,6 +14,7 @@
 #include "ScreenModels/Points/AddPointModel.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
@@ -93,9 +94,25 @@ void ProgramMapScreenModels::AddPointModelFilled() {
     held->pointName = edited.Name.GetValue();
     held->coordinateSource = edited.PositionSource.GetValue();
     held->coordinate = edited.GetPosition();
-    held->block = MapControl::AddPointAttributeBlock(edited);
+    held->block = MapControl::PointAttributeBlockOf(edited.GetCodeSettings());
     return held->apply ? held->apply(*held) : false;
   });
+}
+
+Commands::RelativePointModel& ProgramMapScreenModels::GetRelativePointModel() {
+  const SCREEN_MODEL::KP4MapAddPointRelativeModel* screen =
+      GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
+  relativePoint_.pointName = screen->Name.GetValue();
+  relativePoint_.comment = screen->Comment.GetValue();
+  relativePoint_.block = MapControl::PointAttributeBlockOf(screen->GetCodeSettings());
+  relativePoint_.originIsLastPoint = screen->UseLastAddedPoint;
+  return relativePoint_;
+}
+
+void ProgramMapScreenModels::RelativePointModelFilled() {
+  SCREEN_MODEL::KP4MapAddPointRelativeModel* screen = GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
+  screen->Name.SetValue(relativePoint_.pointName);
+  screen->UseLastAddedPoint = relativePoint_.originIsLastPoint;
 }
 
 void ProgramMapScreenModels::SetEnterPosition(const Commands::EnterPositionRecord& position) {

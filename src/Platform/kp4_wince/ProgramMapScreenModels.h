@@ -39,7 +39,10 @@ class ProgramMapScreenModels : public Commands::IMapScreenModels {
   // command is done with it, and the screen's Apply hands the edited values back to its apply.
   Commands::AddPointModel* GetAddPointModel() override;
   void AddPointModelFilled() override;
-  Commands::RelativePointModel& GetRelativePointModel() override { return relativePoint_; }
+  // Read from the add-relative-point screen's model on each call; the filling command's name and
+  // origin reach that model when it is done.
+  Commands::RelativePointModel& GetRelativePointModel() override;
+  void RelativePointModelFilled() override;
   void SetEnterPosition(const Commands::EnterPositionRecord& position) override;
   void SetEnterPositionApplyHandler(std::function<void(const Commands::EnterPositionRecord&)> handler) override;
   CoordPoint LoadCoordinateFromEnterPositionSettings() override;

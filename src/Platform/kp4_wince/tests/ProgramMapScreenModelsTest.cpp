@@ -9,6 +9,7 @@
 #include "Commands/DelegatedCommand.h"
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/MapCommands/MapCommandPorts.h"
+#include "Commands/MapCommands/PointCommands.h"
 #include "MapAccess/IdentifierForms.h"
 #include "Platform/kp4_wince/ProgramMapController.h"
 #include "Platform/kp4_wince/ProgramMapScreenModels.h"
@@ -17,6 +18,7 @@
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/Points/AddPointModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"
 
@@ -102,7 +104,7 @@ TEST(ProgramMapScreenModels, EnterPositionTakesTheCommandsPositionAndHandsTheTyp
   EXPECT_FALSE(screen->HasApplyHandler());
 }
 
-TEST(ProgramMapScreenModels, AddPointAndPolygonCommandsFillTheScreensModels) {
+TEST(ProgramMapScreenModels, AddPointPolygonAndRelativePointCommandsShareTheScreensModels) {
   KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramMapController();
   Commands::IMapController* controller = Commands::GetMapCommandEnvironment().controller;
   ASSERT_NE(nullptr, controller);
@@ -121,6 +123,19 @@ TEST(ProgramMapScreenModels, AddPointAndPolygonCommandsFillTheScreensModels) {
   Commands::GetMapCommandEnvironment().models->PrepareAddPolyModel(controller->GetDrawingFigureName(),
                                                                     controller->GetDrawingRecord());
   EXPECT_EQ(controller->GetDrawingFigureName(), GetProgramScreenModel<SCREEN_MODEL::MapAddPolyModel>()->shapeName.GetValue());
+
+  // The relative point: the command's proposal reaches the screen, the screen's edits the command.
+  SCREEN_MODEL::KP4MapAddPointRelativeModel* relative =
+      GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
+  relative->UseLastAddedPoint = false;
+  Commands::SwitchToAddRelativePointScreen().Execute();
+  EXPECT_EQ(controller->GetDrawingRecord()->ProposeNextPointName(), relative->Name.GetValue());
+  EXPECT_TRUE(relative->UseLastAddedPoint);
+  relative->Name.SetValue(L"Kerb 2");
+  relative->Comment.SetValue(L"north side");
+  const Commands::RelativePointModel& read = Commands::GetMapCommandEnvironment().models->GetRelativePointModel();
+  EXPECT_EQ(L"Kerb 2", read.pointName);
+  EXPECT_EQ(L"north side", read.comment);
   controller->CancelDraw();
 }
 
