@@ -41,6 +41,7 @@ void PrepareAddPointModel() {
   model->coordinate = models->GetCurrentCoordinate();
   model->liveCoordinateText = true;
   model->apply = &AddPointToMap;
+  models->AddPointModelFilled();
 }
 
 bool AddPointToMap(AddPointModel& model) {

@@ -124,7 +124,11 @@ class IMapScreenModels {
 
   // Null when the model cannot be had.
   virtual AddPointModel* GetAddPointModel() = 0;
+  // The record from GetAddPointModel is filled: the screen may show it.
+  virtual void AddPointModelFilled() {}
   virtual RelativePointModel& GetRelativePointModel() = 0;
+  // The record from GetRelativePointModel is filled: the screen may show it.
+  virtual void RelativePointModelFilled() {}
   virtual void SetEnterPosition(const EnterPositionRecord& position) = 0;
   virtual void SetEnterPositionApplyHandler(std::function<void(const EnterPositionRecord&)> handler) = 0;
   // The point typed in on the enter-position screen, from its coordinate settings.

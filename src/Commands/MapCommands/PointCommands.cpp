@@ -72,6 +72,7 @@ void SwitchToAddRelativePointScreen::Execute() {
   model.originIsLastPoint = true;
   model.originIsSelectedObject = false;
   model.pointName = ProposeDrawingPointName(DrawingRecord().get());
+  models->RelativePointModelFilled();
   PostSwitch(kAddRelativePointScreenId);
 }
 

@@ -24,10 +24,7 @@ class SettingRecord : public Commands::IDrawingRecord {
 
 }  // namespace
 
-AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
-    : DrawPolySetting([] { return std::wstring(); }) {
-  // The model's code record holds the ids of the settings its fields are bound to.
-  const CodeRecord& code = model.GetCodeSettings();
+Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code) {
   Commands::PointAttributeBlock block;
   block.codeSetting = code.codeName;
   block.numberSetting = code.codeNumber;
@@ -36,6 +33,13 @@ AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::Add
   block.symbolSetting = code.symbol;
   for (const std::string& id : code.attributeNames) block.attributeNames.push_back(Commands::GetSettingText(id));
   for (const std::string& id : code.attributeValues) block.attributeValues.push_back(Commands::GetSettingText(id));
+  return block;
+}
+
+AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
+    : DrawPolySetting([] { return std::wstring(); }) {
+  // The model's code record holds the ids of the settings its fields are bound to.
+  const Commands::PointAttributeBlock block = PointAttributeBlockOf(model.GetCodeSettings());
   // Filled in place: the shared pointer does not own this object.
   SettingRecord record(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}));
   Commands::FillDrawPolySetting(&record,

@@ -5,7 +5,10 @@
 
 #include <memory>
 
+#include "Commands/MapCommands/MapCommandPorts.h"
 #include "MapControl/Controller/DrawPolySetting.h"
+
+struct CodeRecord;
 
 namespace SCREEN_MODEL {
 class AddPointModel;
@@ -17,6 +20,10 @@ class AddPointModelSurveySettings : public DrawPolySetting {
  public:
   explicit AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model);
 };
+
+// A point model's code record (the ids of the settings its fields are bound to) as the drawing's
+// settings block takes it: the ids, and the texts of the attributes.
+Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code);
 
 // Over the add-point model of the program's model storage; null without a storage.
 std::shared_ptr<SURVEY::ISurveySetting> MakeAddPointModelSurveySettings();

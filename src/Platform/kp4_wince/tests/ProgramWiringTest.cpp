@@ -1,6 +1,6 @@
 // What the program's start-up connects beyond the device manager itself: the communication board
-// and GSM set, the network services with the status controller's upkeep, and the collector of
-// recording problems. Each is there while its owner lives and gone after.
+// and GSM set, the network services with the status controller's upkeep, the collector of
+// recording problems and the map commands' screen models. Each is there while its owner lives and gone after.
 
 #include "ProgramTestSupport.h"
 
@@ -12,8 +12,10 @@
 #include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
+#include "Commands/MapCommands/MapCommandPorts.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
+#include "Platform/kp4_wince/ProgramMapController.h"
 #include "Survey/Media/CollectError.h"
 
 namespace {
@@ -89,6 +91,17 @@ TEST_F(ProgramWiringTest, CollectorGathersTheCoreReportsOnlyWhileItsModuleLives)
   }
   Core::CollectError(COLLECT_ERROR::e_QUEUE_OVERFLOW);
   EXPECT_TRUE(collector.Codes().empty());
+}
+
+TEST_F(ProgramWiringTest, MapCommandsReachTheScreenModelsOnlyWhileTheMapControllerLives) {
+  Commands::SetMapCommandEnvironment(Commands::MapCommandEnvironment());
+  {
+    KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramMapController();
+    Commands::IMapScreenModels* models = Commands::GetMapCommandEnvironment().models;
+    ASSERT_NE(nullptr, models);
+    EXPECT_NE(nullptr, models->GetAddPointModel());
+  }
+  EXPECT_EQ(nullptr, Commands::GetMapCommandEnvironment().models);
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "Platform/kp4_wince/ProgramMapScreenModels.h"
+
+#include <utility>
+
+#include "Localization/Translate.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapControl/Controller/AddPointModelSurveySettings.h"
+#include "MapControl/Controller/MapControllerCommandPort.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModels/Map/MapAddPolyModel.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModels/Points/AddPointModel.h"
+#include "ScreenModels/Points/EditPointModel.h"
+#include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
+
+namespace AppStartup {
+
+using SCREEN_MODEL::GetProgramScreenModel;
+
+void ProgramMapScreenModels::SetEditedNames(const std::wstring& name, const std::wstring& abbreviation) {
+  *editedName_ = name;
+  *editedAbbreviation_ = abbreviation;
+}
+
+void ProgramMapScreenModels::SetOldNames(const std::wstring& name, const std::wstring&) { oldName_ = name; }
+
+void ProgramMapScreenModels::SetNameKeyboardArgs(const CGUICommandPtr& okCommand) {
+  auto converter = std::make_shared<KP4Keyboard::CKP4NameAndAbbreviationConverter>();
+  converter->SetTargets(editedName_, editedAbbreviation_);
+  KeyboardEditorArgs editor;
+  editor.caption = Localization::Translate(eC_String(L"Name"), eC_String(L"Maps")).Text.ToWide();
+  editor.converter = converter;
+  editor.okCommand = okCommand;
+  SetKeyboardEditorArgs(editor);
+}
+
+void ProgramMapScreenModels::SetSelectedObject(const GUID& id, const std::array<double, 3>&) {
+  GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(id);
+}
+
+GUID ProgramMapScreenModels::GetSelectedObject() {
+  return GetProgramScreenModel<SCREEN_MODEL::MapModel>()->selectedObjectId;
+}
+
+CoordPoint ProgramMapScreenModels::GetCurrentCoordinate() {
+  return GetProgramScreenModel<SCREEN_MODEL::MapModel>()->GetCurrentCoordinate();
+}
+
+GUID ProgramMapScreenModels::GetEditPointId() {
+  return GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->GetPointId();
+}
+
+void ProgramMapScreenModels::SetEditPointId(const GUID& id) {
+  GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(id);
+}
+
+void ProgramMapScreenModels::ClearActionScreenObject() {
+  SCREEN_MODEL::CActionScreenModel* action = GetProgramScreenModel<SCREEN_MODEL::CActionScreenModel>();
+  action->firstStakeObjectId = GUID{};
+  action->secondStakeObjectId = GUID{};
+}
+
+std::vector<GUID> ProgramMapScreenModels::GetPointIds() {
+  const MemStorage* memory = ::GetMemStorage();
+  return memory != nullptr ? memory->pointIds : std::vector<GUID>();
+}
+
+void ProgramMapScreenModels::SetCurrentMapName(const std::wstring& name) {
+  if (MemStorage* memory = ::GetMemStorage()) memory->currentMapName = name;
+}
+
+Commands::AddPointModel* ProgramMapScreenModels::GetAddPointModel() {
+  *addPoint_ = Commands::AddPointModel();
+  return addPoint_.get();
+}
+
+void ProgramMapScreenModels::AddPointModelFilled() {
+  SCREEN_MODEL::AddPointModel* screen = GetProgramScreenModel<SCREEN_MODEL::AddPointModel>();
+  const Commands::AddPointModel& record = *addPoint_;
+  screen->DisableTextUpdates();
+  screen->Name.SetValue(record.pointName);
+  screen->PositionSource.SetValue(record.coordinateSource);
+  screen->SetPosition(record.coordinate);
+  if (record.liveCoordinateText) screen->EnableTextUpdates();
+  // The record is shared: a later filling replaces the values, the action stays valid.
+  std::shared_ptr<Commands::AddPointModel> held = addPoint_;
+  screen->SetApplyAction([held](SCREEN_MODEL::AddPointModel& edited) {
+    held->pointName = edited.Name.GetValue();
+    held->coordinateSource = edited.PositionSource.GetValue();
+    held->coordinate = edited.GetPosition();
+    held->block = MapControl::PointAttributeBlockOf(edited.GetCodeSettings());
+    return held->apply ? held->apply(*held) : false;
+  });
+}
+
+Commands::RelativePointModel& ProgramMapScreenModels::GetRelativePointModel() {
+  const SCREEN_MODEL::KP4MapAddPointRelativeModel* screen =
+      GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
+  relativePoint_.pointName = screen->Name.GetValue();
+  relativePoint_.comment = screen->Comment.GetValue();
+  relativePoint_.block = MapControl::PointAttributeBlockOf(screen->GetCodeSettings());
+  relativePoint_.originIsLastPoint = screen->UseLastAddedPoint;
+  return relativePoint_;
+}
+
+void ProgramMapScreenModels::RelativePointModelFilled() {
+  SCREEN_MODEL::KP4MapAddPointRelativeModel* screen = GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
+  screen->Name.SetValue(relativePoint_.pointName);
+  screen->UseLastAddedPoint = relativePoint_.originIsLastPoint;
+}
+
+void ProgramMapScreenModels::SetEnterPosition(const Commands::EnterPositionRecord& position) {
+  SCREEN_MODEL::PositionWithSystem typed;
+  typed.first = position.coordinates[0];
+  typed.second = position.coordinates[1];
+  typed.third = position.coordinates[2];
+  typed.system = _MapAnticorruptionLayer_::ToUuid(position.coordinateSystemId);
+  GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>()->SetPosition(typed);
+}
+
+void ProgramMapScreenModels::SetEnterPositionApplyHandler(
+    std::function<void(const Commands::EnterPositionRecord&)> handler) {
+  SCREEN_MODEL::EnterPositionModel* model = GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+  if (!handler) {
+    model->SetApplyHandler(SCREEN_MODEL::EnterPositionModel::ApplyHandler());
+    return;
+  }
+  model->SetApplyHandler([handler = std::move(handler)](const SCREEN_MODEL::PositionWithSystem& typed) {
+    Commands::EnterPositionRecord position;
+    position.coordinates = {{typed.first, typed.second, typed.third}};
+    position.coordinateSystemId = _MapAnticorruptionLayer_::ToGuid(typed.system);
+    handler(position);
+  });
+}
+
+CoordPoint ProgramMapScreenModels::LoadCoordinateFromEnterPositionSettings() {
+  SCREEN_MODEL::EnterPositionModel* model = GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+  model->LoadFromSettings();
+  CoordPoint point;
+  point.SetX(model->first.GetValue()).SetY(model->second.GetValue()).SetZ(model->third.GetValue());
+  return point;
+}
+
+void ProgramMapScreenModels::PrepareAddPolyModel(const std::wstring& figureName,
+                                                 const std::shared_ptr<Commands::IDrawingRecord>& record) {
+  SCREEN_MODEL::MapAddPolyModel* model = GetProgramScreenModel<SCREEN_MODEL::MapAddPolyModel>();
+  model->shapeName.SetValue(figureName);
+  const auto* drawing = dynamic_cast<const MapControl::MapControllerDrawingRecord*>(record.get());
+  model->SetSurveyAction(drawing != nullptr ? drawing->GetAction() : std::shared_ptr<SURVEY::ISurveyAction>());
+}
+
+}  // namespace AppStartup

@@ -1,0 +1,61 @@
+#pragma once
+// The screen models the map, point and add-point commands prepare and read, as the program holds
+// them: the name editor's names and the keyboard's arguments, the map model, the edit-point, add-
+// point, polygon, action and enter-position models of the program's model storage, and the memory
+// storage's point list and current map name. GUI thread.
+
+#include <memory>
+#include <string>
+
+#include "Commands/MapCommands/MapCommandPorts.h"
+
+namespace AppStartup {
+
+class ProgramMapScreenModels : public Commands::IMapScreenModels {
+ public:
+  void SetEditedNames(const std::wstring& name, const std::wstring& abbreviation) override;
+  std::wstring GetEditedName() override { return *editedName_; }
+  std::wstring GetEditedAbbreviation() override { return *editedAbbreviation_; }
+  void SetOldNames(const std::wstring& name, const std::wstring& abbreviation) override;
+  std::wstring GetOldName() override { return oldName_; }
+  void SetNameKeyboardArgs(const CGUICommandPtr& okCommand) override;
+
+  // The values of an added point are not kept: the map model selects by id only.
+  void SetSelectedObject(const GUID& id, const std::array<double, 3>& values) override;
+  GUID GetSelectedObject() override;
+  CoordPoint GetCurrentCoordinate() override;
+
+  GUID GetEditPointId() override;
+  // The edit-point model's error when the point cannot be read (it then holds the id, reset).
+  void SetEditPointId(const GUID& id) override;
+  // The stake objects of the action screen belong to the map that was current before.
+  void ClearActionScreenObject() override;
+
+  // Empty, and nothing remembered, without the registry's memory storage.
+  std::vector<GUID> GetPointIds() override;
+  void SetCurrentMapName(const std::wstring& name) override;
+
+  // The commands' record; its values reach the add-point screen's model when the filling
+  // command is done with it, and the screen's Apply hands the edited values back to its apply.
+  Commands::AddPointModel* GetAddPointModel() override;
+  void AddPointModelFilled() override;
+  // Read from the add-relative-point screen's model on each call; the filling command's name and
+  // origin reach that model when it is done.
+  Commands::RelativePointModel& GetRelativePointModel() override;
+  void RelativePointModelFilled() override;
+  void SetEnterPosition(const Commands::EnterPositionRecord& position) override;
+  void SetEnterPositionApplyHandler(std::function<void(const Commands::EnterPositionRecord&)> handler) override;
+  CoordPoint LoadCoordinateFromEnterPositionSettings() override;
+  void PrepareAddPolyModel(const std::wstring& figureName,
+                           const std::shared_ptr<Commands::IDrawingRecord>& record) override;
+
+ private:
+  // Shared with the keyboard's converter, which writes the typed names into them.
+  std::shared_ptr<std::wstring> editedName_ = std::make_shared<std::wstring>();
+  std::shared_ptr<std::wstring> editedAbbreviation_ = std::make_shared<std::wstring>();
+  std::wstring oldName_;
+  std::shared_ptr<Commands::AddPointModel> addPoint_ = std::make_shared<Commands::AddPointModel>();
+  Commands::RelativePointModel relativePoint_;
+};
+
+}  // namespace AppStartup
