@@ -55,6 +55,45 @@ bool ParseNumber(const std::string& text, double& value) {
   }
 }
 
+int ParsePointArguments(const Arguments& args, std::size_t nameIndex, std::wstring& name, double position[3],
+                        std::ostream& err) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string& text = args[nameIndex + 1 + i];
+    if (!ParseNumber(text, position[i])) {
+      err << "not a number: " << text << "\n";
+      return 2;
+    }
+  }
+  name = Util::Utf8ToWide(args[nameIndex]);
+  if (!MapAccess::IsStorableShapeName(name)) {
+    err << "the point name is refused: " << MapAccess::kShapeNameRefused << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+int StoreSurveyedPoint(const std::wstring& name, const boost::uuids::uuid& layer, const boost::uuids::uuid& system,
+                       const double position[3], std::ostream& out, std::ostream& err) {
+  auto point = boost::make_shared<ShapeObject>();
+  point->OType = _DB_Specs_::e_Point;
+  point->Name = name;
+  point->Layer = layer;
+  CoordObject coordinate;
+  coordinate.R1 = position[0];
+  coordinate.R2 = position[1];
+  coordinate.R3 = position[2];
+  coordinate.CoordSysID.Set(system);
+  coordinate.CoordsType = _DB_Specs_::e_Survey;
+  point->Coords.Edit().push_back(coordinate);
+  boost::uuids::uuid id{};
+  if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->AddShape_CurMap(point, &id))) {
+    err << "the point was not stored\n";
+    return 1;
+  }
+  out << Util::UuidToString(id) << "\n";
+  return 0;
+}
+
 namespace {
 
 // Takes "--data <folder>" out of the arguments and points the data folder at it.
@@ -175,43 +214,19 @@ bool FirstLayer(ObjectID& layer, std::ostream& err) {
 }
 
 int AddPoint(const Arguments& args, std::ostream& out, std::ostream& err) {
+  std::wstring name;
   double position[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    if (!ParseNumber(args[3 + i], position[i])) {
-      err << "not a number: " << args[3 + i] << "\n";
-      return 2;
-    }
-  }
-  const std::wstring name = Util::Utf8ToWide(args[2]);
-  if (!MapAccess::IsStorableShapeName(name)) {
-    err << "the point name is refused: " << MapAccess::kShapeNameRefused << "\n";
-    return 2;
-  }
+  if (const int refused = ParsePointArguments(args, 2, name, position, err)) return refused;
   if (!UseMap(args[1], err)) return 1;
-  auto point = boost::make_shared<ShapeObject>();
-  if (!FirstLayer(point->Layer, err)) return 1;
-  point->OType = _DB_Specs_::e_Point;
-  point->Name = name;
-  CoordObject coordinate;
-  coordinate.R1 = position[0];
-  coordinate.R2 = position[1];
-  coordinate.R3 = position[2];
-  coordinate.CoordsType = _DB_Specs_::e_Survey;
+  ObjectID layer;
+  if (!FirstLayer(layer, err)) return 1;
   // In the map's own system, which later moves and conversions of the point start from.
   boost::uuids::uuid system{};
   if (!ExecuteMapCommand(GetMapCommandFactory()->GetCoordSysCommands()->GetCoordSysID_CurMap(&system)) || system.is_nil()) {
     err << "the map has no coordinate system\n";
     return 1;
   }
-  coordinate.CoordSysID.Set(system);
-  point->Coords.Edit().push_back(coordinate);
-  boost::uuids::uuid id{};
-  if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->AddShape_CurMap(point, &id))) {
-    err << "the point was not stored\n";
-    return 1;
-  }
-  out << Util::UuidToString(id) << "\n";
-  return 0;
+  return StoreSurveyedPoint(name, layer.Value, system, position, out, err);
 }
 
 int ListPoints(const std::string& mapName, std::ostream& out, std::ostream& err) {

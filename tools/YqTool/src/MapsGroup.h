@@ -19,6 +19,10 @@
 // Every subcommand that names a map makes it current first (add-point, points and link make it
 // when it does not exist).
 
+#include <string>
+
+#include <boost/uuid/uuid.hpp>
+
 #include "ToolGroup.h"
 
 namespace YqTool {
@@ -31,5 +35,13 @@ int RunMapsGroup(const Arguments& args, std::ostream& out, std::ostream& err);
 bool UseMap(const std::string& mapName, std::ostream& err);
 // The whole text as a number.
 bool ParseNumber(const std::string& text, double& value);
+
+// A point's name at args[nameIndex] and its three coordinates after it; 0, else 2 with the
+// reason on err.
+int ParsePointArguments(const Arguments& args, std::size_t nameIndex, std::wstring& name, double position[3],
+                        std::ostream& err);
+// Stores a surveyed point of one coordinate record in the current map and prints its id; 0, else 1.
+int StoreSurveyedPoint(const std::wstring& name, const boost::uuids::uuid& layer, const boost::uuids::uuid& system,
+                       const double position[3], std::ostream& out, std::ostream& err);
 
 }  // namespace YqTool

@@ -116,42 +116,16 @@ int SetLayerSystem(const Arguments& args, std::ostream& out, std::ostream& err) 
 }
 
 int AddLayerPoint(const Arguments& args, std::ostream& out, std::ostream& err) {
+  std::wstring name;
   double position[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    if (!ParseNumber(args[4 + i], position[i])) {
-      err << "not a number: " << args[4 + i] << "\n";
-      return 2;
-    }
-  }
-  const std::wstring name = Util::Utf8ToWide(args[3]);
-  if (!MapAccess::IsStorableShapeName(name)) {
-    err << "the point name is refused: " << MapAccess::kShapeNameRefused << "\n";
-    return 2;
-  }
+  if (const int refused = ParsePointArguments(args, 3, name, position, err)) return refused;
   LayerObject layer;
   if (!FindLayer(args[1], args[2], layer, err)) return 1;
   if (layer.CoordSysID.Value.is_nil()) {
     err << "layer " << args[2] << " has no coordinate system\n";
     return 1;
   }
-  auto point = boost::make_shared<ShapeObject>();
-  point->OType = _DB_Specs_::e_Point;
-  point->Name = name;
-  point->Layer = layer.ID.Value;
-  CoordObject coordinate;
-  coordinate.R1 = position[0];
-  coordinate.R2 = position[1];
-  coordinate.R3 = position[2];
-  coordinate.CoordSysID.Set(layer.CoordSysID.Value);
-  coordinate.CoordsType = _DB_Specs_::e_Survey;
-  point->Coords.Edit().push_back(coordinate);
-  boost::uuids::uuid id{};
-  if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->AddShape_CurMap(point, &id))) {
-    err << "the point was not stored\n";
-    return 1;
-  }
-  out << Util::UuidToString(id) << "\n";
-  return 0;
+  return StoreSurveyedPoint(name, layer.ID.Value, layer.CoordSysID.Value, position, out, err);
 }
 
 }  // namespace
