@@ -36,6 +36,7 @@ function(yq_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} GTest::gmock GTest::gtest_main)
+  yq_use_test_pch(${name})
   # Discovery at test time keeps the build from running every test binary once more.
   if(A_COST)
     set(cost PROPERTIES COST ${A_COST})
@@ -76,7 +77,8 @@ endfunction()
 # One precompiled header of the heavy boost and standard headers, built once and reused by every
 # target that asks for it with yq_use_pch(target). Targets with their own compile definitions
 # silently compile without it.
-add_library(yq_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+set(YQ_PCH_SOURCE ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+add_library(yq_pch OBJECT ${YQ_PCH_SOURCE})
 target_link_libraries(yq_pch PRIVATE yq_warnings)
 target_precompile_headers(yq_pch PRIVATE
   <string> <vector> <map> <memory> <functional> <mutex> <thread> <sstream>
@@ -85,6 +87,26 @@ target_precompile_headers(yq_pch PRIVATE
 
 function(yq_use_pch target)
   target_precompile_headers(${target} REUSE_FROM yq_pch)
+endfunction()
+
+# Test sources spend about a fifth of their compile time parsing GoogleTest and GoogleMock, so every
+# test program reuses one precompiled header of those and the shared heavy headers. Made on the
+# first test program, once GTest has been found.
+function(yq_use_test_pch target)
+  if(NOT TARGET yq_test_pch)
+    add_library(yq_test_pch OBJECT ${YQ_PCH_SOURCE})
+    target_link_libraries(yq_test_pch PRIVATE yq_warnings GTest::gmock)
+    # Compiled as the test programs are (position-independent executable code), or gcc refuses
+    # the header there.
+    set_target_properties(yq_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(yq_test_pch PRIVATE -fPIE)
+    target_precompile_headers(yq_test_pch PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h>
+      <string> <vector> <map> <memory> <functional> <mutex> <thread> <sstream>
+      <boost/shared_ptr.hpp> <boost/function.hpp> <boost/bind/bind.hpp>
+      <boost/lexical_cast.hpp> <boost/format.hpp>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM yq_test_pch)
 endfunction()
 
 # yq_embed_text(TARGET HEADER <name.h> SYMBOL <name> FILE <path>)

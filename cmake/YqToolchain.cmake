@@ -27,6 +27,10 @@ if(YQ_SANITIZE)
   set(_yq_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${_yq_san})
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' check data is full of addresses: as position-independent executables the test
+  # programs carried one run-time relocation for each (a third of every file). Fixed-address
+  # executables drop them; the objects stay position-independent for the shared libraries.
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
 endif()
 if(YQ_TSAN)
   if(YQ_SANITIZE)
