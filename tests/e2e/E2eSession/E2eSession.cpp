@@ -170,7 +170,12 @@ bool E2eSession::Start(std::string& error) {
       return false;
     }
     link_ = listener_.AwaitDevice(250, error);
-    if (link_) return true;
+    if (!link_) continue;
+    // The remote-control host can dial before the program's loop runs; keys and taps sent
+    // before that reach a screen that is not shown yet.
+    if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;
+    error = ProgramRunning() ? "YQ dialled but did not reach its loop" : "YQ ended during its start";
+    return false;
   }
   error = "YQ did not dial: " + error;
   return false;
