@@ -35,3 +35,31 @@ void DeviceManagerControllerServices::RefreshSoftwareParameters() {
   if (state.counterMonitoring.load()) state.RequestSoftwareRefresh();
   state.RefreshSoftwareParameters();
 }
+
+void DeviceManagerControllerServices::SetModuleRequests(ModuleRequests requests) {
+  std::lock_guard<std::mutex> guard(requestsLock_);
+  requests_ = std::move(requests);
+}
+
+namespace {
+// The request is copied out and run without the lock: a module may take its time to accept it,
+// and a new set of requests must not wait for that.
+void RunRequest(std::mutex& lock, const std::function<void()>& slot) {
+  std::function<void()> request;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    request = slot;
+  }
+  if (request) request();
+}
+}  // namespace
+
+void DeviceManagerControllerServices::RefreshHelpDeskCounters() {
+  RunRequest(requestsLock_, requests_.refreshHelpDeskCounters);
+}
+
+void DeviceManagerControllerServices::CheckForNewSoftware() { RunRequest(requestsLock_, requests_.checkForNewSoftware); }
+
+void DeviceManagerControllerServices::CheckInternetConnection() {
+  RunRequest(requestsLock_, requests_.checkInternetConnection);
+}

@@ -3,10 +3,12 @@
 // refreshes of its system state. The program keeps one for the whole run
 // (`Instance`), because other service modules chain to it and may call it after the devices have
 // closed: attached to a device manager it forwards, detached it does nothing. Detach waits for a
-// call in progress. The tasks this side does not serve yet (the clock text, usage counters, the
-// communication board's reading, the help-desk, software and internet checks, schedules) do
-// nothing here.
+// call in progress. The help-desk, software and Internet checks go to the program's modules
+// through the requests the program sets (the device manager cannot reach them); the tasks this
+// side does not serve yet (the clock text, usage counters, the communication board's reading,
+// schedules) do nothing here.
 
+#include <functional>
 #include <mutex>
 
 #include "Core/Controllers/MainControllerServices.h"
@@ -22,19 +24,30 @@ class DeviceManagerControllerServices : public Core::IMainControllerServices {
   // Detaches; uninstalls itself when it is still the one installed.
   void Detach();
 
+  // What the main controller's module tasks ask of the program's modules; an empty one does
+  // nothing. Each is called on the timer thread that runs its task.
+  struct ModuleRequests {
+    std::function<void()> refreshHelpDeskCounters;
+    std::function<void()> checkForNewSoftware;
+    std::function<void()> checkInternetConnection;
+  };
+  void SetModuleRequests(ModuleRequests requests);
+
   void SetClockText(const std::wstring&) override {}
   void RefreshHardwareParameters() override;
   void RefreshSoftwareParameters() override;
   void MarkUsage(const std::string&, bool) override {}
   void StoreUsageCounters() override {}
   int ReadCommBoardAdc() override { return 0; }
-  void RefreshHelpDeskCounters() override {}
-  void CheckForNewSoftware() override {}
-  void CheckInternetConnection() override {}
+  void RefreshHelpDeskCounters() override;
+  void CheckForNewSoftware() override;
+  void CheckInternetConnection() override;
   void FireDueScheduleEntries() override {}
   void FireDueAlarms() override {}
 
  private:
   std::mutex lock_;
   WQKP4DeviceManager* devices_ = nullptr;
+  std::mutex requestsLock_;
+  ModuleRequests requests_;
 };

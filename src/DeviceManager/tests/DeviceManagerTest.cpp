@@ -15,6 +15,7 @@
 #include "CoreTestKit.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
+#include "DeviceManager/DeviceManagerDeviceStatus.h"
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -231,6 +232,76 @@ TEST_F(DeviceManagerTest, SettingViewCacheKeepsTheObjectsItFetched) {
   // An id nobody registered answers the shared dummy, never null.
   EXPECT_NE(cache.Get("Stng/No/Such/Setting"), nullptr);
   EXPECT_EQ(cache.GetString("Stng/No/Such/Setting"), L"");
+}
+
+// A connected power board whose analogue channels read their own number times 100.
+class CountingPowerBoard : public DummyPowerBoardModel {
+ public:
+  bool IsConnected() override { return true; }
+  bool GetAnalogReadings(std::array<int, 16>& readings) override {
+    for (std::size_t i = 0; i < readings.size(); ++i) readings[i] = static_cast<int>(i) * 100;
+    return true;
+  }
+};
+
+TEST_F(DeviceManagerTest, TheDeviceStatusReadsTheStateAndTheDevicesOfTheManager) {
+  StartBoard();
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  WQKP4DeviceManager& manager = *manager_;
+  DeviceManagerDeviceStatus status(manager);
+  std::array<int, 16> readings{};
+  double degrees = 0, pitch = 0, roll = 0, heading = 0;
+  // Before Init there is no device to read: every reading fails, nothing throws.
+  EXPECT_EQ(status.GetGnssBoardState(), 0);
+  EXPECT_FALSE(status.GetAnalogReadings(readings));
+  EXPECT_FALSE(status.GetBoardTemperature(degrees));
+  EXPECT_FALSE(status.GetDigitalTemperature(degrees));
+  EXPECT_FALSE(status.GetWinCeTemperature(degrees));
+  EXPECT_FALSE(status.GetOrientation(pitch, roll, heading));
+  EXPECT_EQ(status.GetCommBoardTemperatureText(), "");
+
+  SystemState& state = manager.GetSystemState();
+  EXPECT_FALSE(status.IsHomeShown());
+  state.uiStarted = true;
+  EXPECT_TRUE(status.IsHomeShown());
+  EXPECT_FALSE(status.IsServiceMode());
+  state.serviceMode = 1;
+  EXPECT_TRUE(status.IsServiceMode());
+  status.SetOverheatMessagePending();
+  EXPECT_EQ(state.overheatMessagePending.load(), 1);
+
+  manager.Init(Host());
+  EXPECT_FALSE(status.GetAnalogReadings(readings)) << "the dummy board measures nothing";
+  manager.GetPowerBoard()->SetRealModel(std::make_unique<CountingPowerBoard>());
+  ASSERT_TRUE(status.GetAnalogReadings(readings));
+  EXPECT_EQ(readings[6], 600);
+  EXPECT_EQ(readings[7], 700);
+
+  ControllerConnectsAndStarts(manager);
+  EXPECT_EQ(status.GetGnssBoardState(), Core::kGnssBoardWorking);
+  // The board's two thermometers as the receiver polls them.
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return status.GetBoardTemperature(degrees); }));
+  EXPECT_DOUBLE_EQ(degrees, 36.5);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return status.GetDigitalTemperature(degrees); }));
+  EXPECT_DOUBLE_EQ(degrees, 41.25);
+  manager.Close();
+  EXPECT_FALSE(status.GetBoardTemperature(degrees));
+}
+
+TEST_F(DeviceManagerTest, TheModuleChecksGoToTheRequestsTheProgramSet) {
+  DeviceManagerControllerServices& services = DeviceManagerControllerServices::Instance();
+  services.RefreshHelpDeskCounters();  // none set: nothing happens
+  std::vector<std::string> asked;
+  DeviceManagerControllerServices::ModuleRequests requests;
+  requests.refreshHelpDeskCounters = [&asked] { asked.push_back("help desk"); };
+  requests.checkInternetConnection = [&asked] { asked.push_back("internet"); };
+  services.SetModuleRequests(requests);
+  services.CheckInternetConnection();
+  services.CheckForNewSoftware();  // left empty
+  services.RefreshHelpDeskCounters();
+  services.SetModuleRequests({});
+  services.CheckInternetConnection();
+  EXPECT_EQ(asked, (std::vector<std::string>{"internet", "help desk"}));
 }
 
 }  // namespace

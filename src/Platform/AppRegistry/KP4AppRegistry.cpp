@@ -118,6 +118,10 @@ KP4AppRegistry::KP4AppRegistry() : KP4AppRegistry(DefaultFactories()) {}
 KP4AppRegistry::KP4AppRegistry(Factories factories) : factories_(std::move(factories)) {}
 
 KP4AppRegistry::~KP4AppRegistry() {
+  // A start-up that failed midway leaves the core's timers running, and their tasks reach the
+  // modules below: they stop before anything goes.
+  const bool coreOpen = coreRegistry_ && !coreClosed_;
+  if (coreOpen) coreRegistry_->PrepareForClosing();
   // The reverse of the member order; what CloseModules closed is null already.
   applicationManager_.reset();
   coordinateSystemsManager_.reset();
@@ -138,11 +142,8 @@ KP4AppRegistry::~KP4AppRegistry() {
   gnssFileLoader_.reset();
   automationHost_.reset();
   mapRenderer_.reset();
-  if (coreRegistry_ && !coreClosed_) {
-    // A start-up that failed midway leaves threads running: they are joined here.
-    coreRegistry_->PrepareForClosing();
-    coreRegistry_->DeinitializeModules();
-  }
+  // The core's other threads are joined here.
+  if (coreOpen) coreRegistry_->DeinitializeModules();
   coreRegistry_.reset();
   errorCollector_.reset();
 }

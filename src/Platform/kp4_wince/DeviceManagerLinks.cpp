@@ -3,10 +3,12 @@
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/GnssReceiverLink.h"
+#include "Core/Controllers/PowerBoardPort.h"
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Events/CoreEventHub.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
+#include "DeviceManager/DeviceManagerDeviceStatus.h"
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "DeviceManager/PowerStatisticsSampler.h"
@@ -21,6 +23,7 @@
 #include "Platform/kp4_wince/ProgramBluetooth.h"
 #include "Platform/kp4_wince/ProgramCommDevices.h"
 #include "Platform/kp4_wince/ProgramGprsModem.h"
+#include "Platform/kp4_wince/ProgramModuleRequests.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
@@ -110,12 +113,17 @@ class GnssLink : public Core::IGnssReceiverLink {
 
 class ProgramDeviceManager : public ICoreDeviceManager {
  public:
-  ProgramDeviceManager() : devices_(std::make_unique<WQKP4DeviceManager>()), link_(*devices_) {
+  ProgramDeviceManager()
+      : devices_(std::make_unique<WQKP4DeviceManager>()), link_(*devices_), status_(*devices_) {
     Core::SetGnssReceiverLink(&link_);
     Core::SetReceiverPortHost(&portHost_);
     Core::SetSystemStateRecords(&devices_->GetSystemState());
     Core::SetAudioOutput(&audio_);
+    // The status controllers read the devices through the manager; a device made later is found
+    // at its first reading.
+    Core::SetDeviceStatus(&status_);
     // Before the service modules chain their own services to it.
+    DeviceManagerControllerServices::Instance().SetModuleRequests(ProgramModuleRequests());
     DeviceManagerControllerServices::Instance().Attach(*devices_);
   }
   ~ProgramDeviceManager() override { Close(); }
@@ -132,6 +140,8 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     host.bluetooth = ProgramBluetoothFactory();
     host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);
     devices_->Init(std::move(host));
+    // The power controller's board exists from Init on (the dummy until a real board answers).
+    Core::SetPowerBoardPort(devices_->GetPowerBoard());
     HardwareValues::InstallRefreshSteps(*devices_);
     WQKP4DeviceManager* sampled = devices_.get();
     powerSampler_ = std::make_unique<PowerStatisticsSampler>(sampled->GetSystemState().GetPowerHistory(),
@@ -182,6 +192,9 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     if (closed_) return;
     closed_ = true;
     DeviceManagerControllerServices::Instance().Detach();
+    DeviceManagerControllerServices::Instance().SetModuleRequests({});
+    Core::SetPowerBoardPort(nullptr);
+    Core::SetDeviceStatus(nullptr);
     SetDeviceServices(DeviceServices{});
     powerSampler_.reset();
     RemoveEnvironmentMeasurementService();
@@ -223,6 +236,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   // The power statistics screen's history, read once a second while the devices are open.
   std::unique_ptr<PowerStatisticsSampler> powerSampler_;
   GnssLink link_;
+  DeviceManagerDeviceStatus status_;
   DeviceManagerReceiverPortHost portHost_;
   DeviceManagerAudioOutput audio_;
   std::unique_ptr<HubSink> sink_;

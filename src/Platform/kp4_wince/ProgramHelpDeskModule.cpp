@@ -10,8 +10,10 @@
 #include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
 #include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "ScreenModels/Media/ViewListenModel.h"
 #include "Screens/FnSummary/SummaryBuilder.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Registry/RegistryKey.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -33,6 +35,7 @@ class HelpDeskModule {
         client_(sources.endpoint ? sources.endpoint() : ExtgSOAP::DefaultHelpDeskServiceAddress(), std::string(),
                 registry_) {
     client_.SetMachineIdSource(sources.machineId);
+    client_.SetMediaFiles(sources.mediaFiles);
     WQKP4DeviceManager* devices = sources.devices ? sources.devices() : nullptr;
     if (!devices) return;
     counters_ = std::make_unique<DeviceManagerCounters>(devices->GetSystemState());
@@ -66,6 +69,20 @@ std::string ProgramHelpDeskServiceAddress() {
   return address.empty() ? ExtgSOAP::DefaultHelpDeskServiceAddress() : Util::WideToUtf8(address);
 }
 
+std::vector<std::string> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::AttachmentType type) {
+  std::vector<std::string> paths;
+  // A model of its own, as the attachment listing keeps apart from the screen's choice.
+  SCREEN_MODEL::ViewListenModel lists;
+  if (type == NSHelpDeskServiceClasses::kUserImage)
+    lists.SetMode(0);
+  else if (type == NSHelpDeskServiceClasses::kUserAudio)
+    lists.SetMode(1);
+  else
+    return paths;
+  for (const Util::FileEntry& entry : lists.GetFiles(true)) paths.push_back(Util::ToHostPathUtf8(entry.name));
+  return paths;
+}
+
 HelpDeskModuleSources ProgramHelpDeskModuleSources() {
   HelpDeskModuleSources sources;
   // Runs and tests point the program at a service of their own (the simulator) through the
@@ -76,6 +93,7 @@ HelpDeskModuleSources ProgramHelpDeskModuleSources() {
   };
   sources.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
+  sources.mediaFiles = &ListHelpDeskMediaFiles;
   return sources;
 }
 

@@ -4,9 +4,11 @@
 // the receiver's serial number as machine id once the receiver has reported it.
 
 #include "Core/Modules/WQModuleManager.h"
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class WQKP4DeviceManager;
 
@@ -23,6 +25,8 @@ struct HelpDeskModuleSources {
   std::function<std::wstring()> dataFolder;
   // Empty: the template beside the program.
   std::wstring databaseTemplate;
+  // The user's pictures and recordings that a message may carry; unset: none.
+  HelpDeskServiceClient::MediaFiles mediaFiles;
 };
 
 // The service address is a value of the program's own registry key ("SOFTWARE\KELVO GNSS\KP4"),
@@ -32,8 +36,12 @@ constexpr const wchar_t* kHelpDeskServiceValue = L"HelpDesk Service Address";
 // The registry value, else the build's address.
 std::string ProgramHelpDeskServiceAddress();
 
+// The user's files of an attachment kind as host paths: the pictures (screenshots, spectrum
+// pictures, photos) or the voice recordings that the View/Listen screen lists, in its order.
+std::vector<std::string> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::AttachmentType type);
+
 // The running program's: the service address above, the device manager's instance, the identity
-// of the last receiver start.
+// of the last receiver start, the media lists above.
 HelpDeskModuleSources ProgramHelpDeskModuleSources();
 
 ModuleSlot<HelpDeskServiceClient>::Factory HelpDeskModuleFactory(HelpDeskModuleSources sources);

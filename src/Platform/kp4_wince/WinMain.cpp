@@ -8,6 +8,7 @@
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/IAppStartup.h"
 #include "Platform/kp4_wince/NativeWindow.h"
+#include "Platform/kp4_wince/ProgramGuiRequests.h"
 #include "Platform/kp4_wince/SingleInstanceMutex.h"
 #include "Utils/Logging/Log.h"
 
@@ -44,6 +45,8 @@ int WinMain(const std::wstring& commandLine, IApplicationStrategy* strategy, IAp
 
   NativeWindow* window = nullptr;
   CMyGUI* root = nullptr;
+  // The controllers' requests reach the GUI while its root and input media exist.
+  ProgramGuiRequests guiRequests;
   bool failed = false;
   try {
     const ScreenRect& rect = application->GetScreenRect();
@@ -52,6 +55,7 @@ int WinMain(const std::wstring& commandLine, IApplicationStrategy* strategy, IAp
     application->Beep();
     root = new CMyGUI(0, 0, static_cast<eC_Value>(rect.width), static_cast<eC_Value>(rect.height), CMyGUI::kRootId);
     application->AttachGui(root);
+    guiRequests.Attach();
     application->Beep();
     // The loop answers false after the exit command too; only a reported exception counts.
     if (!application->RunGuiLoop(root) && application->LoopFailed()) failed = true;
@@ -66,6 +70,7 @@ int WinMain(const std::wstring& commandLine, IApplicationStrategy* strategy, IAp
     failed = true;
   }
 
+  guiRequests.Detach();
   Util::Log("GUI destructing");
   application->AttachGui(nullptr);
   delete root;

@@ -71,6 +71,8 @@ class HelpDeskScenario : public ::testing::Test {
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+    // The host may dial while the program is still starting; keys wait for its loop.
+    ASSERT_TRUE(session_->WaitForTrace("Starting application...", 90000)) << TrailOfTrace();
   }
   void TearDown() override {
     if (session_) session_->Stop();
@@ -90,6 +92,23 @@ class HelpDeskScenario : public ::testing::Test {
     }
     return true;
   }
+  // The conversation's buttons carry no automation name: found by their text on the current screen.
+  // The first control of the current screen whose "Text" is the text (empty: none).
+  std::string FindText(const std::string& text) {
+    const E2e::CommandResult ids = session_->Run("GetControlsIds()");
+    if (!ids.Ok()) return {};
+    std::istringstream lines(ids.text);
+    for (std::string id; std::getline(lines, id);) {
+      if (!id.empty() && id.back() == '\r') id.pop_back();
+      const E2e::CommandResult value = session_->Run("GetControlPropertyValue(\"" + id + "\", \"Text\")");
+      if (value.Ok() && value.text == text) return id;
+    }
+    return {};
+  }
+  E2e::CommandResult TapText(const std::string& text) {
+    const std::string id = FindText(text);
+    return id.empty() ? E2e::CommandResult{} : session_->Tap(id);
+  }
   // The list panel's rows as remote control reads them.
   std::string Rows() { return session_->Run("GetControlPropertyValue(\"TablePanel\", \"Text\")").text; }
   std::string TrailOfTrace() const {
@@ -103,17 +122,18 @@ class HelpDeskScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-// Off until the device finds the Internet in this setting: the main controller's Internet check
-// runs only while the GNSS board reports itself working, which the simulated board's session
-// never does, so the conversation reads the stored messages and "New" stays off.
-TEST_F(HelpDeskScenario, DISABLED_ANewMessageReachesTheServiceOnceAndIsListed) {
+// The main controller's Internet check runs once the simulated board reports itself working; its
+// probe reaches the simulator, so the support screens count the Internet as there.
+TEST_F(HelpDeskScenario, ANewMessageReachesTheServiceOnceAndIsListed) {
   ASSERT_NO_FATAL_FAILURE(StartSession());
-  // The conversation asks the service only once the device has found the Internet.
-  ASSERT_TRUE(session_->WaitForTrace("MainController::UpdateInternetConnection", 40000)) << TrailOfTrace();
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kHome);
   ASSERT_TRUE(session_->Tap("Support").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kSupport);
+  // The conversation asks the service only once the device has found the Internet: the support
+  // screen's model hears it from the main controller's next check (every 10 s), whose probe
+  // reaches the simulator.
+  ASSERT_TRUE(session_->WaitForTrace("CKP4SupportScreenModel::doOnModuleEvent[0]", 40000)) << TrailOfTrace();
   session_->Shot("379-e2e-support");
   // The support screen's captions carry counts and name no control for remote control: "Update
   // Software" has the focus, "Communicate Technical Issues" is below it.
@@ -127,7 +147,7 @@ TEST_F(HelpDeskScenario, DISABLED_ANewMessageReachesTheServiceOnceAndIsListed) {
   // "New" turns usable once the fetch has ended (the screen polls every second).
   const auto deadline = Clock::now() + std::chrono::seconds(20);
   while (session_->CurrentScreenId() != kKeyboard && Clock::now() < deadline) {
-    (void)session_->Tap("New");
+    (void)TapText("New");
     if (session_->CurrentScreenId() != kKeyboard) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   ASSERT_EQ(session_->CurrentScreenId(), kKeyboard) << TrailOfTrace();
@@ -136,7 +156,9 @@ TEST_F(HelpDeskScenario, DISABLED_ANewMessageReachesTheServiceOnceAndIsListed) {
   ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"" + keyboard + "\", \"EnterString\", \"hello\")").Ok());
   // "Attach files to this message?": "No" sends the message without files.
   session_->Shot("384-e2e-attach-question");
-  ASSERT_TRUE(session_->Tap("No").Ok()) << TrailOfTrace();
+  // The box lies over the screen, out of the automation's reach; "No" has the focus, the action
+  // key presses it.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok()) << TrailOfTrace();
 
   ASSERT_TRUE(WaitForRequest("CreateMessage", 1, 20000)) << ReadFile(Log());
   const std::vector<std::string> sent = LinesStartingWith(ReadFile(Log()), "CreateMessage\t");

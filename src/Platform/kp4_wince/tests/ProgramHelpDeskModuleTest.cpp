@@ -5,10 +5,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "Core/Media/MediaFolders.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -26,6 +28,7 @@
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Registry/RegistryKey.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -164,6 +167,41 @@ TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportsSettingsAreTheFnSummaryOfTheFi
     EXPECT_EQ(pairs.front(), (std::pair<std::string, std::string>("Name", "My Receiver")));
     EXPECT_EQ(pairs, FnScreen::CollectReportPairs());
   }
+  Settings::CloseSettingsModel();
+  ::unsetenv("YQ_DATA_DIR");
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+}
+
+TEST_F(ProgramHelpDeskModuleTest, TheMessagesMediaAreTheViewListenPicturesAndRecordings) {
+  ASSERT_FALSE(dir.empty());
+  ::setenv("YQ_DATA_DIR", dir.c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+  Settings::SetupSettingsModel(
+      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  const auto put = [](int kind, const std::string& name) {
+    const fs::path path = fs::path(Util::ToHostPathUtf8(GetMapResourceFolder(kind))) / name;
+    std::ofstream(path) << "x";
+    return path.string();
+  };
+  const std::string shot = put(kMediaScreenshot, "shot.png");
+  const std::string photo = put(kMediaPhotos, "photo.png");
+  const std::string voice = put(kMediaVoice, "voice.wav");
+  put(kMediaVoice, "stray.png");
+
+  using NSHelpDeskServiceClasses::AttachmentType;
+  EXPECT_EQ(AppStartup::ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::kUserImage),
+            (std::vector<std::string>{shot, photo}));
+  EXPECT_EQ(AppStartup::ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::kUserAudio), (std::vector<std::string>{voice}));
+  EXPECT_TRUE(AppStartup::ListHelpDeskMediaFiles(static_cast<AttachmentType>(3)).empty());
+  // The program's client lists the same files.
+  const AppStartup::HelpDeskModuleSources sources = AppStartup::ProgramHelpDeskModuleSources();
+  ASSERT_TRUE(sources.mediaFiles);
+  EXPECT_EQ(sources.mediaFiles(NSHelpDeskServiceClasses::kUserAudio), (std::vector<std::string>{voice}));
+
   Settings::CloseSettingsModel();
   ::unsetenv("YQ_DATA_DIR");
   Util::ReloadFolderRoots();

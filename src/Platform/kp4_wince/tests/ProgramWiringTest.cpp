@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "Core/Controllers/CommDevices.h"
+#include "Core/Controllers/ControllerSeams.h"
+#include "Core/Controllers/PowerBoardPort.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "Core/Media/MediaErrors.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
@@ -24,9 +26,16 @@ class ProgramWiringTest : public ProgramTest::InProcessRootTest {};
 
 TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAndTakesThemAway) {
   std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  // The status controllers see the manager's state from the start, its power board from Init.
+  Core::IDeviceStatus* status = Core::GetDeviceStatus();
+  ASSERT_NE(nullptr, status);
+  EXPECT_EQ(nullptr, Core::GetPowerBoardPort());
   devices->Init();
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   ASSERT_NE(nullptr, manager);
+  EXPECT_EQ(manager->GetPowerBoard(), Core::GetPowerBoardPort());
+  manager->GetSystemState().SetGnssBoardState(Core::kGnssBoardWorking);
+  EXPECT_EQ(Core::kGnssBoardWorking, status->GetGnssBoardState());
 
   EXPECT_NE(nullptr, manager->GetComBoard()) << "the GSM set is handed to the device manager";
   NetworkServiceSlots& slots = manager->GetNetworkServiceSlots();
@@ -68,6 +77,8 @@ TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAnd
   devices->Close();
   EXPECT_EQ(nullptr, Core::GetCommDevices());
   EXPECT_EQ(nullptr, Core::GetMainControllerServices());
+  EXPECT_EQ(nullptr, Core::GetDeviceStatus());
+  EXPECT_EQ(nullptr, Core::GetPowerBoardPort());
   EXPECT_EQ(nullptr, WQKP4DeviceManager::GetInstance());
   // A controller that took the pointer before the close finds nothing to drive.
   comm->UpdateWifiAndNetworkServices();
