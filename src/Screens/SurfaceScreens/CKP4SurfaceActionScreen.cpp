@@ -1,5 +1,8 @@
 #include "Screens/SurfaceScreens/CKP4SurfaceActionScreen.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -19,6 +22,15 @@ void RouteEngineMessages(SurfaceEngine& engine) {
     environment->SetMessageSink([](const std::string& text) { ShowMessageBox(eC_String(text.c_str()), 0, 1); });
 }
 
+// The user's models live in the data folder's "Surface"; the save does not make it, so a fresh
+// device gets it here, before the first save can be asked for.
+void EnsureModelFolder(SurfaceEngine& engine) {
+  const std::wstring data = engine.Environment().DataFolder();
+  if (data.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(data) / "Surface", error);
+}
+
 }  // namespace
 
 CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
@@ -27,31 +39,33 @@ CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
       right_(std::make_unique<CKP4SurfaceControlPanel>()),
       left_(std::make_unique<CKP4SurfaceLeftControlPanel>()) {
   RouteEngineMessages(engine_);
+  EnsureModelFolder(engine_);
   bottomLine = BottomLineRecords::MakeHideRestore();
   bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::RestoreCommand(engine_)));
   bottomLine.left.SetCommand(CGUICommandPtr(new SurfaceCommands::HideCommand(engine_)));
 
   const float left = layout.GetLeftBoundActionScreen();
   const float gap = layout.GetHorizontalGap();
-  const float up = layout.GetUpBound();
+  // The screen covers the whole window under the status bar: the columns and the view start
+  // below the bar and the view ends at the bottom line.
+  const float top = layout.GetStatusBarHeight() + layout.GetUpBound();
   const float width = GetWidth();
   const float height = GetHeight();
   const float side = left + gap + SurfacePanels::kButtonSize;
 
-  left_->Build(*this, engine_, left, up);
+  left_->Build(*this, engine_, left, top);
 
   const float viewWidth = width - 2 * side;
-  const float viewHeight = height - layout.GetStatusBarHeight() - layout.GetBottomLineHeight();
-  const int viewportBottom =
-      static_cast<int>(layout.GetStatusBarHeight() + layout.GetBottomLineHeight() - up);
+  const float viewHeight = height - top - layout.GetBottomLineHeight();
+  const int viewportBottom = static_cast<int>(layout.GetBottomLineHeight());
   view_ = new CKP4SurfaceFieldControl(this, viewWidth, viewHeight, static_cast<int>(side), viewportBottom,
                                       builder->GetIdGenerator().GetOrCreate(0), engine_);
   view_->SetXPos(side);
-  view_->SetYPos(up);
+  view_->SetYPos(top);
   view_->SetFocussable(true);
 
   // The right column mirrors the left one against the screen's right edge.
-  right_->Build(*this, engine_, width - left - SurfacePanels::kButtonSize, up);
+  right_->Build(*this, engine_, width - left - SurfacePanels::kButtonSize, top);
 
   StartSurfaceReceiverListeners();
 }

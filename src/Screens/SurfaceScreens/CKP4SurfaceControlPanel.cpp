@@ -2,6 +2,7 @@
 
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Surface/Commands/ModelCommands.h"
 #include "Surface/Commands/SurfaceScreens.h"
@@ -15,6 +16,15 @@ struct Icons {
   ImageResource_t normal, selected;
 };
 
+// The theme's icons may be larger than the 40-pixel buttons: they overhang evenly on all sides.
+void CenterIcon(CKP4IconButton& button, ImageResource_t icon) {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (gfx == nullptr) return;
+  const auto w = static_cast<eC_Value>(gfx->GetImgWidth(icon));
+  const auto h = static_cast<eC_Value>(gfx->GetImgHeight(icon));
+  if (w > 0 && h > 0) button.SetIconOffset((kButtonSize - w) / 2, (kButtonSize - h) / 2);
+}
+
 std::vector<CKP4IconButton*> BuildColumn(CKP4BaseScreen& screen, float x, float top,
                                          const std::vector<std::pair<Icons, CGUICommandPtr>>& entries) {
   std::vector<CKP4IconButton*> buttons;
@@ -25,6 +35,7 @@ std::vector<CKP4IconButton*> BuildColumn(CKP4BaseScreen& screen, float x, float 
     SetIconButtonImages(*button, IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON, IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON,
                         IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON);
     SetButtonImages(*button, entry.first.normal, entry.first.selected, entry.first.selected);
+    CenterIcon(*button, entry.first.normal);
     button->SetCommand(entry.second);
     button->SetFocussable(true);
     button->SetXPos(x);
@@ -74,6 +85,7 @@ void CKP4SurfaceControlPanel::SetButtonState(int button, int state) {
   const Icons& icons = kStates[button - 2][state];
   if (icons.normal == 0 || static_cast<size_t>(button) >= buttons_.size()) return;
   SetButtonImages(*buttons_[static_cast<size_t>(button)], icons.normal, icons.selected, icons.selected);
+  CenterIcon(*buttons_[static_cast<size_t>(button)], icons.normal);
   buttons_[static_cast<size_t>(button)]->RefreshIcon();
   buttons_[static_cast<size_t>(button)]->InvalidateArea();
 }

@@ -66,14 +66,12 @@ class Gl3DViewScope {
 }  // namespace
 
 CKP4SurfaceFieldControl::CKP4SurfaceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
-                                                 int viewportX, int viewportBottom, ObjectHandle_t id,
+                                                 int, int, ObjectHandle_t id,
                                                  SurfaceEngine& engine, SurfacePositionFeed::Source receiver)
     : CGUICompositeObject(parent, 0, 0, width, height, id),
       engine_(engine),
       renderer_(GetSurfaceRenderer()),
-      feed_(std::move(receiver)),
-      viewportX_(viewportX),
-      viewportBottom_(viewportBottom) {
+      feed_(std::move(receiver)) {
   engine_.CreatePickingBuffer(static_cast<int>(width), static_cast<int>(height), this);
   // The markers come with the program, not with the user's data.
   engine_.LoadCursorModels(Util::WideToUtf8(Util::GetProgramDirectory() + L"/Surface/"));

@@ -15,7 +15,8 @@ class CKP4SurfaceFieldControl : public CGUICompositeObject {
   static constexpr unsigned kAnimationPeriodMs = 100;
 
   // viewportX and viewportBottom: the drawing area's left edge and its bottom edge counted
-  // upward from the bottom of the window, as OpenGL takes them.
+  // upward from the bottom of the window, as OpenGL takes them. The frames follow the view's
+  // place in the window, so a view the grid moves later still draws where it is shown.
   CKP4SurfaceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, int viewportX,
                           int viewportBottom, ObjectHandle_t id, SurfaceEngine& engine = GetSurfaceEngine(),
                           SurfacePositionFeed::Source receiver = {});
@@ -44,6 +45,5 @@ class CKP4SurfaceFieldControl : public CGUICompositeObject {
   SurfaceEngine& engine_;
   SurfaceRenderer& renderer_;
   SurfacePositionFeed feed_;
-  int viewportX_, viewportBottom_;
   int dragMode_ = kNoDrag;
 };

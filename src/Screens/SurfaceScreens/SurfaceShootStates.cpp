@@ -1,5 +1,7 @@
 // The gallery's states of the 3D surface screen: no model, a hull over a heap of points, and the
 // hull highlighted by a tap in the middle of the view.
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceActionScreen.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
@@ -20,6 +22,12 @@ void ShowHull(CKP4BaseScreen& screen) {
   engine.FitView(false);
   screen.InvalidateArea();
 }
+
+// The screen is shown in place of the action screen only while the action type is "Surface"; the
+// gallery draws the ids in order, so the action screens before it keep their own look.
+[[maybe_unused]] const bool arranged = ShootStates::RegisterArrange(kSurfaceScreenId, [] {
+  Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Surface", 1);
+});
 
 [[maybe_unused]] const bool empty = ShootStates::Register(kSurfaceScreenId, "empty", [](CKP4BaseScreen& screen) {
   GetSurfaceEngine().ClearModel();
