@@ -16,6 +16,12 @@ struct Icons {
   ImageResource_t normal, selected;
 };
 
+struct Entry {
+  const char* name;
+  Icons icons;
+  CGUICommandPtr command;
+};
+
 // The theme's icons may be larger than the 40-pixel buttons: they overhang evenly on all sides.
 void CenterIcon(CKP4IconButton& button, ImageResource_t icon) {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
@@ -26,17 +32,17 @@ void CenterIcon(CKP4IconButton& button, ImageResource_t icon) {
 }
 
 std::vector<CKP4IconButton*> BuildColumn(CKP4BaseScreen& screen, float x, float top,
-                                         const std::vector<std::pair<Icons, CGUICommandPtr>>& entries) {
+                                         const std::vector<Entry>& entries) {
   std::vector<CKP4IconButton*> buttons;
   ObjectIdGenerator& ids = screen.GetBuilder().GetIdGenerator();
   float y = top;
   for (const auto& entry : entries) {
-    auto* button = new CKP4IconButton(&screen, kButtonSize, kButtonSize, ids.GetOrCreate(0));
+    auto* button = new SurfacePanelButton(&screen, kButtonSize, ids.GetOrCreate(0), entry.name);
     SetIconButtonImages(*button, IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON, IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON,
                         IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON);
-    SetButtonImages(*button, entry.first.normal, entry.first.selected, entry.first.selected);
-    CenterIcon(*button, entry.first.normal);
-    button->SetCommand(entry.second);
+    SetButtonImages(*button, entry.icons.normal, entry.icons.selected, entry.icons.selected);
+    CenterIcon(*button, entry.icons.normal);
+    button->SetCommand(entry.command);
     button->SetFocussable(true);
     button->SetXPos(x);
     button->SetYPos(y);
@@ -52,18 +58,18 @@ void CKP4SurfaceControlPanel::Build(CKP4BaseScreen& screen, SurfaceEngine& engin
   using namespace SurfaceCommands;
   buttons_ = BuildColumn(
       screen, x, top,
-      {{{IMG_CONTROLS_SURFACE_MEASUREDISTANCE, IMG_CONTROLS_SURFACE_SELECTED_MEASUREDISTANCE},
+      {{"MeasureDistance", {IMG_CONTROLS_SURFACE_MEASUREDISTANCE, IMG_CONTROLS_SURFACE_SELECTED_MEASUREDISTANCE},
         CGUICommandPtr(new GetDistanceCommand(engine))},
-       {{IMG_CONTROLS_SURFACE_MEASUREVERTICALOFFSET, IMG_CONTROLS_SURFACE_SELECTED_MEASUREVERTICALOFFSET},
+       {"MeasureOffset", {IMG_CONTROLS_SURFACE_MEASUREVERTICALOFFSET, IMG_CONTROLS_SURFACE_SELECTED_MEASUREVERTICALOFFSET},
         CGUICommandPtr(new GetOffsetCommand(engine))},
-       {{IMG_CONTROLS_SURFACE_LOCKCURSOR, IMG_CONTROLS_SURFACE_SELECTED_LOCKCURSOR},
+       {"CursorLock", {IMG_CONTROLS_SURFACE_LOCKCURSOR, IMG_CONTROLS_SURFACE_SELECTED_LOCKCURSOR},
         CGUICommandPtr(new SetCenterLockCommand(*this, engine))},
-       {{IMG_CONTROLS_SURFACE_FITALL, IMG_CONTROLS_SURFACE_SELECTED_FITALL}, CGUICommandPtr(new FitCommand(*this, engine))},
-       {{IMG_CONTROLS_GUIDANCESURFACECOMMON_2D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_2D},
+       {"Fit", {IMG_CONTROLS_SURFACE_FITALL, IMG_CONTROLS_SURFACE_SELECTED_FITALL}, CGUICommandPtr(new FitCommand(*this, engine))},
+       {"View", {IMG_CONTROLS_GUIDANCESURFACECOMMON_2D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_2D},
         CGUICommandPtr(new ChangeViewCommand(*this, engine))},
-       {{IMG_CONTROLS_SURFACE_CLIPPLANELONG, IMG_CONTROLS_SURFACE_SELECTED_CLIPPLANELONG},
+       {"ClipPlane", {IMG_CONTROLS_SURFACE_CLIPPLANELONG, IMG_CONTROLS_SURFACE_SELECTED_CLIPPLANELONG},
         CGUICommandPtr(new DefineClipPlaneCommand(*this, engine))},
-       {{IMG_CONTROLS_SURFACE_TRANSPARENCY, IMG_CONTROLS_SURFACE_SELECTED_TRANSPARENCY},
+       {"Transparency", {IMG_CONTROLS_SURFACE_TRANSPARENCY, IMG_CONTROLS_SURFACE_SELECTED_TRANSPARENCY},
         CGUICommandPtr(new SetTransparentCommand(engine))}});
 }
 
@@ -94,15 +100,15 @@ void CKP4SurfaceLeftControlPanel::Build(CKP4BaseScreen& screen, SurfaceEngine& e
   using namespace SurfaceCommands;
   buttons_ = BuildColumn(
       screen, x, top,
-      {{{IMG_CONTROLS_SURFACE_CONVEXHULL, IMG_CONTROLS_SURFACE_SELECTED_CONVEXHULL},
+      {{"ConvexHull", {IMG_CONTROLS_SURFACE_CONVEXHULL, IMG_CONTROLS_SURFACE_SELECTED_CONVEXHULL},
         CGUICommandPtr(new MakeConvexHullCommand(engine))},
-       {{IMG_CONTROLS_GUIDANCE_FIELDLIST, IMG_CONTROLS_GUIDANCE_SELECTED_FIELDLIST}, MakeSwitch(396, 2)},
-       {{IMG_CONTROLS_ACTIONSCREEN_ICONS_CLEAR, IMG_CONTROLS_ACTIONSCREEN_ICONS_SELECTED_CLEAR},
+       {"GetPoints", {IMG_CONTROLS_GUIDANCE_FIELDLIST, IMG_CONTROLS_GUIDANCE_SELECTED_FIELDLIST}, MakeSwitch(396, 2)},
+       {"DeleteSelected", {IMG_CONTROLS_ACTIONSCREEN_ICONS_CLEAR, IMG_CONTROLS_ACTIONSCREEN_ICONS_SELECTED_CLEAR},
         CGUICommandPtr(new CleanWithConfirmationCommand(false, engine))},
-       {{IMG_CONTROLS_SURFACE_CLEARALL, IMG_CONTROLS_SURFACE_SELECTED_CLEARALL},
+       {"DeleteAll", {IMG_CONTROLS_SURFACE_CLEARALL, IMG_CONTROLS_SURFACE_SELECTED_CLEARALL},
         CGUICommandPtr(new CleanWithConfirmationCommand(true, engine))},
-       {{IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN}, MakeSwitch(397, 2)},
-       {{IMG_CONTROLS_GUIDANCE_SAVEFIELD, IMG_CONTROLS_GUIDANCE_SELECTED_SAVEFIELD}, MakeSwitch(398, 2)},
-       {{IMG_CONTROLS_GUIDANCESURFACECOMMON_SETTINGS, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_SETTINGS},
+       {"Open", {IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN}, MakeSwitch(397, 2)},
+       {"Save", {IMG_CONTROLS_GUIDANCE_SAVEFIELD, IMG_CONTROLS_GUIDANCE_SELECTED_SAVEFIELD}, MakeSwitch(398, 2)},
+       {"Settings", {IMG_CONTROLS_GUIDANCESURFACECOMMON_SETTINGS, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_SETTINGS},
         MakeSwitch(399, 2)}});
 }

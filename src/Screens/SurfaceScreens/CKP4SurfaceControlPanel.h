@@ -3,13 +3,24 @@
 // screen; a panel only refers to them. The right panel drives the view (measurements, cursor
 // lock, fit, 2D/3D, clip plane, transparency) and its icons show what the next press will do;
 // the left one manages the model (hull, points, delete, open, save, settings).
+#include <string>
 #include <vector>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "Controls/Wrappers/KitControls.h"
 #include "Surface/SurfaceEnvironment.h"
 
 class CKP4BaseScreen;
-class CKP4IconButton;
 class SurfaceEngine;
+
+// A column button that the automation names ("ConvexHull", "Fit", ...) and taps.
+class SurfacePanelButton : public CKP4IconButton, public AutoTests::AutoTestIdentifiableBase {
+ public:
+  SurfacePanelButton(CGUICompositeObject* parent, eC_Value size, ObjectHandle_t id, const std::string& name)
+      : CKP4IconButton(parent, size, size, id) {
+    SetAutoTestId(name);
+  }
+};
 
 namespace SurfacePanels {
 

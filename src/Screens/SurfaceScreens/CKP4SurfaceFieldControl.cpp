@@ -78,6 +78,23 @@ CKP4SurfaceFieldControl::CKP4SurfaceFieldControl(CGUICompositeObject* parent, eC
   engine_.ApplySurfaceSettings();
   SurfaceCommands::RestoreModel(engine_);
   CGUITimer::Instance().AddAnimationCallback(this, kAnimationPeriodMs);
+  SetAutoTestId("SurfaceView");
+}
+
+AutoTests::PropertyMap CKP4SurfaceFieldControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
+  std::string texts;
+  if (engine_.HasObjects()) {
+    for (const SurfaceViewLine& line : ComposeSurfaceViewTexts(engine_, feed_.GetStatus())) {
+      if (!texts.empty()) texts += "\n";
+      texts += line.text;
+    }
+  }
+  properties.emplace("Texts", texts);
+  properties.emplace("Objects", std::to_string(engine_.Model().Count()));
+  properties.emplace("Selected", std::to_string(engine_.Selection().Count()));
+  properties.emplace("Highlighted", std::to_string(engine_.Selection().highlighted));
+  return properties;
 }
 
 CKP4SurfaceFieldControl::~CKP4SurfaceFieldControl() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }

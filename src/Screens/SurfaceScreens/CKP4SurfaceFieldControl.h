@@ -3,13 +3,14 @@
 // to the surface engine, the receiver is polled into the engine's cursor on every frame, the
 // engine's scene is drawn through the surface renderer and the read-outs are written over it.
 // Building it restores the model that was open when the program last ran.
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
 #include "Surface/SurfaceEngine.h"
 
 class SurfaceRenderer;
 
-class CKP4SurfaceFieldControl : public CGUICompositeObject {
+class CKP4SurfaceFieldControl : public CGUICompositeObject, public AutoTests::AutoTestIdentifiableBase {
  public:
   enum DragMode { kNoDrag = 0, kRotate = 1, kPan = 2, kZoom = 3 };
   static constexpr unsigned kAnimationPeriodMs = 100;
@@ -33,6 +34,10 @@ class CKP4SurfaceFieldControl : public CGUICompositeObject {
   bool DoDrag(eC_Value dx, eC_Value dy, eC_Value absX, eC_Value absY) override;
   bool DoDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
+
+  // Automation "SurfaceView": the base properties, "Texts" (the read-out lines as drawn, one a
+  // line), "Objects", "Selected" (counts) and "Highlighted" (the object under the last tap, -1).
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   // One receiver poll, as every frame does it.
   void UpdatePosition();
