@@ -179,6 +179,18 @@ TEST_F(SurfaceScreensTest, ABrokenAutosaveIsForgottenAndNotReopenedAtTheNextVisi
   EXPECT_TRUE(fs::is_directory(root_ + "/data/Surface")) << "the models' folder exists for the first save";
 }
 
+TEST_F(SurfaceScreensTest, HullOfTooFewPointsIsRefusedWithAMessageAndTheModelKept) {
+  const std::vector<double> pile = MakeSurfaceSamplePile(3);
+  ASSERT_EQ(GetSurfaceEngine().AddPoints(pile.data(), 3), SurfaceOk);
+  Show(393);
+  ASSERT_NE(Surface(), nullptr);
+  Press(*Surface()->GetLeftPanel()->GetButtons()[0]);
+  ASSERT_FALSE(Box().IsInvisible());
+  EXPECT_EQ(BoxText(), L"Can't make convex hull");
+  EXPECT_EQ(GetSurfaceEngine().Model().Count(), 1);
+  EXPECT_EQ(CurrentId(), 393);
+}
+
 TEST_F(SurfaceScreensTest, NewPointsSurviveTheWayBackToTheSurfaceScreen) {
   // Built anew on the way back, as without the screen cache.
   settings_[ScreenManagerSettings::kUseScreenCache] = L"off";
