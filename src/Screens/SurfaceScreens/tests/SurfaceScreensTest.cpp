@@ -191,6 +191,20 @@ TEST_F(SurfaceScreensTest, HullOfTooFewPointsIsRefusedWithAMessageAndTheModelKep
   EXPECT_EQ(CurrentId(), 393);
 }
 
+TEST_F(SurfaceScreensTest, DeleteAllAsksFirstAndNoKeepsTheModel) {
+  AddPile();
+  Show(393);
+  ASSERT_NE(Surface(), nullptr);
+  Press(*Surface()->GetLeftPanel()->GetButtons()[3]);
+  ASSERT_FALSE(Box().IsInvisible());
+  EXPECT_EQ(BoxText(), L"Do you really want to permanently delete all?");
+  Run(Box().GetNoButton()->GetCommand());
+  EXPECT_TRUE(GetSurfaceEngine().HasObjects());
+  Press(*Surface()->GetLeftPanel()->GetButtons()[3]);
+  Run(Box().GetYesButton()->GetCommand());
+  EXPECT_FALSE(GetSurfaceEngine().HasObjects());
+}
+
 TEST_F(SurfaceScreensTest, NewPointsSurviveTheWayBackToTheSurfaceScreen) {
   // Built anew on the way back, as without the screen cache.
   settings_[ScreenManagerSettings::kUseScreenCache] = L"off";
