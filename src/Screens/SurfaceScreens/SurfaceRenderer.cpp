@@ -106,6 +106,21 @@ bool Contains(const std::vector<int>& indices, int i) {
 
 }  // namespace
 
+SurfaceMarkerChoice ChooseSurfaceMarker(const SurfaceEngine& engine) {
+  SurfaceMarkerChoice choice;
+  const float zoom = engine.Zoom();
+  if (engine.GetMarkerType() == SurfaceEngine::MarkerBlade && zoom > 1.5f) {
+    const auto height = static_cast<float>(engine.BladeHeight());
+    choice = {&engine.BladeModel(), {height, static_cast<float>(engine.BladeWidth()), height}, true};
+  } else {
+    choice.model = &engine.ArrowModel();
+    // A constant size on the screen whatever the zoom.
+    const float s = zoom > 0.0f ? 0.5f / zoom : 1.0f;
+    choice.scale[0] = choice.scale[1] = choice.scale[2] = s;
+  }
+  return choice;
+}
+
 SurfaceRenderer::SurfaceRenderer(SurfaceEngine& engine) : engine_(engine) { engine_.SetPicking(this); }
 
 SurfaceRenderer::~SurfaceRenderer() {
@@ -212,18 +227,9 @@ void SurfaceRenderer::DrawOverlay() {
   glPushMatrix();
   glTranslatef(static_cast<GLfloat>(c[0]), static_cast<GLfloat>(c[1]), static_cast<GLfloat>(c[2]));
   glRotatef(static_cast<GLfloat>(engine_.Heading()), 0.0f, 0.0f, 1.0f);
-  const float zoom = engine_.Zoom();
-  const SurfaceModel* marker = &engine_.ArrowModel();
-  if (engine_.GetMarkerType() == SurfaceEngine::MarkerBlade && zoom > 1.5f) {
-    const auto height = static_cast<GLfloat>(engine_.BladeHeight());
-    glScalef(height, static_cast<GLfloat>(engine_.BladeWidth()), height);
-    marker = &engine_.BladeModel();
-  } else if (zoom > 0.0f) {
-    // A constant size on the screen whatever the zoom.
-    const GLfloat s = 0.5f / zoom;
-    glScalef(s, s, s);
-  }
-  if (marker->Count() > 0) DrawObject(marker->objects.front(), true, 1.0f, &kOutline);
+  const SurfaceMarkerChoice marker = ChooseSurfaceMarker(engine_);
+  glScalef(marker.scale[0], marker.scale[1], marker.scale[2]);
+  if (marker.model->Count() > 0) DrawObject(marker.model->objects.front(), true, 1.0f, &kOutline);
   glPopMatrix();
 }
 

@@ -5,6 +5,15 @@
 // current for every drawing call.
 #include "Surface/SurfaceEngine.h"
 
+// The cursor marker a frame draws and its scale: the blade at the blade's size once zoomed in
+// beyond 1.5 with the blade chosen, otherwise the arrow at a constant size on the screen.
+struct SurfaceMarkerChoice {
+  const SurfaceModel* model = nullptr;
+  float scale[3] = {1.0f, 1.0f, 1.0f};
+  bool blade = false;
+};
+SurfaceMarkerChoice ChooseSurfaceMarker(const SurfaceEngine& engine);
+
 class SurfaceRenderer : public ISurfacePicking {
  public:
   // Attaches itself to the engine as its picking side; detaches when destroyed.

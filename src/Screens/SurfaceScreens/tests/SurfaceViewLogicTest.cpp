@@ -8,6 +8,7 @@
 
 #include "Screens/SurfaceScreens/CKP4SurfaceListModel.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
+#include "Screens/SurfaceScreens/SurfaceRenderer.h"
 #include "Screens/SurfaceScreens/SurfaceSamplePile.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/SurfaceViewTexts.h"
@@ -124,6 +125,30 @@ TEST_F(SurfaceViewLogicTest, ReadOutsShowTheMeasurementAndTheStatusesThatNeedSay
   EXPECT_EQ(Lines(4), (std::vector<std::string>{"Curved distances to ends", "12.346 : 6.000000"}));
   m.status = SurfaceMeasurement::NoPosition;
   EXPECT_TRUE(Lines(4).empty());
+}
+
+TEST_F(SurfaceViewLogicTest, BladeMarkerOnlyWhenZoomedInBeyondOneAndAHalf) {
+  env_.values["Stng/Surface/MarkerType"] = L"Blade";
+  ASSERT_TRUE(engine_.ApplySurfaceSettings());
+  engine_.FitView(false);
+  ASSERT_GT(engine_.Zoom(), 1.5f) << "a heap 20 m across fills the view";
+  SurfaceMarkerChoice near = ChooseSurfaceMarker(engine_);
+  EXPECT_TRUE(near.blade);
+  EXPECT_EQ(near.model, &engine_.BladeModel());
+  EXPECT_FLOAT_EQ(near.scale[1], 3.0f) << "the blade's width";
+  EXPECT_FLOAT_EQ(near.scale[0], 1.0f) << "the blade's height";
+
+  // A kilometre across: zoomed out, the arrow at a constant size on the screen.
+  SurfaceEngine wide(env_);
+  ASSERT_TRUE(wide.ApplySurfaceSettings());
+  const double points[6] = {origin_[0], origin_[1], origin_[2], origin_[0] + 1000.0, origin_[1], origin_[2]};
+  ASSERT_EQ(wide.AddPoints(points, 2), SurfaceOk);
+  wide.FitView(false);
+  ASSERT_LE(wide.Zoom(), 1.5f);
+  SurfaceMarkerChoice far = ChooseSurfaceMarker(wide);
+  EXPECT_FALSE(far.blade);
+  EXPECT_EQ(far.model, &wide.ArrowModel());
+  EXPECT_FLOAT_EQ(far.scale[0], 0.5f / wide.Zoom());
 }
 
 TEST(SurfaceScreensFiles, TitleAndModelListFollowTheFilesOnDisk) {
