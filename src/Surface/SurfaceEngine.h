@@ -46,6 +46,8 @@ class SurfaceEngine {
   bool HasSingleSelection() const { return selection_.Count() == 1; }
 
   // Selection and picking (x, y in pixels from the view's bottom-left corner).
+  // The drawing side's picking bitmap; not owned (null: picking finds nothing).
+  void SetPicking(ISurfacePicking* picking) { picking_ = picking; }
   void CreatePickingBuffer(int width, int height, void* view);
   void PickAt(int x, int y);
   void TogglePicked();
@@ -79,6 +81,8 @@ class SurfaceEngine {
   SurfaceMatrix ModelViewMatrix() const;
   const SurfaceMatrix& Rotation() const { return rotation_; }
   float Zoom() const { return zoom_; }
+  // The radius of the model's bounds when the view was last fitted; the lights' strength uses it.
+  float Radius() const { return radius_; }
   float PanX() const { return panX_; }
   float PanY() const { return panY_; }
   const std::array<float, 3>& Centre() const { return centre_; }

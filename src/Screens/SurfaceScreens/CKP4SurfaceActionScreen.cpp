@@ -1,0 +1,125 @@
+#include "Screens/SurfaceScreens/CKP4SurfaceActionScreen.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "Controls/BottomLine/BottomLineButtons.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
+#include "Screens/SurfaceScreens/SurfacePositionFeed.h"
+#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Surface/Commands/ModelCommands.h"
+#include "Surface/SurfaceProgramEnvironment.h"
+
+namespace {
+
+const char kSurfaceNameId[] = "Stng/Surface/SurfaceName";
+
+// The engine's messages (blade ranges on apply) in the main window's message box.
+void RouteEngineMessages(SurfaceEngine& engine) {
+  if (auto* environment = dynamic_cast<SurfaceProgramEnvironment*>(&engine.Environment()))
+    environment->SetMessageSink([](const std::string& text) { ShowMessageBox(eC_String(text.c_str()), 0, 1); });
+}
+
+// The user's models live in the data folder's "Surface"; the save does not make it, so a fresh
+// device gets it here, before the first save can be asked for.
+void EnsureModelFolder(SurfaceEngine& engine) {
+  const std::wstring data = engine.Environment().DataFolder();
+  if (data.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(data) / "Surface", error);
+}
+
+}  // namespace
+
+CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args),
+      engine_(GetSurfaceEngine()),
+      right_(std::make_unique<CKP4SurfaceControlPanel>()),
+      left_(std::make_unique<CKP4SurfaceLeftControlPanel>()) {
+  RouteEngineMessages(engine_);
+  EnsureModelFolder(engine_);
+  bottomLine = BottomLineRecords::MakeHideRestore();
+  bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::RestoreCommand(engine_)));
+  bottomLine.left.SetCommand(CGUICommandPtr(new SurfaceCommands::HideCommand(engine_)));
+
+  const float left = layout.GetLeftBoundActionScreen();
+  const float gap = layout.GetHorizontalGap();
+  // The screen covers the whole window under the status bar: the columns and the view start
+  // below the bar and the view ends at the bottom line.
+  const float top = layout.GetStatusBarHeight() + layout.GetUpBound();
+  const float width = GetWidth();
+  const float height = GetHeight();
+  const float side = left + gap + SurfacePanels::kButtonSize;
+
+  left_->Build(*this, engine_, left, top);
+
+  const float viewWidth = width - 2 * side;
+  const float viewHeight = height - top - layout.GetBottomLineHeight();
+  const int viewportBottom = static_cast<int>(layout.GetBottomLineHeight());
+  view_ = new CKP4SurfaceFieldControl(this, viewWidth, viewHeight, static_cast<int>(side), viewportBottom,
+                                      builder->GetIdGenerator().GetOrCreate(0), engine_);
+  view_->SetXPos(side);
+  view_->SetYPos(top);
+  view_->SetFocussable(true);
+
+  // The right column mirrors the left one against the screen's right edge.
+  right_->Build(*this, engine_, width - left - SurfacePanels::kButtonSize, top);
+
+  StartSurfaceReceiverListeners();
+}
+
+CKP4SurfaceActionScreen::~CKP4SurfaceActionScreen() {
+  // The view first: its animation entry ends with it; the panels only refer to kit children.
+  if (view_) {
+    RemoveObject(view_);
+    delete view_;
+    view_ = nullptr;
+  }
+  left_.reset();
+  right_.reset();
+}
+
+void CKP4SurfaceActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  view_->SetFocussable(true);
+  view_->RequestFocus();
+}
+
+eC_String CKP4SurfaceActionScreen::GetTitle() const {
+  return eC_String(SurfaceScreens::ModelTitle(engine_.Environment().GetText(kSurfaceNameId)));
+}
+
+bool CKP4SurfaceActionScreen::OnKeyDown(int key) {
+  if (!ContainsFocus()) return CKP4BaseScreen::OnKeyDown(key);
+  switch (key) {
+    case kRight: view_->SetDragMode(CKP4SurfaceFieldControl::kRotate); return true;
+    case kLeft: view_->SetDragMode(CKP4SurfaceFieldControl::kPan); return true;
+    case kUp: view_->SetDragMode(CKP4SurfaceFieldControl::kZoom); return true;
+    case kDown:
+      engine_.TogglePicked();
+      engine_.ClearHighlight();
+      view_->InvalidateArea();
+      return true;
+    case kHideKey:
+      engine_.HideSelected();
+      view_->InvalidateArea();
+      return true;
+    case kRestoreKey:
+      engine_.RestoreAll();
+      view_->InvalidateArea();
+      return true;
+    default: return CKP4BaseScreen::OnKeyDown(key);
+  }
+}
+
+bool CKP4SurfaceActionScreen::OnKeyUp(int) {
+  if (!ContainsFocus()) return true;
+  // A release ends the drag mode; it never acts as a second press of the key.
+  view_->EndDragMode();
+  return true;
+}
+
+[[maybe_unused]] const bool registered =
+    SurfaceScreens::RegisterSurfaceScreen<CKP4SurfaceActionScreen>(SurfaceScreens::kSurfaceScreenId, L"3D Surface");

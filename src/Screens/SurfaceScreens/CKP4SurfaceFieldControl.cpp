@@ -1,0 +1,193 @@
+#include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/SurfaceScreens/SurfaceRenderer.h"
+#include "Screens/SurfaceScreens/SurfaceViewTexts.h"
+#include "Surface/SurfaceCommands.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+constexpr int kWindowHeight = 480;
+
+// Keeps the kit's 2D drawing state around the 3D frame: both matrices, the viewport and the
+// switches the scene turns on.
+class Gl3DViewScope {
+ public:
+  Gl3DViewScope() {
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
+    texture_ = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+  }
+  ~Gl3DViewScope() {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHT1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CLIP_PLANE0);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glLineWidth(1.0f);
+    glPointSize(1.0f);
+    glColor4f(1, 1, 1, 1);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    if (blend_) glEnable(GL_BLEND);
+    if (texture_) glEnable(GL_TEXTURE_2D);
+  }
+  Gl3DViewScope(const Gl3DViewScope&) = delete;
+  Gl3DViewScope& operator=(const Gl3DViewScope&) = delete;
+
+ private:
+  GLint viewport_[4] = {0, 0, 0, 0};
+  bool blend_ = false, texture_ = false;
+};
+
+}  // namespace
+
+CKP4SurfaceFieldControl::CKP4SurfaceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                                 int, int, ObjectHandle_t id,
+                                                 SurfaceEngine& engine, SurfacePositionFeed::Source receiver)
+    : CGUICompositeObject(parent, 0, 0, width, height, id),
+      engine_(engine),
+      renderer_(GetSurfaceRenderer()),
+      feed_(std::move(receiver)) {
+  engine_.CreatePickingBuffer(static_cast<int>(width), static_cast<int>(height), this);
+  // The markers come with the program, not with the user's data.
+  engine_.LoadCursorModels(Util::WideToUtf8(Util::GetProgramDirectory() + L"/Surface/"));
+  engine_.ApplySurfaceSettings();
+  SurfaceCommands::RestoreModel(engine_);
+  CGUITimer::Instance().AddAnimationCallback(this, kAnimationPeriodMs);
+  SetAutoTestId("SurfaceView");
+}
+
+AutoTests::PropertyMap CKP4SurfaceFieldControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
+  std::string texts;
+  if (engine_.HasObjects()) {
+    for (const SurfaceViewLine& line : ComposeSurfaceViewTexts(engine_, feed_.GetStatus())) {
+      if (!texts.empty()) texts += "\n";
+      texts += line.text;
+    }
+  }
+  properties.emplace("Texts", texts);
+  properties.emplace("Objects", std::to_string(engine_.Model().Count()));
+  properties.emplace("Selected", std::to_string(engine_.Selection().Count()));
+  properties.emplace("Highlighted", std::to_string(engine_.Selection().highlighted));
+  return properties;
+}
+
+CKP4SurfaceFieldControl::~CKP4SurfaceFieldControl() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+bool CKP4SurfaceFieldControl::EndDragMode() {
+  if (dragMode_ == kNoDrag) return false;
+  dragMode_ = kNoDrag;
+  engine_.SetPickingValid(false);
+  return true;
+}
+
+void CKP4SurfaceFieldControl::Viewport(int& x, int& bottom, int& width, int& height) const {
+  const CGUIRect area = GetAbsRect();
+  x = static_cast<int>(area.x1);
+  width = static_cast<int>(GetWidth());
+  height = static_cast<int>(GetHeight());
+  bottom = kWindowHeight - static_cast<int>(area.y1) - height;
+}
+
+bool CKP4SurfaceFieldControl::DoClick(eC_Value absX, eC_Value absY) {
+  if (dragMode_ == kNoDrag && absX >= 0 && absY >= 0) {
+    int x = 0, bottom = 0, width = 0, height = 0;
+    Viewport(x, bottom, width, height);
+    engine_.PickAt(static_cast<int>(absX) - x, kWindowHeight - static_cast<int>(absY) - bottom);
+    InvalidateArea();
+  }
+  return true;
+}
+
+bool CKP4SurfaceFieldControl::DoButtonDown(eC_Value absX, eC_Value absY) {
+  engine_.BeginDrag(absX / GetWidth(), absY / GetHeight());
+  return false;
+}
+
+bool CKP4SurfaceFieldControl::DoDrag(eC_Value, eC_Value, eC_Value absX, eC_Value absY) {
+  const float x = absX / GetWidth(), y = absY / GetHeight();
+  switch (dragMode_) {
+    case kRotate: engine_.DragRotate(x, y); break;
+    case kPan: engine_.DragPan(x, y); break;
+    case kZoom: engine_.DragZoom(x, y); break;
+    default: return true;
+  }
+  InvalidateArea();
+  return true;
+}
+
+void CKP4SurfaceFieldControl::DoAnimate(const eC_Value&) {
+  if (!IsInvisible()) InvalidateArea();
+}
+
+void CKP4SurfaceFieldControl::UpdatePosition() { feed_.Update(engine_, dragMode_ != kNoDrag); }
+
+bool CKP4SurfaceFieldControl::DoDraw() {
+  if (!engine_.HasObjects()) return true;
+  int x = 0, bottom = 0, width = 0, height = 0;
+  Viewport(x, bottom, width, height);
+  {
+    Gl3DViewScope scope;
+    glViewport(x, bottom, width, height);
+    renderer_.BeginFrame();
+    // The frame's own rectangle only: the kit's picture around the view stays.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, bottom, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    if (!engine_.IsPickingValid()) renderer_.DrawPicking();
+    glViewport(x, bottom, width, height);
+    UpdatePosition();
+    if (engine_.IsContinuousMeasurement()) engine_.UpdateMeasurement();
+    if (engine_.IsCursorLocked()) engine_.ViewFromCursor();
+    renderer_.Draw();
+    glFlush();
+    glDisable(GL_LIGHTING);
+    renderer_.EndFrame();
+  }
+  DrawTexts();
+  return true;
+}
+
+void CKP4SurfaceFieldControl::DrawTexts() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (gfx == nullptr || fonts == nullptr) return;
+  gfx->SetForegroundColor(43, 56, 143, 255);
+  // Inside the view, clear of the panels beside it.
+  const CGUIRect area = GetAbsRect();
+  const eC_Value x = std::max<eC_Value>(50, area.x1 + 10);
+  eC_Value y = std::max<eC_Value>(70, area.y1 + 10);
+  static const FontResource_t captionFont = FontResource_t_FromString(L"FNT_19_BOLD");
+  static const FontResource_t valueFont = FontResource_t_FromString(L"FNT_25_BOLD");
+  for (const SurfaceViewLine& line : ComposeSurfaceViewTexts(engine_, feed_.GetStatus())) {
+    fonts->SetFont(line.caption ? captionFont : valueFont);
+    fonts->Text(x, y, eC_String(line.text.c_str()));
+    y += line.caption ? 25 : 35;
+  }
+}

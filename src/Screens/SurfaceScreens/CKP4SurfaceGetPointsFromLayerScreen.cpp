@@ -1,0 +1,35 @@
+// Screen 394 "Get Points From Layer": every point of the current layer becomes one object of
+// the model (RTK-fixed points only when the surface settings ask for it).
+#include "Core/Settings/CustomSettings.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Surface/Commands/PointCommands.h"
+
+namespace {
+
+using namespace SurfaceScreens;
+
+const wchar_t* const kContext = L"Get Points From Layer";
+
+class CKP4SurfaceGetPointsFromLayerScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4SurfaceGetPointsFromLayerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    bottomLine = BottomLineRecords::MakeCancelApply();
+    bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::GetPointsFromLayerCommand()));
+    GridLayout& grid = builder->GetGrid();
+    grid.UseSmallGap();
+    builder->PushRowHeight(layout.GetButtonHeight());
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->AddLabel(TextWithoutHint(L"Get all points of this layer:", kContext));
+    grid.NextRow();
+    const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+    builder->AddValueButton(Text(L"Layer", kContext), layer ? layer->GetId().Text() : std::string(), 0);
+    grid.Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered =
+    RegisterSurfaceScreen<CKP4SurfaceGetPointsFromLayerScreen>(kLayerPointsScreenId, L"Get Points From Layer");
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Screen 395 "Get Point": one point "P" picked with the CoGo point selector (a stored point, a
+// point on the map or typed coordinates) becomes a point object of the model on Apply.
+#include <cmath>
+#include <vector>
+
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Surface/Commands/PointCommands.h"
+
+namespace {
+
+using namespace SurfaceScreens;
+
+const CoGoPointSettings kPoint = CoGoPointSettings::Of("Stng/Cogo/SurfaceGetPoint/Point");
+
+class CKP4SurfaceGetPointsFromListScreen : public BaseCoGoScreen, public SurfaceCommands::ISurfacePointList {
+ public:
+  explicit CKP4SurfaceGetPointsFromListScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+    context_ = eC_String(L"Get Point");
+    bottomLine = BottomLineRecords::MakeCancelApply();
+    bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::GetPointsFromListCommand(*this)));
+    AddPointRow(L"P", kPoint);
+    builder->GetGrid().Arrange();
+  }
+
+  // Nothing to preview or store: the point goes into the 3D model, not into a layer.
+  bool Calculate(MapControl::MapSelection&, bool& showOnMap, bool) override {
+    showOnMap = false;
+    return false;
+  }
+
+  // Exactly one point, in WGS-84, whatever the selector shows; false when it has no position.
+  bool CollectPoints(std::vector<SurfaceListPoint>& points) override {
+    CoordPoint point;
+    LoadPointFromSettings(point, kPoint);
+    if (!GetConverter().AssignWgs84(point)) return false;
+    SurfaceListPoint p;
+    p.latitude = point.GetLatitude();
+    p.longitude = point.GetLongitude();
+    p.height = point.GetHeight();
+    if (!std::isfinite(p.latitude) || !std::isfinite(p.longitude) || !std::isfinite(p.height)) return false;
+    points.assign(1, p);
+    return true;
+  }
+};
+
+[[maybe_unused]] const bool registered =
+    RegisterSurfaceScreen<CKP4SurfaceGetPointsFromListScreen>(kPointScreenId, L"Get Point");
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "Screens/SurfaceScreens/CKP4SurfaceListModel.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Surface/Commands/ModelFileCommands.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+using namespace SurfaceScreens;
+
+const wchar_t* const kContext = L"3D Models";
+
+}  // namespace
+
+CKP4SurfaceListModel::CKP4SurfaceListModel(const ScreenCreateArgs& args)
+    : SurfaceListScreen(args, Text(L"Open", kContext), kEighth, [this](int row) {
+        // Posted, so that the question and the switch back follow the command through the queue.
+        CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
+            new SurfaceCommands::OpenModelWithConfirmationCommand(paths_[static_cast<size_t>(row)])));
+      }) {}
+
+std::vector<std::wstring> CKP4SurfaceListModel::ListModelFiles(const std::wstring& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::wstring> paths;
+  std::error_code error;
+  for (fs::directory_iterator it(fs::path(folder), error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    if (it->path().extension().wstring() == L".yq3d") paths.push_back(it->path().wstring());
+  }
+  return paths;
+}
+
+void CKP4SurfaceListModel::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  SurfaceListScreen::DoInitialize(dto);
+  paths_ = ListModelFiles(Util::GetDataDirectory() + L"/Surface");
+  BeginRows(TextWithoutHint(L"Model Name", kContext).Text);
+  for (const std::wstring& path : paths_)
+    AddRow(eC_String(std::filesystem::path(path).filename().wstring()));
+  EndRows();
+}
+
+[[maybe_unused]] const bool registered = RegisterSurfaceScreen<CKP4SurfaceListModel>(kModelsScreenId, L"3D Models");

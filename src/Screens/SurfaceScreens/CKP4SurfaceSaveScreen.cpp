@@ -1,0 +1,28 @@
+// Screen 398 "Save Model as": the name typed here becomes "<data>/Surface/<name>.yq3d" on Apply;
+// a name that is not one plain file name is refused by the save command.
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Surface/Commands/ModelFileCommands.h"
+
+namespace {
+
+using namespace SurfaceScreens;
+
+class CKP4SurfaceSaveScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4SurfaceSaveScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    bottomLine = BottomLineRecords::MakeCancelApply();
+    bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::SaveAsCommand()));
+    GridLayout& grid = builder->GetGrid();
+    grid.UseZeroGap();
+    builder->PushRowHeight(layout.GetButtonHeight());
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    builder->AddValueButton(Text(L"Model Name:", L"Save Model as"), "Stng/Surface/TmpSurfaceName", 0);
+    grid.Arrange();
+  }
+};
+
+[[maybe_unused]] const bool registered = RegisterSurfaceScreen<CKP4SurfaceSaveScreen>(kSaveScreenId, L"Save Model as");
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The gallery's states of the 3D surface screen: no model, a hull over a heap of points, and the
+// hull highlighted by a tap in the middle of the view.
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/ScreenManagerSettings.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/SurfaceScreens/CKP4SurfaceActionScreen.h"
+#include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
+#include "Screens/SurfaceScreens/SurfaceRenderer.h"
+#include "Screens/SurfaceScreens/SurfaceSamplePile.h"
+#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+
+namespace {
+
+using SurfaceScreens::kSurfaceScreenId;
+
+void ShowHull(CKP4BaseScreen& screen) {
+  SurfaceEngine& engine = GetSurfaceEngine();
+  engine.ClearModel();
+  const std::vector<double> pile = MakeSurfaceSamplePile(200);
+  engine.AddPoints(pile.data(), static_cast<int>(pile.size() / 3));
+  engine.MakeConvexHull();
+  engine.FitView(false);
+  screen.InvalidateArea();
+}
+
+// The screen is shown in place of the action screen only while the action type is "Surface"; the
+// gallery draws the ids in order, so the action screens before it keep their own look.
+[[maybe_unused]] const bool arranged = ShootStates::RegisterArrange(kSurfaceScreenId, [] {
+  Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Surface", 1);
+});
+
+[[maybe_unused]] const bool empty = ShootStates::Register(kSurfaceScreenId, "empty", [](CKP4BaseScreen& screen) {
+  GetSurfaceEngine().ClearModel();
+  screen.InvalidateArea();
+});
+
+[[maybe_unused]] const bool hull = ShootStates::Register(kSurfaceScreenId, "hull", &ShowHull);
+
+[[maybe_unused]] const bool picked = ShootStates::Register(kSurfaceScreenId, "picked", [](CKP4BaseScreen& screen) {
+  ShowHull(screen);
+  auto* surface = dynamic_cast<CKP4SurfaceActionScreen*>(&screen);
+  if (surface == nullptr || surface->GetView() == nullptr) return;
+  GetSurfaceRenderer().DrawPicking();
+  const CGUIRect area = surface->GetView()->GetAbsRect();
+  surface->GetView()->DoClick((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
+});
+
+}  // namespace

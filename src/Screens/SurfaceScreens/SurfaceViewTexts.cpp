@@ -1,0 +1,36 @@
+#include "Screens/SurfaceScreens/SurfaceViewTexts.h"
+
+#include <cstdio>
+
+#include "Surface/SurfaceMeasurement.h"
+
+std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int positionStatus) {
+  std::vector<SurfaceViewLine> lines;
+  switch (positionStatus) {
+    case 0: lines.push_back({"No position", true}); break;
+    case 1: lines.push_back({"Standalone", true}); break;
+    case 3: lines.push_back({"RTK Float", true}); break;
+    default: break;
+  }
+  const SurfaceMeasurement& m = engine.Measurement();
+  if (m.status == SurfaceMeasurement::Valid && (m.mode == 1 || m.mode == 2)) {
+    const bool remaining = m.remaining > 0.0;
+    if (m.mode == 1)
+      lines.push_back({remaining ? "Curved distances to ends" : "Vertical offset", true});
+    else
+      lines.push_back({"Distance", true});
+    char value[100];
+    if (remaining)
+      std::snprintf(value, sizeof value, "%.3f : %3f", m.value, m.remaining);
+    else
+      std::snprintf(value, sizeof value, "%.3f", m.value);
+    lines.push_back({value, false});
+  }
+  for (int kind = 0; kind < 2; ++kind) {
+    std::string caption, value;
+    if (!GetVolumeText(engine.Model(), engine.Selection().indices, kind, caption, value)) continue;
+    lines.push_back({caption, true});
+    lines.push_back({value, false});
+  }
+  return lines;
+}

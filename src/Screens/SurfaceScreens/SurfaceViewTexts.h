@@ -1,0 +1,14 @@
+#pragma once
+// The lines drawn over the 3D view, top to bottom: the position status, the measurement's
+// caption and value, and the volume captions and values. Shown as they stand, untranslated.
+#include <string>
+#include <vector>
+
+#include "Surface/SurfaceEngine.h"
+
+struct SurfaceViewLine {
+  std::string text;
+  bool caption = false;  // captions in the smaller font
+};
+
+std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int positionStatus);
