@@ -24,11 +24,12 @@ cmake --build "$build" -j "$jobs"
 # The tree also builds with clang (warnings as errors), so clang's sanitizers and fuzzers stay
 # usable; this build is compiled only, its tests are not run, so it carries no debug information.
 # The benchmarks are built here rather than in the sanitizer build above, which never runs them.
-# YQ_CLANG_CHECK=0 skips it.
+# The test programs, half of the compile and already built by gcc above, are left out of it
+# (YQ_CLANG_TESTS=1 builds them too). YQ_CLANG_CHECK=0 skips it.
 if [[ "${YQ_CLANG_CHECK:-1}" != 0 ]] && command -v clang++ >/dev/null; then
   clang_build=${YQ_CLANG_BUILD_DIR:-$top/build/clang}
   CC=clang CXX=clang++ cmake -S "$top" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON >/dev/null
+    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON -DYQ_TESTS_IN_ALL=$([[ "${YQ_CLANG_TESTS:-0}" == 1 ]] && echo ON || echo OFF) >/dev/null
   cmake --build "$clang_build" -j "$jobs" >"$clang_build/build.log" 2>&1 ||
     { grep -E "error|FAILED" "$clang_build/build.log" | head -40; echo "clang build failed"; exit 1; }
   echo "clang build: every target compiles"
