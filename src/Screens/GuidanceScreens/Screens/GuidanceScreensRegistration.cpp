@@ -1,0 +1,41 @@
+// The tractor guidance screens under their ids (style 8, flag 0) and the gallery's states of them.
+
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+
+namespace {
+
+template <class T>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new T(args);
+}
+
+constexpr int kGuidanceStyle = 8;
+
+CKP4GuidanceActionScreen& Action(CKP4BaseScreen& screen) { return dynamic_cast<CKP4GuidanceActionScreen&>(screen); }
+
+void ShowView(CKP4BaseScreen& screen, int mode) {
+  auto& session = Guidance::GuidanceSession::Instance();
+  session.fieldLoaded = true;
+  session.viewMode = mode;
+  Action(screen).GetFieldControl().InvalidateArea();
+}
+
+[[maybe_unused]] const bool registered[] = {
+    RegisterScreen(CKP4GuidanceActionScreen::kScreenId, L"Guidance", &Create<CKP4GuidanceActionScreen>, kGuidanceStyle,
+                   0),
+    ShootStates::Register(113, "top", [](CKP4BaseScreen& s) { ShowView(s, 0); }),
+    ShootStates::Register(113, "driver", [](CKP4BaseScreen& s) { ShowView(s, 1); }),
+    ShootStates::Register(113, "chase", [](CKP4BaseScreen& s) { ShowView(s, 2); }),
+    ShootStates::Register(113, "loading",
+                          [](CKP4BaseScreen& s) {
+                            ShowView(s, 0);
+                            Guidance::GuidanceSession::Instance().fieldLoaded = false;
+                          }),
+};
+
+}  // namespace
