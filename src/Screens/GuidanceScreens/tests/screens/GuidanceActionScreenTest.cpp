@@ -19,9 +19,11 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
     CoreSettingsTest::SetUp();
     auto& session = Guidance::GuidanceSession::Instance();
     session.Engine().ClearField();
+    session.GetCoverage() = Guidance::Coverage{};
     session.viewMode = 0;
     session.fieldLoaded = false;
     LocalFrame::Instance().Reset();
@@ -224,4 +227,67 @@ TEST_F(GuidanceScreenTest, DebugFileIsWrittenOnlyWhileLoggingIsOn) {
   Guidance::EngineParameters::Instance().logging = false;
   field.UpdateFrame();
   EXPECT_FALSE(field.DebugLog().IsOpen());
+}
+
+TEST_F(GuidanceScreenTest, BadFieldNamesStoreNothing) {
+  namespace fs = std::filesystem;
+  const fs::path data(Util::GetDataDirectory());
+  for (const wchar_t* name : {L"", L"..", L"../outside", L"a/b", L"."}) {
+    Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", name, Settings::kDeferChange);
+    GuidanceCommands::SaveFieldCommand save;
+    save.Do();
+    EXPECT_FALSE(save.Saved()) << Util::WideToUtf8(name);
+    GuidanceCommands::SaveFieldAsCommand saveAs;
+    saveAs.Do();
+  }
+  EXPECT_FALSE(fs::exists(data / "outside"));
+  EXPECT_FALSE(fs::exists(data / "Guidance" / "a"));
+  EXPECT_EQ(GuidanceCommands::FieldNameProblem(L""), "Field Name can't be empty");
+}
+
+TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
+  namespace fs = std::filesystem;
+  Guidance::EngineParameters::Instance().effectiveWidth = 10;
+  Guidance::EngineParameters::Instance().implementWidth = 10;
+  Guidance::EngineParameters::Instance().turningRadius = 6.5f;
+  LocalFrame::Instance().SetOriginDegrees(11.6, 48.1, 520);
+  auto& screen = Open();
+  screen.GetFieldControl().UpdateFrame();
+  screen.GetFieldControl().UpdateFrame();
+  DriveField(screen);
+  ASSERT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasABLine());
+
+  Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", L"Field A", Settings::kDeferChange);
+  GuidanceCommands::SaveFieldCommand save;
+  save.Do();
+  ASSERT_TRUE(save.Saved());
+  const fs::path folder = fs::path(Util::GetDataDirectory()) / "Guidance" / "Field A";
+  EXPECT_TRUE(fs::exists(folder / "refpoint.shp"));
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Field A");
+
+  Guidance::GuidanceSession::Instance().Engine().ClearField();
+  GuidanceCommands::OpenFieldCommand open(L"Field A");
+  open.Do();
+  screen.GetFieldControl().UpdateFrame();
+  screen.GetFieldControl().UpdateFrame();
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasABLine());
+  EXPECT_EQ(screen.GetTitle().ToWide(), L"Field A");
+
+  // No row chosen: the open field and the folders stay as they are.
+  GuidanceCommands::OpenFieldCommand none;
+  none.Do();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Field A");
+  GuidanceCommands::DeleteFieldCommand deleteNone;
+  deleteNone.Do();
+  EXPECT_FALSE(deleteNone.Removed());
+  EXPECT_TRUE(fs::exists(folder / "refpoint.shp"));
+
+  // A read-only file does not stop the delete.
+  fs::permissions(folder / "refpoint.shp", fs::perms::owner_write, fs::perm_options::remove);
+  GuidanceCommands::DeleteFieldCommand remove(L"Field A");
+  remove.Do();
+  EXPECT_TRUE(remove.Removed());
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::exists(folder.parent_path()));
 }
