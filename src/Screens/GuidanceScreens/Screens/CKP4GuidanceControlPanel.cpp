@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "Commands/SwitchToScreen.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 
@@ -32,8 +34,9 @@ void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, float left,
        CGUICommandPtr(new StartStopLoggingCoverageCommand(owner))},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_3D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_3D,
        CGUICommandPtr(new ChangeViewCommand(owner))},
-      {IMG_CONTROLS_GUIDANCE_SAVEFIELD, IMG_CONTROLS_GUIDANCE_SELECTED_SAVEFIELD, CGUICommandPtr()},
-      {IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN, CGUICommandPtr()},
+      {IMG_CONTROLS_GUIDANCE_SAVEFIELD, IMG_CONTROLS_GUIDANCE_SELECTED_SAVEFIELD, MakeSaveFieldAsCommand()},
+      {IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN,
+       CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceOpenField::kScreenId, nullptr, 2))},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_SETTINGS, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_SETTINGS,
        CGUICommandPtr()},
   }};

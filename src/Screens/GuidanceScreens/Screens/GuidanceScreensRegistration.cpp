@@ -5,6 +5,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 
 namespace {
@@ -28,9 +29,20 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
 [[maybe_unused]] const bool registered[] = {
     RegisterScreen(CKP4GuidanceActionScreen::kScreenId, L"Guidance", &Create<CKP4GuidanceActionScreen>, kGuidanceStyle,
                    0),
+    RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &Create<CKP4GuidanceEraseFieldScreen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &Create<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &Create<CKP4GuidanceSaveField>, kGuidanceStyle,
+                   0),
     ShootStates::Register(113, "top", [](CKP4BaseScreen& s) { ShowView(s, 0); }),
     ShootStates::Register(113, "driver", [](CKP4BaseScreen& s) { ShowView(s, 1); }),
     ShootStates::Register(113, "chase", [](CKP4BaseScreen& s) { ShowView(s, 2); }),
+    ShootStates::Register(113, "strayed",
+                          [](CKP4BaseScreen& s) {
+                            ShowView(s, 0);
+                            auto& state = Guidance::GuidanceSession::Instance().Engine().State();
+                            state.strayed = true;
+                          }),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);
