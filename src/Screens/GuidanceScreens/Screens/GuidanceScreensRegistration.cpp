@@ -1,11 +1,15 @@
 // The tractor guidance screens under their ids (style 8, flag 0) and the gallery's states of them.
 
+#include <filesystem>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
+#include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 
 namespace {
@@ -31,6 +35,7 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                    0),
     RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &Create<CKP4GuidanceEraseFieldScreen>,
                    kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &Create<CKP4GuidanceListField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &Create<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &Create<CKP4GuidanceSaveField>, kGuidanceStyle,
                    0),
@@ -43,6 +48,13 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                             auto& state = Guidance::GuidanceSession::Instance().Engine().State();
                             state.strayed = true;
                           }),
+    ShootStates::RegisterArrange(120,
+                                 [] {
+                                   namespace fs = std::filesystem;
+                                   std::error_code ignored;
+                                   for (const char* name : {"North", "South"})
+                                     fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / name, ignored);
+                                 }),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);
