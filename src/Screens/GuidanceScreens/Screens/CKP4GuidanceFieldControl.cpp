@@ -39,6 +39,8 @@ namespace {
 constexpr char kFieldNameSetting[] = "Stng/Guidance/Field/FieldName";
 constexpr float kDegrees = 57.29577951308232f;
 constexpr double kPi = 3.14159265358979323846;
+// m/s below which the direction of travel says nothing about the heading.
+constexpr double kHeadingSpeed = 0.1;
 
 Guidance::GuidanceSession& Session() { return Guidance::GuidanceSession::Instance(); }
 const Guidance::EngineParameters& Parameters() { return Guidance::EngineParameters::Instance(); }
@@ -198,7 +200,14 @@ void CKP4GuidanceFieldControl::TakePose() {
     pose_.y = point.y;
     std::array<float, 4> rotation{};
     float heading = 0;
-    if (input.TakeHeading(rotation, heading)) pose_.heading = heading;
+    if (input.TakeHeading(rotation, heading)) {
+      pose_.heading = heading;
+    } else if (direction.Length() > kHeadingSpeed) {
+      // Without the board's attitude the direction of travel is the heading.
+      pose_.heading = static_cast<float>(std::atan2(direction.x, direction.y));
+      if (pose_.heading < 0) pose_.heading += static_cast<float>(2 * kPi);
+    }
+    pose_.speed = direction.Length();
   }
 }
 
