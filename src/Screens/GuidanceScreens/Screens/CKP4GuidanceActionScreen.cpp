@@ -49,15 +49,17 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   bottomLine.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomInCommand(*this)));
   bottomLine.left.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomOutCommand(*this)));
 
-  // The bottom line (light bar) starts at y 440 of the window.
-  const float width = GetWidth(), height = std::min(GetHeight(), 440 - GetAbsYPos());
-  const float available = height - 2 * kGap;
+  // Between the status bar and the bottom line (the light bar's y 440 of the window); the screen
+  // itself covers the whole display under both bars.
+  const float width = GetWidth();
+  const float top = layout.GetStatusBarHeight() + kGap;
+  const float available = std::min(GetHeight(), 440.0f) - top - kGap;
   const float buttonSize =
       std::min(GuidancePanelBase::kButtonSize, std::floor((available - 7) / GuidancePanelBase::kButtonCount));
   const float fieldWidth = width - buttonSize - 3 * kGap;
   field_ = new CKP4GuidanceFieldControl(this, fieldWidth, available, GetBuilder().GetIdGenerator().Reserve(1));
   field_->SetXPos(kGap);
-  field_->SetYPos(kGap);
+  field_->SetYPos(top);
   field_->SetScreen(this);
   Session().currentFieldControl = field_;
 
@@ -69,7 +71,7 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
       lightBar_->SetYPos(440 - GetAbsYPos());
     }
   }
-  panel_->Init(*this, width - buttonSize - kGap, kGap, buttonSize);
+  panel_->Init(*this, width - buttonSize - kGap, top, buttonSize);
 }
 
 CKP4GuidanceActionScreen::~CKP4GuidanceActionScreen() {
@@ -93,6 +95,23 @@ void CKP4GuidanceActionScreen::ApplySimulatorMode(bool simulatorOn) {
 
 eC_String CKP4GuidanceActionScreen::GetTitle() const {
   return eC_String(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+}
+
+AutoTests::PropertyMap CKP4GuidanceActionScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  auto& engine = Session().Engine();
+  properties.emplace("Deviation", field_->DeviationText());
+  properties.emplace("Message", field_->CentreMessage());
+  properties.emplace("BoundaryPoints", std::to_string(engine.RecordedBoundary().size()));
+  properties.emplace("HasBoundary", engine.HasBoundary() ? "1" : "0");
+  properties.emplace("HasABLine", engine.HasABLine() ? "1" : "0");
+  properties.emplace("Rows", std::to_string(engine.SwathStrips().size()));
+  properties.emplace("Tracking", panel_->Toggles().tracking ? "1" : "0");
+  properties.emplace("LitGreen", lightBar_ ? std::to_string(lightBar_->Model().Green().size()) : "0");
+  const Guidance::TractorPose& pose = field_->Pose();
+  properties.emplace("Position", std::to_string(pose.x) + " " + std::to_string(pose.y));
+  properties.emplace("Speed", std::to_string(pose.speed));
+  return properties;
 }
 
 void CKP4GuidanceActionScreen::ToggleViewMode() {

@@ -27,6 +27,9 @@ class CKP4GuidanceActionScreen : public CKP4BaseScreen {
   bool OnKeyDown(int key) override;
   // The open field's name.
   eC_String GetTitle() const override;
+  // Besides the screen's own: what the view shows and keeps ("Deviation", "Message",
+  // "BoundaryPoints", "HasBoundary", "HasABLine", "Rows", "Tracking", "LitGreen", "Position").
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   // Top view and driver's view in turn.
   void ToggleViewMode();

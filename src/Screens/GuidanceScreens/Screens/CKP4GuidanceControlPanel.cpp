@@ -26,19 +26,19 @@ void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, float left,
   using namespace GuidanceCommands;
   const std::array<Entry, kButtonCount> entries = {{
       {IMG_CONTROLS_GUIDANCE_STARTRECBOUNDARY, IMG_CONTROLS_GUIDANCE_SELECTED_STARTRECBOUNDARY,
-       CGUICommandPtr(new StartStopRecBoundaryCommand(owner))},
-      {IMG_CONTROLS_GUIDANCE_POINTA, IMG_CONTROLS_GUIDANCE_SELECTED_POINTA, CGUICommandPtr(new StorePointABCommand(owner))},
+       CGUICommandPtr(new StartStopRecBoundaryCommand(owner)), "Boundary"},
+      {IMG_CONTROLS_GUIDANCE_POINTA, IMG_CONTROLS_GUIDANCE_SELECTED_POINTA, CGUICommandPtr(new StorePointABCommand(owner)), "Point A/B"},
       {IMG_CONTROLS_ACTIONSCREEN_ICONS_START, IMG_CONTROLS_ACTIONSCREEN_ICONS_SELECTED_START,
-       CGUICommandPtr(new StartStopTrackingCommand(owner))},
+       CGUICommandPtr(new StartStopTrackingCommand(owner)), "Tracking"},
       {IMG_CONTROLS_GUIDANCE_TILLAGEON, IMG_CONTROLS_GUIDANCE_SELECTED_TILLAGEON,
-       CGUICommandPtr(new StartStopLoggingCoverageCommand(owner))},
+       CGUICommandPtr(new StartStopLoggingCoverageCommand(owner)), "Coverage"},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_3D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_3D,
-       CGUICommandPtr(new ChangeViewCommand(owner))},
-      {IMG_CONTROLS_GUIDANCE_SAVEFIELD, IMG_CONTROLS_GUIDANCE_SELECTED_SAVEFIELD, MakeSaveFieldAsCommand()},
+       CGUICommandPtr(new ChangeViewCommand(owner)), "View"},
+      {IMG_CONTROLS_GUIDANCE_SAVEFIELD, IMG_CONTROLS_GUIDANCE_SELECTED_SAVEFIELD, MakeSaveFieldAsCommand(), "Save Field"},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN,
-       CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceOpenField::kScreenId, nullptr, 2))},
+       CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceOpenField::kScreenId, nullptr, 2)), "Open Field"},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_SETTINGS, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_SETTINGS,
-       CGUICommandPtr()},
+       CGUICommandPtr(), "Guidance Settings"},
   }};
   BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 1, entries);
 }
@@ -103,10 +103,10 @@ void CKP4GuidanceControlPanel::HighlightPressed() {
   pressTick_ = clock_();
   highlightOn_ = true;
   CKP4IconButton& button = *Button(pressedIndex_);
+  // The look of an unavailable button only: greyed out or disabled, the button would lose the
+  // release that completes this very press, and its command would never run.
   SetIconButtonImages(button, IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON, IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON,
                       IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON);
-  button.SetGrayedOut(true);
-  button.SetDisabled(true);
   button.RefreshIcon();
   button.InvalidateArea();
 }
@@ -114,5 +114,6 @@ void CKP4GuidanceControlPanel::HighlightPressed() {
 void CKP4GuidanceControlPanel::ReleaseHighlight() {
   if (!highlightOn_ || static_cast<uint32_t>(clock_() - pressTick_) <= kHighlightMs) return;
   highlightOn_ = false;
-  SetAvailable(pressedIndex_, true);
+  // Back to the background its availability gives (the press may have changed it).
+  SetAvailable(pressedIndex_, IsAvailable(pressedIndex_));
 }

@@ -29,6 +29,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/KitGlArea.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/OpenGL/GluMatrices.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -126,8 +127,10 @@ bool CKP4GuidanceFieldControl::OpenField() {
     reason = "its files cannot be read";
   } else {
     Session().Engine().RebuildStrips();
+    Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + " opened", true, Util::LogDefault);
     return true;
   }
+  Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + ": " + reason, true, Util::LogDefault);
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   ShowMessageBox(eC_String("Can't open field: ") + eC_String(name) + eC_String(" (" + reason + ")"), 0, 1);
   return false;
@@ -183,14 +186,19 @@ void CKP4GuidanceFieldControl::BuildVehicle() {
 }
 
 void CKP4GuidanceFieldControl::TakePose() {
-  if (Parameters().simulatorOn) {
-    Guidance::VehicleSimulator::Instance().SimulateTractorFrame(pose_);
-    return;
-  }
   std::array<double, 3> position{};
   std::array<float, 3> velocity{};
   int solution = 0;
   auto& input = Guidance::ReceiverInput::Instance();
+  if (Parameters().simulatorOn) {
+    // The simulated field still needs a place on the earth to be saved: the receiver's position
+    // when there is one.
+    if (!LocalFrame::Instance().IsSet() && input.TakePosition(position, velocity, solution, false)) {
+      LocalFrame::Instance().SetOrigin(Geo::Ecef{position[0], position[1], position[2]});
+    }
+    Guidance::VehicleSimulator::Instance().SimulateTractorFrame(pose_);
+    return;
+  }
   if (input.TakePosition(position, velocity, solution, Parameters().rtkFixedOnly)) {
     solution_ = solution;
     traj::Vector2 point, direction;

@@ -5,6 +5,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Guidance/FieldFolder.h"
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
@@ -25,8 +26,10 @@ constexpr int kSaveFieldScreen = 122;
 
 void Message(const std::string& text) { ShowMessageBox(eC_String(text), 0, 1); }
 
-void SwitchAfter(CGUICommand& command, int screen, int mode) {
-  command.AddFollowUp(CGUICommandPtr(new Commands::SwitchToScreen(screen, nullptr, mode)), true);
+// Queued, so it runs after this command however this command was started (a follow-up runs
+// only after a command that the queue ran).
+void SwitchAfter(CGUICommand&, int screen, int mode) {
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(screen, nullptr, mode)));
 }
 
 class SwitchBack : public CGUICommand {
@@ -87,7 +90,7 @@ void SaveFieldAsCommand::Do() {
                                CGUICommandPtr(new SwitchBack), CGUICommandPtr(new SaveFieldCommand));
     return;
   }
-  AddFollowUp(CGUICommandPtr(new SaveFieldCommand), true);
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new SaveFieldCommand));
 }
 
 void SaveFieldCommand::Do() {
@@ -99,6 +102,11 @@ void SaveFieldCommand::Do() {
     return;
   }
   auto& session = Guidance::GuidanceSession::Instance();
+  if (!LocalFrame::Instance().IsSet()) {
+    // Without a frame the reference point would place the field nowhere and it could not be read.
+    Message("Can't save field: " + Util::WideToUtf8(name) + " (no position yet)");
+    return;
+  }
   Guidance::FieldFolder folder(GuidanceField::Instance(), session.GetCoverage(), LocalFrame::Instance());
   saved_ = folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) && folder.SaveFieldByName(name);
   if (!saved_) {

@@ -30,6 +30,7 @@ void GuidancePanelBase::BuildButtons(CGUICompositeObject& screen, ObjectIdGenera
     SetButtonImages(*button, entry.icon, entry.selectedIcon, entry.selectedIcon);
     icons_[static_cast<std::size_t>(i)] = entry.icon;
     button->SetCommand(entry.command);
+    button->SetAutoTestId(entry.automationId);
     button->RefreshIcon();
     buttons_[static_cast<std::size_t>(i)] = button;
   }

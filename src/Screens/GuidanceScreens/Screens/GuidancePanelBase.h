@@ -25,6 +25,8 @@ class GuidancePanelBase {
     ImageResource_t icon = 0;
     ImageResource_t selectedIcon = 0;
     CGUICommandPtr command;
+    // The automation's name of the button.
+    const char* automationId = "";
   };
 
   virtual ~GuidancePanelBase() = default;

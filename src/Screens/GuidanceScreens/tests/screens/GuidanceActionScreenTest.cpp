@@ -250,7 +250,6 @@ TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
   Guidance::EngineParameters::Instance().effectiveWidth = 10;
   Guidance::EngineParameters::Instance().implementWidth = 10;
   Guidance::EngineParameters::Instance().turningRadius = 6.5f;
-  LocalFrame::Instance().SetOriginDegrees(11.6, 48.1, 520);
   auto& screen = Open();
   screen.GetFieldControl().UpdateFrame();
   screen.GetFieldControl().UpdateFrame();
@@ -259,6 +258,11 @@ TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
 
   Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", L"Field A", Settings::kDeferChange);
   GuidanceCommands::SaveFieldCommand save;
+  // The boundary start forgot the frame and no fix came: the field has no place to be saved at.
+  ASSERT_FALSE(LocalFrame::Instance().IsSet());
+  save.Do();
+  EXPECT_FALSE(save.Saved());
+  LocalFrame::Instance().SetOriginDegrees(11.6, 48.1, 520);
   save.Do();
   ASSERT_TRUE(save.Saved());
   const fs::path folder = fs::path(Util::GetDataDirectory()) / "Guidance" / "Field A";
