@@ -7,6 +7,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 
@@ -38,7 +39,8 @@ void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, float left,
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN,
        CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceOpenField::kScreenId, nullptr, 2)), "Open Field"},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_SETTINGS, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_SETTINGS,
-       CGUICommandPtr(), "Guidance Settings"},
+       CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceSettingsScreen::kScreenId, nullptr, 2)),
+       "Guidance Settings"},
   }};
   BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 1, entries);
 }

@@ -9,6 +9,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 
@@ -35,6 +36,12 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                    0),
     RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &Create<CKP4GuidanceEraseFieldScreen>,
                    kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceDebugScreen::kScreenId, L"Debug Settings", &Create<CKP4GuidanceDebugScreen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceSettingsScreen::kScreenId, L"Guidance Settings", &Create<CKP4GuidanceSettingsScreen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4LightbarScreen::kScreenId, L"Lightbar", &Create<CKP4LightbarScreen>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4TractorScreen::kScreenId, L"Tractor", &Create<CKP4TractorScreen>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &Create<CKP4GuidanceListField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &Create<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &Create<CKP4GuidanceSaveField>, kGuidanceStyle,

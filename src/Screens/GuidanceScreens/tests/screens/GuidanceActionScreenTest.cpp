@@ -19,6 +19,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
@@ -294,4 +295,26 @@ TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
   EXPECT_TRUE(remove.Removed());
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_TRUE(fs::exists(folder.parent_path()));
+}
+
+TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineValuesBack) {
+  auto& engine = Guidance::EngineParameters::Instance();
+  Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"6", Settings::kDeferChange);
+  GuidanceCommands::ApplySettingsCommand apply(GuidanceCommands::SettingsGroup::Tractor);
+  apply.Do();
+  ASSERT_TRUE(apply.Accepted());
+  EXPECT_NEAR(engine.turningRadius, 6 * Guidance::kTurnRadiusMargin, 1e-4);
+
+  Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"150", Settings::kDeferChange);
+  apply.Do();
+  EXPECT_FALSE(apply.Accepted());
+  EXPECT_NEAR(engine.turningRadius, 6 * Guidance::kTurnRadiusMargin, 1e-4);
+  EXPECT_NEAR(std::stod(Settings::GetValueTextById("Stng/Guidance/Tractor/MinTurnRadius")), 6, 1e-3);
+
+  // Cancel on the light bar puts the engine's count back into the setting.
+  Settings::SetValueTextById("Stng/Guidance/Lightbar/LEDsCount", L"9", Settings::kDeferChange);
+  GuidanceCommands::ApplySettingsCommand(GuidanceCommands::SettingsGroup::LightBar).Do();
+  Settings::SetValueTextById("Stng/Guidance/Lightbar/LEDsCount", L"21", Settings::kDeferChange);
+  GuidanceCommands::CancelSettingsCommand(GuidanceCommands::SettingsGroup::LightBar).Do();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Lightbar/LEDsCount"), L"9");
 }
