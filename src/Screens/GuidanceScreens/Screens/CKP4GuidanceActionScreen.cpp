@@ -17,6 +17,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   SetCacheable(true);
   Guidance::ModelSettingValues values;
   MessageBoxSink messages;
-  Guidance::IColourLoaders colours;
+  Guidance::SettingsColourLoaders colours(Session().Colours(), Session().View());
   Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
 
   bottomLine.SetFirstOption(true);

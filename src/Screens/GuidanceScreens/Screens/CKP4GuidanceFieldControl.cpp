@@ -299,7 +299,8 @@ void CKP4GuidanceFieldControl::DrawFrame() {
   const float hw = view_.HalfWidth(), hu = view_.HeightUnit(), zoom = view_.Zoom();
   // The sky over the whole viewport first (identity matrices).
   const float full[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-  glColor4f(0.55f, 0.75f, 0.95f, 1);
+  const auto& sky = session.View().sky;
+  glColor4f(sky.r, sky.g, sky.b, 1);
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, full);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -357,13 +358,13 @@ void CKP4GuidanceFieldControl::DrawVehicle() {
   if (Parameters().hitch != vehicleHitch_ || Parameters().implementWidth != vehicleImplement_) BuildVehicle();
   const float scale = std::max(view_.Zoom(), 0.7f);
   glScalef(scale, scale, 1);
-  // Wheels, implement and body (the settings' tractor colours are loaded into these).
-  static const float kColours[11][3] = {{0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f},
-                                        {0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}, {0.5f, 0.5f, 0.5f},
-                                        {0.5f, 0.5f, 0.5f}, {0.85f, 0.1f, 0.1f}, {0.85f, 0.1f, 0.1f},
-                                        {0.85f, 0.1f, 0.1f}, {0.85f, 0.1f, 0.1f}};
+  const auto& view = Session().View();
+  // Wheels (five parts), implement (two), body (four), as the parts are built.
+  const Guidance::Rgba* colours[11] = {&view.wheels, &view.wheels, &view.wheels, &view.wheels, &view.wheels,
+                                       &view.implement, &view.implement, &view.body, &view.body, &view.body,
+                                       &view.body};
   for (std::size_t i = 0; i < vehicle_.size(); ++i) {
-    glColor4f(kColours[i][0], kColours[i][1], kColours[i][2], 1);
+    glColor4f(colours[i]->r, colours[i]->g, colours[i]->b, 1);
     glVertexPointer(2, GL_FLOAT, 0, vehicle_[i].data());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
@@ -375,14 +376,17 @@ void CKP4GuidanceFieldControl::DrawTexts() {
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return;
   const float left = GetAbsXPos(), top = GetAbsYPos();
-  gfx->SetForegroundColor(255, 255, 255, 255);
+  const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const auto& info = Session().View().info;
+  const auto& debug = Session().View().debugInfo;
+  gfx->SetForegroundColor(byte(info.r), byte(info.g), byte(info.b), 255);
   if (UseFont(*fonts, L"FNT_22_BOLD")) {
     if (!deviationText_.empty()) fonts->Text(left + 330, top + 80, eC_String(deviationText_));
     fonts->Text(left + 10, top + 80, eC_String(positionText_));
   }
   if (!widthText_.empty() && UseFont(*fonts, L"FNT_16")) fonts->Text(left + 10, top + GetHeight() - 26, eC_String(widthText_));
   if (!debugTexts_.empty() && UseFont(*fonts, L"FNT_16")) {
-    gfx->SetForegroundColor(255, 255, 0, 255);
+    gfx->SetForegroundColor(byte(debug.r), byte(debug.g), byte(debug.b), 255);
     for (std::size_t i = 0; i < debugTexts_.size(); ++i)
       fonts->Text(left + 20, top + 120 + 20 * static_cast<float>(i), eC_String(debugTexts_[i]));
   }

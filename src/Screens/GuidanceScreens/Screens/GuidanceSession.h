@@ -6,6 +6,7 @@
 #include "Guidance/Coverage.h"
 #include "Guidance/GuidanceColours.h"
 #include "Guidance/GuidanceEngine.h"
+#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
 
 class CKP4GuidanceFieldControl;
 
@@ -18,6 +19,7 @@ class GuidanceSession {
   GuidanceEngine& Engine() { return engine_; }
   Coverage& GetCoverage() { return coverage_; }
   GuidanceColours& Colours() { return colours_; }
+  ViewColours& View() { return view_; }
 
   // 0 top view, 1 driver's view, 2 chase view.
   int viewMode = 0;
@@ -30,6 +32,7 @@ class GuidanceSession {
   GuidanceSession();
   Coverage coverage_;
   GuidanceColours colours_;
+  ViewColours view_;
   GuidanceEngine engine_;
 };
 

@@ -23,6 +23,7 @@
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -317,4 +318,22 @@ TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineVal
   Settings::SetValueTextById("Stng/Guidance/Lightbar/LEDsCount", L"21", Settings::kDeferChange);
   GuidanceCommands::CancelSettingsCommand(GuidanceCommands::SettingsGroup::LightBar).Do();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Lightbar/LEDsCount"), L"9");
+}
+
+TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOldColour) {
+  std::map<std::string, std::wstring> settings{{"Stng/Guidance/Colors/Boundary", L"255;0;0;99"},
+                                               {"Stng/Guidance/Colors/Sky", L"garbage"},
+                                               {"Stng/Guidance/Colors/TractorBody", L"0;300;-4"}};
+  Guidance::GuidanceColours field;
+  Guidance::ViewColours view;
+  const Guidance::Rgba sky = view.sky;
+  Guidance::SettingsColourLoaders loaders(field, view, [&](const std::string& id) {
+    auto it = settings.find(id);
+    return it == settings.end() ? std::wstring() : it->second;
+  });
+  loaders.LoadFieldColors();
+  loaders.LoadVehicleColors();
+  EXPECT_EQ(field.boundary, (Guidance::Rgba{1, 0, 0, 1}));
+  EXPECT_EQ(view.sky, sky);
+  EXPECT_EQ(view.body, (Guidance::Rgba{0, 1, 0, 1}));
 }
