@@ -6,6 +6,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
@@ -36,6 +37,12 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                    0),
     RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &Create<CKP4GuidanceEraseFieldScreen>,
                    kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceColorScreen::kScreenId, L"Edit Colors", &Create<CKP4GuidanceColorScreen>, kGuidanceStyle,
+                   0),
+    RegisterScreen(CKP4GuidanceColorSet1Screen::kScreenId, L"Color Set 1", &Create<CKP4GuidanceColorSet1Screen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceColorSet2Screen::kScreenId, L"Color Set 2", &Create<CKP4GuidanceColorSet2Screen>,
+                   kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceDebugScreen::kScreenId, L"Debug Settings", &Create<CKP4GuidanceDebugScreen>,
                    kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceSettingsScreen::kScreenId, L"Guidance Settings", &Create<CKP4GuidanceSettingsScreen>,
@@ -62,6 +69,9 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                                    for (const char* name : {"North", "South"})
                                      fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / name, ignored);
                                  }),
+    ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
+      dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
+    }),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);

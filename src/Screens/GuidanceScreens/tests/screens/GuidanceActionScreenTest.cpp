@@ -16,6 +16,7 @@
 #include "Guidance/LocalFrame.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
@@ -336,4 +337,18 @@ TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOl
   EXPECT_EQ(field.boundary, (Guidance::Rgba{1, 0, 0, 1}));
   EXPECT_EQ(view.sky, sky);
   EXPECT_EQ(view.body, (Guidance::Rgba{0, 1, 0, 1}));
+}
+
+TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawing) {
+  Settings::SetValueTextById("Stng/Guidance/Colors/Boundary", L"10;20;30;40", Settings::kDeferChange);
+  manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
+                           std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Boundary"), 0);
+  kit_.Idle();
+  auto* screen = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{10, 20, 30}));
+  screen->SetColour({255, 128, 0});
+  GuidanceCommands::ApplyColorSettingsCommand("Stng/Guidance/Colors/Boundary").Do();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Colors/Boundary"), L"255;128;0");
+  EXPECT_EQ(Guidance::GuidanceSession::Instance().Colours().boundary, (Guidance::Rgba{1, 128.0f / 255, 0, 1}));
 }
