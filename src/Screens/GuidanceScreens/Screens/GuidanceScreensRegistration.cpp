@@ -72,6 +72,7 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
     ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
       dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
     }),
+    ShootStates::Register(112, "empty", [](CKP4BaseScreen&) {}),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);

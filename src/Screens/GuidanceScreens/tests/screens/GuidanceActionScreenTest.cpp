@@ -16,6 +16,7 @@
 #include "Guidance/LocalFrame.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/ABLine/CKP4GuidanceABLine.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
@@ -351,4 +352,31 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   GuidanceCommands::ApplyColorSettingsCommand("Stng/Guidance/Colors/Boundary").Do();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Colors/Boundary"), L"255;128;0");
   EXPECT_EQ(Guidance::GuidanceSession::Instance().Colours().boundary, (Guidance::Rgba{1, 128.0f / 255, 0, 1}));
+}
+
+TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
+  const auto point = [](int n, const wchar_t* lat, const wchar_t* lon) {
+    const std::string group = "Stng/Cogo/DefineABLine/Point" + std::to_string(n) + "/";
+    Settings::SetValueTextById(group + "Lat", lat, Settings::kDeferChange);
+    Settings::SetValueTextById(group + "Lon", lon, Settings::kDeferChange);
+    Settings::SetValueTextById(group + "Height", L"500", Settings::kDeferChange);
+  };
+  point(1, L"48.1", L"11.6");
+  point(2, L"48.1", L"11.6");
+  manager_->SwitchToScreen(CKP4GuidanceABLine::kScreenId, nullptr, 0);
+  kit_.Idle();
+  auto* screen = dynamic_cast<CKP4GuidanceABLine*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(screen, nullptr);
+  GuidanceCommands::SetABLineApplyCommand apply(*screen);
+  apply.Do();
+  EXPECT_FALSE(apply.Applied());  // A and B on one spot
+  point(2, L"48.101", L"11.6");
+  LocalFrame::Instance().Reset();
+  apply.Do();
+  ASSERT_TRUE(apply.Applied());
+  ASSERT_TRUE(LocalFrame::Instance().IsSet());
+  const auto& ab = Guidance::GuidanceSession::Instance().Engine().State().abPoints;
+  EXPECT_NEAR(ab[0][0], 0, 1e-3);
+  EXPECT_NEAR(ab[0][1], 0, 1e-3);
+  EXPECT_NEAR(ab[1][1], 111.2, 0.5);
 }
