@@ -1,0 +1,173 @@
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/SettingsAppliers.h"
+#include "Guidance/VehicleSimulator.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+
+namespace {
+
+constexpr float kGap = 4;
+constexpr double kSteeringStep = 0.05235988;
+
+class MessageBoxSink : public Guidance::IMessageSink {
+ public:
+  void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
+};
+
+Guidance::GuidanceSession& Session() { return Guidance::GuidanceSession::Instance(); }
+
+}  // namespace
+
+CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), panel_(std::make_unique<CKP4GuidanceControlPanel>()) {
+  SetCacheable(true);
+  Guidance::ModelSettingValues values;
+  MessageBoxSink messages;
+  Guidance::SettingsColourLoaders colours(Session().Colours(), Session().View());
+  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
+
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+  bottomLine.right.caption = eC_String();
+  bottomLine.left.caption = eC_String();
+  bottomLine.right.imageId = IMG_BOTTOMLINE_ICONS_ZOOMRIGHT;
+  bottomLine.left.imageId = IMG_BOTTOMLINE_ICONS_ZOOMLEFT;
+  bottomLine.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomInCommand(*this)));
+  bottomLine.left.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomOutCommand(*this)));
+
+  // Between the status bar and the bottom line (the light bar's y 440 of the window); the screen
+  // itself covers the whole display under both bars.
+  const float width = GetWidth();
+  const float top = layout.GetStatusBarHeight() + kGap;
+  const float available = std::min(GetHeight(), 440.0f) - top - kGap;
+  const float buttonSize =
+      std::min(GuidancePanelBase::kButtonSize, std::floor((available - 7) / GuidancePanelBase::kButtonCount));
+  const float fieldWidth = width - buttonSize - 3 * kGap;
+  field_ = new CKP4GuidanceFieldControl(this, fieldWidth, available, GetBuilder().GetIdGenerator().Reserve(1));
+  field_->SetXPos(kGap);
+  field_->SetYPos(top);
+  field_->SetScreen(this);
+  Session().currentFieldControl = field_;
+
+  if (CKP4BottomLine* line = GetBottomLine()) {
+    if (CKP4Label* label = line->GetCaptionLabel()) {
+      lightBar_ = new CKP4GuidanceLightBarControl(this, label->GetWidth(), 40);
+      // Over the bottom line's centre label, whatever this screen's own offset.
+      lightBar_->SetXPos(label->GetAbsXPos() - GetAbsXPos());
+      lightBar_->SetYPos(440 - GetAbsYPos());
+    }
+  }
+  panel_->Init(*this, width - buttonSize - kGap, top, buttonSize);
+}
+
+CKP4GuidanceActionScreen::~CKP4GuidanceActionScreen() {
+  if (Session().currentFieldControl == field_) Session().currentFieldControl = nullptr;
+}
+
+void CKP4GuidanceActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  ApplySimulatorMode(Guidance::EngineParameters::Instance().simulatorOn);
+}
+
+void CKP4GuidanceActionScreen::ApplySimulatorMode(bool simulatorOn) {
+  if (simulatorOn) {
+    field_->SetGrayedOut(false);
+    field_->SetDisabled(false);
+    field_->InvalidateArea();
+  } else {
+    panel_->RefreshFirstButton();
+  }
+}
+
+eC_String CKP4GuidanceActionScreen::GetTitle() const {
+  return eC_String(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+}
+
+AutoTests::PropertyMap CKP4GuidanceActionScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  auto& engine = Session().Engine();
+  properties.emplace("Deviation", field_->DeviationText());
+  properties.emplace("Message", field_->CentreMessage());
+  properties.emplace("BoundaryPoints", std::to_string(engine.RecordedBoundary().size()));
+  properties.emplace("HasBoundary", engine.HasBoundary() ? "1" : "0");
+  properties.emplace("HasABLine", engine.HasABLine() ? "1" : "0");
+  properties.emplace("Rows", std::to_string(engine.SwathStrips().size()));
+  properties.emplace("Tracking", panel_->Toggles().tracking ? "1" : "0");
+  properties.emplace("LitGreen", lightBar_ ? std::to_string(lightBar_->Model().Green().size()) : "0");
+  const Guidance::TractorPose& pose = field_->Pose();
+  properties.emplace("Position", std::to_string(pose.x) + " " + std::to_string(pose.y));
+  properties.emplace("Speed", std::to_string(pose.speed));
+  return properties;
+}
+
+void CKP4GuidanceActionScreen::ToggleViewMode() {
+  auto& session = Session();
+  const int mode = session.viewMode < 1 ? session.viewMode + 1 : 0;
+  session.viewMode = mode;
+  if (mode == 1 && !field_->IsPanelBusy()) {
+    field_->EndPan();
+    panel_->UpdateButtons(0);
+  }
+  panel_->ShowViewMode(mode);
+  field_->InvalidateArea();
+}
+
+bool CKP4GuidanceActionScreen::DoButtonDown(eC_Value absX, eC_Value absY) {
+  if (panel_->SelectPressedButton(CGUIFocus::GetPressedObject())) panel_->HighlightPressed();
+  (void)absX;
+  (void)absY;
+  return true;
+}
+
+bool CKP4GuidanceActionScreen::HandlesKeys() const {
+  const CGUIObject* focus = CGUIFocus::GetFocussedObject();
+  return !focus || focus == this || focus->IsDescendantOf(this);
+}
+
+bool CKP4GuidanceActionScreen::OnKeyDown(int key) {
+  if (!HandlesKeys()) return CKP4BaseScreen::OnKeyDown(key);
+  const bool simulator = Guidance::EngineParameters::Instance().simulatorOn;
+  Guidance::TractorPose& pose = field_->Pose();
+  auto& sim = Guidance::VehicleSimulator::Instance();
+  switch (key) {
+    case kZoomOutKey: field_->ZoomOut(); return true;
+    case kZoomInKey: field_->ZoomIn(); return true;
+    case kResetKey:
+      field_->ResetZoom();
+      if (simulator) {
+        pose = {};
+        sim.ResetTime();
+      }
+      return true;
+    default: break;
+  }
+  if (!simulator) return CKP4BaseScreen::OnKeyDown(key);
+  switch (key) {
+    case kSlowerKey:
+      if (pose.speed - 0.5 >= 0) pose.speed -= 0.5;
+      return true;
+    case kFasterKey: pose.speed += 0.5; return true;
+    case kLeftKey:
+      if (pose.steeringAngle < sim.GetMaxSteeringAngle()) pose.steeringAngle += kSteeringStep;
+      return true;
+    case kRightKey:
+      if (pose.steeringAngle > -sim.GetMaxSteeringAngle()) pose.steeringAngle -= kSteeringStep;
+      return true;
+    default: return CKP4BaseScreen::OnKeyDown(key);
+  }
+}

@@ -1,0 +1,426 @@
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GnssReceiver/WQReceiver.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/FieldFolder.h"
+#include "Guidance/GuidanceField.h"
+#include "Guidance/LocalFrame.h"
+#include "Guidance/ReceiverInput.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/GuidanceScreens/Drawing/GlGuidanceCanvas.h"
+#include "Screens/GuidanceScreens/Drawing/GridState.h"
+#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/GuidanceScreens/Drawing/GuidanceTimeText.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/KitGlArea.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/OpenGL/CheckGLError.h"
+#include "Utils/OpenGL/GluMatrices.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+constexpr char kFieldNameSetting[] = "Stng/Guidance/Field/FieldName";
+constexpr float kDegrees = 57.29577951308232f;
+constexpr double kPi = 3.14159265358979323846;
+// m/s below which the direction of travel says nothing about the heading.
+constexpr double kHeadingSpeed = 0.1;
+
+Guidance::GuidanceSession& Session() { return Guidance::GuidanceSession::Instance(); }
+const Guidance::EngineParameters& Parameters() { return Guidance::EngineParameters::Instance(); }
+
+// A rectangle as a four-point triangle strip.
+std::vector<float> Box(float left, float width, float bottom, float height) {
+  return {left, bottom, left + width, bottom, left, bottom + height, left + width, bottom + height};
+}
+
+// A trapezoid over [left, left + width] centred there, bottomWidth wide at the bottom.
+std::vector<float> Trapezoid(float left, float width, float bottom, float height, float bottomWidth, float topWidth) {
+  const float c = left + width / 2;
+  return {c - bottomWidth / 2, bottom, c + bottomWidth / 2, bottom, c - topWidth / 2, bottom + height,
+          c + topWidth / 2, bottom + height};
+}
+
+bool UseFont(CFntWrap& fonts, const wchar_t* name) {
+  FontResource_t font = 0;
+  try {
+    font = FontResource_t_FromString(name);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!fonts.IsFontLoaded(font)) return false;
+  fonts.SetFont(font);
+  return true;
+}
+
+}  // namespace
+
+CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                                   ObjectHandle_t id)
+    : CGUICompositeObject(parent, 0, 0, width, height, id) {
+  view_.SetViewport(static_cast<int>(width), static_cast<int>(height));
+  folder_ = Util::GetDataDirectory() + L"/Guidance";
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(folder_), ignored);
+  Session().Engine().SetLogFolder(Util::GetDataDirectory());
+  if (auto* manager = WQKP4DeviceManager::GetInstance()) {
+    if (auto* receiver = manager->GetReceiver()) {
+      Guidance::ReceiverInput::Instance().SubscribeListeners(receiver->GetReceiverModel(WQRM::Command).get());
+    }
+  }
+  Guidance::ReceiverInput::Instance().HeadingSmoother() = Guidance::AngleSmoother{};
+  BuildVehicle();
+  CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
+}
+
+CKP4GuidanceFieldControl::~CKP4GuidanceFieldControl() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  Guidance::ReceiverInput::Instance().SetTracing(nullptr, nullptr);
+  debugLog_.Close();
+}
+
+void CKP4GuidanceFieldControl::SyncDebugLog() {
+  const auto& parameters = Parameters();
+  if (!parameters.logging) {
+    debugLog_.Close();
+    debugLogFailed_ = false;
+    return;
+  }
+  if (debugLog_.IsOpen() || debugLogFailed_) return;
+  debugLogFailed_ = !debugLog_.Open(Util::WideToUtf8(folder_) + "/debug.txt");
+  Guidance::ReceiverInput::Instance().SetTracing(debugLog_.IsOpen() ? &debugLog_ : nullptr, &parameters);
+}
+
+void CKP4GuidanceFieldControl::DebugLine(const std::string& what) {
+  SyncDebugLog();
+  if (debugLog_.IsOpen()) debugLog_.Line(what + " " + Guidance::FormatLocalTimeNow());
+}
+
+bool CKP4GuidanceFieldControl::OpenField() {
+  const std::wstring name = Settings::GetValueTextById(kFieldNameSetting);
+  if (name.empty()) return true;
+  Guidance::FieldFolder folder(GuidanceField::Instance(), Session().GetCoverage(), LocalFrame::Instance());
+  std::wstring component;
+  std::string reason;
+  if (!Guidance::IsValidFieldName(name, component)) {
+    reason = "the name is not a single folder name";
+  } else if (!folder.SetFolder(Util::WideToUtf8(folder_))) {
+    reason = "the guidance folder cannot be made";
+  } else if (!folder.OpenField(component)) {
+    reason = "its files cannot be read";
+  } else {
+    Session().Engine().RebuildStrips();
+    Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + " opened", true, Util::LogDefault);
+    return true;
+  }
+  Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + ": " + reason, true, Util::LogDefault);
+  Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
+  ShowMessageBox(eC_String("Can't open field: ") + eC_String(name) + eC_String(" (" + reason + ")"), 0, 1);
+  return false;
+}
+
+void CKP4GuidanceFieldControl::ZoomIn() { view_.ZoomIn(Session().viewMode != 0); }
+void CKP4GuidanceFieldControl::ZoomOut() { view_.ZoomOut(Session().viewMode != 0); }
+
+void CKP4GuidanceFieldControl::UpdatePanelButtons() {
+  if (screen_) screen_->GetControlPanel().UpdateButtons(0);
+}
+
+bool CKP4GuidanceFieldControl::IsPanelBusy() const { return screen_ && screen_->GetControlPanel().IsPanelBusy(); }
+
+void CKP4GuidanceFieldControl::StartStopTracking() {
+  if (!screen_) return;
+  CKP4GuidanceControlPanel& panel = screen_->GetControlPanel();
+  panel.ToggleTracking();
+  auto& parameters = Guidance::EngineParameters::Instance();
+  if (panel.Toggles().tracking) {
+    Session().Engine().StartTracking();
+    parameters.traceActive = true;
+    DebugLine("Start Tracking");
+  } else {
+    Session().Engine().StopTracking();
+    parameters.traceActive = false;
+    DebugLine("Stop Tracking");
+  }
+}
+
+void CKP4GuidanceFieldControl::BuildVehicle() {
+  const float hitch = Parameters().hitch, implement = Parameters().implementWidth;
+  vehicleHitch_ = hitch;
+  vehicleImplement_ = implement;
+  vehicle_ = {Box(1.7f, 0.3f, 2.5f, 1.2f),
+              Box(-0.3f, 0.3f, 2.5f, 1.2f),
+              Box(1.625f, 0.45f, -0.25f, 1.9f),
+              Box(-0.375f, 0.45f, -0.25f, 1.9f),
+              Box(-0.15f, 2.0f, 3.03f, 0.14f),
+              Box(0.75f, 0.2f, -hitch, hitch),
+              Box((1.7f - implement) / 2, implement, -hitch - 0.15f, 0.3f),
+              Box(0, 1.7f, 0, 1.4f),
+              Box(0.45f, 0.8f, 2.4f, 1.3f),
+              Trapezoid(0.45f, 0.8f, 1.4f, 1.0f, 0.56f, 0.8f),
+              Trapezoid(0.45f, 0.8f, 3.7f, 0.2f, 0.8f, 0.56f)};
+  // The body's centre on the vehicle position.
+  for (auto& part : vehicle_) {
+    for (std::size_t i = 0; i < part.size(); i += 2) {
+      part[i] -= 0.85f;
+      part[i + 1] -= 0.7f;
+    }
+  }
+}
+
+void CKP4GuidanceFieldControl::TakePose() {
+  std::array<double, 3> position{};
+  std::array<float, 3> velocity{};
+  int solution = 0;
+  auto& input = Guidance::ReceiverInput::Instance();
+  if (Parameters().simulatorOn) {
+    // The simulated field still needs a place on the earth to be saved: the receiver's position
+    // when there is one.
+    if (!LocalFrame::Instance().IsSet() && input.TakePosition(position, velocity, solution, false)) {
+      LocalFrame::Instance().SetOrigin(Geo::Ecef{position[0], position[1], position[2]});
+    }
+    Guidance::VehicleSimulator::Instance().SimulateTractorFrame(pose_);
+    return;
+  }
+  if (input.TakePosition(position, velocity, solution, Parameters().rtkFixedOnly)) {
+    solution_ = solution;
+    traj::Vector2 point, direction;
+    LocalFrame::Instance().EcefToLocal(Geo::Ecef{position[0], position[1], position[2]},
+                                       Geo::Ecef{velocity[0], velocity[1], velocity[2]}, point, direction);
+    pose_.x = point.x;
+    pose_.y = point.y;
+    std::array<float, 4> rotation{};
+    float heading = 0;
+    if (input.TakeHeading(rotation, heading)) {
+      pose_.heading = heading;
+    } else if (direction.Length() > kHeadingSpeed) {
+      // Without the board's attitude the direction of travel is the heading.
+      pose_.heading = static_cast<float>(std::atan2(direction.x, direction.y));
+      if (pose_.heading < 0) pose_.heading += static_cast<float>(2 * kPi);
+    }
+    pose_.speed = direction.Length();
+  }
+}
+
+void CKP4GuidanceFieldControl::BeginFrame() {
+  auto& session = Session();
+  SyncDebugLog();
+  if (!session.fieldLoaded) {
+    if (loadDelay_++ >= 1) {
+      OpenField();
+      UpdatePanelButtons();
+      session.fieldLoaded = true;
+      loadDelay_ = 0;
+    }
+  }
+  TakePose();
+}
+
+void CKP4GuidanceFieldControl::EndFrame() {
+  auto& session = Session();
+  const float heading = pose_.heading;
+
+  float deviation = 0;
+  const bool hasDeviation = session.Engine().GetCrossTrackError(deviation);
+  deviationText_ = hasDeviation ? Guidance::FieldViewState::DeviationText(deviation) : std::string();
+  CKP4GuidanceLightBarControl::SetLightBarDeviation(hasDeviation ? -deviation : 0.0f);
+  positionText_ = Guidance::FieldViewState::PositionText(Parameters().simulatorOn, solution_);
+  widthText_ = session.viewMode == 0 ? view_.WidthText() : std::string();
+  debugTexts_.clear();
+  if (Parameters().showDebugInfo) {
+    char line[96];
+    std::snprintf(line, sizeof line, "X Y [m]: %8.1f %8.1f ", pose_.x, pose_.y);
+    debugTexts_.emplace_back(line);
+    std::snprintf(line, sizeof line, "Velocity: %8.1f m/s", pose_.speed);
+    debugTexts_.emplace_back(line);
+    std::snprintf(line, sizeof line, "Heading: %7.2f grad", static_cast<double>(heading * kDegrees));
+    debugTexts_.emplace_back(line);
+    std::snprintf(line, sizeof line, "Alpha: %7.2f grad", pose_.steeringAngle * 57.29577951308232);
+    debugTexts_.emplace_back(line);
+    std::snprintf(line, sizeof line, "Number Of Points: %d", static_cast<int>(boundaryPoints_));
+    debugTexts_.emplace_back(line);
+  }
+
+  centreMessage_.clear();
+  if (session.Engine().State().IsStrayed()) centreMessage_ = "Strayed? Click Stop";
+  if (!session.fieldLoaded) centreMessage_ = "Loading field...";
+  auto& state = session.Engine().State();
+  if (state.planning == Guidance::FieldState::kPlanRequested) {
+    centreMessage_ = "Planning field...";
+    state.planning = Guidance::FieldState::kPlanning;
+  } else if (state.planning == Guidance::FieldState::kPlanning) {
+    session.Engine().PlanFromAB();
+    state.planning = Guidance::FieldState::kIdle;
+    UpdatePanelButtons();
+  }
+}
+
+void CKP4GuidanceFieldControl::UpdateFrame() {
+  BeginFrame();
+  boundaryPoints_ = Session().Engine().UpdateField(pose_.x, pose_.y, pose_.heading);
+  EndFrame();
+}
+
+bool CKP4GuidanceFieldControl::DoDraw() {
+  GuidanceOglState& state = GetFieldOglState();
+  if (!Guidance::PrepareKitGlArea(*this, state)) {
+    UpdateFrame();
+    return true;
+  }
+  BeginFrame();
+  state.Begin2D();
+  DrawFrame();
+  state.End2D();
+  EndFrame();
+  DrawTexts();
+  return true;
+}
+
+void CKP4GuidanceFieldControl::DrawFrame() {
+  auto& session = Session();
+  const int mode = session.viewMode;
+  const float hw = view_.HalfWidth(), hu = view_.HeightUnit(), zoom = view_.Zoom();
+  // The sky over the whole viewport first (identity matrices).
+  const float full[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+  const auto& sky = session.View().sky;
+  glColor4f(sky.r, sky.g, sky.b, 1);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, full);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  CheckGLError();
+
+  glMatrixMode(GL_PROJECTION);
+  double cx = pose_.x, cy = pose_.y;
+  if (mode == 0) {
+    glOrthof(-hw, hw, -0.5f * hu, 1.5f * hu, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glScalef(zoom, zoom, 1);
+    if (view_.FreeMove()) {
+      cx = view_.PanCentreX();
+      cy = view_.PanCentreY();
+      glRotatef(view_.PanRotation() * kDegrees, 0, 0, 1);
+    } else {
+      glRotatef(pose_.heading * kDegrees, 0, 0, 1);
+    }
+    glTranslatef(static_cast<float>(-cx), static_cast<float>(-cy), 0);
+  } else {
+    glRotatef(180, 1, 0, 0);
+    glRotatef(180, 0, 1, 0);
+    GluPerspective(50, hw / std::max(hu, 1e-3f), 0.1f, 100);
+    glMatrixMode(GL_MODELVIEW);
+    const float a = static_cast<float>(kPi / 2) - pose_.heading, look = 11 * view_.Zoom3D();
+    const float x = static_cast<float>(pose_.x), y = static_cast<float>(pose_.y);
+    const float eyeX = mode == 1 ? x : x - 10 * std::cos(a), eyeY = mode == 1 ? y : y - 10 * std::sin(a);
+    GluLookAt(eyeX, eyeY, mode == 1 ? 4.0f : 10.0f, x + look * std::cos(a), y + look * std::sin(a), 0, 0, 0, -1);
+  }
+  CheckGLError();
+
+  Guidance::UpdateGrid(static_cast<float>(cx), static_cast<float>(cy), hw / zoom);
+  Guidance::DrawGrid(mode == 1 || zoom > 0.2f);
+  Guidance::GlGuidanceCanvas canvas;
+  const unsigned flags = mode == 0 && zoom < 0.23f ? 1u : 0u;
+  boundaryPoints_ =
+      session.Engine().UpdateAndDrawField(pose_.x, pose_.y, pose_.heading, flags, canvas, session.Colours());
+  if (mode == 0) DrawVehicle();
+}
+
+void CKP4GuidanceFieldControl::DrawVehicle() {
+  const bool indicator = view_.CountPressFrame() || view_.FreeMove();
+  glLoadIdentity();
+  if (indicator) {
+    const float w = view_.HalfWidth(), h = view_.HeightUnit();
+    const float arrows[] = {3, 1.5f * h - 3, -3, 1.5f * h - 3, 0, 1.5f * h,          3, 3 - 0.5f * h,
+                            -3, 3 - 0.5f * h, 0, -0.5f * h,   w - 3, 0.5f * h + 3, w - 3, 0.5f * h - 3,
+                            w, 0.5f * h,      3 - w, 0.5f * h + 3, 3 - w, 0.5f * h - 3, -w, 0.5f * h};
+    glColor4f(0, 0, 1, 1);
+    glVertexPointer(2, GL_FLOAT, 0, arrows);
+    glDrawArrays(GL_TRIANGLES, 0, 12);
+    CheckGLError();
+    if (view_.FreeMove()) return;
+  }
+  if (Parameters().hitch != vehicleHitch_ || Parameters().implementWidth != vehicleImplement_) BuildVehicle();
+  const float scale = std::max(view_.Zoom(), 0.7f);
+  glScalef(scale, scale, 1);
+  const auto& view = Session().View();
+  // Wheels (five parts), implement (two), body (four), as the parts are built.
+  const Guidance::Rgba* colours[11] = {&view.wheels, &view.wheels, &view.wheels, &view.wheels, &view.wheels,
+                                       &view.implement, &view.implement, &view.body, &view.body, &view.body,
+                                       &view.body};
+  for (std::size_t i = 0; i < vehicle_.size(); ++i) {
+    glColor4f(colours[i]->r, colours[i]->g, colours[i]->b, 1);
+    glVertexPointer(2, GL_FLOAT, 0, vehicle_[i].data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+  CheckGLError();
+}
+
+void CKP4GuidanceFieldControl::DrawTexts() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!gfx || !fonts) return;
+  const float left = GetAbsXPos(), top = GetAbsYPos();
+  const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const auto& info = Session().View().info;
+  const auto& debug = Session().View().debugInfo;
+  gfx->SetForegroundColor(byte(info.r), byte(info.g), byte(info.b), 255);
+  if (UseFont(*fonts, L"FNT_22_BOLD")) {
+    if (!deviationText_.empty()) fonts->Text(left + 330, top + 80, eC_String(deviationText_));
+    fonts->Text(left + 10, top + 80, eC_String(positionText_));
+  }
+  if (!widthText_.empty() && UseFont(*fonts, L"FNT_16")) fonts->Text(left + 10, top + GetHeight() - 26, eC_String(widthText_));
+  if (!debugTexts_.empty() && UseFont(*fonts, L"FNT_16")) {
+    gfx->SetForegroundColor(byte(debug.r), byte(debug.g), byte(debug.b), 255);
+    for (std::size_t i = 0; i < debugTexts_.size(); ++i)
+      fonts->Text(left + 20, top + 120 + 20 * static_cast<float>(i), eC_String(debugTexts_[i]));
+  }
+  if (!centreMessage_.empty() && UseFont(*fonts, L"FNT_30_BOLD")) {
+    const eC_String text(centreMessage_);
+    eC_Value w = 0, h = 0;
+    fonts->GetTextExtent(text, w, h);
+    gfx->SetForegroundColor(255, 0, 0, 255);
+    fonts->Text(left + GetWidth() / 2 - w / 2, top + GetHeight() / 2 - h / 2, text);
+  }
+}
+
+bool CKP4GuidanceFieldControl::DoButtonDown(eC_Value absX, eC_Value absY) {
+  view_.ButtonDown(Session().viewMode != 0, IsPanelBusy(), absX, absY);
+  return true;
+}
+
+bool CKP4GuidanceFieldControl::DoDrag(eC_Value dx, eC_Value dy, eC_Value absX, eC_Value absY) {
+  view_.Drag(dx, dy, absX, absY);
+  return true;
+}
+
+bool CKP4GuidanceFieldControl::DoClick(eC_Value, eC_Value) {
+  const auto result = view_.Click(Session().viewMode == 0, !IsPanelBusy(), pose_.x, pose_.y, pose_.heading);
+  if (result == Guidance::FieldViewState::ClickResult::StartPan) {
+    if (screen_) screen_->GetControlPanel().UpdateButtons(4);
+  } else if (result == Guidance::FieldViewState::ClickResult::SwitchView && screen_) {
+    screen_->ToggleViewMode();
+  }
+  return true;
+}
+
+void CKP4GuidanceFieldControl::DoAnimate(const eC_Value&) {
+  if (!IsShown()) return;
+  if (screen_) screen_->GetControlPanel().ReleaseHighlight();
+  InvalidateArea();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The field view of the tractor guidance screen: the field, its boundary, AB line, swaths and
+// covered area with the vehicle, from above (heading up), from the driver's seat or from behind,
+// with the deviation, position and width texts over it. It loads the current field on its second
+// frame, moves the vehicle from the receiver's fixes or the simulator and feeds the light bar.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Guidance/CappedLog.h"
+#include "Guidance/VehicleSimulator.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+#include "Screens/GuidanceScreens/Drawing/FieldViewState.h"
+
+class CKP4GuidanceActionScreen;
+
+class CKP4GuidanceFieldControl : public CGUICompositeObject {
+ public:
+  static constexpr unsigned kPeriodMs = 50;
+
+  CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE);
+  ~CKP4GuidanceFieldControl() override;
+
+  bool DoClick(eC_Value absX, eC_Value absY) override;
+  bool DoButtonDown(eC_Value absX, eC_Value absY) override;
+  bool DoDrag(eC_Value dx, eC_Value dy, eC_Value absX, eC_Value absY) override;
+  bool DoDraw() override;
+  void DoAnimate(const eC_Value& tickFactor) override;
+
+  void SetScreen(CKP4GuidanceActionScreen* screen) { screen_ = screen; }
+  // The field named by "Stng/Guidance/Field/FieldName"; false (and a message) when it failed.
+  bool OpenField();
+  void ZoomIn();
+  void ZoomOut();
+  void ResetZoom() { view_.ResetZoom(); }
+  void StartStopTracking();
+  void UpdatePanelButtons();
+  bool IsPanelBusy() const;
+  void EndPan() { view_.EndPan(); }
+
+  // A line "<what> <local time>" in "debug.txt" of the guidance folder; written only while
+  // "Stng/Guidance/Tractor/Logging" is on, and capped.
+  void DebugLine(const std::string& what);
+
+  // The frame's work without drawing: field loading, pose, the guidance step, texts, planning.
+  // DoDraw runs it too; tests call it to step the view.
+  void UpdateFrame();
+
+  Guidance::TractorPose& Pose() { return pose_; }
+  const Guidance::FieldViewState& View() const { return view_; }
+  Guidance::FieldViewState& View() { return view_; }
+  const std::string& DeviationText() const { return deviationText_; }
+  const std::string& PositionText() const { return positionText_; }
+  const std::string& WidthText() const { return widthText_; }
+  // "Loading field...", "Planning field...", "Strayed? Click Stop" or empty.
+  const std::string& CentreMessage() const { return centreMessage_; }
+  const Guidance::CappedLog& DebugLog() const { return debugLog_; }
+  const std::wstring& GuidanceFolder() const { return folder_; }
+
+ private:
+  void BeginFrame();
+  void EndFrame();
+  void TakePose();
+  void DrawFrame();
+  void DrawVehicle();
+  void DrawTexts();
+  void BuildVehicle();
+  void SyncDebugLog();
+
+  CKP4GuidanceActionScreen* screen_ = nullptr;
+  Guidance::FieldViewState view_;
+  Guidance::TractorPose pose_;
+  int solution_ = 0;
+  int loadDelay_ = 0;
+  std::size_t boundaryPoints_ = 0;
+  std::string deviationText_, positionText_, widthText_, centreMessage_;
+  std::vector<std::string> debugTexts_;
+  std::wstring folder_;
+  Guidance::CappedLog debugLog_;
+  bool debugLogFailed_ = false;
+  std::array<std::vector<float>, 11> vehicle_;
+  float vehicleHitch_ = -1, vehicleImplement_ = -1;
+};

@@ -1,0 +1,76 @@
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+
+#include <GLES/gl.h>
+
+#include "Guidance/EngineParameters.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/GuidanceScreens/Screens/KitGlArea.h"
+#include "Utils/OpenGL/CheckGLError.h"
+
+namespace {
+float deviation = 0;
+bool rebuild = false;
+
+void DrawLeds(const Guidance::LightBarModel& model, const std::vector<uint8_t>& indices, float r, float g, float b) {
+  if (indices.empty()) return;
+  glColor4f(r, g, b, 1);
+  CheckGLError();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_BYTE, indices.data());
+  CheckGLError();
+}
+}  // namespace
+
+CKP4GuidanceLightBarControl::CKP4GuidanceLightBarControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                                                         ObjectHandle_t id)
+    : CGUICompositeObject(parent, 0, 0, width, height, id) {
+  model_.Build(Guidance::EngineParameters::Instance().ledCount, width, height);
+  CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
+}
+
+CKP4GuidanceLightBarControl::~CKP4GuidanceLightBarControl() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4GuidanceLightBarControl::SetLightBarDeviation(float d) { deviation = d; }
+float CKP4GuidanceLightBarControl::LightBarDeviation() { return deviation; }
+void CKP4GuidanceLightBarControl::RequestLightBarRebuild() { rebuild = true; }
+
+void CKP4GuidanceLightBarControl::UpdateLit() {
+  const auto& parameters = Guidance::EngineParameters::Instance();
+  if (rebuild || model_.LedCount() == 0) {
+    rebuild = false;
+    model_.Build(parameters.ledCount, GetWidth(), GetHeight());
+  }
+  model_.Light(Guidance::LightBarModel::LedSteps(deviation, parameters.ledDeviation));
+}
+
+bool CKP4GuidanceLightBarControl::DoDraw() {
+  UpdateLit();
+  GuidanceOglState& state = GetLightBarOglState();
+  if (!Guidance::PrepareKitGlArea(*this, state)) return false;
+  state.Begin2D();
+  glMatrixMode(GL_PROJECTION);
+  glOrthof(0, GetWidth(), 0, GetHeight(), -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  CheckGLError();
+  glDisable(GL_BLEND);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  // Black behind the LEDs; a quad rather than a clear keeps the kit's clipping as it is.
+  const float w = GetWidth(), h = GetHeight();
+  const float background[] = {0, 0, w, 0, 0, h, w, h};
+  glColor4f(0, 0, 0, 1);
+  glVertexPointer(2, GL_FLOAT, 0, background);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  CheckGLError();
+  glVertexPointer(2, GL_FLOAT, 0, model_.Vertices().data());
+  CheckGLError();
+  DrawLeds(model_, model_.AllIndices(), 0.6f, 0.6f, 0.6f);
+  DrawLeds(model_, Guidance::LightBarModel::IndicesOf(model_.Green()), 0, 1, 0);
+  DrawLeds(model_, Guidance::LightBarModel::IndicesOf(model_.Yellow()), 1, 1, 0);
+  DrawLeds(model_, Guidance::LightBarModel::IndicesOf(model_.Red()), 1, 0, 0);
+  state.End2D();
+  return true;
+}
+
+void CKP4GuidanceLightBarControl::DoAnimate(const eC_Value&) {
+  if (IsShown()) InvalidateArea();
+}

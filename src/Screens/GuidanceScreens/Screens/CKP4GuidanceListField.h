@@ -1,0 +1,49 @@
+#pragma once
+// Screen 120 "Fields": the field folders of "Guidance" in the data folder; "Open" makes the chosen
+// one the field in use, "Delete" removes it after a question. The list is read each time the
+// screen is shown.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+
+class CKP4PanelControl;
+
+namespace GuidanceCommands {
+class DeleteFieldCommand;
+class OpenFieldCommand;
+}  // namespace GuidanceCommands
+
+class CKP4GuidanceListField : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 120;
+
+  explicit CKP4GuidanceListField(const ScreenCreateArgs& args);
+  ~CKP4GuidanceListField() override;
+
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+
+  // The folder names below "Guidance" (files, "." and ".." left out), in the file system's order.
+  static std::vector<std::wstring> ListFields();
+  void FillList();
+  // The row's folder name goes to both commands.
+  void SelectRow(int row);
+
+  CKP4PanelControl* GetList() const { return list_; }
+  const CGUITableModel& Rows() const { return *rows_; }
+  GuidanceCommands::OpenFieldCommand& GetOpenCommand() { return *open_; }
+  GuidanceCommands::DeleteFieldCommand& GetDeleteCommand() { return *delete_; }
+
+ private:
+  class SelectionObserver;
+
+  std::unique_ptr<CGUITableModel> rows_;
+  std::unique_ptr<SelectionObserver> selection_;
+  CKP4PanelControl* list_ = nullptr;
+  GuidanceCommands::OpenFieldCommand* open_ = nullptr;
+  GuidanceCommands::DeleteFieldCommand* delete_ = nullptr;
+  CGUICommandPtr openHolder_, deleteHolder_;
+};

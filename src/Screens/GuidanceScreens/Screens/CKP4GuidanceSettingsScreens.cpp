@@ -1,0 +1,128 @@
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
+
+#include "Commands/SwitchToScreen.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/SettingsAppliers.h"
+#include "Guidance/VehicleSimulator.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Grid/GridLayout.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
+  return Localization::Translate(eC_String(text), eC_String(context));
+}
+
+class MessageBoxSink : public Guidance::IMessageSink {
+ public:
+  void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
+};
+
+void QueueBack() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
+
+void CancelApplyBottomLine(BottomLineButtons& line, GuidanceCommands::SettingsGroup group) {
+  line = BottomLineRecords::MakeCancelApply();
+  line.left.SetCommand(CGUICommandPtr(new GuidanceCommands::CancelSettingsCommand(group)));
+  line.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ApplySettingsCommand(group)));
+}
+
+}  // namespace
+
+CKP4GuidanceSettingsScreen::CKP4GuidanceSettingsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.right.command = CGUICommandPtr();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  const struct {
+    const wchar_t* caption;
+    int target;
+  } entries[] = {{L"Tractor", 413}, {L"Lightbar", 177}, {L"Color Set 1", 115},
+                 {L"Color Set 2", 116}, {L"Erase Field", 118}, {L"Debug", 117}};
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    builder->AddIconButton(Text(entries[i].caption, L"Guidance Settings"), entries[i].target,
+                           IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
+    if (i % 2 == 1) grid.NextRow();
+  }
+  grid.Arrange();
+}
+
+CKP4TractorScreen::CKP4TractorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  CancelApplyBottomLine(bottomLine, GuidanceCommands::SettingsGroup::Tractor);
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddValueButtonWithTemplate(Text(L"Turning Radius", L"Tractor"), "Stng/Guidance/Tractor/MinTurnRadius", 0,
+                                      nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Implement Width", L"Tractor"), "Stng/Guidance/Tractor/ImplementWidth", 0,
+                                      nullptr);
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Text(L"Overlap", L"Tractor"), "Stng/Guidance/Tractor/Overlap", 0, nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Hitch", L"Tractor"), "Stng/Guidance/Tractor/Hitch", 0, nullptr);
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Text(L"Speed Threshold", L"Tractor"), "Stng/Guidance/Tractor/SpeedThreshold", 0,
+                                      nullptr);
+  builder->AddBoundCheckBox(Text(L"Use only RTK Fixed Solution", L"Tractor"), "Stng/Guidance/Tractor/UseOnlyRTKFixedSol");
+  grid.Arrange();
+}
+
+CKP4LightbarScreen::CKP4LightbarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  CancelApplyBottomLine(bottomLine, GuidanceCommands::SettingsGroup::LightBar);
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddValueButtonWithTemplate(Text(L"1-LED Deviation", L"Lightbar"), "Stng/Guidance/Lightbar/OneLEDDeviation",
+                                      0, nullptr);
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Text(L"Number of LEDs", L"Lightbar"), "Stng/Guidance/Lightbar/LEDsCount", 0,
+                                      nullptr);
+  grid.Arrange();
+}
+
+CKP4GuidanceDebugScreen::CKP4GuidanceDebugScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  CancelApplyBottomLine(bottomLine, GuidanceCommands::SettingsGroup::Debug);
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddBoundCheckBox(Text(L"Use Simulator", L"Debug Settings"), "Stng/Guidance/Tractor/UseSimulator");
+  builder->AddBoundCheckBox(Text(L"Debug Info", L"Debug Settings"), "Stng/Guidance/Field/Show/DoShowDebugInfo");
+  grid.NextRow();
+  builder->AddBoundCheckBox(Text(L"Logging", L"Debug Settings"), "Stng/Guidance/Tractor/Logging");
+  grid.Arrange();
+}
+
+namespace GuidanceCommands {
+
+void ApplySettingsCommand::Do() {
+  Guidance::ModelSettingValues values;
+  MessageBoxSink messages;
+  Guidance::SettingsAppliers appliers(values, messages, Guidance::EngineParameters::Instance());
+  switch (group_) {
+    case SettingsGroup::Tractor: accepted_ = appliers.ApplyTractorSettings(); break;
+    case SettingsGroup::LightBar:
+      accepted_ = appliers.ApplyLightBarSettings();
+      if (accepted_) CKP4GuidanceLightBarControl::RequestLightBarRebuild();
+      break;
+    case SettingsGroup::Debug: accepted_ = appliers.ApplyDebugSettings(); break;
+  }
+  if (accepted_) QueueBack();
+}
+
+void CancelSettingsCommand::Do() {
+  Guidance::ModelSettingValues values;
+  MessageBoxSink messages;
+  Guidance::SettingsAppliers appliers(values, messages, Guidance::EngineParameters::Instance());
+  switch (group_) {
+    case SettingsGroup::Tractor: appliers.RevertTractorSettings(); break;
+    case SettingsGroup::LightBar: appliers.RevertLightBarSettings(); break;
+    case SettingsGroup::Debug: appliers.RevertDebugSettings(); break;
+  }
+  QueueBack();
+}
+
+}  // namespace GuidanceCommands

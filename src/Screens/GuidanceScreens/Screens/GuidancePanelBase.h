@@ -1,0 +1,56 @@
+#pragma once
+// A column of eight square icon buttons beside a guidance field view. The panel is no kit object:
+// the buttons are kit children of the screen, the panel only points at them, gives them images
+// and commands and marks them available or not. The tractor panel and the hydro panels build on it.
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "GuiKit/Commands/CGUICommand.h"
+#include "GuiKit/Core/KitTypes.h"
+
+class CGUICompositeObject;
+class CGUIObject;
+class CKP4IconButton;
+class ObjectIdGenerator;
+
+class GuidancePanelBase {
+ public:
+  static constexpr int kButtonCount = 8;
+  // The icons' own squares; a screen short of room passes less.
+  static constexpr float kButtonSize = 48;
+
+  struct Entry {
+    ImageResource_t icon = 0;
+    ImageResource_t selectedIcon = 0;
+    CGUICommandPtr command;
+    // The automation's name of the button.
+    const char* automationId = "";
+  };
+
+  virtual ~GuidancePanelBase() = default;
+
+  // The eight buttons (size x size pixels) in a column from (left, top), rowSpacing pixels apart.
+  void BuildButtons(CGUICompositeObject& screen, ObjectIdGenerator& ids, float left, float top, float size,
+                    float rowSpacing, const std::array<Entry, kButtonCount>& entries);
+
+  // Stores the index of the button with the object's kit id; false (index kept) for any other.
+  bool SelectPressedButton(const CGUIObject* object);
+  int PressedIndex() const { return pressedIndex_; }
+
+  void SetAvailable(int index, bool available);
+  bool IsAvailable(int index) const;
+  void ShowIcon(int index, ImageResource_t icon, ImageResource_t selectedIcon);
+  ImageResource_t IconOf(int index) const;
+  // Images and state of button 0 put back as when it was built.
+  void RefreshFirstButton();
+
+  CKP4IconButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+  const std::vector<CKP4IconButton*>& Buttons() const { return buttons_; }
+
+ protected:
+  std::vector<CKP4IconButton*> buttons_;
+  std::array<ImageResource_t, kButtonCount> icons_{};
+  int pressedIndex_ = 0;
+};

@@ -1,0 +1,83 @@
+// The tractor guidance screens under their ids (style 8, flag 0) and the gallery's states of them.
+
+#include <filesystem>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
+#include "Screens/GuidanceScreens/Screens/FieldCommands.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+
+namespace {
+
+template <class T>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new T(args);
+}
+
+constexpr int kGuidanceStyle = 8;
+
+CKP4GuidanceActionScreen& Action(CKP4BaseScreen& screen) { return dynamic_cast<CKP4GuidanceActionScreen&>(screen); }
+
+void ShowView(CKP4BaseScreen& screen, int mode) {
+  auto& session = Guidance::GuidanceSession::Instance();
+  session.fieldLoaded = true;
+  session.viewMode = mode;
+  Action(screen).GetFieldControl().InvalidateArea();
+}
+
+[[maybe_unused]] const bool registered[] = {
+    RegisterScreen(CKP4GuidanceActionScreen::kScreenId, L"Guidance", &Create<CKP4GuidanceActionScreen>, kGuidanceStyle,
+                   0),
+    RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &Create<CKP4GuidanceEraseFieldScreen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceColorScreen::kScreenId, L"Edit Colors", &Create<CKP4GuidanceColorScreen>, kGuidanceStyle,
+                   0),
+    RegisterScreen(CKP4GuidanceColorSet1Screen::kScreenId, L"Color Set 1", &Create<CKP4GuidanceColorSet1Screen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceColorSet2Screen::kScreenId, L"Color Set 2", &Create<CKP4GuidanceColorSet2Screen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceDebugScreen::kScreenId, L"Debug Settings", &Create<CKP4GuidanceDebugScreen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceSettingsScreen::kScreenId, L"Guidance Settings", &Create<CKP4GuidanceSettingsScreen>,
+                   kGuidanceStyle, 0),
+    RegisterScreen(CKP4LightbarScreen::kScreenId, L"Lightbar", &Create<CKP4LightbarScreen>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4TractorScreen::kScreenId, L"Tractor", &Create<CKP4TractorScreen>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &Create<CKP4GuidanceListField>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &Create<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &Create<CKP4GuidanceSaveField>, kGuidanceStyle,
+                   0),
+    ShootStates::Register(113, "top", [](CKP4BaseScreen& s) { ShowView(s, 0); }),
+    ShootStates::Register(113, "driver", [](CKP4BaseScreen& s) { ShowView(s, 1); }),
+    ShootStates::Register(113, "chase", [](CKP4BaseScreen& s) { ShowView(s, 2); }),
+    ShootStates::Register(113, "strayed",
+                          [](CKP4BaseScreen& s) {
+                            ShowView(s, 0);
+                            auto& state = Guidance::GuidanceSession::Instance().Engine().State();
+                            state.strayed = true;
+                          }),
+    ShootStates::RegisterArrange(120,
+                                 [] {
+                                   namespace fs = std::filesystem;
+                                   std::error_code ignored;
+                                   for (const char* name : {"North", "South"})
+                                     fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / name, ignored);
+                                 }),
+    ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
+      dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
+    }),
+    ShootStates::Register(112, "empty", [](CKP4BaseScreen&) {}),
+    ShootStates::Register(113, "loading",
+                          [](CKP4BaseScreen& s) {
+                            ShowView(s, 0);
+                            Guidance::GuidanceSession::Instance().fieldLoaded = false;
+                          }),
+};
+
+}  // namespace

@@ -1,0 +1,382 @@
+// Screen 113 over the real settings model in the main window of a headless kit world: what the
+// panel offers in each state, the simulator keys, the view switch, the deviation reaching the
+// light bar and the field loaded on the second frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Commands/tests/CommandsTestSupport.h"
+#include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/tests/CoreTestKit.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/GuidanceField.h"
+#include "Guidance/LocalFrame.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
+#include "Screens/GuidanceScreens/ABLine/CKP4GuidanceABLine.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
+#include "Screens/GuidanceScreens/Screens/FieldCommands.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
+ protected:
+  void SetUp() override {
+    CoreSettingsTest::SetUp();
+    auto& session = Guidance::GuidanceSession::Instance();
+    session.Engine().ClearField();
+    session.GetCoverage() = Guidance::Coverage{};
+    session.viewMode = 0;
+    session.fieldLoaded = false;
+    LocalFrame::Instance().Reset();
+    kit_.Start();
+    manager_ = CKP4ScreenManager::Create(std::make_unique<RecordingKeyHandler>(&keys_));
+    manager_->SetSettingReader([](const std::string& id) {
+      if (id == ScreenManagerSettings::kScreenAnimation) return std::wstring(L"off");
+      if (id == ScreenManagerSettings::kUseScreenCache) return std::wstring(L"off");
+      return Settings::GetValueTextById(id);
+    });
+    KP4ScreensFactory::Instance()->SetStylePool(&pool_);
+    window_ = new CKP4Window(&kit_.Root(), DefaultStyle(), "Nearest");
+  }
+  void TearDown() override {
+    kit_.Root().RemoveObject(window_);
+    delete window_;
+    manager_.reset();
+    KP4ScreensFactory::Instance()->SetStylePool(nullptr);
+    kit_.Root().DeleteAllChildren();
+    kit_.Stop();
+    Guidance::EngineParameters::Instance() = Guidance::EngineParameters{};
+    CoreSettingsTest::TearDown();
+  }
+
+  CKP4GuidanceActionScreen& Open() {
+    manager_->SwitchToScreen(CKP4GuidanceActionScreen::kScreenId, nullptr, 0);
+    kit_.Idle();
+    auto* screen = dynamic_cast<CKP4GuidanceActionScreen*>(manager_->GetCurrentBaseScreen());
+    if (!screen) throw std::runtime_error("screen 113 did not open");
+    return *screen;
+  }
+  static std::string Available(CKP4GuidanceControlPanel& panel) {
+    std::string bits;
+    for (int i = 0; i < 8; ++i) bits += panel.IsAvailable(i) ? '1' : '0';
+    return bits;
+  }
+  // A 100 m x 60 m boundary recorded by driving round it, then A and B along the south side.
+  static void DriveField(CKP4GuidanceActionScreen& screen) {
+    auto& field = screen.GetFieldControl();
+    auto& pose = field.Pose();
+    GuidanceCommands::StartStopRecBoundaryCommand(screen).Do();
+    const double corners[][2] = {{0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 0}};
+    for (int side = 0; side < 4; ++side) {
+      for (int s = 0; s < 50; ++s) {
+        pose.x = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * s / 50;
+        pose.y = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * s / 50;
+        pose.heading = static_cast<float>(std::atan2(corners[side + 1][0] - corners[side][0],
+                                                     corners[side + 1][1] - corners[side][1]));
+        field.UpdateFrame();
+      }
+    }
+    GuidanceCommands::StartStopRecBoundaryCommand(screen).Do();
+    GuidanceCommands::StorePointABCommand(screen).Do();
+    pose.x = 5;
+    pose.y = 5;
+    pose.heading = 1.5707964f;
+    field.UpdateFrame();
+    pose.x = 95;
+    field.UpdateFrame();
+    GuidanceCommands::StorePointABCommand(screen).Do();
+    for (int i = 0; i < 3; ++i) field.UpdateFrame();  // "Planning field..." then the plan
+  }
+
+  KitWorld kit_;
+  FixedStylePool pool_{const_cast<StylesGen::IStyle*>(&DefaultStyle())};
+  std::vector<int> keys_;
+  std::unique_ptr<CKP4ScreenManager> manager_;
+  CKP4Window* window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GuidanceScreenTest, OpensByIdWithTheFieldNameAsTitleAndLoadsOnTheSecondFrame) {
+  Settings::SetValueTextById("Stng/Guidance/Field/FieldName", L"", Settings::kDeferChange);
+  auto& screen = Open();
+  EXPECT_EQ(screen.GetScreenId(), 113);
+  EXPECT_TRUE(screen.IsCacheable());
+  auto& field = screen.GetFieldControl();
+  field.UpdateFrame();
+  EXPECT_EQ(field.CentreMessage(), "Loading field...");
+  field.UpdateFrame();
+  EXPECT_EQ(field.CentreMessage(), "");
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().fieldLoaded);
+  // An empty field: no boundary, so neither A/B nor tracking.
+  EXPECT_EQ(Available(screen.GetControlPanel()), "10011111");
+  Settings::SetValueTextById("Stng/Guidance/Field/FieldName", L"North", Settings::kDeferChange);
+  EXPECT_EQ(screen.GetTitle().ToWide(), L"North");
+}
+
+TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
+  for (const wchar_t* name : {L"Missing", L"../escape"}) {
+    Settings::SetValueTextById("Stng/Guidance/Field/FieldName", name, Settings::kDeferChange);
+    Guidance::GuidanceSession::Instance().fieldLoaded = false;
+    auto& screen = Open();
+    screen.GetFieldControl().UpdateFrame();
+    screen.GetFieldControl().UpdateFrame();
+    EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << name;
+    EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  }
+  // Nothing was made beside the guidance folder.
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Util::GetDataDirectory()) / "escape"));
+}
+
+TEST_F(GuidanceScreenTest, PanelFollowsBoundaryABAndTracking) {
+  Guidance::EngineParameters::Instance().effectiveWidth = 10;
+  Guidance::EngineParameters::Instance().implementWidth = 10;
+  Guidance::EngineParameters::Instance().turningRadius = 6.5f;
+  auto& screen = Open();
+  auto& panel = screen.GetControlPanel();
+  auto& field = screen.GetFieldControl();
+  field.UpdateFrame();
+  field.UpdateFrame();
+  GuidanceCommands::StartStopRecBoundaryCommand(screen).Do();
+  EXPECT_EQ(Available(panel), "10011000");  // recording: boundary, coverage and view only
+  GuidanceCommands::StartStopRecBoundaryCommand(screen).Do();
+  DriveField(screen);
+  ASSERT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  ASSERT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasABLine());
+  EXPECT_EQ(Available(panel), "11111111");
+
+  GuidanceCommands::StartStopTrackingCommand(screen).Do();
+  EXPECT_EQ(Available(panel), "00111000");
+  // Idle refreshes change nothing while tracking.
+  panel.UpdateButtons(0);
+  EXPECT_EQ(Available(panel), "00111000");
+  auto& pose = field.Pose();
+  pose.x = 20;
+  pose.y = 5.25;
+  pose.heading = 1.5707964f;
+  field.UpdateFrame();
+  EXPECT_NE(field.DeviationText(), "");
+  EXPECT_NE(CKP4GuidanceLightBarControl::LightBarDeviation(), 0.0f);
+
+  // The view switch while tracking leaves the panel alone.
+  screen.ToggleViewMode();
+  EXPECT_EQ(Guidance::GuidanceSession::Instance().viewMode, 1);
+  EXPECT_EQ(Available(panel), "00111000");
+  screen.ToggleViewMode();
+  EXPECT_EQ(Guidance::GuidanceSession::Instance().viewMode, 0);
+  GuidanceCommands::StartStopTrackingCommand(screen).Do();
+  EXPECT_EQ(Available(panel), "11111111");
+
+  GuidanceCommands::StartStopLoggingCoverageCommand(screen).Do();
+  EXPECT_EQ(Available(panel), "11111000");
+}
+
+TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
+  auto& screen = Open();
+  auto& pose = screen.GetFieldControl().Pose();
+  auto& parameters = Guidance::EngineParameters::Instance();
+  parameters.simulatorOn = false;
+  keys_.clear();
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kFasterKey);
+  EXPECT_EQ(pose.speed, 0);
+  EXPECT_EQ(keys_, std::vector<int>{CKP4GuidanceActionScreen::kFasterKey});
+
+  parameters.simulatorOn = true;
+  pose.speed = 0.3;
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kSlowerKey);
+  EXPECT_DOUBLE_EQ(pose.speed, 0.3);
+  for (int i = 0; i < 3; ++i) screen.OnKeyDown(CKP4GuidanceActionScreen::kFasterKey);
+  EXPECT_DOUBLE_EQ(pose.speed, 1.8);
+  pose.steeringAngle = 0.44;
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kLeftKey);
+  EXPECT_NEAR(pose.steeringAngle, 0.44 + 0.05235988, 1e-9);
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kLeftKey);
+  EXPECT_NEAR(pose.steeringAngle, 0.44 + 0.05235988, 1e-9);
+
+  auto& view = screen.GetFieldControl().View();
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kZoomInKey);
+  EXPECT_FLOAT_EQ(view.Zoom(), 1.05f);
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kResetKey);
+  EXPECT_FLOAT_EQ(view.Zoom(), 1.0f);
+  EXPECT_EQ(pose.speed, 0);
+  EXPECT_EQ(pose.steeringAngle, 0);
+}
+
+TEST_F(GuidanceScreenTest, DebugFileIsWrittenOnlyWhileLoggingIsOn) {
+  auto& screen = Open();
+  auto& field = screen.GetFieldControl();
+  const std::filesystem::path debug = std::filesystem::path(Util::GetDataDirectory()) / "Guidance" / "debug.txt";
+  field.DebugLine("Point A");
+  EXPECT_FALSE(std::filesystem::exists(debug));
+  Guidance::EngineParameters::Instance().logging = true;
+  field.DebugLine("Point A");
+  ASSERT_TRUE(field.DebugLog().IsOpen());
+  std::ifstream in(debug);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line.rfind("Point A 20", 0), 0u) << line;
+  Guidance::EngineParameters::Instance().logging = false;
+  field.UpdateFrame();
+  EXPECT_FALSE(field.DebugLog().IsOpen());
+}
+
+TEST_F(GuidanceScreenTest, BadFieldNamesStoreNothing) {
+  namespace fs = std::filesystem;
+  const fs::path data(Util::GetDataDirectory());
+  for (const wchar_t* name : {L"", L"..", L"../outside", L"a/b", L"."}) {
+    Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", name, Settings::kDeferChange);
+    GuidanceCommands::SaveFieldCommand save;
+    save.Do();
+    EXPECT_FALSE(save.Saved()) << Util::WideToUtf8(name);
+    GuidanceCommands::SaveFieldAsCommand saveAs;
+    saveAs.Do();
+  }
+  EXPECT_FALSE(fs::exists(data / "outside"));
+  EXPECT_FALSE(fs::exists(data / "Guidance" / "a"));
+  EXPECT_EQ(GuidanceCommands::FieldNameProblem(L""), "Field Name can't be empty");
+}
+
+TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
+  namespace fs = std::filesystem;
+  Guidance::EngineParameters::Instance().effectiveWidth = 10;
+  Guidance::EngineParameters::Instance().implementWidth = 10;
+  Guidance::EngineParameters::Instance().turningRadius = 6.5f;
+  auto& screen = Open();
+  screen.GetFieldControl().UpdateFrame();
+  screen.GetFieldControl().UpdateFrame();
+  DriveField(screen);
+  ASSERT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasABLine());
+
+  Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", L"Field A", Settings::kDeferChange);
+  GuidanceCommands::SaveFieldCommand save;
+  // The boundary start forgot the frame and no fix came: the field has no place to be saved at.
+  ASSERT_FALSE(LocalFrame::Instance().IsSet());
+  save.Do();
+  EXPECT_FALSE(save.Saved());
+  LocalFrame::Instance().SetOriginDegrees(11.6, 48.1, 520);
+  save.Do();
+  ASSERT_TRUE(save.Saved());
+  const fs::path folder = fs::path(Util::GetDataDirectory()) / "Guidance" / "Field A";
+  EXPECT_TRUE(fs::exists(folder / "refpoint.shp"));
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Field A");
+
+  Guidance::GuidanceSession::Instance().Engine().ClearField();
+  GuidanceCommands::OpenFieldCommand open(L"Field A");
+  open.Do();
+  screen.GetFieldControl().UpdateFrame();
+  screen.GetFieldControl().UpdateFrame();
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasABLine());
+  EXPECT_EQ(screen.GetTitle().ToWide(), L"Field A");
+
+  // No row chosen: the open field and the folders stay as they are.
+  GuidanceCommands::OpenFieldCommand none;
+  none.Do();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Field A");
+  GuidanceCommands::DeleteFieldCommand deleteNone;
+  deleteNone.Do();
+  EXPECT_FALSE(deleteNone.Removed());
+  EXPECT_TRUE(fs::exists(folder / "refpoint.shp"));
+
+  // A read-only file does not stop the delete.
+  fs::permissions(folder / "refpoint.shp", fs::perms::owner_write, fs::perm_options::remove);
+  GuidanceCommands::DeleteFieldCommand remove(L"Field A");
+  remove.Do();
+  EXPECT_TRUE(remove.Removed());
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::exists(folder.parent_path()));
+}
+
+TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineValuesBack) {
+  auto& engine = Guidance::EngineParameters::Instance();
+  Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"6", Settings::kDeferChange);
+  GuidanceCommands::ApplySettingsCommand apply(GuidanceCommands::SettingsGroup::Tractor);
+  apply.Do();
+  ASSERT_TRUE(apply.Accepted());
+  EXPECT_NEAR(engine.turningRadius, 6 * Guidance::kTurnRadiusMargin, 1e-4);
+
+  Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"150", Settings::kDeferChange);
+  apply.Do();
+  EXPECT_FALSE(apply.Accepted());
+  EXPECT_NEAR(engine.turningRadius, 6 * Guidance::kTurnRadiusMargin, 1e-4);
+  EXPECT_NEAR(std::stod(Settings::GetValueTextById("Stng/Guidance/Tractor/MinTurnRadius")), 6, 1e-3);
+
+  // Cancel on the light bar puts the engine's count back into the setting.
+  Settings::SetValueTextById("Stng/Guidance/Lightbar/LEDsCount", L"9", Settings::kDeferChange);
+  GuidanceCommands::ApplySettingsCommand(GuidanceCommands::SettingsGroup::LightBar).Do();
+  Settings::SetValueTextById("Stng/Guidance/Lightbar/LEDsCount", L"21", Settings::kDeferChange);
+  GuidanceCommands::CancelSettingsCommand(GuidanceCommands::SettingsGroup::LightBar).Do();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Lightbar/LEDsCount"), L"9");
+}
+
+TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOldColour) {
+  std::map<std::string, std::wstring> settings{{"Stng/Guidance/Colors/Boundary", L"255;0;0;99"},
+                                               {"Stng/Guidance/Colors/Sky", L"garbage"},
+                                               {"Stng/Guidance/Colors/TractorBody", L"0;300;-4"}};
+  Guidance::GuidanceColours field;
+  Guidance::ViewColours view;
+  const Guidance::Rgba sky = view.sky;
+  Guidance::SettingsColourLoaders loaders(field, view, [&](const std::string& id) {
+    auto it = settings.find(id);
+    return it == settings.end() ? std::wstring() : it->second;
+  });
+  loaders.LoadFieldColors();
+  loaders.LoadVehicleColors();
+  EXPECT_EQ(field.boundary, (Guidance::Rgba{1, 0, 0, 1}));
+  EXPECT_EQ(view.sky, sky);
+  EXPECT_EQ(view.body, (Guidance::Rgba{0, 1, 0, 1}));
+}
+
+TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawing) {
+  Settings::SetValueTextById("Stng/Guidance/Colors/Boundary", L"10;20;30;40", Settings::kDeferChange);
+  manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
+                           std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Boundary"), 0);
+  kit_.Idle();
+  auto* screen = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{10, 20, 30}));
+  screen->SetColour({255, 128, 0});
+  GuidanceCommands::ApplyColorSettingsCommand("Stng/Guidance/Colors/Boundary").Do();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Colors/Boundary"), L"255;128;0");
+  EXPECT_EQ(Guidance::GuidanceSession::Instance().Colours().boundary, (Guidance::Rgba{1, 128.0f / 255, 0, 1}));
+}
+
+TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
+  const auto point = [](int n, const wchar_t* lat, const wchar_t* lon) {
+    const std::string group = "Stng/Cogo/DefineABLine/Point" + std::to_string(n) + "/";
+    Settings::SetValueTextById(group + "Lat", lat, Settings::kDeferChange);
+    Settings::SetValueTextById(group + "Lon", lon, Settings::kDeferChange);
+    Settings::SetValueTextById(group + "Height", L"500", Settings::kDeferChange);
+  };
+  point(1, L"48.1", L"11.6");
+  point(2, L"48.1", L"11.6");
+  manager_->SwitchToScreen(CKP4GuidanceABLine::kScreenId, nullptr, 0);
+  kit_.Idle();
+  auto* screen = dynamic_cast<CKP4GuidanceABLine*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(screen, nullptr);
+  GuidanceCommands::SetABLineApplyCommand apply(*screen);
+  apply.Do();
+  EXPECT_FALSE(apply.Applied());  // A and B on one spot
+  point(2, L"48.101", L"11.6");
+  LocalFrame::Instance().Reset();
+  apply.Do();
+  ASSERT_TRUE(apply.Applied());
+  ASSERT_TRUE(LocalFrame::Instance().IsSet());
+  const auto& ab = Guidance::GuidanceSession::Instance().Engine().State().abPoints;
+  EXPECT_NEAR(ab[0][0], 0, 1e-3);
+  EXPECT_NEAR(ab[0][1], 0, 1e-3);
+  EXPECT_NEAR(ab[1][1], 111.2, 0.5);
+}
