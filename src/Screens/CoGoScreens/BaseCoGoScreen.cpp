@@ -22,6 +22,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
+#include "MapAccess/ShapesWithCoords.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Ids/ObjectIds.h"
@@ -287,19 +288,25 @@ void BaseCoGoScreen::LoadLayerPoints() {
   const int layerIndex = SURVEY::GetSurveyLayerIndex();
   if (layerIndex >= 0 && layerIndex < 10) filter.Layers[static_cast<std::size_t>(layerIndex)] = true;
   filter.Ordering = Settings::GetValueTextById("Stng/Cogo/Common/AreaOrder") == L"Alphabetical" ? 1 : 2;
-  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
-  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, filter, true, false, false)) ||
-      !shapes)
-    return;
+  // The layer with every position in one query; where the store cannot answer it (the domain
+  // model), the list and then each shape on its own, a shape that cannot be read skipped.
+  std::vector<_MapAnticorruptionLayer_::ShapeObject> shapes;
+  if (!MapAccess::ReadShapesWithCoords(filter, shapes)) {
+    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> listed;
+    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, false, false)) ||
+        !listed)
+      return;
+    shapes.clear();
+    for (const auto& header : *listed) {
+      boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> read;
+      if (MapAccess::ExecuteMapCommand(
+              factory->GetShapeCommands()->ReadShape_CurMap(header.ID.Value, &read, true, false, false)) &&
+          read)
+        shapes.push_back(*read);
+    }
+  }
   converter_->ResetOrigin();
-  for (const auto& listed : *shapes) {
-    // The list holds headers only: each shape is read whole; one that cannot be read is skipped.
-    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> read;
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape_CurMap(listed.ID.Value, &read, true, false,
-                                                                                    false)) ||
-        !read)
-      continue;
-    const auto& shape = *read;
+  for (const auto& shape : shapes) {
     if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
     const auto& coords = shape.Coords.Value;
     std::size_t used = 0;

@@ -15,6 +15,7 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "MapDatabase/Stores/ResultCodes.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
@@ -453,6 +454,45 @@ TEST_F(CoGoScreensTest, RotateCarriesThePointsAlongTheBearingAndAnEmptyLayerOffe
       EXPECT_NEAR(0.0, to.GetHeight() - from.GetHeight(), 1e-9);
     }
   }
+}
+
+TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth + 10, kEast);
+  AddUtmPoint(L"C", kNorth + 20, kEast);
+  // The map refuses to move C, the last one written, after A and B were.
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok,
+            map.ExecuteSql("CREATE TEMP TRIGGER refuse_c BEFORE UPDATE ON Coords WHEN OLD.GeomObjID = "
+                           "(SELECT ID FROM GeometryObjects WHERE Name='C') BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dEast", 0.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dHeight", 0.0, 0);
+  auto* screen = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(3, screen->GetPointCount());
+  screen->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(L"The points could not be moved", MessageText());
+  auto records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth, records[L"A"].R1.Value, 1e-9);
+  EXPECT_NEAR(kNorth + 10, records[L"B"].R1.Value, 1e-9);
+  EXPECT_NEAR(kNorth + 20, records[L"C"].R1.Value, 1e-9);
+  Press(window_->GetFirstMessageBox().GetOkButton());
+
+  // Nothing was moved, so a second "Create" is no move again: it is not asked for.
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_c"));
+  auto* again = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(again, nullptr);
+  again->OnCreate();
+  RunUntilIdle();
+  records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
+  EXPECT_NEAR(kNorth + 21, records[L"C"].R1.Value, 1e-6);
+  EXPECT_EQ(203, CurrentId());
 }
 
 TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
