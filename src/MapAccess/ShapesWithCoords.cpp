@@ -1,5 +1,8 @@
 #include "MapAccess/ShapesWithCoords.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <boost/make_shared.hpp>
 
 #include "MapAccess/MapDataAccess.h"
@@ -39,9 +42,19 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
     if (filter.layerFilterOn && filter.layerMask == 0) return true;
     std::string condition;
     if (filter.BuildText(condition) != MapsDb::Result::Ok || condition.empty()) return false;
-    std::string sql = "SELECT o.*,c.* FROM GeometryObjects AS o ";
-    if (filter.JoinsLayers()) sql += "LEFT JOIN Layers AS l ON o.Layer=l.ID ";
-    sql += "LEFT JOIN Coords AS c ON c.GeomObjID=o.ID WHERE" + condition + " ORDER BY ";
+    std::string from = "FROM GeometryObjects AS o ";
+    if (filter.JoinsLayers()) from += "LEFT JOIN Layers AS l ON o.Layer=l.ID ";
+    // The list is made to size first: growing it would copy every shape with its records.
+    {
+      MapsDb::Statement count;
+      if (count.Prepare(map.Statements(), "SELECT COUNT(*) " + from + "WHERE" + condition, map.LastSqliteSlot()) !=
+              MapsDb::Result::Ok ||
+          filter.Bind(count) != MapsDb::Result::Ok || count.Step() != SQLITE_ROW)
+        return false;
+      shapes_->reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.ColumnInt(0), 0)));
+    }
+    std::string sql = "SELECT o.*,c.* " + from + "LEFT JOIN Coords AS c ON c.GeomObjID=o.ID WHERE" + condition +
+                      " ORDER BY ";
     if (filter.sortKey == MapsDb::SortColumn::Name) sql += "o.Name,";
     if (filter.sortKey == MapsDb::SortColumn::CTime) sql += "o.CTime,";
     sql += "o.rowid,c.CTime,c.rowid";
@@ -51,28 +64,29 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
         filter.Bind(s) != MapsDb::Result::Ok)
       return false;
     // One row per coordinate record (one row of NULLs for a shape without any); the rows of one
-    // shape follow each other.
-    MapsDb::MapsDbShapeRecord shape;
-    bool open = false;
-    const auto flush = [this, &shape, &open] {
-      if (!open) return;
-      _MapAnticorruptionLayer_::SqlStore::RecordToObject(shape, shapes_->emplace_back());
-      open = false;
-    };
+    // shape follow each other. Each record is decoded into its place in the list.
+    MapsDb::Guid current;
+    bool any = false;
+    MapsDb::MapsDbShapeRecord header;
+    MapsDb::MapsDbCoordRecord coordinate;
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
+      ShapeObject* shape = any ? &shapes_->back() : nullptr;
       const MapsDb::Guid id = s.ColumnGuid(0);
-      if (!open || !(id == shape.ID())) {
-        flush();
-        shape = MapsDb::MapsDbShapeRecord{};
-        MapsDb::MapDb::ReadShapeColumns(s, shape);
-        open = true;
+      if (!any || !(id == current)) {
+        header.Clear();
+        MapsDb::MapDb::ReadShapeColumns(s, header);
+        shape = &shapes_->emplace_back();
+        _MapAnticorruptionLayer_::SqlStore::RecordToObject(header, *shape);
+        current = id;
+        any = true;
       }
       // A stored coordinate's identifier is never NULL.
-      if (!s.ColumnIsNull(MapsDb::MapDb::kShapeColumnCount))
-        MapsDb::MapDb::ReadCoordinateColumns(s, shape.coordinates.emplace_back(), MapsDb::MapDb::kShapeColumnCount);
+      if (s.ColumnIsNull(MapsDb::MapDb::kShapeColumnCount)) continue;
+      coordinate.Clear();
+      MapsDb::MapDb::ReadCoordinateColumns(s, coordinate, MapsDb::MapDb::kShapeColumnCount);
+      _MapAnticorruptionLayer_::SqlStore::RecordToObject(coordinate, shape->Coords.Value.emplace_back());
     }
-    flush();
     if (step == SQLITE_DONE) return true;
     shapes_->clear();
     return false;
