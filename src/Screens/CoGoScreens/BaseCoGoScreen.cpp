@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <boost/shared_ptr.hpp>
 
@@ -13,6 +14,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -34,7 +36,10 @@ namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
 constexpr int kSurveyedCoordinate = 1;
-const StyleColor kOutputBlue{0, 0, 198, 255};
+// Computed values are blue and results red, as tints of the theme's own value text colour: a
+// fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
+// theme's lightness (light on the dark themes, dark on the light one).
+const StyleColor kOutputBlue{0, 0, 255, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
 
 std::wstring BracedText(const GUID& id) { return SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(id)); }
@@ -48,13 +53,20 @@ GUID SystemOfPoint(const CoordPoint& point) {
   return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
 }
 
-void SetValueColour(CKP4MultiValueButton* button, const StyleColor& colour, bool allStates) {
-  TextStyleValues style = button->GetValueTextStyleOf(0);
-  style.SetColor(colour);
-  button->SetNormalValueTextStyle(style);
-  if (!allStates) return;
-  button->SetActiveValueTextStyle(style);
-  button->SetDisabledValueTextStyle(style);
+// Two thirds the theme's colour, one third the hue.
+StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
+  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((2 * a + b) / 3); };
+  return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
+}
+
+// The focused look keeps the theme's colour: a tint would be lost on the selection's blue.
+void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool allStates) {
+  TextStyleValues normal = button->GetValueTextStyleOf(vs_Normal);
+  TextStyleValues disabled = button->GetValueTextStyleOf(vs_Disabled);
+  normal.SetColor(Tint(normal.GetColor(), hue));
+  disabled.SetColor(Tint(disabled.GetColor(), hue));
+  button->SetNormalValueTextStyle(normal);
+  if (allStates) button->SetDisabledValueTextStyle(disabled);
 }
 
 void Switch(int screenId) {
@@ -132,7 +144,10 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight() - layout.GetVerticalGapSmall();
   grid.area.x1 = 2;
   builder->PushColumnWidth(width);
-  builder->AddValueButtonWithTemplate(CommonText(L"Layer"), "Maps/CurrentLayerIndex", 0, nullptr);
+  // The setting object exists (filled with the current map's layers) only once it is asked for:
+  // a button bound to its bare name before then shows no layer.
+  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+  builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
   builder->PopColumnWidth();
   auto* button = new KP4ButtonWithImageAndBorder(this, width, chartHeight, NO_HANDLE);
   button->SetXPos(2);
@@ -140,6 +155,8 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   button->SetImage(chart);
   button->SetBorderImage(IMG_CONTROLS_COGO_BIG_ICONSELECTED);
   button->ShowBorder(false);
+  const eC_String hint = CommonText(L"Press CoGo chart to see preview on map").Text;
+  button->SetTextAndHint(hint, hint);
   button->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnPreview(); })));
   grid.Arrange();
   grid.Clear();

@@ -2,7 +2,9 @@
 // results written to settings, the points "Create" stores (named and coded as surveyed points)
 // and the no-solution paths that store nothing.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -839,6 +841,19 @@ TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
 }
 
 
+// The contrast ratio of two colours by their relative luminance (sRGB).
+double Contrast(const StyleColor& a, const StyleColor& b) {
+  const auto luminance = [](const StyleColor& c) {
+    const auto linear = [](std::uint8_t v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySettings) {
   SetPoint("Stng/Cogo/Diagonals/Point1", kNorth, kEast, 7);
   SetPoint("Stng/Cogo/Diagonals/Point2", kNorth, kEast + 10, 9);
@@ -851,6 +866,13 @@ TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySetting
     if (button && button->GetAutoTestId() == "Result") result = button;
   }
   ASSERT_TRUE(result && result->GetCaptionButton());
+  // The result stays red and readable on the dark theme's buttons (grey 4a5057): a contrast of 3
+  // at least, where pure red has 2.
+  const StyleColor red = result->GetValueTextStyleOf(vs_Normal).GetColor();
+  EXPECT_GT(red.red, red.green + 40);
+  EXPECT_GT(red.red, red.blue + 40);
+  EXPECT_GE(Contrast(red, StyleColor{0x4a, 0x50, 0x57, 255}), 3.0)
+      << int(red.red) << "," << int(red.green) << "," << int(red.blue);
   Run(result->GetCaptionButton()->GetCommand());
   ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());
   ASSERT_NE(dynamic_cast<CoGoResultPointSetupScreen*>(Current()), nullptr);
