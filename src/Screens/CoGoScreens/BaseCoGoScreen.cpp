@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include <boost/shared_ptr.hpp>
 
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
@@ -23,26 +22,24 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "MapAccess/ShapesFilterCriteria.h"
-#include "MapAccess/ShapesWithCoords.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
+#include "Screens/CoGoScreens/CoGoLayerPoints.h"
 #include "Screens/CoGoScreens/CoGoResultStore.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
-constexpr int kSurveyedCoordinate = 1;
 // Computed values are blue and results red, as tints of the theme's own value text colour: a
 // fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
 // theme's lightness (light on the dark themes, dark on the light one).
 const StyleColor kOutputBlue{0, 0, 255, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
 
-std::wstring BracedText(const GUID& id) { return SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(id)); }
+std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }
 
 // The map system named in a point's keys; WGS-84 for a key without a braced id.
 GUID SystemOfPoint(const CoordPoint& point) {
@@ -296,64 +293,14 @@ bool BaseCoGoScreen::PointsFromPlane(std::vector<CoordPoint>& points) {
 }
 
 void BaseCoGoScreen::LoadLayerPoints() {
-  auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) return;
-  _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_Point;
-  filter.CurrentMapOnly = true;
-  filter.Layers.assign(10, false);
-  const int layerIndex = SURVEY::GetSurveyLayerIndex();
-  if (layerIndex >= 0 && layerIndex < 10) filter.Layers[static_cast<std::size_t>(layerIndex)] = true;
-  filter.Ordering = Settings::GetValueTextById("Stng/Cogo/Common/AreaOrder") == L"Alphabetical" ? 1 : 2;
-  // The layer with every position in one query; where the store cannot answer it (the domain
-  // model), the list and then each shape on its own, a shape that cannot be read skipped.
-  std::vector<_MapAnticorruptionLayer_::ShapeObject> shapes;
-  if (!MapAccess::ReadShapesWithCoords(filter, shapes)) {
-    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> listed;
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, false, false)) ||
-        !listed)
-      return;
-    shapes.clear();
-    for (const auto& header : *listed) {
-      boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> read;
-      if (MapAccess::ExecuteMapCommand(
-              factory->GetShapeCommands()->ReadShape_CurMap(header.ID.Value, &read, true, false, false)) &&
-          read)
-        shapes.push_back(*read);
-    }
-  }
+  if (!MapAccess::GetMapCommandFactory()) return;
   converter_->ResetOrigin();
-  for (const auto& shape : shapes) {
-    if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
-    const auto& coords = shape.Coords.Value;
-    std::size_t used = 0;
-    for (std::size_t i = 1; i < coords.size(); ++i) {
-      if (coords[i].CoordsType.Value == kSurveyedCoordinate) {
-        used = i;
-        break;
-      }
-    }
-    const auto& c = coords[used];
-    CoordPoint point;
-    double x = 0, y = 0, z = 0;
-    const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
-    // A record in the layer's own system needs no conversion (which reads both descriptions).
-    const bool same = own == layerSystemId_ && !(own == GUID{}) && std::isfinite(c.R1.Value) && std::isfinite(c.R2.Value) &&
-                      std::isfinite(c.R3.Value);
-    if (same) {
-      x = c.R1.Value;
-      y = c.R2.Value;
-      z = c.R3.Value;
-    }
-    if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystemId_, x, y, z)) {
-      point.Keys = CS::SplitCompoundKey(LayerSystemText());
-      point.SetLatitude(x).SetLongitude(y).SetHeight(z);
-    } else {
-      point.Keys = CS::SplitCompoundKey(BracedText(own));
-      point.SetLatitude(c.R1.Value).SetLongitude(c.R2.Value).SetHeight(c.R3.Value);
-    }
-    OnLayerShapeLoaded(shape, used, point);
-  }
+  CoGoScreens::VisitLayerPoints(
+      SURVEY::GetSurveyLayerIndex(), Settings::GetValueTextById("Stng/Cogo/Common/AreaOrder") == L"Alphabetical",
+      layerSystemId_,
+      [this](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record, const CoordPoint& point) {
+        OnLayerShapeLoaded(shape, record, point);
+      });
 }
 
 bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {
