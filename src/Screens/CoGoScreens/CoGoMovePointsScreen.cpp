@@ -136,9 +136,13 @@ void CoGoMovePointsScreen::OnLayerShapeLoaded(const ShapeObject& shape, std::siz
     return;
   }
   const CoordObject& c = coords[record];
-  double x = 0, y = 0, z = 0;
-  if (!ConvertCoordinates(moved.GetLatitude(), moved.GetLongitude(), moved.GetHeight(), GetLayerSystemId(),
-                          SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value), x, y, z)) {
+  double x = moved.GetLatitude(), y = moved.GetLongitude(), z = moved.GetHeight();
+  // A record in the layer's own system takes the position as it stands (a conversion would read
+  // both system descriptions for every point).
+  const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+  if (!(own == GetLayerSystemId() && !(own == GUID{})) &&
+      !ConvertCoordinates(moved.GetLatitude(), moved.GetLongitude(), moved.GetHeight(), GetLayerSystemId(), own, x, y,
+                          z)) {
     failed_ = true;
     return;
   }
