@@ -458,6 +458,28 @@ TEST_F(CoGoScreensTest, RotateCarriesThePointsAlongTheBearingAndAnEmptyLayerOffe
   }
 }
 
+TEST_F(CoGoScreensTest, AResultRefusedOnItsLastPointStoresNone) {
+  SetPoint("Stng/Cogo/DivideLine/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/DivideLine/Point2", kNorth, kEast + 100, 20);
+  Settings::SetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement", L"PointNumber", 0);
+  Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 3, 0);
+  // The map takes two points, then refuses the third.
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok,
+            map.ExecuteSql("CREATE TEMP TRIGGER refuse_third BEFORE INSERT ON GeometryObjects WHEN "
+                           "(SELECT COUNT(*) FROM GeometryObjects WHERE OType = 1) >= 2 BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END"));
+  auto* screen = Open<CoGoDivideLineScreen>(CoGoDivideLineScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  screen->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(L"The result could not be stored", MessageText());
+  EXPECT_TRUE(LayerPoints().empty());
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_third"));
+}
+
 TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
   CoGoMovePointsScreen::ForgetMovedLayers();
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
