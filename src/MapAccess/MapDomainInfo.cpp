@@ -1,5 +1,6 @@
 #include "MapAccess/MapDomainInfo.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <boost/make_shared.hpp>
@@ -42,7 +43,27 @@ bool MapDomainInfo::Execute(const _MapAnticorruptionLayer_::MapCommandPtr& comma
   return done;
 }
 
-void MapDomainInfo::Publish(const EventPtr& event) { databaseEvent_.Raise(event); }
+void MapDomainInfo::Publish(const EventPtr& event) {
+  if (!holdStarts_.empty()) {
+    heldEvents_.push_back(event);
+    return;
+  }
+  databaseEvent_.Raise(event);
+}
+
+void MapDomainInfo::HoldEvents() { holdStarts_.push_back(heldEvents_.size()); }
+
+void MapDomainInfo::EndEventHold(bool publish) {
+  if (holdStarts_.empty()) return;
+  const std::size_t start = holdStarts_.back();
+  holdStarts_.pop_back();
+  if (!publish) heldEvents_.resize(std::min(start, heldEvents_.size()));
+  if (!holdStarts_.empty()) return;
+  std::vector<EventPtr> held;
+  held.swap(heldEvents_);
+  if (!publish) return;
+  for (const auto& event : held) Publish(event);
+}
 
 void MapDomainInfo::SubscribeDatabaseEvent(const DatabaseEventHandler& handler, EventHandling::EventKey key) {
   // Each handler is guarded on its own, so one subscriber's failure does not keep the event from

@@ -8,10 +8,12 @@
 // passes). Neither a command nor a handler can throw through Execute: a throwing command counts as
 // failed, a throwing handler is logged and the others are still called.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -44,6 +46,13 @@ class MapDomainInfo {
   void SubscribeDatabaseEvent(const DatabaseEventHandler& handler, EventHandling::EventKey key);
   int UnsubscribeDatabaseEvent(EventHandling::EventKey key);
   bool IsSubscribedToDatabaseEvent(EventHandling::EventKey key) const;
+
+  // Between the two calls the events of every command run are kept back, as a batch written in
+  // one transaction is kept or taken back: an end without publish forgets what came since its
+  // start; the outermost end with publish raises the rest in order. Holds nest. Only a command's
+  // Execute calls them, under the lock.
+  void HoldEvents();
+  void EndEventHold(bool publish);
 
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> GetCommandFactory() const { return factory_; }
 
@@ -102,6 +111,9 @@ class MapDomainInfo {
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;
   EventHandling::TEventWithParameter<const EventPtr&, std::mutex> databaseEvent_;
   std::recursive_mutex executeLock_;
+  // Where each open hold began in heldEvents_.
+  std::vector<std::size_t> holdStarts_;
+  std::vector<EventPtr> heldEvents_;
 };
 
 }  // namespace _Map_Domain_Model_

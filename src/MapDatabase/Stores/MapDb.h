@@ -172,6 +172,10 @@ class MapDb : public SqlDb {
   int GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* geodeticType,
                     const std::vector<Guid>& layers, const SortOrder& order);
   int GetShapeList(ShapeListFilter& filter, std::vector<MapsDbRecord>& list);
+  // The GeometryObjects columns (as SELECT * gives them) of the row a statement stands at; the
+  // columns of a joined table follow from kShapeColumnCount on.
+  static constexpr int kShapeColumnCount = 17;
+  static void ReadShapeColumns(const Statement& statement, MapsDbShapeRecord& record);
   // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
   // resources go only with a shape on one of those layers.
   int DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector<Guid>* layers,

@@ -13,7 +13,7 @@
 namespace MapsDb {
 namespace {
 
-constexpr int kShapeColumns = 17;
+constexpr int kShapeColumns = MapDb::kShapeColumnCount;
 
 bool BindShapeColumns(Statement& s, const MapsDbShapeRecord& r) {
   return s.BindGuidOrNull(1, r.ID()) && s.BindText(2, r.Name()) && s.BindDouble(3, r.CTime()) &&
@@ -23,7 +23,19 @@ bool BindShapeColumns(Statement& s, const MapsDbShapeRecord& r) {
          s.BindText(16, r.codeCategory) && s.BindText(17, r.codeComment);
 }
 
-void ReadShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
+// The texts of the statements every added shape runs, made once.
+const std::string& ShapeInsertText() {
+  static const std::string text = [] {
+    std::string sql;
+    BuildInsertStatement(sql, 128, kShapeTable, kShapeColumns, kInsertPlain);
+    return sql;
+  }();
+  return text;
+}
+
+}  // namespace
+
+void MapDb::ReadShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
   r.SetID(s.ColumnGuid(0));
   r.SetName(s.ColumnText(1));
   r.SetCTime(s.ColumnDouble(2));
@@ -43,18 +55,6 @@ void ReadShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
   r.codeCategory = s.ColumnText(15);
   r.codeComment = s.ColumnText(16);
 }
-
-// The texts of the statements every added shape runs, made once.
-const std::string& ShapeInsertText() {
-  static const std::string text = [] {
-    std::string sql;
-    BuildInsertStatement(sql, 128, kShapeTable, kShapeColumns, kInsertPlain);
-    return sql;
-  }();
-  return text;
-}
-
-}  // namespace
 
 int MapDb::InsertShapeRow(const MapsDbShapeRecord& shape) {
   Statement s;

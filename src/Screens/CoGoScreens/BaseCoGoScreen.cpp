@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
-#include <boost/shared_ptr.hpp>
 
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
@@ -13,6 +13,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -21,22 +22,24 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "MapAccess/ShapesFilterCriteria.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
+#include "Screens/CoGoScreens/CoGoLayerPoints.h"
 #include "Screens/CoGoScreens/CoGoResultStore.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
-constexpr int kSurveyedCoordinate = 1;
-const StyleColor kOutputBlue{0, 0, 198, 255};
+// Computed values are blue and results red, as tints of the theme's own value text colour: a
+// fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
+// theme's lightness (light on the dark themes, dark on the light one).
+const StyleColor kOutputBlue{0, 0, 255, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
 
-std::wstring BracedText(const GUID& id) { return SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(id)); }
+std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }
 
 // The map system named in a point's keys; WGS-84 for a key without a braced id.
 GUID SystemOfPoint(const CoordPoint& point) {
@@ -47,13 +50,20 @@ GUID SystemOfPoint(const CoordPoint& point) {
   return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
 }
 
-void SetValueColour(CKP4MultiValueButton* button, const StyleColor& colour, bool allStates) {
-  TextStyleValues style = button->GetValueTextStyleOf(0);
-  style.SetColor(colour);
-  button->SetNormalValueTextStyle(style);
-  if (!allStates) return;
-  button->SetActiveValueTextStyle(style);
-  button->SetDisabledValueTextStyle(style);
+// Two thirds the theme's colour, one third the hue.
+StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
+  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((2 * a + b) / 3); };
+  return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
+}
+
+// The focused look keeps the theme's colour: a tint would be lost on the selection's blue.
+void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool allStates) {
+  TextStyleValues normal = button->GetValueTextStyleOf(vs_Normal);
+  TextStyleValues disabled = button->GetValueTextStyleOf(vs_Disabled);
+  normal.SetColor(Tint(normal.GetColor(), hue));
+  disabled.SetColor(Tint(disabled.GetColor(), hue));
+  button->SetNormalValueTextStyle(normal);
+  if (allStates) button->SetDisabledValueTextStyle(disabled);
 }
 
 void Switch(int screenId) {
@@ -131,7 +141,10 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight() - layout.GetVerticalGapSmall();
   grid.area.x1 = 2;
   builder->PushColumnWidth(width);
-  builder->AddValueButtonWithTemplate(CommonText(L"Layer"), "Maps/CurrentLayerIndex", 0, nullptr);
+  // The setting object exists (filled with the current map's layers) only once it is asked for:
+  // a button bound to its bare name before then shows no layer.
+  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+  builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
   builder->PopColumnWidth();
   auto* button = new KP4ButtonWithImageAndBorder(this, width, chartHeight, NO_HANDLE);
   button->SetXPos(2);
@@ -139,6 +152,8 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   button->SetImage(chart);
   button->SetBorderImage(IMG_CONTROLS_COGO_BIG_ICONSELECTED);
   button->ShowBorder(false);
+  const eC_String hint = CommonText(L"Press CoGo chart to see preview on map").Text;
+  button->SetTextAndHint(hint, hint);
   button->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnPreview(); })));
   grid.Arrange();
   grid.Clear();
@@ -278,58 +293,14 @@ bool BaseCoGoScreen::PointsFromPlane(std::vector<CoordPoint>& points) {
 }
 
 void BaseCoGoScreen::LoadLayerPoints() {
-  auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) return;
-  _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_Point;
-  filter.CurrentMapOnly = true;
-  filter.Layers.assign(10, false);
-  const int layerIndex = SURVEY::GetSurveyLayerIndex();
-  if (layerIndex >= 0 && layerIndex < 10) filter.Layers[static_cast<std::size_t>(layerIndex)] = true;
-  filter.Ordering = Settings::GetValueTextById("Stng/Cogo/Common/AreaOrder") == L"Alphabetical" ? 1 : 2;
-  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
-  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, filter, true, false, false)) ||
-      !shapes)
-    return;
+  if (!MapAccess::GetMapCommandFactory()) return;
   converter_->ResetOrigin();
-  for (const auto& listed : *shapes) {
-    // The list holds headers only: each shape is read whole; one that cannot be read is skipped.
-    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> read;
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape_CurMap(listed.ID.Value, &read, true, false,
-                                                                                    false)) ||
-        !read)
-      continue;
-    const auto& shape = *read;
-    if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
-    const auto& coords = shape.Coords.Value;
-    std::size_t used = 0;
-    for (std::size_t i = 1; i < coords.size(); ++i) {
-      if (coords[i].CoordsType.Value == kSurveyedCoordinate) {
-        used = i;
-        break;
-      }
-    }
-    const auto& c = coords[used];
-    CoordPoint point;
-    double x = 0, y = 0, z = 0;
-    const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
-    // A record in the layer's own system needs no conversion (which reads both descriptions).
-    const bool same = own == layerSystemId_ && !(own == GUID{}) && std::isfinite(c.R1.Value) && std::isfinite(c.R2.Value) &&
-                      std::isfinite(c.R3.Value);
-    if (same) {
-      x = c.R1.Value;
-      y = c.R2.Value;
-      z = c.R3.Value;
-    }
-    if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystemId_, x, y, z)) {
-      point.Keys = CS::SplitCompoundKey(LayerSystemText());
-      point.SetLatitude(x).SetLongitude(y).SetHeight(z);
-    } else {
-      point.Keys = CS::SplitCompoundKey(BracedText(own));
-      point.SetLatitude(c.R1.Value).SetLongitude(c.R2.Value).SetHeight(c.R3.Value);
-    }
-    OnLayerShapeLoaded(shape, used, point);
-  }
+  CoGoScreens::VisitLayerPoints(
+      SURVEY::GetSurveyLayerIndex(), Settings::GetValueTextById("Stng/Cogo/Common/AreaOrder") == L"Alphabetical",
+      layerSystemId_,
+      [this](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record, const CoordPoint& point) {
+        OnLayerShapeLoaded(shape, record, point);
+      });
 }
 
 bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <boost/make_shared.hpp>
-
 #include "Commands/DelegatedCommand.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -17,6 +16,7 @@
 
 namespace {
 
+using _MapAnticorruptionLayer_::CoordObject;
 using _MapAnticorruptionLayer_::ShapeObject;
 
 template <int Id>
@@ -43,9 +43,19 @@ bool WasMoved(const GUID& layer) {
   return std::find(layers.begin(), layers.end(), layer) != layers.end();
 }
 
-bool WriteShape(const boost::shared_ptr<ShapeObject>& shape) {
+bool WriteCoord(const CoordObject& position) {
   auto factory = MapAccess::GetMapCommandFactory();
-  return factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->UpdateShape_CurMap(shape, true, false, false));
+  CoordObject record = position;
+  return factory && MapAccess::ExecuteMapCommand(factory->GetCoordCommands()->UpdateCoord_CurMap(&record));
+}
+
+CoordObject PositionRecord(const CoordObject& stored, double r1, double r2, double r3) {
+  CoordObject position;
+  position.ID.Load(stored.ID.Value);
+  position.R1 = r1;
+  position.R2 = r2;
+  position.R3 = r3;
+  return position;
 }
 
 }  // namespace
@@ -120,23 +130,23 @@ void CoGoMovePointsScreen::OnLayerShapeLoaded(const ShapeObject& shape, std::siz
   target_->first.push_back({shape.Name.Value, moved});
   if (!collect_) return;
   // The moved position goes into the record it was read from, in that record's own system.
-  auto updated = boost::make_shared<ShapeObject>(shape);
-  auto& coords = updated->Coords.Edit();
+  const auto& coords = shape.Coords.Value;
   if (record >= coords.size()) {
     failed_ = true;
     return;
   }
-  auto& c = coords[record];
-  double x = 0, y = 0, z = 0;
-  if (!ConvertCoordinates(moved.GetLatitude(), moved.GetLongitude(), moved.GetHeight(), GetLayerSystemId(),
-                          SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value), x, y, z)) {
+  const CoordObject& c = coords[record];
+  double x = moved.GetLatitude(), y = moved.GetLongitude(), z = moved.GetHeight();
+  // A record in the layer's own system takes the position as it stands (a conversion would read
+  // both system descriptions for every point).
+  const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+  if (!(own == GetLayerSystemId() && !(own == GUID{})) &&
+      !ConvertCoordinates(moved.GetLatitude(), moved.GetLongitude(), moved.GetHeight(), GetLayerSystemId(), own, x, y,
+                          z)) {
     failed_ = true;
     return;
   }
-  c.R1 = x;
-  c.R2 = y;
-  c.R3 = z;
-  updates_.push_back({boost::make_shared<ShapeObject>(shape), updated});
+  updates_.push_back({PositionRecord(c, c.R1.Value, c.R2.Value, c.R3.Value), PositionRecord(c, x, y, z)});
 }
 
 bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create) {
@@ -155,9 +165,23 @@ bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create
 }
 
 bool CoGoMovePointsScreen::WriteUpdates() {
+  const auto writeAll = [this] {
+    for (const Update& update : updates_)
+      if (!WriteCoord(update.moved)) return false;
+    return true;
+  };
+  switch (MapAccess::ExecuteInCurrentMapTransaction(writeAll)) {
+    case MapAccess::TransactionOutcome::Committed:
+      return true;
+    case MapAccess::TransactionOutcome::RolledBack:
+      return false;
+    case MapAccess::TransactionOutcome::Unavailable:
+      break;
+  }
+  // No transaction to be had: a refused update puts the positions written before it back.
   for (std::size_t i = 0; i < updates_.size(); ++i) {
-    if (WriteShape(updates_[i].moved)) continue;
-    for (std::size_t j = 0; j < i; ++j) WriteShape(updates_[j].original);
+    if (WriteCoord(updates_[i].moved)) continue;
+    for (std::size_t j = 0; j < i; ++j) WriteCoord(updates_[j].original);
     return false;
   }
   return true;

@@ -4,14 +4,14 @@
 // distance (Rotate; the points are carried along the bearing, not turned about a pivot) or as
 // north and east differences (Shift), with a height difference. The chart previews the points as
 // stored and as moved; "Create" writes the moved positions back into the map. The moves are
-// written all or nothing: a refused update puts the points written before it back and is
-// reported. Moving a layer a second time in one run is asked for first.
+// written all or nothing, in one transaction of the map (where the store has none, a refused
+// update puts the points written before it back), and a refusal is reported. Moving a layer a
+// second time in one run is asked for first.
 
 #include <array>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
-
+#include "MapAccess/CoordObject.h"
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
@@ -43,13 +43,15 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   void MoveConfirmed();
 
  private:
+  // The position of one coordinate record as stored and as moved: the record's identifier and
+  // its three values, nothing else, so that an update writes the position alone.
   struct Update {
-    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> original;
-    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> moved;
+    _MapAnticorruptionLayer_::CoordObject original;
+    _MapAnticorruptionLayer_::CoordObject moved;
   };
   // One pass over the layer; with `create` the updates are collected, not yet written.
   bool Pass(MapControl::MapSelection& selection, bool create);
-  // Every collected update written, or none: false after a refusal put the others back.
+  // Every collected update written, or none: false after a refusal (nothing is left moved).
   bool WriteUpdates();
 
   const Task& task_;

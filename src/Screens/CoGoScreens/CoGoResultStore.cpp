@@ -5,6 +5,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModels/Ids/ObjectIds.h"
@@ -51,9 +52,8 @@ void DeleteStored(const std::vector<GUID>& ids) {
     MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(SCREEN_MODEL::Ids::ToStorageOrder(id)));
 }
 
-}  // namespace
-
-std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId) {
+// The points one after another; a refused one deletes those stored before it again.
+std::vector<GUID> StorePointsOneByOne(const std::vector<CoordPoint>& points, const GUID& layerId) {
   std::vector<GUID> stored;
   if (points.empty() || SCREEN_MODEL::Ids::IsNil(layerId)) return stored;
   const SURVEY::SurveySettingKeys keys = PointSurveyKeys();
@@ -74,11 +74,11 @@ std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const
   return stored;
 }
 
-bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
-                       double length, double area) {
+bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
+                            double length, double area) {
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
-  const std::vector<GUID> stored = StoreResultPoints(corners, layerId);
+  const std::vector<GUID> stored = StorePointsOneByOne(corners, layerId);
   if (stored.empty()) return false;
   auto parcel = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
   parcel->OType = _DB_Specs_::e_Parcel;
@@ -98,6 +98,40 @@ bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layer
   if (MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id))) return true;
   DeleteStored(stored);
   return false;
+}
+
+}  // namespace
+
+// In one transaction of the map where the store has one (a refusal then takes everything back
+// and the disk is written once), else one by one with the deletes as the way back.
+std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId) {
+  std::vector<GUID> stored;
+  switch (MapAccess::ExecuteInCurrentMapTransaction([&] {
+    stored = StorePointsOneByOne(points, layerId);
+    return !stored.empty();
+  })) {
+    case MapAccess::TransactionOutcome::Committed:
+      return stored;
+    case MapAccess::TransactionOutcome::RolledBack:
+      return {};
+    case MapAccess::TransactionOutcome::Unavailable:
+      break;
+  }
+  return StorePointsOneByOne(points, layerId);
+}
+
+bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
+                       double length, double area) {
+  switch (MapAccess::ExecuteInCurrentMapTransaction(
+      [&] { return StoreParcelWithCorners(corners, layerId, name, length, area); })) {
+    case MapAccess::TransactionOutcome::Committed:
+      return true;
+    case MapAccess::TransactionOutcome::RolledBack:
+      return false;
+    case MapAccess::TransactionOutcome::Unavailable:
+      break;
+  }
+  return StoreParcelWithCorners(corners, layerId, name, length, area);
 }
 
 }  // namespace CoGoScreens

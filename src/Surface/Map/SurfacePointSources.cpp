@@ -10,6 +10,7 @@
 #include "MapAccess/MapObject.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
+#include "MapAccess/ShapesWithCoords.h"
 #include "Surface/Map/ECEFTransformer.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
@@ -62,18 +63,30 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
   filter.Layers.assign(10, false);
   filter.Layers[static_cast<size_t>(layerIndex)] = true;
   filter.Ordering = 2;
-  boost::shared_ptr<std::vector<ShapeObject>> shapes;
-  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, filter, true, true, true)))
-    return SurfaceLayerRead::Failed;
-  if (!shapes || shapes->empty()) return SurfaceLayerRead::Empty;
-  out.xyz.reserve(shapes->size() * 3);
+  // Every point with its records in one query; where the store cannot answer it, the list and
+  // then each point on its own.
+  std::vector<ShapeObject> shapes;
+  if (!MapAccess::ReadShapesWithCoords(filter, shapes)) {
+    boost::shared_ptr<std::vector<ShapeObject>> listed;
+    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, true, true)))
+      return SurfaceLayerRead::Failed;
+    shapes.clear();
+    if (listed) {
+      for (const ShapeObject& header : *listed) {
+        boost::shared_ptr<ShapeObject> shape;
+        if (MapAccess::ExecuteMapCommand(
+                factory->GetShapeCommands()->ReadShape(header.ID.Value, &shape, true, false, false)) &&
+            shape)
+          shapes.push_back(*shape);
+      }
+    }
+  }
+  if (shapes.empty()) return SurfaceLayerRead::Empty;
+  out.xyz.reserve(shapes.size() * 3);
   ECEFTransformer transformer;
-  for (const ShapeObject& listed : *shapes) {
-    boost::shared_ptr<ShapeObject> shape;
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape(listed.ID.Value, &shape, true, false, false)) ||
-        !shape || shape->Coords.Value.empty())
-      continue;
-    const CoordObject& first = shape->Coords.Value.front();
+  for (const ShapeObject& point : shapes) {
+    if (point.Coords.Value.empty()) continue;
+    const CoordObject& first = point.Coords.Value.front();
     if (dropUnfixed && IsUnfixedSolution(SolutionOf(first))) {
       ++out.filtered;
       continue;

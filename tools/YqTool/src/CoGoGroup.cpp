@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "CoGoLayerTasks.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -13,7 +14,8 @@ namespace YqTool {
 
 const char* const kCoGoUsage =
     "cogo inverse N1 E1 H1 N2 E2 H2 | direct N E H AZ D DH | diagonals N1 E1 N2 E2 N3 E3 N4 E4 | curve A R |"
-    " stake-line N1 E1 N2 E2 number|increment VALUE TRACKS TI | stake-curve N1 E1 N2 E2 A R OFF NP";
+    " stake-line N1 E1 N2 E2 number|increment VALUE TRACKS TI | stake-curve N1 E1 N2 E2 A R OFF NP |"
+    " --map <data folder>/Maps/<map> --layer <0-9|name> area|length|points [alphabetical|chronological]";
 
 namespace {
 
@@ -142,6 +144,7 @@ int RunStakeLine(const Arguments& args, std::ostream& out, std::ostream& err) {
 int RunCoGoGroup(const Arguments& args, std::ostream& out, std::ostream& err) {
   // Metres to the tenth of a millimetre and more, degrees to the thousandth of a second.
   out << std::fixed << std::setprecision(6);
+  if (!args.empty() && args[0] == "--map") return RunCoGoLayerTask(args, out, err);
   int result = kBadArguments;
   if (!args.empty() && args[0] == "stake-line") {
     result = RunStakeLine(args, out, err);

@@ -10,6 +10,8 @@
 //   stake-line N1 E1 N2 E2 number|increment VALUE TRACKS TI
 //                                        "tr_<line>_pnt_<point>" N E per point
 //   stake-curve N1 E1 N2 E2 A R OFF NP   "P<i>_tr" N E per point
+//   --map <map folder> --layer <layer> area|length|points [order]
+//                                        the tasks over a layer's points (CoGoLayerTasks.h)
 //
 // A task without solution prints "No solution for the data" to err. Exit 0 solved, 1 no
 // solution, 2 bad arguments.

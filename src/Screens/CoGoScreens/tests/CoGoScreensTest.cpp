@@ -2,7 +2,9 @@
 // results written to settings, the points "Create" stores (named and coded as surveyed points)
 // and the no-solution paths that store nothing.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "MapDatabase/Stores/ResultCodes.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
@@ -455,6 +458,67 @@ TEST_F(CoGoScreensTest, RotateCarriesThePointsAlongTheBearingAndAnEmptyLayerOffe
   }
 }
 
+TEST_F(CoGoScreensTest, AResultRefusedOnItsLastPointStoresNone) {
+  SetPoint("Stng/Cogo/DivideLine/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/DivideLine/Point2", kNorth, kEast + 100, 20);
+  Settings::SetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement", L"PointNumber", 0);
+  Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 3, 0);
+  // The map takes two points, then refuses the third.
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok,
+            map.ExecuteSql("CREATE TEMP TRIGGER refuse_third BEFORE INSERT ON GeometryObjects WHEN "
+                           "(SELECT COUNT(*) FROM GeometryObjects WHERE OType = 1) >= 2 BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END"));
+  auto* screen = Open<CoGoDivideLineScreen>(CoGoDivideLineScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  screen->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(L"The result could not be stored", MessageText());
+  EXPECT_TRUE(LayerPoints().empty());
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_third"));
+}
+
+TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth + 10, kEast);
+  AddUtmPoint(L"C", kNorth + 20, kEast);
+  // The map refuses to move C, the last one written, after A and B were.
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok,
+            map.ExecuteSql("CREATE TEMP TRIGGER refuse_c BEFORE UPDATE ON Coords WHEN OLD.GeomObjID = "
+                           "(SELECT ID FROM GeometryObjects WHERE Name='C') BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dEast", 0.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dHeight", 0.0, 0);
+  auto* screen = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(3, screen->GetPointCount());
+  screen->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(L"The points could not be moved", MessageText());
+  auto records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth, records[L"A"].R1.Value, 1e-9);
+  EXPECT_NEAR(kNorth + 10, records[L"B"].R1.Value, 1e-9);
+  EXPECT_NEAR(kNorth + 20, records[L"C"].R1.Value, 1e-9);
+  Press(window_->GetFirstMessageBox().GetOkButton());
+
+  // Nothing was moved, so a second "Create" is no move again: it is not asked for.
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_c"));
+  auto* again = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(again, nullptr);
+  again->OnCreate();
+  RunUntilIdle();
+  records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
+  EXPECT_NEAR(kNorth + 21, records[L"C"].R1.Value, 1e-6);
+  EXPECT_EQ(203, CurrentId());
+}
+
 TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
   SetPoint("Stng/Cogo/StakeoutLine/Point1", kNorth, kEast, 10);
   SetPoint("Stng/Cogo/StakeoutLine/Point2", kNorth, kEast + 100, 20);
@@ -799,6 +863,19 @@ TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
 }
 
 
+// The contrast ratio of two colours by their relative luminance (sRGB).
+double Contrast(const StyleColor& a, const StyleColor& b) {
+  const auto luminance = [](const StyleColor& c) {
+    const auto linear = [](std::uint8_t v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySettings) {
   SetPoint("Stng/Cogo/Diagonals/Point1", kNorth, kEast, 7);
   SetPoint("Stng/Cogo/Diagonals/Point2", kNorth, kEast + 10, 9);
@@ -811,6 +888,13 @@ TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySetting
     if (button && button->GetAutoTestId() == "Result") result = button;
   }
   ASSERT_TRUE(result && result->GetCaptionButton());
+  // The result stays red and readable on the dark theme's buttons (grey 4a5057): a contrast of 3
+  // at least, where pure red has 2.
+  const StyleColor red = result->GetValueTextStyleOf(vs_Normal).GetColor();
+  EXPECT_GT(red.red, red.green + 40);
+  EXPECT_GT(red.red, red.blue + 40);
+  EXPECT_GE(Contrast(red, StyleColor{0x4a, 0x50, 0x57, 255}), 3.0)
+      << int(red.red) << "," << int(red.green) << "," << int(red.blue);
   Run(result->GetCaptionButton()->GetCommand());
   ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());
   ASSERT_NE(dynamic_cast<CoGoResultPointSetupScreen*>(Current()), nullptr);

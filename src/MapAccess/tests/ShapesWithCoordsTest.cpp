@@ -1,0 +1,169 @@
+// The one-query read of a layer's shapes with their coordinates against the whole-shape reads it
+// stands in for (same shapes, same order, the same coordinate records in the same order), its
+// filter, and the batch of commands written in one transaction of the current map: kept whole,
+// taken back whole, its events heard only once it is kept.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "CurrentMapFixture.h"
+#include "MapAccess/CurrentMapTransaction.h"
+#include "MapAccess/ShapesWithCoords.h"
+#include "MapDatabase/Stores/SortOrder.h"
+
+namespace MapAccessTest {
+namespace {
+
+using MapAccess::TransactionOutcome;
+
+class ShapesWithCoordsTest : public CurrentMapTest {
+ protected:
+  void SetUp() override {
+    CurrentMapTest::SetUp();
+    criteria.ObjectType = _DB_Specs_::e_Point;
+    criteria.CurrentMapOnly = true;
+    criteria.Layers.assign(10, false);
+    criteria.Layers[0] = true;
+    criteria.Ordering = MapsDb::SortColumn::Name;
+  }
+
+  boost::shared_ptr<ShapeObject> ReadWhole(const uuid& id) {
+    boost::shared_ptr<ShapeObject> shape;
+    EXPECT_TRUE(Run(factory->GetShapeCommands()->ReadShape_CurMap(id, &shape, true, false, false)));
+    return shape;
+  }
+
+  // Moves the first coordinate record of the point by writing only its position.
+  bool MovePoint(const uuid& id, double north) {
+    auto shape = ReadWhole(id);
+    if (!shape || shape->Coords.Value.empty()) return false;
+    CoordObject moved;
+    moved.ID.Load(shape->Coords.Value.front().ID.Value);
+    moved.R1 = north;
+    return Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&moved));
+  }
+
+  double NorthOf(const uuid& id) { return ReadWhole(id)->Coords.Value.front().R1.Value; }
+
+  ShapesFilterCriteria criteria;
+};
+
+TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
+  // Names out of stored order, a point with three records, one without any, one on layer 1, and
+  // a polyline that the point filter leaves out.
+  const uuid c = AddShape(_DB_Specs_::e_Point, L"C", 1);
+  const uuid a = AddShape(_DB_Specs_::e_Point, L"A", 3);
+  const uuid empty = AddShape(_DB_Specs_::e_Point, L"B", 0);
+  auto other = NewShape(_DB_Specs_::e_Point, L"AA", 1);
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  other->Layer = (*layers)[1].ID.Value;
+  uuid otherId{};
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(other, &otherId)));
+  AddShape(_DB_Specs_::e_Polyline, L"Fence", 2);
+
+  std::vector<ShapeObject> shapes;
+  ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+  ASSERT_EQ(3u, shapes.size());
+  const uuid expected[] = {a, empty, c};
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto whole = ReadWhole(expected[i]);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->ID.Value, shapes[i].ID.Value);
+    EXPECT_EQ(whole->Name.Value, shapes[i].Name.Value);
+    EXPECT_EQ(whole->OType.Value, shapes[i].OType.Value);
+    EXPECT_EQ(whole->Layer.Value, shapes[i].Layer.Value);
+    ASSERT_EQ(whole->Coords.Value.size(), shapes[i].Coords.Value.size());
+    for (std::size_t k = 0; k < whole->Coords.Value.size(); ++k) {
+      const CoordObject& w = whole->Coords.Value[k];
+      const CoordObject& r = shapes[i].Coords.Value[k];
+      EXPECT_EQ(w.ID.Value, r.ID.Value);
+      EXPECT_EQ(w.CoordSysID.Value, r.CoordSysID.Value);
+      EXPECT_EQ(w.CoordsType.Value, r.CoordsType.Value);
+      EXPECT_EQ(w.R1.Value, r.R1.Value);
+      EXPECT_EQ(w.R2.Value, r.R2.Value);
+      EXPECT_EQ(w.R3.Value, r.R3.Value);
+    }
+  }
+
+  // Every layer by creation time; no layer at all; a read across maps is not this read's.
+  criteria.Layers.assign(10, true);
+  criteria.Ordering = MapsDb::SortColumn::CTime;
+  ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+  ASSERT_EQ(4u, shapes.size());
+  EXPECT_EQ(c, shapes[0].ID.Value);
+  EXPECT_EQ(otherId, shapes[3].ID.Value);
+  criteria.Layers.assign(10, false);
+  ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+  EXPECT_TRUE(shapes.empty());
+  criteria.Layers.assign(10, true);
+  criteria.CurrentMapOnly = false;
+  EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+}
+
+TEST_F(ShapesWithCoordsTest, ABatchIsKeptWholeOrTakenBackWhole) {
+  const uuid p = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  const uuid q = AddShape(_DB_Specs_::e_Point, L"Q", 1);
+  int heard = 0;
+  context->SubscribeDatabaseEvent([&heard](const _Map_Domain_Model_::MapDomainInfo::EventPtr&) { ++heard; }, 99);
+
+  // The second write fails (no such record) after the first succeeded: neither is left, and no
+  // subscriber heard of the first.
+  EXPECT_EQ(TransactionOutcome::RolledBack, MapAccess::ExecuteInCurrentMapTransaction([&] {
+              if (!MovePoint(p, 1.0)) return false;
+              CoordObject missing;
+              missing.ID.GenerateNew();
+              missing.R1 = 2.0;
+              return Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&missing));
+            }));
+  EXPECT_EQ(47.0, NorthOf(p));
+  EXPECT_EQ(0, heard);
+
+  // A body that gives up (or throws) takes its writes back too.
+  EXPECT_EQ(TransactionOutcome::RolledBack, MapAccess::ExecuteInCurrentMapTransaction([&]() -> bool {
+              MovePoint(q, 5.0);
+              throw std::runtime_error("gave up");
+            }));
+  EXPECT_EQ(47.0, NorthOf(q));
+
+  // Kept: both moved, the events heard after the commit, in order.
+  EXPECT_EQ(TransactionOutcome::Committed,
+            MapAccess::ExecuteInCurrentMapTransaction([&] { return MovePoint(p, 10.0) && MovePoint(q, 20.0); }));
+  EXPECT_EQ(10.0, NorthOf(p));
+  EXPECT_EQ(20.0, NorthOf(q));
+  EXPECT_EQ(2, heard);
+
+  // A batch inside a batch is a savepoint: its failure leaves the outer batch's other writes.
+  EXPECT_EQ(TransactionOutcome::Committed, MapAccess::ExecuteInCurrentMapTransaction([&] {
+              const bool moved = MovePoint(p, 11.0);
+              const auto inner = MapAccess::ExecuteInCurrentMapTransaction([&] { return MovePoint(q, 21.0) && false; });
+              return moved && inner == TransactionOutcome::RolledBack;
+            }));
+  EXPECT_EQ(11.0, NorthOf(p));
+  EXPECT_EQ(20.0, NorthOf(q));
+  EXPECT_EQ(3, heard) << "the inner batch's event was taken back with it";
+  context->UnsubscribeDatabaseEvent(99);
+  ExpectEveryDatabaseIntact();
+}
+
+class DomainSideBatchTest : public CurrentMapTest {
+ protected:
+  bool OnDomainSide() const override { return true; }
+};
+
+TEST_F(DomainSideBatchTest, TheDomainModelRunsNoBatchAndNoOneQueryRead) {
+  bool ran = false;
+  EXPECT_EQ(TransactionOutcome::Unavailable, MapAccess::ExecuteInCurrentMapTransaction([&] { return ran = true; }));
+  EXPECT_FALSE(ran);
+  ShapesFilterCriteria criteria;
+  criteria.ObjectType = _DB_Specs_::e_Point;
+  criteria.CurrentMapOnly = true;
+  std::vector<ShapeObject> shapes;
+  EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+}
+
+}  // namespace
+}  // namespace MapAccessTest
