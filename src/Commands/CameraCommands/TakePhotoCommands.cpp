@@ -100,9 +100,11 @@ void SaveJPEGCommand::Do() {
   saved_.clear();
   WQCamera* camera = CameraViews::GetCamera();
   const int sensor = camera ? camera->GetSensorIndex() : 0;
+  // The camera's photos belong to the current map, on internal memory and on the card.
+  const int kind = sensor == 1 ? kMediaBottomCameraPhoto : kMediaFrontCameraPhoto;
   bool internal = false, card = false;
-  GetResourceStoragePlace(sensor == 1 ? kMediaBottomCameraPhoto : kMediaFrontCameraPhoto, internal, card);
-  if (internal) internal = CheckInternalMemoryForScreenshot(kMediaPhotos);
+  GetResourceStoragePlace(kind, internal, card);
+  if (internal) internal = CheckInternalMemoryForScreenshot(kind);
   if (card) card = CheckStorageCardForScreenshot();
 
   std::function<bool(const std::string&)> write;
@@ -119,8 +121,8 @@ void SaveJPEGCommand::Do() {
     }
   }
   if (write) {
-    if (internal) SaveAt(GetMapResourceFolder(kMediaPhotos), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
-    if (card) SaveAt(GetStorageResourceFolder(kMediaPhotos), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
+    if (internal) SaveAt(GetMapResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
+    if (card) SaveAt(GetStorageResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
   }
   // The space errors and any failed write, together in one box.
   if (ErrorDisplay()) ErrorDisplay()();

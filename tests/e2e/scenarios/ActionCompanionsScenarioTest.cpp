@@ -1,7 +1,9 @@
 // The action screen's companions end to end: YQ on a static board with an RTK fixed solution and
 // six RTK engines. From Home the action-screen key opens screen 2; the RTK tile opens the engines
 // screen, which orders the engine records once a second and shows six columns; "Reset" restarts
-// the board's position computation; "CSS" shows the engine table; leaving stops the records.
+// the board's position computation; "CSS" shows the engine table; leaving stops the records. Then
+// Home's "Camera" tile opens the take-photos screen, where "Run/Pause", "Preview" and
+// "Save Photo" leave one JPEG photo, named ".jpg", in the current map's photo folder of the day.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "E2eSession/E2eSession.h"
 
@@ -59,7 +62,7 @@ class ActionCompanionsScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(ActionCompanionsScenario, TheEnginesScreenShowsTheBoardsSixEnginesAndStopsTheirRecordsOnLeaving) {
+TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
   E2e::SessionOptions options;
   options.boardScenario = (folder_ / "six-engines.txt").string();
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
@@ -101,6 +104,26 @@ TEST_F(ActionCompanionsScenario, TheEnginesScreenShowsTheBoardsSixEnginesAndStop
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 2);
   EXPECT_TRUE(WaitForCount("dm,,{/msg/bwx/mu}", stops + 1, 10)) << "leaving the engines screen stops the records";
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Camera").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 404);
+  ASSERT_TRUE(session_->Tap("Run/Pause").Ok());
+  ASSERT_TRUE(session_->Tap("Preview").Ok());
+  session_->Shot("404-e2e-preview");
+  ASSERT_TRUE(session_->Tap("Save Photo").Ok());
+  std::vector<std::filesystem::path> photos;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DataFolder()))
+    if (entry.is_regular_file() && entry.path().filename().string().find("Front_Photo") != std::string::npos)
+      photos.push_back(entry.path());
+  ASSERT_EQ(photos.size(), 1u) << "one photo on internal memory (the session has no card)";
+  EXPECT_EQ(photos[0].extension(), ".jpg");
+  EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << photos[0];
+  EXPECT_NE(photos[0].string().find("/Maps/"), std::string::npos) << "in the current map's folder: " << photos[0];
+  const std::string kind = E2e::E2eSession::CommandOutput("file -b '" + photos[0].string() + "'");
+  EXPECT_NE(kind.find("JPEG"), std::string::npos) << kind;
+  const std::string decoded = E2e::E2eSession::CommandOutput("djpeg -pnm '" + photos[0].string() + "' | head -c 20 | sed -n 2p");
+  EXPECT_TRUE(decoded.find("1024 768") != std::string::npos || decoded.find("2048 1536") != std::string::npos) << decoded;
 }
 
 }  // namespace

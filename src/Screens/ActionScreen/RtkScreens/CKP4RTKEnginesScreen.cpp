@@ -113,6 +113,7 @@ CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4B
 CKP4RTKEnginesScreen::~CKP4RTKEnginesScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
 void CKP4RTKEnginesScreen::OnActivate() {
+  silence_.Reset();
   if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) engines->StartDefault();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
 }
@@ -127,6 +128,7 @@ void CKP4RTKEnginesScreen::DoAnimate(const eC_Value&) {
   if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) {
     if (engines->GetRecordsAge() > kMaxRecordAgeMs) engines->ClearRecords();
     engines->GetEngineRecords(records_);
+    silence_.Refreshed(*engines, records_.empty());
   }
   UpdateEngines(records_);
 }

@@ -10,6 +10,7 @@
 
 #include "Screens/ActionScreen/RtkScreens/RtkEngineRecord.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
 
 class CKP4ButtonControl;
 
@@ -53,6 +54,7 @@ class CKP4RTKEnginesScreen : public CKP4BaseScreen {
   CKP4ButtonControl* correctionAge_ = nullptr;
   CKP4ButtonControl* reset_ = nullptr;
   std::vector<WQRM::RtkEngineRecord> records_;
+  SilentEngineWatch silence_;
   StyleColor ageColour_{};
 };
 

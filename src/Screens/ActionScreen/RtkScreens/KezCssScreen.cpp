@@ -74,6 +74,7 @@ void KezCssScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 }
 
 void KezCssScreen::OnActivate() {
+  silence_.Reset();
   if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) {
     engines->StartDefault();
     engines->EnableFlagCounting(true);
@@ -95,6 +96,7 @@ void KezCssScreen::DoAnimate(const eC_Value&) {
   if (engines) {
     if (engines->GetRecordsAge() > kMaxRecordAgeMs) engines->ClearRecords();
     engines->GetEngineRecords(records_);
+    silence_.Refreshed(*engines, records_.empty());
   }
   FillEngineRows(records_);
   if (engines) engines->GetFlagCounters(counters_);

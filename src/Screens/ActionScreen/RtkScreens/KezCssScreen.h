@@ -11,6 +11,7 @@
 
 #include "GnssReceiver/RtkMultiEngine.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
 
 class CGUIModelItem;
 class CGUITableModel;
@@ -57,6 +58,7 @@ class KezCssScreen : public CKP4BaseScreen {
   void ModelChanged();
 
   std::vector<WQRM::RtkEngineRecord> records_;
+  SilentEngineWatch silence_;
   std::unique_ptr<CGUITableModel> table_;
   CKP4TableControl* tableControl_ = nullptr;
   std::vector<WQRM::RtkFlagCounters> counters_;

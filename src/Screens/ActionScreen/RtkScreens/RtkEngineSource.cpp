@@ -80,3 +80,17 @@ void RequestPositionReset(const std::wstring& failureText) {
 }
 
 }  // namespace ActionScreen
+
+namespace ActionScreen {
+
+void SilentEngineWatch::Refreshed(WQRM::RtkMultiEngine& engines, bool empty) {
+  if (!empty) {
+    silent_ = 0;
+    return;
+  }
+  if (++silent_ < kSilentRefreshesBeforeReorder) return;
+  silent_ = 0;
+  engines.StartDefault();
+}
+
+}  // namespace ActionScreen

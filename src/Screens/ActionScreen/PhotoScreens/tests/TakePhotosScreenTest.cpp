@@ -18,6 +18,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Core/Maps/MapQueries.h"
 #include "Core/Media/MediaErrors.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
@@ -28,11 +29,31 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ActionScreen::CKP4TakeFrontPhotosScreen;
+
+// The current map's photo folder; the screen needs nothing else of the map.
+class MapPhotoFolder : public Core::IMapQueries {
+ public:
+  explicit MapPhotoFolder(std::wstring folder) : folder_(std::move(folder)) {}
+  bool ReadCurrentMap(Core::MapRecord&) override { return false; }
+  bool ReadMapById(const boost::uuids::uuid&, Core::MapRecord&) override { return false; }
+  bool GetLayerOfShape(const boost::uuids::uuid&, boost::uuids::uuid&) override { return false; }
+  bool ReadLayer(const boost::uuids::uuid&, Core::LayerRecord&) override { return false; }
+  bool ReadLayersByMapName(const std::wstring&, std::vector<Core::LayerRecord>&) override { return false; }
+  bool ReadPointCoordinate(const boost::uuids::uuid&, Core::PointCoordinateRecord&) override { return false; }
+  bool GetResourceFolder(int code, std::wstring& folder) override {
+    folder = folder_;
+    return code == 9;
+  }
+
+ private:
+  std::wstring folder_;
+};
 
 class TakePhotosScreenTest : public ScreenWorldTest {
  protected:
@@ -59,11 +80,14 @@ class TakePhotosScreenTest : public ScreenWorldTest {
     CameraViews::SetCameraFinder([this] { return camera_.get(); });
     Core::SetErrorCollector([this](int code) { errors_.push_back(code); });
     Commands::SetPhotoErrorDisplay([this] { ++errorBoxes_; });
+    queries_ = std::make_unique<MapPhotoFolder>(Util::Utf8ToWide(root_ + "/data/Maps/Walk/Pictures"));
+    Core::SetMapQueries(queries_.get());
   }
   void TearDown() override {
     manager_->ClearScreenCache();
     ScreenWorldTest::TearDown();
     Commands::SetPhotoErrorDisplay(nullptr);
+    Core::SetMapQueries(nullptr);
     Core::SetErrorCollector(nullptr);
     CameraViews::SetCameraFinder(nullptr);
     camera_.reset();
@@ -95,6 +119,7 @@ class TakePhotosScreenTest : public ScreenWorldTest {
   std::string root_;
   std::unique_ptr<Util::CommandHandler> quickTasks_;
   std::unique_ptr<WQCamera> camera_;
+  std::unique_ptr<MapPhotoFolder> queries_;
   std::vector<int> errors_;
   int errorBoxes_ = 0;
 };
@@ -115,6 +140,7 @@ TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
   ASSERT_EQ(photos.size(), 1u) << "the map's photo folder only: there is no card";
   EXPECT_EQ(photos[0].extension(), ".jpg");
   EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << "a folder of the day";
+  EXPECT_EQ(photos[0].parent_path().parent_path(), fs::path(root_ + "/data/Maps/Walk/Pictures"));
   std::ifstream in(photos[0], std::ios::binary);
   unsigned char magic[2] = {0, 0};
   in.read(reinterpret_cast<char*>(magic), 2);

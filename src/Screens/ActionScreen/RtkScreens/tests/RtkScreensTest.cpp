@@ -83,6 +83,10 @@ TEST_F(RtkScreensTest, TheEnginesScreenShowsSixColumnsWhileTheBoardSendsAndStops
   nowMs_ += 2500;
   Advance(1000);
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(screen->GetColumn(i).data->IsInvisible()) << i;
+  // Still nothing: the board may have had its whole output switched off; the order goes again.
+  const std::size_t orders = Heard("em,,{/msg/bwx/mu:1}");
+  Advance(3000);
+  EXPECT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}", orders + 1)) << "the records are ordered again";
 
   manager_->SwitchToScreen(KezCssScreen::kScreenId, nullptr, 0);
   RunUntilIdle();
