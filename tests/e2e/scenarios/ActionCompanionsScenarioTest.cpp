@@ -4,6 +4,8 @@
 // the board's position computation; "CSS" shows the engine table; leaving stops the records. Then
 // Home's "Camera" tile opens the take-photos screen, where "Run/Pause", "Preview" and
 // "Save Photo" leave one JPEG photo, named ".jpg", in the current map's photo folder of the day.
+// A second session surveys a stake-out: the action-screen key opens the secondary screen, whose
+// LEFT key (4) cycles the views 1, 2 (the camera) and 0, and the camera is left as it was.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,40 @@ TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
   EXPECT_NE(kind.find("JPEG"), std::string::npos) << kind;
   const std::string decoded = E2e::E2eSession::CommandOutput("djpeg -pnm '" + photos[0].string() + "' | head -c 20 | sed -n 2p");
   EXPECT_TRUE(decoded.find("1024 768") != std::string::npos || decoded.find("2048 1536") != std::string::npos) << decoded;
+}
+
+TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeavesTheCameraAsItWas) {
+  E2e::SessionOptions options;
+  options.boardScenario = (folder_ / "six-engines.txt").string();
+  options.settings = {"Stng/Survey/Actions/ActionType=StakeOut"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 354);
+  const std::string screen = session_->CurrentScreenObject();
+  ASSERT_FALSE(screen.empty());
+  const std::string mode = Value(screen, "CameraMode"), sensor = Value(screen, "CameraSensor");
+  const std::string running = Value(screen, "CameraRunning");
+  ASSERT_FALSE(mode.empty()) << "the camera's state is shown";
+  session_->Shot("354-e2e-view-0");
+  for (const char* view : {"1", "2", "0"}) {
+    ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
+    ASSERT_TRUE(session_->WaitForValue(screen, "StakeOutView", [&](const std::string& v) { return v == view; }, 10))
+        << "view " << view << ": " << Value(screen, "StakeOutView");
+    if (std::string(view) == "2") {
+      EXPECT_EQ(Value(screen, "CameraRunning"), "1");
+      EXPECT_EQ(Value(screen, "CameraSensor"), "0");
+      session_->Shot("354-e2e-view-2");
+    }
+  }
+  EXPECT_EQ(Value(screen, "CameraMode"), mode);
+  EXPECT_EQ(Value(screen, "CameraSensor"), sensor);
+  EXPECT_EQ(Value(screen, "CameraRunning"), running);
 }
 
 }  // namespace

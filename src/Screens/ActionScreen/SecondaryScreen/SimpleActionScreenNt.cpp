@@ -282,6 +282,17 @@ bool SimpleActionScreenNt::DoDraw() {
   return true;
 }
 
+AutoTests::PropertyMap SimpleActionScreenNt::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties["StakeOutView"] = std::to_string(Model().GetStakeOutMode());
+  if (WQCamera* camera = CameraViews::GetCamera()) {
+    properties["CameraMode"] = std::to_string(camera->GetMode().mode) + (camera->GetMode().zoom ? "z" : "");
+    properties["CameraSensor"] = std::to_string(camera->GetSensorIndex());
+    properties["CameraRunning"] = camera->IsRunning() ? "1" : "0";
+  }
+  return properties;
+}
+
 bool SimpleActionScreenNt::OnKeyDown(int key) {
   if (IsVisualView() && (key == 1 || key == 12 || key == 23)) return true;
   if (grid_->HandleKey(key)) return true;

@@ -31,6 +31,11 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  // The base properties, "StakeOutView", and the camera's "CameraMode", "CameraSensor" and
+  // "CameraRunning" ("1" / "0"), so that a remote check sees the view cycle leave the camera
+  // as it was.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+
   bool IsVisualView() const;
   // The layout of the survey type and view of the moment, built again.
   void Rebuild();
