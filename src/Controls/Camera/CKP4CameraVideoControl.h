@@ -41,6 +41,8 @@ class CKP4CameraVideoControl : public CGUIObject {
 
   const CameraViews::PreviewWindow& GetPreviewWindow() const { return window_; }
   int GetSensor() const { return sensor_; }
+  // The sensor the next preview window selects (an owner that switches cameras keeps it in step).
+  void SetSensor(int sensor) { sensor_ = sensor; }
   int GetScalingMode() const { return scalingMode_; }
   bool HasFrame() const { return frame_.Width() > 0; }
 
