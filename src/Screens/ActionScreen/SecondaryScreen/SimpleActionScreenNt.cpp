@@ -16,6 +16,7 @@
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
 #include "Survey/ISurveyAction.h"
+#include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 
@@ -65,9 +66,14 @@ eC_String LinkAge() {
   return eC_String(text);
 }
 
+// A stake-out or stake survey whose target is chosen; before that the cells stay empty.
 bool HasStakeOffset() {
   const int type = SURVEY::GetCurrentSurveyActionType();
-  return type == kStakeOutType || type == kStakeType;
+  if (type != kStakeOutType && type != kStakeType) return false;
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  const std::shared_ptr<SURVEY::ISurveyAction> action = manager ? manager->GetCurrentAction() : nullptr;
+  const auto* stake = dynamic_cast<const SURVEY::CStakePoint*>(action.get());
+  return stake != nullptr && stake->HasTarget();
 }
 
 // The stake-out offset's component: 0 north, 1 east, 2 up; empty without a stake-out.

@@ -93,6 +93,8 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   SimpleActionScreenNt* screen = Open(7);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"N");
+  screen->DoAnimate(1);
+  EXPECT_EQ(screen->GetGrid().CellText(1).ToWide(), L"") << "no target chosen yet";
 
   Key(*screen, 4);
   EXPECT_EQ(StakeOutMode(), 1);
