@@ -32,8 +32,8 @@ bool Reserve(const std::wstring& path) {
   throw std::runtime_error(kNoUniqueName);
 }
 
-std::wstring FirstFreeName(const std::wstring& base, const wchar_t* extension) {
-  for (int i = 1; i <= kLastCounter; ++i) {
+std::wstring FirstFreeName(const std::wstring& base, const std::wstring& extension, int attempts = kLastCounter) {
+  for (int i = 1; i <= attempts; ++i) {
     const std::wstring candidate = base + (i == 1 ? std::wstring() : L"_" + std::to_wstring(i)) + extension;
     if (Reserve(candidate)) return candidate;
   }
@@ -55,7 +55,8 @@ std::string GetReceiverNamePrefix() {
   return Util::WideToUtf8(prefix);
 }
 
-std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder) {
+std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder,
+                                     const std::wstring& extension) {
   SYSTEMTIME now{};
   Core::GetLocalTime(now);
   CreateFolderIfMissing(folder);
@@ -68,7 +69,10 @@ std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstrin
   const std::wstring base = directory + L"/" + Util::Utf8ToWide(GetReceiverNamePrefix()) + L"_" +
                             SanitizeFileNameText(text) + L"_" + Two(now.wHour) + L"." + Two(now.wMinute) + L"." +
                             Two(now.wSecond) + L"-" + date;
-  return FirstFreeName(base, L".png");
+  // A bounded search: a folder crowded with names fails in a moment instead of holding the GUI
+  // thread; the extension can only be a plain one.
+  const std::wstring suffix = extension.empty() || extension.front() != L'.' ? L".png" : L"." + SanitizeFileNameText(extension.substr(1));
+  return FirstFreeName(base, suffix, kImageNameAttempts);
 }
 
 std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstring& folder) {
@@ -80,5 +84,5 @@ std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstrin
   CreateFolderIfMissing(directory);
   const std::wstring base = directory + L"/" + date + L" - " + Two(now.wHour) + L"." + Two(now.wMinute) + L"." +
                             Two(now.wSecond) + L" - " + SanitizeFileNameText(text);
-  return FirstFreeName(base, L".wav");
+  return FirstFreeName(base, std::wstring(L".wav"));
 }

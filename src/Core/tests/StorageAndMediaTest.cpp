@@ -133,6 +133,9 @@ TEST_F(StorageAndMediaTest, UniqueNamesAreReservedAndSanitised) {
   EXPECT_EQ(second, folder + L"/My__A_b_c_14.05.09-20260308_2.png");
   EXPECT_TRUE(fs::exists(HostOf(first)));  // reserved before anything is written
   EXPECT_EQ(MakeUniqueImageFileName(L"x", folder, true), folder + L"/20260308/My__x_14.05.09-20260308.png");
+  // A photo's name says it holds a JPEG; an extension cannot carry a path.
+  EXPECT_EQ(MakeUniqueImageFileName(L"x", folder, false, L".jpg"), folder + L"/My__x_14.05.09-20260308.jpg");
+  EXPECT_EQ(MakeUniqueImageFileName(L"z", folder, false, L"./../a"), folder + L"/My__z_14.05.09-20260308.____a");
 
   const std::wstring voice = MakeUniqueVoiceFileName(L"note 1", Path("voice"));
   EXPECT_EQ(voice, Path("voice") + L"/2026.03.08/2026.03.08 - 14.05.09 - note_1.wav");

@@ -1,12 +1,29 @@
 #include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
 
+#include "Camera/WQCamera.h"
 #include "Controls/Base/CKP4BGCompositeObject.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/SurveyDelay.h"
 #include "Survey/SurveyManager.h"
 
 namespace ActionScreen {
+
+namespace {
+
+constexpr int kPhotoMode = 2;
+constexpr int kMaxResolutionMode = 4;
+
+void SetMainWindowBackground(bool on) {
+  if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
+}
+
+}  // namespace
 
 CKP4AS_CameraControl::CKP4AS_CameraControl(CGUICompositeObject* parent, const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, kX, kY, kWidth, kHeight, templates) {
@@ -23,18 +40,44 @@ void CKP4AS_CameraControl::Update() {
     const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
     // A survey that starts while the camera is shown takes the map back.
     if (!SURVEY::IsSurveyStarted() && !(delay != nullptr && delay->IsArmed())) {
+      WQCamera* camera = CameraViews::GetCamera();
       if (firstShowing_) {
         backgroundSuppressed_ = true;
+        SetMainWindowBackground(false);
+        if (camera != nullptr) {
+          if (!camera->IsInitialized()) camera->Initialize(0);
+          if (!camera->IsRunning()) camera->Start();
+          const int mode = Settings::GetValueBoolById("Stng/Camera/UseMaxResolution") ? kMaxResolutionMode : kPhotoMode;
+          if (camera->GetMode().mode != mode) camera->ApplyMode(mode);
+        }
+        if (video_ != nullptr) video_->UpdatePreviewWindow(0);
         firstShowing_ = false;
       }
+      const int sensor = model->cameraChoice ? 0 : 1;
+      if (camera != nullptr && camera->GetSensorIndex() != sensor) camera->SelectSensor(sensor);
+      if (video_ == nullptr) {
+        // Made with the chosen sensor: a video of the other one would switch the camera back
+        // at its first preview window and show the wrong camera for a refresh.
+        video_ = new CKP4CameraVideoControl(this, -64, 0, 512, 384, sensor, 3);
+        video_->SetClickThrough(true);
+        video_->RefreshPreview();
+      }
+      video_->SetSensor(sensor);
+      if (video_->IsInvisible()) video_->SetInvisible(false);
       show = true;
     } else {
       model->cameraViewShown = false;
     }
   }
+  if (!show && video_ != nullptr && !video_->IsInvisible()) video_->SetInvisible(true);
   if (show == IsShown()) return;
   SetInvisible(!show);
   InvalidateIfChanged(true);
+}
+
+void CKP4AS_CameraControl::RestoreMainWindowBackground() {
+  if (backgroundSuppressed_) SetMainWindowBackground(true);
+  backgroundSuppressed_ = false;
 }
 
 }  // namespace ActionScreen

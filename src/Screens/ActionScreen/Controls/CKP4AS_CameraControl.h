@@ -3,9 +3,13 @@
 // and no survey is started or delayed, it stands in the map's place; otherwise it clears the
 // request and hides. It takes neither taps nor the focus. The screen makes it once; it is a kit
 // child of the screen, so the screen's kit tree deletes it (the screen never deletes it itself).
-// The live picture inside it comes with the camera device's views.
+// The live picture is a video control at (-64, 0), 512 x 384, stretched, of the sensor the model
+// chooses (front when `cameraChoice` is set); the first showing after an activation readies the
+// camera and leaves the main window's background unfilled until the screen is left.
 
 #include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
+
+class CKP4CameraVideoControl;
 
 namespace ActionScreen {
 
@@ -21,12 +25,15 @@ class CKP4AS_CameraControl : public CKP4BaseActionScreenControl {
   // The main window keeps its background fill off while the camera view has been shown since
   // the screen was activated; leaving the screen turns it on again.
   bool IsMainWindowBackgroundSuppressed() const { return backgroundSuppressed_; }
-  void RestoreMainWindowBackground() { backgroundSuppressed_ = false; }
+  void RestoreMainWindowBackground();
   bool IsShown() const { return !IsInvisible(); }
+  // Null until the camera view was first shown.
+  CKP4CameraVideoControl* GetVideo() const { return video_; }
 
  private:
   bool firstShowing_ = true;
   bool backgroundSuppressed_ = false;
+  CKP4CameraVideoControl* video_ = nullptr;
 };
 
 }  // namespace ActionScreen

@@ -1,0 +1,131 @@
+#include "Commands/CameraCommands/TakePhotoCommands.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "Camera/WQCamera.h"
+#include "Camera/processing/ImageFileWriter.h"
+#include "Controls/Camera/CKP4CameraImageControl.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Core/Media/MediaErrors.h"
+#include "Core/Media/MediaFolders.h"
+#include "Core/Media/Screenshots.h"
+#include "Core/Media/UniqueFileNames.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Commands {
+
+namespace {
+
+constexpr int kPhotoMode = 2;
+constexpr int kMaxResolutionMode = 4;
+
+std::function<void()>& ErrorDisplay() {
+  static std::function<void()> display;
+  return display;
+}
+
+bool UsesMaxResolution() { return Settings::GetValueBoolById("Stng/Camera/UseMaxResolution"); }
+
+// The photo file at the place: a ".jpg" name of the day's folder, the picture written into it,
+// and the reserved empty name removed again when the write failed.
+bool SaveAt(const std::wstring& folder, int sensor, const std::function<bool(const std::string&)>& write,
+            int failure, std::vector<std::wstring>& saved) {
+  if (folder.empty()) return false;
+  std::wstring path;
+  try {
+    path = MakeUniqueImageFileName(GetPhotoBaseName(sensor), folder, true, L".jpg");
+  } catch (const std::exception& error) {
+    Util::Log(error.what(), true, Util::LogDefault);
+    Core::CollectError(failure);
+    return false;
+  }
+  const std::string host = Util::ToHostPathUtf8(path);
+  if (!write(host)) {
+    ::remove(host.c_str());
+    Core::CollectError(failure);
+    return false;
+  }
+  saved.push_back(path);
+  return true;
+}
+
+}  // namespace
+
+void SetPhotoErrorDisplay(std::function<void()> display) { ErrorDisplay() = std::move(display); }
+
+const wchar_t* GetPhotoBaseName(int sensor) { return sensor == 1 ? L"Bottom Photo" : L"Front Photo"; }
+
+void RunPauseCameraCommand::Do() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera == nullptr || video_ == nullptr) return;
+  if (camera->IsRunning()) {
+    video_->clearOpacity = 1.0f;
+    camera->Stop();
+  } else {
+    if (UsesMaxResolution() && camera->GetMode().mode != kMaxResolutionMode) camera->SetUseMaxResolution(true);
+    camera->Start();
+    video_->RefreshPreview();
+  }
+  video_->InvalidateArea();
+}
+
+void SwitchCameraCommand::Do() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->ToggleSensor();
+}
+
+void SwitchZoomCommand::Do() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera == nullptr) return;
+  if (camera->GetMode().zoom) {
+    camera->ApplyMode(savedMode_);
+    return;
+  }
+  savedMode_ = camera->GetMode().mode;
+  camera->ApplyZoomMode();
+}
+
+void StoreCameraImageCommand::Do() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera == nullptr || still_ == nullptr || !camera->IsRunning()) return;
+  still_->GrabAndShow();
+  still_->InvalidateArea();
+}
+
+void SaveJPEGCommand::Do() {
+  saved_.clear();
+  WQCamera* camera = CameraViews::GetCamera();
+  const int sensor = camera ? camera->GetSensorIndex() : 0;
+  // The camera's photos belong to the current map, on internal memory and on the card.
+  const int kind = sensor == 1 ? kMediaBottomCameraPhoto : kMediaFrontCameraPhoto;
+  bool internal = false, card = false;
+  GetResourceStoragePlace(kind, internal, card);
+  if (internal) internal = CheckInternalMemoryForScreenshot(kind);
+  if (card) card = CheckStorageCardForScreenshot();
+
+  std::function<bool(const std::string&)> write;
+  if (still_ != nullptr && still_->HasPicture()) {
+    write = [this](const std::string& path) { return still_->SavePicture(path, ImageFileWriterSettings::kJpegFormat); };
+  } else if (camera != nullptr && camera->IsRunning()) {
+    auto frame = std::make_shared<CameraSnapshot>();
+    if (camera->GrabFrame(*frame)) {
+      auto image = std::make_shared<CameraImage>();
+      WQCamera::FrameToImage(*frame, false, image.get());
+      write = [image](const std::string& path) {
+        return SaveImageFile(path, *image, ImageFileWriterSettings::kJpegFormat, false);
+      };
+    }
+  }
+  if (write) {
+    if (internal) SaveAt(GetMapResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
+    if (card) SaveAt(GetStorageResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
+  }
+  // The space errors and any failed write, together in one box.
+  if (ErrorDisplay()) ErrorDisplay()();
+}
+
+}  // namespace Commands

@@ -1,0 +1,161 @@
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+
+#include "Camera/WQCamera.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Utils/OpenGL/GlBatchDrawer.h"
+#include "Utils/OpenGL/Texture2D.h"
+
+namespace {
+
+constexpr unsigned kDisplayWidth = 800;
+constexpr unsigned kDisplayHeight = 480;
+
+int FrameWidth(const WQCamera& camera) {
+  const CameraWindow& window = camera.GetWindow();
+  return window.outputRight - window.outputLeft;
+}
+
+int FrameHeight(const WQCamera& camera) {
+  const CameraWindow& window = camera.GetWindow();
+  return window.outputBottom - window.outputTop;
+}
+
+// The kit's scissor box and its switch, put back when the scope ends.
+class ScissorScope {
+ public:
+  ScissorScope(int x, int y, int width, int height) {
+    enabled_ = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, box_);
+    // The box is cut to the kit's own, so the control never clears beyond what the kit draws.
+    int x1 = x, y1 = y, x2 = x + width, y2 = y + height;
+    if (enabled_) {
+      x1 = std::max(x1, box_[0]);
+      y1 = std::max(y1, box_[1]);
+      x2 = std::min(x2, box_[0] + box_[2]);
+      y2 = std::min(y2, box_[1] + box_[3]);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1));
+  }
+  ~ScissorScope() {
+    glScissor(box_[0], box_[1], box_[2], box_[3]);
+    if (!enabled_) glDisable(GL_SCISSOR_TEST);
+  }
+  ScissorScope(const ScissorScope&) = delete;
+  ScissorScope& operator=(const ScissorScope&) = delete;
+
+ private:
+  GLboolean enabled_ = GL_FALSE;
+  GLint box_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace
+
+CKP4CameraVideoControl::CKP4CameraVideoControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
+                                               eC_Value height, int sensor, int scalingMode, ObjectHandle_t id)
+    : CGUIObject(parent, x, y, width, height, id), scalingMode_(scalingMode), sensor_(sensor) {
+  GlBatchDrawer::Instance().SetViewSize(kDisplayWidth, kDisplayHeight);
+  CGUITimer::Instance().AddAnimationCallback(this, kFramePeriodMs);
+}
+
+CKP4CameraVideoControl::~CKP4CameraVideoControl() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CKP4CameraVideoControl::UpdatePreviewWindow(int option) {
+  WQCamera* camera = CameraViews::GetCamera();
+  const CGUIRect rect = GetAbsRect();
+  lastRect_ = rect;
+  const int fw = camera ? FrameWidth(*camera) : 0;
+  const int fh = camera ? FrameHeight(*camera) : 0;
+  window_ = CameraViews::ComputePreviewWindow(rect.x1, rect.y1, rect.x2, rect.y2, fw, fh, scalingMode_);
+  if (camera == nullptr) return;
+  if (camera->GetSensorIndex() != sensor_) camera->SelectSensor(sensor_);
+  camera->SetPreviewWindow(window_.x, window_.y, window_.width, window_.height, option != 0);
+}
+
+void CKP4CameraVideoControl::RefreshPreview() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera != nullptr && camera->IsInitialized()) UpdatePreviewWindow(0);
+  clearOpacity = 0.0f;
+  InvalidateArea();
+}
+
+void CKP4CameraVideoControl::DoAnimate(const eC_Value&) {
+  if (IsInvisible() || clearOpacity != 0.0f) return;
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera == nullptr || !camera->IsRunning()) return;
+  CameraSnapshot frame;
+  if (!camera->GrabFrame(frame) || frame.frameNumber == lastFrameNumber_) return;
+  lastFrameNumber_ = frame.frameNumber;
+  WQCamera::FrameToImage(frame, true, &frame_);
+  frameDirty_ = true;
+  InvalidateArea();
+}
+
+bool CKP4CameraVideoControl::DoDraw() {
+  const CGUIRect rect = GetAbsRect();
+  if (rect.x1 != lastRect_.x1 || rect.y1 != lastRect_.y1) UpdatePreviewWindow(0);
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  // The clear and the composed preview are GL work; other back ends (the recording one) see none.
+  if (dynamic_cast<CGfxWrapGL*>(gfx) == nullptr) return true;
+  const int screenHeight = static_cast<int>(gfx->GetPhysicalScreenHeight());
+  const int x = static_cast<int>(rect.x1), width = static_cast<int>(rect.x2) - x;
+  const int top = static_cast<int>(rect.y1), height = static_cast<int>(rect.y2) - top;
+  {
+    ScissorScope scissor(x, screenHeight - top - height, width, height);
+    glClearColor(0.0f, 0.0f, 0.0f, clearOpacity);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (clearOpacity == 0.0f) DrawFrame();
+  }
+  DrawMarkerBox();
+  return true;
+}
+
+void CKP4CameraVideoControl::DrawFrame() {
+  if (frame_.Width() <= 0 || frame_.Height() <= 0 || frame_.Stride() <= 0 || frame_.Rows() <= 0) return;
+  if (!texture_) {
+    texture_ = std::make_unique<OpenGL::Texture2D>(true);
+    frameDirty_ = true;
+  }
+  if (frameDirty_) {
+    texture_->Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    texture_->TexImage2D(0, GL_RGB, frame_.Stride(), frame_.Rows(), 0, GL_RGB, GL_UNSIGNED_BYTE, frame_.Pixels());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    frameDirty_ = false;
+  }
+  // The picture goes into the colour channels only: the alpha of the window stays 0, as the
+  // device's composition leaves it.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  GlBatchDrawer::Instance().DrawTexturedRect(
+      texture_->GetId(), static_cast<float>(window_.x), static_cast<float>(window_.y), static_cast<float>(window_.width),
+      static_cast<float>(window_.height), static_cast<float>(frame_.Width()) / static_cast<float>(frame_.Stride()),
+      static_cast<float>(frame_.Height()) / static_cast<float>(frame_.Rows()));
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void CKP4CameraVideoControl::DrawMarkerBox() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!markerBoxShown || camera == nullptr || !camera->IsRunning() || camera->GetImageProcessor() == nullptr) return;
+  const MarkerResult marker = camera->GetImageProcessor()->SharedMarkerResult();
+  const int fw = FrameWidth(*camera), fh = FrameHeight(*camera);
+  if (marker.centreX <= 0 || marker.centreY <= 0 || fw <= 0 || fh <= 0) return;
+  const double sx = static_cast<double>(window_.width) / fw, sy = static_cast<double>(window_.height) / fh;
+  const int cx = static_cast<int>(marker.centreX * sx + window_.x);
+  const int cy = static_cast<int>(marker.centreY * sy + window_.y);
+  const int halfWidth = static_cast<int>(marker.width * sx) / 2;
+  const int halfHeight = static_cast<int>(marker.height * sy) / 2;
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  gfx->SetForegroundColor(255, 85, 85, 255);
+  gfx->SetLineWidth(2.0f);
+  gfx->Rect(static_cast<eC_Value>(cx - halfWidth), static_cast<eC_Value>(cy - halfHeight),
+            static_cast<eC_Value>(cx + halfWidth), static_cast<eC_Value>(cy + halfHeight));
+}

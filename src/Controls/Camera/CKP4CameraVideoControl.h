@@ -1,0 +1,61 @@
+#pragma once
+// The area in which the live camera picture is seen. The control computes the preview window
+// from its own rectangle and a scaling mode and hands it to the camera. On the device the camera
+// driver composes the preview under the GUI, so the control clears its rectangle, and only its
+// rectangle, with black at the clear opacity: 0 lets the preview through, 1 covers it. Here the
+// control composes the preview itself: while the camera runs it grabs the latest frame every
+// refresh period and draws it into the preview window with the alpha channel left at 0, as the
+// device's composition leaves it.
+
+#include <memory>
+
+#include "Camera/processing/CameraImage.h"
+#include "Controls/Camera/CameraViewLayout.h"
+#include "GuiKit/Core/CGUIRect.h"
+#include "GuiKit/Object/CGUIObject.h"
+
+namespace OpenGL {
+class Texture2D;
+}
+
+class CKP4CameraVideoControl : public CGUIObject {
+ public:
+  static constexpr unsigned kFramePeriodMs = 100;
+
+  CKP4CameraVideoControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                         int sensor, int scalingMode, ObjectHandle_t id = NO_HANDLE);
+  ~CKP4CameraVideoControl() override;
+
+  // Selects the control's sensor and hands the preview window to the camera.
+  void UpdatePreviewWindow(int option);
+  // The preview window when the camera's sensor is initialised; the clear opacity becomes 0.
+  void RefreshPreview();
+
+  bool DoDraw() override;
+  // Grabs the camera's newest frame for the composed preview.
+  void DoAnimate(const eC_Value& step) override;
+
+  // 0 shows the preview, 1.0 covers it (the run/pause command sets it when it stops the camera).
+  float clearOpacity = 1.0f;
+  bool markerBoxShown = false;
+
+  const CameraViews::PreviewWindow& GetPreviewWindow() const { return window_; }
+  int GetSensor() const { return sensor_; }
+  // The sensor the next preview window selects (an owner that switches cameras keeps it in step).
+  void SetSensor(int sensor) { sensor_ = sensor; }
+  int GetScalingMode() const { return scalingMode_; }
+  bool HasFrame() const { return frame_.Width() > 0; }
+
+ private:
+  void DrawFrame();
+  void DrawMarkerBox();
+
+  int scalingMode_;
+  int sensor_;
+  CGUIRect lastRect_{-1, -1, -1, -1};
+  CameraViews::PreviewWindow window_;
+  CameraImage frame_;
+  int lastFrameNumber_ = -1;
+  bool frameDirty_ = false;
+  std::unique_ptr<OpenGL::Texture2D> texture_;
+};

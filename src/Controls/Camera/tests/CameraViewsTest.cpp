@@ -1,0 +1,153 @@
+// The camera views: picture sizes and preview windows by scaling mode, the still control's
+// placeholder, layout, skipped draw and JPEG save, and the video control's window handed to a
+// camera over the fake driver.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Controls/Camera/CKP4CameraImageControl.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewLayout.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "GuiKit/tests/KitTestSupport.h"
+
+namespace {
+
+using CameraViews::ComputePreviewWindow;
+using CameraViews::LayoutPictureSize;
+using CameraViews::PreviewWindow;
+
+TEST(CameraViewLayoutTest, PictureSizesByScalingMode) {
+  struct Case {
+    unsigned width, height;
+    float cw, ch;
+    int mode;
+    unsigned shownWidth, shownHeight;
+  };
+  const Case cases[] = {
+      {1024, 768, 275, 200, 1, 266, 200},  // 1.333 below 1.375: the height fills
+      {1024, 768, 275, 200, 2, 275, 206},
+      {1024, 768, 275, 200, 3, 275, 200},
+      {1024, 768, 275, 200, 0, 1024, 768},
+      {1024, 768, 275, 200, 9, 1024, 768},
+      {2048, 512, 275, 200, 1, 275, 68},  // wider than the control: the width fills
+      {0, 768, 275, 200, 1, 0, 768},
+  };
+  for (const Case& c : cases) {
+    const CameraViews::ShownSize shown = LayoutPictureSize(c.width, c.height, c.cw, c.ch, c.mode);
+    EXPECT_EQ(shown.width, c.shownWidth) << c.width << "x" << c.height << " mode " << c.mode;
+    EXPECT_EQ(shown.height, c.shownHeight) << c.width << "x" << c.height << " mode " << c.mode;
+  }
+}
+
+TEST(CameraViewLayoutTest, PreviewWindowsAreWholePixelsInsideTheDisplay) {
+  struct Case {
+    float x1, y1, x2, y2;
+    int fw, fh, mode;
+    PreviewWindow window;
+  };
+  const Case cases[] = {
+      {144, 68, 656, 452, 1024, 768, 3, {144, 68, 512, 384}},  // the action screen's panel
+      {5, 48, 517, 432, 1024, 768, 1, {5, 48, 512, 384}},
+      {0, 0, 900, 480, 1024, 768, 3, {0, 0, 800, 480}},        // cut to the display
+      {-64, 0, 448, 384, 1024, 768, 3, {0, 0, 512, 384}},
+      {0, 0, 400, 100, 1024, 768, 1, {133, 0, 133, 100}},
+      {0, 0, 400, 100, 1024, 768, 2, {0, 0, 400, 300}},        // y = -100 held at 0
+      {100, 100, 200, 200, 64, 48, 0, {118, 126, 64, 48}},
+      {100, 100, 200, 200, 64, 48, 7, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const PreviewWindow window = ComputePreviewWindow(c.x1, c.y1, c.x2, c.y2, c.fw, c.fh, c.mode);
+    EXPECT_EQ(window, c.window) << c.x1 << "," << c.y1 << " mode " << c.mode << ": " << window.x << "," << window.y
+                                << " " << window.width << "x" << window.height;
+  }
+}
+
+class CameraViewsTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    CameraHost host;
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = "/nonexistent-camera-data";
+    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+  }
+  void TearDown() override {
+    root_->DeleteAllChildren();
+    CameraViews::SetCameraFinder(nullptr);
+    camera_.reset();
+    KitTest::TearDown();
+  }
+
+  std::unique_ptr<WQCamera> camera_;
+};
+
+TEST_F(CameraViewsTest, WithoutAPictureTheStillShowsAWhiteBoxWithARedCross) {
+  auto* still = new CKP4CameraImageControl(root_.get(), 520, 230, 275, 200, 1, 0);
+  gfx_->ClearCalls();
+  still->DoDraw();
+  std::string calls;
+  for (const std::string& call : gfx_->GetCalls()) calls += call + "\n";
+  EXPECT_NE(calls.find("SetForegroundColor 255 255 255 255\nFilledRect 520 230 795 430\n"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("SetForegroundColor 255 0 0 255\nSetLineWidth 1\nLine 520 230 795 430\nLine 795 230 520 430\n"),
+            std::string::npos)
+      << calls;
+  EXPECT_FALSE(still->IsLaidOut());
+  EXPECT_FALSE(still->SavePicture("/tmp/never-written.jpg", 3)) << "nothing to save";
+}
+
+TEST_F(CameraViewsTest, AGrabbedFrameIsLaidOutDrawnWhenFreeAndSavedAsJpeg) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  ASSERT_TRUE(camera_->Start());
+  auto* still = new CKP4CameraImageControl(root_.get(), 520, 230, 275, 200, 1, 0);
+  ASSERT_TRUE(still->GrabAndShow());
+  ASSERT_TRUE(still->IsLaidOut());
+  EXPECT_EQ(still->GetShownWidth(), 266u);
+  EXPECT_EQ(still->GetShownHeight(), 200u);
+  {
+    std::lock_guard<std::mutex> held(still->GetLock());
+    still->DoDraw();
+    EXPECT_FALSE(still->DrewPicture()) << "a draw never waits for a layout";
+  }
+  still->DoDraw();
+  EXPECT_TRUE(still->DrewPicture());
+
+  char pattern[] = "/tmp/yq-camera-views-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(pattern);
+  const std::filesystem::path file = folder / "photo.jpg";
+  ASSERT_TRUE(still->SavePicture(file.string(), 3));
+  std::ifstream in(file, std::ios::binary);
+  unsigned char magic[3] = {0, 0, 0};
+  in.read(reinterpret_cast<char*>(magic), 3);
+  EXPECT_EQ(magic[0], 0xFF);
+  EXPECT_EQ(magic[1], 0xD8);
+  EXPECT_EQ(magic[2], 0xFF);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(CameraViewsTest, TheVideoControlHandsItsWindowAndSensorToTheCamera) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  auto* panel = new CGUICompositeObject(root_.get(), 208, 68, 382, 383);
+  auto* video = new CKP4CameraVideoControl(panel, -64, 0, 512, 384, 1, 3);
+  video->RefreshPreview();
+  EXPECT_EQ(video->GetPreviewWindow(), (PreviewWindow{144, 68, 512, 384}));
+  EXPECT_EQ(camera_->GetSensorIndex(), 1);
+  EXPECT_EQ(camera_->GetWindow().previewLeft, 144);
+  EXPECT_EQ(camera_->GetWindow().previewTop, 68);
+  EXPECT_EQ(video->clearOpacity, 0.0f);
+
+  // A running camera's frames arrive with the control's refresh.
+  ASSERT_TRUE(camera_->Start());
+  clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+  Step();
+  EXPECT_TRUE(video->HasFrame());
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Screen 404 over the camera of the fake driver in a headless screen world with the real settings
+// model and temporary folders: the buttons by device kind, zoom twice back to the mode before,
+// a still picture, and "Save Photo" writing one JPEG named ".jpg" into the day's photo folder,
+// with the missing card collected and shown.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Commands/CameraCommands/TakePhotoCommands.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Camera/CKP4CameraImageControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Core/Maps/MapQueries.h"
+#include "Core/Media/MediaErrors.h"
+#include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/ActionScreen/PhotoScreens/CKP4TakeFrontPhotosScreen.h"
+#include "Screens/ActionScreen/PhotoScreens/PhotoScreensRegistration.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ActionScreen::CKP4TakeFrontPhotosScreen;
+
+// The current map's photo folder; the screen needs nothing else of the map.
+class MapPhotoFolder : public Core::IMapQueries {
+ public:
+  explicit MapPhotoFolder(std::wstring folder) : folder_(std::move(folder)) {}
+  bool ReadCurrentMap(Core::MapRecord&) override { return false; }
+  bool ReadMapById(const boost::uuids::uuid&, Core::MapRecord&) override { return false; }
+  bool GetLayerOfShape(const boost::uuids::uuid&, boost::uuids::uuid&) override { return false; }
+  bool ReadLayer(const boost::uuids::uuid&, Core::LayerRecord&) override { return false; }
+  bool ReadLayersByMapName(const std::wstring&, std::vector<Core::LayerRecord>&) override { return false; }
+  bool ReadPointCoordinate(const boost::uuids::uuid&, Core::PointCoordinateRecord&) override { return false; }
+  bool GetResourceFolder(int code, std::wstring& folder) override {
+    folder = folder_;
+    return code == 9;
+  }
+
+ private:
+  std::wstring folder_;
+};
+
+class TakePhotosScreenTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-photos-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    fs::create_directories(root_ + "/device/Mounted Volume");
+    fs::create_directories(root_ + "/data");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    quickTasks_ = std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    ScreenWorldTest::SetUp();
+    ASSERT_TRUE(ActionScreen::PhotoScreensRegistered());
+    CameraHost host;
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = "/nonexistent-camera-data";
+    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+    Core::SetErrorCollector([this](int code) { errors_.push_back(code); });
+    Commands::SetPhotoErrorDisplay([this] { ++errorBoxes_; });
+    queries_ = std::make_unique<MapPhotoFolder>(Util::Utf8ToWide(root_ + "/data/Maps/Walk/Pictures"));
+    Core::SetMapQueries(queries_.get());
+  }
+  void TearDown() override {
+    manager_->ClearScreenCache();
+    ScreenWorldTest::TearDown();
+    Commands::SetPhotoErrorDisplay(nullptr);
+    Core::SetMapQueries(nullptr);
+    Core::SetErrorCollector(nullptr);
+    CameraViews::SetCameraFinder(nullptr);
+    camera_.reset();
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    fs::remove_all(root_);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  CKP4TakeFrontPhotosScreen* Open() {
+    manager_->SwitchToScreen(CKP4TakeFrontPhotosScreen::kScreenId, nullptr, 0);
+    RunUntilIdle();
+    return dynamic_cast<CKP4TakeFrontPhotosScreen*>(Current());
+  }
+  void Press(const std::string& id) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->FindAutoTestObject(id));
+    ASSERT_NE(button, nullptr) << id;
+    CGUICommandHandler::Instance().AddCommand(button->GetCommand());
+    RunUntilIdle();
+  }
+  std::vector<fs::path> Photos() const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root_))
+      if (entry.is_regular_file() && entry.path().string().find("Photo") != std::string::npos) files.push_back(entry.path());
+    return files;
+  }
+
+  std::string root_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+  std::unique_ptr<WQCamera> camera_;
+  std::unique_ptr<MapPhotoFolder> queries_;
+  std::vector<int> errors_;
+  int errorBoxes_ = 0;
+};
+
+TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
+  CKP4TakeFrontPhotosScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(camera_->IsInitialized()) << "the camera is made ready when the screen shows";
+  EXPECT_FALSE(screen->GetStill()->IsLaidOut());
+
+  Press("Run/Pause");
+  ASSERT_TRUE(camera_->IsRunning());
+  Press("Preview");
+  ASSERT_TRUE(screen->GetStill()->IsLaidOut());
+
+  Press("Save Photo");
+  const std::vector<fs::path> photos = Photos();
+  ASSERT_EQ(photos.size(), 1u) << "the map's photo folder only: there is no card";
+  EXPECT_EQ(photos[0].extension(), ".jpg");
+  EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << "a folder of the day";
+  EXPECT_EQ(photos[0].parent_path().parent_path(), fs::path(root_ + "/data/Maps/Walk/Pictures"));
+  std::ifstream in(photos[0], std::ios::binary);
+  unsigned char magic[2] = {0, 0};
+  in.read(reinterpret_cast<char*>(magic), 2);
+  EXPECT_EQ(magic[0], 0xFF);
+  EXPECT_EQ(magic[1], 0xD8);
+  EXPECT_EQ(errors_, std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD});
+  EXPECT_EQ(errorBoxes_, 1);
+
+  Press("Run/Pause");
+  EXPECT_FALSE(camera_->IsRunning());
+}
+
+TEST_F(TakePhotosScreenTest, ZoomTwiceRestoresTheModeAndWithoutAPictureOrCameraNothingIsSaved) {
+  ASSERT_NE(Open(), nullptr);
+  const int before = camera_->GetMode().mode;
+  Press("Zoom in/out");
+  EXPECT_TRUE(camera_->GetMode().zoom);
+  Press("Zoom in/out");
+  EXPECT_FALSE(camera_->GetMode().zoom);
+  EXPECT_EQ(camera_->GetMode().mode, before);
+
+  Press("Save Photo");
+  EXPECT_TRUE(Photos().empty());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
+
+#include <cmath>
+#include <utility>
+
+#include <boost/make_shared.hpp>
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/ScreenServices.h"
+#include "Core/Media/Screenshots.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "GnssReceiver/WQReceiver.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ReceiverServices/ReceiverParameters.h"
+#include "Utils/Commands/AbstractCommand.h"
+#include "Utils/Commands/ICommandHandler.h"
+#include "Utils/Logging/Log.h"
+
+namespace ActionScreen {
+
+namespace {
+
+RtkReceiverFinder& Finder() {
+  static RtkReceiverFinder finder;
+  return finder;
+}
+
+class PositionResetCommand : public Util::AbstractCommand {
+ public:
+  PositionResetCommand(WQRM::ReceiverModelPtr model, std::wstring failureText)
+      : model_(std::move(model)), failureText_(std::move(failureText)) {}
+  std::string GetName() const override { return "ResetPositionComputation"; }
+  void Execute() override {
+    if (model_ && ReceiverParameters::ResetRtkEngine(model_)) return;
+    Util::Log("ResetPositionComputation failed", true, Util::LogActionScreen);
+    const std::wstring text = failureText_;
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([text] {
+      if (Commands::IScreenServices* services = Commands::GetScreenServices())
+        services->ShowMessageBox(eC_String(text), 0.0f, 1);
+    })));
+  }
+
+ private:
+  WQRM::ReceiverModelPtr model_;
+  std::wstring failureText_;
+};
+
+}  // namespace
+
+void SetRtkReceiverFinder(RtkReceiverFinder finder) { Finder() = std::move(finder); }
+
+WQRM::WQReceiver* FindRtkReceiver() {
+  if (Finder()) return Finder()();
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices ? devices->GetReceiver() : nullptr;
+}
+
+WQRM::RtkMultiEngine* FindRtkMultiEngine() {
+  WQRM::WQReceiver* receiver = FindRtkReceiver();
+  return receiver ? &receiver->GetRtkMultiEngine() : nullptr;
+}
+
+std::optional<double> LastCorrectionAge() {
+  WQRM::WQReceiver* receiver = FindRtkReceiver();
+  if (receiver == nullptr) return std::nullopt;
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver->GetLastEpoch();
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+  if (!solution) return std::nullopt;
+  const double age = solution->GetRecord().GetCorrectionAge();
+  if (!std::isfinite(age)) return std::nullopt;
+  return age;
+}
+
+void RequestPositionReset(const std::wstring& failureText) {
+  WQRM::WQReceiver* receiver = FindRtkReceiver();
+  WQRM::ReceiverModelPtr model = receiver ? receiver->GetReceiverModel(WQRM::Command) : nullptr;
+  auto command = boost::make_shared<PositionResetCommand>(std::move(model), failureText);
+  Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
+  if (longTasks == nullptr || !longTasks->Post(command)) command->Execute();
+}
+
+}  // namespace ActionScreen
+
+namespace ActionScreen {
+
+void SilentEngineWatch::Refreshed(WQRM::RtkMultiEngine& engines, bool empty) {
+  if (!empty) {
+    silent_ = 0;
+    return;
+  }
+  if (++silent_ < kSilentRefreshesBeforeReorder) return;
+  silent_ = 0;
+  engines.StartDefault();
+}
+
+}  // namespace ActionScreen

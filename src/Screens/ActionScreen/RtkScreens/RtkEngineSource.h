@@ -1,0 +1,53 @@
+#pragma once
+// Where the RTK engine screens reach the board: the receiver object of the device manager, found
+// again at every call so that a screen never keeps a receiver or a port model past a reconnect.
+// Tests put a receiver of their own.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace WQRM {
+class RtkMultiEngine;
+class WQReceiver;
+}  // namespace WQRM
+
+namespace ActionScreen {
+
+using RtkReceiverFinder = std::function<WQRM::WQReceiver*()>;
+
+// GUI thread. Null restores the device manager's receiver.
+void SetRtkReceiverFinder(RtkReceiverFinder finder);
+WQRM::WQReceiver* FindRtkReceiver();
+// Null without a receiver.
+WQRM::RtkMultiEngine* FindRtkMultiEngine();
+
+// The correction age of the receiver's last epoch in seconds; none without an epoch, a solution
+// or a known age.
+std::optional<double> LastCorrectionAge();
+
+// "Reset" of the engines screen: the command port's model of the moment it is pressed restarts
+// the board's position computation on the long-task queue (at once where there is none); a
+// refused or unanswered write shows `failureText` in a message box on the GUI thread.
+void RequestPositionReset(const std::wstring& failureText);
+
+}  // namespace ActionScreen
+
+namespace ActionScreen {
+
+// Refreshes without records after which a shown engine screen orders "mu" again: other parts of
+// the program may switch the board's whole output off (a port set up again, the start-up
+// configuration), and the screen would otherwise stay empty until it is shown anew.
+constexpr int kSilentRefreshesBeforeReorder = 3;
+
+// Counts the refreshes without records and orders the records again after the bound.
+class SilentEngineWatch {
+ public:
+  void Refreshed(WQRM::RtkMultiEngine& engines, bool empty);
+  void Reset() { silent_ = 0; }
+
+ private:
+  int silent_ = 0;
+};
+
+}  // namespace ActionScreen

@@ -1,0 +1,182 @@
+// Screens 236 and 235 over the simulated board with six engines: "mu" ordered once a second while
+// a screen is shown and stopped when it is left, the columns from the records, stale records
+// dropped, "Reset" sent with the model of the moment and a failure shown, and the table's cells,
+// blanked columns and flag counters.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Screens/ActionScreen/RtkScreens/CKP4RTKDataControl.h"
+#include "Screens/ActionScreen/RtkScreens/CKP4RTKEnginesScreen.h"
+#include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
+#include "Screens/ActionScreen/RtkScreens/RtkEngineTexts.h"
+#include "RtkScreensWorld.h"
+
+namespace RtkScreensTest {
+namespace {
+
+using ActionScreen::CKP4RTKEnginesScreen;
+using ActionScreen::KezCssScreen;
+
+const char kSixEngines[] =
+    "rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 fixed 0.010 0.018\n"
+    "correction-age 1.0\nparam /par/pos/pd/numeng 6\n";
+
+std::string Property(const AutoTests::IAutoTestIdentifiable& control, const char* name) {
+  const AutoTests::PropertyMap properties = control.GetAllPropertyValues();
+  const auto found = properties.find(name);
+  return found == properties.end() ? "<none>" : found->second;
+}
+
+WQRM::RtkEngineRecord Record(int state, int kind) {
+  WQRM::RtkEngineRecord bytes{};
+  bytes[0] = static_cast<char>(state);
+  bytes[1] = static_cast<char>(kind);
+  bytes[2] = 4;
+  bytes[3] = 5;
+  return bytes;
+}
+
+class RtkScreensTest : public RtkScreensWorld {
+ protected:
+  void Press(CKP4ButtonControl* button) {
+    ASSERT_NE(button, nullptr);
+    CGUICommandHandler::Instance().AddCommand(button->GetCommand());
+    RunUntilIdle();
+  }
+};
+
+TEST_F(RtkScreensTest, TheEnginesScreenShowsSixColumnsWhileTheBoardSendsAndStopsItOnLeaving) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}")) << "the records are ordered once a second";
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(screen->GetColumn(i).data->IsInvisible()) << "nothing held yet";
+
+  ASSERT_TRUE(EngineRecords(6));
+  Advance(1000);
+  for (int i = 0; i < 6; ++i) {
+    const CKP4RTKEnginesScreen::EngineColumn& column = screen->GetColumn(i);
+    ASSERT_FALSE(column.data->IsInvisible()) << i;
+    EXPECT_FALSE(column.esr->IsInvisible()) << i;
+    // The board counts its used satellites per system and reports their sum as the value.
+    const int gps = std::atoi(Property(*column.data, "SatellitesA").c_str());
+    const int glonass = std::atoi(Property(*column.data, "SatellitesB").c_str());
+    EXPECT_GT(gps, 0) << i;
+    EXPECT_GT(glonass, 0) << i;
+    EXPECT_EQ(column.esr->GetCaption().ToUtf8(), std::to_string(gps + glonass)) << i;
+  }
+  // The first engine follows the fixed solution; the others float without a weight.
+  EXPECT_EQ(Property(*screen->GetColumn(0).data, "Solution"), "Fixed");
+  EXPECT_EQ(Property(*screen->GetColumn(0).data, "BarVisible"), "1");
+  EXPECT_EQ(screen->GetColumn(0).weight->GetCaption().ToUtf8(), "100%");
+  EXPECT_EQ(Property(*screen->GetColumn(3).data, "Solution"), "Float");
+  EXPECT_EQ(screen->GetColumn(3).weight->GetCaption().ToUtf8(), "--");
+  EXPECT_EQ(screen->GetCorrectionAgeButton()->GetCaption().ToUtf8(), "1");
+  EXPECT_EQ(screen->GetCorrectionAgeColour(), ActionScreen::kRtkGreen);
+
+  // The board goes quiet: past two seconds the records are dropped and the columns go.
+  nowMs_ += 2500;
+  Advance(1000);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(screen->GetColumn(i).data->IsInvisible()) << i;
+  // Still nothing: the board may have had its whole output switched off; the order goes again.
+  const std::size_t orders = Heard("em,,{/msg/bwx/mu:1}");
+  Advance(3000);
+  EXPECT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}", orders + 1)) << "the records are ordered again";
+
+  manager_->SwitchToScreen(KezCssScreen::kScreenId, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(WaitHeard("dm,,{/msg/bwx/mu}")) << "leaving stops the records";
+}
+
+TEST_F(RtkScreensTest, ColumnsFollowTheRecordCountAndADisabledEngineShowsSo) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  std::vector<WQRM::RtkEngineRecord> records(7, Record(1, 2));
+  records[1] = Record(0, 0);
+  screen->UpdateEngines(records);
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(screen->GetColumn(i).data->IsInvisible()) << "seven records, six shown";
+  EXPECT_EQ(Property(*screen->GetColumn(0).data, "Solution"), "Std Aln");
+  EXPECT_EQ(Property(*screen->GetColumn(0).data, "BarVisible"), "0");
+  EXPECT_EQ(Property(*screen->GetColumn(1).data, "Solution"), "Disabled");
+  EXPECT_EQ(Property(*screen->GetColumn(1).data, "SatellitesA"), " ");
+  EXPECT_EQ(Property(*screen->GetColumn(1).data, "BarVisible"), "0");
+  EXPECT_EQ(screen->GetColumn(1).weight->GetCaption().ToUtf8(), " ");
+  records.resize(3);
+  screen->UpdateEngines(records);
+  EXPECT_FALSE(screen->GetColumn(2).data->IsInvisible());
+  EXPECT_TRUE(screen->GetColumn(3).data->IsInvisible());
+  EXPECT_TRUE(screen->GetColumn(5).weight->IsInvisible());
+}
+
+TEST_F(RtkScreensTest, ResetGoesToTheBoardOfTheMomentAndAFailureIsShown) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  Press(screen->GetResetButton());
+  EXPECT_TRUE(WaitHeard("set,/par/pos/pd/reset,on"));
+  RunUntilIdle();
+  EXPECT_FALSE(MessageShown());
+
+  receiver_->Disconnect(false);
+  Press(screen->GetResetButton());
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown()) << "a reset that did not reach the board says so";
+  EXPECT_EQ(MessageText(), L"The receiver did not accept the reset.");
+  EXPECT_EQ(Heard("set,/par/pos/pd/reset,on"), 1u);
+}
+
+TEST_F(RtkScreensTest, TheTableShowsTheEnginesAndCountsOnAfterLeaving) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<KezCssScreen>(KezCssScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->CellText(0, 0), L"Nsat");
+  EXPECT_EQ(screen->CellText(8, 0), L"L+Y+");
+  EXPECT_EQ(screen->CellText(0, 1), L"") << "no records yet";
+  ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}"));
+  ASSERT_TRUE(receiver_->GetRtkMultiEngine().IsRtkFlagsMonitorOn());
+
+  ASSERT_TRUE(BoardUntil([&] {
+    screen->DoAnimate(1);
+    return !screen->CellText(0, 6).empty();
+  }));
+  const std::wstring satellites = screen->CellText(0, 6);
+  EXPECT_NE(satellites.find(L'/'), std::wstring::npos) << satellites;
+  EXPECT_EQ(screen->CellText(1, 1), L"Fixed");
+  EXPECT_EQ(screen->CellText(1, 2), L"Float");
+  EXPECT_EQ(screen->CellText(3, 1), L"100%");
+  EXPECT_EQ(screen->CellText(3, 2), L"--");
+  const std::size_t slash = satellites.find(L'/');
+  EXPECT_EQ(screen->CellText(4, 1), std::to_wstring(std::stoi(satellites.substr(0, slash)) +
+                                                    std::stoi(satellites.substr(slash + 1))));
+  // The simulated board reports the correction age as every engine's accuracy.
+  EXPECT_EQ(screen->CellText(2, 1), L"1.00m");
+
+  // Three records: the other columns are blanked, never left showing old values.
+  screen->FillEngineRows({Record(1, 1), Record(1, 1), Record(1, 1)});
+  EXPECT_EQ(screen->CellText(0, 3), L"4/5");
+  EXPECT_EQ(screen->CellText(0, 4), L"");
+  EXPECT_EQ(screen->CellText(4, 6), L"");
+
+  // The counters come from the epochs' flag words.
+  ASSERT_TRUE(BoardUntil([&] {
+    screen->DoAnimate(1);
+    return !screen->CellText(5, 6).empty();
+  }));
+  screen->OnReset();
+  screen->DoAnimate(1);
+  for (int column = 1; column <= 6; ++column)
+    for (int row = 5; row < 9; ++row) EXPECT_EQ(screen->CellText(row, column), L"0") << row << "," << column;
+
+  manager_->SwitchToScreen(CKP4RTKEnginesScreen::kScreenId, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(receiver_->GetRtkMultiEngine().IsRtkFlagsMonitorOn()) << "the counting goes on";
+}
+
+}  // namespace
+}  // namespace RtkScreensTest

@@ -1,0 +1,75 @@
+#include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
+
+#include "Commands/CommandFunctions.h"
+#include "Commands/SurveyCommands/SurveyCommandPorts.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveyStateQueries.h"
+
+namespace Commands {
+
+namespace {
+
+constexpr int kStakeOutType = 7;
+constexpr int kStanding = 1;
+constexpr int kMoving = 2;
+
+Localization::TranslatedText Caption(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Secondary Action Screen")).DropHint();
+}
+
+int StopAndGoState() {
+  SurveyCommands::ISurveyControl* survey = SurveyCommands::GetSurveyCommandEnvironment().survey;
+  return survey ? survey->GetStopAndGoState() : 0;
+}
+
+}  // namespace
+
+StartSurvey::StartSurvey() { SetCaption(Caption(L"Start")); }
+bool StartSurvey::CanExecute() { return SURVEY::CanStartSurvey(); }
+void StartSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeStartPointCommand()); }
+
+StopSurvey::StopSurvey() { SetCaption(Caption(L"Stop")); }
+bool StopSurvey::CanExecute() { return SURVEY::CanStopSurvey(); }
+void StopSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeStopPointCommand()); }
+
+EndSurvey::EndSurvey() { SetCaption(Caption(L"End")); }
+bool EndSurvey::CanExecute() { return SURVEY::CanEndSurvey(); }
+void EndSurvey::Execute() {
+  if (CGUICommandPtr end = SurveyCommands::MakeEndCommand()) ExecuteCommand(end);
+}
+
+ClearSurveyCommand::ClearSurveyCommand() { SetCaption(Caption(L"Clear")); }
+bool ClearSurveyCommand::CanExecute() { return !SURVEY::IsSurveyStarted(); }
+void ClearSurveyCommand::Execute() { ExecuteCommand(SurveyCommands::MakeClearCommand()); }
+
+MovingCommand::MovingCommand() {
+  SetImage(IMG_CONTROLS_ACTIONSCREEN_MOVEBLACK);
+  SetImage4(IMG_CONTROLS_ACTIONSCREEN_MOVEYELLOW);
+}
+bool MovingCommand::CanExecute() { return SURVEY::IsSurveyStarted() && StopAndGoState() == kStanding; }
+void MovingCommand::Execute() { ExecuteCommand(SurveyCommands::MakeMovingCommand()); }
+
+StationaryCommand::StationaryCommand() {
+  SetImage(IMG_CONTROLS_ACTIONSCREEN_STATIONARYBLACK);
+  SetImage4(IMG_CONTROLS_ACTIONSCREEN_STATIONARYYELLOW);
+}
+bool StationaryCommand::CanExecute() { return SURVEY::IsSurveyStarted() && StopAndGoState() == kMoving; }
+void StationaryCommand::Execute() { ExecuteCommand(SurveyCommands::MakeStationaryCommand()); }
+
+bool SwitchStakeOutMode::CanExecute() { return SURVEY::GetCurrentSurveyActionType() == kStakeOutType; }
+
+void SwitchStakeOutMode::Execute() {
+  SCREEN_MODEL::SimpleActionModelNt& model = SCREEN_MODEL::SimpleActionModelNt::Instance();
+  switch (model.GetStakeOutMode()) {
+    case 0: model.SetStakeOutMode(1); break;
+    case 1: model.SetStakeOutMode(2); break;
+    case 2: model.SetStakeOutMode(0); break;
+    default: break;
+  }
+}
+
+}  // namespace Commands

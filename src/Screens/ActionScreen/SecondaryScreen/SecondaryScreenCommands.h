@@ -1,0 +1,69 @@
+#pragma once
+// The buttons and keys of the secondary action screen: the survey's Start, Stop, End and Clear
+// with this screen's captions, the stop-and-go switches, the stake-out view cycle and a command
+// that does nothing for keys the screen keeps to itself.
+
+#include "Commands/BasicCommand.h"
+
+namespace Commands {
+
+class StartSurvey : public BasicCommand {
+ public:
+  StartSurvey();
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+class StopSurvey : public BasicCommand {
+ public:
+  StopSurvey();
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+class EndSurvey : public BasicCommand {
+ public:
+  EndSurvey();
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+class ClearSurveyCommand : public BasicCommand {
+ public:
+  ClearSurveyCommand();
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+class MovingCommand : public BasicCommand {
+ public:
+  MovingCommand();
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+class StationaryCommand : public BasicCommand {
+ public:
+  StationaryCommand();
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+// 0 to 1, 1 to 2, 2 to 0, only during a stake-out survey.
+class SwitchStakeOutMode : public BasicCommand {
+ public:
+  bool CanExecute() override;
+  void Execute() override;
+};
+
+class EmptyCommand : public BasicCommand {
+ public:
+  explicit EmptyCommand(bool canExecute) : canExecute_(canExecute) {}
+  bool CanExecute() override { return canExecute_; }
+  void Execute() override {}
+
+ private:
+  bool canExecute_;
+};
+
+}  // namespace Commands

@@ -1,0 +1,67 @@
+#pragma once
+// Screen 354 "Secondary Action Screen": the survey's few values that matter in very large type
+// and up to three command buttons, each also on a hardware key, laid out by survey type. During
+// a stake-out the keys 4, 5, 3 and 2 cycle three views: the N, E, U differences (0), the
+// direction and distance to the target (1) and the camera's live picture (2). The camera's mode,
+// sensor and running state are kept when view 2 starts and restored when it ends. The status
+// bar is hidden while the screen is shown; its "Back" and "Apply" do nothing.
+
+#include <memory>
+
+#include "Camera/WQCamera.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionGrid.h"
+
+class CKP4CameraVideoControl;
+
+namespace ActionScreen {
+
+class SimpleActionScreenNt : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 354;
+  static constexpr unsigned kRefreshPeriodMs = 500;
+
+  explicit SimpleActionScreenNt(const ScreenCreateArgs& args);
+  ~SimpleActionScreenNt() override;
+
+  bool DoDraw() override;
+  void DoAnimate(const eC_Value& step) override;
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  bool OnKeyDown(int key) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  // The base properties, "StakeOutView", and the camera's "CameraMode", "CameraSensor" and
+  // "CameraRunning" ("1" / "0"), so that a remote check sees the view cycle leave the camera
+  // as it was.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
+
+  bool IsVisualView() const;
+  // The layout of the survey type and view of the moment, built again.
+  void Rebuild();
+  SimpleActionGrid& GetGrid() { return *grid_; }
+  CKP4CameraVideoControl* GetVideo() const { return video_; }
+
+ private:
+  void SetupBottomLine();
+  void RebuildLayout();
+  void BeginLayout();
+  void BuildDefaultLayout();
+  void BuildStakeOutLayout(int view);
+  void BuildVisualStakeOut();
+  void StartVisualCamera();
+  void StopVisualCamera();
+  void OnStakeOutModeChanged();
+
+  std::unique_ptr<SimpleActionGrid> grid_;
+  CGUIObject* focusSink_ = nullptr;
+  CameraModeRequest savedMode_;
+  int savedSensor_ = 0;
+  bool savedRunning_ = false;
+  bool cameraTaken_ = false;
+  CKP4CameraVideoControl* video_ = nullptr;
+};
+
+bool SecondaryScreenRegistered();
+
+}  // namespace ActionScreen

@@ -1,0 +1,62 @@
+// The secondary action screen's 500 ms refresh through the program's headless EGL wrapper: the
+// point survey's and the stake-out's nine cells re-read (the GUI thread's work; no board).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Quillet/Quillet.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyManager.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+class BenchSettings {
+ public:
+  BenchSettings() {
+    char pattern[] = "/tmp/yq-secondary-bench-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    std::filesystem::create_directories(root_ + "/data");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    Settings::SetupSettingsModel(
+        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  }
+  ~BenchSettings() {
+    Settings::CloseSettingsModel();
+    std::filesystem::remove_all(root_);
+  }
+
+ private:
+  std::string root_;
+  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+};
+
+// arg: the survey type (1 point, 7 stake-out in its coordinate view).
+void HalfSecondRefresh(benchmark::State& state) {
+  BenchSettings settings;
+  SURVEY::SurveyManager survey{SURVEY::SurveyManager::Parts{}};
+  survey.CreateSurveyAction(static_cast<int>(state.range(0)));
+  SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(0);
+  InScreenWorld(state, [&](CGUI&, ScreenWorld& world) {
+    world.Manager().SwitchToScreen(ActionScreen::SimpleActionScreenNt::kScreenId, nullptr, 0);
+    auto* screen = dynamic_cast<ActionScreen::SimpleActionScreenNt*>(world.Manager().GetCurrentBaseScreen());
+    if (screen == nullptr) return state.SkipWithError("screen 354 was not shown");
+    for (auto _ : state) screen->DoAnimate(1);
+    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+  });
+}
+BENCHMARK(HalfSecondRefresh)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

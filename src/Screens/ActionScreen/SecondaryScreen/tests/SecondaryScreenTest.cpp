@@ -1,0 +1,133 @@
+// Screen 354 over the real settings model and survey manager with the fake camera: the point
+// survey's nine cells, their keys and separators; a stake-out cycling its views 0, 1, 2, 0 with
+// the camera's mode, sensor and running state as they were before the camera view; the keys the
+// camera view keeps; and the empty polyline layout whose keys do nothing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
+#include "Survey/SurveyManager.h"
+
+namespace {
+
+using ActionScreen::SimpleActionGrid;
+using ActionScreen::SimpleActionScreenNt;
+
+class SecondaryScreenTest : public SettingsWorldTest {
+ protected:
+  void SetUp() override {
+    SettingsWorldTest::SetUp();
+    ASSERT_TRUE(ActionScreen::SecondaryScreenRegistered());
+    CameraHost host;
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = "/nonexistent-camera-data";
+    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+    survey_ = std::make_unique<SURVEY::SurveyManager>(SURVEY::SurveyManager::Parts{});
+    SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(0);
+  }
+  void TearDown() override {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    SettingsWorldTest::TearDown();
+    survey_.reset();
+    CameraViews::SetCameraFinder(nullptr);
+    camera_.reset();
+  }
+  SimpleActionScreenNt* Open(int surveyType) {
+    survey_->CreateSurveyAction(surveyType);
+    manager_->SwitchToScreen(SimpleActionScreenNt::kScreenId, nullptr, 0);
+    RunUntilIdle();
+    return dynamic_cast<SimpleActionScreenNt*>(Current());
+  }
+  void Key(SimpleActionScreenNt& screen, int key) {
+    EXPECT_TRUE(screen.OnKeyDown(key)) << key;
+    RunUntilIdle();
+  }
+  int StakeOutMode() const { return SCREEN_MODEL::SimpleActionModelNt::Instance().GetStakeOutMode(); }
+
+  std::unique_ptr<WQCamera> camera_;
+  std::unique_ptr<SURVEY::SurveyManager> survey_;
+};
+
+TEST_F(SecondaryScreenTest, APointSurveyShowsNineCellsWithTheirKeysAndFourSeparators) {
+  SimpleActionScreenNt* screen = Open(1);
+  ASSERT_NE(screen, nullptr);
+  SimpleActionGrid& grid = screen->GetGrid();
+  ASSERT_EQ(grid.GetControls().size(), 9u);
+  struct Binding {
+    int key;
+    bool bound;
+  };
+  for (const Binding& b : {Binding{1, true}, Binding{12, true}, Binding{23, true}, Binding{22, false},
+                           Binding{4, true}, Binding{21, false}})
+    EXPECT_EQ(grid.IsBound(b.key), b.bound) << b.key;
+  // Stop cannot run without a started survey: its key is taken and nothing is posted.
+  EXPECT_TRUE(grid.HandleKey(12));
+  EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
+  screen->DoAnimate(1);
+  EXPECT_EQ(grid.CellText(4).ToWide(), L"0") << "no epochs yet";
+  EXPECT_EQ(grid.CellText(3).ToWide(), L"--\n--") << "no receiver: both accuracies missing";
+
+  gfx_->ClearCalls();
+  screen->DoDraw();
+  int wide = 0;
+  for (const std::string& call : gfx_->GetCalls()) wide += call == "SetLineWidth 3" ? 1 : 0;
+  EXPECT_EQ(wide, 4);
+}
+
+TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  ASSERT_TRUE(camera_->SelectSensor(1));
+  const CameraModeRequest before = camera_->GetMode();
+  ASSERT_FALSE(camera_->IsRunning());
+  SimpleActionScreenNt* screen = Open(7);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"N");
+  screen->DoAnimate(1);
+  EXPECT_EQ(screen->GetGrid().CellText(1).ToWide(), L"") << "no target chosen yet";
+
+  Key(*screen, 4);
+  EXPECT_EQ(StakeOutMode(), 1);
+  EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"CTT");
+  Key(*screen, 4);
+  ASSERT_EQ(StakeOutMode(), 2);
+  ASSERT_TRUE(screen->IsVisualView());
+  ASSERT_NE(screen->GetVideo(), nullptr);
+  EXPECT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+  for (int key : {1, 12, 23}) EXPECT_TRUE(screen->OnKeyDown(key)) << "kept by the camera view: " << key;
+  EXPECT_EQ(StakeOutMode(), 2);
+  gfx_->ClearCalls();
+  screen->DoDraw();
+  for (const std::string& call : gfx_->GetCalls()) EXPECT_NE(call, "SetLineWidth 3") << "no separators";
+
+  Key(*screen, 5);
+  EXPECT_EQ(StakeOutMode(), 0);
+  EXPECT_EQ(screen->GetVideo(), nullptr) << "the layout's camera view went with it";
+  EXPECT_FALSE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetSensorIndex(), 1);
+  EXPECT_EQ(camera_->GetMode().mode, before.mode);
+  EXPECT_EQ(camera_->GetMode().zoom, before.zoom);
+}
+
+TEST_F(SecondaryScreenTest, APolylineSurveyShowsNothingAndItsKeysDoNothing) {
+  SimpleActionScreenNt* screen = Open(3);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetGrid().GetControls().empty());
+  EXPECT_TRUE(screen->GetGrid().HandleKey(4));
+  RunUntilIdle();
+  EXPECT_EQ(StakeOutMode(), 0);
+  EXPECT_FALSE(screen->GetGrid().HandleKey(21)) << "the action-screen key goes on to the application";
+}
+
+}  // namespace

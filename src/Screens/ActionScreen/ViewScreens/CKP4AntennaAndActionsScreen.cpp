@@ -1,0 +1,110 @@
+#include "Screens/ActionScreen/ViewScreens/CKP4AntennaAndActionsScreen.h"
+
+#include "Camera/WQCamera.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr int kPageStyle = 8;
+constexpr int kVideoSettingsScreenId = 25;
+
+Localization::TranslatedText Antenna(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Antenna & Action"));
+}
+Localization::TranslatedText Stakeout(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Visual Stakeout Setup"));
+}
+
+// Opens the camera's video settings, unless the camera runs at its maximum resolution (or the
+// video settings are not part of this program yet).
+class SwitchToAdjustmentsScreenCommand : public CGUICommand {
+ public:
+  void Do() override {
+    WQCamera* camera = CameraViews::GetCamera();
+    if (camera != nullptr && camera->UsesMaxResolution()) return;
+    if (!KP4ScreensFactory::Instance()->IsRegistered(kVideoSettingsScreenId)) return;
+    Commands::SwitchToScreen(kVideoSettingsScreenId, nullptr, Commands::kForward).Do();
+  }
+};
+
+}  // namespace
+
+CKP4AntennaAndActionsScreen::CKP4AntennaAndActionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  GridLayout& grid = builder->GetGrid();
+  grid.NextRow();
+  CKP4ValueButtonControl* type = builder->AddValueButton(Antenna(L"Internal"), "Stng/Antenna/Type", 0);
+  type->SetDisabled(true);
+  type->SetGrayedOut(true);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->AddValueButton(Antenna(L"Measured Height"), "Stng/Antenna/measured_height", 0);
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  builder->BeginRadioGroup();
+  builder->AddRadioButton(Antenna(L"Slant"), "Stng/Antenna/Orientation/Slant");
+  builder->AddRadioButton(Antenna(L"Vertical"), "Stng/Antenna/Orientation/Vertical");
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->AddMenuButton(Antenna(L"Actions"), kActionsScreenId);
+  grid.Arrange();
+}
+
+CKP4VisualStakeoutSettingsScreen::CKP4VisualStakeoutSettingsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  GridLayout& grid = builder->GetGrid();
+  grid.SetRowGapSmall();
+  // The caption's trailing blank is the device's text.
+  builder->AddBoundCheckBox(Stakeout(L"Do not use height "), "Stng/Camera/VisualStakeout/DoNotUseHeight");
+  grid.NextRow();
+  builder->AddBoundCheckBox(Stakeout(L"Shift flag to meas. height when not using height"),
+                            "Stng/Camera/VisualStakeout/DoUseMeasuredHeight");
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->AddIconCommandButton(Stakeout(L"Adjust video settings"), IMG_SMALLICONS_SYSTEM_RESOURCES,
+                                IMG_SMALLICONS_SYSTEM_RESOURCES,
+                                CGUICommandPtr(new SwitchToAdjustmentsScreenCommand()), nullptr);
+  grid.Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kRedrawPeriodMs);
+}
+
+CKP4VisualStakeoutSettingsScreen::~CKP4VisualStakeoutSettingsScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+void CKP4VisualStakeoutSettingsScreen::DoAnimate(const eC_Value&) {
+  InvalidateArea();
+  if (redraws_ > kLastRedrawStep) CGUITimer::Instance().RemoveAnimationCallback(this);
+  ++redraws_;
+}
+
+namespace {
+
+template <class Screen>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new Screen(args);
+}
+
+const bool antenna = RegisterScreen(CKP4AntennaAndActionsScreen::kScreenId, L"Antenna & Action",
+                                    &Create<CKP4AntennaAndActionsScreen>, kPageStyle, 0);
+const bool stakeout = RegisterScreen(CKP4VisualStakeoutSettingsScreen::kScreenId, L"Visual Stakeout Setup",
+                                     &Create<CKP4VisualStakeoutSettingsScreen>, kPageStyle, 0);
+
+}  // namespace
+
+bool AntennaAndStakeoutPagesRegistered() { return antenna && stakeout; }
+
+}  // namespace ActionScreen

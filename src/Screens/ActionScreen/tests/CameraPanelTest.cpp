@@ -1,0 +1,64 @@
+// The action screen's camera panel over the fake camera: the front camera running in photo mode
+// behind a video control whose preview window is 144, 68, 512 x 384, the bottom camera after the
+// choice changes, and the video hidden once a survey starts.
+
+#include <gtest/gtest.h>
+
+#include "ActionScreenWorld.h"
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
+#include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
+
+namespace ActionScreenTest {
+namespace {
+
+class CameraPanelTest : public ActionScreenWorld {
+ protected:
+  void SetUp() override {
+    ActionScreenWorld::SetUp();
+    CameraHost host;
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = "/nonexistent-camera-data";
+    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+  }
+  void TearDown() override {
+    manager_->ClearScreenCache();
+    CameraViews::SetCameraFinder(nullptr);
+    ActionScreenWorld::TearDown();
+    camera_.reset();
+  }
+  std::unique_ptr<WQCamera> camera_;
+};
+
+TEST_F(CameraPanelTest, TheFrontCameraRunsBehindTheVideoUntilASurveyStarts) {
+  ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  ActionScreen::CKP4AS_CameraControl* panel = screen->GetCameraControl();
+  ActionScreen::CameraButtonCommand().Do();
+  Advance(100);
+  ASSERT_TRUE(panel->IsShown());
+  ASSERT_NE(panel->GetVideo(), nullptr);
+  EXPECT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetMode().mode, 2);
+  EXPECT_EQ(camera_->GetSensorIndex(), 0) << "the front camera first";
+  const CameraViews::PreviewWindow window = panel->GetVideo()->GetPreviewWindow();
+  EXPECT_EQ(window, (CameraViews::PreviewWindow{144, 68, 512, 384}));
+
+  Model().cameraChoice = false;
+  Model().refreshRequested = true;
+  Advance(100);
+  EXPECT_EQ(camera_->GetSensorIndex(), 1) << "the bottom camera";
+
+  survey_->StartSurvey();
+  Model().refreshRequested = true;
+  Advance(100);
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_TRUE(panel->GetVideo()->IsInvisible());
+}
+
+}  // namespace
+}  // namespace ActionScreenTest

@@ -1,0 +1,165 @@
+// The action screen's companions end to end: YQ on a static board with an RTK fixed solution and
+// six RTK engines. From Home the action-screen key opens screen 2; the RTK tile opens the engines
+// screen, which orders the engine records once a second and shows six columns; "Reset" restarts
+// the board's position computation; "CSS" shows the engine table; leaving stops the records. Then
+// Home's "Camera" tile opens the take-photos screen, where "Run/Pause", "Preview" and
+// "Save Photo" leave one JPEG photo, named ".jpg", in the current map's photo folder of the day.
+// A second session surveys a stake-out: the action-screen key opens the secondary screen, whose
+// LEFT key (4) cycles the views 1, 2 (the camera) and 0, and the camera is left as it was.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+// The static board of the action screen's scenario with six engines.
+const char kSixEngineBoard[] =
+    "seed 11\nstart 2024-03-01T10:00:00Z\nrate 1\nsatellites 10 7\nmask 10\n"
+    "position 47.500000 19.000000 130.000\naccuracy 0 fixed 0.010 0.018\ncorrection-age 1.0\n"
+    "param /par/pos/pd/numeng 6\n";
+
+class ActionCompanionsScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-e2e-companions-XXXXXX";
+    folder_ = ::mkdtemp(pattern);
+    std::ofstream(folder_ / "six-engines.txt") << kSixEngineBoard;
+  }
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
+  std::string Value(const std::string& control, const std::string& property) { return session_->Value(control, property); }
+  // Counts the board's lines holding the text (what it heard and said).
+  std::size_t Count(const std::string& text) const {
+    const std::string transcript = session_->Transcript();
+    std::size_t count = 0;
+    for (std::size_t at = transcript.find(text); at != std::string::npos; at = transcript.find(text, at + 1)) ++count;
+    return count;
+  }
+  bool WaitForCount(const std::string& text, std::size_t count, int seconds) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Count(text) >= count) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return Count(text) >= count;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
+  E2e::SessionOptions options;
+  options.boardScenario = (folder_ / "six-engines.txt").string();
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  ASSERT_TRUE(session_->WaitForValue("RTK", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
+      << Value("RTK", "AccuracyType");
+  EXPECT_EQ(Count("/msg/bwx/mu:1"), 0u) << "no engine records before the screen is shown";
+
+  ASSERT_TRUE(session_->Tap("RTK").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 236);
+  ASSERT_TRUE(session_->WaitForTranscript("em,,{/msg/bwx/mu:1}", 10000)) << "the records are ordered once a second";
+  ASSERT_TRUE(session_->WaitForValue("RTK Engine 6", "Solution", [](const std::string& v) { return v == "Float"; }, 30))
+      << "the sixth column: " << Value("RTK Engine 6", "Solution");
+  EXPECT_EQ(Value("RTK Engine 1", "Solution"), "Fixed");
+  for (int engine = 1; engine <= 6; ++engine) {
+    const std::string column = "RTK Engine " + std::to_string(engine);
+    EXPECT_EQ(Value(column, "IsVisible"), "True") << column;
+    EXPECT_GT(std::atoi(Value(column, "SatellitesA").c_str()), 0) << column;
+  }
+  EXPECT_EQ(Value("Weight 1", "Text"), "100%");
+  EXPECT_EQ(Value("Weight 2", "Text"), "--");
+  session_->Shot("236-e2e-six-engines");
+
+  ASSERT_TRUE(session_->Tap("Reset").Ok());
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/pos/pd/reset,on", 10000)) << "Reset reaches the board";
+
+  // The engine table orders the records for itself and counts the flags.
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 235);
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 236);
+  const std::size_t stops = Count("dm,,{/msg/bwx/mu}");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  EXPECT_TRUE(WaitForCount("dm,,{/msg/bwx/mu}", stops + 1, 10)) << "leaving the engines screen stops the records";
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Camera").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 404);
+  ASSERT_TRUE(session_->Tap("Run/Pause").Ok());
+  ASSERT_TRUE(session_->Tap("Preview").Ok());
+  session_->Shot("404-e2e-preview");
+  ASSERT_TRUE(session_->Tap("Save Photo").Ok());
+  std::vector<std::filesystem::path> photos;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DataFolder()))
+    if (entry.is_regular_file() && entry.path().filename().string().find("Front_Photo") != std::string::npos)
+      photos.push_back(entry.path());
+  ASSERT_EQ(photos.size(), 1u) << "one photo on internal memory (the session has no card)";
+  EXPECT_EQ(photos[0].extension(), ".jpg");
+  EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << photos[0];
+  EXPECT_NE(photos[0].string().find("/Maps/"), std::string::npos) << "in the current map's folder: " << photos[0];
+  const std::string kind = E2e::E2eSession::CommandOutput("file -b '" + photos[0].string() + "'");
+  EXPECT_NE(kind.find("JPEG"), std::string::npos) << kind;
+  const std::string decoded = E2e::E2eSession::CommandOutput("djpeg -pnm '" + photos[0].string() + "' | head -c 20 | sed -n 2p");
+  EXPECT_TRUE(decoded.find("1024 768") != std::string::npos || decoded.find("2048 1536") != std::string::npos) << decoded;
+}
+
+TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeavesTheCameraAsItWas) {
+  E2e::SessionOptions options;
+  options.boardScenario = (folder_ / "six-engines.txt").string();
+  options.settings = {"Stng/Survey/Actions/ActionType=StakeOut"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 354);
+  const std::string screen = session_->CurrentScreenObject();
+  ASSERT_FALSE(screen.empty());
+  const std::string mode = Value(screen, "CameraMode"), sensor = Value(screen, "CameraSensor");
+  const std::string running = Value(screen, "CameraRunning");
+  ASSERT_FALSE(mode.empty()) << "the camera's state is shown";
+  session_->Shot("354-e2e-view-0");
+  for (const char* view : {"1", "2", "0"}) {
+    ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
+    ASSERT_TRUE(session_->WaitForValue(screen, "StakeOutView", [&](const std::string& v) { return v == view; }, 10))
+        << "view " << view << ": " << Value(screen, "StakeOutView");
+    if (std::string(view) == "2") {
+      EXPECT_EQ(Value(screen, "CameraRunning"), "1");
+      EXPECT_EQ(Value(screen, "CameraSensor"), "0");
+      session_->Shot("354-e2e-view-2");
+    }
+  }
+  EXPECT_EQ(Value(screen, "CameraMode"), mode);
+  EXPECT_EQ(Value(screen, "CameraSensor"), sensor);
+  EXPECT_EQ(Value(screen, "CameraRunning"), running);
+}
+
+}  // namespace
