@@ -1,0 +1,220 @@
+// The point screens over a real map: the edit point screen's edits and move stored when it is
+// left, its target/actual difference, a failed store shown to the user; the antenna screen's
+// choice of record and its texts; the move screen's two forms. The difference and the antenna
+// texts are checked as plain functions too, against values of PROJ's geod.
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Points/EditPointModel.h"
+#include "ScreenModels/Points/MovePointModel.h"
+#include "ScreenModels/Points/PointLookup.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/AntenaScreen.h"
+#include "Screens/MapScreens/CKP4EditPoint.h"
+#include "Screens/MapScreens/MovePointScreen.h"
+#include "Screens/MapScreens/PositionDifference.h"
+#include "Screens/MapScreens/tests/MapListScreensFixture.h"
+
+namespace {
+
+using namespace MapListTest;
+using MapScreenStuff::PositionDifference;
+using SCREEN_MODEL::GetProgramScreenModel;
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+// Differences in radians and metres; expected values from `geod +ellps=WGS84 -I` (north and east
+// legs) or plain subtraction.
+TEST(PositionDifferenceTest, GeodeticDifferencesFollowTheEllipsoidAndPlainSystemsSubtract) {
+  struct Case {
+    int type;
+    MapScreenStuff::Triple target;
+    MapScreenStuff::Triple actual;
+    MapScreenStuff::Triple expected;
+    double tolerance;
+  };
+  const Case cases[] = {
+      // 0.0001 degree of latitude at 45 S: 11.113 m (a sphere of the Gaussian radius says 11.132).
+      {2, {-45.0001 * kDeg, 0, 10}, {-45.0 * kDeg, 0, 12}, {-11.113, 0, -2}, 0.0005},
+      {2, {45.0001 * kDeg, 0, 0}, {45.0 * kDeg, 0, 0}, {11.113, 0, 0}, 0.0005},
+      // 0.0001 degree of longitude on the equator: 11.132 m.
+      {2, {0, 0.0001 * kDeg, 0}, {0, 0, 0}, {0, 11.132, 0}, 0.0005},
+      // Across the antimeridian the short way round.
+      {2, {0, -179.9999 * kDeg, 0}, {0, 179.9999 * kDeg, 0}, {0, 22.264, 0}, 0.001},
+      {3, {100, 200, 5}, {97, 196, 6}, {3, 4, -1}, 1e-12},
+      {1, {1, 2, 3}, {3, 2, 1}, {-2, 0, 2}, 1e-12},
+      {4, {0.5, 0.25, 0}, {0, 0, 0}, {0.5, 0.25, 0}, 1e-12},
+  };
+  for (const Case& c : cases) {
+    const MapScreenStuff::Triple d = PositionDifference(c.type, c.target, c.actual);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(d[i], c.expected[i], c.tolerance) << "type " << c.type << " axis " << i;
+  }
+  EXPECT_EQ(MapScreenStuff::FormatDifference(-11.1132), L"      -11.113");
+}
+
+TEST(AntennaTextsTest, HeightWithSeventeenDigitsAndModeNames) {
+  EXPECT_EQ(AntenaScreen::HeightText(1.5), L"Height: 1.5");
+  EXPECT_EQ(AntenaScreen::HeightText(1.9), L"Height: 1.8999999999999999");
+  const std::pair<int, const wchar_t*> modes[] = {
+      {0, L"AHMM_NOT_SET"}, {1, L"AHMM_VERTICAL"}, {2, L"AHMM_LAST"}, {7, L"AHMM_UNKNOWN"}, {-1, L"AHMM_UNKNOWN"}};
+  for (const auto& mode : modes) EXPECT_EQ(AntenaScreen::HeightModeName(mode.first), mode.second);
+}
+
+class PointScreensTest : public MapListScreensTest {
+ protected:
+  // The map's systems read by the coordinate code; the first layer in WGS-84.
+  void SetUp() override {
+    MapListScreensTest::SetUp();
+    CS::SetCoordSysDescriptionReader(&reader_);
+    LayerObject layer = layers_.at(0);
+    layer.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+    layers_ = ReadLayers();
+  }
+  void TearDown() override {
+    CS::SetCoordSysDescriptionReader(nullptr);
+    MapListScreensTest::TearDown();
+  }
+  // A point on the first layer with the records given as {type, latitude, longitude, height,
+  // antenna height}, in WGS-84 degrees.
+  struct Record {
+    _DB_Specs_::ECoordsType type;
+    double lat;
+    double lon;
+    double height;
+    double antenna;
+  };
+  boost::uuids::uuid AddPoint(const std::wstring& name, std::initializer_list<Record> records) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = name;
+    shape->Layer = layers_.at(0).ID.Value;
+    for (const Record& r : records) {
+      CoordObject c;
+      c.R1 = r.lat;
+      c.R2 = r.lon;
+      c.R3 = r.height;
+      c.CoordsType = r.type;
+      c.CoordSysID = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+      c.AntHeight = r.antenna;
+      c.AntHeightMode = _DB_Specs_::EAntennaHeightMeasMode(1);
+      c.AntID = L"ANT-" + std::to_wstring(int(r.antenna * 1000));
+      shape->Coords.Edit().push_back(c);
+    }
+    boost::uuids::uuid id{};
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    return id;
+  }
+  boost::shared_ptr<ShapeObject> Read(const boost::uuids::uuid& id) {
+    boost::shared_ptr<ShapeObject> shape;
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShape_CurMap(id, &shape, true, true, true)));
+    return shape;
+  }
+  SCREEN_MODEL::EditPointModel& Editor() { return *GetProgramScreenModel<SCREEN_MODEL::EditPointModel>(); }
+  CKP4EditPoint* EditPoint(const boost::uuids::uuid& id) {
+    Editor().SetPointId(SCREEN_MODEL::Ids::FromStorageOrder(id));
+    return Show<CKP4EditPoint>(CKP4EditPoint::kScreenId);
+  }
+  void Leave() {
+    manager_->SwitchToScreen(kOpenerId, nullptr, 1);
+    RunUntilIdle();
+  }
+
+  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
+};
+
+TEST_F(PointScreensTest, RenameAndMoveAreStoredWhenTheScreenIsLeft) {
+  const auto id = AddPoint(L"P2", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
+  CKP4EditPoint* screen = EditPoint(id);
+  ASSERT_NE(screen, nullptr);
+  const CKP4EditPoint::Positions& shown = screen->GetPositions();
+  EXPECT_TRUE(shown.actual.valid);
+  EXPECT_FALSE(shown.target.valid);
+  EXPECT_FALSE(shown.difference.valid);
+  Settings::SetValueTextById(screen->GetNameSetting(), L"P2x", 0);
+  EXPECT_EQ(Editor().Name.GetValue(), L"P2x");
+
+  auto* move = Show<MovePointScreen>(MovePointScreen::kScreenId);
+  ASSERT_NE(move, nullptr);
+  ASSERT_EQ(move->GetSettingIds().size(), 6u);
+  Settings::SetValueTextById(move->GetSettingIds()[0], L"3", 0);  // north
+  Settings::SetValueTextById(move->GetSettingIds()[2], L"4", 0);  // east
+  Settings::SetValueTextById(move->GetSettingIds()[4], L"0", 0);  // up
+  SCREEN_MODEL::MovePointModel& model = move->GetModel();
+  EXPECT_NEAR(model.horizontalDistance.GetValue(), 5.0, 1e-12);
+  EXPECT_NEAR(model.horizontalAngle.GetValue(), 53.13010235415598, 1e-9);
+  Run(move->GetBottomLineButtons().right.command);
+  ASSERT_EQ(CurrentId(), CKP4EditPoint::kScreenId) << "\"Move\" goes back to the point";
+  auto* back = dynamic_cast<CKP4EditPoint*>(Current());
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->GetPositions().target.valid) << "the moved position is a target";
+  Leave();
+
+  const auto stored = Read(id);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Name.Value, L"P2x");
+  ASSERT_FALSE(stored->Coords.Value.empty());
+  const CoordObject& moved = *SCREEN_MODEL::SelectCoordinate(stored->Coords.Value, 0);
+  const MapScreenStuff::Triple d =
+      PositionDifference(2, {moved.R1.Value * kDeg, moved.R2.Value * kDeg, moved.R3.Value}, {47 * kDeg, 19 * kDeg, 100});
+  EXPECT_NEAR(d[0], 3.0, 0.01);
+  EXPECT_NEAR(d[1], 4.0, 0.01);
+  EXPECT_NEAR(d[2], 0.0, 0.01);
+}
+
+TEST_F(PointScreensTest, TargetAndActualShowTheirDifferenceOnTheEllipsoid) {
+  const auto id = AddPoint(L"S1", {{_DB_Specs_::e_Target, -45.0001, 0.0, 10.0, 0}, {_DB_Specs_::e_Survey, -45.0, 0.0, 12.0, 0}});
+  CKP4EditPoint* screen = EditPoint(id);
+  ASSERT_NE(screen, nullptr);
+  const CKP4EditPoint::Positions& shown = screen->GetPositions();
+  ASSERT_TRUE(shown.target.valid && shown.actual.valid && shown.difference.valid);
+  EXPECT_EQ(shown.difference.texts[0], L"      -11.113");
+  EXPECT_EQ(shown.difference.texts[1], L"        0.000");
+  EXPECT_EQ(shown.difference.texts[2], L"       -2.000");
+  EXPECT_FALSE(shown.systemName.empty());
+}
+
+TEST_F(PointScreensTest, AFailedStoreOnLeavingIsShownAndTheEditsStay) {
+  const auto id = AddPoint(L"Gone", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
+  CKP4EditPoint* screen = EditPoint(id);
+  ASSERT_NE(screen, nullptr);
+  Settings::SetValueTextById(screen->GetNameSetting(), L"Kept", 0);
+  MapAccess::CloseMapDataAccess();  // the card pulled while the point is open
+  Leave();
+  EXPECT_TRUE(MessageShown());
+  EXPECT_NE(MessageText().find(L"could not be stored"), std::wstring::npos) << std::string(MessageText().begin(), MessageText().end());
+  EXPECT_EQ(Editor().Name.GetValue(), L"Kept");
+}
+
+TEST_F(PointScreensTest, AntennaShowsTheTargetRecordAndRefusesAnUnknownPoint) {
+  const auto id = AddPoint(L"A1", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.9}, {_DB_Specs_::e_Target, 47.0, 19.0, 100.0, 1.5}});
+  Editor().SetPointId(SCREEN_MODEL::Ids::FromStorageOrder(id));
+  EXPECT_NE(Show<AntenaScreen>(AntenaScreen::kScreenId), nullptr);
+  bool height = false;
+  bool mode = false;
+  bool antenna = false;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i));
+    if (!button) continue;
+    const std::wstring text = button->GetCaption().ToWide();
+    height = height || text == L"Height: 1.5";
+    mode = mode || text == L"AHMM_VERTICAL";
+    antenna = antenna || text == L"ANT-1500";
+  }
+  EXPECT_TRUE(height && mode && antenna);
+
+  // With the map gone the point cannot be read: the screen is not made.
+  Leave();
+  MapAccess::CloseMapDataAccess();
+  EXPECT_EQ(Show<AntenaScreen>(AntenaScreen::kScreenId), nullptr);
+}
+
+}  // namespace
