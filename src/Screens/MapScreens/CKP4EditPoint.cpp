@@ -10,10 +10,12 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Codes/CodeModel.h"
@@ -21,6 +23,7 @@
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/MovePointModel.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -54,6 +57,12 @@ void ShowStoreFailure(const std::string& error) {
                             Localization::TranslateToWString(Util::Utf8ToWide(error), kContext.ToWide());
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
       new Commands::CommandWithHandler([text] { ShowMessageBox(eC_String(text), 0, 1); })));
+}
+
+bool ComingBackFrom(int screenId) {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  const CKP4BaseScreen* from = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  return from && from->GetScreenId() == screenId;
 }
 
 CKP4BaseScreen* CreateEditPoint(ScreenCreateArgs& args) { return new CKP4EditPoint(args); }
@@ -91,13 +100,19 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
     nameSetting_ = setting->GetId().Text();
   layerSetting_ = "MapLayer_" + Util::WideToUtf8(SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(
                                     model.GetPointId())));
-  if (auto layer = GetOrCreateMapLayerObject(true, layerSetting_, std::wstring(), model.Layer.GetValue())) {
-    Settings::BindCustomProperty(layer, &model.Layer);
-    layerSetting_ = layer->GetId().Text();
-  }
+  // The choice keeps the layer's item text (the property's own text form differs in case, and an
+  // item that matches no entry would show the bare identity); the model takes the choice when the
+  // screen is left.
+  // Back from the list of layers the choice stands; on any other way in the choice shows the
+  // model's layer.
+  const bool back = ComingBackFrom(BindingCommand::kListEditorScreen);
+  layerSetting_ = MapScreenStuff::MakeLayerChoice(layerSetting_, model.Layer.GetValue(), back);
+  if (back) TakeLayerChoice();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
-  builder->AddValueButtonWithTemplate(Text(L"Layer"), layerSetting_, 0, nullptr);
+  auto* chooser = new BindingCommand();
+  chooser->SetSettingId(layerSetting_);
+  builder->AddValueTextButton(Text(L"Layer"), eC_String(MapScreenStuff::ChosenLayerName(layerSetting_)), CGUICommandPtr(chooser), nullptr);
   builder->AddMenuButton(Text(L"Antenna"), kAntennaScreenId);
   builder->PopColumnWidth();
   grid.SetRowGapSmall();
@@ -113,12 +128,12 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting_, 0, nullptr);
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->AddCommandButton(Text(L"Type-in Position"), CGUICommandPtr(new Commands::CommandWithHandler([] {
+  builder->AddCommandButton(Text(L"Type-in-Position"), CGUICommandPtr(new Commands::CommandWithHandler([] {
                               PrepareTypeIn(*GetProgramScreenModel<EditPointModel>());
                               CGUICommandHandler::Instance().AddCommand(Switch(kEnterPositionScreenId));
                             })),
                             nullptr);
-  builder->AddMenuButton(Text(L"Move"), kMovePointScreenId);
+  builder->AddMenuButton(Text(L"Move Point"), kMovePointScreenId);
   builder->PopColumnWidth();
   grid.NextRow();
   GetProgramScreenModel<SCREEN_MODEL::MovePointModel>()->SetMoveCallback(
@@ -145,6 +160,17 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   builder->PopColumnWidth();
   grid.NextRow();
   grid.Arrange();
+}
+
+void CKP4EditPoint::OnDeactivate() {
+  TakeLayerChoice();
+  BaseScreenWithModel::OnDeactivate();
+}
+
+void CKP4EditPoint::TakeLayerChoice() {
+  const std::wstring chosen = Settings::GetValueTextById(layerSetting_);
+  const GUID id = SCREEN_MODEL::Ids::GuidOfText(chosen);
+  if (!SCREEN_MODEL::Ids::IsNil(id)) GetModel().Layer.SetValue(SCREEN_MODEL::Ids::ToStorageOrder(id));
 }
 
 void CKP4EditPoint::AddBlock(const wchar_t* caption, const Block& block) {

@@ -38,6 +38,9 @@ class CKP4EditPoint : public BaseScreenWithModel<SCREEN_MODEL::EditPointModel> {
 
   explicit CKP4EditPoint(const ScreenCreateArgs& args);
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
+  // The layer chosen on the screen goes into the model before the model stores the point.
+  void OnDeactivate() override;
+  void TakeLayerChoice();
 
   // Computed from the model's records; no point, no valid block.
   static Positions ComputePositions(SCREEN_MODEL::EditPointModel& model);

@@ -19,6 +19,7 @@
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/MapScreens/AntenaScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
+#include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
@@ -141,6 +142,11 @@ TEST_F(PointScreensTest, RenameAndMoveAreStoredWhenTheScreenIsLeft) {
   EXPECT_FALSE(shown.difference.valid);
   Settings::SetValueTextById(screen->GetNameSetting(), L"P2x", 0);
   EXPECT_EQ(Editor().Name.GetValue(), L"P2x");
+  // The choice holds the layer's item (upper-case identity), so the button shows its name.
+  EXPECT_EQ(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(screen->GetLayerSetting())),
+            SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
+  EXPECT_EQ(MapScreenStuff::ChosenLayerName(screen->GetLayerSetting()), layers_.at(0).Name.Value);
+  Settings::SetValueTextById(screen->GetLayerSetting(), SCREEN_MODEL::Ids::BracedText(layers_.at(2).ID.Value), 0);
 
   auto* move = Show<MovePointScreen>(MovePointScreen::kScreenId);
   ASSERT_NE(move, nullptr);
@@ -161,6 +167,7 @@ TEST_F(PointScreensTest, RenameAndMoveAreStoredWhenTheScreenIsLeft) {
   const auto stored = Read(id);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->Name.Value, L"P2x");
+  EXPECT_EQ(stored->Layer.Value, layers_.at(2).ID.Value) << "the chosen layer";
   ASSERT_FALSE(stored->Coords.Value.empty());
   const CoordObject& moved = *SCREEN_MODEL::SelectCoordinate(stored->Coords.Value, 0);
   const MapScreenStuff::Triple d =
