@@ -1,7 +1,8 @@
 // Points on the map through the remote-control host: a map of three surveyed points made by the
 // map tool, "P2" chosen in the points list and opened from the map with the action key, renamed
 // on the edit point screen and moved 3 m north and 4 m east; back on the map the database holds
-// "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it).
+// "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
+// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ constexpr int kMapScreen = 203;
 constexpr int kPointsList = 5;
 constexpr int kEditPoint = 195;
 constexpr int kMovePoint = 197;
+constexpr int kDrawMenu = 194;
+constexpr int kPolygon = 192;
 
 std::string Query(const fs::path& database, const std::string& sql) {
   return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
@@ -101,6 +104,15 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
                                     << Query(Database(), "SELECT hex(ID), Name, Type FROM CoordSys")
                                     << Query(Database(), "SELECT LayerNum, hex(CoordSysID) FROM Layers");
   EXPECT_NEAR(azimuth, 53.13, 0.2) << measured;
+
+  // Home "Draw": the drawing menu, and a polyline started for the polygon screen.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Draw").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kDrawMenu) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Polygon/Polyline").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Point Order", "Value"), "1");
+  EXPECT_FALSE(session_->Shot("192-started-e2e").empty());
 }
 
 }  // namespace

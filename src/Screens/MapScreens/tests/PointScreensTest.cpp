@@ -18,7 +18,11 @@
 #include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/MapScreens/AntenaScreen.h"
+#include "Commands/MapCommands/AddPointCommands.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
+#include "Screens/MapScreens/CKP4MapDraw.h"
+#include "Screens/MapScreens/MapAddPolyScreen.h"
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/PositionDifference.h"
@@ -222,6 +226,26 @@ TEST_F(PointScreensTest, AntennaShowsTheTargetRecordAndRefusesAnUnknownPoint) {
   Leave();
   MapAccess::CloseMapDataAccess();
   EXPECT_EQ(Show<AntenaScreen>(AntenaScreen::kScreenId), nullptr);
+}
+
+// The drawing menu's three entries; the polygon screen without a drawing map controller says so
+// and is not made.
+TEST_F(PointScreensTest, TheDrawMenuAndThePolygonScreenWithoutADrawingController) {
+  ASSERT_NE(Show<CKP4MapDraw>(CKP4MapDraw::kScreenId), nullptr);
+  std::vector<std::wstring> captions;
+  bool polygonCommand = false;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    auto* button = dynamic_cast<CKP4IconButtonControl*>(Current()->GetChild(i));
+    if (!button) continue;
+    captions.push_back(button->GetCaption().ToWide());
+    polygonCommand = polygonCommand || dynamic_cast<Commands::SwitchToAddPolyScreenCommand*>(button->GetCommand().get());
+  }
+  EXPECT_EQ(captions, (std::vector<std::wstring>{L"Point", L"Polygon/Polyline", L"Arrange Points"}));
+  EXPECT_TRUE(polygonCommand);
+
+  EXPECT_EQ(Show<MapAddPolyScreen>(MapAddPolyScreen::kScreenId), nullptr);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_NE(MessageText().find(L"Invalid controller"), std::wstring::npos);
 }
 
 }  // namespace
