@@ -2,7 +2,8 @@
 // map tool, "P2" chosen in the points list and opened from the map with the action key, renamed
 // on the edit point screen and moved 3 m north and 4 m east; back on the map the database holds
 // "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
-// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192.
+// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192; Home "Locks"
+// locks the function buttons, and the map key opens the map no more.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ constexpr int kEditPoint = 195;
 constexpr int kMovePoint = 197;
 constexpr int kDrawMenu = 194;
 constexpr int kPolygon = 192;
+constexpr int kLocks = 182;
 
 std::string Query(const fs::path& database, const std::string& sql) {
   return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
@@ -113,6 +115,15 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("Point Order", "Value"), "1");
   EXPECT_FALSE(session_->Shot("192-started-e2e").empty());
+
+  // Home "Locks": with the function buttons locked the map key no longer opens the map.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Locks").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kLocks) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Lock Fn Buttons on the Top").Ok());
+  EXPECT_FALSE(session_->Shot("182-locked-e2e").empty());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kLocks) << "the map key is locked";
 }
 
 }  // namespace
