@@ -2,7 +2,8 @@
 // map tool, "P2" chosen in the points list and opened from the map with the action key, renamed
 // on the edit point screen and moved 3 m north and 4 m east; back on the map the database holds
 // "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
-// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192; Home "Locks"
+// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192; the map view's
+// background row opens the background maps, where "None" is chosen; Home "Locks"
 // locks the function buttons, and the map key opens the map no more.
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ constexpr int kMovePoint = 197;
 constexpr int kDrawMenu = 194;
 constexpr int kPolygon = 192;
 constexpr int kLocks = 182;
+constexpr int kMapView = 206;
+constexpr int kBackgroundMaps = 15;
 
 std::string Query(const fs::path& database, const std::string& sql) {
   return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
@@ -115,6 +118,16 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("Point Order", "Value"), "1");
   EXPECT_FALSE(session_->Shot("192-started-e2e").empty());
+
+  // The map view's background row opens the background maps; "None" chosen there comes back.
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map View\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Background Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kBackgroundMaps) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"0\")").Ok());
+  ASSERT_TRUE(session_->Tap("Select").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Background Map", "Value"), "None");
 
   // Home "Locks": with the function buttons locked the map key no longer opens the map.
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());

@@ -4,6 +4,8 @@
 // texts are checked as plain functions too, against values of PROJ's geod.
 
 #include <cmath>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "Screens/MapScreens/AntenaScreen.h"
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Screens/MapScreens/CKP4BackgroundMapsScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
 #include "Screens/MapScreens/CKP4MapDraw.h"
 #include "Screens/MapScreens/MapAddPolyScreen.h"
@@ -246,6 +249,36 @@ TEST_F(PointScreensTest, TheDrawMenuAndThePolygonScreenWithoutADrawingController
   EXPECT_EQ(Show<MapAddPolyScreen>(MapAddPolyScreen::kScreenId), nullptr);
   EXPECT_TRUE(MessageShown());
   EXPECT_NE(MessageText().find(L"Invalid controller"), std::wstring::npos);
+}
+
+// The program's background maps after "None" (other files left out); Apply writes the choice
+// and its visibility, and nothing chosen is no background.
+TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoice) {
+  const fs::path folder = root_ / "program" / "BackgroundMaps";
+  fs::create_directories(folder);
+  for (const char* name : {"a.sqlitedb", "b.sqlitedb", "x.txt"}) std::ofstream(folder / name) << "tiles";
+  auto* screen = Show<CKP4BackgroundMapsScreen>(CKP4BackgroundMapsScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(screen->GetChoices().empty());
+  EXPECT_EQ(screen->GetChoices().front(), L"None");
+  const std::set<std::wstring> listed(screen->GetChoices().begin(), screen->GetChoices().end());
+  EXPECT_EQ(listed, (std::set<std::wstring>{L"None", L"a.sqlitedb", L"b.sqlitedb"}));
+
+  struct Case {
+    const wchar_t* chosen;
+    const wchar_t* file;
+    const wchar_t* visible;
+  };
+  for (const Case& c : {Case{L"b.sqlitedb", L"b.sqlitedb", L"on"}, Case{L"None", L"None", L"off"},
+                        Case{L"", L"None", L"off"}}) {
+    CKP4BackgroundMapsScreen::ApplyChoice(c.chosen);
+    EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), c.file) << c.chosen;
+    EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kVisibleSetting), c.visible) << c.chosen;
+  }
+  screen->SetSelectedText(L"a.sqlitedb");
+  Run(screen->GetApplyCommand());
+  EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
+  EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId) << "Apply goes back";
 }
 
 }  // namespace
