@@ -24,6 +24,7 @@
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/MapScreens/CKP4BackgroundMapsScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
+#include "Screens/MapScreens/CKP4ViewAttributesScreen.h"
 #include "Screens/MapScreens/CKP4MapDraw.h"
 #include "Screens/MapScreens/MapAddPolyScreen.h"
 #include "Screens/MapScreens/LayerChoice.h"
@@ -279,6 +280,18 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
   Run(screen->GetApplyCommand());
   EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
   EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId) << "Apply goes back";
+}
+
+// Seven attribute boxes in the default style, ten in the "YQ" style.
+TEST_F(PointScreensTest, ViewAttributesShowThreeMoreRowsInTheYqStyle) {
+  auto* plain = Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetCheckBoxCount(), 7);
+  Leave();
+  Settings::SetValueTextById(CKP4ViewAttributesScreen::kUiStyleSetting, L"YQ", 0);
+  auto* styled = Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId);
+  ASSERT_NE(styled, nullptr);
+  EXPECT_EQ(styled->GetCheckBoxCount(), 8);
 }
 
 }  // namespace
