@@ -20,6 +20,7 @@
 #include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/MapScreens/AntenaScreen.h"
+#include "Screens/MapScreens/AntennaCalibrationParameters.h"
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/MapScreens/CKP4BackgroundMapsScreen.h"
@@ -292,6 +293,19 @@ TEST_F(PointScreensTest, ViewAttributesShowThreeMoreRowsInTheYqStyle) {
   auto* styled = Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId);
   ASSERT_NE(styled, nullptr);
   EXPECT_EQ(styled->GetCheckBoxCount(), 8);
+}
+
+// Twelve buttons, internal bands first, each showing its own setting.
+TEST_F(PointScreensTest, AntennaCalibrationShowsTwelveBandValuesInOrder) {
+  Settings::SetValueTextById("Stng/Antenna/Calibration/External/GLN_L3", L"1.5", 0);
+  Settings::SetValueTextById("Stng/Antenna/Calibration/Internal/GPS_L1", L"-2.5", 0);
+  ASSERT_NE(Show<AntennaCalibrationParameters>(AntennaCalibrationParameters::kScreenId), nullptr);
+  std::vector<std::wstring> values;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i)
+    if (auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i))) values.push_back(button->GetCaption().ToWide());
+  ASSERT_EQ(values.size(), 12u);
+  EXPECT_EQ(values.front(), L"-2.5");
+  EXPECT_EQ(values.back(), L"1.5");
 }
 
 }  // namespace
