@@ -158,11 +158,13 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   }
   const bool anyPosition = positions_.target.valid || positions_.actual.valid;
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  CKP4LabelControl* systemCaption = builder->AddLabel(Text(L"Coordinate System"));
+  const StylesGen::ILabel blue = controlTemplates.GetLabelBoldSmallBlue();
+  CKP4LabelControl* systemCaption = builder->AddLabelSized(Text(L"Coordinate System"), &blue.Storage(), false);
   systemCaption->SetGrayedOut(!anyPosition);
   builder->PopColumnWidth();
   builder->PushColumnWidth(layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird());
-  builder->AddLabel(Localization::TranslatedText(eC_String(anyPosition ? positions_.systemName : std::wstring())));
+  builder->AddLabelSized(Localization::TranslatedText(eC_String(anyPosition ? positions_.systemName : std::wstring())),
+                         &blue.Storage(), false);
   builder->PopColumnWidth();
   grid.NextRow();
   grid.Arrange();
@@ -180,11 +182,13 @@ void CKP4EditPoint::TakeLayerChoice() {
 }
 
 void CKP4EditPoint::AddBlock(const wchar_t* caption, const Block& block) {
+  const StylesGen::ILabel blue = controlTemplates.GetLabelBoldSmallBlue();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
-  CKP4LabelControl* label = builder->AddLabel(Text(caption));
+  CKP4LabelControl* label = builder->AddLabelSized(Text(caption), &blue.Storage(), false);
   label->SetGrayedOut(!block.valid);
   for (const std::wstring& text : block.texts)
-    builder->AddLabel(Localization::TranslatedText(eC_String(block.valid ? text : std::wstring())));
+    builder->AddLabelSized(Localization::TranslatedText(eC_String(block.valid ? text : std::wstring())), &blue.Storage(),
+                           false);
   builder->PopColumnWidth();
   builder->GetGrid().NextRow();
 }
