@@ -26,6 +26,8 @@
 #include "Screens/MapScreens/CKP4BackgroundMapsScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
 #include "Screens/MapScreens/CKP4ViewAttributesScreen.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Screens/MapScreens/KP4GNSSDataScreen.h"
 #include "Screens/MapScreens/CKP4MapDraw.h"
 #include "Screens/MapScreens/MapAddPolyScreen.h"
 #include "Screens/MapScreens/LayerChoice.h"
@@ -306,6 +308,40 @@ TEST_F(PointScreensTest, AntennaCalibrationShowsTwelveBandValuesInOrder) {
   ASSERT_EQ(values.size(), 12u);
   EXPECT_EQ(values.front(), L"-2.5");
   EXPECT_EQ(values.back(), L"1.5");
+}
+
+TEST(GnssDataPathTest, APathSplitsAtItsLastSeparator) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* name;
+    const wchar_t* folder;
+  };
+  const Case cases[] = {{L"/card/Raw Data/P1.jps", L"P1.jps", L"/card/Raw Data"},
+                        {L"\\Storage Card\\Raw\\P2.jps", L"P2.jps", L"\\Storage Card\\Raw"},
+                        {L"P3.jps", L"", L""},
+                        {L"/P4.jps", L"P4.jps", L""},
+                        {L"", L"", L""}};
+  for (const Case& c : cases) {
+    std::wstring name = L"x";
+    std::wstring folder = L"x";
+    KP4GNSSDataScreen::SplitPath(c.path, name, folder);
+    EXPECT_EQ(name, c.name) << c.path;
+    EXPECT_EQ(folder, c.folder) << c.path;
+  }
+}
+
+// Select and Delete are grey until a row is chosen, "Edit" always.
+TEST_F(PointScreensTest, GnssDataActionsWaitForAChosenRow) {
+  auto* screen = Show<KP4GNSSDataScreen>(KP4GNSSDataScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfColumns(), 2);
+  EXPECT_TRUE(Greyed(screen->GetSelectButton()));
+  EXPECT_TRUE(Greyed(screen->GetDeleteButton()));
+  Press(screen->GetDeleteButton());
+  EXPECT_FALSE(MessageShown()) << "no question for the nil id";
+  screen->SetSelectedId(SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
+  EXPECT_FALSE(Greyed(screen->GetSelectButton()));
+  EXPECT_FALSE(Greyed(screen->GetDeleteButton()));
 }
 
 }  // namespace
