@@ -100,10 +100,15 @@ void EditPointModel::MovePoint(const MovePointModel::MoveVector& vector) {
   const GUID source = Ids::FromStorageOrder(chosen->CoordSysID.Value);
   PositionWithSystem position;
   if (!ConvertCoordinates(chosen->R1.Value, chosen->R2.Value, chosen->R3.Value, source, target, position.first,
-                          position.second, position.third))
+                          position.second, position.third)) {
+    Util::Log("Edit point: the point cannot be brought into its layer's system to be moved", true, Util::LogMapScreen);
     return;
+  }
   position.system = Ids::ToStorageOrder(target);
-  if (!MovePointModel::ApplyMoveVector(vector, position)) return;
+  if (!MovePointModel::ApplyMoveVector(vector, position)) {
+    Util::Log("Edit point: the move cannot be made in the plane of the layer's system", true, Util::LogMapScreen);
+    return;
+  }
   SetChosenCoordinate(position);
 }
 

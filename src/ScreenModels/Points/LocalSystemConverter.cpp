@@ -16,6 +16,14 @@ CS::KeyPair KeyOfSystem(const CoordinateSystem& system) {
   return CS::SplitCompoundKey(SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(system.GetId())));
 }
 
+// WGS-84 needs no transformation of its own: a map whose WGS-84 record builds none (maps made by
+// the tools store it without one) still converts through it.
+bool ReadSystem(const GUID& id, CoordinateSystem& system) {
+  bool built = false;
+  if (!_MapAnticorruptionLayer_::FillCoordSysDescription(id, system, built)) return false;
+  return built || CS::IsWgs84System(system);
+}
+
 bool Convert(CoordPoint& record, const CoordinateSystem& from, const CoordinateSystem& to) {
   double first = 0, second = 0, third = 0;
   if (!ConvertCoordinatesInSystems(record.GetX(), record.GetY(), record.GetZ(), from, to, first, second, third))
@@ -56,7 +64,7 @@ LocalSystemConverter::LocalSystemConverter(const std::wstring& keyText) : LocalS
 bool LocalSystemConverter::Initialise() {
   inner_ = CS::CConvertAndFormat::Create(L"");
   wgs84_ = std::make_unique<CoordinateSystem>();
-  return _MapAnticorruptionLayer_::ReadCoordSysDescription(SCREEN_MODEL::Ids::kWgs84Geodetic, *wgs84_);
+  return ReadSystem(SCREEN_MODEL::Ids::kWgs84Geodetic, *wgs84_);
 }
 
 bool LocalSystemConverter::SystemKeyIsEmpty() const {
@@ -73,7 +81,7 @@ void LocalSystemConverter::SetSystemFromPoint(const CoordPoint& record) {
   ++localReads_;
   // A system the map lacks stays installed with its defaults; conversions through it fail
   // rather than take its type 0 for WGS-84.
-  localKnown_ = _MapAnticorruptionLayer_::ReadCoordSysDescription(id, *local_);
+  localKnown_ = ReadSystem(id, *local_);
 }
 
 bool LocalSystemConverter::LocalToWgs84(CoordPoint& record) {

@@ -50,9 +50,12 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/ModelAccess.h"
+#include "ScreenModels/Points/EditPointModel.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
 #include "Utils/Commands/AbstractCommand.h"
@@ -640,6 +643,15 @@ void MapScreen::RunMapAction() {
   if (!controller || !map_) return;
   Cartavel::ShapeId id{};
   const bool selected = !map_->GetCore()->GetLayersDrawingManager()->GetSelectedShapeId(&id)->IsNil();
+  // The point editor opens on the selected point; one the map cannot read opens nothing.
+  if (selected) {
+    try {
+      SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(ToGuid(id));
+    } catch (const std::exception& e) {
+      ShowMessageBox(Localization::Translate(eC_String(e.what()), eC_String(L"Edit Point")).Text, 0, 1);
+      return;
+    }
+  }
   const CGUICommandPtr command = selected ? controller->GetObjectTapCommand() : controller->GetMainCommand();
   if (command) CGUICommandHandler::Instance().AddCommand(command);
 }

@@ -42,7 +42,6 @@ using namespace _MapAnticorruptionLayer_;
 constexpr int kOpenerId = 11;
 inline const bool standIns[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
                                 RegisterScreen(kOpenerId, L"Opener", &Make<DummyScreen>, 8, 0),
-                                RegisterScreen(195, L"Edit Point", &Make<DummyScreen>, 8, 0),
                                 RegisterScreen(208, L"Message Screen", &Make<DummyScreen>, 8, 0)};
 
 class MapListScreensTest : public ScreenWorldTest {

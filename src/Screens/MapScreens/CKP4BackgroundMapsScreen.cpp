@@ -1,0 +1,96 @@
+#include "Screens/MapScreens/CKP4BackgroundMapsScreen.h"
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItemValueObserver.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Core/Media/MediaFolders.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Localization/Translate.h"
+#include "MapControl/MapData/BackgroundMaps.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Storage/StorageDiscovery.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Background Maps"));
+}
+
+CKP4BaseScreen* CreateBackgroundMaps(ScreenCreateArgs& args) { return new CKP4BackgroundMapsScreen(args); }
+
+const bool registered = RegisterScreen(CKP4BackgroundMapsScreen::kScreenId, L"Background Maps", &CreateBackgroundMaps, 8, 0);
+
+}  // namespace
+
+CKP4BackgroundMapsScreen::CKP4BackgroundMapsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
+  apply_ = CGUICommandPtr(new Commands::CommandWithHandler([this] {
+    ApplyChoice(selected_);
+    CGUICommandHandler::Instance().AddCommand(
+        CGUICommandPtr(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::BackScreenCommand()))));
+  }));
+  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine.right.command = apply_;
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->AddCommandButton(Text(L"Select"), apply_, nullptr);
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  builder->AddMenuButton(Text(L"Delete"), 0);
+  builder->PopColumnWidth();
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  CKP4PanelControl* panel = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
+  panel->SetNavigator(GetPanelNavigator());
+  panel->AttachSelectedRowView(selectedRow);
+  AddModelItemValueObserver<std::wstring>(*panel, &selected_);
+  builder->PopColumnWidth();
+
+  choices_ = ListChoices();
+  rows_->AddColumn(Text(L"Background Maps").Text);
+  for (const std::wstring& choice : choices_) {
+    const int row = rows_->AddRow();
+    auto* item = new CKP4ModelItemText(eC_String(choice));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(choice)));
+    rows_->SetItem(row, 0, item);
+  }
+  panel->SetModel(rows_.get());
+  grid.Arrange();
+}
+
+CKP4BackgroundMapsScreen::~CKP4BackgroundMapsScreen() = default;
+
+std::vector<std::wstring> CKP4BackgroundMapsScreen::ListChoices() {
+  std::vector<std::wstring> choices{MapControl::NoBackgroundMapText()};
+  for (const std::wstring& file : MapControl::ListBackgroundMapsIn({MapControl::GetBackgroundMapsFolder()}))
+    choices.push_back(file);
+  // The card's files with their folder: the map screen opens a bare name from the program's side.
+  if (Util::IsStorageDevicePresent()) {
+    const std::wstring card = GetStorageResourceFolder(kMediaBackgroundMaps);
+    for (const std::wstring& file : MapControl::ListBackgroundMapsIn({card}))
+      choices.push_back(Util::CombinePath(card, file));
+  }
+  return choices;
+}
+
+void CKP4BackgroundMapsScreen::ApplyChoice(const std::wstring& chosen) {
+  // Nothing chosen is no background rather than an empty file name shown as visible.
+  const std::wstring file = chosen.empty() ? std::wstring(MapControl::NoBackgroundMapText()) : chosen;
+  const bool none = file == MapControl::NoBackgroundMapText();
+  Settings::SetValue<std::wstring>(kFileSetting, file, Settings::kStoreAndMap);
+  Settings::SetValue<bool>(kVisibleSetting, !none, Settings::kStoreAndMap);
+}

@@ -1,0 +1,159 @@
+#include "Screens/MapScreens/KP4GNSSDataScreen.h"
+
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "Commands/MapCommands/PointCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItemValueObserver.h"
+#include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ResourceObject.h"
+#include "MapAccess/ShapesFilterCriteria.h"
+#include "MapControl/Commands/MapScreenModelStorage.h"
+#include "MapControl/Commands/SelectPointCommands.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/Map/ShapesFilterModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "Screens/MapScreens/GuardedCommand.h"
+#include "Utils/Logging/Log.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  Localization::TranslatedText translated = Localization::Translate(eC_String(text), eC_String(L"GNSS Data"));
+  translated.Hint = eC_String();
+  return translated;
+}
+
+SCREEN_MODEL::ShapesFilterModel* Filter() {
+  ModelStorage* storage = Commands::GetMapScreenModelStorage();
+  return storage ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::ShapesFilterModel>(*storage) : nullptr;
+}
+
+CKP4BaseScreen* CreateGnssData(ScreenCreateArgs& args) { return new KP4GNSSDataScreen(args); }
+
+const bool registered = RegisterScreen(KP4GNSSDataScreen::kScreenId, L"GNSS Data", &CreateGnssData, 8, 0);
+
+}  // namespace
+
+KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
+  const auto selected = [this] { return HasSelection(); };
+  // Nothing happens for the nil id: both actions wait for a chosen row.
+  CGUICommandPtr selectOnMap(new MapScreenStuff::GuardedCommand(
+      [this] {
+        auto* command = new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand;
+        command->SetResourceId(selected_);
+        CGUICommandPtr(command)->Do();
+      },
+      selected));
+  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Select").Text, selectOnMap);
+
+  GridLayout& grid = builder->GetGrid();
+  const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
+  builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  select_ = builder->AddCommandButton(Text(L"Select"), selectOnMap, &tableButton.Storage());
+  CKP4ButtonControl* edit = builder->AddCommandButton(Text(L"Edit"), CGUICommandPtr(), &tableButton.Storage());
+  edit->SetGrayedOut(true);
+  const int ownId = GetScreenId();
+  delete_ = builder->AddCommandButton(
+      Text(L"Delete"),
+      CGUICommandPtr(new MapScreenStuff::GuardedCommand(
+          [this, ownId] {
+            auto* remove = new Commands::DeleteResource(kResourceKind, Text(L"Do you really want to delete?").Text);
+            remove->resourceId = selected_;
+            remove->SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(ownId, ScreenArgsPtr(), Commands::kForward)));
+            CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(remove));
+          },
+          selected)),
+      &tableButton.Storage());
+  builder->AddCommandButton(
+      Text(L"Filter"),
+      CGUICommandPtr(new MapScreenStuff::GuardedCommand(
+          [] {
+            CGUICommandHandler::Instance().AddCommand(
+                CGUICommandPtr(new Commands::SwitchToScreen(kFilterScreenId, ScreenArgsPtr(), Commands::kForward)));
+          },
+          [] { return KP4ScreensFactory::Instance()->IsRegistered(kFilterScreenId); })),
+      &tableButton.Storage());
+  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter())
+    filter->SetFilter(L"GNSS DATA to Show", L"Show All GNSS DATA of All Maps",
+                      L"Show GNSS DATA in Below Layers of the Current Map", false);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  CKP4PanelControl* list = builder->AddPanel(10, true, &controlTemplates.GetPanel().Storage());
+  list->SetAutoTestId("TablePanel");
+  list->SetNavigator(GetPanelNavigator());
+  list->AttachSelectedRowView(selectedRow);
+  AddModelItemValueObserver<GUID>(*list, &selected_, [this] {
+    select_->Refresh();
+    delete_->Refresh();
+  });
+  Fill();
+  list->SetModel(rows_.get());
+  grid.Arrange();
+  select_->Refresh();
+  delete_->Refresh();
+}
+
+KP4GNSSDataScreen::~KP4GNSSDataScreen() = default;
+
+void KP4GNSSDataScreen::SetSelectedId(const GUID& id) {
+  selected_ = id;
+  select_->Refresh();
+  delete_->Refresh();
+}
+
+void KP4GNSSDataScreen::SplitPath(const std::wstring& path, std::wstring& name, std::wstring& folder) {
+  const std::size_t at = path.find_last_of(L"/\\");
+  if (at == std::wstring::npos) {
+    name.clear();
+    folder.clear();
+    return;
+  }
+  name = path.substr(at + 1);
+  folder = path.substr(0, at);
+}
+
+void KP4GNSSDataScreen::Fill() {
+  rows_->AddColumn(Text(L"Names").Text);
+  rows_->AddColumn(Text(L"Paths").Text);
+  _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
+  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->FillCriteria(criteria);
+  criteria.ObjectType = kResourceKind;
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> resources;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(criteria, &resources)) ||
+      !resources)
+    return;  // an empty list; the screen is still usable
+  for (const auto& resource : *resources) {
+    std::wstring name;
+    std::wstring folder;
+    if (resource.StorePlace.Value == _DB_Specs_::e_Receiver) {
+      name = resource.Name.Value;
+      folder = L"Internal";
+    } else if (resource.StorePlace.Value == _DB_Specs_::e_FileSystem) {
+      SplitPath(resource.Path.Value, name, folder);
+    }
+    const int row = rows_->AddRow();
+    auto* item = new CKP4ModelItemText(eC_String(name));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(
+        new CKP4ModelItemDataValue<GUID>(_MapAnticorruptionLayer_::ToGuid(resource.ID.Value))));
+    rows_->SetItem(row, 0, item);
+    rows_->SetItem(row, 1, new CKP4ModelItemText(eC_String(folder)));
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Screen 96: the recorded GNSS data files of the map objects (resources of kind 8) the shared
+// "Points to Show" filter lets through, one row per file with its name and folder ("Internal" for
+// data the database holds). "Select" shows the owner on the map, "Delete" removes the data after
+// a question and reads the list again; both stay grey until a row is chosen. "Edit" stays grey.
+
+#include <memory>
+#include <string>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Utils/Text/Guid.h"
+
+class CGUITableModel;
+class CKP4ButtonControl;
+
+class KP4GNSSDataScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 96;
+  static constexpr int kResourceKind = 8;
+  static constexpr int kFilterScreenId = 173;
+
+  explicit KP4GNSSDataScreen(const ScreenCreateArgs& args);
+  ~KP4GNSSDataScreen() override;
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
+
+  // A file path's name and folder, split at its last separator ("/" or "\\"); a path without
+  // one gives two empty texts.
+  static void SplitPath(const std::wstring& path, std::wstring& name, std::wstring& folder);
+
+  const CGUITableModel& GetRows() const { return *rows_; }
+  const GUID& GetSelectedId() const { return selected_; }
+  void SetSelectedId(const GUID& id);
+  CKP4ButtonControl* GetSelectButton() const { return select_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+
+ private:
+  void Fill();
+  bool HasSelection() const { return !(selected_ == GUID{}); }
+
+  std::unique_ptr<CGUITableModel> rows_;
+  GUID selected_{};
+  CKP4ButtonControl* select_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+};

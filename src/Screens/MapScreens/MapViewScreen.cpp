@@ -1,0 +1,55 @@
+#include "Screens/MapScreens/MapViewScreen.h"
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Localization/Translate.h"
+#include "MapControl/Commands/DrawScreenCommand.h"
+#include "MapControl/Commands/MapScreenCommands.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Utils/Paths/PathHelpers.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Map View"));
+}
+
+// A command button showing the command's own caption.
+void AddOwnCaptionButton(ScreenBuilder& builder, Commands::BasicCommand* command) {
+  const Localization::TranslatedText caption = command->GetCaption();
+  builder.AddCommandButton(caption, CGUICommandPtr(command), nullptr);
+}
+
+CKP4BaseScreen* CreateMapView(ScreenCreateArgs& args) { return new MapViewScreen(args); }
+
+const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateMapView, 8, 0);
+
+}  // namespace
+
+MapViewScreen::MapViewScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->AddCommandButton(Text(L"Draw"), CGUICommandPtr(Commands::MakeDrawScreenCommand()), nullptr);
+  AddOwnCaptionButton(*builder, new Commands::ViewAttributesCommand);
+  grid.NextRow();
+  AddOwnCaptionButton(*builder, new Commands::ShowMapPointsCommand);
+  builder->AddValueButtonWithTemplate(Text(L"Cursor Motion"), "Stng/Common/MapDraw/CursorMotion", 0, nullptr);
+  grid.NextRow();
+  AddOwnCaptionButton(*builder, new Commands::EditLayersCommand);
+  builder->AddBoundCheckBox(Text(L"Current Position"), "Stng/Maps/Draw/IsShowGpsPos");
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  const std::wstring background = Settings::GetValueTextById("Stng/Maps/Draw/BackgroundFilename");
+  builder->AddValueTextButton(
+      Text(L"Background Map"), eC_String(background.empty() ? std::wstring() : Util::GetFileBaseName(background)),
+      CGUICommandPtr(new Commands::SwitchToScreen(kBackgroundMapsScreenId, ScreenArgsPtr(), Commands::kForward)),
+      nullptr);
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Text(L"Snap to Points Within"), "Stng/Maps/Draw/SnapToPoints", 0, nullptr);
+  builder->PopColumnWidth();
+  grid.Arrange();
+}

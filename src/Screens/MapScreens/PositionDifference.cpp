@@ -1,0 +1,43 @@
+#include "Screens/MapScreens/PositionDifference.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace MapScreenStuff {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSemiMajor = 6378137.0;
+constexpr double kFlattening = 1.0 / 298.257223563;
+constexpr double kEccentricity2 = kFlattening * (2.0 - kFlattening);
+
+// Into (-pi, pi], so that a pair across the antimeridian is a short step.
+double Wrapped(double angle) {
+  if (angle > kPi) return angle - 2.0 * kPi;
+  if (angle < -kPi) return angle + 2.0 * kPi;
+  return angle;
+}
+
+}  // namespace
+
+Triple PositionDifference(int type, const Triple& target, const Triple& actual) {
+  if (type == 1 || type == 3 || type == 4)
+    return {target[0] - actual[0], target[1] - actual[1], target[2] - actual[2]};
+  const double dLat = Wrapped(target[0] - actual[0]);
+  const double dLon = Wrapped(target[1] - actual[1]);
+  const double meanLat = (target[0] + actual[0]) / 2.0;
+  const double s = std::sin(meanLat);
+  const double w2 = 1.0 - kEccentricity2 * s * s;
+  const double meridian = kSemiMajor * (1.0 - kEccentricity2) / (w2 * std::sqrt(w2));
+  const double primeVertical = kSemiMajor / std::sqrt(w2);
+  return {meridian * dLat, primeVertical * std::cos(meanLat) * dLon, target[2] - actual[2]};
+}
+
+std::wstring FormatDifference(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%13.3lf", value);
+  return std::wstring(text, text + std::char_traits<char>::length(text));
+}
+
+}  // namespace MapScreenStuff

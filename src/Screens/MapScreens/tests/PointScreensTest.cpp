@@ -1,0 +1,347 @@
+// The point screens over a real map: the edit point screen's edits and move stored when it is
+// left, its target/actual difference, a failed store shown to the user; the antenna screen's
+// choice of record and its texts; the move screen's two forms. The difference and the antenna
+// texts are checked as plain functions too, against values of PROJ's geod.
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Points/EditPointModel.h"
+#include "ScreenModels/Points/MovePointModel.h"
+#include "ScreenModels/Points/PointLookup.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/AntenaScreen.h"
+#include "Screens/MapScreens/AntennaCalibrationParameters.h"
+#include "Commands/MapCommands/AddPointCommands.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Screens/MapScreens/CKP4BackgroundMapsScreen.h"
+#include "Screens/MapScreens/CKP4EditPoint.h"
+#include "Screens/MapScreens/CKP4ViewAttributesScreen.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Screens/MapScreens/KP4GNSSDataScreen.h"
+#include "Screens/MapScreens/CKP4MapDraw.h"
+#include "Screens/MapScreens/MapAddPolyScreen.h"
+#include "Screens/MapScreens/LayerChoice.h"
+#include "Screens/MapScreens/MovePointScreen.h"
+#include "Screens/MapScreens/PositionDifference.h"
+#include "Screens/MapScreens/tests/MapListScreensFixture.h"
+
+namespace {
+
+using namespace MapListTest;
+using MapScreenStuff::PositionDifference;
+using SCREEN_MODEL::GetProgramScreenModel;
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+// Differences in radians and metres; expected values from `geod +ellps=WGS84 -I` (north and east
+// legs) or plain subtraction.
+TEST(PositionDifferenceTest, GeodeticDifferencesFollowTheEllipsoidAndPlainSystemsSubtract) {
+  struct Case {
+    int type;
+    MapScreenStuff::Triple target;
+    MapScreenStuff::Triple actual;
+    MapScreenStuff::Triple expected;
+    double tolerance;
+  };
+  const Case cases[] = {
+      // 0.0001 degree of latitude at 45 S: 11.113 m (a sphere of the Gaussian radius says 11.132).
+      {2, {-45.0001 * kDeg, 0, 10}, {-45.0 * kDeg, 0, 12}, {-11.113, 0, -2}, 0.0005},
+      {2, {45.0001 * kDeg, 0, 0}, {45.0 * kDeg, 0, 0}, {11.113, 0, 0}, 0.0005},
+      // 0.0001 degree of longitude on the equator: 11.132 m.
+      {2, {0, 0.0001 * kDeg, 0}, {0, 0, 0}, {0, 11.132, 0}, 0.0005},
+      // Across the antimeridian the short way round.
+      {2, {0, -179.9999 * kDeg, 0}, {0, 179.9999 * kDeg, 0}, {0, 22.264, 0}, 0.001},
+      {3, {100, 200, 5}, {97, 196, 6}, {3, 4, -1}, 1e-12},
+      {1, {1, 2, 3}, {3, 2, 1}, {-2, 0, 2}, 1e-12},
+      {4, {0.5, 0.25, 0}, {0, 0, 0}, {0.5, 0.25, 0}, 1e-12},
+  };
+  for (const Case& c : cases) {
+    const MapScreenStuff::Triple d = PositionDifference(c.type, c.target, c.actual);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(d[i], c.expected[i], c.tolerance) << "type " << c.type << " axis " << i;
+  }
+  EXPECT_EQ(MapScreenStuff::FormatDifference(-11.1132), L"      -11.113");
+}
+
+TEST(AntennaTextsTest, HeightWithSeventeenDigitsAndModeNames) {
+  EXPECT_EQ(AntenaScreen::HeightText(1.5), L"Height: 1.5");
+  EXPECT_EQ(AntenaScreen::HeightText(1.9), L"Height: 1.8999999999999999");
+  const std::pair<int, const wchar_t*> modes[] = {
+      {0, L"AHMM_NOT_SET"}, {1, L"AHMM_VERTICAL"}, {2, L"AHMM_LAST"}, {7, L"AHMM_UNKNOWN"}, {-1, L"AHMM_UNKNOWN"}};
+  for (const auto& mode : modes) EXPECT_EQ(AntenaScreen::HeightModeName(mode.first), mode.second);
+}
+
+class PointScreensTest : public MapListScreensTest {
+ protected:
+  // The map's systems read by the coordinate code; the first layer in WGS-84.
+  void SetUp() override {
+    MapListScreensTest::SetUp();
+    CS::SetCoordSysDescriptionReader(&reader_);
+    LayerObject layer = layers_.at(0);
+    layer.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+    layers_ = ReadLayers();
+  }
+  void TearDown() override {
+    CS::SetCoordSysDescriptionReader(nullptr);
+    MapListScreensTest::TearDown();
+  }
+  // A point on the first layer with the records given as {type, latitude, longitude, height,
+  // antenna height}, in WGS-84 degrees.
+  struct Record {
+    _DB_Specs_::ECoordsType type;
+    double lat;
+    double lon;
+    double height;
+    double antenna;
+  };
+  boost::uuids::uuid AddPoint(const std::wstring& name, std::initializer_list<Record> records) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = name;
+    shape->Layer = layers_.at(0).ID.Value;
+    for (const Record& r : records) {
+      CoordObject c;
+      c.R1 = r.lat;
+      c.R2 = r.lon;
+      c.R3 = r.height;
+      c.CoordsType = r.type;
+      c.CoordSysID = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+      c.AntHeight = r.antenna;
+      c.AntHeightMode = _DB_Specs_::EAntennaHeightMeasMode(1);
+      c.AntID = L"ANT-" + std::to_wstring(int(r.antenna * 1000));
+      shape->Coords.Edit().push_back(c);
+    }
+    boost::uuids::uuid id{};
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    return id;
+  }
+  boost::shared_ptr<ShapeObject> Read(const boost::uuids::uuid& id) {
+    boost::shared_ptr<ShapeObject> shape;
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShape_CurMap(id, &shape, true, true, true)));
+    return shape;
+  }
+  SCREEN_MODEL::EditPointModel& Editor() { return *GetProgramScreenModel<SCREEN_MODEL::EditPointModel>(); }
+  CKP4EditPoint* EditPoint(const boost::uuids::uuid& id) {
+    Editor().SetPointId(SCREEN_MODEL::Ids::FromStorageOrder(id));
+    return Show<CKP4EditPoint>(CKP4EditPoint::kScreenId);
+  }
+  void Leave() {
+    manager_->SwitchToScreen(kOpenerId, nullptr, 1);
+    RunUntilIdle();
+  }
+
+  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
+};
+
+TEST_F(PointScreensTest, RenameAndMoveAreStoredWhenTheScreenIsLeft) {
+  const auto id = AddPoint(L"P2", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
+  CKP4EditPoint* screen = EditPoint(id);
+  ASSERT_NE(screen, nullptr);
+  const CKP4EditPoint::Positions& shown = screen->GetPositions();
+  EXPECT_TRUE(shown.actual.valid);
+  EXPECT_FALSE(shown.target.valid);
+  EXPECT_FALSE(shown.difference.valid);
+  Settings::SetValueTextById(screen->GetNameSetting(), L"P2x", 0);
+  EXPECT_EQ(Editor().Name.GetValue(), L"P2x");
+  // The choice holds the layer's item (upper-case identity), so the button shows its name.
+  EXPECT_EQ(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(screen->GetLayerSetting())),
+            SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
+  EXPECT_EQ(MapScreenStuff::ChosenLayerName(screen->GetLayerSetting()), layers_.at(0).Name.Value);
+  Settings::SetValueTextById(screen->GetLayerSetting(), SCREEN_MODEL::Ids::BracedText(layers_.at(2).ID.Value), 0);
+
+  auto* move = Show<MovePointScreen>(MovePointScreen::kScreenId);
+  ASSERT_NE(move, nullptr);
+  ASSERT_EQ(move->GetSettingIds().size(), 6u);
+  Settings::SetValueTextById(move->GetSettingIds()[0], L"3", 0);  // north
+  Settings::SetValueTextById(move->GetSettingIds()[2], L"4", 0);  // east
+  Settings::SetValueTextById(move->GetSettingIds()[4], L"0", 0);  // up
+  SCREEN_MODEL::MovePointModel& model = move->GetModel();
+  EXPECT_NEAR(model.horizontalDistance.GetValue(), 5.0, 1e-12);
+  EXPECT_NEAR(model.horizontalAngle.GetValue(), 53.13010235415598, 1e-9);
+  Run(move->GetBottomLineButtons().right.command);
+  ASSERT_EQ(CurrentId(), CKP4EditPoint::kScreenId) << "\"Move\" goes back to the point";
+  auto* back = dynamic_cast<CKP4EditPoint*>(Current());
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->GetPositions().target.valid) << "the moved position is a target";
+  Leave();
+
+  const auto stored = Read(id);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Name.Value, L"P2x");
+  EXPECT_EQ(stored->Layer.Value, layers_.at(2).ID.Value) << "the chosen layer";
+  ASSERT_FALSE(stored->Coords.Value.empty());
+  const CoordObject& moved = *SCREEN_MODEL::SelectCoordinate(stored->Coords.Value, 0);
+  const MapScreenStuff::Triple d =
+      PositionDifference(2, {moved.R1.Value * kDeg, moved.R2.Value * kDeg, moved.R3.Value}, {47 * kDeg, 19 * kDeg, 100});
+  EXPECT_NEAR(d[0], 3.0, 0.01);
+  EXPECT_NEAR(d[1], 4.0, 0.01);
+  EXPECT_NEAR(d[2], 0.0, 0.01);
+}
+
+TEST_F(PointScreensTest, TargetAndActualShowTheirDifferenceOnTheEllipsoid) {
+  const auto id = AddPoint(L"S1", {{_DB_Specs_::e_Target, -45.0001, 0.0, 10.0, 0}, {_DB_Specs_::e_Survey, -45.0, 0.0, 12.0, 0}});
+  CKP4EditPoint* screen = EditPoint(id);
+  ASSERT_NE(screen, nullptr);
+  const CKP4EditPoint::Positions& shown = screen->GetPositions();
+  ASSERT_TRUE(shown.target.valid && shown.actual.valid && shown.difference.valid);
+  EXPECT_EQ(shown.difference.texts[0], L"      -11.113");
+  EXPECT_EQ(shown.difference.texts[1], L"        0.000");
+  EXPECT_EQ(shown.difference.texts[2], L"       -2.000");
+  EXPECT_FALSE(shown.systemName.empty());
+}
+
+TEST_F(PointScreensTest, AFailedStoreOnLeavingIsShownAndTheEditsStay) {
+  const auto id = AddPoint(L"Gone", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
+  CKP4EditPoint* screen = EditPoint(id);
+  ASSERT_NE(screen, nullptr);
+  Settings::SetValueTextById(screen->GetNameSetting(), L"Kept", 0);
+  MapAccess::CloseMapDataAccess();  // the card pulled while the point is open
+  Leave();
+  EXPECT_TRUE(MessageShown());
+  EXPECT_NE(MessageText().find(L"could not be stored"), std::wstring::npos) << std::string(MessageText().begin(), MessageText().end());
+  EXPECT_EQ(Editor().Name.GetValue(), L"Kept");
+}
+
+TEST_F(PointScreensTest, AntennaShowsTheTargetRecordAndRefusesAnUnknownPoint) {
+  const auto id = AddPoint(L"A1", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.9}, {_DB_Specs_::e_Target, 47.0, 19.0, 100.0, 1.5}});
+  Editor().SetPointId(SCREEN_MODEL::Ids::FromStorageOrder(id));
+  EXPECT_NE(Show<AntenaScreen>(AntenaScreen::kScreenId), nullptr);
+  bool height = false;
+  bool mode = false;
+  bool antenna = false;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i));
+    if (!button) continue;
+    const std::wstring text = button->GetCaption().ToWide();
+    height = height || text == L"Height: 1.5";
+    mode = mode || text == L"AHMM_VERTICAL";
+    antenna = antenna || text == L"ANT-1500";
+  }
+  EXPECT_TRUE(height && mode && antenna);
+
+  // With the map gone the point cannot be read: the screen is not made.
+  Leave();
+  MapAccess::CloseMapDataAccess();
+  EXPECT_EQ(Show<AntenaScreen>(AntenaScreen::kScreenId), nullptr);
+}
+
+// The drawing menu's three entries; the polygon screen without a drawing map controller says so
+// and is not made.
+TEST_F(PointScreensTest, TheDrawMenuAndThePolygonScreenWithoutADrawingController) {
+  ASSERT_NE(Show<CKP4MapDraw>(CKP4MapDraw::kScreenId), nullptr);
+  std::vector<std::wstring> captions;
+  bool polygonCommand = false;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    auto* button = dynamic_cast<CKP4IconButtonControl*>(Current()->GetChild(i));
+    if (!button) continue;
+    captions.push_back(button->GetCaption().ToWide());
+    polygonCommand = polygonCommand || dynamic_cast<Commands::SwitchToAddPolyScreenCommand*>(button->GetCommand().get());
+  }
+  EXPECT_EQ(captions, (std::vector<std::wstring>{L"Point", L"Polygon/Polyline", L"Arrange Points"}));
+  EXPECT_TRUE(polygonCommand);
+
+  EXPECT_EQ(Show<MapAddPolyScreen>(MapAddPolyScreen::kScreenId), nullptr);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_NE(MessageText().find(L"Invalid controller"), std::wstring::npos);
+}
+
+// The program's background maps after "None" (other files left out); Apply writes the choice
+// and its visibility, and nothing chosen is no background.
+TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoice) {
+  const fs::path folder = root_ / "program" / "BackgroundMaps";
+  fs::create_directories(folder);
+  for (const char* name : {"a.sqlitedb", "b.sqlitedb", "x.txt"}) std::ofstream(folder / name) << "tiles";
+  auto* screen = Show<CKP4BackgroundMapsScreen>(CKP4BackgroundMapsScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(screen->GetChoices().empty());
+  EXPECT_EQ(screen->GetChoices().front(), L"None");
+  const std::set<std::wstring> listed(screen->GetChoices().begin(), screen->GetChoices().end());
+  EXPECT_EQ(listed, (std::set<std::wstring>{L"None", L"a.sqlitedb", L"b.sqlitedb"}));
+
+  struct Case {
+    const wchar_t* chosen;
+    const wchar_t* file;
+    const wchar_t* visible;
+  };
+  for (const Case& c : {Case{L"b.sqlitedb", L"b.sqlitedb", L"on"}, Case{L"None", L"None", L"off"},
+                        Case{L"", L"None", L"off"}}) {
+    CKP4BackgroundMapsScreen::ApplyChoice(c.chosen);
+    EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), c.file) << c.chosen;
+    EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kVisibleSetting), c.visible) << c.chosen;
+  }
+  screen->SetSelectedText(L"a.sqlitedb");
+  Run(screen->GetApplyCommand());
+  EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
+  EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId) << "Apply goes back";
+}
+
+// Seven attribute boxes in the default style, ten in the "YQ" style.
+TEST_F(PointScreensTest, ViewAttributesShowThreeMoreRowsInTheYqStyle) {
+  auto* plain = Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetCheckBoxCount(), 7);
+  Leave();
+  Settings::SetValueTextById(CKP4ViewAttributesScreen::kUiStyleSetting, L"YQ", 0);
+  auto* styled = Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId);
+  ASSERT_NE(styled, nullptr);
+  EXPECT_EQ(styled->GetCheckBoxCount(), 8);
+}
+
+// Twelve buttons, internal bands first, each showing its own setting.
+TEST_F(PointScreensTest, AntennaCalibrationShowsTwelveBandValuesInOrder) {
+  Settings::SetValueTextById("Stng/Antenna/Calibration/External/GLN_L3", L"1.5", 0);
+  Settings::SetValueTextById("Stng/Antenna/Calibration/Internal/GPS_L1", L"-2.5", 0);
+  ASSERT_NE(Show<AntennaCalibrationParameters>(AntennaCalibrationParameters::kScreenId), nullptr);
+  std::vector<std::wstring> values;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i)
+    if (auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i))) values.push_back(button->GetCaption().ToWide());
+  ASSERT_EQ(values.size(), 12u);
+  EXPECT_EQ(values.front(), L"-2.5");
+  EXPECT_EQ(values.back(), L"1.5");
+}
+
+TEST(GnssDataPathTest, APathSplitsAtItsLastSeparator) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* name;
+    const wchar_t* folder;
+  };
+  const Case cases[] = {{L"/card/Raw Data/P1.jps", L"P1.jps", L"/card/Raw Data"},
+                        {L"\\Storage Card\\Raw\\P2.jps", L"P2.jps", L"\\Storage Card\\Raw"},
+                        {L"P3.jps", L"", L""},
+                        {L"/P4.jps", L"P4.jps", L""},
+                        {L"", L"", L""}};
+  for (const Case& c : cases) {
+    std::wstring name = L"x";
+    std::wstring folder = L"x";
+    KP4GNSSDataScreen::SplitPath(c.path, name, folder);
+    EXPECT_EQ(name, c.name) << c.path;
+    EXPECT_EQ(folder, c.folder) << c.path;
+  }
+}
+
+// Select and Delete are grey until a row is chosen, "Edit" always.
+TEST_F(PointScreensTest, GnssDataActionsWaitForAChosenRow) {
+  auto* screen = Show<KP4GNSSDataScreen>(KP4GNSSDataScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfColumns(), 2);
+  EXPECT_TRUE(Greyed(screen->GetSelectButton()));
+  EXPECT_TRUE(Greyed(screen->GetDeleteButton()));
+  Press(screen->GetDeleteButton());
+  EXPECT_FALSE(MessageShown()) << "no question for the nil id";
+  screen->SetSelectedId(SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
+  EXPECT_FALSE(Greyed(screen->GetSelectButton()));
+  EXPECT_FALSE(Greyed(screen->GetDeleteButton()));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Points on the map through the remote-control host: a map of three surveyed points made by the
+// map tool, "P2" chosen in the points list and opened from the map with the action key, renamed
+// on the edit point screen and moved 3 m north and 4 m east; back on the map the database holds
+// "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
+// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192; the map view's
+// background row opens the background maps, where "None" is chosen; Home "Locks"
+// locks the function buttons, and the map key opens the map no more.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMapScreen = 203;
+constexpr int kPointsList = 5;
+constexpr int kEditPoint = 195;
+constexpr int kMovePoint = 197;
+constexpr int kDrawMenu = 194;
+constexpr int kPolygon = 192;
+constexpr int kLocks = 182;
+constexpr int kMapView = 206;
+constexpr int kBackgroundMaps = 15;
+
+std::string Query(const fs::path& database, const std::string& sql) {
+  return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
+}
+
+class MapPointsScenario : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  void StartWithPoints() {
+    E2e::SessionOptions options;
+    options.prepareRoot = [](const fs::path& root) {
+      const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
+      return E2e::E2eSession::RunTool(root, maps + "add-point Pts P1 52.1 15.2 100") == 0 &&
+             E2e::E2eSession::RunTool(root, maps + "add-point Pts P2 52.1001 15.2001 101") == 0 &&
+             E2e::E2eSession::RunTool(root, maps + "add-point Pts P3 52.1002 15.2002 102") == 0 &&
+             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0;
+    };
+    session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  }
+  fs::path Database() const { return session_->DataFolder() / "Maps" / "Pts" / "data.db3"; }
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
+  StartWithPoints();
+  const std::string before =
+      Query(Database(), "SELECT printf('%.9f %.9f', c.R1, c.R2) FROM Coords c JOIN GeometryObjects g ON "
+                        "c.GeomObjID = g.ID WHERE g.Name = 'P2'");
+  ASSERT_FALSE(before.empty());
+
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Points").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPointsList) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+  ASSERT_TRUE(session_->Tap("To Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+
+  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Name", "Value"), "P2");
+  ASSERT_TRUE(session_->EnterString("Name", "P2x").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint);
+  ASSERT_TRUE(session_->Tap("Move Point").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMovePoint) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->EnterString("North", "3").Ok());
+  ASSERT_TRUE(session_->EnterString("East", "4").Ok());
+  EXPECT_EQ(session_->Value("Hor. Distance", "Value").rfind("5", 0), 0u) << session_->Value("Hor. Distance", "Value");
+  EXPECT_FALSE(session_->Shot("197-north3-east4-e2e").empty());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Move";
+  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint);
+  EXPECT_FALSE(session_->Shot("195-moved-e2e").empty());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+
+  EXPECT_EQ(Query(Database(), "SELECT count(*) FROM GeometryObjects WHERE Name IN ('P2', 'P2x')"), "1\n");
+  const std::string after =
+      Query(Database(), "SELECT printf('%.9f %.9f', c.R1, c.R2) FROM Coords c JOIN GeometryObjects g ON "
+                        "c.GeomObjID = g.ID WHERE g.Name = 'P2x'");
+  ASSERT_FALSE(after.empty()) << "P2 is stored as P2x";
+  std::istringstream from(before);
+  std::istringstream to(after);
+  std::string lat1, lon1, lat2, lon2;
+  from >> lat1 >> lon1;
+  to >> lat2 >> lon2;
+  const std::string measured = E2e::E2eSession::CommandOutput("echo " + lat1 + " " + lon1 + " " + lat2 + " " + lon2 +
+                                                              " | geod +ellps=WGS84 -I -f %.4f +units=m");
+  std::istringstream fields(measured);
+  double azimuth = 0, back = 0, distance = 0;
+  ASSERT_TRUE(fields >> azimuth >> back >> distance) << measured;
+  EXPECT_NEAR(distance, 5.0, 0.02) << measured << before << after
+                                    << Query(Database(), "SELECT hex(CoordSysID), CoordsType, R1, R2 FROM Coords")
+                                    << Query(Database(), "SELECT hex(ID), Name, Type FROM CoordSys")
+                                    << Query(Database(), "SELECT LayerNum, hex(CoordSysID) FROM Layers");
+  EXPECT_NEAR(azimuth, 53.13, 0.2) << measured;
+
+  // Home "Draw": the drawing menu, and a polyline started for the polygon screen.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Draw").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kDrawMenu) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Polygon/Polyline").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Point Order", "Value"), "1");
+  EXPECT_FALSE(session_->Shot("192-started-e2e").empty());
+
+  // The map view's background row opens the background maps; "None" chosen there comes back.
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map View\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Background Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kBackgroundMaps) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"0\")").Ok());
+  ASSERT_TRUE(session_->Tap("Select").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Background Map", "Value"), "None");
+
+  // Home "Locks": with the function buttons locked the map key no longer opens the map.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Locks").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kLocks) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Lock Fn Buttons on the Top").Ok());
+  EXPECT_FALSE(session_->Shot("182-locked-e2e").empty());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kLocks) << "the map key is locked";
+}
+
+}  // namespace
