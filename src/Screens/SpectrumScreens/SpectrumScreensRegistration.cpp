@@ -1,0 +1,36 @@
+// The spectrum screens' registrations, one per id.
+
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumScreenIds.h"
+#include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
+
+namespace {
+
+template <class Screen>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new Screen(args);
+}
+
+struct Entry {
+  int id;
+  const wchar_t* title;
+  ScreenCreator creator;
+};
+
+bool RegisterAll() {
+  const Entry entries[] = {
+      {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &Create<EnvironmentAnalyzerScreen>},
+      {SpectrumScreenIds::kSpectrumAnalyzer, L"Spectrum Analyzer Screen", &Create<SpectrumAnalyzerScreen>},
+  };
+  bool all = true;
+  for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;
+  return all;
+}
+
+const bool registered = RegisterAll();
+
+}  // namespace
+
+bool SpectrumScreensRegistered() { return registered; }
