@@ -31,6 +31,28 @@ OglStateStack& Stack() {
   return *stack;
 }
 
+// One vertex-array draw in the 2D brackets. The kit's text drawing leaves texturing on; an
+// untextured line drawn with it on samples the glyph texture and comes out in fragments.
+class GlDraw {
+ public:
+  explicit GlDraw(unsigned argb) : scope_(&Stack()), textured_(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE) {
+    if (textured_) glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Ogl::SetColor(argb);
+  }
+  ~GlDraw() {
+    if (textured_) glEnable(GL_TEXTURE_2D);
+  }
+  GlDraw(const GlDraw&) = delete;
+  GlDraw& operator=(const GlDraw&) = delete;
+
+ private:
+  OglStateStack::Scope scope_;
+  bool textured_;
+};
+
 }  // namespace
 
 KitSliceCanvas::KitSliceCanvas() : gl_(dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) != nullptr) {}
@@ -50,8 +72,7 @@ void KitSliceCanvas::Line(float x1, float y1, float x2, float y2) {
 void KitSliceCanvas::LineStrip(const std::vector<float>& vertices) {
   if (vertices.size() < 4) return;
   if (gl_) {
-    OglStateStack::Scope scope(&Stack());
-    Ogl::SetColor(colour_);
+    const GlDraw draw(colour_);
     Ogl::DrawVertices2D(GL_LINE_STRIP, vertices.data(), static_cast<int>(vertices.size() / 2));
     return;
   }
@@ -61,8 +82,7 @@ void KitSliceCanvas::LineStrip(const std::vector<float>& vertices) {
 
 void KitSliceCanvas::Lines(const std::vector<float>& vertices) {
   if (gl_) {
-    OglStateStack::Scope scope(&Stack());
-    Ogl::SetColor(colour_);
+    const GlDraw draw(colour_);
     Ogl::DrawVertices2D(GL_LINES, vertices.data(), static_cast<int>(vertices.size() / 2));
     return;
   }
@@ -71,8 +91,7 @@ void KitSliceCanvas::Lines(const std::vector<float>& vertices) {
 
 void KitSliceCanvas::Triangles(const std::vector<float>& vertices) {
   if (gl_) {
-    OglStateStack::Scope scope(&Stack());
-    Ogl::SetColor(colour_);
+    const GlDraw draw(colour_);
     Ogl::DrawTriangles(vertices.data(), static_cast<int>(vertices.size() / 2));
     return;
   }

@@ -87,6 +87,14 @@ SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args) : C
       builder->AddLabel(SpectrumScreenTexts::Caption(L"", SpectrumScreenTexts::kSpectrumAnalyzerContext));
   label->SetFocussable(true);
 
+  ReloadGraph();
+}
+
+void SpectrumAnalyzerScreen::ReloadGraph() {
+  slices_.clear();
+  bands_ = SpectrumScreens::BandSelector();
+  // A source without data loads no band: the curves of an earlier source must not stay.
+  graph_ = WQRM::SpectrumGraphData();
   SourceProvider provider;
   {
     std::lock_guard<std::mutex> guard(ProviderLock());
@@ -114,6 +122,7 @@ SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args) : C
     bands_.Assign(std::vector<int>(displayable.begin(), displayable.end()));
     graph_.SetBand(static_cast<EFrequencyBand>(bands_.Current().band));
   }
+  InvalidateArea();
 }
 
 SpectrumAnalyzerScreen::~SpectrumAnalyzerScreen() { RestoreStatusBar(); }

@@ -38,6 +38,10 @@ class SpectrumAnalyzerScreen : public CKP4BaseScreen, public Tasks::ISpectrumBan
   void NextBand();
   void PreviousBand();
 
+  // Takes the spectrum from the source provider and lays the strips out again from the settings
+  // (construction; the gallery's states).
+  void ReloadGraph();
+
   std::wstring BuildHeaderText(int line) const;
   const SpectrumScreens::BandSelector& GetBandSelector() const { return bands_; }
   const std::vector<std::shared_ptr<SpectrumScreens::SpectrumGraphSlice>>& GetSlices() const { return slices_; }

@@ -1,0 +1,207 @@
+// The spectrum screens in a screen world over the real settings model: the analyzer's idle
+// table, a run from "Start" through the countdown and "Receiving data..." to the filled table and
+// the screenshot walk over the spectrum analyzer, "Stop" inside the countdown, and the spectrum
+// analyzer's header lines, strips and band keys.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Commands/Screenshots/ScreenshotCommands.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
+#include "ScreenModels/ProgramModel.h"
+#include "ScreenModels/Receiver/ScriptedMeasurementService.h"
+#include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumScreenIds.h"
+#include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "SpectrumFixtures.h"
+
+namespace {
+
+using SCREEN_MODEL::EnvironmentAnalyzerModel;
+
+class SpectrumScreensTest : public SettingsWorldTest {
+ protected:
+  void SetUp() override {
+    SettingsWorldTest::SetUp();
+    ASSERT_TRUE(SpectrumScreensRegistered());
+    snapshot_ = SpectrumFixtures::MakeSnapshot(2400);
+    SCREEN_MODEL::MeasurementScript script;
+    script.spectrumSnapshot = snapshot_;
+    script.gnssSnapshot = std::make_shared<WQRM::GnssAnalysisSnapshot>();
+    service_ = std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(script);
+    Model().ReplaceMeasurementService(service_);
+    Model().startOnOpen = false;
+    Commands::ScreenshotCreatingCommand::SetService([this](const std::wstring&, int kind, bool) {
+      shots_.push_back(std::to_string(Current()->GetScreenId()) + " " + Current()->GetTitle().ToUtf8() + " " +
+                       std::to_string(kind));
+      return true;
+    });
+    for (const char* band : {"GPS_L2", "GPS_L5", "GLN_L2", "GLN_L3"}) Set(std::string(kRecord) + band, L"off");
+  }
+  void TearDown() override {
+    Model().StopMeasurement();
+    Model().ReplaceMeasurementService(nullptr);
+    Commands::ScreenshotCreatingCommand::SetService({});
+    SpectrumAnalyzerScreen::SetSourceProvider({});
+    SettingsWorldTest::TearDown();
+  }
+
+  static EnvironmentAnalyzerModel& Model() {
+    return *SCREEN_MODEL::GetProgramScreenModel<EnvironmentAnalyzerModel>();
+  }
+  static void Set(const std::string& id, const wchar_t* value) {
+    Settings::SetValueTextById(id, value, Settings::kStoreAndMap);
+  }
+  template <class Screen>
+  Screen* Show(int id) {
+    manager_->SwitchToScreen(id, nullptr, 0);
+    RunSlide();
+    RunUntilIdle();
+    return dynamic_cast<Screen*>(Current());
+  }
+  void Advance(int ms) {
+    clock_.Advance(ms);
+    Step();
+    RunUntilIdle();
+  }
+  void Press(const std::string& automationId) {
+    auto* object = Current() ? Current()->FindAutoTestObject(automationId) : nullptr;
+    ASSERT_NE(object, nullptr) << "no control " << automationId;
+    auto* control = dynamic_cast<CGUIObject*>(object);
+    ASSERT_NE(control, nullptr);
+    const CGUIRect area = control->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+  EnvironmentAnalyzerScreen* Analyzer() const { return dynamic_cast<EnvironmentAnalyzerScreen*>(Current()); }
+
+  static constexpr const char* kRecord = "Stng/Gnss/Spectrum/WhatToRecord/";
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> snapshot_;
+  std::shared_ptr<SCREEN_MODEL::ScriptedMeasurementService> service_;
+  std::vector<std::string> shots_;
+};
+
+TEST_F(SpectrumScreensTest, IdleAnalyzerShowsTheBandsAndTheSettingsLines) {
+  auto* screen = Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Spectrum Analysis");
+  EXPECT_EQ(screen->GetStatusText(), Model().GetIdleText());
+  EXPECT_EQ(screen->GetCellText(0, 0), L"GPS L1");
+  EXPECT_EQ(screen->GetCellText(5, 0), L"GLN L3");
+  EXPECT_EQ(screen->GetCellText(0, 1), L"") << "no result yet";
+  const wchar_t* captions[] = {L"Spectrum settings:", L"GNSS settings:", L"Power settings:"};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(screen->GetSettingsRow(row)->GetCaptionLabel()->GetLabel()->GetText().ToWide(), captions[row]);
+  EXPECT_FALSE(screen->IsTicking());
+}
+
+TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecordedBand) {
+  Set("Stng/Gnss/Duration/Delay", L"2");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  Advance(0);
+  EXPECT_EQ(Analyzer()->GetStatusText(), L"Waiting for 2 sec");
+  Advance(1000);
+  EXPECT_EQ(Analyzer()->GetStatusText(), L"Waiting for 1 sec");
+  bool receiving = false;
+  for (int i = 0; i < 10 && Analyzer() && !Analyzer()->IsTicking(); ++i) {
+    Advance(500);
+    receiving = receiving || (Analyzer() && Analyzer()->GetStatusText() == L"Receiving data...");
+  }
+  EXPECT_TRUE(receiving);
+  ASSERT_TRUE(Analyzer() && Analyzer()->IsTicking());
+  EXPECT_EQ(Analyzer()->GetCellText(0, 1), L"") << "the results of the run before are dropped";
+  for (int i = 0; i < 20 && shots_.size() < 3; ++i) Advance(1000);
+  ASSERT_EQ(shots_, (std::vector<std::string>{"97 Spectrum Analysis 6", "356 GPSL1 6", "356 GLNL1 6"}));
+  for (int i = 0; i < 5 && Current()->GetScreenId() != SpectrumScreenIds::kAnalyzer; ++i) Advance(100);
+  ASSERT_NE(Analyzer(), nullptr) << "the walk returns to the analyzer";
+  RunSlide();
+  EXPECT_EQ(Analyzer()->GetCellText(0, 1), L"12.3");
+  EXPECT_EQ(Analyzer()->GetCellText(3, 2), L"1.4");
+  EXPECT_NE(Analyzer()->GetCellColour(3, 2), 0u) << "RMS above 1.0 in dark red";
+  EXPECT_EQ(Analyzer()->GetCellColour(0, 2), 0u);
+  EXPECT_FALSE(Model().IsMeasuring()) << "one pass asked for, one done";
+}
+
+TEST_F(SpectrumScreensTest, StopInsideTheCountdownEndsTheSeriesAtOnce) {
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  Advance(1000);
+  EXPECT_TRUE(Model().IsMeasuring());
+  Press("Stop");
+  EXPECT_FALSE(Model().IsMeasuring());
+  EXPECT_EQ(Analyzer()->GetStatusText(), Model().GetIdleText());
+  for (int i = 0; i < 12; ++i) Advance(1000);
+  EXPECT_FALSE(Analyzer()->IsTicking()) << "the cancelled countdown starts no run";
+  EXPECT_TRUE(service_->GetCalls().empty());
+}
+
+TEST_F(SpectrumScreensTest, AZeroDelayReceivesAtOnce) {
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  Advance(0);
+  EXPECT_EQ(Analyzer()->GetStatusText(), L"Receiving data...");
+  for (int i = 0; i < 4 && !Analyzer()->IsTicking(); ++i) Advance(500);
+  EXPECT_TRUE(Analyzer()->IsTicking());
+}
+
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeadersStripsAndBandKeys) {
+  SpectrumAnalyzerScreen::SetSourceProvider([this] {
+    auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
+    source->SetSnapshot(snapshot_);
+    return source;
+  });
+  Set("Stng/Gnss/Spectrum/SpectrumGraphSlices", L"3");
+  Set("Stng/Gnss/Spectrum/Title", L"Roof");
+  auto* screen = Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->BuildHeaderText(0), L"GPS L1 Int(12.3(4.5);0.8;31.0;16) 2012-03-05 09:07");
+  EXPECT_EQ(screen->BuildHeaderText(1).substr(0, 8), L"\"Roof\" (");
+  EXPECT_EQ(screen->BuildHeaderText(1).substr(screen->BuildHeaderText(1).size() - 3), L"), ");
+  ASSERT_EQ(screen->GetSlices().size(), 3u);
+  EXPECT_EQ(screen->GetSlices()[2]->GetFirstSample(), 1600u);
+  ASSERT_EQ(screen->GetSliceGaps().size(), 2u);
+  EXPECT_FLOAT_EQ(screen->GetSliceGaps()[0].y1, 153.0f);
+  EXPECT_FLOAT_EQ(screen->GetSliceGaps()[0].y2, 163.0f);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GPSL1");
+  screen->OnKeyDown(23);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GLNL1");
+  EXPECT_EQ(screen->BuildHeaderText(0).substr(0, 16), L"GLN L1 Int(7.0;1");
+  screen->OnKeyDown(23);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GPSL1") << "wraps to the first band";
+  screen->OnKeyDown(22);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GLNL1") << "wraps to the last band";
+  screen->SelectBand(2);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GLNL1") << "GPS L5 is not in the result";
+  screen->SelectBand(0);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GPSL1");
+  EXPECT_FALSE(screen->GetGraphData().GetCurveA().empty());
+}
+
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
+  SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
+  Set("Stng/Gnss/Spectrum/SpectrumGraphSlices", L"2");
+  auto* screen = Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->BuildHeaderText(0), L"NO DATA");
+  EXPECT_EQ(screen->BuildHeaderText(1), L"");
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+  ASSERT_EQ(screen->GetSlices().size(), 2u);
+  EXPECT_EQ(screen->GetSlices()[1]->GetFirstSample(), 1200u) << "2400 samples without a result";
+  EXPECT_FLOAT_EQ(screen->GetSlices()[0]->GetBottom(), 235.0f);
+  screen->OnKeyDown(23);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+}
+
+}  // namespace
