@@ -3,6 +3,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 
@@ -23,6 +24,7 @@ bool RegisterAll() {
   const Entry entries[] = {
       {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &Create<EnvironmentAnalyzerScreen>},
       {SpectrumScreenIds::kSpectrumAnalyzer, L"Spectrum Analyzer Screen", &Create<SpectrumAnalyzerScreen>},
+      {SpectrumScreenIds::kSummaryAverage, L"Summary Average", &Create<SpectrumAverageScreen>},
   };
   bool all = true;
   for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;

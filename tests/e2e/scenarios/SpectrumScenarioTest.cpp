@@ -107,7 +107,7 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
       << session_->Trace().substr(session_->Trace().size() > 6000 ? session_->Trace().size() - 6000 : 0);
   const std::vector<std::filesystem::path> pictures = SpectrumPictures();
   ASSERT_EQ(pictures.size(), before + 3);
-  const char* const expected[] = {"Spectrum Analysis", "GPSL1", "GLNL1"};
+  const char* const expected[] = {"Spectrum_Analysis", "GPSL1", "GLNL1"};
   for (int i = 0; i < 3; ++i)
     EXPECT_NE(pictures[before + i].filename().string().find(expected[i]), std::string::npos)
         << pictures[before + i];

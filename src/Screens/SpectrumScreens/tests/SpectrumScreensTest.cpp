@@ -11,6 +11,8 @@
 #include "Commands/Screenshots/ScreenshotCommands.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/ColumnModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
@@ -18,6 +20,7 @@
 #include "ScreenModels/Receiver/ScriptedMeasurementService.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -80,6 +83,10 @@ class SpectrumScreensTest : public SettingsWorldTest {
     ASSERT_NE(control, nullptr);
     const CGUIRect area = control->GetAbsRect();
     source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+  void Run(const CGUICommandPtr& command) {
+    CGUICommandHandler::Instance().AddCommand(command);
     RunUntilIdle();
   }
   EnvironmentAnalyzerScreen* Analyzer() const { return dynamic_cast<EnvironmentAnalyzerScreen*>(Current()); }
@@ -202,6 +209,21 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
   EXPECT_FLOAT_EQ(screen->GetSlices()[0]->GetBottom(), 235.0f);
   screen->OnKeyDown(23);
   EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+}
+
+TEST_F(SpectrumScreensTest, SummaryAverageWithoutAStoredTestShowsItsHeaderOnly) {
+  Set("Stng/Gnss/Spectrum/Analysis/SpectraID", L"{00000000-0000-0000-0000-000000000000}");
+  auto* screen = Show<SpectrumAverageScreen>(SpectrumScreenIds::kSummaryAverage);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Summary Average");
+  EXPECT_EQ(screen->GetDescription(), L"");
+  EXPECT_EQ(screen->GetRowCount(), 0);
+  EXPECT_EQ(screen->GetTable()->GetColumnModel()->GetColumnCount(), 9);
+  EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(0), 102.0f);
+  // "Back" goes to the analyzer, not back in the history.
+  Run(screen->GetBottomLineButtons().left.command);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
 }
 
 }  // namespace
