@@ -4,6 +4,8 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 
@@ -25,6 +27,8 @@ bool RegisterAll() {
       {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &Create<EnvironmentAnalyzerScreen>},
       {SpectrumScreenIds::kSpectrumAnalyzer, L"Spectrum Analyzer Screen", &Create<SpectrumAnalyzerScreen>},
       {SpectrumScreenIds::kSummaryAverage, L"Summary Average", &Create<SpectrumAverageScreen>},
+      {SpectrumScreenIds::kSpectrumFiles, L"Spectrum Files", &Create<SpectrumFilesScreen>},
+      {SpectrumScreenIds::kSelectAnalysis, L"Select Analysis", &Create<SpectrumSelectAnalysisScreen>},
   };
   bool all = true;
   for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;

@@ -21,6 +21,9 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -224,6 +227,39 @@ TEST_F(SpectrumScreensTest, SummaryAverageWithoutAStoredTestShowsItsHeaderOnly) 
   Run(screen->GetBottomLineButtons().left.command);
   RunSlide();
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
+}
+
+TEST_F(SpectrumScreensTest, SpectrumFilesKeepsSelectAndDeleteOffUntilATestIsChosen) {
+  auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetNames().empty()) << "no map, no tests";
+  EXPECT_TRUE(screen->GetSelectButton()->IsDisabled());
+  EXPECT_TRUE(screen->GetDeleteButton()->IsDisabled());
+  screen->ChooseRow(0);
+  EXPECT_FALSE(screen->HasChosenTest()) << "a row beyond the list chooses nothing";
+  EXPECT_TRUE(screen->GetSelectButton()->IsDisabled());
+  const std::wstring before = Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID");
+  screen->SelectChosenTest();
+  RunUntilIdle();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID"), before) << "nothing stored";
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSpectrumFiles);
+}
+
+TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons) {
+  Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"off");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"off");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether", L"on");
+  ASSERT_NE(Show<SpectrumSelectAnalysisScreen>(SpectrumScreenIds::kSelectAnalysis), nullptr);
+  Run(Current()->GetBottomLineButtons().right.command);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSummaryAverage);
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
+
+  Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"on");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"on");
+  StartAnalysisCommand().Do();
+  RunUntilIdle();
+  EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
 }
 
 }  // namespace
