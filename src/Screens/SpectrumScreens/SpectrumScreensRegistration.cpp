@@ -6,6 +6,7 @@
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 
@@ -29,6 +30,10 @@ bool RegisterAll() {
       {SpectrumScreenIds::kSummaryAverage, L"Summary Average", &Create<SpectrumAverageScreen>},
       {SpectrumScreenIds::kSpectrumFiles, L"Spectrum Files", &Create<SpectrumFilesScreen>},
       {SpectrumScreenIds::kSelectAnalysis, L"Select Analysis", &Create<SpectrumSelectAnalysisScreen>},
+      {SpectrumScreenIds::kInterferenceSpectrum, L"Spectrum Settings", &Create<CKP4InterferenceSpectrum>},
+      {SpectrumScreenIds::kSpectrumSettings, L"Spectrum Set.", &Create<CKP4SpectrumSettings>},
+      {SpectrumScreenIds::kCombinations, L"Combinations", &Create<CKP4SpectrumCombinations>},
+      {SpectrumScreenIds::kWhatToRecord, L"What To Record", &Create<CKP4SpectrumWhatToRecord>},
   };
   bool all = true;
   for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;

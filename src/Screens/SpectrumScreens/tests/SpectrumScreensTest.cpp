@@ -23,6 +23,7 @@
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
@@ -260,6 +261,22 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
   StartAnalysisCommand().Do();
   RunUntilIdle();
   EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
+}
+
+TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
+  auto* settings = Show<CKP4SpectrumSettings>(SpectrumScreenIds::kSpectrumSettings);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetCombinationsButton(), nullptr) << "outside the test mode";
+  ASSERT_NE(Show<CKP4SpectrumWhatToRecord>(SpectrumScreenIds::kWhatToRecord), nullptr);
+  EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/WhatToRecord/GPS_L1"));
+  Press("GPS L1 graph");
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/WhatToRecord/GPS_L1")) << "the tap writes the setting";
+  ASSERT_NE(Show<CKP4InterferenceSpectrum>(SpectrumScreenIds::kInterferenceSpectrum), nullptr);
+  Press("Record in SD Card");
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Share/Spectrum/RecordInSDMemory"));
+  ASSERT_NE(Show<CKP4SpectrumCombinations>(SpectrumScreenIds::kCombinations), nullptr);
+  Press("In Band Interference Rejection");
+  EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Combinations/IBIR"));
 }
 
 }  // namespace
