@@ -4,6 +4,7 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
@@ -28,6 +29,7 @@ bool RegisterAll() {
       {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &Create<EnvironmentAnalyzerScreen>},
       {SpectrumScreenIds::kSpectrumAnalyzer, L"Spectrum Analyzer Screen", &Create<SpectrumAnalyzerScreen>},
       {SpectrumScreenIds::kSummaryAverage, L"Summary Average", &Create<SpectrumAverageScreen>},
+      {SpectrumScreenIds::kSummaryDifference, L"Summary Difference", &Create<SpectrumDifferenceScreen>},
       {SpectrumScreenIds::kSpectrumFiles, L"Spectrum Files", &Create<SpectrumFilesScreen>},
       {SpectrumScreenIds::kSelectAnalysis, L"Select Analysis", &Create<SpectrumSelectAnalysisScreen>},
       {SpectrumScreenIds::kInterferenceSpectrum, L"Spectrum Settings", &Create<CKP4InterferenceSpectrum>},

@@ -21,6 +21,7 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
@@ -259,8 +260,30 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
   Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"on");
   Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"on");
   StartAnalysisCommand().Do();
-  RunUntilIdle();
-  EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
+  RunSlide();
+  auto* ibir = dynamic_cast<SpectrumDifferenceScreen*>(Current());
+  ASSERT_NE(ibir, nullptr) << "both comparisons: Summary Difference";
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"))
+      << "the first comparison screen clears the flag";
+  EXPECT_FALSE(ibir->IsAntennaMode());
+  EXPECT_TRUE(ibir->HasNext());
+  EXPECT_EQ(ibir->GetColumnCaption(0, 0), L"IBIR off");
+  EXPECT_EQ(ibir->GetColumnCaption(1, 0), L"IBIR on");
+  EXPECT_EQ(ibir->GetColumnCaption(2, 0), L"Difference");
+  EXPECT_EQ(ibir->GetColumnCaption(0, 1), L"G");
+  EXPECT_EQ(ibir->GetColumnCaption(1, 1), L"") << "only the first table names the values";
+  Run(ibir->GetBottomLineButtons().right.command);
+  RunSlide();
+  auto* antenna = dynamic_cast<SpectrumDifferenceScreen*>(Current());
+  ASSERT_NE(antenna, nullptr);
+  EXPECT_NE(antenna, ibir);
+  EXPECT_TRUE(antenna->IsAntennaMode()) << "Next: the antenna comparison";
+  EXPECT_FALSE(antenna->HasNext());
+  EXPECT_EQ(antenna->GetColumnCaption(0, 0), L"Internal");
+  EXPECT_EQ(antenna->GetCellText(2, 0, 0), L"") << "no test read: the difference rows stay empty";
+  Run(antenna->GetBottomLineButtons().left.command);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
 }
 
 TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
