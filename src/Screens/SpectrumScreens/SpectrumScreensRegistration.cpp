@@ -1,6 +1,7 @@
 // The spectrum screens' registrations, one per id.
 
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
@@ -39,6 +40,8 @@ bool RegisterAll() {
   };
   bool all = true;
   for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;
+  all = RegisterScreen(SpectrumScreenIds::kCalibration, L"Antenna Calibration", &Create<CKP4CalibratingSpectrum>, 8, 1) &&
+        all;
   return all;
 }
 

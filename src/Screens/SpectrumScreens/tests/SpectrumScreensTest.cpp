@@ -18,7 +18,10 @@
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "ScreenModels/ProgramModel.h"
 #include "ScreenModels/Receiver/ScriptedMeasurementService.h"
+#include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
+#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Spectrum/Model/SpectrumCalibration.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
@@ -35,6 +38,7 @@
 namespace {
 
 using SCREEN_MODEL::EnvironmentAnalyzerModel;
+using namespace Gnss::FrequencyBand;
 
 class SpectrumScreensTest : public SettingsWorldTest {
  protected:
@@ -300,6 +304,66 @@ TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
   ASSERT_NE(Show<CKP4SpectrumCombinations>(SpectrumScreenIds::kCombinations), nullptr);
   Press("In Band Interference Rejection");
   EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Combinations/IBIR"));
+}
+
+TEST_F(SpectrumScreensTest, CalibrationKeepsACompleteResultOfAnAllowedAntenna) {
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  const struct {
+    double received;
+    bool internal, allowed;
+    const wchar_t* status;  // empty: the result buttons
+  } cases[] = {{79.9, false, false, L"Repeat calibration!"},
+               {80.0, false, false, L""},
+               {90.0, true, false, L"Can't calibrate internal antenna!"},
+               {90.0, true, true, L""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.received) + (c.internal ? " internal" : " external") + (c.allowed ? " allowed" : ""));
+    snapshot_->SetReceivedPercentage(c.received);
+    snapshot_->SetInternalAntenna(c.internal);
+    snapshot_->SetAgcMean(GPSL1, 40.04);
+    snapshot_->SetAgcMean(GPSL2, 0.0);
+    ScreenArgsPtr args;
+    if (c.allowed) args = std::make_shared<AntennaCalibrationScreenArgs>(1);
+    manager_->SwitchToScreen(SpectrumScreenIds::kCalibration, args, 0);
+    RunSlide();
+    auto* screen = dynamic_cast<CKP4CalibratingSpectrum*>(Current());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->AllowsInternalAntenna(), c.allowed);
+    screen->OnStart();
+    EXPECT_TRUE(screen->IsRunning());
+    for (int i = 0; i < 20 && screen->IsRunning(); ++i) Advance(500);
+    ASSERT_FALSE(screen->IsRunning());
+    if (*c.status) {
+      EXPECT_EQ(screen->GetStatusText(), c.status);
+      EXPECT_FALSE(screen->AreResultButtonsShown());
+    } else {
+      EXPECT_TRUE(screen->AreResultButtonsShown());
+      const double offset = c.internal ? WQRM::InternalAntennaOffset(GPSL1) : 0.0;
+      EXPECT_EQ(screen->GetCellText(0), CKP4CalibratingSpectrum::FormatValue(40.04 + offset));
+      EXPECT_EQ(screen->GetCellText(1), L"") << "a level of 0 shows nothing";
+      screen->OnReject();
+      EXPECT_EQ(screen->GetStatusText(), L"Spectrum Data Rejected");
+    }
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunSlide();
+  }
+  EXPECT_EQ(CKP4CalibratingSpectrum::FormatValue(41.94), L"41.9");
+  EXPECT_EQ(CKP4CalibratingSpectrum::FormatValue(-2.0), L"");
+}
+
+TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  ASSERT_NE(screen, nullptr);
+  screen->OnStart();
+  Advance(0);
+  EXPECT_EQ(screen->GetStatusText(), L"Waiting for 5 sec");
+  EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Cancel");
+  screen->OnCancel();
+  EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Start");
+  EXPECT_FALSE(screen->IsStatusShown());
+  for (int i = 0; i < 14; ++i) Advance(500);
+  EXPECT_TRUE(service_->GetCalls().empty()) << "no run after the cancel";
 }
 
 }  // namespace
