@@ -53,11 +53,16 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   GridLayout& grid = builder->GetGrid();
   grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->PushRowHeight(layout.GetLabelHeight() * 2);
+  builder->PushRowHeight(layout.GetLabelHeight() * 3);
   CKP4LabelControl* intro = builder->AddLabel(
       Caption(L"Antenna calibration will start after delay amounts specified in GNSS/Delay. Click start and leave the "
               L"chamber. It will take 40 seconds."));
   intro->GetLabel()->SetMultiLine(true);
+  // The kit breaks lines only at line breaks: one sentence a line.
+  std::wstring introText = intro->GetLabel()->GetText().ToWide();
+  for (std::size_t at = introText.find(L". "); at != std::wstring::npos; at = introText.find(L". ", at + 2))
+    introText[at + 1] = L'\n';
+  intro->GetLabel()->SetText(eC_String(introText));
   builder->PopRowHeight();
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();

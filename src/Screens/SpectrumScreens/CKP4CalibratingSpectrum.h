@@ -44,6 +44,8 @@ class CKP4CalibratingSpectrum : public CKP4BaseScreen {
   static std::wstring FormatValue(double value);
 
   bool AllowsInternalAntenna() const { return allowInternal_; }
+  // As the system tools' arguments do (the gallery draws a result without a board).
+  void AllowInternalAntenna() { allowInternal_ = true; }
   bool IsRunning() const { return running_; }
   bool AreResultButtonsShown() const { return resultsShown_; }
   std::wstring GetStatusText() const;

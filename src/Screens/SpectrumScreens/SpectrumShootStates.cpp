@@ -2,11 +2,13 @@
 
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Receiver/ScriptedMeasurementService.h"
+#include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/DemoSpectrum.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Spectrum/Model/IFSpectrumSnapshot.h"
 
 namespace {
@@ -26,6 +28,32 @@ void GiveAnalyzerResults(EnvironmentAnalyzerScreen& screen) {
   screen.GetModel().ReplaceMeasurementService(service);
   screen.FillSummaryTable();
   screen.ShowIdleStatus();
+}
+
+// One finished spectrum-only run of the analyzer's model over the made-up result, received to the
+// given percentage; the screen then ends its run as after its last tick.
+ShootStates::Prepare Calibration(double receivedPercent, bool run) {
+  return [receivedPercent, run](CKP4BaseScreen& base) {
+    auto* screen = dynamic_cast<CKP4CalibratingSpectrum*>(&base);
+    if (!screen) return;
+    SCREEN_MODEL::MeasurementScript script;
+    script.spectrumSnapshot = SpectrumScreens::MakeDemoSpectrum(kDemoSamples);
+    script.spectrumSnapshot->SetInternalAntenna(false);
+    script.spectrumSnapshot->SetReceivedPercentage(receivedPercent);
+    script.gnssPolls = 0;
+    script.spectrumPolls = 0;
+    auto& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>();
+    model.ReplaceMeasurementService(std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(script));
+    if (!run) {
+      screen->OnStart();
+      return;
+    }
+    screen->AllowInternalAntenna();
+    model.StartMeasurement(true);
+    model.BeginScreenRun();
+    for (int step = 0; step < 50 && model.IsRunActive(); ++step) model.Step();
+    screen->OnTick();
+  };
 }
 
 ShootStates::Prepare Analyzer(void (*arrange)(EnvironmentAnalyzerScreen&)) {
@@ -56,6 +84,9 @@ const bool states[] = {
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "countdown",
                           Analyzer([](EnvironmentAnalyzerScreen& s) { s.ShowCountdown(4); })),
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "results", Analyzer(&GiveAnalyzerResults)),
+    ShootStates::Register(SpectrumScreenIds::kCalibration, "countdown", Calibration(100.0, false)),
+    ShootStates::Register(SpectrumScreenIds::kCalibration, "results", Calibration(100.0, true)),
+    ShootStates::Register(SpectrumScreenIds::kCalibration, "repeat", Calibration(79.9, true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "one-strip", Strips(L"1", true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "two-strips", Strips(L"2", true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "three-strips", Strips(L"3", true)),
