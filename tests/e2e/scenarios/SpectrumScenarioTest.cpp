@@ -2,7 +2,7 @@
 // analyzer, "Start" counts the delay down, the receiver measures the GNSS signals and sweeps the
 // IF spectrum, and the walk that follows photographs the analyzer and the spectrum analyzer
 // once per recorded band (GPS L1, then GLN L1) into the spectrum screenshot folder; the analyzer
-// is shown again with its table filled.
+// is shown again with its table filled, and the spectrum files screen lists the stored test.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kAnalyzer = 97;
+constexpr int kSpectrumFiles = 360;
 
 class SpectrumScenario : public ::testing::Test {
  protected:
@@ -53,6 +54,17 @@ class SpectrumScenario : public ::testing::Test {
     });
     return files;
   }
+  // Every picture written and none growing between two looks.
+  bool Settled() const {
+    const auto sizes = [this] {
+      std::vector<std::uintmax_t> list;
+      for (const auto& file : SpectrumPictures()) list.push_back(std::filesystem::file_size(file));
+      return list;
+    };
+    const std::vector<std::uintmax_t> first = sizes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return first == sizes() && std::none_of(first.begin(), first.end(), [](std::uintmax_t n) { return n == 0; });
+  }
   std::string Value(const std::string& control, const std::string& property) {
     const E2e::CommandResult value =
         session_->Run("GetControlPropertyValue(\"" + control + "\", \"" + property + "\")");
@@ -77,7 +89,9 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
                                             "Stng/Gnss/Spectrum/WhatToRecord/Satellites=off",
                                             "Stng/Gnss/Spectrum/WhatToRecord/Polar_Plot=off",
                                             "Stng/Gnss/Spectrum/WhatToRecord/Action_Screen=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips=off"};
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips=off",
+                                            // The runs are stored as a test of the current map.
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data=on"};
     std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
                          std::ios::app);
     for (const std::string& line : lines) device << line << "\n";
@@ -105,17 +119,27 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
   ASSERT_TRUE(WaitFor([&] { return SpectrumPictures().size() >= before + 3; }, 150))
       << SpectrumPictures().size() << " pictures\n"
       << session_->Trace().substr(session_->Trace().size() > 6000 ? session_->Trace().size() - 6000 : 0);
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 20))
+      << session_->CurrentScreenObject();
+  // A picture's name is taken when it is shot and its file written afterwards, one after the
+  // other: the order is that of the finished files.
+  ASSERT_TRUE(WaitFor([&] { return Settled(); }, 20));
   const std::vector<std::filesystem::path> pictures = SpectrumPictures();
   ASSERT_EQ(pictures.size(), before + 3);
   const char* const expected[] = {"Spectrum_Analysis", "GPSL1", "GLNL1"};
   for (int i = 0; i < 3; ++i)
     EXPECT_NE(pictures[before + i].filename().string().find(expected[i]), std::string::npos)
         << pictures[before + i];
-
-  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 20))
-      << session_->CurrentScreenObject();
   session_->Shot("97-e2e-results");
   EXPECT_NE(session_->Transcript().find("/par/spectr/n_aver"), std::string::npos) << "the board was asked to sweep";
+
+  // The run was stored as a test of the current map ("<title>_<time>"): the files screen, which
+  // no screen opens, lists it when switched to by its name.
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Spectrum Files\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSpectrumFiles) << session_->CurrentScreenObject();
+  EXPECT_TRUE(WaitFor([&] { return Value("TablePanel", "Text").find("Spectrum_") != std::string::npos; }, 10))
+      << Value("TablePanel", "Text");
+  session_->Shot("360-e2e-list");
 }
 
 }  // namespace
