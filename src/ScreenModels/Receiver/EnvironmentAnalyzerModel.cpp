@@ -246,6 +246,21 @@ std::wstring EnvironmentAnalyzerModel::GetResultSummary() {
                                    Settings::GetValueTextById("Stng/Gnss/ReceiverName"));
 }
 
+std::shared_ptr<WQRM::IFSpectrumSnapshot> EnvironmentAnalyzerModel::GetLastSpectrumSnapshot() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr ? service->GetLastSpectrumSnapshot() : nullptr;
+}
+
+std::shared_ptr<WQRM::GnssAnalysisSnapshot> EnvironmentAnalyzerModel::GetLastGnssSnapshot() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr ? service->GetLastGnssSnapshot() : nullptr;
+}
+
+void EnvironmentAnalyzerModel::BeginScreenRun() {
+  if (IEnvironmentMeasurementService* service = GetMeasurementService()) service->ClearResults();
+  BeginRun();
+}
+
 bool EnvironmentAnalyzerModel::ApplySpectrumCalibration() {
   IEnvironmentMeasurementService* service = GetMeasurementService();
   if (service == nullptr || !service->HasSpectrumSnapshot()) return false;

@@ -42,6 +42,10 @@ class EnvironmentAnalyzerModel : public BaseScreenModel {
 
   // Null when no service can be made.
   IEnvironmentMeasurementService* GetMeasurementService();
+  // The service of the program-wide model is made once; the screen tests give it theirs.
+  void ReplaceMeasurementService(std::shared_ptr<IEnvironmentMeasurementService> service) {
+    measurementService_ = std::move(service);
+  }
 
   void StartMeasurement(bool spectrumOnly);
   void StopMeasurement();
@@ -61,6 +65,14 @@ class EnvironmentAnalyzerModel : public BaseScreenModel {
 
   std::wstring GetProgressText();
   std::wstring GetResultSummary();
+  // The status line of an idle analyzer: the one-line description of the latest results.
+  std::wstring GetIdleText() { return GetResultSummary(); }
+  // The latest results of the service; empty without a service or a result.
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> GetLastSpectrumSnapshot();
+  std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot();
+  // A run the screen begins after its countdown: the latest results are dropped first so that
+  // the table shows only what this run measures.
+  void BeginScreenRun();
   bool ApplySpectrumCalibration();
 
   void Configure(bool spectrumOnly);

@@ -39,6 +39,12 @@ class EnvironmentMeasurementService : public IEnvironmentMeasurementService {
   // Writes through the receiver's command port, item by item.
   bool WriteSpectrumCalibration(IReceiverLink& receiver, int kind, const std::vector<double>& values) override;
 
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> GetLastSpectrumSnapshot() override {
+    return analysis_.GetLastSpectrumSnapshot();
+  }
+  std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot() override { return analysis_.GetLastGnssSnapshot(); }
+  void ClearResults() override { analysis_.ClearResults(); }
+
   WQRM::EnvironmentAnalysis& GetAnalysis() { return analysis_; }
 
  private:

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace WQRM {
+class IFSpectrumSnapshot;
+struct GnssAnalysisSnapshot;
+}  // namespace WQRM
+
 namespace SCREEN_MODEL {
 
 class IReceiverLink;
@@ -42,6 +47,13 @@ class IEnvironmentMeasurementService {
   virtual bool GetCalibrationValues(std::vector<double>& values) = 0;
   // Kind 1 writes "/par/spectr/calib", kind 2 "/par/spectr/calibext".
   virtual bool WriteSpectrumCalibration(IReceiverLink& receiver, int kind, const std::vector<double>& values) = 0;
+
+  // The latest results the screens show; either may be empty. A service that keeps none answers
+  // empty handles.
+  virtual std::shared_ptr<WQRM::IFSpectrumSnapshot> GetLastSpectrumSnapshot() { return {}; }
+  virtual std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot() { return {}; }
+  // Forgets both latest results (a new run starts from an empty table).
+  virtual void ClearResults() {}
 };
 
 }  // namespace SCREEN_MODEL

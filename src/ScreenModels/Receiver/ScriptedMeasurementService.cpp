@@ -89,8 +89,26 @@ bool ScriptedMeasurementService::IsSpectrumMeasuring() {
   if (resultError_.empty()) {
     haveSnapshot_ = true;
     ++goodRuns_;
+    lastSpectrum_ = script_.spectrumSnapshot;
+    lastGnss_ = script_.gnssSnapshot;
   }
   return false;
+}
+
+std::shared_ptr<WQRM::IFSpectrumSnapshot> ScriptedMeasurementService::GetLastSpectrumSnapshot() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return lastSpectrum_;
+}
+
+std::shared_ptr<WQRM::GnssAnalysisSnapshot> ScriptedMeasurementService::GetLastGnssSnapshot() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return lastGnss_;
+}
+
+void ScriptedMeasurementService::ClearResults() {
+  std::lock_guard<std::mutex> guard(lock_);
+  lastSpectrum_.reset();
+  lastGnss_.reset();
 }
 
 double ScriptedMeasurementService::GetSpectrumProgress() {

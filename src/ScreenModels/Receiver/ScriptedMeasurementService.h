@@ -8,6 +8,7 @@
 // count, and a refusal fails the job's start.
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct MeasurementScript {
   std::deque<std::wstring> spectrumResults{L""};
   bool internalAntenna = true;
   std::vector<double> calibration{0.5, -1.2, 0.0, 2.1, 1.0, -0.4};
+  // Published as the latest results by every good spectrum job (either may stay empty).
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> spectrumSnapshot;
+  std::shared_ptr<WQRM::GnssAnalysisSnapshot> gnssSnapshot;
 };
 
 class ScriptedMeasurementService : public IEnvironmentMeasurementService {
@@ -50,6 +54,10 @@ class ScriptedMeasurementService : public IEnvironmentMeasurementService {
   bool WriteSpectrumCalibration(IReceiverLink& receiver, int kind, const std::vector<double>& values) override;
 
   // What the model asked for, in order ("gnss 20 10", "spectrum 10 RG174/U 0", "snapshot", "reset").
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> GetLastSpectrumSnapshot() override;
+  std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot() override;
+  void ClearResults() override;
+
   std::vector<std::string> GetCalls();
   void SetSpectrumProgress(double percent);
 
@@ -67,6 +75,8 @@ class ScriptedMeasurementService : public IEnvironmentMeasurementService {
   std::wstring resultError_;
   bool haveSnapshot_ = false;
   int goodRuns_ = 0;
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> lastSpectrum_;
+  std::shared_ptr<WQRM::GnssAnalysisSnapshot> lastGnss_;
 };
 
 }  // namespace SCREEN_MODEL

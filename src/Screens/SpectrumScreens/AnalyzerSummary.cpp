@@ -1,0 +1,54 @@
+#include "Screens/SpectrumScreens/AnalyzerSummary.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Spectrum/Model/FrequencyBand.h"
+#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "Spectrum/Model/IFSpectrumSnapshot.h"
+
+namespace SpectrumScreens {
+
+namespace {
+
+constexpr double kRmsAlert = 1.0;
+
+std::wstring Count(int value) { return std::to_wstring(value); }
+
+}  // namespace
+
+std::wstring FormatFixed1(double value) {
+  if (std::isnan(value)) return L"---";
+  wchar_t text[64];
+  std::swprintf(text, sizeof text / sizeof text[0], L"%.1f", value);
+  return text;
+}
+
+std::vector<SummaryRow> BuildSummaryRows(const WQRM::IFSpectrumSnapshot* spectrum,
+                                         const WQRM::GnssAnalysisSnapshot* gnss) {
+  std::vector<SummaryRow> rows(kSummaryRows);
+  for (int row = 0; row < kSummaryRows; ++row) {
+    const auto band = static_cast<EFrequencyBand>(row + Gnss::FrequencyBand::kFirstBand);
+    SummaryRow& cells = rows[row];
+    cells[0].text = BandDisplayName(band);
+    if (spectrum) {
+      cells[1].text = FormatFixed1(spectrum->GetInterferenceMagnitude(band));
+      const double rms = spectrum->GetAgcRms(band);
+      cells[2].text = FormatFixed1(rms);
+      cells[2].alert = rms > kRmsAlert;
+    }
+    if (gnss) {
+      const WQRM::GnssSignalResults& signals = gnss->GetBandSignals(band);
+      for (int signal = 1; signal <= 2; ++signal) {
+        const double loss = signals.GetSnrLoss(signal);
+        std::wstring text = FormatFixed1(loss);
+        if (!std::isnan(loss)) text += L" (" + FormatFixed1(signals.GetSnrLossRms(signal)) + L")";
+        cells[2 + signal].text = text;
+      }
+      cells[5].text = Count(signals.GetSatelliteCount(1)) + L" / " + Count(signals.GetSatelliteCount(2));
+    }
+  }
+  return rows;
+}
+
+}  // namespace SpectrumScreens

@@ -1,0 +1,281 @@
+#include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <boost/format.hpp>
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenModels/ProgramModel.h"
+#include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
+#include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
+#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Spectrum/Model/FrequencyBand.h"
+#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "Spectrum/Model/SpectrumCalibration.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Antenna Calibration";
+constexpr const char* kDelay = "Stng/Gnss/Duration/Delay";
+constexpr int kMaxDelaySeconds = 24 * 3600;
+
+const StyleColor kMeasuringText{255, 255, 255, 255};
+const StyleColor kMeasuringBackground{0, 0, 255, 255};
+const StyleColor kRecordedText{0, 255, 0, 255};
+const StyleColor kRejectedText{255, 0, 0, 255};
+const StyleColor kWhite{255, 255, 255, 255};
+
+Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScreenTexts::Caption(text, kContext); }
+std::wstring Translate(const wchar_t* text) { return SpectrumScreenTexts::Translate(text, kContext); }
+
+SCREEN_MODEL::EnvironmentAnalyzerModel& Model() {
+  return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>();
+}
+
+CGUICommandPtr Handler(std::function<void()> handler) {
+  return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
+}
+
+}  // namespace
+
+CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  if (auto* calibration = dynamic_cast<const AntennaCalibrationScreenArgs*>(GetScreenArgs().get()))
+    allowInternal_ = calibration->flag != 0;
+  GridLayout& grid = builder->GetGrid();
+  grid.SetRowGapSmall();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetLabelHeight() * 3);
+  CKP4LabelControl* intro = builder->AddLabel(
+      Caption(L"Antenna calibration will start after delay amounts specified in GNSS/Delay. Click start and leave the "
+              L"chamber. It will take 40 seconds."));
+  intro->GetLabel()->SetMultiLine(true);
+  // The kit breaks lines only at line breaks: one sentence a line.
+  std::wstring introText = intro->GetLabel()->GetText().ToWide();
+  for (std::size_t at = introText.find(L". "); at != std::wstring::npos; at = introText.find(L". ", at + 2))
+    introText[at + 1] = L'\n';
+  intro->GetLabel()->SetText(eC_String(introText));
+  builder->PopRowHeight();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthThreeQuarters());
+  builder->AddLabel(Caption(L"Press Start when ready."));
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  start_ = builder->AddCommandButton(Caption(L"Start"), Handler([this] { OnStart(); }));
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
+    builder->AddLabel(Localization::TranslatedText(BandDisplayName(band)));
+  grid.NextRow();
+  for (CKP4ButtonControl*& cell : cells_) {
+    cell = builder->AddCommandButton(Localization::TranslatedText(L""), CGUICommandPtr());
+    cell->SetDisabled(true);
+    cell->SetFocussable(false);
+  }
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  accept_ = builder->AddCommandButton(Caption(L"Accept"), Handler([this] { OnAccept(); }));
+  reject_ = builder->AddCommandButton(Caption(L"Reject"), Handler([this] { OnReject(); }));
+  grid.Arrange();
+  // The status line lies over the two result buttons.
+  const CGUIRect left = accept_->GetRelRect();
+  const CGUIRect right = reject_->GetRelRect();
+  status_ = new CKP4LabelControl(this, left.x1, left.y1, right.x2 - left.x1, left.y2 - left.y1, controlTemplates,
+                                 nullptr, 0);
+  status_->SetFocussable(false);
+
+  OnCancel();
+
+  // The calibration the receiver holds for its antenna input now.
+  std::vector<double> current;
+  if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) {
+    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) {
+      const bool internal = receiver->GetReceiverManager().GetAntennaInput(true) == 1;
+      if (WQRM::ReadSpectrumCalibration(receiver->GetReceiverModel(WQRM::Command), internal ? 1 : 2, current))
+        for (std::size_t i = 0; i < current.size() && i < cells_.size(); ++i) ShowValue(static_cast<int>(i), current[i]);
+    }
+  }
+}
+
+CKP4CalibratingSpectrum::~CKP4CalibratingSpectrum() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+bool CKP4CalibratingSpectrum::DoDraw() {
+  CKP4BaseScreen::DoDraw();
+  if (IsStatusShown() && statusBackground_.opacity != 0) {
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+      const CGUIRect rect = status_->GetAbsRect();
+      gfx->SetForegroundColor(statusBackground_.red, statusBackground_.green, statusBackground_.blue,
+                              statusBackground_.opacity);
+      gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+    }
+  }
+  DrawWaitState();
+  return true;
+}
+
+void CKP4CalibratingSpectrum::SetRunning(bool running) {
+  running_ = running;
+  start_->SetCaption(Caption(running ? L"Cancel" : L"Start").Text);
+  start_->SetCommand(running ? Handler([this] { OnCancel(); }) : Handler([this] { OnStart(); }));
+  InvalidateArea();
+}
+
+void CKP4CalibratingSpectrum::ShowResultButtons(bool shown) {
+  resultsShown_ = shown;
+  for (CKP4ButtonControl* button : {accept_, reject_}) {
+    button->SetInvisible(!shown);
+    button->SetGrayedOut(!shown);
+    button->SetDisabled(!shown);
+  }
+  status_->SetInvisible(shown);
+  InvalidateArea();
+}
+
+void CKP4CalibratingSpectrum::SetStatus(const std::wstring& text, const StyleColor* textColour,
+                                        const StyleColor* background) {
+  status_->SetTextIfChanged(eC_String(text));
+  if (textColour) {
+    TextStyleValues style = status_->GetStoredTextStyle();
+    style.SetColor(*textColour);
+    status_->SetTextStyle(style);
+  }
+  if (background) statusBackground_ = *background;
+  status_->SetInvisible(false);
+  InvalidateArea();
+}
+
+std::wstring CKP4CalibratingSpectrum::FormatValue(double value) {
+  if (!(value >= 1e-9)) return std::wstring();
+  wchar_t text[64];
+  std::swprintf(text, sizeof text / sizeof text[0], L"%.1f", std::floor(value / 0.1 + 0.5) * 0.1);
+  return text;
+}
+
+void CKP4CalibratingSpectrum::ShowValue(int cell, double value) {
+  cells_[static_cast<std::size_t>(cell)]->SetCaption(eC_String(FormatValue(value)));
+}
+
+std::wstring CKP4CalibratingSpectrum::GetCellText(int band) const {
+  return cells_[static_cast<std::size_t>(band)]->GetCaption().ToWide();
+}
+
+std::wstring CKP4CalibratingSpectrum::GetStatusText() const { return status_->GetLabel()->GetText().ToWide(); }
+
+bool CKP4CalibratingSpectrum::IsStatusShown() const { return !status_->IsInvisible(); }
+
+void CKP4CalibratingSpectrum::OnStart() {
+  SetRunning(true);
+  ShowResultButtons(false);
+  SetStatus(L"", &kMeasuringText, &kMeasuringBackground);
+  Model().StartMeasurement(true);
+  int delay = Settings::GetValueIntById(kDelay);
+  if (delay < 0 || delay > kMaxDelaySeconds) delay = 0;
+  StartWaitOperation([this] { BeginMeasurement(); },
+                     [this] { SetStatus(Translate(L"Preparing calibration..."), nullptr, nullptr); },
+                     static_cast<unsigned>(delay) * 1000u,
+                     [this](int seconds) {
+                       SetStatus((boost::wformat(L"Waiting for %1% sec") % seconds).str(), nullptr, nullptr);
+                     });
+}
+
+void CKP4CalibratingSpectrum::BeginMeasurement() {
+  Model().BeginScreenRun();
+  CGUITimer::Instance().AddAnimationCallback(this, kTickPeriodMs);
+  ticking_ = true;
+  OnTick();
+}
+
+void CKP4CalibratingSpectrum::DoAnimate(const eC_Value&) {
+  if (ticking_) OnTick();
+}
+
+void CKP4CalibratingSpectrum::OnTick() {
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = Model();
+  if (model.IsRunActive()) model.Step();
+  if (model.IsRunActive()) {
+    SetStatus(model.GetProgressText(), nullptr, nullptr);
+    return;
+  }
+  SetRunning(false);
+  StopTicking();
+  // One run only: the series ends with it.
+  model.StopMeasurement();
+  const auto snapshot = model.GetLastSpectrumSnapshot();
+  if (!IsCalibrationComplete()) {
+    SetStatus(Translate(L"Repeat calibration!"), nullptr, nullptr);
+    return;
+  }
+  if (!MayKeep(snapshot.get())) {
+    SetStatus(Translate(L"Can't calibrate internal antenna!"), nullptr, nullptr);
+    return;
+  }
+  ShowResultButtons(true);
+  for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band) {
+    double value = snapshot->GetAgcMean(static_cast<EFrequencyBand>(band));
+    if (!(value >= 1e-9))
+      value = 0.0;
+    else if (snapshot->IsInternalAntenna())
+      value += WQRM::InternalAntennaOffset(band);
+    ShowValue(band - Gnss::FrequencyBand::kFirstBand, value);
+  }
+}
+
+void CKP4CalibratingSpectrum::StopTicking() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  ticking_ = false;
+}
+
+bool CKP4CalibratingSpectrum::IsCalibrationComplete() {
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = Model();
+  const auto snapshot = model.GetLastSpectrumSnapshot();
+  return model.GetLastRunOk() && snapshot && snapshot->GetReceivedPercentage() >= kCompletePercent;
+}
+
+bool CKP4CalibratingSpectrum::MayKeep(const WQRM::IFSpectrumSnapshot* snapshot) const {
+  if (!snapshot) return false;
+  if (allowInternal_) return true;
+  if (snapshot->IsInternalAntenna()) return false;
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+  return receiver == nullptr || receiver->GetReceiverManager().GetAntennaInput(false) != 1;
+}
+
+void CKP4CalibratingSpectrum::OnAccept() {
+  const auto snapshot = Model().GetLastSpectrumSnapshot();
+  if (!MayKeep(snapshot.get())) {
+    OnReject();
+    SetStatus(Translate(L"Can't calibrate internal antenna!"), nullptr, nullptr);
+    return;
+  }
+  if (!Model().ApplySpectrumCalibration()) {
+    OnReject();
+    SetStatus(Translate(L"Can't save spectrum calibration!"), nullptr, nullptr);
+    return;
+  }
+  ShowResultButtons(false);
+  SetStatus(L"Spectrum Data Recorded", &kRecordedText, &kWhite);
+  CGUIFocus::SetFocussedObject(start_);
+}
+
+void CKP4CalibratingSpectrum::OnReject() {
+  ShowResultButtons(false);
+  SetStatus(L"Spectrum Data Rejected", &kRejectedText, &kWhite);
+  CGUIFocus::SetFocussedObject(start_);
+}
+
+void CKP4CalibratingSpectrum::OnCancel() {
+  Model().StopMeasurement();
+  CancelWaitOperation();
+  StopTicking();
+  SetRunning(false);
+  ShowResultButtons(false);
+  status_->SetInvisible(true);
+}

@@ -1,0 +1,289 @@
+#include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
+
+#include <boost/format.hpp>
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/ColumnModel.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
+#include "ScreenFramework/Tasks/ScreenshotTasks.h"
+#include "ScreenModels/ProgramModel.h"
+#include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
+#include "ScreenModels/Receiver/EnvironmentAnalyzerTexts.h"
+#include "Screens/SpectrumScreens/AnalyzerSummary.h"
+#include "Screens/SpectrumScreens/ScreenshotWalkPlan.h"
+#include "Screens/SpectrumScreens/SpectrumScreenIds.h"
+#include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
+#include "Enumerations/StyleEnumerations.h"
+
+namespace {
+
+using SpectrumScreenTexts::kAnalyzerContext;
+
+constexpr const char* kDelay = "Stng/Gnss/Duration/Delay";
+constexpr const char* kCycleSlips = "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips";
+constexpr const char* kRecordInMemory = "Stng/Share/Spectrum/RecordInSDMemory";
+// The longest delay the setting offers is minutes; a value beyond a day is a broken file.
+constexpr int kMaxDelaySeconds = 24 * 3600;
+
+const StyleColor kAlertColour{192, 0, 0, 255};
+
+Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScreenTexts::Caption(text, kAnalyzerContext); }
+
+struct Column {
+  const wchar_t* header;
+  float width;
+};
+constexpr Column kColumns[] = {{L"Bands", 102},          {L"Interference Magn.", 152}, {L"RMS of Magnitude", 142},
+                               {L"S/N loss (C/A)", 132}, {L"S/N loss (P)", 132},       {L"Number of sat.", 132}};
+
+FontResource_t Font(const wchar_t* name) {
+  try {
+    return FontResource_t_FromString(name);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+BaseScreenTask* MakeScreenshotTask() { return new Tasks::SpectrumScreenshotTask; }
+BaseScreenTask* MakeSpectrumAnalyzerTask() { return new Tasks::SpectrumAnalyzerScreenScreenshotTask; }
+BaseScreenTask* MakeCycleSlipsTask() { return new Tasks::CycleSlipsOfSnrScreenshotTask; }
+
+}  // namespace
+
+EnvironmentAnalyzerScreen::EnvironmentAnalyzerScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(args),
+      tableModel_(std::make_unique<CGUITableModel>()) {
+  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  GridLayout& grid = builder->GetGrid();
+  grid.SetRowGapSmall();
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
+  builder->AddCommandButton(Caption(L"Start"),
+                            CGUICommandPtr(new Commands::CommandWithHandler([this] { Start(); })));
+  builder->AddCommandButton(Caption(L"Stop"), CGUICommandPtr(new Commands::CommandWithHandler([this] { Stop(); })));
+  builder->AddMenuButton(Caption(L"Settings"), SpectrumScreenIds::kSpectrumSettings);
+  builder->AddMenuButton(Caption(L"Satellites"), SpectrumScreenIds::kSatellites);
+  builder->AddMenuButton(Caption(L"Spectrum"), SpectrumScreenIds::kSpectrumAnalyzer);
+
+  grid.NextRow();
+  grid.SetRowGapSmall();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetLabelHeight());
+  status_ = builder->AddLabel(Caption(L""));
+  TextStyleValues statusStyle = status_->GetStoredTextStyle();
+  statusStyle.SetHorAlignment(0);
+  status_->SetTextStyle(statusStyle);
+
+  grid.NextRow();
+  grid.SetRowGapSmall();
+  table_ = builder->AddTable(Caption(L"Map list"), 6, true, nullptr);
+
+  builder->PushRowHeight(layout.GetSmallLabelHeight());
+  const struct {
+    const wchar_t* caption;
+    std::wstring value;
+  } settingsLines[] = {{L"Spectrum settings:", SCREEN_MODEL::GetSpectrumSettingsText()},
+                       {L"GNSS settings:", SCREEN_MODEL::GetGnssSettingsText()},
+                       {L"Power settings:", SCREEN_MODEL::GetPowerSettingsText()}};
+  for (int row = 0; row < 3; ++row) {
+    grid.NextRow();
+    grid.SetRowGapSmall();
+    settingsRows_[row] = AddSettingsRow(settingsLines[row].caption, settingsLines[row].value);
+  }
+  grid.Arrange();
+
+  BuildSummaryHeader();
+  FillSummaryTable();
+
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = GetModel();
+  if (model.IsMeasuring())
+    StartWait(model.GetTimeToNextRun());
+  else
+    ShowIdleStatus();
+  if (model.startOnOpen) Start();
+}
+
+EnvironmentAnalyzerScreen::~EnvironmentAnalyzerScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (table_) {
+    table_->SetModel(nullptr);
+    table_->GetColumnModel()->SetTableModel(nullptr);
+  }
+}
+
+KP4LabelControlWithCaption* EnvironmentAnalyzerScreen::AddSettingsRow(const wchar_t* caption,
+                                                                      const std::wstring& value) {
+  KP4LabelControlWithCaption* row =
+      builder->AddLabelWithCaption(Caption(caption).Text, eC_String(value), nullptr, nullptr);
+  for (CKP4LabelControl* label : {row->GetCaptionLabel(), row->GetValueLabel()}) {
+    TextStyleValues style = label->GetStoredTextStyle();
+    style.SetFont(Font(label == row->GetCaptionLabel() ? L"FNT_18_BOLD" : L"FNT_18"));
+    style.SetHorAlignment(0);
+    style.SetVerAlignment(0);
+    label->SetTextStyle(style);
+  }
+  row->Arrange();
+  return row;
+}
+
+void EnvironmentAnalyzerScreen::BuildSummaryHeader() {
+  for (const Column& column : kColumns) tableModel_->AddColumn(Caption(column.header).Text);
+  table_->GetColumnModel()->SetTableModel(tableModel_.get());
+  for (int column = 0; column < SpectrumScreens::kSummaryColumns; ++column)
+    table_->GetColumnModel()->SetColumnWidth(column, kColumns[column].width);
+  table_->SetModel(tableModel_.get());
+  table_->SetRowsValue(true);
+}
+
+void EnvironmentAnalyzerScreen::FillSummaryTable() {
+  while (tableModel_->GetNumberOfRows() < SpectrumScreens::kSummaryRows) tableModel_->AddRow();
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = GetModel();
+  const auto spectrum = model.GetLastSpectrumSnapshot();
+  const auto gnss = model.GetLastGnssSnapshot();
+  const std::vector<SpectrumScreens::SummaryRow> rows = SpectrumScreens::BuildSummaryRows(spectrum.get(), gnss.get());
+  for (int row = 0; row < SpectrumScreens::kSummaryRows; ++row) {
+    for (int column = 0; column < SpectrumScreens::kSummaryColumns; ++column) {
+      const SpectrumScreens::SummaryCell& cell = rows[row][column];
+      tableModel_->SetItem(row, column,
+                           cell.alert ? new CKP4ModelItemText(eC_String(cell.text), kAlertColour)
+                                      : new CKP4ModelItemText(eC_String(cell.text)));
+    }
+  }
+  table_->SetModel(tableModel_.get());
+  table_->SetRowPositions(0, 1);
+  InvalidateArea();
+}
+
+std::wstring EnvironmentAnalyzerScreen::GetCellText(int row, int column) const {
+  auto* item = dynamic_cast<CKP4ModelItemText*>(tableModel_->GetItem(row, column));
+  return item ? item->GetText().ToWide() : std::wstring();
+}
+
+std::uint32_t EnvironmentAnalyzerScreen::GetCellColour(int row, int column) const {
+  auto* item = dynamic_cast<CKP4ModelItemText*>(tableModel_->GetItem(row, column));
+  return item ? item->GetColor().AsUint32() : 0;
+}
+
+bool EnvironmentAnalyzerScreen::DoDraw() {
+  BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>::DoDraw();
+  DrawWaitState();
+  return true;
+}
+
+void EnvironmentAnalyzerScreen::Start() {
+  if (Settings::GetValueBoolById(kCycleSlips)) {
+    auto* slips = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CycleSlipsOfSnrModel>();
+    if (!slips->started) slips->Start();
+  }
+  GetModel().StartMeasurement(false);
+  int delay = Settings::GetValueIntById(kDelay);
+  // A delay outside the setting's range (a hand-edited file) starts at once rather than never.
+  if (delay < 0 || delay > kMaxDelaySeconds) delay = 0;
+  StartWait(static_cast<unsigned>(delay) * 1000u);
+}
+
+void EnvironmentAnalyzerScreen::Stop() {
+  GetModel().StopMeasurement();
+  CancelWaitOperation();
+  StopTicking();
+  ShowIdleStatus();
+}
+
+void EnvironmentAnalyzerScreen::StartWait(unsigned delayMs) {
+  StartWaitOperation([this] { StartMeasurement(); }, [this] { ShowReceivingData(); }, delayMs,
+                     [this](int seconds) { ShowCountdown(seconds); });
+}
+
+void EnvironmentAnalyzerScreen::ShowCountdown(int seconds) {
+  SetStatus((boost::wformat(L"Waiting for %1% sec") % seconds).str());
+}
+
+void EnvironmentAnalyzerScreen::ShowReceivingData() {
+  SetStatus(SpectrumScreenTexts::Translate(L"Receiving data...", kAnalyzerContext));
+}
+
+void EnvironmentAnalyzerScreen::StartMeasurement() {
+  GetModel().BeginScreenRun();
+  CGUITimer::Instance().AddAnimationCallback(this, kTickPeriodMs);
+  ticking_ = true;
+  OnTick();
+}
+
+void EnvironmentAnalyzerScreen::DoAnimate(const eC_Value&) {
+  if (ticking_) OnTick();
+}
+
+void EnvironmentAnalyzerScreen::OnTick() {
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = GetModel();
+  if (model.IsRunActive()) model.Step();
+  FillSummaryTable();
+  if (model.IsRunActive()) {
+    ShowProgressStatus();
+    return;
+  }
+  StopTicking();
+  ShowIdleStatus();
+  RunScreenshotSequence();
+}
+
+void EnvironmentAnalyzerScreen::StopTicking() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  ticking_ = false;
+}
+
+void EnvironmentAnalyzerScreen::ShowIdleStatus() { SetStatus(GetModel().GetIdleText()); }
+
+void EnvironmentAnalyzerScreen::ShowProgressStatus() { SetStatus(GetModel().GetProgressText()); }
+
+void EnvironmentAnalyzerScreen::SetStatus(const std::wstring& text) {
+  status_->SetTextIfChanged(eC_String(text));
+  InvalidateArea();
+}
+
+std::wstring EnvironmentAnalyzerScreen::GetStatusText() const { return status_->GetLabel()->GetText().ToWide(); }
+
+bool EnvironmentAnalyzerScreen::PrepareScreenshotSequence() {
+  if (!Settings::GetValueBoolById(kRecordInMemory)) return false;
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = GetModel();
+  const bool hasGnss = static_cast<bool>(model.GetLastGnssSnapshot());
+  const bool hasSpectrum = static_cast<bool>(model.GetLastSpectrumSnapshot());
+  if (!hasGnss && !hasSpectrum) return false;
+  int returnScreen = GetScreenId();
+  if (model.startOnOpen) {
+    model.startOnOpen = false;
+    returnScreen = SpectrumScreenIds::kActionScreen;
+  }
+  auto factory = std::make_shared<ScreenSequenceTaskFactory>();
+  factory->RegisterCreator(0, &MakeScreenshotTask);
+  factory->RegisterCreator(SpectrumScreenIds::kSpectrumAnalyzer, &MakeSpectrumAnalyzerTask);
+  factory->RegisterCreator(SpectrumScreenIds::kCycleSlips, &MakeCycleSlipsTask);
+  factory->finalScreenId = returnScreen;
+  const auto isOn = [](const std::string& id) { return Settings::GetValueBoolById(id); };
+  factory->sequence = SpectrumScreens::KeepRegisteredScreens(
+      SpectrumScreens::ChooseScreenshotScreens(isOn, hasGnss, hasSpectrum),
+      [](int id) { return KP4ScreensFactory::Instance()->IsRegistered(id); });
+  auto args = std::make_shared<ScreenArgs>();
+  args->SetTaskFactory(factory);
+  SetScreenArgs(args);
+  return true;
+}
+
+void EnvironmentAnalyzerScreen::RunScreenshotSequence() {
+  if (PrepareScreenshotSequence()) {
+    NotifyTaskManager(1);
+    return;
+  }
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(GetScreenId(), nullptr, Commands::kNoAnimation)));
+}

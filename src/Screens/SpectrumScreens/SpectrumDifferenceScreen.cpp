@@ -1,0 +1,151 @@
+#include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
+
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/ColumnModel.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/SpectrumScreens/KitBandSummaryTable.h"
+#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumScreenIds.h"
+#include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
+#include "Spectrum/Summary/TestSummaryReader.h"
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Summary Difference";
+constexpr const char* kAntenna = "Stng/Gnss/Spectrum/Analysis/IntExtAnt";
+constexpr const char* kTogether = "Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether";
+constexpr int kIbirPages = 100;
+
+std::wstring TranslateCaption(const std::wstring& text) { return SpectrumScreenTexts::Translate(text.c_str(), kContext); }
+
+struct Page {
+  int antennaFilter;
+  int ibirFilter;
+  const wchar_t* caption;
+};
+
+Page PageOf(int page) {
+  switch (page) {
+    case 0: return {0, WQRM::kNoFilter, L"Internal"};
+    case 1: return {1, WQRM::kNoFilter, L"External"};
+    case 100: return {WQRM::kNoFilter, 0, L"IBIR off"};
+    case 101: return {WQRM::kNoFilter, 1, L"IBIR on"};
+    default: return {WQRM::kNoFilter, WQRM::kNoFilter, L"Difference"};
+  }
+}
+
+CGUICommandPtr ToAnalyzer() {
+  return CGUICommandPtr(new Commands::SwitchToScreen(SpectrumScreenIds::kAnalyzer, nullptr, Commands::kForward));
+}
+
+}  // namespace
+
+SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(args) {
+  const bool antenna = Settings::GetValueBoolById(kAntenna);
+  const bool together = Settings::GetValueBoolById(kTogether);
+  Settings::SetValue<bool>(kTogether, false, Settings::kStoreAndMap);
+  if (CGUICompositeObject* bar = GetStatusBar()) {
+    bar->SetDisabled(true);
+    bar->SetInvisible(true);
+    statusBarHidden_ = true;
+  }
+  if (together) {
+    bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+    bottomLine.right.caption = SpectrumScreenTexts::Caption(L"Next", kContext).Text;
+    bottomLine.right.SetCommand(CGUICommandPtr(
+        new Commands::SwitchToScreen(SpectrumScreenIds::kSummaryDifference, nullptr, Commands::kForward)));
+    bottomLine.left.caption = SpectrumScreenTexts::Caption(L"Back", kContext).Text;
+    antennaMode_ = false;
+    hasNext_ = true;
+  } else {
+    bottomLine = BottomLineRecords::MakeBackApply();
+    antennaMode_ = antenna;
+  }
+  bottomLine.left.SetCommand(ToAnalyzer());
+
+  GridLayout& grid = builder->GetGrid();
+  grid.SetRowGapSmall();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetSmallLabelHeight());
+  description_ = builder->AddLabelSized(SpectrumScreenTexts::Caption(L"", kContext), nullptr, false);
+  TextStyleValues style = description_->GetStoredTextStyle();
+  style.SetHorAlignment(0);
+  description_->SetTextStyle(style);
+  builder->PopRowHeight();
+  for (int i = 0; i < 3; ++i) {
+    grid.NextRow();
+    grid.SetRowGapSmall();
+    models_[i] = std::make_unique<CGUITableModel>();
+    tables_[i] = builder->AddTable(SpectrumScreenTexts::Caption(L"Average", kContext), 5, true, nullptr);
+  }
+  builder->PopColumnWidth();
+  grid.Arrange();
+  for (int i = 0; i < 3; ++i) FillPage(i, (antennaMode_ ? 0 : kIbirPages) + i);
+}
+
+SpectrumDifferenceScreen::~SpectrumDifferenceScreen() {
+  RestoreStatusBar();
+  for (CKP4TableControl* table : tables_) {
+    if (!table) continue;
+    table->SetModel(nullptr);
+    table->GetColumnModel()->SetTableModel(nullptr);
+  }
+}
+
+void SpectrumDifferenceScreen::OnDeactivate() {
+  RestoreStatusBar();
+  BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>::OnDeactivate();
+}
+
+void SpectrumDifferenceScreen::RestoreStatusBar() {
+  if (!statusBarHidden_) return;
+  statusBarHidden_ = false;
+  if (CGUICompositeObject* bar = GetStatusBar()) {
+    bar->SetInvisible(false);
+    bar->SetDisabled(false);
+  }
+}
+
+void SpectrumDifferenceScreen::FillPage(int table, int page) {
+  CGUITableModel& model = *models_[table];
+  SpectrumScreens::KitBandSummaryTable rows(model);
+  const Page info = PageOf(page);
+  WQRM::AppendBandSummaryColumns(rows, info.caption, table == 0, &TranslateCaption);
+  const int half = page % kIbirPages;
+  if (half == 2) {
+    WQRM::ComputeBandSummaryDifference(first_, second_, difference_);
+    WQRM::FillBandSummaryRows(difference_, rows);
+  } else {
+    WQRM::BandSummary& summary = half == 0 ? first_ : second_;
+    std::wstring description;
+    if (WQRM::ReadTestSummary(ReadSelectedTestId(), info.antennaFilter, info.ibirFilter, summary, description)) {
+      description_->SetTextIfChanged(eC_String(description));
+      WQRM::FillBandSummaryRows(summary, rows);
+    }
+  }
+  CKP4TableControl& control = *tables_[table];
+  control.GetColumnModel()->SetTableModel(&model);
+  const std::vector<float> widths = WQRM::BandSummaryColumnWidths(control.GetWidth());
+  for (std::size_t column = 0; column < widths.size(); ++column)
+    control.GetColumnModel()->SetColumnWidth(static_cast<int>(column), widths[column]);
+  control.SetModel(&model);
+  control.SetRowPositions(0, 1);
+}
+
+std::wstring SpectrumDifferenceScreen::GetDescription() const { return description_->GetLabel()->GetText().ToWide(); }
+
+std::wstring SpectrumDifferenceScreen::GetCellText(int table, int row, int column) const {
+  auto* item = dynamic_cast<CKP4ModelItemText*>(models_[table]->GetItem(row, column));
+  return item ? item->GetText().ToWide() : std::wstring();
+}
+
+std::wstring SpectrumDifferenceScreen::GetColumnCaption(int table, int column) const {
+  return models_[table]->GetColumnName(column).ToWide();
+}

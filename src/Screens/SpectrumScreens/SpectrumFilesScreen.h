@@ -1,0 +1,53 @@
+#pragma once
+// Screen 360 "Spectrum Files": the spectrum tests of the current map by name. "Select" remembers
+// the chosen test ("Stng/Gnss/Spectrum/Analysis/SpectraID") and opens "Select Analysis" (361);
+// "Delete" removes it after a confirmation; "Rename" has no command. "Select" and "Delete" stay
+// disabled until a row is chosen. No screen opens it: it is reached by id (remote control, the
+// gallery, tests).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Utils/Text/GuidConversion.h"
+
+class CGUITableModel;
+class CKP4ButtonControl;
+class CKP4PanelControl;
+
+class SpectrumFilesScreen : public CKP4BaseScreen {
+ public:
+  explicit SpectrumFilesScreen(const ScreenCreateArgs& args);
+  ~SpectrumFilesScreen() override;
+
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  void FillSpectrumFileList();
+  // A row of the list becomes the chosen test; a row outside the list chooses none.
+  void ChooseRow(int row);
+
+  const std::vector<std::wstring>& GetNames() const { return names_; }
+  const GUID& GetChosenTest() const { return chosen_; }
+  bool HasChosenTest() const { return hasChosen_; }
+  CKP4ButtonControl* GetSelectButton() const { return select_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+  CKP4PanelControl* GetList() const { return list_; }
+
+  // The two commands of the buttons, on the chosen test.
+  void SelectChosenTest();
+  void DeleteChosenTest();
+
+ private:
+  class RowObserver;
+  void EnableChoiceButtons();
+
+  std::unique_ptr<CGUITableModel> rows_;
+  std::vector<std::wstring> names_;
+  std::vector<GUID> ids_;
+  CKP4PanelControl* list_ = nullptr;
+  CKP4ButtonControl* select_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+  GUID chosen_{};
+  bool hasChosen_ = false;
+  std::unique_ptr<RowObserver> observer_;
+};

@@ -1,0 +1,96 @@
+// The states the screen gallery draws of the spectrum screens, over the made-up result.
+
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Receiver/ScriptedMeasurementService.h"
+#include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
+#include "Screens/SpectrumScreens/DemoSpectrum.h"
+#include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumScreenIds.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Spectrum/Model/IFSpectrumSnapshot.h"
+
+namespace {
+
+constexpr int kDemoSamples = 2400;
+
+// A scripted service whose one spectrum job has already ended with the made-up result.
+void GiveAnalyzerResults(EnvironmentAnalyzerScreen& screen) {
+  SCREEN_MODEL::MeasurementScript script;
+  script.spectrumSnapshot = SpectrumScreens::MakeDemoSpectrum(kDemoSamples);
+  script.gnssSnapshot = SpectrumScreens::MakeDemoGnssResult();
+  script.spectrumPolls = 0;
+  auto service = std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(script);
+  service->StartSpectrumMeasurement(10, L"", 0.0);
+  while (service->IsSpectrumMeasuring()) {
+  }
+  screen.GetModel().ReplaceMeasurementService(service);
+  screen.FillSummaryTable();
+  screen.ShowIdleStatus();
+}
+
+// One finished spectrum-only run of the analyzer's model over the made-up result, received to the
+// given percentage; the screen then ends its run as after its last tick.
+ShootStates::Prepare Calibration(double receivedPercent, bool run) {
+  return [receivedPercent, run](CKP4BaseScreen& base) {
+    auto* screen = dynamic_cast<CKP4CalibratingSpectrum*>(&base);
+    if (!screen) return;
+    SCREEN_MODEL::MeasurementScript script;
+    script.spectrumSnapshot = SpectrumScreens::MakeDemoSpectrum(kDemoSamples);
+    script.spectrumSnapshot->SetInternalAntenna(false);
+    script.spectrumSnapshot->SetReceivedPercentage(receivedPercent);
+    script.gnssPolls = 0;
+    script.spectrumPolls = 0;
+    auto& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>();
+    model.ReplaceMeasurementService(std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(script));
+    if (!run) {
+      screen->OnStart();
+      return;
+    }
+    screen->AllowInternalAntenna();
+    model.StartMeasurement(true);
+    model.BeginScreenRun();
+    for (int step = 0; step < 50 && model.IsRunActive(); ++step) model.Step();
+    screen->OnTick();
+  };
+}
+
+ShootStates::Prepare Analyzer(void (*arrange)(EnvironmentAnalyzerScreen&)) {
+  return [arrange](CKP4BaseScreen& base) {
+    if (auto* screen = dynamic_cast<EnvironmentAnalyzerScreen*>(&base)) arrange(*screen);
+  };
+}
+
+ShootStates::Prepare Strips(const wchar_t* slices, bool withData) {
+  return [slices, withData](CKP4BaseScreen& base) {
+    auto* screen = dynamic_cast<SpectrumAnalyzerScreen*>(&base);
+    if (!screen) return;
+    Settings::SetValueTextById("Stng/Gnss/Spectrum/SpectrumGraphSlices", slices, Settings::kStoreAndMap);
+    SpectrumAnalyzerScreen::SetSourceProvider([withData] {
+      auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
+      if (withData) source->SetSnapshot(SpectrumScreens::MakeDemoSpectrum(kDemoSamples));
+      return source;
+    });
+    screen->ReloadGraph();
+    SpectrumAnalyzerScreen::SetSourceProvider({});
+  };
+}
+
+const bool states[] = {
+    ShootStates::Register(SpectrumScreenIds::kAnalyzer, "idle", Analyzer([](EnvironmentAnalyzerScreen& s) {
+                            s.ShowIdleStatus();
+                          })),
+    ShootStates::Register(SpectrumScreenIds::kAnalyzer, "countdown",
+                          Analyzer([](EnvironmentAnalyzerScreen& s) { s.ShowCountdown(4); })),
+    ShootStates::Register(SpectrumScreenIds::kAnalyzer, "results", Analyzer(&GiveAnalyzerResults)),
+    ShootStates::Register(SpectrumScreenIds::kCalibration, "countdown", Calibration(100.0, false)),
+    ShootStates::Register(SpectrumScreenIds::kCalibration, "results", Calibration(100.0, true)),
+    ShootStates::Register(SpectrumScreenIds::kCalibration, "repeat", Calibration(79.9, true)),
+    ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "one-strip", Strips(L"1", true)),
+    ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "two-strips", Strips(L"2", true)),
+    ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "three-strips", Strips(L"3", true)),
+    ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "no-data", Strips(L"2", false)),
+};
+
+}  // namespace

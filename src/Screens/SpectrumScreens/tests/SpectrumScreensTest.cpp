@@ -1,0 +1,369 @@
+// The spectrum screens in a screen world over the real settings model: the analyzer's idle
+// table, a run from "Start" through the countdown and "Receiving data..." to the filled table and
+// the screenshot walk over the spectrum analyzer, "Stop" inside the countdown, and the spectrum
+// analyzer's header lines, strips and band keys.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Commands/Screenshots/ScreenshotCommands.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/ColumnModel.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
+#include "ScreenModels/ProgramModel.h"
+#include "ScreenModels/Receiver/ScriptedMeasurementService.h"
+#include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
+#include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
+#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Spectrum/Model/SpectrumCalibration.h"
+#include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
+#include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Screens/SpectrumScreens/SpectrumScreenIds.h"
+#include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "SpectrumFixtures.h"
+
+namespace {
+
+using SCREEN_MODEL::EnvironmentAnalyzerModel;
+using namespace Gnss::FrequencyBand;
+
+class SpectrumScreensTest : public SettingsWorldTest {
+ protected:
+  void SetUp() override {
+    SettingsWorldTest::SetUp();
+    ASSERT_TRUE(SpectrumScreensRegistered());
+    snapshot_ = SpectrumFixtures::MakeSnapshot(2400);
+    SCREEN_MODEL::MeasurementScript script;
+    script.spectrumSnapshot = snapshot_;
+    script.gnssSnapshot = std::make_shared<WQRM::GnssAnalysisSnapshot>();
+    service_ = std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(script);
+    Model().ReplaceMeasurementService(service_);
+    Model().startOnOpen = false;
+    Commands::ScreenshotCreatingCommand::SetService([this](const std::wstring&, int kind, bool) {
+      shots_.push_back(std::to_string(Current()->GetScreenId()) + " " + Current()->GetTitle().ToUtf8() + " " +
+                       std::to_string(kind));
+      return true;
+    });
+    for (const char* band : {"GPS_L2", "GPS_L5", "GLN_L2", "GLN_L3"}) Set(std::string(kRecord) + band, L"off");
+  }
+  void TearDown() override {
+    Model().StopMeasurement();
+    Model().ReplaceMeasurementService(nullptr);
+    Commands::ScreenshotCreatingCommand::SetService({});
+    SpectrumAnalyzerScreen::SetSourceProvider({});
+    SettingsWorldTest::TearDown();
+  }
+
+  static EnvironmentAnalyzerModel& Model() {
+    return *SCREEN_MODEL::GetProgramScreenModel<EnvironmentAnalyzerModel>();
+  }
+  static void Set(const std::string& id, const wchar_t* value) {
+    Settings::SetValueTextById(id, value, Settings::kStoreAndMap);
+  }
+  template <class Screen>
+  Screen* Show(int id) {
+    manager_->SwitchToScreen(id, nullptr, 0);
+    RunSlide();
+    RunUntilIdle();
+    return dynamic_cast<Screen*>(Current());
+  }
+  void Advance(int ms) {
+    clock_.Advance(ms);
+    Step();
+    RunUntilIdle();
+  }
+  void Press(const std::string& automationId) {
+    auto* object = Current() ? Current()->FindAutoTestObject(automationId) : nullptr;
+    ASSERT_NE(object, nullptr) << "no control " << automationId;
+    auto* control = dynamic_cast<CGUIObject*>(object);
+    ASSERT_NE(control, nullptr);
+    const CGUIRect area = control->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+  void Run(const CGUICommandPtr& command) {
+    CGUICommandHandler::Instance().AddCommand(command);
+    RunUntilIdle();
+  }
+  EnvironmentAnalyzerScreen* Analyzer() const { return dynamic_cast<EnvironmentAnalyzerScreen*>(Current()); }
+
+  static constexpr const char* kRecord = "Stng/Gnss/Spectrum/WhatToRecord/";
+  std::shared_ptr<WQRM::IFSpectrumSnapshot> snapshot_;
+  std::shared_ptr<SCREEN_MODEL::ScriptedMeasurementService> service_;
+  std::vector<std::string> shots_;
+};
+
+TEST_F(SpectrumScreensTest, IdleAnalyzerShowsTheBandsAndTheSettingsLines) {
+  auto* screen = Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Spectrum Analysis");
+  EXPECT_EQ(screen->GetStatusText(), Model().GetIdleText());
+  EXPECT_EQ(screen->GetCellText(0, 0), L"GPS L1");
+  EXPECT_EQ(screen->GetCellText(5, 0), L"GLN L3");
+  EXPECT_EQ(screen->GetCellText(0, 1), L"") << "no result yet";
+  const wchar_t* captions[] = {L"Spectrum settings:", L"GNSS settings:", L"Power settings:"};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(screen->GetSettingsRow(row)->GetCaptionLabel()->GetLabel()->GetText().ToWide(), captions[row]);
+  EXPECT_FALSE(screen->IsTicking());
+}
+
+TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecordedBand) {
+  Set("Stng/Gnss/Duration/Delay", L"2");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  Advance(0);
+  EXPECT_EQ(Analyzer()->GetStatusText(), L"Waiting for 2 sec");
+  Advance(1000);
+  EXPECT_EQ(Analyzer()->GetStatusText(), L"Waiting for 1 sec");
+  bool receiving = false;
+  for (int i = 0; i < 10 && Analyzer() && !Analyzer()->IsTicking(); ++i) {
+    Advance(500);
+    receiving = receiving || (Analyzer() && Analyzer()->GetStatusText() == L"Receiving data...");
+  }
+  EXPECT_TRUE(receiving);
+  ASSERT_TRUE(Analyzer() && Analyzer()->IsTicking());
+  EXPECT_EQ(Analyzer()->GetCellText(0, 1), L"") << "the results of the run before are dropped";
+  for (int i = 0; i < 20 && shots_.size() < 3; ++i) Advance(1000);
+  ASSERT_EQ(shots_, (std::vector<std::string>{"97 Spectrum Analysis 6", "356 GPSL1 6", "356 GLNL1 6"}));
+  for (int i = 0; i < 5 && Current()->GetScreenId() != SpectrumScreenIds::kAnalyzer; ++i) Advance(100);
+  ASSERT_NE(Analyzer(), nullptr) << "the walk returns to the analyzer";
+  RunSlide();
+  EXPECT_EQ(Analyzer()->GetCellText(0, 1), L"12.3");
+  EXPECT_EQ(Analyzer()->GetCellText(3, 2), L"1.4");
+  EXPECT_NE(Analyzer()->GetCellColour(3, 2), 0u) << "RMS above 1.0 in dark red";
+  EXPECT_EQ(Analyzer()->GetCellColour(0, 2), 0u);
+  EXPECT_FALSE(Model().IsMeasuring()) << "one pass asked for, one done";
+}
+
+TEST_F(SpectrumScreensTest, StopInsideTheCountdownEndsTheSeriesAtOnce) {
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  Advance(1000);
+  EXPECT_TRUE(Model().IsMeasuring());
+  Press("Stop");
+  EXPECT_FALSE(Model().IsMeasuring());
+  EXPECT_EQ(Analyzer()->GetStatusText(), Model().GetIdleText());
+  for (int i = 0; i < 12; ++i) Advance(1000);
+  EXPECT_FALSE(Analyzer()->IsTicking()) << "the cancelled countdown starts no run";
+  EXPECT_TRUE(service_->GetCalls().empty());
+}
+
+TEST_F(SpectrumScreensTest, AZeroDelayReceivesAtOnce) {
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  Advance(0);
+  EXPECT_EQ(Analyzer()->GetStatusText(), L"Receiving data...");
+  for (int i = 0; i < 4 && !Analyzer()->IsTicking(); ++i) Advance(500);
+  EXPECT_TRUE(Analyzer()->IsTicking());
+}
+
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeadersStripsAndBandKeys) {
+  SpectrumAnalyzerScreen::SetSourceProvider([this] {
+    auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
+    source->SetSnapshot(snapshot_);
+    return source;
+  });
+  Set("Stng/Gnss/Spectrum/SpectrumGraphSlices", L"3");
+  Set("Stng/Gnss/Spectrum/Title", L"Roof");
+  auto* screen = Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->BuildHeaderText(0), L"GPS L1 Int(12.3(4.5);0.8;31.0;16) 2012-03-05 09:07");
+  EXPECT_EQ(screen->BuildHeaderText(1).substr(0, 8), L"\"Roof\" (");
+  EXPECT_EQ(screen->BuildHeaderText(1).substr(screen->BuildHeaderText(1).size() - 3), L"), ");
+  ASSERT_EQ(screen->GetSlices().size(), 3u);
+  EXPECT_EQ(screen->GetSlices()[2]->GetFirstSample(), 1600u);
+  ASSERT_EQ(screen->GetSliceGaps().size(), 2u);
+  EXPECT_FLOAT_EQ(screen->GetSliceGaps()[0].y1, 153.0f);
+  EXPECT_FLOAT_EQ(screen->GetSliceGaps()[0].y2, 163.0f);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GPSL1");
+  screen->OnKeyDown(23);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GLNL1");
+  EXPECT_EQ(screen->BuildHeaderText(0).substr(0, 16), L"GLN L1 Int(7.0;1");
+  screen->OnKeyDown(23);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GPSL1") << "wraps to the first band";
+  screen->OnKeyDown(22);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GLNL1") << "wraps to the last band";
+  screen->SelectBand(2);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GLNL1") << "GPS L5 is not in the result";
+  screen->SelectBand(0);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"GPSL1");
+  EXPECT_FALSE(screen->GetGraphData().GetCurveA().empty());
+}
+
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
+  SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
+  Set("Stng/Gnss/Spectrum/SpectrumGraphSlices", L"2");
+  auto* screen = Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->BuildHeaderText(0), L"NO DATA");
+  EXPECT_EQ(screen->BuildHeaderText(1), L"");
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+  ASSERT_EQ(screen->GetSlices().size(), 2u);
+  EXPECT_EQ(screen->GetSlices()[1]->GetFirstSample(), 1200u) << "2400 samples without a result";
+  EXPECT_FLOAT_EQ(screen->GetSlices()[0]->GetBottom(), 235.0f);
+  screen->OnKeyDown(23);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+}
+
+TEST_F(SpectrumScreensTest, SummaryAverageWithoutAStoredTestShowsItsHeaderOnly) {
+  Set("Stng/Gnss/Spectrum/Analysis/SpectraID", L"{00000000-0000-0000-0000-000000000000}");
+  auto* screen = Show<SpectrumAverageScreen>(SpectrumScreenIds::kSummaryAverage);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Summary Average");
+  EXPECT_EQ(screen->GetDescription(), L"");
+  EXPECT_EQ(screen->GetRowCount(), 0);
+  EXPECT_EQ(screen->GetTable()->GetColumnModel()->GetColumnCount(), 9);
+  EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(0), 102.0f);
+  // "Back" goes to the analyzer, not back in the history.
+  Run(screen->GetBottomLineButtons().left.command);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
+}
+
+TEST_F(SpectrumScreensTest, SpectrumFilesKeepsSelectAndDeleteOffUntilATestIsChosen) {
+  auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetNames().empty()) << "no map, no tests";
+  EXPECT_TRUE(screen->GetSelectButton()->IsDisabled());
+  EXPECT_TRUE(screen->GetDeleteButton()->IsDisabled());
+  screen->ChooseRow(0);
+  EXPECT_FALSE(screen->HasChosenTest()) << "a row beyond the list chooses nothing";
+  EXPECT_TRUE(screen->GetSelectButton()->IsDisabled());
+  const std::wstring before = Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID");
+  screen->SelectChosenTest();
+  RunUntilIdle();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID"), before) << "nothing stored";
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSpectrumFiles);
+}
+
+TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons) {
+  Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"off");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"off");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether", L"on");
+  ASSERT_NE(Show<SpectrumSelectAnalysisScreen>(SpectrumScreenIds::kSelectAnalysis), nullptr);
+  Run(Current()->GetBottomLineButtons().right.command);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSummaryAverage);
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
+
+  Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"on");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"on");
+  StartAnalysisCommand().Do();
+  RunSlide();
+  auto* ibir = dynamic_cast<SpectrumDifferenceScreen*>(Current());
+  ASSERT_NE(ibir, nullptr) << "both comparisons: Summary Difference";
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"))
+      << "the first comparison screen clears the flag";
+  EXPECT_FALSE(ibir->IsAntennaMode());
+  EXPECT_TRUE(ibir->HasNext());
+  EXPECT_EQ(ibir->GetColumnCaption(0, 0), L"IBIR off");
+  EXPECT_EQ(ibir->GetColumnCaption(1, 0), L"IBIR on");
+  EXPECT_EQ(ibir->GetColumnCaption(2, 0), L"Difference");
+  EXPECT_EQ(ibir->GetColumnCaption(0, 1), L"G");
+  EXPECT_EQ(ibir->GetColumnCaption(1, 1), L"") << "only the first table names the values";
+  Run(ibir->GetBottomLineButtons().right.command);
+  RunSlide();
+  auto* antenna = dynamic_cast<SpectrumDifferenceScreen*>(Current());
+  ASSERT_NE(antenna, nullptr);
+  EXPECT_NE(antenna, ibir);
+  EXPECT_TRUE(antenna->IsAntennaMode()) << "Next: the antenna comparison";
+  EXPECT_FALSE(antenna->HasNext());
+  EXPECT_EQ(antenna->GetColumnCaption(0, 0), L"Internal");
+  EXPECT_EQ(antenna->GetCellText(2, 0, 0), L"") << "no test read: the difference rows stay empty";
+  Run(antenna->GetBottomLineButtons().left.command);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
+}
+
+TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
+  auto* settings = Show<CKP4SpectrumSettings>(SpectrumScreenIds::kSpectrumSettings);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetCombinationsButton(), nullptr) << "outside the test mode";
+  ASSERT_NE(Show<CKP4SpectrumWhatToRecord>(SpectrumScreenIds::kWhatToRecord), nullptr);
+  EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/WhatToRecord/GPS_L1"));
+  Press("GPS L1 graph");
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/WhatToRecord/GPS_L1")) << "the tap writes the setting";
+  ASSERT_NE(Show<CKP4InterferenceSpectrum>(SpectrumScreenIds::kInterferenceSpectrum), nullptr);
+  Press("Record in SD Card");
+  EXPECT_FALSE(Settings::GetValueBoolById("Stng/Share/Spectrum/RecordInSDMemory"));
+  ASSERT_NE(Show<CKP4SpectrumCombinations>(SpectrumScreenIds::kCombinations), nullptr);
+  Press("In Band Interference Rejection");
+  EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Combinations/IBIR"));
+}
+
+TEST_F(SpectrumScreensTest, CalibrationKeepsACompleteResultOfAnAllowedAntenna) {
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  const struct {
+    double received;
+    bool internal, allowed;
+    const wchar_t* status;  // empty: the result buttons
+  } cases[] = {{79.9, false, false, L"Repeat calibration!"},
+               {80.0, false, false, L""},
+               {90.0, true, false, L"Can't calibrate internal antenna!"},
+               {90.0, true, true, L""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.received) + (c.internal ? " internal" : " external") + (c.allowed ? " allowed" : ""));
+    snapshot_->SetReceivedPercentage(c.received);
+    snapshot_->SetInternalAntenna(c.internal);
+    snapshot_->SetAgcMean(GPSL1, 40.04);
+    snapshot_->SetAgcMean(GPSL2, 0.0);
+    ScreenArgsPtr args;
+    if (c.allowed) args = std::make_shared<AntennaCalibrationScreenArgs>(1);
+    manager_->SwitchToScreen(SpectrumScreenIds::kCalibration, args, 0);
+    RunSlide();
+    auto* screen = dynamic_cast<CKP4CalibratingSpectrum*>(Current());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->AllowsInternalAntenna(), c.allowed);
+    screen->OnStart();
+    EXPECT_TRUE(screen->IsRunning());
+    for (int i = 0; i < 20 && screen->IsRunning(); ++i) Advance(500);
+    ASSERT_FALSE(screen->IsRunning());
+    if (*c.status) {
+      EXPECT_EQ(screen->GetStatusText(), c.status);
+      EXPECT_FALSE(screen->AreResultButtonsShown());
+    } else {
+      EXPECT_TRUE(screen->AreResultButtonsShown());
+      const double offset = c.internal ? WQRM::InternalAntennaOffset(GPSL1) : 0.0;
+      EXPECT_EQ(screen->GetCellText(0), CKP4CalibratingSpectrum::FormatValue(40.04 + offset));
+      EXPECT_EQ(screen->GetCellText(1), L"") << "a level of 0 shows nothing";
+      screen->OnReject();
+      EXPECT_EQ(screen->GetStatusText(), L"Spectrum Data Rejected");
+    }
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunSlide();
+  }
+  EXPECT_EQ(CKP4CalibratingSpectrum::FormatValue(41.94), L"41.9");
+  EXPECT_EQ(CKP4CalibratingSpectrum::FormatValue(-2.0), L"");
+}
+
+TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  ASSERT_NE(screen, nullptr);
+  screen->OnStart();
+  Advance(0);
+  EXPECT_EQ(screen->GetStatusText(), L"Waiting for 5 sec");
+  EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Cancel");
+  screen->OnCancel();
+  EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Start");
+  EXPECT_FALSE(screen->IsStatusShown());
+  for (int i = 0; i < 14; ++i) Advance(500);
+  EXPECT_TRUE(service_->GetCalls().empty()) << "no run after the cancel";
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The environment analyzer end to end on the simulated board: Home's "Spectrum" tile opens the
+// analyzer, "Start" counts the delay down, the receiver measures the GNSS signals and sweeps the
+// IF spectrum, and the walk that follows photographs the analyzer and the spectrum analyzer
+// once per recorded band (GPS L1, then GLN L1) into the spectrum screenshot folder; the analyzer
+// is shown again with its table filled, and the spectrum files screen lists the stored test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+constexpr int kAnalyzer = 97;
+constexpr int kSpectrumFiles = 360;
+
+class SpectrumScenario : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  static bool WaitFor(const std::function<bool()>& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return done();
+  }
+  // The pictures the program took under the device root (named after the receiver: its prefix
+  // "E2E"), oldest first.
+  std::vector<std::filesystem::path> SpectrumPictures() const {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(session_->DeviceRoot(), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      if (it->is_regular_file() && it->path().extension() == ".png" &&
+          it->path().filename().string().rfind("E2E_", 0) == 0)
+        files.push_back(it->path());
+    }
+    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+      return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
+    });
+    return files;
+  }
+  // Every picture written and none growing between two looks.
+  bool Settled() const {
+    const auto sizes = [this] {
+      std::vector<std::uintmax_t> list;
+      for (const auto& file : SpectrumPictures()) list.push_back(std::filesystem::file_size(file));
+      return list;
+    };
+    const std::vector<std::uintmax_t> first = sizes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return first == sizes() && std::none_of(first.begin(), first.end(), [](std::uintmax_t n) { return n == 0; });
+  }
+  std::string Value(const std::string& control, const std::string& property) {
+    const E2e::CommandResult value =
+        session_->Run("GetControlPropertyValue(\"" + control + "\", \"" + property + "\")");
+    return value.Ok() ? value.text : std::string();
+  }
+
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEachBand) {
+  E2e::SessionOptions options;
+  // The GNSS settings are the receiver's: they go into the board's own settings file, which the
+  // program reads once the board has answered. The pictures of the walk go to the storage card.
+  options.prepareRoot = [](const std::filesystem::path& root) {
+    const std::vector<std::string> lines = {"Stng/Gnss/Duration/Delay=2",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L1=on",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L1=on",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L2=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L5=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L2=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L3=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Satellites=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Polar_Plot=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Action_Screen=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips=off",
+                                            // The runs are stored as a test of the current map.
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data=on"};
+    std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
+                         std::ios::app);
+    for (const std::string& line : lines) device << line << "\n";
+    return static_cast<bool>(device) && std::filesystem::create_directories(root / "Storage Card");
+  };
+  session_ = std::make_unique<E2e::E2eSession>(options);
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  const E2e::CommandResult opened = session_->Tap("Spectrum");
+  ASSERT_TRUE(opened.Ok()) << opened.text;
+  ASSERT_EQ(session_->CurrentScreenId(), kAnalyzer) << session_->CurrentScreenObject();
+  session_->Shot("97-e2e-idle");
+  // The board must be there before the run: a run without it fails at its first step.
+  ASSERT_TRUE(WaitFor([&] { return Value("TopStatusBar:GNSS", "ConnectionStatus") == "Connected"; }, 90))
+      << Value("TopStatusBar:GNSS", "ConnectionStatus");
+  const std::size_t before = SpectrumPictures().size();
+
+  const E2e::CommandResult started = session_->Tap("Start");
+  ASSERT_TRUE(started.Ok()) << started.text;
+  session_->Shot("97-e2e-countdown");
+
+  // Ten GNSS epochs and one sweep of the simulated spectrum, then the three pictures.
+  ASSERT_TRUE(WaitFor([&] { return SpectrumPictures().size() >= before + 3; }, 150))
+      << SpectrumPictures().size() << " pictures\n"
+      << session_->Trace().substr(session_->Trace().size() > 6000 ? session_->Trace().size() - 6000 : 0);
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 20))
+      << session_->CurrentScreenObject();
+  // A picture's name is taken when it is shot and its file written afterwards, one after the
+  // other: the order is that of the finished files.
+  ASSERT_TRUE(WaitFor([&] { return Settled(); }, 20));
+  const std::vector<std::filesystem::path> pictures = SpectrumPictures();
+  ASSERT_EQ(pictures.size(), before + 3);
+  const char* const expected[] = {"Spectrum_Analysis", "GPSL1", "GLNL1"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(pictures[before + i].filename().string().find(expected[i]), std::string::npos)
+        << pictures[before + i];
+  session_->Shot("97-e2e-results");
+  EXPECT_NE(session_->Transcript().find("/par/spectr/n_aver"), std::string::npos) << "the board was asked to sweep";
+
+  // The run was stored as a test of the current map ("<title>_<time>"): the files screen, which
+  // no screen opens, lists it when switched to by its name.
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Spectrum Files\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSpectrumFiles) << session_->CurrentScreenObject();
+  EXPECT_TRUE(WaitFor([&] { return Value("TablePanel", "Text").find("Spectrum_") != std::string::npos; }, 10))
+      << Value("TablePanel", "Text");
+  session_->Shot("360-e2e-list");
+}
+
+}  // namespace
