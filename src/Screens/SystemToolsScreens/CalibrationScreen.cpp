@@ -13,6 +13,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/LabelWrap.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Logging/Log.h"
 
@@ -46,10 +47,11 @@ void CalibrationScreen::BuildRows() {
   builder->PushColumnWidth(whole);
   builder->PushRowHeight(wording_.instructionRows * layout.GetButtonHeight());
   const Localization::TranslatedText instruction = SettingsScreens::Text(wording_.instruction, wording_.context);
-  if (wording_.defaultInstructionLabel)
-    builder->AddLabel(instruction);
-  else
-    builder->AddLabelSized(instruction, &label.Storage(), false);
+  CKP4LabelControl* instructionLabel = wording_.defaultInstructionLabel
+                                           ? builder->AddLabel(instruction)
+                                           : builder->AddLabelSized(instruction, &label.Storage(), false);
+  // The instruction is longer than a line: it wraps within its row.
+  if (instructionLabel) WrapLabel(*instructionLabel);
   builder->PopRowHeight();
   builder->PopColumnWidth();
 
@@ -59,18 +61,22 @@ void CalibrationScreen::BuildRows() {
   builder->AddLabelSized(SettingsScreens::Text(L"Press Start when ready.", wording_.context), &label.Storage(), false);
   grid.NextRow();
   startButton_ = builder->AddMenuButton(SettingsScreens::Text(L"Start", wording_.context), 0);
-  startButton_->SetAutoTestId("StartCancel");
+  if (startButton_) startButton_->SetAutoTestId("StartCancel");
   grid.NextRow();
   AddDisplayRow();
   builder->PopRowHeight();
   builder->PopColumnWidth();
 
   builder->PushColumnWidth(whole);
-  builder->PushRowHeight(layout.GetButtonHeight());
+  // Two lines for the compass's completion text.
+  builder->PushRowHeight(1.2f * layout.GetButtonHeight());
   grid.NextRow();
   completion_ = builder->AddLabelSized(SettingsScreens::Text(wording_.completion, wording_.context), &label.Storage(),
                                        false);
-  if (completion_) completion_->SetInvisible(true);
+  if (completion_) {
+    completion_->GetLabel()->SetMultiLine(true);
+    completion_->SetInvisible(true);
+  }
   builder->PopRowHeight();
   builder->PopColumnWidth();
   grid.Arrange();
@@ -110,7 +116,10 @@ void CalibrationScreen::SetStartState() {
 }
 
 void CalibrationScreen::OnStart() {
-  if (completion_) completion_->SetInvisible(true);
+  if (completion_) {
+    completion_->GetLabel()->SetMultiLine(true);
+    completion_->SetInvisible(true);
+  }
   const std::string failure(wording_.failure);
   if (!GetSystemFacts().isGnssBoardConnected()) {
     ShowMessageBox(eC_String((failure + "There are no connection with GNSS board.").c_str()), 0, 1);
