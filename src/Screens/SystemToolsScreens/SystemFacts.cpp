@@ -89,6 +89,10 @@ SystemFacts ProgramFacts() {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     if (IAudioPlayback* audio = devices ? devices->GetAudio() : nullptr) audio->PlaySnd(path);
   };
+  facts.stopSound = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    if (IAudioPlayback* audio = devices ? devices->GetAudio() : nullptr) audio->StopSound();
+  };
   return facts;
 }
 
@@ -121,6 +125,7 @@ void SetSystemFacts(SystemFacts facts) {
   if (!facts.setCompassCalibration) facts.setCompassCalibration = std::move(program.setCompassCalibration);
   if (!facts.setImuCalibration) facts.setImuCalibration = std::move(program.setImuCalibration);
   if (!facts.playSound) facts.playSound = std::move(program.playSound);
+  if (!facts.stopSound) facts.stopSound = std::move(program.stopSound);
   Slot() = std::move(facts);
 }
 

@@ -37,6 +37,8 @@ struct SystemFacts {
   std::function<int(bool on)> setImuCalibration;
   // A sound file played asynchronously through the device manager's audio device.
   std::function<void(const std::wstring& path)> playSound;
+  // The sound that plays is stopped.
+  std::function<void()> stopSound;
 };
 
 // Empty members fall back to the program's devices.
