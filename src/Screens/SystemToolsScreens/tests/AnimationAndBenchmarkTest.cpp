@@ -1,0 +1,62 @@
+// The start/stop animation commands on a kit object and the font benchmark's value clamping.
+
+#include <gtest/gtest.h>
+
+#include "GuiKit/Object/CGUIObject.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "GuiKit/tests/KitTestSupport.h"
+#include "Screens/SystemToolsScreens/AnimationCommands.h"
+#include "Screens/SystemToolsScreens/FontBenchmarkRange.h"
+
+namespace {
+
+using SystemToolsScreens::FontBenchmarkRange;
+
+class AnimationCommandsTest : public KitTest {};
+
+TEST_F(AnimationCommandsTest, TheCombinedCommandFollowsTheTimerRegistration) {
+  CGUIObject object(root_.get(), 0, 0, 10, 10, NO_HANDLE);
+  Commands::BasicCommandPtr command = Commands::MakeAutoStartStopAnimationCommand(&object);
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Start");
+  command->Do();
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(&object, Commands::StartAnimationCommand::kPeriodMs));
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Stop");
+  // A second start at 50 ms adds nothing.
+  Commands::StartAnimationCommand(&object).Execute();
+  EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks(), 1u);
+  command->Do();
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(&object));
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Start");
+
+  // Registered by other code at another period: "Stop", and a press removes that one entry.
+  CGUITimer::Instance().AddAnimationCallback(&object, 1000);
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Stop");
+  command->Do();
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(&object));
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(&object);
+}
+
+TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
+  const struct {
+    const wchar_t *first, *last, *length;
+    int firstPage, lastPage, chars;
+  } cases[] = {
+      {L"0", L"100", L"50", 0, 34, 50},  // the defaults
+      {L"0", L"0", L"50", 0, 0, 50},
+      {L"x", L"5", L"60", 5, 34, 52},    // no number: the top of the range, then ordered
+      {L"20", L"10", L"-3", 10, 20, 0},  // swapped; a negative length is empty
+      {L"3", L"7", L"abc", 3, 7, 52},
+  };
+  for (const auto& c : cases) {
+    const FontBenchmarkRange range = FontBenchmarkRange::FromTexts(c.first, c.last, c.length, 35);
+    EXPECT_EQ(range.firstPage, c.firstPage) << c.first;
+    EXPECT_EQ(range.lastPage, c.lastPage) << c.last;
+    EXPECT_EQ(range.length, c.chars) << c.length;
+  }
+  const std::wstring sample = FontBenchmarkRange::FromTexts(L"0", L"0", L"50", 35).SampleText();
+  ASSERT_EQ(sample.size(), 50u);
+  EXPECT_EQ(sample.front(), L'A');
+  EXPECT_EQ(sample.back(), static_cast<wchar_t>(114));
+}
+
+}  // namespace
