@@ -60,3 +60,35 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 }
 
 }  // namespace
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+
+namespace {
+
+using SystemToolsScreens::FontRenderingBenchmarkScreen;
+
+class FontBenchmarkScreenTest : public SystemToolsScreensTest {};
+
+TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
+  Open(FontRenderingBenchmarkScreen::kScreenId);
+  auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GT(screen->GetPageCount(), 1);
+  EXPECT_EQ(screen->GetRange().lastPage, screen->GetPageCount() - 1) << "100 clamped to the last page";
+  EXPECT_EQ(screen->GetSample(0)->GetLabel()->GetText().ToWide().size(), 50u);
+  Press("StartStop");
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(screen, Commands::StartAnimationCommand::kPeriodMs));
+  clock_.Advance(50);
+  Step();
+  EXPECT_EQ(screen->GetPage(), 1) << "the first tick shows page 1";
+  EXPECT_EQ(screen->GetSample(0)->GetStoredTextStyle().GetFont(), 4);
+  Press("StartStop");
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(screen));
+  clock_.Advance(500);
+  Step();
+  EXPECT_EQ(screen->GetPage(), 1);
+}
+
+}  // namespace
