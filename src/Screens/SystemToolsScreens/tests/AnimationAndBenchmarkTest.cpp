@@ -92,3 +92,58 @@ TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
 }
 
 }  // namespace
+
+#include "GuiKit/Resources/CGUIResourceManager.h"
+#include "Screens/SystemToolsScreens/ImageRenderingBenchmarkScreen.h"
+
+namespace {
+
+using SystemToolsScreens::ImageRenderingBenchmarkScreen;
+
+class ImageBenchmarkScreenTest : public SystemToolsScreensTest {
+ protected:
+  void RegisterImages(int count) {
+    for (int id = 1; id <= count; ++id)
+      CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"), id);
+  }
+  ImageRenderingBenchmarkScreen* Screen() { return dynamic_cast<ImageRenderingBenchmarkScreen*>(Current()); }
+};
+
+TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
+  RegisterImages(21 * 4);
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ImageRenderingBenchmarkModel>();
+  *model->first = L"3";
+  *model->last = L"2";
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_GE(Screen()->GetPageCount(), 4);
+  EXPECT_EQ(*model->first, L"2") << "swapped and written back";
+  EXPECT_EQ(*model->last, L"3");
+  EXPECT_EQ(Screen()->GetTileImage(0), 43);
+  Press("StartStop");
+  std::vector<int> pages;
+  for (int i = 0; i < 5; ++i) {
+    clock_.Advance(50);
+    Step();
+    pages.push_back(Screen()->GetPage());
+  }
+  EXPECT_EQ(pages, (std::vector<int>{3, 0, 1, 2, 3}));
+  EXPECT_EQ(Screen()->GetTileImage(20), 84);
+  Press("StartStop");
+  *model->first = L"0";
+  *model->last = L"100";
+}
+
+TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
+  CGUIResourceManager::Instance().Clear();
+  RegisterImages(20);
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(Screen()->GetPageCount(), 0);
+  EXPECT_EQ(Screen()->GetTileImage(0), 0);
+  Press("StartStop");
+  EXPECT_TRUE(MessageShown());
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(Screen()));
+}
+
+}  // namespace
