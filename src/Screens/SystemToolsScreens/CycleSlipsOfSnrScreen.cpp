@@ -75,7 +75,7 @@ CycleSlipsOfSnrScreen::CycleSlipsOfSnrScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthOneEighth());
   builder->AddCommandButton(SettingsScreens::Text(L"Start", kContext), Handler([this] {
                               GetModel().Start();
-                              Refresh();
+                              RefreshTick();
                             }));
   builder->PopColumnWidth();
   builder->PushColumnWidth(2.6f * layout.GetButtonWidthOneEighth());
@@ -118,7 +118,7 @@ void CycleSlipsOfSnrScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 void CycleSlipsOfSnrScreen::OnActivate() {
   BaseScreenWithModel::OnActivate();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
-  Refresh();
+  RefreshTick();
 }
 
 void CycleSlipsOfSnrScreen::OnDeactivate() {
@@ -128,9 +128,9 @@ void CycleSlipsOfSnrScreen::OnDeactivate() {
   BaseScreenWithModel::OnDeactivate();
 }
 
-void CycleSlipsOfSnrScreen::DoAnimate(const eC_Value&) { Refresh(); }
+void CycleSlipsOfSnrScreen::DoAnimate(const eC_Value&) { RefreshTick(); }
 
-void CycleSlipsOfSnrScreen::Refresh() {
+void CycleSlipsOfSnrScreen::RefreshTick() {
   const int period = Settings::GetValueIntById(kResetPeriodSetting);
   if (period > 0 && period < GetModel().GetEpochCount()) StartResetCycle();
   RefillTable();

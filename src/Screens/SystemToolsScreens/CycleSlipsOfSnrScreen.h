@@ -36,7 +36,7 @@ class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlip
   void DoAnimate(const eC_Value& tickFactor) override;
 
   void SelectMode(int mode);
-  void Refresh();
+  void RefreshTick();
 
   bool IsResetCycleRunning() const { return resetCycleRunning_; }
   CKP4LabelControl* GetModeLabel() const { return modeLabel_; }

@@ -40,14 +40,14 @@ HeapsViewerScreen::HeapsViewerScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->AddCommandButton(SettingsScreens::Text(L"Dump to log", kContext),
                             CGUICommandPtr(new Commands::CommandWithHandler([this] { DumpToLog(); })));
   builder->AddCommandButton(SettingsScreens::Text(L"Refresh panel", kContext),
-                            CGUICommandPtr(new Commands::CommandWithHandler([this] { Refresh(); })));
+                            CGUICommandPtr(new Commands::CommandWithHandler([this] { RefreshPanel(); })));
   grid.SetRowGapLarge();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   panel_ = builder->AddPanel(kVisibleRows, false, nullptr);
   builder->PopColumnWidth();
   if (panel_) panel_->SetNavigator(GetPanelNavigator());
-  Refresh();
+  RefreshPanel();
   if (panel_)
     if (const ColumnModelPtr& columns = panel_->GetColumnModel()) {
       columns->SetColumnWidth(0, 200);
@@ -67,7 +67,7 @@ HeapsViewerScreen::~HeapsViewerScreen() {
 void HeapsViewerScreen::DoAnimate(const eC_Value&) {
   // Nothing catches a failure of the timer's call further up: it is logged here.
   try {
-    Refresh();
+    RefreshPanel();
   } catch (const std::exception& error) {
     Util::Log(std::string("HeapsViewer: the heaps could not be collected: ") + error.what());
   }
@@ -90,7 +90,7 @@ void HeapsViewerScreen::DumpToLog() {
   LogHeaps();
 }
 
-void HeapsViewerScreen::Refresh() {
+void HeapsViewerScreen::RefreshPanel() {
   Collect();
   LogHeaps();
   auto model = std::make_shared<CGUITableModel>();

@@ -26,7 +26,7 @@ class HeapsViewerScreen : public CKP4BaseScreen {
 
   void DoAnimate(const eC_Value& tickFactor) override;
   void DumpToLog();
-  void Refresh();
+  void RefreshPanel();
 
   CGUITableModel* GetTableModel() const { return tableModel_.get(); }
   // Null restores the allocator's statistics.

@@ -119,7 +119,7 @@ void CycleSlipRefill24(benchmark::State& state) {
       satellites.push_back({i < 12 ? 1 : 2, i % 12 + 1, static_cast<unsigned>(20 + i), static_cast<std::uint16_t>(i)});
     for (int epoch = 0; epoch < 100; ++epoch)
       screen->GetModel().GetCurrentListener()->OnEpoch(ReceiverModelsTest::MakeEpoch(satellites));
-    for (auto _ : state) screen->Refresh();
+    for (auto _ : state) screen->RefreshTick();
   });
 }
 BENCHMARK(CycleSlipRefill24)->Unit(benchmark::kMicrosecond);

@@ -117,11 +117,11 @@ TEST_F(CycleSlipsScreenTest, TheEpochsShowInTheirBinsAndTheStatusCountsThem) {
   Open(CycleSlipsOfSnrScreen::kScreenId);
   Screen()->SelectMode(0);
   Screen()->GetModel().Start();
-  Screen()->Refresh();
+  Screen()->RefreshTick();
   EXPECT_EQ(Screen()->EpochStatus(), L"---");
   EXPECT_EQ(Cell(3, 7), L"---");
   Feed(4);
-  Screen()->Refresh();
+  Screen()->RefreshTick();
   EXPECT_EQ(Screen()->EpochStatus(), L"4 / 32.00");
   // Bin 40 is the third row from the top, bin 20 the seventh.
   EXPECT_EQ(Cell(2, 0), L"40");
@@ -137,11 +137,11 @@ TEST_F(CycleSlipsScreenTest, AnElapsedPeriodShootsEveryModeOnceThenResetsAll) {
   Screen()->SelectMode(3);
   Screen()->GetModel().Start();
   Feed(15);
-  Screen()->Refresh();
+  Screen()->RefreshTick();
   RunUntilIdle();
   EXPECT_TRUE(shotModes_.empty()) << "15 epochs are not more than the period";
   Feed(1);
-  Screen()->Refresh();
+  Screen()->RefreshTick();
   EXPECT_TRUE(Screen()->IsResetCycleRunning());
   RunUntilIdle();
   EXPECT_EQ(shotModes_, (std::vector<int>{3, 4, 5, 0, 1, 2}));
@@ -151,7 +151,7 @@ TEST_F(CycleSlipsScreenTest, AnElapsedPeriodShootsEveryModeOnceThenResetsAll) {
 
   // Leaving while steps are queued gives the cycle up: no more shots, no reset.
   Feed(16);
-  Screen()->Refresh();
+  Screen()->RefreshTick();
   shotModes_.clear();
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();
@@ -164,7 +164,7 @@ TEST_F(CycleSlipsScreenTest, NeverOrATextThatIsNoNumberStartsNoCycle) {
   Screen()->GetModel().Start();
   Feed(40);
   Settings::SetValueTextById(CycleSlipsOfSnrScreen::kResetPeriodSetting, L"0", Settings::kStoreWithoutMapping);
-  Screen()->Refresh();
+  Screen()->RefreshTick();
   RunUntilIdle();
   EXPECT_FALSE(Screen()->IsResetCycleRunning());
   EXPECT_TRUE(shotModes_.empty());
