@@ -6,6 +6,9 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Screens/SystemToolsScreens/CalibrationScreen.h"
+#include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace {
@@ -32,7 +35,32 @@ void ShowExternalDevice(CKP4BaseScreen& screen) {
   ShowInExtendedMode(screen);
 }
 
+// A calibration the board accepted, `ticks` seconds in; the gallery's clock does not run, so the
+// ticks are given by hand. The board calls are scripted only while the state is made.
+void ShowCalibration(CKP4BaseScreen& screen, int ticks) {
+  auto* calibration = dynamic_cast<SystemToolsScreens::CalibrationScreen*>(&screen);
+  if (!calibration || !calibration->GetStartButton()) return;
+  SystemToolsScreens::SystemFacts facts;
+  facts.isGnssBoardConnected = [] { return true; };
+  facts.setCompassCalibration = [](bool) { return 1; };
+  facts.setImuCalibration = [](bool) { return 1; };
+  facts.playSound = [](const std::wstring&) {};
+  SystemToolsScreens::SetSystemFacts(facts);
+  if (CGUICommandPtr start = calibration->GetStartButton()->GetCommand()) start->Do();
+  for (int tick = 0; tick < ticks; ++tick) calibration->DoAnimate(eC_Value(1));
+  SystemToolsScreens::SetSystemFacts({});
+}
+
+void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
+  if (auto* slips = dynamic_cast<SystemToolsScreens::CycleSlipsOfSnrScreen*>(&screen)) slips->SelectMode(mode);
+}
+
 [[maybe_unused]] const bool states[] = {
+    ShootStates::Register(286, "running", [](CKP4BaseScreen& screen) { ShowCalibration(screen, 4); }),
+    ShootStates::Register(286, "complete", [](CKP4BaseScreen& screen) { ShowCalibration(screen, 24); }),
+    ShootStates::Register(287, "running", [](CKP4BaseScreen& screen) { ShowCalibration(screen, 1); }),
+    ShootStates::Register(287, "complete", [](CKP4BaseScreen& screen) { ShowCalibration(screen, 3); }),
+    ShootStates::Register(66, "gps-l2", [](CKP4BaseScreen& screen) { ShowCycleSlipMode(screen, 3); }),
     ShootStates::Register(402, "extended", &ShowInExtendedMode),
     ShootStates::Register(67, "extended", &ShowInExtendedMode),
     ShootStates::Register(224, "kind1", &ShowOnKindOne),

@@ -7,6 +7,9 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverServices/ReceiverParameters.h"
+#include "Sound/IAudioPlayback.h"
 #include "Utils/Logging/Log.h"
 #include "ScreenFramework/Access/ServiceModeRule.h"
 
@@ -66,6 +69,30 @@ SystemFacts ProgramFacts() {
     devices->SetUhfModemType(type);
     devices->ReleaseUhfModem();
   };
+  facts.isGnssBoardConnected = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices && devices->GetSystemState().IsGnssBoardReady();
+  };
+  facts.setCompassCalibration = [](bool on) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+    if (!receiver) return WQRM::ReplyCode::NoConnection;
+    return ReceiverParameters::SetCompassCalibration(receiver->GetReceiverModel(WQRM::Command), on);
+  };
+  facts.setImuCalibration = [](bool on) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+    if (!receiver) return WQRM::ReplyCode::NoConnection;
+    return receiver->GetOrientationManager().SetImuCalibration(on);
+  };
+  facts.playSound = [](const std::wstring& path) {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    if (IAudioPlayback* audio = devices ? devices->GetAudio() : nullptr) audio->PlaySnd(path);
+  };
+  facts.stopSound = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    if (IAudioPlayback* audio = devices ? devices->GetAudio() : nullptr) audio->StopSound();
+  };
   return facts;
 }
 
@@ -94,6 +121,11 @@ void SetSystemFacts(SystemFacts facts) {
   if (!facts.isRemoteControlActive) facts.isRemoteControlActive = std::move(program.isRemoteControlActive);
   if (!facts.reconnectComBoard) facts.reconnectComBoard = std::move(program.reconnectComBoard);
   if (!facts.recreateUhfModem) facts.recreateUhfModem = std::move(program.recreateUhfModem);
+  if (!facts.isGnssBoardConnected) facts.isGnssBoardConnected = std::move(program.isGnssBoardConnected);
+  if (!facts.setCompassCalibration) facts.setCompassCalibration = std::move(program.setCompassCalibration);
+  if (!facts.setImuCalibration) facts.setImuCalibration = std::move(program.setImuCalibration);
+  if (!facts.playSound) facts.playSound = std::move(program.playSound);
+  if (!facts.stopSound) facts.stopSound = std::move(program.stopSound);
   Slot() = std::move(facts);
 }
 

@@ -29,6 +29,16 @@ struct SystemFacts {
   std::function<void(const std::wstring& address)> reconnectComBoard;
   // The UHF modem type selected, then the modem of that type let go.
   std::function<void(int type)> recreateUhfModem;
+  // The GNSS board is connected (the device manager's board state).
+  std::function<bool()> isGnssBoardConnected;
+  // The board's calibration modes switched; the board's reply code (1 accepted, 0 refused,
+  // 2 no connection, 3 time-out, 4 wrong command).
+  std::function<int(bool on)> setCompassCalibration;
+  std::function<int(bool on)> setImuCalibration;
+  // A sound file played asynchronously through the device manager's audio device.
+  std::function<void(const std::wstring& path)> playSound;
+  // The sound that plays is stopped.
+  std::function<void()> stopSound;
 };
 
 // Empty members fall back to the program's devices.

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -324,3 +325,39 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
 }
 
 }  // namespace
+
+TEST_F(SystemToolsScenario, ACompassCalibrationLeftMidRunSwitchesTheBoardBackOff) {
+  StartSession(false);
+  Tap("System", kSystem);
+  Tap("Calibrate Compass", 286);
+  session_->Shot("286-e2e-idle");
+  Tap("StartCancel", 286);
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/dev/compass/calibr,on", 10000))
+      << session_->Transcript().substr(0, 4000);
+  // The guide counts 30 degrees a second.
+  EXPECT_TRUE(session_->WaitForValue("Display", "Text", [](const std::string& v) { return v == "30"; }, 5))
+      << session_->Value("Display", "Text");
+  EXPECT_EQ(session_->Value("StartCancel", "Text"), "Cancel");
+  session_->Shot("286-e2e-running");
+  EXPECT_EQ(session_->Transcript().find("set,/par/dev/compass/calibr,off"), std::string::npos);
+  // Back long before the 24 s run ends: the board is not left calibrating.
+  Tap("BottomStatusBar:Minus", kSystem);
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/dev/compass/calibr,off", 10000)) << [this] {
+    std::string lines;
+    std::istringstream transcript(session_->Transcript());
+    for (std::string line; std::getline(transcript, line);)
+      if (line.find("calibr") != std::string::npos) lines += line + "\n";
+    return lines + session_->Trace().substr(session_->Trace().size() > 6000 ? session_->Trace().size() - 6000 : 0);
+  }();
+}
+
+TEST_F(SystemToolsScenario, TheCycleSlipTileStepsToTheGpsL2Statistics) {
+  StartSession(false);
+  Tap("Cycle-Slip", 66);
+  const std::string screen = session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value(screen, "Title"), "CS_GPSGLN_L1");
+  for (int step = 0; step < 3; ++step) Tap("BottomStatusBar:Plus", 66);
+  EXPECT_EQ(session_->Value(screen, "Title"), "CS_GPS_L2");
+  EXPECT_EQ(session_->Value(screen, "Mode"), "GPS L2");
+  session_->Shot("66-e2e-gps-l2");
+}

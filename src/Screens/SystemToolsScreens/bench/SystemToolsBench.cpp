@@ -78,3 +78,75 @@ void UhfLogThroughput(benchmark::State& state) {
 BENCHMARK(UhfLogThroughput)->Arg(180)->Arg(1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The screens of the system tools' diagnostics: the font benchmark's tick with its full redraw
+// (ticks a second on this renderer), the cycle-slip table's refill from 24 satellites, the task
+// viewer's refresh with 60 threads of this process besides the program's own.
+
+#include <atomic>
+#include <condition_variable>
+#include <vector>
+
+#include "ScreenModels/Receiver/tests/ReceiverModelFixtures.h"
+#include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
+#include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
+#include "Screens/SystemToolsScreens/TaskManagerScreen.h"
+
+namespace {
+
+void FontBenchmarkTick(benchmark::State& state) {
+  InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
+    world.Manager().SwitchToScreen(SystemToolsScreens::FontRenderingBenchmarkScreen::kScreenId, nullptr, 0);
+    CKP4BaseScreen* screen = world.Manager().GetCurrentBaseScreen();
+    if (!screen) return state.SkipWithError("no font benchmark screen");
+    for (auto _ : state) {
+      screen->DoAnimate(eC_Value(1));
+      DrawWholeFrame(root);
+    }
+    state.SetItemsProcessed(state.iterations());
+  });
+}
+BENCHMARK(FontBenchmarkTick)->Unit(benchmark::kMillisecond);
+
+void CycleSlipRefill24(benchmark::State& state) {
+  InScreenWorld(state, [&state](CGUI&, ScreenWorld& world) {
+    world.Manager().SwitchToScreen(SystemToolsScreens::CycleSlipsOfSnrScreen::kScreenId, nullptr, 0);
+    auto* screen = dynamic_cast<SystemToolsScreens::CycleSlipsOfSnrScreen*>(world.Manager().GetCurrentBaseScreen());
+    if (!screen) return state.SkipWithError("no cycle-slip screen");
+    screen->GetModel().Start();
+    std::vector<ReceiverModelsTest::Sat> satellites;
+    for (int i = 0; i < 24; ++i)
+      satellites.push_back({i < 12 ? 1 : 2, i % 12 + 1, static_cast<unsigned>(20 + i), static_cast<std::uint16_t>(i)});
+    for (int epoch = 0; epoch < 100; ++epoch)
+      screen->GetModel().GetCurrentListener()->OnEpoch(ReceiverModelsTest::MakeEpoch(satellites));
+    for (auto _ : state) screen->RefreshTick();
+  });
+}
+BENCHMARK(CycleSlipRefill24)->Unit(benchmark::kMicrosecond);
+
+void TaskViewerRefresh60(benchmark::State& state) {
+  std::mutex lock;
+  std::condition_variable done;
+  bool stop = false;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 60; ++i)
+    threads.emplace_back([&] {
+      std::unique_lock<std::mutex> guard(lock);
+      done.wait(guard, [&] { return stop; });
+    });
+  InScreenWorld(state, [&state](CGUI&, ScreenWorld& world) {
+    world.Manager().SwitchToScreen(SystemToolsScreens::TaskManagerScreen::kScreenId, nullptr, 0);
+    CKP4BaseScreen* screen = world.Manager().GetCurrentBaseScreen();
+    if (!screen) return state.SkipWithError("no task viewer");
+    for (auto _ : state) screen->DoAnimate(eC_Value(1));
+  });
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    stop = true;
+  }
+  done.notify_all();
+  for (std::thread& thread : threads) thread.join();
+}
+BENCHMARK(TaskViewerRefresh60)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -30,7 +30,6 @@ class ArgsScreen : public DummyScreen {
 };
 
 [[maybe_unused]] const bool standIns[] = {
-    RegisterScreen(286, L"Compass", &Make<DummyScreen>, 8, 0), RegisterScreen(287, L"Levels", &Make<DummyScreen>, 8, 0),
     RegisterScreen(392, L"Versions", &Make<DummyScreen>, 8, 0), RegisterScreen(380, L"HW", &Make<DummyScreen>, 8, 0),
     RegisterScreen(387, L"SW", &Make<DummyScreen>, 8, 0),       RegisterScreen(10, L"Options", &Make<DummyScreen>, 8, 0),
     RegisterScreen(22, L"Antenna", &Make<ArgsScreen>, 8, 0),    RegisterScreen(78, L"Diag", &Make<DummyScreen>, 8, 0),

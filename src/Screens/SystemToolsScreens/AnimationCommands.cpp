@@ -1,0 +1,34 @@
+#include "Screens/SystemToolsScreens/AnimationCommands.h"
+
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+
+namespace Commands {
+
+namespace {
+
+Localization::TranslatedText Caption(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"No name group"));
+}
+
+}  // namespace
+
+void StartAnimationCommand::Execute() {
+  if (object_) CGUITimer::Instance().AddAnimationCallback(object_, kPeriodMs);
+}
+
+Localization::TranslatedText StartAnimationCommand::GetCaption() { return Caption(L"Start"); }
+
+void StopAnimationCommand::Execute() {
+  if (object_) CGUITimer::Instance().RemoveAnimationCallback(object_);
+}
+
+Localization::TranslatedText StopAnimationCommand::GetCaption() { return Caption(L"Stop"); }
+
+BasicCommandPtr MakeAutoStartStopAnimationCommand(CGUIObject* object) {
+  return BasicCommandPtr(new AutoStartStopAnimationCommand(
+      BasicCommandPtr(new StopAnimationCommand(object)), BasicCommandPtr(new StartAnimationCommand(object)),
+      [object] { return object && CGUITimer::Instance().HasAnimationCallback(object); }));
+}
+
+}  // namespace Commands

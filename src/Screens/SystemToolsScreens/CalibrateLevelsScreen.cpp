@@ -1,0 +1,36 @@
+#include "Screens/SystemToolsScreens/CalibrateLevelsScreen.h"
+
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Calibrating Levels";
+
+int SwitchImu(bool on) { return GetSystemFacts().setImuCalibration(on); }
+
+const CalibrationScreen::ModeSwitch kSwitch = &SwitchImu;
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CalibrateLevelsScreen>(CalibrateLevelsScreen::kScreenId, kContext);
+
+}  // namespace
+
+CalibrateLevelsScreen::CalibrateLevelsScreen(const ScreenCreateArgs& args)
+    : CalibrationScreen(args,
+                        {kContext,
+                         L"Put Orvante Y.Q. on a flat level surface and click\n\"Start\". Calibration will take about "
+                         L"three seconds.",
+                         L"Calibration complete.", "Can't start inclinometer calibration!\n", 1.2f, false},
+                        kSwitch) {
+  BuildRows();
+}
+
+bool CalibrateLevelsScreen::Advance(int& value) {
+  --value;
+  return value <= 0;
+}
+
+}  // namespace SystemToolsScreens

@@ -1,0 +1,182 @@
+#include "Screens/SystemToolsScreens/CalibrationScreen.h"
+
+#include <string>
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Base/StyleValues.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/LabelWrap.h"
+#include "Screens/SystemToolsScreens/SystemFacts.h"
+#include "Utils/Logging/Log.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+constexpr int kCentred = 2;
+
+}  // namespace
+
+CalibrationScreen::CalibrationScreen(const ScreenCreateArgs& args, const Wording& wording, ModeSwitch modeSwitch)
+    : CKP4BaseScreen(args), wording_(wording), modeSwitch_(modeSwitch) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+}
+
+CalibrationScreen::~CalibrationScreen() {
+  // A screen destroyed mid-run (cache off, program end) still gives the board its "off".
+  if (calibrating_) SwitchOff();
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+void CalibrationScreen::BuildRows() {
+  const float whole = layout.GetButtonWidthWhole() - 6 * layout.GetLeftBound();
+  GridLayout& grid = builder->GetGrid();
+  grid.area.x1 = 3 * layout.GetLeftBound();
+  grid.UseSmallGap();
+  grid.defaultAlignment = kCentred;
+  const StylesGen::ILabel label = controlTemplates.GetLabel();
+
+  builder->PushColumnWidth(whole);
+  builder->PushRowHeight(wording_.instructionRows * layout.GetButtonHeight());
+  const Localization::TranslatedText instruction = SettingsScreens::Text(wording_.instruction, wording_.context);
+  CKP4LabelControl* instructionLabel = wording_.defaultInstructionLabel
+                                           ? builder->AddLabel(instruction)
+                                           : builder->AddLabelSized(instruction, &label.Storage(), false);
+  // The instruction is longer than a line: it wraps within its row.
+  if (instructionLabel) WrapLabel(*instructionLabel);
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird() + 10);
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.NextRow();
+  builder->AddLabelSized(SettingsScreens::Text(L"Press Start when ready.", wording_.context), &label.Storage(), false);
+  grid.NextRow();
+  startButton_ = builder->AddMenuButton(SettingsScreens::Text(L"Start", wording_.context), 0);
+  if (startButton_) startButton_->SetAutoTestId("StartCancel");
+  grid.NextRow();
+  AddDisplayRow();
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+
+  builder->PushColumnWidth(whole);
+  // Two lines for the compass's completion text.
+  builder->PushRowHeight(1.2f * layout.GetButtonHeight());
+  grid.NextRow();
+  completion_ = builder->AddLabelSized(SettingsScreens::Text(wording_.completion, wording_.context), &label.Storage(),
+                                       false);
+  if (completion_) {
+    completion_->GetLabel()->SetMultiLine(true);
+    completion_->SetInvisible(true);
+  }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.Arrange();
+  SetStartState();
+}
+
+void CalibrationScreen::AddDisplayRow() { AddDisplayButton(); }
+
+CKP4ButtonControl* CalibrationScreen::AddDisplayButton() {
+  display_ = builder->AddMenuButton(SettingsScreens::Untranslated(L""), 0);
+  if (!display_) return nullptr;
+  display_->SetAutoTestId("Display");
+  TextStyleValues big = display_->GetNormalTextStyle();
+  big.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_36_BOLD")));
+  display_->SetNormalTextStyle(big);
+  display_->SetActiveTextStyle(big);
+  display_->SetDisabledTextStyle(big);
+  // Only shows the value: no focus, no taps.
+  display_->SetGrayedOut(true);
+  display_->SetDisabled(true);
+  display_->SetFocussable(false);
+  display_->GetInnerButton()->SetFocussable(false);
+  return display_;
+}
+
+void CalibrationScreen::SetStartState() {
+  calibrating_ = false;
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (startButton_) {
+    startButton_->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnStart(); })));
+    startButton_->SetCaption(SettingsScreens::Text(L"Start", wording_.context).Text);
+    startButton_->SetBackgrounds(
+        BackgroundSetValues::FromStyle(controlTemplates.GetButtonWithCenteredLabel().GetBackgrounds()));
+    startButton_->InvalidateArea();
+  }
+  Show(0);
+}
+
+void CalibrationScreen::OnStart() {
+  if (completion_) {
+    completion_->GetLabel()->SetMultiLine(true);
+    completion_->SetInvisible(true);
+  }
+  const std::string failure(wording_.failure);
+  if (!GetSystemFacts().isGnssBoardConnected()) {
+    ShowMessageBox(eC_String((failure + "There are no connection with GNSS board.").c_str()), 0, 1);
+    return;
+  }
+  const int reply = modeSwitch_(true);
+  if (reply != WQRM::ReplyCode::Done) {
+    Util::Log((failure + WQRM::ReplyCodeText(reply)).c_str());
+    ShowMessageBox(eC_String((failure + WQRM::ReplyCodeText(reply) + "\n").c_str()), 0, 1);
+    return;
+  }
+  calibrating_ = true;
+  if (startButton_) {
+    startButton_->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnCancel(); })));
+    startButton_->SetCaption(SettingsScreens::Text(L"Cancel", wording_.context).Text);
+    startButton_->SetBackgrounds(BackgroundSetValues::FromStyle(controlTemplates.GetBackgrounds().GetBackgroundRed()));
+    startButton_->InvalidateArea();
+  }
+  Show(BeginRun());
+  CGUITimer::Instance().AddAnimationCallback(this, kTickMs);
+}
+
+void CalibrationScreen::OnCancel() {
+  SwitchOff();
+  SetStartState();
+}
+
+void CalibrationScreen::DoAnimate(const eC_Value&) {
+  if (!calibrating_) return;
+  int value = value_;
+  const bool done = Advance(value);
+  Show(value);
+  if (!done) return;
+  SwitchOff();
+  SetStartState();
+  if (completion_) {
+    completion_->SetInvisible(false);
+    completion_->InvalidateArea();
+  }
+}
+
+void CalibrationScreen::OnDeactivate() {
+  // Leaving mid-run ends the run as Cancel does.
+  if (calibrating_) OnCancel();
+}
+
+void CalibrationScreen::SwitchOff() {
+  calibrating_ = false;
+  // The board's answer to "off" changes nothing the screen could do.
+  modeSwitch_(false);
+}
+
+void CalibrationScreen::Show(int value) {
+  value_ = value;
+  if (!display_) return;
+  display_->SetCaption(eC_String(std::to_wstring(value).c_str()));
+  display_->InvalidateArea();
+}
+
+}  // namespace SystemToolsScreens

@@ -1,0 +1,46 @@
+#include "Screens/SystemToolsScreens/ContinuityResearchScreens.h"
+
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+[[maybe_unused]] const bool registered[] = {
+    SettingsScreens::RegisterSettingsScreen<ContinuityThreadResearchScreen>(
+        ContinuityThreadResearchScreen::kScreenId, L"Continuity Thread Research", SettingsScreens::kSettingsStyle, 1),
+    SettingsScreens::RegisterSettingsScreen<ContinuityTimerResearchScreen>(
+        ContinuityTimerResearchScreen::kScreenId, L"Continuity Timer Research", SettingsScreens::kSettingsStyle, 1),
+};
+
+}  // namespace
+
+void ContinuityThreadResearchScreen::RunBenchmark() {
+  // Holds the GUI thread for the whole run: that is what is measured.
+  while (!IsTimeUp()) TakeSample();
+  FinishRun();
+}
+
+ContinuityTimerResearchScreen::ContinuityTimerResearchScreen(const ScreenCreateArgs& args)
+    : BaseBenchmarkScreen(args) {
+  SetCacheable(true);
+}
+
+ContinuityTimerResearchScreen::~ContinuityTimerResearchScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+void ContinuityTimerResearchScreen::RunBenchmark() { CGUITimer::Instance().AddAnimationCallback(this, kSampleMs); }
+
+void ContinuityTimerResearchScreen::DoAnimate(const eC_Value&) {
+  if (!IsRunning()) return;
+  if (IsTimeUp()) {
+    CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+    FinishRun();
+    return;
+  }
+  TakeSample();
+}
+
+}  // namespace SystemToolsScreens

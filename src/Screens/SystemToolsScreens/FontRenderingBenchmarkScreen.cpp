@@ -1,0 +1,105 @@
+#include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
+
+#include <cstdio>
+
+#include "Controls/Base/StyleValues.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/AnimationCommands.h"
+#include "Controls/Window/CKP4Window.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Font Rendering Benchmark";
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<FontRenderingBenchmarkScreen>(
+    FontRenderingBenchmarkScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+
+// The translated format with its one number in place of "%1%".
+std::wstring WithNumber(const wchar_t* format, int value) {
+  std::wstring text = SettingsScreens::Text(format, kContext).Text.ToWide();
+  const std::size_t at = text.find(L"%1%");
+  if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(value));
+  return text;
+}
+
+}  // namespace
+
+FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  // The kit's fonts from id 1 on, as far as the program names them.
+  for (int id = 1; id <= kMaxFonts && *FontResource_t_ToString(id) != L'\0'; ++id) fonts_[fontCount_++] = id;
+  pageCount_ = fontCount_ / 3;
+  SCREEN_MODEL::FontRenderingBenchmarkModel& model = GetModel();
+  range_ = FontBenchmarkRange::FromTexts(*model.first, *model.last, *model.length, pageCount_);
+  *model.first = std::to_wstring(range_.firstPage);
+  *model.last = std::to_wstring(range_.lastPage);
+  *model.length = std::to_wstring(range_.length);
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  const Commands::BasicCommandPtr startStop = Commands::MakeAutoStartStopAnimationCommand(this);
+  if (CKP4ButtonControl* button = builder->AddCommandButton(startStop->GetCaption(), startStop))
+    button->SetAutoTestId("StartStop");
+  // The values are shown as the screen took them; they are edited in the model.
+  builder->AddCommandButton(SettingsScreens::Untranslated(WithNumber(L"First : %1%", range_.firstPage).c_str()),
+                            CGUICommandPtr());
+  builder->AddCommandButton(SettingsScreens::Untranslated(WithNumber(L"Last : %1%", range_.lastPage).c_str()),
+                            CGUICommandPtr());
+  builder->AddCommandButton(SettingsScreens::Untranslated(WithNumber(L"Length : %1%", range_.length).c_str()),
+                            CGUICommandPtr());
+  grid.NextRow();
+  pageLabel_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
+  rate_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  const std::wstring sample = range_.SampleText();
+  for (CKP4LabelControl*& label : samples_) {
+    grid.NextRow();
+    label = builder->AddLabel(SettingsScreens::Untranslated(sample.c_str()));
+  }
+  builder->PopColumnWidth();
+  builder->PopRowHeight();
+  grid.Arrange();
+  rateTimer_.Start();
+}
+
+FontRenderingBenchmarkScreen::~FontRenderingBenchmarkScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void FontRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
+  ++page_;
+  if (page_ > range_.lastPage) page_ = 0;
+  ++frames_;
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    const std::size_t position = static_cast<std::size_t>(3 * page_) + i;
+    if (!samples_[i] || position >= static_cast<std::size_t>(fontCount_)) continue;
+    TextStyleValues style = samples_[i]->GetStoredTextStyle();
+    style.SetFont(fonts_[position]);
+    samples_[i]->SetTextStyle(style);
+  }
+  if (pageLabel_) pageLabel_->SetTextIfChanged(eC_String(WithNumber(L"Page: %1%", page_).c_str()));
+  if (CKP4Window* window = GetMainWindow())
+    window->InvalidateArea();
+  else
+    InvalidateArea();
+  const float elapsed = rateTimer_.GetElapsedSeconds();
+  if (elapsed > 1.0f && rate_) {
+    wchar_t text[64];
+    std::wstring format = SettingsScreens::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
+    const std::size_t at = format.find(L"%1$.1f");
+    std::swprintf(text, sizeof text / sizeof text[0], L"%.1f", frames_ / elapsed);
+    if (at != std::wstring::npos) format.replace(at, 6, text);
+    rate_->SetTextIfChanged(eC_String(format.c_str()));
+    rateTimer_.Restart();
+    frames_ = 0;
+  }
+}
+
+}  // namespace SystemToolsScreens

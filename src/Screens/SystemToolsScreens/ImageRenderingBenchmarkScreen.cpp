@@ -1,0 +1,133 @@
+#include "Screens/SystemToolsScreens/ImageRenderingBenchmarkScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Window/CKP4Window.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/AnimationCommands.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+constexpr const wchar_t* kContext = L"Image Rendering Benchmark";
+constexpr float kTileGap = 4.0f;
+
+[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<ImageRenderingBenchmarkScreen>(
+    ImageRenderingBenchmarkScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+
+std::wstring Fill(const wchar_t* format, const std::wstring& first, const std::wstring& second = std::wstring()) {
+  std::wstring text = SettingsScreens::Text(format, kContext).Text.ToWide();
+  for (const auto& [mark, value] : {std::pair<std::wstring, std::wstring>{L"%1%", first}, {L"%2%", second}}) {
+    const std::size_t at = text.find(mark);
+    if (at != std::wstring::npos) text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  const CGUIResourceManager& resources = CGUIResourceManager::Instance();
+  for (int id = 1; id <= kLastImageId; ++id)
+    if (!resources.GetImagePath(id).ToWide().empty()) images_.emplace_back(id);
+  pageCount_ = static_cast<int>(images_.size()) / kTiles;
+  SCREEN_MODEL::ImageRenderingBenchmarkModel& model = GetModel();
+  range_ = FontBenchmarkRange::FromTexts(*model.first, *model.last, L"0", pageCount_);
+  *model.first = std::to_wstring(range_.firstPage);
+  *model.last = std::to_wstring(range_.lastPage);
+  page_ = range_.firstPage;
+
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  const Commands::BasicCommandPtr startStop = Commands::MakeAutoStartStopAnimationCommand(this);
+  // Without a whole page there is nothing to cycle through: Start explains that instead.
+  const CGUICommandPtr command = pageCount_ > 0
+                                     ? CGUICommandPtr(startStop)
+                                     : CGUICommandPtr(new Commands::CommandWithHandler([] {
+                                         ShowMessageBox(SettingsScreens::Text(L"Too few images for a page.", kContext).Text,
+                                                        0, 1);
+                                       }));
+  if (CKP4ButtonControl* button = builder->AddCommandButton(startStop->GetCaption(), command))
+    button->SetAutoTestId("StartStop");
+  pageLabel_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
+  rate_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
+  builder->AddCommandButton(SettingsScreens::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
+                            CGUICommandPtr());
+  builder->AddCommandButton(SettingsScreens::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
+                            CGUICommandPtr());
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  // Seven tiles must fit the screen's width: narrower than the home tiles where needed.
+  builder->PushColumnWidth(std::min(layout.GetHomeButtonWidth(), layout.GetButtonWidthWhole() / kColumns));
+  builder->PushRowHeight(layout.GetHomeButtonHeight());
+  grid.SetRowGap(0.0f);
+  for (int row = 0; row < kTiles / kColumns; ++row) {
+    grid.NextRow();
+    grid.SetRowGap(0.0f);
+    grid.SetRowHorizontalGap(kTileGap);
+    for (int column = 0; column < kColumns; ++column) {
+      const std::wstring caption = Fill(L"%1%, %2%", std::to_wstring(row), std::to_wstring(column));
+      tiles_[static_cast<std::size_t>(row * kColumns + column)] =
+          builder->AddHomeScreenButton(SettingsScreens::Untranslated(caption.c_str()), 0, kHomeScreenId);
+    }
+  }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.Arrange();
+  if (pageCount_ > 0) ShowPage(page_);
+  rateTimer_.Start();
+}
+
+ImageRenderingBenchmarkScreen::~ImageRenderingBenchmarkScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+int ImageRenderingBenchmarkScreen::GetTileImage(int tile) const {
+  return tile >= 0 && tile < kTiles ? shown_[static_cast<std::size_t>(tile)] : 0;
+}
+
+void ImageRenderingBenchmarkScreen::ShowPage(int page) {
+  for (int k = 0; k < kTiles; ++k) {
+    const std::size_t entry = static_cast<std::size_t>(kTiles * page + k);
+    const int image = entry < images_.size() ? images_[entry].Get() : 0;
+    shown_[static_cast<std::size_t>(k)] = image;
+    if (CKP4HomeScreenButton* tile = tiles_[static_cast<std::size_t>(k)]) tile->SetImage(image);
+  }
+}
+
+void ImageRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
+  if (pageCount_ == 0) return;
+  ++page_;
+  if (page_ > range_.lastPage) page_ = 0;
+  ++frames_;
+  ShowPage(page_);
+  if (pageLabel_) pageLabel_->SetTextIfChanged(eC_String(Fill(L"Page: %1%", std::to_wstring(page_)).c_str()));
+  if (CKP4Window* window = GetMainWindow())
+    window->InvalidateArea();
+  else
+    InvalidateArea();
+  const float elapsed = rateTimer_.GetElapsedSeconds();
+  if (elapsed > 1.0f && rate_) {
+    wchar_t number[32];
+    std::swprintf(number, sizeof number / sizeof number[0], L"%.1f", frames_ / elapsed);
+    std::wstring text = SettingsScreens::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
+    const std::size_t at = text.find(L"%1$.1f");
+    if (at != std::wstring::npos) text.replace(at, 6, number);
+    rate_->SetTextIfChanged(eC_String(text.c_str()));
+    rateTimer_.Restart();
+    frames_ = 0;
+  }
+}
+
+}  // namespace SystemToolsScreens

@@ -1,0 +1,149 @@
+// The start/stop animation commands on a kit object and the font benchmark's value clamping.
+
+#include <gtest/gtest.h>
+
+#include "GuiKit/Object/CGUIObject.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "GuiKit/tests/KitTestSupport.h"
+#include "Screens/SystemToolsScreens/AnimationCommands.h"
+#include "Screens/SystemToolsScreens/FontBenchmarkRange.h"
+
+namespace {
+
+using SystemToolsScreens::FontBenchmarkRange;
+
+class AnimationCommandsTest : public KitTest {};
+
+TEST_F(AnimationCommandsTest, TheCombinedCommandFollowsTheTimerRegistration) {
+  CGUIObject object(root_.get(), 0, 0, 10, 10, NO_HANDLE);
+  Commands::BasicCommandPtr command = Commands::MakeAutoStartStopAnimationCommand(&object);
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Start");
+  command->Do();
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(&object, Commands::StartAnimationCommand::kPeriodMs));
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Stop");
+  // A second start at 50 ms adds nothing.
+  Commands::StartAnimationCommand(&object).Execute();
+  EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks(), 1u);
+  command->Do();
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(&object));
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Start");
+
+  // Registered by other code at another period: "Stop", and a press removes that one entry.
+  CGUITimer::Instance().AddAnimationCallback(&object, 1000);
+  EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Stop");
+  command->Do();
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(&object));
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(&object);
+}
+
+TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
+  const struct {
+    const wchar_t *first, *last, *length;
+    int firstPage, lastPage, chars;
+  } cases[] = {
+      {L"0", L"100", L"50", 0, 34, 50},  // the defaults
+      {L"0", L"0", L"50", 0, 0, 50},
+      {L"x", L"5", L"60", 5, 34, 52},    // no number: the top of the range, then ordered
+      {L"20", L"10", L"-3", 10, 20, 0},  // swapped; a negative length is empty
+      {L"3", L"7", L"abc", 3, 7, 52},
+  };
+  for (const auto& c : cases) {
+    const FontBenchmarkRange range = FontBenchmarkRange::FromTexts(c.first, c.last, c.length, 35);
+    EXPECT_EQ(range.firstPage, c.firstPage) << c.first;
+    EXPECT_EQ(range.lastPage, c.lastPage) << c.last;
+    EXPECT_EQ(range.length, c.chars) << c.length;
+  }
+  const std::wstring sample = FontBenchmarkRange::FromTexts(L"0", L"0", L"50", 35).SampleText();
+  ASSERT_EQ(sample.size(), 50u);
+  EXPECT_EQ(sample.front(), L'A');
+  EXPECT_EQ(sample.back(), static_cast<wchar_t>(114));
+}
+
+}  // namespace
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+
+namespace {
+
+using SystemToolsScreens::FontRenderingBenchmarkScreen;
+
+class FontBenchmarkScreenTest : public SystemToolsScreensTest {};
+
+TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
+  Open(FontRenderingBenchmarkScreen::kScreenId);
+  auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GT(screen->GetPageCount(), 1);
+  EXPECT_EQ(screen->GetRange().lastPage, screen->GetPageCount() - 1) << "100 clamped to the last page";
+  EXPECT_EQ(screen->GetSample(0)->GetLabel()->GetText().ToWide().size(), 50u);
+  Press("StartStop");
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(screen, Commands::StartAnimationCommand::kPeriodMs));
+  clock_.Advance(50);
+  Step();
+  EXPECT_EQ(screen->GetPage(), 1) << "the first tick shows page 1";
+  EXPECT_EQ(screen->GetSample(0)->GetStoredTextStyle().GetFont(), 4);
+  Press("StartStop");
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(screen));
+  clock_.Advance(500);
+  Step();
+  EXPECT_EQ(screen->GetPage(), 1);
+}
+
+}  // namespace
+
+#include "GuiKit/Resources/CGUIResourceManager.h"
+#include "Screens/SystemToolsScreens/ImageRenderingBenchmarkScreen.h"
+
+namespace {
+
+using SystemToolsScreens::ImageRenderingBenchmarkScreen;
+
+class ImageBenchmarkScreenTest : public SystemToolsScreensTest {
+ protected:
+  void RegisterImages(int count) {
+    for (int id = 1; id <= count; ++id)
+      CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"), id);
+  }
+  ImageRenderingBenchmarkScreen* Screen() { return dynamic_cast<ImageRenderingBenchmarkScreen*>(Current()); }
+};
+
+TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
+  RegisterImages(21 * 4);
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ImageRenderingBenchmarkModel>();
+  *model->first = L"3";
+  *model->last = L"2";
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_GE(Screen()->GetPageCount(), 4);
+  EXPECT_EQ(*model->first, L"2") << "swapped and written back";
+  EXPECT_EQ(*model->last, L"3");
+  EXPECT_EQ(Screen()->GetTileImage(0), 43);
+  Press("StartStop");
+  std::vector<int> pages;
+  for (int i = 0; i < 5; ++i) {
+    clock_.Advance(50);
+    Step();
+    pages.push_back(Screen()->GetPage());
+  }
+  EXPECT_EQ(pages, (std::vector<int>{3, 0, 1, 2, 3}));
+  EXPECT_EQ(Screen()->GetTileImage(20), 84);
+  Press("StartStop");
+  *model->first = L"0";
+  *model->last = L"100";
+}
+
+TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
+  CGUIResourceManager::Instance().Clear();
+  RegisterImages(20);
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(Screen()->GetPageCount(), 0);
+  EXPECT_EQ(Screen()->GetTileImage(0), 0);
+  Press("StartStop");
+  EXPECT_TRUE(MessageShown());
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(Screen()));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The battery statistics test: the line's exact form, the monitor's lines in the program log
+// every 500 ms only while it runs, two presses back to the idle state, leaving stopping it.
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/SystemToolsScreens/KP4BatStatisticTestScreen.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Logging/ProgramLog.h"
+
+namespace {
+
+using SystemToolsScreens::KP4BatStatisticTestScreen;
+
+TEST(BatStatisticLineTest, FourDigitHourAndMillisecondsWithoutZeros) {
+  EXPECT_EQ(KP4BatStatisticTestScreen::FormatLine(9, 5, 7, 45, 0.0), L"0009:05:07.45 -> WCETemp= 0.0");
+  EXPECT_EQ(KP4BatStatisticTestScreen::FormatLine(23, 59, 59, 999, 41.26), L"0023:59:59.999 -> WCETemp= 41.3");
+}
+
+class BatStatisticTestScreenTest : public SystemToolsScreensTest {
+ protected:
+  void SetUp() override {
+    SystemToolsScreensTest::SetUp();
+    Util::CloseProgramLog();
+    Util::SetProgramLogFileName(root_ + "/KP4.log.txt");
+    Util::OpenProgramLog();
+  }
+  void TearDown() override {
+    Util::CloseProgramLog();
+    Util::SetProgramLogFileName("");
+    SystemToolsScreensTest::TearDown();
+  }
+  int MonitorLines() {
+    std::ifstream file(root_ + "/KP4.log.txt");
+    const std::regex line(R"(\d{4}:\d{2}:\d{2}\.\d{1,3} -> WCETemp= 0\.0)");
+    int count = 0;
+    for (std::string text; std::getline(file, text);)
+      if (std::regex_search(text, line)) ++count;
+    return count;
+  }
+  KP4BatStatisticTestScreen* Screen() { return dynamic_cast<KP4BatStatisticTestScreen*>(Current()); }
+  void Tick() {
+    clock_.Advance(KP4BatStatisticTestScreen::kPeriodMs);
+    Step();
+  }
+};
+
+TEST_F(BatStatisticTestScreenTest, TheMonitorLogsOnlyWhileItRuns) {
+  Open(KP4BatStatisticTestScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  Tick();
+  EXPECT_EQ(MonitorLines(), 0);
+  Press("StartStopTest");
+  EXPECT_EQ(Screen()->GetButton()->GetCaption().ToWide(), L"Stop Test");
+  Tick();
+  Tick();
+  EXPECT_EQ(MonitorLines(), 2);
+  EXPECT_NE(Screen()->GetResult()->GetLabel()->GetText().ToWide().find(L"WCETemp= 0.0"), std::wstring::npos);
+  Press("StartStopTest");
+  EXPECT_EQ(Screen()->GetButton()->GetCaption().ToWide(), L"Start Test");
+  EXPECT_EQ(Screen()->GetResult()->GetLabel()->GetText().ToWide(), L"---------");
+  Tick();
+  EXPECT_EQ(MonitorLines(), 2);
+
+  Press("StartStopTest");
+  Tick();
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  RunSlide();
+  const int written = MonitorLines();
+  for (int i = 0; i < 4; ++i) Tick();
+  EXPECT_EQ(MonitorLines(), written) << "leaving stops the monitor";
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The compass and level calibrations as a user runs them: what the board is told and when,
+// what the display counts, the beeps, the failure messages, and that a run never outlives the
+// screen (Cancel, the run's end and leaving all switch the mode off).
+
+#include <string>
+#include <vector>
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/SystemToolsScreens/CalibrateCompassScreen.h"
+#include "Screens/SystemToolsScreens/CalibrateLevelsScreen.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using SystemToolsScreens::CalibrateCompassScreen;
+using SystemToolsScreens::CalibrateLevelsScreen;
+using SystemToolsScreens::CalibrationScreen;
+
+class CalibrationScreensTest : public SystemToolsScreensTest {
+ protected:
+  void SetUp() override {
+    SystemToolsScreensTest::SetUp();
+    SystemToolsScreens::SystemFacts facts;
+    facts.isGnssBoardConnected = [this] { return connected_; };
+    facts.setCompassCalibration = [this](bool on) { return Switch(std::string("compass ") + (on ? "on" : "off")); };
+    facts.setImuCalibration = [this](bool on) { return Switch(std::string("imu ") + (on ? "on" : "off")); };
+    facts.playSound = [this](const std::wstring& path) { played_.push_back(path); };
+    SystemToolsScreens::SetSystemFacts(facts);
+  }
+  int Switch(const std::string& what) {
+    switches_.push_back(what);
+    return what.size() > 3 && what.substr(what.size() - 3) == "off" ? 1 : reply_;
+  }
+  CalibrationScreen* Screen() { return dynamic_cast<CalibrationScreen*>(Current()); }
+  std::wstring Shown() { return Screen()->GetDisplay()->GetCaption().ToWide(); }
+  std::wstring ButtonCaption() { return Screen()->GetStartButton()->GetCaption().ToWide(); }
+  bool CompletionShown() { return !Screen()->GetCompletion()->IsInvisible(); }
+  void Tick() {
+    clock_.Advance(CalibrationScreen::kTickMs);
+    Step();
+    RunUntilIdle();
+  }
+
+  bool connected_ = true;
+  int reply_ = 1;
+  std::vector<std::string> switches_;
+  std::vector<std::wstring> played_;
+};
+
+TEST_F(CalibrationScreensTest, ACompassRunCountsTwoTurnsBeepsEachQuarterAndSwitchesOffAtTheEnd) {
+  Open(CalibrateCompassScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(ButtonCaption(), L"Start");
+  EXPECT_EQ(Shown(), L"0");
+  EXPECT_FALSE(CompletionShown());
+
+  Press("StartCancel");
+  EXPECT_EQ(switches_, std::vector<std::string>{"compass on"});
+  EXPECT_EQ(ButtonCaption(), L"Cancel");
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(Screen(), CalibrationScreen::kTickMs));
+
+  std::vector<std::wstring> shown;
+  std::vector<std::size_t> beepsAfter;
+  for (int tick = 1; tick <= 24; ++tick) {
+    Tick();
+    if (tick < 24) shown.push_back(Shown());
+    beepsAfter.push_back(played_.size());
+  }
+  std::vector<std::wstring> expected;
+  for (int angle = 30; angle < 720; angle += 30) expected.push_back(std::to_wstring(angle > 360 ? angle - 360 : angle));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown[11], L"360");
+  EXPECT_EQ(shown[12], L"30");
+  // A beep at every multiple of 90: ticks 3, 6, ..., 24.
+  for (int tick = 1; tick <= 24; ++tick) EXPECT_EQ(beepsAfter[tick - 1], std::size_t(tick / 3)) << tick;
+  ASSERT_EQ(played_.size(), 8u);
+  EXPECT_NE(played_.front().find(L"/Sounds/gprs_status.wav"), std::wstring::npos);
+
+  EXPECT_EQ(switches_, (std::vector<std::string>{"compass on", "compass off"}));
+  EXPECT_EQ(ButtonCaption(), L"Start");
+  EXPECT_EQ(Shown(), L"0");
+  EXPECT_TRUE(CompletionShown());
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(Screen()));
+  Tick();
+  EXPECT_EQ(switches_.size(), 2u);
+  EXPECT_TRUE(CompletionShown()) << "stays until the next Start";
+}
+
+TEST_F(CalibrationScreensTest, ALevelRunCountsDownThreeSecondsAndAStartHidesTheLastCompletion) {
+  Open(CalibrateLevelsScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  Press("StartCancel");
+  std::vector<std::wstring> shown{Shown()};
+  for (int tick = 0; tick < 3; ++tick) {
+    Tick();
+    shown.push_back(Shown());
+  }
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"3", L"2", L"1", L"0"}));
+  EXPECT_EQ(switches_, (std::vector<std::string>{"imu on", "imu off"}));
+  EXPECT_TRUE(CompletionShown());
+  EXPECT_EQ(ButtonCaption(), L"Start");
+
+  reply_ = 0;
+  Press("StartCancel");
+  EXPECT_FALSE(CompletionShown());
+  EXPECT_TRUE(MessageShown());
+}
+
+TEST_F(CalibrationScreensTest, CancelSwitchesOffAtOnceAndResetsTheDisplay) {
+  for (const int id : {CalibrateCompassScreen::kScreenId, CalibrateLevelsScreen::kScreenId}) {
+    SCOPED_TRACE(id);
+    switches_.clear();
+    Open(id);
+    Press("StartCancel");
+    Tick();
+    const std::wstring running = Shown();
+    EXPECT_NE(running, L"0");
+    Press("StartCancel");
+    ASSERT_EQ(switches_.size(), 2u);
+    EXPECT_EQ(switches_[1].substr(switches_[1].size() - 3), "off");
+    EXPECT_EQ(Shown(), L"0");
+    EXPECT_EQ(ButtonCaption(), L"Start");
+    EXPECT_FALSE(CompletionShown());
+    for (int tick = 0; tick < 4; ++tick) Tick();
+    EXPECT_EQ(switches_.size(), 2u);
+    EXPECT_EQ(Shown(), L"0");
+  }
+}
+
+TEST_F(CalibrationScreensTest, LeavingMidRunSwitchesTheModeOffAndStopsTheTicks) {
+  for (const int id : {CalibrateCompassScreen::kScreenId, CalibrateLevelsScreen::kScreenId}) {
+    SCOPED_TRACE(id);
+    switches_.clear();
+    played_.clear();
+    Open(id);
+    Press("StartCancel");
+    Tick();
+    CalibrationScreen* screen = Screen();
+    Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+    RunSlide();
+    EXPECT_NE(CurrentId(), id);
+    ASSERT_EQ(switches_.size(), 2u);
+    EXPECT_EQ(switches_[1].substr(switches_[1].size() - 3), "off");
+    // Cached or not, the screen ticks no more.
+    EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks() > 0 &&
+                  CGUITimer::Instance().HasAnimationCallback(screen),
+              false);
+    for (int tick = 0; tick < 30; ++tick) Tick();
+    EXPECT_EQ(switches_.size(), 2u);
+    EXPECT_TRUE(played_.empty());
+  }
+}
+
+TEST_F(CalibrationScreensTest, RefusedStartsShowWhyAndStayIdle) {
+  struct Case {
+    int id;
+    bool connected;
+    int reply;
+    std::wstring message;
+  };
+  const Case cases[] = {
+      {286, false, 1, L"Can't start compass calibration!\nThere are no connection with GNSS board."},
+      {286, true, 3, L"Can't start compass calibration!\ntimeout\n"},
+      {286, true, 4, L"Can't start compass calibration!\nwrong command\n"},
+      {286, true, 0, L"Can't start compass calibration!\nfalse\n"},
+      {286, true, 9, L"Can't start compass calibration!\n\n"},
+      {287, false, 1, L"Can't start inclinometer calibration!\nThere are no connection with GNSS board."},
+      {287, true, 3, L"Can't start inclinometer calibration!\ntimeout\n"},
+      {287, true, 4, L"Can't start inclinometer calibration!\nwrong command\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.reply));
+    connected_ = c.connected;
+    reply_ = c.reply;
+    switches_.clear();
+    Open(c.id);
+    Press("StartCancel");
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(MessageText(), c.message);
+    EXPECT_EQ(ButtonCaption(), L"Start");
+    // Nothing is sent without the board; a refused "on" is never followed by an "off".
+    EXPECT_EQ(switches_.size(), c.connected ? 1u : 0u);
+    for (int tick = 0; tick < 3; ++tick) Tick();
+    EXPECT_EQ(Shown(), L"0");
+    EXPECT_EQ(switches_.size(), c.connected ? 1u : 0u);
+    CKP4Window::HideMessageBox(window_->GetFirstMessageBox());
+  }
+}
+
+}  // namespace
