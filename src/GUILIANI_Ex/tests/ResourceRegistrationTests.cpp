@@ -198,7 +198,12 @@ TEST(SoundPaths, AreTheProgramFolderSoundsWithTheTonesInOrder) {
   std::string line;
   while (std::getline(table, line))
     if (!line.empty() && line[0] != '#') generated.push_back(Util::Utf8ToWide(line.substr(0, line.find('\t'))));
-  EXPECT_EQ(generated, std::vector<std::wstring>(SoundFiles().begin(), SoundFiles().end()));
+  // The program's sounds come first, in their order; the sound test's music follows them.
+  const std::vector<std::wstring> program(SoundFiles().begin(), SoundFiles().end());
+  ASSERT_GE(generated.size(), program.size());
+  EXPECT_EQ(std::vector<std::wstring>(generated.begin(), generated.begin() + program.size()), program);
+  for (auto extra = generated.begin() + program.size(); extra != generated.end(); ++extra)
+    EXPECT_EQ(extra->rfind(L"test_music_", 0), 0u) << Util::WideToUtf8(*extra);
 }
 
 }  // namespace

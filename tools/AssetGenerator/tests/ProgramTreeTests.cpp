@@ -128,7 +128,7 @@ TEST(ProgramTree, TheMapSymbolFontDrawsEverySymbolCode) {
 TEST(ProgramTree, EverySoundPlaysForSomeTime) {
   if (std::string(SOXI).empty()) GTEST_SKIP() << "sox is not installed";
   const auto rows = ReadTsv(ASSET_TABLES "/sounds/sounds.tsv", 4);
-  ASSERT_EQ(rows.size(), 50u);
+  ASSERT_EQ(rows.size(), 53u);
   for (const TsvRow& row : rows) {
     const std::string file = kTree + "/Sounds/" + row.fields[0];
     const double seconds = std::atof(Output(std::string(SOXI) + " -D " + Quoted(file) + " 2>/dev/null").c_str());
