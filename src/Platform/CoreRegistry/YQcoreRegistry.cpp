@@ -6,10 +6,12 @@
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Controllers/GnssControllers.h"
 #include "Core/Controllers/MainController.h"
+#include "Core/Maps/MapsStoreQueries.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
 #include "Quillet/Quillet.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingObjectModel.h"
@@ -68,6 +70,7 @@ YQcoreRegistry::~YQcoreRegistry() {
   quickTasks_.reset();
   if (longTasks_) Core::SetLongTasksHandler(nullptr);
   longTasks_.reset();
+  ReleaseMapQueries();
   gnssControllers_.reset();
   mainController_.reset();
   surveyManager_.reset();
@@ -143,6 +146,19 @@ void YQcoreRegistry::SetupSettingsModel(const Settings::SettingsTranslator& tran
 
 void YQcoreRegistry::InitMapDataAccess() {
   mapAccess_ = MapAccess::InitMapDataAccess(MapAccess::ReadMapDataAccessSettings());
+  // Layer lists, the point's own coordinate and the map's photo folder are asked through these
+  // queries; without them every such question fails.
+  queriedMaps_ = MapsDb::MapsStoreHolder::Get();
+  if (queriedMaps_ && !Core::GetMapQueries()) {
+    mapQueries_ = std::make_unique<Core::MapsStoreQueries>(*queriedMaps_);
+    Core::SetMapQueries(mapQueries_.get());
+  }
+}
+
+void YQcoreRegistry::ReleaseMapQueries() {
+  if (mapQueries_ && Core::GetMapQueries() == mapQueries_.get()) Core::SetMapQueries(nullptr);
+  mapQueries_.reset();
+  queriedMaps_.reset();
 }
 
 void YQcoreRegistry::PrepareForClosing() {
@@ -205,6 +221,7 @@ void YQcoreRegistry::CloseModules() {
   LogClosed(L"Device Manager closing");
 
   LogClosing(L"Domain Model closing");
+  ReleaseMapQueries();
   domainModel_.reset();
 
   LogClosing(L"Domain Model closing [Setting Model Registry]");

@@ -26,6 +26,12 @@ class DomainModel;
 namespace SURVEY {
 class SurveyManager;
 }
+namespace MapsDb {
+class MapsStore;
+}
+namespace Core {
+class MapsStoreQueries;
+}
 namespace _Map_Domain_Model_ {
 class MapDomainInfo;
 }
@@ -78,6 +84,7 @@ class YQcoreRegistry {
  private:
   void SetupSettingsModel(const Settings::SettingsTranslator& translator);
   void InitMapDataAccess();
+  void ReleaseMapQueries();
 
   Factories factories_;
   // The settings model lives in the settings framework; this flag owns its lifetime.
@@ -93,6 +100,10 @@ class YQcoreRegistry {
   std::unique_ptr<Util::TimerService> timer_;
   std::unique_ptr<Util::TimerService> lazyTimer_;
   boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> mapAccess_;
+  // The map questions (current map, layers, resource folders) answered from the maps store, which
+  // is kept alive for them.
+  std::shared_ptr<MapsDb::MapsStore> queriedMaps_;
+  std::unique_ptr<Core::MapsStoreQueries> mapQueries_;
   int deviceKind_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Maps/MapQueries.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -80,6 +81,8 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   EXPECT_EQ(registry->GetQuickTasksHandler()->GetName(), "CmdHnd_QuickTasks");
   EXPECT_EQ(registry->GetLongTasksHandler()->GetName(), "CmdHnd_LongTasks");
   EXPECT_NE(registry->GetMapAccess(), nullptr);
+  // The map questions answer from the program's maps store while the modules live.
+  EXPECT_NE(Core::GetMapQueries(), nullptr);
   ExpectInOrder(log.Text(), {L"Creating DomainModel", L"Register mappers", L"Creating WQKP4DeviceManager",
                              L"Creating SurveyManager", L"Creating Main Controller", L"Creating Long Tasks Controller"});
 
@@ -93,6 +96,7 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
                  L"Device Manager closing", L"Domain Model closing", L"Domain Model closing [Setting Model Registry]",
                  L"Domain Model closing", L"YQcoreRegistry::DeinitializeModules successful"});
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
+  EXPECT_EQ(Core::GetMapQueries(), nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "stop streams", "disconnect", "close"}));
   // The map data access and the hub stay for late users until the registry goes.
   EXPECT_NE(registry->GetMapAccess(), nullptr);
