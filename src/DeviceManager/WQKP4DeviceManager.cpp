@@ -212,8 +212,16 @@ void WQKP4DeviceManager::ReleaseUhfModem() {
     std::lock_guard<std::mutex> guard(uhfLock_);
     uhf = uhf_;
   }
+  if (!uhf) return;
   // Not under the manager's lock: the exchange it waits for may ask the manager for a modem.
-  if (uhf) uhf->ReleaseUhfModem(uhfModemType.load());
+  uhf->ReleaseUhfModem(uhfModemType.load());
+  // Made again only after the old port was closed: both objects reach the radio through the same
+  // port, and the new model opens it as it is made.
+  const int type = uhfModemType.load();
+  if (GetUhfModem())
+    Util::Log("ReleaseUhfModem: the UHF modem of type " + std::to_string(type) + " is made again");
+  else
+    Util::Log("ReleaseUhfModem: no UHF modem could be made for type " + std::to_string(type));
 }
 
 void WQKP4DeviceManager::SetUhfModemType(int type) {

@@ -134,9 +134,10 @@ class WQKP4DeviceManager {
   // handle while they use the modem.
   std::shared_ptr<WQUhfModem> GetUhfModem() { return GetUhfModemByType(uhfModemType.load()); }
   std::shared_ptr<WQUhfModem> GetUhfModemByType(int type);
-  // Lets go of the modem of the current type, so that its next user makes it anew (with the
-  // port settings of then): an exchange under way ends first, then its port is closed; the
-  // object goes with the last handle.
+  // Replaces the modem of the current type: an exchange under way ends first, the old one's port
+  // is closed, and the new modem is made and opens its port at once, so a changed port or type
+  // takes effect (and a port that does not open shows in the log) now, not on the next use. A
+  // holder of the old handle keeps its object until it lets go.
   void ReleaseUhfModem();
   // A new type clears the frequency the modem of the previous type read.
   void SetUhfModemType(int type);

@@ -53,6 +53,7 @@ class DeviceManagerRadio : public IRadioDevice {
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) {
       status.linkMode = modem->GetLinkMode();
       modem->GetLinkQualityTexts(status.linkQuality);
+      status.frequencyHz = modem->GetFrequency();
     }
     return status;
   }

@@ -103,6 +103,8 @@ class RadioScenario : public ::testing::Test {
     ASSERT_TRUE(modem_.Start(folder_)) << "the modem simulator did not start";
     E2e::SessionOptions options;
     options.commonSettings = {"Stng/Common/RadioConnectionMode=ExternalRadio"};
+    // The radio's port page acts on the device: it opens only in the extended mode.
+    options.settings = {"Stng/Temporary/System/ExtendedMode=on"};
     // The external radio's line is "COM0".
     options.programEnvironment = {{"YQ_PORT_MAP", "COM0=" + modem_.Terminal()}};
     session_ = std::make_unique<E2e::E2eSession>(options);
@@ -117,7 +119,7 @@ class RadioScenario : public ::testing::Test {
     fs::remove_all(folder_, ignored);
   }
   void TapTo(const std::string& control, int opens) {
-    ASSERT_TRUE(session_->Tap(control).Ok()) << control;
+    ASSERT_TRUE(session_->Tap(control).Ok()) << control << " among " << session_->Run("GetControlsIds()").text;
     ASSERT_EQ(session_->CurrentScreenId(), opens) << control;
   }
 
@@ -138,6 +140,25 @@ TEST_F(RadioScenario, LeavingTheExternalRadiosScreenSendsItBackToDataMode) {
   EXPECT_TRUE(home.Ok()) << "answered " << home.answered << ", error " << home.errorCode;
   EXPECT_TRUE(modem_.WaitForTranscript("DATAMODE", 20000, before)) << modem_.Transcript().substr(before, 4000);
   EXPECT_EQ(session_->CurrentScreenId(), 168);
+}
+
+// "Reconnect" on the radio's port page makes the modem again at once (its port opened then), not
+// when something next asks for it.
+TEST_F(RadioScenario, ReconnectMakesTheModemAgainAtOnce) {
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 168);
+  ASSERT_NO_FATAL_FAILURE(TapTo("System", 402));
+  ASSERT_NO_FATAL_FAILURE(TapTo("System Tools", 239));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Managers", 240));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Setup Connections", 343));
+  ASSERT_NO_FATAL_FAILURE(TapTo("UHF Modem Connection", 352));
+  // The tap gets no answer here (nor do later commands, with or without the modem made again at
+  // once): the program's trace is what tells.
+  (void)session_->Tap("Reconnect");
+  EXPECT_TRUE(session_->WaitForTrace("the UHF modem of type 4 is made again", 15000)) << [this] {
+    const std::string trace = session_->Trace();
+    return trace.substr(trace.size() > 4000 ? trace.size() - 4000 : 0);
+  }();
 }
 
 }  // namespace

@@ -429,5 +429,27 @@ TEST_F(UhfEndToEndTest, AReleaseWaitsForTheRunningExchangeAndTheNextUserGetsANew
   EXPECT_NE(nullptr, held->GetModel());
 }
 
+// "Reconnect" and "Apply" on the radio's port page: the new modem is there with its port open as
+// soon as the release returns, without anyone asking for it, and it is the one the radio hears.
+TEST_F(UhfEndToEndTest, AReleaseMakesTheNewModemAndOpensItsPortAtOnce) {
+  const std::shared_ptr<WQUhfModem> old = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, old);
+  BasicPort* port = manager_->GetPortManager().GetPort(L"Serial:COM0:115200");
+  ASSERT_NE(nullptr, port);
+  ASSERT_TRUE(port->IsOpen());
+
+  manager_->ReleaseUhfModem();
+  EXPECT_TRUE(port->IsOpen()) << "re-opened by the new modem, not left for its next user";
+  const std::shared_ptr<WQUhfModem> fresh = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, fresh);
+  EXPECT_NE(fresh, old);
+
+  const std::size_t heard = Lines().size();
+  fresh->ReadAllParameters();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GT(lines.size(), heard) << "the new modem's exchange reaches the radio";
+  EXPECT_NE(lines.end(), std::find(lines.begin() + static_cast<std::ptrdiff_t>(heard), lines.end(), "LINK PWRB"));
+}
+
 }  // namespace
 }  // namespace UhfDeviceTest
