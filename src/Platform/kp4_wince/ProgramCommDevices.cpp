@@ -1,5 +1,6 @@
 #include "Platform/kp4_wince/ProgramCommDevices.h"
 
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
@@ -48,6 +49,10 @@ void ProgramCommDevices::SetUhfLinkQuality(const std::vector<std::string>& entri
 }
 
 bool ProgramCommDevices::GsmNeedsStart() {
+  // Without a GSM corrections format the modem is not made (nor its port opened) on this turn.
+  if (Settings::GetValueTextById("Stng/Gnss/ReceiveData/GSMFormat") == L"None" &&
+      Settings::GetValueTextById("Stng/Gnss/TransmitData/GSMFormat") == L"None")
+    return false;
   std::lock_guard<std::mutex> guard(lock_);
   WQGsmModem* modem = devices_ ? devices_->GetGsmModem() : nullptr;
   return modem && modem->NeedsStart();

@@ -80,12 +80,12 @@ class WQGsmModem {
 
  private:
   std::unique_ptr<BaseGSMModel> model_;
-  int controllingMode_ = 1;
-  // Set when a call was asked for in a role, cleared when the worker is stopped.
-  std::atomic<bool> callRequested_{false};
   int transmitFormat_ = kNoFormat;
   int receiveFormat_ = kNoFormat;
   mutable std::mutex statusLock_;
   int lastSignal_ = BaseGSMModel::kNoSignal;
   std::wstring lastOperator_ = L"--";
+  int controllingMode_ = 1;
+  // Set when a call was asked for in a role, cleared when the worker is stopped.
+  std::atomic<bool> callRequested_{false};
 };

@@ -82,6 +82,8 @@ TEST_F(ProgramGsmConnectionTest, TheCallOfTheFormatsStartsOnTheBoardsSlotOnceAnd
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number", L"111", 0);
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/Number", L"555", 0);
   modem->SetDataFormats(WQGsmModem::kNoFormat, 7);
+  EXPECT_FALSE(devices.GsmNeedsStart()) << "the modem is asked only while a GSM format is set";
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/GSMFormat", L"RTK - CMR/CMR+", 0);
   EXPECT_TRUE(devices.GsmNeedsStart());
   devices.StartGsmConnection();
   EXPECT_TRUE(TestSupport::WaitFor([&] { return modem_->CountLines("ATD555") > 0; }, 20000))
