@@ -73,7 +73,7 @@ WQGsmModem* GsmDeviceSet::GetGsmModem() {
     if (manager_.GetControllingMode() == 2) {
       auto korda = std::make_unique<GSMKordaModel>();
       korda->SetReceiverModel(ReceiverParameters(manager_));
-      modem_ = std::make_unique<WQGsmModem>(std::move(korda));
+      modem_ = std::make_unique<WQGsmModem>(std::move(korda), 2);
     } else {
       const std::wstring text = options_.modemAddress.empty() ? ModemAddressFromSettings() : options_.modemAddress;
       WQKP4PortManager::CCOMConfig configuration;

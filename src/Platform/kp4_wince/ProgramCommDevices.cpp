@@ -1,6 +1,9 @@
 #include "Platform/kp4_wince/ProgramCommDevices.h"
 
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "NetworkServices/Manager/WQNetworkServiceManager.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
@@ -43,6 +46,25 @@ void ProgramCommDevices::SetLanLink(bool up) {
 void ProgramCommDevices::SetUhfLinkQuality(const std::vector<std::string>& entries) {
   std::lock_guard<std::mutex> guard(lock_);
   if (devices_) devices_->GetSystemState().SetLinkQualityTexts(entries);
+}
+
+bool ProgramCommDevices::GsmNeedsStart() {
+  // Without a GSM corrections format the modem is not made (nor its port opened) on this turn.
+  if (Settings::GetValueTextById("Stng/Gnss/ReceiveData/GSMFormat") == L"None" &&
+      Settings::GetValueTextById("Stng/Gnss/TransmitData/GSMFormat") == L"None")
+    return false;
+  std::lock_guard<std::mutex> guard(lock_);
+  WQGsmModem* modem = devices_ ? devices_->GetGsmModem() : nullptr;
+  return modem && modem->NeedsStart();
+}
+
+void ProgramCommDevices::StartGsmConnection() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQGsmModem* modem = devices_ ? devices_->GetGsmModem() : nullptr;
+  if (!modem) return;
+  WQComBoard* board = devices_->GetComBoard();
+  const int slot = board && board->GetSimSlot() == 2 ? 2 : 1;
+  modem->StartConnection(slot);
 }
 
 std::shared_ptr<WQUhfModem> ProgramCommDevices::UhfModemLocked() { return devices_ ? devices_->GetUhfModem() : nullptr; }

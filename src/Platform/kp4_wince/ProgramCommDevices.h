@@ -1,9 +1,9 @@
 #pragma once
 // The communication devices as the status controller drives them, over the device manager. So
-// far the Wi-Fi device, the GPRS modem, Bluetooth, the UHF modem's link mode, transmitted bytes
-// and link-quality texts, the network services' upkeep and the TCP server of the network servers
-// are connected: every other device answers as absent (no UHF state list, no GSM start), which
-// leaves the controller idle there.
+// far the Wi-Fi device, the GPRS modem, the GSM modem's data call, Bluetooth, the UHF modem's
+// link mode, transmitted bytes and link-quality texts, the network services' upkeep and the TCP
+// server of the network servers are connected: every other device answers as absent (no UHF
+// state list), which leaves the controller idle there.
 // Detach before the objects it reaches go: a call in progress finishes first, later calls do
 // nothing.
 
@@ -44,8 +44,11 @@ class ProgramCommDevices : public Core::ICommDevices {
   bool CheckUhfAnswer() override { return true; }
   // The GPRS modem's step (ProgramGprsModem.h).
   void UpdateGprsStatus() override;
-  bool GsmNeedsStart() override { return false; }
-  void StartGsmConnection() override {}
+  // The device manager's GSM modem: a data call its formats ask for that nothing has started
+  // since the modem was last stopped (WQGsmModem::NeedsStart); started with the profile of the
+  // communication board's current SIM slot. Without a modem neither does anything.
+  bool GsmNeedsStart() override;
+  void StartGsmConnection() override;
   // The cable adapter's link as the system reports it (YQ_NET_ADAPTER_MAP names its interface).
   bool UpdateEthernet() override;
   // Bluetooth (ProgramBluetooth.h).

@@ -6,6 +6,7 @@
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 
@@ -43,7 +44,11 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   grid.NextRow();
   builder->PushRowHeight(layout.GetLabelHeight());
   // Empty until a reading arrives.
-  distance_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
+  // Named, so that a remote walk reads the reading it shows.
+  auto* distance = builder->CreateControl<CKP4NamedLabelControl>(0, nullptr);
+  distance->SetAutoTestId("DistanceLabel");
+  builder->AddToGrid(distance);
+  distance_ = distance;
   builder->PopRowHeight();
   builder->PopColumnWidth();
   grid.Arrange();

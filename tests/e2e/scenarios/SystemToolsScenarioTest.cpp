@@ -32,6 +32,7 @@ constexpr int kTaskManagerOption = 406;
 constexpr int kMainControllerOption = 186;
 constexpr int kConnectionSetup = 67;
 constexpr int kTotalStation = 411;
+constexpr int kDisto = 176;
 constexpr int kSetupConnections = 343;
 constexpr int kTests = 409;
 constexpr int kCommBoardPorts = 342;
@@ -322,6 +323,48 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(fs::file_size(log), sent.size()) << "the stopped log still grows";
   }
+}
+
+// The laser meter is the instrument simulator on the pty YQ reaches as its Bluetooth virtual
+// serial port, as the total station above; its reading shows in the distance label, which the
+// remote-control host reaches by its automation name.
+// Disabled until the meter's model restarts its worker reliably: leaving the screen only asks the
+// worker to stop, so the screen made again right after it may find the worker still running, not
+// start it, and receive nothing (the label then stays "Distance: 0 mm").
+TEST_F(SystemToolsScenario, DISABLED_TheLaserMetersReadingShowsInTheDistanceLabel) {
+  // Built beside the total-station simulator.
+  const fs::path meter = fs::path(E2E_TOTAL_STATION_SIM).parent_path() / "laser-meter-sim";
+  ASSERT_TRUE(fs::exists(meter)) << meter << " (build laser-meter-sim)";
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path go = scratch.Path() / "go";
+  const fs::path script = scratch.Path() / "script.txt";
+  std::ofstream(script) << "wait-file " << go.string() << " 120000\nreading 12345\n";
+  E2e::SessionOptions options;
+  options.peripheral = {meter.string(), "--script", script.string(), "--transcript",
+                        (scratch.Path() / "transcript.txt").string(), "--hold", "600000"};
+  options.peripheralPort = "COM7";
+  for (auto* section : {&options.settings, &options.commonSettings})
+    section->push_back("Stng/Connection/GnssBoard/Remote/Virtual_Serial/PortIndex=7");
+  StartSession(true, std::move(options));
+
+  const auto openDisto = [this] {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    Tap("System", kSystem);
+    Tap("Connection Setup", kConnectionSetup);
+    Tap("Leica Disto D8 Connection", kDisto);
+  };
+  openDisto();
+  ASSERT_TRUE(session_->Tap("Bluetooth").Ok());
+  openDisto();
+  ASSERT_EQ(session_->Value("DistanceLabel", "IsVisible"), "True") << "the named label is listed";
+  EXPECT_EQ(session_->Value("DistanceLabel", "Text"), "Distance: 0 mm") << "no reading yet";
+  Tap("Get Distance", kDisto);
+  std::ofstream(go).put('1');
+  EXPECT_TRUE(session_->WaitForValue("DistanceLabel", "Text",
+                                     [](const std::string& v) { return v == "Distance: 12345 mm"; }, 30))
+      << session_->Value("DistanceLabel", "Text") << "\n" << session_->PeripheralOutput();
+  session_->Shot("176-e2e-distance");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Labels/CKP4LabelWithIconsControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/tests/KitTestSupport.h"
@@ -83,6 +84,19 @@ TEST_F(LabelControlsTest, LabelsNeverTakeTheFocusOrThePointer) {
   EXPECT_EQ(label->GetLabel()->GetText(), eC_String("Text"));
   EXPECT_EQ(label->GetHint(), eC_String("Hint"));
   EXPECT_EQ(label->GetLabel()->GetFont(), labelFont_);
+}
+
+TEST_F(LabelControlsTest, ANamedLabelIsListedWithItsTextAndAPlainOneIsNot) {
+  new CKP4LabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 7);
+  auto* named = new CKP4NamedLabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 8);
+  named->SetAutoTestId("DistanceLabel");
+  named->SetTextAndHint("Distance: 12 mm", "");
+  AutoTests::AutoTestObjectMap objects;
+  AutoTests::AddAutoTestDescendants(objects, *root_);
+  ASSERT_EQ(objects.size(), 1u);
+  ASSERT_EQ(objects.count("DistanceLabel"), 1u);
+  EXPECT_EQ(objects["DistanceLabel"]->GetAllPropertyValues().at("Text"), "Distance: 12 mm");
+  EXPECT_EQ(named->GetLabel()->GetFont(), labelFont_) << "styled as the plain label";
 }
 
 TEST_F(LabelControlsTest, DollarWordsBecomeTheirIcons) {

@@ -2,7 +2,8 @@
 
 #include "Devices/CommunicationDevices/GsmModem/GsmProfile.h"
 
-WQGsmModem::WQGsmModem(std::unique_ptr<BaseGSMModel> model) : model_(std::move(model)) {}
+WQGsmModem::WQGsmModem(std::unique_ptr<BaseGSMModel> model, int controllingMode)
+    : model_(std::move(model)), controllingMode_(controllingMode) {}
 
 WQGsmModem::~WQGsmModem() {
   if (model_) model_->Stop();
@@ -26,10 +27,24 @@ bool WQGsmModem::StartCall(int role, int slot) {
   model_->Configure(profile.number, profile.pin, profile.sendTimeout, profile.receiveTimeout, profile.ggaValue,
                     profile.toFixedLine);
   model_->SetWorkMode(role);
+  callRequested_.store(true);
   return model_->Start();
 }
 
-bool WQGsmModem::StopCall() { return model_->Stop(); }
+bool WQGsmModem::StopCall() {
+  callRequested_.store(false);
+  return model_->Stop();
+}
+
+int WQGsmModem::RoleFromFormats() const {
+  if (receiveFormat_ != kNoFormat) return BaseGSMModel::Originate;
+  if (transmitFormat_ != kNoFormat) return BaseGSMModel::Answer;
+  return 0;
+}
+
+bool WQGsmModem::NeedsStart() const { return IsDataCallMode() && !callRequested_.load(); }
+
+bool WQGsmModem::StartConnection(int slot) { return StartCall(RoleFromFormats(), slot); }
 
 void WQGsmModem::UpdateStatus() {
   const int signal = model_->GetSignalLevel();

@@ -3,6 +3,7 @@
 // the module's port, or the GNSS board's modem) and the texts the status and profile screens
 // read. Destroying it stops the call worker first.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,7 +14,9 @@ class WQGsmModem {
  public:
   static constexpr int kNoFormat = 1;
 
-  explicit WQGsmModem(std::unique_ptr<BaseGSMModel> model);
+  // controllingMode: 1 when the program drives the communication board itself, 2 when the
+  // modem is the GNSS board's (Stop then spares a corrections link other devices depend on).
+  explicit WQGsmModem(std::unique_ptr<BaseGSMModel> model, int controllingMode = 1);
   ~WQGsmModem();
   WQGsmModem(const WQGsmModem&) = delete;
   WQGsmModem& operator=(const WQGsmModem&) = delete;
@@ -37,6 +40,15 @@ class WQGsmModem {
   // take corrections in, 2 answer and send them out); any other role stops it.
   bool StartCall(int role, int slot);
   bool StopCall();
+  // The role the formats ask for: 1 with a receive format, else 2 with a transmit format, else 0.
+  int RoleFromFormats() const;
+  // True when the formats ask for a data call that nothing has started since the last Stop: a
+  // call that runs, or whose start was already tried, is left alone rather than redialled on
+  // every status turn.
+  bool NeedsStart() const;
+  // Starts the call the formats ask for with the slot's profile (StartCall); without a data call
+  // format it only stops the worker.
+  bool StartConnection(int slot);
 
   // Reads the signal level and the operator once and keeps them.
   void UpdateStatus();
@@ -44,8 +56,10 @@ class WQGsmModem {
   std::wstring GetLastOperator() const;
 
   // The self-test's queries (WQGsmModemQueries.cpp): one exchange with the modem each.
-  // Stops the model's worker; 0 when it stopped.
+  // Stops the model's worker; 0 when it stopped. Outside controlling mode 1 it does so only while
+  // no UHF, GSM or Wi-Fi corrections format is set (all five read "None"), else it answers 1.
   int Stop();
+  static bool CorrectionFormatsAllNone();
   Util::IExtDataStream* GetDataStream() { return model_->GetDataStream(); }
   bool IsResponding() { return model_->IsResponding(); }
   // "READY", "PIN CODE REQUIRED", "PUK CODE REQUIRED", "NOT INSTALLED", else "--".
@@ -71,4 +85,7 @@ class WQGsmModem {
   mutable std::mutex statusLock_;
   int lastSignal_ = BaseGSMModel::kNoSignal;
   std::wstring lastOperator_ = L"--";
+  int controllingMode_ = 1;
+  // Set when a call was asked for in a role, cleared when the worker is stopped.
+  std::atomic<bool> callRequested_{false};
 };

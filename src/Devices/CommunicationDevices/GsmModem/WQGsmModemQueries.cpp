@@ -1,12 +1,28 @@
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 
+#include "Core/Settings/SettingAccessors.h"
+
 namespace {
 
 std::wstring OrNone(std::wstring text) { return text.empty() ? std::wstring(L"--") : text; }
 
 }  // namespace
 
-int WQGsmModem::Stop() { return model_->Stop() ? 0 : 1; }
+bool WQGsmModem::CorrectionFormatsAllNone() {
+  static const char* const kFormats[] = {"Stng/Gnss/ReceiveData/UHFModemFormat", "Stng/Gnss/TransmitData/UHFModemFormat",
+                                         "Stng/Gnss/ReceiveData/GSMFormat", "Stng/Gnss/TransmitData/GSMFormat",
+                                         "Stng/Gnss/ReceiveData/WIFIFormat"};
+  for (const char* id : kFormats)
+    if (Settings::GetValueTextById(id) != L"None") return false;
+  return true;
+}
+
+int WQGsmModem::Stop() {
+  // Through the GNSS board the modem may carry a corrections link in use; leave it running.
+  if (controllingMode_ != 1 && !CorrectionFormatsAllNone()) return 1;
+  callRequested_.store(false);
+  return model_->Stop() ? 0 : 1;
+}
 
 std::wstring WQGsmModem::SimStatusText(int pinState) {
   static const wchar_t* const kTexts[] = {L"READY", L"PIN CODE REQUIRED", L"PUK CODE REQUIRED", L"NOT INSTALLED"};

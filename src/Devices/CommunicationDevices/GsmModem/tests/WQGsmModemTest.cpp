@@ -136,4 +136,51 @@ TEST_F(WQGsmModemTest, SelfTestQueriesNameTheModelsStates) {
   EXPECT_EQ(model->stops, 1);
 }
 
+TEST_F(WQGsmModemTest, StopOutsideModeOneSparesASetCorrectionsFormat) {
+  const char* const formats[] = {"Stng/Gnss/ReceiveData/UHFModemFormat", "Stng/Gnss/TransmitData/UHFModemFormat",
+                                 "Stng/Gnss/ReceiveData/GSMFormat", "Stng/Gnss/TransmitData/GSMFormat",
+                                 "Stng/Gnss/ReceiveData/WIFIFormat"};
+  for (const char* id : formats) Put(id, L"None");
+  ASSERT_TRUE(WQGsmModem::CorrectionFormatsAllNone());
+  auto owned = std::make_unique<RecordingModel>();
+  RecordingModel* boardModel = owned.get();
+  WQGsmModem boardModem(std::move(owned), 2);
+  EXPECT_EQ(boardModem.Stop(), 0) << "nothing set: the worker stops";
+  EXPECT_EQ(boardModel->stops, 1);
+  for (const char* id : formats) {
+    Put(id, L"RTK - CMR/CMR+");
+    EXPECT_EQ(boardModem.Stop(), 1) << id;
+    EXPECT_EQ(modem->Stop(), 0) << "mode 1 always stops: " << id;
+    Put(id, L"None");
+  }
+  EXPECT_EQ(boardModel->stops, 1) << "a set format left the worker alone";
+  EXPECT_EQ(model->stops, 5);
+}
+
+TEST_F(WQGsmModemTest, ConnectionRestartsInTheFormatsRoleOnlyWhenStopped) {
+  Put("Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/Number", L"0405");
+  Put("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number", L"0301");
+  EXPECT_FALSE(modem->NeedsStart()) << "no data call format";
+  EXPECT_TRUE(modem->StartConnection(1)) << "without a format it only stops";
+  EXPECT_EQ(model->starts, 0);
+
+  const struct {
+    int transmit, receive, role;
+  } roles[] = {{1, 7, BaseGSMModel::Originate}, {3, 1, BaseGSMModel::Answer}, {3, 7, BaseGSMModel::Originate}};
+  for (const auto& r : roles) {
+    modem->SetDataFormats(r.transmit, r.receive);
+    EXPECT_EQ(modem->RoleFromFormats(), r.role);
+    EXPECT_TRUE(modem->NeedsStart()) << "formats set, nothing started";
+    EXPECT_TRUE(modem->StartConnection(2));
+    EXPECT_EQ(modem->GetCallRole(), r.role);
+    EXPECT_EQ(model->GetDialNumber(), L"0405") << "the slot's profile";
+    EXPECT_FALSE(modem->NeedsStart()) << "a running call is not restarted";
+    EXPECT_EQ(modem->Stop(), 0);
+    EXPECT_TRUE(modem->NeedsStart()) << "stopped by the self-test: start again";
+  }
+  EXPECT_EQ(model->starts, 3);
+  modem->SetDataFormats(1, 1);
+  EXPECT_FALSE(modem->NeedsStart());
+}
+
 }  // namespace
