@@ -7,6 +7,10 @@ namespace SCREEN_MODEL {
 
 using Claimant = BluetoothLinkArbiter::Claimant;
 
+namespace {
+constexpr int kRestartWaitMs = 3000;
+}  // namespace
+
 LeicaDistoD8ConnectionModel::LeicaDistoD8ConnectionModel()
     : arbiter_(BluetoothLinkArbiter::Acquire()),
       data_(std::make_shared<LeicaDistoD8ReceivedData>()),
@@ -25,7 +29,14 @@ void LeicaDistoD8ConnectionModel::ReleaseBluetoothIfUnused() { arbiter_->Release
 void LeicaDistoD8ConnectionModel::SetNotify(std::function<void()> notify) { worker_.SetNotify(std::move(notify)); }
 
 void LeicaDistoD8ConnectionModel::StartReceiving() {
-  if (worker_.IsRunning()) return;
+  if (stopRequested_) {
+    // A screen opened again at once finds the last run still ending; it ends first, so its end
+    // does not mark the new run as stopped.
+    if (!worker_.Join(kRestartWaitMs)) return;
+  } else if (worker_.IsRunning()) {
+    return;
+  }
+  stopRequested_ = false;
   {
     // Receiving from the moment the start returns, not only once the thread is scheduled.
     std::lock_guard<std::mutex> guard(data_->lock);
@@ -34,7 +45,10 @@ void LeicaDistoD8ConnectionModel::StartReceiving() {
   worker_.Start(kThreadName, std::make_shared<LeicaDistoD8ReceivingManager>(data_, portSource_, timings_));
 }
 
-void LeicaDistoD8ConnectionModel::StopReceiving() { worker_.RequestStop(); }
+void LeicaDistoD8ConnectionModel::StopReceiving() {
+  stopRequested_ = true;
+  worker_.RequestStop();
+}
 
 bool LeicaDistoD8ConnectionModel::IsReceiving() {
   std::lock_guard<std::mutex> guard(data_->lock);

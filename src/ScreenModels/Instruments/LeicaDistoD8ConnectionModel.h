@@ -59,6 +59,8 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   std::shared_ptr<BluetoothLinkArbiter> arbiter_;
   std::shared_ptr<LeicaDistoD8ReceivedData> data_;
   InstrumentWorkerThread worker_;
+  // Set by a stop until the next start: a run still ending then is not a run to keep.
+  bool stopRequested_ = false;
   InstrumentTimings timings_;
   InstrumentPortSource portSource_;
 };

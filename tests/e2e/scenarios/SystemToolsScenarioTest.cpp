@@ -328,12 +328,12 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
 // The laser meter is the instrument simulator on the pty YQ reaches as its Bluetooth virtual
 // serial port, as the total station above; its reading shows in the distance label, which the
 // remote-control host reaches by its automation name.
-// Disabled until the meter's model restarts its worker reliably: leaving the screen only asks the
-// worker to stop, so the screen made again right after it may find the worker still running, not
-// start it, and receive nothing (the label then stays "Distance: 0 mm").
+// Disabled: the reading reaches the label in about one run of three; in the others the label stays
+// "Distance: 0 mm" after the simulator has sent it. The model's restart right after a stop is no
+// longer the cause (its own test covers that); the link through the board's virtual port is next.
 TEST_F(SystemToolsScenario, DISABLED_TheLaserMetersReadingShowsInTheDistanceLabel) {
   // Built beside the total-station simulator.
-  const fs::path meter = fs::path(E2E_TOTAL_STATION_SIM).parent_path() / "laser-meter-sim";
+  const fs::path meter = E2E_LASER_METER_SIM;
   ASSERT_TRUE(fs::exists(meter)) << meter << " (build laser-meter-sim)";
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.Path().empty());

@@ -118,4 +118,15 @@ TEST_F(LaserMeterTest, TheWorkerStopsWithinOneReadAndOnePause) {
   EXPECT_EQ(model_->GetDistance(), 1000.0);
 }
 
+TEST_F(LaserMeterTest, AStartRightAfterAStopReceivesAgain) {
+  Start();  // the real read time-out: the stopped run is still ending when the next start comes
+  model_->StopReceiving();
+  model_->StartReceiving();
+  EXPECT_TRUE(model_->IsReceiving());
+  Play("reading 4321\n");
+  ASSERT_TRUE(simulator_->WaitUntilPlayed(3000));
+  EXPECT_TRUE(WaitFor([&] { return model_->GetDistance() == 4321.0; }));
+  EXPECT_TRUE(model_->IsReceiving());
+}
+
 }  // namespace
