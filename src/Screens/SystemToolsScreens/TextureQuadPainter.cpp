@@ -48,7 +48,7 @@ std::vector<std::uint8_t> TextureQuadPainter::MakeTestJpeg(unsigned size) {
   for (unsigned y = 0; y < size; ++y)
     for (unsigned x = 0; x < size; ++x) {
       const bool right = x >= size / 2, bottom = y >= size / 2;
-      const std::uint8_t r = (!bottom && !right) || (bottom && right) ? 255 : 0;
+      const std::uint8_t r = !bottom || right ? 255 : 0;
       const std::uint8_t g = right ? 255 : 0;
       const std::uint8_t b = bottom ? 255 : 0;
       bgr.insert(bgr.end(), {b, g, r});

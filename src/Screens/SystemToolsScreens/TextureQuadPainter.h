@@ -35,7 +35,7 @@ class TextureQuadPainter {
 
   // Empty (and logged with `what`) when the bytes are no picture.
   static RgbaPicture DecodeJpeg(const std::vector<std::uint8_t>& jpeg, const std::string& what);
-  // The research picture: four flat quarters (red, green / blue, white) as JPEG bytes, made by
+  // The research picture: four flat quarters (red, yellow / blue, white) as JPEG bytes, made by
   // the kit's encoder so that the decode path is the one a camera or photo file takes.
   static std::vector<std::uint8_t> MakeTestJpeg(unsigned size);
 
