@@ -1,0 +1,44 @@
+#include "Screens/SystemToolsScreens/CxImageOpenGLRenderResearchScreen.h"
+
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Gles/CGfxWrapGL.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/OpenGL/OglStateStack.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    SettingsScreens::RegisterSettingsScreen<CxImageOpenGLRenderResearchScreen>(
+        CxImageOpenGLRenderResearchScreen::kScreenId, L"CxImageOpenGLRenderResearchScreen",
+        SettingsScreens::kSettingsStyle, 1);
+
+OglStateStack& Stack() {
+  static OglStateStack own;
+  OglStateStack* stack = GetOglStateStack();
+  if (stack == nullptr) stack = &own;
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  stack->SetScreenSize(gfx ? gfx->GetPhysicalScreenWidth() : 800, gfx ? gfx->GetPhysicalScreenHeight() : 480);
+  return *stack;
+}
+
+}  // namespace
+
+CxImageOpenGLRenderResearchScreen::CxImageOpenGLRenderResearchScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args) {}
+
+bool CxImageOpenGLRenderResearchScreen::DoDraw() {
+  // Only where the kit draws with GL: the recording wrappers of the tests have no context.
+  if (dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) == nullptr) return true;
+  if (!uploadTried_) {
+    uploadTried_ = true;
+    painter_.Upload(TextureQuadPainter::DecodeJpeg(TextureQuadPainter::MakeTestJpeg(kPictureSize),
+                                                   "the research picture"));
+  }
+  painter_.Paint(Stack());
+  return true;
+}
+
+}  // namespace SystemToolsScreens

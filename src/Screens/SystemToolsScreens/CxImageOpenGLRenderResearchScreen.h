@@ -1,0 +1,27 @@
+#pragma once
+// Screen 64 "CxImageOpenGLRenderResearchScreen": a developer check of the path from a JPEG
+// picture to a GL texture. The picture is decoded and uploaded once, on the first draw (when the
+// kit's GL context is current); every draw clears the frame to green and shows the texture as
+// a 200 x 200 quad. No controls, settings or commands.
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/SystemToolsScreens/TextureQuadPainter.h"
+
+namespace SystemToolsScreens {
+
+class CxImageOpenGLRenderResearchScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 64;
+  static constexpr unsigned kPictureSize = 256;
+
+  explicit CxImageOpenGLRenderResearchScreen(const ScreenCreateArgs& args);
+
+  bool DoDraw() override;
+  const TextureQuadPainter& GetPainter() const { return painter_; }
+
+ private:
+  TextureQuadPainter painter_;
+  bool uploadTried_ = false;
+};
+
+}  // namespace SystemToolsScreens
