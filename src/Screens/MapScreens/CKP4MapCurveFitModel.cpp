@@ -35,13 +35,16 @@ bool ReadSurveyLayerPoints(int order, std::vector<Map::ShapeObject>& points) {
 
 MeanPosition AveragePositions(const std::vector<Map::ShapeObject>& points, const GUID& system) {
   MeanPosition mean;
+  mean.system = system;
   for (const Map::ShapeObject& point : points) {
     const Map::CoordObject* record = SelectCoordinate(point.Coords.GetValue(), 1);
     if (record == nullptr) continue;
     double value[3] = {record->R1.GetValue(), record->R2.GetValue(), record->R3.GetValue()};
     const GUID source = Ids::FromStorageOrder(record->CoordSysID.Value);
-    if (!Ids::IsNil(source) && !Ids::IsNil(system) && source != system &&
-        !ConvertCoordinates(value[0], value[1], value[2], source, system, value[0], value[1], value[2]))
+    if (mean.count == 0 && Ids::IsNil(mean.system)) mean.system = source;
+    if (source != mean.system &&
+        (Ids::IsNil(source) || Ids::IsNil(mean.system) ||
+         !ConvertCoordinates(value[0], value[1], value[2], source, mean.system, value[0], value[1], value[2])))
       continue;
     ++mean.count;
     double* target[3] = {&mean.first, &mean.second, &mean.third};

@@ -27,8 +27,9 @@ struct MeanPosition {
   double first = 0;
   double second = 0;
   double third = 0;
-  // How many points went into the mean.
+  // How many points went into the mean, and the system it is in.
   int count = 0;
+  GUID system{};
 };
 
 // The points of the survey layer with their coordinates, in `order` (0 as stored, 1 by name,
@@ -37,7 +38,8 @@ bool ReadSurveyLayerPoints(int order, std::vector<_MapAnticorruptionLayer_::Shap
 
 // The running mean of the points' surveyed records (else their target, else the first), each
 // expressed in `system` first: a mean over records of different systems would mean nothing.
-// Points without a record, or whose record cannot be converted, are left out.
+// Points without a record, or whose record cannot be converted, are left out. Without a `system`
+// (a layer whose system cannot be read) the first point's system is the one.
 MeanPosition AveragePositions(const std::vector<_MapAnticorruptionLayer_::ShapeObject>& points, const GUID& system);
 
 // A new shape of `type` (polyline or polygon) on `layer` whose members are the points,

@@ -33,7 +33,7 @@ void CSinglePointCommand::Do() {
   // Points that were placed without a position give the mean nothing.
   if (mean.count == 0) return Tell(L"No point of this layer has a position");
   if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage())
-    memory->sharedCoordinate = SharedCoordinateRecord{mean.first, mean.second, mean.third, system};
+    memory->sharedCoordinate = SharedCoordinateRecord{mean.first, mean.second, mean.third, mean.system};
   SwitchToScreen::Do();
 }
 

@@ -55,6 +55,16 @@ TEST(CurveFitTest, PointInAnUnknownSystemIsLeftOut) {
   const SCREEN_MODEL::MeanPosition mean = SCREEN_MODEL::AveragePositions(points, layer);
   EXPECT_EQ(mean.count, 1);
   EXPECT_DOUBLE_EQ(mean.first, 1);
+  EXPECT_EQ(mean.system, layer);
+
+  // Without the layer's system the first point's is the mean's; a point without a system does
+  // not join one that has.
+  const std::vector<Map::ShapeObject> unkeyed = {Point(L"empty"), PointAt(L"A", 1, 2, 3, 1, layer),
+                                                 PointAt(L"B", 3, 4, 5, 1, layer), PointAt(L"C", 9, 9, 9)};
+  const SCREEN_MODEL::MeanPosition first = SCREEN_MODEL::AveragePositions(unkeyed, GUID{});
+  EXPECT_EQ(first.count, 2);
+  EXPECT_EQ(first.system, layer);
+  EXPECT_DOUBLE_EQ(first.third, 4);
 }
 
 TEST(CurveFitTest, ConnectedShapeNumbersItsMembersInListOrder) {
