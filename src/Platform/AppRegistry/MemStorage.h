@@ -29,6 +29,15 @@ struct MapWorkingRecord {
   std::int32_t second = 0;
 };
 
+// A position one screen computes and the next one shows (the arranged layer's mean for the
+// average point): three coordinates in `system`, the nil id while nothing was stored.
+struct SharedCoordinateRecord {
+  double first = 0;
+  double second = 0;
+  double third = 0;
+  GUID system{};
+};
+
 namespace CoordSystems {
 struct CoordSystemSelection;
 }
@@ -44,4 +53,5 @@ struct MemStorage {
   std::wstring currentMapName;
   // The coordinate-system screens' group path, viewed system and compound choices.
   std::shared_ptr<CoordSystems::CoordSystemSelection> coordSystemSelection;
+  SharedCoordinateRecord sharedCoordinate;
 };

@@ -2,7 +2,8 @@
 // map tool, "P2" chosen in the points list and opened from the map with the action key, renamed
 // on the edit point screen and moved 3 m north and 4 m east; back on the map the database holds
 // "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
-// "Draw" then opens the drawing menu, whose polygon entry starts a polyline on 192; the map view's
+// "Draw" then opens the drawing menu: its arranging joins the three points by name into a
+// polyline with members 0, 1, 2, and its polygon entry starts a polyline on 192; the map view's
 // background row opens the background maps, where "None" is chosen; Home "Locks"
 // locks the function buttons, and the map key opens the map no more.
 
@@ -26,6 +27,7 @@ constexpr int kEditPoint = 195;
 constexpr int kMovePoint = 197;
 constexpr int kDrawMenu = 194;
 constexpr int kPolygon = 192;
+constexpr int kArrange = 193;
 constexpr int kLocks = 182;
 constexpr int kMapView = 206;
 constexpr int kBackgroundMaps = 15;
@@ -109,6 +111,20 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
                                     << Query(Database(), "SELECT hex(ID), Name, Type FROM CoordSys")
                                     << Query(Database(), "SELECT LayerNum, hex(CoordSysID) FROM Layers");
   EXPECT_NEAR(azimuth, 53.13, 0.2) << measured;
+
+  // Home "Draw", "Arrange Points": the layer's three points joined by name into a polyline.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Draw").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kDrawMenu) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Arrange Points").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kArrange) << session_->CurrentScreenObject();
+  EXPECT_FALSE(session_->Shot("193-arrange-e2e").empty());
+  ASSERT_TRUE(session_->Tap("Connect Polyline Alphabetical").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  EXPECT_EQ(Query(Database(), "SELECT group_concat(p.Name || ':' || s.ObjNum, ' ') FROM (SELECT * FROM ObjectSets "
+                              "ORDER BY ObjNum) s JOIN GeometryObjects l ON l.ID = s.SetID JOIN GeometryObjects p "
+                              "ON p.ID = s.ObjID WHERE l.OType = 5"),
+            "P1:0 P2x:1 P3:2\n");
 
   // Home "Draw": the drawing menu, and a polyline started for the polygon screen.
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());

@@ -1,0 +1,79 @@
+#include "Screens/MapScreens/CKP4MapCurveFitModel.h"
+
+#include <boost/make_shared.hpp>
+
+#include "Coordinates/Systems/SystemConversion.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapesFilterCriteria.h"
+#include "MapControl/Controller/CMapController.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Points/AddPointModel.h"
+#include "ScreenModels/Points/PointLookup.h"
+#include "Survey/SurveySetting.h"
+
+namespace SCREEN_MODEL {
+
+namespace Map = _MapAnticorruptionLayer_;
+
+bool ReadSurveyLayerPoints(int order, std::vector<Map::ShapeObject>& points) {
+  points.clear();
+  const int layer = SURVEY::GetSurveyLayerIndex();
+  Map::ShapesFilterCriteria criteria;
+  criteria.ObjectType = _DB_Specs_::e_Point;
+  criteria.CurrentMapOnly = true;
+  criteria.Layers.assign(criteria.Layers.size(), false);
+  if (layer >= 0 && layer < static_cast<int>(criteria.Layers.size())) criteria.Layers[layer] = true;
+  criteria.Ordering = order;
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<Map::ShapeObject>> read;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&read, criteria, true, false,
+                                                                                         false)))
+    return false;
+  if (read) points = *read;
+  return true;
+}
+
+MeanPosition AveragePositions(const std::vector<Map::ShapeObject>& points, const GUID& system) {
+  MeanPosition mean;
+  mean.system = system;
+  for (const Map::ShapeObject& point : points) {
+    const Map::CoordObject* record = SelectCoordinate(point.Coords.GetValue(), 1);
+    if (record == nullptr) continue;
+    double value[3] = {record->R1.GetValue(), record->R2.GetValue(), record->R3.GetValue()};
+    const GUID source = Ids::FromStorageOrder(record->CoordSysID.Value);
+    if (mean.count == 0 && Ids::IsNil(mean.system)) mean.system = source;
+    if (source != mean.system &&
+        (Ids::IsNil(source) || Ids::IsNil(mean.system) ||
+         !ConvertCoordinates(value[0], value[1], value[2], source, mean.system, value[0], value[1], value[2])))
+      continue;
+    ++mean.count;
+    double* target[3] = {&mean.first, &mean.second, &mean.third};
+    for (int i = 0; i < 3; ++i) *target[i] += (value[i] - *target[i]) / mean.count;
+  }
+  return mean;
+}
+
+boost::shared_ptr<Map::ShapeObject> BuildConnectedShape(_DB_Specs_::EMapObjectType type,
+                                                        const std::vector<Map::ShapeObject>& points,
+                                                        const std::wstring& name, const GUID& layer) {
+  auto shape = boost::make_shared<Map::ShapeObject>();
+  shape->Name.Set(name);
+  shape->OType.Set(type);
+  std::vector<Map::PolyShapeComponentObject>& members = shape->Components.Edit();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    Map::PolyShapeComponentObject member;
+    member.ID.Set(points[i].ID.Value);
+    member.OType.Set(_DB_Specs_::e_Point);
+    member.ObjNum.Set(static_cast<int>(i));
+    members.push_back(member);
+  }
+  shape->Layer.Set(Ids::ToStorageOrder(layer));
+  return shape;
+}
+
+void FillNextPointName(AddPointModel& model) {
+  if (MapControl::CMapController* controller = MapControl::GetMapController())
+    model.Name.SetValue(controller->ProposePointName());
+}
+
+}  // namespace SCREEN_MODEL
