@@ -53,6 +53,7 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
   bottomLine.SetSecondOption(false);
 
   GridLayout& grid = builder->GetGrid();
+  grid.UseZeroGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushRowHeight(60);
@@ -75,8 +76,11 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
   for (int i = 0; i < 3; ++i) {
     Localization::TranslatedText caption = Text(rows[i].label, kContext);
     caption.Hint = eC_String();
+    // Labels half a slider high, so the reset button stays above the bottom line.
+    builder->PushRowHeight(36);
     builder->AddLabelSized(caption, &bold.Storage(), false);
     grid.NextRow();
+    builder->PopRowHeight();
     sliders_[i] = builder->AddIconSlider(Text(rows[i].down, kContext).Text, Text(rows[i].up, kContext).Text, decrease,
                                          increase);
     sliders_[i]->SetAutoTestName(rows[i].testName);
@@ -85,15 +89,11 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
     if (binder) binder->Bind(sliders_[i], kPictureSettings[i]);
     grid.NextRow();
   }
-  grid.AddSpacer(30, 30);
-  grid.NextRow();
-  grid.AddSpacer(30, 30);
-  grid.NextRow();
+  // The spacers of the device's taller layout would push the reset button under the bottom
+  // line at 480 pixels: the rows sit close instead.
+  builder->PushRowHeight(layout.GetButtonHeight());
   reset_ = builder->AddCommandButton(Text(L"Reset to defaults", kContext),
                                      CGUICommandPtr(new Commands::CamManResetToDefaults()), nullptr);
-  grid.NextRow();
-  grid.AddSpacer(30, 30);
-  grid.NextRow();
   grid.Arrange();
 
   // Under the picture, where it stays dark: why the camera shows nothing.
