@@ -1,0 +1,186 @@
+#include "Screens/CameraScreens/CKP4CameraPictureSettingsScreen.h"
+
+#include <new>
+
+#include "Commands/CameraCommands/CameraCommands.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "Controls/Window/CKP4Window.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Binders/ControlBinders.h"
+#include "ScreenFramework/Binders/KP4Binder.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/CameraScreens/CameraScreenIds.h"
+#include "Screens/CameraScreens/CameraScreenText.h"
+#include "Styles.h"
+
+namespace {
+
+using CameraScreens::Text;
+const wchar_t* const kContext = L"Video Settings";
+constexpr int kFrontSensor = 0;
+constexpr int kFillControl = 3;
+const char* const kPictureSettings[3] = {CKP4CameraPictureSettingsScreen::kBrightness,
+                                         CKP4CameraPictureSettingsScreen::kContrast,
+                                         CKP4CameraPictureSettingsScreen::kSaturation};
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4CameraPictureSettingsScreen(args); }
+
+void SetMainWindowOpacityPass(bool on) {
+  if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
+}
+
+void SetSliderRange(CKP4IconSliderControl* slider, int value) {
+  slider->SetMinimum(0);
+  slider->SetMaximum(100);
+  slider->SetStep(CKP4CameraPictureSettingsScreen::kSliderStep);
+  slider->SetValue(value);
+}
+
+}  // namespace
+
+CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args) {
+  video_ = new CKP4CameraVideoControl(this, 500, 260, 256, 192, kFrontSensor, kFillControl);
+  video_->SetClickThrough(true);
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+
+  GridLayout& grid = builder->GetGrid();
+  grid.UseZeroGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->PushRowHeight(60);
+  grid.NextRow();
+  const StylesGen::ILabel bold = controlTemplates.GetLabelBold_Center();
+  const ImageResource_t decrease[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC,
+                                       IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC_PRESSED};
+  const ImageResource_t increase[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC,
+                                       IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC_PRESSED};
+  struct Row {
+    const wchar_t* label;
+    const wchar_t* down;
+    const wchar_t* up;
+    const char* testName;
+  };
+  const Row rows[3] = {{L"Brightness:", L"Brightness down", L"Brightness up", "Brightness"},
+                       {L"Contrast:", L"Contrast down", L"Contrast up", "Contrast"},
+                       {L"Saturation:", L"Saturation down", L"Saturation up", "Saturation"}};
+  KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : ::GetBinder();
+  for (int i = 0; i < 3; ++i) {
+    Localization::TranslatedText caption = Text(rows[i].label, kContext);
+    caption.Hint = eC_String();
+    // Labels half a slider high, so the reset button stays above the bottom line.
+    builder->PushRowHeight(36);
+    builder->AddLabelSized(caption, &bold.Storage(), false);
+    grid.NextRow();
+    builder->PopRowHeight();
+    sliders_[i] = builder->AddIconSlider(Text(rows[i].down, kContext).Text, Text(rows[i].up, kContext).Text, decrease,
+                                         increase);
+    sliders_[i]->SetAutoTestName(rows[i].testName);
+    // The range before the binding, so the first value the binder shows lands on a step.
+    SetSliderRange(sliders_[i], 50);
+    if (binder) binder->Bind(sliders_[i], kPictureSettings[i]);
+    grid.NextRow();
+  }
+  // The spacers of the device's taller layout would push the reset button under the bottom
+  // line at 480 pixels: the rows sit close instead.
+  builder->PushRowHeight(layout.GetButtonHeight());
+  reset_ = builder->AddCommandButton(Text(L"Reset to defaults", kContext),
+                                     CGUICommandPtr(new Commands::CamManResetToDefaults()), nullptr);
+  grid.Arrange();
+
+  // Under the picture, where it stays dark: why the camera shows nothing.
+  message_ = new CKP4LabelControl(this, 500, 456, 256, 20, controlTemplates, nullptr, NO_HANDLE);
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
+  if (Settings::IObserverHandler* handler = Settings::GetObserverHandler())
+    for (const char* id : kPictureSettings) handler->Subscribe(id, this);
+}
+
+CKP4CameraPictureSettingsScreen::~CKP4CameraPictureSettingsScreen() {
+  if (Settings::IObserverHandler* handler = Settings::GetObserverHandler()) handler->UnsubscribeAll(this);
+}
+
+void CKP4CameraPictureSettingsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  WQCamera* camera = CameraViews::GetCamera();
+  const int values[3] = {camera ? camera->GetBrightness() : Settings::GetValueIntById(kBrightness),
+                         camera ? camera->GetContrast() : Settings::GetValueIntById(kContrast),
+                         camera ? camera->GetSaturation() : Settings::GetValueIntById(kSaturation)};
+  for (int i = 0; i < 3; ++i) {
+    const int value = values[i] >= 0 && values[i] <= 100 ? values[i] : 50;
+    SetSliderRange(sliders_[i], value);
+    Settings::SetValue<int>(kPictureSettings[i], value, Settings::kStoreAndMap);
+  }
+}
+
+void CKP4CameraPictureSettingsScreen::OnChanged(Settings::ISettingObject* object) {
+  if (!object) return;
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return;
+  const std::string id = object->GetId().Text();
+  const int value = Settings::GetValueIntById(id.c_str());
+  if (id == kBrightness)
+    camera->SetBrightness(value);
+  else if (id == kContrast)
+    camera->SetContrast(value);
+  else if (id == kSaturation)
+    camera->SetSaturation(value);
+}
+
+void CKP4CameraPictureSettingsScreen::ShowCameraMessage(const wchar_t* text) {
+  cameraMessage_ = text ? Text(text, kContext).Text : eC_String();
+  if (message_) message_->SetTextAndHint(cameraMessage_, eC_String());
+}
+
+void CKP4CameraPictureSettingsScreen::OnActivate() {
+  SetMainWindowOpacityPass(false);
+  WQCamera* camera = CameraViews::GetCamera();
+  ownsCamera_ = camera != nullptr;
+  if (!camera) {
+    ShowCameraMessage(L"No camera");
+    return;
+  }
+  wasRunning_ = camera->IsRunning();
+  bool ready = true;
+  if (camera->IsInitialized()) {
+    savedSensor_ = camera->GetSensorIndex();
+    if (wasRunning_) camera->Stop();
+    savedMode_ = camera->GetMode();
+    ready = camera->SetMode({0, false});
+  } else {
+    ready = camera->Initialize(0) && camera->ApplyMode640x480();
+    savedSensor_ = camera->GetSensorIndex();
+    savedMode_ = camera->GetMode();
+  }
+  ready = ready && camera->Start() && camera->SelectSensor(kFrontSensor);
+  // Every wait of the camera is bounded: a camera that does not answer leaves the picture dark
+  // and says so, while the sliders keep working.
+  ShowCameraMessage(ready ? nullptr : L"The camera does not answer");
+  video_->RefreshPreview();
+}
+
+void CKP4CameraPictureSettingsScreen::OnDeactivate() {
+  video_->clearOpacity = 1.0f;
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera && ownsCamera_) {
+    if (!wasRunning_) camera->Stop();
+    if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
+  }
+  SetMainWindowOpacityPass(true);
+  if (camera && ownsCamera_) camera->SetMode(savedMode_);
+  ownsCamera_ = false;
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kVideoSettingsId, L"Video Settings", &Create,
+                                                        CameraScreens::kCameraScreensStyle, 0);
+
+}  // namespace

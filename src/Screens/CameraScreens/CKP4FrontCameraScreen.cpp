@@ -1,0 +1,25 @@
+#include "Screens/CameraScreens/CKP4FrontCameraScreen.h"
+
+#include <new>
+
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/CameraScreens/CameraScreenIds.h"
+#include "Screens/CameraScreens/MediaStorageLayout.h"
+
+namespace {
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4FrontCameraScreen(args); }
+
+}  // namespace
+
+CKP4FrontCameraScreen::CKP4FrontCameraScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  CameraScreens::BuildMediaStorageLayout(*builder, layout.GetButtonWidthHalf(), layout.GetVerticalGap(),
+                                         {L"Front Camera", L"Take Picture", "Stng/Camera/FrontCamera/TakePicture", "Stng/Camera/FrontCamera/InternalMemory", "Stng/Camera/FrontCamera/SDCard"});
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CameraScreens::kFrontCameraId, L"Front Camera", &Create, CameraScreens::kCameraScreensStyle, 0);
+
+}  // namespace

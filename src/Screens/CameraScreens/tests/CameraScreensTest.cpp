@@ -1,0 +1,228 @@
+// The photo, voice and video settings screens over the real settings catalogue and a camera on
+// the fake driver: the kind-dependent menu, the storage boxes, the sliders against the camera's
+// registers, the reset, the camera handed back on leaving and a camera that does not answer.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/CameraScreens/CKP4CameraPictureSettingsScreen.h"
+#include "Screens/CameraScreens/CKP4PhotoAndVoice.h"
+#include "Screens/CameraScreens/CameraScreenIds.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+// Every check box under the object, in tree order.
+void CollectBoxes(CGUIObject* object, std::vector<CKP4CheckBoxControl*>& boxes) {
+  if (auto* box = dynamic_cast<CKP4CheckBoxControl*>(object)) {
+    boxes.push_back(box);
+    return;
+  }
+  if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) CollectBoxes(composite->GetChild(i), boxes);
+}
+
+class CameraScreensTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-camera-screens-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    std::filesystem::create_directories(root_ + "/data/Settings");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    ScreenWorldTest::SetUp();
+    CameraHost host;
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = "/nonexistent-camera-data";
+    auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+    driver_ = driver.get();
+    camera_ = std::make_unique<WQCamera>(std::move(driver), host);
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+  }
+  void TearDown() override {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    ScreenWorldTest::TearDown();
+    CKP4PhotoAndVoice::SetDeviceKindSource(nullptr);
+    CameraViews::SetCameraFinder(nullptr);
+    camera_.reset();
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    std::filesystem::remove_all(root_);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+
+  void Show(int id) {
+    manager_->SwitchToScreen(id, nullptr, Commands::kForward);
+    RunUntilIdle();
+  }
+  CKP4CameraPictureSettingsScreen* VideoSettings() {
+    return dynamic_cast<CKP4CameraPictureSettingsScreen*>(Current());
+  }
+
+  std::string root_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+  CameraDriver::FakeCameraDriver* driver_ = nullptr;
+  std::unique_ptr<WQCamera> camera_;
+};
+
+TEST_F(CameraScreensTest, OnlyKindsOneAndFourShowTheBottomCameraRow) {
+  for (int kind = 0; kind <= 5; ++kind) {
+    CKP4PhotoAndVoice::SetDeviceKindSource([kind] { return kind; });
+    const bool expected = kind == 1 || kind == 4;
+    EXPECT_EQ(CKP4PhotoAndVoice::HasBottomCamera(kind), expected) << kind;
+  }
+  CKP4PhotoAndVoice::SetDeviceKindSource([] { return 2; });
+  Show(CameraScreens::kPhotoAndVoiceId);
+  auto* menu = dynamic_cast<CKP4PhotoAndVoice*>(Current());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetBottomCameraButton(), nullptr);
+  EXPECT_EQ(menu->GetBottomLineButtons().right.caption.ToWide().empty(), false);
+}
+
+TEST_F(CameraScreensTest, TheBottomCameraRowOpensItsScreenOnKindFour) {
+  CKP4PhotoAndVoice::SetDeviceKindSource([] { return 4; });
+  Show(CameraScreens::kPhotoAndVoiceId);
+  auto* menu = dynamic_cast<CKP4PhotoAndVoice*>(Current());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->GetBottomCameraButton(), nullptr);
+  auto* open = dynamic_cast<Commands::SwitchToScreen*>(menu->GetBottomCameraButton()->GetCommand().get());
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->GetScreenId(), CameraScreens::kBottomCameraId);
+}
+
+TEST_F(CameraScreensTest, BothStorageBoxesOfAKindMayBeSwitchedOff) {
+  struct Case {
+    int screen;
+    const char* internal;
+    const char* card;
+  };
+  const Case cases[] = {
+      {CameraScreens::kBottomCameraId, "Stng/Camera/BottomCamera/InternalMemory", "Stng/Camera/BottomCamera/SDCard"},
+      {CameraScreens::kFrontCameraId, "Stng/Camera/FrontCamera/InternalMemory", "Stng/Camera/FrontCamera/SDCard"},
+      {CameraScreens::kVoiceSettingsId, "Stng/Survey/PhotoAndVoice/InternalMemory", "Stng/Survey/PhotoAndVoice/SDCard"},
+  };
+  for (const Case& c : cases) {
+    Settings::SetValue<bool>(c.internal, true, Settings::kStoreAndMap);
+    Settings::SetValue<bool>(c.card, true, Settings::kStoreAndMap);
+    Show(c.screen);
+    ASSERT_EQ(CurrentId(), c.screen);
+    std::vector<CKP4CheckBoxControl*> boxes;
+    CollectBoxes(Current(), boxes);
+    ASSERT_EQ(boxes.size(), 2u) << c.screen;
+    for (CKP4CheckBoxControl* box : boxes) {
+      EXPECT_TRUE(box->IsChecked()) << c.screen;
+      box->SetChecked(false);
+    }
+    RunUntilIdle();
+    EXPECT_FALSE(Settings::GetValueBoolById(c.internal)) << c.screen;
+    EXPECT_FALSE(Settings::GetValueBoolById(c.card)) << c.screen;
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+  }
+}
+
+TEST_F(CameraScreensTest, VideoSettingsStartAtTheCameraStepTheCameraAndResetToFifty) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  camera_->SetBrightness(30);
+  camera_->SetContrast(40);
+  camera_->SetSaturation(70);
+  Show(CameraScreens::kVideoSettingsId);
+  CKP4CameraPictureSettingsScreen* screen = VideoSettings();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetSlider(0)->GetValue(), 30);
+  EXPECT_EQ(screen->GetSlider(1)->GetValue(), 40);
+  EXPECT_EQ(screen->GetSlider(2)->GetValue(), 70);
+  EXPECT_EQ(Settings::GetValueIntById(CKP4CameraPictureSettingsScreen::kContrast), 40);
+  EXPECT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetMode().mode, 0);
+  EXPECT_TRUE(screen->GetCameraMessage().ToWide().empty());
+
+  for (int i = 0; i < 3; ++i) screen->GetSlider(0)->DoStepUp();
+  RunUntilIdle();
+  EXPECT_EQ(Settings::GetValueIntById(CKP4CameraPictureSettingsScreen::kBrightness), 60);
+  EXPECT_EQ(camera_->GetBrightness(), 60);
+  EXPECT_NE(driver_->Register(0x335E), 0) << "brightness above the middle reached the sensor";
+
+  CGUICommandHandler::Instance().AddCommand(screen->GetResetButton()->GetCommand());
+  RunUntilIdle();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->GetSlider(i)->GetValue(), 50) << i;
+  EXPECT_EQ(camera_->GetBrightness(), 50);
+  EXPECT_EQ(camera_->GetContrast(), 50);
+  EXPECT_EQ(camera_->GetSaturation(), 50);
+  EXPECT_EQ(driver_->Register(0x335E), 0) << "the middle brightness on the sensor";
+}
+
+TEST_F(CameraScreensTest, LeavingVideoSettingsHandsTheCameraBackAsItWas) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  ASSERT_TRUE(camera_->SetMode({2, false}));
+  Show(CameraScreens::kVideoSettingsId);
+  ASSERT_TRUE(camera_->IsRunning());
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_FALSE(camera_->IsRunning()) << "stopped before, stopped again";
+  EXPECT_EQ(camera_->GetMode().mode, 2);
+
+  ASSERT_TRUE(camera_->Start());
+  ASSERT_TRUE(camera_->SelectSensor(1));
+  Show(CameraScreens::kVideoSettingsId);
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetSensorIndex(), 1) << "the bottom sensor again";
+  EXPECT_EQ(camera_->GetMode().mode, 2);
+}
+
+TEST_F(CameraScreensTest, ACameraThatDoesNotAnswerSaysSoWhileTheSlidersKeepWorking) {
+  CameraDriver::FakeCameraDriver::Faults faults;
+  faults.failInit = true;
+  driver_->SetFaults(faults);
+  Show(CameraScreens::kVideoSettingsId);
+  CKP4CameraPictureSettingsScreen* screen = VideoSettings();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetCameraMessage().ToWide(), L"The camera does not answer");
+  screen->GetSlider(2)->DoStepDown();
+  RunUntilIdle();
+  EXPECT_EQ(Settings::GetValueIntById(CKP4CameraPictureSettingsScreen::kSaturation), 40);
+
+  CameraViews::SetCameraFinder([] { return static_cast<WQCamera*>(nullptr); });
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  Show(CameraScreens::kVideoSettingsId);
+  ASSERT_NE(VideoSettings(), nullptr);
+  EXPECT_EQ(VideoSettings()->GetCameraMessage().ToWide(), L"No camera");
+}
+
+}  // namespace

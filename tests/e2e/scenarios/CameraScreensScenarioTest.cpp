@@ -1,0 +1,63 @@
+// The camera and media settings end to end: Home, "Settings", "Photo & Voice", "Record Voice",
+// then "Video Settings" on the fake camera: three steps up on "Brightness:" are in the settings
+// file after the run.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+constexpr int kSettings = 249;
+constexpr int kPhotoAndVoice = 306;
+constexpr int kVoiceSettings = 333;
+constexpr int kVideoSettings = 25;
+
+class CameraScreensScenario : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  void StartSession() {
+    session_ = std::make_unique<E2e::E2eSession>(E2e::SessionOptions{});
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  }
+  E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
+  void Tap(const std::string& control, int opens) {
+    const E2e::CommandResult tapped = session_->Tap(control);
+    ASSERT_TRUE(tapped.Ok()) << control << ": " << tapped.text;
+    ASSERT_EQ(session_->CurrentScreenId(), opens) << control << " " << session_->CurrentScreenObject();
+  }
+
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(CameraScreensScenario, PhotoAndVoiceReachedFromSettingsAndBrightnessSteppedOnTheVideoSettings) {
+  ASSERT_NO_FATAL_FAILURE(StartSession());
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
+  ASSERT_NO_FATAL_FAILURE(Tap("Photo & Voice", kPhotoAndVoice));
+  session_->Shot("306-e2e");
+  ASSERT_NO_FATAL_FAILURE(Tap("Record Voice", kVoiceSettings));
+  session_->Shot("333-e2e");
+
+  ASSERT_TRUE(Run("SwitchToScreen(\"Video Settings\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kVideoSettings) << session_->CurrentScreenObject();
+  for (int i = 0; i < 3; ++i) {
+    const E2e::CommandResult tapped = session_->Tap("Brightness:Right");
+    ASSERT_TRUE(tapped.Ok()) << tapped.text;
+  }
+  session_->Shot("25-e2e-brighter");
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  EXPECT_EQ(session_->Stop(), 0);
+  EXPECT_EQ(session_->Ini("Stng/Camera/Brightness").value_or("<none>"), "80");
+  session_.reset();
+}
+
+}  // namespace
