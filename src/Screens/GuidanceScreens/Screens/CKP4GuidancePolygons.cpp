@@ -87,6 +87,7 @@ std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() 
 
 void CKP4GuidancePolygons::SetPolygons(std::vector<Polygon> polygons) {
   polygons_ = std::move(polygons);
+  listed_ = true;
   auto rows = std::make_unique<CGUITableModel>();
   rows->AddColumn(Text(L"Polygon Name").Text);
   for (const Polygon& polygon : polygons_) {
@@ -110,7 +111,8 @@ void CKP4GuidancePolygons::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   const eC_String message = Text(L"Reading database...").Text;
   StartWaitOperation(
       [this] {
-        SetPolygons(ReadPolygons());
+        // A list given while the read waited (the gallery's) is kept.
+        if (!listed_) SetPolygons(ReadPolygons());
         if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
         CKP4BaseScreen::DoInitialize(saved_);
         saved_.reset();

@@ -52,4 +52,5 @@ class CKP4GuidancePolygons : public CKP4BaseScreen {
   GuidanceCommands::LoadBoundary* load_ = nullptr;
   CGUICommandPtr loadHolder_;
   CKP4BaseScreenDtoPtr saved_;
+  bool listed_ = false;
 };
