@@ -94,7 +94,10 @@ TEST_F(GuidanceScenario, AFieldDrivenTrackedAndSavedOpensAgainUnderItsName) {
   ASSERT_TRUE(WaitView("Deviation", [](const std::string& v) { return !v.empty(); }, 30));
   const std::string first = View("Deviation");
   EXPECT_TRUE(WaitView("Deviation", [&](const std::string& v) { return v != first; }, 30)) << first;
-  EXPECT_TRUE(AtLeast(View("LitGreen"), 0));
+  // Tracking lights the bar: some LED of it is lit once the deviation is shown.
+  EXPECT_TRUE(WaitView("LitLeds", [](const std::string& v) { return v.find_first_of("0123456789") != std::string::npos; },
+                       10))
+      << View("LitLeds") << " at " << View("Deviation");
   session_->Shot("113-e2e-tracking");
   ASSERT_NO_FATAL_FAILURE(Tap("Tracking", kGuidance));
 

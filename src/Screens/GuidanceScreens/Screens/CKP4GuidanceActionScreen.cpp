@@ -109,6 +109,16 @@ AutoTests::PropertyMap CKP4GuidanceActionScreen::GetAutoTestProperties() const {
   properties.emplace("Rows", std::to_string(engine.SwathStrips().size()));
   properties.emplace("Tracking", panel_->Toggles().tracking ? "1" : "0");
   properties.emplace("LitGreen", lightBar_ ? std::to_string(lightBar_->Model().Green().size()) : "0");
+  // The lit LEDs by colour, "green|yellow|red", each a comma list of LED numbers.
+  std::string lit;
+  if (lightBar_) {
+    const auto& model = lightBar_->Model();
+    for (const auto* leds : {&model.Green(), &model.Yellow(), &model.Red()}) {
+      if (leds != &model.Green()) lit += '|';
+      for (std::size_t i = 0; i < leds->size(); ++i) lit += (i ? "," : "") + std::to_string((*leds)[i]);
+    }
+  }
+  properties.emplace("LitLeds", lit);
   const Guidance::TractorPose& pose = field_->Pose();
   properties.emplace("Position", std::to_string(pose.x) + " " + std::to_string(pose.y));
   properties.emplace("Speed", std::to_string(pose.speed));

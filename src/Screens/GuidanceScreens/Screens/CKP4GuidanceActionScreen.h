@@ -28,7 +28,7 @@ class CKP4GuidanceActionScreen : public CKP4BaseScreen {
   // The open field's name.
   eC_String GetTitle() const override;
   // Besides the screen's own: what the view shows and keeps ("Deviation", "Message",
-  // "BoundaryPoints", "HasBoundary", "HasABLine", "Rows", "Tracking", "LitGreen", "Position").
+  // "BoundaryPoints", "HasBoundary", "HasABLine", "Rows", "Tracking", "LitGreen", "LitLeds" (green|yellow|red LED numbers), "Position").
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   // Top view and driver's view in turn.

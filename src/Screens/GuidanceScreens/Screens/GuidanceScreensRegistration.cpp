@@ -10,6 +10,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
@@ -50,6 +51,7 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
     RegisterScreen(CKP4LightbarScreen::kScreenId, L"Lightbar", &Create<CKP4LightbarScreen>, kGuidanceStyle, 0),
     RegisterScreen(CKP4TractorScreen::kScreenId, L"Tractor", &Create<CKP4TractorScreen>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &Create<CKP4GuidanceListField>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidancePolygons::kScreenId, L"Polygons", &Create<CKP4GuidancePolygons>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &Create<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &Create<CKP4GuidanceSaveField>, kGuidanceStyle,
                    0),
@@ -72,6 +74,14 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
     ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
       dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
     }),
+    // Two polygons in place of the map read, which the gallery's empty map would leave blank.
+    ShootStates::Register(119, "polygons",
+                          [](CKP4BaseScreen& s) {
+                            auto& screen = dynamic_cast<CKP4GuidancePolygons&>(s);
+                            screen.CancelWaitOperation();
+                            screen.SetPolygons({{L"North field", {{48, 11, 0}, {48, 11.01, 0}, {48.01, 11, 0}}},
+                                                {L"River meadow", {{48, 11, 0}, {48, 11.02, 0}, {48.02, 11, 0}}}});
+                          }),
     ShootStates::Register(112, "empty", [](CKP4BaseScreen&) {}),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {

@@ -1,6 +1,6 @@
 // One frame of the tractor field view's drawing on the kit's headless GL context (Mesa's software
-// renderer, 800 x 480): a 1 km x 1 km field of 10 m swaths under the grid, in the top view and in
-// the driver's perspective; and one light bar frame.
+// renderer, 800 x 480): a 1 km x 1 km field of 10 m swaths under the grid and two hours of logged
+// coverage, in the top view, the driver's and the chase perspective; and one light bar frame.
 #include <benchmark/benchmark.h>
 
 #include <GLES/gl.h>
@@ -31,6 +31,20 @@ struct Bench {
     engine.State().SetABLine(5, 10, 5, 990);
     engine.PlanFromAB();
     engine.RebuildStrips();
+    LogTwoHours();
+  }
+  // Two hours at 10 km/h: twenty 1 km runs side by side, a pose each metre as the fixes come.
+  void LogTwoHours() {
+    coverage.SetImplement(10, 0);
+    for (int run = 0; run < 20; ++run) {
+      const double x = 5 + 10 * run;
+      const double dir = run % 2 == 0 ? 1 : -1;
+      const double start = run % 2 == 0 ? 0 : 1000;
+      for (int m = 0; m <= 1000; ++m) {
+        if (m == 0 || m == 1000) coverage.RequestToggle();
+        coverage.Step({x, start + dir * m}, {0, dir});
+      }
+    }
   }
   std::unique_ptr<CGfxWrapEGL_OGLES1_1> gfx;
   bool ok = false;
@@ -47,7 +61,9 @@ Bench& World() {
   return bench;
 }
 
-void FieldFrame(benchmark::State& state, bool perspective) {
+enum class View { kTop, kDriver, kChase };
+
+void FieldFrame(benchmark::State& state, View mode) {
   Bench& b = World();
   if (!b.ok) {
     state.SkipWithError("headless EGL is not available");
@@ -60,10 +76,12 @@ void FieldFrame(benchmark::State& state, bool perspective) {
     y += 0.5;
     view.Begin2D();
     glMatrixMode(GL_PROJECTION);
-    if (perspective) {
+    if (mode != View::kTop) {
+      const bool chase = mode == View::kChase;
+      const float eyeY = static_cast<float>(chase ? y - 10 : y);
       GluPerspective(50, 742.0f / 376, 0.1f, 100);
       glMatrixMode(GL_MODELVIEW);
-      GluLookAt(5, static_cast<float>(y), 4, 5, static_cast<float>(y) + 11, 0, 0, 0, -1);
+      GluLookAt(5, eyeY, chase ? 10.0f : 4.0f, 5, static_cast<float>(y) + 11, 0, 0, 0, -1);
     } else {
       glOrthof(-49, 49, -12.5f, 37.5f, -100, 100);
       glMatrixMode(GL_MODELVIEW);
@@ -75,12 +93,15 @@ void FieldFrame(benchmark::State& state, bool perspective) {
     view.End2D();
     glFinish();
   }
+  state.counters["coverage_points"] = static_cast<double>(b.coverage.Points().size());
 }
 
-void FieldFrameTopView(benchmark::State& state) { FieldFrame(state, false); }
-void FieldFrameDriverView(benchmark::State& state) { FieldFrame(state, true); }
+void FieldFrameTopView(benchmark::State& state) { FieldFrame(state, View::kTop); }
+void FieldFrameDriverView(benchmark::State& state) { FieldFrame(state, View::kDriver); }
+void FieldFrameChaseView(benchmark::State& state) { FieldFrame(state, View::kChase); }
 BENCHMARK(FieldFrameTopView)->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldFrameDriverView)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldFrameChaseView)->Unit(benchmark::kMillisecond);
 
 void LightBarFrame(benchmark::State& state) {
   Bench& b = World();

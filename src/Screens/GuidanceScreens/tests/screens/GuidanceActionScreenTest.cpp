@@ -25,6 +25,8 @@
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 #include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
@@ -379,4 +381,44 @@ TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
   EXPECT_NEAR(ab[0][0], 0, 1e-3);
   EXPECT_NEAR(ab[0][1], 0, 1e-3);
   EXPECT_NEAR(ab[1][1], 111.2, 0.5);
+}
+
+// A square of side metres at 48 N, corners as latitude, longitude, height.
+static std::vector<std::array<double, 3>> Square(double side) {
+  const double dLat = side / 111229.0;
+  const double dLon = side / (111320.0 * std::cos(48.0 * M_PI / 180));
+  return {{48, 11, 0}, {48, 11 + dLon, 0}, {48 + dLat, 11 + dLon, 0}, {48 + dLat, 11, 0}};
+}
+
+TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLongRound) {
+  manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
+  kit_.Idle();
+  auto* screen = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(screen, nullptr);
+  screen->SetPolygons({{L"Small", Square(200)}, {L"Huge", Square(2600)}});
+  EXPECT_EQ(screen->Rows().GetNumberOfRows(), 2);
+
+  screen->SelectRow(1);
+  auto& load = screen->GetLoadCommand();
+  load.Do();
+  EXPECT_FALSE(load.Loaded());
+  EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  EXPECT_FALSE(LocalFrame::Instance().IsSet()) << "a refused polygon must leave the frame unset";
+  ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
+  window_->GetFirstMessageBox().Hide();
+
+  screen->SelectRow(0);
+  load.Do();
+  EXPECT_TRUE(load.Loaded());
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  EXPECT_TRUE(LocalFrame::Instance().IsSet());
+  kit_.Idle();
+  EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), CKP4GuidanceActionScreen::kScreenId);
+}
+
+TEST_F(GuidanceScreenTest, LoadWithNoPolygonChangesNothing) {
+  GuidanceCommands::LoadBoundary load;
+  load.Do();
+  EXPECT_FALSE(load.Loaded());
+  EXPECT_FALSE(LocalFrame::Instance().IsSet());
 }

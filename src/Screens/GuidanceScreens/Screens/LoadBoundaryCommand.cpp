@@ -1,0 +1,38 @@
+#include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
+
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Guidance/LocalFrame.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
+#include "Screens/GuidanceScreens/Drawing/PolygonBoundary.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace GuidanceCommands {
+
+void LoadBoundary::SetPolygon(std::wstring name, std::vector<std::array<double, 3>> corners) {
+  name_ = std::move(name);
+  corners_ = std::move(corners);
+}
+
+void LoadBoundary::Do() {
+  loaded_ = false;
+  // Projected into a copy: a refused polygon must not give the field a frame of its own.
+  LocalFrame frame = LocalFrame::Instance();
+  const Guidance::PolygonBoundary boundary = Guidance::ProjectPolygon(corners_, frame);
+  if (boundary.points.size() < 3) return;
+  if (!Guidance::PerimeterAccepted(boundary.perimeter)) {
+    ShowMessageBox(eC_String(Guidance::PerimeterMessage(Util::WideToUtf8(name_))), 0, 1);
+    return;
+  }
+  auto& session = Guidance::GuidanceSession::Instance();
+  LocalFrame::Instance() = frame;
+  loaded_ = session.Engine().SetBoundaryFromPoints(boundary.points);
+  auto& queue = CGUICommandHandler::Instance();
+  queue.AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(113, nullptr, 2)));
+  queue.AddCommand(CGUICommandPtr(new UpdateControlPanelCommand));
+}
+
+}  // namespace GuidanceCommands
