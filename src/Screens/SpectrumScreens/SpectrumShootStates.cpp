@@ -6,6 +6,7 @@
 #include "Screens/SpectrumScreens/DemoSpectrum.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModels/ProgramModel.h"
@@ -77,7 +78,15 @@ ShootStates::Prepare Strips(const wchar_t* slices, bool withData) {
   };
 }
 
+// The settings as the device's test mode shows them.
+void ShowTestMode(CKP4BaseScreen& base) {
+  if (auto* screen = dynamic_cast<CKP4SpectrumSettings*>(&base)) screen->ShowCombinations(true);
+}
+
 const bool states[] = {
+    ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
+    ShootStates::Register(SpectrumScreenIds::kWhatToRecord, "default",
+                          [](CKP4BaseScreen&) { /* a new device's choices, as the catalogue gives them */ }),
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "idle", Analyzer([](EnvironmentAnalyzerScreen& s) {
                             s.ShowIdleStatus();
                           })),

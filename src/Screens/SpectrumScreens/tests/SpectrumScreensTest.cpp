@@ -295,7 +295,12 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
 TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
   auto* settings = Show<CKP4SpectrumSettings>(SpectrumScreenIds::kSpectrumSettings);
   ASSERT_NE(settings, nullptr);
-  EXPECT_EQ(settings->GetCombinationsButton(), nullptr) << "outside the test mode";
+  EXPECT_FALSE(settings->IsCombinationsShown()) << "outside the test mode";
+  settings->ShowCombinations(true);
+  EXPECT_TRUE(settings->IsCombinationsShown());
+  Press("Combinations");
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kCombinations);
   ASSERT_NE(Show<CKP4SpectrumWhatToRecord>(SpectrumScreenIds::kWhatToRecord), nullptr);
   EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/WhatToRecord/GPS_L1"));
   Press("GPS L1 graph");
