@@ -7,6 +7,9 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
+#include "Screens/SpectrumScreens/GalleryStoredTests.h"
+#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModels/ProgramModel.h"
@@ -83,7 +86,25 @@ void ShowTestMode(CKP4BaseScreen& base) {
   if (auto* screen = dynamic_cast<CKP4SpectrumSettings*>(&base)) screen->ShowCombinations(true);
 }
 
+void ListStoredTests(CKP4BaseScreen& base) {
+  auto* screen = dynamic_cast<SpectrumFilesScreen*>(&base);
+  if (!screen) return;
+  SpectrumScreens::StoreGalleryTests();
+  screen->FillSpectrumFileList();
+}
+
+void AverageStoredTest(CKP4BaseScreen& base) {
+  auto* screen = dynamic_cast<SpectrumAverageScreen*>(&base);
+  if (!screen) return;
+  const GUID test = SpectrumScreens::StoreGalleryTests();
+  Settings::SetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(test),
+                             Settings::kStoreAndMap);
+  screen->FillAverageTable();
+}
+
 const bool states[] = {
+    ShootStates::Register(SpectrumScreenIds::kSpectrumFiles, "list", &ListStoredTests),
+    ShootStates::Register(SpectrumScreenIds::kSummaryAverage, "filled", &AverageStoredTest),
     ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
     ShootStates::Register(SpectrumScreenIds::kWhatToRecord, "default",
                           [](CKP4BaseScreen&) { /* a new device's choices, as the catalogue gives them */ }),
