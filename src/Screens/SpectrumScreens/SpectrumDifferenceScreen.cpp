@@ -122,6 +122,16 @@ void SpectrumDifferenceScreen::RestoreStatusBar() {
   }
 }
 
+void SpectrumDifferenceScreen::ShowComparison(bool antenna) {
+  antennaMode_ = antenna;
+  for (int i = 0; i < 3; ++i) {
+    tables_[i]->SetModel(nullptr);
+    tables_[i]->GetColumnModel()->SetTableModel(nullptr);
+    models_[i] = std::make_unique<CGUITableModel>();
+    FillPage(i, (antennaMode_ ? 0 : kIbirPages) + i);
+  }
+}
+
 void SpectrumDifferenceScreen::FillPage(int table, int page) {
   CGUITableModel& model = *models_[table];
   SpectrumScreens::KitBandSummaryTable rows(model);

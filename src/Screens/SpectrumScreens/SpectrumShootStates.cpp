@@ -9,6 +9,7 @@
 #include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Screens/SpectrumScreens/GalleryStoredTests.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -86,6 +87,12 @@ void ShowTestMode(CKP4BaseScreen& base) {
   if (auto* screen = dynamic_cast<CKP4SpectrumSettings*>(&base)) screen->ShowCombinations(true);
 }
 
+void SelectStoredTest() {
+  const GUID test = SpectrumScreens::StoreGalleryTests();
+  Settings::SetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(test),
+                             Settings::kStoreAndMap);
+}
+
 void ListStoredTests(CKP4BaseScreen& base) {
   auto* screen = dynamic_cast<SpectrumFilesScreen*>(&base);
   if (!screen) return;
@@ -96,13 +103,22 @@ void ListStoredTests(CKP4BaseScreen& base) {
 void AverageStoredTest(CKP4BaseScreen& base) {
   auto* screen = dynamic_cast<SpectrumAverageScreen*>(&base);
   if (!screen) return;
-  const GUID test = SpectrumScreens::StoreGalleryTests();
-  Settings::SetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(test),
-                             Settings::kStoreAndMap);
+  SelectStoredTest();
   screen->FillAverageTable();
 }
 
+ShootStates::Prepare Difference(bool antenna) {
+  return [antenna](CKP4BaseScreen& base) {
+    auto* screen = dynamic_cast<SpectrumDifferenceScreen*>(&base);
+    if (!screen) return;
+    SelectStoredTest();
+    screen->ShowComparison(antenna);
+  };
+}
+
 const bool states[] = {
+    ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "ibir", Difference(false)),
+    ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "antenna", Difference(true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumFiles, "list", &ListStoredTests),
     ShootStates::Register(SpectrumScreenIds::kSummaryAverage, "filled", &AverageStoredTest),
     ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
