@@ -83,10 +83,19 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     grid.NextRow();
     grid.SetRowGapSmall();
     models_[i] = std::make_unique<CGUITableModel>();
-    tables_[i] = builder->AddTable(SpectrumScreenTexts::Caption(L"Average", kContext), 5, true, nullptr);
+    // The theme's own row height leaves no room for the third table on the display.
+    tables_[i] = builder->AddTable(SpectrumScreenTexts::Caption(L"Average", kContext), 5, true,
+                                   &controlTemplates.GetPanelWithNarrowHeaderAndRow().Storage());
   }
   builder->PopColumnWidth();
   grid.Arrange();
+  // The hidden status bar's band takes the description, so the three tables fit above the
+  // bottom line.
+  if (CGUICompositeObject* bar = statusBarHidden_ ? GetStatusBar() : nullptr) {
+    const eC_Value lift = bar->GetHeight();
+    description_->SetYPos(description_->GetRelYPos() - lift);
+    for (CKP4TableControl* table : tables_) table->SetYPos(table->GetRelYPos() - lift);
+  }
   for (int i = 0; i < 3; ++i) FillPage(i, (antennaMode_ ? 0 : kIbirPages) + i);
 }
 
@@ -110,6 +119,16 @@ void SpectrumDifferenceScreen::RestoreStatusBar() {
   if (CGUICompositeObject* bar = GetStatusBar()) {
     bar->SetInvisible(false);
     bar->SetDisabled(false);
+  }
+}
+
+void SpectrumDifferenceScreen::ShowComparison(bool antenna) {
+  antennaMode_ = antenna;
+  for (int i = 0; i < 3; ++i) {
+    tables_[i]->SetModel(nullptr);
+    tables_[i]->GetColumnModel()->SetTableModel(nullptr);
+    models_[i] = std::make_unique<CGUITableModel>();
+    FillPage(i, (antennaMode_ ? 0 : kIbirPages) + i);
   }
 }
 

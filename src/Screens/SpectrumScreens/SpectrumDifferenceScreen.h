@@ -24,6 +24,8 @@ class SpectrumDifferenceScreen : public BaseScreenWithModel<SCREEN_MODEL::Enviro
   void OnDeactivate() override;
 
   bool IsAntennaMode() const { return antennaMode_; }
+  // Reads the chosen test again into the antenna pages (Internal, External) or the IBIR pages.
+  void ShowComparison(bool antenna);
   bool HasNext() const { return hasNext_; }
   std::wstring GetDescription() const;
   std::wstring GetCellText(int table, int row, int column) const;

@@ -2,6 +2,7 @@
 
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
+#include "Screens/SpectrumScreens/CKP4SpectrumUploadToFTPServerSettings.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
@@ -36,6 +37,7 @@ bool RegisterAll() {
       {SpectrumScreenIds::kInterferenceSpectrum, L"Spectrum Settings", &Create<CKP4InterferenceSpectrum>},
       {SpectrumScreenIds::kSpectrumSettings, L"Spectrum Set.", &Create<CKP4SpectrumSettings>},
       {SpectrumScreenIds::kCombinations, L"Combinations", &Create<CKP4SpectrumCombinations>},
+      {SpectrumScreenIds::kUploadSettings, L"FTP Server Settings", &Create<CKP4SpectrumUploadToFTPServerSettings>},
       {SpectrumScreenIds::kWhatToRecord, L"What To Record", &Create<CKP4SpectrumWhatToRecord>},
   };
   bool all = true;

@@ -66,7 +66,7 @@ CKP4SpectrumSettings::CKP4SpectrumSettings(const ScreenCreateArgs& args) : CKP4B
   rows.Value(L"How Often", "Stng/Gnss/Spectrum/SpectrumHowOften");
   rows.Next();
   rows.Menu(L"What to Record", SpectrumScreenIds::kWhatToRecord);
-  if (IsTestMode()) combinations_ = rows.Menu(L"Combinations", SpectrumScreenIds::kCombinations);
+  combinations_ = rows.Menu(L"Combinations", SpectrumScreenIds::kCombinations);
   rows.Next();
   rows.Check(L"Record in SD Card", kRecordInSd);
   rows.Value(L"Graph slices", "Stng/Gnss/Spectrum/SpectrumGraphSlices");
@@ -75,6 +75,24 @@ CKP4SpectrumSettings::CKP4SpectrumSettings(const ScreenCreateArgs& args) : CKP4B
   rows.Menu(L"FTP Server Settings", SpectrumScreenIds::kUploadSettings);
   rows.Done();
   bottomLine.SetFirstOption(true);
+  ShowCombinations(IsTestMode());
+}
+
+bool CKP4SpectrumSettings::IsCombinationsShown() const {
+  return combinations_ != nullptr && !combinations_->IsInvisible() && !combinations_->IsDisabled();
+}
+
+void CKP4SpectrumSettings::ShowCombinations(bool testMode) {
+  if (!combinations_) return;
+  const bool on = testMode;
+  combinations_->SetInvisible(!on);
+  combinations_->SetDisabled(!on);
+  combinations_->InvalidateArea();
+}
+
+void CKP4SpectrumSettings::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  ShowCombinations(IsTestMode());
 }
 
 CKP4SpectrumCombinations::CKP4SpectrumCombinations(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {

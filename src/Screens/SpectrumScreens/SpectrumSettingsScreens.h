@@ -16,10 +16,15 @@ class CKP4InterferenceSpectrum : public CKP4BaseScreen {
 class CKP4SpectrumSettings : public CKP4BaseScreen {
  public:
   explicit CKP4SpectrumSettings(const ScreenCreateArgs& args);
-  // Null outside the test mode.
   CKP4ButtonControl* GetCombinationsButton() const { return combinations_; }
+  // The "Combinations" button is shown and usable only in the device's test mode, which may be
+  // entered while this screen is open.
+  bool IsCombinationsShown() const;
+  void ShowCombinations(bool testMode);
 
  private:
+  void OnActivate() override;
+
   CKP4ButtonControl* combinations_ = nullptr;
 };
 

@@ -6,6 +6,11 @@
 #include "Screens/SpectrumScreens/DemoSpectrum.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
+#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
+#include "Screens/SpectrumScreens/GalleryStoredTests.h"
+#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
+#include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
+#include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModels/ProgramModel.h"
@@ -77,7 +82,48 @@ ShootStates::Prepare Strips(const wchar_t* slices, bool withData) {
   };
 }
 
+// The settings as the device's test mode shows them.
+void ShowTestMode(CKP4BaseScreen& base) {
+  if (auto* screen = dynamic_cast<CKP4SpectrumSettings*>(&base)) screen->ShowCombinations(true);
+}
+
+void SelectStoredTest() {
+  const GUID test = SpectrumScreens::StoreGalleryTests();
+  Settings::SetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(test),
+                             Settings::kStoreAndMap);
+}
+
+void ListStoredTests(CKP4BaseScreen& base) {
+  auto* screen = dynamic_cast<SpectrumFilesScreen*>(&base);
+  if (!screen) return;
+  SpectrumScreens::StoreGalleryTests();
+  screen->FillSpectrumFileList();
+}
+
+void AverageStoredTest(CKP4BaseScreen& base) {
+  auto* screen = dynamic_cast<SpectrumAverageScreen*>(&base);
+  if (!screen) return;
+  SelectStoredTest();
+  screen->FillAverageTable();
+}
+
+ShootStates::Prepare Difference(bool antenna) {
+  return [antenna](CKP4BaseScreen& base) {
+    auto* screen = dynamic_cast<SpectrumDifferenceScreen*>(&base);
+    if (!screen) return;
+    SelectStoredTest();
+    screen->ShowComparison(antenna);
+  };
+}
+
 const bool states[] = {
+    ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "ibir", Difference(false)),
+    ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "antenna", Difference(true)),
+    ShootStates::Register(SpectrumScreenIds::kSpectrumFiles, "list", &ListStoredTests),
+    ShootStates::Register(SpectrumScreenIds::kSummaryAverage, "filled", &AverageStoredTest),
+    ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
+    ShootStates::Register(SpectrumScreenIds::kWhatToRecord, "default",
+                          [](CKP4BaseScreen&) { /* a new device's choices, as the catalogue gives them */ }),
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "idle", Analyzer([](EnvironmentAnalyzerScreen& s) {
                             s.ShowIdleStatus();
                           })),

@@ -10,6 +10,10 @@
 
 #include "Screens/SpectrumScreens/AnalyzerSummary.h"
 #include "Screens/SpectrumScreens/BandSelector.h"
+#include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Screens/SpectrumScreens/KitBandSummaryTable.h"
+#include "Spectrum/Summary/BandSummaryTable.h"
 #include "Screens/SpectrumScreens/ScreenshotWalkPlan.h"
 #include "Screens/SpectrumScreens/SpectrumGraphSlice.h"
 #include "Screens/SpectrumScreens/StripLayout.h"
@@ -238,6 +242,30 @@ TEST_F(GraphSliceTest, NoSamplesDrawsTheGridOnly) {
   SpectrumGraphSlice slice(480.0f, 0, 0, data_, 800, 480, true);
   slice.Draw(canvas_);
   for (const auto& call : canvas_.calls) EXPECT_EQ(call.kind, "line");
+}
+
+}  // namespace
+
+namespace {
+
+// A band without figures must show an empty row: the table draws a row without items with the
+// text it had before.
+TEST(KitBandSummaryTableTest, ABandWithoutFiguresGetsEmptyCells) {
+  CGUITableModel model;
+  SpectrumScreens::KitBandSummaryTable rows(model);
+  WQRM::AppendBandSummaryColumns(rows, L"Bands", true, nullptr);
+  WQRM::BandSummary summary(1);
+  summary[0].band = GPSL1;
+  WQRM::FillBandSummaryRows(summary, rows);
+  ASSERT_GE(model.GetNumberOfRows(), 2);
+  for (int column = 0; column < model.GetNumberOfColumns(); ++column) {
+    auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(1, column));
+    ASSERT_NE(item, nullptr) << "column " << column;
+    EXPECT_TRUE(item->GetText().ToWide().empty());
+  }
+  auto* first = dynamic_cast<CKP4ModelItemText*>(model.GetItem(0, 0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->GetText().ToWide().empty());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "ScreenModels/ProgramModel.h"
 #include "ScreenModels/Receiver/ScriptedMeasurementService.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
+#include "Screens/SpectrumScreens/CKP4SpectrumUploadToFTPServerSettings.h"
+#include "Services/FtpPusher/FtpServerSettings.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
 #include "Spectrum/Model/SpectrumCalibration.h"
@@ -293,7 +295,12 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
 TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
   auto* settings = Show<CKP4SpectrumSettings>(SpectrumScreenIds::kSpectrumSettings);
   ASSERT_NE(settings, nullptr);
-  EXPECT_EQ(settings->GetCombinationsButton(), nullptr) << "outside the test mode";
+  EXPECT_FALSE(settings->IsCombinationsShown()) << "outside the test mode";
+  settings->ShowCombinations(true);
+  EXPECT_TRUE(settings->IsCombinationsShown());
+  Press("Combinations");
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kCombinations);
   ASSERT_NE(Show<CKP4SpectrumWhatToRecord>(SpectrumScreenIds::kWhatToRecord), nullptr);
   EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/WhatToRecord/GPS_L1"));
   Press("GPS L1 graph");
@@ -304,6 +311,23 @@ TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
   ASSERT_NE(Show<CKP4SpectrumCombinations>(SpectrumScreenIds::kCombinations), nullptr);
   Press("In Band Interference Rejection");
   EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Combinations/IBIR"));
+}
+
+TEST_F(SpectrumScreensTest, FtpServerSettingsMaskThePasswordThatThePusherUses) {
+  const std::string group = YQService::kFtpPusherLightSettings;
+  Set(group + "Password", L"Kw7-spectrum-secret");
+  Set(group + "Username", L"surveyor");
+  auto* screen = Show<CKP4SpectrumUploadToFTPServerSettings>(SpectrumScreenIds::kUploadSettings);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetShownPassword(), L"********") << "a fixed mask, not the value nor its length";
+  const YQService::FtpServerSettings server = YQService::ReadFtpServerSettings(group);
+  EXPECT_EQ(server.password, "Kw7-spectrum-secret");
+  EXPECT_EQ(server.user, "surveyor");
+  Set(group + "Password", L"");
+  EXPECT_EQ(CKP4SpectrumUploadToFTPServerSettings::MaskedPassword(L""), L"");
+  const bool rotation = Settings::GetValueBoolById("Stng/Share/Spectrum/FileRotation");
+  Press("Delete File After Upload");
+  EXPECT_NE(Settings::GetValueBoolById("Stng/Share/Spectrum/FileRotation"), rotation) << "the tap writes the setting";
 }
 
 TEST_F(SpectrumScreensTest, CalibrationKeepsACompleteResultOfAnAllowedAntenna) {

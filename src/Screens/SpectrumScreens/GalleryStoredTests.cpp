@@ -1,0 +1,79 @@
+#include "Screens/SpectrumScreens/GalleryStoredTests.h"
+
+#include <string>
+
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/SpectrumObjects.h"
+
+namespace SpectrumScreens {
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+
+SpectrumMeas Measurement(const SpectrumTestObject& test, bool external, bool ibir, double base) {
+  SpectrumMeas meas;
+  meas.ID.GenerateNew();
+  meas.TestID = test.ID.Value;
+  meas.AntConnection = external ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna;
+  meas.InbandInt = ibir;
+  meas.ComBoard = true;
+  meas.ElevMask = 10;
+  meas.AGS = 4.5;
+  meas.SampleCount = 2400;
+  // The bands the summary names: GPS L1, L2, GLONASS L1, L2.
+  const int systems[4] = {1, 1, 2, 2};
+  const int bands[4] = {1, 2, 1, 2};
+  for (int c = 0; c < 4; ++c) {
+    SpectrumMeasChannel channel;
+    channel.SatSys = systems[c];
+    channel.FrqBand = bands[c];
+    channel.AGC_Nom = 40.0;
+    channel.AGC_Meas = base + 0.4 * c;
+    channel.AGC_RMS = 0.3 + 0.1 * c;
+    channel.C_SNR = 1.5 + 0.2 * c;
+    channel.C_RMS = 0.4;
+    channel.C_SATS = 8 - c;
+    channel.P_SNR = 2.0 + 0.1 * c;
+    channel.P_RMS = 0.5;
+    channel.P_SATS = 6 - c;
+    meas.Channels.Edit().push_back(channel);
+  }
+  return meas;
+}
+
+}  // namespace
+
+GUID StoreGalleryTests() {
+  const auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return GUID{};
+  ShapesFilterCriteria filter;
+  filter.ObjectType = 16;
+  filter.CurrentMapOnly = true;
+  filter.Ordering = 1;
+  boost::shared_ptr<std::vector<SpectrumTestObject>> stored;
+  if (MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &stored)) && stored &&
+      !stored->empty())
+    return ToGuid(stored->front().ID.Value);
+  GUID first{};
+  const wchar_t* const names[] = {L"Roof 2012-03-05", L"Mast 2012-03-06"};
+  double base = 10.0;
+  for (const wchar_t* name : names) {
+    SpectrumTestObject test;
+    test.ID.GenerateNew();
+    test.Name = std::wstring(name);
+    test.RCVName = L"Rover 7";
+    for (const bool external : {false, true})
+      for (const bool ibir : {false, true}) {
+        test.Measurements.Edit().push_back(Measurement(test, external, ibir, base));
+        base += 1.7;
+      }
+    if (!MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test))) return GUID{};
+    if (first == GUID{}) first = ToGuid(test.ID.Value);
+  }
+  return first;
+}
+
+}  // namespace SpectrumScreens
