@@ -3,12 +3,10 @@
 // reaches the board, the GSM receive format starts the call worker dialling and "None" stops it.
 #include <gtest/gtest.h>
 
-#include "ComBoardSimulator.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "DeviceManager/Wiring/GsmDeviceSet.h"
+#include "DeviceManager/Wiring/tests/SimulatedGsmDevices.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
-#include "GsmModemSimulator.h"
 #include "ModelTestKit.h"
 #include "Paths/TempRoots.h"
 #include "Quillet/Quillet.h"
@@ -34,58 +32,32 @@ class GsmMappersTest : public TestSupport::TempRootsTest {
     Settings::SetupSettingsModel(
         &queue_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
         &Quillet_FillSettingObjectFactory, &RegisterSettingMappers);
-    ComBoardSim::BoardScenario scenario;
-    scenario.startHigh = true;
-    board_ = std::make_unique<ComBoardSim::ComBoardSimulator>(scenario);
-    modem_ = std::make_unique<GsmSim::GsmModemSimulator>(GsmSim::GsmModemScenario{});
-    board_->SetPhoneListener([this](bool on) { modem_->SetPhonePower(on); });
-    board_->Open(L"COM_GSMMAP_B");
-    modem_->Open(L"COM_GSMMAP_M");
-    ASSERT_TRUE(board_->Start());
-    ASSERT_TRUE(modem_->Start());
-    manager_ = std::make_unique<WQKP4DeviceManager>();
-    DeviceManagerHost host;
-    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
-    host.backlightFolder = Host("no-backlight");
-    host.gsmDevices = [this](WQKP4DeviceManager& manager) {
-      GsmDevice::GsmDeviceOptions options;
-      options.boardAddress = L"Serial:COM_GSMMAP_B:115200";
-      options.modemAddress = L"Serial:COM_GSMMAP_M:115200";
-      options.sleeper = &sleeper_;
-      return GsmDevice::MakeGsmDevices(manager, options);
-    };
-    manager_->Init(host);
+    ASSERT_TRUE(sim_.Start(L"COM_GSMMAP", Host("no-backlight")));
   }
   void TearDown() override {
-    manager_->Close();
-    manager_.reset();
+    sim_.Stop();
     Settings::CloseSettingsModel();
-    modem_.reset();
-    board_.reset();
     TempRootsTest::TearDown();
   }
 
-  Util::ScaledSleeper sleeper_{0.01};
   SettingsTest::ManualQueue queue_;
-  std::unique_ptr<ComBoardSim::ComBoardSimulator> board_;
-  std::unique_ptr<GsmSim::GsmModemSimulator> modem_;
-  std::unique_ptr<WQKP4DeviceManager> manager_;
+  DeviceTests::SimulatedGsmDevices sim_;
 };
 
 TEST_F(GsmMappersTest, SimHolderAndCallRole) {
-  ASSERT_NE(nullptr, manager_->GetComBoard());
-  ASSERT_NE(nullptr, manager_->GetGsmModem());
+  ASSERT_NE(nullptr, sim_.manager->GetComBoard());
+  ASSERT_NE(nullptr, sim_.manager->GetGsmModem());
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard", L"simcard2", 1);
   queue_.RunAll();
-  EXPECT_EQ(2, board_->GetSim());
-  EXPECT_EQ(2, manager_->GetComBoard()->GetSimSlot());
+  EXPECT_EQ(2, sim_.board->GetSim());
+  EXPECT_EQ(2, sim_.manager->GetComBoard()->GetSimSlot());
 
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/Number", L"555", 0);
   Settings::SetValueTextById("Stng/Gnss/ReceiveData/GSMFormat", L"RTK - CMR/CMR+", 1);
   queue_.RunAll();
-  WQGsmModem* modem = manager_->GetGsmModem();
+  WQGsmModem* modem = sim_.manager->GetGsmModem();
   EXPECT_TRUE(modem->IsDataCallMode());
-  EXPECT_TRUE(TestSupport::WaitFor([&] { return modem_->CountLines("ATD555") > 0; }, 20000))
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return sim_.modem->CountLines("ATD555") > 0; }, 20000))
       << "the worker dials the second holder's number";
   EXPECT_EQ(BaseGSMModel::Originate, modem->GetCallRole());
 
