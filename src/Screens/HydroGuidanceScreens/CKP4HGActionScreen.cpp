@@ -1,0 +1,148 @@
+#include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
+
+#include <algorithm>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Guidance/Hydro/Commands/ViewCommands.h"
+#include "Guidance/Hydro/ReceiverListeners.h"
+#include "Guidance/VehicleSimulator.h"
+#include "GuiKit/Focus/CGUIFocus.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
+#include "Screens/HydroGuidanceScreens/HydroSession.h"
+
+namespace {
+
+constexpr float kColumn = 40;
+constexpr float kGap = 4;
+
+HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
+
+WQRM::ReceiverModelPtr CurrentReceiverModel() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQRM::WQReceiver* receiver = devices != nullptr ? devices->GetReceiver() : nullptr;
+  return receiver != nullptr ? receiver->GetReceiverManager().GetReceiverModel() : WQRM::ReceiverModelPtr();
+}
+
+}  // namespace
+
+CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), right_(std::make_unique<CKP4HGControlPanel>()), left_(std::make_unique<CKP4HGControlPanelLeft>()) {
+  SetCacheable(true);
+  Session().State().ResetState();
+
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+  bottomLine.right.caption = eC_String();
+  bottomLine.left.caption = eC_String();
+  bottomLine.right.imageId = IMG_BOTTOMLINE_ICONS_ZOOMRIGHT;
+  bottomLine.left.imageId = IMG_BOTTOMLINE_ICONS_ZOOMLEFT;
+  bottomLine.right.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::ZoomInCommand()));
+  bottomLine.left.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::ZoomOutCommand()));
+
+  // The two 40-pixel columns left and right of the view, between the status bar and the bottom.
+  const float width = GetWidth();
+  const float top = layout.GetStatusBarHeight() + kGap;
+  const float height = GetHeight() - top - kGap;
+  const float button = std::min(kColumn, (height - 7) / GuidancePanelBase::kButtonCount);
+  left_->Init(*this, kGap, top, button);
+  field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 4 * kGap, height, GetBuilder().GetIdGenerator().Reserve(1));
+  field_->SetXPos(kColumn + 2 * kGap);
+  field_->SetYPos(top);
+  field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
+  right_->Init(*this, width - kColumn - kGap, top, button);
+
+  auto& environment = Session().Environment();
+  environment.view = field_;
+  HydroGuidanceCommands::SetEnvironment(&environment);
+  // The file screens start from the guidance folder after every construction.
+  HydroGuidanceCommands::WriteSetting(HydroGuidanceCommands::kCurrentFolder, HydroGuidanceCommands::DataFolder() + L"/Guidance");
+}
+
+CKP4HGActionScreen::~CKP4HGActionScreen() {
+  listeners_.reset();
+  // The view goes with the screen: commands run later find no view and do nothing.
+  auto& environment = Session().Environment();
+  if (environment.view == field_) environment.view = nullptr;
+  if (HydroGuidanceCommands::GetEnvironment() == &environment) HydroGuidanceCommands::SetEnvironment(nullptr);
+}
+
+void CKP4HGActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  if (!Guidance::EngineParameters::Instance().simulatorOn) right_->RefreshFirstButton();
+}
+
+void CKP4HGActionScreen::OnActivate() {
+  auto& state = Session().State();
+  // One listener set at a time, however often the screen is activated.
+  listeners_.reset();
+  listeners_ = std::make_unique<HydroGuidance::ReceiverListeners>(&CurrentReceiverModel);
+  state.UpdateTitle();
+  if (Session().surveySystemName) Session().nonUtm = !HydroGuidanceScreens::NamesUtm(Session().surveySystemName());
+}
+
+void CKP4HGActionScreen::OnDeactivate() { listeners_.reset(); }
+
+eC_String CKP4HGActionScreen::GetTitle() const {
+  return eC_String(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+}
+
+bool CKP4HGActionScreen::DoClick(eC_Value, eC_Value) {
+  right_->SelectPressedButton(CGUIFocus::GetPressedObject());
+  return true;
+}
+
+void CKP4HGActionScreen::ToggleViewMode() { field_->SwitchViewMode(); }
+
+bool CKP4HGActionScreen::HandlesKeys() const {
+  const CGUIObject* focus = CGUIFocus::GetFocussedObject();
+  return !focus || focus == this || focus->IsDescendantOf(this);
+}
+
+HydroGuidanceScreens::SimulatedVessel CKP4HGActionScreen::TakeVessel() const {
+  const auto& state = Session().State();
+  return {state.velocity, state.heading, state.simulatorSteeringAngle};
+}
+
+void CKP4HGActionScreen::PutVessel(const HydroGuidanceScreens::SimulatedVessel& vessel) {
+  auto& state = Session().State();
+  state.velocity = vessel.velocity;
+  state.simulatorSteeringAngle = vessel.steeringAngle;
+}
+
+bool CKP4HGActionScreen::OnKeyDown(int key) {
+  if (!HandlesKeys()) return CKP4BaseScreen::OnKeyDown(key);
+  auto& simulator = Guidance::VehicleSimulator::Instance();
+  const bool simulatorOn = Guidance::EngineParameters::Instance().simulatorOn;
+  switch (key) {
+    case kEventKey: HydroGuidanceCommands::PlaceEventCommand().Do(); return true;
+    case kZoomOutKey: field_->ZoomOut(); return true;
+    case kZoomInKey: field_->ZoomIn(); return true;
+    case kResetKey:
+      field_->ResetZoom();
+      if (simulatorOn) {
+        Session().State().simulatorRestart = true;
+        simulator.ResetTime();
+      }
+      return true;
+    default: break;
+  }
+  if (!simulatorOn) return CKP4BaseScreen::OnKeyDown(key);
+  HydroGuidanceScreens::SimulatedVessel vessel = TakeVessel();
+  const auto limit = static_cast<float>(simulator.GetMaxSteeringAngle());
+  switch (key) {
+    case kFasterKey: HydroGuidanceScreens::Faster(vessel); break;
+    case kSlowerKey: HydroGuidanceScreens::Slower(vessel); break;
+    case kRightKey: HydroGuidanceScreens::SteerRight(vessel, limit); break;
+    case kLeftKey: HydroGuidanceScreens::SteerLeft(vessel, limit); break;
+    default: return CKP4BaseScreen::OnKeyDown(key);
+  }
+  PutVessel(vessel);
+  return true;
+}
