@@ -21,7 +21,6 @@ namespace Commands {
 
 namespace {
 
-constexpr int kPhotoMode = 2;
 constexpr int kMaxResolutionMode = 4;
 
 std::function<void()>& ErrorDisplay() {
