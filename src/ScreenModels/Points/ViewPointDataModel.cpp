@@ -1,5 +1,7 @@
 #include "ScreenModels/Points/ViewPointDataModel.h"
 
+#include <algorithm>
+
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ResourceObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
@@ -15,10 +17,10 @@ std::wstring Number(unsigned short value) { return std::to_wstring(value); }
 
 }  // namespace
 
-void ViewPointDataModel::LoadResourceNames(std::vector<std::wstring>& pictures,
-                                           std::vector<std::wstring>& media) const {
+void ViewPointDataModel::LoadResourcePaths(std::vector<std::wstring>& pictures,
+                                           std::vector<std::wstring>& voices) const {
   pictures.clear();
-  media.clear();
+  voices.clear();
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return;
   const boost::uuids::uuid owner = Ids::ToStorageOrder(pointId_);
@@ -31,21 +33,23 @@ void ViewPointDataModel::LoadResourceNames(std::vector<std::wstring>& pictures,
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> listed;
     if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed)
       continue;
-    std::vector<std::wstring>& names = type == _DB_Specs_::e_Picture ? pictures : media;
+    std::vector<std::wstring>& paths = type == _DB_Specs_::e_Picture ? pictures : voices;
     for (const auto& entry : *listed) {
       boost::shared_ptr<_MapAnticorruptionLayer_::ResourceObject> resource;
       if (!MapAccess::ExecuteMapCommand(
               factory->GetResourceCommands()->ReadResource(Ids::FromStorageOrder(entry.ID.Value), &resource)) ||
           !resource)
         continue;
-      if (resource->ObjID.Value == owner) names.push_back(resource->Name.Value);
+      if (resource->ObjID.Value == owner) paths.push_back(resource->Path.Value);
     }
+    // The store lists by name from the last; the screens show the first name first.
+    std::reverse(paths.begin(), paths.end());
   }
 }
 
 void ViewPointDataModel::Load(const GUID& pointId) {
   pointId_ = pointId;
-  LoadResourceNames(pictures_, media_);
+  LoadResourcePaths(pictures_, voices_);
   dateTime_.clear();
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
   if (!ReadShapeById(Ids::ToStorageOrder(pointId), shape) || !shape || shape->Coords.Value.empty()) return;

@@ -1,6 +1,6 @@
 #pragma once
-// The model of the "View Point Data" screen: the names of the resources attached to one point
-// (pictures, type 9; other media, type 10) and the date and time of its newest coordinate record.
+// The model of the "View Point Data" screen: the file paths of the resources attached to one point
+// (pictures, type 9; voice records, type 10) and the date and time of its newest coordinate record.
 
 #include <string>
 #include <vector>
@@ -16,18 +16,18 @@ class ViewPointDataModel : public BaseScreenModel {
  public:
   // Fills everything for the point (id as GUID); failed reads leave the affected members empty.
   void Load(const GUID& pointId);
-  void LoadResourceNames(std::vector<std::wstring>& pictures, std::vector<std::wstring>& media) const;
+  void LoadResourcePaths(std::vector<std::wstring>& pictures, std::vector<std::wstring>& voices) const;
 
   const GUID& GetPointId() const { return pointId_; }
-  const std::vector<std::wstring>& GetPictureNames() const { return pictures_; }
-  const std::vector<std::wstring>& GetMediaNames() const { return media_; }
+  const std::vector<std::wstring>& GetPhotoPaths() const { return pictures_; }
+  const std::vector<std::wstring>& GetVoicePaths() const { return voices_; }
   // "Date/Time : d.m.yyyy - h:m:s" (translated), empty without a coordinate record.
   const std::wstring& GetDateTimeText() const { return dateTime_; }
 
  private:
   GUID pointId_{};
   std::vector<std::wstring> pictures_;
-  std::vector<std::wstring> media_;
+  std::vector<std::wstring> voices_;
   std::wstring dateTime_;
 };
 

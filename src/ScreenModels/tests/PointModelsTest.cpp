@@ -419,12 +419,12 @@ TEST_F(PointModels, ViewPointDataListsOwnResourcesAndTheNewestTime) {
   }
   auto* view = Model<ViewPointDataModel>();
   view->Load(Guid(id));
-  EXPECT_EQ(std::vector<std::wstring>{L"pic.jpg"}, view->GetPictureNames());
-  EXPECT_EQ(std::vector<std::wstring>{L"voice.wav"}, view->GetMediaNames());
+  EXPECT_EQ(std::vector<std::wstring>{L"/tmp/pic.jpg"}, view->GetPhotoPaths());
+  EXPECT_EQ(std::vector<std::wstring>{L"/tmp/voice.wav"}, view->GetVoicePaths());
   EXPECT_EQ(L"Date/Time : 5.3.2026 - 9:7:3", view->GetDateTimeText());
   const auto empty = AddShape(L"V3", 0, {});
   view->Load(Guid(empty));
-  EXPECT_TRUE(view->GetPictureNames().empty());
+  EXPECT_TRUE(view->GetPhotoPaths().empty());
   EXPECT_TRUE(view->GetDateTimeText().empty());
 }
 

@@ -23,9 +23,9 @@
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/MovePointModel.h"
 #include "ScreenModels/ProgramModel.h"
-#include "Screens/MapScreens/GuardedCommand.h"
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/PositionDifference.h"
+#include "Screens/MapScreens/ViewPointDataCommands.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -87,11 +87,8 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->AddCommandButton(Text(L"Previous"), CGUICommandPtr(new Commands::PreviousPoint), nullptr);
   builder->AddCommandButton(Text(L"Next"), CGUICommandPtr(new Commands::NextPoint), nullptr);
-  // The point data screen belongs to another change; until it is there the button stays grey.
   builder->AddCommandButton(Text(L"View Data"),
-                            CGUICommandPtr(new MapScreenStuff::GuardedCommand(
-                                [] { CGUICommandHandler::Instance().AddCommand(Switch(kPointDataScreenId)); },
-                                [] { return KP4ScreensFactory::Instance()->IsRegistered(kPointDataScreenId); })),
+                            CGUICommandPtr(new Commands::SwitchToViewPointDataScreenCommand(model.GetPointId())),
                             nullptr);
   builder->AddCommandButton(Text(L"Survey Again"), CGUICommandPtr(new Commands::SurveyAgain), nullptr);
   builder->PopColumnWidth();

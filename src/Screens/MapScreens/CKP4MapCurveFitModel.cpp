@@ -5,6 +5,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapesFilterCriteria.h"
+#include "MapAccess/ShapesWithCoords.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/AddPointModel.h"
@@ -24,12 +25,24 @@ bool ReadSurveyLayerPoints(int order, std::vector<Map::ShapeObject>& points) {
   criteria.Layers.assign(criteria.Layers.size(), false);
   if (layer >= 0 && layer < static_cast<int>(criteria.Layers.size())) criteria.Layers[layer] = true;
   criteria.Ordering = order;
+  // The list read gives headers only; the mean needs every point's records.
+  if (MapAccess::ReadShapesWithCoords(criteria, points)) return true;
+  points.clear();
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<Map::ShapeObject>> read;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&read, criteria, true, false,
                                                                                          false)))
     return false;
-  if (read) points = *read;
+  if (!read) return true;
+  for (const Map::ShapeObject& header : *read) {
+    boost::shared_ptr<Map::ShapeObject> whole;
+    if (MapAccess::ExecuteMapCommand(
+            factory->GetShapeCommands()->ReadShape_CurMap(header.ID.Value, &whole, true, false, false)) &&
+        whole)
+      points.push_back(*whole);
+    else
+      points.push_back(header);
+  }
   return true;
 }
 

@@ -1,6 +1,8 @@
-// The gallery's arrangements of the point screens: the edit point and antenna screens only ever
-// open on a point the map screen or the points list chose, so the gallery puts the current map's
-// first point into the edit point model; the move screen is also drawn with a vector entered.
+// The gallery's arrangements of the point screens: the edit point, antenna and point data screens
+// only ever open on a point the map screen or the points list chose, so the gallery puts the
+// current map's first point into their models; the add point screens take its position, the
+// average point screen shows it as the shared record; the move screen is also drawn with a
+// vector entered.
 
 #include <stdexcept>
 
@@ -10,16 +12,24 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Ids/ObjectIds.h"
+#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModels/Points/AddPointModel.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/MovePointModel.h"
+#include "Core/Maps/MapHelpers.h"
+#include "ScreenModels/Points/ViewPointDataModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/MapScreens/AntenaScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
+#include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
+#include "Screens/MapScreens/MapAddPointScreen.h"
+#include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/MovePointScreen.h"
+#include "Screens/MapScreens/ViewPointDataScreen.h"
 
 namespace {
 
-void EditFirstPoint() {
+GUID FirstPoint() {
   auto factory = MapAccess::GetMapCommandFactory();
   _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
   _MapAnticorruptionLayer_::LoadProgress progress;
@@ -27,11 +37,34 @@ void EditFirstPoint() {
                       &points, &trajectories, &polylines, &parcels, &progress, false, false, false)) ||
       points.empty() || !points.front())
     throw std::runtime_error("the current map has no point");
-  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(
-      SCREEN_MODEL::Ids::FromStorageOrder(points.front()->ID.Value));
+  return SCREEN_MODEL::Ids::FromStorageOrder(points.front()->ID.Value);
+}
+
+void EditFirstPoint() { SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(FirstPoint()); }
+
+void ShowFirstPointsData() { SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ViewPointDataModel>()->Load(FirstPoint()); }
+
+void AddAtFirstPoint() {
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::AddPointModel>();
+  model->Name.SetValue(L"P100");
+  model->PositionSource.SetValue(L"FromList");
+  model->SetPositionFromPoint(FirstPoint());
+}
+
+void AverageAtFirstPoint() {
+  CoordPoint position;
+  LoadPointCoordinates(SCREEN_MODEL::Ids::ToStorageOrder(FirstPoint()), position);
+  if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage())
+    memory->sharedCoordinate = SharedCoordinateRecord{position.GetX(), position.GetY(), position.GetZ(),
+                                                      SCREEN_MODEL::Ids::GuidOfText(position.Keys.first)};
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::AddPointModel>()->Name.SetValue(L"AVG1");
 }
 
 const bool arranged[] = {ShootStates::RegisterArrange(CKP4EditPoint::kScreenId, &EditFirstPoint),
+                         ShootStates::RegisterArrange(ViewPointDataScreen::kScreenId, &ShowFirstPointsData),
+                         ShootStates::RegisterArrange(MapAddPointScreen::kScreenId, &AddAtFirstPoint),
+                         ShootStates::RegisterArrange(MapAddPointScreen::kAbsoluteScreenId, &AddAtFirstPoint),
+                         ShootStates::RegisterArrange(CKP4MapAddAveragePoint::kScreenId, &AverageAtFirstPoint),
                          ShootStates::RegisterArrange(AntenaScreen::kScreenId, &EditFirstPoint),
                          ShootStates::Register(MovePointScreen::kScreenId, "north3-east4", [](CKP4BaseScreen&) {
                            auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::MovePointModel>();

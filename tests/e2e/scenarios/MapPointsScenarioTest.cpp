@@ -3,7 +3,8 @@
 // on the edit point screen and moved 3 m north and 4 m east; back on the map the database holds
 // "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
 // "Draw" then opens the drawing menu: its arranging joins the three points by name into a
-// polyline with members 0, 1, 2, and its polygon entry starts a polyline on 192; the map view's
+// polyline with members 0, 1, 2, "A Single Point" stores their mean from 188, "Point" stores the
+// map's position from 189, and its polygon entry starts a polyline on 192; the map view's
 // background row opens the background maps, where "None" is chosen; Home "Locks"
 // locks the function buttons, and the map key opens the map no more.
 
@@ -28,6 +29,8 @@ constexpr int kMovePoint = 197;
 constexpr int kDrawMenu = 194;
 constexpr int kPolygon = 192;
 constexpr int kArrange = 193;
+constexpr int kAveragePoint = 188;
+constexpr int kAddPoint = 189;
 constexpr int kLocks = 182;
 constexpr int kMapView = 206;
 constexpr int kBackgroundMaps = 15;
@@ -125,6 +128,35 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
                               "ORDER BY ObjNum) s JOIN GeometryObjects l ON l.ID = s.SetID JOIN GeometryObjects p "
                               "ON p.ID = s.ObjID WHERE l.OType = 5"),
             "P1:0 P2x:1 P3:2\n");
+
+  // "A Single Point": the mean of the layer's three points on 188, created there.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Draw").Ok());
+  ASSERT_TRUE(session_->Tap("Arrange Points").Ok());
+  ASSERT_TRUE(session_->Tap("A Single Point").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kAveragePoint) << session_->CurrentScreenObject();
+  EXPECT_FALSE(session_->Shot("188-mean-e2e").empty());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  const std::string points = "SELECT count(*) FROM GeometryObjects WHERE OType = 1";
+  EXPECT_EQ(Query(Database(), points), "4\n");
+  // The three latitudes are 52.1, 52.1001 + 3 m and 52.1002: the mean lies between them.
+  const double mean = std::stod(Query(Database(), "SELECT c.R1 FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID "
+                                                  "WHERE g.OType = 1 ORDER BY g.rowid DESC LIMIT 1"));
+  EXPECT_GT(mean, 52.1);
+  EXPECT_LT(mean, 52.1002);
+
+  // Home "Draw", "Point": a point at the map's position, created on 189.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Draw").Ok());
+  ASSERT_TRUE(session_->Tap("Point").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kAddPoint) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Take Current Map Value").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kAddPoint) << "only the source changes";
+  EXPECT_FALSE(session_->Shot("189-map-value-e2e").empty());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  EXPECT_EQ(Query(Database(), points), "5\n");
 
   // Home "Draw": the drawing menu, and a polyline started for the polygon screen.
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());

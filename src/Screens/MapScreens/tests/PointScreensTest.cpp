@@ -32,6 +32,27 @@
 #include "Screens/MapScreens/MapAddPolyScreen.h"
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/MovePointScreen.h"
+#include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
+#include "Screens/MapScreens/CKP4MapCurveFitModel.h"
+#include "Screens/MapScreens/CurveFitCommands.h"
+#include "Screens/MapScreens/MapAddPointScreen.h"
+#include "Screens/MapScreens/ViewPointDataCommands.h"
+#include "Screens/MapScreens/ViewPointDataScreen.h"
+#include "Commands/MapCommands/MapCommandPorts.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CKP4RadioButtonControl2.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "MapAccess/ResourceObject.h"
+#include "MapControl/Commands/SelectPointCommands.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyMapStore.h"
+#include "Survey/SurveyStorage.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModels/Media/ImageViewerModel.h"
+#include "ScreenModels/Points/AddPointModel.h"
+#include "ScreenModels/Points/ViewPointDataModel.h"
+#include "Sound/IAudioPlayback.h"
+#include "Utils/Time/Mjd.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
 
@@ -342,6 +363,205 @@ TEST_F(PointScreensTest, GnssDataActionsWaitForAChosenRow) {
   screen->SetSelectedId(SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
   EXPECT_FALSE(Greyed(screen->GetSelectButton()));
   EXPECT_FALSE(Greyed(screen->GetDeleteButton()));
+}
+
+
+class AddPointScreensTest : public PointScreensTest {
+ protected:
+  // The survey layer (the first) is read through the survey's own store, as in the program.
+  void SetUp() override {
+    PointScreensTest::SetUp();
+    surveyMap_ = std::make_unique<SURVEY::MapDbSurveyStore>(*MapsDb::MapsStoreHolder::Get());
+    SURVEY::SurveyEnvironment environment;
+    environment.map = surveyMap_.get();
+    environment.coordSystems = surveyMap_.get();
+    SURVEY::SetSurveyEnvironment(environment);
+  }
+  void TearDown() override {
+    SURVEY::SetSurveyEnvironment({});
+    surveyMap_.reset();
+    PointScreensTest::TearDown();
+  }
+  std::unique_ptr<SURVEY::MapDbSurveyStore> surveyMap_;
+  SCREEN_MODEL::AddPointModel& Adder() { return *GetProgramScreenModel<SCREEN_MODEL::AddPointModel>(); }
+  void PrepareAdder(const std::wstring& name, const std::wstring& source) {
+    Adder().Name.SetValue(name);
+    Adder().PositionSource.SetValue(source);
+    Adder().SetApplyAction([](SCREEN_MODEL::AddPointModel& model) { return SCREEN_MODEL::AddPointModel::AddToCurrentMap(model); });
+  }
+  // The survey layer's points called `name`, with their records.
+  std::vector<ShapeObject> Named(const std::wstring& name) {
+    std::vector<ShapeObject> points, found;
+    EXPECT_TRUE(SCREEN_MODEL::ReadSurveyLayerPoints(0, points));
+    for (const ShapeObject& point : points)
+      if (point.Name.Value == name) found.push_back(*Read(point.ID.Value));
+    return found;
+  }
+  static SCREEN_MODEL::PositionWithSystem Wgs84(double lat, double lon, double height) {
+    SCREEN_MODEL::PositionWithSystem position;
+    position.first = lat;
+    position.second = lon;
+    position.third = height;
+    position.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+    return position;
+  }
+};
+
+// One class under two ids; the source buttons follow the model's source, "Take Current Map Value"
+// only changes the source, and "Create" stores the point at the model's position.
+TEST_F(AddPointScreensTest, TheSourcesFollowTheModelAndCreateStoresThePoint) {
+  for (const int id : {MapAddPointScreen::kScreenId, MapAddPointScreen::kAbsoluteScreenId}) {
+    PrepareAdder(L"N1", L"TypeIN");
+    Adder().SetPositionFromSystem(Wgs84(47.25, 19.5, 120.0));
+    auto* screen = Show<MapAddPointScreen>(id);
+    ASSERT_NE(screen, nullptr) << id;
+    EXPECT_EQ(screen->GetTitle().ToWide(), id == MapAddPointScreen::kScreenId ? L"Add Point" : L"Add Absolute Point");
+    const bool checked[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->GetSourceButton(i)->GetRadioMark()->IsChecked(), checked[i]) << i;
+    ASSERT_NE(screen->GetPositionLabel(), nullptr);
+    EXPECT_FALSE(screen->GetPositionLabel()->GetLabel()->GetText().ToWide().empty()) << "the position in the layer's system";
+    Leave();
+  }
+
+  auto* screen = Show<MapAddPointScreen>(MapAddPointScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  Press(screen->GetSourceButton(2)->GetButtonControl());
+  EXPECT_EQ(Adder().PositionSource.GetValue(), L"FromCurMap");
+  EXPECT_EQ(CurrentId(), MapAddPointScreen::kScreenId) << "no other screen opens";
+
+  Adder().SetPositionFromSystem(Wgs84(47.25, 19.5, 120.0));
+  Run(screen->GetBottomLineButtons().right.command);
+  EXPECT_FALSE(MessageShown()) << "[" << std::string(MessageText().begin(), MessageText().end()) << "] " << CurrentId();
+  const auto stored = Named(L"N1");
+  ASSERT_EQ(stored.size(), 1u);
+  ASSERT_FALSE(stored.front().Coords.Value.empty());
+  EXPECT_NEAR(stored.front().Coords.Value.front().R1.Value, 47.25, 1e-9);
+  EXPECT_NEAR(stored.front().Coords.Value.front().R2.Value, 19.5, 1e-9);
+}
+
+TEST_F(AddPointScreensTest, CreateWithoutAUsablePositionSaysSoAndStays) {
+  PrepareAdder(L"N2", L"TypeIN");
+  SCREEN_MODEL::PositionWithSystem nowhere = Wgs84(1, 2, 3);
+  nowhere.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::GuidOfText(L"{12345678-1234-1234-1234-123456789abc}"));
+  Adder().SetPositionFromSystem(nowhere);
+  auto* screen = Show<MapAddPointScreen>(MapAddPointScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  Run(screen->GetBottomLineButtons().right.command);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_NE(MessageText().find(L"Invalid coordinates"), std::wstring::npos);
+  EXPECT_EQ(CurrentId(), MapAddPointScreen::kScreenId);
+  EXPECT_TRUE(Named(L"N2").empty());
+}
+
+// "A Single Point" averages the survey layer's two WGS-84 points; the mean shows as latitude,
+// longitude and height, and the point is made where the screen says.
+TEST_F(AddPointScreensTest, TheAveragePointShowsTheLayersMeanAndIsStoredThere) {
+  AddPoint(L"M1", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 0}});
+  AddPoint(L"M2", {{_DB_Specs_::e_Survey, 48.0, 19.5, 120.0, 0}});
+  Run(CGUICommandPtr(new CSinglePointCommand));
+  EXPECT_FALSE(MessageShown()) << std::string(MessageText().begin(), MessageText().end());
+  EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.first, 47.5);
+  EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.second, 19.25);
+  EXPECT_EQ(memory_.sharedCoordinate.system, SCREEN_MODEL::Ids::kWgs84Geodetic);
+  ASSERT_EQ(CurrentId(), CKP4MapAddAveragePoint::kScreenId);
+  auto* screen = dynamic_cast<CKP4MapAddAveragePoint*>(Current());
+  ASSERT_NE(screen, nullptr);
+  Settings::SetValueTextById(screen->GetNameSetting(), L"AVG1", 0);
+  const std::wstring shown = screen->GetPositionLabel()->GetLabel()->GetText().ToWide();
+  EXPECT_NE(shown.find(L"47"), std::wstring::npos) << std::string(shown.begin(), shown.end());
+  EXPECT_NE(shown.find(L"30"), std::wstring::npos) << "47.5 degrees is 47 degrees 30 minutes";
+  EXPECT_NE(shown.find(L"110.000"), std::wstring::npos);
+  Run(screen->GetBottomLineButtons().right.command);
+  EXPECT_FALSE(MessageShown()) << "[" << std::string(MessageText().begin(), MessageText().end()) << "] " << CurrentId();
+  const auto stored = Named(L"AVG1");
+  ASSERT_EQ(stored.size(), 1u);
+  ASSERT_FALSE(stored.front().Coords.Value.empty());
+  EXPECT_NEAR(stored.front().Coords.Value.front().R1.Value, 47.5, 1e-9);
+  EXPECT_NEAR(stored.front().Coords.Value.front().R3.Value, 110.0, 1e-9);
+  EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::MapModel>()->selectedObjectId,
+            SCREEN_MODEL::Ids::FromStorageOrder(stored.front().ID.Value))
+      << "the new point is selected on the map";
+}
+
+class RecordingAudio : public IAudioPlayback {
+ public:
+  void PlaySnd(const std::wstring& path) override { played.push_back(path); }
+  void PlaySndNoStop(const std::wstring& path) override { played.push_back(path); }
+  void StopSound() override { ++stops; }
+  void SetVolume(int) override {}
+  void Beep() override {}
+  bool IsReal() const override { return true; }
+  std::vector<std::wstring> played;
+  int stops = 0;
+};
+
+class ViewPointDataTest : public PointScreensTest {
+ protected:
+  void SetUp() override {
+    PointScreensTest::SetUp();
+    Commands::MapCommandEnvironment environment;
+    environment.audio = [this] { return &audio_; };
+    Commands::SetMapCommandEnvironment(environment);
+  }
+  void TearDown() override {
+    Commands::SetMapCommandEnvironment(Commands::MapCommandEnvironment());
+    PointScreensTest::TearDown();
+  }
+  void Attach(const boost::uuids::uuid& owner, _DB_Specs_::EMapObjectType type, const std::wstring& path) {
+    ResourceObject record;
+    record.Name = path.substr(path.rfind(L'/') + 1);
+    record.OType = type;
+    record.Path = path;
+    record.ObjID.Set(owner);
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(record)));
+  }
+  ViewPointDataScreen* Open(const boost::uuids::uuid& id) {
+    Run(CGUICommandPtr(new Commands::SwitchToViewPointDataScreenCommand(SCREEN_MODEL::Ids::FromStorageOrder(id))));
+    return dynamic_cast<ViewPointDataScreen*>(Current());
+  }
+  RecordingAudio audio_;
+};
+
+TEST_F(ViewPointDataTest, PhotosOpenTheViewerOnTheFirstAndVoicePlaysTheFirstUntilLeft) {
+  const auto id = AddPoint(L"D1", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
+  for (const wchar_t* photo : {L"/data/a.jpg", L"/data/b.jpg"}) Attach(id, _DB_Specs_::e_Picture, photo);
+  for (const wchar_t* voice : {L"/data/v1.wav", L"/data/v2.wav"}) Attach(id, _DB_Specs_::e_Media, voice);
+  ViewPointDataScreen* screen = Open(id);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetTitleLabel()->GetLabel()->GetText().ToWide().rfind(L"Date/Time : ", 0), 0u);
+  EXPECT_EQ(screen->GetImagesButton()->GetCaption().ToWide(), L"View Images");
+  EXPECT_EQ(screen->GetAudioButton()->GetCaption().ToWide(), L"Listen Audio");
+  EXPECT_FALSE(Greyed(screen->GetImagesButton()));
+  EXPECT_FALSE(Greyed(screen->GetAudioButton()));
+
+  Press(screen->GetAudioButton());
+  EXPECT_EQ(audio_.played, (std::vector<std::wstring>{L"/data/v1.wav"}));
+  Press(screen->GetImagesButton());
+  const SCREEN_MODEL::ImageViewerModel& viewer = *GetProgramScreenModel<SCREEN_MODEL::ImageViewerModel>();
+  EXPECT_EQ(viewer.GetCurrentImage(), L"/data/a.jpg");
+  EXPECT_EQ(viewer.GetImages(), (std::vector<std::wstring>{L"/data/a.jpg", L"/data/b.jpg"}));
+  // Leaving the viewer selects the point, then shows the map.
+  ASSERT_NE(dynamic_cast<Commands::SelectPointOnMap*>(viewer.GetCloseCommand().get()), nullptr);
+  const auto followUps = viewer.GetCloseCommand()->GetFollowUps();
+  ASSERT_EQ(followUps.size(), 1u);
+  auto* toMap = dynamic_cast<Commands::SwitchToScreen*>(followUps.front().command.get());
+  ASSERT_NE(toMap, nullptr);
+  EXPECT_EQ(toMap->GetScreenId(), Commands::ViewPointImages::kMapScreenId);
+
+  const int stops = audio_.stops;
+  if (CurrentId() == ViewPointDataScreen::kScreenId) Leave();
+  EXPECT_GT(audio_.stops, stops) << "leaving stops the playback";
+}
+
+TEST_F(ViewPointDataTest, APointWithoutMediaShowsItsTimeAndTheButtonsDoNothing) {
+  const auto id = AddPoint(L"D2", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
+  ViewPointDataScreen* screen = Open(id);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->GetTitleLabel()->GetLabel()->GetText().ToWide().empty());
+  EXPECT_TRUE(Greyed(screen->GetImagesButton()));
+  EXPECT_TRUE(Greyed(screen->GetAudioButton()));
+  Press(screen->GetAudioButton());
+  EXPECT_TRUE(audio_.played.empty());
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
+
+#include <exception>
+#include <string>
+
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/CustomSettings.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Core/Units/CoordinateSettings.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "Localization/Translate.h"
+#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/MapScreensMemory.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using SCREEN_MODEL::AddPointModel;
+using SCREEN_MODEL::GetProgramScreenModel;
+
+const eC_String kContext(L"Average Point");
+const CoordinateSettingPaths kShown{"Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude",
+                                    "Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude",
+                                    "Stng/Temporary/MapDraw/Point/PositionFromMap/Altitude",
+                                    "Stng/Temporary/MapDraw/Point/PositionFromMap/CS"};
+
+Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
+
+// Geographic systems in degrees, minutes and seconds, others in metres; the shared record names its
+// system by the map's record id, so the kind comes from the map's description of it.
+std::wstring PositionText(const CoordPoint& position, const GUID& system) {
+  CoordinateSystem description;
+  bool built = false;
+  const bool geographic = _MapAnticorruptionLayer_::FillCoordSysDescription(system, description, built) &&
+                          description.GetType() == CS::kGeodeticSystemType;
+  std::wstring texts[3];
+  FormatCoordinateTexts(position, geographic ? 1 : 3, kLengthMetres, texts[0], texts[1], texts[2], true);
+  return texts[0] + L" " + texts[1] + L" " + texts[2];
+}
+
+void PresetCodeModel(const AddPointModel& model) {
+  SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
+  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
+  codes->syncSurveyCode = true;
+  codes->RefreshCodes();
+}
+
+CKP4BaseScreen* CreateAveragePoint(ScreenCreateArgs& args) { return new CKP4MapAddAveragePoint(args); }
+
+const bool registered =
+    RegisterScreen(CKP4MapAddAveragePoint::kScreenId, L"Average Point", &CreateAveragePoint, 8, 0);
+
+}  // namespace
+
+bool CKP4MapAddAveragePoint::StoreAveragePoint(AddPointModel& model) {
+  boost::uuids::uuid id{};
+  if (!AddPointModel::AddToCurrentMap(model, &id)) return false;
+  if (SCREEN_MODEL::MapModel* map = model.GetMapModel()) map->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(id));
+  return true;
+}
+
+CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  AddPointModel& model = GetModel();
+  try {
+    PresetCodeModel(model);
+  } catch (const std::exception& e) {
+    Util::Log(std::string("Average point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
+  }
+  // The point is made where the screen says it is: the shared record, not the drawing's sources.
+  SharedCoordinateRecord shared;
+  if (const MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) shared = memory->sharedCoordinate;
+  SCREEN_MODEL::PositionWithSystem position;
+  position.first = shared.first;
+  position.second = shared.second;
+  position.third = shared.third;
+  position.system = SCREEN_MODEL::Ids::ToStorageOrder(shared.system);
+  model.SetPositionFromSystem(position);
+  model.SetApplyAction(&CKP4MapAddAveragePoint::StoreAveragePoint);
+  StoreCoordinateToSettings(kShown, model.GetPosition());
+
+  // Create: the model stores the point, the edited settings are kept, the map shows it.
+  CGUICommandPtr create(new Commands::ApplySettingsCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward))));
+  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Create").Text, create);
+
+  GridLayout& grid = builder->GetGrid();
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const std::wstring title = GetTitle().ToWide();
+  const std::wstring nameCaption = Text(L"Name").Text.ToWide();
+  nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", nameSetting_, &model.Name, title, nameCaption))
+    nameSetting_ = setting->GetId().Text();
+  builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
+  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+  builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+
+  const std::wstring commentCaption = Text(L"Comment").Text.ToWide();
+  std::string commentSetting = Util::WideToUtf8(title + L"_" + title + L"_" + commentCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/ShapeDescription/Comment", commentSetting,
+                                                 &model.Comment, title, commentCaption))
+    commentSetting = setting->GetId().Text();
+  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting, 0, nullptr);
+  builder->PopColumnWidth();
+  grid.SetRowGapLarge();
+  grid.NextRow();
+
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  const StylesGen::ILabel centred = controlTemplates.GetLabelValue_Center();
+  positionLabel_ = builder->AddLabelSized(Localization::TranslatedText(eC_String(PositionText(model.GetPosition(), shared.system))),
+                                          &centred.Storage(), false);
+  if (positionLabel_) {
+    TextStyleValues style = positionLabel_->GetStoredTextStyle();
+    style.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD")));
+    positionLabel_->SetTextStyle(style);
+  }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.Arrange();
+}

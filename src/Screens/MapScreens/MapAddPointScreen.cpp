@@ -1,0 +1,165 @@
+#include "Screens/MapScreens/MapAddPointScreen.h"
+
+#include <exception>
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/MapCommands/AddPointCommands.h"
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Choices/AdvancedChoices.h"
+#include "Controls/Choices/CKP4RadioButtonControl2.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/CustomSettings.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Settings/Views/ValueTextFunctions.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using SCREEN_MODEL::AddPointModel;
+using SCREEN_MODEL::GetProgramScreenModel;
+
+const eC_String kContext(L"Add Point");
+
+Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
+
+// The code screen opens on the new point's code and keeps the survey's code in step with it.
+void PresetCodeModel(const AddPointModel& model) {
+  SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
+  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
+  codes->syncSurveyCode = true;
+  codes->RefreshCodes();
+}
+
+// The list's choice returns to 189 also when the screen was opened as 190: both show one model.
+CGUICommandPtr FromListCommand() {
+  return CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {
+    auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+    points->SetSelectionRequest(Text(L"Select Position").Text.ToWide(), MapAddPointScreen::kScreenId,
+                                Text(L"Select").Text.ToWide(),
+                                [](const GUID& id) { GetProgramScreenModel<AddPointModel>()->SetPositionFromPoint(id); },
+                                true, false);
+  }));
+}
+
+// Screen 89 starts from the model's position in the survey layer's system and hands the typed
+// one back to the model.
+CGUICommandPtr TypeInCommand() {
+  auto start = [] {
+    Commands::EnterPositionRecord record;
+    const AddPointModel& model = *GetProgramScreenModel<AddPointModel>();
+    SCREEN_MODEL::PositionWithSystem position;
+    if (model.ConvertToSurveyLayerSystem(model.GetPosition(), position)) {
+      record.coordinates = {{position.first, position.second, position.third}};
+    } else {
+      record.coordinates = {{0.0, 0.0, 0.1}};
+    }
+    record.coordinateSystemId = SCREEN_MODEL::Ids::FromStorageOrder(position.system);
+    return record;
+  };
+  auto take = [](const Commands::EnterPositionRecord& typed) {
+    SCREEN_MODEL::PositionWithSystem position;
+    position.first = typed.coordinates[0];
+    position.second = typed.coordinates[1];
+    position.third = typed.coordinates[2];
+    position.system = SCREEN_MODEL::Ids::ToStorageOrder(typed.coordinateSystemId);
+    GetProgramScreenModel<AddPointModel>()->SetPositionFromSystem(position);
+  };
+  return Commands::MakeEnterPositionCommand(start, take);
+}
+
+CKP4BaseScreen* CreateAddPoint(ScreenCreateArgs& args) { return new MapAddPointScreen(args); }
+
+const bool registered = RegisterScreen(MapAddPointScreen::kScreenId, L"Add Point", &CreateAddPoint, 8, 0);
+const bool registeredAbsolute =
+    RegisterScreen(MapAddPointScreen::kAbsoluteScreenId, L"Add Absolute Point", &CreateAddPoint, 8, 0);
+
+}  // namespace
+
+MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  AddPointModel& model = GetModel();
+  try {
+    PresetCodeModel(model);
+  } catch (const std::exception& e) {
+    // Without the code library the code row still shows the model's code.
+    Util::Log(std::string("Add point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
+  }
+  bottomLine = BottomLineRecords::MakeBackWith(
+      Text(L"Create").Text,
+      CGUICommandPtr(new Commands::ApplySettingsCommand(
+          CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)))));
+
+  GridLayout& grid = builder->GetGrid();
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const std::wstring title = GetTitle().ToWide();
+  const std::wstring nameCaption = Text(L"Name").Text.ToWide();
+  nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", nameSetting_, &model.Name, title,
+                                                 nameCaption))
+    nameSetting_ = setting->GetId().Text();
+  builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
+  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+  builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+
+  const std::wstring commentCaption = Text(L"Comment").Text.ToWide();
+  commentSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + commentCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/ShapeDescription/Comment", commentSetting_,
+                                                 &model.Comment, title, commentCaption))
+    commentSetting_ = setting->GetId().Text();
+  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting_, 0, nullptr);
+  grid.NextRow();
+
+  builder->BeginRadioGroup();
+  sources_[0] = AddSource(L"Copy Position from List", L"FromList", FromListCommand());
+  sources_[1] = AddSource(L"Type-in Position", L"TypeIN", TypeInCommand());
+  grid.NextRow();
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  // Only the source changes; the model then takes the map's position itself.
+  sources_[2] = AddSource(L"Take Current Map Value", L"FromCurMap", CGUICommandPtr());
+  grid.SetRowGapLarge();
+  grid.NextRow();
+
+  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  const std::wstring positionCaption = L"CoordSystemLabelId";
+  positionSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + positionCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", positionSetting_, &model.CoordinateText,
+                                                 title, positionCaption))
+    positionSetting_ = setting->GetId().Text();
+  const StylesGen::ILabel centred = controlTemplates.GetLabelValue_Center();
+  positionLabel_ = builder->AddBoundLabel(positionSetting_, &centred.Storage());
+  if (positionLabel_) {
+    TextStyleValues style = positionLabel_->GetStoredTextStyle();
+    style.SetFont(static_cast<int>(FontResource_t_FromString(L"INV_FNT_34_BOLD")));
+    positionLabel_->SetTextStyle(style);
+  }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.Arrange();
+}
+
+CKP4AdvancedRadioButtonControl* MapAddPointScreen::AddSource(const wchar_t* caption, const wchar_t* source,
+                                                             const CGUICommandPtr& then) {
+  const std::wstring item = source;
+  auto* choose = new Commands::CommandWithHandler([item, then] {
+    GetProgramScreenModel<AddPointModel>()->PositionSource.SetValue(item);
+    if (then) CGUICommandHandler::Instance().AddCommand(then);
+  });
+  CKP4AdvancedRadioButtonControl* button = builder->AddAdvancedRadioCommandButton(
+      Text(caption), builder->GetRadioGroup(), Settings::kNullId, CGUICommandPtr(choose));
+  if (button && GetModel().PositionSource.GetValue() == item) button->GetRadioMark()->Select();
+  return button;
+}
