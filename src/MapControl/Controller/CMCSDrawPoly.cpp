@@ -53,6 +53,8 @@ GUID CMCSDrawPoly::AddPoint(const CoordPoint& coordinate) {
     return GUID{};
   };
   if (action == nullptr) return refuse();
+  const std::shared_ptr<SURVEY::ISurveySetting> setting = action->GetSurveySetting();
+  const std::wstring name = setting ? setting->GetPointName() : std::wstring();
   const GUID id = Services().newObjectId();
   action->Start(id);
   const int storedBefore = action->GetStoredCount();
@@ -61,6 +63,7 @@ GUID CMCSDrawPoly::AddPoint(const CoordPoint& coordinate) {
   // The action logs a vertex it could not store and goes on: the id of a point that is not in
   // the map must not reach the caller.
   if (action->GetStoredCount() <= storedBefore) return refuse();
+  lastPoint_.reset(new FirstPoint{coordinate, name});
   return id;
 }
 

@@ -33,7 +33,10 @@ class CMCSDrawPoly : public MapControllerState {
   // or stored nothing.
   GUID AddPoint(const CoordPoint& coordinate) override;
   int GetPointCount() override;
-  void OnEnter() override { firstPoint_.reset(); }
+  void OnEnter() override {
+    firstPoint_.reset();
+    lastPoint_.reset();
+  }
 
   // The polygon screen's name changed: the new name, and the stored shape renamed.
   void OnPolyNameChanged();
@@ -41,9 +44,13 @@ class CMCSDrawPoly : public MapControllerState {
   const std::wstring& GetShapeName() const { return shapeName_; }
   // Null until a point was added since the state was entered.
   const FirstPoint* GetFirstPoint() const { return firstPoint_.get(); }
+  // The vertex stored last, with the name it was stored under; null until one was stored since
+  // the state was entered (the relative point starts from it).
+  const FirstPoint* GetLastPoint() const { return lastPoint_.get(); }
 
  private:
   std::unique_ptr<FirstPoint> firstPoint_;
+  std::unique_ptr<FirstPoint> lastPoint_;
   std::wstring shapeName_ = L"Shape";
 };
 

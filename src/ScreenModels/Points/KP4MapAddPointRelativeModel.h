@@ -35,7 +35,11 @@ class KP4MapAddPointRelativeModel : public BaseScreenModel {
   Settings::TModelProperty<std::wstring> Name;
   Settings::TModelProperty<std::wstring> Comment;
   bool Reinitialise = true;
+  // One-shot: set by the command that opens the screen from the drawing (the origin is the
+  // drawing's last vertex) and by the screen's Select (the reference is the point chosen in the
+  // list); used by the next building of the screen, then cleared.
   bool UseLastAddedPoint = false;
+  bool ChosenFromList = false;
   NamedPosition origin;
   NamedPosition relativeTo;
 

@@ -34,6 +34,25 @@ Triple PositionDifference(int type, const Triple& target, const Triple& actual) 
   return {meridian * dLat, primeVertical * std::cos(meanLat) * dLon, target[2] - actual[2]};
 }
 
+Triple AddPlaneOffsets(int type, const Triple& reference, const Triple& offsets) {
+  if (type == 1 || type == 3 || type == 4)
+    return {reference[0] + offsets[0], reference[1] + offsets[1], reference[2] + offsets[2]};
+  // The radii are taken at the mean latitude, which depends on the result: a few rounds settle it
+  // far below a millimetre for any offset a surveyor types.
+  Triple result = reference;
+  for (int round = 0; round < 4; ++round) {
+    const double meanLat = (result[0] + reference[0]) / 2.0;
+    const double s = std::sin(meanLat);
+    const double w2 = 1.0 - kEccentricity2 * s * s;
+    const double meridian = kSemiMajor * (1.0 - kEccentricity2) / (w2 * std::sqrt(w2));
+    const double primeVertical = kSemiMajor / std::sqrt(w2);
+    result[0] = reference[0] + offsets[0] / meridian;
+    result[1] = Wrapped(reference[1] + offsets[1] / (primeVertical * std::cos(meanLat)));
+  }
+  result[2] = reference[2] + offsets[2];
+  return result;
+}
+
 std::wstring FormatDifference(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%13.3lf", value);

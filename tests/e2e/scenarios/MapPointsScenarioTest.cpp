@@ -4,7 +4,8 @@
 // "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
 // "Draw" then opens the drawing menu: its arranging joins the three points by name into a
 // polyline with members 0, 1, 2, "A Single Point" stores their mean from 188, "Point" stores the
-// map's position from 189, and its polygon entry starts a polyline on 192; the map view's
+// map's position from 189, and its polygon entry starts a polyline on 192, whose first vertex
+// comes from 190 and whose second lies 3 m north and 4 m east of it from 191; the map view's
 // background row opens the background maps, where "None" is chosen; Home "Locks"
 // locks the function buttons, and the map key opens the map no more.
 
@@ -31,6 +32,8 @@ constexpr int kPolygon = 192;
 constexpr int kArrange = 193;
 constexpr int kAveragePoint = 188;
 constexpr int kAddPoint = 189;
+constexpr int kAddAbsolutePoint = 190;
+constexpr int kRelativePoint = 191;
 constexpr int kLocks = 182;
 constexpr int kMapView = 206;
 constexpr int kBackgroundMaps = 15;
@@ -166,6 +169,41 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("Point Order", "Value"), "1");
   EXPECT_FALSE(session_->Shot("192-started-e2e").empty());
+
+  // The first vertex at the map's position from 190, the second 3 m north and 4 m east of it
+  // from 191: PROJ's geod measures 5 m on 53.13 degrees between the two stored vertices.
+  ASSERT_TRUE(session_->Tap("Add Point Absolute").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kAddAbsolutePoint) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Polygon/Polyline\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Point Order", "Value"), "2");
+  ASSERT_TRUE(session_->Tap("Add Point Relative").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kRelativePoint) << session_->CurrentScreenObject();
+  EXPECT_FALSE(session_->Value("Relative to", "Value").empty()) << "the drawing's last vertex";
+  ASSERT_TRUE(session_->EnterString("North", "3").Ok());
+  ASSERT_TRUE(session_->EnterString("East", "4").Ok());
+  ASSERT_TRUE(session_->EnterString("Up", "0").Ok());
+  EXPECT_EQ(session_->Value("Hor. Distance", "Value").rfind("5", 0), 0u) << session_->Value("Hor. Distance", "Value");
+  EXPECT_FALSE(session_->Shot("191-north3-east4-e2e").empty());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  const std::string vertices =
+      Query(Database(), "SELECT printf('%.9f %.9f', c.R1, c.R2) FROM Coords c JOIN GeometryObjects g ON "
+                        "c.GeomObjID = g.ID WHERE g.OType = 1 ORDER BY g.rowid DESC LIMIT 2");
+  std::istringstream stored(vertices);
+  double secondLat = 0, secondLon = 0, firstLat = 0, firstLon = 0;
+  ASSERT_TRUE(stored >> secondLat >> secondLon >> firstLat >> firstLon) << vertices;
+  std::ostringstream pair;
+  pair.precision(12);
+  pair << firstLat << ' ' << firstLon << ' ' << secondLat << ' ' << secondLon;
+  const std::string legs =
+      E2e::E2eSession::CommandOutput("echo '" + pair.str() + "' | geod +ellps=WGS84 -I -f %.4f +units=m");
+  double legAzimuth = 0, legBack = 0, legDistance = 0;
+  std::istringstream(legs) >> legAzimuth >> legBack >> legDistance;
+  EXPECT_NEAR(legDistance, 5.0, 0.01) << legs << vertices;
+  EXPECT_NEAR(legAzimuth, 53.13, 0.2) << legs;
 
   // The map view's background row opens the background maps; "None" chosen there comes back.
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map View\")").Ok());

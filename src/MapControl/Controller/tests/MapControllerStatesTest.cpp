@@ -184,9 +184,15 @@ TEST_F(MapControllerStates, APointOfTheShapeIsStartedAddedAndStoppedUnderItsOwnI
   EXPECT_EQ(1, controller.GetPointCount());
   EXPECT_TRUE(controller.DrawPolyHasFirstPoint());
   EXPECT_EQ(id, fakes.Last()->GetObjectId());
-  EXPECT_NE(id, controller.AddPoint(point));
+  CoordPoint second;
+  second.SetX(11.0).SetY(21.0).SetZ(4.0);
+  EXPECT_NE(id, controller.AddPoint(second));
   EXPECT_EQ(2, controller.GetPointCount());
   EXPECT_TRUE(fakes.messages.empty());
+  // The last vertex stored is where a relative point starts from.
+  ASSERT_NE(nullptr, controller.GetDrawPolyState().GetLastPoint());
+  EXPECT_DOUBLE_EQ(11.0, controller.GetDrawPolyState().GetLastPoint()->coordinate.GetX());
+  EXPECT_DOUBLE_EQ(10.0, controller.GetDrawPolyState().GetFirstPoint()->coordinate.GetX());
 }
 
 TEST_F(MapControllerStates, ARefusedCoordinateGivesTheNilIdAndAMessageButKeepsTheFirstPoint) {
@@ -203,6 +209,7 @@ TEST_F(MapControllerStates, ARefusedCoordinateGivesTheNilIdAndAMessageButKeepsTh
   EXPECT_TRUE(controller.DrawPolyHasFirstPoint());
   ASSERT_NE(nullptr, controller.GetDrawPolyState().GetFirstPoint());
   EXPECT_DOUBLE_EQ(1.0, controller.GetDrawPolyState().GetFirstPoint()->coordinate.GetX());
+  EXPECT_EQ(nullptr, controller.GetDrawPolyState().GetLastPoint()) << "nothing was stored";
   EXPECT_EQ(0, controller.GetPointCount());
 }
 

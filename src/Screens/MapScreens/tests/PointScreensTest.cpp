@@ -33,6 +33,7 @@
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
+#include "Screens/MapScreens/CKP4MapAddPointRelative.h"
 #include "Screens/MapScreens/CKP4MapCurveFitModel.h"
 #include "Screens/MapScreens/CurveFitCommands.h"
 #include "Screens/MapScreens/MapAddPointScreen.h"
@@ -91,6 +92,22 @@ TEST(PositionDifferenceTest, GeodeticDifferencesFollowTheEllipsoidAndPlainSystem
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(d[i], c.expected[i], c.tolerance) << "type " << c.type << " axis " << i;
   }
   EXPECT_EQ(MapScreenStuff::FormatDifference(-11.1132), L"      -11.113");
+}
+
+// The relative point's offsets added on the ellipsoid come back as the same offsets; plane
+// systems add them as they are.
+TEST(PositionDifferenceTest, PlaneOffsetsAddedAreTheDifferenceBack) {
+  const MapScreenStuff::Triple references[] = {{47 * kDeg, 19 * kDeg, 100}, {-45 * kDeg, 179.9999 * kDeg, 0},
+                                               {0, 0, 5}, {89.9 * kDeg, -30 * kDeg, 10}};
+  const MapScreenStuff::Triple offsets[] = {{3, 4, 0}, {-250, 120, -1.5}, {0, 1000, 2}};
+  for (const auto& reference : references)
+    for (const auto& offset : offsets) {
+      const MapScreenStuff::Triple moved = MapScreenStuff::AddPlaneOffsets(2, reference, offset);
+      const MapScreenStuff::Triple back = PositionDifference(2, moved, reference);
+      for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(back[i], offset[i], 1e-6) << reference[0] << " axis " << i;
+    }
+  const MapScreenStuff::Triple grid = MapScreenStuff::AddPlaneOffsets(3, {500000, 5200000, 10}, {3, 4, -1});
+  EXPECT_EQ(grid, (MapScreenStuff::Triple{500003, 5200004, 9}));
 }
 
 TEST(AntennaTextsTest, HeightWithSeventeenDigitsAndModeNames) {
@@ -562,6 +579,31 @@ TEST_F(ViewPointDataTest, APointWithoutMediaShowsItsTimeAndTheButtonsDoNothing) 
   EXPECT_TRUE(Greyed(screen->GetAudioButton()));
   Press(screen->GetAudioButton());
   EXPECT_TRUE(audio_.played.empty());
+}
+
+
+// The chosen reference keeps its own record's system, so the offsets are added in degrees on
+// the ellipsoid, not to metres of another system; without a drawing the screen shows no rows.
+TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
+  const auto id = AddPoint(L"R1", {{_DB_Specs_::e_Target, 47.0, 19.0, 100.0, 0}});
+  SCREEN_MODEL::KP4MapAddPointRelativeModel::NamedPosition reference;
+  ASSERT_TRUE(CKP4MapAddPointRelative::ReadReference(SCREEN_MODEL::Ids::FromStorageOrder(id), reference));
+  EXPECT_EQ(reference.name, L"R1");
+  EXPECT_EQ(SCREEN_MODEL::Ids::GuidOfText(reference.position.Keys.first), SCREEN_MODEL::Ids::kWgs84Geodetic);
+  CoordPoint offsets;
+  offsets.SetNorth(3).SetEast(4).SetElevation(-1);
+  const CoordPoint moved = CKP4MapAddPointRelative::AddPlaneOffsets(reference.position, offsets);
+  const MapScreenStuff::Triple d = PositionDifference(2, {moved.GetX() * kDeg, moved.GetY() * kDeg, moved.GetZ()},
+                                                      {47 * kDeg, 19 * kDeg, 100});
+  EXPECT_NEAR(d[0], 3.0, 1e-6);
+  EXPECT_NEAR(d[1], 4.0, 1e-6);
+  EXPECT_NEAR(d[2], -1.0, 1e-9);
+  EXPECT_FALSE(CKP4MapAddPointRelative::ReadReference(GUID{}, reference));
+
+  auto* screen = Show<CKP4MapAddPointRelative>(CKP4MapAddPointRelative::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->IsDrawing());
+  EXPECT_EQ(screen->GetRelativeToButton(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+#include "Screens/MapScreens/CKP4MapAddPointRelative.h"
+
+#include <cmath>
+#include <exception>
+
+#include "Commands/CommandWithHandler.h"
+#include "Commands/MapCommands/AddPointCommands.h"
+#include "Commands/MapCommands/PointCommands.h"
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Coordinates/SystemKeys.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Core/Settings/CustomSettings.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/Units/CoordinateSettings.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapControl/Controller/CMapController.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModels/Points/PointLookup.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/PositionDifference.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace {
+
+using Model = SCREEN_MODEL::KP4MapAddPointRelativeModel;
+using SCREEN_MODEL::GetProgramScreenModel;
+
+const eC_String kContext(L"Add Relative Point");
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
+
+void PresetCodeModel(const Model& model) {
+  SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
+  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
+  codes->syncSurveyCode = true;
+  codes->RefreshCodes();
+}
+
+// The kind of the system a position's keys name: a record id is looked up in the map, a key
+// text tells by its prefix.
+int SystemTypeOf(const CoordPoint& point) {
+  const std::wstring& key = point.Keys.first;
+  if (IsBracedIdText(key)) {
+    CoordinateSystem description;
+    bool built = false;
+    if (_MapAnticorruptionLayer_::FillCoordSysDescription(SCREEN_MODEL::Ids::GuidOfText(key), description, built))
+      return description.GetType();
+    return CS::kUnknownSystemType;
+  }
+  if (key.compare(0, 4, L"CSG_") == 0) return CS::kGeodeticSystemType;
+  if (key.compare(0, 4, L"CSL_") == 0) return CS::kLocalSystemType;
+  if (key.compare(0, 4, L"CSE_") == 0) return CS::kEcefSystemType;
+  return CS::kGridSystemType;
+}
+
+MapControl::CMapController* DrawingController() {
+  MapControl::CMapController* controller = MapControl::GetMapController();
+  return controller != nullptr && controller->IsDrawPolyActive() ? controller : nullptr;
+}
+
+CKP4BaseScreen* CreateRelative(ScreenCreateArgs& args) { return new CKP4MapAddPointRelative(args); }
+
+const bool registered =
+    RegisterScreen(CKP4MapAddPointRelative::kScreenId, L"Add Relative Point", &CreateRelative, 8, 0);
+
+}  // namespace
+
+bool CKP4MapAddPointRelative::ReadReference(const GUID& pointId, Model::NamedPosition& out) {
+  boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
+  if (SCREEN_MODEL::Ids::IsNil(pointId) || !SCREEN_MODEL::ReadShapeById(SCREEN_MODEL::Ids::ToStorageOrder(pointId), shape) ||
+      !shape)
+    return false;
+  out.name = shape->Name.Value;
+  if (const _MapAnticorruptionLayer_::CoordObject* record = SCREEN_MODEL::SelectCoordinate(shape->Coords.Value)) {
+    out.position = CoordPoint();
+    out.position.SetX(record->R1.Value).SetY(record->R2.Value).SetZ(record->R3.Value);
+    // The values are in the record's own system: the offsets must be added there.
+    out.position.Keys = CS::SplitCompoundKey(SCREEN_MODEL::Ids::BracedText(record->CoordSysID.Value));
+  }
+  return true;
+}
+
+CoordPoint CKP4MapAddPointRelative::AddPlaneOffsets(const CoordPoint& reference, const CoordPoint& offsets) {
+  const int type = SystemTypeOf(reference);
+  const bool angular = type == CS::kGeodeticSystemType || type == CS::kUnknownSystemType;
+  const double scale = angular ? kDegree : 1.0;
+  const MapScreenStuff::Triple moved = MapScreenStuff::AddPlaneOffsets(
+      type, {reference.GetX() * scale, reference.GetY() * scale, reference.GetZ()},
+      {offsets.GetNorth(), offsets.GetEast(), offsets.GetElevation()});
+  CoordPoint result = reference;
+  result.SetX(moved[0] / scale).SetY(moved[1] / scale).SetZ(moved[2]);
+  return result;
+}
+
+CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  Model& model = GetModel();
+  try {
+    PresetCodeModel(model);
+  } catch (const std::exception& e) {
+    Util::Log(std::string("Relative point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
+  }
+  GridLayout& grid = builder->GetGrid();
+  grid.area.y1 -= 8;
+  drawing_ = DrawingController() != nullptr;
+  if (!drawing_) return;
+
+  TakeOverReference();
+  const CoordPoint offsets = model.ComputeRelativeOffset();
+
+  bottomLine = BottomLineRecords::MakeCancelCreate();
+  bottomLine.left.SetCommand(CGUICommandPtr(new Commands::CancelSettingsCommand(
+      CGUICommandPtr(new Commands::BackScreenCommand()))));
+
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const std::wstring title = GetTitle().ToWide();
+  const std::wstring nameCaption = Text(L"Name").Text.ToWide();
+  nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", nameSetting_, &model.Name, title, nameCaption))
+    nameSetting_ = setting->GetId().Text();
+  builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
+  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+  builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+
+  builder->AddBoundCheckBox(Text(L"Relative to origin"), kRelativeToOrigin);
+  relativeTo_ = builder->AddValueTextButton(Text(L"Relative to"), eC_String(), MakeSelectCommand(), nullptr);
+  ShowReference();
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
+    observers->Subscribe(kRelativeToOrigin, this);
+  grid.NextRow();
+
+  const std::wstring commentCaption = Text(L"Comment").Text.ToWide();
+  commentSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + commentCaption);
+  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/ShapeDescription/Comment", commentSetting_,
+                                                 &model.Comment, title, commentCaption))
+    commentSetting_ = setting->GetId().Text();
+  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting_, 0, nullptr);
+  grid.SetRowGapSmall();
+  grid.NextRow();
+
+  const std::pair<const wchar_t*, const char*> rows[3][2] = {
+      {{L"East", "Stng/Temporary/MapDraw/RelativePoint/East"},
+       {L"Hor. Distance", "Stng/Temporary/MapDraw/RelativePoint/HorDistance"}},
+      {{L"North", "Stng/Temporary/MapDraw/RelativePoint/North"},
+       {L"Hor. Angle", "Stng/Temporary/MapDraw/RelativePoint/HorAngle"}},
+      {{L"Up", "Stng/Temporary/MapDraw/RelativePoint/Up"},
+       {L"Vert. Angle", "Stng/Temporary/MapDraw/RelativePoint/VertUp"}}};
+  for (const auto& row : rows) {
+    for (const auto& [caption, setting] : row) builder->AddValueButtonWithTemplate(Text(caption), setting, 0, nullptr);
+    grid.NextRow();
+  }
+  builder->PopColumnWidth();
+  grid.Arrange();
+
+  const bool fromOrigin = Settings::GetValueBoolById(kRelativeToOrigin);
+  position_ = AddPlaneOffsets(model.GetBasePoint(fromOrigin).position, offsets);
+  CGUICommandPtr create(new Commands::AddRelativePointCommand(position_));
+  create->AddFollowUp(CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)));
+  bottomLine.right.SetCommand(create);
+}
+
+CKP4MapAddPointRelative::~CKP4MapAddPointRelative() {
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->UnsubscribeAll(this);
+}
+
+void CKP4MapAddPointRelative::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
+  GetModel().UseLastAddedPoint = false;
+  GetModel().ChosenFromList = false;
+}
+
+void CKP4MapAddPointRelative::TakeOverReference() {
+  Model& model = GetModel();
+  if (model.UseLastAddedPoint) {
+    if (const auto* last = DrawingController()->GetDrawPolyState().GetLastPoint()) {
+      model.origin.position = last->coordinate;
+      model.origin.name = last->name;
+    }
+    model.relativeTo = model.origin;
+    Settings::SetValue<bool>(kRelativeToOrigin, true, 0);
+  } else if (model.ChosenFromList) {
+    const GUID chosen = GetProgramScreenModel<SCREEN_MODEL::MapModel>()->selectedObjectId;
+    Model::NamedPosition reference = model.relativeTo;
+    // A point that cannot be read leaves the reference as it was.
+    if (ReadReference(chosen, reference)) model.relativeTo = reference;
+    Settings::SetValue<bool>(kRelativeToOrigin, false, 0);
+  }
+}
+
+CGUICommandPtr CKP4MapAddPointRelative::MakeSelectCommand() {
+  auto prepare = [] {
+    GetProgramScreenModel<Model>()->ChosenFromList = true;
+    auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+    points->SetSelectionRequest(
+        Text(L"Select relative point").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
+        [](const GUID& id) { GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(id); }, true, false);
+  };
+  return CGUICommandPtr(new Commands::SwitchToPointsListCommand(prepare));
+}
+
+void CKP4MapAddPointRelative::ShowReference() {
+  if (!relativeTo_) return;
+  const bool fromOrigin = Settings::GetValueBoolById(kRelativeToOrigin);
+  relativeTo_->SetValueText(eC_String(GetModel().GetBasePoint(fromOrigin).name));
+  relativeTo_->InvalidateArea();
+}
+
+void CKP4MapAddPointRelative::OnChanged(Settings::ISettingObject* object) {
+  if (!object || object->GetId().Text() != kRelativeToOrigin) return;
+  ShowReference();
+}
