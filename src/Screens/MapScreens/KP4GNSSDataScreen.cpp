@@ -134,12 +134,17 @@ void KP4GNSSDataScreen::Fill() {
   rows_->AddColumn(Text(L"Paths").Text);
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->FillCriteria(criteria);
+  // A list that cannot be read stays empty; the screen is still usable.
+  FillRows(criteria, *rows_);
+}
+
+bool KP4GNSSDataScreen::FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria criteria, CGUITableModel& rows) {
   criteria.ObjectType = kResourceKind;
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> resources;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(criteria, &resources)) ||
       !resources)
-    return;  // an empty list; the screen is still usable
+    return false;
   for (const auto& resource : *resources) {
     std::wstring name;
     std::wstring folder;
@@ -149,11 +154,12 @@ void KP4GNSSDataScreen::Fill() {
     } else if (resource.StorePlace.Value == _DB_Specs_::e_FileSystem) {
       SplitPath(resource.Path.Value, name, folder);
     }
-    const int row = rows_->AddRow();
+    const int row = rows.AddRow();
     auto* item = new CKP4ModelItemText(eC_String(name));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(
         new CKP4ModelItemDataValue<GUID>(_MapAnticorruptionLayer_::ToGuid(resource.ID.Value))));
-    rows_->SetItem(row, 0, item);
-    rows_->SetItem(row, 1, new CKP4ModelItemText(eC_String(folder)));
+    rows.SetItem(row, 0, item);
+    rows.SetItem(row, 1, new CKP4ModelItemText(eC_String(folder)));
   }
+  return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Utils/Text/Guid.h"
 
@@ -26,6 +27,9 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   // A file path's name and folder, split at its last separator ("/" or "\\"); a path without
   // one gives two empty texts.
   static void SplitPath(const std::wstring& path, std::wstring& name, std::wstring& folder);
+  // The raw-data files the filter lets through as rows (name with the file's id, folder) after
+  // the table's columns; false when the map could not be asked.
+  static bool FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria criteria, CGUITableModel& rows);
 
   const CGUITableModel& GetRows() const { return *rows_; }
   const GUID& GetSelectedId() const { return selected_; }
