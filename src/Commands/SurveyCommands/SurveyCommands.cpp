@@ -49,9 +49,12 @@ std::wstring TrWide(const char* text) { return Tr(text).ToWide(); }
 
 CGUICommandPtr Switch(int screenId, int mode) { return CGUICommandPtr(new SwitchToScreen(screenId, nullptr, mode)); }
 
-// The edited name made free in the current map; false when every name of the bounded search is
-// taken or the map cannot be asked.
-bool MakeNameUnique(std::wstring& name) {
+}  // namespace
+
+void SetSurveyCommandEnvironment(const SurveyCommandEnvironment& environment) { Environment() = environment; }
+const SurveyCommandEnvironment& GetSurveyCommandEnvironment() { return Environment(); }
+
+bool MakePointNameUnique(std::wstring& name) {
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
   bool taken = false;
@@ -79,11 +82,6 @@ bool MakeNameUnique(std::wstring& name) {
   Util::Log("SurveyApplySettings: no free point name after the search limit");
   return false;
 }
-
-}  // namespace
-
-void SetSurveyCommandEnvironment(const SurveyCommandEnvironment& environment) { Environment() = environment; }
-const SurveyCommandEnvironment& GetSurveyCommandEnvironment() { return Environment(); }
 
 void ShowSpectrumAnalysis() {
   if (ISurveyScreens* screens = Environment().screens) screens->RequestSpectrumAnalysis();
@@ -164,7 +162,7 @@ void SurveyApplySettings::Execute() {
   if (!survey->HasRemeasureTarget()) {
     const std::string key = survey->GetPointNameSetting();
     std::wstring name = GetSettingText(key);
-    if (!MakeNameUnique(name)) {
+    if (!MakePointNameUnique(name)) {
       CGUICommandHandler::Instance().AddCommand(
           CGUICommandPtr(new ShowMessageBoxCommand(eC_String("Point with such name already exists"))));
       return;

@@ -3,6 +3,8 @@
 // the auto-starter's events), their factories by survey type, the survey screen of each type,
 // the parcel question, the spectrum requests and the stake target choice.
 
+#include <string>
+
 #include "Commands/BasicCommand.h"
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "GuiKit/Commands/CGUICommand.h"
@@ -56,6 +58,9 @@ class SurveyApplySettings : public ApplySettingsCommand {
 
 // The spectrum screen requested and its switch posted.
 void ShowSpectrumAnalysis();
+// The point name made free in the current map by the survey's rule (a taken name continues after
+// the largest number of its series); false when no free name was found or the map cannot be asked.
+bool MakePointNameUnique(std::wstring& name);
 
 CGUICommandPtr MakeStartPointCommand();
 CGUICommandPtr MakeStopPointCommand();

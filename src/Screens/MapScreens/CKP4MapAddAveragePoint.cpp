@@ -19,6 +19,7 @@
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/CreatePointCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -89,7 +90,7 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   StoreCoordinateToSettings(kShown, model.GetPosition());
 
   // Create: the model stores the point, the edited settings are kept, the map shows it.
-  CGUICommandPtr create(new Commands::ApplySettingsCommand(
+  CGUICommandPtr create(new MapScreenStuff::CreatePointCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward))));
   bottomLine = BottomLineRecords::MakeBackWith(Text(L"Create").Text, create);
 

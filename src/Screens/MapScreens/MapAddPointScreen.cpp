@@ -19,6 +19,7 @@
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/CreatePointCommand.h"
 #include "Settings/Views/ValueTextFunctions.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -95,7 +96,7 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   }
   bottomLine = BottomLineRecords::MakeBackWith(
       Text(L"Create").Text,
-      CGUICommandPtr(new Commands::ApplySettingsCommand(
+      CGUICommandPtr(new MapScreenStuff::CreatePointCommand(
           CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)))));
 
   GridLayout& grid = builder->GetGrid();
