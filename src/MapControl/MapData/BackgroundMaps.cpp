@@ -1,10 +1,12 @@
 #include "MapControl/MapData/BackgroundMaps.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <filesystem>
 #include <system_error>
 
 #include "Core/Media/MediaFolders.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/Text/TextConversion.h"
@@ -38,8 +40,10 @@ std::vector<std::wstring> ListBackgroundMapsIn(const std::vector<std::wstring>& 
   std::vector<std::wstring> names;
   for (const std::wstring& folder : folders) {
     if (folder.empty()) continue;
+    const std::size_t first = names.size();
     std::error_code error;
-    std::filesystem::directory_iterator it(Util::WideToUtf8(folder), error);
+    // The card's folder is a device path (under "\\Storage Card"), the program's a host path.
+    std::filesystem::directory_iterator it(Util::ToHostPathUtf8(folder), error);
     if (error) continue;
     for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
       if (error) break;
@@ -48,6 +52,8 @@ std::vector<std::wstring> ListBackgroundMapsIn(const std::vector<std::wstring>& 
       const std::wstring name = Util::Utf8ToWide(it->path().filename().string());
       if (HasBackgroundMapExtension(name)) names.push_back(name);
     }
+    // Each folder's maps by name: a directory lists them in no fixed order.
+    std::sort(names.begin() + static_cast<std::ptrdiff_t>(first), names.end());
   }
   return names;
 }

@@ -23,6 +23,9 @@ class CKP4BackgroundMapsScreen : public CKP4BaseScreen {
 
   // "None", then the files: bare names from the program's folder, the card's with its folder.
   static std::vector<std::wstring> ListChoices();
+  // A row's text: a card's map by its name and "(Storage Card)", since the whole path does not fit
+  // a cell; the row keeps the whole path as its value.
+  static std::wstring ShownText(const std::wstring& choice);
   // Writes the choice ("None" when nothing is chosen) and its visibility.
   static void ApplyChoice(const std::wstring& chosen);
 

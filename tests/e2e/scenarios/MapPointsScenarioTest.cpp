@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -42,6 +43,15 @@ std::string Query(const fs::path& database, const std::string& sql) {
   return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
 }
 
+// A storage card with two background maps and a file that is none.
+bool MakeCardMaps(const fs::path& root) {
+  const fs::path folder = root / "Storage Card" / "YQ Data" / "BackgroundMaps";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  for (const char* name : {"a.sqlitedb", "b.sqlitedb", "x.txt"}) std::ofstream(folder / name) << "tiles";
+  return !error;
+}
+
 class MapPointsScenario : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -56,7 +66,7 @@ class MapPointsScenario : public ::testing::Test {
       return E2e::E2eSession::RunTool(root, maps + "add-point Pts P1 52.1 15.2 100") == 0 &&
              E2e::E2eSession::RunTool(root, maps + "add-point Pts P2 52.1001 15.2001 101") == 0 &&
              E2e::E2eSession::RunTool(root, maps + "add-point Pts P3 52.1002 15.2002 102") == 0 &&
-             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0;
+             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0 && MakeCardMaps(root);
     };
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
@@ -205,11 +215,20 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   EXPECT_NEAR(legDistance, 5.0, 0.01) << legs << vertices;
   EXPECT_NEAR(legAzimuth, 53.13, 0.2) << legs;
 
-  // The map view's background row opens the background maps; "None" chosen there comes back.
+  // The map view's background row opens the background maps: "None", then the card's two maps
+  // ("x.txt" is none, each folder's maps by name); "b.sqlitedb" chosen there comes back as the
+  // view's background, and
+  // "None" chosen next hides it again.
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map View\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->Tap("Background Map").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kBackgroundMaps) << session_->CurrentScreenObject();
+  EXPECT_FALSE(session_->Shot("15-card-e2e").empty());
+  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"2\")").Ok());
+  ASSERT_TRUE(session_->Tap("Select").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Background Map", "Value"), "b") << "the view shows the file's base name";
+  ASSERT_TRUE(session_->Tap("Background Map").Ok());
   ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"0\")").Ok());
   ASSERT_TRUE(session_->Tap("Select").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();

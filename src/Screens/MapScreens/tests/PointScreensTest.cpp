@@ -3,6 +3,7 @@
 // choice of record and its texts; the move screen's two forms. The difference and the antenna
 // texts are checked as plain functions too, against values of PROJ's geod.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -299,12 +300,23 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
   const fs::path folder = root_ / "program" / "BackgroundMaps";
   fs::create_directories(folder);
   for (const char* name : {"a.sqlitedb", "b.sqlitedb", "x.txt"}) std::ofstream(folder / name) << "tiles";
+  // A card in the device with a map of its own, listed with its folder.
+  const fs::path card = root_ / "device" / "Storage Card" / "YQ Data" / "BackgroundMaps";
+  fs::create_directories(card);
+  for (const char* name : {"c.sqlitedb", "y.txt"}) std::ofstream(card / name) << "tiles";
   auto* screen = Show<CKP4BackgroundMapsScreen>(CKP4BackgroundMapsScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   ASSERT_FALSE(screen->GetChoices().empty());
   EXPECT_EQ(screen->GetChoices().front(), L"None");
   const std::set<std::wstring> listed(screen->GetChoices().begin(), screen->GetChoices().end());
-  EXPECT_EQ(listed, (std::set<std::wstring>{L"None", L"a.sqlitedb", L"b.sqlitedb"}));
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed.count(L"a.sqlitedb") + listed.count(L"b.sqlitedb") + listed.count(L"None"), 3u);
+  const std::wstring cardMap = *std::find_if(listed.begin(), listed.end(), [](const std::wstring& choice) {
+    return choice.size() > 10 && choice.compare(choice.size() - 10, 10, L"c.sqlitedb") == 0;
+  });
+  EXPECT_NE(cardMap.find(L"Storage Card"), std::wstring::npos) << std::string(cardMap.begin(), cardMap.end());
+  EXPECT_EQ(CKP4BackgroundMapsScreen::ShownText(cardMap), L"c.sqlitedb (Storage Card)");
+  EXPECT_EQ(CKP4BackgroundMapsScreen::ShownText(L"a.sqlitedb"), L"a.sqlitedb");
 
   struct Case {
     const wchar_t* chosen;
