@@ -1,6 +1,7 @@
 #include "Survey/SurveyDelay.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace SURVEY {
 
@@ -73,6 +74,12 @@ int SurveyDelay::TakeExpired() {
   const int mode = mode_;
   CancelLocked();
   return mode;
+}
+
+long long SurveyDelay::SecondsLeft(double delay, double elapsed) {
+  const double left = std::trunc(delay - elapsed + 0.999);
+  if (!(left > 0)) return 0;
+  return left < 1e12 ? static_cast<long long>(left) : 0;
 }
 
 }  // namespace SURVEY

@@ -30,6 +30,9 @@ class SurveyDelay {
     double elapsed = 0;
   };
   Snapshot Read() const;
+  // The whole seconds left that a countdown shows: delay - elapsed + 0.999 cut toward zero, never
+  // below 0.
+  static long long SecondsLeft(double delay, double elapsed);
   // Armed: expired once strictly more than the limit has passed. True after Cancel.
   bool IsExpired();
   // Armed and expired: disarms (as Cancel does) and answers the mode it had; else kIdle and

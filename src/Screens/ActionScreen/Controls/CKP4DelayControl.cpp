@@ -11,11 +11,6 @@
 
 namespace ActionScreen {
 
-long long DelaySecondsLeft(double delay, double elapsed) {
-  const double left = std::trunc(delay - elapsed + 0.999);
-  if (!(left > 0)) return 0;
-  return left < 1e12 ? static_cast<long long>(left) : 0;
-}
 
 CKP4DelayControl::CKP4DelayControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                    const StylesGen::IControlTemplates& templates)
@@ -33,7 +28,7 @@ CKP4DelayControl::CKP4DelayControl(CGUICompositeObject* parent, eC_Value x, eC_V
 void CKP4DelayControl::Update() {
   const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
   const SURVEY::SurveyDelay::Snapshot state = delay != nullptr ? delay->Read() : SURVEY::SurveyDelay::Snapshot{};
-  const std::wstring left = std::to_wstring(DelaySecondsLeft(state.delay, state.elapsed));
+  const std::wstring left = std::to_wstring(SURVEY::SurveyDelay::SecondsLeft(state.delay, state.elapsed));
   bool changed = false;
   auto show = [&](const std::wstring& top, const std::wstring& counter, const std::wstring& bottom) {
     changed |= SetLabelText(*top_, top);

@@ -7,9 +7,6 @@
 
 namespace ActionScreen {
 
-// The whole seconds left shown for a delay: delay - elapsed + 0.999 cut toward zero, never below 0.
-long long DelaySecondsLeft(double delay, double elapsed);
-
 class CKP4DelayControl : public CKP4BaseActionScreenControl {
  public:
   CKP4DelayControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);

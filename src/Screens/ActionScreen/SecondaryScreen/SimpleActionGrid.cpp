@@ -4,7 +4,7 @@
 
 #include "Commands/BasicCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
@@ -99,8 +99,9 @@ void SimpleActionGrid::AddIconCommandButton(const CGUICommandPtr& command) {
   auto* basic = dynamic_cast<Commands::BasicCommand*>(command.get());
   const int image = basic ? basic->GetImage() : 0;
   const int image4 = basic ? basic->GetImage4() : 0;
+  // A cell is twice a button's height: the icon sits in its middle.
   CGUIObject* button =
-      builder_.AddIconCommandButton(Localization::TranslatedText(L""), image, image4, command, nullptr);
+      builder_.AddCenteredImageCommandButton(Localization::TranslatedText(L""), image, image4, command, nullptr);
   builder_.PopColumnWidth();
   keys_.emplace(CellKey(cells_), command);
   controls_.push_back(button);

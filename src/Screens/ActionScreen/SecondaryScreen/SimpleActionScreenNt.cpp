@@ -15,10 +15,14 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "Survey/AveragingActions.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyDelay.h"
 #include "Survey/SurveyStateQueries.h"
+#include "Survey/TrackActions.h"
 
 namespace ActionScreen {
 
@@ -26,6 +30,8 @@ namespace {
 
 constexpr int kStakeOutType = 7;
 constexpr int kStakeType = 9;
+constexpr int kStakeLineType = 8;
+constexpr int kResultFont = 82;
 constexpr int kVisualView = 2;
 constexpr int kPhotoMode = 2;
 constexpr int kCaptionFont = 90;
@@ -96,6 +102,82 @@ eC_String TargetDistance() {
   return eC_String(Distance(SURVEY::GetStakeDistance(), L" "));
 }
 
+std::shared_ptr<SURVEY::ISurveyAction> CurrentAction() {
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  return manager ? manager->GetCurrentAction() : nullptr;
+}
+
+int StoredPoints() {
+  const std::shared_ptr<SURVEY::ISurveyAction> action = CurrentAction();
+  return action ? action->GetStoredCount() : 0;
+}
+
+eC_String PointNumber() { return eC_String(std::to_wstring(StoredPoints() + 1)); }
+eC_String PointCount() { return eC_String(std::to_wstring(StoredPoints())); }
+
+std::wstring Translated(const wchar_t* text) {
+  return Localization::Translate(text, L"Simple Action Screen").DropHint().Text.ToWide();
+}
+
+std::wstring Filled(std::wstring text, std::initializer_list<std::wstring> values) {
+  int index = 1;
+  for (const std::wstring& value : values) {
+    const std::wstring mark = L"%" + std::to_wstring(index++) + L"%";
+    const std::size_t at = text.find(mark);
+    if (at != std::wstring::npos) text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+// While a parcel is being measured the accuracy; once its object is closed its area and perimeter
+// (the perimeter from two points, the area from three).
+eC_String ParcelResult() {
+  const std::shared_ptr<SURVEY::ISurveyAction> action = CurrentAction();
+  if (action && !action->IsObjectClosed()) return AccuracyPair();
+  std::wstring perimeter[2], area[2];
+  if (auto* parcel = dynamic_cast<SURVEY::CSurveyParcel*>(action.get())) {
+    if (parcel->GetStoredCount() > 1) FormatDistanceWithPrecision(parcel->GetLength(), perimeter[0], perimeter[1]);
+    if (parcel->GetStoredCount() > 2) FormatArea(parcel->GetArea(), area[0], area[1]);
+  }
+  const std::wstring length = Filled(Translated(L"%1% %2%"), {perimeter[0], perimeter[1]});
+  if (area[0].empty()) return eC_String(length);
+  return eC_String(Filled(Translated(L"%1% %2%\n%3%"), {area[0], area[1], length}));
+}
+
+// The travelled distance and the speed of a trajectory survey, each "--" while unknown.
+eC_String TrajectoryValues() {
+  const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(CurrentAction().get());
+  if (trajectory == nullptr) return eC_String(L"--");
+  std::wstring distance = L"--", speed = L"--";
+  const double length = trajectory->GetLength();
+  if (!std::isnan(length)) {
+    std::wstring number, unit;
+    FormatDistanceWithPrecision(length, number, unit);
+    distance = number + L" " + unit;
+  }
+  if (!std::isnan(trajectory->GetSpeed())) FormatSpeedWithUnit(trajectory->GetSpeed(), speed);
+  return eC_String(distance + L"\n" + speed);
+}
+
+// The whole seconds left of a delayed start; empty while none is pending.
+eC_String StartDelay() {
+  const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
+  const SURVEY::SurveyDelay::Snapshot state = delay != nullptr ? delay->Read() : SURVEY::SurveyDelay::Snapshot{};
+  const long long left = SURVEY::SurveyDelay::SecondsLeft(state.delay, state.elapsed);
+  if (state.mode == SURVEY::SurveyDelay::kIdle || left == 0) return eC_String();
+  return eC_String(std::to_wstring(left));
+}
+
+// 0 the signed offset from the line, 1 the distance along it; empty before the stake point is known.
+eC_String LineOffset(int which) {
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(CurrentAction().get());
+  if (line == nullptr || SURVEY::GetCurrentSurveyActionType() != kStakeLineType || !line->IsProjectionValid())
+    return eC_String();
+  double station = NAN, offset = NAN;
+  line->GetLineOffsets(station, offset);
+  return eC_String(Distance(which == 0 ? offset : station, L" "));
+}
+
 SimpleActionGrid::TextFunction Fixed(const wchar_t* text) {
   const eC_String shown(text);
   return [shown] { return shown; };
@@ -160,6 +242,23 @@ void SimpleActionScreenNt::RebuildLayout() {
     case 14:
       BuildDefaultLayout();
       break;
+    case 2:
+    case 11:
+      BuildParcelLayout();
+      break;
+    case 4:
+      BuildTrajectoryLayout();
+      break;
+    case 5:
+    case 6:
+      BuildStopAndGoLayout();
+      break;
+    case 10:
+      BuildFixedBaseLayout();
+      break;
+    case kStakeLineType:
+      BuildStakeLineLayout();
+      break;
     case kStakeOutType:
       if (IsVisualView())
         BuildVisualStakeOut();
@@ -167,8 +266,7 @@ void SimpleActionScreenNt::RebuildLayout() {
         BuildStakeOutLayout(Model().GetStakeOutMode());
       break;
     default:
-      // Parcel, trajectory, stop-and-go, fixed base and stake line have no layout of their own
-      // yet; the polyline and no survey have none at all.
+      // The polyline survey and no survey have no layout.
       break;
   }
   builder->GetGrid().Arrange();
@@ -191,6 +289,67 @@ void SimpleActionScreenNt::BuildDefaultLayout() {
   grid_->AddCommandButton(Make(new Commands::StopSurvey()));
   grid_->AddEmptyCell();
   grid_->AddTextCell(&LinkAge, kCaptionFont);
+  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+}
+
+void SimpleActionScreenNt::BuildParcelLayout() {
+  grid_->AddTextCell(&PointNumber, kCaptionFont);
+  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddTextCell(&ParcelResult, kResultFont);
+  grid_->AddTextCell(&EpochCount, kEpochFont);
+  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
+  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+  grid_->AddTextCell(&LinkAge, kCaptionFont);
+  grid_->AddCommandButton(Make(new Commands::EndSurvey()));
+}
+
+void SimpleActionScreenNt::BuildTrajectoryLayout() {
+  grid_->AddEmptyCell();
+  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddTextCell(&TrajectoryValues, kResultFont);
+  grid_->AddTextCell(&EpochCount, kEpochFont);
+  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
+  grid_->AddEmptyCell();
+  grid_->AddTextCell(&LinkAge, kCaptionFont);
+  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+}
+
+void SimpleActionScreenNt::BuildStopAndGoLayout() {
+  grid_->AddTextCell(&PointCount, kCaptionFont);
+  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddTextCell(&AccuracyPair, kNameFont);
+  grid_->AddTextCell(&EpochCount, kEpochFont);
+  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
+  grid_->AddIconCommandButton(Make(new Commands::MovingCommand()));
+  grid_->AddTextCell(&LinkAge, kNameFont);
+  grid_->AddIconCommandButton(Make(new Commands::StationaryCommand()));
+}
+
+void SimpleActionScreenNt::BuildFixedBaseLayout() {
+  grid_->AddTextCell(&StartDelay, kCaptionFont);
+  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddTextCell(&AccuracyPair, kNameFont);
+  grid_->AddTextCell(&EpochCount, kEpochFont);
+  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
+  grid_->AddEmptyCell();
+  grid_->AddTextCell(&LinkAge, kCaptionFont);
+  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+}
+
+void SimpleActionScreenNt::BuildStakeLineLayout() {
+  grid_->AddTextCell(Fixed(L"DTL"), kCaptionFont);
+  grid_->AddTextCell([] { return LineOffset(0); }, kValueFont);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddTextCell(Fixed(L"DAL"), kCaptionFont);
+  grid_->AddTextCell([] { return LineOffset(1); }, kValueFont);
+  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
+  grid_->AddTextCell(Fixed(L"U"), kCaptionFont);
+  const eC_String empty(Translated(L""));
+  grid_->AddTextCell([empty] { return empty; }, kValueFont);
   grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
 }
 
@@ -332,7 +491,12 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
 const bool states = ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
                     ShootStates::Register(354, "stakeout-view-0", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 0); }) &&
                     ShootStates::Register(354, "stakeout-view-1", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 1); }) &&
-                    ShootStates::Register(354, "stakeout-view-2", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 2); });
+                    ShootStates::Register(354, "stakeout-view-2", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 2); }) &&
+                    ShootStates::Register(354, "parcel", [](CKP4BaseScreen& s) { ShowLayout(s, 2, 0); }) &&
+                    ShootStates::Register(354, "trajectory", [](CKP4BaseScreen& s) { ShowLayout(s, 4, 0); }) &&
+                    ShootStates::Register(354, "stop-and-go", [](CKP4BaseScreen& s) { ShowLayout(s, 5, 0); }) &&
+                    ShootStates::Register(354, "fixed-base", [](CKP4BaseScreen& s) { ShowLayout(s, 10, 0); }) &&
+                    ShootStates::Register(354, "stake-line", [](CKP4BaseScreen& s) { ShowLayout(s, 8, 0); });
 
 }  // namespace
 

@@ -48,6 +48,11 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   void BeginLayout();
   void BuildDefaultLayout();
   void BuildStakeOutLayout(int view);
+  void BuildParcelLayout();
+  void BuildTrajectoryLayout();
+  void BuildStopAndGoLayout();
+  void BuildFixedBaseLayout();
+  void BuildStakeLineLayout();
   void BuildVisualStakeOut();
   void StartVisualCamera();
   void StopVisualCamera();

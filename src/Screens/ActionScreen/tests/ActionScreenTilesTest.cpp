@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Survey/SurveyDelay.h"
+
 #include <cmath>
 #include <limits>
 
@@ -196,7 +198,7 @@ TEST(ActionScreenTimerTexts, TheDelayCountsWholeSecondsLeftDownToZero) {
     long long left;
   } cases[] = {{5, 0.2, 5}, {5, 4.0005, 1}, {5, 7, 0}, {10, 0, 10}, {10, 9.5, 1}, {0, 0, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(ActionScreen::DelaySecondsLeft(c.delay, c.elapsed), c.left) << c.delay << " " << c.elapsed;
+    EXPECT_EQ(SURVEY::SurveyDelay::SecondsLeft(c.delay, c.elapsed), c.left) << c.delay << " " << c.elapsed;
 }
 
 TEST(ActionScreenCoordinateLines, LinesAreRightAlignedToTheLongestAndCutTo17) {

@@ -120,6 +120,41 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   EXPECT_EQ(camera_->GetMode().zoom, before.zoom);
 }
 
+// Each survey type's layout: its first cells, what the keys 22 and 23 are bound to, and the
+// values shown before anything is measured.
+TEST_F(SecondaryScreenTest, EverySurveyTypeHasItsLayoutAndKeys) {
+  struct Case {
+    int type;
+    const wchar_t* cell0;  // after the first refresh
+    const wchar_t* cell3;
+    bool key22;
+    const wchar_t* cell7;
+  };
+  const Case cases[] = {
+      {2, L"1", L" ", true, L"--"},          // parcel: next point 1, an empty result, Clear on 22
+      {11, L"1", L" ", true, L"--"},
+      {4, L"", L"--\n--", false, L"--"},     // trajectory: no distance and no speed yet
+      {5, L"0", L"--\n--", true, L"--"},     // stop-and-go: no points, Moving on 22
+      {10, L"", L"--\n--", false, L"--"},    // fixed base: no delay running
+      {8, L"DTL", L"DAL", false, L""},        // stake line: U's value cell stays empty
+  };
+  for (const Case& c : cases) {
+    SimpleActionScreenNt* screen = Open(c.type);
+    ASSERT_NE(screen, nullptr) << c.type;
+    SimpleActionGrid& grid = screen->GetGrid();
+    ASSERT_EQ(grid.GetControls().size(), 9u) << c.type;
+    screen->DoAnimate(1);
+    EXPECT_EQ(grid.CellText(0).ToWide(), c.cell0) << c.type;
+    EXPECT_EQ(grid.CellText(3).ToWide(), c.cell3) << c.type;
+    EXPECT_EQ(grid.CellText(7).ToWide(), c.cell7) << c.type;
+    EXPECT_EQ(grid.IsBound(22), c.key22) << c.type;
+    EXPECT_TRUE(grid.IsBound(23)) << c.type;
+    EXPECT_TRUE(grid.IsBound(12)) << c.type;
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+  }
+}
+
 TEST_F(SecondaryScreenTest, APolylineSurveyShowsNothingAndItsKeysDoNothing) {
   SimpleActionScreenNt* screen = Open(3);
   ASSERT_NE(screen, nullptr);
