@@ -132,7 +132,8 @@ void CycleSlipsOfSnrScreen::DoAnimate(const eC_Value&) { RefreshTick(); }
 
 void CycleSlipsOfSnrScreen::RefreshTick() {
   const int period = Settings::GetValueIntById(kResetPeriodSetting);
-  if (period > 0 && period < GetModel().GetEpochCount()) StartResetCycle();
+  // The period is in seconds: the epochs' own times count, not their number.
+  if (period > 0 && period < GetModel().GetElapsedSeconds()) StartResetCycle();
   RefillTable();
   ShowEpochStatus();
 }
