@@ -519,6 +519,33 @@ TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
   EXPECT_EQ(203, CurrentId());
 }
 
+// The screen keeps the points it read when it was built; a map changed since (a point stored
+// meanwhile, a position edited) is read again, so "Create" moves what the map holds then.
+TEST_F(CoGoScreensTest, ShiftMovesWhatTheMapHoldsWhenCreateIsPressed) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth + 10, kEast);
+  Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dEast", 2.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dHeight", 0.0, 0);
+  auto* screen = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(2, screen->GetPointCount());
+  AddUtmPoint(L"C", kNorth + 20, kEast);
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("UPDATE Coords SET R1=R1+5 WHERE GeomObjID="
+                                               "(SELECT ID FROM GeometryObjects WHERE Name='A')"));
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(203, CurrentId());
+  auto records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth + 6, records[L"A"].R1.Value, 1e-6);
+  EXPECT_NEAR(kEast + 2, records[L"A"].R2.Value, 1e-6);
+  EXPECT_NEAR(kNorth + 11, records[L"B"].R1.Value, 1e-6);
+  EXPECT_NEAR(kNorth + 21, records[L"C"].R1.Value, 1e-6);
+}
+
 TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
   SetPoint("Stng/Cogo/StakeoutLine/Point1", kNorth, kEast, 10);
   SetPoint("Stng/Cogo/StakeoutLine/Point2", kNorth, kEast + 100, 20);
