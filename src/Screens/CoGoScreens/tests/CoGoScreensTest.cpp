@@ -13,6 +13,8 @@
 
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Core/Maps/MapQueries.h"
+#include "Core/Maps/MapsStoreQueries.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
@@ -517,6 +519,21 @@ TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
   EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
   EXPECT_NEAR(kNorth + 21, records[L"C"].R1.Value, 1e-6);
   EXPECT_EQ(203, CurrentId());
+}
+
+// With the program's map questions in place (as the core registry installs them), the Layer row
+// shows the survey layer by its name, not by its position among the map's layers.
+TEST_F(CoGoScreensTest, TheLayerRowShowsTheLayersName) {
+  Core::MapsStoreQueries queries(*MapsDb::MapsStoreHolder::Get());
+  Core::SetMapQueries(&queries);
+  auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  auto* layer = dynamic_cast<CKP4ValueButtonControl*>(screen->FindAutoTestObject("Layer"));
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layers_.at(0).Name.Value, layer->GetValueText().ToWide());
+  manager_->SwitchToScreen(kOpenerId, nullptr, 0);
+  RunUntilIdle();
+  Core::SetMapQueries(nullptr);
 }
 
 // The screen keeps the points it read when it was built; a map changed since (a point stored
