@@ -17,14 +17,15 @@ const bool registered = RegisterScreen(CoGoAreaPerimeterScreen::kScreenId, L"Are
 }  // namespace
 
 CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
-    : CoGoLayerRingScreen(args, L"Area/Perimeter", IMG_CONTROLS_COGO_BIG_AREAPERIMETER) {
+    : CoGoLayerRingScreen(args, L"Area/Perimeter", IMG_CONTROLS_COGO_BIG_AREAPERIMETER, true) {
   GridLayout& grid = builder->GetGrid();
   const int n = measure_.count;
   // The hull engine refuses what has no hull; its other failures are no volume either.
   volume_ = std::nan("");
   try {
     double volume = 0;
-    if (ComputeLayerHullVolume(GetTargetLayerId(), volume)) volume_ = std::fabs(volume);
+    // The points of the ring's own read: the layer is not read a second time for the hull.
+    if (ComputeHullVolume(earthCentred_, volume)) volume_ = std::fabs(volume);
   } catch (const std::exception&) {
   }
   AddCountLabel(3, L"Too few points in the layer");

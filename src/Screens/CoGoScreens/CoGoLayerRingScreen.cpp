@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "MapAccess/ShapeObject.h"
+
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/CoGoScreens/CCoGoPolygonModel.h"
 
-CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart)
-    : BaseCoGoScreen(args) {
+CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
+                                         bool keepEarthCentred)
+    : BaseCoGoScreen(args), keepEarthCentred_(keepEarthCentred) {
   context_ = eC_String(title);
   AddLayerAndChart(chart);
   Compute();
@@ -15,6 +18,7 @@ CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wch
 void CoGoLayerRingScreen::Compute() {
   points_.clear();
   plane_.clear();
+  earthCentred_.clear();
   inPlane_ = true;
   LoadLayerPoints();
   for (const MapControl::NamedPoint& named : points_) {
@@ -26,6 +30,14 @@ void CoGoLayerRingScreen::Compute() {
     plane_.push_back(copy);
   }
   measure_ = CoGoScreens::MeasureRing(plane_);
+}
+
+void CoGoLayerRingScreen::OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
+                                             const CoordPoint& point) {
+  BaseCoGoScreen::OnLayerShapeLoaded(shape, record, point);
+  if (!keepEarthCentred_ || shape.Coords.Value.empty()) return;
+  double x = 0, y = 0, z = 0;
+  if (earthCentredOf_.ToEcef(shape.Coords.Value.front(), x, y, z)) earthCentred_.insert(earthCentred_.end(), {x, y, z});
 }
 
 void CoGoLayerRingScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {

@@ -9,16 +9,22 @@
 
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
+#include "Surface/Map/ECEFTransformer.h"
 
 class CoGoLayerRingScreen : public BaseCoGoScreen {
  public:
   void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
+  void OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
+                          const CoordPoint& point) override;
   // Loads the layer's points and measures their ring in the plane.
   void Compute();
   const CoGoScreens::RingMeasure& GetMeasure() const { return measure_; }
 
  protected:
-  CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart);
+  // With `keepEarthCentred` the read also keeps every point's first record in earth-centred
+  // coordinates (`earthCentred_`), so that a hull of the layer needs no second read.
+  CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
+                      bool keepEarthCentred = false);
   // "Connect all %1% points of this layer" from `minimum` points on; below, the bottom line is
   // Back/Apply alone and the label says why (`tooFew` for some points, the empty layer for none).
   void AddCountLabel(int minimum, const wchar_t* tooFew);
@@ -36,4 +42,11 @@ class CoGoLayerRingScreen : public BaseCoGoScreen {
   CoGo::PointList plane_;
   bool inPlane_ = true;
   CoGoScreens::RingMeasure measure_;
+  // X, Y, Z of each point's first record, as the surface engine takes a layer's points; records
+  // that do not convert are left out.
+  std::vector<double> earthCentred_;
+
+ private:
+  bool keepEarthCentred_;
+  ECEFTransformer earthCentredOf_;
 };

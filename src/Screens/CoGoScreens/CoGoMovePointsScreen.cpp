@@ -6,6 +6,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/CurrentMapMark.h"
 #include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
@@ -43,19 +44,20 @@ bool WasMoved(const GUID& layer) {
   return std::find(layers.begin(), layers.end(), layer) != layers.end();
 }
 
-bool WriteCoord(const CoordObject& position) {
+// One record through the generic update, for the store that cannot take a batch of positions.
+bool WriteCoord(const MapAccess::CoordPosition& position) {
   auto factory = MapAccess::GetMapCommandFactory();
-  CoordObject record = position;
+  CoordObject record;
+  record.ID.Load(position.coordinate);
+  record.R1 = position.r1;
+  record.R2 = position.r2;
+  record.R3 = position.r3;
   return factory && MapAccess::ExecuteMapCommand(factory->GetCoordCommands()->UpdateCoord_CurMap(&record));
 }
 
-CoordObject PositionRecord(const CoordObject& stored, double r1, double r2, double r3) {
-  CoordObject position;
-  position.ID.Load(stored.ID.Value);
-  position.R1 = r1;
-  position.R2 = r2;
-  position.R3 = r3;
-  return position;
+MapAccess::CoordPosition PositionRecord(const ShapeObject& shape, const CoordObject& stored, double r1, double r2,
+                                        double r3) {
+  return {stored.ID.Value, shape.ID.Value, r1, r2, r3};
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ CoGoMovePointsScreen::CoGoMovePointsScreen(const ScreenCreateArgs& args, const T
   context_ = eC_String(task.title);
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(task.chart);
-  LoadLayerPoints();
+  ReadLayer();
   eC_String status;
   if (count_ > 0) {
     status = CountText(task.countText, count_);
@@ -111,10 +113,33 @@ CoGoScreens::PlaneOffset CoGoMovePointsScreen::ReadOffset() const {
 }
 
 void CoGoMovePointsScreen::OnLayerShapeLoaded(const ShapeObject& shape, std::size_t record, const CoordPoint& point) {
-  ++count_;
-  if (!target_) return;
-  target_->second.push_back({shape.Name.Value, point});
-  CoordPoint moved = point;
+  LayerPoint& kept = points_.emplace_back();
+  kept.name = shape.Name.Value;
+  kept.point = point;
+  const auto& coords = shape.Coords.Value;
+  if (record >= coords.size()) return;
+  const CoordObject& c = coords[record];
+  kept.hasRecord = true;
+  kept.stored = PositionRecord(shape, c, c.R1.Value, c.R2.Value, c.R3.Value);
+  kept.system = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+}
+
+void CoGoMovePointsScreen::ReadLayer() {
+  points_.clear();
+  // Taken before the read: a change while reading leaves a mark that no later one equals.
+  markRead_ = MapAccess::ReadCurrentMapMark(mark_);
+  LoadLayerPoints();
+  count_ = static_cast<int>(points_.size());
+}
+
+bool CoGoMovePointsScreen::LayerUnchanged() const {
+  MapAccess::CurrentMapMark now;
+  return markRead_ && MapAccess::ReadCurrentMapMark(now) && now == mark_;
+}
+
+void CoGoMovePointsScreen::MovePoint(const LayerPoint& point, MapControl::MapSelection& selection, bool create) {
+  selection.second.push_back({point.name, point.point});
+  CoordPoint moved = point.point;
   CS::ICWSConverter& converter = GetConverter();
   if (!converter.ToLocalPlane(moved)) {
     failed_ = true;
@@ -127,47 +152,62 @@ void CoGoMovePointsScreen::OnLayerShapeLoaded(const ShapeObject& shape, std::siz
     failed_ = true;
     return;
   }
-  target_->first.push_back({shape.Name.Value, moved});
-  if (!collect_) return;
+  selection.first.push_back({point.name, moved});
+  if (!create) return;
   // The moved position goes into the record it was read from, in that record's own system.
-  const auto& coords = shape.Coords.Value;
-  if (record >= coords.size()) {
+  if (!point.hasRecord) {
     failed_ = true;
     return;
   }
-  const CoordObject& c = coords[record];
   double x = moved.GetLatitude(), y = moved.GetLongitude(), z = moved.GetHeight();
   // A record in the layer's own system takes the position as it stands (a conversion would read
   // both system descriptions for every point).
-  const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+  const GUID& own = point.system;
   if (!(own == GetLayerSystemId() && !(own == GUID{})) &&
       !ConvertCoordinates(moved.GetLatitude(), moved.GetLongitude(), moved.GetHeight(), GetLayerSystemId(), own, x, y,
                           z)) {
     failed_ = true;
     return;
   }
-  updates_.push_back({PositionRecord(c, c.R1.Value, c.R2.Value, c.R3.Value), PositionRecord(c, x, y, z)});
+  MapAccess::CoordPosition target = point.stored;
+  target.r1 = x;
+  target.r2 = y;
+  target.r3 = z;
+  updates_.push_back({point.stored, target});
 }
 
 bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create) {
   selection.taskCode = task_.taskCode;
   offset_ = ReadOffset();
   if (!IsFiniteOffset(offset_)) return false;
-  count_ = 0;
+  // The points read when the screen was built serve as long as the map has not changed since;
+  // a write moves what the map holds now, never an older copy.
+  if (!LayerUnchanged()) ReadLayer();
+  GetConverter().ResetOrigin();
   failed_ = false;
   updates_.clear();
-  target_ = &selection;
-  collect_ = create;
-  LoadLayerPoints();
-  target_ = nullptr;
-  collect_ = false;
+  selection.first.reserve(points_.size());
+  selection.second.reserve(points_.size());
+  if (create) updates_.reserve(points_.size());
+  for (const LayerPoint& point : points_) MovePoint(point, selection, create);
   return !failed_ && count_ > 0;
 }
 
 bool CoGoMovePointsScreen::WriteUpdates() {
-  const auto writeAll = [this] {
-    for (const Update& update : updates_)
-      if (!WriteCoord(update.moved)) return false;
+  std::vector<MapAccess::CoordPosition> moved;
+  moved.reserve(updates_.size());
+  for (const Update& update : updates_) moved.push_back(update.moved);
+  const auto writeAll = [&moved] {
+    switch (MapAccess::UpdateCoordPositions(moved)) {
+      case MapAccess::PositionWrite::Written:
+        return true;
+      case MapAccess::PositionWrite::Refused:
+        return false;
+      case MapAccess::PositionWrite::Unavailable:
+        break;
+    }
+    for (const MapAccess::CoordPosition& position : moved)
+      if (!WriteCoord(position)) return false;
     return true;
   };
   switch (MapAccess::ExecuteInCurrentMapTransaction(writeAll)) {

@@ -9,9 +9,11 @@
 // second time in one run is asked for first.
 
 #include <array>
+#include <string>
 #include <vector>
 
-#include "MapAccess/CoordObject.h"
+#include "MapAccess/CoordPositionUpdates.h"
+#include "MapAccess/CurrentMapMark.h"
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
@@ -46,18 +48,34 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   // The position of one coordinate record as stored and as moved: the record's identifier and
   // its three values, nothing else, so that an update writes the position alone.
   struct Update {
-    _MapAnticorruptionLayer_::CoordObject original;
-    _MapAnticorruptionLayer_::CoordObject moved;
+    MapAccess::CoordPosition original;
+    MapAccess::CoordPosition moved;
   };
-  // One pass over the layer; with `create` the updates are collected, not yet written.
+  // One point of the layer as read: its name, its position in the layer's system and the record
+  // it came from (identifier, shape, stored values and the record's own system).
+  struct LayerPoint {
+    std::wstring name;
+    CoordPoint point;
+    bool hasRecord = false;
+    MapAccess::CoordPosition stored;
+    GUID system{};
+  };
+  // The layer's points read again, with the map's mark taken before the read.
+  void ReadLayer();
+  // Whether the map is as it was when the points were read.
+  bool LayerUnchanged() const;
+  void MovePoint(const LayerPoint& point, MapControl::MapSelection& selection, bool create);
+  // One pass over the layer's points (read again when the map changed since); with `create` the
+  // updates are collected, not yet written.
   bool Pass(MapControl::MapSelection& selection, bool create);
   // Every collected update written, or none: false after a refusal (nothing is left moved).
   bool WriteUpdates();
 
   const Task& task_;
   int count_ = 0;
-  MapControl::MapSelection* target_ = nullptr;
-  bool collect_ = false;
+  std::vector<LayerPoint> points_;
+  MapAccess::CurrentMapMark mark_;
+  bool markRead_ = false;
   bool failed_ = false;
   bool confirmed_ = false;
   CoGoScreens::PlaneOffset offset_;

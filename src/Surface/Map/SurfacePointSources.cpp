@@ -161,9 +161,15 @@ bool ComputeLayerHullVolume(const GUID& layer, double& volume) {
   if (ReadSurfaceLayerPoints(SURVEY::FindLayerIndexByID(layer), false, points) != SurfaceLayerRead::Read ||
       points.Count() == 0)
     return false;
+  return ComputeHullVolume(points.xyz, volume);
+}
+
+bool ComputeHullVolume(const std::vector<double>& xyz, double& volume) {
+  const int count = static_cast<int>(xyz.size() / 3);
+  if (count == 0) return false;
   SurfaceModel model;
   model.Init();
-  if (model.AddPoints(points.xyz.data(), points.Count()) != SurfaceOk) return false;
+  if (model.AddPoints(xyz.data(), count) != SurfaceOk) return false;
   try {
     model.MakeConvexHull(nullptr, 0);
   } catch (const std::exception&) {

@@ -1,4 +1,4 @@
-// Area/Perimeter (35) and Shift (52) over a survey layer of 10 000 points in UTM zone 33N, in the
+// Area/Perimeter (35), Polyline Length (48), Shift (52) and Rotate (50) over a survey layer of 10 000 points in UTM zone 33N, in the
 // screens' own test world (real settings model, map database in a temporary folder, recorded
 // drawing): the screen's first show (built, the layer read, the result computed) and "Create"
 // (the ring handed to the map; every point moved and written back in one go).
@@ -15,12 +15,14 @@
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
+#include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
 
 namespace {
 
 constexpr int kPoints = 10000;
 constexpr int kShiftId = 52;
+constexpr int kRotateId = 50;
 
 // The test fixture driven by hand: set up per benchmark run, the layer filled in one transaction.
 class LayerWorld : public CoGoTest::CoGoScreensTest {
@@ -32,6 +34,9 @@ class LayerWorld : public CoGoTest::CoGoScreensTest {
     Settings::SetValue("Stng/Cogo/Shift/dNorth", 0.01, 0);
     Settings::SetValue("Stng/Cogo/Shift/dEast", 0.02, 0);
     Settings::SetValue("Stng/Cogo/Shift/dHeight", 0.0, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/Bearing", 30.0, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/Distance", 0.05, 0);
+    Settings::SetValue("Stng/Cogo/Rotate/dHeight", 0.0, 0);
   }
   ~LayerWorld() override { TearDown(); }
   void TestBody() override {}
@@ -123,22 +128,33 @@ void ShiftFirstShow(benchmark::State& state) {
 }
 BENCHMARK(ShiftFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void PolylineLengthFirstShow(benchmark::State& state) {
+  FirstShow<CoGoPolylineLengthScreen>(state, CoGoPolylineLengthScreen::kScreenId,
+                                      [](const CoGoPolylineLengthScreen& screen) { return screen.GetMeasure().count; });
+}
+BENCHMARK(PolylineLengthFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Each "Create" moves all 10 000 points once more; the question before a second move is
 // forgotten outside the timing.
-void ShiftCreate(benchmark::State& state) {
+void MoveCreate(benchmark::State& state, int id) {
   LayerWorld world;
   if (!Prepared(state, world)) return;
   for (auto _ : state) {
     state.PauseTiming();
     CoGoMovePointsScreen::ForgetMovedLayers();
-    auto* screen = world.Shown<CoGoMovePointsScreen>(kShiftId);
-    if (!screen || !screen->HasResult()) return state.SkipWithError("Shift has no result");
+    auto* screen = world.Shown<CoGoMovePointsScreen>(id);
+    if (!screen || !screen->HasResult()) return state.SkipWithError("the task has no result");
     state.ResumeTiming();
     screen->OnCreate();
     world.Settle();
     if (world.Current() != 203) return state.SkipWithError("the points were not moved");
   }
 }
+
+void ShiftCreate(benchmark::State& state) { MoveCreate(state, kShiftId); }
 BENCHMARK(ShiftCreate)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void RotateCreate(benchmark::State& state) { MoveCreate(state, kRotateId); }
+BENCHMARK(RotateCreate)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

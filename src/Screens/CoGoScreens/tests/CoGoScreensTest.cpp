@@ -13,6 +13,8 @@
 
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Core/Maps/MapQueries.h"
+#include "Core/Maps/MapsStoreQueries.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
@@ -517,6 +519,48 @@ TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
   EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
   EXPECT_NEAR(kNorth + 21, records[L"C"].R1.Value, 1e-6);
   EXPECT_EQ(203, CurrentId());
+}
+
+// With the program's map questions in place (as the core registry installs them), the Layer row
+// shows the survey layer by its name, not by its position among the map's layers.
+TEST_F(CoGoScreensTest, TheLayerRowShowsTheLayersName) {
+  Core::MapsStoreQueries queries(*MapsDb::MapsStoreHolder::Get());
+  Core::SetMapQueries(&queries);
+  auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  auto* layer = dynamic_cast<CKP4ValueButtonControl*>(screen->FindAutoTestObject("Layer"));
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layers_.at(0).Name.Value, layer->GetValueText().ToWide());
+  manager_->SwitchToScreen(kOpenerId, nullptr, 0);
+  RunUntilIdle();
+  Core::SetMapQueries(nullptr);
+}
+
+// The screen keeps the points it read when it was built; a map changed since (a point stored
+// meanwhile, a position edited) is read again, so "Create" moves what the map holds then.
+TEST_F(CoGoScreensTest, ShiftMovesWhatTheMapHoldsWhenCreateIsPressed) {
+  CoGoMovePointsScreen::ForgetMovedLayers();
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth + 10, kEast);
+  Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dEast", 2.0, 0);
+  Settings::SetValue("Stng/Cogo/Shift/dHeight", 0.0, 0);
+  auto* screen = Open<CoGoMovePointsScreen>(52);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(2, screen->GetPointCount());
+  AddUtmPoint(L"C", kNorth + 20, kEast);
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("UPDATE Coords SET R1=R1+5 WHERE GeomObjID="
+                                               "(SELECT ID FROM GeometryObjects WHERE Name='A')"));
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(203, CurrentId());
+  auto records = FirstRecords(LayerPoints());
+  EXPECT_NEAR(kNorth + 6, records[L"A"].R1.Value, 1e-6);
+  EXPECT_NEAR(kEast + 2, records[L"A"].R2.Value, 1e-6);
+  EXPECT_NEAR(kNorth + 11, records[L"B"].R1.Value, 1e-6);
+  EXPECT_NEAR(kNorth + 21, records[L"C"].R1.Value, 1e-6);
 }
 
 TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
