@@ -328,10 +328,9 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
 // The laser meter is the instrument simulator on the pty YQ reaches as its Bluetooth virtual
 // serial port, as the total station above; its reading shows in the distance label, which the
 // remote-control host reaches by its automation name.
-// Disabled: the reading reaches the label in about one run of three; in the others the label stays
-// "Distance: 0 mm" after the simulator has sent it. The model's restart right after a stop is no
-// longer the cause (its own test covers that); the link through the board's virtual port is next.
-TEST_F(SystemToolsScenario, DISABLED_TheLaserMetersReadingShowsInTheDistanceLabel) {
+// The screen is opened twice: the second time the first screen's run may still be getting its
+// port, and the reading must reach the new screen all the same.
+TEST_F(SystemToolsScenario, TheLaserMetersReadingShowsInTheDistanceLabel) {
   // Built beside the total-station simulator.
   const fs::path meter = E2E_LASER_METER_SIM;
   ASSERT_TRUE(fs::exists(meter)) << meter << " (build laser-meter-sim)";
