@@ -7,10 +7,6 @@ namespace SCREEN_MODEL {
 
 using Claimant = BluetoothLinkArbiter::Claimant;
 
-namespace {
-constexpr int kRestartWaitMs = 3000;
-}  // namespace
-
 LeicaDistoD8ConnectionModel::LeicaDistoD8ConnectionModel()
     : arbiter_(BluetoothLinkArbiter::Acquire()),
       data_(std::make_shared<LeicaDistoD8ReceivedData>()),
@@ -29,25 +25,25 @@ void LeicaDistoD8ConnectionModel::ReleaseBluetoothIfUnused() { arbiter_->Release
 void LeicaDistoD8ConnectionModel::SetNotify(std::function<void()> notify) { worker_.SetNotify(std::move(notify)); }
 
 void LeicaDistoD8ConnectionModel::StartReceiving() {
-  if (stopRequested_) {
-    // A screen opened again at once finds the last run still ending; it ends first, so its end
-    // does not mark the new run as stopped.
-    if (!worker_.Join(kRestartWaitMs)) return;
-  } else if (worker_.IsRunning()) {
-    return;
-  }
-  stopRequested_ = false;
   {
-    // Receiving from the moment the start returns, not only once the thread is scheduled.
     std::lock_guard<std::mutex> guard(data_->lock);
+    // A run that has not left yet, stopped or not, simply goes on: a screen opened again at once
+    // receives without waiting for the old run's end, however long that run takes to get its port.
+    if (data_->running) {
+      data_->stopping = false;
+      return;
+    }
+    // Receiving from the moment the start returns, not only once the thread is scheduled.
     data_->running = true;
+    data_->stopping = false;
   }
+  // The previous run has left its loop and is at most its last notification from its end.
   worker_.Start(kThreadName, std::make_shared<LeicaDistoD8ReceivingManager>(data_, portSource_, timings_));
 }
 
 void LeicaDistoD8ConnectionModel::StopReceiving() {
-  stopRequested_ = true;
-  worker_.RequestStop();
+  std::lock_guard<std::mutex> guard(data_->lock);
+  if (data_->running) data_->stopping = true;
 }
 
 bool LeicaDistoD8ConnectionModel::IsReceiving() {

@@ -36,7 +36,7 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   bool IsTotalStationBluetoothReady() const;
   void ReleaseBluetoothIfUnused();
 
-  // Refused while a run is active.
+  // While a run is active (also one asked to stop that has not ended yet) it goes on; no wait.
   void StartReceiving();
   void StopReceiving();
   bool IsReceiving();
@@ -59,8 +59,6 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   std::shared_ptr<BluetoothLinkArbiter> arbiter_;
   std::shared_ptr<LeicaDistoD8ReceivedData> data_;
   InstrumentWorkerThread worker_;
-  // Set by a stop until the next start: a run still ending then is not a run to keep.
-  bool stopRequested_ = false;
   InstrumentTimings timings_;
   InstrumentPortSource portSource_;
 };

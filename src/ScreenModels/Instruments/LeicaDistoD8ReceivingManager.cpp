@@ -30,12 +30,22 @@ void LeicaDistoD8ReceivingManager::LapseExpiredRequest() {
   Util::Log("Laser meter: no reading arrived for the requested distance", true, Util::LogPort);
 }
 
+bool LeicaDistoD8ReceivingManager::LeaveWhenStopped() {
+  std::lock_guard<std::mutex> guard(data_->lock);
+  if (!data_->stopping && !Util::Thread::IsCurrentRunStopRequested()) return false;
+  data_->running = false;
+  data_->stopping = false;
+  return true;
+}
+
 void LeicaDistoD8ReceivingManager::Run() {
-  SetRunning(*data_, true);
+  NotifyChanged();
+  // Getting the port may take a while (the virtual port settles); a stop and a new start meanwhile
+  // leave this run going.
   BasicPort* port = port_ ? port_() : nullptr;
   bool received = false;
   std::vector<unsigned char> bytes;
-  while (!Util::Thread::IsCurrentRunStopRequested()) {
+  while (!LeaveWhenStopped()) {
     LapseExpiredRequest();
     if (ReadChunk(port, bytes, timings_.readTimeoutMs)) {
       received = true;
@@ -58,7 +68,7 @@ void LeicaDistoD8ReceivingManager::Run() {
       Pause(timings_.quietPauseMs);
     }
   }
-  SetRunning(*data_, false);
+  NotifyChanged();
 }
 
 }  // namespace SCREEN_MODEL

@@ -20,7 +20,10 @@ namespace SCREEN_MODEL {
 struct LeicaDistoD8ReceivedData {
   std::mutex lock;
   double distance = 0.0;
+  // Set by a start, cleared by the run as it leaves; a run ends at its next turn once `stopping`
+  // is set, and a start while it has not left takes it back instead of waiting for its end.
   bool running = false;
+  bool stopping = false;
   std::string text;
   // A reading asked for and not yet served; it lapses at requestDeadlineMs.
   bool requested = false;
@@ -36,6 +39,8 @@ class LeicaDistoD8ReceivingManager : public NotifyingRunnable {
   void Run() override;
 
  private:
+  // True, with the run marked as left, when a stop holds; otherwise the run goes on.
+  bool LeaveWhenStopped();
   // Under the lock: the front of the text as a reading; true when a request was served.
   bool ParseDistance();
   void LapseExpiredRequest();

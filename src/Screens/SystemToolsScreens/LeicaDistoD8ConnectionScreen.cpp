@@ -55,10 +55,9 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
 
   UpdateGetDistanceState();
   claim.Subscribe([this] { UpdateGetDistanceState(); }, this);
-  if (!model.IsReceiving()) {
-    model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
-    model.StartReceiving();
-  }
+  // Also while the run of a screen left a moment ago has not ended: the model keeps that run.
+  model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
+  model.StartReceiving();
 }
 
 LeicaDistoD8ConnectionScreen::~LeicaDistoD8ConnectionScreen() {

@@ -1,15 +1,22 @@
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
+#include <functional>
+#include <string>
 #include <utility>
+
+#include <boost/make_shared.hpp>
 
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Controllers/MainControllerServices.h"
+#include "Core/Media/Screenshots.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "Sound/IAudioPlayback.h"
+#include "Utils/Commands/AbstractCommand.h"
+#include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Logging/Log.h"
 #include "ScreenFramework/Access/ServiceModeRule.h"
 
@@ -18,6 +25,18 @@ namespace SystemToolsScreens {
 namespace {
 
 constexpr int kCommandPort = 0;
+
+// Device work that may wait on a device, run by the long-tasks handler.
+class DeviceTask : public Util::AbstractCommand {
+ public:
+  DeviceTask(std::string name, std::function<void()> work) : name_(std::move(name)), work_(std::move(work)) {}
+  std::string GetName() const override { return name_; }
+  void Execute() override { work_(); }
+
+ private:
+  std::string name_;
+  std::function<void()> work_;
+};
 
 SystemFacts ProgramFacts() {
   SystemFacts facts;
@@ -64,10 +83,16 @@ SystemFacts ProgramFacts() {
       Util::Log((L"Reconnect: the communication board did not open at " + address).c_str());
   };
   facts.recreateUhfModem = [](int type) {
-    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-    if (!devices) return;
-    devices->SetUhfModemType(type);
-    devices->ReleaseUhfModem();
+    const auto recreate = [type] {
+      WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+      if (!devices) return;
+      devices->SetUhfModemType(type);
+      devices->ReleaseUhfModem();
+    };
+    // The release waits for the modem's exchange under way (a settings pass can take seconds), so
+    // it leaves the GUI thread: the screens and the remote-control host go on answering meanwhile.
+    Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
+    if (!longTasks || !longTasks->Post(boost::make_shared<DeviceTask>("RecreateUhfModem", recreate))) recreate();
   };
   facts.isGnssBoardConnected = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();

@@ -27,7 +27,8 @@ struct SystemFacts {
   std::function<bool()> isRemoteControlActive;
   // The communication board closed, its port address set and opened again.
   std::function<void(const std::wstring& address)> reconnectComBoard;
-  // The UHF modem type selected, then the modem of that type let go.
+  // The UHF modem type selected, then the modem of that type let go and made again; in the program
+  // this runs on the long-tasks thread and returns at once.
   std::function<void(int type)> recreateUhfModem;
   // The GNSS board is connected (the device manager's board state).
   std::function<bool()> isGnssBoardConnected;

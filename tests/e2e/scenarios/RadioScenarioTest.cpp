@@ -152,13 +152,19 @@ TEST_F(RadioScenario, ReconnectMakesTheModemAgainAtOnce) {
   ASSERT_NO_FATAL_FAILURE(TapTo("Managers", 240));
   ASSERT_NO_FATAL_FAILURE(TapTo("Setup Connections", 343));
   ASSERT_NO_FATAL_FAILURE(TapTo("UHF Modem Connection", 352));
-  // The tap gets no answer here (nor do later commands, with or without the modem made again at
-  // once): the program's trace is what tells.
-  (void)session_->Tap("Reconnect");
-  EXPECT_TRUE(session_->WaitForTrace("the UHF modem of type 4 is made again", 15000)) << [this] {
+  // The modem is let go once its exchange under way has ended, and that may be the start-up's
+  // settings pass over the simulator (many seconds): the host answers meanwhile.
+  const E2e::CommandResult reconnect = session_->Tap("Reconnect");
+  EXPECT_TRUE(reconnect.Ok()) << "answered " << reconnect.answered << ", error " << reconnect.errorCode << " "
+                              << reconnect.text;
+  EXPECT_EQ(session_->CurrentScreenId(), 352);
+  EXPECT_TRUE(session_->WaitForTrace("the UHF modem of type 4 is made again", 45000)) << [this] {
     const std::string trace = session_->Trace();
     return trace.substr(trace.size() > 4000 ? trace.size() - 4000 : 0);
   }();
+  const E2e::CommandResult home = session_->Run("PressHardwareKey(HOME)");
+  EXPECT_TRUE(home.Ok()) << "answered " << home.answered << ", error " << home.errorCode;
+  EXPECT_EQ(session_->CurrentScreenId(), 168);
 }
 
 }  // namespace

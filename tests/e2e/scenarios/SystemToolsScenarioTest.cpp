@@ -325,13 +325,39 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   }
 }
 
+// A category's box on the Log Manager lets that category's lines into the trace file or keeps them
+// out. The remote-control host logs every command it processes under "Automation", so the walk's
+// own commands are the lines looked for. A command that reads the box switched ran after the
+// switch, so its line and every later one follow the new state.
+TEST_F(SystemToolsScenario, TheAutomationBoxSwitchesTheHostsLinesInTheTraceFile) {
+  StartSession(true);
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Managers", kManagers);
+  Tap("Log Manager", 183);
+  const auto reads = [](const char* wanted) { return [wanted](const std::string& v) { return v == wanted; }; };
+  // Checked, as every category of a session (its settings ask for the debug logging).
+  ASSERT_EQ(session_->Value("Automation", "Value"), "1");
+  ASSERT_TRUE(session_->Tap("Automation").Ok());
+  ASSERT_TRUE(session_->WaitForValue("Automation", "Value", reads("0"), 10));
+  const std::size_t unchecked = session_->Trace().size();
+  EXPECT_EQ(session_->Value("Output To Port", "IsVisible"), "True");
+  ASSERT_TRUE(session_->Tap("Automation").Ok());
+  ASSERT_TRUE(session_->WaitForValue("Automation", "Value", reads("1"), 10));
+  EXPECT_EQ(session_->Value("Output To File", "IsVisible"), "True");
+  EXPECT_TRUE(session_->WaitForTrace("Processing command: GetControlPropertyValue(\"Output To File\"", 5000));
+  const std::string after = session_->Trace().substr(unchecked);
+  EXPECT_EQ(after.find("GetControlPropertyValue(\"Output To Port\""), std::string::npos) << after.substr(0, 4000);
+  EXPECT_EQ(after.find("ExecuteControlMethod(\"Automation\""), std::string::npos) << after.substr(0, 4000);
+  EXPECT_NE(after.find("GetControlPropertyValue(\"Output To File\""), std::string::npos) << after.substr(0, 4000);
+}
+
 // The laser meter is the instrument simulator on the pty YQ reaches as its Bluetooth virtual
 // serial port, as the total station above; its reading shows in the distance label, which the
 // remote-control host reaches by its automation name.
-// Disabled: the reading reaches the label in about one run of three; in the others the label stays
-// "Distance: 0 mm" after the simulator has sent it. The model's restart right after a stop is no
-// longer the cause (its own test covers that); the link through the board's virtual port is next.
-TEST_F(SystemToolsScenario, DISABLED_TheLaserMetersReadingShowsInTheDistanceLabel) {
+// The screen is opened twice: the second time the first screen's run may still be getting its
+// port, and the reading must reach the new screen all the same.
+TEST_F(SystemToolsScenario, TheLaserMetersReadingShowsInTheDistanceLabel) {
   // Built beside the total-station simulator.
   const fs::path meter = E2E_LASER_METER_SIM;
   ASSERT_TRUE(fs::exists(meter)) << meter << " (build laser-meter-sim)";

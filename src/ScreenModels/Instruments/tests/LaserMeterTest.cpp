@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "InstrumentFixture.h"
+#include "Instruments/GnssBoardVirtualSerialPort.h"
 #include "Instruments/LeicaDistoD8ConnectionModel.h"
 
 namespace {
@@ -127,6 +128,46 @@ TEST_F(LaserMeterTest, AStartRightAfterAStopReceivesAgain) {
   ASSERT_TRUE(simulator_->WaitUntilPlayed(3000));
   EXPECT_TRUE(WaitFor([&] { return model_->GetDistance() == 4321.0; }));
   EXPECT_TRUE(model_->IsReceiving());
+}
+
+// The virtual port can take long to open (it settles, other ports hold the manager): a screen
+// left and opened again meanwhile must still receive, and its start must not wait for that.
+TEST_F(LaserMeterTest, AStartWhileTheStoppedRunStillWaitsForItsPortReceivesAgain) {
+  std::mutex gateLock;
+  std::condition_variable gateChanged;
+  bool portAsked = false;
+  bool portGiven = false;
+  model_->SetPortSource([&]() -> BasicPort* {
+    std::unique_lock<std::mutex> hold(gateLock);
+    portAsked = true;
+    gateChanged.notify_all();
+    gateChanged.wait(hold, [&] { return portGiven; });
+    return SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
+  });
+  Fast();
+  model_->StartReceiving();
+  {
+    std::unique_lock<std::mutex> hold(gateLock);
+    ASSERT_TRUE(gateChanged.wait_for(hold, std::chrono::seconds(3), [&] { return portAsked; }));
+  }
+  model_->StopReceiving();
+  const auto start = std::chrono::steady_clock::now();
+  model_->StartReceiving();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << "the start waited";
+  EXPECT_TRUE(model_->IsReceiving());
+  {
+    std::lock_guard<std::mutex> hold(gateLock);
+    portGiven = true;
+  }
+  gateChanged.notify_all();
+  Play("reading 2468\n");
+  ASSERT_TRUE(simulator_->WaitUntilPlayed(3000));
+  EXPECT_TRUE(WaitFor([&] { return model_->GetDistance() == 2468.0; }));
+  EXPECT_TRUE(model_->IsReceiving());
+  // A stop that nothing takes back still ends the run.
+  model_->StopReceiving();
+  EXPECT_TRUE(model_->WaitUntilIdle(2000));
+  EXPECT_FALSE(model_->IsReceiving());
 }
 
 }  // namespace

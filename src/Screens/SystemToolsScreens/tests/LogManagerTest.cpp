@@ -1,8 +1,13 @@
 // The log manager: its layout (the categories three a row, three categories without a box), what
-// each box changes in the logger and beside it, and "Reconnect" with a refused address.
+// each box changes in the logger, in the trace file and beside them, and "Reconnect" with a refused
+// address.
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 #include <thread>
 #include <set>
 
@@ -13,10 +18,16 @@
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class LogManagerTest : public SystemToolsScreensTest {
  protected:
@@ -117,6 +128,54 @@ TEST_F(LogManagerTest, EachBoxSwitchesItsOwnPartOfTheLogger) {
 
   Press("MapScreen");
   EXPECT_NE(logger.IsCategoryEnabled(18), mapScreen);
+}
+
+// What the boxes are for: a category's lines reach the trace file while its box is checked and
+// stay out once it is unchecked; the logger's own boxes close the file to every category.
+TEST_F(LogManagerTest, EachCategoryBoxLetsItsLinesIntoTheTraceFile) {
+  Util::Logger& logger = Util::Logger::Instance();
+  const std::string savedFile = logger.GetFileName();
+  const std::string trace = root_ + "/data/YQ_TRACE.txt";
+  logger.SetFileName(trace);
+  logger.SetEnabled(true);
+  logger.SetOutput(true, Util::LogOutput::File);
+  for (int category = 0; category < 24; ++category) logger.EnableCategory(category, false);
+  Open(ScreenLogManager::kScreenId);
+  const auto probe = [](const char* state, int category) {
+    return std::string("probe ") + state + " " + std::to_string(category);
+  };
+  std::map<int, bool> shown;
+  for (int category = 0; category < 24; ++category) {
+    if (!ScreenLogManager::HasCategoryBox(category)) {
+      Util::Log(probe("on", category), true, category);
+      shown[category] = false;
+      continue;
+    }
+    const std::string caption = Util::WideToUtf8(ScreenLogManager::CategoryName(category));
+    Press(caption);
+    // "UhfOutStream" cannot start its data logger here, so it unchecks itself again.
+    shown[category] = Find<CKP4CheckBoxControl>(caption)->IsChecked();
+    Util::Log(probe("on", category), true, category);
+    if (shown[category]) Press(caption);
+    Util::Log(probe("off", category), true, category);
+  }
+  Press("Output To File");
+  logger.EnableCategory(0, true);
+  Util::Log("probe without the file output", true, 0);
+  Press("Output To File");
+  Press("Enable Logger");
+  Util::Log("probe with the logger off", true, 0);
+  const std::string text = ReadWhole(trace);
+  logger.SetFileName(savedFile);
+
+  for (const auto& [category, on] : shown) {
+    EXPECT_EQ(text.find(probe("on", category) + "\n") != std::string::npos, on) << category;
+    EXPECT_EQ(text.find(probe("off", category) + "\n"), std::string::npos) << category;
+  }
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const auto& entry) { return entry.second; }), 20)
+      << "every box but UhfOutStream's";
+  EXPECT_EQ(text.find("probe without the file output"), std::string::npos);
+  EXPECT_EQ(text.find("probe with the logger off"), std::string::npos);
 }
 
 TEST_F(LogManagerTest, UhfOutStreamThatCannotLogStaysUnchecked) {
