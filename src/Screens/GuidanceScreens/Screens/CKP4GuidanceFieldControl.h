@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Guidance/CappedLog.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
@@ -81,4 +82,6 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   bool debugLogFailed_ = false;
   std::array<std::vector<float>, 11> vehicle_;
   float vehicleHitch_ = -1, vehicleImplement_ = -1;
+  // Claimed for the control's life: centre messages, deviation and position, small texts.
+  FontResourceRef messageFont_, mainFont_, smallFont_;
 };
