@@ -220,8 +220,15 @@ void CKP4GuidanceFieldControl::BeginFrame() {
       session.fieldLoaded = true;
       loadDelay_ = 0;
     }
+  } else {
+    loadDelay_ = 0;
   }
   TakePose();
+}
+
+void CKP4GuidanceFieldControl::HoldLoading(int frames) {
+  Session().fieldLoaded = false;
+  loadDelay_ = -frames;
 }
 
 void CKP4GuidanceFieldControl::EndFrame() {

@@ -44,6 +44,10 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   // "Stng/Guidance/Tractor/Logging" is on, and capped.
   void DebugLine(const std::string& what);
 
+  // The field is loaded again, but only after that many more frames than usual: the gallery's
+  // picture of the loading view is taken after a few frames. A loaded field ends the hold.
+  void HoldLoading(int frames);
+
   // The frame's work without drawing: field loading, pose, the guidance step, texts, planning.
   // DoDraw runs it too; tests call it to step the view.
   void UpdateFrame();
