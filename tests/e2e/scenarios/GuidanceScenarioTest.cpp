@@ -177,35 +177,35 @@ TEST_F(GuidanceScenario, AFieldDrivenTrackedAndSavedOpensAgainUnderItsName) {
   ASSERT_NO_FATAL_FAILURE(OpenGuidance());
   session_->Shot("113-e2e-start");
 
-  // A circle: 10 m/s and the wheel 9 degrees to the left (about 25 m across with the default
-  // turning radius); a point every 2.5 m, once round, back to where it started.
+  // A circle: 10 m/s and the wheel 3 degrees to the left (near 60 m in radius with the default
+  // turning radius, room for a 50 m AB line); a point every 2.5 m, once round, back to where it
+  // started.
   const std::string start = View("Position");
   ASSERT_NO_FATAL_FAILURE(Tap("Boundary", kGuidance));
   ASSERT_NO_FATAL_FAILURE(Key("UP", 20));
-  ASSERT_NO_FATAL_FAILURE(Key("LEFT", 3));
+  ASSERT_NO_FATAL_FAILURE(Key("LEFT", 1));
   ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) > 20; }, 60));
   ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) < 5; }, 120))
       << View("BoundaryPoints") << " " << View("Position") << " " << View("Speed");
   ASSERT_NO_FATAL_FAILURE(Tap("Boundary", kGuidance));
   ASSERT_EQ(View("HasBoundary"), "1");
 
-  // At walking pace a sharp quarter turn to the left heads the vehicle into the field, and ten
-  // metres straight on take it well inside: A there, B a few metres on. A row lies on the AB line
-  // only when A is more than half a swath inside the boundary; the vehicle standing at B is then
-  // on the line while the plan follows.
+  // At walking pace a sharp quarter turn to the left heads the vehicle about 9 m into the field:
+  // A there, B 50 m on, straight across. A row lies on the AB line only when A is more than half
+  // a swath inside the boundary; the vehicle standing at B is then on the line while the plan
+  // follows.
   ASSERT_NO_FATAL_FAILURE(Key("DOWN", 16));
   ASSERT_TRUE(WaitView("Speed", [](const std::string& v) { return !v.empty() && std::stod(v) == 2; }, 10));
   const double heading = std::stod(View("Heading"));
-  ASSERT_NO_FATAL_FAILURE(Key("LEFT", 5));
+  ASSERT_NO_FATAL_FAILURE(Key("LEFT", 7));
   ASSERT_TRUE(WaitView("Heading", [&](const std::string& v) { return TurnedBy(heading, std::stod(v)) > 80; }, 30));
   ASSERT_NO_FATAL_FAILURE(Key("RIGHT", 8));  // straight on
-  const std::string turned = View("Position");
-  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, turned) > 10; }, 20));
   ASSERT_NO_FATAL_FAILURE(Tap("Point A/B", kGuidance));
   const std::string a = View("Position");
-  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, a) > 4; }, 10));
+  ASSERT_NO_FATAL_FAILURE(Key("UP", 8));  // 6 m/s
+  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, a) > 50; }, 30));
   ASSERT_NO_FATAL_FAILURE(Tap("Point A/B", kGuidance));
-  ASSERT_NO_FATAL_FAILURE(Key("DOWN", 4));
+  ASSERT_NO_FATAL_FAILURE(Key("DOWN", 12));
   ASSERT_TRUE(Stopped()) << View("Speed");
   ASSERT_TRUE(WaitView("Rows", [](const std::string& v) { return AtLeast(v, 1); }, 30)) << View("Message");
   EXPECT_EQ(View("HasABLine"), "1");
@@ -225,12 +225,12 @@ TEST_F(GuidanceScenario, AFieldDrivenTrackedAndSavedOpensAgainUnderItsName) {
   // Steered off the line with a coverage run logged: a side LED lights, the deviation grows.
   ASSERT_NO_FATAL_FAILURE(Tap("Coverage", kGuidance));
   const std::string runStart = View("Position");
-  ASSERT_NO_FATAL_FAILURE(Key("LEFT", 2));
+  ASSERT_NO_FATAL_FAILURE(Key("LEFT", 4));
   ASSERT_NO_FATAL_FAILURE(Key("UP", 4));
   EXPECT_TRUE(session_->WaitForValue("LightBar", "LedColours", [](const std::string& v) { return LitSideLed(v) >= 0; },
                                      60))
       << LightBar("LedColours") << " at " << View("Deviation");
-  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, runStart) > 8; }, 30));
+  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, runStart) > 6; }, 30));
   ASSERT_NO_FATAL_FAILURE(Tap("Coverage", kGuidance));
   ASSERT_NO_FATAL_FAILURE(Key("DOWN", 4));
   ASSERT_TRUE(Stopped()) << View("Speed");
