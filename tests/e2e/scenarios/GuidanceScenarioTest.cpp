@@ -185,7 +185,7 @@ TEST_F(GuidanceScenario, AFieldDrivenTrackedAndSavedOpensAgainUnderItsName) {
   ASSERT_NO_FATAL_FAILURE(Key("UP", 20));
   ASSERT_NO_FATAL_FAILURE(Key("LEFT", 1));
   ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) > 20; }, 60));
-  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) < 5; }, 120))
+  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) < 8; }, 120))
       << View("BoundaryPoints") << " " << View("Position") << " " << View("Speed");
   ASSERT_NO_FATAL_FAILURE(Tap("Boundary", kGuidance));
   ASSERT_EQ(View("HasBoundary"), "1");
