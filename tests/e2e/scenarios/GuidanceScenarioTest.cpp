@@ -1,5 +1,5 @@
 // Tractor guidance end to end on the vehicle simulator: screen 113 reached by its id, a boundary
-// recorded by driving a circle, A and B taken on the way, the swaths planned and tracked: on the
+// recorded by driving a circle, A inside it and B 50 m on, the swaths planned and tracked: on the
 // line the light bar's centre is green (as reported and as drawn), off it a side LED lights while a
 // coverage run is logged. The field is saved as "Field A" through 122 and the keyboard, its files
 // read back with GDAL's ogrinfo; a second run opens "Field A" from 121 and 120 and shows its name

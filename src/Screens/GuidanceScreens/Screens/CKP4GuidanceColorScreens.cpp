@@ -137,7 +137,7 @@ bool CKP4GuidanceColorScreen::SelectedColorControl::DoDraw() {
   }
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
-  if (gfx && Guidance::SelectFont(font_)) {
+  if (gfx && fonts && Guidance::SelectFont(font_)) {
     gfx->SetForegroundColor(255, 255, 255, 255);
     const auto& c = EditedColour();
     const char* names[] = {"Red: ", "Green: ", "Blue: "};

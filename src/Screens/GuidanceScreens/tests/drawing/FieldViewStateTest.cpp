@@ -131,10 +131,15 @@ std::string DateTool() {
 }  // namespace
 
 TEST(FieldViewStateTest, LocalTimeNowReadsAsTheDateToolWritesIt) {
-  // A second may turn between the reads: the text matches the tool's before or after it.
-  const std::string before = DateTool();
-  const std::string now = Guidance::FormatLocalTimeNow();
-  const std::string after = DateTool();
-  ASSERT_FALSE(before.empty()) << "the date tool did not run";
-  EXPECT_TRUE(now == before || now == after) << now << " between " << before << " and " << after;
+  // Read between two runs of the tool that fall in one second (a busy machine may need a retry).
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::string before = DateTool();
+    const std::string now = Guidance::FormatLocalTimeNow();
+    const std::string after = DateTool();
+    ASSERT_FALSE(before.empty()) << "the date tool did not run";
+    if (before != after) continue;
+    EXPECT_EQ(now, before);
+    return;
+  }
+  FAIL() << "no two runs of the date tool fell in one second";
 }
