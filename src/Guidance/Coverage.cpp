@@ -58,6 +58,16 @@ void Coverage::Clear() {
   runEnds_.clear();
 }
 
+std::size_t Coverage::SavedQuadCount() const {
+  if (points_.size() < 4) return 0;
+  std::size_t quads = 0, begin = 0;
+  for (const std::size_t end : runEnds_) {
+    if (end >= begin + 4) quads += (end - begin) / 2 - 1;
+    begin = end;
+  }
+  return quads;
+}
+
 bool Coverage::Save(const std::wstring& dir, const LocalFrame& frame) const {
   if (points_.size() < 4) return true;
   const std::string base = Util::ToHostPathUtf8(dir + L"cover");

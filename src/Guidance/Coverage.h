@@ -34,6 +34,8 @@ class Coverage {
   const std::vector<CoveragePoint>& Points() const { return points_; }
   const std::vector<std::size_t>& RunEnds() const { return runEnds_; }
   bool RunOpen() const { return runOpen_; }
+  // The quadrilaterals Save writes: one per two consecutive pairs of each closed run.
+  std::size_t SavedQuadCount() const;
   bool ToggleRequested() const { return toggleRequest_; }
 
  private:

@@ -53,6 +53,9 @@ std::size_t GuidanceEngine::UpdateField(double east, double north, double headin
     }
   }
   pose_ = traj::Pose{{east, north}, {std::sin(heading), std::cos(heading)}};
+  // The implement as the settings give it now: the logged edges and the drawn band follow a
+  // changed width or hitch from the next pair on.
+  coverage_.SetImplement(parameters_.implementWidth, parameters_.hitch);
   if (coverage_.RunOpen() || coverage_.ToggleRequested()) coverage_.Step(pose_.position, pose_.heading);
   if (field_.started) {
     nearest_ = field_.Track(pose_, deviation_);

@@ -73,6 +73,7 @@ TEST_F(FieldFolderTest, SavedFieldReopensWithTheSameRowsOriginAndCoverage) {
   // Cover quads are closed rings.
   const Shapefiles::ShapeFile cover = Shapefiles::ShapeFile::OpenForReading(Base("North") + "cover");
   ASSERT_EQ(cover.Count(), 2);
+  EXPECT_EQ(coverage.SavedQuadCount(), 2u);
   const Shapefiles::ShapeObject quad = cover.Read(0);
   ASSERT_EQ(quad->nVertices, 5);
   EXPECT_EQ(quad->padfX[0], quad->padfX[4]);

@@ -18,7 +18,9 @@ TEST(GuidanceEngineTest, RecordedRectangleBecomesAPlannedFieldThatIsTracked) {
   Guidance::EngineParameters parameters;
   parameters.effectiveWidth = 10;
   parameters.turningRadius = 4 * 1.3f;
-  coverage.SetImplement(10, 1);
+  // The coverage takes its implement from the parameters, as the settings set them.
+  parameters.implementWidth = 10;
+  parameters.hitch = 1;
   Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
 
   engine.StartBoundaryRecording();

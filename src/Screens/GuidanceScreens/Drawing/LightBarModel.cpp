@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 namespace Guidance {
 
@@ -15,6 +17,34 @@ int LightBarModel::LedSteps(float deviation, float oneLedDeviation) {
   const float k = std::round(deviation / oneLedDeviation);
   if (!std::isfinite(k)) return k > 0 ? 127 : -127;
   return static_cast<int>(std::clamp(k, -127.0f, 127.0f));
+}
+
+std::array<float, 3> LightBarModel::Rgb(LedColour colour) {
+  switch (colour) {
+    case LedColour::Green: return {0, 1, 0};
+    case LedColour::Yellow: return {1, 1, 0};
+    case LedColour::Red: return {1, 0, 0};
+    case LedColour::Unlit: break;
+  }
+  return {0.6f, 0.6f, 0.6f};
+}
+
+std::string LightBarModel::HexText(LedColour colour) {
+  const auto rgb = Rgb(colour);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(std::lround(rgb[0] * 255)),
+                static_cast<unsigned>(std::lround(rgb[1] * 255)), static_cast<unsigned>(std::lround(rgb[2] * 255)));
+  return text;
+}
+
+std::vector<LightBarModel::LedColour> LightBarModel::Colours() const {
+  std::vector<LedColour> colours(static_cast<std::size_t>(ledCount_), LedColour::Unlit);
+  const std::pair<const std::vector<int>*, LedColour> lists[] = {
+      {&green_, LedColour::Green}, {&yellow_, LedColour::Yellow}, {&red_, LedColour::Red}};
+  for (const auto& [leds, colour] : lists)
+    for (int i : *leds)
+      if (i >= 0 && i < ledCount_) colours[static_cast<std::size_t>(i)] = colour;
+  return colours;
 }
 
 std::vector<uint8_t> LightBarModel::IndicesOf(const std::vector<int>& leds) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Guidance {
@@ -13,6 +14,12 @@ class LightBarModel {
  public:
   static constexpr int kMinLeds = 5;
   static constexpr int kMaxLeds = 35;
+
+  enum class LedColour { Unlit, Green, Yellow, Red };
+  // Red, green, blue in 0..1: what the bar draws for each state (unlit LEDs are grey).
+  static std::array<float, 3> Rgb(LedColour colour);
+  // The same colour as "#rrggbb" (each component x 255, rounded).
+  static std::string HexText(LedColour colour);
 
   // An even count loses one LED; the count is then kept within 5..35.
   static int EffectiveLedCount(int setting);
@@ -29,6 +36,8 @@ class LightBarModel {
   const std::vector<int>& Green() const { return green_; }
   const std::vector<int>& Yellow() const { return yellow_; }
   const std::vector<int>& Red() const { return red_; }
+  // The state of every LED, in bar order, after the last Light.
+  std::vector<LedColour> Colours() const;
   // The six triangle indices of the listed LEDs.
   static std::vector<uint8_t> IndicesOf(const std::vector<int>& leds);
 

@@ -108,6 +108,7 @@ AutoTests::PropertyMap CKP4GuidanceActionScreen::GetAutoTestProperties() const {
   properties.emplace("HasABLine", engine.HasABLine() ? "1" : "0");
   properties.emplace("Rows", std::to_string(engine.SwathStrips().size()));
   properties.emplace("Tracking", panel_->Toggles().tracking ? "1" : "0");
+  properties.emplace("CoverQuads", std::to_string(Session().GetCoverage().SavedQuadCount()));
   properties.emplace("LitGreen", lightBar_ ? std::to_string(lightBar_->Model().Green().size()) : "0");
   // The lit LEDs by colour, "green|yellow|red", each a comma list of LED numbers.
   std::string lit;
@@ -122,6 +123,7 @@ AutoTests::PropertyMap CKP4GuidanceActionScreen::GetAutoTestProperties() const {
   const Guidance::TractorPose& pose = field_->Pose();
   properties.emplace("Position", std::to_string(pose.x) + " " + std::to_string(pose.y));
   properties.emplace("Speed", std::to_string(pose.speed));
+  properties.emplace("Heading", std::to_string(pose.heading * 57.29577951308232));
   return properties;
 }
 

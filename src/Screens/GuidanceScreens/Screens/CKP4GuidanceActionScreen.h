@@ -28,7 +28,9 @@ class CKP4GuidanceActionScreen : public CKP4BaseScreen {
   // The open field's name.
   eC_String GetTitle() const override;
   // Besides the screen's own: what the view shows and keeps ("Deviation", "Message",
-  // "BoundaryPoints", "HasBoundary", "HasABLine", "Rows", "Tracking", "LitGreen", "LitLeds" (green|yellow|red LED numbers), "Position").
+  // "BoundaryPoints", "HasBoundary", "HasABLine", "Rows", "Tracking", "CoverQuads" (what a save
+  // writes to "cover"), "LitGreen", "LitLeds" (green|yellow|red LED numbers), "Position", "Speed", "Heading" in degrees). The
+  // light bar answers for the colour of each LED itself.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   // Top view and driver's view in turn.

@@ -15,6 +15,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/GuidanceScreens/Drawing/FieldRules.h"
 #include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceFonts.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/KitGlArea.h"
 #include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
@@ -111,7 +112,7 @@ std::array<int, 3>& CKP4GuidanceColorScreen::EditedColour() {
 
 CKP4GuidanceColorScreen::SelectedColorControl::SelectedColorControl(CGUICompositeObject* parent, eC_Value width,
                                                                     eC_Value height)
-    : CGUICompositeObject(parent, 0, 0, width, height) {}
+    : CGUICompositeObject(parent, 0, 0, width, height), font_(Guidance::kSmallFontId) {}
 
 bool CKP4GuidanceColorScreen::SelectedColorControl::DoDraw() {
   GuidanceOglState& state = GetSelectedColorOglState();
@@ -136,20 +137,13 @@ bool CKP4GuidanceColorScreen::SelectedColorControl::DoDraw() {
   }
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
-  if (gfx && fonts) {
-    try {
-      const FontResource_t font = FontResource_t_FromString(L"FNT_16");
-      if (fonts->IsFontLoaded(font)) {
-        fonts->SetFont(font);
-        gfx->SetForegroundColor(255, 255, 255, 255);
-        const auto& c = EditedColour();
-        const char* names[] = {"Red: ", "Green: ", "Blue: "};
-        for (int i = 0; i < 3; ++i)
-          fonts->Text(GetAbsXPos() + 10, GetAbsYPos() + 20 + 30 * static_cast<float>(i),
-                      eC_String(std::string(names[i]) + std::to_string(c[static_cast<std::size_t>(i)])));
-      }
-    } catch (const std::exception&) {
-    }
+  if (gfx && fonts && Guidance::SelectFont(font_)) {
+    gfx->SetForegroundColor(255, 255, 255, 255);
+    const auto& c = EditedColour();
+    const char* names[] = {"Red: ", "Green: ", "Blue: "};
+    for (int i = 0; i < 3; ++i)
+      fonts->Text(GetAbsXPos() + 10, GetAbsYPos() + 20 + 30 * static_cast<float>(i),
+                  eC_String(std::string(names[i]) + std::to_string(c[static_cast<std::size_t>(i)])));
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Controls/Basics/KP4Subject.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
@@ -43,6 +44,9 @@ class CKP4GuidanceColorScreen : public CKP4BaseScreen, public KP4Observer {
    public:
     SelectedColorControl(CGUICompositeObject* parent, eC_Value width, eC_Value height);
     bool DoDraw() override;
+
+   private:
+    FontResourceRef font_;
   };
 
   class ColorPickerControl : public CGUICompositeObject {

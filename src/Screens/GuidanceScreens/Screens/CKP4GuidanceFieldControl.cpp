@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Enumerations/StyleEnumerations.h"
 #include "GnssReceiver/WQReceiver.h"
 #include "Guidance/EngineParameters.h"
 #include "Guidance/FieldFolder.h"
@@ -27,6 +26,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceFonts.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/KitGlArea.h"
 #include "Utils/Logging/Log.h"
@@ -58,23 +58,14 @@ std::vector<float> Trapezoid(float left, float width, float bottom, float height
           c + topWidth / 2, bottom + height};
 }
 
-bool UseFont(CFntWrap& fonts, const wchar_t* name) {
-  FontResource_t font = 0;
-  try {
-    font = FontResource_t_FromString(name);
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (!fonts.IsFontLoaded(font)) return false;
-  fonts.SetFont(font);
-  return true;
-}
-
 }  // namespace
 
 CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                                                    ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id) {
+    : CGUICompositeObject(parent, 0, 0, width, height, id),
+      messageFont_(Guidance::kMessageFontId),
+      mainFont_(Guidance::kMainFontId),
+      smallFont_(Guidance::kSmallFontId) {
   view_.SetViewport(static_cast<int>(width), static_cast<int>(height));
   folder_ = Util::GetDataDirectory() + L"/Guidance";
   std::error_code ignored;
@@ -229,8 +220,15 @@ void CKP4GuidanceFieldControl::BeginFrame() {
       session.fieldLoaded = true;
       loadDelay_ = 0;
     }
+  } else {
+    loadDelay_ = 0;
   }
   TakePose();
+}
+
+void CKP4GuidanceFieldControl::HoldLoading(int frames) {
+  Session().fieldLoaded = false;
+  loadDelay_ = -frames;
 }
 
 void CKP4GuidanceFieldControl::EndFrame() {
@@ -380,17 +378,17 @@ void CKP4GuidanceFieldControl::DrawTexts() {
   const auto& info = Session().View().info;
   const auto& debug = Session().View().debugInfo;
   gfx->SetForegroundColor(byte(info.r), byte(info.g), byte(info.b), 255);
-  if (UseFont(*fonts, L"FNT_22_BOLD")) {
+  if (Guidance::SelectFont(mainFont_)) {
     if (!deviationText_.empty()) fonts->Text(left + 330, top + 80, eC_String(deviationText_));
     fonts->Text(left + 10, top + 80, eC_String(positionText_));
   }
-  if (!widthText_.empty() && UseFont(*fonts, L"FNT_16")) fonts->Text(left + 10, top + GetHeight() - 26, eC_String(widthText_));
-  if (!debugTexts_.empty() && UseFont(*fonts, L"FNT_16")) {
+  if (!widthText_.empty() && Guidance::SelectFont(smallFont_)) fonts->Text(left + 10, top + GetHeight() - 26, eC_String(widthText_));
+  if (!debugTexts_.empty() && Guidance::SelectFont(smallFont_)) {
     gfx->SetForegroundColor(byte(debug.r), byte(debug.g), byte(debug.b), 255);
     for (std::size_t i = 0; i < debugTexts_.size(); ++i)
       fonts->Text(left + 20, top + 120 + 20 * static_cast<float>(i), eC_String(debugTexts_[i]));
   }
-  if (!centreMessage_.empty() && UseFont(*fonts, L"FNT_30_BOLD")) {
+  if (!centreMessage_.empty() && Guidance::SelectFont(messageFont_)) {
     const eC_String text(centreMessage_);
     eC_Value w = 0, h = 0;
     fonts->GetTextExtent(text, w, h);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Guidance/CappedLog.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
@@ -42,6 +43,10 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   // A line "<what> <local time>" in "debug.txt" of the guidance folder; written only while
   // "Stng/Guidance/Tractor/Logging" is on, and capped.
   void DebugLine(const std::string& what);
+
+  // The field is loaded again, but only after that many more frames than usual: the gallery's
+  // picture of the loading view is taken after a few frames. A loaded field ends the hold.
+  void HoldLoading(int frames);
 
   // The frame's work without drawing: field loading, pose, the guidance step, texts, planning.
   // DoDraw runs it too; tests call it to step the view.
@@ -81,4 +86,6 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   bool debugLogFailed_ = false;
   std::array<std::vector<float>, 11> vehicle_;
   float vehicleHitch_ = -1, vehicleImplement_ = -1;
+  // Claimed for the control's life: centre messages, deviation and position, small texts.
+  FontResourceRef messageFont_, mainFont_, smallFont_;
 };

@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <string>
+
 #include "Guidance/EngineParameters.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
@@ -12,9 +14,12 @@ namespace {
 float deviation = 0;
 bool rebuild = false;
 
-void DrawLeds(const Guidance::LightBarModel& model, const std::vector<uint8_t>& indices, float r, float g, float b) {
+using LedColour = Guidance::LightBarModel::LedColour;
+
+void DrawLeds(const std::vector<uint8_t>& indices, LedColour colour) {
   if (indices.empty()) return;
-  glColor4f(r, g, b, 1);
+  const auto rgb = Guidance::LightBarModel::Rgb(colour);
+  glColor4f(rgb[0], rgb[1], rgb[2], 1);
   CheckGLError();
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_BYTE, indices.data());
   CheckGLError();
@@ -24,6 +29,7 @@ void DrawLeds(const Guidance::LightBarModel& model, const std::vector<uint8_t>& 
 CKP4GuidanceLightBarControl::CKP4GuidanceLightBarControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                                                          ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id) {
+  SetAutoTestId(kAutomationId);
   model_.Build(Guidance::EngineParameters::Instance().ledCount, width, height);
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
 }
@@ -63,12 +69,23 @@ bool CKP4GuidanceLightBarControl::DoDraw() {
   CheckGLError();
   glVertexPointer(2, GL_FLOAT, 0, model_.Vertices().data());
   CheckGLError();
-  DrawLeds(model_, model_.AllIndices(), 0.6f, 0.6f, 0.6f);
-  DrawLeds(model_, Guidance::LightBarModel::IndicesOf(model_.Green()), 0, 1, 0);
-  DrawLeds(model_, Guidance::LightBarModel::IndicesOf(model_.Yellow()), 1, 1, 0);
-  DrawLeds(model_, Guidance::LightBarModel::IndicesOf(model_.Red()), 1, 0, 0);
+  DrawLeds(model_.AllIndices(), LedColour::Unlit);
+  DrawLeds(Guidance::LightBarModel::IndicesOf(model_.Green()), LedColour::Green);
+  DrawLeds(Guidance::LightBarModel::IndicesOf(model_.Yellow()), LedColour::Yellow);
+  DrawLeds(Guidance::LightBarModel::IndicesOf(model_.Red()), LedColour::Red);
   state.End2D();
   return true;
+}
+
+AutoTests::PropertyMap CKP4GuidanceLightBarControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
+  std::string colours;
+  for (const LedColour colour : model_.Colours()) {
+    if (!colours.empty()) colours += ' ';
+    colours += Guidance::LightBarModel::HexText(colour);
+  }
+  properties.emplace("LedColours", colours);
+  return properties;
 }
 
 void CKP4GuidanceLightBarControl::DoAnimate(const eC_Value&) {

@@ -1,19 +1,24 @@
 #pragma once
 // The light bar of the tractor guidance screen: an odd row of LEDs lit three at a time where the
-// cross-track deviation puts them, redrawn every 50 ms.
+// cross-track deviation puts them, redrawn every 50 ms. The automation knows it as "LightBar".
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Screens/GuidanceScreens/Drawing/LightBarModel.h"
 
-class CKP4GuidanceLightBarControl : public CGUICompositeObject {
+class CKP4GuidanceLightBarControl : public CGUICompositeObject, public AutoTests::AutoTestIdentifiableBase {
  public:
   static constexpr unsigned kPeriodMs = 50;
+  static constexpr const char* kAutomationId = "LightBar";
 
   CKP4GuidanceLightBarControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE);
   ~CKP4GuidanceLightBarControl() override;
 
   bool DoDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
+  // Besides the base ones: "LedColours", the colour each LED was last drawn in ("#rrggbb", in bar
+  // order from the left, space-separated), so a remote check can compare it with the screen.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   // Metres, positive to the right of the line; the field view writes it every frame.
   static void SetLightBarDeviation(float deviation);

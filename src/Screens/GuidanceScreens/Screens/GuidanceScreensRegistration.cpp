@@ -26,10 +26,13 @@ constexpr int kGuidanceStyle = 8;
 
 CKP4GuidanceActionScreen& Action(CKP4BaseScreen& screen) { return dynamic_cast<CKP4GuidanceActionScreen&>(screen); }
 
+// The gallery draws its states one after another on the one cached screen: each state starts
+// from a loaded field that has not strayed.
 void ShowView(CKP4BaseScreen& screen, int mode) {
   auto& session = Guidance::GuidanceSession::Instance();
   session.fieldLoaded = true;
   session.viewMode = mode;
+  session.Engine().State().strayed = false;
   Action(screen).GetFieldControl().InvalidateArea();
 }
 
@@ -86,7 +89,7 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);
-                            Guidance::GuidanceSession::Instance().fieldLoaded = false;
+                            Action(s).GetFieldControl().HoldLoading(100);
                           }),
 };
 

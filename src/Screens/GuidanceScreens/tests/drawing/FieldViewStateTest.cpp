@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
+#include <memory>
+#include <string>
 
 #include "Screens/GuidanceScreens/Drawing/FieldViewState.h"
 #include "Screens/GuidanceScreens/Drawing/GuidanceTimeText.h"
@@ -113,4 +116,30 @@ TEST(FieldViewStateTest, LocalTimeTextHasNoLeadingZeros) {
   t.tm_min = 3;
   t.tm_sec = 1;
   EXPECT_EQ(Guidance::FormatLocalTime(t), "2013.5.7-9:3:1");
+}
+
+namespace {
+// The local time as the system's date tool writes it in the same form.
+std::string DateTool() {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen("date +%Y.%-m.%-d-%-H:%-M:%-S", "r"), ::pclose);
+  char line[64] = {};
+  if (!pipe || !std::fgets(line, sizeof line, pipe.get())) return {};
+  std::string text = line;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+}  // namespace
+
+TEST(FieldViewStateTest, LocalTimeNowReadsAsTheDateToolWritesIt) {
+  // Read between two runs of the tool that fall in one second (a busy machine may need a retry).
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::string before = DateTool();
+    const std::string now = Guidance::FormatLocalTimeNow();
+    const std::string after = DateTool();
+    ASSERT_FALSE(before.empty()) << "the date tool did not run";
+    if (before != after) continue;
+    EXPECT_EQ(now, before);
+    return;
+  }
+  FAIL() << "no two runs of the date tool fell in one second";
 }

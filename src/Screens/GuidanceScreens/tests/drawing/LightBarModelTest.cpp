@@ -51,3 +51,19 @@ TEST(LightBarModelTest, LedRectanglesLeaveThreePixelGaps) {
   EXPECT_EQ(LightBarModel::IndicesOf({1}), (std::vector<uint8_t>{4, 5, 6, 5, 6, 7}));
   EXPECT_EQ(bar.AllIndices().size(), 54u);
 }
+
+TEST(LightBarModelTest, EveryLedHasTheColourItIsDrawnIn) {
+  using Colour = LightBarModel::LedColour;
+  LightBarModel bar;
+  bar.Build(9, 360, 40);
+  EXPECT_EQ(bar.Colours(), std::vector<Colour>(9, Colour::Unlit)) << "nothing lit before the first deviation";
+  bar.Light(3);
+  const Colour U = Colour::Unlit, G = Colour::Green, Y = Colour::Yellow, R = Colour::Red;
+  EXPECT_EQ(bar.Colours(), (std::vector<Colour>{U, U, U, U, U, G, Y, Y, U}));
+  bar.Light(-9);
+  EXPECT_EQ(bar.Colours(), (std::vector<Colour>{R, R, U, U, U, U, U, U, U}));
+  EXPECT_EQ(LightBarModel::HexText(U), "#999999");
+  EXPECT_EQ(LightBarModel::HexText(G), "#00ff00");
+  EXPECT_EQ(LightBarModel::HexText(Y), "#ffff00");
+  EXPECT_EQ(LightBarModel::HexText(R), "#ff0000");
+}

@@ -127,6 +127,23 @@ TEST_F(GuidanceScreenTest, OpensByIdWithTheFieldNameAsTitleAndLoadsOnTheSecondFr
   EXPECT_EQ(Available(screen.GetControlPanel()), "10011111");
   Settings::SetValueTextById("Stng/Guidance/Field/FieldName", L"North", Settings::kDeferChange);
   EXPECT_EQ(screen.GetTitle().ToWide(), L"North");
+
+  // A held load shows the message for the extra frames, then loads; the next open is prompt again.
+  Settings::SetValueTextById("Stng/Guidance/Field/FieldName", L"", Settings::kDeferChange);
+  field.HoldLoading(3);
+  for (int frame = 0; frame < 4; ++frame) {
+    field.UpdateFrame();
+    EXPECT_EQ(field.CentreMessage(), "Loading field...") << frame;
+  }
+  field.UpdateFrame();
+  EXPECT_EQ(field.CentreMessage(), "");
+  field.HoldLoading(50);
+  Guidance::GuidanceSession::Instance().fieldLoaded = true;  // loaded elsewhere
+  field.UpdateFrame();
+  Guidance::GuidanceSession::Instance().fieldLoaded = false;
+  field.UpdateFrame();
+  field.UpdateFrame();
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().fieldLoaded);
 }
 
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
