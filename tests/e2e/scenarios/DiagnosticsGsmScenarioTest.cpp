@@ -201,9 +201,7 @@ TEST_F(DiagnosticsGsmScenario, SlotOnePassesSlotTwoFailsAndBothReachTheFile) {
   EXPECT_EQ(Line(1, 3), "     RSSI: -73");
   EXPECT_EQ(Line(1, 4), "     Vendor: SIMCOM");
   EXPECT_EQ(Line(1, 7), "     Operator: SIM NET");
-  const std::string sim2 = Line(2, 1);
-  EXPECT_EQ(sim2.rfind("     SIM: ", 0), 0u) << sim2;
-  EXPECT_NE(sim2, "     SIM: READY");
+  EXPECT_EQ(Line(2, 1), "     SIM: NOT INSTALLED");
   EXPECT_EQ(Line(2, 3), "     RSSI: -1");
 
   const std::string transcript = sim_.Transcript();
