@@ -1,5 +1,6 @@
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Controls/Base/IShownCommand.h"
@@ -15,17 +16,10 @@ CKP4IconButtonControl::CKP4IconButtonControl(CGUICompositeObject* parent, eC_Val
       button_(new CKP4IconButton(this, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr())) {
   SetButtonImages(*button_, IMG_SMALLICONS_BACKGROUNDEMPTY, IMG_SMALLICONS_BACKGROUNDPRESSED,
                   IMG_SMALLICONS_BACKGROUNDSELECTED);
-  const auto iconSize = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
-  const auto iconWidth = static_cast<eC_Value>(iconSize.first);
-  const auto iconHeight = static_cast<eC_Value>(iconSize.second);
-  icon_ = new CKP4Image(this, GetImageIndent(), std::round(height / 2 - iconHeight / 2), iconWidth, iconHeight, 0,
-                        false);
+  icon_ = new CKP4Image(this, GetImageIndent(), 0, 0, 0, 0, false);
   BringToFront(icon_);
-
-  CGUIText& label = *button_->GetLabel();
-  label.SetMultiLine(true);
-  label.SetRelXPos(iconWidth + GetImageIndent() + GetTextIndent());
-  label.SetTextWidth(width - iconWidth - GetImageIndent() - GetTextIndent() - GetRightTextIndent());
+  button_->GetLabel()->SetMultiLine(true);
+  PlaceIcon(IMG_SMALLICONS_BACKGROUNDEMPTY);
   button_->ApplyTextStyle(GetNormalTextStyle());
 }
 
@@ -34,9 +28,25 @@ void CKP4IconButtonControl::ShowIcon(bool focused) {
   InvalidateArea();
 }
 
+void CKP4IconButtonControl::PlaceIcon(ImageResource_t icon) {
+  // The icon is drawn at its own size: an icon larger than the frame image would otherwise cover
+  // the caption beside it.
+  const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
+  const auto image = GetImageSize(icon);
+  const auto iconWidth = static_cast<eC_Value>(std::max(frame.first, image.first));
+  const auto iconHeight = static_cast<eC_Value>(std::max(frame.second, image.second));
+  icon_->SetYPos(std::round(GetHeight() / 2 - iconHeight / 2));
+  icon_->SetWidth(iconWidth);
+  icon_->SetHeight(iconHeight);
+  CGUIText& label = *button_->GetLabel();
+  label.SetRelXPos(iconWidth + GetImageIndent() + GetTextIndent());
+  label.SetTextWidth(GetWidth() - iconWidth - GetImageIndent() - GetTextIndent() - GetRightTextIndent());
+}
+
 void CKP4IconButtonControl::SetIcons(ImageResource_t normal, ImageResource_t focused) {
   normalIcon_.Reset(normal);
   focusedIcon_.Reset(focused);
+  PlaceIcon(normal);
   ShowIcon(ContainsFocus());
 }
 

@@ -47,6 +47,8 @@ struct SessionOptions {
   std::function<bool(const std::filesystem::path& deviceRoot)> prepareRoot;
   // The board's scenario: a file of tools/GnssBoardSim/scenarios; empty for the stake-out walk.
   std::string boardScenario;
+  // More arguments of the board simulator (its control socket, say).
+  std::vector<std::string> boardArguments;
   // More variables of the program's environment (a port map onto a simulator's terminal, say).
   std::map<std::string, std::string> programEnvironment;
   // One more simulator (an instrument, a radio modem) started before YQ: its program and

@@ -57,6 +57,11 @@ void ComBoardSimulator::SetPhoneListener(std::function<void(bool on)> listener) 
   phoneListener_ = std::move(listener);
 }
 
+void ComBoardSimulator::SetSimListener(std::function<void(int slot)> listener) {
+  std::lock_guard<std::mutex> guard(lock_);
+  simListener_ = std::move(listener);
+}
+
 void ComBoardSimulator::Run() {
   while (!stop_) {
     pollfd fds[1] = {{pty_.NearHandle(), POLLIN, 0}};
@@ -182,6 +187,7 @@ void ComBoardSimulator::HandleLine(const std::string& line, std::int64_t nowMs) 
   if (words.size() == 3 && words[0] == "PORT" && words[1] == "SIM" && (words[2] == "1" || words[2] == "2")) {
     sim_ = words[2] == "1" ? 1 : 2;
     Note("sim " + words[2], nowMs);
+    if (simListener_) simListener_(sim_);
     return Answer("SIM " + words[2], nowMs);
   }
   if (command == "PORT SYSCLOCK HIGH") {

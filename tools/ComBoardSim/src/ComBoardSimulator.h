@@ -5,7 +5,8 @@
 // the module switches, the antenna and the SIM holder, reports the test state with the module
 // positions, temperature, versions, the ADC values and "PLL", and receives firmware by XMODEM
 // after "xmod image" (then reboots at the low clock and greets). Its phone switch drives a
-// listener, the linked GSM modem simulator's power.
+// listener, the linked GSM modem simulator's power; its SIM switch another, the card in the
+// modem's holder.
 //
 //   ComBoardSim::ComBoardSimulator board(scenario);
 //   board.SetPhoneListener([&](bool on) { modem.SetPhonePower(on); });
@@ -49,6 +50,8 @@ class ComBoardSimulator {
 
   // Called (on the board's thread) whenever the phone's power changes.
   void SetPhoneListener(std::function<void(bool on)> listener);
+  // Called (on the board's thread) on every "PORT SIM n" with the slot chosen, 1 or 2.
+  void SetSimListener(std::function<void(int slot)> listener);
 
   GnssSim::Transcript& GetTranscript() { return transcript_; }
   bool WaitForLine(const std::string& line, int timeoutMs);
@@ -87,6 +90,7 @@ class ComBoardSimulator {
 
   mutable std::mutex lock_;
   std::function<void(bool)> phoneListener_;
+  std::function<void(int)> simListener_;
   Mode mode_ = Mode::Command;
   int clockRate_ = kLowRate;
   std::array<bool, 5> modules_{{false, true, false, false, false}};

@@ -612,6 +612,31 @@ void Board::EmitEpochs(std::int64_t nowMs) {
   }
 }
 
+bool Board::SetAttitude(double headingDeg, double pitchDeg, double rollDeg, std::int64_t nowMs) {
+  if (!std::isfinite(headingDeg) || !(pitchDeg >= -90 && pitchDeg <= 90) || !(rollDeg >= -180 && rollDeg <= 180))
+    return false;
+  headingDeg = std::fmod(headingDeg, 360.0);
+  if (headingDeg < 0) headingDeg += 360.0;
+  attitudeHeld_ = true;
+  heldHeadingDeg_ = headingDeg;
+  heldPitchDeg_ = pitchDeg;
+  heldRollDeg_ = rollDeg;
+  char text[96];
+  std::snprintf(text, sizeof text, "attitude held at %.1f %.1f %.1f", headingDeg, pitchDeg, rollDeg);
+  Note("", text, nowMs);
+  return true;
+}
+
+EpochSnapshot Board::EpochAt(std::int64_t epochGpsMs) const {
+  EpochSnapshot epoch = model_.At(epochGpsMs);
+  if (attitudeHeld_) {
+    epoch.headingDeg = heldHeadingDeg_;
+    epoch.pitchDeg = heldPitchDeg_;
+    epoch.rollDeg = heldRollDeg_;
+  }
+  return epoch;
+}
+
 void Board::EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs) {
   if (IsSilent(nowMs)) return;
   const int interval = EpochIntervalMs();
@@ -625,7 +650,7 @@ void Board::EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs) {
     const std::vector<MessageItem> due = DueItems(port.output, epochNumber, interval);
     if (due.empty()) continue;
     if (!computed) {
-      epoch = model_.At(epochGpsMs);
+      epoch = EpochAt(epochGpsMs);
       computed = true;
     }
     Send(port, writer.Write(epoch, due), nowMs);
@@ -635,7 +660,7 @@ void Board::EmitEpoch(std::int64_t epochGpsMs, std::int64_t nowMs) {
   if (recording_.file.empty() || recording_.output.empty()) return;
   const std::vector<MessageItem> due = DueItems(recording_.output, epochNumber, interval);
   if (due.empty()) return;
-  if (!computed) epoch = model_.At(epochGpsMs);
+  if (!computed) epoch = EpochAt(epochGpsMs);
   files_.Grow(recording_.file, static_cast<std::int64_t>(writer.Write(epoch, due).size()));
   ++recording_.epochs;
 }

@@ -74,6 +74,9 @@ class Board {
   // scenario has a firmware zip.
   void SetPower(bool on, std::int64_t nowMs);
   bool IsPowered() const { return !poweredOff_; }
+  // The attitude from outside (a turn of the device by hand): held in every later epoch in place
+  // of the scenario's key points. False, and nothing changed, for angles out of range.
+  bool SetAttitude(double headingDeg, double pitchDeg, double rollDeg, std::int64_t nowMs);
 
  private:
   struct Port {
@@ -141,6 +144,7 @@ class Board {
   Port* FindPort(const std::string& path);
   std::string MapKey(const Port& port, const std::string& key) const;
   EpochWriterOptions WriterOptions() const;
+  EpochSnapshot EpochAt(std::int64_t epochGpsMs) const;
 
   const Scenario& scenario_;
   Transcript& transcript_;
@@ -164,6 +168,8 @@ class Board {
   int scheduledIntervalMs_ = 0;
   bool poweredOff_ = false;
   bool started_ = false;
+  bool attitudeHeld_ = false;
+  double heldHeadingDeg_ = 0, heldPitchDeg_ = 0, heldRollDeg_ = 0;
   std::shared_ptr<const FirmwareImages> firmwareImages_;
 };
 

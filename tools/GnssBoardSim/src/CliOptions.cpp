@@ -50,6 +50,7 @@ const char* CliUsage() {
          "                          rx (lrzsz rx -c -X) or rx-sum (rx -X)\n"
          "  --xmodem-out FILE       where the XMODEM board writes what it received\n"
          "  --power-control NAME    a local socket <device root>/run/NAME taking \"power on\"/\"power off\"\n"
+         "                          and \"attitude HEADING PITCH ROLL\" (held from the next epoch)\n"
          "PORT is a board port path such as /dev/ser/a; at least one channel is needed.\n";
 }
 

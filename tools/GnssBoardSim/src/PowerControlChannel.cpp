@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <sstream>
+
 namespace GnssSim {
 
 PowerControlChannel::PowerControlChannel(Board& board, const std::wstring& name)
@@ -19,6 +21,18 @@ void PowerControlChannel::AddPollFds(std::vector<pollfd>& fds) const {
 
 std::string PowerControlChannel::Describe() const { return "power control sharedmem " + name_ + " (" + listener_.GetPath() + ")"; }
 
+bool PowerControlChannel::Apply(const std::string& line, std::int64_t nowMs) {
+  if (line == "power on" || line == "power off") {
+    board_.SetPower(line == "power on", nowMs);
+    return true;
+  }
+  std::istringstream words(line);
+  std::string word, extra;
+  double heading = 0, pitch = 0, roll = 0;
+  if (!(words >> word) || word != "attitude" || !(words >> heading >> pitch >> roll) || (words >> extra)) return false;
+  return board_.SetAttitude(heading, pitch, roll, nowMs);
+}
+
 void PowerControlChannel::Service(std::int64_t nowMs) {
   for (int fd = listener_.Accept(0); fd != -1; fd = listener_.Accept(0)) clients_.push_back(Client{fd, {}});
   for (auto it = clients_.begin(); it != clients_.end();) {
@@ -30,9 +44,8 @@ void PowerControlChannel::Service(std::int64_t nowMs) {
         continue;
       }
       if (it->line.empty()) continue;
-      const bool known = it->line == "power on" || it->line == "power off";
-      if (known) board_.SetPower(it->line == "power on", nowMs);
-      else Note("power control: unknown line \"" + it->line + "\"", nowMs);
+      const bool known = Apply(it->line, nowMs);
+      if (!known) Note("power control: unknown line \"" + it->line + "\"", nowMs);
       WriteWithin(it->fd, known ? "ok\n" : "unknown\n", 100, true);
       it->line.clear();
     }

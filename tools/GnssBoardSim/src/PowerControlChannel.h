@@ -1,7 +1,9 @@
 #pragma once
 // The board's power line from outside: a "sharedmem:NAME" socket that takes the lines
 // "power on" and "power off" (answered "ok" or "unknown"), so that the program's power board
-// (or a person with socat) can switch the simulated board. Clients may come and go.
+// (or a person with socat) can switch the simulated board, and "attitude HEADING PITCH ROLL"
+// (degrees), which holds the board's attitude there as a device turned by hand would (a test
+// turns it between two compass readings). Clients may come and go.
 
 #include "Channel.h"
 
@@ -24,6 +26,9 @@ class PowerControlChannel : public Channel {
   void Close() override {}
 
  private:
+  // False for a line it does not know (or angles out of range).
+  bool Apply(const std::string& line, std::int64_t nowMs);
+
   struct Client {
     int fd;
     std::string line;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "BoardTestSupport.h"
 #include "EpochModel.h"
 #include "EpochWriter.h"
 #include "Scenario.h"
@@ -67,6 +68,44 @@ TEST(AttitudeScenarioTest, TheMrFrameCarriesTheScriptedAngles) {
   EXPECT_NEAR(v[2], std::sin(h) * std::cos(p), 1e-6);
   EXPECT_NEAR(v[3], -std::sin(p), 1e-6);
   EXPECT_NEAR(v[4], std::sin(r) * std::cos(p), 1e-6);
+}
+
+// The heading an "MR" frame carries, in degrees [0, 360).
+double MrHeading(const std::string& frame) {
+  float v[5];
+  std::memcpy(v, frame.data() + 5, sizeof v);
+  const double heading = std::atan2(v[2], v[1]) * 180 / M_PI;
+  return heading < 0 ? heading + 360 : heading;
+}
+
+// The last "MR" frame of the board's output; empty when none came.
+std::string LastMr(const std::string& output) {
+  std::string last;
+  for (const GnssSimTest::Piece& piece : GnssSimTest::SplitOutput(output))
+    if (piece.id == "MR") last = piece.bytes;
+  return last;
+}
+
+TEST(AttitudeScenarioTest, AHeldAttitudeReplacesTheKeyPointsFromTheNextEpoch) {
+  GnssSimTest::BoardBench bench(Parse("attitude 0 30 0 0\n"));
+  bench.Exchange(GnssSimTest::ProgramLine("1", "em,,{/msg/bwx/MR}"));
+  std::string frame = LastMr(bench.Advance(1000));
+  ASSERT_FALSE(frame.empty());
+  EXPECT_NEAR(MrHeading(frame), 30, 1e-3);
+
+  EXPECT_TRUE(bench.Board().SetAttitude(-60, 5, -10, 2000));
+  frame = LastMr(bench.Advance(1000));
+  ASSERT_FALSE(frame.empty());
+  EXPECT_NEAR(MrHeading(frame), 300, 1e-3) << "a turn to -60 reads as 300";
+  frame = LastMr(bench.Advance(1000));
+  EXPECT_NEAR(MrHeading(frame), 300, 1e-3) << "held";
+
+  const struct {
+    double heading, pitch, roll;
+  } refused[] = {{0, 91, 0}, {0, 0, -181}, {NAN, 0, 0}, {0, NAN, 0}};
+  for (const auto& r : refused) EXPECT_FALSE(bench.Board().SetAttitude(r.heading, r.pitch, r.roll, 3000));
+  frame = LastMr(bench.Advance(1000));
+  EXPECT_NEAR(MrHeading(frame), 300, 1e-3) << "a refused attitude changes nothing";
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   std::cout << "gsm: " << path << std::endl;
   if (board) {
     board->SetPhoneListener([&modem](bool on) { modem.SetPhonePower(on); });
+    board->SetSimListener([&modem](int slot) { modem.SelectSimSlot(slot); });
     const std::string boardPath = board->Open();
     if (boardPath.empty() || !board->Start()) {
       std::cerr << "no pseudo-terminal for the board\n";

@@ -48,7 +48,8 @@ std::string RegistrationText(bool padded, int state) {
 GsmModemSimulator::GsmModemSimulator(GsmModemScenario scenario, std::shared_ptr<GnssSim::ISimClock> clock)
     : scenario_(std::move(scenario)),
       clock_(clock ? std::move(clock) : std::make_shared<GnssSim::SteadySimClock>()),
-      sim_(scenario_.sim) {}
+      card_(CardInSlot(scenario_, 1)),
+      sim_(card_.sim) {}
 
 GsmModemSimulator::~GsmModemSimulator() {
   Stop();
@@ -173,20 +174,20 @@ void GsmModemSimulator::HandleLine(const std::string& line, std::int64_t nowMs) 
   if (StartsWith(command, "AT+CPIN=")) {
     std::string given = line.substr(8);
     if (given.size() >= 2 && given.front() == '"' && given.back() == '"') given = given.substr(1, given.size() - 2);
-    if (sim_ == SimState::Pin && given == scenario_.pin) {
+    if (sim_ == SimState::Pin && given == card_.pin) {
       sim_ = SimState::Ready;
       Note("pin accepted", nowMs);
       return Reply("OK", nowMs);
     }
     return Reply(sim_ == SimState::Ready ? "OK" : "+CME ERROR: 16", nowMs);
   }
-  if (command == "AT+CREG?") return Reply("+CREG: " + RegistrationText(scenario_.paddedRegistration, scenario_.registration) + "\r\n\r\nOK", nowMs);
+  if (command == "AT+CREG?") return Reply("+CREG: " + RegistrationText(scenario_.paddedRegistration, card_.registration) + "\r\n\r\nOK", nowMs);
   if (command == "AT+CGREG?")
-    return Reply("+CGREG: " + RegistrationText(scenario_.paddedRegistration, scenario_.packetRegistration) + "\r\n\r\nOK", nowMs);
-  if (command == "AT+CSQ") return Reply("+CSQ: " + std::to_string(scenario_.csq) + ",99\r\n\r\nOK", nowMs);
+    return Reply("+CGREG: " + RegistrationText(scenario_.paddedRegistration, card_.packetRegistration) + "\r\n\r\nOK", nowMs);
+  if (command == "AT+CSQ") return Reply("+CSQ: " + std::to_string(card_.csq) + ",99\r\n\r\nOK", nowMs);
   if (command == "AT+CGPRS?") return Reply("+CGPRS: " + std::to_string(scenario_.packetService) + "\r\n\r\nOK", nowMs);
   if (command == "AT+MPDS?") return Reply("+MPDS: " + std::to_string(scenario_.packetTechnology) + "\r\n\r\nOK", nowMs);
-  if (command == "AT+COPS?") return Reply("+COPS: 0,0,\"" + scenario_.operatorName + "\"\r\n\r\nOK", nowMs);
+  if (command == "AT+COPS?") return Reply("+COPS: 0,0,\"" + card_.operatorName + "\"\r\n\r\nOK", nowMs);
   if (command == "AT+CGMI?") return Reply("+CGMI: \"" + scenario_.manufacturer + "\"\r\n\r\nOK", nowMs);
   if (command == "AT+CGMR?") return Reply("+CGMR: \"" + scenario_.revision + "\"\r\n\r\nOK", nowMs);
   if (command == "AT+GSN?") return Reply("+GSN: " + scenario_.imei + "\r\n\r\nOK", nowMs);
@@ -328,8 +329,15 @@ void GsmModemSimulator::SetPhonePower(bool on) {
   }
   phoneOn_ = true;
   echo_ = true;
-  sim_ = scenario_.sim;
+  sim_ = card_.sim;
   Note("phone on", now);
+}
+
+void GsmModemSimulator::SelectSimSlot(int slot) {
+  std::lock_guard<std::mutex> guard(lock_);
+  card_ = CardInSlot(scenario_, slot);
+  sim_ = card_.sim;
+  Note("sim slot " + std::to_string(slot), clock_->NowMs());
 }
 
 bool GsmModemSimulator::IsPhoneOn() const {

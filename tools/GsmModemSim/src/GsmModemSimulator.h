@@ -54,6 +54,9 @@ class GsmModemSimulator {
   // the module; on starts it afresh (echo on).
   void SetPhonePower(bool on);
   bool IsPhoneOn() const;
+  // The card of the board's slot 1 or 2 goes into the holder (the board's "PORT SIM n"); its
+  // state starts afresh (a PIN entered for the other card no longer counts).
+  void SelectSimSlot(int slot);
   // Ends the call now: "NO CARRIER" here, the peer loses the carrier too.
   void HangUp();
   CallState GetCallState() const;
@@ -87,6 +90,7 @@ class GsmModemSimulator {
   mutable std::mutex lock_;
   bool phoneOn_ = true;
   bool echo_ = true;
+  SimCard card_;
   SimState sim_;
   std::size_t dialIndex_ = 0;
   CallState call_ = CallState::Idle;

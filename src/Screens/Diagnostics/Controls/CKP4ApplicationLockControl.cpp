@@ -116,6 +116,9 @@ CKP4ButtonControl* CKP4ApplicationLockControl::AddButton(const eC_String& text, 
                                        &buttonTemplate.Storage(), 0);
   button->SetCommand(command);
   button->SetCaption(text);
+  // Listed by its caption, as the builder lists the screen's own buttons, so that a remote walk
+  // reaches the box's buttons too.
+  button->SetAutoTestId(text.ToUtf8());
   buttons_.push_back(button);
   LayOutButtons();
   return button;

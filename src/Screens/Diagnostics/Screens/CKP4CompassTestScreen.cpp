@@ -4,6 +4,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -82,7 +83,12 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   builder->AddLabel(Tr("   Test Results: "));
   resultsButton_ = builder->AddMenuButton(Tr(""), 0);
   resultsButton_->SetGrayedOut(true);
-  resultLabel_ = builder->AddLabel(Tr(""));
+  resultsButton_->SetAutoTestId("CompassAzimuths");
+  // Named, so that a remote walk reads the verdict.
+  auto* verdict = builder->CreateControl<CKP4NamedLabelControl>(0, nullptr);
+  verdict->SetAutoTestId("CompassVerdict");
+  builder->AddToGrid(verdict);
+  resultLabel_ = verdict;
   UpdateResults();
   grid.SetRowGapNormal();
   grid.NextRow();

@@ -1,7 +1,10 @@
 #include "Screens/Diagnostics/Screens/CKP4GSMTestScreen.h"
 
+#include <string>
+
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Commands/CKP4GSMTestCommands.h"
@@ -86,8 +89,13 @@ void CKP4GSMTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   grid.SetRowGap(-4);
   grid.NextRow();
   for (int line = 0; line < kLines; ++line) {
-    simLabels_[0][static_cast<std::size_t>(line)] = builder->AddLabel(eC_String(""));
-    simLabels_[1][static_cast<std::size_t>(line)] = builder->AddLabel(eC_String(""));
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+      // Named, so that a remote walk reads what each line shows ("Sim1 Line3": slot 1's RSSI).
+      auto* label = builder->CreateControl<CKP4NamedLabelControl>(0, nullptr);
+      label->SetAutoTestId("Sim" + std::to_string(slot + 1) + " Line" + std::to_string(line + 1));
+      builder->AddToGrid(label);
+      simLabels_[slot][static_cast<std::size_t>(line)] = label;
+    }
     grid.SetRowGap(line + 1 < kLines ? -4 : -5);
     grid.NextRow();
   }

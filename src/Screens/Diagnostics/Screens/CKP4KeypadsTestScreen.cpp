@@ -1,6 +1,7 @@
 #include "Screens/Diagnostics/Screens/CKP4KeypadsTestScreen.h"
 
 #include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Screens/Diagnostics/Screens/IconCellSize.h"
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -52,8 +53,10 @@ void CKP4KeypadsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
   Keys* model = dynamic_cast<Keys*>(GetTemplate()->GetModel());
   if (!model) return;
-  builder->PushColumnWidth(layout.GetButtonWidthWhole() / 7);
-  builder->PushRowHeight(layout.GetButtonHeight() - 5);
+  IconCellSize cell{layout.GetButtonWidthWhole() / 7, layout.GetButtonHeight() - 5};
+  for (auto& partial : model->GetPartials()) cell = IconCellFor(cell, static_cast<Key*>(partial.get())->GetIconId());
+  builder->PushColumnWidth(cell.width);
+  builder->PushRowHeight(cell.height);
   int inRow = 0;
   for (auto& partial : model->GetPartials()) {
     auto* key = static_cast<Key*>(partial.get());
@@ -71,6 +74,8 @@ void CKP4KeypadsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
     grid.SetRowGapSmall();
     grid.NextRow();
   }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
 }
 
 void CKP4KeypadsTestScreen::ShowKeyResult(CKP4LocalTestPartialModelBase& key) {

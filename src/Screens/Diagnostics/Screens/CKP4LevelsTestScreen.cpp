@@ -2,6 +2,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Screens/Diagnostics/Screens/IconCellSize.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -79,7 +80,10 @@ void CKP4LevelsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
   auto* model = dynamic_cast<Models::CKP4LevelsTestCombinedModel*>(GetTemplate()->GetModel());
   if (model) {
-    builder->PushColumnWidth(layout.GetButtonWidthWhole() / 7);
+    IconCellSize cell{layout.GetButtonWidthWhole() / 7, layout.GetButtonHeight()};
+    for (auto& partial : model->GetPartials()) cell = IconCellFor(cell, static_cast<Area*>(partial.get())->GetIconId());
+    builder->PushColumnWidth(cell.width);
+    builder->PushRowHeight(cell.height);
     for (auto& partial : model->GetPartials()) {
       auto* area = static_cast<Area*>(partial.get());
       CKP4IconButtonControl* button = builder->AddIconCommandButton(
@@ -87,6 +91,7 @@ void CKP4LevelsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
           CGUICommandPtr(new CKP4SingleLevelTestStartCommand(this, area, model)), nullptr);
       area->SetControl(button);
     }
+    builder->PopRowHeight();
     builder->PopColumnWidth();
     grid.SetRowGapNormal();
     grid.NextRow();
