@@ -32,11 +32,47 @@ CKP4PanelNavigator::~CKP4PanelNavigator() {
 void CKP4PanelNavigator::ApplyButtonStyle(const StylesGen::IControlTemplates& templates,
                                           const StylesGen::StyleGroup* style) {
   const StylesGen::IBGContainer container(*StyleOrDefault(style, templates.GetButton()));
-  normalText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelNormal()));
-  activeText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelActive()));
-  for (const auto& entry : buttons_.Entries()) entry.second->ApplyTextStyle(normalText_, activeText_);
+  styleNormalText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelNormal()));
+  styleActiveText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelActive()));
+  ApplyTextStyles();
   Arrange();
   InvalidateArea();
+}
+
+void CKP4PanelNavigator::ApplyTextStyles() {
+  normalText_ = styleNormalText_;
+  activeText_ = styleActiveText_;
+  if (buttonFont_) {
+    normalText_.SetFont(*buttonFont_);
+    activeText_.SetFont(*buttonFont_);
+  }
+  for (const auto& entry : buttons_.Entries()) entry.second->ApplyTextStyle(normalText_, activeText_);
+}
+
+void CKP4PanelNavigator::SetVisibleItemLimit(int limit) {
+  visibleItems_ = limit < NavigatorButtonList::kMinVisibleItems ? NavigatorButtonList::kMinVisibleItems : limit;
+}
+
+void CKP4PanelNavigator::SetButtonFont(int font) {
+  buttonFont_ = font;
+  ApplyTextStyles();
+  InvalidateArea();
+}
+
+void CKP4PanelNavigator::ResetOptions() {
+  const bool layoutChanged =
+      visibleItems_ != NavigatorButtonList::kDefaultVisibleItems || endButtons_;
+  const bool fontChanged = buttonFont_.has_value();
+  visibleItems_ = NavigatorButtonList::kDefaultVisibleItems;
+  endButtons_ = false;
+  buttonFont_.reset();
+  if (fontChanged) ApplyTextStyles();
+  // A row laid out for the old options would show the next panel's pages wrongly until its
+  // screen rebuilds; without a panel there are no buttons to keep.
+  if (layoutChanged && buttons_.Size() != ButtonCount()) {
+    ClearButtons();
+    CreateButtons(ButtonCount());
+  }
 }
 
 void CKP4PanelNavigator::SetPanel(INavigablePanel* panel) {
@@ -44,6 +80,8 @@ void CKP4PanelNavigator::SetPanel(INavigablePanel* panel) {
   INavigablePanel* old = panel_;
   panel_ = panel;
   if (old && old != panel) old->SetNavigator(nullptr);
+  // The options belong to the panel that asked for them.
+  if (old != panel) ResetOptions();
   SetInvisible(panel_ == nullptr);
   if (panel_) Update();
   InvalidateArea();
@@ -51,9 +89,7 @@ void CKP4PanelNavigator::SetPanel(INavigablePanel* panel) {
 
 int CKP4PanelNavigator::ButtonCount() const {
   if (!panel_) return 0;
-  const int pages = panel_->GetPageCount();
-  if (pages < 2) return 0;
-  return pages > NavigatorButtonList::kMaxButtons ? NavigatorButtonList::kMaxButtons : pages;
+  return NavigatorButtonList::ButtonsFor(panel_->GetPageCount(), visibleItems_, endButtons_);
 }
 
 void CKP4PanelNavigator::Rebuild() {
@@ -67,7 +103,7 @@ void CKP4PanelNavigator::Rebuild() {
 
 void CKP4PanelNavigator::Update() {
   if (!panel_ || buttons_.Size() == 0) return;
-  buttons_.SetMode(panel_->GetPageCount());
+  buttons_.SetMode(panel_->GetPageCount(), visibleItems_, endButtons_);
   buttons_.MarkCurrent(panel_->GetCurrentIndex());
   UpdateButtons();
 }

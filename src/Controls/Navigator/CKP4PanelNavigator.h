@@ -3,7 +3,11 @@
 // current screen. It shows which page is current and lets the user jump to the first, previous,
 // next or last page or to a page by its number. The buttons (41 x 41, ids 81, 82, ...) exist only
 // between a Rebuild that found two or more pages and the next Rebuild that finds another number;
-// page changes of the panel move the mark without rebuilding. GUI thread only.
+// page changes of the panel move the mark without rebuilding. A screen may widen the row (more
+// visible pages, end buttons, another button font) for its own panel; the options fall back to
+// their defaults when another panel, or none, is attached. GUI thread only.
+
+#include <optional>
 
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Navigator/NavigatorButtonList.h"
@@ -29,7 +33,18 @@ class CKP4PanelNavigator : public CGUICompositeObject, public IPanelNavigator {
   void OnNavigateBeyond(int) override {}
   void Rebuild() override;
 
-  // 0 for no panel or fewer than two pages, else the page count up to ten.
+  // Options of the attached panel, read by the next Rebuild. The visible-item limit is at least
+  // five (the window row's arrows and one page); the font replaces that of both text styles.
+  void SetVisibleItemLimit(int limit);
+  int GetVisibleItemLimit() const { return visibleItems_; }
+  void SetEndButtons(bool on) { endButtons_ = on; }
+  bool HasEndButtons() const { return endButtons_; }
+  void SetButtonFont(int font);
+  const TextStyleValues& GetNormalTextStyle() const { return normalText_; }
+  const TextStyleValues& GetActiveTextStyle() const { return activeText_; }
+
+  // 0 for no panel or fewer than two pages; the visible-item limit past it; else the page count,
+  // plus two with end buttons.
   int ButtonCount() const;
   const NavigatorButtonList& GetButtons() const { return buttons_; }
 
@@ -40,6 +55,8 @@ class CKP4PanelNavigator : public CGUICompositeObject, public IPanelNavigator {
   bool FocusFirst() override;
 
  private:
+  void ResetOptions();
+  void ApplyTextStyles();
   void CreateButtons(int count);
   void ClearButtons();
   void UpdateButtons();
@@ -47,7 +64,13 @@ class CKP4PanelNavigator : public CGUICompositeObject, public IPanelNavigator {
   void Arrange();
 
   INavigablePanel* panel_ = nullptr;
+  // The styles from the theme, and those the buttons use (the theme's with a screen's font).
+  TextStyleValues styleNormalText_;
+  TextStyleValues styleActiveText_;
   TextStyleValues normalText_;
   TextStyleValues activeText_;
+  int visibleItems_ = NavigatorButtonList::kDefaultVisibleItems;
+  bool endButtons_ = false;
+  std::optional<int> buttonFont_;
   NavigatorButtonList buttons_;
 };

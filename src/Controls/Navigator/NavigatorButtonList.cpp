@@ -1,5 +1,7 @@
 #include "Controls/Navigator/NavigatorButtonList.h"
 
+#include <algorithm>
+
 void NavigatorButtonList::LinkNeighbours() {
   const int count = Size();
   for (int i = 0; i < count; ++i) {
@@ -11,15 +13,30 @@ void NavigatorButtonList::LinkNeighbours() {
   }
 }
 
-void NavigatorButtonList::SetMode(int pageCount) {
+int NavigatorButtonList::ButtonsFor(int pageCount, int visibleItems, bool endButtons) {
+  if (pageCount < 2) return 0;
+  if (pageCount > visibleItems) return visibleItems;
+  return endButtons ? pageCount + 2 : pageCount;
+}
+
+void NavigatorButtonList::SetMode(int pageCount, int visibleItems, bool endButtons) {
   pageCount_ = pageCount;
-  // The window row needs its four arrows and at least one page between them.
-  mode_ = pageCount > kMaxButtons && Size() >= 5 ? kWindow : kAllPages;
   const int count = Size();
-  if (mode_ == kAllPages) {
+  if (pageCount > visibleItems && count >= kMinVisibleItems) {
+    mode_ = kWindow;
+  } else {
+    // A row made for other options still numbers its pages from its first page button on.
+    mode_ = endButtons && count >= 3 ? kAllPagesWithEnds : kAllPages;
+  }
+  if (mode_ != kWindow) {
+    const int first = mode_ == kAllPagesWithEnds ? 1 : 0;
     for (int i = 0; i < count; ++i) {
       entries_[i].first->SetKind(NavigatorCommand::kPage);
-      entries_[i].first->SetPageIndex(i);
+      entries_[i].first->SetPageIndex(i - first);
+    }
+    if (mode_ == kAllPagesWithEnds) {
+      entries_[0].first->SetKind(NavigatorCommand::kPrevious);
+      entries_[count - 1].first->SetKind(NavigatorCommand::kNext);
     }
     return;
   }
@@ -36,15 +53,13 @@ void NavigatorButtonList::MarkCurrent(int current) {
     if (current >= 0 && current < count) entries_[current].first->SetKind(NavigatorCommand::kCurrentPage);
     return;
   }
-  const int pages = count - 4;
-  int start = 0;
-  if (current < pages / 2) {
-    start = 0;
-  } else if (current < pageCount_ - pages / 2) {
-    start = current - pages / 2 + 1;
-  } else {
-    start = pageCount_ - pages;
+  if (mode_ == kAllPagesWithEnds) {
+    if (current >= 0 && current + 2 < count) entries_[current + 1].first->SetKind(NavigatorCommand::kCurrentPage);
+    return;
   }
+  const int pages = count - 4;
+  // The current page sits just left of the middle of the window, which stops at both ends.
+  const int start = std::clamp(current - (pages - 1) / 2, 0, std::max(0, pageCount_ - pages));
   for (int i = 0; i < pages; ++i) {
     NavigatorCommand& command = *entries_[2 + i].first;
     command.SetPageIndex(start + i);

@@ -1,7 +1,8 @@
 #pragma once
 // The page buttons of a navigator with their commands, and which page each one stands for. Up
-// to ten pages every button is a page; beyond that the row is first, previous, a window of page
-// buttons around the current page, next, last.
+// to the visible limit (ten unless a screen sets another) every page has a button, between a
+// previous and a next button when the row has end buttons; beyond the limit the row is first,
+// previous, a window of page buttons around the current page, next, last.
 
 #include <utility>
 #include <vector>
@@ -11,8 +12,14 @@
 
 class NavigatorButtonList {
  public:
-  static constexpr int kMaxButtons = 10;
-  enum Mode : int { kAllPages = 1, kWindow = 3 };
+  static constexpr int kDefaultVisibleItems = 10;
+  // The window row needs its four arrows and at least one page between them.
+  static constexpr int kMinVisibleItems = 5;
+  enum Mode : int { kAllPages = 1, kAllPagesWithEnds = 2, kWindow = 3 };
+
+  // How many buttons a row for `pageCount` pages has: none below two pages, `visibleItems` in
+  // the window row, else one per page plus the two end buttons when asked for.
+  static int ButtonsFor(int pageCount, int visibleItems, bool endButtons);
 
   using Entry = std::pair<SmartPtr::SharedPtr<NavigatorCommand>, CKP4IconButton*>;
 
@@ -25,8 +32,9 @@ class NavigatorButtonList {
 
   // Left and right link the row; nothing lies beyond its ends, above or below it.
   void LinkNeighbours();
-  // The kinds and pages of the buttons for `pageCount` pages.
-  void SetMode(int pageCount);
+  // The kinds and pages of the buttons for `pageCount` pages; `visibleItems` pages at most get a
+  // button each.
+  void SetMode(int pageCount, int visibleItems = kDefaultVisibleItems, bool endButtons = false);
   // Marks the button of `current` (and moves the window so that it shows it).
   void MarkCurrent(int current);
   int GetMode() const { return mode_; }

@@ -42,6 +42,8 @@ const SummaryAccumulator* SummaryValues(const BandSummaryEntry& entry, int index
 int SummaryBandCode(int satelliteSystem, int frequencyBand) {
   if (satelliteSystem == 1 && frequencyBand == 1) return Gnss::FrequencyBand::GPSL1;
   if (satelliteSystem == 1 && frequencyBand == 2) return Gnss::FrequencyBand::GPSL2;
+  // Without it the GPS L5 records a measurement stores would never reach the table's L5 row.
+  if (satelliteSystem == 1 && frequencyBand == 4) return Gnss::FrequencyBand::GPSL5;
   if (satelliteSystem == 2 && frequencyBand == 1) return Gnss::FrequencyBand::GLNL1;
   if (satelliteSystem == 2 && frequencyBand == 2) return Gnss::FrequencyBand::GLNL2;
   return 0;

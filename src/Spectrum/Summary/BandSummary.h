@@ -35,7 +35,8 @@ const SummaryAccumulator* SummaryValues(const BandSummaryEntry& entry, int index
 
 using BandSummary = std::vector<BandSummaryEntry>;
 
-// (1,1) GPSL1, (1,2) GPSL2, (2,1) GLNL1, (2,2) GLNL2; 0 for every other pair.
+// (1,1) GPSL1, (1,2) GPSL2, (1,4) GPSL5, (2,1) GLNL1, (2,2) GLNL2; 0 for every other pair. The
+// stored band is a bit (1 L1, 2 L2, 4 L5), as the measurement's writer stores it.
 int SummaryBandCode(int satelliteSystem, int frequencyBand);
 
 BandSummaryEntry MakeBandSummaryEntry(const _MapAnticorruptionLayer_::SpectrumMeasChannel& record);

@@ -99,6 +99,88 @@ TEST_F(PanelNavigatorTest, ButtonsByPageCount) {
   }
 }
 
+TEST_F(PanelNavigatorTest, PageCountsAgainstVisibleLimitsAndEndButtons) {
+  struct Case {
+    int limit;
+    bool ends;
+    int pages;
+    int current;
+    int buttons;
+    std::string row;
+  };
+  const Case cases[] = {
+      {12, false, 12, 11, 12, "1 2 3 4 5 6 7 8 9 10 11 [12]"},
+      {12, true, 12, 0, 14, "prev [1] 2 3 4 5 6 7 8 9 10 11 12 next"},
+      {12, true, 12, 11, 14, "prev 1 2 3 4 5 6 7 8 9 10 11 [12] next"},
+      {12, true, 1, 0, 0, ""},
+      {12, true, 2, 1, 4, "prev 1 [2] next"},
+      {12, true, 13, 6, 12, "first prev 4 5 6 [7] 8 9 10 11 next last"},
+      {12, true, 13, 12, 12, "first prev 6 7 8 9 10 11 12 [13] next last"},
+      {11, false, 20, 10, 11, "first prev 8 9 10 [11] 12 13 14 next last"},  // an odd window
+      {11, false, 20, 19, 11, "first prev 14 15 16 17 18 19 [20] next last"},
+      {10, true, 11, 0, 10, "first prev [1] 2 3 4 5 6 next last"},
+      {10, false, 12, 0, 10, "first prev [1] 2 3 4 5 6 next last"},
+      {3, false, 6, 5, 5, "first prev [6] next last"},
+      {5, false, 6, 2, 5, "first prev [3] next last"},  // at least the window row's five
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.limit) + (c.ends ? "+ends " : " ") + std::to_string(c.pages));
+    Pages pages(c.pages);
+    pages.SetNavigator(navigator_);
+    navigator_->SetVisibleItemLimit(c.limit);
+    navigator_->SetEndButtons(c.ends);
+    navigator_->Rebuild();
+    pages.SetCurrentIndex(c.current);
+    EXPECT_EQ(navigator_->ButtonCount(), c.buttons);
+    EXPECT_EQ(Row(), c.row);
+    pages.SetNavigator(nullptr);
+  }
+}
+
+TEST_F(PanelNavigatorTest, EndButtonsStepOneItemAndPassTheEndsToThePanel) {
+  Pages pages(12);
+  pages.SetNavigator(navigator_);
+  navigator_->SetVisibleItemLimit(12);
+  navigator_->SetEndButtons(true);
+  navigator_->Rebuild();
+  Click(0);  // previous on the first item
+  EXPECT_EQ(pages.beyond, std::vector<int>{0});
+  Click(12);  // the last item's button
+  EXPECT_EQ(pages.GetCurrentIndex(), 11);
+  Click(13);  // next on the last item
+  EXPECT_EQ(pages.beyond, (std::vector<int>{0, 1}));
+  Click(0);
+  EXPECT_EQ(pages.GetCurrentIndex(), 10);
+  Click(13);
+  EXPECT_EQ(pages.GetCurrentIndex(), 11);
+  EXPECT_EQ(navigator_->GetButtons().Entries()[0].second->GetLabel()->GetText(), eC_String());
+}
+
+TEST_F(PanelNavigatorTest, TheOptionsLastWhileTheirPanelIsAttached) {
+  const int themeFont = navigator_->GetNormalTextStyle().GetFont();
+  Pages calendar(12);
+  calendar.SetNavigator(navigator_);
+  navigator_->SetVisibleItemLimit(12);
+  navigator_->SetEndButtons(true);
+  navigator_->SetButtonFont(themeFont + 7);
+  navigator_->Rebuild();
+  ASSERT_EQ(navigator_->GetButtons().Size(), 14);
+  EXPECT_EQ(navigator_->GetNormalTextStyle().GetFont(), themeFont + 7);
+  EXPECT_EQ(navigator_->GetActiveTextStyle().GetFont(), themeFont + 7);
+  EXPECT_EQ(navigator_->GetNormalTextStyle().GetHorAlignment(), 1) << "still centred";
+  navigator_->Update();  // a page change keeps the options
+  EXPECT_EQ(navigator_->GetButtons().Size(), 14);
+
+  // The next screen's panel gets the default row even before it rebuilds.
+  Pages list(12);
+  list.SetNavigator(navigator_);
+  EXPECT_EQ(navigator_->GetVisibleItemLimit(), 10);
+  EXPECT_FALSE(navigator_->HasEndButtons());
+  EXPECT_EQ(navigator_->GetNormalTextStyle().GetFont(), themeFont);
+  EXPECT_EQ(Row(), "first prev [1] 2 3 4 5 6 next last");
+  list.SetNavigator(nullptr);
+}
+
 TEST_F(PanelNavigatorTest, ButtonsAreLinkedInARowWithIdsFrom81) {
   Pages pages(4);
   pages.SetNavigator(navigator_);

@@ -10,6 +10,7 @@
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Localization/Translate.h"
@@ -272,16 +273,25 @@ CalendarScreen::CalendarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnToday(); })));
   const float top = layout.GetStatusBarHeight();
   panel_ = new CalendarPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
-  panel_->SetNavigator(GetPanelNavigator());
   // The first month shows at once, so the screen is whole before the slide; the activation builds
   // it again with the navigator of the shown bottom line.
-  panel_->SetMonthBuilder(monthBuilder_.get());
+  AttachNavigator();
 }
 
 CalendarScreen::~CalendarScreen() = default;
 
-void CalendarScreen::OnActivate() {
-  panel_->SetNavigator(GetPanelNavigator());
+void CalendarScreen::OnActivate() { AttachNavigator(); }
+
+void CalendarScreen::AttachNavigator() {
+  IPanelNavigator* navigator = GetPanelNavigator();
+  panel_->SetNavigator(navigator);
+  // All twelve months side by side between the two arrows that page on into the next or the
+  // previous year; the navigator drops these options when the next screen's panel comes.
+  if (auto* row = dynamic_cast<CKP4PanelNavigator*>(navigator)) {
+    row->SetVisibleItemLimit(kNavigatorItems);
+    row->SetEndButtons(true);
+    row->SetButtonFont(kNavigatorFont);
+  }
   panel_->SetMonthBuilder(monthBuilder_.get());
 }
 

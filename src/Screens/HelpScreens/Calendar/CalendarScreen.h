@@ -99,6 +99,9 @@ class CalendarPanel : public CGUICompositeObject, public INavigablePanel {
 class CalendarScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 19;
+  static constexpr int kNavigatorItems = 12;
+  // Arial 18: twelve month names fit their buttons.
+  static constexpr int kNavigatorFont = 36;
 
   explicit CalendarScreen(const ScreenCreateArgs& args);
   ~CalendarScreen() override;
@@ -112,6 +115,10 @@ class CalendarScreen : public CKP4BaseScreen {
   void SetTitle(const eC_String& title) { title_ = title; }
 
  private:
+  // Hands the panel to the bottom line's navigator with the calendar's row options, then shows
+  // the panel's month.
+  void AttachNavigator();
+
   CalendarPanel* panel_ = nullptr;
   std::unique_ptr<CalendarMonthBuilder> monthBuilder_;
   eC_String title_;

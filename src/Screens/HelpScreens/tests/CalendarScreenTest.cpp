@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Navigator/CKP4PanelNavigator.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "GuiKit/Controls/CGUIText.h"
 #include "Screens/HelpScreens/Calendar/CalendarScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
@@ -116,6 +119,49 @@ TEST_F(CalendarScreenTest, MonthNamesAndARebuildKeepsTheGridsOwnIds) {
   EXPECT_EQ(screen->GetMonthBuilder().GetCells()[0]->GetID(), firstId);
   for (CKP4ButtonControl* cell : screen->GetMonthBuilder().GetCells()) EXPECT_NE(cell->GetID(), other);
   EXPECT_EQ(panel->GetNumberOfChildren(), static_cast<std::size_t>(CalendarMonthBuilder::kControlCount));
+}
+
+TEST_F(CalendarScreenTest, TheNavigatorShowsAllTwelveMonthsBetweenItsEndButtons) {
+  CalendarScreen* screen = ShowCalendar();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(GetBottomLine(), nullptr);
+  CKP4PanelNavigator* navigator = GetBottomLine()->GetPanelNavigator();
+  const auto row = [navigator] {
+    std::wstring text;
+    for (const auto& entry : navigator->GetButtons().Entries()) {
+      const int kind = entry.first->GetKind();
+      const std::wstring caption = entry.second->GetLabel()->GetText().ToWide();
+      text += kind == NavigatorCommand::kPrevious ? L"<"
+              : kind == NavigatorCommand::kNext   ? L">"
+              : kind == NavigatorCommand::kCurrentPage ? L"[" + caption + L"]"
+                                                     : caption;
+      text += L" ";
+    }
+    return text;
+  };
+  EXPECT_EQ(row(), L"< Jan Feb Mar Apr May Jun Jul Aug [Sep] Oct Nov Dec > ");
+  EXPECT_EQ(navigator->GetNormalTextStyle().GetFont(), CalendarScreen::kNavigatorFont);
+  EXPECT_EQ(navigator->GetActiveTextStyle().GetFont(), CalendarScreen::kNavigatorFont);
+  // The whole row lies inside the navigator.
+  const auto& entries = navigator->GetButtons().Entries();
+  EXPECT_GE(entries.front().second->GetRelXPos(), 0);
+  EXPECT_LE(entries.back().second->GetRelXPos() + entries.back().second->GetWidth(), navigator->GetWidth());
+
+  // The end buttons page on past December into the next year and back.
+  CalendarPanel* panel = screen->GetPanel();
+  panel->SetCurrentIndex(11);
+  entries.back().first->Do();
+  EXPECT_EQ(panel->GetDate().year, 2014);
+  EXPECT_EQ(row(), L"< [Jan] Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec > ");
+  entries.front().first->Do();
+  EXPECT_EQ(panel->GetDate().year, 2013);
+  EXPECT_EQ(panel->GetCurrentIndex(), 11);
+
+  // The next screen gets the navigator's default row.
+  Show(168);
+  EXPECT_EQ(navigator->GetVisibleItemLimit(), 10);
+  EXPECT_FALSE(navigator->HasEndButtons());
+  EXPECT_NE(navigator->GetNormalTextStyle().GetFont(), CalendarScreen::kNavigatorFont);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class RecordingModel : public IBandSummaryTableModel {
 TEST(BandSummaryTest, BandCodesOfSystemAndBand) {
   const struct {
     int system, band, code;
-  } cases[] = {{1, 1, 1}, {1, 2, 2}, {2, 1, 4}, {2, 2, 5}, {1, 4, 0}, {2, 4, 0}, {4, 1, 0}, {0, 0, 0}};
+  } cases[] = {{1, 1, 1}, {1, 2, 2}, {1, 4, 3}, {2, 1, 4}, {2, 2, 5}, {1, 3, 0}, {2, 4, 0}, {4, 1, 0}, {0, 0, 0}};
   for (const auto& c : cases) EXPECT_EQ(c.code, SummaryBandCode(c.system, c.band)) << c.system << "," << c.band;
 }
 
@@ -102,13 +102,15 @@ TEST(BandSummaryTest, FiveRowsInFixedOrderWithDashesAndEmptyRows) {
   MergeIntoBandSummary(summary, MakeBandSummaryEntry(Record(2, 1, 1, 2.25)));
   MergeIntoBandSummary(summary, MakeBandSummaryEntry(Record(1, 1, 1 | 2 | 4, -0.04)));
   MergeIntoBandSummary(summary, MakeBandSummaryEntry(Record(3, 1, 7, 1)));  // band 0: never shown
+  MergeIntoBandSummary(summary, MakeBandSummaryEntry(Record(1, 4, 2, 3.0)));  // GPS L5, C/A only
   RecordingModel model;
   FillBandSummaryRows(summary, model);
   ASSERT_EQ(5u, model.rows.size());
   EXPECT_EQ((std::vector<std::wstring>{L"GPS L1", L"-0.0", L"1.0", L"2.0", L"3.0", L"4.0", L"5.0", L"6.0", L"7.0"}),
             model.rows[0]);
   EXPECT_EQ(std::vector<std::wstring>(9), model.rows[1]);
-  EXPECT_EQ(std::vector<std::wstring>(9), model.rows[2]);  // GPS L5: no record maps to it
+  EXPECT_EQ((std::vector<std::wstring>{L"GPS L5", L"-", L"-", L"5.0", L"6.0", L"7.0", L"-", L"-", L"-"}),
+            model.rows[2]);
   EXPECT_EQ((std::vector<std::wstring>{L"GLN L1", L"2.2", L"3.2", L"-", L"-", L"-", L"-", L"-", L"-"}),
             model.rows[3]);
   EXPECT_EQ(std::vector<std::wstring>(9), model.rows[4]);
@@ -216,10 +218,10 @@ TEST_F(StoredTestSummaryTest, MeansEqualSqliteOverTheStoredRows) {
   ASSERT_TRUE(ReadTestSummary(id, kNoFilter, kNoFilter, summary, description));
   EXPECT_EQ(L"2026-3-4 10:5-11:40 Rover 7 3x300 10\u00B0-15\u00B0, 30%-50%, I\u00B1 U\u00B1 C+ B- W- G- Roof",
             description);
-  ASSERT_EQ(5u, summary.size());  // L5 records form band 0
+  ASSERT_EQ(5u, summary.size());
   const struct {
     int band, system, frequency;
-  } bands[] = {{1, 1, 1}, {2, 1, 2}, {4, 2, 1}, {5, 2, 2}};
+  } bands[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 4}, {4, 2, 1}, {5, 2, 2}};
   for (const auto& b : bands) {
     const BandSummaryEntry* entry = nullptr;
     for (const auto& e : summary) {
