@@ -4,7 +4,7 @@
 // typed password is not in the trace as typed text. The client connects over the cable adapter,
 // mapped onto the loopback interface, while a source feeds the mount point, and the source's bytes
 // reach the board's corrections port unchanged; a wrong password shows the caster's refusal on
-// the state line.
+// the state line. The same walk runs against RTKLIB's str2str as a second caster.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "E2eSession/E2eSession.h"
@@ -222,11 +223,20 @@ class NetworkServicesScenario : public ::testing::Test {
   }
 
   // From the entered caster: the mount point picked from the caster's list, the format chosen,
-  // the client enabled and the settings stored by leaving to Home.
-  void PickMountAndEnable() {
+  // the client enabled and the settings stored by leaving to Home. With `listed`, the row of
+  // "MOUNT" first shows that text beside the mount point (the fields of its STR record).
+  void PickMountAndEnable(const std::string& listed = std::string()) {
     ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), 297);
     ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
+    if (!listed.empty()) {
+      std::string shown;
+      EXPECT_TRUE(session_->WaitForValue("MOUNT", "Value", [&](const std::string& value) {
+        shown = value;
+        return value == listed;
+      }, 20))
+          << "the row reads \"" << shown << "\"";
+    }
     ASSERT_TRUE(TapWhenShown("MOUNT", 20000)) << "the caster's list did not show";
     ASSERT_EQ(session_->CurrentScreenId(), 296) << "a pick goes back";
     session_->Shot("296-e2e-mount-picked");
@@ -283,11 +293,12 @@ class NetworkServicesScenario : public ::testing::Test {
   }
   void ExpectClientSettingsStored() {
     const std::string root = "Stng/Vrs/NetworkServices/ntrip_client/";
-    EXPECT_EQ(session_->Ini(root + "settings/IPAddress").value_or(""), "127.0.0.1");
-    EXPECT_EQ(session_->Ini(root + "settings/TCPport").value_or(""), std::to_string(port_));
-    EXPECT_EQ(session_->Ini(root + "settings/Mountpoint").value_or(""), "MOUNT");
-    EXPECT_EQ(session_->Ini(root + "isEnabled").value_or(""), "on");
-    EXPECT_EQ(session_->Ini(root + "settings/GSMFormat").value_or(""), "RTK - RTCM 3.0");
+    const std::pair<std::string, std::string> expected[] = {{"settings/IPAddress", "127.0.0.1"},
+                                                            {"settings/TCPport", std::to_string(port_)},
+                                                            {"settings/Mountpoint", "MOUNT"},
+                                                            {"isEnabled", "on"},
+                                                            {"settings/GSMFormat", "RTK - RTCM 3.0"}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(session_->Ini(root + key).value_or(""), value) << key;
   }
 
   int port_ = 0;
@@ -347,7 +358,8 @@ TEST_F(Str2strCasterScenario, TheMountPointFromItsTableConnectsAndItsBytesArrive
   const int source = OpenSource();
   ASSERT_GE(source, 0) << "str2str took no input connection";
   ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
-  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
+  // Identifier, format, navigation system and country of str2str's record.
+  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable("E2E Base RTCM 3.2 GPS+GLO DEU"));
   ExpectClientSettingsStored();
   EXPECT_TRUE(WaitForServiceState("RTN: CONNECTED", 30000));
   session_->Shot("296-e2e-str2str-connected");
