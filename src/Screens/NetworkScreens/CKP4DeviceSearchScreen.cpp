@@ -23,12 +23,14 @@ CKP4DeviceSearchScreen::CKP4DeviceSearchScreen(const ScreenCreateArgs& args, con
   builder->AddCommandButton(SettingsScreens::Text(L"Previous", context_), Run([this] { ShowPreviousPage(); }));
   builder->AddCommandButton(SettingsScreens::Text(L"Next", context_), Run([this] { ShowNextPage(); }));
   builder->GetGrid().Arrange();
+  waiting_.Add(*this);
   ShowPage();
 }
 
 AutoTests::PropertyMap CKP4DeviceSearchScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
   properties["ListState"] = Util::WideToUtf8(stateText_);
+  properties["Waiting"] = waiting_.StateText();
   return properties;
 }
 
@@ -37,10 +39,13 @@ void CKP4DeviceSearchScreen::StartSearch() {
     auto result = std::make_shared<SearchResult>(search());
     return [this, result] { ShowResult(std::move(*result)); };
   });
-  if (started) SetState(SettingsScreens::Text(L"Searching...", context_).Text.ToWide());
+  if (!started) return;
+  waiting_.Show(true);
+  SetState(SettingsScreens::Text(L"Searching...", context_).Text.ToWide());
 }
 
 void CKP4DeviceSearchScreen::ShowResult(SearchResult result) {
+  waiting_.Show(false);
   if (!result.ok) {
     found_.clear();
     page_ = 0;

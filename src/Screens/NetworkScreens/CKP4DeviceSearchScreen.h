@@ -9,6 +9,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/NetworkScreens/GuiBoundWork.h"
 #include "Screens/NetworkScreens/PickListLayout.h"
+#include "Screens/NetworkScreens/WaitIndicator.h"
 #include "Screens/NetworkScreens/WirelessDevices.h"
 
 
@@ -23,11 +24,13 @@ class CKP4DeviceSearchScreen : public CKP4BaseScreen {
   CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search);
 
   bool IsValueEditor() const override { return true; }
-  // The base properties and "ListState", the state line as shown.
+  // The base properties, "ListState" (the state line as shown) and "Waiting" (on while the
+  // search runs).
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   void StartSearch();
   bool IsSearching() const { return work_.IsBusy(); }
+  bool IsWaitShown() const { return waiting_.IsShown(); }
   void ShowNextPage();
   void ShowPreviousPage();
   void Pick(std::size_t row);
@@ -50,4 +53,5 @@ class CKP4DeviceSearchScreen : public CKP4BaseScreen {
   std::size_t page_ = 0;
   std::wstring stateText_;
   NetworkScreens::PickList list_;
+  NetworkScreens::WaitIndicator waiting_;
 };

@@ -7,6 +7,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "NetworkServices/Manager/NetworkServiceSettings.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -20,6 +21,15 @@ const char* const kClientRoot = "Stng/Vrs/NetworkServices/ntrip_client/settings/
 
 [[maybe_unused]] const bool registered =
     SettingsScreens::RegisterSettingsScreen<CKP4MountPointsScreen>(CKP4MountPointsScreen::kScreenId, kContext);
+
+// The gallery's look of a request under way: the wait cursor over the list.
+[[maybe_unused]] const bool waitingState =
+    ShootStates::Register(CKP4MountPointsScreen::kScreenId, "waiting", [](CKP4BaseScreen& screen) {
+      auto* list = dynamic_cast<CKP4MountPointsScreen*>(&screen);
+      if (!list) return;
+      list->GetWaitIndicator().Show(true);
+      list->SetState(Util::Utf8ToWide(Ntrip::GetStateText(Ntrip::NtripState::Connecting)));
+    });
 
 SourceTableFetch::Runner& InstalledRunner() {
   static SourceTableFetch::Runner runner;
@@ -47,6 +57,7 @@ CKP4MountPointsScreen::CKP4MountPointsScreen(const ScreenCreateArgs& args)
   builder->AddCommandButton(SettingsScreens::Text(L"Previous", kContext), Run([this] { ShowPreviousPage(); }));
   builder->AddCommandButton(SettingsScreens::Text(L"Next", kContext), Run([this] { ShowNextPage(); }));
   builder->GetGrid().Arrange();
+  waiting_.Add(*this);
   ShowPage();
 }
 
@@ -58,11 +69,13 @@ CKP4MountPointsScreen::~CKP4MountPointsScreen() {
 void CKP4MountPointsScreen::OnDeactivate() {
   CKP4BaseScreen::OnDeactivate();
   fetch_.Cancel();
+  waiting_.Show(false);
 }
 
 AutoTests::PropertyMap CKP4MountPointsScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
   properties["ListState"] = Util::WideToUtf8(stateText_);
+  properties["Waiting"] = waiting_.StateText();
   return properties;
 }
 
@@ -89,16 +102,20 @@ void CKP4MountPointsScreen::StartFetch() {
       if (const auto screen = self.lock()) (*screen)->ShowResult(std::move(*shared));
     }));
   });
-  if (started) SetState(Util::Utf8ToWide(Ntrip::GetStateText(Ntrip::NtripState::Connecting)));
+  if (!started) return;
+  waiting_.Show(true);
+  SetState(Util::Utf8ToWide(Ntrip::GetStateText(Ntrip::NtripState::Connecting)));
 }
 
 void CKP4MountPointsScreen::CancelFetch() {
   if (!fetch_.IsRunning()) return;
   fetch_.Cancel();
+  waiting_.Show(false);
   SetState(SettingsScreens::Text(L"Cancelled", kContext).Text.ToWide());
 }
 
 void CKP4MountPointsScreen::ShowResult(FetchResult result) {
+  waiting_.Show(false);
   if (result.state != Ntrip::NtripState::Connected) {
     SetState(Util::Utf8ToWide(Ntrip::GetStateText(result.state)));
     return;

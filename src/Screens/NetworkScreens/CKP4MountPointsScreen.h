@@ -11,6 +11,7 @@
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
 #include "Screens/NetworkScreens/PickListLayout.h"
 #include "Screens/NetworkScreens/SourceTableFetch.h"
+#include "Screens/NetworkScreens/WaitIndicator.h"
 
 class CKP4ButtonControl;
 class CKP4LabelControl;
@@ -27,7 +28,8 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
   // Its pick belongs to the edits of the screen that opened it.
   bool IsValueEditor() const override { return true; }
   void OnDeactivate() override;
-  // The base properties and "ListState", the state line as shown.
+  // The base properties, "ListState" (the state line as shown) and "Waiting" (on while the
+  // request runs).
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   void StartFetch();
@@ -41,6 +43,9 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
   const std::wstring& GetStateText() const { return stateText_; }
   const NetworkScreens::MountPointPages& GetPages() const { return pages_; }
   CKP4ValueButtonControl* GetRowButton(std::size_t row) const { return list_.rows.at(row); }
+  NetworkScreens::WaitIndicator& GetWaitIndicator() { return waiting_; }
+  // The state line; its texts are the caller's (data or translated).
+  void SetState(const std::wstring& text);
 
   // Where requests run (tests); null: the long-task queue.
   static void SetFetchRunner(NetworkScreens::SourceTableFetch::Runner runner);
@@ -48,7 +53,6 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
  private:
   void ShowResult(NetworkScreens::FetchResult result);
   void ShowPage();
-  void SetState(const std::wstring& text);
 
   NetworkScreens::SourceTableFetch fetch_;
   // Results reach the screen through the GUI queue; a result queued for a screen that is gone
@@ -57,4 +61,5 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
   NetworkScreens::MountPointPages pages_;
   std::wstring stateText_;
   NetworkScreens::PickList list_;
+  NetworkScreens::WaitIndicator waiting_;
 };

@@ -23,6 +23,7 @@ CKP4SettingRowsScreen::CKP4SettingRowsScreen(const ScreenCreateArgs& args, const
     actionState_ = builder->AddLabel(Localization::TranslatedText());
   }
   grid.Arrange();
+  if (!actions_.empty()) waiting_.Add(*this);
 }
 
 void CKP4SettingRowsScreen::OnActivate() {
@@ -32,7 +33,10 @@ void CKP4SettingRowsScreen::OnActivate() {
 
 AutoTests::PropertyMap CKP4SettingRowsScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  if (actionState_) properties["ActionState"] = Util::WideToUtf8(actionText_);
+  if (actionState_) {
+    properties["ActionState"] = Util::WideToUtf8(actionText_);
+    properties["Waiting"] = waiting_.StateText();
+  }
   return properties;
 }
 
@@ -42,9 +46,14 @@ void CKP4SettingRowsScreen::RunAction(std::size_t index) {
   if (!blocking) return;
   const bool started = work_.Run([this, blocking] {
     auto text = std::make_shared<std::wstring>(blocking());
-    return [this, text] { SetActionState(*text); };
+    return [this, text] {
+      waiting_.Show(false);
+      SetActionState(*text);
+    };
   });
-  if (started) SetActionState(SettingsScreens::Text(L"Please wait...", context_).Text.ToWide());
+  if (!started) return;
+  waiting_.Show(true);
+  SetActionState(SettingsScreens::Text(L"Please wait...", context_).Text.ToWide());
 }
 
 void CKP4SettingRowsScreen::SetActionState(const std::wstring& text) {

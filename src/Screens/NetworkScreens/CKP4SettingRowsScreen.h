@@ -11,6 +11,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/NetworkScreens/GuiBoundWork.h"
 #include "Screens/NetworkScreens/SettingRows.h"
+#include "Screens/NetworkScreens/WaitIndicator.h"
 
 class CKP4LabelControl;
 
@@ -31,11 +32,13 @@ class CKP4SettingRowsScreen : public CKP4BaseScreen {
                         std::vector<NetworkScreens::SettingAction> actions = {});
 
   void OnActivate() override;
-  // The base properties and, with actions, "ActionState", the action line as shown.
+  // The base properties and, with actions, "ActionState" (the action line as shown) and
+  // "Waiting" (on while an action runs).
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   void RunAction(std::size_t index);
   bool IsActionRunning() const { return work_.IsBusy(); }
+  bool IsWaitShown() const { return waiting_.IsShown(); }
 
  private:
   void SetActionState(const std::wstring& text);
@@ -46,4 +49,5 @@ class CKP4SettingRowsScreen : public CKP4BaseScreen {
   NetworkScreens::GuiBoundWork work_;
   CKP4LabelControl* actionState_ = nullptr;
   std::wstring actionText_;
+  NetworkScreens::WaitIndicator waiting_;
 };

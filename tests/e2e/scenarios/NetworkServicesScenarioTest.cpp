@@ -4,7 +4,7 @@
 // typed password is not in the trace as typed text. The client connects over the cable adapter,
 // mapped onto the loopback interface, while a source feeds the mount point, and the source's bytes
 // reach the board's corrections port unchanged; a wrong password shows the caster's refusal on
-// the state line.
+// the state line. The same walk runs against RTKLIB's str2str as a second caster.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "E2eSession/E2eSession.h"
 
@@ -118,23 +120,25 @@ std::string InputHex(const std::string& transcript, const std::string& port) {
   return hex;
 }
 
-// The caster program, ended by its process id.
+// A caster program, ended by its process id.
 class CasterProcess {
  public:
-  bool Start(int port) {
-    const std::string program = CasterProgram().string();
-    const std::string portText = std::to_string(port);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--port"),
-                               const_cast<char*>(portText.c_str()), const_cast<char*>("--mount"),
-                               const_cast<char*>("MOUNT"), const_cast<char*>("--mount"),
-                               const_cast<char*>("OTHER"), nullptr};
+  // Spawned through the search path; up once it takes a connection on `port`.
+  bool Start(const std::vector<std::string>& arguments, int port) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    // str2str writes its stream state to the error output every few seconds.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int failed = ::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return false;
-    // Up once it takes a connection.
+    if (failed != 0) {
+      pid_ = -1;
+      return false;
+    }
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
       const int fd = Connect(port);
@@ -160,9 +164,9 @@ class CasterProcess {
 class NetworkServicesScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(CasterProgram())) GTEST_SKIP() << "no caster program at " << CasterProgram();
     port_ = FreeLoopbackPort();
-    ASSERT_TRUE(caster_.Start(port_)) << "the caster did not start";
+    ASSERT_NO_FATAL_FAILURE(StartCaster());
+    if (IsSkipped()) return;
     // The cable adapter is the loopback interface, which is up and has an address.
     ::setenv("YQ_NET_ADAPTER_MAP", "SMSC91181=lo", 1);
     E2e::SessionOptions options;
@@ -179,6 +183,17 @@ class NetworkServicesScenario : public ::testing::Test {
     }
     ::unsetenv("YQ_NET_ADAPTER_MAP");
   }
+  // The test caster with two mount points, its sources logged in with its default password.
+  virtual void StartCaster() {
+    if (!fs::exists(CasterProgram())) GTEST_SKIP() << "no caster program at " << CasterProgram();
+    ASSERT_TRUE(caster_.Start({CasterProgram().string(), "--port", std::to_string(port_), "--mount", "MOUNT",
+                               "--mount", "OTHER"},
+                              port_))
+        << "the caster did not start";
+  }
+  // A connection whose bytes the caster serves on "MOUNT"; -1 when it was not taken.
+  virtual int OpenSource() { return ConnectSource(port_, "MOUNT"); }
+
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   // Taps the control once it is on the screen (a list filled by another thread).
   bool TapWhenShown(const std::string& id, int waitMs) {
@@ -208,11 +223,20 @@ class NetworkServicesScenario : public ::testing::Test {
   }
 
   // From the entered caster: the mount point picked from the caster's list, the format chosen,
-  // the client enabled and the settings stored by leaving to Home.
-  void PickMountAndEnable() {
+  // the client enabled and the settings stored by leaving to Home. With `listed`, the row of
+  // "MOUNT" first shows that text beside the mount point (the fields of its STR record).
+  void PickMountAndEnable(const std::string& listed = std::string()) {
     ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), 297);
     ASSERT_TRUE(session_->Tap("Get Mount Points").Ok());
+    if (!listed.empty()) {
+      std::string shown;
+      EXPECT_TRUE(session_->WaitForValue("MOUNT", "Value", [&](const std::string& value) {
+        shown = value;
+        return value == listed;
+      }, 20))
+          << "the row reads \"" << shown << "\"";
+    }
     ASSERT_TRUE(TapWhenShown("MOUNT", 20000)) << "the caster's list did not show";
     ASSERT_EQ(session_->CurrentScreenId(), 296) << "a pick goes back";
     session_->Shot("296-e2e-mount-picked");
@@ -243,6 +267,40 @@ class NetworkServicesScenario : public ::testing::Test {
     }
   }
 
+  // With the client connected: the caster's bytes reach the board's corrections port unchanged,
+  // and the input mode goes to that port, never to the command port.
+  void ExpectSourceBytesOnTheCorrectionsPort(int source) {
+    ASSERT_TRUE(session_->WaitForTranscript("set,/par/dev/tcpcl/a/imode,rtcm3", 20000));
+    EXPECT_EQ(session_->Transcript().find("set,/par/dev/ser/a/imode,rtcm3"), std::string::npos);
+
+    std::string frames;
+    for (int frame = 0; frame < 40; ++frame) {
+      frames += std::string("\xD3\x00\x13", 3);
+      for (int i = 0; i < 22; ++i) frames += static_cast<char>((frame * 37 + i * 11) & 0xFF);
+    }
+    ASSERT_TRUE(SendAll(source, frames));
+    const std::string hex = HexOf(frames);
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    std::string arrived;
+    while (Clock::now() < deadline) {
+      arrived = InputHex(session_->Transcript(), "dev/tcpcl/a");
+      if (arrived.size() >= hex.size()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(arrived.size(), hex.size()) << "the corrections port took " << arrived.size() / 2 << " of "
+                                          << frames.size() << " bytes";
+    EXPECT_EQ(std::hash<std::string>{}(arrived), std::hash<std::string>{}(hex)) << "the bytes differ from the caster's";
+  }
+  void ExpectClientSettingsStored() {
+    const std::string root = "Stng/Vrs/NetworkServices/ntrip_client/";
+    const std::pair<std::string, std::string> expected[] = {{"settings/IPAddress", "127.0.0.1"},
+                                                            {"settings/TCPport", std::to_string(port_)},
+                                                            {"settings/Mountpoint", "MOUNT"},
+                                                            {"isEnabled", "on"},
+                                                            {"settings/GSMFormat", "RTK - RTCM 3.0"}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(session_->Ini(root + key).value_or(""), value) << key;
+  }
+
   int port_ = 0;
   CasterProcess caster_;
   std::unique_ptr<E2e::E2eSession> session_;
@@ -251,47 +309,20 @@ class NetworkServicesScenario : public ::testing::Test {
 TEST_F(NetworkServicesScenario, AMountPointPickedFromTheCastersListIsStoredWithTheClientsSettings) {
   ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
   ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
-
-  const std::string root = "Stng/Vrs/NetworkServices/ntrip_client/";
-  EXPECT_EQ(session_->Ini(root + "settings/IPAddress").value_or(""), "127.0.0.1");
-  EXPECT_EQ(session_->Ini(root + "settings/TCPport").value_or(""), std::to_string(port_));
-  EXPECT_EQ(session_->Ini(root + "settings/Mountpoint").value_or(""), "MOUNT");
-  EXPECT_EQ(session_->Ini(root + "isEnabled").value_or(""), "on");
-  EXPECT_EQ(session_->Ini(root + "settings/GSMFormat").value_or(""), "RTK - RTCM 3.0");
+  ExpectClientSettingsStored();
 
   // The keyboard logs a secret as "***".
   EXPECT_EQ(session_->Trace().find("\"pass\" typed"), std::string::npos);
 }
 
 TEST_F(NetworkServicesScenario, TheEnabledClientConnectsAndTheCastersBytesArriveAsCorrections) {
-  const int source = ConnectSource(port_, "MOUNT");
+  const int source = OpenSource();
   ASSERT_GE(source, 0) << "the caster took no source";
   ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
   ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
   EXPECT_TRUE(WaitForServiceState("RTN: CONNECTED", 30000));
   session_->Shot("296-e2e-connected");
-
-  // The input mode goes to the port the bytes are routed to, never to the command port.
-  ASSERT_TRUE(session_->WaitForTranscript("set,/par/dev/tcpcl/a/imode,rtcm3", 20000));
-  EXPECT_EQ(session_->Transcript().find("set,/par/dev/ser/a/imode,rtcm3"), std::string::npos);
-
-  std::string frames;
-  for (int frame = 0; frame < 40; ++frame) {
-    frames += std::string("\xD3\x00\x13", 3);
-    for (int i = 0; i < 22; ++i) frames += static_cast<char>((frame * 37 + i * 11) & 0xFF);
-  }
-  ASSERT_TRUE(SendAll(source, frames));
-  const std::string hex = HexOf(frames);
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
-  std::string arrived;
-  while (Clock::now() < deadline) {
-    arrived = InputHex(session_->Transcript(), "dev/tcpcl/a");
-    if (arrived.size() >= hex.size()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  EXPECT_EQ(arrived.size(), hex.size()) << "the corrections port took " << arrived.size() / 2 << " of "
-                                        << frames.size() << " bytes";
-  EXPECT_EQ(std::hash<std::string>{}(arrived), std::hash<std::string>{}(hex)) << "the bytes differ from the caster's";
+  ExpectSourceBytesOnTheCorrectionsPort(source);
   ::close(source);
 }
 
@@ -300,6 +331,46 @@ TEST_F(NetworkServicesScenario, AWrongPasswordShowsTheCastersRefusalOnTheStateLi
   ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
   EXPECT_TRUE(WaitForServiceState("INVALID LOGIN/PASSWORD", 30000));
   session_->Shot("296-e2e-invalid-login");
+}
+
+// The same walk against RTKLIB's str2str as the caster: one mount point with a full STR record,
+// the login "user"/"pass", its stream fed from a TCP connection that str2str accepts as its input.
+class Str2strCasterScenario : public NetworkServicesScenario {
+ protected:
+  void StartCaster() override {
+    if (E2e::E2eSession::CommandOutput("command -v str2str").empty())
+      GTEST_SKIP() << "str2str (Debian package rtklib) is not installed";
+    sourcePort_ = FreeLoopbackPort();
+    ASSERT_NE(sourcePort_, port_);
+    // The text after the mount point's ":" is the rest of its STR record in the source table.
+    const std::string caster = "ntripc://user:pass@:" + std::to_string(port_) +
+                               "/MOUNT:E2E Base;RTCM 3.2;1004(1),1005(10);2;GPS+GLO;RTKLIB;DEU;50.00;8.00;0;0;"
+                               "str2str;none;B;N;0;";
+    ASSERT_TRUE(caster_.Start({"str2str", "-in", "tcpsvr://:" + std::to_string(sourcePort_), "-out", caster}, port_))
+        << "str2str did not start";
+  }
+  int OpenSource() override { return Connect(sourcePort_); }
+
+  int sourcePort_ = 0;
+};
+
+TEST_F(Str2strCasterScenario, TheMountPointFromItsTableConnectsAndItsBytesArriveAsCorrections) {
+  const int source = OpenSource();
+  ASSERT_GE(source, 0) << "str2str took no input connection";
+  ASSERT_NO_FATAL_FAILURE(EnterCaster("pass"));
+  // Identifier, format, navigation system and country of str2str's record.
+  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable("E2E Base RTCM 3.2 GPS+GLO DEU"));
+  ExpectClientSettingsStored();
+  EXPECT_TRUE(WaitForServiceState("RTN: CONNECTED", 30000));
+  session_->Shot("296-e2e-str2str-connected");
+  ExpectSourceBytesOnTheCorrectionsPort(source);
+  ::close(source);
+}
+
+TEST_F(Str2strCasterScenario, AWrongPasswordShowsTheCastersRefusalOnTheStateLine) {
+  ASSERT_NO_FATAL_FAILURE(EnterCaster("wrong"));
+  ASSERT_NO_FATAL_FAILURE(PickMountAndEnable());
+  EXPECT_TRUE(WaitForServiceState("INVALID LOGIN/PASSWORD", 30000));
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ class MountPointsScreenTest : public NetworkScreensTest {
 TEST_F(MountPointsScreenTest, TheCastersStreamsAreListedAndAPickWritesTheMountPoint) {
   ASSERT_TRUE(Fetch());
   EXPECT_EQ(Screen()->GetStateText(), L"Mount points: 2  1/1");
+  EXPECT_FALSE(Screen()->GetWaitIndicator().IsShown()) << "the table takes the wait cursor away";
   ASSERT_NE(Find<CKP4ValueButtonControl>("MOUNT"), nullptr);
   ASSERT_NE(Find<CKP4ValueButtonControl>("OTHER"), nullptr);
   EXPECT_TRUE(Screen()->GetRowButton(2)->IsInvisible());
@@ -130,6 +131,7 @@ TEST_F(MountPointsScreenTest, RefusalsAndFailuresShowTheStateText) {
   caster_->SetFault(NtripTest::CasterFault::Overload);
   ASSERT_TRUE(Fetch());
   EXPECT_EQ(Screen()->GetStateText(), L"CASTER OVERLOAD");
+  EXPECT_FALSE(Screen()->GetWaitIndicator().IsShown()) << "so does a refusal";
   EXPECT_EQ(Screen()->GetPages().RowCount(), 0u);
 
   // A table over the client's 1 MB bound ends the request; nothing of it is listed.
@@ -174,9 +176,11 @@ TEST_F(MountPointsScreenTest, LeavingWhileTheCasterIsSilentEndsTheRequest) {
   TapOn("Get Mount Points");
   EXPECT_TRUE(Screen()->IsFetching());
   EXPECT_EQ(Screen()->GetStateText(), L"CONNECTING");
+  EXPECT_EQ(Screen()->GetAutoTestProperties()["Waiting"], "on");
   TapOn("Cancel");
   EXPECT_FALSE(Screen()->IsFetching());
   EXPECT_EQ(Screen()->GetStateText(), L"Cancelled");
+  EXPECT_EQ(Screen()->GetAutoTestProperties()["Waiting"], "off");
 
   TapOn("Get Mount Points");
   ASSERT_TRUE(Screen()->IsFetching());

@@ -177,3 +177,42 @@ TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsSc
   RunUntilIdle();
   EXPECT_EQ(CurrentId(), CKP4EthernetScreen::kScreenId);
 }
+
+TEST_F(WirelessScreensTest, TheWaitCursorShowsWhileTheRadioWorksAndGoesWithItsAnswer) {
+  std::mutex lock;
+  std::function<void()> held;
+  NetworkScreens::GuiBoundWork::SetRunner([&](std::function<void()> work) {
+    std::lock_guard<std::mutex> guard(lock);
+    held = std::move(work);
+  });
+  Write(CKP4WiFiNetworksScreen::kNetworkNameId, L"Office %s");
+  Write("Stng/Connection/WiFi/Profile/Key", L"office-pass-phrase");
+  Write(CKP4BluetoothDevicesScreen::kDeviceAddressId, L"00000000:a1b2c3d4");
+  struct Case {
+    int screen;
+    const char* action;
+    const char* line;
+    const char* waitText;
+  };
+  const Case cases[] = {
+      {CKP4WiFiNetworksScreen::kScreenId, "Search", "ListState", "Searching..."},
+      {CKP4BluetoothDevicesScreen::kScreenId, "Search", "ListState", "Searching..."},
+      {CKP4WiFiScreen::kScreenId, "Join", "ActionState", "Please wait..."},
+      {CKP4BluetoothScreen::kScreenId, "Pair", "ActionState", "Please wait..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + c.action);
+    held = nullptr;
+    Open(kPlainA);
+    Open(c.screen);
+    EXPECT_EQ(Property("Waiting"), "off");
+    TapOn(c.action);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(Property("Waiting"), "on");
+    EXPECT_EQ(Property(c.line), c.waitText);
+    held();
+    RunUntilIdle();
+    EXPECT_EQ(Property("Waiting"), "off") << "the answer takes the cursor away";
+    EXPECT_NE(Property(c.line), c.waitText);
+  }
+}
