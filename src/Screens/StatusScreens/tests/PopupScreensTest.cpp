@@ -58,12 +58,14 @@ class ScriptedSources : public IStatusPopupSources {
   StatusTables::NetworkSnapshot ReadNetwork(bool) override { return network; }
   StatusTables::GsmSnapshot ReadGsm() override { return gsm; }
   bool FillAdapterRows(CGUITableModel&, const std::wstring&) override { return false; }
+  void OpenUhfDataStream() override { ++streamOpens; }
 
   StatusTables::BluetoothSnapshot bluetooth;
   StatusTables::NetworkSnapshot network;
   StatusTables::GsmSnapshot gsm;
   int bluetoothReads = 0;
   int adapterReads = 0;
+  int streamOpens = 0;
 };
 
 class RecordingSuspend : public Platform::Power::ISystemSuspend {
@@ -163,6 +165,17 @@ TEST_F(PopupScreensTest, TheBluetoothTableReadsTheAdapterOnceAndRefreshesTheLink
   EXPECT_EQ(table.GetCell(12, 1), L"--");  // the remote rows keep their first values
   EXPECT_EQ(table.GetRowCount(), 22);
   EXPECT_EQ(sources_.adapterReads, 1);
+  EXPECT_EQ(sources_.streamOpens, 0) << "the port was not registered when the pop-up opened";
+}
+
+TEST_F(PopupScreensTest, TheBluetoothTableOpensTheModemStreamOnceWhenItOpensWithThePortRegistered) {
+  sources_.bluetooth.portRegistered = true;
+  auto* screen = Open<CKP4StatusBarBluetoothScreen>(369);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(sources_.streamOpens, 1);
+  Tick(screen);
+  Tick(screen);
+  EXPECT_EQ(sources_.streamOpens, 1) << "the refreshes only read";
 }
 
 TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
