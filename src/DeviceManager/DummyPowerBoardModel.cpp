@@ -64,3 +64,24 @@ std::vector<std::pair<int, int>> DummyPowerBoardModel::GetFrontLedLevels() {
   std::lock_guard<std::mutex> guard(lock_);
   return frontLeds_;
 }
+
+bool DummyPowerBoardModel::GetVoltage(int kind, int& centivolts) {
+  std::lock_guard<std::mutex> guard(lock_);
+  const auto series = voltageSeries_.find(kind);
+  if (series == voltageSeries_.end()) {
+    if (kind != 4) return false;
+    centivolts = externalSupply_.load();
+    return true;
+  }
+  centivolts = series->second.front();
+  if (series->second.size() > 1) series->second.pop_front();
+  return true;
+}
+
+void DummyPowerBoardModel::SetVoltageSeries(int kind, std::vector<int> centivolts) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (centivolts.empty())
+    voltageSeries_.erase(kind);
+  else
+    voltageSeries_[kind] = std::deque<int>(centivolts.begin(), centivolts.end());
+}

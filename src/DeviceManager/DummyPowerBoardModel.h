@@ -6,7 +6,9 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -50,6 +52,11 @@ class DummyPowerBoardModel : public IPowerBoardModel {
   std::vector<std::pair<int, int>> GetFrontLedLevels();
   void SetExternalSupply(int centivolts) { externalSupply_.store(centivolts); }
   int GetExternalSupply() const { return externalSupply_.load(); }
+  // Kind 4 answers the external supply unless a series is set; the other kinds answer only a
+  // series. Each reading takes the next count of the kind's series, the last one stays; an
+  // empty series removes it.
+  bool GetVoltage(int kind, int& centivolts) override;
+  void SetVoltageSeries(int kind, std::vector<int> centivolts);
 
  private:
   std::mutex lock_;
@@ -60,4 +67,5 @@ class DummyPowerBoardModel : public IPowerBoardModel {
   std::vector<std::pair<int, int>> frontLeds_;
   PowerLineHook hook_;
   std::atomic<int> externalSupply_{kMainsSupply};
+  std::map<int, std::deque<int>> voltageSeries_;
 };

@@ -35,4 +35,7 @@ class IPowerBoardModel {
   virtual bool SetUhfPowerLine(int, int) { return false; }
   // The two front lamps, 0 (off) to 255 each; a board without them answers false.
   virtual bool SetFrontLedBrightness(int, int) { return false; }
+  // One measured voltage by kind (1 to 4; 3 the internal battery, 4 the external input) as a
+  // count of hundredths of a volt; false when the board does not answer.
+  virtual bool GetVoltage(int, int&) { return false; }
 };

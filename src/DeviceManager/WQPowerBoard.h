@@ -49,6 +49,9 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   // Source 0, the external input: true when its voltage is above 8.00 V (a failed reading counts
   // as 0). Other sources are not measured: std::logic_error.
   bool HasPowerFrom(int source);
+  // A measured voltage in volts by kind (1 to 4; 3 the internal battery, 4 the external input);
+  // 0 for another kind or when the board does not answer.
+  double GetVoltage(int kind);
   // Byte 4 of the board's 18-byte status record (the external-power flag), else the measured
   // external input.
   bool IsPowerSufficient(const std::array<std::uint8_t, 18>& status);

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kExternalInputChannel = 10;
 constexpr double kSufficientSupply = 800.0;
 constexpr std::size_t kExternalPowerFlag = 4;
+constexpr int kFirstVoltageKind = 1;
+constexpr int kLastVoltageKind = 4;
 
 }  // namespace
 
@@ -33,6 +35,13 @@ bool WQPowerBoard::HasPowerFrom(int source) {
   }
   if (read) Util::Log("ext_power_voltage:" + std::to_string(voltage), true, 0);
   return voltage > kSufficientSupply;
+}
+
+double WQPowerBoard::GetVoltage(int kind) {
+  if (kind < kFirstVoltageKind || kind > kLastVoltageKind) return 0.0;
+  int centivolts = 0;
+  if (!GetModel()->GetVoltage(kind, centivolts)) return 0.0;
+  return centivolts * 0.01;
 }
 
 bool WQPowerBoard::IsPowerSufficient(const std::array<std::uint8_t, 18>& status) {

@@ -65,4 +65,48 @@ TEST(ExternalPowerTest, OnlyTheExternalInputIsMeasured) {
   EXPECT_THROW(board.HasPowerFrom(1), std::logic_error);
 }
 
+// A connected board that answers its voltage query with the counts given, or not at all; its
+// analogue readings are all high so that a read of the wrong place shows.
+class VoltageBoard : public MeasuringBoard {
+ public:
+  VoltageBoard(bool answers, int battery, int external)
+      : MeasuringBoard(true, 9999), answers_(answers), battery_(battery), external_(external) {}
+  bool GetVoltage(int kind, int& centivolts) override {
+    if (!answers_) return false;
+    centivolts = kind == 3 ? battery_ : kind == 4 ? external_ : 4242;
+    return true;
+  }
+
+ private:
+  bool answers_;
+  int battery_;
+  int external_;
+};
+
+TEST(ExternalPowerTest, VoltagesByKindInVoltsAndZeroWhenNotMeasured) {
+  WQPowerBoard board;
+  // Without a board the dummy stands on the mains and has no battery until a series is set.
+  EXPECT_DOUBLE_EQ(board.GetVoltage(4), 12.0);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 0.0);
+  board.GetDummyModel().SetVoltageSeries(3, {0, 0, 700});
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 0.0);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 0.0);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 7.0);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 7.0) << "the last count stays";
+  board.GetDummyModel().SetVoltageSeries(4, {620});
+  EXPECT_DOUBLE_EQ(board.GetVoltage(4), 6.2);
+  board.GetDummyModel().SetVoltageSeries(4, {});
+  EXPECT_DOUBLE_EQ(board.GetVoltage(4), 12.0) << "an empty series gives the supply back";
+  for (const int kind : {0, 5, -1}) EXPECT_DOUBLE_EQ(board.GetVoltage(kind), 0.0) << kind;
+
+  board.SetRealModel(std::make_unique<VoltageBoard>(true, 651, 1205));
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 6.51);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(4), 12.05);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(1), 42.42);
+  EXPECT_DOUBLE_EQ(board.GetVoltage(5), 0.0);
+  board.SetRealModel(std::make_unique<VoltageBoard>(false, 651, 1205));
+  EXPECT_DOUBLE_EQ(board.GetVoltage(3), 0.0) << "a failed exchange answers 0";
+  EXPECT_DOUBLE_EQ(board.GetVoltage(4), 0.0);
+}
+
 }  // namespace

@@ -81,13 +81,19 @@ CKP4HardwareStatusScreen::~CKP4HardwareStatusScreen() {
 
 bool CKP4HardwareStatusScreen::ApplyRevisionAnswer() {
   if (revision_ != BoardRevision::Pending) return false;
+  BoardRevision revision = BoardRevision::Pending;
   {
     std::lock_guard<std::mutex> guard(pending_->lock);
     if (!pending_->done) return false;
-    revision_ = StatusGrid::RevisionOf(pending_->answered, pending_->reply);
+    revision = StatusGrid::RevisionOf(pending_->answered, pending_->reply);
   }
-  ReplaceItems(groupFiveStart_, StatusGrid::HardwareGroupFive(revision_));
+  ShowRevision(revision);
   return true;
+}
+
+void CKP4HardwareStatusScreen::ShowRevision(StatusGrid::BoardRevision revision) {
+  revision_ = revision;
+  ReplaceItems(groupFiveStart_, StatusGrid::HardwareGroupFive(revision_));
 }
 
 void CKP4HardwareStatusScreen::DoAnimate(const eC_Value& tickFactor) {

@@ -28,6 +28,8 @@ class CKP4HardwareStatusScreen : public CKP4StatusGridScreen {
   StatusGrid::BoardRevision GetRevision() const { return revision_; }
   // Applies the read's answer once it is there; true when it was applied now.
   bool ApplyRevisionAnswer();
+  // The fifth group for a known revision (the gallery shows each without a board).
+  void ShowRevision(StatusGrid::BoardRevision revision);
 
  protected:
   bool Read(int number, double* value) override;

@@ -18,7 +18,12 @@ CKP4StatusBarBluetoothScreen::CKP4StatusBarBluetoothScreen(const ScreenCreateArg
 void CKP4StatusBarBluetoothScreen::Refresh() {
   if (!filled_) {
     filled_ = true;
-    SetRows(0, StatusTables::BluetoothRows(GetStatusPopupSources().ReadBluetooth(true), duration_));
+    IStatusPopupSources& sources = GetStatusPopupSources();
+    const StatusTables::BluetoothSnapshot snapshot = sources.ReadBluetooth(true);
+    // Once, when the pop-up opens: a modem reached over the Bluetooth port connects only once its
+    // stream is opened, and the link rows below are about that link.
+    if (snapshot.portRegistered) sources.OpenUhfDataStream();
+    SetRows(0, StatusTables::BluetoothRows(snapshot, duration_));
     return;
   }
   const StatusTables::BluetoothSnapshot snapshot = GetStatusPopupSources().ReadBluetooth(false);

@@ -5,6 +5,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 
@@ -12,6 +13,31 @@ namespace {
 
 const StyleColor kGood = {0, 255, 0, 255};
 const StyleColor kBad = {255, 0, 0, 255};
+
+// Smaller fonts of the theme, largest first, for captions wider than their column.
+const wchar_t* const kSmallerFonts[] = {L"FNT_20", L"FNT_18", L"FNT_16"};
+
+int FontByName(const wchar_t* name) {
+  try {
+    return static_cast<int>(FontResource_t_FromString(name));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// A caption too wide for its column (the fifth group's "V2-GNSS_REV5") steps down through the
+// smaller fonts until it fits, so that it does not run into its neighbour; the others keep the
+// template's font, also after a caption is replaced.
+void FitCaption(CKP4LabelControl& label, int templateFont) {
+  TextStyleValues style = label.GetStoredTextStyle();
+  style.SetFont(templateFont);
+  const eC_String text = label.GetLabel()->GetText();
+  for (const wchar_t* name : kSmallerFonts) {
+    if (MeasureText(text, static_cast<FontResource_t>(style.GetFont())).first <= label.GetWidth()) break;
+    if (const int smaller = FontByName(name)) style.SetFont(smaller);
+  }
+  if (style != label.GetStoredTextStyle()) label.SetTextStyle(style);
+}
 
 }  // namespace
 
@@ -42,6 +68,10 @@ void CKP4StatusGridScreen::AddGroup(const std::vector<StatusGrid::Item>& items) 
     Row row;
     row.item = item;
     row.caption = builder->AddLabel(Localization::Translate(eC_String(item.caption), context));
+    if (row.caption) {
+      row.captionFont = row.caption->GetStoredTextStyle().GetFont();
+      FitCaption(*row.caption, row.captionFont);
+    }
     added.push_back(row);
   }
   grid.NextRow();
@@ -67,7 +97,10 @@ void CKP4StatusGridScreen::ReplaceItems(std::size_t first, const std::vector<Sta
     row.item = items[i];
     row.hasShown = false;
     const Localization::TranslatedText text = Localization::Translate(eC_String(items[i].caption), context);
-    if (row.caption) row.caption->SetTextAndHint(text.Text, text.Hint);
+    if (row.caption) {
+      row.caption->SetTextAndHint(text.Text, text.Hint);
+      FitCaption(*row.caption, row.captionFont);
+    }
     if (row.value) row.value->SetCaption(eC_String());
   }
 }

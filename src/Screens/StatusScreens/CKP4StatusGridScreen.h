@@ -20,6 +20,7 @@ class CKP4StatusGridScreen : public CKP4BaseScreen {
   struct Row {
     StatusGrid::Item item;
     CKP4LabelControl* caption = nullptr;
+    int captionFont = 0;  // the label template's
     CKP4ButtonControl* value = nullptr;
     bool hasShown = false;
     double shown = 0.0;

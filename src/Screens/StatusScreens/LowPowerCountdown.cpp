@@ -1,7 +1,5 @@
 #include "Screens/StatusScreens/LowPowerCountdown.h"
 
-#include <array>
-
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 
@@ -9,15 +7,10 @@ namespace LowPower {
 
 namespace {
 
-// The board's analogue channels in hundredths of a volt: 10 the external input, 9 the battery.
 double BoardVoltage(int kind) {
   WQKP4DeviceManager* dm = WQKP4DeviceManager::GetInstance();
   WQPowerBoard* board = dm ? dm->GetPowerBoard() : nullptr;
-  std::array<double, 16> readings{};
-  if (!board || !board->GetAnalogReadings(readings)) return 0.0;
-  if (kind == kExternalVoltage) return readings[10] / 100.0;
-  if (kind == kBatteryVoltage) return readings[9] / 100.0;
-  return 0.0;
+  return board ? board->GetVoltage(kind) : 0.0;
 }
 
 VoltageReader installed;

@@ -8,6 +8,7 @@
 #include "Devices/CommunicationDevices/Gprs/WQGprsKordaModem.h"
 #include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Devices/Network/WQEthernet.h"
 #include "Devices/Network/WQWiFi.h"
 #include "NetworkServices/Manager/WQNetworkServiceManager.h"
@@ -48,6 +49,12 @@ class DeviceManagerSources : public IStatusPopupSources {
       s.lmpSubversion = version.lmpSubversion;
     }
     return s;
+  }
+
+  void OpenUhfDataStream() override {
+    WQKP4DeviceManager* dm = WQKP4DeviceManager::GetInstance();
+    if (!dm) return;
+    if (const std::shared_ptr<WQUhfModem> modem = dm->GetUhfModem()) modem->GetDataStream();
   }
 
   NetworkSnapshot ReadNetwork(bool wifi) override {

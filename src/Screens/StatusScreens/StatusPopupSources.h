@@ -19,6 +19,10 @@ class IStatusPopupSources {
   // Rows 0 to 10 of the LAN and Wi-Fi tables, written by the adapter manager; false without one
   // (the rows then stay empty).
   virtual bool FillAdapterRows(CGUITableModel& model, const std::wstring& adapterName) = 0;
+  // Asks the current UHF modem for its data stream, which opens the modem's port when it is
+  // closed: with the Bluetooth serial port registered that brings the link to the remote device
+  // up. The stream itself is not used.
+  virtual void OpenUhfDataStream() = 0;
 };
 
 // The program's source unless a test installed another (null restores it).

@@ -1,6 +1,7 @@
 // The gallery states of the status pop-ups and the bar beyond their first looks.
 
 #include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "Screens/StatusScreens/CKP4HardwareStatusScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
@@ -35,6 +36,12 @@ const bool barState =
       if (CStatusBarButton* gnss = bar->GetButton(CKP4StatusBarGPSScreen::kScreenId)) gnss->RequestFocus();
     });
 
+// The fifth group as a revision 5 board gives it, with its longest caption.
+const bool boardRevisionState =
+    ShootStates::Register(CKP4HardwareStatusScreen::kScreenId, "board-rev5", [](CKP4BaseScreen& screen) {
+      dynamic_cast<CKP4HardwareStatusScreen&>(screen).ShowRevision(StatusGrid::BoardRevision::Rev5);
+    });
+
 }  // namespace
 
-bool StatusShootStatesRegistered() { return satellitesState && brightnessState && barState; }
+bool StatusShootStatesRegistered() { return satellitesState && brightnessState && barState && boardRevisionState; }

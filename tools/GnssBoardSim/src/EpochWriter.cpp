@@ -239,11 +239,12 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     return frames;
   }
   if (id == "DL") {
-    if (e.correctionAgeS < 0) return TextList(id, "{1,0,0}");
+    // The program reads the count as the third token of the whole message, after the header and
+    // one leading token of the list, as in "gs" and "ns".
+    if (e.correctionAgeS < 0) return TextList(id, "{1,0}");
     char station[8];
     std::snprintf(station, sizeof station, "%04d", e.baseStationId % 10000);
-    return TextList(
-        id, "{1,0,1,{R,A," + std::string(station) + ",1,0,0," + Fixed("%.2f", e.correctionAgeS) + "}}");
+    return TextList(id, "{1,1,{R,A," + std::string(station) + ",1,0,0," + Fixed("%.2f", e.correctionAgeS) + "}}");
   }
   if (id == "gs" || id == "ns") {
     const bool glonass = id == "ns";

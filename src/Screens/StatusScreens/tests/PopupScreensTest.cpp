@@ -19,6 +19,8 @@
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "Power/SystemSuspend.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Screens/StatusScreens/CKP4HardwareStatusScreen.h"
@@ -58,12 +60,14 @@ class ScriptedSources : public IStatusPopupSources {
   StatusTables::NetworkSnapshot ReadNetwork(bool) override { return network; }
   StatusTables::GsmSnapshot ReadGsm() override { return gsm; }
   bool FillAdapterRows(CGUITableModel&, const std::wstring&) override { return false; }
+  void OpenUhfDataStream() override { ++streamOpens; }
 
   StatusTables::BluetoothSnapshot bluetooth;
   StatusTables::NetworkSnapshot network;
   StatusTables::GsmSnapshot gsm;
   int bluetoothReads = 0;
   int adapterReads = 0;
+  int streamOpens = 0;
 };
 
 class RecordingSuspend : public Platform::Power::ISystemSuspend {
@@ -163,6 +167,17 @@ TEST_F(PopupScreensTest, TheBluetoothTableReadsTheAdapterOnceAndRefreshesTheLink
   EXPECT_EQ(table.GetCell(12, 1), L"--");  // the remote rows keep their first values
   EXPECT_EQ(table.GetRowCount(), 22);
   EXPECT_EQ(sources_.adapterReads, 1);
+  EXPECT_EQ(sources_.streamOpens, 0) << "the port was not registered when the pop-up opened";
+}
+
+TEST_F(PopupScreensTest, TheBluetoothTableOpensTheModemStreamOnceWhenItOpensWithThePortRegistered) {
+  sources_.bluetooth.portRegistered = true;
+  auto* screen = Open<CKP4StatusBarBluetoothScreen>(369);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(sources_.streamOpens, 1);
+  Tick(screen);
+  Tick(screen);
+  EXPECT_EQ(sources_.streamOpens, 1) << "the refreshes only read";
 }
 
 TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
@@ -326,6 +341,47 @@ TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
   EXPECT_EQ(Settings::GetValueIntById(CKP4StatusBarLowPowerScreen::kRemain), 45);
   EXPECT_EQ(Settings::GetValueIntById(CKP4StatusBarLowPowerScreen::kBackTime), 0);
   EXPECT_FALSE(Core::IsTurnOffRequested());
+}
+
+// The revision 5 caption is wider than its column in the template's font: it alone steps down
+// until it fits, and goes back to the template's font when replaced by a caption that fits.
+TEST_F(PopupScreensTest, TheHardwareGridFitsTheLongRevisionCaptionIntoItsColumn) {
+  CKP4HardwareStatusScreen::SetRevisionReader([](std::string*) { return false; });
+  auto* screen = Open<CKP4HardwareStatusScreen>(380);
+  ASSERT_NE(screen, nullptr);
+  // Glyphs half the font size wide: 12 characters at 24 take 144, more than the column.
+  ASSERT_EQ(CFntWrap::GetInstance(), nullptr);
+  CFntWrap::SetInstance(new CFntWrapRecorder());
+  struct Fonts {
+    ~Fonts() { CFntWrap::DeleteInstance(); }
+  } fonts;
+  // The template's font at 24 and the smaller ones at sizes of their own (the first, at 22, is
+  // still too wide when it is not the template's).
+  const auto templateFont = static_cast<FontResource_t>(screen->GetRows().front().captionFont);
+  for (const auto& font : {std::make_pair(L"FNT_20", 22), std::make_pair(L"FNT_18", 18), std::make_pair(L"FNT_16", 16)})
+    if (FontResource_t_FromString(font.first) != templateFont)
+      CFntWrap::GetInstance()->LoadFont(FontResource_t_FromString(font.first), "t.ttf", font.second, 0);
+  CFntWrap::GetInstance()->LoadFont(templateFont, "t.ttf", 24, 0);
+  screen->ShowRevision(StatusGrid::BoardRevision::Rev5);
+  const CKP4StatusGridScreen::Row* v2 = screen->FindRow(L"V2-GNSS_REV5");
+  const CKP4StatusGridScreen::Row* v3 = screen->FindRow(L"V3-GNSS");
+  ASSERT_TRUE(v2 && v3);
+  const auto width = [](const CKP4LabelControl& label, int font) {
+    return MeasureText(label.GetLabel()->GetText(), static_cast<FontResource_t>(font)).first;
+  };
+  ASSERT_GT(width(*v2->caption, v2->captionFont), v2->caption->GetWidth()) << "the template's font is too wide";
+  EXPECT_NE(v2->caption->GetStoredTextStyle().GetFont(), v2->captionFont);
+  EXPECT_EQ(width(*v2->caption, v2->caption->GetStoredTextStyle().GetFont()), 12 * 9) << "FNT_18 is the first to fit";
+  EXPECT_EQ(v3->caption->GetStoredTextStyle().GetFont(), v3->captionFont);
+  for (const CKP4StatusGridScreen::Row& row : screen->GetRows()) {
+    if (&row == v2) continue;
+    EXPECT_EQ(row.caption->GetStoredTextStyle().GetFont(), row.captionFont) << Util::WideToUtf8(row.item.caption);
+  }
+  const std::size_t position = static_cast<std::size_t>(v2 - screen->GetRows().data());
+  screen->ShowRevision(StatusGrid::BoardRevision::Other);
+  const CKP4StatusGridScreen::Row& replaced = screen->GetRows()[position];
+  EXPECT_EQ(replaced.item.caption, L"V3-GNSS");
+  EXPECT_EQ(replaced.caption->GetStoredTextStyle().GetFont(), replaced.captionFont);
 }
 
 TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndStoresTheVerdict) {
