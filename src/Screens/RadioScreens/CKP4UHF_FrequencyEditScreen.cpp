@@ -143,8 +143,10 @@ void CKP4UHF_FrequencyEditScreen::OpenEditor(bool edit) {
       GetUhfFrequencyList().Edit(index, *text, &check);
     else
       GetUhfFrequencyList().Add(*text, &check);
-    ShowCheck(check, *text);
+    // The switch first: when it ends it hides the window's boxes, so a refusal shown before it
+    // would vanish unread.
     PostSwitch(kScreenId);
+    ShowCheck(check, *text);
   });
   SetKeyboardEditorArgs(std::move(args));
   PostSwitch(kKeyboardScreen);

@@ -130,6 +130,8 @@ class RadioFrequencyScenario : public ::testing::Test {
         for (const char* line : {"Stng/Connection/CommBoard/PortPrefix=COM", "Stng/Connection/CommBoard/PortIndex=9",
                                  "Stng/Connection/CommBoard/Baudrate=115200"})
           section->push_back(line);
+      // The board's port page acts on the device: it opens only in the extended mode.
+      options.settings.push_back("Stng/Temporary/System/ExtendedMode=on");
     }
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
@@ -264,6 +266,17 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
 // off on the communication board (the long-task queue, not the GUI thread, waits for the module).
 TEST_F(RadioFrequencyScenario, TheAnalyzerSweepsOnTheRadioAndLeavingItSwitchesTheModuleOff) {
   ASSERT_NO_FATAL_FAILURE(StartSession(true));
+  // The program opens its board at start-up on its fixed line; "Reconnect" on the board's port
+  // page opens it on the port the settings name.
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_NO_FATAL_FAILURE(TapTo("System", 402));
+  ASSERT_NO_FATAL_FAILURE(TapTo("System Tools", 239));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Managers", 240));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Setup Connections", 343));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Comm Board Connection", 342));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Reconnect", 342));
+  ASSERT_TRUE(PollFor([&] { return ReadWhole(boardTranscript_).find("TX board") != std::string::npos; }, 15))
+      << ReadWhole(boardTranscript_);
   ASSERT_NO_FATAL_FAILURE(OpenUhf());
   // The menu and the plot share their title, which is all the session reads a screen's id from:
   // the menu is the one with "Start".
