@@ -115,11 +115,15 @@ class RadioFrequencyScenario : public ::testing::Test {
   }
   // The modem simulator as the external radio; with `withBoard` the communication board
   // simulator as "COM9" too.
-  void StartSession(bool withBoard) {
+  void StartSession(bool withBoard, const std::string& modemScenario = {}) {
     E2e::SessionOptions options;
     options.peripheral = {E2E_UHF_MODEM_SIM, "--dialect", "plain", "--transcript", modemTranscript_.string()};
+    if (!modemScenario.empty()) {
+      std::ofstream(folder_ / "modem.txt") << modemScenario;
+      options.peripheral.insert(options.peripheral.end(), {"--scenario", (folder_ / "modem.txt").string()});
+    }
     options.peripheralPort = "COM0";
-    options.commonSettings = {"Stng/Common/RadioConnectionMode=ExternalRadio"};
+    options.commonSettings.push_back("Stng/Common/RadioConnectionMode=ExternalRadio");
     if (withBoard) {
       board_ = std::make_unique<SimulatorProcess>();
       ASSERT_TRUE(board_->Start({E2E_COMBOARD_SIM, "--transcript", boardTranscript_.string()}, folder_ / "board-out.txt",
@@ -265,7 +269,12 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
 // The analyzer asks the radio for its sweep and draws it; leaving it switches the radio module
 // off on the communication board (the long-task queue, not the GUI thread, waits for the module).
 TEST_F(RadioFrequencyScenario, TheAnalyzerSweepsOnTheRadioAndLeavingItSwitchesTheModuleOff) {
-  ASSERT_NO_FATAL_FAILURE(StartSession(true));
+  // The radio's sweep: 21 levels between 430 and 440 MHz.
+  std::string sweep;
+  for (int i = 0; i <= 20; ++i) sweep += std::to_string(430000000 + 500000 * i) + " -" + std::to_string(60 + (i * 13) % 60) + "\r\n";
+  std::string scenario = "dialect plain\nvalue SPECTRUM = ";
+  for (char c : sweep.substr(0, sweep.size() - 2)) scenario += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  ASSERT_NO_FATAL_FAILURE(StartSession(true, scenario + "\n"));
   // The program opens its board at start-up on its fixed line; "Reconnect" on the board's port
   // page opens it on the port the settings name.
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
@@ -290,11 +299,33 @@ TEST_F(RadioFrequencyScenario, TheAnalyzerSweepsOnTheRadioAndLeavingItSwitchesTh
   EXPECT_TRUE(PollFor(
       [&] {
         heard = ModemTranscript().substr(before);
-        return heard.find("scan ") != std::string::npos;
+        // The screen's built-in range, 400-470 MHz, kept inside the radio's band by its model.
+        return heard.find("scan 406000000 470000000 50000") != std::string::npos;
       },
       30))
       << heard << "\n" << TraceTail();
-  session_->Shot("330-e2e-sweep");
+  // The frame on the program's renderer against the reference's grid and trace for the range
+  // (the trace arrives over a few redraws).
+  const long start = 400000000, stop = 470000000, step = 50000;
+  std::ofstream(folder_ / "sweep.txt", std::ios::binary) << sweep;
+  const std::string reference = std::string("python3 '") + E2E_PYTHON_SCRIPTS +
+                                "/../../../src/Screens/RadioScreens/tests/analyzer_reference.py' check-png --start " +
+                                std::to_string(start) + " --stop " + std::to_string(stop) + " --step " + std::to_string(step) +
+                                " --sweep '" + (folder_ / "sweep.txt").string() + "' --png '" + (folder_ / "330.png").string() + "'";
+  std::string verdict;
+  EXPECT_TRUE(PollFor(
+      [&] {
+        const std::string png = session_->Shot("330-e2e-sweep");
+        if (png.empty()) return false;
+        {
+          std::ofstream frame(folder_ / "330.png", std::ios::binary);
+          frame.write(png.data(), std::streamsize(png.size()));
+        }
+        verdict = E2e::E2eSession::CommandOutput(reference);
+        return !verdict.empty();
+      },
+      15))
+      << E2e::E2eSession::CommandOutput(reference + " 2>&1 || true") << ModemTranscript().substr(before);
   const std::size_t boardBefore = ReadWhole(boardTranscript_).size();
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()) << "\"Back\"";
   std::string switched;

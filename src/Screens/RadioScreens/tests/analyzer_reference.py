@@ -178,18 +178,37 @@ def read_png(path):
     return width, height, channels, rows
 
 
+def distance_to_segment(px, py, x1, y1, x2, y2):
+    dx, dy = x2 - x1, y2 - y1
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - x1) * dx + (py - y1) * dy) / length))
+    return math.hypot(px - (x1 + t * dx), py - (y1 + t * dy))
+
+
 def check_png(args, calls):
+    """Samples along every grid and trace line; a sample under something drawn later (a line
+    within two pixels, a label's box) is not counted."""
     width, height, channels, rows = read_png(args.png)
+    shapes = []  # (index, kind, geometry, colour)
     colour = WHITE
-    checked = matched = 0
-    misses = []
-    for call in calls:
+    for index, call in enumerate(calls):
         if call[0] == "colour":
             colour = call[1:]
+        elif call[0] == "line":
+            x1, y1, x2, y2 = call[1:]
+            shapes.append((index, "line", (x1 + args.x, y1 + args.y, x2 + args.x, y2 + args.y), colour))
+        elif call[0] == "text":
+            x, y, text = call[1:]
+            # A generous box for the label's glyphs.
+            shapes.append((index, "text", (x + args.x - 2, y + args.y - 2, x + args.x + 11 * len(text) + 2,
+                                           y + args.y + 24), colour))
+    checked = matched = 0
+    misses = []
+    for n_shape, (index, kind, geometry, colour) in enumerate(shapes):
+        if kind != "line":
             continue
-        if call[0] != "line":
-            continue
-        x1, y1, x2, y2 = (v + o for v, o in zip(call[1:], (args.x, args.y, args.x, args.y)))
+        later = [shape for shape in shapes[n_shape + 1:]]
+        x1, y1, x2, y2 = geometry
         samples = max(int(max(abs(x2 - x1), abs(y2 - y1)) // 4), 1)
         for n in range(samples + 1):
             # Ends are left out: there the lines of the grid cross.
@@ -197,6 +216,16 @@ def check_png(args, calls):
                 continue
             sx = x1 + (x2 - x1) * n / samples
             sy = y1 + (y2 - y1) * n / samples
+            covered = False
+            for _, other_kind, g, _ in later:
+                if other_kind == "line" and distance_to_segment(sx, sy, *g) <= 2.0:
+                    covered = True
+                elif other_kind == "text" and g[0] <= sx <= g[2] and g[1] <= sy <= g[3]:
+                    covered = True
+                if covered:
+                    break
+            if covered:
+                continue
             checked += 1
             found = False
             for dy in range(-args.tolerance, args.tolerance + 1):
@@ -232,7 +261,7 @@ def main():
     parser.add_argument("--y", type=float, default=0, help="the picture's top edge in the frame")
     parser.add_argument("--tolerance", type=int, default=1, help="pixels around each sample")
     parser.add_argument("--colour-tolerance", type=int, default=40)
-    parser.add_argument("--share", type=float, default=0.95, help="samples that must match")
+    parser.add_argument("--share", type=float, default=0.98, help="samples that must match")
     args = parser.parse_args()
     with open(args.sweep, "rb") as f:
         text = f.read().decode("latin-1")
