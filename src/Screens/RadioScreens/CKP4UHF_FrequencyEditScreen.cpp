@@ -16,6 +16,7 @@
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -30,9 +31,12 @@ const StyleColor kCurrentColour{192, 0, 0, 255};
 
 CGUICommandPtr Command(std::function<void()> work) { return CGUICommandPtr(new Commands::CommandWithHandler(std::move(work))); }
 
-void ShowCheck(RadioScreens::FrequencyCheck check) {
+// The refusal is also logged: the box alone leaves no trace of what was typed.
+void ShowCheck(RadioScreens::FrequencyCheck check, const std::wstring& text) {
   const std::wstring message = RadioScreens::FrequencyCheckMessage(check);
-  if (!message.empty()) RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
+  if (message.empty()) return;
+  Util::Log("RadioScreens: refused \"" + Util::WideToUtf8(text) + "\": " + Util::WideToUtf8(message));
+  RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
 }
 
 void PostSwitch(int screenId) {
@@ -81,7 +85,7 @@ CKP4UHF_FrequencyEditScreen::~CKP4UHF_FrequencyEditScreen() {
 
 void CKP4UHF_FrequencyEditScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  ShowCheck(GetUhfFrequencyList().Load());
+  ShowCheck(GetUhfFrequencyList().Load(), Settings::GetValueTextById(RadioScreens::kUhfFrequencySetting));
   Fill();
 }
 
@@ -106,7 +110,7 @@ void CKP4UHF_FrequencyEditScreen::Select() {
   const RadioScreens::CheckedFrequency checked =
       RadioScreens::CheckUhfFrequency(GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
   if (checked.result != RadioScreens::FrequencyCheck::kValid) {
-    ShowCheck(checked.result);
+    ShowCheck(checked.result, GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
     return;
   }
   RadioScreens::GetFrequencyRequests().Request(Util::WideToUtf8(checked.canonical));
@@ -139,8 +143,10 @@ void CKP4UHF_FrequencyEditScreen::OpenEditor(bool edit) {
       GetUhfFrequencyList().Edit(index, *text, &check);
     else
       GetUhfFrequencyList().Add(*text, &check);
-    ShowCheck(check);
+    // The switch first: when it ends it hides the window's boxes, so a refusal shown before it
+    // would vanish unread.
     PostSwitch(kScreenId);
+    ShowCheck(check, *text);
   });
   SetKeyboardEditorArgs(std::move(args));
   PostSwitch(kKeyboardScreen);

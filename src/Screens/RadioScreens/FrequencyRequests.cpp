@@ -42,6 +42,7 @@ void FrequencyRequests::Finished(const std::string& hz, bool saved) {
     return;
   }
   saving_ = false;
+  Util::Log("RadioScreens: frequency " + hz + (saved ? " saved" : " not taken by the radio"));
   if (report_) report_(hz, saved);
 }
 

@@ -1,10 +1,14 @@
 // The analyzer's redraw of a full sweep: the points parsed from the radio's text, and the grid
 // and trace drawn through a canvas that only counts (the picture's own work, not the GPU's).
+// The frequency list's first show (built, switched to, first frame) through the program's
+// headless EGL wrapper.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "GuiKit/Loop/CGUI.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/RadioScreens/AnalyzerDrawing.h"
 #include "Screens/RadioScreens/AnalyzerSweep.h"
 
@@ -51,5 +55,29 @@ void ParseOfAFullSweep(benchmark::State& state) {
   state.SetLabel(std::to_string(text.size()) + " bytes of text");
 }
 BENCHMARK(ParseOfAFullSweep)->Unit(benchmark::kMillisecond);
+
+// 326 with its 24 default frequencies and the current one: the list loaded and checked, the
+// table filled, the first frame drawn.
+void FrequencyListFirstShow(benchmark::State& state) {
+  if (!StartProgramDrawing()) {
+    state.SkipWithError("headless EGL is not available");
+    return;
+  }
+  {
+    CGUI root(0, 0, 800, 480, 5);
+    ScreenWorld world(&root);
+    world.animation = false;
+    world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+    for (auto _ : state) {
+      world.Manager().SwitchToScreen(326, nullptr, 0);
+      DrawWholeFrame(root);
+      state.PauseTiming();
+      world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
+      state.ResumeTiming();
+    }
+  }
+  StopProgramDrawing();
+}
+BENCHMARK(FrequencyListFirstShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

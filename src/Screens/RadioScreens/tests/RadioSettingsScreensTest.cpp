@@ -176,6 +176,8 @@ TEST_F(RadioScreensTest, AddAndEditGoThroughTheKeyboardAndTheCheck) {
   enter(L"438003000");
   EXPECT_EQ(MessageText(), L"Invalid Frequency.\n The Frequency must be divided on 6250 or 10000 Hz.");
   EXPECT_EQ(CurrentId(), CKP4UHF_FrequencyEditScreen::kScreenId);
+  // Still shown once the switch back to the list has ended (a switch hides the window's boxes).
+  EXPECT_TRUE(MessageShown());
   EXPECT_EQ(dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetRows().GetNumberOfRows(), 25);
   Press("Add");
   enter(L"438125000");
