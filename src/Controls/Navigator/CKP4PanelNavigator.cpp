@@ -6,6 +6,8 @@
 
 namespace {
 
+const StyleColor kCurrentPageText{40, 44, 48, 255};
+
 constexpr int kCentred = 1;
 
 TextStyleValues Centred(TextStyleValues style) {
@@ -140,6 +142,14 @@ void CKP4PanelNavigator::UpdateButtons() {
                         IMG_CONTROLS_NAVIGATOR_PRESSED, IMG_CONTROLS_NAVIGATOR_SELECTED);
     const bool page = kind == NavigatorCommand::kPage || kind == NavigatorCommand::kCurrentPage;
     button.SetLabel(page && panel_ ? panel_->GetPageCaption(entry.first->GetPageIndex()) : eC_String());
+    // The current page's dot is light: its caption is dark, or a caption on it cannot be read.
+    if (kind == NavigatorCommand::kCurrentPage) {
+      TextStyleValues current = normalText_;
+      current.SetColor(kCurrentPageText);
+      button.ApplyTextStyle(current, current);
+    } else {
+      button.ApplyTextStyle(normalText_, activeText_);
+    }
     switch (kind) {
       case NavigatorCommand::kFirst:
         SetButtonImages(button, IMG_CONTROLS_NAVIGATOR_ARROW_FIRST, IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_FIRST,
