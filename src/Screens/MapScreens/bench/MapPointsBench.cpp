@@ -59,7 +59,7 @@ struct PointMap {
     for (int i = 0; i < kPoints; ++i) {
       ResourceObject file;
       file.Name = L"raw" + std::to_wstring(i) + L".jps";
-      file.OType = KP4GNSSDataScreen::kResourceKind;
+      file.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
       file.StorePlace = _DB_Specs_::e_FileSystem;
       file.Path = L"/media/card/YQ Data/Raw/" + file.Name.Value;
       MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->AddResource_CurMap(file));
