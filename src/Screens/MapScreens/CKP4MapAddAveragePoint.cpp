@@ -1,6 +1,5 @@
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
 
-#include <exception>
 #include <string>
 
 #include "Commands/SettingEdits/SettingEditCommands.h"
@@ -15,13 +14,12 @@
 #include "Platform/AppRegistry/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/MapScreens/CreatePointCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
-#include "Utils/Logging/Log.h"
+#include "Screens/MapScreens/PointRows.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -49,13 +47,6 @@ std::wstring PositionText(const CoordPoint& position, const GUID& system) {
   return texts[0] + L" " + texts[1] + L" " + texts[2];
 }
 
-void PresetCodeModel(const AddPointModel& model) {
-  SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
-  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
-  codes->syncSurveyCode = true;
-  codes->RefreshCodes();
-}
-
 CKP4BaseScreen* CreateAveragePoint(ScreenCreateArgs& args) { return new CKP4MapAddAveragePoint(args); }
 
 const bool registered =
@@ -72,11 +63,7 @@ bool CKP4MapAddAveragePoint::StoreAveragePoint(AddPointModel& model) {
 
 CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddPointModel& model = GetModel();
-  try {
-    PresetCodeModel(model);
-  } catch (const std::exception& e) {
-    Util::Log(std::string("Average point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
-  }
+  MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Average point");
   // The point is made where the screen says it is: the shared record, not the drawing's sources.
   SharedCoordinateRecord shared;
   if (const MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) shared = memory->sharedCoordinate;
@@ -98,23 +85,11 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const std::wstring title = GetTitle().ToWide();
-  const std::wstring nameCaption = Text(L"Name").Text.ToWide();
-  nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
-  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", nameSetting_, &model.Name, title, nameCaption))
-    nameSetting_ = setting->GetId().Text();
-  builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
-  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  nameSetting_ = MapScreenStuff::AddNameAndLayerRow(*builder, title, Text(L"Name"), Text(L"Layer"), &model.Name);
   grid.SetRowGapSmall();
   grid.NextRow();
-
-  const std::wstring commentCaption = Text(L"Comment").Text.ToWide();
-  std::string commentSetting = Util::WideToUtf8(title + L"_" + title + L"_" + commentCaption);
-  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/ShapeDescription/Comment", commentSetting,
-                                                 &model.Comment, title, commentCaption))
-    commentSetting = setting->GetId().Text();
-  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
-  builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting, 0, nullptr);
+  MapScreenStuff::AddCodeAndCommentRow(*builder, title, Text(L"Code"), model.GetCodeSettings(), Text(L"Comment"),
+                                       &model.Comment);
   builder->PopColumnWidth();
   grid.SetRowGapLarge();
   grid.NextRow();

@@ -1,7 +1,6 @@
 #include "Screens/MapScreens/CKP4MapAddPointRelative.h"
 
 #include <cmath>
-#include <exception>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/AddPointCommands.h"
@@ -20,15 +19,14 @@
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Screens/MapScreens/PointRows.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Settings/Interfaces/ISettingObject.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -40,13 +38,6 @@ const eC_String kContext(L"Add Relative Point");
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
-
-void PresetCodeModel(const Model& model) {
-  SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
-  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
-  codes->syncSurveyCode = true;
-  codes->RefreshCodes();
-}
 
 // The kind of the system a position's keys name: a record id is looked up in the map, a key
 // text tells by its prefix.
@@ -106,11 +97,7 @@ CoordPoint CKP4MapAddPointRelative::AddPlaneOffsets(const CoordPoint& reference,
 
 CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   Model& model = GetModel();
-  try {
-    PresetCodeModel(model);
-  } catch (const std::exception& e) {
-    Util::Log(std::string("Relative point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
-  }
+  MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Relative point");
   GridLayout& grid = builder->GetGrid();
   grid.area.y1 -= 8;
   drawing_ = DrawingController() != nullptr;
@@ -125,13 +112,7 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
 
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const std::wstring title = GetTitle().ToWide();
-  const std::wstring nameCaption = Text(L"Name").Text.ToWide();
-  nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
-  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", nameSetting_, &model.Name, title, nameCaption))
-    nameSetting_ = setting->GetId().Text();
-  builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
-  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  nameSetting_ = MapScreenStuff::AddNameAndLayerRow(*builder, title, Text(L"Name"), Text(L"Layer"), &model.Name);
   grid.SetRowGapSmall();
   grid.NextRow();
 
@@ -142,13 +123,8 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
     observers->Subscribe(kRelativeToOrigin, this);
   grid.NextRow();
 
-  const std::wstring commentCaption = Text(L"Comment").Text.ToWide();
-  commentSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + commentCaption);
-  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/ShapeDescription/Comment", commentSetting_,
-                                                 &model.Comment, title, commentCaption))
-    commentSetting_ = setting->GetId().Text();
-  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
-  builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting_, 0, nullptr);
+  commentSetting_ = MapScreenStuff::AddCodeAndCommentRow(*builder, title, Text(L"Code"), model.GetCodeSettings(),
+                                                         Text(L"Comment"), &model.Comment);
   grid.SetRowGapSmall();
   grid.NextRow();
 

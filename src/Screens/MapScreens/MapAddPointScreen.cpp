@@ -1,6 +1,5 @@
 #include "Screens/MapScreens/MapAddPointScreen.h"
 
-#include <exception>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/AddPointCommands.h"
@@ -15,13 +14,12 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/MapScreens/CreatePointCommand.h"
+#include "Screens/MapScreens/PointRows.h"
 #include "Settings/Views/ValueTextFunctions.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -32,14 +30,6 @@ using SCREEN_MODEL::GetProgramScreenModel;
 const eC_String kContext(L"Add Point");
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
-
-// The code screen opens on the new point's code and keeps the survey's code in step with it.
-void PresetCodeModel(const AddPointModel& model) {
-  SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
-  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
-  codes->syncSurveyCode = true;
-  codes->RefreshCodes();
-}
 
 // The list's choice returns to 189 also when the screen was opened as 190: both show one model.
 CGUICommandPtr FromListCommand() {
@@ -88,12 +78,7 @@ const bool registeredAbsolute =
 
 MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddPointModel& model = GetModel();
-  try {
-    PresetCodeModel(model);
-  } catch (const std::exception& e) {
-    // Without the code library the code row still shows the model's code.
-    Util::Log(std::string("Add point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
-  }
+  MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Add point");
   bottomLine = BottomLineRecords::MakeBackWith(
       Text(L"Create").Text,
       CGUICommandPtr(new MapScreenStuff::CreatePointCommand(
@@ -103,24 +88,11 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const std::wstring title = GetTitle().ToWide();
-  const std::wstring nameCaption = Text(L"Name").Text.ToWide();
-  nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
-  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", nameSetting_, &model.Name, title,
-                                                 nameCaption))
-    nameSetting_ = setting->GetId().Text();
-  builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
-  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  nameSetting_ = MapScreenStuff::AddNameAndLayerRow(*builder, title, Text(L"Name"), Text(L"Layer"), &model.Name);
   grid.SetRowGapSmall();
   grid.NextRow();
-
-  const std::wstring commentCaption = Text(L"Comment").Text.ToWide();
-  commentSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + commentCaption);
-  if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/ShapeDescription/Comment", commentSetting_,
-                                                 &model.Comment, title, commentCaption))
-    commentSetting_ = setting->GetId().Text();
-  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
-  builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting_, 0, nullptr);
+  commentSetting_ = MapScreenStuff::AddCodeAndCommentRow(*builder, title, Text(L"Code"), model.GetCodeSettings(),
+                                                         Text(L"Comment"), &model.Comment);
   grid.NextRow();
 
   builder->BeginRadioGroup();

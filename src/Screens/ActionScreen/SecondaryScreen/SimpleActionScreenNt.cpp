@@ -1,6 +1,7 @@
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 
 #include <cmath>
+#include <functional>
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
@@ -280,64 +281,52 @@ void SimpleActionScreenNt::BeginLayout() {
   grid_->BindKeys(CGUICommandPtr(new Commands::EmptyCommand(true)));
 }
 
-void SimpleActionScreenNt::BuildDefaultLayout() {
-  grid_->AddEmptyCell();
+// The survey layouts share the middle column (object name, epoch count, link age) and the Start
+// and Stop buttons; the first column and the last button differ.
+void SimpleActionScreenNt::BuildSurveyLayout(const std::function<void()>& cell0, const std::function<void()>& cell3,
+                                             const std::function<void()>& cell6, int linkFont,
+                                             const std::function<void()>& cell8) {
+  cell0();
   grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
   grid_->AddCommandButton(Make(new Commands::StartSurvey()));
-  grid_->AddTextCell(&AccuracyPair, kNameFont);
+  cell3();
   grid_->AddTextCell(&EpochCount, kEpochFont);
   grid_->AddCommandButton(Make(new Commands::StopSurvey()));
-  grid_->AddEmptyCell();
-  grid_->AddTextCell(&LinkAge, kCaptionFont);
-  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+  cell6();
+  grid_->AddTextCell(&LinkAge, linkFont);
+  cell8();
+}
+
+void SimpleActionScreenNt::BuildDefaultLayout() {
+  const auto empty = [this] { grid_->AddEmptyCell(); };
+  BuildSurveyLayout(empty, [this] { grid_->AddTextCell(&AccuracyPair, kNameFont); }, empty, kCaptionFont,
+                    [this] { grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand())); });
 }
 
 void SimpleActionScreenNt::BuildParcelLayout() {
-  grid_->AddTextCell(&PointNumber, kCaptionFont);
-  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
-  grid_->AddTextCell(&ParcelResult, kResultFont);
-  grid_->AddTextCell(&EpochCount, kEpochFont);
-  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
-  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
-  grid_->AddTextCell(&LinkAge, kCaptionFont);
-  grid_->AddCommandButton(Make(new Commands::EndSurvey()));
+  BuildSurveyLayout([this] { grid_->AddTextCell(&PointNumber, kCaptionFont); },
+                    [this] { grid_->AddTextCell(&ParcelResult, kResultFont); },
+                    [this] { grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand())); }, kCaptionFont,
+                    [this] { grid_->AddCommandButton(Make(new Commands::EndSurvey())); });
 }
 
 void SimpleActionScreenNt::BuildTrajectoryLayout() {
-  grid_->AddEmptyCell();
-  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
-  grid_->AddTextCell(&TrajectoryValues, kResultFont);
-  grid_->AddTextCell(&EpochCount, kEpochFont);
-  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
-  grid_->AddEmptyCell();
-  grid_->AddTextCell(&LinkAge, kCaptionFont);
-  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+  const auto empty = [this] { grid_->AddEmptyCell(); };
+  BuildSurveyLayout(empty, [this] { grid_->AddTextCell(&TrajectoryValues, kResultFont); }, empty, kCaptionFont,
+                    [this] { grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand())); });
 }
 
 void SimpleActionScreenNt::BuildStopAndGoLayout() {
-  grid_->AddTextCell(&PointCount, kCaptionFont);
-  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
-  grid_->AddTextCell(&AccuracyPair, kNameFont);
-  grid_->AddTextCell(&EpochCount, kEpochFont);
-  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
-  grid_->AddIconCommandButton(Make(new Commands::MovingCommand()));
-  grid_->AddTextCell(&LinkAge, kNameFont);
-  grid_->AddIconCommandButton(Make(new Commands::StationaryCommand()));
+  BuildSurveyLayout([this] { grid_->AddTextCell(&PointCount, kCaptionFont); },
+                    [this] { grid_->AddTextCell(&AccuracyPair, kNameFont); },
+                    [this] { grid_->AddIconCommandButton(Make(new Commands::MovingCommand())); }, kNameFont,
+                    [this] { grid_->AddIconCommandButton(Make(new Commands::StationaryCommand())); });
 }
 
 void SimpleActionScreenNt::BuildFixedBaseLayout() {
-  grid_->AddTextCell(&StartDelay, kCaptionFont);
-  grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
-  grid_->AddTextCell(&AccuracyPair, kNameFont);
-  grid_->AddTextCell(&EpochCount, kEpochFont);
-  grid_->AddCommandButton(Make(new Commands::StopSurvey()));
-  grid_->AddEmptyCell();
-  grid_->AddTextCell(&LinkAge, kCaptionFont);
-  grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand()));
+  BuildSurveyLayout([this] { grid_->AddTextCell(&StartDelay, kCaptionFont); },
+                    [this] { grid_->AddTextCell(&AccuracyPair, kNameFont); }, [this] { grid_->AddEmptyCell(); },
+                    kCaptionFont, [this] { grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand())); });
 }
 
 void SimpleActionScreenNt::BuildStakeLineLayout() {

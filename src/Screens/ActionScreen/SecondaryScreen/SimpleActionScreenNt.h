@@ -6,6 +6,7 @@
 // sensor and running state are kept when view 2 starts and restored when it ends. The status
 // bar is hidden while the screen is shown; its "Back" and "Apply" do nothing.
 
+#include <functional>
 #include <memory>
 
 #include "Camera/WQCamera.h"
@@ -46,6 +47,8 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   void SetupBottomLine();
   void RebuildLayout();
   void BeginLayout();
+  void BuildSurveyLayout(const std::function<void()>& cell0, const std::function<void()>& cell3,
+                         const std::function<void()>& cell6, int linkFont, const std::function<void()>& cell8);
   void BuildDefaultLayout();
   void BuildStakeOutLayout(int view);
   void BuildParcelLayout();

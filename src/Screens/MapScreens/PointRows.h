@@ -1,0 +1,33 @@
+#pragma once
+// The rows every screen that makes a new point starts with: "Name" (bound to the model's name
+// through a setting made from the map's name prototype) beside "Layer" (the current map's layer
+// choice), and "Code" (opening the code screen) beside "Comment". Captions come translated in the
+// screen's own context.
+
+#include <string>
+
+#include "Localization/TranslatedText.h"
+
+class ScreenBuilder;
+
+struct CodeRecord;
+namespace Settings {
+class ICustomProperty;
+}
+
+namespace MapScreenStuff {
+
+// The name's setting id.
+std::string AddNameAndLayerRow(ScreenBuilder& builder, const std::wstring& screenTitle,
+                               const Localization::TranslatedText& nameCaption,
+                               const Localization::TranslatedText& layerCaption, Settings::ICustomProperty* name);
+// The comment's setting id.
+std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& screenTitle,
+                                 const Localization::TranslatedText& codeCaption, const CodeRecord& code,
+                                 const Localization::TranslatedText& commentCaption,
+                                 Settings::ICustomProperty* comment);
+// The code screen opens on the new point's code and keeps the survey's code in step with it; a
+// code library that cannot be read is logged under `who` and leaves the row showing the code.
+void PresetCodeModel(const CodeRecord& code, const char* who);
+
+}  // namespace MapScreenStuff
