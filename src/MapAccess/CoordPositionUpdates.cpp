@@ -12,7 +12,7 @@
 
 namespace {
 
-using _MapAnticorruptionLayer_::SqlStore::GetMapsDbManager;
+using _MapAnticorruptionLayer_::SqlStore::GetStoreWithCurrentMap;
 using _MapAnticorruptionLayer_::SqlStore::StoreKey;
 using MapAccess::CoordPosition;
 using MapAccess::PositionWrite;
@@ -26,9 +26,8 @@ class UpdateCoordPositionsCommand : public _MapAnticorruptionLayer_::MapCommandB
 
   bool Execute() override {
     *outcome_ = PositionWrite::Unavailable;
-    const auto factory = context_ != nullptr ? context_->GetCommandFactory() : nullptr;
-    auto store = GetMapsDbManager();
-    if (!factory || !factory->IsOldUormUsed() || !store || !store->CurrentMap().IsOpen()) return false;
+    auto store = GetStoreWithCurrentMap(context_);
+    if (!store) return false;
     *outcome_ = PositionWrite::Refused;
     MapsDb::MapDb& map = store->CurrentMap();
     MapsDb::Statement s;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using _MapAnticorruptionLayer_::SqlStore::GetMapsDbManager;
+using _MapAnticorruptionLayer_::SqlStore::GetStoreWithCurrentMap;
 
 class ReadCurrentMapMarkCommand : public _MapAnticorruptionLayer_::MapCommandBase {
  public:
@@ -17,9 +17,8 @@ class ReadCurrentMapMarkCommand : public _MapAnticorruptionLayer_::MapCommandBas
   void SetContext(_Map_Domain_Model_::MapDomainInfo* context) override { context_ = context; }
 
   bool Execute() override {
-    const auto factory = context_ != nullptr ? context_->GetCommandFactory() : nullptr;
-    auto store = GetMapsDbManager();
-    if (!factory || !factory->IsOldUormUsed() || !store || !store->CurrentMap().IsOpen()) return false;
+    auto store = GetStoreWithCurrentMap(context_);
+    if (!store) return false;
     MapsDb::MapDb& map = store->CurrentMap();
     const MapsDb::SqlDb::KnownState state = map.CurrentState();
     const std::int64_t others = map.OtherCommits();

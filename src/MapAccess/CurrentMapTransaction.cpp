@@ -9,7 +9,7 @@
 
 namespace {
 
-using _MapAnticorruptionLayer_::SqlStore::GetMapsDbManager;
+using _MapAnticorruptionLayer_::SqlStore::GetStoreWithCurrentMap;
 using MapAccess::TransactionOutcome;
 
 class CurrentMapTransactionCommand : public _MapAnticorruptionLayer_::MapCommandBase {
@@ -22,9 +22,8 @@ class CurrentMapTransactionCommand : public _MapAnticorruptionLayer_::MapCommand
   bool Execute() override {
     *outcome_ = TransactionOutcome::Unavailable;
     if (context_ == nullptr || !body_) return false;
-    auto factory = context_->GetCommandFactory();
-    auto store = GetMapsDbManager();
-    if (!factory || !factory->IsOldUormUsed() || !store || !store->CurrentMap().IsOpen()) return false;
+    auto store = GetStoreWithCurrentMap(context_);
+    if (!store) return false;
     *outcome_ = TransactionOutcome::RolledBack;
     // Keeps the store alive for the batch even if start-up replaced it meanwhile.
     MapsDb::MapDb& map = store->CurrentMap();

@@ -20,7 +20,7 @@ namespace {
 
 using _MapAnticorruptionLayer_::ShapeObject;
 using _MapAnticorruptionLayer_::ShapesFilterCriteria;
-using _MapAnticorruptionLayer_::SqlStore::GetMapsDbManager;
+using _MapAnticorruptionLayer_::SqlStore::GetStoreWithCurrentMap;
 
 class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandBase {
  public:
@@ -31,9 +31,8 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
 
   bool Execute() override {
     shapes_->clear();
-    auto store = GetMapsDbManager();
-    const auto factory = context_ != nullptr ? context_->GetCommandFactory() : nullptr;
-    if (!factory || !factory->IsOldUormUsed() || !store || !store->CurrentMap().IsOpen() || !criteria_.CurrentMapOnly ||
+    auto store = GetStoreWithCurrentMap(context_);
+    if (!store || !criteria_.CurrentMapOnly ||
         !MapAccess::CanReadShapeNamesByPage(criteria_))
       return false;
     MapsDb::MapDb& map = store->CurrentMap();

@@ -1,9 +1,18 @@
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
 
+#include "MapAccess/MapDomainInfo.h"
+
 namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
 std::shared_ptr<MapsDb::MapsStore> GetMapsDbManager() { return MapsDb::MapsStoreHolder::Get(); }
+
+std::shared_ptr<MapsDb::MapsStore> GetStoreWithCurrentMap(_Map_Domain_Model_::MapDomainInfo* context) {
+  const auto factory = context != nullptr ? context->GetCommandFactory() : nullptr;
+  auto store = GetMapsDbManager();
+  if (!factory || !factory->IsOldUormUsed() || !store || !store->CurrentMap().IsOpen()) return nullptr;
+  return store;
+}
 
 MapsDb::Guid StoreKey(const boost::uuids::uuid& id) { return MapsDb::Guid::FromUuid(id); }
 MapsDb::Guid StoreKey(const GUID& id) { return MapsDb::Guid::FromGUID(id); }

@@ -11,12 +11,19 @@
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Utils/Text/Guid.h"
 
+namespace _Map_Domain_Model_ {
+class MapDomainInfo;
+}
+
 namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
 // The maps store that start-up installed, or null. Shared, so a command that runs keeps the store
 // alive even if start-up replaces it meanwhile.
 std::shared_ptr<MapsDb::MapsStore> GetMapsDbManager();
+// That store when the command's context has the SQL stores selected and a current map is open;
+// else null (the commands that work on the current map's file directly then report failure).
+std::shared_ptr<MapsDb::MapsStore> GetStoreWithCurrentMap(_Map_Domain_Model_::MapDomainInfo* context);
 
 // The stores' identifier from either form, and back.
 MapsDb::Guid StoreKey(const boost::uuids::uuid& id);

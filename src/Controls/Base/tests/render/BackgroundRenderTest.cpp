@@ -6,11 +6,8 @@
 #include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Base/CKP4BGContainer.h"
 #include "Controls/Base/tests/ThemeFixture.h"
-#include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
+#include "Controls/Base/tests/render/ProgramImagesRenderTest.h"
 #include "GUILIANI_Ex/ImageCatalogue/ImageCatalogue.h"
-#include "GUILIANI_Ex/Resources/ResourceRegistration.h"
-#include "GuiKit/Images/CGUIImageDecoderPNG.h"
-#include "GuiKit/tests/render/RenderTestSupport.h"
 
 namespace {
 
@@ -31,26 +28,15 @@ CGUIColor FilePixelOverBlack(int image, int x, int y) {
 
 }  // namespace
 
-class BackgroundRenderTest : public KitWorldTest {
+class BackgroundRenderTest : public ProgramImagesRenderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CGfxWrapEGL_Kelvo::CreateInstance(nullptr, nullptr)) << "headless EGL is not available";
-    CGfxWrapEGL_Kelvo::AddImageDecoder(new CGUIImageDecoderPNG);
-    CGUIImageLoader::Instance().AddDecoder(new CGUIImageDecoderPNG);
-    CGUIResourceFileHandler::SetResourcePathPrefix(PROGRAM_TREE);
-    RegisterProgramImages();
-    StartKitWorld();
+    ProgramImagesRenderTest::SetUp();
+    if (HasFatalFailure()) return;
     control_ = new PlainControl(root_.get());
     control_->SetXPos(100);
     control_->SetYPos(100);
     inner_ = new CGUIObject(control_, 0, 0, 10, 10);
-  }
-  void TearDown() override {
-    StopKitWorld();
-    CGUIResourceManager::Instance().Clear();
-    CGUIResourceFileHandler::SetResourcePathPrefix("");
-    CGUIImageLoader::Instance().RemoveAllDecoders();
-    CGfxWrapEGL_Kelvo::DeleteInstance();
   }
   void RedrawAll() {
     CGfxWrap::GetInstance()->Refresh();

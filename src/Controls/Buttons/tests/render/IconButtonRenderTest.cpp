@@ -6,30 +6,10 @@
 #include <algorithm>
 
 #include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Base/tests/render/ProgramImagesRenderTest.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
-#include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
-#include "GUILIANI_Ex/Resources/ResourceRegistration.h"
-#include "GuiKit/Images/CGUIImageDecoderPNG.h"
-#include "GuiKit/tests/render/RenderTestSupport.h"
 
-class IconButtonRenderTest : public KitWorldTest {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(CGfxWrapEGL_Kelvo::CreateInstance(nullptr, nullptr)) << "headless EGL is not available";
-    CGfxWrapEGL_Kelvo::AddImageDecoder(new CGUIImageDecoderPNG);
-    CGUIImageLoader::Instance().AddDecoder(new CGUIImageDecoderPNG);
-    CGUIResourceFileHandler::SetResourcePathPrefix(PROGRAM_TREE);
-    RegisterProgramImages();
-    StartKitWorld();
-  }
-  void TearDown() override {
-    StopKitWorld();
-    CGUIResourceManager::Instance().Clear();
-    CGUIResourceFileHandler::SetResourcePathPrefix("");
-    CGUIImageLoader::Instance().RemoveAllDecoders();
-    CGfxWrapEGL_Kelvo::DeleteInstance();
-  }
-};
+using IconButtonRenderTest = ProgramImagesRenderTest;
 
 TEST_F(IconButtonRenderTest, AnIconLargerThanTheFrameIsShownWholeBeforeTheCaption) {
   const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
