@@ -125,7 +125,8 @@ std::string GetControllerPortName() { return "/dev/ser/a"; }
 
 std::string GetReceiverPortName(int kind) {
   // The program routes the network and Bluetooth bytes itself into the board's third port, in
-  // every controlling mode, so their input mode belongs there and never on the command port.
+  // every controlling mode, so their input mode belongs there and never on serial port A, which
+  // the device's radios feed.
   const bool routed = kind != kNoChannel && kind != kGsmModemChannel && kind != kUhfModemChannel;
   if (routed) return "/dev/tcpcl/a";
   if (Core::GetControllingMode() == Core::kInternalBoardMode) return GetControllerPortName();

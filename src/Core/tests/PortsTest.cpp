@@ -88,7 +88,7 @@ TEST_F(PortsTest, SelectionPrecedenceAndPortNames) {
   EXPECT_EQ(GetPortModeOfSource(kTcpServerChannel), 4);
   EXPECT_EQ(GetPortModeOfSource(kNoChannel), 1);
   EXPECT_EQ(GetPortModeOfSource(7), 0);
-  // The built-in board takes the modems' bytes on its command port, but the bytes the program
+  // The built-in board takes the modems' bytes on serial port A, but the bytes the program
   // routes (network, Bluetooth) always arrive on the third port.
   host.mode = Core::kInternalBoardMode;
   EXPECT_EQ(GetReceiverInputPortName(), "/dev/tcpcl/a");

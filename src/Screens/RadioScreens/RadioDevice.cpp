@@ -50,9 +50,11 @@ class DeviceManagerRadio : public IRadioDevice {
       status.testSignalOn = test->IsTestActive();
       status.testSignalName = test->GetTestName();
     }
+    // The main controller reads the figures from the board on its own thread; the GUI thread only
+    // copies what it last kept.
+    status.linkQuality = manager->GetSystemState().GetLinkQualityTexts();
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) {
       status.linkMode = modem->GetLinkMode();
-      modem->GetLinkQualityTexts(status.linkQuality);
       status.frequencyHz = modem->GetFrequency();
     }
     return status;

@@ -271,7 +271,7 @@ class NetworkServicesScenario : public ::testing::Test {
   // and the input mode goes to that port, never to the command port.
   void ExpectSourceBytesOnTheCorrectionsPort(int source) {
     ASSERT_TRUE(session_->WaitForTranscript("set,/par/dev/tcpcl/a/imode,rtcm3", 20000));
-    EXPECT_EQ(session_->Transcript().find("set,/par/dev/ser/a/imode,rtcm3"), std::string::npos);
+    EXPECT_EQ(session_->Transcript().find("set,/par/dev/ser/b/imode,rtcm3"), std::string::npos);
 
     std::string frames;
     for (int frame = 0; frame < 40; ++frame) {

@@ -72,10 +72,9 @@ void ExpectAllFigures(const std::string& table) {
   EXPECT_NE(RowValue(table, "Distance"), "--") << table;
 }
 
-// Over the radio itself. Disabled: with the built-in board the radio's corrections are set as the
-// input of the board's command port, after which the board takes the program's commands as
-// corrections and answers none of them; the pop-up's station-id read then holds the GUI thread.
-TEST(StatusLinkQualityScenario, DISABLED_TheUhfPopupShowsTheLinkFiguresOfTheBoardThroughTheModem) {
+// Over the radio itself: the radio's corrections go to the board's serial port A, which the
+// radios feed, while the program's commands keep their own port.
+TEST(StatusLinkQualityScenario, TheUhfPopupShowsTheLinkFiguresOfTheBoardThroughTheModem) {
   E2e::E2eSession session(RadioSession("Stng/Gnss/ReceiveData/UHFModemFormat=RTK - RTCM 3.0"));
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error << "\n" << session.Trace().substr(0, 4000);

@@ -80,6 +80,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  for (const std::string& port : options.ports) {
+    if (!simulator.AddBoardPort(port)) {
+      std::cerr << "gnss-board-sim: the board port " << port << " is given twice\n";
+      return 1;
+    }
+  }
+
   if (!options.powerControl.empty() && !simulator.AddPowerControl(Util::Utf8ToWide(options.powerControl))) {
     std::cerr << "gnss-board-sim: cannot serve the power control " << options.powerControl << "\n";
     return 1;

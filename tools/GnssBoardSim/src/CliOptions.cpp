@@ -39,10 +39,12 @@ CliResult Error(const std::string& text) { return {CliParse::Error, text}; }
 
 const char* CliUsage() {
   return "usage: gnss-board-sim [--scenario FILE] [--seed N] [--transcript FILE|-]\n"
-         "                      [--serial[=PORT]] [--tcp NUMBER[=PORT]] [--sharedmem NAME[=PORT]]\n"
+         "                      [--serial[=PORT]] [--tcp NUMBER[=PORT]] [--sharedmem NAME[=PORT]] [--port PORT]\n"
          "  --serial[=PORT]         a serial channel on a pseudo-terminal\n"
          "  --tcp NUMBER[=PORT]     a TCP console on 127.0.0.1:NUMBER (1-65535, or 0 for a free one)\n"
          "  --sharedmem NAME[=PORT] a local socket <device root>/run/NAME (letters, digits, _ - .)\n"
+         "  --port PORT             a board port without a channel, such as the serial port that the\n"
+         "                          device's radios feed: its settings answer, nothing reads it\n"
          "  --seed N                0 to 18446744073709551615; overrides the scenario's seed\n"
          "  --transcript FILE|-     write what the board hears and says (- for standard output)\n"
          "  --make-firmware OUT.zip write a firmware zip that fits the simulated board and end\n"
@@ -98,6 +100,10 @@ CliResult ParseCliOptions(const std::vector<std::string>& arguments, CliOptions&
       if (!ValidPortName(channel.port))
         return Error("--sharedmem port \"" + channel.port + "\" is not a board port path");
       options.sharedmem.push_back(channel);
+    } else if (arg == "--port") {
+      if (!value(text) || text.empty() || !ValidPortName(text))
+        return Error("--port \"" + text + "\" is not a board port path");
+      options.ports.push_back(text);
     } else if (arg == "--make-firmware") {
       if (!value(options.makeFirmware) || options.makeFirmware.empty()) return Error("--make-firmware needs a file");
     } else if (arg == "--xmodem-board" || arg.compare(0, 15, "--xmodem-board=") == 0) {

@@ -15,6 +15,7 @@ struct CliOptions {
   bool seedGiven = false;
   unsigned long long seed = 0;
   std::vector<std::string> serial;  // board port for each serial channel ("" for the next free one)
+  std::vector<std::string> ports;   // board ports without a channel (wired to something the program never opens)
   struct Tcp {
     int number = 0;  // 0 picks a free port
     std::string port;

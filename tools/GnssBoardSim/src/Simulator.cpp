@@ -122,6 +122,15 @@ bool Simulator::AddLocalChannel(const std::wstring& name, const std::string& por
   return true;
 }
 
+bool Simulator::AddBoardPort(const std::string& portPath) {
+  std::lock_guard<std::mutex> guard(loop_->lock_);
+  if (loop_->started_ || portPath.empty()) return false;
+  const std::string key = NextPortKey("ser", portPath);
+  if (key.empty()) return false;
+  loop_->board_.AddPort(key);
+  return true;
+}
+
 bool Simulator::AddPowerControl(const std::wstring& name) {
   std::lock_guard<std::mutex> guard(loop_->lock_);
   if (loop_->started_) return false;

@@ -45,6 +45,9 @@ class Simulator {
   int AddTcpChannel(int port = 0, const std::string& portPath = "");
   // A "sharedmem:NAME" channel; GTA1, GTA2 and GTA3 default to the ports a, b and c.
   bool AddLocalChannel(const std::wstring& name, const std::string& portPath = "");
+  // A board port that no channel serves: its parameters answer like any port's, and whatever the
+  // program sets there leaves the served ports alone. False when the port exists already.
+  bool AddBoardPort(const std::string& portPath);
 
   // A "sharedmem:NAME" socket taking "power on" / "power off" for the board's power line.
   bool AddPowerControl(const std::wstring& name);

@@ -21,7 +21,7 @@ using GnssSim::ParseCliOptions;
 TEST(CliOptions, TakesEveryChannelWithItsPort) {
   CliOptions options;
   const auto result = ParseCliOptions({"--serial", "--serial=/dev/ser/b", "--tcp", "0", "--tcp", "5017=/dev/tcp/a",
-                                       "--sharedmem", "GTA1=/dev/ser/c", "--seed", "18446744073709551615"},
+                                       "--sharedmem", "GTA1=/dev/ser/c", "--port", "/dev/ser/a", "--seed", "18446744073709551615"},
                                       options);
   ASSERT_EQ(result.outcome, CliParse::Run) << result.error;
   EXPECT_EQ(options.serial, (std::vector<std::string>{"", "/dev/ser/b"}));
@@ -31,6 +31,7 @@ TEST(CliOptions, TakesEveryChannelWithItsPort) {
   EXPECT_EQ(options.tcp[1].port, "/dev/tcp/a");
   ASSERT_EQ(options.sharedmem.size(), 1u);
   EXPECT_EQ(options.sharedmem[0].name, "GTA1");
+  EXPECT_EQ(options.ports, std::vector<std::string>{"/dev/ser/a"});
   EXPECT_TRUE(options.seedGiven);
   EXPECT_EQ(options.seed, 18446744073709551615ULL);
 }
@@ -52,6 +53,8 @@ TEST(CliOptions, RefusesValuesThatDoNotFitTheirOption) {
       {{"--serial="}, "--serial="},
       {{"--sharedmem", "../x"}, "--sharedmem \"../x\""},
       {{"--sharedmem", "a/b"}, "--sharedmem \"a/b\""},
+      {{"--serial", "--port", "ser/a"}, "--port \"ser/a\""},
+      {{"--port", "/dev/ser/a"}, "at least one channel"},
       {{"--serial", "--scenario"}, "--scenario needs"},
       {{"--serial", "--bogus"}, "unknown option \"--bogus\""},
       {{}, "at least one channel"},

@@ -183,3 +183,26 @@ TEST_F(LocalChannelTest, TheInternalBoardsCommandChannelAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device's radios feed a serial port of the board that the program never opens; switching that
+// port to corrections must leave the command channel answering.
+TEST_F(LocalChannelTest, APortWithoutAChannelTakesItsSettingsAndLeavesTheCommandChannelAlone) {
+  GnssSim::Simulator sim(GnssSim::Scenario(), std::make_shared<GnssSim::ManualSimClock>());
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA1", "/dev/ser/b"));
+  ASSERT_TRUE(sim.AddBoardPort("/dev/ser/a"));
+  EXPECT_FALSE(sim.AddBoardPort("/dev/ser/b"));
+  EXPECT_EQ(sim.PortKeys(), std::vector<std::string>{"dev/ser/b"});  // channels only
+  ASSERT_TRUE(sim.Start());
+  Communication::PortConnection port;
+  ASSERT_TRUE(port.Open(Address(L"sharedmem:GTA1")));
+  std::string tag, body;
+  ASSERT_TRUE(port.SendCommandAndReadReply("%s%set,/par/dev/ser/a/imode,rtcm3\n", tag, body));
+  ASSERT_TRUE(port.SendCommandAndReadReply("%t%print,/cur/term\n", tag, body));
+  EXPECT_EQ(body, "/dev/ser/b");
+  EXPECT_EQ(sim.Parameter("/par/dev/ser/a/imode"), "rtcm3");
+  EXPECT_EQ(sim.Parameter("/par/dev/ser/b/imode"), "cmd");
+}
+
+}  // namespace
