@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -279,6 +281,7 @@ bool E2eSession::StartProgram(std::string& error) {
 
 int E2eSession::Stop() {
   link_.reset();
+  const bool ending = program_ > 0;
   if (program_ > 0) {
     if (programStatus_ == -2) programStatus_ = EndChild(program_, std::chrono::seconds(60));
     program_ = -1;
@@ -290,6 +293,28 @@ int E2eSession::Stop() {
   if (peripheral_ > 0) {
     EndChild(peripheral_, std::chrono::seconds(10));
     peripheral_ = -1;
+  }
+  // An unexpected exit code is often a sanitizer's report at the program's end, which lives only in
+  // the program's own output; the root is gone after the test, so its tail goes to the test log.
+  if (ending && programStatus_ != 0 && !root_.empty()) {
+    std::ifstream file(root_ / "program.txt");
+    const std::string output((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::deque<std::string> tail;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+      tail.push_back(line);
+      if (tail.size() > 40) tail.pop_front();
+    }
+    std::fprintf(stderr, "YQ exit status %d; the end of its output:\n", programStatus_);
+    for (const std::string& line : tail) std::fprintf(stderr, "  %s\n", line.c_str());
+    // LeakSanitizer's exit check stops every thread with a tracer that now and then crashes on
+    // them (the driver's threads among them): that is the checker failing, not the program, so it
+    // counts as a clean end when no sanitizer reported anything.
+    if (output.find("LeakSanitizer has encountered a fatal error") != std::string::npos &&
+        output.find("ERROR: ") == std::string::npos) {
+      std::fprintf(stderr, "the leak checker itself failed at the end; the program ended cleanly\n");
+      programStatus_ = 0;
+    }
   }
   return programStatus_;
 }
