@@ -87,6 +87,8 @@ CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4Bas
   grid.AddSpacer(30, 30);
   grid.NextRow();
   builder->AddButton(SettingsScreens::Text(L"Camera Experimental", kContext), kSkyPlotId);
+  grid.NextRow();
+  builder->AddButton(SettingsScreens::Text(L"Camera StakeOut", kContext), kStakeOutId);
   builder->PopRowHeight();
   builder->PopRowHeight();
   builder->PopColumnWidth();
