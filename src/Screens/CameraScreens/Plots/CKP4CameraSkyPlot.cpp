@@ -22,8 +22,10 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Camera Sky Plot";
 constexpr int kPictureMode = 3;
-constexpr double kFrameWidth = 2048;
-constexpr double kFrameHeight = 1536;
+// The border walk ends on the last pixel row and column: the calibration answers a direction
+// behind the camera for a pixel outside the frame, which would fold the outline over the chart.
+constexpr double kFrameWidth = CameraCalibrator::kFrameRight;
+constexpr double kFrameHeight = CameraCalibrator::kFrameBottom;
 
 int NextPowerOfTwo(int value) {
   int p = 1;

@@ -211,6 +211,8 @@ void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
 }
 
 void CKP4CameraStakeOutPlot::DoAnimate(const eC_Value&) {
+  // A plot of a screen that is not shown neither follows the camera nor asks for a redraw.
+  if (!IsShown()) return;
   WQCamera* camera = PlotCamera();
   UpdatePose(camera ? camera->PoseListeners().Pose() : pose_);
   InvalidateArea();
