@@ -1,6 +1,7 @@
 // The two experimental camera screens: the sky plot (26) and the visual stake-out (28).
 
 #include <memory>
+#include <string>
 
 #include "Camera/WQCamera.h"
 #include "Commands/CameraCommands/CameraCommands.h"
@@ -120,6 +121,20 @@ void CameraSkyPlotScreen::DoAnimate(const eC_Value&) {
   InvalidateArea();
 }
 
+AutoTests::PropertyMap CameraSkyPlotScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  if (sky_) {
+    properties["OutlinePoints"] = std::to_string(sky_->GetOutline().size());
+    properties["SkySatellites"] = std::to_string(sky_->GetProjectedSatellites().size());
+  }
+  if (flat_) {
+    properties["FlatSatellites"] = std::to_string(flat_->GetProjectedSatellites().size());
+    properties["NorthX"] = std::to_string(static_cast<int>(flat_->GetNorthPoint().x));
+  }
+  if (WQCamera* camera = CameraViews::GetCamera()) properties["PoseTime"] = std::to_string(camera->PoseListeners().Pose().time);
+  return properties;
+}
+
 CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 3);
   plot_ = new CKP4CameraStakeOutPlot(this, 5, 48, 512, 384);
@@ -145,6 +160,17 @@ CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4B
 }
 
 CameraStakeOutScreen::~CameraStakeOutScreen() = default;
+
+AutoTests::PropertyMap CameraStakeOutScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  if (plot_) {
+    properties["Targets"] = std::to_string(plot_->GetTargets().size());
+    properties["Distance"] = std::to_string(plot_->GetDistance());
+    properties["TurnHint"] = std::to_string(plot_->GetTurnHint());
+    properties["Camera"] = std::to_string(plot_->GetCameraInUse());
+  }
+  return properties;
+}
 
 void CameraStakeOutScreen::OnActivate() {
   StartPose();

@@ -26,6 +26,9 @@ class CameraSkyPlotScreen : public CKP4BaseScreen {
   void OnActivate() override;
   void OnDeactivate() override;
   void DoAnimate(const eC_Value& step) override;
+  // The base properties and what the plots show: "OutlinePoints", "SkySatellites",
+  // "FlatSatellites", "NorthX" (-10 while north is out of the picture) and "PoseTime".
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4CameraFlatSatPlot* GetFlatPlot() const { return flat_; }

@@ -22,6 +22,8 @@ class CameraStakeOutScreen : public CKP4BaseScreen {
 
   void OnActivate() override;
   void OnDeactivate() override;
+  // The base properties, "Targets", "Distance" (-1 while nothing is shown), "TurnHint" and "Camera".
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4CameraStakeOutPlot* GetPlot() const { return plot_; }

@@ -145,6 +145,8 @@ YVector3d CKP4CameraStakeOutPlot::DeviceLocal() const {
 void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
   if (!calibration) calibration = PlotCalibration();
   lastStamp_ = pose_.time;
+  lastMatrix_ = pose_.rTransposed;
+  lastDevice_ = deviceEcef_;
   stale_ = false;
   projected_.clear();
   distance_ = -1;
@@ -232,7 +234,11 @@ std::wstring CKP4CameraStakeOutPlot::GetDistanceText() const {
 bool CKP4CameraStakeOutPlot::DoDraw() {
   const CameraCalibrator* calibration = PlotCalibration();
   if (HasBothCalibrations(calibration)) {
-    if (stale_ || testMode_ || pose_.time != lastStamp_) Recompute(calibration);
+    // The board may send every rotation with the same stamp: a turned pose or a moved device
+    // counts as a change too.
+    if (stale_ || testMode_ || pose_.time != lastStamp_ || pose_.rTransposed != lastMatrix_ ||
+        deviceEcef_ != lastDevice_)
+      Recompute(calibration);
     DrawTargets();
     DrawCrosshairAndArrow();
     DrawDistance();

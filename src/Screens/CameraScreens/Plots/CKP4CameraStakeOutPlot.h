@@ -84,6 +84,8 @@ class CKP4CameraStakeOutPlot : public CGUIObject, public Commands::ICameraStakeO
   CameraPlots::LocalFrame frame_;
   CameraPoseRecord pose_;
   std::uint32_t lastStamp_ = 0;
+  Yt::Matrix3 lastMatrix_ = CameraPoseRecord::kIdentity;
+  Yt::YVector3d lastDevice_;
   bool stale_ = true;
   Yt::YVector3d deviceEcef_;
   int flagImage_ = CameraPlots::kYellowFlagImage;
