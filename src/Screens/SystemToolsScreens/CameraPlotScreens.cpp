@@ -126,6 +126,10 @@ AutoTests::PropertyMap CameraSkyPlotScreen::GetAutoTestProperties() const {
   if (sky_) {
     properties["OutlinePoints"] = std::to_string(sky_->GetOutline().size());
     properties["SkySatellites"] = std::to_string(sky_->GetProjectedSatellites().size());
+    // The outline's middle row on the chart: above the centre while facing north.
+    double y = 0;
+    for (const Yt::YVector3d& point : sky_->GetOutline()) y += point.y;
+    if (!sky_->GetOutline().empty()) properties["OutlineY"] = std::to_string(static_cast<int>(y / sky_->GetOutline().size()));
   }
   if (flat_) {
     properties["FlatSatellites"] = std::to_string(flat_->GetProjectedSatellites().size());

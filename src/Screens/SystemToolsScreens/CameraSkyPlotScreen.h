@@ -27,7 +27,8 @@ class CameraSkyPlotScreen : public CKP4BaseScreen {
   void OnDeactivate() override;
   void DoAnimate(const eC_Value& step) override;
   // The base properties and what the plots show: "OutlinePoints", "SkySatellites",
-  // "FlatSatellites", "NorthX" (-10 while north is out of the picture) and "PoseTime".
+  // "FlatSatellites", "NorthX" (-10 while north is out of the picture), "OutlineY" (the outline's
+  // mean row on the chart) and "PoseTime".
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4CameraVideoControl* GetVideo() const { return video_; }

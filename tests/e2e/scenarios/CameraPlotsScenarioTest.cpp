@@ -98,12 +98,15 @@ TEST_F(CameraPlotsScenario, TheSkyPlotFollowsTheBoardsAttitudeAndSatellites) {
   // the board's satellites above the horizon are on the chart.
   EXPECT_TRUE(WaitFor([&] { return Number(screen, "NorthX") >= 0; }, 20)) << session_->Value(screen, "NorthX");
   EXPECT_EQ(Number(screen, "OutlinePoints"), 32);
+  EXPECT_LT(Number(screen, "OutlineY"), 210) << "the field of view in the northern half of the chart";
   EXPECT_TRUE(WaitFor([&] { return Number(screen, "SkySatellites") > 0; }, 20)) << session_->Value(screen, "SkySatellites");
   session_->Shot("26-e2e-north");
 
   // Turned to the south: north leaves the picture.
   ASSERT_NO_FATAL_FAILURE(Turn(180, 5));
   EXPECT_TRUE(WaitFor([&] { return Number(screen, "NorthX") == -10; }, 20)) << session_->Value(screen, "NorthX");
+  // The heading is smoothed over a few messages: the field of view swings round to the south.
+  EXPECT_TRUE(WaitFor([&] { return Number(screen, "OutlineY") > 300; }, 20)) << session_->Value(screen, "OutlineY");
   session_->Shot("26-e2e-south");
 
   // "Back" is the bottom line's left button.
