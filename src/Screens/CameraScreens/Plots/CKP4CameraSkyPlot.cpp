@@ -99,6 +99,12 @@ bool CKP4CameraSkyPlot::Shoot() {
     Say(L"The camera gave no picture.");
     return false;
   }
+  // A stream that stopped keeps answering with its last frame: the same frame again is no shot.
+  if (lastShotFrame_ >= 0 && frame.frameNumber == lastShotFrame_) {
+    Say(L"The camera gave no new picture.");
+    return false;
+  }
+  lastShotFrame_ = frame.frameNumber;
   PaintShot(image, pose, camera->Calibrator());
   return true;
 }

@@ -35,7 +35,8 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   void Update(const CameraPoseRecord& pose);
   void Update(const CameraPoseRecord& pose, const CameraCalibrator* calibration);
 
-  // Grabs a frame of the camera and paints it in; false (with a message) when no frame came.
+  // Grabs a frame of the camera and paints it in; false (with a message) when no frame came or
+  // the camera answered with the frame of the previous shot again (a stalled stream).
   bool Shoot();
   // The part of a camera frame the field of view covers, painted into the picture.
   void PaintShot(const CameraImage& frame, const CameraPoseRecord& pose, const CameraCalibrator& calibration);
@@ -78,4 +79,5 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   std::vector<Yt::YVector3d> projected_;
   std::function<std::uint32_t()> ticks_;
   std::string lastSaved_;
+  int lastShotFrame_ = -1;
 };

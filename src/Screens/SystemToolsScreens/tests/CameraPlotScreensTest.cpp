@@ -14,6 +14,7 @@
 #include "Camera/processing/CameraCalibrator.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Images/ImageCodec.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
@@ -184,6 +185,27 @@ TEST_F(CameraPlotScreensTest, AcceptWithoutACardWritesNothing) {
   EXPECT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(210, 100), (CameraImage::Colour{215, 215, 215}));
 }
 
+TEST_F(CameraPlotScreensTest, AStalledCameraGivesNoSecondShot) {
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+  CameraDriver::FakeCameraDriver::Faults faults;
+  faults.stalled = true;
+  driver->SetFaults(faults);
+  camera_ = std::make_unique<WQCamera>(std::move(driver), host);
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  // The last frame the stream gave is one shot; asked again, the same frame is refused.
+  ASSERT_TRUE(screen->GetSkyPlot()->Shoot());
+  screen->GetSkyPlot()->Clear();
+  EXPECT_FALSE(screen->GetSkyPlot()->Shoot());
+  for (int y = 0; y < 420; y += 10)
+    for (int x = 0; x < 420; x += 10)
+      ASSERT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(x, y), (CameraImage::Colour{215, 215, 215}));
+}
+
 class StakeOutPlotTest : public CameraPlotScreensTest {
  protected:
   CKP4CameraStakeOutPlot* OpenPlot() {
@@ -316,6 +338,9 @@ TEST_F(StakeOutPlotTest, TestTargetAndTheLevel) {
   plot->SetTestCompass(true);
   EXPECT_TRUE(plot->GetTestCompass());
   EXPECT_TRUE(plot->DoDraw());
+  // A tap on the plot asks for the visual stake-out setup.
+  EXPECT_TRUE(plot->DoClick(100, 100));
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands());
 }
 
 }  // namespace

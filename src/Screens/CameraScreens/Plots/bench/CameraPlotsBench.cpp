@@ -1,22 +1,55 @@
-// GUI-thread work of the camera plots on Mesa's software renderer: one refresh of the stake-out
-// plot with 20 targets (pose changed every tick), and one "Take shot" paint of a 420-pixel sky
-// picture from a 1024 x 768 frame.
+// GUI-thread work of the camera plots through the program's headless EGL wrapper (Mesa's
+// software renderer): one 100 ms tick of the stake-out plot with 20 targets (the pose turned on
+// every tick, so the projections are made again, then the plot drawn), and one "Take shot" paint
+// of a 420-pixel sky picture from a 1024 x 768 frame.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
 #include "Camera/processing/CameraCalibrator.h"
 #include "Controls/Camera/CameraViewsCamera.h"
-#include "GuiKit/Core/CGUI.h"
-#include "GuiKit/Drawing/CGfxWrap.h"
-#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
+#include "Quillet/Quillet.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
+
+class BenchSettings {
+ public:
+  BenchSettings() {
+    char pattern[] = "/tmp/yq-camera-plots-bench-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    std::filesystem::create_directories(root_ + "/data");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    Settings::SetupSettingsModel(
+        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  }
+  ~BenchSettings() {
+    Settings::CloseSettingsModel();
+    std::filesystem::remove_all(root_);
+  }
+
+ private:
+  std::string root_;
+  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+};
 
 std::unique_ptr<WQCamera> MakeCamera() {
   CameraHost host;
@@ -28,42 +61,44 @@ std::unique_ptr<WQCamera> MakeCamera() {
   return camera;
 }
 
-CameraPoseRecord LookingNorth(std::uint32_t stamp) {
-  CameraPoseRecord pose;
-  pose.time = stamp;
-  return pose;
-}
-
-void BM_StakeOutRefreshWith20Targets(benchmark::State& state) {
-  CGfxWrap::SetInstance(new CGfxWrapRecorder(800, 480));
+void StakeOutTickWith20Targets(benchmark::State& state) {
+  BenchSettings settings;
   std::unique_ptr<WQCamera> camera = MakeCamera();
   CameraViews::SetCameraFinder([&] { return camera.get(); });
-  CGUI root(0, 0, 800, 480, 5);
-  auto* plot = new CKP4CameraStakeOutPlot(&root, 80, 0, 640, 480);
-  for (int i = 0; i < 20; ++i) plot->AddTargetEcef(4182105.0 + i, 850858.0 + 2 * i, 4724681.0 + 0.5 * i);
-  std::uint32_t stamp = 1;
-  for (auto _ : state) {
-    plot->UpdateDevice(LookingNorth(++stamp), CameraPvRecord{}, 0.01, 0.02);
-    plot->Recompute(&camera->Calibrator());
-    plot->DoDraw();
-  }
+  InScreenWorld(state, [&](CGUI& root, ScreenWorld&) {
+    auto* plot = new CKP4CameraStakeOutPlot(&root, 80, 0, 640, 480);
+    const double x = 4182105.121508, y = 850858.903402, z = 4724681.421027;
+    for (int i = 0; i < 20; ++i) plot->AddTargetEcef(x - 3 * i, y + 8 + i, z + 2 * i);
+    CameraPvRecord pv{};
+    const double device[3] = {x, y, z};
+    std::memcpy(pv.data(), device, sizeof device);
+    pv[pv.size() - 1] = 4;
+    double heading = 0;
+    for (auto _ : state) {
+      CameraPoseRecord pose;
+      heading += 0.01;
+      pose.r = {std::cos(heading), -std::sin(heading), 0, std::sin(heading), std::cos(heading), 0, 0, 0, 1};
+      pose.rTransposed = {pose.r[0], pose.r[3], 0, pose.r[1], pose.r[4], 0, 0, 0, 1};
+      plot->UpdateDevice(pose, pv, 0.01, 0.02);
+      plot->DoDraw();
+    }
+    delete plot;
+  });
   CameraViews::SetCameraFinder(nullptr);
-  CGfxWrap::DeleteInstance();
 }
-BENCHMARK(BM_StakeOutRefreshWith20Targets)->Unit(benchmark::kMillisecond);
+BENCHMARK(StakeOutTickWith20Targets)->Unit(benchmark::kMillisecond);
 
-void BM_SkyShotPaint420(benchmark::State& state) {
-  CGfxWrap::SetInstance(new CGfxWrapRecorder(800, 480));
+void SkyShotPaint420(benchmark::State& state) {
+  BenchSettings settings;
   std::unique_ptr<WQCamera> camera = MakeCamera();
-  CGUI root(0, 0, 800, 480, 5);
-  auto* sky = new CKP4CameraSkyPlot(&root, 52, 56, 420, 420, 420);
-  CameraImage frame(1024, 768, 1024, 768);
-  CameraPoseRecord pose;
-  for (auto _ : state) sky->PaintShot(frame, pose, camera->Calibrator());
-  CGfxWrap::DeleteInstance();
+  InScreenWorld(state, [&](CGUI& root, ScreenWorld&) {
+    auto* sky = new CKP4CameraSkyPlot(&root, 52, 56, 420, 420, 420);
+    CameraImage frame(1024, 768, 1024, 768);
+    CameraPoseRecord pose;  // level, facing north: the field of view on the chart's northern rim
+    for (auto _ : state) sky->PaintShot(frame, pose, camera->Calibrator());
+    delete sky;
+  });
 }
-BENCHMARK(BM_SkyShotPaint420)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkyShotPaint420)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
