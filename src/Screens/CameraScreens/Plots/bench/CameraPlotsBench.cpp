@@ -1,7 +1,8 @@
 // GUI-thread work of the camera plots through the program's headless EGL wrapper (Mesa's
-// software renderer): one 100 ms tick of the stake-out plot with 20 targets (the pose turned on
-// every tick, so the projections are made again, then the plot drawn), and one "Take shot" paint
-// of a 420-pixel sky picture from a 1024 x 768 frame.
+// software renderer): one 100 ms tick of the stake-out plot with 20 targets over the video
+// control (the camera's frame grabbed and drawn, the pose turned on every tick so that the
+// projections are made again, then the plot drawn), and one "Take shot" paint of a 420-pixel
+// sky picture from a 1024 x 768 frame.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
 #include "Camera/processing/CameraCalibrator.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Quillet/Quillet.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
@@ -61,11 +63,17 @@ std::unique_ptr<WQCamera> MakeCamera() {
   return camera;
 }
 
-void StakeOutTickWith20Targets(benchmark::State& state) {
+// arg 1: the video control's grab and draw in the tick too; 0: the plot alone.
+void StakeOutTickWith20TargetsOverTheVideo(benchmark::State& state) {
+  const bool withVideo = state.range(0) != 0;
   BenchSettings settings;
   std::unique_ptr<WQCamera> camera = MakeCamera();
   CameraViews::SetCameraFinder([&] { return camera.get(); });
+  camera->SetMode({2, false});
+  camera->Start();
   InScreenWorld(state, [&](CGUI& root, ScreenWorld&) {
+    auto* video = new CKP4CameraVideoControl(&root, 80, 0, 640, 480, 0, 3);
+    video->RefreshPreview();
     auto* plot = new CKP4CameraStakeOutPlot(&root, 80, 0, 640, 480);
     const double x = 4182105.121508, y = 850858.903402, z = 4724681.421027;
     for (int i = 0; i < 20; ++i) plot->AddTargetEcef(x - 3 * i, y + 8 + i, z + 2 * i);
@@ -79,14 +87,19 @@ void StakeOutTickWith20Targets(benchmark::State& state) {
       heading += 0.01;
       pose.r = {std::cos(heading), -std::sin(heading), 0, std::sin(heading), std::cos(heading), 0, 0, 0, 1};
       pose.rTransposed = {pose.r[0], pose.r[3], 0, pose.r[1], pose.r[4], 0, 0, 0, 1};
+      if (withVideo) {
+        video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
+        video->DoDraw();
+      }
       plot->UpdateDevice(pose, pv, 0.01, 0.02);
       plot->DoDraw();
     }
     delete plot;
+    delete video;
   });
   CameraViews::SetCameraFinder(nullptr);
 }
-BENCHMARK(StakeOutTickWith20Targets)->Unit(benchmark::kMillisecond);
+BENCHMARK(StakeOutTickWith20TargetsOverTheVideo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void SkyShotPaint420(benchmark::State& state) {
   BenchSettings settings;
