@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <GLES/gl.h>
+
 #include "Camera/WQCamera.h"
 #include "Camera/processing/CameraCalibrator.h"
 #include "Controls/Base/ICommandSink.h"
@@ -39,8 +41,17 @@ void DrawImageOnCorners(int image, const YVector3d& tl, const YVector3d& tr, con
                         const YVector3d& bl) {
   if (!IsGl()) return;
   const auto f = [](double v) { return static_cast<float>(v); };
+  // The pictures' transparent parts keep the camera picture under them (and its alpha of 0).
+  const GLboolean blend = glIsEnabled(GL_BLEND);
+  GLint source = GL_ONE, destination = GL_ZERO;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &destination);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   GlBatchDrawer::Instance().DrawImageQuad(image, f(bl.x), f(bl.y), f(br.x), f(br.y), f(tr.x), f(tr.y), f(tl.x),
                                           f(tl.y), 1.0f, 1.0f);
+  glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
+  if (!blend) glDisable(GL_BLEND);
 }
 
 void Circle(CGfxWrap& gfx, double x, double y, double r, bool filled) {
