@@ -84,9 +84,10 @@ CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4Bas
   grid.NextRow();
   builder->AddButton(SettingsScreens::Text(L"Camera Calibration Manager", kContext), kCalibrationManagerId);
   grid.NextRow();
-  grid.AddSpacer(30, 30);
-  grid.NextRow();
   builder->AddButton(SettingsScreens::Text(L"Camera Experimental", kContext), kSkyPlotId);
+  grid.NextRow();
+  // Without a gap between the three, so that the column ends above the bottom line.
+  builder->AddButton(SettingsScreens::Text(L"Camera StakeOut", kContext), kStakeOutId);
   builder->PopRowHeight();
   builder->PopRowHeight();
   builder->PopColumnWidth();

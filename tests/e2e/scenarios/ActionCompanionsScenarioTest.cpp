@@ -154,6 +154,9 @@ TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeav
     if (std::string(view) == "2") {
       EXPECT_EQ(Value(screen, "CameraRunning"), "1");
       EXPECT_EQ(Value(screen, "CameraSensor"), "0");
+      // The stake-out plot lies over the picture; no target has been chosen in this survey.
+      EXPECT_EQ(Value(screen, "PlotTargets"), "0");
+      EXPECT_EQ(Value(screen, "PlotDistance"), "-1.000000");
       session_->Shot("354-e2e-view-2");
     }
   }

@@ -5,6 +5,8 @@
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/AngleTexts.h"
 #include "Core/Units/MeasurementTexts.h"
@@ -213,6 +215,7 @@ SimpleActionScreenNt::~SimpleActionScreenNt() {
   Model().Unsubscribe(this);
   grid_->Clear();
   video_ = nullptr;
+  plot_ = nullptr;
 }
 
 void SimpleActionScreenNt::SetupBottomLine() {
@@ -234,6 +237,7 @@ void SimpleActionScreenNt::RebuildLayout() {
   // The grid deletes the old layout's controls, the camera view among them.
   grid_->Clear();
   video_ = nullptr;
+  plot_ = nullptr;
   BeginLayout();
   switch (SURVEY::GetCurrentSurveyActionType()) {
     case 1:
@@ -361,10 +365,15 @@ void SimpleActionScreenNt::BuildVisualStakeOut() {
     savedSensor_ = 0;
     savedRunning_ = false;
   }
-  // The plot over the picture comes with the camera's stake-out plot; until then the picture alone.
   video_ = new CKP4CameraVideoControl(this, 80, 0, 640, 480, 0, 3);
   video_->SetClickThrough(true);
+  // Made after the picture, so drawn over it.
+  plot_ = new CKP4CameraStakeOutPlot(this, 80, 0, 640, 480);
+  plot_->SetVideo(video_);
+  double x = 0, y = 0, z = 0;
+  if (CurrentStakeOutTargetEcef(x, y, z)) plot_->AddTargetEcef(x, y, z);
   grid_->AddControl(video_);
+  grid_->AddControl(plot_);
   grid_->BindKeys(Make(new Commands::SwitchStakeOutMode()));
   StartVisualCamera();
 }
@@ -443,6 +452,10 @@ AutoTests::PropertyMap SimpleActionScreenNt::GetAutoTestProperties() const {
     properties["CameraMode"] = std::to_string(camera->GetMode().mode) + (camera->GetMode().zoom ? "z" : "");
     properties["CameraSensor"] = std::to_string(camera->GetSensorIndex());
     properties["CameraRunning"] = camera->IsRunning() ? "1" : "0";
+  }
+  if (plot_) {
+    properties["PlotTargets"] = std::to_string(plot_->GetTargets().size());
+    properties["PlotDistance"] = std::to_string(plot_->GetDistance());
   }
   return properties;
 }

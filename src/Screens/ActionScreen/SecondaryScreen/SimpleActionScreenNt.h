@@ -2,7 +2,7 @@
 // Screen 354 "Secondary Action Screen": the survey's few values that matter in very large type
 // and up to three command buttons, each also on a hardware key, laid out by survey type. During
 // a stake-out the keys 4, 5, 3 and 2 cycle three views: the N, E, U differences (0), the
-// direction and distance to the target (1) and the camera's live picture (2). The camera's mode,
+// direction and distance to the target (1) and the camera's live picture (2), the camera's live picture with the visual stake-out plot over it. The camera's mode,
 // sensor and running state are kept when view 2 starts and restored when it ends. The status
 // bar is hidden while the screen is shown; its "Back" and "Apply" do nothing.
 
@@ -14,6 +14,7 @@
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionGrid.h"
 
 class CKP4CameraVideoControl;
+class CKP4CameraStakeOutPlot;
 
 namespace ActionScreen {
 
@@ -42,6 +43,7 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   void Rebuild();
   SimpleActionGrid& GetGrid() { return *grid_; }
   CKP4CameraVideoControl* GetVideo() const { return video_; }
+  CKP4CameraStakeOutPlot* GetPlot() const { return plot_; }
 
  private:
   void SetupBottomLine();
@@ -68,6 +70,7 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   bool savedRunning_ = false;
   bool cameraTaken_ = false;
   CKP4CameraVideoControl* video_ = nullptr;
+  CKP4CameraStakeOutPlot* plot_ = nullptr;
 };
 
 bool SecondaryScreenRegistered();

@@ -15,6 +15,9 @@
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
+#include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 
 namespace {
@@ -103,6 +106,8 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   ASSERT_EQ(StakeOutMode(), 2);
   ASSERT_TRUE(screen->IsVisualView());
   ASSERT_NE(screen->GetVideo(), nullptr);
+  ASSERT_NE(screen->GetPlot(), nullptr) << "the stake-out plot over the picture";
+  EXPECT_TRUE(screen->GetPlot()->GetTargets().empty()) << "no target chosen";
   EXPECT_TRUE(camera_->IsRunning());
   EXPECT_EQ(camera_->GetSensorIndex(), 0);
   for (int key : {1, 12, 23}) EXPECT_TRUE(screen->OnKeyDown(key)) << "kept by the camera view: " << key;
@@ -114,10 +119,64 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   Key(*screen, 5);
   EXPECT_EQ(StakeOutMode(), 0);
   EXPECT_EQ(screen->GetVideo(), nullptr) << "the layout's camera view went with it";
+  EXPECT_EQ(screen->GetPlot(), nullptr) << "and the plot over it";
   EXPECT_FALSE(camera_->IsRunning());
   EXPECT_EQ(camera_->GetSensorIndex(), 1);
   EXPECT_EQ(camera_->GetMode().mode, before.mode);
   EXPECT_EQ(camera_->GetMode().zoom, before.zoom);
+}
+
+CoordPoint Wgs84Point(double latitude, double longitude, double height) {
+  CoordPoint point;
+  point.SetLatitude(latitude).SetLongitude(longitude).SetHeight(height);
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+  return point;
+}
+
+// Earth-centred X, Y, Z of the stake-out target; expected values from GeographicLib's
+// `CartConvert -p 6`.
+TEST(VisualStakeOutTargetTest, Wgs84PointsOnlyAndWithinAMillimetreOfGeographicLib) {
+  struct Case {
+    double latitude, longitude, height, x, y, z;
+  };
+  const Case cases[] = {
+      {48.1, 11.5, 500, 4182105.121508, 850858.903402, 4724681.421027},
+      {-33.9, -70.6, 2500, 1760961.537347, -5000521.320421, -3538639.710678},
+  };
+  for (const Case& c : cases) {
+    double x = 0, y = 0, z = 0;
+    ASSERT_TRUE(ActionScreen::StakeOutTargetEcef(Wgs84Point(c.latitude, c.longitude, c.height), x, y, z));
+    EXPECT_NEAR(x, c.x, 1e-3);
+    EXPECT_NEAR(y, c.y, 1e-3);
+    EXPECT_NEAR(z, c.z, 1e-3);
+  }
+  double x = 7, y = 7, z = 7;
+  CoordPoint local = Wgs84Point(48.1, 11.5, 500);
+  local.Keys = CS::MakeHorizontalOnlyKey(CS::LocalKey);
+  EXPECT_FALSE(ActionScreen::StakeOutTargetEcef(local, x, y, z));
+  EXPECT_FALSE(ActionScreen::StakeOutTargetEcef(Wgs84Point(NAN, 11.5, 500), x, y, z));
+  EXPECT_FALSE(ActionScreen::StakeOutTargetEcef(Wgs84Point(0, 0, 0), x, y, z));
+  EXPECT_EQ(x, 7) << "nothing set on a refusal";
+}
+
+TEST_F(SecondaryScreenTest, TheCameraViewPutsTheStakeOutTargetIntoThePlot) {
+  SimpleActionScreenNt* screen = Open(7);
+  ASSERT_NE(screen, nullptr);
+  auto* stake = dynamic_cast<SURVEY::CSurveyStakeOut*>(survey_->GetCurrentAction().get());
+  ASSERT_NE(stake, nullptr);
+  stake->SetTarget(Wgs84Point(48.1, 11.5, 500));
+  Key(*screen, 4);
+  Key(*screen, 4);
+  ASSERT_NE(screen->GetPlot(), nullptr);
+  ASSERT_EQ(screen->GetPlot()->GetTargets().size(), 1u);
+  const Yt::YVector3d origin = screen->GetPlot()->GetFrame().Origin();
+  EXPECT_NEAR(origin.x, 4182105.121508, 1e-3);
+  EXPECT_NEAR(origin.y, 850858.903402, 1e-3);
+  EXPECT_NEAR(origin.z, 4724681.421027, 1e-3);
+  EXPECT_EQ(screen->GetAutoTestProperties().at("PlotTargets"), "1");
+  screen->DoDraw();
+  Key(*screen, 4);
+  EXPECT_EQ(screen->GetPlot(), nullptr);
 }
 
 // Each survey type's layout: its first cells, what the keys 22 and 23 are bound to, and the

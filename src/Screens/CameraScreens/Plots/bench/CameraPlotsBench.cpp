@@ -1,0 +1,117 @@
+// GUI-thread work of the camera plots through the program's headless EGL wrapper (Mesa's
+// software renderer): one 100 ms tick of the stake-out plot with 20 targets over the video
+// control (the camera's frame grabbed and drawn, the pose turned on every tick so that the
+// projections are made again, then the plot drawn), and one "Take shot" paint of a 420-pixel
+// sky picture from a 1024 x 768 frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Camera/processing/CameraCalibrator.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Quillet/Quillet.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Integration/tests/ScreenBenchWorld.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+class BenchSettings {
+ public:
+  BenchSettings() {
+    char pattern[] = "/tmp/yq-camera-plots-bench-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    std::filesystem::create_directories(root_ + "/data");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    Settings::SetupSettingsModel(
+        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  }
+  ~BenchSettings() {
+    Settings::CloseSettingsModel();
+    std::filesystem::remove_all(root_);
+  }
+
+ private:
+  std::string root_;
+  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+};
+
+std::unique_ptr<WQCamera> MakeCamera() {
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  auto camera = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+  camera->Initialize(0);
+  camera->Calibrator().EnsureLoaded();
+  return camera;
+}
+
+// arg 1: the video control's grab and draw in the tick too; 0: the plot alone.
+void StakeOutTickWith20TargetsOverTheVideo(benchmark::State& state) {
+  const bool withVideo = state.range(0) != 0;
+  BenchSettings settings;
+  std::unique_ptr<WQCamera> camera = MakeCamera();
+  CameraViews::SetCameraFinder([&] { return camera.get(); });
+  camera->SetMode({2, false});
+  camera->Start();
+  InScreenWorld(state, [&](CGUI& root, ScreenWorld&) {
+    auto* video = new CKP4CameraVideoControl(&root, 80, 0, 640, 480, 0, 3);
+    video->RefreshPreview();
+    auto* plot = new CKP4CameraStakeOutPlot(&root, 80, 0, 640, 480);
+    const double x = 4182105.121508, y = 850858.903402, z = 4724681.421027;
+    for (int i = 0; i < 20; ++i) plot->AddTargetEcef(x - 3 * i, y + 8 + i, z + 2 * i);
+    CameraPvRecord pv{};
+    const double device[3] = {x, y, z};
+    std::memcpy(pv.data(), device, sizeof device);
+    pv[pv.size() - 1] = 4;
+    double heading = 0;
+    for (auto _ : state) {
+      CameraPoseRecord pose;
+      heading += 0.01;
+      pose.r = {std::cos(heading), -std::sin(heading), 0, std::sin(heading), std::cos(heading), 0, 0, 0, 1};
+      pose.rTransposed = {pose.r[0], pose.r[3], 0, pose.r[1], pose.r[4], 0, 0, 0, 1};
+      if (withVideo) {
+        video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
+        video->DoDraw();
+      }
+      plot->UpdateDevice(pose, pv, 0.01, 0.02);
+      plot->DoDraw();
+    }
+    delete plot;
+    delete video;
+  });
+  CameraViews::SetCameraFinder(nullptr);
+}
+BENCHMARK(StakeOutTickWith20TargetsOverTheVideo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void SkyShotPaint420(benchmark::State& state) {
+  BenchSettings settings;
+  std::unique_ptr<WQCamera> camera = MakeCamera();
+  InScreenWorld(state, [&](CGUI& root, ScreenWorld&) {
+    auto* sky = new CKP4CameraSkyPlot(&root, 52, 56, 420, 420, 420);
+    CameraImage frame(1024, 768, 1024, 768);
+    CameraPoseRecord pose;  // level, facing north: the field of view on the chart's northern rim
+    for (auto _ : state) sky->PaintShot(frame, pose, camera->Calibrator());
+    delete sky;
+  });
+}
+BENCHMARK(SkyShotPaint420)->Unit(benchmark::kMillisecond);
+
+}  // namespace

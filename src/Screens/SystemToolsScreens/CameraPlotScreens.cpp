@@ -1,0 +1,194 @@
+// The two experimental camera screens: the sky plot (26) and the visual stake-out (28).
+
+#include <memory>
+#include <string>
+
+#include "Camera/WQCamera.h"
+#include "Commands/CameraCommands/CameraCommands.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Window/CKP4Window.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
+#include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
+
+namespace SystemToolsScreens {
+
+namespace {
+
+constexpr const wchar_t* kSkyContext = L"Camera Sky Plot";
+constexpr const wchar_t* kStakeOutContext = L"Camera StakeOut";
+constexpr float kGridLeft = 520;
+constexpr float kGridTop = 60;
+constexpr float kColumnWidth = 275;
+constexpr float kRowHeight = 33;
+
+[[maybe_unused]] const bool skyRegistered = SettingsScreens::RegisterSettingsScreen<CameraSkyPlotScreen>(
+    CameraSkyPlotScreen::kScreenId, kSkyContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool stakeOutRegistered = SettingsScreens::RegisterSettingsScreen<CameraStakeOutScreen>(
+    CameraStakeOutScreen::kScreenId, kStakeOutContext, SettingsScreens::kSettingsStyle, 1);
+
+void SetFrameOpaque(bool on) {
+  if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
+}
+
+void BeginGrid(ScreenBuilder& builder) {
+  GridLayout& grid = builder.GetGrid();
+  grid.area.x1 = kGridLeft;
+  grid.area.y1 = kGridTop;
+  builder.PushColumnWidth(kColumnWidth);
+  builder.PushRowHeight(kRowHeight);
+  grid.NextRow();
+}
+
+void EndGrid(ScreenBuilder& builder) {
+  builder.PopRowHeight();
+  builder.PopColumnWidth();
+  builder.GetGrid().Arrange();
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
+}
+
+void Spacer(ScreenBuilder& builder, float height) {
+  builder.GetGrid().AddSpacer(200, height);
+  builder.GetGrid().NextRow();
+}
+
+void Button(ScreenBuilder& builder, const wchar_t* caption, const wchar_t* context, CGUICommandPtr command) {
+  builder.AddCommandButton(SettingsScreens::Text(caption, context), command);
+  builder.GetGrid().NextRow();
+}
+
+void StartPose() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().Start();
+}
+
+void StopPose() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().Stop();
+}
+
+}  // namespace
+
+CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  video_ = new CKP4CameraVideoControl(this, 516, 240, 256, 192, 0, 3);
+  flat_ = new CKP4CameraFlatSatPlot(this, 516, 240, 256, 192);
+  sky_ = new CKP4CameraSkyPlot(this, 52, 56, 420, 420, 420);
+  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  BeginGrid(*builder);
+  Button(*builder, L"Take shot", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotTakeShot(sky_)));
+  Button(*builder, L"Clear", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotClear(sky_)));
+  Spacer(*builder, 25);
+  Button(*builder, L"Accept", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotAccept(sky_)));
+  Spacer(*builder, 5);
+  builder->AddButton(SettingsScreens::Text(L"Camera ZoomControl", kSkyContext), kZoomControlId);
+  builder->GetGrid().NextRow();
+  EndGrid(*builder);
+}
+
+CameraSkyPlotScreen::~CameraSkyPlotScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void CameraSkyPlotScreen::OnActivate() {
+  StartPose();
+  SetFrameOpaque(false);
+  ownership_.Take(CameraViews::GetCamera());
+  if (video_) video_->RefreshPreview();
+  CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
+  refreshing_ = true;
+}
+
+void CameraSkyPlotScreen::OnDeactivate() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  refreshing_ = false;
+  StopPose();
+  if (video_) video_->clearOpacity = 1.0f;
+  ownership_.Restore(CameraViews::GetCamera());
+  SetFrameOpaque(true);
+  CKP4BaseScreen::OnDeactivate();
+}
+
+void CameraSkyPlotScreen::DoAnimate(const eC_Value&) {
+  WQCamera* camera = CameraViews::GetCamera();
+  const CameraPoseRecord pose = camera ? camera->PoseListeners().Pose() : CameraPoseRecord{};
+  if (flat_) flat_->Update(pose);
+  if (sky_) sky_->Update(pose);
+  InvalidateArea();
+}
+
+AutoTests::PropertyMap CameraSkyPlotScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  if (sky_) {
+    properties["OutlinePoints"] = std::to_string(sky_->GetOutline().size());
+    properties["SkySatellites"] = std::to_string(sky_->GetProjectedSatellites().size());
+    // The outline's middle row on the chart: above the centre while facing north.
+    double y = 0;
+    for (const Yt::YVector3d& point : sky_->GetOutline()) y += point.y;
+    if (!sky_->GetOutline().empty()) properties["OutlineY"] = std::to_string(static_cast<int>(y / sky_->GetOutline().size()));
+  }
+  if (flat_) {
+    properties["FlatSatellites"] = std::to_string(flat_->GetProjectedSatellites().size());
+    properties["NorthX"] = std::to_string(static_cast<int>(flat_->GetNorthPoint().x));
+  }
+  if (WQCamera* camera = CameraViews::GetCamera()) properties["PoseTime"] = std::to_string(camera->PoseListeners().Pose().time);
+  return properties;
+}
+
+CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 3);
+  plot_ = new CKP4CameraStakeOutPlot(this, 5, 48, 512, 384);
+  plot_->SetVideo(video_);
+  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  BeginGrid(*builder);
+  const wchar_t* c = kStakeOutContext;
+  Button(*builder, L"Add", c, CGUICommandPtr(new Commands::CamStakeOutAddPoint(plot_)));
+  Spacer(*builder, 20);
+  Button(*builder, L"Clear", c, CGUICommandPtr(new Commands::CamStakeOutClear(plot_)));
+  Spacer(*builder, 20);
+  Button(*builder, L"Teta +", c, CGUICommandPtr(new Commands::CamStakeOutAngle1Up()));
+  Button(*builder, L"Teta -", c, CGUICommandPtr(new Commands::CamStakeOutAngle1Down()));
+  Spacer(*builder, 5);
+  Button(*builder, L"Fi +", c, CGUICommandPtr(new Commands::CamStakeOutAngle2Up()));
+  Button(*builder, L"Fi -", c, CGUICommandPtr(new Commands::CamStakeOutAngle2Down()));
+  Spacer(*builder, 5);
+  Button(*builder, L"Psi +", c, CGUICommandPtr(new Commands::CamStakeOutAngle3Up()));
+  Button(*builder, L"Psi -", c, CGUICommandPtr(new Commands::CamStakeOutAngle3Down()));
+  Spacer(*builder, 33);
+  Button(*builder, L"Switch test compass", c, CGUICommandPtr(new Commands::CamStakeOutSwitchTestCompass(plot_)));
+  EndGrid(*builder);
+}
+
+CameraStakeOutScreen::~CameraStakeOutScreen() = default;
+
+AutoTests::PropertyMap CameraStakeOutScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  if (plot_) {
+    properties["Targets"] = std::to_string(plot_->GetTargets().size());
+    properties["Distance"] = std::to_string(plot_->GetDistance());
+    properties["TurnHint"] = std::to_string(plot_->GetTurnHint());
+    properties["Camera"] = std::to_string(plot_->GetCameraInUse());
+  }
+  return properties;
+}
+
+void CameraStakeOutScreen::OnActivate() {
+  StartPose();
+  SetFrameOpaque(false);
+  ownership_.Take(CameraViews::GetCamera());
+  if (video_) video_->RefreshPreview();
+}
+
+void CameraStakeOutScreen::OnDeactivate() {
+  StopPose();
+  if (video_) video_->clearOpacity = 1.0f;
+  ownership_.Restore(CameraViews::GetCamera());
+  SetFrameOpaque(true);
+  CKP4BaseScreen::OnDeactivate();
+}
+
+}  // namespace SystemToolsScreens

@@ -1,0 +1,97 @@
+// The gallery's looks at the camera plot screens (`yq-tool screens shoot`): the sky chart after
+// two shots and the visual stake-out with a target 12 m ahead, over the device manager's camera
+// (the fake driver off the device). The pose reaches the camera's listeners as "MR" messages of
+// the attitude the board would send; the satellites are a fixed sky of one epoch.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Camera/WQCamera.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
+#include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
+
+// One "MR" frame for heading, pitch and roll (degrees) as the board sends it.
+std::vector<char> MrFrame(std::uint32_t time, double heading, double pitch, double roll) {
+  const double theta = -pitch * kDegree, yaw = heading * kDegree, phi = roll * kDegree;
+  const float values[4] = {static_cast<float>(std::cos(yaw) * std::cos(theta)),
+                           static_cast<float>(std::sin(yaw) * std::cos(theta)), static_cast<float>(std::sin(theta)),
+                           static_cast<float>(std::cos(theta) * std::sin(phi))};
+  char header[6];
+  std::snprintf(header, sizeof header, "MR%03X", 20);
+  std::vector<char> frame(header, header + 5);
+  char body[20];
+  std::memcpy(body, &time, 4);
+  std::memcpy(body + 4, values, sizeof values);
+  frame.insert(frame.end(), body, body + 20);
+  frame.push_back('\0');
+  return frame;
+}
+
+void Turn(double heading, double pitch, double roll) {
+  static std::uint32_t time = 1000;
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return;
+  // The listener smooths over five messages.
+  for (int i = 0; i < CamMRListener::kFilterWindow; ++i) {
+    const std::vector<char> frame = MrFrame(++time, heading, pitch, roll);
+    camera->PoseListeners().MrListener().Consume(frame.data(), static_cast<int>(frame.size()));
+  }
+}
+
+void FixedSky() {
+  CameraPlots::SetSatelliteSource([](std::vector<CameraPlots::SatellitePlace>& out) {
+    out = {{62, 45}, {35, 120}, {18, 300}, {48, 210}, {25, 10}, {12, 80}, {71, 330}, {40, 350}, {5, 170}};
+    return true;
+  });
+}
+
+void Picture(CKP4CameraVideoControl* video) {
+  if (!video) return;
+  video->RefreshPreview();
+  video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
+  video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
+}
+
+void TwoShots(CKP4BaseScreen& screen) {
+  auto* sky = dynamic_cast<SystemToolsScreens::CameraSkyPlotScreen*>(&screen);
+  if (!sky || !sky->GetSkyPlot()) return;
+  FixedSky();
+  Turn(0, 25, 0);
+  sky->DoAnimate(0);
+  sky->GetSkyPlot()->Shoot();
+  Turn(50, 35, 0);
+  sky->DoAnimate(0);
+  sky->GetSkyPlot()->Shoot();
+  Picture(sky->GetVideo());
+  sky->DoAnimate(0);
+}
+
+void TargetAhead(CKP4BaseScreen& screen) {
+  auto* stakeOut = dynamic_cast<SystemToolsScreens::CameraStakeOutScreen*>(&screen);
+  if (!stakeOut || !stakeOut->GetPlot()) return;
+  Turn(0, 0, 2);
+  stakeOut->GetPlot()->StartTest(12, 0);
+  stakeOut->GetPlot()->DoAnimate(0);
+  Picture(stakeOut->GetVideo());
+  screen.InvalidateArea();
+}
+
+[[maybe_unused]] const bool states[] = {
+    ShootStates::Register(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, "two-shots", &TwoShots),
+    ShootStates::Register(SystemToolsScreens::CameraStakeOutScreen::kScreenId, "target-12m-ahead", &TargetAhead),
+};
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The camera sky plot (26) and camera stake-out (28) screens over a camera on the fake driver:
+// the camera owned while shown and put back when left, the sky chart's shots, "Clear" and
+// "Accept" (with and without a card), and the stake-out plot's flags, distance, camera switch,
+// turn hints and level.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "Camera/FakeCameraDriver.h"
+#include "Camera/WQCamera.h"
+#include "Camera/processing/CameraCalibrator.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Images/ImageCodec.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
+#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
+#include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
+#include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+
+namespace {
+
+using SystemToolsScreens::CameraSkyPlotScreen;
+using SystemToolsScreens::CameraStakeOutScreen;
+using Yt::YVector3d;
+
+constexpr double kPi = 3.14159265358979323846;
+const YVector3d kDevice(4182105.121508, 850858.903402, 4724681.421027);  // 48.1 N 11.5 E 500 m
+
+CameraPvRecord Pv(const YVector3d& ecef, std::uint8_t solutionType) {
+  CameraPvRecord pv{};
+  const double xyz[3] = {ecef.x, ecef.y, ecef.z};
+  std::memcpy(pv.data(), xyz, sizeof xyz);
+  pv[pv.size() - 1] = solutionType;
+  return pv;
+}
+
+// The earth-centred point north, east and down metres away from the device.
+YVector3d Offset(double north, double east, double down) {
+  double latitude = 0, longitude = 0;
+  CameraPlots::BowringLatLon(kDevice, latitude, longitude);
+  const double sf = std::sin(latitude), cf = std::cos(latitude), sl = std::sin(longitude), cl = std::cos(longitude);
+  const YVector3d n(-sf * cl, -sf * sl, cf), e(-sl, cl, 0), u(cf * cl, cf * sl, sf);
+  return kDevice + n * north + e * east - u * down;
+}
+
+class CameraPlotScreensTest : public SystemToolsScreensTest {
+ protected:
+  void SetUp() override {
+    SystemToolsScreensTest::SetUp();
+    CameraHost host;
+    host.deviceKind = [] { return 1; };
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = "/nonexistent-camera-data";
+    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+    CameraPlots::SetSatelliteSource([this](std::vector<CameraPlots::SatellitePlace>& out) {
+      out = satellites_;
+      return true;
+    });
+  }
+  void TearDown() override {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    CameraPlots::SetSatelliteSource(nullptr);
+    CameraViews::SetCameraFinder(nullptr);
+    SystemToolsScreensTest::TearDown();
+    camera_.reset();
+  }
+  void Leave() {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+  }
+  std::string Card() const { return root_ + "/device/Storage Card"; }
+  std::vector<std::filesystem::path> Shots() const {
+    std::vector<std::filesystem::path> found;
+    for (const std::string& folder : {Card(), root_ + "/device"})
+      if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+          if (entry.path().filename().string().rfind("SkyPlotShot_", 0) == 0) found.push_back(entry.path());
+    return found;
+  }
+
+  std::unique_ptr<WQCamera> camera_;
+  std::vector<CameraPlots::SatellitePlace> satellites_{{30, 0}, {60, 90}, {-10, 0}, {127, 5}};
+};
+
+TEST_F(CameraPlotScreensTest, SkyPlotOwnsTheCameraAndItsTimerOnlyWhileShown) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  camera_->SetMode({2, false});
+  camera_->SelectSensor(1);
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetMode().mode, 0);
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+  EXPECT_TRUE(screen->IsRefreshing());
+  screen->DoAnimate(0);
+  // Looking north at the horizon: the satellite due north at 30 degrees and the one below the
+  // horizon are on the flat plot's list only when in view; the sky chart keeps those above.
+  EXPECT_EQ(screen->GetSkyPlot()->GetProjectedSatellites().size(), 2u);
+  EXPECT_EQ(screen->GetSkyPlot()->GetOutline().size(), 32u);
+  EXPECT_GE(screen->GetFlatPlot()->GetNorthPoint().x, 0);
+  Leave();
+  EXPECT_FALSE(screen == Current());
+  EXPECT_FALSE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetMode().mode, 2);
+  EXPECT_EQ(camera_->GetSensorIndex(), 1);
+}
+
+TEST_F(CameraPlotScreensTest, ASatelliteListTooLongLeavesThePreviousOnes) {
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  screen->DoAnimate(0);
+  const std::size_t before = screen->GetSkyPlot()->GetProjectedSatellites().size();
+  satellites_.assign(61, CameraPlots::SatellitePlace{45, 45});
+  screen->DoAnimate(0);
+  EXPECT_EQ(screen->GetSkyPlot()->GetProjectedSatellites().size(), before);
+}
+
+TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictureWithACross) {
+  std::filesystem::create_directories(Card());
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  CKP4CameraSkyPlot* sky = screen->GetSkyPlot();
+  const auto grey = [&](int x, int y) { return sky->GetPicture().GetPixel(x, y) == CameraImage::Colour{215, 215, 215}; };
+
+  // Level and looking north: the northern sky above the horizon is painted, the zenith not.
+  ASSERT_TRUE(sky->Shoot());
+  EXPECT_FALSE(grey(210, 30));
+  EXPECT_TRUE(grey(210, 210));
+  EXPECT_TRUE(grey(210, 400));
+
+  // Looking straight down (camera forward = world down): nothing lies at or above the horizon.
+  sky->Clear();
+  CameraPoseRecord down;
+  down.r = {0, 0, -1, 0, 1, 0, 1, 0, 0};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) down.rTransposed[static_cast<std::size_t>(i * 3 + j)] = down.r[static_cast<std::size_t>(j * 3 + i)];
+  CameraImage frame(1024, 768, 1024, 768);
+  frame.FillRect(0, 0, 1024, 768);
+  sky->PaintShot(frame, down, camera_->Calibrator());
+  for (int y = 0; y < 420; y += 7)
+    for (int x = 0; x < 420; x += 7) ASSERT_TRUE(grey(x, y)) << x << "," << y;
+
+  // Two presses at different ticks give two files.
+  std::uint32_t tick = 123456;
+  sky->SetTickSource([&] { return tick; });
+  sky->Accept();
+  tick = 123457;
+  sky->Accept();
+  ASSERT_EQ(Shots().size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(Card() + "/SkyPlotShot_123456.jpg"));
+  std::ifstream in(Card() + "/SkyPlotShot_123456.jpg", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ImageCodec::RgbaPixels pixels;
+  ASSERT_TRUE(ImageCodec::DecodeJpeg(bytes.data(), bytes.size(), pixels));
+  ASSERT_EQ(pixels.width, 420u);
+  ASSERT_EQ(pixels.height, 420u);
+  const auto at = [&](unsigned x, unsigned y) { return pixels.rgba[(y * pixels.width + x) * 4]; };
+  EXPECT_NEAR(at(100, 100), 215, 6);
+  EXPECT_NEAR(at(350, 60), 215, 6);
+  EXPECT_LT(at(210, 100), 60);  // the north-south line
+  EXPECT_LT(at(100, 210), 60);  // the east-west line
+}
+
+TEST_F(CameraPlotScreensTest, AcceptWithoutACardWritesNothing) {
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetSkyPlot()->SaveShot(), CKP4CameraSkyPlot::SaveResult::kNoCard);
+  screen->GetSkyPlot()->Accept();
+  RunUntilIdle();
+  EXPECT_TRUE(Shots().empty());
+  // The picture stays without the cross.
+  EXPECT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(210, 100), (CameraImage::Colour{215, 215, 215}));
+}
+
+TEST_F(CameraPlotScreensTest, AStalledCameraGivesNoSecondShot) {
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+  CameraDriver::FakeCameraDriver::Faults faults;
+  faults.stalled = true;
+  driver->SetFaults(faults);
+  camera_ = std::make_unique<WQCamera>(std::move(driver), host);
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  // The last frame the stream gave is one shot; asked again, the same frame is refused.
+  ASSERT_TRUE(screen->GetSkyPlot()->Shoot());
+  screen->GetSkyPlot()->Clear();
+  EXPECT_FALSE(screen->GetSkyPlot()->Shoot());
+  for (int y = 0; y < 420; y += 10)
+    for (int x = 0; x < 420; x += 10)
+      ASSERT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(x, y), (CameraImage::Colour{215, 215, 215}));
+}
+
+class StakeOutPlotTest : public CameraPlotScreensTest {
+ protected:
+  CKP4CameraStakeOutPlot* OpenPlot() {
+    Open(CameraStakeOutScreen::kScreenId);
+    auto* screen = dynamic_cast<CameraStakeOutScreen*>(Current());
+    return screen ? screen->GetPlot() : nullptr;
+  }
+  void Look(CKP4CameraStakeOutPlot& plot, std::uint8_t solution = 4, double roll = 0, double pitch = 0) {
+    CameraPoseRecord pose;
+    pose.time = ++stamp_;
+    plot.UpdateDevice(pose, Pv(kDevice, solution), roll, pitch);
+    plot.Recompute(&camera_->Calibrator());
+  }
+  std::uint32_t stamp_ = 0;
+};
+
+TEST_F(StakeOutPlotTest, StakeOutScreenSwitchesToPhotoModeAndBack) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  camera_->SetMode({0, false});
+  ASSERT_NE(OpenPlot(), nullptr);
+  EXPECT_EQ(camera_->GetMode().mode, 2);
+  EXPECT_TRUE(camera_->IsRunning());
+  const auto& calibration = camera_->Calibrator().Calibration();
+  EXPECT_TRUE(calibration.isCalibrated[0] != 0 && calibration.isCalibrated[1] != 0);
+  Leave();
+  EXPECT_EQ(camera_->GetMode().mode, 0);
+  EXPECT_FALSE(camera_->IsRunning());
+}
+
+TEST_F(StakeOutPlotTest, TargetAheadShowsItsFlagAndDistanceByUnit) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  // No targets: crosshair and level only, no arrow, no distance.
+  Look(*plot);
+  EXPECT_EQ(plot->GetTurnHint(), CameraPlots::kTurnNone);
+  EXPECT_LT(plot->GetDistance(), 0);
+
+  plot->AddTargetEcef(kDevice.x, kDevice.y, kDevice.z);  // the frame's origin
+  plot->Clear();
+  const YVector3d ahead = Offset(12, 0, 0);
+  plot->AddTargetEcef(ahead.x, ahead.y, ahead.z);
+  Look(*plot, 4);
+  ASSERT_EQ(plot->GetProjectedPoints().size(), 5u);
+  EXPECT_EQ(plot->GetFlagImage(), CameraPlots::kGreenFlagImage);
+  EXPECT_EQ(plot->GetCameraInUse(), 0);
+  EXPECT_EQ(plot->GetTurnHint(), CameraPlots::kTurnNone);
+  EXPECT_NEAR(plot->GetDistance(), 12, 1e-3);
+  // Straight ahead at the horizon: near the picture's middle; the flag stands above its foot.
+  const YVector3d centre = plot->GetProjectedPoints()[0];
+  EXPECT_NEAR(centre.x, 256, 40);
+  EXPECT_NEAR(centre.y, 192, 40);
+  EXPECT_LT(plot->GetProjectedPoints()[1].y, plot->GetProjectedPoints()[4].y);
+  Settings::SetValueText("Stng/Units/Distance", L"LENGTH_METRIC", 0);
+  EXPECT_EQ(plot->GetDistanceText(), L"DST: 12.000 m");
+  Settings::SetValueText("Stng/Units/Distance", L"LENGTH_INT_FEET", 0);
+  EXPECT_EQ(plot->GetDistanceText(), L"DST: 39.37 ift");
+  for (const auto& [type, image] : {std::pair<int, int>{1, CameraPlots::kRedFlagImage}, {2, CameraPlots::kYellowFlagImage}}) {
+    Look(*plot, static_cast<std::uint8_t>(type));
+    EXPECT_EQ(plot->GetFlagImage(), image);
+  }
+  EXPECT_TRUE(plot->DoDraw());
+}
+
+TEST_F(StakeOutPlotTest, TargetAtTheDeviceShowsDistanceZeroWithoutAFlag) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  Look(*plot);
+  plot->AddCurrentPosition();
+  Look(*plot);
+  EXPECT_TRUE(plot->GetProjectedPoints().empty());
+  EXPECT_EQ(plot->GetDistance(), 0);
+  EXPECT_EQ(plot->GetTurnHint(), CameraPlots::kTurnNone);
+  EXPECT_EQ(plot->GetDistanceText(), L"DST: 0.000 m");
+  EXPECT_TRUE(plot->DoDraw());
+}
+
+TEST_F(StakeOutPlotTest, SteeplyBelowSwitchesToTheBottomCameraAndBack) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  plot->AddTargetEcef(kDevice.x, kDevice.y, kDevice.z);
+  plot->Clear();
+  const YVector3d below = Offset(0.5, 0, 3);
+  plot->AddTargetEcef(below.x, below.y, below.z);
+  Look(*plot, 1);
+  EXPECT_EQ(plot->GetCameraInUse(), 1);
+  EXPECT_EQ(camera_->GetSensorIndex(), 1);
+  ASSERT_EQ(plot->GetProjectedPoints().size(), 5u);
+  const auto& p = plot->GetProjectedPoints();
+  EXPECT_GT((p[1] - p[2]).Length2D(), 1.0);
+  EXPECT_TRUE(plot->DoDraw());
+
+  plot->Clear();
+  const YVector3d ahead = Offset(10, 0, 0.5);
+  plot->AddTargetEcef(ahead.x, ahead.y, ahead.z);
+  Look(*plot);
+  EXPECT_EQ(plot->GetCameraInUse(), 0);
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+}
+
+TEST_F(StakeOutPlotTest, TargetsOutOfThePictureGiveTheWayToTurn) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  struct Case {
+    double north, east;
+    int hint;
+  };
+  const Case cases[] = {{-2, 10, CameraPlots::kTurnRight}, {-2, -10, CameraPlots::kTurnLeft}, {1, 60, CameraPlots::kTurnRight}};
+  for (const Case& c : cases) {
+    plot->Clear();
+    plot->AddTargetEcef(kDevice.x, kDevice.y, kDevice.z);
+    const YVector3d target = Offset(c.north, c.east, 0);
+    plot->AddTargetEcef(target.x, target.y, target.z);
+    Look(*plot);
+    // The first target is the device itself; the hint is the second's.
+    EXPECT_EQ(plot->GetTurnHint(), c.hint) << c.north << "," << c.east;
+  }
+}
+
+TEST_F(StakeOutPlotTest, TestTargetAndTheLevel) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  plot->StartTest(12, 0);
+  EXPECT_TRUE(plot->IsTestMode());
+  Look(*plot, 4, 10 * kPi / 180, 0);
+  EXPECT_NEAR(plot->GetDistance(), 12, 1e-9);
+  ASSERT_EQ(plot->GetProjectedPoints().size(), 5u);
+  double dx = 0, dy = 0;
+  plot->GetBubbleOffset(dx, dy);
+  EXPECT_NEAR(std::hypot(dx, dy), 33, 1e-9);
+  plot->SetTestCompass(true);
+  EXPECT_TRUE(plot->GetTestCompass());
+  EXPECT_TRUE(plot->DoDraw());
+  // A tap on the plot asks for the visual stake-out setup.
+  EXPECT_TRUE(plot->DoClick(100, 100));
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands());
+}
+
+}  // namespace
