@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "Camera/processing/CalibrationTarget.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
-#include "GuiKit/Images/CxImage.h"
 #include "Screens/CameraScreens/CKP4CalibrateCamAcc.h"
 #include "Screens/CameraScreens/CKP4CalibrateCamera.h"
 #include "Screens/CameraScreens/CKP4CameraClbManager.h"
@@ -21,6 +19,7 @@
 #include "Screens/CameraScreens/CameraScreenIds.h"
 #include "Screens/CameraScreens/CameraZoomControlScreen.h"
 #include "Screens/CameraScreens/SearchAreaMargins.h"
+#include "Screens/CameraScreens/TargetPicture.h"
 #include "Screens/CameraScreens/tests/CameraScreensFixture.h"
 
 namespace {
@@ -91,22 +90,7 @@ class CalibrationScreensTest : public CameraScreensTest {
   // The fake camera serves a picture of the marker target, seen square-on at 800 mm.
   void ServeTarget() {
     const std::string folder = root_ + "/pictures";
-    std::filesystem::create_directories(folder);
-    const CameraImage target = CalibrationTarget::Make(CalibrationTarget::Options{});
-    const std::size_t row = static_cast<std::size_t>(target.Width()) * 3;
-    std::vector<std::uint8_t> bgr(row * static_cast<std::size_t>(target.Height()));
-    for (int y = 0; y < target.Height(); ++y) {
-      for (int x = 0; x < target.Width(); ++x) {
-        const CameraImage::Colour c = target.GetPixel(x, y);
-        std::uint8_t* p = bgr.data() + static_cast<std::size_t>(y) * row + 3 * static_cast<std::size_t>(x);
-        p[0] = c[2], p[1] = c[1], p[2] = c[0];
-      }
-    }
-    CxImage picture;
-    ASSERT_TRUE(picture.CreateFromArray(bgr.data(), static_cast<std::uint32_t>(target.Width()),
-                                        static_cast<std::uint32_t>(target.Height()), 24,
-                                        static_cast<std::uint32_t>(row), false));
-    ASSERT_TRUE(picture.Save(folder + "/sensor0.png", CxImage::FORMAT_PNG));
+    ASSERT_TRUE(CameraScreens::WriteTargetPicture(folder, 0));
     ASSERT_TRUE(NewCamera().ServePictures(folder));
   }
   void Press(const std::string& caption) {
