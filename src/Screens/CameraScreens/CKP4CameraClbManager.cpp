@@ -6,6 +6,7 @@
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -19,6 +20,8 @@ namespace {
 
 using CameraScreens::Text;
 const wchar_t* const kContext = L"Camera Calibration Manager";
+
+const char* const kWordIds[3] = {"TopCameraQuality", "BottomCameraQuality", "CalibrationType"};
 
 CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4CameraClbManager(args); }
 
@@ -46,7 +49,11 @@ CKP4CameraClbManager::CKP4CameraClbManager(const ScreenCreateArgs& args) : CKP4B
                                       L"Calibration Type:   "};
   for (int row = 0; row < 3; ++row) {
     builder->AddLabelSized(Plain(captions[row]), &right.Storage(), false);
-    values_[row] = builder->AddLabelSized(Plain(L"UNKNOWN"), &bold.Storage(), false);
+    // Named, so that a remote walk reads the word.
+    auto* value = builder->CreateControl<CKP4NamedLabelControl>(NO_HANDLE, &bold.Storage());
+    value->SetAutoTestId(kWordIds[row]);
+    builder->AddToGrid(value);
+    values_[row] = value;
     grid.NextRow();
   }
   grid.AddSpacer(5, 5);
