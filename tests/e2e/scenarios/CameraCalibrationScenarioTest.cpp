@@ -82,7 +82,9 @@ TEST_F(CameraCalibrationScenario, ARunOnTheTargetIsGoodAndTheSaveWritesTheCalibr
   session_->Shot("21-e2e-after-run");
 
   // The words are chosen when the manager is built: back on it, they tell the run's result.
-  ASSERT_NO_FATAL_FAILURE(Tap("Back", kCalibrationManager));
+  // The minus key is the bottom line's "Back".
+  ASSERT_TRUE(session_->Run("PressHardwareKey(MINUS)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kCalibrationManager) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("TopCameraQuality", "Text"), "GOOD");
   session_->Shot("23-e2e-good");
 
