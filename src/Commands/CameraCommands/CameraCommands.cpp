@@ -52,16 +52,24 @@ void CamClbSave::Do() {
 
 void CamClbReload::Do() {
   if (Calibrator() == nullptr) return;
-  Calibrator()->Reload();
+  const bool reloaded = Calibrator()->Reload();
   // The box closes by itself after 1000 ms.
   if (IScreenServices* services = GetScreenServices()) {
-    services->ShowMessageBox(Localization::Translate("Calibration reloaded successfully", "No name group").Text, 1.0f,
-                             1);
+    const char* text = reloaded ? "Calibration reloaded successfully" : "Calibration could not be reloaded";
+    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
   }
 }
 
 void CamClbGenerateUniversal::Do() {
-  if (Calibrator() != nullptr) Calibrator()->GenerateUniversal();
+  if (Calibrator() == nullptr) return;
+  const ICameraCalibrator::UniversalResult result = Calibrator()->GenerateUniversal();
+  const char* text = result == ICameraCalibrator::kUniversalWritten
+                         ? "Universal calibration written to the storage card"
+                         : result == ICameraCalibrator::kNoGridData
+                               ? "No calibration grid: the universal calibration was not written"
+                               : "The universal calibration could not be written to the storage card";
+  if (IScreenServices* services = GetScreenServices())
+    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
 }
 
 void CamClbLoadUniversal::Do() {

@@ -44,8 +44,10 @@ class ICameraCalibrator {
   virtual bool Step1(const ICameraImage& image, int distanceMm) = 0;
   virtual CalibrationPoints GetPoints(int camera) const = 0;
   virtual void Save() = 0;
-  virtual void Reload() = 0;
-  virtual void GenerateUniversal() = 0;
+  // False when the stored calibration could not be read again (the one in use stays).
+  virtual bool Reload() = 0;
+  enum UniversalResult : int { kNoGridData = 0, kUniversalWritten = 1, kUniversalNotWritten = -1 };
+  virtual UniversalResult GenerateUniversal() = 0;
   virtual void LoadUniversal() = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 
+#include <cstdlib>
+
+#include "Camera/FakeCameraDriver.h"
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/GnssReceiverLink.h"
@@ -139,6 +142,15 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     host.gprsModem = ProgramGprsModemFactory();
     host.bluetooth = ProgramBluetoothFactory();
     host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);
+    // Off the device the camera is the test double; YQ_CAMERA_PICTURES names a folder of
+    // pictures ("sensor0", "sensor1") it serves in place of its colour bars.
+    host.cameraDriver = []() -> std::unique_ptr<CameraDriver::ICameraDriver> {
+      const char* folder = std::getenv("YQ_CAMERA_PICTURES");
+      if (folder == nullptr || *folder == '\0') return nullptr;
+      auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+      if (!driver->ServePictures(folder)) return nullptr;
+      return driver;
+    };
     devices_->Init(std::move(host));
     // The power controller's board exists from Init on (the dummy until a real board answers).
     Core::SetPowerBoardPort(devices_->GetPowerBoard());

@@ -21,7 +21,7 @@ eC_String Translated(const wchar_t* text) { return Text(text, kContext).Text; }
 void ResetToFactorySettings() {
   Util::Log("CKP4GeneralResetScreen: reset to factory settings");
   SettingsScreens::GetDeviceFacts().stopAndEndSurvey();
-  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(false);
+  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(0);
 }
 
 void CleanNvram() {
@@ -42,8 +42,9 @@ class CKP4GeneralResetScreen : public CKP4BaseScreen {
     grid.UseNormalGap();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeightOneAndAHalf());
-    grid.AddSpacer(layout.GetButtonWidthHalf(), layout.GetButtonHeight());
+    grid.AddSpacer(0, layout.GetButtonHeight());
     grid.NextRow();
+    grid.defaultAlignment = 2;
     builder->AddCommandButton(Text(L"Reset to Factory Settings", kContext),
                               Question(&ResetToFactorySettings, L"Reset to Factory Settings Confirmation",
                                        L"Do you really want to reset?", L"Do Not Reset", L"Reset"));

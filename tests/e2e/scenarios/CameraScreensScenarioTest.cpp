@@ -1,6 +1,6 @@
 // The camera and media settings end to end: Home, "Settings", "Photo & Voice", "Record Voice",
 // then "Video Settings" on the fake camera: three steps up on "Brightness:" are in the settings
-// file after the run.
+// file after the run; "Reset to defaults" after such steps leaves all three at 50.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,26 @@ TEST_F(CameraScreensScenario, PhotoAndVoiceReachedFromSettingsAndBrightnessStepp
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   EXPECT_EQ(session_->Stop(), 0);
   EXPECT_EQ(session_->Ini("Stng/Camera/Brightness").value_or("<none>"), "80");
+  session_.reset();
+}
+
+TEST_F(CameraScreensScenario, ResetToDefaultsBringsTheThreePictureSettingsBackToFifty) {
+  ASSERT_NO_FATAL_FAILURE(StartSession());
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(\"Video Settings\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kVideoSettings) << session_->CurrentScreenObject();
+  for (const char* step : {"Brightness:Right", "Contrast:Left", "Saturation:Right"}) {
+    const E2e::CommandResult tapped = session_->Tap(step);
+    ASSERT_TRUE(tapped.Ok()) << step << ": " << tapped.text;
+  }
+  const E2e::CommandResult reset = session_->Tap("Reset to defaults");
+  ASSERT_TRUE(reset.Ok()) << reset.text;
+  session_->Shot("25-e2e-reset");
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  EXPECT_EQ(session_->Stop(), 0);
+  // A setting at its default may be left out of the file.
+  for (const char* id : {"Stng/Camera/Brightness", "Stng/Camera/Contrast", "Stng/Camera/Saturation"})
+    EXPECT_EQ(session_->Ini(id).value_or("50"), "50") << id;
   session_.reset();
 }
 

@@ -43,10 +43,18 @@ class FakeCalibrator : public Commands::ICameraCalibrator {
     return {{{double(camera), 2.0}}};
   }
   void Save() override { calls.push_back("save"); }
-  void Reload() override { calls.push_back("reload"); }
-  void GenerateUniversal() override { calls.push_back("generate"); }
+  bool Reload() override {
+    calls.push_back("reload");
+    return reloads;
+  }
+  UniversalResult GenerateUniversal() override {
+    calls.push_back("generate");
+    return universal;
+  }
   void LoadUniversal() override { calls.push_back("load"); }
   bool succeeds = true;
+  bool reloads = true;
+  UniversalResult universal = kUniversalWritten;
   std::vector<int> distances;
   std::vector<std::string> calls;
 };
@@ -146,9 +154,10 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   Commands::CamClbGenerateUniversal().Do();
   Commands::CamClbLoadUniversal().Do();
   EXPECT_EQ(calibrator_.calls, (std::vector<std::string>{"save", "reload", "generate", "load"}));
-  ASSERT_EQ(services_.boxes.size(), 1u);
+  ASSERT_EQ(services_.boxes.size(), 2u);
   EXPECT_EQ(services_.boxes[0].text, "Calibration reloaded successfully");
   EXPECT_EQ(services_.boxes[0].kind, 1);
+  EXPECT_EQ(services_.boxes[1].text, "Universal calibration written to the storage card");
 
   Commands::CamClbSwitchCam().Do();
   EXPECT_EQ(camera_.selected, 1);
@@ -162,6 +171,24 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   for (const char* id : {"Stng/Camera/Brightness", "Stng/Camera/Contrast", "Stng/Camera/Saturation"}) {
     EXPECT_EQ(Settings::GetObjectById(id)->GetValue(), L"50") << id;
   }
+}
+
+TEST_F(CameraCommandsTest, AFailedReloadOrHeaderSaysSo) {
+  calibrator_.reloads = false;
+  Commands::CamClbReload().Do();
+  const struct {
+    Commands::ICameraCalibrator::UniversalResult result;
+    const char* text;
+  } cases[] = {{Commands::ICameraCalibrator::kNoGridData, "No calibration grid: the universal calibration was not written"},
+               {Commands::ICameraCalibrator::kUniversalNotWritten,
+                "The universal calibration could not be written to the storage card"}};
+  for (const auto& c : cases) {
+    calibrator_.universal = c.result;
+    Commands::CamClbGenerateUniversal().Do();
+  }
+  ASSERT_EQ(services_.boxes.size(), 3u);
+  EXPECT_EQ(services_.boxes[0].text, "Calibration could not be reloaded");
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(services_.boxes[i + 1].text, cases[i].text);
 }
 
 TEST_F(CameraCommandsTest, PlotButtons) {

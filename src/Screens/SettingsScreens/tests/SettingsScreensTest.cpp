@@ -150,6 +150,41 @@ TEST_F(SettingsScreensTest, FactoryResetAsksFirstThenEndsTheSurveyAndRestoresThe
   EXPECT_EQ(CurrentId(), 290);
 }
 
+TEST_F(SettingsScreensTest, FactoryResetEndsTheSurveyBeforeTheSettingsChange) {
+  constexpr const char* kMask = "Stng/Gnss/elevation_mask";
+  Settings::SetValue<std::wstring>(kMask, Value(kMask) == L"15" ? L"20" : L"15", 1);
+  const std::wstring changed = Value(kMask);
+  std::wstring seenByTheStop;
+  SettingsScreens::DeviceFacts facts;
+  facts.stopAndEndSurvey = [&] { seenByTheStop = Value(kMask); };
+  SettingsScreens::SetDeviceFacts(facts);
+  Show(290);
+  Press("Reset to Factory Settings");
+  auto* question = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(question, nullptr);
+  Run(question->GetSecondButton()->GetCommand());
+  EXPECT_EQ(seenByTheStop, changed) << "the survey ends while the old settings still hold";
+  EXPECT_EQ(Value(kMask), Settings::GetObjectById(kMask)->GetDefault());
+}
+
+TEST_F(SettingsScreensTest, NvramCleanIsSentOncePerConfirmationAndNeverOnRefusal) {
+  Show(290);
+  Press("Clean GNSS Receiver NVRAM");
+  auto* question = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(question, nullptr);
+  Run(question->GetFirstButton()->GetCommand());  // "Do Not clean"
+  EXPECT_EQ(nvramCleans_, 0);
+  EXPECT_EQ(CurrentId(), 290);
+  for (int confirmation = 1; confirmation <= 2; ++confirmation) {
+    Press("Clean GNSS Receiver NVRAM");
+    question = dynamic_cast<CKP4MessageScreen*>(Current());
+    ASSERT_NE(question, nullptr);
+    Run(question->GetSecondButton()->GetCommand());  // "Clean"
+    EXPECT_EQ(nvramCleans_, confirmation);
+    EXPECT_EQ(CurrentId(), 290);
+  }
+}
+
 // GNU date is the reference for the long-date picture and the clock; a minute may turn between
 // the two readings, so the screen's text must match the reading before or the one after.
 std::wstring HostDate(const char* format) {

@@ -1,0 +1,113 @@
+#include "Screens/CameraScreens/CalibrationPorts.h"
+
+#include "Camera/WQCamera.h"
+#include "Controls/Camera/CKP4CameraImageControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Screens/CameraScreens/CameraTakeOver.h"
+
+namespace CameraScreens {
+
+Commands::CameraImagePtr GrabbedPicture::Clone() const {
+  return std::make_shared<GrabbedPicture>(std::make_shared<CameraImage>(*image_));
+}
+
+Commands::CameraImagePtr CalibrationCamera::GrabFrameAsImage() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) {
+    lastGrab_ = GrabResult::kNoCamera;
+    return nullptr;
+  }
+  CameraSnapshot frame;
+  // Every grab is bounded: a stalled camera ends here with a message instead of a stale picture.
+  if (!GrabMovingFrame(*camera, frame)) {
+    lastGrab_ = GrabResult::kNoFrame;
+    return nullptr;
+  }
+  auto image = std::make_shared<CameraImage>();
+  if (!WQCamera::FrameToImage(frame, true, image.get())) {
+    lastGrab_ = GrabResult::kNoFrame;
+    return nullptr;
+  }
+  image->SetFrameNumber(frame.frameNumber);
+  image->SetSensorFlag(frame.sensorIndex == 1);
+  lastGrab_ = GrabResult::kGrabbed;
+  return std::make_shared<GrabbedPicture>(std::move(image));
+}
+
+int CalibrationCamera::GetSelectedCamera() const {
+  WQCamera* camera = CameraViews::GetCamera();
+  return camera ? camera->GetSensorIndex() : 0;
+}
+
+void CalibrationCamera::SelectCamera(int index) {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return;
+  // The camera knows which sensor it has (one path on some devices): it toggles itself.
+  if (index != camera->GetSensorIndex()) camera->ToggleSensor();
+}
+
+bool CalibrationCamera::Step1(const Commands::ICameraImage& image, int distanceMm) {
+  WQCamera* camera = CameraViews::GetCamera();
+  const auto* picture = dynamic_cast<const GrabbedPicture*>(&image);
+  if (!camera || !picture) return false;
+  return camera->Calibrator().CalibrateFromImage(picture->Image(), static_cast<double>(distanceMm));
+}
+
+Commands::CalibrationPoints CalibrationCamera::GetPoints(int index) const {
+  Commands::CalibrationPoints points;
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return points;
+  std::vector<std::vector<Yt::YVector3d>> grid;
+  camera->Calibrator().GetGridScreenPoints(index, grid);
+  for (const auto& row : grid) {
+    std::vector<Commands::CalibrationPoint> line;
+    line.reserve(row.size());
+    for (const Yt::YVector3d& p : row) line.push_back({p.x, p.y});
+    points.push_back(std::move(line));
+  }
+  return points;
+}
+
+void CalibrationCamera::Save() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().SaveCalibration();
+}
+
+bool CalibrationCamera::Reload() {
+  WQCamera* camera = CameraViews::GetCamera();
+  return camera && camera->Calibrator().LoadFile(camera->Calibrator().FilePath());
+}
+
+Commands::ICameraCalibrator::UniversalResult CalibrationCamera::GenerateUniversal() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return kUniversalNotWritten;
+  switch (camera->Calibrator().GenerateUniversalHeader()) {
+    case UniversalHeader::kWritten: return kUniversalWritten;
+    case UniversalHeader::kNoGridData: return kNoGridData;
+    default: return kUniversalNotWritten;
+  }
+}
+
+void CalibrationCamera::LoadUniversal() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().LoadUniversal();
+}
+
+CalibrationCamera& InstallCalibrationPorts() {
+  static CalibrationCamera ports;
+  Commands::CameraEnvironment environment = Commands::GetCameraEnvironment();
+  if (!environment.camera) environment.camera = &ports;
+  if (!environment.calibrator) environment.calibrator = &ports;
+  Commands::SetCameraEnvironment(environment);
+  return ports;
+}
+
+void StillPictureView::ShowImage(const Commands::CameraImagePtr& image) {
+  const auto* picture = dynamic_cast<const GrabbedPicture*>(image.get());
+  if (control_ && picture) control_->SetPicture(&picture->Image(), true);
+}
+
+void StillPictureView::Redraw() {
+  if (control_) control_->InvalidateArea();
+  if (redrawn_) redrawn_();
+}
+
+}  // namespace CameraScreens

@@ -1,0 +1,112 @@
+#include "Screens/CameraScreens/CameraZoomControlScreen.h"
+
+#include <atomic>
+#include <new>
+
+#include "Camera/WQCamera.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Camera/CKP4CameraImageControl.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Window/CKP4Window.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/CameraScreens/CamZoomTakeShot.h"
+#include "Screens/CameraScreens/CameraScreenIds.h"
+#include "Screens/CameraScreens/CameraScreenText.h"
+
+namespace {
+
+using CameraScreens::Text;
+const wchar_t* const kContext = L"Camera Zoom Control";
+constexpr int kFrontSensor = 0;
+constexpr int kPhotoMode = 2;
+constexpr int kFitKeepingAspect = 1;
+constexpr int kStretch = 3;
+
+// GUI thread only; an atomic so that a reader elsewhere never sees a torn value.
+std::atomic<int> zoomTaps{0};
+
+CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CameraZoomControlScreen(args); }
+
+void SetMainWindowOpacityPass(bool on) {
+  if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
+}
+
+}  // namespace
+
+int CameraZoomControlScreen::GetZoomTapCount() { return zoomTaps.load(); }
+void CameraZoomControlScreen::SetZoomTapCount(int count) { zoomTaps.store(count); }
+
+CameraZoomControlScreen::CameraZoomControlScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args),
+      takeOver_({kPhotoMode, false}, [](WQCamera& camera) { return camera.ResetToPhotoMode(); }) {
+  video_ = new CKP4CameraVideoControl(this, 5, 60, 512, 384, kFrontSensor, kFitKeepingAspect);
+  video_->SetClickThrough(true);
+  still_ = new CKP4CameraImageControl(this, 520, 200, 275, 206, kStretch, 0);
+  still_->SetClickThrough(true);
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+  GridLayout& grid = builder->GetGrid();
+  grid.area.x1 = 520;
+  grid.area.y1 = 60;
+  builder->PushColumnWidth(275);
+  builder->PushRowHeight(33);
+  grid.currentRow = 0;
+  shot_ = builder->AddCommandButton(
+      Text(L"Take shot", kContext),
+      CGUICommandPtr(new Commands::CamZoomTakeShot(
+          still_, [this](bool shown) { ShowCameraMessage(shown ? nullptr : L"No picture from the camera"); })),
+      &controlTemplates.GetButtonWithCenteredLabel().Storage());
+  grid.Arrange();
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
+  message_ = new CKP4LabelControl(this, 5, 446, 512, 20, controlTemplates, nullptr, NO_HANDLE);
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
+}
+
+CameraZoomControlScreen::~CameraZoomControlScreen() = default;
+
+void CameraZoomControlScreen::ShowCameraMessage(const wchar_t* text) {
+  cameraMessage_ = text ? Text(text, kContext).Text : eC_String();
+  if (message_) message_->SetTextAndHint(cameraMessage_, eC_String());
+}
+
+bool CameraZoomControlScreen::DoClick(eC_Value absX, eC_Value absY) {
+  if (!still_ || !still_->HasPicture()) return true;
+  const CGUIRect r = still_->GetAbsRect();
+  if (absX < r.x1 || absX > r.x2 || absY < r.y1 || absY > r.y2) return true;
+  WQCamera* camera = CameraViews::GetCamera();
+  const int count = zoomTaps.load();
+  if (camera && count == 0)
+    camera->ApplyZoomMode();
+  else if (camera && count == 1)
+    camera->ApplySecondZoomMode();
+  // The live picture is fitted to the camera's new output size.
+  video_->UpdatePreviewWindow(0);
+  zoomTaps.store(count + 1);
+  return true;
+}
+
+void CameraZoomControlScreen::OnActivate() {
+  SetMainWindowOpacityPass(false);
+  const CameraScreens::CameraTakeOver::Outcome outcome = takeOver_.Take(CameraViews::GetCamera(), nullptr);
+  ShowCameraMessage(CameraScreens::OutcomeMessage(outcome));
+  video_->RefreshPreview();
+}
+
+void CameraZoomControlScreen::OnDeactivate() {
+  video_->clearOpacity = 1.0f;
+  SetMainWindowOpacityPass(true);
+  // The saved mode also leaves a zoom window that a tap chose.
+  takeOver_.Restore(CameraViews::GetCamera());
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kZoomControlId, L"Camera Zoom Control",
+                                                        &Create, CameraScreens::kCameraScreensStyle, 1);
+
+}  // namespace
