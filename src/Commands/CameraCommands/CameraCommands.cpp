@@ -47,7 +47,14 @@ void CamClbStep1::Do() {
 }
 
 void CamClbSave::Do() {
-  if (Calibrator() != nullptr) Calibrator()->Save();
+  if (Calibrator() == nullptr) return;
+  const ICameraCalibrator::SaveResult result = Calibrator()->Save();
+  if (result == ICameraCalibrator::kSaved) return;
+  const char* text = result == ICameraCalibrator::kLastRunFailed
+                         ? "The last calibration run failed: the stored calibration is kept"
+                         : "The calibration could not be saved";
+  if (IScreenServices* services = GetScreenServices())
+    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
 }
 
 void CamClbReload::Do() {

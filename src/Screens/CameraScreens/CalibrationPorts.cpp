@@ -50,7 +50,11 @@ bool CalibrationCamera::Step1(const Commands::ICameraImage& image, int distanceM
   WQCamera* camera = CameraViews::GetCamera();
   const auto* picture = dynamic_cast<const GrabbedPicture*>(&image);
   if (!camera || !picture) return false;
-  return camera->Calibrator().CalibrateFromImage(picture->Image(), static_cast<double>(distanceMm));
+  const bool calibrated = camera->Calibrator().CalibrateFromImage(picture->Image(), static_cast<double>(distanceMm));
+  if (runCalibrator_ != &camera->Calibrator()) runFailed_ = {{false, false}};
+  runCalibrator_ = &camera->Calibrator();
+  runFailed_[picture->Image().SensorFlag() ? 1 : 0] = !calibrated;
+  return calibrated;
 }
 
 Commands::CalibrationPoints CalibrationCamera::GetPoints(int index) const {
@@ -68,13 +72,18 @@ Commands::CalibrationPoints CalibrationCamera::GetPoints(int index) const {
   return points;
 }
 
-void CalibrationCamera::Save() {
-  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().SaveCalibration();
+Commands::ICameraCalibrator::SaveResult CalibrationCamera::Save() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return kNotWritten;
+  if (runCalibrator_ == &camera->Calibrator() && (runFailed_[0] || runFailed_[1])) return kLastRunFailed;
+  return camera->Calibrator().SaveCalibration() ? kSaved : kNotWritten;
 }
 
 bool CalibrationCamera::Reload() {
   WQCamera* camera = CameraViews::GetCamera();
-  return camera && camera->Calibrator().LoadFile(camera->Calibrator().FilePath());
+  if (!camera || !camera->Calibrator().LoadFile(camera->Calibrator().FilePath())) return false;
+  runFailed_ = {{false, false}};
+  return true;
 }
 
 Commands::ICameraCalibrator::UniversalResult CalibrationCamera::GenerateUniversal() {

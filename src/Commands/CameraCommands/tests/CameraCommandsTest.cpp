@@ -42,7 +42,11 @@ class FakeCalibrator : public Commands::ICameraCalibrator {
   Commands::CalibrationPoints GetPoints(int camera) const override {
     return {{{double(camera), 2.0}}};
   }
-  void Save() override { calls.push_back("save"); }
+  SaveResult Save() override {
+    calls.push_back("save");
+    return saveResult;
+  }
+  SaveResult saveResult = kSaved;
   bool Reload() override {
     calls.push_back("reload");
     return reloads;
@@ -158,6 +162,10 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   EXPECT_EQ(services_.boxes[0].text, "Calibration reloaded successfully");
   EXPECT_EQ(services_.boxes[0].kind, 1);
   EXPECT_EQ(services_.boxes[1].text, "Universal calibration written to the storage card");
+  calibrator_.saveResult = Commands::ICameraCalibrator::kLastRunFailed;
+  Commands::CamClbSave().Do();
+  ASSERT_EQ(services_.boxes.size(), 3u);
+  EXPECT_EQ(services_.boxes[2].text, "The last calibration run failed: the stored calibration is kept");
 
   Commands::CamClbSwitchCam().Do();
   EXPECT_EQ(camera_.selected, 1);

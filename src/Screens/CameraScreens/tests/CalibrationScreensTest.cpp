@@ -228,10 +228,17 @@ TEST_F(CalibrationScreensTest, AFailedRunShowsNoGridAndSaysWhy) {
     EXPECT_FALSE(screen->CalibrationRan()) << c.what;
     EXPECT_TRUE(screen->GetGrid().empty()) << c.what;
     EXPECT_EQ(screen->GetCameraMessage().ToWide(), c.afterRun) << c.what;
-    // Without a camera there is no calibration to keep.
+    // Without a camera there is no calibration to keep; after a run that found no target the
+    // stored calibration must survive a press of "Save calibration".
     if (std::string(c.what) == "no camera") {
       Press("Save calibration");
       EXPECT_FALSE(std::filesystem::exists(CalibrationFile())) << c.what;
+    }
+    if (std::string(c.what) == "colour bars") {
+      Press("Save calibration");
+      EXPECT_FALSE(std::filesystem::exists(CalibrationFile())) << c.what;
+      EXPECT_EQ(MessageText(), L"The last calibration run failed: the stored calibration is kept");
+      CloseMessage();
     }
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunUntilIdle();
