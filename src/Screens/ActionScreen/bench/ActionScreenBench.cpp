@@ -14,6 +14,7 @@
 #include "Screens/ActionScreen/ActionScreenRegistration.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/Integration/tests/BenchSettingsModel.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -24,30 +25,12 @@
 namespace {
 
 // The settings model with the catalogue over a temporary data folder, for one benchmark run.
-class BenchSettings {
+class BenchSettings : public BenchSettingsModel {
  public:
-  BenchSettings() {
-    char pattern[] = "/tmp/yq-action-bench-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    std::filesystem::create_directories(root_ + "/data");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    Settings::SetupSettingsModel(
-        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
-    ActionScreen::SetActionModelStorage(&models_);
-  }
-  ~BenchSettings() {
-    ActionScreen::SetActionModelStorage(nullptr);
-    Settings::CloseSettingsModel();
-    std::filesystem::remove_all(root_);
-  }
+  BenchSettings() : BenchSettingsModel("action") { ActionScreen::SetActionModelStorage(&models_); }
+  ~BenchSettings() { ActionScreen::SetActionModelStorage(nullptr); }
 
  private:
-  std::string root_;
-  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
   ModelStorage models_{nullptr};
 };
 

@@ -13,6 +13,7 @@
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKEnginesScreen.h"
 #include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
 #include "Screens/ActionScreen/RtkScreens/RtkScreensRegistration.h"
+#include "Screens/Integration/tests/BenchSettingsModel.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -22,30 +23,10 @@
 
 namespace {
 
-class BenchSettings {
+class BenchSettings : public BenchSettingsModel {
  public:
-  BenchSettings() {
-    char pattern[] = "/tmp/yq-rtk-bench-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    std::filesystem::create_directories(root_ + "/data");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    Settings::SetupSettingsModel(
-        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
-    ActionScreen::SetRtkReceiverFinder([] { return nullptr; });
-  }
-  ~BenchSettings() {
-    ActionScreen::SetRtkReceiverFinder(nullptr);
-    Settings::CloseSettingsModel();
-    std::filesystem::remove_all(root_);
-  }
-
- private:
-  std::string root_;
-  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+  BenchSettings() : BenchSettingsModel("rtk") { ActionScreen::SetRtkReceiverFinder([] { return nullptr; }); }
+  ~BenchSettings() { ActionScreen::SetRtkReceiverFinder(nullptr); }
 };
 
 std::vector<WQRM::RtkEngineRecord> SixRecords(int round) {

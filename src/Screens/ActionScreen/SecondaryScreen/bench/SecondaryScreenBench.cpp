@@ -9,6 +9,7 @@
 #include "Quillet/Quillet.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
+#include "Screens/Integration/tests/BenchSettingsModel.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyManager.h"
@@ -19,28 +20,9 @@
 
 namespace {
 
-class BenchSettings {
+class BenchSettings : public BenchSettingsModel {
  public:
-  BenchSettings() {
-    char pattern[] = "/tmp/yq-secondary-bench-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    std::filesystem::create_directories(root_ + "/data");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    Settings::SetupSettingsModel(
-        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
-  }
-  ~BenchSettings() {
-    Settings::CloseSettingsModel();
-    std::filesystem::remove_all(root_);
-  }
-
- private:
-  std::string root_;
-  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+  BenchSettings() : BenchSettingsModel("secondary") {}
 };
 
 // arg: the survey type (1 point, 7 stake-out in its coordinate view).

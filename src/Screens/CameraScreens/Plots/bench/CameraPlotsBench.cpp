@@ -20,6 +20,7 @@
 #include "Quillet/Quillet.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Integration/tests/BenchSettingsModel.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -29,28 +30,9 @@
 
 namespace {
 
-class BenchSettings {
+class BenchSettings : public BenchSettingsModel {
  public:
-  BenchSettings() {
-    char pattern[] = "/tmp/yq-camera-plots-bench-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    std::filesystem::create_directories(root_ + "/data");
-    Util::ReloadFolderRoots();
-    Util::ResetProgramPaths();
-    Settings::SetupSettingsModel(
-        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
-        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
-  }
-  ~BenchSettings() {
-    Settings::CloseSettingsModel();
-    std::filesystem::remove_all(root_);
-  }
-
- private:
-  std::string root_;
-  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+  BenchSettings() : BenchSettingsModel("camera-plots") {}
 };
 
 std::unique_ptr<WQCamera> MakeCamera() {
