@@ -78,6 +78,11 @@ void HydroListScreen::ShowRows(const std::vector<std::wstring>& texts) {
   if (current >= 0 && current < rows.GetNumberOfRows()) list_->SelectRow(current);
 }
 
+void HydroListScreen::PickRow(int row) {
+  if (list_) list_->SelectRow(row);
+  life_->picked = row;
+}
+
 std::vector<std::wstring> HydroListScreen::GetRowTexts() const {
   std::vector<std::wstring> texts;
   const CGUITableModel& rows = life_->rows;

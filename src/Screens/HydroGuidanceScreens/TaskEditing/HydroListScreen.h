@@ -33,6 +33,8 @@ class HydroListScreen : public CKP4BaseScreen {
   std::vector<CKP4ButtonControl*> GetButtons() const { return buttons_; }
   int GetPicked() const { return life_->picked; }
   std::vector<std::wstring> GetRowTexts() const;
+  // The row as the picked one, also before the rows are listed.
+  void PickRow(int row);
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   bool DoDraw() override;
