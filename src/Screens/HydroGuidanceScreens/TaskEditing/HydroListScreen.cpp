@@ -58,10 +58,14 @@ bool HydroListScreen::DoDraw() {
 }
 
 void HydroListScreen::FillList() {
+  // The panel marks its first row as it takes the rows and the focus; the picked index stays
+  // as it starts until the user moves to a row.
+  const int picked = life_->picked;
   ShowRows(ListRows());
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
   CKP4BaseScreen::DoInitialize(saved_);
   saved_.reset();
+  life_->picked = picked;
 }
 
 void HydroListScreen::ShowRows(const std::vector<std::wstring>& texts) {

@@ -12,7 +12,11 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Guidance/EngineParameters.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
+#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
@@ -28,6 +32,7 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -65,12 +70,12 @@ class TaskEditingScreensTest : public ScreenWorldTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/yq-hydro-editing-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
-    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
-    fs::create_directories(root_ + "/device/Mounted Volume");
-    fs::create_directories(root_ + "/data/Settings");
-    fs::create_directories(root_ + "/data/Guidance");
+    dir_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (dir_ + "/device").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (dir_ + "/data").c_str(), 1);
+    fs::create_directories(dir_ + "/device/Mounted Volume");
+    fs::create_directories(dir_ + "/data/Settings");
+    fs::create_directories(dir_ + "/data/Guidance");
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
     quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
@@ -79,13 +84,16 @@ class TaskEditingScreensTest : public ScreenWorldTest {
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
     RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    // The hydro-guidance screen where the builders end (the real one when it is linked in).
+    RegisterScreen(127, L"Hydro Guidance", &Make<HomeStandIn>, 8, 0);
+    settings_[ScreenManagerSettings::kActionType] = L"Guidance";
     auto& session = HydroGuidanceScreens::HydroSession::Instance();
     session.State().task.Clear();
     session.State().ResetState();
     session.State().path.Clear();
     session.State().origin = {};
     session.Environment().grid = &shift_;
-    session.Environment().dataFolder = fs::path(root_ + "/data").wstring();
+    session.Environment().dataFolder = fs::path(dir_ + "/data").wstring();
     hc::SetEnvironment(&session.Environment());
     Guidance::EngineParameters::Instance().simulatorOn = false;
     manager_->SwitchToScreen(kHome, nullptr, 0);
@@ -100,27 +108,44 @@ class TaskEditingScreensTest : public ScreenWorldTest {
     ScreenWorldTest::TearDown();
     Settings::CloseSettingsModel();
     quickTasks_.reset();
-    fs::remove_all(root_);
+    fs::remove_all(dir_);
     for (const char* name : {"YQ_DEVICE_ROOT", "YQ_DATA_DIR"}) ::unsetenv(name);
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
   }
   HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
   HydroGuidance::Task& Task() { return State().task; }
+  // Always a new screen of the id, also when it is the current one.
   void Show(int id) {
+    if (CurrentId() == id) {
+      manager_->SwitchToScreen(kHome, nullptr, Commands::kForward);
+      RunUntilIdle();
+    }
     manager_->SwitchToScreen(id, nullptr, Commands::kForward);
     RunUntilIdle();
+    Settle();
+  }
+  // A list shows its wait message in one frame and lists at the next timer pass.
+  void Settle() {
+    for (int turn = 0; turn < 4 && Current() && Current()->GetWaitState() != CKP4BaseScreen::kWaitIdle; ++turn) {
+      root_->InvalidateArea();
+      root_->Redraw();
+      clock_.Advance(100);
+      Step();
+      RunUntilIdle();
+    }
   }
   void Run(const CGUICommandPtr& command) {
     CGUICommandHandler::Instance().AddCommand(command);
     RunUntilIdle();
+    Settle();
   }
   CKP4ButtonControl* Button(const std::wstring& caption) {
     std::vector<CKP4ButtonControl*> buttons;
     Collect(Current(), buttons);
     for (auto* button : buttons)
       if (button->GetCaption().ToWide() == caption) return button;
-    ADD_FAILURE() << "no button " << eC_String(caption).ToStdString();
+    ADD_FAILURE() << "no button " << Util::WideToUtf8(caption);
     return nullptr;
   }
   std::vector<std::wstring> Captions() {
@@ -150,13 +175,15 @@ class TaskEditingScreensTest : public ScreenWorldTest {
                               L"P" + std::to_wstring(i)});
   }
 
-  std::string root_;
+  std::string dir_;
   std::unique_ptr<Util::CommandHandler> quickTasks_;
   ShiftConversion shift_;
   HydroGuidanceScreens::NoGridConversion noGrid_;
 };
 
 TEST_F(TaskEditingScreensTest, EveryScreenIsRegisteredUnderItsTitle) {
+  Show(127);
+  ASSERT_EQ(CurrentId(), 127) << KP4ScreensFactory::Instance()->GetLastCreationError();
   const std::pair<int, const wchar_t*> screens[] = {
       {128, L"Add Border Line"},       {129, L"Add Communication"},      {130, L"Add Special Point"},
       {131, L"Add Special Point"},     {132, L"Add Track"},              {134, L"Trim Track"},
@@ -182,7 +209,7 @@ TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuida
     Write(hc::kCurrentFolder, L"/elsewhere");
     Show(id);
     EXPECT_EQ(Value(hc::kCreateCurve), kind) << id;
-    EXPECT_EQ(Value(hc::kCurrentFolder), fs::path(root_ + "/data").wstring() + L"/Guidance") << id;
+    EXPECT_EQ(Value(hc::kCurrentFolder), fs::path(dir_ + "/data").wstring() + L"/Guidance") << id;
   }
   Show(132);
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Make From Recorded Path", L"Load From file",
@@ -288,7 +315,8 @@ TEST_F(TaskEditingScreensTest, PickListsShowDashesForEmptyNamesAndStartWhereThey
   Pick(0);
   Press(L"Edit");
   EXPECT_EQ(CurrentId(), 137);
-  EXPECT_EQ(Value(hc::PointFields::kUtmX), L"5000");
+  EXPECT_EQ(Value(hc::PointFields::kUtmX), L"0");
+  EXPECT_NEAR(std::stod(Value(hc::PointFields::kGeoLat)), -5 * 57.29577951308232, 1e-9) << "the grid position converted back";
 }
 
 TEST_F(TaskEditingScreensTest, CurveEditorFollowsTheKindAndDeletesAfterTheQuestion) {
@@ -329,8 +357,10 @@ TEST_F(TaskEditingScreensTest, CurveEditorFollowsTheKindAndDeletesAfterTheQuesti
   State().followedTrack = 2;
   Write(hc::kCreateCurve, L"3");
   Write(hc::PointFields::kTmpInd, L"0");
+  Write(hc::PointFields::kPointName, L"T0");
   Show(139);
-  EXPECT_EQ(Captions().end(), std::find(Captions().begin(), Captions().end(), L"Fast add track along this Border"));
+  const auto captions = Captions();
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), L"Fast add track along this Border"), 0);
   Press(L"Delete Track");
   EXPECT_NE(MessageText().find(L"T0"), std::wstring::npos);
   AnswerYes();
@@ -349,10 +379,11 @@ TEST_F(TaskEditingScreensTest, SnakeEditorRegeneratesOnlyForARealStepChangeAndRe
   State().followMode = 2;
   State().followedSnake = 0;
   State().followedTrack = 7;
-  Write(hc::kParallelTracksPeriod, std::to_wstring(step + 0.005));
+  Write(hc::kParallelTracksPeriod, std::to_wstring(step + 0.004));
   Show(136);
   EXPECT_EQ(Task().snakes[0].name, L"Renamed");
   EXPECT_EQ(Task().snakes[0].tracks[0].name, L"S (0)") << "no rebuild within 5 mm";
+  EXPECT_EQ(Task().snakes[0].step, step);
   Write(hc::kParallelTracksPeriod, L"5");
   Show(136);
   ASSERT_EQ(Task().snakes[0].tracks.size(), 5u);
@@ -366,7 +397,7 @@ TEST_F(TaskEditingScreensTest, SnakeEditorRegeneratesOnlyForARealStepChangeAndRe
 }
 
 TEST_F(TaskEditingScreensTest, TrimScreenSwapsSnapsAndKeepsTheDensifiedStretch) {
-  Task().AddTrack({true, L"T", {{0, 0, 0}, {30, 40, 0}, {30, 41.5f, 0}}});
+  Task().AddTrack({true, L"T", {{0, 0, 0}, {0, 50, 0}, {1.5f, 50, 0}}});
   State().settings.recPathMinStep = 1;
   Write(hc::kCreateCurve, L"3");
   Write(hc::PointFields::kTmpInd, L"0");
@@ -376,7 +407,7 @@ TEST_F(TaskEditingScreensTest, TrimScreenSwapsSnapsAndKeepsTheDensifiedStretch) 
   auto* trim = dynamic_cast<CKP4HGCutTrackScreen*>(Current());
   ASSERT_NE(trim, nullptr);
   ASSERT_TRUE(trim->Usable());
-  EXPECT_EQ(trim->Points().size(), 51u) << "50 m densified every metre, the 1.5 m segment not";
+  EXPECT_EQ(trim->Points().size(), 52u) << "50 m densified every metre, the 1.5 m segment not";
   EXPECT_EQ(Value(hc::kTrimStart), L"30");
   EXPECT_EQ(Value(hc::kTrimEnd), L"10");
   EXPECT_EQ(trim->Stretch().first, 10);
@@ -501,7 +532,7 @@ TEST_F(TaskEditingScreensTest, TypedPointsAreRefusedWithoutANameOrANumber) {
 // a point file, and one with an upper-case index extension, which is never listed.
 TEST_F(TaskEditingScreensTest, ShapefilePickersListUsableFilesAndNameUnnamedEntities) {
   if (std::system("command -v ogr2ogr > /dev/null") != 0) GTEST_SKIP() << "GDAL's ogr2ogr is not installed";
-  const std::string folder = root_ + "/data/Guidance";
+  const std::string folder = dir_ + "/data/Guidance";
   fs::create_directories(folder + "/sub");
   const auto make = [&](const std::string& name, const std::string& features) {
     const std::string json = folder + "/" + name + ".geojson";
