@@ -4,6 +4,7 @@
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
 #include "Guidance/Hydro/Commands/CurveBuildCommands.h"
 #include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -37,7 +38,10 @@ CKP4HGMakeSnakeScreen::CKP4HGMakeSnakeScreen(const ScreenCreateArgs& args) : CKP
   }
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
-  for (int screen : {kSnakePoint1, kSnakePoint2, kSnakePoint3}) builder->AddButton(Text(L"Change", context), screen);
+  // Three buttons of one caption: the automation tells them apart by these ids.
+  const std::pair<int, const char*> pickers[] = {{kSnakePoint1, "ChangePoint1"}, {kSnakePoint2, "ChangePoint2"},
+                                                 {kSnakePoint3, "ChangePoint3"}};
+  for (const auto& [screen, id] : pickers) builder->AddButton(Text(L"Change", context), screen)->SetAutoTestId(id);
   grid.NextRow();
   builder->AddValueButton(Text(L"Tracks step, m:", context), hc::kParallelTracksPeriod, 0);
   grid.NextRow();

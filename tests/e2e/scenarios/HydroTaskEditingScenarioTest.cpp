@@ -1,0 +1,189 @@
+// Editing the hydro-guidance task through the remote-control host, with the simulated vessel and
+// the survey action type "Guidance": from the guidance view through "Task Options" to the task
+// editor; a track from a line file (made by GDAL's ogr2ogr from GeoJSON before the program
+// starts), three special points from a point file, a snake through them, the track deleted
+// again; the task saved and read back with ogrinfo.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHydroGuidance = 127, kAddSpecialPoint = 131, kAddTrack = 132, kEditTask = 138, kEditCurve = 139,
+              kCurvesInFile = 140, kCurveFiles = 141, kPointsInFile = 146, kCurvesToEdit = 154, kMakeSnake = 157,
+              kTaskOptions = 167, kSnakePoint1 = 143;
+
+bool MakeShapefile(const fs::path& folder, const std::string& name, const std::string& features) {
+  const fs::path json = folder / (name + ".geojson");
+  std::ofstream(json) << R"({"type":"FeatureCollection","features":[)" << features << "]}";
+  const std::string command = "ogr2ogr -f 'ESRI Shapefile' '" + (folder / (name + ".shp")).string() + "' '" +
+                              json.string() + "' 2>&1";
+  const bool made = E2e::E2eSession::CommandOutput(command).empty() && fs::exists(folder / (name + ".shx"));
+  fs::remove(json);
+  return made;
+}
+
+// "Guidance/quay" holds one named line, "Guidance/Marks/marks" three named points some 20 m apart.
+bool MakeGuidanceFiles(const fs::path& root) {
+  const fs::path guidance = root / "Mounted Volume" / "YQ Data" / "Guidance";
+  fs::create_directories(guidance / "Marks");
+  const std::string line =
+      R"({"type":"Feature","properties":{"NAME":"Quay"},"geometry":{"type":"LineString","coordinates":[[15.0,50.0],[15.0005,50.0008],[15.001,50.0012]]}})";
+  std::string points;
+  const char* const marks[][3] = {{"M1", "15.0", "50.0"}, {"M2", "15.0", "50.0004"}, {"M3", "15.0003", "50.0004"}};
+  for (const auto& mark : marks) {
+    if (!points.empty()) points += ",";
+    points += std::string(R"({"type":"Feature","properties":{"NAME":")") + mark[0] +
+              R"("},"geometry":{"type":"Point","coordinates":[)" + mark[1] + "," + mark[2] + "]}}";
+  }
+  return MakeShapefile(guidance, "quay", line) && MakeShapefile(guidance / "Marks", "marks", points);
+}
+
+class HydroTaskEditingScenario : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
+  int Screen() { return session_->CurrentScreenId(); }
+  // The list's rows once it has listed them (behind its wait message).
+  std::string Rows() {
+    session_->WaitForValue("TablePanel", "Text", [](const std::string& v) { return !v.empty(); }, 20);
+    return session_->Value("TablePanel", "Text");
+  }
+  void PickRow(int row) {
+    Rows();
+    ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + std::to_string(row) + "\")").Ok());
+  }
+  // The row that shows `text`, counted from 0; -1 when none.
+  int RowOf(const std::string& text) {
+    const std::string rows = "," + Rows() + ",";
+    const std::string::size_type at = rows.find(text);
+    if (at == std::string::npos) return -1;
+    int row = 0;
+    for (std::string::size_type i = 0; i < at; ++i) row += rows.compare(i, 3, ",\r\n") == 0 ? 1 : 0;
+    return row - 1;
+  }
+  void Back() { ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()); }
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedAndTheTaskSaved) {
+  if (E2e::E2eSession::CommandOutput("command -v ogr2ogr").empty()) GTEST_SKIP() << "GDAL's ogr2ogr is not installed";
+  E2e::SessionOptions options;
+  options.settings = {"Stng/Survey/Actions/ActionType=Guidance", "Stng/Guidance/Tractor/UseSimulator=on"};
+  options.prepareRoot = &MakeGuidanceFiles;
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  E2e::CommandResult home = Run("PressHardwareKey(HOME)");
+  for (int attempt = 0; attempt < 3 && !home.Ok(); ++attempt) home = Run("PressHardwareKey(HOME)");
+  ASSERT_TRUE(home.Ok()) << home.text;
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(Screen(), kHydroGuidance) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Task Options").Ok());
+  ASSERT_EQ(Screen(), kTaskOptions) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Edit task").Ok());
+  ASSERT_EQ(Screen(), kEditTask) << session_->CurrentScreenObject();
+
+  // A track from the line file.
+  ASSERT_TRUE(session_->Tap("Add Track").Ok());
+  ASSERT_EQ(Screen(), kAddTrack);
+  ASSERT_TRUE(session_->Tap("Load From file").Ok());
+  ASSERT_EQ(Screen(), kCurveFiles);
+  const int quay = RowOf("quay");
+  ASSERT_GE(quay, 0) << Rows();
+  PickRow(quay);
+  ASSERT_TRUE(session_->Tap("Select").Ok());
+  ASSERT_EQ(Screen(), kCurvesInFile);
+  ASSERT_EQ(Rows(), "Quay");
+  PickRow(0);
+  ASSERT_TRUE(session_->Tap("Select").Ok());
+  ASSERT_EQ(Screen(), kAddTrack) << session_->CurrentScreenObject();
+  Back();
+  ASSERT_EQ(Screen(), kEditTask);
+
+  // Three special points from the point file, one at a time.
+  for (int mark = 0; mark < 3; ++mark) {
+    ASSERT_TRUE(session_->Tap("Add Special Point").Ok());
+    ASSERT_EQ(Screen(), kAddSpecialPoint);
+    ASSERT_TRUE(session_->Tap("Load From file").Ok());
+    ASSERT_EQ(Screen(), kCurveFiles);
+    PickRow(RowOf("[Marks]"));
+    ASSERT_TRUE(session_->Tap("Select").Ok());
+    ASSERT_EQ(Screen(), kCurveFiles);
+    PickRow(RowOf("marks"));
+    ASSERT_TRUE(session_->Tap("Select").Ok());
+    ASSERT_EQ(Screen(), kPointsInFile);
+    PickRow(mark);
+    ASSERT_TRUE(session_->Tap("Select").Ok());
+    ASSERT_EQ(Screen(), kAddSpecialPoint) << session_->CurrentScreenObject();
+    Back();
+    ASSERT_EQ(Screen(), kEditTask);
+  }
+
+  // The snake through them, step 3 m.
+  ASSERT_TRUE(session_->Tap("Add Snake").Ok());
+  ASSERT_EQ(Screen(), kMakeSnake);
+  for (int point = 0; point < 3; ++point) {
+    ASSERT_TRUE(session_->Tap("ChangePoint" + std::to_string(point + 1)).Ok());
+    ASSERT_EQ(Screen(), kSnakePoint1 + point);
+    PickRow(point);
+    ASSERT_TRUE(session_->Tap("Select").Ok());
+    ASSERT_EQ(Screen(), kMakeSnake);
+  }
+  session_->Shot("157-e2e-points");
+  ASSERT_TRUE(session_->Tap("Make Snake").Ok());
+  ASSERT_EQ(Screen(), kHydroGuidance) << session_->CurrentScreenObject();
+  session_->Shot("127-e2e-task");
+
+  // The snake is in the list; the track is deleted from the curve editor.
+  ASSERT_TRUE(session_->Tap("Task Options").Ok());
+  ASSERT_TRUE(session_->Tap("Edit task").Ok());
+  ASSERT_TRUE(session_->Tap("Edit Snakes").Ok());
+  EXPECT_EQ(Rows(), "Snake 0");
+  Back();
+  ASSERT_TRUE(session_->Tap("Edit Tracks").Ok());
+  ASSERT_EQ(Screen(), kCurvesToEdit);
+  ASSERT_EQ(Rows(), "Quay");
+  PickRow(0);
+  ASSERT_TRUE(session_->Tap("Edit").Ok());
+  ASSERT_EQ(Screen(), kEditCurve);
+  ASSERT_TRUE(session_->Tap("Delete Track").Ok());
+  ASSERT_TRUE(session_->Tap("Yes").Ok());
+  ASSERT_EQ(Screen(), kCurvesToEdit) << session_->CurrentScreenObject();
+  session_->WaitForValue("TablePanel", "Text", [](const std::string& v) { return v.empty(); }, 20);
+  EXPECT_EQ(session_->Value("TablePanel", "Text"), "") << "the track is gone";
+
+  // Saved as a new task; its snake folder read with ogrinfo.
+  Back();
+  Back();
+  ASSERT_EQ(Screen(), kTaskOptions) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Save task").Ok());
+  ASSERT_TRUE(session_->Tap("New").Ok());
+  ASSERT_TRUE(session_->EnterString("Task name:", "Harbour").Ok());
+  ASSERT_TRUE(session_->Tap("Save").Ok());
+  ASSERT_EQ(Screen(), kHydroGuidance) << session_->CurrentScreenObject();
+  const fs::path task = session_->DataFolder() / "Guidance" / "Harbour";
+  ASSERT_TRUE(fs::is_directory(task));
+  std::string listing;
+  for (const auto& entry : fs::directory_iterator(task))
+    if (entry.path().extension() == ".shp")
+      listing += E2e::E2eSession::CommandOutput("ogrinfo -ro -al -so '" + entry.path().string() + "' 2>&1");
+  EXPECT_NE(listing.find("Feature Count"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("Snake 0"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("Quay"), std::string::npos) << "the deleted track is not saved\n" << listing;
+}
+
+}  // namespace
