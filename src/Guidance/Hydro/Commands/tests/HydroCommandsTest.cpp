@@ -495,7 +495,7 @@ TEST_F(HydroCommandsTest, TypedInPointsMoveTheOriginAndAnEmptyNameIsRefused) {
   Run(new MakeNewSpecialPointFromUTMCommand);
   settings_[kGeoLat] = L"";
   Run(new MakeNewSpecialPointFromGeoCommand);
-  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Coordinates can't be converted"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Failed to convert coordinates"));
   EXPECT_EQ(state_->task.specialPoints.size(), 2u);
 }
 
