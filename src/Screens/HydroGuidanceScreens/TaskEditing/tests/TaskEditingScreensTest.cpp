@@ -568,6 +568,16 @@ TEST_F(TaskEditingScreensTest, ShapefilePickersListUsableFilesAndNameUnnamedEnti
   EXPECT_EQ(Task().tracks[0].name, L"Unnamed 0");
   EXPECT_EQ(Task().tracks[0].points.size(), 2u);
 
+  // The two buoys lie on one spot: as a border they thin out to one point, which is said.
+  Show(128);
+  Press(L"Load From file");
+  const auto files = List()->GetRowTexts();
+  Pick(static_cast<int>(std::find(files.begin(), files.end(), L"buoys") - files.begin()));
+  Press(L"Select");
+  EXPECT_EQ(MessageText(), L"Failed to read curve");
+  EXPECT_EQ(CurrentId(), 128);
+  EXPECT_TRUE(Task().borders.empty());
+
   Show(131);
   Press(L"Load From file");
   EXPECT_EQ(Current()->GetTitle().ToWide(), L"Points Files");
