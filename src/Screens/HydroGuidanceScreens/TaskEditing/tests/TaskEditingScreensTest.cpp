@@ -585,4 +585,33 @@ TEST_F(TaskEditingScreensTest, ShapefilePickersListUsableFilesAndNameUnnamedEnti
   EXPECT_EQ(std::count(rows.begin(), rows.end(), L"lines"), 0);
 }
 
+// What the previews draw: the kept stretch green and three pixels wide, the arrow head red; an
+// unusable preview only its red crossed box, nothing of the task.
+TEST_F(TaskEditingScreensTest, PreviewsDrawTheKeptStretchGreenAndAnUnusableOneCrossedRed) {
+  Task().AddTrack({true, L"T", {{0, 0, 0}, {0, 50, 0}, {20, 50, 0}}});
+  Task().AddTrack({true, L"N", {{0, 0, 0}, {30, 0, 0}}});
+  Write(hc::kCreateCurve, L"3");
+  const auto draw = [this](const wchar_t* index) {
+    Write(hc::PointFields::kTmpInd, index);
+    Show(134);
+    gfx_->ClearCalls();
+    Current()->DoDraw();
+    std::string calls;
+    for (const std::string& call : gfx_->GetCalls()) calls += call + "\n";
+    return calls;
+  };
+  const std::string usable = draw(L"0");
+  EXPECT_NE(usable.find("SetForegroundColor 0 255 0 255\nSetLineWidth 3"), std::string::npos) << usable;
+  EXPECT_NE(usable.find("SetForegroundColor 190 190 190 255"), std::string::npos) << "the task in grey";
+  EXPECT_NE(usable.find("SetForegroundColor 255 0 0 255"), std::string::npos) << "the arrow heads";
+  const std::string unusable = draw(L"1");
+  EXPECT_EQ(unusable.find("SetForegroundColor 190 190 190 255"), std::string::npos) << unusable;
+  EXPECT_EQ(unusable.find("SetForegroundColor 0 255 0 255"), std::string::npos) << unusable;
+  std::size_t red = 0;
+  for (std::size_t at = unusable.find("SetForegroundColor 255 0 0 255"); at != std::string::npos;
+       at = unusable.find("SetForegroundColor 255 0 0 255", at + 1))
+    ++red;
+  EXPECT_EQ(red, 6u) << "four sides and two diagonals";
+}
+
 }  // namespace
