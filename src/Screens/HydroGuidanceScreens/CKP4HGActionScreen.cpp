@@ -1,5 +1,6 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
 
+#include "GuiKit/Object/CGUICompositeObject.h"
 #include <algorithm>
 
 #include "Core/Settings/SettingAccessors.h"
@@ -11,7 +12,14 @@
 #include "Guidance/Hydro/Commands/ViewCommands.h"
 #include "Guidance/Hydro/ReceiverListeners.h"
 #include "Guidance/VehicleSimulator.h"
+#include "Guidance/SettingsAppliers.h"
+#include "Guidance/Hydro/SettingsSnapshot.h"
+#include "Screens/GuidanceScreens/Drawing/BoatSymbol.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/HydroGuidanceScreens/HydroColours.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
@@ -24,6 +32,19 @@ constexpr float kGap = 4;
 
 HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
 
+class MessageBoxSink : public Guidance::IMessageSink {
+ public:
+  void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
+};
+
+// The tractor engine's settings and colours, as every guidance screen loads them when it starts.
+void LoadTractorSettings() {
+  Guidance::ModelSettingValues values;
+  MessageBoxSink messages;
+  Guidance::AllColourLoaders colours;
+  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
+}
+
 WQRM::ReceiverModelPtr CurrentReceiverModel() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   WQRM::WQReceiver* receiver = devices != nullptr ? devices->GetReceiver() : nullptr;
@@ -34,8 +55,10 @@ WQRM::ReceiverModelPtr CurrentReceiverModel() {
 
 CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), right_(std::make_unique<CKP4HGControlPanel>()), left_(std::make_unique<CKP4HGControlPanelLeft>()) {
-  SetCacheable(true);
+  HydroGuidance::InitDisplayDefaults(Session().State().settings);
   Session().State().ResetState();
+  SetCacheable(true);
+  LoadTractorSettings();
 
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
@@ -58,6 +81,8 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
   right_->Init(*this, width - kColumn - kGap, top, button);
 
+  HydroGuidance::LoadColors(Session().State().settings);
+  Session().RenewStore();
   auto& environment = Session().Environment();
   environment.view = field_;
   HydroGuidanceCommands::SetEnvironment(&environment);
@@ -80,14 +105,27 @@ void CKP4HGActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 
 void CKP4HGActionScreen::OnActivate() {
   auto& state = Session().State();
+  Guidance::ModelSettingValues values;
+  HydroGuidance::LoadSettings(state.settings, values, Guidance::EngineParameters::Instance().simulatorOn);
+  HydroGuidance::BuildBoatSymbol(Settings::GetValueTextById("Stng/HydroGuidance/Rendering/IsBoatDiamond") != L"off");
+  // The colour editor may have changed them while this screen waited in the cache.
+  HydroGuidance::LoadColors(state.settings);
+  state.CreateStateLock();
   // One listener set at a time, however often the screen is activated.
   listeners_.reset();
   listeners_ = std::make_unique<HydroGuidance::ReceiverListeners>(&CurrentReceiverModel);
   state.UpdateTitle();
-  if (Session().surveySystemName) Session().nonUtm = !HydroGuidanceScreens::NamesUtm(Session().surveySystemName());
+  field_->ResetViewCenter();
+  field_->UpdateLayout();
+  field_->UpdateScaleBarFully();
+  if (state.settings.centerOnLoadedTask) state.CentreVesselOnTask();
+  Session().CheckSystemName();
 }
 
-void CKP4HGActionScreen::OnDeactivate() { listeners_.reset(); }
+void CKP4HGActionScreen::OnDeactivate() {
+  listeners_.reset();
+  Session().State().DeleteStateLock();
+}
 
 eC_String CKP4HGActionScreen::GetTitle() const {
   return eC_String(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));

@@ -1,24 +1,704 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 
+#include <GLES/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <filesystem>
+
+#include "Guidance/EngineParameters.h"
+#include "Guidance/Hydro/Commands/NearestObjectCommands.h"
+#include "Guidance/VehicleSimulator.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/GuidanceScreens/Drawing/BoatSymbol.h"
+#include "Screens/GuidanceScreens/Drawing/CompassRose.h"
+#include "Screens/GuidanceScreens/Drawing/GridState.h"
+#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceFonts.h"
+#include "Screens/GuidanceScreens/Screens/KitGlArea.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Screens/HydroGuidanceScreens/HydroTaskDrawing.h"
+#include "Utils/OpenGL/GluMatrices.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kDegrees = 57.29577951f;
+constexpr wchar_t kContext[] = L"HG Field Control";
+
+HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
+bool SimulatorOn() { return Guidance::EngineParameters::Instance().simulatorOn; }
+
+std::wstring Tr(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(kContext)).Text.ToWide();
+}
+
+std::wstring Format(const wchar_t* format, double value) {
+  wchar_t text[64];
+  std::swprintf(text, 64, format, value);
+  return text;
+}
+
+// The linear part of the top view: r = (a dx + b dy, c dx + d dy) for a local offset d.
+struct Basis {
+  float a, b, c, d;
+};
+
+}  // namespace
 
 CKP4HGFieldControl::CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id) {}
+    : CGUICompositeObject(parent, 0, 0, width, height, id),
+      largeFont_(Guidance::kMessageFontId),
+      mainFont_(Guidance::kMainFontId),
+      smallFont_(Guidance::kSmallFontId) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(Util::GetDataDirectory() + L"/Guidance"), ignored);
+  UpdateLayout();
+  CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
+}
 
-void CKP4HGFieldControl::ZoomIn() {
-  HydroGuidanceScreens::HydroSession::Instance().State().autoScale = false;
-  if (viewMode_ == 0) {
-    if (scale_ < kMaxScale) scale_ *= scaleStep_;
-  } else {
+CKP4HGFieldControl::~CKP4HGFieldControl() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+HydroGuidance::GuidanceState& CKP4HGFieldControl::State() const { return Session().State(); }
+
+bool CKP4HGFieldControl::HeadingUp() const { return !State().settings.orientationType; }
+bool CKP4HGFieldControl::Vertical() const { return State().settings.horVer; }
+
+void CKP4HGFieldControl::SwitchViewMode() {
+  viewMode_ = viewMode_ == 0 ? 1 : 0;
+  if (onViewMode) onViewMode(viewMode_);
+}
+
+void CKP4HGFieldControl::ToggleOrientationType() {
+  auto& state = State();
+  state.settings.orientationType = !state.settings.orientationType;
+  state.layoutChanged = true;
+}
+
+void CKP4HGFieldControl::ToggleHorVer() {
+  auto& state = State();
+  state.settings.horVer = !state.settings.horVer;
+  state.layoutChanged = true;
+}
+
+void CKP4HGFieldControl::UserZoomIn() {
+  State().autoScale = false;
+  ZoomIn();
+}
+
+void CKP4HGFieldControl::UserZoomOut() {
+  State().autoScale = false;
+  ZoomOut();
+}
+
+bool CKP4HGFieldControl::ZoomIn() {
+  bool changed = true;
+  if (viewMode_ != 0) {
     factor3d_ *= 1.05f;
+  } else if (scale_ >= kMaxScale) {
+    changed = false;
+  } else {
+    scale_ *= State().settings.ScaleFactorStep;
+  }
+  UpdateScaleBar();
+  return changed;
+}
+
+bool CKP4HGFieldControl::ZoomOut() {
+  bool changed = true;
+  if (viewMode_ != 0) {
+    factor3d_ *= 0.95f;
+  } else if (scale_ > kMinScale) {
+    scale_ /= State().settings.ScaleFactorStep;
+  } else {
+    changed = false;
+  }
+  UpdateScaleBar();
+  return changed;
+}
+
+void CKP4HGFieldControl::UpdateScaleBar() {
+  auto& settings = State().settings;
+  const auto& steps = settings.gridSteps;
+  if (steps.empty()) return;
+  int& index = settings.gridStepIndex;
+  index = std::clamp(index, 0, static_cast<int>(steps.size()) - 1);
+  const auto pixels = [&](int i) { return static_cast<float>(steps[static_cast<std::size_t>(i)]) * scale_ * settings.gridPixelFactor; };
+  const float preferred = static_cast<float>(settings.PreferredGridSize);
+  const float p = pixels(index);
+  int candidate = index;
+  if (p > preferred + 0.1f && index >= 1)
+    candidate = index - 1;
+  else if (p < preferred - 0.1f && index + 1 < static_cast<int>(steps.size()))
+    candidate = index + 1;
+  if (candidate == index) return;
+  const auto distance = [&](int i) { return static_cast<long>(std::fabs(pixels(i) - preferred)); };
+  if (distance(candidate) < distance(index)) index = candidate;
+}
+
+void CKP4HGFieldControl::UpdateScaleBarFully() {
+  for (int i = 0; i < 5; ++i) UpdateScaleBar();
+}
+
+void CKP4HGFieldControl::UpdateLayout() {
+  const float w = GetWidth(), h = GetHeight();
+  aspect_ = h > 0 ? w / h : 1;
+  if (Vertical()) {
+    halfWidth_ = 25;
+    heightUnit_ = 25 / aspect_;
+  } else {
+    heightUnit_ = 25;
+    halfWidth_ = 25 * aspect_;
+  }
+  metresPerPixel_ = w > 0 ? 2 * halfWidth_ / w : 1;
+  if (!HeadingUp())
+    anchor_ = {w / 2, h / 2, 0};
+  else if (Vertical())
+    anchor_ = {w / 4, h / 2, 0};
+  else
+    anchor_ = {w / 2, 3 * h / 4, 0};
+  const auto& settings = State().settings;
+  const float fractions[3] = {settings.AutoScaleR0, settings.AutoScaleR1, settings.AutoScaleR2};
+  for (int i = 0; i < 3; ++i) {
+    const float f = fractions[i];
+    const Yt::YVector3f from{anchor_.x * (1 - f), anchor_.y * (1 - f), 0};
+    zones_[static_cast<std::size_t>(i)] = {from, Yt::YVector3f{from.x + w * f, from.y + h * f, 0}};
   }
 }
 
-void CKP4HGFieldControl::ZoomOut() {
-  HydroGuidanceScreens::HydroSession::Instance().State().autoScale = false;
-  if (viewMode_ == 0) {
-    if (scale_ > kMinScale) scale_ /= scaleStep_;
+bool CKP4HGFieldControl::InsideZone(int zone, const Yt::YVector3f& p) const {
+  if (zone < 0 || zone >= 3) return false;
+  const auto& z = zones_[static_cast<std::size_t>(zone)];
+  return z[0].x <= p.x && p.x < z[1].x && z[0].y <= p.y && p.y < z[1].y;
+}
+
+void CKP4HGFieldControl::ResetViewCenter() {
+  auto& state = State();
+  state.viewCentre = state.vesselPosition;
+  state.viewDirection = state.heading;
+}
+
+bool CKP4HGFieldControl::FollowsViewCentre() const {
+  const auto& state = State();
+  return state.freeMove || (state.settings.isCenterOnGuidedTrack && state.followMode == 2);
+}
+
+bool CKP4HGFieldControl::NorthUp() const {
+  const auto& state = State();
+  return state.settings.orientationType || (state.headingInvalid && !FollowsViewCentre());
+}
+
+float CKP4HGFieldControl::ViewAngle() const {
+  const auto& state = State();
+  if (viewMode_ == 0 && NorthUp()) return 0;
+  if (FollowsViewCentre()) return state.viewAngle;
+  return static_cast<float>(std::atan2(state.heading.y, state.heading.x));
+}
+
+namespace {
+
+Basis TopViewBasis(bool northUp, bool vertical, Yt::YVector3f direction) {
+  if (northUp) return vertical ? Basis{1, 0, 0, 1} : Basis{0, 1, -1, 0};
+  const float length = std::hypot(direction.x, direction.y);
+  if (length > 0 && std::isfinite(length)) {
+    direction.x /= length;
+    direction.y /= length;
   } else {
-    factor3d_ *= 0.95f;
+    direction = {1, 0, 0};
   }
+  const float x = direction.x, y = direction.y;
+  return vertical ? Basis{x, y, -y, x} : Basis{-y, x, -x, -y};
+}
+
+}  // namespace
+
+Yt::YVector3f CKP4HGFieldControl::WorldToScreen(const Yt::YVector3f& p) const {
+  const auto& state = State();
+  const bool centre = FollowsViewCentre();
+  const Yt::YVector3f& c = centre ? state.viewCentre : state.vesselPosition;
+  const Basis m = TopViewBasis(NorthUp(), Vertical(), centre ? state.viewDirection : state.heading);
+  const float dx = p.x - c.x, dy = p.y - c.y, k = scale_ / metresPerPixel_;
+  return {anchor_.x + (m.a * dx + m.b * dy) * k, anchor_.y + (m.c * dx + m.d * dy) * k, 0};
+}
+
+Yt::YVector3f CKP4HGFieldControl::ScreenToWorld(const Yt::YVector3f& pixel) const {
+  const auto& state = State();
+  const bool centre = FollowsViewCentre();
+  const Yt::YVector3f& c = centre ? state.viewCentre : state.vesselPosition;
+  const Basis m = TopViewBasis(NorthUp(), Vertical(), centre ? state.viewDirection : state.heading);
+  const float k = metresPerPixel_ / scale_;
+  const float rx = (pixel.x - anchor_.x) * k, ry = (pixel.y - anchor_.y) * k;
+  // The basis is orthonormal: its inverse is its transpose.
+  return {c.x + m.a * rx + m.c * ry, c.y + m.b * rx + m.d * ry, 0};
+}
+
+void CKP4HGFieldControl::MoveVessel() {
+  auto& state = State();
+  if (SimulatorOn()) {
+    state.SimulateBoat(Guidance::VehicleSimulator::Instance());
+    const auto& v = state.vesselPosition;
+    if (!state.freeMove && v.x * v.x + v.y * v.y > state.settings.originResetDistanceSquared) {
+      const Yt::YVector3d grid{state.origin.x + v.x, state.origin.y + v.y, state.origin.z + v.z};
+      state.MoveOrigin(grid, 5, true);
+      state.vesselPosition = {};
+      state.simulatorRestart = true;
+    }
+    return;
+  }
+  if (state.originLevel < 4) state.MoveOriginToFix();
+  state.UpdateVesselPosition();
+}
+
+void CKP4HGFieldControl::RecordPathPoint() {
+  auto& state = State();
+  HydroGuidance::PathPoint point;
+  point.position = state.vesselPosition;
+  point.angle1 = static_cast<float>(std::atan2(state.heading.y, state.heading.x));
+  point.time = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  point.solutionType = state.solutionType;
+  // A float or worse fix is left out when only fixed solutions may be kept.
+  if (state.solutionType < 4 && state.settings.UseOnlyRTKFixedSol && !SimulatorOn()) return;
+  if (state.path.Append(point, state.settings.recPathMinStep)) state.UpdateRecordedPathStrip();
+}
+
+void CKP4HGFieldControl::ScaleToFitStep() {
+  auto& state = State();
+  if (viewMode_ != 0) return;
+  const float w = GetWidth(), h = GetHeight();
+  bool inside = true;
+  for (const auto& corner : state.fitCorners) {
+    const auto p = WorldToScreen(corner);
+    inside = inside && p.x >= 0 && p.x < w && p.y >= 0 && p.y < h;
+  }
+  if (inside) {
+    state.fitMode = false;
+    if (state.fitRestoresAutoScale) {
+      const bool autoScale = state.readAutoScale ? state.readAutoScale() : state.settings.autoScale;
+      state.autoScale = state.autoScaleWhileGuiding = autoScale;
+    }
+  } else {
+    ZoomOut();
+  }
+  state.fitRestoresAutoScale = false;
+}
+
+void CKP4HGFieldControl::AutoScaleStep() {
+  auto& state = State();
+  if (viewMode_ != 0) return;
+  const bool guided = state.settings.isCenterOnGuidedTrack && state.followMode == 2;
+  const Yt::YVector3f target = guided ? state.vesselPosition : state.targetPoint;
+  const auto at = [&] { return WorldToScreen(target); };
+  const float maxScale = state.settings.AutoScaleMaxScale;
+  if (state.autoScaleWhileGuiding) {
+    state.autoScaleWhileGuiding = false;
+    if (InsideZone(1, at())) {
+      // Bounded: each step multiplies the zoom, so the limits end it long before this.
+      for (int i = 0; i < 1000 && InsideZone(1, at()) && scale_ < maxScale && ZoomIn(); ++i) {
+      }
+    } else {
+      for (int i = 0; i < 1000 && !InsideZone(1, at()) && ZoomOut(); ++i) {
+      }
+    }
+    return;
+  }
+  const Yt::YVector3f ahead{target.x - state.vesselPosition.x, target.y - state.vesselPosition.y, 0};
+  const float g = state.heading.x * ahead.x + state.heading.y * ahead.y;
+  if (InsideZone(2, at()) && (g >= 0 || guided) && scale_ < maxScale)
+    ZoomIn();
+  else if (!InsideZone(0, at()) && (g < 0 || guided))
+    ZoomOut();
+}
+
+void CKP4HGFieldControl::BuildTexts() {
+  auto& state = State();
+  Texts t;
+  const auto& steps = state.settings.gridSteps;
+  const int step = viewMode_ == 1 ? 5
+                   : steps.empty()
+                       ? 0
+                       : steps[static_cast<std::size_t>(std::clamp(state.settings.gridStepIndex, 0, int(steps.size()) - 1))];
+  t.scale = Format(L"M%.0f", step);
+  t.speed = Format(L"V: %.1f m/s", state.speed);
+  if (state.followMode != 0) {
+    t.distance = Format(state.targetDistance > 0.2f ? L"%.1f m" : L"%.2f m", state.targetDistance);
+    t.approach = Format(L"%.1f m/s", state.approachSpeed);
+    t.approachNegative = state.approachSpeed < 0;
+  }
+  if (state.followMode == 2 && state.settings.gridStepIndex < 2 && state.nextMarkDistance >= 0 &&
+      state.nextMarkDistance <= state.settings.WarningDistance)
+    t.warning = Format(L"Warning: %.1f m", state.nextMarkDistance);
+  static const wchar_t* const kSolutions[] = {L"N/A", L"Stand Alone", L"Code Diff", L"RTK Float", L"RTK Fixed",
+                                              L"ENTERED_CONSTANT_POS"};
+  const std::wstring name = kSolutions[std::clamp(state.solutionType, 0, 5)];
+  if (SimulatorOn()) {
+    t.solution = L"Solution: Simulated";
+  } else if (state.solutionType == 4) {
+    t.solution = L"Solution: " + name;
+  } else {
+    ++solutionBlink_;
+    t.solution = (solutionBlink_ & 4) ? L"Solution: " + name : L"Solution:";
+  }
+  switch (state.nextTapMode) {
+    case 0: break;
+    case 1: t.nextTap = Tr(L"Next tap: Recapture track"); break;
+    case 2: t.nextTap = Tr(L"Next tap: New special point"); break;
+    case 4: t.nextTap = Tr(L"Next tap: Place measurement point"); break;
+    case 8: t.nextTap = Tr(L"Next tap: Hide object"); break;
+    case 16: t.nextTap = Tr(L"Next tap: Edit object"); break;
+    case 32: t.nextTap = Tr(L"Next tap: Pick point position"); break;
+    default: t.nextTap = Tr(L"Next tap: Mixed"); break;
+  }
+  if (state.freeMove) t.freeMove = Tr(L"Free-Move is ON");
+  if (state.statusTextTime != 0 || Session().nonUtm) {
+    // The counter runs down once per frame; the warning keeps it running. Every other group of
+    // four frames is left blank, so the text blinks.
+    if (--state.statusTextTime < 0) state.statusTextTime = Session().nonUtm ? 16 : 0;
+    if ((state.statusTextTime & 4) == 0) {
+      t.statusIsWarning = Session().nonUtm;
+      t.status = Session().nonUtm ? Tr(L"WARNING: Non-UTM CS") : state.statusText;
+    }
+  }
+  texts_ = std::move(t);
+}
+
+void CKP4HGFieldControl::UpdateFrame() {
+  auto& state = State();
+  if (state.layoutChanged) {
+    state.layoutChanged = false;
+    UpdateLayout();
+  }
+  MoveVessel();
+  RecordPathPoint();
+  state.GuidanceStep();
+  BuildTexts();
+  if (state.fitMode)
+    ScaleToFitStep();
+  else if (state.autoScale && state.followMode != 0)
+    AutoScaleStep();
+}
+
+bool CKP4HGFieldControl::DoDraw() {
+  GuidanceOglState& gl = GetFieldOglState();
+  if (!Guidance::PrepareKitGlArea(*this, gl)) {
+    UpdateFrame();
+    return true;
+  }
+  auto& state = State();
+  if (state.layoutChanged) {
+    state.layoutChanged = false;
+    UpdateLayout();
+  }
+  MoveVessel();
+  RecordPathPoint();
+  state.GuidanceStep();
+  BuildTexts();
+  gl.Begin2D();
+  DrawView();
+  gl.End2D();
+  DrawTexts();
+  if (state.fitMode)
+    ScaleToFitStep();
+  else if (state.autoScale && state.followMode != 0)
+    AutoScaleStep();
+  return true;
+}
+
+void CKP4HGFieldControl::DrawView() {
+  auto& state = State();
+  const float w = GetWidth(), h = GetHeight();
+  glClearColor(0.55f, 0.75f, 0.95f, 1);
+  glEnable(GL_SCISSOR_TEST);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glEnableClientState(GL_VERTEX_ARRAY);
+
+  const bool centre = FollowsViewCentre();
+  const Yt::YVector3f c = centre && viewMode_ == 0 ? state.viewCentre : state.vesselPosition;
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  float world[16] = {0};
+  if (viewMode_ == 0) {
+    glOrthof(0, w, h, 0, -100, 100);
+    const Basis m = TopViewBasis(NorthUp(), Vertical(), centre ? state.viewDirection : state.heading);
+    const float k = scale_ / metresPerPixel_;
+    world[0] = m.a * k;
+    world[1] = m.c * k;
+    world[4] = m.b * k;
+    world[5] = m.d * k;
+    world[10] = 1;
+    world[12] = anchor_.x - k * (m.a * c.x + m.b * c.y);
+    world[13] = anchor_.y - k * (m.c * c.x + m.d * c.y);
+    world[15] = 1;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(world);
+  } else {
+    GluPerspective(50, aspect_, 0.1f, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const float a = ViewAngle(), look = 11 * factor3d_;
+    const float dx = std::cos(a), dy = std::sin(a);
+    // Drawn in (east, north, up), a right-handed frame: the local (north, east) is swapped in.
+    GluLookAt(c.y, c.x, 4, c.y + look * dy, c.x + look * dx, 0, 0, 0, 1);
+    const float swap[16] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glMultMatrixf(swap);
+  }
+
+  // The grid is built in (east, north): its matrix takes the local frame's two axes swapped.
+  glPushMatrix();
+  const float swap[16] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  glMultMatrixf(swap);
+  const auto& steps = state.settings.gridSteps;
+  int32_t step = viewMode_ == 1 || steps.empty()
+                     ? 5
+                     : steps[static_cast<std::size_t>(std::clamp(state.settings.gridStepIndex, 0, int(steps.size()) - 1))];
+  Guidance::SetGridStep(&step);
+  Guidance::UpdateGrid(c.y, c.x, halfWidth_ / scale_);
+  Guidance::DrawGrid(true);
+  glPopMatrix();
+  glEnableClientState(GL_VERTEX_ARRAY);
+
+  HydroGuidance::GlTaskCanvas canvas;
+  HydroGuidance::DrawTask(state, viewMode_ == 0 && scale_ < 1.4f, canvas);
+
+  if (viewMode_ == 0) {
+    // The vessel at its pixel, forward along its heading on screen, sized in metres.
+    const Yt::YVector3f at = WorldToScreen(state.vesselPosition);
+    const Yt::YVector3f ahead = WorldToScreen({state.vesselPosition.x + state.heading.x,
+                                               state.vesselPosition.y + state.heading.y, 0});
+    float fx = ahead.x - at.x, fy = ahead.y - at.y;
+    const float length = std::hypot(fx, fy);
+    if (length > 0) {
+      fx /= length;
+      fy /= length;
+    } else {
+      fx = 0;
+      fy = -1;
+    }
+    const float s = std::clamp(scale_, 0.95f, 4.5f) / metresPerPixel_;
+    const float boat[16] = {-fy * s, fx * s, 0, 0, fx * s, fy * s, 0, 0, 0, 0, 1, 0, at.x, at.y, 0, 1};
+    glLoadMatrixf(boat);
+    HydroGuidance::DrawBoatSymbol(!state.headingInvalid);
+  }
+
+  // The compass in pixels, its north needle towards the map's north.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrthof(0, w, h, 0, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  float nx = 0, ny = -1;
+  if (viewMode_ == 0) {
+    const Yt::YVector3f o = WorldToScreen(state.vesselPosition);
+    const Yt::YVector3f n = WorldToScreen({state.vesselPosition.x + 1, state.vesselPosition.y, 0});
+    const float length = std::hypot(n.x - o.x, n.y - o.y);
+    if (length > 0) {
+      nx = (n.x - o.x) / length;
+      ny = (n.y - o.y) / length;
+    }
+  } else {
+    const float a = ViewAngle();
+    nx = -std::sin(-a);
+    ny = -std::cos(-a);
+  }
+  const auto& offset = state.settings.compassOffset;
+  const float cx = Vertical() ? w - offset[0] : offset[0], cy = offset[1];
+  // Compass y is its north needle; on screen y grows downwards, so the needle's image is -n.
+  const float compass[16] = {-ny, nx, 0, 0, -nx, -ny, 0, 0, 0, 0, 1, 0, cx, cy, 0, 1};
+  glLoadMatrixf(compass);
+  const float none = 0;
+  HydroGuidance::DrawCompass(&none, state.settings.compassRadius);
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void CKP4HGFieldControl::DrawTexts() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!gfx || !fonts) return;
+  const float left = GetAbsXPos(), top = GetAbsYPos(), w = GetWidth(), h = GetHeight();
+  auto& state = State();
+  const auto extent = [&](const eC_String& text, eC_Value& tw, eC_Value& th) { fonts->GetTextExtent(text, tw, th); };
+  eC_Value tw = 0, th = 0;
+  if (Guidance::SelectFont(mainFont_)) {
+    gfx->SetForegroundColor(0, 0, 0, 255);
+    const eC_String scale(texts_.scale), speed(texts_.speed);
+    extent(scale, tw, th);
+    fonts->Text(left + 25, top + h - th - 5, scale);
+    extent(speed, tw, th);
+    fonts->Text(left + w - tw - 25, top + h - th - 5, speed);
+    if (!texts_.distance.empty() && viewMode_ == 0) {
+      const Yt::YVector3f at = WorldToScreen(state.vesselPosition);
+      const eC_String distance(texts_.distance), approach(texts_.approach);
+      extent(distance, tw, th);
+      const float x = left + at.x + (state.targetSide >= 0 ? 20 : -tw - 20);
+      fonts->Text(x, top + at.y - 10, distance);
+      if (texts_.approachNegative) gfx->SetForegroundColor(255, 0, 0, 255);
+      fonts->Text(x, top + at.y - 10 + th + 5, approach);
+      gfx->SetForegroundColor(0, 0, 0, 255);
+    }
+    const eC_String solution(texts_.solution);
+    fonts->Text(left + 70, top + 5, solution);
+  }
+  if (Guidance::SelectFont(smallFont_)) {
+    if (!texts_.warning.empty()) {
+      const eC_String warning(texts_.warning);
+      extent(warning, tw, th);
+      gfx->SetForegroundColor(255, 0, 0, 255);
+      fonts->Text(left + w - tw - 10, top + th + 10, warning);
+    }
+    gfx->SetForegroundColor(0, 0, 0, 255);
+    if (!texts_.nextTap.empty()) {
+      const eC_String next(texts_.nextTap);
+      extent(next, tw, th);
+      fonts->Text(left + (w - tw) / 2, top + h - th - 10, next);
+    }
+    if (!texts_.freeMove.empty()) {
+      const eC_String free(texts_.freeMove);
+      extent(free, tw, th);
+      fonts->Text(left + w - tw - 5, top + 5, free);
+    }
+    if (viewMode_ == 0) {
+      for (const auto& point : state.task.specialPoints) {
+        if (!point.displayed || point.name.empty()) continue;
+        const Yt::YVector3f p = WorldToScreen(point.position);
+        if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+        fonts->Text(left + p.x + 6, top + p.y - 6, eC_String(point.name));
+      }
+      if (state.measureMode == 2) {
+        const eC_String label(state.distanceLabel);
+        for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
+          const Yt::YVector3f p = WorldToScreen(*m);
+          fonts->Text(left + p.x + 6, top + p.y + 6, label);
+        }
+      }
+    }
+  }
+  if (!texts_.status.empty() && Guidance::SelectFont(mainFont_)) {
+    const eC_String status(texts_.status);
+    extent(status, tw, th);
+    if (texts_.statusIsWarning)
+      gfx->SetForegroundColor(255, 0, 0, 255);
+    else
+      gfx->SetForegroundColor(0, 0, 0, 255);
+    fonts->Text(left + (w - tw) / 2, top + h / 4, status);
+  }
+}
+
+void CKP4HGFieldControl::ShowPosition(const Yt::YVector3f& local) {
+  auto& state = State();
+  const Yt::YVector3d grid{state.origin.x + local.x, state.origin.y + local.y, state.origin.z + state.vesselPosition.z};
+  Yt::YVector3d geo;
+  bool converted = false;
+  if (gridToGeodetic) {
+    converted = gridToGeodetic(grid, geo);
+  } else if (auto* environment = Session().Environment().grid) {
+    converted = environment->Inverse(grid, geo);
+  }
+  const auto fixed = [](double v) { return Format(L"%.6f", v); };
+  std::wstring text = L"UTM X: " + fixed(grid.x) + L" m\nUTM Y: " + fixed(grid.y) + L" m\nUTM H: " + fixed(grid.z) +
+                      L" m\n \n";
+  if (converted)
+    text += L"WGS Lat: " + fixed(geo.x * kDegrees) + L" deg\nWGS Lon: " + fixed(geo.y * kDegrees) +
+            L" deg\nWGS Alt: " + fixed(geo.z) + L" m\n";
+  positionMessage_ = text;
+  ShowMessageBox(eC_String(text), 0, 1);
+}
+
+void CKP4HGFieldControl::Tap(float x, float y) {
+  auto& state = State();
+  if (viewMode_ != 0) {
+    state.nextTapMode = 0;
+    return;
+  }
+  const Yt::YVector3f p = ScreenToWorld({x, y, 0});
+  const int mode = state.nextTapMode;
+  switch (mode) {
+    case 1:
+      state.nextTapMode = 0;
+      state.ReCapture(p);
+      break;
+    case 2:
+      state.nextTapMode = 0;
+      state.AddSpecialPointAt(L"Special Point " + std::to_wstring(state.task.specialPoints.size() + 1), p);
+      break;
+    case 4: {
+      state.nextTapMode = 0;
+      (state.measureMode == 1 ? state.measurePoint2 : state.measurePoint1) = p;
+      state.measureMode = state.measureMode < 2 ? state.measureMode + 1 : 1;
+      if (state.measureMode == 2) {
+        const float d = std::hypot(state.measurePoint2.x - state.measurePoint1.x, state.measurePoint2.y - state.measurePoint1.y);
+        state.distanceLabel = L"Dist: " + Format(L"%.1f", d) + L" m";
+      }
+      state.RebuildMeasurementStrips();
+      break;
+    }
+    case 8:
+    case 16: {
+      state.nextTapMode = 0;
+      const float ambiguity = state.settings.MaxTapAmbiguity;
+      const float other = x < 2 * ambiguity ? x + ambiguity : x - ambiguity;
+      const Yt::YVector3f p2 = ScreenToWorld({other, y, 0});
+      const float radius = std::hypot(p.x - p2.x, p.y - p2.y);
+      if (mode == 8) {
+        state.task.HideNearestObject(p, radius);
+        state.display.RebuildTaskStrips(state.task);
+      } else {
+        HydroGuidanceCommands::EditNearestObjectCommand(p, radius).Do();
+      }
+      break;
+    }
+    case 32:
+      state.nextTapMode = 0;
+      ShowPosition(p);
+      break;
+    default: break;
+  }
+}
+
+bool CKP4HGFieldControl::DoClick(eC_Value absX, eC_Value absY) {
+  Tap(absX - GetAbsXPos(), absY - GetAbsYPos());
+  return true;
+}
+
+bool CKP4HGFieldControl::DoButtonDown(eC_Value absX, eC_Value absY) {
+  auto& state = State();
+  if (viewMode_ == 0 && state.freeMove) {
+    dragStartCentre_ = {state.viewCentre.x, state.viewCentre.y};
+    dragStartTouch_ = {absX, absY};
+  }
+  return true;
+}
+
+bool CKP4HGFieldControl::DoDrag(eC_Value, eC_Value, eC_Value absX, eC_Value absY) {
+  auto& state = State();
+  if (!state.freeMove || viewMode_ == 1) return true;
+  const float w = GetWidth() > 0 ? GetWidth() : 1, h = GetHeight() > 0 ? GetHeight() : 1;
+  // Pixels to metres: the whole width is twice halfWidth at zoom 1.
+  const float u = (absX - dragStartTouch_[0]) * halfWidth_ * (-2 / scale_) / w;
+  const float v = (absY - dragStartTouch_[1]) * heightUnit_ * (-2 / scale_) / h;
+  float p = u, q = v;
+  if (!state.settings.orientationType) {
+    const float a = state.viewAngle, c = std::cos(a), s = std::sin(a);
+    p = u * c - v * s;
+    q = u * s + v * c;
+  }
+  if (Vertical())
+    state.viewCentre = {dragStartCentre_[0] + p, dragStartCentre_[1] + q, 0};
+  else
+    state.viewCentre = {dragStartCentre_[0] - q, dragStartCentre_[1] + p, 0};
+  return true;
+}
+
+void CKP4HGFieldControl::DoAnimate(const eC_Value&) {
+  if (!IsShown()) return;
+  InvalidateArea();
 }

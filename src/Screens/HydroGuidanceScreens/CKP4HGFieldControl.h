@@ -1,44 +1,112 @@
 #pragma once
-// The field view of the hydro action screen: the zoom of the plan view and of the 3D view, the
-// orientation (north-up or heading-up) and the layout; the view the hydro commands drive.
+// The field view of the hydro action screen: every 50 ms it moves the vessel (receiver or
+// simulator), records the path, runs the guidance step and draws the task, the vessel, the
+// compass and the guidance texts, north-up or heading-up, landscape or upright; taps run the
+// one-shot action the commands chose. It is also the view the hydro commands drive.
 
+#include <array>
 #include <functional>
+#include <string>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Guidance/Hydro/Commands/HydroView.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
+#include "Coordinates/YVector.h"
+
+namespace HydroGuidance {
+class GuidanceState;
+}
 
 class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceCommands::IHydroView {
  public:
-  // Told the new view mode, so the owner can show it on its buttons.
-  std::function<void(int)> onViewMode;
+  static constexpr unsigned kPeriodMs = 50;
   static constexpr float kMaxScale = 30.0f;
   static constexpr float kMinScale = 0.0002f;
 
+  // What the frame writes over the view, in the order it is drawn; empty texts are not drawn.
+  struct Texts {
+    std::wstring scale, speed, distance, approach, warning, solution, nextTap, freeMove, status;
+    bool approachNegative = false, statusIsWarning = false;
+  };
+
+  // Told the new view mode, so the owner can show it on its buttons.
+  std::function<void(int)> onViewMode;
+  // The position of a tap in mode 32 as the survey layer's system gives it; unset, the
+  // program's coordinate systems serve.
+  std::function<bool(const Yt::YVector3d& grid, Yt::YVector3d& geodetic)> gridToGeodetic;
+
   CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE);
+  ~CKP4HGFieldControl() override;
 
-  void UserZoomIn() override { ZoomIn(); }
-  void UserZoomOut() override { ZoomOut(); }
-  void SwitchViewMode() override {
-    viewMode_ = viewMode_ == 0 ? 1 : 0;
-    if (onViewMode) onViewMode(viewMode_);
-  }
-  void ToggleOrientationType() override { headingUp_ = !headingUp_; }
-  void ToggleHorVer() override { vertical_ = !vertical_; }
+  bool DoClick(eC_Value absX, eC_Value absY) override;
+  bool DoButtonDown(eC_Value absX, eC_Value absY) override;
+  bool DoDrag(eC_Value dx, eC_Value dy, eC_Value absX, eC_Value absY) override;
+  bool DoDraw() override;
+  void DoAnimate(const eC_Value& tickFactor) override;
 
-  // Automatic scaling ends; the plan view's scale changes by the step while inside its limits.
-  void ZoomIn();
-  void ZoomOut();
+  void UserZoomIn() override;
+  void UserZoomOut() override;
+  void SwitchViewMode() override;
+  void ToggleOrientationType() override;
+  void ToggleHorVer() override;
+
+  // One zoom step of the current view; false when the top view's limit stops it.
+  bool ZoomIn();
+  bool ZoomOut();
   void ResetZoom() { scale_ = 1.0f; factor3d_ = 1.0f; }
+  void SetZoom(float zoom) { scale_ = zoom; }
+  // One step of the scale bar towards the preferred pixel length; five steps.
+  void UpdateScaleBar();
+  void UpdateScaleBarFully();
+  void UpdateLayout();
+  // The view centre follows the vessel again.
+  void ResetViewCenter();
 
-  void SetScaleStep(float step) { scaleStep_ = step; }
+  // Local point (x north, y east) to the control's pixel and back (top view).
+  Yt::YVector3f WorldToScreen(const Yt::YVector3f& p) const;
+  Yt::YVector3f ScreenToWorld(const Yt::YVector3f& pixel) const;
+  // A tap at the control's pixel, as DoClick runs it.
+  void Tap(float x, float y);
+
+  // The frame's work without drawing (tests and a view without GL): vessel, path, guidance
+  // step, texts, scaling.
+  void UpdateFrame();
+  void RecordPathPoint();
+
   float Scale() const { return scale_; }
   float Factor3d() const { return factor3d_; }
   int ViewMode() const { return viewMode_; }
-  bool HeadingUp() const { return headingUp_; }
-  bool Vertical() const { return vertical_; }
+  bool HeadingUp() const;
+  bool Vertical() const;
+  const Texts& GetTexts() const { return texts_; }
+  float MetresPerPixel() const { return metresPerPixel_; }
+  const Yt::YVector3f& Anchor() const { return anchor_; }
+  // Zone 0..2 of automatic scaling; false for any other index.
+  bool InsideZone(int zone, const Yt::YVector3f& pixel) const;
+  // The last message a tap in mode 32 showed.
+  const std::wstring& LastPositionMessage() const { return positionMessage_; }
 
  private:
-  float scale_ = 1.0f, factor3d_ = 1.0f, scaleStep_ = 1.1f;
+  HydroGuidance::GuidanceState& State() const;
+  void MoveVessel();
+  void BuildTexts();
+  void ScaleToFitStep();
+  void AutoScaleStep();
+  bool FollowsViewCentre() const;
+  bool NorthUp() const;
+  float ViewAngle() const;
+  void DrawView();
+  void DrawTexts();
+  void ShowPosition(const Yt::YVector3f& local);
+
+  float scale_ = 1.0f, factor3d_ = 1.0f;
   int viewMode_ = 0;
-  bool headingUp_ = false, vertical_ = false;
+  float halfWidth_ = 25, heightUnit_ = 25, aspect_ = 1, metresPerPixel_ = 1;
+  Yt::YVector3f anchor_;
+  std::array<std::array<Yt::YVector3f, 2>, 3> zones_{};
+  std::array<float, 2> dragStartCentre_{}, dragStartTouch_{};
+  int solutionBlink_ = 0;
+  Texts texts_;
+  std::wstring positionMessage_;
+  FontResourceRef largeFont_, mainFont_, smallFont_;
 };

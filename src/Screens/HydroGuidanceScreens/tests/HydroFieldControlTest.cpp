@@ -1,35 +1,177 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "Guidance/EngineParameters.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 
-TEST(HydroFieldControl, PlanZoomStopsOnceBeyondItsLimitsAndEndsAutoScale) {
+namespace {
+
+class HydroFieldControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& settings = State().settings;
+    HydroGuidance::InitDisplayDefaults(settings);
+    State().ResetState();
+    State().path = HydroGuidance::RecordedPath();
+    State().vesselPosition = {};
+    State().heading = {1, 0, 0};
+    State().headingInvalid = false;
+    State().freeMove = false;
+    State().measureMode = 0;
+    settings.orientationType = true;
+    settings.horVer = false;
+    settings.ScaleFactorStep = 1.1f;
+    Guidance::EngineParameters::Instance().simulatorOn = false;
+  }
+  static HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
+};
+
+}  // namespace
+
+TEST_F(HydroFieldControl, UserZoomEndsAutoScaleAndTheTopViewStopsBeyondItsLimits) {
   CKP4HGFieldControl field(nullptr, 400, 300);
-  auto& state = HydroGuidanceScreens::HydroSession::Instance().State();
-  state.autoScale = true;
+  State().autoScale = true;
+  field.ZoomIn();
+  EXPECT_TRUE(State().autoScale) << "automatic scaling zooms without ending itself";
+  field.UserZoomIn();
+  EXPECT_FALSE(State().autoScale);
   for (int i = 0; i < 100; ++i) field.ZoomIn();
-  EXPECT_FALSE(state.autoScale);
   // The last step starts below the limit and may pass it by one step, never more.
   EXPECT_GE(field.Scale(), CKP4HGFieldControl::kMaxScale);
   EXPECT_LT(field.Scale(), CKP4HGFieldControl::kMaxScale * 1.1f);
-  for (int i = 0; i < 300; ++i) field.ZoomOut();
+  EXPECT_FALSE(field.ZoomIn());
+  for (int i = 0; i < 300; ++i) field.UserZoomOut();
   EXPECT_LE(field.Scale(), CKP4HGFieldControl::kMinScale);
-  EXPECT_GT(field.Scale(), CKP4HGFieldControl::kMinScale / 1.1f);
+  EXPECT_FALSE(field.ZoomOut());
   field.ResetZoom();
   EXPECT_FLOAT_EQ(1.0f, field.Scale());
 }
 
-TEST(HydroFieldControl, ThreeDimensionalZoomUsesItsOwnFactorAndReportsTheViewMode) {
+TEST_F(HydroFieldControl, ZoomFrom29TakesOneStepTo31Point9AndThenStops) {
+  CKP4HGFieldControl field(nullptr, 400, 300);
+  field.SetZoom(29);
+  EXPECT_TRUE(field.ZoomIn());
+  EXPECT_NEAR(31.9f, field.Scale(), 1e-4);
+  EXPECT_FALSE(field.ZoomIn());
+  EXPECT_NEAR(31.9f, field.Scale(), 1e-4);
+}
+
+TEST_F(HydroFieldControl, ThreeDimensionalZoomUsesItsOwnFactorAndReportsTheViewMode) {
   CKP4HGFieldControl field(nullptr, 400, 300);
   int shown = -1;
   field.onViewMode = [&shown](int mode) { shown = mode; };
   field.SwitchViewMode();
   EXPECT_EQ(1, shown);
-  field.ZoomIn();
+  EXPECT_TRUE(field.ZoomIn());
   EXPECT_FLOAT_EQ(1.05f, field.Factor3d());
   EXPECT_FLOAT_EQ(1.0f, field.Scale());
   field.SwitchViewMode();
   EXPECT_EQ(0, shown);
-  field.ToggleOrientationType();
-  EXPECT_TRUE(field.HeadingUp());
+}
+
+TEST_F(HydroFieldControl, ScreenToWorldInvertsWorldToScreenInEveryOrientationAndLayout) {
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  State().vesselPosition = {12, -7, 0};
+  State().heading = {0.6f, 0.8f, 0};
+  for (bool northUp : {true, false}) {
+    for (bool vertical : {false, true}) {
+      State().settings.orientationType = northUp;
+      State().settings.horVer = vertical;
+      field.UpdateLayout();
+      for (const Yt::YVector3f p : {Yt::YVector3f{30, 5, 0}, Yt::YVector3f{-3, -40, 0}}) {
+        const auto back = field.ScreenToWorld(field.WorldToScreen(p));
+        EXPECT_NEAR(p.x, back.x, 1e-3) << northUp << vertical;
+        EXPECT_NEAR(p.y, back.y, 1e-3) << northUp << vertical;
+      }
+      // The vessel itself is drawn at the anchor.
+      const auto at = field.WorldToScreen(State().vesselPosition);
+      EXPECT_NEAR(field.Anchor().x, at.x, 1e-3);
+      EXPECT_NEAR(field.Anchor().y, at.y, 1e-3);
+    }
+  }
+  // North-up landscape: north is up on screen, east to the right.
+  State().settings.orientationType = true;
+  State().settings.horVer = false;
+  field.UpdateLayout();
+  const auto centre = field.WorldToScreen(State().vesselPosition);
+  EXPECT_LT(field.WorldToScreen({22, -7, 0}).y, centre.y);
+  EXPECT_GT(field.WorldToScreen({12, 3, 0}).x, centre.x);
+  // Heading-up: a point ahead of the vessel is straight above it.
+  State().settings.orientationType = false;
+  field.UpdateLayout();
+  const auto vessel = field.WorldToScreen(State().vesselPosition);
+  const auto ahead = field.WorldToScreen({12 + 6, -7 + 8, 0});
+  EXPECT_NEAR(vessel.x, ahead.x, 1e-3);
+  EXPECT_LT(ahead.y, vessel.y);
+}
+
+TEST_F(HydroFieldControl, ThreeMeasurementTapsStartANewMeasurementWithTheThird) {
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  field.UpdateLayout();
+  const auto tap = [&](const Yt::YVector3f& p) {
+    State().nextTapMode = 4;
+    const auto pixel = field.WorldToScreen(p);
+    field.Tap(pixel.x, pixel.y);
+    EXPECT_EQ(0, State().nextTapMode) << "the tap action is one-shot";
+  };
+  tap({0, 0, 0});
+  EXPECT_EQ(1, State().measureMode);
+  tap({3, 4, 0});
+  EXPECT_EQ(2, State().measureMode);
+  EXPECT_EQ(L"Dist: 5.0 m", State().distanceLabel);
+  tap({10, 10, 0});
+  EXPECT_EQ(1, State().measureMode);
+  EXPECT_NEAR(10, State().measurePoint1.x, 1e-3);
+}
+
+TEST_F(HydroFieldControl, AFloatFixIsNotRecordedWhileOnlyFixedSolutionsCount) {
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  State().settings.UseOnlyRTKFixedSol = true;
+  State().solutionType = 3;
+  field.RecordPathPoint();
+  EXPECT_EQ(0, State().path.Count());
+  State().solutionType = 4;
+  field.RecordPathPoint();
+  EXPECT_EQ(1, State().path.Count());
+  State().settings.UseOnlyRTKFixedSol = false;
+  State().solutionType = 3;
+  State().vesselPosition = {5, 0, 0};
+  field.RecordPathPoint();
+  EXPECT_EQ(2, State().path.Count());
+  // The simulator records whatever the solution says.
+  State().settings.UseOnlyRTKFixedSol = true;
+  Guidance::EngineParameters::Instance().simulatorOn = true;
+  State().vesselPosition = {10, 0, 0};
+  field.RecordPathPoint();
+  EXPECT_EQ(3, State().path.Count());
+}
+
+TEST_F(HydroFieldControl, TextsOfTheFrame) {
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  auto& state = State();
+  state.velocity = {1.26f, 0, 0};
+  state.nextTapMode = 2;
+  state.freeMove = true;
+  field.UpdateFrame();
+  const auto& t = field.GetTexts();
+  EXPECT_EQ(L"V: 1.3 m/s", t.speed);
+  EXPECT_EQ(L"Next tap: New special point", t.nextTap);
+  EXPECT_EQ(L"Free-Move is ON", t.freeMove);
+  // Not fixed (no fix at all here): the solution's name blinks, four frames shown, four not.
+  int shown = 0;
+  for (int i = 0; i < 8; ++i) {
+    field.UpdateFrame();
+    shown += field.GetTexts().solution == L"Solution: N/A";
+    EXPECT_EQ(0, field.GetTexts().solution.rfind(L"Solution:", 0));
+  }
+  EXPECT_EQ(4, shown);
+  state.nextTapMode = 3;
+  field.UpdateFrame();
+  EXPECT_EQ(L"Next tap: Mixed", field.GetTexts().nextTap);
+  Guidance::EngineParameters::Instance().simulatorOn = true;
+  field.UpdateFrame();
+  EXPECT_EQ(L"Solution: Simulated", field.GetTexts().solution);
+  Guidance::EngineParameters::Instance().simulatorOn = false;
 }

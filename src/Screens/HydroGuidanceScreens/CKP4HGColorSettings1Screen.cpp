@@ -1,0 +1,81 @@
+#include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
+
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Object/CGUIObject.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Grid/GridLayout.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
+#include "Screens/HydroGuidanceScreens/HydroColours.h"
+
+namespace {
+
+struct Item {
+  const wchar_t* caption;
+  const char* setting;
+};
+
+const Item kItems[CKP4HGColorSettings1Screen::kItemCount] = {
+    {L"Boat", "Stng/HydroGuidance/Colors/BoatTriangle"},
+    {L"Communications", "Stng/HydroGuidance/Colors/Pipes"},
+    {L"Tracks", "Stng/HydroGuidance/Colors/Tracks"},
+    {L"Current Track", "Stng/HydroGuidance/Colors/CapturedTrack"},
+    {L"Borders", "Stng/HydroGuidance/Colors/Borders"},
+    {L"Snake Helpers", "Stng/HydroGuidance/Colors/SnakeHelpers"},
+    {L"Special Points", "Stng/HydroGuidance/Colors/Points"},
+    {L"Recorded Path", "Stng/HydroGuidance/Colors/RecordedPath"},
+    {L"Target Point", "Stng/HydroGuidance/Colors/GuidedPoint"},
+    {L"Paths Prolongations", "Stng/HydroGuidance/Colors/GuidedEnding"},
+    {L"Target Point Direction", "Stng/HydroGuidance/Colors/GuideLineToPoint"},
+    {L"Grid", "Stng/Guidance/Colors/Grid"},
+    {L"Surface", "Stng/Guidance/Colors/Field"},
+    {L"Sky", "Stng/Guidance/Colors/Sky"},
+    {L"Measurement Helpers", "Stng/HydroGuidance/Colors/MeasurementHelpers"},
+};
+
+// A filled rectangle in the colour; one of zero opacity draws nothing.
+class Swatch : public CGUIObject {
+ public:
+  Swatch(CGUICompositeObject* parent, float width, float height, std::uint32_t argb)
+      : CGUIObject(parent, 0, 0, width, height), argb_(argb) {}
+  bool DoDraw() override {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    const auto alpha = static_cast<std::uint8_t>(argb_ >> 24);
+    if (!gfx || alpha == 0) return true;
+    gfx->SetForegroundColor(static_cast<std::uint8_t>(argb_ >> 16), static_cast<std::uint8_t>(argb_ >> 8),
+                            static_cast<std::uint8_t>(argb_), alpha);
+    const CGUIRect r = GetAbsRect();
+    gfx->FilledRect(r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4);
+    return true;
+  }
+
+ private:
+  std::uint32_t argb_;
+};
+
+}  // namespace
+
+const char* CKP4HGColorSettings1Screen::ItemSetting(int item) {
+  return item >= 0 && item < kItemCount ? kItems[item].setting : "";
+}
+
+CKP4HGColorSettings1Screen::CKP4HGColorSettings1Screen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.right.command = CGUICommandPtr();
+  GridLayout& grid = builder->GetGrid();
+  const float height = 1.4f * layout.GetButtonHeightHalf();
+  builder->PushRowHeight(height);
+  for (int i = 0; i < kItemCount; ++i) {
+    if (i % 2 == 0 && i > 0) {
+      grid.SetRowGap(layout.GetVerticalGapVerySmall());
+      grid.NextRow();
+    }
+    builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+    builder->AddCommandButton(Localization::Translate(eC_String(kItems[i].caption), eC_String(L"Color Settings")),
+                              GuidanceCommands::MakeEditColorCommand(kItems[i].setting));
+    const std::uint32_t colour = Guidance::ColorToRgb(kItems[i].setting);
+    swatches_.push_back(colour);
+    grid.AddCell(new Swatch(this, layout.GetButtonWidthOneEighth(), height, colour));
+  }
+  grid.Arrange();
+}

@@ -1,0 +1,103 @@
+// The hydro guidance screens built here under their ids (style 8, flag 0), and the gallery's
+// states of them. The task-editing screens register their own ids beside their classes.
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenManagerSettings.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
+#include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
+#include "Screens/HydroGuidanceScreens/HydroShowcase.h"
+#include "Screens/HydroGuidanceScreens/HydroTaskScreens.h"
+
+namespace {
+
+template <class T>
+CKP4BaseScreen* Create(ScreenCreateArgs& args) {
+  return new T(args);
+}
+
+constexpr int kStyle = 8;
+
+CKP4HGFieldControl& Field(CKP4BaseScreen& screen) {
+  return dynamic_cast<CKP4HGActionScreen&>(screen).GetFieldControl();
+}
+
+// Each state starts from the sample task, the vessel under way, in a UTM system.
+void ShowSample(CKP4BaseScreen& screen, bool northUp) {
+  auto& session = HydroGuidanceScreens::HydroSession::Instance();
+  session.surveySystemName = [] { return std::wstring(L"WGS 84 / UTM zone 33N"); };
+  session.CheckSystemName();
+  HydroGuidanceScreens::FillShowcaseTask(session.State());
+  session.State().settings.orientationType = northUp;
+  session.State().layoutChanged = true;
+  Field(screen).ResetZoom();
+  Field(screen).UpdateLayout();
+  Field(screen).UpdateScaleBarFully();
+  screen.InvalidateArea();
+}
+
+[[maybe_unused]] const bool registered[] = {
+    RegisterScreen(CKP4HGActionScreen::kScreenId, L"Hydro Guidance", &Create<CKP4HGActionScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGColorSettings1Screen::kScreenId, L"Color Settings", &Create<CKP4HGColorSettings1Screen>,
+                   kStyle, 0),
+    RegisterScreen(CKP4HGDebugScreen::kScreenId, L"Debug Settings", &Create<CKP4HGDebugScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGListFilesToSavePath::kScreenId, L"Select Shape File to save Path",
+                   &Create<CKP4HGListFilesToSavePath>, kStyle, 0),
+    RegisterScreen(CKP4HGListTaskDirsToLoad::kScreenId, L"Select Task to Load", &Create<CKP4HGListTaskDirsToLoad>,
+                   kStyle, 0),
+    RegisterScreen(CKP4HGListTaskDirsToSave::kScreenId, L"Select Task to Save", &Create<CKP4HGListTaskDirsToSave>,
+                   kStyle, 0),
+    RegisterScreen(CKP4HGSaveNewPathScreen::kScreenId, L"Save Path as New", &Create<CKP4HGSaveNewPathScreen>, kStyle,
+                   0),
+    RegisterScreen(CKP4HGSaveNewTaskScreen::kScreenId, L"Save Task as New", &Create<CKP4HGSaveNewTaskScreen>, kStyle,
+                   0),
+    RegisterScreen(CKP4HGSettingsBehaviorScreen::kScreenId, L"Guidance Behavior Settings",
+                   &Create<CKP4HGSettingsBehaviorScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGSettingsBoatSetupScreen::kScreenId, L"Vessel setup", &Create<CKP4HGSettingsBoatSetupScreen>,
+                   kStyle, 0),
+    RegisterScreen(CKP4HGSettingsDataQualityScreen::kScreenId, L"Guidance Data Qual Settings",
+                   &Create<CKP4HGSettingsDataQualityScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGSettingsHeadingScreen::kScreenId, L"Guidance Heading Settings",
+                   &Create<CKP4HGSettingsHeadingScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGSettingsInterfaceScreen::kScreenId, L"Guidance Interface Settings",
+                   &Create<CKP4HGSettingsInterfaceScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGSettingsScreen::kScreenId, L"Guidance Settings", &Create<CKP4HGSettingsScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGTaskOptionsScreen::kScreenId, L"Task Options", &Create<CKP4HGTaskOptionsScreen>, kStyle, 0),
+
+    // The action screen shows only while the action type is "Guidance".
+    ShootStates::RegisterArrange(CKP4HGActionScreen::kScreenId,
+                                 [] {
+                                   Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Guidance", 1);
+                                 }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "north-up", [](CKP4BaseScreen& s) { ShowSample(s, true); }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "heading-up", [](CKP4BaseScreen& s) { ShowSample(s, false); }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "measure",
+                          [](CKP4BaseScreen& s) {
+                            ShowSample(s, true);
+                            HydroGuidanceScreens::MeasureAcross(Field(s));
+                          }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "non-utm",
+                          [](CKP4BaseScreen& s) {
+                            ShowSample(s, true);
+                            auto& session = HydroGuidanceScreens::HydroSession::Instance();
+                            session.surveySystemName = [] { return std::wstring(L"ETRS89 / LAEA Europe"); };
+                            session.CheckSystemName();
+                            session.State().statusTextTime = 1;
+                          }),
+    ShootStates::Register(CKP4HGSettingsScreen::kScreenId, "test-mode",
+                          [](CKP4BaseScreen& s) { dynamic_cast<CKP4HGSettingsScreen&>(s).ShowDebugButton(true); }),
+    ShootStates::RegisterArrange(CKP4HGListTaskDirsToLoad::kScreenId, [] { HydroGuidanceScreens::MakeShowcaseFolders(); }),
+    ShootStates::RegisterArrange(CKP4HGListFilesToSavePath::kScreenId,
+                                 [] {
+                                   HydroGuidanceScreens::MakeShowcaseFolders();
+                                   HydroGuidanceCommands::WriteSetting(HydroGuidanceCommands::kCurrentFolder,
+                                                                       HydroGuidanceCommands::DataFolder() + L"\\Guidance");
+                                 }),
+};
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
+
+#include "GuiKit/Object/CGUICompositeObject.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/SettingsAppliers.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Grid/GridLayout.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/HydroGuidanceScreens/HydroSession.h"
+
+namespace {
+
+Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
+  return Localization::Translate(eC_String(text), eC_String(context));
+}
+
+bool TestMode() {
+  if (CKP4HGSettingsScreen::ForcedTestMode()) return true;
+  auto* devices = WQKP4DeviceManager::GetInstance();
+  return devices && devices->GetSystemState().IsTestMode();
+}
+
+class SilentSink : public Guidance::IMessageSink {
+ public:
+  void Show(const std::string&) override {}
+};
+
+void QueueBack() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
+
+struct Row {
+  enum Kind { Value, Check };
+  Kind kind;
+  const wchar_t* text;
+  const char* setting;
+};
+
+void AddRows(ScreenBuilder& builder, const wchar_t* context, const Row* rows, std::size_t count) {
+  GridLayout& grid = builder.GetGrid();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (rows[i].kind == Row::Value)
+      builder.AddValueButtonWithTemplate(Text(rows[i].text, context), rows[i].setting, 0, nullptr);
+    else
+      builder.AddBoundCheckBox(Text(rows[i].text, context), rows[i].setting);
+    grid.NextRow();
+  }
+}
+
+}  // namespace
+
+bool& CKP4HGSettingsScreen::ForcedTestMode() {
+  static bool forced = false;
+  return forced;
+}
+
+CKP4HGSettingsScreen::CKP4HGSettingsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.right.command = CGUICommandPtr();
+  const bool testMode = TestMode();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(testMode ? layout.GetButtonHeight() * 0.93f : layout.GetButtonHeight());
+  const struct {
+    const wchar_t* caption;
+    int target;
+  } entries[] = {{L"Vessel Setup", 162}, {L"Colors", 133}, {L"Interface", 165}, {L"Behavior", 161}, {L"Data Quality", 163}};
+  for (const auto& entry : entries) {
+    builder->AddIconButton(Text(entry.caption, L"Guidance Settings"), entry.target, IMG_SMALLICONS_SYSTEM_RESOURCES,
+                           IMG_SMALLICONS_SYSTEM_RESOURCES);
+    grid.NextRow();
+  }
+  grid.SetRowGapLarge();
+  grid.NextRow();
+  debug_ = builder->AddIconButton(Text(L"Debug", L"Guidance Settings"), CKP4HGDebugScreen::kScreenId,
+                                  IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
+  grid.Arrange();
+  ShowDebugButton(testMode);
+}
+
+void CKP4HGSettingsScreen::ShowDebugButton(bool shown) {
+  if (!debug_) return;
+  if (shown)
+    debug_->SetInvisible(false);
+  else
+    debug_->SetInvisible(true);
+  debug_->SetFocussable(shown);
+  InvalidateArea();
+}
+
+bool CKP4HGSettingsScreen::DebugButtonShown() const { return debug_ && !debug_->IsInvisible(); }
+
+HydroSettingsForm::HydroSettingsForm(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* statusTitle)
+    : CKP4BaseScreen(args), context_(context), statusTitle_(statusTitle) {
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.right.command = CGUICommandPtr();
+}
+
+void HydroSettingsForm::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(Text(statusTitle_, context_).Text);
+}
+
+CKP4HGSettingsBehaviorScreen::CKP4HGSettingsBehaviorScreen(const ScreenCreateArgs& args)
+    : HydroSettingsForm(args, L"Guidance Behavior Settings", L"Behavior Settings") {
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  static const Row rows[] = {
+      {Row::Value, L"Warning points ambiguity, m", "Stng/HydroGuidance/Behavior/WarningPointsAmbiguity"},
+      {Row::Value, L"Warning signal distance, m", "Stng/HydroGuidance/Behavior/WarningDistance"},
+      {Row::Check, L"Hide non-captured tracks when tracking", "Stng/HydroGuidance/Behavior/isHidingNonTracked"},
+      {Row::Check, L"Center view on the guided track", "Stng/HydroGuidance/Behavior/isCenterOnGuidedTrack"},
+      {Row::Check, L"Do not stop following a single track at its end",
+       "Stng/HydroGuidance/Behavior/isRecapturingOnTrackFinish"},
+  };
+  AddRows(*builder, context_, rows, std::size(rows));
+  builder->GetGrid().Arrange();
+}
+
+CKP4HGSettingsBoatSetupScreen::CKP4HGSettingsBoatSetupScreen(const ScreenCreateArgs& args)
+    : HydroSettingsForm(args, L"Vessel setup", L"Vessel setup") {
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddLabel(Text(L"Enter the GNSS antenna offset relative to the vessel fore:", context_));
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->AddValueButtonWithTemplate(Text(L"Offset right", context_), "Stng/HydroGuidance/Boat/OffsetRight", 0, nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Offset forward", context_), "Stng/HydroGuidance/Boat/OffsetForward", 0,
+                                      nullptr);
+  grid.Arrange();
+}
+
+void CKP4HGSettingsBoatSetupScreen::OnActivate() {
+  HydroSettingsForm::OnActivate();
+  auto& settings = HydroGuidanceScreens::HydroSession::Instance().State().settings;
+  const double right = HydroGuidanceCommands::ReadNumberSetting("Stng/HydroGuidance/Boat/OffsetRight");
+  const double forward = HydroGuidanceCommands::ReadNumberSetting("Stng/HydroGuidance/Boat/OffsetForward");
+  // Text that is no number leaves the engine's offset as it was.
+  if (std::isfinite(right)) settings.OffsetRight = static_cast<float>(right);
+  if (std::isfinite(forward)) settings.OffsetForward = static_cast<float>(forward);
+}
+
+CKP4HGSettingsDataQualityScreen::CKP4HGSettingsDataQualityScreen(const ScreenCreateArgs& args)
+    : HydroSettingsForm(args, L"Guidance Data Qual Settings", L"Data Qual Settings") {
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  static const Row rows[] = {
+      {Row::Check, L"Use only RTK Fixed points", "Stng/Guidance/Tractor/UseOnlyRTKFixedSol"},
+      {Row::Value, L"Recorded path precision, m", "Stng/HydroGuidance/TrackCreation/minRecPathPointsDist"},
+  };
+  AddRows(*builder, context_, rows, std::size(rows));
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->AddIconButton(Text(L"Heading parameters", context_), CKP4HGSettingsHeadingScreen::kScreenId,
+                         IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
+  grid.Arrange();
+  HydroGuidanceCommands::RaiseHeadingFilterDepth();
+}
+
+CKP4HGSettingsHeadingScreen::CKP4HGSettingsHeadingScreen(const ScreenCreateArgs& args)
+    : HydroSettingsForm(args, L"Guidance Heading Settings", L"Data Qual Settings") {
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight() * 0.8f);
+  static const Row groups[3][3] = {
+      {{Row::Value, L"Min velocity to maintain heading, m/s", "Stng/HydroGuidance/Filtering/NoHeadingVThreshold"},
+       {Row::Check, L"Use N-S orientation below \"maintain velocity\"",
+        "Stng/HydroGuidance/Filtering/isUsingNoHeadingVThreshold"}},
+      {{Row::Value, L"Min velocity to define heading, m/s", "Stng/HydroGuidance/Filtering/HeadingDefiningVThreshold"},
+       {Row::Check, L"Filter velocity-defined heading", "Stng/HydroGuidance/Filtering/IsFilteringHeading"},
+       {Row::Value, L"Heading Filter depth", "Stng/HydroGuidance/Filtering/HeadingFilterDepth"}},
+      {{Row::Check, L"Use 2-antennae heading", "Stng/HydroGuidance/MultiAntenna/isUsingTwoAntennas"},
+       {Row::Check, L"Antennas are installed along the vessel", "Stng/HydroGuidance/MultiAntenna/isOrientationAlong"}},
+  };
+  const std::size_t sizes[3] = {2, 3, 2};
+  for (int g = 0; g < 3; ++g) {
+    if (g > 0) grid.SetRowGapSmall();
+    AddRows(*builder, context_, groups[g], sizes[g]);
+  }
+  grid.Arrange();
+  HydroGuidanceCommands::RaiseHeadingFilterDepth();
+}
+
+CKP4HGSettingsInterfaceScreen::CKP4HGSettingsInterfaceScreen(const ScreenCreateArgs& args)
+    : HydroSettingsForm(args, L"Guidance Interface Settings", L"Interface Settings") {
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight() * 0.75f);
+  static const Row rows[] = {
+      {Row::Check, L"Draw boat as diamond", "Stng/HydroGuidance/Rendering/IsBoatDiamond"},
+      {Row::Value, L"Scale factor step, times", "Stng/HydroGuidance/Scaling/ScaleFactorStep"},
+      {Row::Value, L"Preferred screen grid size, px", "Stng/HydroGuidance/Scaling/PreferredGridSize"},
+      {Row::Check, L"Use Auto Scale", "Stng/HydroGuidance/Scaling/isAutoScale"},
+      {Row::Value, L"Auto Scale outer radius, portion", "Stng/HydroGuidance/Scaling/AutoScaleR0"},
+      {Row::Value, L"Auto Scale inner radius, portion", "Stng/HydroGuidance/Scaling/AutoScaleR2"},
+      {Row::Value, L"Auto Scale max scale, times", "Stng/HydroGuidance/Scaling/AutoScaleMaxScale"},
+      {Row::Value, L"Screen tap precision, px", "Stng/HydroGuidance/Interface/MaxTapAmbiguity"},
+  };
+  AddRows(*builder, context_, rows, std::size(rows));
+  builder->GetGrid().Arrange();
+}
+
+CKP4HGDebugScreen::CKP4HGDebugScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine.left.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::CancelDebugSettingsCommand));
+  bottomLine.right.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::ApplyDebugSettingsCommand));
+  const wchar_t* context = L"Debug Settings";
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddBoundCheckBox(Text(L"Use Simulator", context), "Stng/Guidance/Tractor/UseSimulator");
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->AddValueButtonWithTemplate(Text(L"Centered heading filter depth", context),
+                                      "Stng/HydroGuidance/Debug/CenteredHeadingFilterDepth", 0, nullptr);
+  grid.SetRowGapNormal();
+  grid.NextRow();
+  builder->AddCommandButton(Text(L"Reset Debug Data", context),
+                            CGUICommandPtr(new HydroGuidanceCommands::ResetDebugDataCommand));
+  grid.SetRowGapLarge();
+  grid.NextRow();
+  builder->AddBoundCheckBox(Text(L"Center sim vessel on the loaded task", context),
+                            "Stng/HydroGuidance/Debug/isCenteringOnLoadedTask");
+  grid.Arrange();
+}
+
+namespace HydroGuidanceCommands {
+
+void RaiseHeadingFilterDepth() {
+  const char* id = "Stng/HydroGuidance/Filtering/HeadingFilterDepth";
+  if (ReadIntSetting(id) < 1) WriteSetting(id, L"1");
+}
+
+void ApplyDebugSettingsCommand::Do() {
+  Guidance::ModelSettingValues values;
+  SilentSink messages;
+  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).ApplyDebugSettings();
+  QueueBack();
+}
+
+void CancelDebugSettingsCommand::Do() {
+  Guidance::ModelSettingValues values;
+  SilentSink messages;
+  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).RevertDebugSettings();
+  QueueBack();
+}
+
+void ResetDebugDataCommand::Do() {
+  auto& state = HydroGuidanceScreens::HydroSession::Instance().State();
+  state.ResetState();
+  state.vesselPosition = {};
+  state.origin = {};
+  state.Recalculate();
+  state.display.pathRebuild = true;
+  state.UpdateRecordedPathStrip();
+}
+
+}  // namespace HydroGuidanceCommands

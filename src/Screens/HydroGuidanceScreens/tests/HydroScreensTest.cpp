@@ -1,0 +1,242 @@
+// The hydro guidance screens in the main window over the real settings model (catalogue and
+// "KP4Settings.ini" in a temporary data folder) and the program-wide hydro state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Guidance/EngineParameters.h"
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Manager/ScreenManagerSettings.h"
+#include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
+#include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
+#include "Screens/HydroGuidanceScreens/HydroTaskScreens.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHomeId = 1000;
+
+class HomeStandIn : public CKP4BaseScreen {
+ public:
+  using CKP4BaseScreen::CKP4BaseScreen;
+};
+
+class HydroScreensTest : public ScreenWorldTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-hydro-screens-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
+    ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);
+    fs::create_directories(root_ + "/device/Mounted Volume");
+    fs::create_directories(root_ + "/data/Settings");
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    quickTasks_.reset(new Util::CommandHandler(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+    ScreenWorldTest::SetUp();
+    RegisterScreen(kHomeId, L"Home", &Make<HomeStandIn>, 8, 0);
+    settings_[ScreenManagerSettings::kActionType] = L"Guidance";
+    Guidance::EngineParameters::Instance().simulatorOn = false;
+    auto& session = HydroGuidanceScreens::HydroSession::Instance();
+    session.surveySystemName = [] { return std::wstring(L"WGS 84 / UTM zone 33N"); };
+    session.State().task.Clear();
+    session.State().taskName = L"Unnamed";
+    manager_->SwitchToScreen(kHomeId, nullptr, 0);
+    RunUntilIdle();
+  }
+  void TearDown() override {
+    ScreenWorldTest::TearDown();
+    HydroGuidanceScreens::HydroSession::Instance().surveySystemName = {};
+    CKP4HGSettingsScreen::ForcedTestMode() = false;
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
+    fs::remove_all(root_);
+    for (const char* name : {"YQ_DEVICE_ROOT", "YQ_DATA_DIR"}) ::unsetenv(name);
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+  }
+  void Show(int id) {
+    manager_->SwitchToScreen(id, nullptr, Commands::kForward);
+    RunUntilIdle();
+  }
+  void Run(CGUICommand* command) {
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command));
+    RunUntilIdle();
+  }
+  CKP4HGActionScreen* Hydro() { return dynamic_cast<CKP4HGActionScreen*>(Current()); }
+  static HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
+  std::string Guidance() const { return root_ + "/data/Guidance"; }
+
+  std::string root_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
+};
+
+TEST_F(HydroScreensTest, EveryScreenBuiltHereIsRegisteredUnderItsTitle) {
+  const std::pair<int, const wchar_t*> screens[] = {
+      {127, L"Hydro Guidance"},
+      {133, L"Color Settings"},
+      {135, L"Debug Settings"},
+      {142, L"Select Shape File to save Path"},
+      {152, L"Select Task to Load"},
+      {153, L"Select Task to Save"},
+      {159, L"Save Path as New"},
+      {160, L"Save Task as New"},
+      {161, L"Guidance Behavior Settings"},
+      {162, L"Vessel setup"},
+      {163, L"Guidance Data Qual Settings"},
+      {164, L"Guidance Heading Settings"},
+      {165, L"Guidance Interface Settings"},
+      {166, L"Guidance Settings"},
+      {167, L"Task Options"}};
+  for (const auto& [id, title] : screens) {
+    ASSERT_TRUE(KP4ScreensFactory::Instance()->IsRegistered(id)) << id;
+    EXPECT_EQ(KP4ScreensFactory::Instance()->GetTitle(id).ToWide(), title) << id;
+  }
+}
+
+TEST_F(HydroScreensTest, TheActionScreenOpensAsHydroGuidanceWithItsViewPublishedAndWithdrawn) {
+  Show(2);
+  ASSERT_EQ(CurrentId(), 127);
+  ASSERT_NE(Hydro(), nullptr);
+  EXPECT_TRUE(Hydro()->ListenersActive());
+  auto* environment = HydroGuidanceCommands::GetEnvironment();
+  ASSERT_NE(environment, nullptr);
+  EXPECT_EQ(environment->view, &Hydro()->GetFieldControl());
+  EXPECT_NE(environment->store, nullptr);
+  EXPECT_EQ(L"Unnamed", State().taskName);
+  EXPECT_FALSE(HydroGuidanceScreens::HydroSession::Instance().nonUtm);
+  // Activated again without leaving: still one listener set.
+  Hydro()->OnActivate();
+  EXPECT_TRUE(Hydro()->ListenersActive());
+  Show(167);
+  EXPECT_EQ(CurrentId(), 167);
+  manager_->ClearScreenCache();
+  RunUntilIdle();
+  EXPECT_EQ(HydroGuidanceCommands::GetEnvironment(), nullptr) << "no command reaches a deleted view";
+}
+
+TEST_F(HydroScreensTest, SimulatorKeysOnlyWhileTheSimulatorRunsAndTheEventKeyPlacesAPoint) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  State().velocity = {};
+  EXPECT_FALSE(Hydro()->OnKeyDown(CKP4HGActionScreen::kFasterKey) && State().velocity.x != 0);
+  EXPECT_EQ(0.0f, State().velocity.x);
+  Guidance::EngineParameters::Instance().simulatorOn = true;
+  EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kFasterKey));
+  EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kFasterKey));
+  EXPECT_NEAR(1.0f, std::hypot(State().velocity.x, State().velocity.y), 1e-5);
+  Guidance::EngineParameters::Instance().simulatorOn = false;
+  const std::size_t before = State().task.specialPoints.size();
+  EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kEventKey));
+  ASSERT_EQ(before + 1, State().task.specialPoints.size());
+  EXPECT_EQ(0u, State().task.specialPoints.back().name.rfind(L"Event Point ", 0));
+  EXPECT_EQ(CurrentId(), 127) << "the action key never leaves the screen here";
+}
+
+TEST_F(HydroScreensTest, ANonUtmSystemRaisesTheBlinkingWarning) {
+  HydroGuidanceScreens::HydroSession::Instance().surveySystemName = [] { return std::wstring(L"ETRS89 / LAEA"); };
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  EXPECT_TRUE(HydroGuidanceScreens::HydroSession::Instance().nonUtm);
+  int shown = 0;
+  for (int i = 0; i < 16; ++i) {
+    Hydro()->GetFieldControl().UpdateFrame();
+    shown += Hydro()->GetFieldControl().GetTexts().status == L"WARNING: Non-UTM CS";
+  }
+  EXPECT_EQ(8, shown);
+}
+
+TEST_F(HydroScreensTest, TaskSavedAsNewIsListedAndLoadedBackAndAPathLikeNameStoresNothing) {
+  Show(127);
+  HydroGuidance::SpecialPoint point;
+  point.name = L"Buoy";
+  State().task.AddSpecialPoint(point);
+  Settings::SetValue<std::wstring>(HydroGuidanceCommands::kNewProjectName, L"../escape", 1);
+  Show(160);
+  Run(new HydroGuidanceCommands::SaveNewTaskCommand);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_FALSE(fs::exists(root_ + "/data/escape"));
+  EXPECT_EQ(CurrentId(), 160) << "a failed save stays on the form";
+
+  fs::create_directories(Guidance() + "/Survey 1");
+  Settings::SetValue<std::wstring>(HydroGuidanceCommands::kLastProject, L"Survey 1", 1);
+  fs::create_directories(Guidance() + "/Other");
+  Show(152);
+  auto* list = dynamic_cast<CKP4HGListTaskDirsToLoad*>(Current());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(2, list->Rows().GetNumberOfRows());
+  const int row = list->GetSelectCommand().selectedRow;
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(L"Survey 1", list->GetSelectCommand().taskNames[static_cast<std::size_t>(row)]) << "the last task is preselected";
+}
+
+TEST_F(HydroScreensTest, PathFolderListsFoldersInBracketsAndOnlyLowerCaseShx) {
+  fs::create_directories(Guidance() + "/tracks.shx");
+  for (const char* name : {"Run.shx", "Run.shp", "Old.SHX"}) std::ofstream(Guidance() + "/" + name);
+  Run(new HydroGuidanceCommands::RunSaveRecordedPathScreenCommand);
+  ASSERT_EQ(CurrentId(), 142);
+  auto* list = dynamic_cast<CKP4HGListFilesToSavePath*>(Current());
+  ASSERT_NE(list, nullptr);
+  const auto& shown = list->GetSelectCommand().displayed;
+  EXPECT_NE(std::find(shown.begin(), shown.end(), L"[tracks.shx]"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), L"Run"), shown.end());
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), L"Old"), shown.end());
+  EXPECT_EQ(L"NewPath", Settings::GetValue<std::wstring>(HydroGuidanceCommands::kNewProjectName));
+}
+
+TEST_F(HydroScreensTest, DataQualityRaisesAZeroFilterDepthAndTheMenuShowsDebugOnlyInTestMode) {
+  const char* depth = "Stng/HydroGuidance/Filtering/HeadingFilterDepth";
+  Settings::SetValue<std::wstring>(depth, L"0", 1);
+  Show(164);
+  EXPECT_EQ(L"1", Settings::GetValue<std::wstring>(depth));
+  Show(166);
+  auto* menu = dynamic_cast<CKP4HGSettingsScreen*>(Current());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->DebugButtonShown());
+  menu->ShowDebugButton(true);
+  EXPECT_TRUE(menu->DebugButtonShown());
+}
+
+TEST_F(HydroScreensTest, VesselSetupHandsTheOffsetsToTheEngineOnActivation) {
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Boat/OffsetRight", L"1.25", 1);
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Boat/OffsetForward", L"-0.5", 1);
+  Show(162);
+  EXPECT_FLOAT_EQ(1.25f, State().settings.OffsetRight);
+  EXPECT_FLOAT_EQ(-0.5f, State().settings.OffsetForward);
+}
+
+TEST_F(HydroScreensTest, ColourScreenShowsStoredColoursWithTransparentWhiteForBadText) {
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Colors/BoatTriangle", L"255;0;0", 1);
+  Settings::SetValue<std::wstring>("Stng/Guidance/Colors/Sky", L"nonsense", 1);
+  Show(133);
+  auto* screen = dynamic_cast<CKP4HGColorSettings1Screen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(15u, screen->Swatches().size());
+  EXPECT_EQ(0xFFFF0000u, screen->Swatches()[0]);
+  EXPECT_EQ(0x00FFFFFFu, screen->Swatches()[13]);
+  EXPECT_STREQ("Stng/Guidance/Colors/Sky", CKP4HGColorSettings1Screen::ItemSetting(13));
+}
+
+}  // namespace
