@@ -87,6 +87,10 @@ class TaskEditingScreensTest : public ScreenWorldTest {
     // The hydro-guidance screen where the builders end (the real one when it is linked in).
     RegisterScreen(127, L"Hydro Guidance", &Make<HomeStandIn>, 8, 0);
     settings_[ScreenManagerSettings::kActionType] = L"Guidance";
+    // The guidance screen once, so that it waits in the screen cache as in the program: built
+    // again it would start its state afresh.
+    manager_->SwitchToScreen(127, nullptr, 0);
+    RunUntilIdle();
     auto& session = HydroGuidanceScreens::HydroSession::Instance();
     session.State().task.Clear();
     session.State().ResetState();
@@ -102,7 +106,7 @@ class TaskEditingScreensTest : public ScreenWorldTest {
   void TearDown() override {
     auto& session = HydroGuidanceScreens::HydroSession::Instance();
     session.State().task.Clear();
-    session.Environment().grid = &noGrid_;
+    session.Environment().grid = &session.Grid();
     session.Environment().dataFolder.clear();
     hc::SetEnvironment(nullptr);
     ScreenWorldTest::TearDown();
@@ -178,7 +182,6 @@ class TaskEditingScreensTest : public ScreenWorldTest {
   std::string dir_;
   std::unique_ptr<Util::CommandHandler> quickTasks_;
   ShiftConversion shift_;
-  HydroGuidanceScreens::NoGridConversion noGrid_;
 };
 
 TEST_F(TaskEditingScreensTest, EveryScreenIsRegisteredUnderItsTitle) {
