@@ -128,7 +128,9 @@ void CKP4HGActionScreen::OnDeactivate() {
 }
 
 eC_String CKP4HGActionScreen::GetTitle() const {
-  return eC_String(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+  // The title activation put into the status bar; before the first activation the field name.
+  const std::wstring& shown = Session().title;
+  return eC_String(shown.empty() ? Settings::GetValueTextById("Stng/Guidance/Field/FieldName") : shown);
 }
 
 bool CKP4HGActionScreen::DoClick(eC_Value, eC_Value) {

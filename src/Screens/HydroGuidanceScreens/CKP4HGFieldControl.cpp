@@ -512,8 +512,8 @@ void CKP4HGFieldControl::DrawView() {
   }
   const auto& offset = state.settings.compassOffset;
   const float cx = Vertical() ? w - offset[0] : offset[0], cy = offset[1];
-  // Compass y is its north needle; on screen y grows downwards, so the needle's image is -n.
-  const float compass[16] = {-ny, nx, 0, 0, -nx, -ny, 0, 0, 0, 0, 1, 0, cx, cy, 0, 1};
+  // The compass's y axis is its north needle: it goes along n, its x axis a quarter turn on.
+  const float compass[16] = {-ny, nx, 0, 0, nx, ny, 0, 0, 0, 0, 1, 0, cx, cy, 0, 1};
   glLoadMatrixf(compass);
   const float none = 0;
   HydroGuidance::DrawCompass(&none, state.settings.compassRadius);
@@ -548,7 +548,8 @@ void CKP4HGFieldControl::DrawTexts() {
     const eC_String solution(texts_.solution);
     fonts->Text(left + 70, top + 5, solution);
   }
-  if (Guidance::SelectFont(smallFont_)) {
+  // The small texts fall back on the main font where the small one is not loaded.
+  if (Guidance::SelectFont(smallFont_) || Guidance::SelectFont(mainFont_)) {
     if (!texts_.warning.empty()) {
       const eC_String warning(texts_.warning);
       extent(warning, tw, th);

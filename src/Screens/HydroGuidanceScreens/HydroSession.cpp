@@ -53,8 +53,9 @@ HydroSession& HydroSession::Instance() {
 HydroSession::HydroSession() : state_(grid_, ecef_) {
   environment_.state = &state_;
   environment_.grid = &grid_;
-  state_.titleSink = [](const std::wstring& title) {
-    if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String(title));
+  state_.titleSink = [this](const std::wstring& shown) {
+    title = shown;
+    if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String(shown));
   };
   state_.translate = [](const std::wstring& text, const char* context) {
     return Localization::Translate(eC_String(text), eC_String(context)).Text.ToWide();

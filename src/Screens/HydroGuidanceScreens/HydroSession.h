@@ -47,6 +47,8 @@ class HydroSession {
   // The name of the survey layer's coordinate system; unset, the grid conversion's name serves.
   std::function<std::wstring()> surveySystemName;
   bool nonUtm = false;
+  // What the status bar was last given as the title: the followed object or the task's name.
+  std::wstring title;
   // Runs the non-UTM check of activation.
   void CheckSystemName();
 
