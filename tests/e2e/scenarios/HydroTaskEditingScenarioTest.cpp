@@ -21,6 +21,34 @@ constexpr int kHydroGuidance = 127, kAddSpecialPoint = 131, kAddTrack = 132, kEd
               kCurvesInFile = 140, kCurveFiles = 141, kPointsInFile = 146, kCurvesToEdit = 154, kMakeSnake = 157,
               kTaskOptions = 167, kSnakePoint1 = 143;
 
+// A map whose layers are in UTM zone 33N, so the survey's grid is a plane in metres.
+const char kMapName[] = "HarbourSite";
+const char kUtmBlob[] = "X'C1C0A1B2C3D4E5F60718293A4B5C6D7E'";
+const char kUtmTransform[] =
+    "<TRANSFORM_LIST><TRANSFORM NAME=\"UTM\" selected=\"true\"><MPR_TRANSVERSE_MERCATOR "
+    "PAR_LATITUDE_OF_NATURAL_ORIGIN=\"0\" PAR_LONGITUDE_OF_NATURAL_ORIGIN=\"0.26179938779914941\" "
+    "PAR_SCALE_FACTOR_AT_NATURAL_ORIGIN=\"0.9996\" PAR_FALSE_EASTING=\"500000\" PAR_FALSE_NORTHING=\"0\" "
+    "PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.0033528106647474805\" "
+    "PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" /></TRANSFORM></TRANSFORM_LIST>";
+
+bool Sql(const fs::path& database, const std::string& statements) {
+  const fs::path script = database.parent_path() / "e2e-hydro.sql";
+  std::ofstream(script) << statements;
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' < '" + script.string() + "' 2>&1")
+      .empty();
+}
+
+bool MakeUtmMap(const fs::path& root) {
+  const fs::path data = root / "Mounted Volume" / "YQ Data";
+  if (E2e::E2eSession::RunTool(root, "maps --data '" + data.string() + "' add-point " + kMapName + " Start 50 15 100") != 0)
+    return false;
+  const std::string system = std::string("INSERT INTO CoordSystems(ID, Name, Sys, Zone, VSys, VZone, CoordSysType, ") +
+                             "CTime, Transform) VALUES(" + kUtmBlob + ", 'UTM 33N', 'CSP_UTM', '33N', '', '', 3, 0, '" +
+                             kUtmTransform + "');\n";
+  return Sql(data / "Maps" / kMapName / "data.db3", system + "UPDATE Layers SET CoordSysID = " + kUtmBlob + ";\n") &&
+         Sql(data / "Maps" / "GenMapsData.db3", system);
+}
+
 bool MakeShapefile(const fs::path& folder, const std::string& name, const std::string& features) {
   const fs::path json = folder / (name + ".geojson");
   std::ofstream(json) << R"({"type":"FeatureCollection","features":[)" << features << "]}";
@@ -44,7 +72,7 @@ bool MakeGuidanceFiles(const fs::path& root) {
     points += std::string(R"({"type":"Feature","properties":{"NAME":")") + mark[0] +
               R"("},"geometry":{"type":"Point","coordinates":[)" + mark[1] + "," + mark[2] + "]}}";
   }
-  return MakeShapefile(guidance, "quay", line) && MakeShapefile(guidance / "Marks", "marks", points);
+  return MakeUtmMap(root) && MakeShapefile(guidance, "quay", line) && MakeShapefile(guidance / "Marks", "marks", points);
 }
 
 class HydroTaskEditingScenario : public ::testing::Test {
@@ -56,10 +84,16 @@ class HydroTaskEditingScenario : public ::testing::Test {
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   int Screen() { return session_->CurrentScreenId(); }
+  // A property as its text: the session answers ("text").
+  static std::string Unquoted(const std::string& value) {
+    if (value.size() >= 4 && value.compare(0, 2, "(\"") == 0 && value.compare(value.size() - 2, 2, "\")") == 0)
+      return value.substr(2, value.size() - 4);
+    return value;
+  }
   // The list's rows once it has listed them (behind its wait message).
   std::string Rows() {
-    session_->WaitForValue("TablePanel", "Text", [](const std::string& v) { return !v.empty(); }, 20);
-    return session_->Value("TablePanel", "Text");
+    session_->WaitForValue("TablePanel", "Text", [](const std::string& v) { return !Unquoted(v).empty(); }, 20);
+    return Unquoted(session_->Value("TablePanel", "Text"));
   }
   void PickRow(int row) {
     Rows();
@@ -72,8 +106,10 @@ class HydroTaskEditingScenario : public ::testing::Test {
     if (at == std::string::npos) return -1;
     int row = 0;
     for (std::string::size_type i = 0; i < at; ++i) row += rows.compare(i, 3, ",\r\n") == 0 ? 1 : 0;
-    return row - 1;
+    return row;
   }
+  // 130 and 131 share the title "Add Special Point", which is what the session reads back.
+  bool AddPointMenu() { return Screen() == kAddSpecialPoint || Screen() == kAddSpecialPoint - 1; }
   void Back() { ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()); }
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -119,7 +155,7 @@ TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedA
   // Three special points from the point file, one at a time.
   for (int mark = 0; mark < 3; ++mark) {
     ASSERT_TRUE(session_->Tap("Add Special Point").Ok());
-    ASSERT_EQ(Screen(), kAddSpecialPoint);
+    ASSERT_TRUE(AddPointMenu()) << Screen();
     ASSERT_TRUE(session_->Tap("Load From file").Ok());
     ASSERT_EQ(Screen(), kCurveFiles);
     PickRow(RowOf("[Marks]"));
@@ -130,7 +166,7 @@ TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedA
     ASSERT_EQ(Screen(), kPointsInFile);
     PickRow(mark);
     ASSERT_TRUE(session_->Tap("Select").Ok());
-    ASSERT_EQ(Screen(), kAddSpecialPoint) << session_->CurrentScreenObject();
+    ASSERT_TRUE(AddPointMenu()) << session_->CurrentScreenObject();
     Back();
     ASSERT_EQ(Screen(), kEditTask);
   }
@@ -163,10 +199,12 @@ TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedA
   ASSERT_TRUE(session_->Tap("Edit").Ok());
   ASSERT_EQ(Screen(), kEditCurve);
   ASSERT_TRUE(session_->Tap("Delete Track").Ok());
-  ASSERT_TRUE(session_->Tap("Yes").Ok());
+  // The question's "Yes", to the right of the focused "No".
+  ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
   ASSERT_EQ(Screen(), kCurvesToEdit) << session_->CurrentScreenObject();
-  session_->WaitForValue("TablePanel", "Text", [](const std::string& v) { return v.empty(); }, 20);
-  EXPECT_EQ(session_->Value("TablePanel", "Text"), "") << "the track is gone";
+  session_->WaitForValue("TablePanel", "Text", [](const std::string& v) { return Unquoted(v).empty(); }, 20);
+  EXPECT_EQ(Unquoted(session_->Value("TablePanel", "Text")), "") << "the track is gone";
 
   // Saved as a new task; its snake folder read with ogrinfo.
   Back();
@@ -182,7 +220,7 @@ TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedA
   std::string listing;
   for (const auto& entry : fs::directory_iterator(task))
     if (entry.path().extension() == ".shp")
-      listing += E2e::E2eSession::CommandOutput("ogrinfo -ro -al -so '" + entry.path().string() + "' 2>&1");
+      listing += E2e::E2eSession::CommandOutput("ogrinfo -ro -al '" + entry.path().string() + "' 2>&1");
   EXPECT_NE(listing.find("Feature Count"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Snake 0"), std::string::npos) << listing;
   EXPECT_EQ(listing.find("Quay"), std::string::npos) << "the deleted track is not saved\n" << listing;
