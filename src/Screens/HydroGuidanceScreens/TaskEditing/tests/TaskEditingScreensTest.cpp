@@ -617,4 +617,23 @@ TEST_F(TaskEditingScreensTest, PreviewsDrawTheKeptStretchGreenAndAnUnusableOneCr
   EXPECT_EQ(red, 6u) << "four sides and two diagonals";
 }
 
+// A button's command may run after its screen has gone (posted just before a switch): it then
+// does nothing, and what it pointed at is still there (the sanitizer would see it otherwise).
+TEST_F(TaskEditingScreensTest, ACommandWhoseListHasGoneDoesNothing) {
+  AddPoints(3);
+  Write(hc::kCreateCurve, L"3");
+  Show(147);
+  Pick(0);
+  const CGUICommandPtr toggle = Button(L"+/-")->GetCommand();
+  Press(L"+/-");
+  Pick(1);
+  Press(L"+/-");
+  const CGUICommandPtr build = Button(L"Build Track")->GetCommand();
+  Show(kHome);
+  Run(toggle);
+  Run(build);
+  EXPECT_TRUE(Task().tracks.empty());
+  EXPECT_EQ(CurrentId(), kHome);
+}
+
 }  // namespace
