@@ -45,10 +45,8 @@ void CKP4HGEditSnakeScreen::ApplyEdits() {
   if (result != SnakeEditResult::kStepRefused && result != SnakeEditResult::kRebuildRefused) return;
   // The field shows the step the snake keeps.
   hc::WriteNumberSetting(hc::kParallelTracksPeriod, state.task.snakes[static_cast<std::size_t>(index)].step);
-  if (result == SnakeEditResult::kStepRefused)
-    hc::ShowMessage(kStepTooShort);
-  else if (!state.task.LastMessage().empty())
-    hc::ShowMessage(state.task.LastMessage().c_str());
+  // A step the passes cannot be laid out with (too many of them) keeps the old passes quietly.
+  if (result == SnakeEditResult::kStepRefused) hc::ShowMessage(kStepTooShort);
 }
 
 namespace {
