@@ -100,7 +100,13 @@ CKP4HGActionScreen::~CKP4HGActionScreen() {
 
 void CKP4HGActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  if (!Guidance::EngineParameters::Instance().simulatorOn) right_->RefreshFirstButton();
+  if (Guidance::EngineParameters::Instance().simulatorOn) {
+    // The arrow keys steer the simulated vessel: the view holds the focus.
+    field_->SetFocussable(true);
+    field_->RequestFocus();
+  } else {
+    right_->RefreshFirstButton();
+  }
 }
 
 void CKP4HGActionScreen::OnActivate() {

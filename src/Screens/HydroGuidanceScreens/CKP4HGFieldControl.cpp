@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kDegrees = 57.29577951f;
 constexpr wchar_t kContext[] = L"HG Field Control";
 

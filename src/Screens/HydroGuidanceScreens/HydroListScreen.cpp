@@ -3,6 +3,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Tables/RowObservers.h"
+#include "Controls/Window/CKP4Window.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -47,8 +48,21 @@ HydroListScreen::~HydroListScreen() {
 }
 
 void HydroListScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
-  FillList();
-  CKP4BaseScreen::DoInitialize(dto);
+  savedState_ = std::move(dto);
+  StartWaitOperation(
+      [this] {
+        FillList();
+        if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+        CKP4BaseScreen::DoInitialize(savedState_);
+      },
+      [this] { ShowWaitMessage(Localization::Translate(eC_String(L"Listing files..."), eC_String(context_)).Text); }, 0,
+      {});
+}
+
+bool HydroListScreen::DoDraw() {
+  CKP4BaseScreen::DoDraw();
+  DrawWaitState();
+  return true;
 }
 
 void HydroListScreen::FillList() {

@@ -16,7 +16,9 @@ class CKP4PanelControl;
 class HydroListScreen : public CKP4BaseScreen {
  public:
   ~HydroListScreen() override;
+  // The list is read behind the wait message "Listing files...".
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  bool DoDraw() override;
 
   CKP4PanelControl* GetList() const { return list_; }
   const CGUITableModel& Rows() const { return *rows_; }
@@ -42,4 +44,5 @@ class HydroListScreen : public CKP4BaseScreen {
   std::unique_ptr<CGUITableModel> rows_;
   std::unique_ptr<SelectionObserver> selection_;
   CKP4PanelControl* list_ = nullptr;
+  CKP4BaseScreenDtoPtr savedState_;
 };

@@ -34,6 +34,8 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp) {
   session.CheckSystemName();
   HydroGuidanceScreens::FillShowcaseTask(session.State());
   session.State().settings.orientationType = northUp;
+  // A still zoom, so the states show the same stretch of water.
+  session.State().autoScale = false;
   session.State().layoutChanged = true;
   Field(screen).ResetZoom();
   Field(screen).UpdateLayout();

@@ -66,9 +66,9 @@ void MeasureAcross(CKP4HGFieldControl& field) {
   state.measureMode = 0;
   const float w = field.GetWidth(), h = field.GetHeight();
   state.nextTapMode = 4;
-  field.Tap(w * 0.3f, h * 0.3f);
+  field.Tap(w * 0.35f, h * 0.4f);
   state.nextTapMode = 4;
-  field.Tap(w * 0.7f, h * 0.6f);
+  field.Tap(w * 0.65f, h * 0.6f);
 }
 
 void MakeShowcaseFolders() {

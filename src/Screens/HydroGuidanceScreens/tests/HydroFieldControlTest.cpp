@@ -175,3 +175,35 @@ TEST_F(HydroFieldControl, TextsOfTheFrame) {
   EXPECT_EQ(L"Solution: Simulated", field.GetTexts().solution);
   Guidance::EngineParameters::Instance().simulatorOn = false;
 }
+
+TEST_F(HydroFieldControl, PositionTapShowsGridAndGeodeticCoordinatesAndHideTapHidesTheNearestPoint) {
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  field.UpdateLayout();
+  State().origin = {5000000, 400000, 10};
+  State().vesselPosition = {0, 0, 2};
+  Yt::YVector3d asked;
+  field.gridToGeodetic = [&asked](const Yt::YVector3d& grid, Yt::YVector3d& geodetic) {
+    asked = grid;
+    geodetic = {0.5, 0.25, 99.5};
+    return true;
+  };
+  State().nextTapMode = 32;
+  const auto at = field.WorldToScreen({10, 20, 0});
+  field.Tap(at.x, at.y);
+  EXPECT_EQ(0, State().nextTapMode);
+  EXPECT_NEAR(5000010, asked.x, 1e-2);
+  EXPECT_NEAR(400020, asked.y, 1e-2);
+  EXPECT_NEAR(12, asked.z, 1e-6) << "the origin's height plus the vessel's";
+  const std::wstring& text = field.LastPositionMessage();
+  EXPECT_EQ(0u, text.rfind(L"UTM X: 5000010.", 0)) << std::string(text.begin(), text.end());
+  EXPECT_NE(std::wstring::npos, text.find(L"WGS Lat: 28.647890 deg\n"));
+  EXPECT_NE(std::wstring::npos, text.find(L"WGS Alt: 99.500000 m\n"));
+
+  HydroGuidance::SpecialPoint point;
+  point.position = {10, 20, 0};
+  State().task.specialPoints = {point};
+  State().Recalculate();
+  State().nextTapMode = 8;
+  field.Tap(at.x + 2, at.y);
+  EXPECT_FALSE(State().task.specialPoints[0].displayed);
+}

@@ -80,10 +80,19 @@ class HydroScreensTest : public ScreenWorldTest {
   void Show(int id) {
     manager_->SwitchToScreen(id, nullptr, Commands::kForward);
     RunUntilIdle();
+    FinishWaiting();
+  }
+  // A list screen reads its rows behind its wait message: a few timer turns.
+  void FinishWaiting() {
+    for (int turn = 0; Current() && Current()->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
+      clock_.Advance(100);
+      Step();
+    }
   }
   void Run(CGUICommand* command) {
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command));
     RunUntilIdle();
+    FinishWaiting();
   }
   CKP4HGActionScreen* Hydro() { return dynamic_cast<CKP4HGActionScreen*>(Current()); }
   static HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
