@@ -2,6 +2,7 @@
 
 #include "Commands/ScreenServices.h"
 #include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Guidance/Hydro/Commands/NullCommand.h"
 #include "Guidance/Hydro/Commands/TaskCommands.h"
 #include <cmath>
@@ -102,8 +103,23 @@ void ShowMessage(const wchar_t* text) {
   if (auto* services = Commands::GetScreenServices()) services->ShowMessageBox(eC_String(Translate(text)), 0, 1);
 }
 
+namespace {
+
+// The message box runs its answer as a follow-up of closing itself, and the kit runs no
+// follow-ups of a follow-up: posted anew, the answer's own screen switch runs after it.
+class PostAnswer : public CGUICommand {
+ public:
+  explicit PostAnswer(const CGUICommandPtr& answer) : answer_(answer) {}
+  void Do() override { CGUICommandHandler::Instance().AddCommand(answer_); }
+
+ private:
+  CGUICommandPtr answer_;
+};
+
+}  // namespace
+
 void Ask(const std::wstring& question, CGUICommand* yes) {
-  const CGUICommandPtr yesCommand(yes);
+  const CGUICommandPtr yesCommand(new PostAnswer(CGUICommandPtr(yes)));
   if (auto* services = Commands::GetScreenServices())
     services->ShowQuestion(eC_String(question), CGUICommandPtr(new NullCommand), yesCommand);
 }

@@ -59,6 +59,15 @@ void ResetParallelDialogue() {
   WriteNumberSetting(kParallelTracksPeriod, 3.0f);
 }
 
+// A step under a metre truncates to 0: every copy would lie on its source and a snake would
+// have no passes. Refused with a message; the screen stays for another step.
+bool StepRefused() {
+  const double period = ReadNumberSetting(kParallelTracksPeriod);
+  if (period >= 1.0) return false;
+  ShowMessage(L"Step must be at least 1 m");
+  return true;
+}
+
 // The period in whole metres; NaN reads as 0.
 float WholePeriod() {
   const double period = ReadNumberSetting(kParallelTracksPeriod);
@@ -142,7 +151,7 @@ void SelectTrackToMakeParallelCommand::Do() {
 
 void PerformMakeParallelTracksCommand::Do() {
   auto* state = CurrentState();
-  if (!state || !source_) return;
+  if (!state || !source_ || StepRefused()) return;
   // A copy: appending tracks may move the source.
   const HydroGuidance::Curve source = *source_;
   const float period = WholePeriod();
@@ -172,7 +181,7 @@ void SelectPointForSnakeCommand::Do() {
 
 void PerformMakeSnakeCommand::Do() {
   auto* state = CurrentState();
-  if (!state || !points_[0] || !points_[1] || !points_[2]) return;
+  if (!state || !points_[0] || !points_[1] || !points_[2] || StepRefused()) return;
   const std::array<Yt::YVector3f, 3> base{points_[0]->position, points_[1]->position, points_[2]->position};
   const std::wstring name = L"Snake " + std::to_wstring(state->task.snakes.size());
   // A refused step (below the minimum, so also a period under 1 m) adds nothing and says why.

@@ -71,10 +71,11 @@ void SelectFileToLoadTracksCommand::Do() {
       }
       const int kind = NewCurveKind();
       auto* environment = GetEnvironment();
-      // A file that cannot be taken as a curve adds nothing; the add screen follows anyway.
-      if (environment && environment->state && environment->grid)
-        HydroGuidance::ImportCurveFromPointFile(*environment->state, *environment->grid,
-                                                Util::ToHostPathUtf8(entries[row]), kind);
+      // A file whose points thin out to fewer than two says so before the add screen follows.
+      if (!environment || !environment->state || !environment->grid ||
+          !HydroGuidance::ImportCurveFromPointFile(*environment->state, *environment->grid,
+                                                   Util::ToHostPathUtf8(entries[row]), kind))
+        ShowMessage(L"Failed to read curve");
       SwitchToAddScreen(*this, kind);
       break;
     }

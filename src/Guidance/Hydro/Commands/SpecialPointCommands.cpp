@@ -25,7 +25,7 @@ using namespace PointFields;
 
 constexpr double kDegrees = 57.29577951308232;
 constexpr double kRadians = 0.017453292519943295;
-const wchar_t* const kConversionFailed = L"Coordinates can't be converted";
+const wchar_t* const kConversionFailed = L"Failed to convert coordinates";
 
 bool Ready(Environment*& environment) {
   environment = GetEnvironment();

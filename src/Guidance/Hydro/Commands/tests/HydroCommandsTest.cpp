@@ -495,7 +495,7 @@ TEST_F(HydroCommandsTest, TypedInPointsMoveTheOriginAndAnEmptyNameIsRefused) {
   Run(new MakeNewSpecialPointFromUTMCommand);
   settings_[kGeoLat] = L"";
   Run(new MakeNewSpecialPointFromGeoCommand);
-  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Coordinates can't be converted"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Failed to convert coordinates"));
   EXPECT_EQ(state_->task.specialPoints.size(), 2u);
 }
 
@@ -706,6 +706,28 @@ TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {
   EXPECT_EQ(state_->task.tracks.back().name, L"cable_along");
   EXPECT_EQ(state_->statusText, L"Track added");
   EXPECT_EQ(Switches(), std::vector<int>{127});
+}
+
+// A step under a metre, or no number, would stack every copy on its source: refused with a
+// message, nothing added, and the builder stays open for another step.
+TEST_F(HydroCommandsTest, BuildersRefuseAStepUnderOneMetre) {
+  AddPoints();
+  state_->task.AddSpecialPoint({true, {20, 0, 0}, L"mark"});
+  state_->task.AddTrack({true, L"Line", {{0, 0, 0}, {100, 0, 0}}});
+  const auto& p = state_->task.specialPoints;
+  for (const wchar_t* step : {L"0.99", L"0", L"-3", L"nan", L"x"}) {
+    settings_[kParallelTracksPeriod] = step;
+    Run(new PerformMakeParallelTracksCommand(&state_->task.tracks[0]));
+    Run(new PerformMakeSnakeCommand(&p[0], &p[1], &p[2]));
+    EXPECT_EQ(state_->task.tracks.size(), 1u) << step;
+    EXPECT_TRUE(state_->task.snakes.empty()) << step;
+    EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Step must be at least 1 m")) << step;
+    EXPECT_TRUE(Switches().empty()) << step;
+  }
+  settings_[kParallelTracksLeft] = settings_[kParallelTracksRight] = L"2";
+  settings_[kParallelTracksPeriod] = L"1";
+  Run(new PerformMakeParallelTracksCommand(&state_->task.tracks[0]));
+  EXPECT_EQ(state_->task.tracks.size(), 5u);
 }
 
 TEST_F(HydroCommandsTest, SnakesNeedThreePointsAndAWholeStep) {

@@ -1,0 +1,62 @@
+// Screen 130 "Add Special Point": a new special point typed by name and by geographic WGS-84 or
+// grid coordinates of the survey's system. The fields are the "NewSpecialPoint" settings, so
+// they keep their content between visits; a point whose coordinates cannot be converted is
+// refused and nothing is stored.
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace {
+
+namespace hc = HydroGuidanceCommands;
+namespace pf = HydroGuidanceCommands::PointFields;
+using namespace HydroTaskEditing;
+
+class CKP4HGAddPointViaCoordsScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4HGAddPointViaCoordsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    EnsureEnvironment();
+    const wchar_t* const context = L"Add Special Point";
+    bottomLine = BottomLineRecords::MakeBackApply();
+    GridLayout& grid = builder->GetGrid();
+    builder->PushColumnWidth(layout.GetButtonWidthWhole());
+    builder->PushRowHeight(0.85f * layout.GetButtonHeight());
+    grid.SetRowGapSmall();
+    builder->AddValueButton(Text(L"Point name:", context), pf::kPointName, 0);
+    grid.NextRow();
+    const auto gap = [&] {
+      grid.AddSpacer(layout.GetButtonWidthWhole(), 0.425f * layout.GetButtonHeightHalf());
+      grid.NextRow();
+    };
+    gap();
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    const std::pair<const wchar_t*, const char*> rows[][2] = {
+        {{L"WGS84 Lat:", pf::kGeoLat}, {L"UTM X, m:", pf::kUtmX}},
+        {{L"WGS84 Lon:", pf::kGeoLon}, {L"UTM Y, m:", pf::kUtmY}},
+        {{L"WGS84 Alt, m:", pf::kGeoAlt}, {L"UTM Alt, m:", pf::kUtmH}}};
+    for (const auto& pair : rows) {
+      for (const auto& [caption, setting] : pair) builder->AddValueButton(Text(caption, context), setting, 0);
+      grid.NextRow();
+    }
+    builder->AddCommandButton(Text(L"Make from WGS84", context), CGUICommandPtr(new hc::MakeNewSpecialPointFromGeoCommand));
+    builder->AddCommandButton(Text(L"Make from UTM coords", context),
+                              CGUICommandPtr(new hc::MakeNewSpecialPointFromUTMCommand));
+    grid.NextRow();
+    gap();
+    builder->AddCommandButton(Text(L"Clear position", context),
+                              CGUICommandPtr(new hc::ClearCoordsFieldsInAddPointScreenCommand));
+    builder->AddCommandButton(Text(L"Load current position", context),
+                              CGUICommandPtr(new hc::LoadCurPositionInAddPointScreenCommand));
+    grid.NextRow();
+    grid.Arrange();
+    hc::WriteNumberSetting(pf::kSolType, 5);
+  }
+};
+
+[[maybe_unused]] const bool registered =
+    RegisterTaskScreen<CKP4HGAddPointViaCoordsScreen>(kPointViaCoords, L"Add Special Point");
+
+}  // namespace

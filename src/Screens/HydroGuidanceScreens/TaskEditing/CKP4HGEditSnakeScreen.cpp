@@ -1,0 +1,54 @@
+// Screen 136 "Edit Snake": renames a snake, changes the step of its passes, deletes it. The
+// snake is entry "TmpInd"; the typed name and step come back through "PointName" and
+// "ParallelTracksPeriod" when the screen is active again.
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Guidance/Hydro/Commands/FollowCommands.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSnakeScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace hc = HydroGuidanceCommands;
+using namespace HydroTaskEditing;
+
+CKP4HGEditSnakeScreen::CKP4HGEditSnakeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args), index_(EditedIndex()) {
+  EnsureEnvironment();
+  const wchar_t* const context = L"Edit Snake";
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  builder->AddValueButton(Text(L"Snake name:", context), hc::PointFields::kPointName, 0);
+  grid.NextRow();
+  builder->AddValueButton(Text(L"Tracks step, m:", context), hc::kParallelTracksPeriod, 0);
+  grid.NextRow();
+  grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetButtonHeight());
+  grid.NextRow();
+  builder->AddCommandButton(Text(L"Delete Snake", context),
+                            CGUICommandPtr(new Guarded<hc::DeleteSnakeCommand>(life_, &index_)));
+  grid.NextRow();
+  grid.Arrange();
+}
+
+CKP4HGEditSnakeScreen::~CKP4HGEditSnakeScreen() { life_->alive = false; }
+
+void CKP4HGEditSnakeScreen::OnActivate() { ApplyEdits(); }
+
+void CKP4HGEditSnakeScreen::ApplyEdits() {
+  auto& state = State();
+  const int index = EditedIndex();
+  const SnakeEditResult result = ApplySnakeEdit(state, index, hc::ReadSetting(hc::PointFields::kPointName),
+                                                hc::ReadNumberSetting(hc::kParallelTracksPeriod));
+  if (result != SnakeEditResult::kStepRefused && result != SnakeEditResult::kRebuildRefused) return;
+  // The field shows the step the snake keeps.
+  hc::WriteNumberSetting(hc::kParallelTracksPeriod, state.task.snakes[static_cast<std::size_t>(index)].step);
+  // A step the passes cannot be laid out with (too many of them) keeps the old passes quietly.
+  if (result == SnakeEditResult::kStepRefused) hc::ShowMessage(kStepTooShort);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterTaskScreen<CKP4HGEditSnakeScreen>(kEditSnake, L"Edit Snake");
+}

@@ -1,0 +1,69 @@
+// Screen 137 "Edit Special Point": renames a special point, moves it to typed geographic or grid
+// coordinates, makes it the guidance target, deletes it. The point is entry "TmpInd"; a typed
+// name reaches it when the screen is active again, typed coordinates only through the resets.
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/FollowCommands.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSpecialPointScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace hc = HydroGuidanceCommands;
+namespace pf = HydroGuidanceCommands::PointFields;
+using namespace HydroTaskEditing;
+
+CKP4HGEditSpecialPointScreen::CKP4HGEditSpecialPointScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), index_(EditedIndex()), guided_(index_) {
+  EnsureEnvironment();
+  const wchar_t* const context = L"Edit Special Point";
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  const float row = layout.GetButtonHeight();
+  builder->PushRowHeight(0.8f * row);
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->AddValueButton(Text(L"Point name:", context), pf::kPointName, 0);
+  grid.NextRow();
+  grid.AddSpacer(layout.GetButtonWidthWhole(), 0.08f * layout.GetButtonHeightHalf());
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  const std::pair<const wchar_t*, const char*> rows[][2] = {
+      {{L"WGS84 Lat:", pf::kGeoLat}, {L"UTM X, m:", pf::kUtmX}},
+      {{L"WGS84 Lon:", pf::kGeoLon}, {L"UTM Y, m:", pf::kUtmY}},
+      {{L"WGS84 Alt, m:", pf::kGeoAlt}, {L"UTM Alt, m:", pf::kUtmH}}};
+  for (const auto& pair : rows) {
+    for (const auto& [caption, setting] : pair) builder->AddValueButton(Text(caption, context), setting, 0);
+    grid.NextRow();
+  }
+  builder->AddCommandButton(Text(L"Reset from WGS84", context), CGUICommandPtr(new hc::ResetSpecialPointFromGeoCommand));
+  builder->AddCommandButton(Text(L"Reset from UTM coords", context),
+                            CGUICommandPtr(new hc::ResetSpecialPointFromUtmCommand));
+  grid.NextRow();
+  grid.AddSpacer(layout.GetButtonWidthWhole(), 0.08f * row);
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  builder->AddCommandButton(Text(L"Guide to the point", context),
+                            CGUICommandPtr(new Guarded<hc::SelectPointToFollowCommand>(life_, &guided_)));
+  grid.NextRow();
+  grid.AddSpacer(layout.GetButtonWidthWhole(), 0.2f * row);
+  grid.NextRow();
+  builder->AddCommandButton(Text(L"Delete point", context),
+                            CGUICommandPtr(new Guarded<hc::DeletePointCommand>(life_, &index_)));
+  grid.NextRow();
+  grid.Arrange();
+}
+
+CKP4HGEditSpecialPointScreen::~CKP4HGEditSpecialPointScreen() { life_->alive = false; }
+
+void CKP4HGEditSpecialPointScreen::OnActivate() { ApplyName(); }
+
+void CKP4HGEditSpecialPointScreen::ApplyName() {
+  auto& points = State().task.specialPoints;
+  const int index = EditedIndex();
+  if (hc::InRange(index, points)) points[static_cast<std::size_t>(index)].name = hc::ReadSetting(pf::kPointName);
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    RegisterTaskScreen<CKP4HGEditSpecialPointScreen>(kEditSpecialPoint, L"Edit Special Point");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Screen 139 "Edit Curve"; see the source for what it does.
+#include <memory>
+
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/GuardedCommand.h"
+
+class CKP4HGEditTrackScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4HGEditTrackScreen(const ScreenCreateArgs& args);
+  ~CKP4HGEditTrackScreen() override;
+  // Untranslated, by kind: "Edit Track", "Edit Comm Line" or "Edit Border Line".
+  eC_String GetTitle() const override;
+  void OnActivate() override;
+  // The name field into the curve, for a curve that is still there.
+  void ApplyName();
+
+ private:
+  std::shared_ptr<HydroTaskEditing::ScreenLife> life_ = std::make_shared<HydroTaskEditing::ScreenLife>();
+  int kind_;
+  int index_;
+};

@@ -1,0 +1,54 @@
+// Screen 147 "Track Base Points": the special points marked in the order a new track,
+// communication line or border shall pass them ("(k)name", "(-)name" when not marked); the
+// build button makes the curve. The commands rebuild the rows and raise a flag; the screen
+// shows the new rows at its next 300 ms tick, keeping the current row.
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Guidance/Hydro/Commands/ConstructionListCommands.h"
+#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
+#include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGListPointsToConstructTrack.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace hc = HydroGuidanceCommands;
+using namespace HydroTaskEditing;
+
+CKP4HGListPointsToConstructTrack::CKP4HGListPointsToConstructTrack(const ScreenCreateArgs& args)
+    : HydroListScreen(args, L"Track Base Points", L"Listing points...", L"Source Points", -1) {
+  int kind = CreateCurveKind();
+  if (kind == HydroGuidance::kNoKind) kind = HydroGuidance::kTrackKind;
+  ListLife& life = *Life();
+  AddRowButton(L"Clear", MakeGuarded<hc::ClearSelInTrackConstructionListCommand>(&life.rows, &life.order, &life.changed));
+  AddRowButton(L"+/-",
+               MakeGuarded<hc::ChangeSelInTrackConstructionListCommand>(&life.rows, &life.order, &life.picked, &life.changed));
+  if (kind >= HydroGuidance::kTrackKind)
+    AddRowButton(ByKind(kind, L"Build Track", L"Build Line", L"Build Border"),
+                 MakeGuarded<hc::BuildTrackFromPointsListCommand>(&life.order));
+  FinishLayout();
+  CGUITimer::Instance().AddAnimationCallback(this, kPollMs);
+}
+
+CKP4HGListPointsToConstructTrack::~CKP4HGListPointsToConstructTrack() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
+
+std::vector<std::wstring> CKP4HGListPointsToConstructTrack::ListRows() {
+  return hc::ConstructionRowTexts(State().task.specialPoints, Life()->order);
+}
+
+void CKP4HGListPointsToConstructTrack::DoAnimate(const eC_Value&) { ShowChangedRows(); }
+
+void CKP4HGListPointsToConstructTrack::ShowChangedRows() {
+  ListLife& life = *Life();
+  if (!life.changed) return;
+  life.changed = false;
+  CKP4PanelControl* list = GetList();
+  const int current = list->GetSelectedIndex();
+  list->SetModel(&life.rows);
+  if (current >= 0 && current < life.rows.GetNumberOfRows()) list->SelectRow(current);
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    RegisterTaskScreen<CKP4HGListPointsToConstructTrack>(kTrackBasePoints, L"Track Base Points");
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Screen 147 "Track Base Points"; see the source for what it does.
+#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+
+class CKP4HGListPointsToConstructTrack : public HydroTaskEditing::HydroListScreen {
+ public:
+  static constexpr unsigned kPollMs = 300;
+  explicit CKP4HGListPointsToConstructTrack(const ScreenCreateArgs& args);
+  ~CKP4HGListPointsToConstructTrack() override;
+  void DoAnimate(const eC_Value& tickFactor) override;
+  // What the tick does: the rows again when a command changed them.
+  void ShowChangedRows();
+  const std::vector<int>& Order() const { return Life()->order; }
+
+ protected:
+  std::vector<std::wstring> ListRows() override;
+};

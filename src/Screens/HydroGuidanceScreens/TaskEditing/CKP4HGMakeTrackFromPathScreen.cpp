@@ -1,0 +1,118 @@
+// Screen 158 "Curve From Path": a piece of the recorded path, chosen by two distances back from
+// its newest point or by taps on the preview, becomes a new track, communication line or border.
+#include <cmath>
+
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
+#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace hc = HydroGuidanceCommands;
+using namespace HydroTaskEditing;
+
+CKP4HGMakeTrackFromPathScreen::CKP4HGMakeTrackFromPathScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), mapping_({5, 111, 795, 427}) {
+  EnsureEnvironment();
+  const wchar_t* const context = L"Curve From Path";
+  kind_ = CreateCurveKind();
+  if (kind_ == HydroGuidance::kNoKind) kind_ = HydroGuidance::kTrackKind;
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  grid.UseZeroGap();
+  builder->PushRowHeight(2.0f * layout.GetButtonHeight() / 3);
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->AddValueButton(Text(L"Start, m ago:", context), hc::kTrimStart, 0);
+  builder->AddValueButton(Text(L"End, m ago:", context), hc::kTrimEnd, 0);
+  if (kind_ >= HydroGuidance::kTrackKind) {
+    auto& life = *life_;
+    builder->AddCommandButton(Text(ByKind(kind_, L"Make Track", L"Make Comm Line", L"Make Border"), context),
+                              CGUICommandPtr(new Guarded<hc::PerformMakeTrackFromRecordedPathCommand>(
+                                  life_, &life.path, &life.piece.older, &life.piece.newer)));
+  }
+  grid.NextRow();
+  grid.Arrange();
+}
+
+CKP4HGMakeTrackFromPathScreen::~CKP4HGMakeTrackFromPathScreen() { life_->alive = false; }
+
+eC_String CKP4HGMakeTrackFromPathScreen::GetTitle() const {
+  if (kind_ < HydroGuidance::kTrackKind) return CKP4BaseScreen::GetTitle();
+  return eC_String(ByKind(kind_, L"Track From Path", L"Comm Line From Path", L"Border From Path"));
+}
+
+void CKP4HGMakeTrackFromPathScreen::OnActivate() { Prepare(); }
+
+void CKP4HGMakeTrackFromPathScreen::Prepare() {
+  auto& life = *life_;
+  const auto& recorded = State().path;
+  life.path.clear();
+  points_.clear();
+  for (int k = 0; k > -recorded.Count(); --k) {
+    life.path.push_back(recorded.At(k));
+    points_.push_back(recorded.At(k).position);
+  }
+  usable_ = SpansBothWays(points_, 0.001f) && mapping_.Fit(points_);
+  int start = hc::ReadIntSetting(hc::kTrimStart), end = hc::ReadIntSetting(hc::kTrimEnd);
+  if (start < end) std::swap(start, end);
+  hc::WriteNumberSetting(hc::kTrimStart, start);
+  hc::WriteNumberSetting(hc::kTrimEnd, end);
+  if (!usable_) {
+    life.piece = {};
+    return;
+  }
+  life.piece = ChoosePathPiece(points_, start, end);
+  Snap();
+}
+
+void CKP4HGMakeTrackFromPathScreen::Snap() {
+  hc::WriteNumberSetting(hc::kTrimEnd, std::trunc(LengthTo(points_, life_->piece.newer)));
+  hc::WriteNumberSetting(hc::kTrimStart, std::trunc(LengthTo(points_, life_->piece.older)));
+}
+
+bool CKP4HGMakeTrackFromPathScreen::DoClick(eC_Value x, eC_Value y) {
+  if (!usable_ || !mapping_.Box().Contains(x, y)) return true;
+  TapPathPiece(points_, life_->piece, mapping_.ToTask(x, y));
+  Snap();
+  InvalidateArea();
+  return true;
+}
+
+bool CKP4HGMakeTrackFromPathScreen::DoDraw() {
+  const bool drawn = CKP4BaseScreen::DoDraw();
+  const PreviewDrawing draw(mapping_);
+  draw.FillBox(kWhite);
+  if (!usable_) {
+    draw.CrossedBox();
+    return drawn;
+  }
+  const auto newer = static_cast<std::size_t>(life_->piece.newer), older = static_cast<std::size_t>(life_->piece.older);
+  draw.Polyline(points_, 0, newer, kBlack, 1);
+  draw.Polyline(points_, newer, older, kGreen, 3);
+  draw.Polyline(points_, older, points_.size(), kBlack, 1);
+  DrawMarker(draw, older, older - 1);
+  DrawMarker(draw, newer, newer + 1);
+  return drawn;
+}
+
+void CKP4HGMakeTrackFromPathScreen::DrawMarker(const PreviewDrawing& draw, std::size_t at, std::size_t neighbour) const {
+  if (at >= points_.size() || neighbour >= points_.size()) return;
+  const auto& p = points_[at];
+  const auto& q = points_[neighbour];
+  const float dx = q.x - p.x, dy = q.y - p.y;
+  const float length = std::hypot(dx, dy);
+  if (length <= 0) return;
+  // Across the path in task coordinates, 6 pixels each way on screen.
+  const float half = 6 / mapping_.Scale();
+  const float nx = -dy / length * half, ny = dx / length * half;
+  draw.Line(mapping_.ScreenX(p.y - ny), mapping_.ScreenY(p.x - nx), mapping_.ScreenX(p.y + ny),
+            mapping_.ScreenY(p.x + nx), kRed, 1);
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    RegisterTaskScreen<CKP4HGMakeTrackFromPathScreen>(kCurveFromPath, L"Curve From Path");
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Screen 158 "Curve From Path"; see the source for what it does.
+#include <memory>
+
+#include "Guidance/Hydro/RecordedPath.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/GuardedCommand.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/PreviewMapping.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/StretchSelection.h"
+
+namespace HydroTaskEditing {
+class PreviewDrawing;
+}
+
+class CKP4HGMakeTrackFromPathScreen : public CKP4BaseScreen {
+ public:
+  explicit CKP4HGMakeTrackFromPathScreen(const ScreenCreateArgs& args);
+  ~CKP4HGMakeTrackFromPathScreen() override;
+  // Untranslated, by kind: "Track From Path", "Comm Line From Path", "Border From Path".
+  eC_String GetTitle() const override;
+  void OnActivate() override;
+  bool DoClick(eC_Value x, eC_Value y) override;
+  bool DoDraw() override;
+  // Takes the recorded path again and chooses the piece from the two distances.
+  void Prepare();
+  bool Usable() const { return usable_; }
+  HydroTaskEditing::PathPiece Piece() const { return life_->piece; }
+  const HydroTaskEditing::PreviewMapping& Mapping() const { return mapping_; }
+  const HydroTaskEditing::PointList& Points() const { return points_; }
+
+ private:
+  // What the make command points at.
+  struct Life : HydroTaskEditing::ScreenLife {
+    std::vector<HydroGuidance::PathPoint> path;
+    HydroTaskEditing::PathPiece piece;
+  };
+  void Snap();
+  void DrawMarker(const HydroTaskEditing::PreviewDrawing& draw, std::size_t at, std::size_t neighbour) const;
+
+  std::shared_ptr<Life> life_ = std::make_shared<Life>();
+  HydroTaskEditing::PreviewMapping mapping_;
+  HydroTaskEditing::PointList points_;
+  bool usable_ = false;
+  int kind_ = 0;
+};

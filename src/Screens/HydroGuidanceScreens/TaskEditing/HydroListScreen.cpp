@@ -1,0 +1,100 @@
+#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "Controls/Window/CKP4Window.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace HydroTaskEditing {
+
+HydroListScreen::HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText,
+                                 const wchar_t* header, int initialPick)
+    : CKP4BaseScreen(args), life_(std::make_shared<ListLife>()), context_(context), waitText_(waitText),
+      header_(header) {
+  EnsureEnvironment();
+  life_->picked = initialPick;
+  bottomLine = BottomLineRecords::MakeBackApply();
+  GridLayout& grid = builder->GetGrid();
+  grid.Init(layout, GetWidth(), GetHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  rowView_ = builder->AddSelectedRowTable();
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+}
+
+HydroListScreen::~HydroListScreen() { life_->alive = false; }
+
+CKP4ButtonControl* HydroListScreen::AddRowButton(const wchar_t* caption, const CGUICommandPtr& command) {
+  CKP4ButtonControl* button = builder->AddCommandButton(Text(caption, context_), command);
+  buttons_.push_back(button);
+  return button;
+}
+
+void HydroListScreen::FinishLayout(int* pickedIndex) {
+  GridLayout& grid = builder->GetGrid();
+  grid.SetRowGapSmall();
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
+  list_->SetNavigator(GetPanelNavigator());
+  list_->AttachSelectedRowView(rowView_);
+  list_->AttachRowIndex(pickedIndex ? pickedIndex : &life_->picked);
+  grid.Arrange();
+}
+
+void HydroListScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  saved_ = dto;
+  const eC_String message = Label(waitText_, context_).Text;
+  StartWaitOperation([this] { FillList(); }, [message] { ShowWaitMessage(message); }, 0, {});
+}
+
+bool HydroListScreen::DoDraw() {
+  const bool drawn = CKP4BaseScreen::DoDraw();
+  DrawWaitState();
+  return drawn;
+}
+
+void HydroListScreen::FillList() {
+  // The panel marks its first row as it takes the rows and the focus; the picked index stays
+  // as it starts until the user moves to a row.
+  const int picked = life_->picked;
+  ShowRows(ListRows());
+  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+  CKP4BaseScreen::DoInitialize(saved_);
+  saved_.reset();
+  life_->picked = picked;
+}
+
+void HydroListScreen::ShowRows(const std::vector<std::wstring>& texts) {
+  CGUITableModel& rows = life_->rows;
+  rows.RemoveAllRows();
+  if (rows.GetNumberOfColumns() == 0) rows.AddColumn(Label(header_, context_).Text);
+  for (const std::wstring& text : texts) {
+    auto* item = new CKP4ModelItemText(eC_String(text));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(text)));
+    rows.SetItem(rows.AddRow(), 0, item);
+  }
+  const int current = list_->GetSelectedIndex();
+  list_->SetModel(&rows);
+  if (current >= 0 && current < rows.GetNumberOfRows()) list_->SelectRow(current);
+}
+
+void HydroListScreen::PickRow(int row) {
+  if (list_) list_->SelectRow(row);
+  life_->picked = row;
+}
+
+std::vector<std::wstring> HydroListScreen::GetRowTexts() const {
+  std::vector<std::wstring> texts;
+  const CGUITableModel& rows = life_->rows;
+  for (int row = 0; row < rows.GetNumberOfRows(); ++row) {
+    const auto* item = dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(row, 0));
+    texts.push_back(item ? item->GetText().ToWide() : std::wstring());
+  }
+  return texts;
+}
+
+}  // namespace HydroTaskEditing

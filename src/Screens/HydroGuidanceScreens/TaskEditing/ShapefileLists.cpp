@@ -1,0 +1,102 @@
+// The shapefile pickers: the folders and usable shapefiles of the current folder (141), the lines
+// of one line file (140) and the points of one point file (146). What is picked joins the task at
+// once; the add screen that follows shows the result.
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/CurveFileCommands.h"
+#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/ShapefileEntityNames.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+#include "Utils/Paths/FolderRoots.h"
+
+namespace {
+
+using namespace HydroTaskEditing;
+namespace hc = HydroGuidanceCommands;
+
+// A file command that takes the list's picked row when it runs (its own row index lives in
+// `Field`).
+template <class Base, int Base::*Field>
+class PickedFileRow : public Base {
+ public:
+  explicit PickedFileRow(std::shared_ptr<const ListLife> life) : life_(std::move(life)) {}
+  void Do() override {
+    if (!life_->alive) return;
+    this->*Field = life_->picked;
+    Base::Do();
+  }
+
+ private:
+  std::shared_ptr<const ListLife> life_;
+};
+
+using FileRowCommand = PickedFileRow<hc::SelectFileToLoadTracksCommand, &hc::SelectFileToLoadTracksCommand::selectedRow>;
+using CurveRowCommand =
+    PickedFileRow<hc::SelectCurveToLoadFromFileCommand, &hc::SelectCurveToLoadFromFileCommand::selectedRow>;
+using PointRowCommand =
+    PickedFileRow<hc::SelectPointToLoadFromFileCommand, &hc::SelectPointToLoadFromFileCommand::pointNumber>;
+
+class CKP4HGListFilesToLoadTrack : public HydroListScreen {
+ public:
+  explicit CKP4HGListFilesToLoadTrack(const ScreenCreateArgs& args)
+      : HydroListScreen(args, L"Select File to load curve", L"Listing files...", L"Source", 0),
+        command_(new FileRowCommand(Life())) {
+    AddRowButton(L"Select", CGUICommandPtr(command_));
+    FinishLayout();
+  }
+  eC_String GetTitle() const override {
+    const bool points = CreateCurveKind() == HydroGuidance::kSpecialPointKind;
+    return Label(points ? L"Points Files" : L"Curve Files", L"Select File to load curve").Text;
+  }
+  std::vector<std::wstring> ListRows() override {
+    command_->ListDirectory();
+    return command_->displayed;
+  }
+
+ private:
+  FileRowCommand* command_;
+};
+
+class CKP4HGListCurvesInFileToLoadTrack : public HydroListScreen {
+ public:
+  explicit CKP4HGListCurvesInFileToLoadTrack(const ScreenCreateArgs& args)
+      : HydroListScreen(args, L"Select curve in file", L"Listing curves...", L"Curve name", 0),
+        command_(new CurveRowCommand(Life())) {
+    command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
+    AddRowButton(L"Select", CGUICommandPtr(command_));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override {
+    return ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kLines);
+  }
+
+ private:
+  CurveRowCommand* command_;
+};
+
+class CKP4HGListPointsInFileToLoadSpPoint : public HydroListScreen {
+ public:
+  explicit CKP4HGListPointsInFileToLoadSpPoint(const ScreenCreateArgs& args)
+      : HydroListScreen(args, L"Select Point in File", L"Listing points...", L"Point name", 0),
+        command_(new PointRowCommand(Life())) {
+    command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
+    AddRowButton(L"Select", CGUICommandPtr(command_));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override {
+    return ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kPoints);
+  }
+
+ private:
+  PointRowCommand* command_;
+};
+
+[[maybe_unused]] const bool curveFiles =
+    RegisterTaskScreen<CKP4HGListFilesToLoadTrack>(kCurveFiles, L"Select File to load curve");
+[[maybe_unused]] const bool curvesInFile =
+    RegisterTaskScreen<CKP4HGListCurvesInFileToLoadTrack>(kCurvesInFile, L"Select curve in file");
+[[maybe_unused]] const bool pointsInFile =
+    RegisterTaskScreen<CKP4HGListPointsInFileToLoadSpPoint>(kPointsInFile, L"Select Point in File");
+
+}  // namespace

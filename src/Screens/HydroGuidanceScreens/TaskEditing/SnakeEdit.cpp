@@ -1,0 +1,28 @@
+#include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"
+
+#include <cmath>
+
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace HydroTaskEditing {
+
+SnakeEditResult ApplySnakeEdit(HydroGuidance::GuidanceState& state, int index, const std::wstring& name, double step) {
+  auto& snakes = state.task.snakes;
+  if (index < 0 || static_cast<std::size_t>(index) >= snakes.size()) return SnakeEditResult::kStale;
+  HydroGuidance::Snake& snake = snakes[static_cast<std::size_t>(index)];
+  snake.name = name;
+  if (std::isfinite(step) && std::fabs(step - static_cast<double>(snake.step)) <= 0.005) return SnakeEditResult::kRenamed;
+  // A step under a metre would lay the passes on top of each other.
+  if (!(step >= kMinimumStep)) return SnakeEditResult::kStepRefused;
+  HydroGuidance::Snake changed = snake;
+  changed.step = static_cast<float>(step);
+  if (!changed.Rebuild()) return SnakeEditResult::kRebuildRefused;
+  snake = std::move(changed);
+  const int passes = static_cast<int>(snake.tracks.size());
+  if (state.followMode == 2 && state.followedSnake == index && state.followedTrack >= passes)
+    state.followedTrack = passes - 1;
+  state.Recalculate();
+  return SnakeEditResult::kRebuilt;
+}
+
+}  // namespace HydroTaskEditing

@@ -1,0 +1,60 @@
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/HydroGuidanceScreens/HydroSession.h"
+
+namespace HydroTaskEditing {
+
+const wchar_t* const kStepTooShort = L"Step must be at least 1 m";
+
+bool RegisterTaskScreen(int screenId, const wchar_t* title, ScreenCreator creator) {
+  const eC_String untranslated = Localization::Translate(eC_String(), eC_String(title)).Context;
+  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, untranslated, creator, kStyle, 0);
+}
+
+Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
+  return Localization::Translate(eC_String(text), eC_String(context));
+}
+
+Localization::TranslatedText Label(const wchar_t* text, const wchar_t* context) {
+  Localization::TranslatedText translated = Text(text, context);
+  translated.Hint = eC_String();
+  return translated;
+}
+
+HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
+
+void EnsureEnvironment() {
+  if (HydroGuidanceCommands::GetEnvironment() == nullptr)
+    HydroGuidanceCommands::SetEnvironment(&HydroGuidanceScreens::HydroSession::Instance().Environment());
+}
+
+int CreateCurveKind() { return HydroGuidance::ClampCurveKind(HydroGuidanceCommands::ReadIntSetting(HydroGuidanceCommands::kCreateCurve)); }
+
+int CurveListKind(int kind) {
+  return kind == HydroGuidance::kPipeKind || kind == HydroGuidance::kBorderKind ? kind : HydroGuidance::kTrackKind;
+}
+
+std::vector<HydroGuidance::Curve>& CurveList(int kind) { return State().task.CurvesOfKind(CurveListKind(kind)); }
+
+int EditedIndex() { return HydroGuidanceCommands::ReadIntSetting(HydroGuidanceCommands::PointFields::kTmpInd); }
+
+HydroGuidance::Curve* EditedCurve(int kind) {
+  auto& list = CurveList(kind);
+  const int index = EditedIndex();
+  return HydroGuidanceCommands::InRange(index, list) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const wchar_t* ByKind(int kind, const wchar_t* track, const wchar_t* pipe, const wchar_t* border) {
+  if (kind == HydroGuidance::kPipeKind) return pipe;
+  if (kind == HydroGuidance::kBorderKind) return border;
+  return track;
+}
+
+std::wstring ListName(const std::wstring& name) { return name.empty() ? std::wstring(L"--") : name; }
+
+}  // namespace HydroTaskEditing

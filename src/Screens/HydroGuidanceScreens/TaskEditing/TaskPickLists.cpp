@@ -1,0 +1,175 @@
+// The task's pick lists: special points to edit (148), to travel to (149) and to project onto
+// the curve being trimmed (150), snakes to edit (151), curves of one kind to edit (154), the
+// source of parallel tracks (155) and the three base points of a new snake (143-145).
+#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
+#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Guidance/Hydro/Commands/FollowCommands.h"
+#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
+
+namespace {
+
+using namespace HydroTaskEditing;
+namespace hc = HydroGuidanceCommands;
+
+// A command that takes the list's picked row into its own index when it runs.
+template <class Base>
+class PickedRow : public Base {
+ public:
+  explicit PickedRow(std::shared_ptr<const ListLife> life) : life_(std::move(life)) {}
+  void Do() override {
+    if (!life_->alive) return;
+    this->selectedRow = life_->picked;
+    Base::Do();
+  }
+
+ private:
+  std::shared_ptr<const ListLife> life_;
+};
+
+template <class List>
+std::vector<std::wstring> Names(const List& list) {
+  std::vector<std::wstring> names;
+  for (const auto& object : list) names.push_back(ListName(object.name));
+  return names;
+}
+
+// A list with a fixed status-bar title, shown as it stands.
+class TitledList : public HydroListScreen {
+ public:
+  eC_String GetTitle() const override { return title_ ? eC_String(title_) : HydroListScreen::GetTitle(); }
+
+ protected:
+  TitledList(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText, const wchar_t* header,
+             int initialPick, const wchar_t* title)
+      : HydroListScreen(args, context, waitText, header, initialPick), title_(title) {}
+
+ private:
+  const wchar_t* title_;
+};
+
+class CKP4HGListPointsToEditScreen : public TitledList {
+ public:
+  explicit CKP4HGListPointsToEditScreen(const ScreenCreateArgs& args)
+      : TitledList(args, L"Select point to edit", L"Counting points...", L"Point Name", -1, nullptr) {
+    AddRowButton(L"Edit", MakeGuarded<hc::RunEditSpecialPointScreenCommand>(Picked()));
+    AddRowButton(L"Delete", MakeGuarded<hc::DeletePointCommand>(Picked()));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+};
+
+class CKP4HGListPointsToFollowScreen : public TitledList {
+ public:
+  explicit CKP4HGListPointsToFollowScreen(const ScreenCreateArgs& args)
+      : TitledList(args, L"Select point to travel to", L"Counting points...", L"Point Name", 0,
+                   L"Select Target Point") {
+    AddRowButton(L"Select", MakeGuarded<hc::SelectPointToFollowCommand>(Picked()));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+};
+
+class CKP4HGListPointsToTrimTrackScreen : public TitledList {
+ public:
+  explicit CKP4HGListPointsToTrimTrackScreen(const ScreenCreateArgs& args)
+      : TitledList(args, L"Select point to project", L"Counting points...", L"Point Name", -1, L"Point to Project") {
+    AddRowButton(L"Select", MakeGuarded<hc::PerformSelectPointToTrimTrackCommand>(Picked()));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+};
+
+class CKP4HGListSnakesForEditing : public TitledList {
+ public:
+  explicit CKP4HGListSnakesForEditing(const ScreenCreateArgs& args)
+      : TitledList(args, L"Select Snake to edit", L"Counting snakes...", L"Snake name", 0, L"Snake to Edit") {
+    AddRowButton(L"Edit", MakeGuarded<hc::RunEditingOfSelectedSnakeCommand>(Picked()));
+    AddRowButton(L"Delete", MakeGuarded<hc::DeleteSnakeCommand>(Picked()));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override { return Names(State().task.snakes); }
+};
+
+class CKP4HGListTracksForEditing : public TitledList {
+ public:
+  explicit CKP4HGListTracksForEditing(const ScreenCreateArgs& args)
+      : TitledList(args, L"Select track to edit", L"Counting tracks...", L"Source Track", 0,
+                   ByKind(CreateCurveKind(), L"Select Track", L"Select Communication", L"Select Border")),
+        kind_(CreateCurveKind()) {
+    AddRowButton(L"Edit", MakeGuarded<hc::RunEditingOfSelectedTrackCommand>(Picked()));
+    AddRowButton(L"Delete", MakeGuarded<hc::DeleteTrackCommand>(Picked()));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override { return Names(CurveList(kind_)); }
+
+ private:
+  int kind_;
+};
+
+class CKP4HGListTracksToMakeParallel : public TitledList {
+ public:
+  explicit CKP4HGListTracksToMakeParallel(const ScreenCreateArgs& args)
+      : TitledList(args, L"Select Track to make parallel", L"Counting tracks...", L"Source Track", 0,
+                   L"Source Track") {
+    AddRowButton(L"Select", CGUICommandPtr(new PickedRow<hc::SelectTrackToMakeParallelCommand>(Life())));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override {
+    std::vector<std::wstring> names;
+    for (const HydroGuidance::Curve* curve : ParallelSources(State().task)) names.push_back(ListName(curve->name));
+    return names;
+  }
+};
+
+template <int N>
+class SnakePointList : public HydroListScreen {
+ public:
+  explicit SnakePointList(const ScreenCreateArgs& args)
+      : HydroListScreen(args, kTitles[N - 1], L"Listing points...", L"Point Name", 0) {
+    AddRowButton(L"Select", CGUICommandPtr(new PickedRow<Command>(Life())));
+    FinishLayout();
+  }
+  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+  static constexpr const wchar_t* kTitles[3] = {L"Snake Point 1", L"Snake Point 2", L"Snake Point 3"};
+
+ private:
+  class Command : public hc::SelectPointForSnakeCommand {
+   public:
+    Command() : hc::SelectPointForSnakeCommand(N) {}
+  };
+};
+
+class CKP4HGListPoints1ToMakeSnakeScreen : public SnakePointList<1> {
+  using SnakePointList::SnakePointList;
+};
+class CKP4HGListPoints2ToMakeSnakeScreen : public SnakePointList<2> {
+  using SnakePointList::SnakePointList;
+};
+class CKP4HGListPoints3ToMakeSnakeScreen : public SnakePointList<3> {
+  using SnakePointList::SnakePointList;
+};
+
+[[maybe_unused]] const bool pointsToEdit =
+    RegisterTaskScreen<CKP4HGListPointsToEditScreen>(kPointsToEdit, L"Select point to edit");
+[[maybe_unused]] const bool pointsToFollow =
+    RegisterTaskScreen<CKP4HGListPointsToFollowScreen>(kPointsToFollow, L"Select point to travel to");
+[[maybe_unused]] const bool pointsToProject =
+    RegisterTaskScreen<CKP4HGListPointsToTrimTrackScreen>(kPointsToProject, L"Select point to project");
+[[maybe_unused]] const bool snakesToEdit =
+    RegisterTaskScreen<CKP4HGListSnakesForEditing>(kSnakesToEdit, L"Select Snake to edit");
+[[maybe_unused]] const bool curvesToEdit =
+    RegisterTaskScreen<CKP4HGListTracksForEditing>(kCurvesToEdit, L"Select track to edit");
+[[maybe_unused]] const bool parallelSources =
+    RegisterTaskScreen<CKP4HGListTracksToMakeParallel>(kParallelSources, L"Select Track to make parallel");
+[[maybe_unused]] const bool snakePoint1 =
+    RegisterTaskScreen<CKP4HGListPoints1ToMakeSnakeScreen>(kSnakePoint1, L"Snake Point 1");
+[[maybe_unused]] const bool snakePoint2 =
+    RegisterTaskScreen<CKP4HGListPoints2ToMakeSnakeScreen>(kSnakePoint2, L"Snake Point 2");
+[[maybe_unused]] const bool snakePoint3 =
+    RegisterTaskScreen<CKP4HGListPoints3ToMakeSnakeScreen>(kSnakePoint3, L"Snake Point 3");
+
+}  // namespace
