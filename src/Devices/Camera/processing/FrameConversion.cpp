@@ -1,6 +1,7 @@
 #include "Camera/processing/FrameConversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 int NextPowerOfTwo(int n) {
@@ -19,7 +20,29 @@ CameraImage::Colour YuvToRgb(std::uint8_t y, std::uint8_t u, std::uint8_t v) {
           clamp((298 * c + 516 * d + 128) >> 8)};
 }
 
+namespace {
+
+// The terms of YuvToRgb by byte value, before the shift: a frame of a million pixels converts on
+// the GUI thread every tick, where the per-pixel products were most of the picture's cost.
+struct YuvTerms {
+  std::array<int, 256> y{}, rFromV{}, gFromU{}, gFromV{}, bFromU{};
+  YuvTerms() {
+    for (int i = 0; i < 256; ++i) {
+      y[i] = 298 * (i - 16) + 128;
+      rFromV[i] = 409 * (i - 128);
+      gFromU[i] = -100 * (i - 128);
+      gFromV[i] = -208 * (i - 128);
+      bFromU[i] = 516 * (i - 128);
+    }
+  }
+};
+
+inline std::uint8_t Clamped(int value) { return static_cast<std::uint8_t>(std::clamp(value >> 8, 0, 255)); }
+
+}  // namespace
+
 CameraImage* FrameToImage(const CameraSnapshot& frame, bool pad, CameraImage* image) {
+  static const YuvTerms terms;
   const int width = std::max(0, frame.right - frame.left);
   const int height = std::max(0, frame.bottom - frame.top);
   const int stride = pad ? NextPowerOfTwo(width) : width;
@@ -35,20 +58,20 @@ CameraImage* FrameToImage(const CameraSnapshot& frame, bool pad, CameraImage* im
   const std::uint8_t* bytes = frame.buffer.data();
   const std::size_t available = frame.buffer.size();
   std::uint8_t* out = image->Pixels();
-  // A frame shorter than its rectangle converts what it holds; the rest stays as it was.
+  // Pixels k (even) and k + 1 share the chroma bytes 2k + 1 (U) and 2k + 3 (V), whatever row they
+  // are on. A frame shorter than its rectangle converts what it holds; the rest stays as it was.
+  std::size_t k = 0;
   for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      const std::size_t k = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                            static_cast<std::size_t>(column);
+    std::uint8_t* p = out + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) * 3;
+    for (int column = 0; column < width; ++column, ++k, p += 3) {
       const std::size_t u = (k % 2 == 0) ? 2 * k + 1 : 2 * k - 1;
       const std::size_t v = u + 2;
       if (v >= available) return image;
-      const CameraImage::Colour rgb = YuvToRgb(bytes[2 * k], bytes[u], bytes[v]);
-      std::uint8_t* p = out + (static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) +
-                               static_cast<std::size_t>(column)) * 3;
-      p[0] = rgb[0];
-      p[1] = rgb[1];
-      p[2] = rgb[2];
+      const int y = terms.y[bytes[2 * k]];
+      const std::uint8_t uByte = bytes[u], vByte = bytes[v];
+      p[0] = Clamped(y + terms.rFromV[vByte]);
+      p[1] = Clamped(y + terms.gFromU[uByte] + terms.gFromV[vByte]);
+      p[2] = Clamped(y + terms.bFromU[uByte]);
     }
   }
   return image;

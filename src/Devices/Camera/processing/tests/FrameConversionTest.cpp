@@ -71,6 +71,27 @@ TEST(FrameConversionTest, PixelPairsShareChromaAndLandAtTheStride) {
   EXPECT_FALSE(image->SensorFlag());
 }
 
+// Every pixel of a frame of arbitrary bytes, with an odd width so that pixel pairs cross rows, is
+// what YuvToRgb gives for its own luma and its pair's chroma.
+TEST(FrameConversionTest, EveryPixelIsYuvToRgbOfItsBytes) {
+  CameraSnapshot frame;
+  frame.right = 37;
+  frame.bottom = 11;
+  const std::size_t pixels = 37 * 11;
+  frame.buffer.resize(pixels * 2 + 2);
+  std::uint32_t seed = 12345;
+  for (std::uint8_t& byte : frame.buffer) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(seed >> 24);
+  }
+  std::unique_ptr<CameraImage> image(FrameToImage(frame, true, nullptr));
+  for (std::size_t k = 0; k < pixels; ++k) {
+    const std::size_t u = (k % 2 == 0) ? 2 * k + 1 : 2 * k - 1;
+    const int x = static_cast<int>(k % 37), y = static_cast<int>(k / 37);
+    ASSERT_EQ(image->GetPixel(x, y), YuvToRgb(frame.buffer[2 * k], frame.buffer[u], frame.buffer[u + 2])) << k;
+  }
+}
+
 TEST(FrameConversionTest, ShortBufferIsNeverReadPast) {
   CameraSnapshot frame;
   frame.right = 64;
