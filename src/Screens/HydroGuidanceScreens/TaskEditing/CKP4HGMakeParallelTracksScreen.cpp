@@ -3,6 +3,7 @@
 // its end. The source is the combined curve index in "ParallelTracksSource".
 #include <cmath>
 
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
 #include "Guidance/Hydro/Commands/CurveBuildCommands.h"
 #include "Guidance/Hydro/Commands/CurveEditCommands.h"
@@ -15,6 +16,19 @@
 
 namespace hc = HydroGuidanceCommands;
 using namespace HydroTaskEditing;
+
+namespace {
+// The labels stand on the light grey that covers the screen around the preview: the theme's white
+// text would not read there.
+CKP4LabelControl* DarkText(CKP4LabelControl* label) {
+  if (label) {
+    TextStyleValues style = label->GetStoredTextStyle();
+    style.SetColor(StyleColor{16, 18, 20, 255});
+    label->SetTextStyle(style);
+  }
+  return label;
+}
+}  // namespace
 
 CKP4HGMakeParallelTracksScreen::CKP4HGMakeParallelTracksScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), mapping_({500, 70, 790, 230}) {
@@ -29,16 +43,16 @@ CKP4HGMakeParallelTracksScreen::CKP4HGMakeParallelTracksScreen(const ScreenCreat
   builder->PushColumnWidth(third);
   builder->AddValueButton(Text(L"Tracks step, m:", context), hc::kParallelTracksPeriod, 0);
   grid.NextRow();
-  builder->AddLabel(Label(L"Number of tracks:", context));
+  DarkText(builder->AddLabel(Label(L"Number of tracks:", context)));
   builder->PushColumnWidth(2 * third);
-  builder->AddLabel(Label(L"Source track:", context));
+  DarkText(builder->AddLabel(Label(L"Source track:", context)));
   grid.NextRow();
   builder->PushColumnWidth(third);
   builder->AddValueButton(Text(L"To the left:", context), hc::kParallelTracksLeft, 0);
   builder->PushColumnWidth(2 * third);
   Localization::TranslatedText name;
   name.Text = eC_String(source_ ? source_->name : std::wstring(L"---"));
-  sourceLabel_ = builder->AddLabel(name);
+  sourceLabel_ = DarkText(builder->AddLabel(name));
   grid.NextRow();
   builder->PushColumnWidth(third);
   builder->AddValueButton(Text(L"To the right:", context), hc::kParallelTracksRight, 0);
