@@ -139,6 +139,12 @@ eC_String CKP4HGActionScreen::GetTitle() const {
   return eC_String(shown.empty() ? Settings::GetValueTextById("Stng/Guidance/Field/FieldName") : shown);
 }
 
+AutoTests::PropertyMap CKP4HGActionScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties.emplace("Solution", eC_String(field_->SolutionText()).ToUtf8());
+  return properties;
+}
+
 bool CKP4HGActionScreen::DoClick(eC_Value, eC_Value) {
   right_->SelectPressedButton(CGUIFocus::GetPressedObject());
   return true;

@@ -316,6 +316,13 @@ void CKP4HGFieldControl::AutoScaleStep() {
     ZoomOut();
 }
 
+std::wstring CKP4HGFieldControl::SolutionText() const {
+  static const wchar_t* const kSolutions[] = {L"N/A", L"Stand Alone", L"Code Diff", L"RTK Float", L"RTK Fixed",
+                                              L"ENTERED_CONSTANT_POS"};
+  if (SimulatorOn()) return L"Solution: Simulated";
+  return std::wstring(L"Solution: ") + kSolutions[std::clamp(State().solutionType, 0, 5)];
+}
+
 void CKP4HGFieldControl::BuildTexts() {
   auto& state = State();
   Texts t;
@@ -334,16 +341,11 @@ void CKP4HGFieldControl::BuildTexts() {
   if (state.followMode == 2 && state.settings.gridStepIndex < 2 && state.nextMarkDistance >= 0 &&
       state.nextMarkDistance <= state.settings.WarningDistance)
     t.warning = Format(L"Warning: %.1f m", state.nextMarkDistance);
-  static const wchar_t* const kSolutions[] = {L"N/A", L"Stand Alone", L"Code Diff", L"RTK Float", L"RTK Fixed",
-                                              L"ENTERED_CONSTANT_POS"};
-  const std::wstring name = kSolutions[std::clamp(state.solutionType, 0, 5)];
-  if (SimulatorOn()) {
-    t.solution = L"Solution: Simulated";
-  } else if (state.solutionType == 4) {
-    t.solution = L"Solution: " + name;
+  if (SimulatorOn() || state.solutionType == 4) {
+    t.solution = SolutionText();
   } else {
     ++solutionBlink_;
-    t.solution = (solutionBlink_ & 4) ? L"Solution: " + name : L"Solution:";
+    t.solution = (solutionBlink_ & 4) ? SolutionText() : L"Solution:";
   }
   switch (state.nextTapMode) {
     case 0: break;

@@ -79,6 +79,8 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   bool HeadingUp() const;
   bool Vertical() const;
   const Texts& GetTexts() const { return texts_; }
+  // "Solution: " and the solution's name (or "Simulated"), as the view shows it between blinks.
+  std::wstring SolutionText() const;
   float MetresPerPixel() const { return metresPerPixel_; }
   const Yt::YVector3f& Anchor() const { return anchor_; }
   // Zone 0..2 of automatic scaling; false for any other index.
