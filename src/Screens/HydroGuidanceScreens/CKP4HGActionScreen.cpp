@@ -79,6 +79,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   field_->SetXPos(kColumn + 2 * kGap);
   field_->SetYPos(top);
   field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
+  field_->SetScreen(this);
   right_->Init(*this, width - kColumn - kGap, top, button);
 
   HydroGuidance::LoadColors(Session().State().settings);
