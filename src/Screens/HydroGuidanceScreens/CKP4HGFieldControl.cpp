@@ -18,6 +18,7 @@
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -618,6 +619,12 @@ void CKP4HGFieldControl::DrawView() {
     const float a = ViewAngle();
     nx = -std::sin(-a);
     ny = -std::cos(-a);
+    if (Vertical()) {
+      // The upright picture's up is the control's right.
+      const float upright = nx;
+      nx = -ny;
+      ny = upright;
+    }
   }
   const auto& offset = state.settings.compassOffset;
   const float cx = Vertical() ? w - offset[0] : offset[0], cy = offset[1];
@@ -645,39 +652,59 @@ void CKP4HGFieldControl::DrawTexts() {
   if (!gfx || !fonts) return;
   const bool upright = Vertical();
   // The texts are laid out on the picture as the user sees it: in the upright layout that is the
-  // control turned by a quarter, drawn through a turned model view from the control's top right.
+  // control turned by a quarter, and each text's glyphs are turned onto the control.
   const float cw = upright ? GetHeight() : GetWidth(), ch = upright ? GetWidth() : GetHeight();
   const float left = upright ? 0 : GetAbsXPos(), top = upright ? 0 : GetAbsYPos();
-  if (upright) {
-    const float x0 = GetAbsXPos() + GetWidth(), y0 = GetAbsYPos();
-    const float turn[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, x0, y0, 0, 1};
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glMultMatrixf(turn);
-  }
+  auto* glyphs = dynamic_cast<CFntWrapFreeTypeGL*>(fonts);
+  const auto put = [&](eC_Value x, eC_Value y, const eC_String& text) {
+    if (!upright) {
+      fonts->Text(x, y, text);
+      return;
+    }
+    const Yt::YVector3f at = UprightToControl({x, y, 0});
+    if (!glyphs) {
+      fonts->Text(GetAbsXPos() + at.x, GetAbsYPos() + at.y, text);
+      return;
+    }
+    const std::wstring wide = text.ToWide();
+    CFntWrapFreeTypeGL::TextQuads quads;
+    glyphs->AppendText(x, y, std::u32string(wide.begin(), wide.end()), quads);
+    for (auto& page : quads.pages) {
+      for (std::size_t i = 0; i + 1 < page.xy.size(); i += 2) {
+        const Yt::YVector3f p = UprightToControl({page.xy[i], page.xy[i + 1], 0});
+        page.xy[i] = GetAbsXPos() + p.x;
+        page.xy[i + 1] = GetAbsYPos() + p.y;
+      }
+    }
+    CFntWrapFreeTypeGL::DrawQuads(quads);
+  };
   const auto at = [&](const Yt::YVector3f& world) { return ControlToUpright(WorldToScreen(world)); };
   auto& state = State();
   const auto extent = [&](const eC_String& text, eC_Value& tw, eC_Value& th) { fonts->GetTextExtent(text, tw, th); };
   eC_Value tw = 0, th = 0;
+  // The bottom line's two texts, so the pending tap text can keep clear of them.
+  float bottomLeftEnd = 0, bottomRightStart = cw;
   if (Guidance::SelectFont(mainFont_)) {
     gfx->SetForegroundColor(0, 0, 0, 255);
     const eC_String scale(texts_.scale), speed(texts_.speed);
     extent(scale, tw, th);
-    fonts->Text(left + 25, top + ch - th - 5, scale);
+    put(left + 25, top + ch - th - 5, scale);
+    bottomLeftEnd = 25 + tw;
     extent(speed, tw, th);
-    fonts->Text(left + cw - tw - 25, top + ch - th - 5, speed);
+    put(left + cw - tw - 25, top + ch - th - 5, speed);
+    bottomRightStart = cw - tw - 25;
     if (!texts_.distance.empty() && viewMode_ == kTopView) {
       const Yt::YVector3f vessel = at(state.vesselPosition);
       const eC_String distance(texts_.distance), approach(texts_.approach);
       extent(distance, tw, th);
       const float x = left + vessel.x + (state.targetSide >= 0 ? 20 : -tw - 20);
-      fonts->Text(x, top + vessel.y - 10, distance);
+      put(x, top + vessel.y - 10, distance);
       if (texts_.approachNegative) gfx->SetForegroundColor(255, 0, 0, 255);
-      fonts->Text(x, top + vessel.y - 10 + th + 5, approach);
+      put(x, top + vessel.y - 10 + th + 5, approach);
       gfx->SetForegroundColor(0, 0, 0, 255);
     }
     const eC_String solution(texts_.solution);
-    fonts->Text(left + 70, top + 5, solution);
+    put(left + 70, top + 5, solution);
   }
   // The small texts fall back on the main font where the small one is not loaded.
   if (Guidance::SelectFont(smallFont_) || Guidance::SelectFont(mainFont_)) {
@@ -685,31 +712,34 @@ void CKP4HGFieldControl::DrawTexts() {
       const eC_String warning(texts_.warning);
       extent(warning, tw, th);
       gfx->SetForegroundColor(255, 0, 0, 255);
-      fonts->Text(left + cw - tw - 10, top + th + 10, warning);
+      put(left + cw - tw - 10, top + th + 10, warning);
     }
     gfx->SetForegroundColor(0, 0, 0, 255);
     if (!texts_.nextTap.empty()) {
       const eC_String next(texts_.nextTap);
       extent(next, tw, th);
-      fonts->Text(left + (cw - tw) / 2, top + ch - th - 10, next);
+      const float x = (cw - tw) / 2;
+      // On the narrow upright picture it would run into the scale or the speed: one line up.
+      const bool crowded = x < bottomLeftEnd + 5 || x + tw > bottomRightStart - 5;
+      put(left + x, top + ch - th - 10 - (crowded ? th + 5 : 0), next);
     }
     if (!texts_.freeMove.empty()) {
       const eC_String free(texts_.freeMove);
       extent(free, tw, th);
-      fonts->Text(left + cw - tw - 5, top + 5, free);
+      put(left + cw - tw - 5, top + 5, free);
     }
     if (viewMode_ == kTopView) {
       for (const auto& point : state.task.specialPoints) {
         if (!point.displayed || point.name.empty()) continue;
         const Yt::YVector3f p = at(point.position);
         if (p.x < 0 || p.y < 0 || p.x >= cw || p.y >= ch) continue;
-        fonts->Text(left + p.x + 6, top + p.y - 6, eC_String(point.name));
+        put(left + p.x + 6, top + p.y - 6, eC_String(point.name));
       }
       if (state.measureMode == 2) {
         const eC_String label(state.distanceLabel);
         for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
           const Yt::YVector3f p = at(*m);
-          fonts->Text(left + p.x + 6, top + p.y + 6, label);
+          put(left + p.x + 6, top + p.y + 6, label);
         }
       }
     }
@@ -721,11 +751,7 @@ void CKP4HGFieldControl::DrawTexts() {
       gfx->SetForegroundColor(255, 0, 0, 255);
     else
       gfx->SetForegroundColor(0, 0, 0, 255);
-    fonts->Text(left + (cw - tw) / 2, top + ch / 4, status);
-  }
-  if (upright) {
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    put(left + (cw - tw) / 2, top + ch / 4, status);
   }
 }
 
