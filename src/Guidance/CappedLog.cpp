@@ -1,5 +1,7 @@
 #include "Guidance/CappedLog.h"
 
+#include <filesystem>
+
 namespace Guidance {
 
 namespace {
@@ -14,6 +16,19 @@ bool CappedLog::Open(const std::string& hostPath, std::uintmax_t capBytes) {
   path_ = hostPath;
   cap_ = capBytes;
   written_ = 0;
+  full_ = false;
+  return true;
+}
+
+bool CappedLog::OpenForAppend(const std::string& hostPath, std::uintmax_t capBytes) {
+  Close();
+  out_.open(hostPath, std::ios::out | std::ios::app | std::ios::binary);
+  if (!out_.is_open()) return false;
+  std::error_code error;
+  const std::uintmax_t existing = std::filesystem::file_size(hostPath, error);
+  path_ = hostPath;
+  cap_ = capBytes;
+  written_ = error ? 0 : existing;
   full_ = false;
   return true;
 }

@@ -14,6 +14,9 @@ class CappedLog {
 
   // Empties (or makes) the file; false when it cannot be opened.
   bool Open(const std::string& hostPath, std::uintmax_t capBytes = kDefaultCap);
+  // Keeps what the file holds and writes after it (another writer may share the file); the
+  // bytes already there count towards the cap.
+  bool OpenForAppend(const std::string& hostPath, std::uintmax_t capBytes = kDefaultCap);
   void Close();
   bool IsOpen() const { return out_.is_open(); }
   const std::string& Path() const { return path_; }

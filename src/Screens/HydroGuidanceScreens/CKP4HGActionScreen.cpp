@@ -79,6 +79,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   field_->SetXPos(kColumn + 2 * kGap);
   field_->SetYPos(top);
   field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
+  field_->SetScreen(this);
   right_->Init(*this, width - kColumn - kGap, top, button);
 
   HydroGuidance::LoadColors(Session().State().settings);
@@ -137,6 +138,12 @@ eC_String CKP4HGActionScreen::GetTitle() const {
   // The title activation put into the status bar; before the first activation the field name.
   const std::wstring& shown = Session().title;
   return eC_String(shown.empty() ? Settings::GetValueTextById("Stng/Guidance/Field/FieldName") : shown);
+}
+
+AutoTests::PropertyMap CKP4HGActionScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties.emplace("Solution", eC_String(field_->SolutionText()).ToUtf8());
+  return properties;
 }
 
 bool CKP4HGActionScreen::DoClick(eC_Value, eC_Value) {

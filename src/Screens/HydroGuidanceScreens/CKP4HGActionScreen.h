@@ -30,6 +30,8 @@ class CKP4HGActionScreen : public CKP4BaseScreen {
   eC_String GetTitle() const override;
   void OnActivate() override;
   void OnDeactivate() override;
+  // The base screen's properties and "Solution", the view's solution text without its blinking.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   void ToggleViewMode();
   bool ListenersActive() const { return listeners_ != nullptr; }

@@ -27,3 +27,13 @@ void CKP4HGControlPanel::Init(CKP4BaseScreen& owner, float left, float top, floa
   }};
   BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 1, entries);
 }
+
+void CKP4HGControlPanel::ResetButtonColors() {
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) SetAvailable(i, true);
+}
+
+bool CKP4HGControlPanel::IsPanelBusy() const {
+  for (bool on : toggles_)
+    if (on) return true;
+  return false;
+}

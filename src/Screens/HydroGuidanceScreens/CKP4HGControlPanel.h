@@ -2,6 +2,8 @@
 // The right button column of the hydro action screen: task options, settings, re-capture, tap
 // re-capture, snake inversion, path clearing, special point and object editing.
 
+#include <array>
+
 #include "Screens/GuidanceScreens/Screens/GuidancePanelBase.h"
 
 class CKP4BaseScreen;
@@ -11,4 +13,13 @@ class CKP4HGControlPanel : public GuidancePanelBase {
   static constexpr int kTaskOptionsScreenId = 167;
   static constexpr int kSettingsScreenId = 166;
   void Init(CKP4BaseScreen& owner, float left, float top, float size);
+  // Every button back to its normal background, neither greyed out nor disabled.
+  void ResetButtonColors();
+  void EnableAll() { ResetButtonColors(); }
+  // True while one of the panel's toggles is on. The hydro buttons are one-shot commands, so
+  // nothing here sets one; the tractor panel's flags have the same meaning.
+  bool IsPanelBusy() const;
+
+ private:
+  std::array<bool, 4> toggles_{};
 };

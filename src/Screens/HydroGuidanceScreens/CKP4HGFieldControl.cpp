@@ -9,11 +9,16 @@
 #include <cwchar>
 #include <filesystem>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "Guidance/EngineParameters.h"
+#include "Guidance/FieldFolder.h"
+#include "Guidance/GuidanceField.h"
+#include "Guidance/LocalFrame.h"
 #include "Guidance/Hydro/Commands/NearestObjectCommands.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -21,17 +26,28 @@
 #include "Screens/GuidanceScreens/Drawing/CompassRose.h"
 #include "Screens/GuidanceScreens/Drawing/GridState.h"
 #include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/GuidanceScreens/Drawing/GuidanceTimeText.h"
+#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceFonts.h"
 #include "Screens/GuidanceScreens/Screens/KitGlArea.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Screens/HydroGuidanceScreens/HydroTaskDrawing.h"
 #include "Utils/OpenGL/GluMatrices.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
 constexpr float kDegrees = 57.29577951f;
 constexpr wchar_t kContext[] = L"HG Field Control";
+constexpr char kFieldNameSetting[] = "Stng/Guidance/Field/FieldName";
+const wchar_t* const kSolutionNames[] = {L"N/A", L"Stand Alone", L"Code Diff", L"RTK Float", L"RTK Fixed",
+                                         L"ENTERED_CONSTANT_POS"};
+
+std::wstring GuidanceFolder() { return Util::GetDataDirectory() + L"/Guidance"; }
 
 HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
 bool SimulatorOn() { return Guidance::EngineParameters::Instance().simulatorOn; }
@@ -59,12 +75,85 @@ CKP4HGFieldControl::CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value wid
       mainFont_(Guidance::kMainFontId),
       smallFont_(Guidance::kSmallFontId) {
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(Util::GetDataDirectory() + L"/Guidance"), ignored);
+  std::filesystem::create_directories(std::filesystem::path(GuidanceFolder()), ignored);
   UpdateLayout();
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
 }
 
-CKP4HGFieldControl::~CKP4HGFieldControl() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+CKP4HGFieldControl::~CKP4HGFieldControl() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  debugLog_.Close();
+}
+
+bool CKP4HGFieldControl::IsPanelBusy() const { return screen_ && screen_->GetControlPanel().IsPanelBusy(); }
+
+void CKP4HGFieldControl::ResetPanel() {
+  if (screen_) screen_->GetControlPanel().EnableAll();
+}
+
+bool CKP4HGFieldControl::OpenField() {
+  const std::wstring name = Settings::GetValueTextById(kFieldNameSetting);
+  if (name.empty()) return true;
+  Guidance::FieldFolder folder(GuidanceField::Instance(), Guidance::GuidanceSession::Instance().GetCoverage(),
+                               LocalFrame::Instance());
+  std::wstring component;
+  std::string reason;
+  // The name comes from a settings file: only a single folder name under the guidance folder.
+  if (!Guidance::IsValidFieldName(name, component)) {
+    reason = "the name is not a single folder name";
+  } else if (!folder.SetFolder(Util::WideToUtf8(GuidanceFolder()))) {
+    reason = "the guidance folder cannot be made";
+  } else if (!folder.OpenField(component)) {
+    reason = "its files cannot be read";
+  } else {
+    Guidance::GuidanceSession::Instance().Engine().RebuildStrips();
+    Util::Log("CKP4HGFieldControl::OpenField: " + Util::WideToUtf8(name) + " opened", true, Util::LogDefault);
+    return true;
+  }
+  Util::Log("CKP4HGFieldControl::OpenField: " + Util::WideToUtf8(name) + ": " + reason, true, Util::LogDefault);
+  Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
+  ShowMessageBox(eC_String(Tr(L"Can't open field: ") + name), 0, 1);
+  return false;
+}
+
+void CKP4HGFieldControl::SyncDebugLog() {
+  if (!Guidance::EngineParameters::Instance().logging) {
+    debugLog_.Close();
+    debugLogFailed_ = false;
+    return;
+  }
+  if (debugLog_.IsOpen() || debugLogFailed_) return;
+  // Appended: the tractor view writes the same file.
+  debugLogFailed_ = !debugLog_.OpenForAppend(Util::WideToUtf8(GuidanceFolder()) + "/debug.txt");
+}
+
+void CKP4HGFieldControl::DebugLine(const std::string& what) {
+  SyncDebugLog();
+  if (debugLog_.IsOpen()) debugLog_.Line(what + " " + Guidance::FormatLocalTimeNow());
+}
+
+void CKP4HGFieldControl::LoadFieldStep() {
+  auto& session = Session();
+  if (session.fieldLoaded) {
+    loadDelay_ = 0;
+    return;
+  }
+  // The second frame after the flag was cleared: the first one shows the view first.
+  if (loadDelay_++ < 1) return;
+  OpenField();
+  ResetPanel();
+  session.fieldLoaded = true;
+  loadDelay_ = 0;
+}
+
+void CKP4HGFieldControl::LogChanges() {
+  const int solution = SimulatorOn() ? -2 : State().solutionType;
+  if (solution == loggedSolution_) return;
+  const bool first = loggedSolution_ == -1;
+  loggedSolution_ = solution;
+  if (first && solution == 0) return;
+  DebugLine("Hydro " + Util::WideToUtf8(SolutionText()));
+}
 
 HydroGuidance::GuidanceState& CKP4HGFieldControl::State() const { return Session().State(); }
 
@@ -72,7 +161,18 @@ bool CKP4HGFieldControl::HeadingUp() const { return !State().settings.orientatio
 bool CKP4HGFieldControl::Vertical() const { return State().settings.horVer; }
 
 void CKP4HGFieldControl::SwitchViewMode() {
-  viewMode_ = viewMode_ == 0 ? 1 : 0;
+  viewMode_ = viewMode_ == kTopView ? kDriverView : kTopView;
+  if (viewMode_ == kDriverView && !IsPanelBusy()) {
+    // No tap lands on the map in a perspective view.
+    State().nextTapMode = 0;
+    ResetPanel();
+  }
+  if (onViewMode) onViewMode(viewMode_);
+}
+
+void CKP4HGFieldControl::SetViewMode(int mode) {
+  if (mode < kTopView || mode > kChaseView) return;
+  viewMode_ = mode;
   if (onViewMode) onViewMode(viewMode_);
 }
 
@@ -316,11 +416,16 @@ void CKP4HGFieldControl::AutoScaleStep() {
     ZoomOut();
 }
 
+std::wstring CKP4HGFieldControl::SolutionText() const {
+  if (SimulatorOn()) return L"Solution: Simulated";
+  return std::wstring(L"Solution: ") + kSolutionNames[std::clamp(State().solutionType, 0, 5)];
+}
+
 void CKP4HGFieldControl::BuildTexts() {
   auto& state = State();
   Texts t;
   const auto& steps = state.settings.gridSteps;
-  const int step = viewMode_ == 1 ? 5
+  const int step = viewMode_ == kDriverView ? 5
                    : steps.empty()
                        ? 0
                        : steps[static_cast<std::size_t>(std::clamp(state.settings.gridStepIndex, 0, int(steps.size()) - 1))];
@@ -334,16 +439,11 @@ void CKP4HGFieldControl::BuildTexts() {
   if (state.followMode == 2 && state.settings.gridStepIndex < 2 && state.nextMarkDistance >= 0 &&
       state.nextMarkDistance <= state.settings.WarningDistance)
     t.warning = Format(L"Warning: %.1f m", state.nextMarkDistance);
-  static const wchar_t* const kSolutions[] = {L"N/A", L"Stand Alone", L"Code Diff", L"RTK Float", L"RTK Fixed",
-                                              L"ENTERED_CONSTANT_POS"};
-  const std::wstring name = kSolutions[std::clamp(state.solutionType, 0, 5)];
-  if (SimulatorOn()) {
-    t.solution = L"Solution: Simulated";
-  } else if (state.solutionType == 4) {
-    t.solution = L"Solution: " + name;
+  if (SimulatorOn() || state.solutionType == 4) {
+    t.solution = SolutionText();
   } else {
     ++solutionBlink_;
-    t.solution = (solutionBlink_ & 4) ? L"Solution: " + name : L"Solution:";
+    t.solution = (solutionBlink_ & 4) ? SolutionText() : L"Solution:";
   }
   switch (state.nextTapMode) {
     case 0: break;
@@ -368,8 +468,10 @@ void CKP4HGFieldControl::BuildTexts() {
   texts_ = std::move(t);
 }
 
-void CKP4HGFieldControl::UpdateFrame() {
+void CKP4HGFieldControl::StepFrame() {
   auto& state = State();
+  LoadFieldStep();
+  SyncDebugLog();
   if (state.layoutChanged) {
     state.layoutChanged = false;
     UpdateLayout();
@@ -377,11 +479,21 @@ void CKP4HGFieldControl::UpdateFrame() {
   MoveVessel();
   RecordPathPoint();
   state.GuidanceStep();
+  LogChanges();
   BuildTexts();
+}
+
+void CKP4HGFieldControl::ScaleStep() {
+  auto& state = State();
   if (state.fitMode)
     ScaleToFitStep();
   else if (state.autoScale && state.followMode != 0)
     AutoScaleStep();
+}
+
+void CKP4HGFieldControl::UpdateFrame() {
+  StepFrame();
+  ScaleStep();
 }
 
 bool CKP4HGFieldControl::DoDraw() {
@@ -390,23 +502,12 @@ bool CKP4HGFieldControl::DoDraw() {
     UpdateFrame();
     return true;
   }
-  auto& state = State();
-  if (state.layoutChanged) {
-    state.layoutChanged = false;
-    UpdateLayout();
-  }
-  MoveVessel();
-  RecordPathPoint();
-  state.GuidanceStep();
-  BuildTexts();
+  StepFrame();
   gl.Begin2D();
   DrawView();
   gl.End2D();
   DrawTexts();
-  if (state.fitMode)
-    ScaleToFitStep();
-  else if (state.autoScale && state.followMode != 0)
-    AutoScaleStep();
+  ScaleStep();
   return true;
 }
 
@@ -442,13 +543,23 @@ void CKP4HGFieldControl::DrawView() {
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(world);
   } else {
-    GluPerspective(50, aspect_, 0.1f, 100);
+    if (Vertical()) {
+      // The upright picture is the control's height wide; its top lies along the control's right edge.
+      glRotatef(-90, 0, 0, 1);
+      GluPerspective(50, aspect_ > 0 ? 1 / aspect_ : 1, 0.1f, 100);
+    } else {
+      GluPerspective(50, aspect_, 0.1f, 100);
+    }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     const float a = ViewAngle(), look = 11 * factor3d_;
     const float dx = std::cos(a), dy = std::sin(a);
     // Drawn in (east, north, up), a right-handed frame: the local (north, east) is swapped in.
-    GluLookAt(c.y, c.x, 4, c.y + look * dy, c.x + look * dx, 0, 0, 0, 1);
+    // The driver sits 4 m above the vessel; the chase camera 10 m behind it and 10 m up.
+    if (viewMode_ == kChaseView)
+      GluLookAt(c.y - 10 * dy, c.x - 10 * dx, 10, c.y + look * dy, c.x + look * dx, 0, 0, 0, 1);
+    else
+      GluLookAt(c.y, c.x, 4, c.y + look * dy, c.x + look * dx, 0, 0, 0, 1);
     const float swap[16] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     glMultMatrixf(swap);
   }
@@ -458,7 +569,7 @@ void CKP4HGFieldControl::DrawView() {
   const float swap[16] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   glMultMatrixf(swap);
   const auto& steps = state.settings.gridSteps;
-  int32_t step = viewMode_ == 1 || steps.empty()
+  int32_t step = viewMode_ == kDriverView || steps.empty()
                      ? 5
                      : steps[static_cast<std::size_t>(std::clamp(state.settings.gridStepIndex, 0, int(steps.size()) - 1))];
   Guidance::SetGridStep(&step);
@@ -508,6 +619,12 @@ void CKP4HGFieldControl::DrawView() {
     const float a = ViewAngle();
     nx = -std::sin(-a);
     ny = -std::cos(-a);
+    if (Vertical()) {
+      // The upright picture's up is the control's right.
+      const float upright = nx;
+      nx = -ny;
+      ny = upright;
+    }
   }
   const auto& offset = state.settings.compassOffset;
   const float cx = Vertical() ? w - offset[0] : offset[0], cy = offset[1];
@@ -519,33 +636,75 @@ void CKP4HGFieldControl::DrawView() {
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 
+Yt::YVector3f CKP4HGFieldControl::UprightToControl(const Yt::YVector3f& upright) const {
+  if (!Vertical()) return upright;
+  return {GetWidth() - upright.y, upright.x, 0};
+}
+
+Yt::YVector3f CKP4HGFieldControl::ControlToUpright(const Yt::YVector3f& pixel) const {
+  if (!Vertical()) return pixel;
+  return {pixel.y, GetWidth() - pixel.x, 0};
+}
+
 void CKP4HGFieldControl::DrawTexts() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return;
-  const float left = GetAbsXPos(), top = GetAbsYPos(), w = GetWidth(), h = GetHeight();
+  const bool upright = Vertical();
+  // The texts are laid out on the picture as the user sees it: in the upright layout that is the
+  // control turned by a quarter, and each text's glyphs are turned onto the control.
+  const float cw = upright ? GetHeight() : GetWidth(), ch = upright ? GetWidth() : GetHeight();
+  const float left = upright ? 0 : GetAbsXPos(), top = upright ? 0 : GetAbsYPos();
+  auto* glyphs = dynamic_cast<CFntWrapFreeTypeGL*>(fonts);
+  const auto put = [&](eC_Value x, eC_Value y, const eC_String& text) {
+    if (!upright) {
+      fonts->Text(x, y, text);
+      return;
+    }
+    const Yt::YVector3f at = UprightToControl({x, y, 0});
+    if (!glyphs) {
+      fonts->Text(GetAbsXPos() + at.x, GetAbsYPos() + at.y, text);
+      return;
+    }
+    const std::wstring wide = text.ToWide();
+    CFntWrapFreeTypeGL::TextQuads quads;
+    glyphs->AppendText(x, y, std::u32string(wide.begin(), wide.end()), quads);
+    for (auto& page : quads.pages) {
+      for (std::size_t i = 0; i + 1 < page.xy.size(); i += 2) {
+        const Yt::YVector3f p = UprightToControl({page.xy[i], page.xy[i + 1], 0});
+        page.xy[i] = GetAbsXPos() + p.x;
+        page.xy[i + 1] = GetAbsYPos() + p.y;
+      }
+    }
+    CFntWrapFreeTypeGL::DrawQuads(quads);
+  };
+  const auto at = [&](const Yt::YVector3f& world) { return ControlToUpright(WorldToScreen(world)); };
   auto& state = State();
   const auto extent = [&](const eC_String& text, eC_Value& tw, eC_Value& th) { fonts->GetTextExtent(text, tw, th); };
   eC_Value tw = 0, th = 0;
+  // The bottom line's two texts, so the pending tap text can keep clear of them.
+  float bottomLeftEnd = 0, bottomRightStart = cw;
   if (Guidance::SelectFont(mainFont_)) {
     gfx->SetForegroundColor(0, 0, 0, 255);
     const eC_String scale(texts_.scale), speed(texts_.speed);
     extent(scale, tw, th);
-    fonts->Text(left + 25, top + h - th - 5, scale);
+    put(left + 25, top + ch - th - 5, scale);
+    bottomLeftEnd = 25 + tw;
     extent(speed, tw, th);
-    fonts->Text(left + w - tw - 25, top + h - th - 5, speed);
-    if (!texts_.distance.empty() && viewMode_ == 0) {
-      const Yt::YVector3f at = WorldToScreen(state.vesselPosition);
+    put(left + cw - tw - 25, top + ch - th - 5, speed);
+    bottomRightStart = cw - tw - 25;
+    if (!texts_.distance.empty() && viewMode_ == kTopView) {
+      const Yt::YVector3f vessel = at(state.vesselPosition);
       const eC_String distance(texts_.distance), approach(texts_.approach);
       extent(distance, tw, th);
-      const float x = left + at.x + (state.targetSide >= 0 ? 20 : -tw - 20);
-      fonts->Text(x, top + at.y - 10, distance);
+      const float x = left + vessel.x + (state.targetSide >= 0 ? 20 : -tw - 20);
+      put(x, top + vessel.y - 10, distance);
       if (texts_.approachNegative) gfx->SetForegroundColor(255, 0, 0, 255);
-      fonts->Text(x, top + at.y - 10 + th + 5, approach);
+      put(x, top + vessel.y - 10 + th + 5, approach);
       gfx->SetForegroundColor(0, 0, 0, 255);
     }
     const eC_String solution(texts_.solution);
-    fonts->Text(left + 70, top + 5, solution);
+    put(left + 70, top + 5, solution);
   }
   // The small texts fall back on the main font where the small one is not loaded.
   if (Guidance::SelectFont(smallFont_) || Guidance::SelectFont(mainFont_)) {
@@ -553,31 +712,34 @@ void CKP4HGFieldControl::DrawTexts() {
       const eC_String warning(texts_.warning);
       extent(warning, tw, th);
       gfx->SetForegroundColor(255, 0, 0, 255);
-      fonts->Text(left + w - tw - 10, top + th + 10, warning);
+      put(left + cw - tw - 10, top + th + 10, warning);
     }
     gfx->SetForegroundColor(0, 0, 0, 255);
     if (!texts_.nextTap.empty()) {
       const eC_String next(texts_.nextTap);
       extent(next, tw, th);
-      fonts->Text(left + (w - tw) / 2, top + h - th - 10, next);
+      const float x = (cw - tw) / 2;
+      // On the narrow upright picture it would run into the scale or the speed: one line up.
+      const bool crowded = x < bottomLeftEnd + 5 || x + tw > bottomRightStart - 5;
+      put(left + x, top + ch - th - 10 - (crowded ? th + 5 : 0), next);
     }
     if (!texts_.freeMove.empty()) {
       const eC_String free(texts_.freeMove);
       extent(free, tw, th);
-      fonts->Text(left + w - tw - 5, top + 5, free);
+      put(left + cw - tw - 5, top + 5, free);
     }
-    if (viewMode_ == 0) {
+    if (viewMode_ == kTopView) {
       for (const auto& point : state.task.specialPoints) {
         if (!point.displayed || point.name.empty()) continue;
-        const Yt::YVector3f p = WorldToScreen(point.position);
-        if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-        fonts->Text(left + p.x + 6, top + p.y - 6, eC_String(point.name));
+        const Yt::YVector3f p = at(point.position);
+        if (p.x < 0 || p.y < 0 || p.x >= cw || p.y >= ch) continue;
+        put(left + p.x + 6, top + p.y - 6, eC_String(point.name));
       }
       if (state.measureMode == 2) {
         const eC_String label(state.distanceLabel);
         for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
-          const Yt::YVector3f p = WorldToScreen(*m);
-          fonts->Text(left + p.x + 6, top + p.y + 6, label);
+          const Yt::YVector3f p = at(*m);
+          put(left + p.x + 6, top + p.y + 6, label);
         }
       }
     }
@@ -589,7 +751,7 @@ void CKP4HGFieldControl::DrawTexts() {
       gfx->SetForegroundColor(255, 0, 0, 255);
     else
       gfx->SetForegroundColor(0, 0, 0, 255);
-    fonts->Text(left + (w - tw) / 2, top + h / 4, status);
+    put(left + (cw - tw) / 2, top + ch / 4, status);
   }
 }
 
@@ -680,7 +842,7 @@ bool CKP4HGFieldControl::DoButtonDown(eC_Value absX, eC_Value absY) {
 
 bool CKP4HGFieldControl::DoDrag(eC_Value, eC_Value, eC_Value absX, eC_Value absY) {
   auto& state = State();
-  if (!state.freeMove || viewMode_ == 1) return true;
+  if (!state.freeMove || viewMode_ == kDriverView) return true;
   const float w = GetWidth() > 0 ? GetWidth() : 1, h = GetHeight() > 0 ? GetHeight() : 1;
   // Pixels to metres: the whole width is twice halfWidth at zoom 1.
   const float u = (absX - dragStartTouch_[0]) * halfWidth_ * (-2 / scale_) / w;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "Guidance/CappedLog.h"
 #include "Guidance/Hydro/Commands/HydroView.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Coordinates/YVector.h"
@@ -16,12 +17,15 @@
 namespace HydroGuidance {
 class GuidanceState;
 }
+class CKP4HGActionScreen;
 
 class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceCommands::IHydroView {
  public:
   static constexpr unsigned kPeriodMs = 50;
   static constexpr float kMaxScale = 30.0f;
   static constexpr float kMinScale = 0.0002f;
+  // The view modes: from above, from the helm, from behind and above the vessel.
+  static constexpr int kTopView = 0, kDriverView = 1, kChaseView = 2;
 
   // What the frame writes over the view, in the order it is drawn; empty texts are not drawn.
   struct Texts {
@@ -44,9 +48,28 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   bool DoDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
 
+  // The screen whose right panel the view resets; null leaves the panel alone.
+  void SetScreen(CKP4HGActionScreen* screen) { screen_ = screen; }
+  // True while one of the right panel's toggles is on.
+  bool IsPanelBusy() const;
+  // Every button of the right panel back to normal (the commands call it after a change of mode).
+  void ResetPanel();
+  // The tractor field named by "Stng/Guidance/Field/FieldName", loaded into the tractor engine;
+  // false (a message shown, the name cleared) when it cannot be opened. An empty name loads nothing.
+  bool OpenField();
+  // A line "<what> <local time>" in "debug.txt" of the guidance folder, kept open (for appending)
+  // only while "Stng/Guidance/Tractor/Logging" is on, and capped.
+  void DebugLine(const std::string& what);
+  const Guidance::CappedLog& DebugLog() const { return debugLog_; }
+
   void UserZoomIn() override;
   void UserZoomOut() override;
+  // Top view to the driver's view; the driver's and the chase view back to the top view. Going to
+  // the driver's view while no panel toggle is on drops the pending tap action and resets the
+  // right panel.
   void SwitchViewMode() override;
+  // Any of the three modes (tests and the gallery; the view switch never chooses the chase view).
+  void SetViewMode(int mode);
   void ToggleOrientationType() override;
   void ToggleHorVer() override;
 
@@ -79,6 +102,12 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   bool HeadingUp() const;
   bool Vertical() const;
   const Texts& GetTexts() const { return texts_; }
+  // The texts' frame: in the upright layout a pixel of the upright picture (the control's height
+  // wide, its width high) and the control's pixel it lands on; the identity in landscape.
+  Yt::YVector3f UprightToControl(const Yt::YVector3f& upright) const;
+  Yt::YVector3f ControlToUpright(const Yt::YVector3f& pixel) const;
+  // "Solution: " and the solution's name (or "Simulated"), as the view shows it between blinks.
+  std::wstring SolutionText() const;
   float MetresPerPixel() const { return metresPerPixel_; }
   const Yt::YVector3f& Anchor() const { return anchor_; }
   // Zone 0..2 of automatic scaling; false for any other index.
@@ -97,6 +126,11 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   float ViewAngle() const;
   void DrawView();
   void DrawTexts();
+  void StepFrame();
+  void ScaleStep();
+  void LoadFieldStep();
+  void SyncDebugLog();
+  void LogChanges();
   void ShowPosition(const Yt::YVector3f& local);
 
   float scale_ = 1.0f, factor3d_ = 1.0f;
@@ -106,6 +140,11 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   std::array<std::array<Yt::YVector3f, 2>, 3> zones_{};
   std::array<float, 2> dragStartCentre_{}, dragStartTouch_{};
   int solutionBlink_ = 0;
+  CKP4HGActionScreen* screen_ = nullptr;
+  int loadDelay_ = 0;
+  int loggedSolution_ = -1;
+  Guidance::CappedLog debugLog_;
+  bool debugLogFailed_ = false;
   Texts texts_;
   std::wstring positionMessage_;
   FontResourceRef largeFont_, mainFont_, smallFont_;

@@ -1,5 +1,5 @@
 // The hydro guidance screens built here under their ids (style 8, flag 0), and the gallery's
-// states of them. The task-editing screens register their own ids beside their classes.
+// states of them (the chase view has none: the view switch never reaches it). The task-editing screens register their own ids beside their classes.
 
 #include "Core/Settings/SettingAccessors.h"
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
@@ -28,12 +28,14 @@ CKP4HGFieldControl& Field(CKP4BaseScreen& screen) {
 }
 
 // Each state starts from the sample task, the vessel under way, in a UTM system.
-void ShowSample(CKP4BaseScreen& screen, bool northUp) {
+void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int viewMode = CKP4HGFieldControl::kTopView) {
   auto& session = HydroGuidanceScreens::HydroSession::Instance();
   session.surveySystemName = [] { return std::wstring(L"WGS 84 / UTM zone 33N"); };
   session.CheckSystemName();
   HydroGuidanceScreens::FillShowcaseTask(session.State());
   session.State().settings.orientationType = northUp;
+  session.State().settings.horVer = upright;
+  Field(screen).SetViewMode(viewMode);
   // A still zoom, so the states show the same stretch of water.
   session.State().autoScale = false;
   session.State().layoutChanged = true;
@@ -91,6 +93,18 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp) {
                             session.CheckSystemName();
                             session.State().statusTextTime = 1;
                           }),
+    // The layout for a device held upright: the picture and its texts turned by a quarter.
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "upright",
+                          [](CKP4BaseScreen& s) {
+                            ShowSample(s, true, true);
+                            HydroGuidanceScreens::HydroSession::Instance().State().nextTapMode = 2;
+                          }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "upright-heading-up",
+                          [](CKP4BaseScreen& s) { ShowSample(s, false, true); }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "driver",
+                          [](CKP4BaseScreen& s) { ShowSample(s, false, false, CKP4HGFieldControl::kDriverView); }),
+    ShootStates::Register(CKP4HGActionScreen::kScreenId, "upright-driver",
+                          [](CKP4BaseScreen& s) { ShowSample(s, false, true, CKP4HGFieldControl::kDriverView); }),
     ShootStates::Register(CKP4HGSettingsScreen::kScreenId, "test-mode",
                           [](CKP4BaseScreen& s) { dynamic_cast<CKP4HGSettingsScreen&>(s).ShowDebugButton(true); }),
     ShootStates::RegisterArrange(CKP4HGListTaskDirsToLoad::kScreenId, [] { HydroGuidanceScreens::MakeShowcaseFolders(); }),

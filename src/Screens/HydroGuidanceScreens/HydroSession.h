@@ -47,6 +47,9 @@ class HydroSession {
   // The name of the survey layer's coordinate system; unset, the grid conversion's name serves.
   std::function<std::wstring()> surveySystemName;
   bool nonUtm = false;
+  // False until the vessel view has opened the tractor field named in the settings (on its second
+  // frame); clearing it opens the field again.
+  bool fieldLoaded = false;
   // What the status bar was last given as the title: the followed object or the task's name.
   std::wstring title;
   // Runs the non-UTM check of activation.

@@ -1,5 +1,6 @@
 // The vessel guidance screens through the remote-control host: the survey action type
-// "Guidance", so the action screen opens as "Hydro Guidance" with the task "Unnamed". An event
+// "Guidance", so the action screen opens as "Hydro Guidance" with the task "Unnamed" and, over a
+// board fixed from its first epoch, "Solution: RTK Fixed" (the screen's "Solution" property). An event
 // point placed with the action key is saved as the task "Survey 1" through the task options and
 // the save list's "New"; its folder's shapefiles are read with GDAL's ogrinfo. A second run loads
 // "Survey 1" from the load list and shows it as the title.
@@ -27,6 +28,8 @@ class HydroGuidanceScenario : public ::testing::Test {
   }
   void StartSession(E2e::SessionOptions options = {}) {
     options.settings.push_back("Stng/Survey/Actions/ActionType=Guidance");
+    // A board with a fixed solution from its first epoch (the default walk starts stand-alone).
+    options.boardScenario = "static-fixed.txt";
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -47,6 +50,20 @@ class HydroGuidanceScenario : public ::testing::Test {
   }
   // The screen's title, which its activation also puts into the status bar.
   std::string Title() { return session_->Value(session_->CurrentScreenObject(), "Title"); }
+  // The view's solution text without its blinking: the screen's "Solution" property. The first
+  // epoch after the listeners subscribe comes up to a second later, so it is waited for.
+  bool WaitForSolution(const std::string& expected) {
+    std::string last;
+    const bool shown = session_->WaitForValue(
+        session_->CurrentScreenObject(), "Solution",
+        [&](const std::string& value) {
+          last = value;
+          return value == expected;
+        },
+        10);
+    if (!shown) ADD_FAILURE() << "the view shows \"" << last << "\", not \"" << expected << "\"";
+    return shown;
+  }
   static bool HaveOgrInfo() { return !E2e::E2eSession::CommandOutput("command -v ogrinfo").empty(); }
 
   std::unique_ptr<E2e::E2eSession> session_;
@@ -56,6 +73,7 @@ TEST_F(HydroGuidanceScenario, AnEventPointSavedAsATaskFolderLoadsBackInTheNextRu
   ASSERT_NO_FATAL_FAILURE(StartSession());
   ASSERT_NO_FATAL_FAILURE(OpenActionScreen());
   EXPECT_EQ(Title(), "Unnamed");
+  EXPECT_TRUE(WaitForSolution("Solution: RTK Fixed")) << "the view shows the board's fixed solution";
   session_->Shot("127-e2e-unnamed");
 
   // The action key places an event point here instead of leaving the screen.
@@ -105,6 +123,7 @@ TEST_F(HydroGuidanceScenario, AnEventPointSavedAsATaskFolderLoadsBackInTheNextRu
   session_->Shot("152-e2e-survey-1");
   ASSERT_NO_FATAL_FAILURE(Tap("Load", kHydro));
   EXPECT_EQ(Title(), "Survey 1");
+  EXPECT_TRUE(WaitForSolution("Solution: RTK Fixed")) << "a loaded task keeps the receiver's solution";
   session_->Shot("127-e2e-survey-1");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Guidance/EngineParameters.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
@@ -206,4 +207,67 @@ TEST_F(HydroFieldControl, PositionTapShowsGridAndGeodeticCoordinatesAndHideTapHi
   State().nextTapMode = 8;
   field.Tap(at.x + 2, at.y);
   EXPECT_FALSE(State().task.specialPoints[0].displayed);
+}
+
+TEST_F(HydroFieldControl, TheChaseViewIsAPerspectiveViewThatTheSwitchTakesBackToTheTopView) {
+  CKP4HGFieldControl field(nullptr, 400, 300);
+  std::vector<int> shown;
+  field.onViewMode = [&shown](int mode) { shown.push_back(mode); };
+  field.SetViewMode(CKP4HGFieldControl::kChaseView);
+  // Zoom moves the camera, taps only drop the pending action: as in the driver's view.
+  EXPECT_TRUE(field.ZoomOut());
+  EXPECT_FLOAT_EQ(0.95f, field.Factor3d());
+  EXPECT_FLOAT_EQ(1.0f, field.Scale());
+  State().nextTapMode = 2;
+  const std::size_t points = State().task.specialPoints.size();
+  field.Tap(200, 150);
+  EXPECT_EQ(0, State().nextTapMode);
+  EXPECT_EQ(points, State().task.specialPoints.size());
+  // The chase view keeps the scale step of the list; only the driver's view says "M5".
+  State().settings.gridSteps = {1, 2, 50};
+  State().settings.gridStepIndex = 2;
+  field.UpdateFrame();
+  EXPECT_EQ(L"M50", field.GetTexts().scale);
+  field.SwitchViewMode();
+  EXPECT_EQ(CKP4HGFieldControl::kTopView, field.ViewMode());
+  field.SwitchViewMode();
+  EXPECT_EQ(CKP4HGFieldControl::kDriverView, field.ViewMode());
+  field.SwitchViewMode();
+  EXPECT_EQ(CKP4HGFieldControl::kTopView, field.ViewMode());
+  field.SetViewMode(3);
+  field.SetViewMode(-1);
+  EXPECT_EQ(CKP4HGFieldControl::kTopView, field.ViewMode()) << "no fourth mode";
+  EXPECT_EQ((std::vector<int>{2, 0, 1, 0}), shown);
+}
+
+TEST_F(HydroFieldControl, UprightTextsLandOnTheControlTurnedByAQuarter) {
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  State().settings.horVer = false;
+  const Yt::YVector3f p{37, 81, 0};
+  EXPECT_EQ(p.x, field.UprightToControl(p).x) << "landscape texts stay where they are";
+  EXPECT_EQ(p.y, field.ControlToUpright(p).y);
+  State().settings.horVer = true;
+  // The upright picture is 400 wide and 600 high; its top edge is the control's right edge.
+  const std::pair<Yt::YVector3f, Yt::YVector3f> corners[] = {
+      {{0, 0, 0}, {600, 0, 0}}, {{400, 0, 0}, {600, 400, 0}}, {{0, 600, 0}, {0, 0, 0}}, {{400, 600, 0}, {0, 400, 0}}};
+  for (const auto& [upright, control] : corners) {
+    const auto at = field.UprightToControl(upright);
+    EXPECT_FLOAT_EQ(control.x, at.x) << upright.x << "," << upright.y;
+    EXPECT_FLOAT_EQ(control.y, at.y) << upright.x << "," << upright.y;
+    const auto back = field.ControlToUpright(at);
+    EXPECT_FLOAT_EQ(upright.x, back.x);
+    EXPECT_FLOAT_EQ(upright.y, back.y);
+  }
+  // North-up upright: north is up for the user, so a point north of the vessel is higher in the
+  // upright picture and a point east of it further right.
+  State().settings.orientationType = true;
+  field.UpdateLayout();
+  const auto vessel = field.ControlToUpright(field.WorldToScreen(State().vesselPosition));
+  const auto north = field.ControlToUpright(field.WorldToScreen({10, 0, 0}));
+  const auto east = field.ControlToUpright(field.WorldToScreen({0, 10, 0}));
+  EXPECT_LT(north.y, vessel.y);
+  EXPECT_NEAR(north.x, vessel.x, 1e-3);
+  EXPECT_GT(east.x, vessel.x);
+  EXPECT_NEAR(east.y, vessel.y, 1e-3);
+  State().settings.horVer = false;
 }

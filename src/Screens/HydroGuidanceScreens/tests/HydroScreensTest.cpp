@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -16,7 +17,12 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Guidance/CappedLog.h"
+#include "Guidance/Hydro/FixRecords.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
+#include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
@@ -249,3 +255,99 @@ TEST_F(HydroScreensTest, ColourScreenShowsStoredColoursWithTransparentWhiteForBa
 }
 
 }  // namespace
+
+TEST_F(HydroScreensTest, TheDriversViewResetsTheRightPanelAndDropsThePendingTap) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  auto& field = Hydro()->GetFieldControl();
+  auto& right = Hydro()->GetControlPanel();
+  EXPECT_FALSE(field.IsPanelBusy());
+  right.SetAvailable(3, false);
+  State().nextTapMode = 2;
+  Hydro()->ToggleViewMode();
+  EXPECT_EQ(CKP4HGFieldControl::kDriverView, field.ViewMode());
+  EXPECT_EQ(0, State().nextTapMode);
+  for (int i = 0; i < GuidancePanelBase::kButtonCount; ++i) EXPECT_TRUE(right.IsAvailable(i)) << i;
+  EXPECT_EQ(IMG_CONTROLS_GUIDANCESURFACECOMMON_2D, Hydro()->GetControlPanelLeft().IconOf(CKP4HGControlPanelLeft::kViewButton));
+  // Back to the top view: the panel and the tap mode are left as they are.
+  right.SetAvailable(3, false);
+  State().nextTapMode = 4;
+  Hydro()->ToggleViewMode();
+  EXPECT_EQ(CKP4HGFieldControl::kTopView, field.ViewMode());
+  EXPECT_EQ(4, State().nextTapMode);
+  EXPECT_FALSE(right.IsAvailable(3));
+  EXPECT_EQ(IMG_CONTROLS_GUIDANCESURFACECOMMON_3D, Hydro()->GetControlPanelLeft().IconOf(CKP4HGControlPanelLeft::kViewButton));
+  State().nextTapMode = 0;
+  right.ResetButtonColors();
+}
+
+TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  auto& field = Hydro()->GetFieldControl();
+  auto& session = HydroGuidanceScreens::HydroSession::Instance();
+  // A name that leaves the guidance folder is refused, reported and cleared.
+  Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", L"../Settings", 0);
+  Hydro()->GetControlPanel().SetAvailable(2, false);
+  session.fieldLoaded = false;
+  field.UpdateFrame();
+  EXPECT_FALSE(session.fieldLoaded) << "the first frame shows the view before loading";
+  field.UpdateFrame();
+  RunUntilIdle();
+  EXPECT_TRUE(session.fieldLoaded);
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(0u, MessageText().rfind(L"Can't open field: ../Settings", 0)) << MessageText();
+  EXPECT_EQ(L"", Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+  EXPECT_TRUE(Hydro()->GetControlPanel().IsAvailable(2)) << "the panel is reset after the load";
+  // Without a name nothing is opened and nothing is said.
+  window_->GetFirstMessageBox().Hide();
+  RunUntilIdle();
+  session.fieldLoaded = false;
+  field.UpdateFrame();
+  field.UpdateFrame();
+  RunUntilIdle();
+  EXPECT_TRUE(session.fieldLoaded);
+  EXPECT_FALSE(MessageShown());
+}
+
+TEST_F(HydroScreensTest, TheDebugFileIsAppendedOnlyWhileLoggingIsOnAndStaysUnderItsCap) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  auto& field = Hydro()->GetFieldControl();
+  auto& parameters = Guidance::EngineParameters::Instance();
+  const std::string path = Guidance() + "/debug.txt";
+  fs::create_directories(Guidance());
+  {
+    std::ofstream tractor(path);
+    tractor << "Start Tracking 2026.1.1-10:0:0\n";
+  }
+  parameters.logging = false;
+  field.UpdateFrame();
+  EXPECT_FALSE(field.DebugLog().IsOpen());
+  parameters.logging = true;
+  HydroGuidance::FixRecords::Instance().PublishPg({0.8, 0.26, 10}, 4);
+  field.UpdateFrame();
+  EXPECT_TRUE(field.DebugLog().IsOpen());
+  parameters.logging = false;
+  field.UpdateFrame();
+  EXPECT_FALSE(field.DebugLog().IsOpen());
+  field.DebugLine("not written");
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(0u, text.find("Start Tracking 2026.1.1-10:0:0\nHydro Solution: RTK Fixed ")) << text;
+  EXPECT_EQ(std::string::npos, text.find("not written"));
+
+  // The tractor's lines already in the file count towards the cap.
+  Guidance::CappedLog log;
+  ASSERT_TRUE(log.OpenForAppend(path, text.size() + 60));
+  EXPECT_EQ(text.size(), log.Written());
+  log.Line("short");
+  log.Line(std::string(40, 'x'));
+  log.Close();
+  std::ifstream again(path);
+  const std::string capped((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+  EXPECT_LE(capped.size(), text.size() + 60);
+  EXPECT_EQ(0u, capped.find(text + "short\n"));
+  EXPECT_NE(std::string::npos, capped.find("log size limit reached")) << capped;
+  HydroGuidance::FixRecords::Instance().ClearFix();
+}
