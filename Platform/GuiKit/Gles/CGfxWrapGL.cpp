@@ -66,6 +66,7 @@ bool CGfxWrapGL::InitGL(unsigned screenWidth, unsigned screenHeight) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ApplyWriteMask();
   ResetCliprect();
   return true;
 }
@@ -124,8 +125,8 @@ void CGfxWrapGL::Begin2D(bool textured, bool blend, bool premultiplied) {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   }
   // The screen stays opaque; bitmaps keep their alpha for drawing them over other content.
-  const GLboolean writeAlpha = target_.framebuffer == frame_.framebuffer ? GL_FALSE : GL_TRUE;
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, writeAlpha);
+  const bool writeAlpha = !IsScreenTarget();
+  ApplyWriteMask();
   if (blend) {
     glEnable(GL_BLEND);
     if (premultiplied) {
@@ -160,7 +161,25 @@ void CGfxWrapGL::ApplyScissor() {
             static_cast<GLsizei>(x2 - x1), static_cast<GLsizei>(y2 - y1));
 }
 
+void CGfxWrapGL::ApplyWriteMask() const {
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, IsScreenTarget() ? GL_FALSE : GL_TRUE);
+}
+
 void CGfxWrapGL::SetCliprect(const CGUIRect& rect) { CGfxWrap::SetCliprect(rect); }
+
+void CGfxWrapGL::StartFrame(const CGUIRect& area) {
+  if (!glReady_ || !IsScreenTarget()) return;
+  // Only the alpha of the area to redraw: its colours are what the frame's drawing draws over.
+  const CGUIRect clip = GetCliprect();
+  CGfxWrap::SetCliprect(area);
+  Begin2D(false, false);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ApplyWriteMask();
+  CGfxWrap::SetCliprect(clip);
+  ApplyScissor();
+}
 
 void CGfxWrapGL::DrawVertices(unsigned mode, const float* xy, int count) {
   glColor4f(ToUnit(colour_.r), ToUnit(colour_.g), ToUnit(colour_.b), ToUnit(colour_.a));
@@ -308,10 +327,11 @@ void CGfxWrapGL::LoadImgImpl(const eC_String& path, const ImageResource_t& image
 void CGfxWrapGL::ClearRenderTarget(const CGUIColor& colour) {
   if (!glReady_) return;
   Begin2D(false, false);
-  const bool screen = target_.framebuffer == frame_.framebuffer;
+  const bool screen = IsScreenTarget();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(ToUnit(colour.r), ToUnit(colour.g), ToUnit(colour.b), screen ? 1.0f : ToUnit(colour.a));
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ApplyWriteMask();
 }
 
 void CGfxWrapGL::BlitBitmap(int id, eC_Value absX, eC_Value absY, uint8_t alpha) {
@@ -364,6 +384,7 @@ void CGfxWrapGL::CopyFrameToWindow() {
   CGfxWrap::SetCliprect(clip);
   target_ = kept;
   fbo_.bindFramebuffer(GL_FRAMEBUFFER_OES, target_.framebuffer);
+  ApplyWriteMask();
 }
 
 std::unique_ptr<CGUIBitmapPlane> CGfxWrapGL::MakeBitmapPlane(int id, unsigned width, unsigned height) {
@@ -380,6 +401,7 @@ bool CGfxWrapGL::BeginBitmapDrawing(CGUIBitmapPlane& plane) {
   target_ = {t.framebuffer, t.width, t.height, plane.GetSourceX(), plane.GetSourceY()};
   fbo_.bindFramebuffer(GL_FRAMEBUFFER_OES, target_.framebuffer);
   glViewport(0, 0, static_cast<GLsizei>(t.width), static_cast<GLsizei>(t.height));
+  ApplyWriteMask();
   return true;
 }
 
@@ -387,4 +409,5 @@ void CGfxWrapGL::EndBitmapDrawing(CGUIBitmapPlane&) {
   target_ = ScreenTarget();
   if (fbo_.IsAvailable()) fbo_.bindFramebuffer(GL_FRAMEBUFFER_OES, target_.framebuffer);
   glViewport(0, 0, static_cast<GLsizei>(target_.width), static_cast<GLsizei>(target_.height));
+  ApplyWriteMask();
 }

@@ -10,6 +10,12 @@
 //
 // Each primitive sets every GL state it depends on (framebuffer, viewport, matrices, blending,
 // texturing, client arrays, scissor, colour), because the program draws raw GL in between.
+//
+// The window shows colours only, so the kept frame is opaque: every redraw starts by making
+// its area's alpha opaque again, and while the screen is the target the colour write mask
+// leaves alpha out, also for the raw GL drawn between primitives. What an earlier screen (or
+// a drawer that changed the mask) left in the alpha never shows in a later frame or its
+// screenshot. Bitmaps keep their alpha: the mask writes it while one is the target.
 
 #include <map>
 #include <memory>
@@ -85,6 +91,7 @@ class CGfxWrapGL : public CGfxWrap {
   void CopyFrameToWindow();
 
   void LoadImgImpl(const eC_String& path, const ImageResource_t& image) override;
+  void StartFrame(const CGUIRect& area) override;
   void PresentFrame(const CGUIRect& area) override;
   std::unique_ptr<CGUIBitmapPlane> MakeBitmapPlane(int id, unsigned width, unsigned height) override;
   bool BeginBitmapDrawing(CGUIBitmapPlane& plane) override;
@@ -100,6 +107,9 @@ class CGfxWrapGL : public CGfxWrap {
 
   void Begin2D(bool textured, bool blend, bool premultiplied = false);
   void ApplyScissor();
+  // The colour write mask of the current target: alpha only into bitmaps.
+  void ApplyWriteMask() const;
+  bool IsScreenTarget() const { return target_.framebuffer == frame_.framebuffer; }
   void DrawVertices(unsigned mode, const float* xy, int count);
   Target ScreenTarget() const;
 

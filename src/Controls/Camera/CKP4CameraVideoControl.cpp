@@ -56,6 +56,23 @@ class ScissorScope {
   GLint box_[4] = {0, 0, 0, 0};
 };
 
+// The colour write mask for the clear and the picture, all four channels, and the one found put
+// back when the scope ends: the raw GL drawn after the control must not inherit a mask of the
+// control's choosing (an alpha written on the screen stays in the kept frame).
+class WriteMaskScope {
+ public:
+  WriteMaskScope() {
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  ~WriteMaskScope() { glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]); }
+  WriteMaskScope(const WriteMaskScope&) = delete;
+  WriteMaskScope& operator=(const WriteMaskScope&) = delete;
+
+ private:
+  GLboolean mask_[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+};
+
 }  // namespace
 
 CKP4CameraVideoControl::CKP4CameraVideoControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
@@ -108,8 +125,12 @@ bool CKP4CameraVideoControl::DoDraw() {
   const int x = static_cast<int>(rect.x1), width = static_cast<int>(rect.x2) - x;
   const int top = static_cast<int>(rect.y1), height = static_cast<int>(rect.y2) - top;
   {
+    // Nothing lies under the window here, so no hole is left for a picture to show through:
+    // the rectangle becomes opaque black and the picture is drawn into it, also into a
+    // bitmap, whose alpha says where it covers what lies below.
     ScissorScope scissor(x, screenHeight - top - height, width, height);
-    glClearColor(0.0f, 0.0f, 0.0f, clearOpacity);
+    WriteMaskScope mask;
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     if (clearOpacity == 0.0f) DrawFrame();
   }
@@ -132,14 +153,10 @@ void CKP4CameraVideoControl::DrawFrame() {
     glBindTexture(GL_TEXTURE_2D, 0);
     frameDirty_ = false;
   }
-  // The picture goes into the colour channels only: the alpha of the window stays 0, as the
-  // device's composition leaves it.
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   GlBatchDrawer::Instance().DrawTexturedRect(
       texture_->GetId(), static_cast<float>(window_.x), static_cast<float>(window_.y), static_cast<float>(window_.width),
       static_cast<float>(window_.height), static_cast<float>(frame_.Width()) / static_cast<float>(frame_.Stride()),
       static_cast<float>(frame_.Height()) / static_cast<float>(frame_.Rows()));
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void CKP4CameraVideoControl::DrawMarkerBox() {

@@ -1,11 +1,12 @@
 #pragma once
 // The area in which the live camera picture is seen. The control computes the preview window
 // from its own rectangle and a scaling mode and hands it to the camera. On the device the camera
-// driver composes the preview under the GUI, so the control clears its rectangle, and only its
-// rectangle, with black at the clear opacity: 0 lets the preview through, 1 covers it. Here the
-// control composes the preview itself: while the camera runs it grabs the latest frame every
-// refresh period and draws it into the preview window with the alpha channel left at 0, as the
-// device's composition leaves it.
+// driver composes the preview under the GUI through a hole the control clears; here nothing lies
+// under the window, so the control composes the preview itself: while the camera runs and the
+// clear opacity is 0 it grabs the latest frame every refresh period and draws it into the
+// preview window over its rectangle, cleared to opaque black (only its rectangle); at clear
+// opacity 1 the black covers the picture. Its drawing leaves the frame opaque and the GL colour
+// write mask as it found it.
 
 #include <memory>
 
