@@ -1,89 +1,106 @@
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
-#include "Controls/Tables/RowObservers.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
-class HydroListScreen::SelectionObserver : public RowSelectionObserver {
- public:
-  explicit SelectionObserver(HydroListScreen& screen) : screen_(screen) {}
-  using RowSelectionObserver::OnNotification;
-  void OnNotification(const CGUIValue& value) override { screen_.SelectRow(value.ToInt()); }
+namespace HydroGuidanceScreens {
 
- private:
-  HydroListScreen& screen_;
-};
-
-HydroListScreen::HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context, std::vector<Button> buttons)
-    : CKP4BaseScreen(args), context_(context), rows_(std::make_unique<CGUITableModel>()),
-      selection_(std::make_unique<SelectionObserver>(*this)) {
+HydroListScreen::HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context,
+                                 const wchar_t* waitText, const wchar_t* header, int initialPick, Grid grid)
+    : CKP4BaseScreen(args),
+      life_(std::make_shared<ListLife>()),
+      context_(context),
+      waitText_(waitText),
+      header_(header),
+      grid_(grid == Grid::kList ? controlTemplates.GetLayout_List() : layout) {
+  life_->picked = initialPick;
   bottomLine = BottomLineRecords::MakeBackApply();
-  bottomLine.right.command = CGUICommandPtr();
+  builder->GetGrid().Init(grid_, GetWidth(), GetHeight());
+  builder->PushColumnWidth(grid_.GetButtonWidthHalf());
+  builder->PushRowHeight(grid_.GetButtonHeight());
+  rowView_ = builder->AddSelectedRowTable();
+  builder->PushColumnWidth(grid_.GetButtonWidthOneSixth());
+}
+
+HydroListScreen::~HydroListScreen() { life_->alive = false; }
+
+CKP4ButtonControl* HydroListScreen::AddRowButton(const wchar_t* caption, const CGUICommandPtr& command) {
+  CKP4ButtonControl* button =
+      builder->AddCommandButton(Localization::Translate(eC_String(caption), eC_String(context_)), command);
+  buttons_.push_back(button);
+  return button;
+}
+
+void HydroListScreen::FinishLayout(int* pickedIndex) {
   GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(listLayout.GetButtonWidthOneSixth());
-  for (const Button& button : buttons)
-    builder->AddCommandButton(Localization::Translate(eC_String(button.caption), eC_String(context_)), button.command);
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
+  builder->PushColumnWidth(grid_.GetButtonWidthWhole());
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  list_->AddRowObserver(selection_.get());
+  list_->AttachSelectedRowView(rowView_);
+  list_->AttachRowIndex(pickedIndex ? pickedIndex : &life_->picked);
   grid.Arrange();
 }
 
-HydroListScreen::~HydroListScreen() {
-  if (list_) list_->RemoveRowObserver(selection_.get());
-}
-
 void HydroListScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
-  savedState_ = std::move(dto);
-  StartWaitOperation(
-      [this] {
-        FillList();
-        if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
-        CKP4BaseScreen::DoInitialize(savedState_);
-      },
-      [this] { ShowWaitMessage(Localization::Translate(eC_String(L"Listing files..."), eC_String(context_)).Text); }, 0,
-      {});
+  saved_ = dto;
+  const eC_String message = Localization::Translate(eC_String(waitText_), eC_String(context_)).Text;
+  StartWaitOperation([this] { FillList(); }, [message] { ShowWaitMessage(message); }, 0, {});
 }
 
 bool HydroListScreen::DoDraw() {
-  CKP4BaseScreen::DoDraw();
+  const bool drawn = CKP4BaseScreen::DoDraw();
   DrawWaitState();
-  return true;
+  return drawn;
 }
 
 void HydroListScreen::FillList() {
-  auto rows = std::make_unique<CGUITableModel>();
-  rows->AddColumn(Localization::Translate(eC_String(ColumnTitle()), eC_String(context_)).Text);
-  int preselected = -1;
-  for (const std::wstring& entry : ListEntries(preselected)) {
-    const int row = rows->AddRow();
-    rows->SetItem(row, 0, new CKP4ModelItemText(eC_String(entry)));
-  }
-  list_->SetModel(rows.get());
-  rows_ = std::move(rows);
-  if (preselected >= 0 && preselected < rows_->GetNumberOfRows()) {
-    list_->SelectRow(preselected);
-    OnRowSelected(preselected);
-  } else {
-    OnRowSelected(rows_->GetNumberOfRows() > 0 ? 0 : -1);
-  }
+  // The panel marks its first row as it takes the rows and the focus; the picked index stays
+  // as it starts until the user moves to a row.
+  const int picked = life_->picked;
+  ShowRows(ListRows());
+  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+  CKP4BaseScreen::DoInitialize(saved_);
+  saved_.reset();
+  life_->picked = picked;
+  OnRowsListed();
 }
 
-void HydroListScreen::SelectRow(int row) {
-  if (row < 0 || row >= rows_->GetNumberOfRows()) return;
-  OnRowSelected(row);
+void HydroListScreen::ShowRows(const std::vector<std::wstring>& texts) {
+  CGUITableModel& rows = life_->rows;
+  rows.RemoveAllRows();
+  if (rows.GetNumberOfColumns() == 0)
+    rows.AddColumn(Localization::Translate(eC_String(header_), eC_String(context_)).Text);
+  for (const std::wstring& text : texts) {
+    auto* item = new CKP4ModelItemText(eC_String(text));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(text)));
+    rows.SetItem(rows.AddRow(), 0, item);
+  }
+  const int current = list_->GetSelectedIndex();
+  list_->SetModel(&rows);
+  if (current >= 0 && current < rows.GetNumberOfRows()) list_->SelectRow(current);
 }
+
+void HydroListScreen::PickRow(int row) {
+  if (list_) list_->SelectRow(row);
+  life_->picked = row;
+}
+
+std::vector<std::wstring> HydroListScreen::GetRowTexts() const {
+  std::vector<std::wstring> texts;
+  const CGUITableModel& rows = life_->rows;
+  for (int row = 0; row < rows.GetNumberOfRows(); ++row) {
+    const auto* item = dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(row, 0));
+    texts.push_back(item ? item->GetText().ToWide() : std::wstring());
+  }
+  return texts;
+}
+
+}  // namespace HydroGuidanceScreens

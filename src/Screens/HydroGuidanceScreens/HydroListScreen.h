@@ -1,48 +1,81 @@
 #pragma once
-// The form of the task and path file lists (152, 153, 142): the selected-row view with the
-// screen's buttons beside it, and below it a list of ten rows over one column. The rows are read
-// each time the screen is initialised; the selected row goes to the screen's commands.
-
-#include <functional>
+// The common form of the vessel guidance lists (tasks, shape files, the task's pick lists): on the
+// first row the selected-row view and the screen's buttons, below it a list panel of ten rows over
+// one column. The rows are listed behind a wait message each time the screen is initialised; the
+// panel's current row is the picked index.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/HydroGuidanceScreens/GuardedCommand.h"
 
+class CKP4ButtonControl;
 class CKP4PanelControl;
+class CKP4TableRow;
+
+namespace HydroGuidanceScreens {
+
+// What the commands of a list point at; it outlives the screen as long as a command holds it.
+struct ListLife : ScreenLife {
+  int picked = -1;
+  CGUITableModel rows;
+  // The track base points' marking order and the flag its commands raise.
+  std::vector<int> order;
+  bool changed = false;
+};
 
 class HydroListScreen : public CKP4BaseScreen {
  public:
+  // Which of the theme's layouts sizes the row: the screens' common one or the file lists' own.
+  enum class Grid { kCommon, kList };
+
   ~HydroListScreen() override;
-  // The list is read behind the wait message "Listing files...".
+  CKP4PanelControl* GetList() const { return list_; }
+  const CGUITableModel& GetRows() const { return life_->rows; }
+  std::vector<CKP4ButtonControl*> GetButtons() const { return buttons_; }
+  int GetPicked() const { return life_->picked; }
+  std::vector<std::wstring> GetRowTexts() const;
+  // The row as the picked one, also before the rows are listed.
+  void PickRow(int row);
+
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   bool DoDraw() override;
 
-  CKP4PanelControl* GetList() const { return list_; }
-  const CGUITableModel& Rows() const { return *rows_; }
-  // Reads the entries again and shows them (DoInitialize runs it).
-  void FillList();
-  void SelectRow(int row);
-
  protected:
-  struct Button {
-    const wchar_t* caption;
-    CGUICommandPtr command;
-  };
-  HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context, std::vector<Button> buttons);
-  // The column title, the entries and the row to preselect (-1 none).
-  virtual const wchar_t* ColumnTitle() const = 0;
-  virtual std::vector<std::wstring> ListEntries(int& preselected) = 0;
-  // The selected row reaches the screen's commands.
-  virtual void OnRowSelected(int row) = 0;
-  const wchar_t* context_;
+  HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText,
+                  const wchar_t* header, int initialPick, Grid grid = Grid::kCommon);
+  // The buttons of the first row, in order; then FinishLayout.
+  CKP4ButtonControl* AddRowButton(const wchar_t* caption, const CGUICommandPtr& command);
+  // `pickedIndex`: where the panel's current row goes (null: the screen's own picked index).
+  void FinishLayout(int* pickedIndex = nullptr);
+  // The row texts, taken when the list is filled.
+  virtual std::vector<std::wstring> ListRows() = 0;
+  // Runs once the listed rows are shown and the screen is initialised over them.
+  virtual void OnRowsListed() {}
+  // Puts new rows into the panel, keeping its current row.
+  void ShowRows(const std::vector<std::wstring>& texts);
+  void FillList();
+
+  template <class Command, class... Args>
+  CGUICommandPtr MakeGuarded(Args&&... args) {
+    return CGUICommandPtr(new Guarded<Command>(life_, std::forward<Args>(args)...));
+  }
+  int* Picked() { return &life_->picked; }
+  const std::shared_ptr<ListLife>& Life() const { return life_; }
+  const wchar_t* Context() const { return context_; }
 
  private:
-  class SelectionObserver;
-  std::unique_ptr<CGUITableModel> rows_;
-  std::unique_ptr<SelectionObserver> selection_;
+  std::shared_ptr<ListLife> life_;
+  const wchar_t* context_;
+  const wchar_t* waitText_;
+  const wchar_t* header_;
+  StylesGen::ILayout grid_;
+  CKP4TableRow* rowView_ = nullptr;
   CKP4PanelControl* list_ = nullptr;
-  CKP4BaseScreenDtoPtr savedState_;
+  std::vector<CKP4ButtonControl*> buttons_;
+  CKP4BaseScreenDtoPtr saved_;
 };
+
+}  // namespace HydroGuidanceScreens

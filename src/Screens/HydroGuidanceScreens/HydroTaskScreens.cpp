@@ -1,7 +1,7 @@
 #include "Screens/HydroGuidanceScreens/HydroTaskScreens.h"
 
-#include "GuiKit/Object/CGUICompositeObject.h"
 #include "Commands/SwitchToScreen.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
 #include "Guidance/Hydro/Commands/FollowCommands.h"
 #include "Guidance/Hydro/Commands/PathCommands.h"
@@ -21,7 +21,18 @@ Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));
 }
 
-CGUICommandPtr Forward(int screen) { return CGUICommandPtr(new Commands::SwitchToScreen(screen, nullptr, 1)); }
+// The task folders with the last loaded or saved one to mark.
+template <class Select>
+std::vector<std::wstring> ListTaskFolders(Select& select, int& preselected) {
+  select.lastRow = -1;
+  select.ListTasks();
+  preselected = select.lastRow;
+  return select.taskNames;
+}
+
+CGUICommandPtr Forward(int screen) {
+  return CGUICommandPtr(new Commands::SwitchToScreen(screen, nullptr, 1));
+}
 
 // A name form: the value button over the name setting, and "Save" below it.
 void BuildNameForm(CKP4BaseScreen& screen, ScreenBuilder& builder, const StylesGen::ILayout& layout,
@@ -30,7 +41,8 @@ void BuildNameForm(CKP4BaseScreen& screen, ScreenBuilder& builder, const StylesG
   GridLayout& grid = builder.GetGrid();
   builder.PushColumnWidth(layout.GetButtonWidthWhole());
   builder.PushRowHeight(layout.GetButtonHeight());
-  builder.AddValueButtonWithTemplate(Text(caption, context), HydroGuidanceCommands::kNewProjectName, 0, nullptr);
+  builder.AddValueButtonWithTemplate(Text(caption, context), HydroGuidanceCommands::kNewProjectName, 0,
+                                     nullptr);
   grid.SetRowGapLarge();
   grid.NextRow();
   builder.AddCommandButton(Text(L"Save", context), save);
@@ -54,9 +66,11 @@ CKP4HGTaskOptionsScreen::CKP4HGTaskOptionsScreen(const ScreenCreateArgs& args) :
       {L"Load task", Forward(CKP4HGListTaskDirsToLoad::kScreenId), false},
       {L"Save task", Forward(CKP4HGListTaskDirsToSave::kScreenId), false},
       {L"Edit task", Forward(kEditTaskScreen), true},
-      {L"Save recorded path", CGUICommandPtr(new HydroGuidanceCommands::RunSaveRecordedPathScreenCommand), true},
+      {L"Save recorded path", CGUICommandPtr(new HydroGuidanceCommands::RunSaveRecordedPathScreenCommand),
+       true},
       {L"Guide to point", Forward(kPointToFollowScreen), false},
-      {L"Cancel current tracking", CGUICommandPtr(new HydroGuidanceCommands::CancelCurrentTrackingCommand), false},
+      {L"Cancel current tracking", CGUICommandPtr(new HydroGuidanceCommands::CancelCurrentTrackingCommand),
+       false},
   };
   for (const auto& row : rows) {
     builder->AddCommandButton(Text(row.caption, context), row.command);
@@ -72,16 +86,14 @@ CKP4HGListTaskDirsToLoad::CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args)
 
 CKP4HGListTaskDirsToLoad::CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args,
                                                    HydroGuidanceCommands::SelectTaskToLoadCommand* select)
-    : HydroListScreen(args, L"Select Task to Load",
-                      {{L"Load", CGUICommandPtr(select)},
-                       {L"Delete", CGUICommandPtr(new HydroGuidanceCommands::DeleteTaskFromLoadScreenCommand(select))}}),
-      select_(select) {}
+    : HydroFileListScreen(args, L"Select Task to Load", L"Task name", select) {
+  AddRowButton(L"Load", CGUICommandPtr(select));
+  AddRowButton(L"Delete", CGUICommandPtr(new HydroGuidanceCommands::DeleteTaskFromLoadScreenCommand(select)));
+  FinishLayout(&select->selectedRow);
+}
 
-std::vector<std::wstring> CKP4HGListTaskDirsToLoad::ListEntries(int& preselected) {
-  select_->lastRow = -1;
-  select_->ListTasks();
-  preselected = select_->lastRow;
-  return select_->taskNames;
+std::vector<std::wstring> CKP4HGListTaskDirsToLoad::ListRows() {
+  return ListTaskFolders(GetSelectCommand(), preselected_);
 }
 
 CKP4HGListTaskDirsToSave::CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args)
@@ -89,40 +101,39 @@ CKP4HGListTaskDirsToSave::CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args)
 
 CKP4HGListTaskDirsToSave::CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args,
                                                    HydroGuidanceCommands::SelectTaskToSaveCommand* select)
-    : HydroListScreen(args, L"Select Task to Save",
-                      {{L"Save", CGUICommandPtr(select)},
-                       {L"Delete", CGUICommandPtr(new HydroGuidanceCommands::DeleteTaskFromSaveScreenCommand(select))},
-                       {L"New", CGUICommandPtr(new HydroGuidanceCommands::RunSaveNewTaskScreenCommand)}}),
-      select_(select) {}
+    : HydroFileListScreen(args, L"Select Task to Save", L"Task name", select) {
+  AddRowButton(L"Save", CGUICommandPtr(select));
+  AddRowButton(L"Delete", CGUICommandPtr(new HydroGuidanceCommands::DeleteTaskFromSaveScreenCommand(select)));
+  AddRowButton(L"New", CGUICommandPtr(new HydroGuidanceCommands::RunSaveNewTaskScreenCommand));
+  FinishLayout(&select->selectedRow);
+}
 
-std::vector<std::wstring> CKP4HGListTaskDirsToSave::ListEntries(int& preselected) {
-  select_->lastRow = -1;
-  select_->ListTasks();
-  preselected = select_->lastRow;
-  return select_->taskNames;
+std::vector<std::wstring> CKP4HGListTaskDirsToSave::ListRows() {
+  return ListTaskFolders(GetSelectCommand(), preselected_);
 }
 
 CKP4HGListFilesToSavePath::CKP4HGListFilesToSavePath(const ScreenCreateArgs& args)
     : CKP4HGListFilesToSavePath(args, new HydroGuidanceCommands::SelectFileToSavePathCommand) {}
 
-CKP4HGListFilesToSavePath::CKP4HGListFilesToSavePath(const ScreenCreateArgs& args,
-                                                     HydroGuidanceCommands::SelectFileToSavePathCommand* select)
-    : HydroListScreen(args, L"Select Shape File to save Path",
-                      {{L"Select", CGUICommandPtr(select)}, {L"New", Forward(kSaveNewPathScreen)}}),
-      select_(select) {
+CKP4HGListFilesToSavePath::CKP4HGListFilesToSavePath(
+    const ScreenCreateArgs& args, HydroGuidanceCommands::SelectFileToSavePathCommand* select)
+    : HydroFileListScreen(args, L"Select Shape File to save Path", L"FileName", select) {
+  AddRowButton(L"Select", CGUICommandPtr(select));
+  AddRowButton(L"New", Forward(kSaveNewPathScreen));
+  FinishLayout(&select->selectedRow);
   HydroGuidanceCommands::WriteSetting(HydroGuidanceCommands::kNewProjectName, L"NewPath");
 }
 
 void CKP4HGListFilesToSavePath::OnActivate() {
   CKP4BaseScreen::OnActivate();
   if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar()))
-    bar->SetTitle(Text(L"Select Shape File", context_).Text);
+    bar->SetTitle(Text(L"Select Shape File", Context()).Text);
 }
 
-std::vector<std::wstring> CKP4HGListFilesToSavePath::ListEntries(int& preselected) {
-  preselected = -1;
-  select_->ListDirectory();
-  return select_->displayed;
+std::vector<std::wstring> CKP4HGListFilesToSavePath::ListRows() {
+  auto& select = GetSelectCommand();
+  select.ListDirectory();
+  return select.displayed;
 }
 
 CKP4HGSaveNewTaskScreen::CKP4HGSaveNewTaskScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {

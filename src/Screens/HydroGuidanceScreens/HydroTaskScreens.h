@@ -14,53 +14,71 @@ class CKP4HGTaskOptionsScreen : public CKP4BaseScreen {
   void OnDeactivate() override {}
 };
 
-class CKP4HGListTaskDirsToLoad : public HydroListScreen {
+// The task and path file lists: the picked row goes straight to the select command, which the
+// list's other commands read too.
+template <class Select>
+class HydroFileListScreen : public HydroGuidanceScreens::HydroListScreen {
+ public:
+  Select& GetSelectCommand() { return *select_; }
+
+ protected:
+  HydroFileListScreen(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* header,
+                      Select* select)
+      : HydroListScreen(args, context, L"Listing files...", header, -1, Grid::kList), select_(select) {
+    bottomLine.right.command = CGUICommandPtr();
+  }
+  // The row to mark once listed (-1: the first row, if any).
+  int preselected_ = -1;
+
+ private:
+  void OnRowsListed() override {
+    const int rows = GetRows().GetNumberOfRows();
+    const int row = preselected_ >= 0 && preselected_ < rows ? preselected_ : (rows > 0 ? 0 : -1);
+    if (row >= 0) PickRow(row);
+    select_->selectedRow = row;
+  }
+  Select* select_;
+};
+
+class CKP4HGListTaskDirsToLoad : public HydroFileListScreen<HydroGuidanceCommands::SelectTaskToLoadCommand> {
  public:
   static constexpr int kScreenId = 152;
   explicit CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args);
-  HydroGuidanceCommands::SelectTaskToLoadCommand& GetSelectCommand() { return *select_; }
 
  protected:
-  const wchar_t* ColumnTitle() const override { return L"Task name"; }
-  std::vector<std::wstring> ListEntries(int& preselected) override;
-  void OnRowSelected(int row) override { select_->selectedRow = row; }
+  std::vector<std::wstring> ListRows() override;
 
  private:
-  CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args, HydroGuidanceCommands::SelectTaskToLoadCommand* select);
-  HydroGuidanceCommands::SelectTaskToLoadCommand* select_;
+  CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args,
+                           HydroGuidanceCommands::SelectTaskToLoadCommand* select);
 };
 
-class CKP4HGListTaskDirsToSave : public HydroListScreen {
+class CKP4HGListTaskDirsToSave : public HydroFileListScreen<HydroGuidanceCommands::SelectTaskToSaveCommand> {
  public:
   static constexpr int kScreenId = 153;
   explicit CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args);
-  HydroGuidanceCommands::SelectTaskToSaveCommand& GetSelectCommand() { return *select_; }
 
  protected:
-  const wchar_t* ColumnTitle() const override { return L"Task name"; }
-  std::vector<std::wstring> ListEntries(int& preselected) override;
-  void OnRowSelected(int row) override { select_->selectedRow = row; }
+  std::vector<std::wstring> ListRows() override;
 
  private:
-  CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args, HydroGuidanceCommands::SelectTaskToSaveCommand* select);
-  HydroGuidanceCommands::SelectTaskToSaveCommand* select_;
+  CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args,
+                           HydroGuidanceCommands::SelectTaskToSaveCommand* select);
 };
 
-class CKP4HGListFilesToSavePath : public HydroListScreen {
+class CKP4HGListFilesToSavePath
+    : public HydroFileListScreen<HydroGuidanceCommands::SelectFileToSavePathCommand> {
  public:
   static constexpr int kScreenId = 142;
   explicit CKP4HGListFilesToSavePath(const ScreenCreateArgs& args);
   void OnActivate() override;
-  HydroGuidanceCommands::SelectFileToSavePathCommand& GetSelectCommand() { return *select_; }
 
  protected:
-  const wchar_t* ColumnTitle() const override { return L"FileName"; }
-  std::vector<std::wstring> ListEntries(int& preselected) override;
-  void OnRowSelected(int row) override { select_->selectedRow = row; }
+  std::vector<std::wstring> ListRows() override;
 
  private:
-  CKP4HGListFilesToSavePath(const ScreenCreateArgs& args, HydroGuidanceCommands::SelectFileToSavePathCommand* select);
-  HydroGuidanceCommands::SelectFileToSavePathCommand* select_;
+  CKP4HGListFilesToSavePath(const ScreenCreateArgs& args,
+                            HydroGuidanceCommands::SelectFileToSavePathCommand* select);
 };
 
 class CKP4HGSaveNewTaskScreen : public CKP4BaseScreen {

@@ -38,7 +38,7 @@ CKP4HGCutTrackScreen::CKP4HGCutTrackScreen(const ScreenCreateArgs& args)
   row(L"End, m ago:", hc::kTrimEnd, new hc::RunListPointsForTrimmingTrackEndCommand);
   auto& life = *life_;
   builder->AddCommandButton(Text(L"Save changes", context),
-                            CGUICommandPtr(new Guarded<hc::PerformCutTrackCommand>(
+                            CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::PerformCutTrackCommand>(
                                 life_, &life.points, &life.stretch.last, &life.stretch.first)));
   grid.NextRow();
   grid.Arrange();

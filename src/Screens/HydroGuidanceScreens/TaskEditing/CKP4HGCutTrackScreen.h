@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/GuardedCommand.h"
+#include "Screens/HydroGuidanceScreens/GuardedCommand.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewMapping.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/StretchSelection.h"
 
@@ -28,7 +28,7 @@ class CKP4HGCutTrackScreen : public CKP4BaseScreen {
   const HydroTaskEditing::PreviewMapping& Mapping() const { return mapping_; }
 
  private:
-  struct Life : HydroTaskEditing::ScreenLife {
+  struct Life : HydroGuidanceScreens::ScreenLife {
     HydroTaskEditing::PointList points;
     HydroTaskEditing::TrimStretch stretch;
   };

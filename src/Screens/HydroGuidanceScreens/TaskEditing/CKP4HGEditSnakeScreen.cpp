@@ -28,7 +28,7 @@ CKP4HGEditSnakeScreen::CKP4HGEditSnakeScreen(const ScreenCreateArgs& args) : CKP
   grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetButtonHeight());
   grid.NextRow();
   builder->AddCommandButton(Text(L"Delete Snake", context),
-                            CGUICommandPtr(new Guarded<hc::DeleteSnakeCommand>(life_, &index_)));
+                            CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::DeleteSnakeCommand>(life_, &index_)));
   grid.NextRow();
   grid.Arrange();
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/GuardedCommand.h"
+#include "Screens/HydroGuidanceScreens/GuardedCommand.h"
 
 class CKP4HGEditSnakeScreen : public CKP4BaseScreen {
  public:
@@ -13,6 +13,6 @@ class CKP4HGEditSnakeScreen : public CKP4BaseScreen {
   void ApplyEdits();
 
  private:
-  std::shared_ptr<HydroTaskEditing::ScreenLife> life_ = std::make_shared<HydroTaskEditing::ScreenLife>();
+  std::shared_ptr<HydroGuidanceScreens::ScreenLife> life_ = std::make_shared<HydroGuidanceScreens::ScreenLife>();
   int index_;
 };

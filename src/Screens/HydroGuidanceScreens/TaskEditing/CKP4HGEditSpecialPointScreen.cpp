@@ -43,12 +43,12 @@ CKP4HGEditSpecialPointScreen::CKP4HGEditSpecialPointScreen(const ScreenCreateArg
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->AddCommandButton(Text(L"Guide to the point", context),
-                            CGUICommandPtr(new Guarded<hc::SelectPointToFollowCommand>(life_, &guided_)));
+                            CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::SelectPointToFollowCommand>(life_, &guided_)));
   grid.NextRow();
   grid.AddSpacer(layout.GetButtonWidthWhole(), 0.2f * row);
   grid.NextRow();
   builder->AddCommandButton(Text(L"Delete point", context),
-                            CGUICommandPtr(new Guarded<hc::DeletePointCommand>(life_, &index_)));
+                            CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::DeletePointCommand>(life_, &index_)));
   grid.NextRow();
   grid.Arrange();
 }

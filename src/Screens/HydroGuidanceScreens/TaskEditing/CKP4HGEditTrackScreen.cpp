@@ -43,7 +43,7 @@ CKP4HGEditTrackScreen::CKP4HGEditTrackScreen(const ScreenCreateArgs& args)
   grid.AddSpacer(layout.GetButtonWidthWhole(), track ? layout.GetButtonHeight() : layout.GetButtonHeight() / 2);
   grid.NextRow();
   builder->AddCommandButton(Text(ByKind(kind_, L"Delete Track", L"Delete CommLine", L"Delete Border"), context),
-                            CGUICommandPtr(new Guarded<hc::DeleteTrackCommand>(life_, &index_)));
+                            CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::DeleteTrackCommand>(life_, &index_)));
   grid.NextRow();
   grid.Arrange();
   // The trim screen starts from the whole curve.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/GuardedCommand.h"
+#include "Screens/HydroGuidanceScreens/GuardedCommand.h"
 
 class CKP4HGEditTrackScreen : public CKP4BaseScreen {
  public:
@@ -16,7 +16,7 @@ class CKP4HGEditTrackScreen : public CKP4BaseScreen {
   void ApplyName();
 
  private:
-  std::shared_ptr<HydroTaskEditing::ScreenLife> life_ = std::make_shared<HydroTaskEditing::ScreenLife>();
+  std::shared_ptr<HydroGuidanceScreens::ScreenLife> life_ = std::make_shared<HydroGuidanceScreens::ScreenLife>();
   int kind_;
   int index_;
 };

@@ -12,9 +12,12 @@
 
 namespace hc = HydroGuidanceCommands;
 using namespace HydroTaskEditing;
+using HydroGuidanceScreens::HydroListScreen;
+using HydroGuidanceScreens::ListLife;
 
 CKP4HGListPointsToConstructTrack::CKP4HGListPointsToConstructTrack(const ScreenCreateArgs& args)
     : HydroListScreen(args, L"Track Base Points", L"Listing points...", L"Source Points", -1) {
+  EnsureEnvironment();
   int kind = CreateCurveKind();
   if (kind == HydroGuidance::kNoKind) kind = HydroGuidance::kTrackKind;
   ListLife& life = *Life();

@@ -1,8 +1,8 @@
 #pragma once
 // Screen 147 "Track Base Points"; see the source for what it does.
-#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+#include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 
-class CKP4HGListPointsToConstructTrack : public HydroTaskEditing::HydroListScreen {
+class CKP4HGListPointsToConstructTrack : public HydroGuidanceScreens::HydroListScreen {
  public:
   static constexpr unsigned kPollMs = 300;
   explicit CKP4HGListPointsToConstructTrack(const ScreenCreateArgs& args);

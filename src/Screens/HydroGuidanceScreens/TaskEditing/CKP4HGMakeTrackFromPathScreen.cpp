@@ -30,7 +30,7 @@ CKP4HGMakeTrackFromPathScreen::CKP4HGMakeTrackFromPathScreen(const ScreenCreateA
   if (kind_ >= HydroGuidance::kTrackKind) {
     auto& life = *life_;
     builder->AddCommandButton(Text(ByKind(kind_, L"Make Track", L"Make Comm Line", L"Make Border"), context),
-                              CGUICommandPtr(new Guarded<hc::PerformMakeTrackFromRecordedPathCommand>(
+                              CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::PerformMakeTrackFromRecordedPathCommand>(
                                   life_, &life.path, &life.piece.older, &life.piece.newer)));
   }
   grid.NextRow();

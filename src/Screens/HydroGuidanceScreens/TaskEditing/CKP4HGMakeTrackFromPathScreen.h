@@ -4,7 +4,7 @@
 
 #include "Guidance/Hydro/RecordedPath.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/GuardedCommand.h"
+#include "Screens/HydroGuidanceScreens/GuardedCommand.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewMapping.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/StretchSelection.h"
 
@@ -30,7 +30,7 @@ class CKP4HGMakeTrackFromPathScreen : public CKP4BaseScreen {
 
  private:
   // What the make command points at.
-  struct Life : HydroTaskEditing::ScreenLife {
+  struct Life : HydroGuidanceScreens::ScreenLife {
     std::vector<HydroGuidance::PathPoint> path;
     HydroTaskEditing::PathPiece piece;
   };

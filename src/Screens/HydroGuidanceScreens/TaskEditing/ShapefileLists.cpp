@@ -4,7 +4,7 @@
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
 #include "Guidance/Hydro/Commands/CurveFileCommands.h"
 #include "Guidance/Hydro/Commands/TaskCommands.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+#include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ShapefileEntityNames.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
@@ -13,6 +13,8 @@
 namespace {
 
 using namespace HydroTaskEditing;
+using HydroGuidanceScreens::HydroListScreen;
+using HydroGuidanceScreens::ListLife;
 namespace hc = HydroGuidanceCommands;
 
 // A file command that takes the list's picked row when it runs (its own row index lives in
@@ -42,6 +44,7 @@ class CKP4HGListFilesToLoadTrack : public HydroListScreen {
   explicit CKP4HGListFilesToLoadTrack(const ScreenCreateArgs& args)
       : HydroListScreen(args, L"Select File to load curve", L"Listing files...", L"Source", 0),
         command_(new FileRowCommand(Life())) {
+    EnsureEnvironment();
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
   }
@@ -63,6 +66,7 @@ class CKP4HGListCurvesInFileToLoadTrack : public HydroListScreen {
   explicit CKP4HGListCurvesInFileToLoadTrack(const ScreenCreateArgs& args)
       : HydroListScreen(args, L"Select curve in file", L"Listing curves...", L"Curve name", 0),
         command_(new CurveRowCommand(Life())) {
+    EnsureEnvironment();
     command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
@@ -80,6 +84,7 @@ class CKP4HGListPointsInFileToLoadSpPoint : public HydroListScreen {
   explicit CKP4HGListPointsInFileToLoadSpPoint(const ScreenCreateArgs& args)
       : HydroListScreen(args, L"Select Point in File", L"Listing points...", L"Point name", 0),
         command_(new PointRowCommand(Life())) {
+    EnsureEnvironment();
     command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();

@@ -5,7 +5,7 @@
 #include "Guidance/Hydro/Commands/CurveEditCommands.h"
 #include "Guidance/Hydro/Commands/FollowCommands.h"
 #include "Guidance/Hydro/Commands/SpecialPointCommands.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+#include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
@@ -13,6 +13,8 @@
 namespace {
 
 using namespace HydroTaskEditing;
+using HydroGuidanceScreens::HydroListScreen;
+using HydroGuidanceScreens::ListLife;
 namespace hc = HydroGuidanceCommands;
 
 // A command that takes the list's picked row into its own index when it runs.
@@ -45,7 +47,9 @@ class TitledList : public HydroListScreen {
  protected:
   TitledList(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText, const wchar_t* header,
              int initialPick, const wchar_t* title)
-      : HydroListScreen(args, context, waitText, header, initialPick), title_(title) {}
+      : HydroListScreen(args, context, waitText, header, initialPick), title_(title) {
+    EnsureEnvironment();
+  }
 
  private:
   const wchar_t* title_;
@@ -130,6 +134,7 @@ class SnakePointList : public HydroListScreen {
  public:
   explicit SnakePointList(const ScreenCreateArgs& args)
       : HydroListScreen(args, kTitles[N - 1], L"Listing points...", L"Point Name", 0) {
+    EnsureEnvironment();
     AddRowButton(L"Select", CGUICommandPtr(new PickedRow<Command>(Life())));
     FinishLayout();
   }

@@ -201,7 +201,7 @@ TEST_F(HydroScreensTest, TaskSavedAsNewIsListedAndLoadedBackAndAPathLikeNameStor
   Show(152);
   auto* list = dynamic_cast<CKP4HGListTaskDirsToLoad*>(Current());
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(2, list->Rows().GetNumberOfRows());
+  ASSERT_EQ(2, list->GetRows().GetNumberOfRows());
   const int row = list->GetSelectCommand().selectedRow;
   ASSERT_GE(row, 0);
   EXPECT_EQ(L"Survey 1", list->GetSelectCommand().taskNames[static_cast<std::size_t>(row)]) << "the last task is preselected";

@@ -26,7 +26,7 @@
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeParallelTracksScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
-#include "Screens/HydroGuidanceScreens/TaskEditing/HydroListScreen.h"
+#include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
@@ -38,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace hc = HydroGuidanceCommands;
-using HydroTaskEditing::HydroListScreen;
+using HydroGuidanceScreens::HydroListScreen;
 
 constexpr int kHome = 1000;
 

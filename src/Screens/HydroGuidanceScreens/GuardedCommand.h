@@ -7,7 +7,7 @@
 
 #include "GuiKit/Commands/CGUICommand.h"
 
-namespace HydroTaskEditing {
+namespace HydroGuidanceScreens {
 
 struct ScreenLife {
   bool alive = true;
@@ -27,4 +27,4 @@ class Guarded : public Base {
   std::shared_ptr<const ScreenLife> life_;
 };
 
-}  // namespace HydroTaskEditing
+}  // namespace HydroGuidanceScreens
