@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +13,9 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
 #include "Guidance/EngineParameters.h"
+#include "Guidance/Hydro/CatalogueSystem.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Guidance/Hydro/Commands/CommandEnvironment.h"
 #include "Guidance/Hydro/Commands/CurveBuildCommands.h"
@@ -28,6 +32,7 @@
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Settings/Objects/ValueToSettingText.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -529,6 +534,63 @@ TEST_F(TaskEditingScreensTest, TypedPointsAreRefusedWithoutANameOrANumber) {
   EXPECT_EQ(CurrentId(), 131);
   EXPECT_EQ(Value(hc::PointFields::kPointName), L"New Point 2");
   EXPECT_EQ(std::stod(Value(hc::PointFields::kUtmX)), 2 * 1000 * 0.017453292519943295 + 5000);
+}
+
+// PROJ's grid positions (east, north) of geodetic ones in degrees, through cs2cs; empty when it
+// cannot be run.
+std::vector<std::pair<double, double>> ProjUtm33(const std::vector<std::pair<double, double>>& latLon,
+                                                 const std::string& folder) {
+  const std::string input = folder + "/cs2cs-in.txt";
+  {
+    std::ofstream out(input);
+    out.precision(12);
+    for (const auto& [lat, lon] : latLon) out << lat << ' ' << lon << " 0\n";
+  }
+  std::vector<std::pair<double, double>> grid;
+  std::FILE* pipe = ::popen(("cs2cs -f %.6f EPSG:4326 EPSG:32633 < '" + input + "'").c_str(), "r");
+  if (pipe == nullptr) return grid;
+  double east = 0, north = 0, height = 0;
+  while (std::fscanf(pipe, "%lf %lf %lf", &east, &north, &height) == 3) grid.emplace_back(east, north);
+  ::pclose(pipe);
+  return grid;
+}
+
+// The point made over the catalogue's UTM zone 33N, reached as in the program through the
+// session's survey-layer conversion: its grid fields agree with PROJ within a millimetre.
+TEST_F(TaskEditingScreensTest, PointFromWgs84OverUtmZone33AgreesWithProj) {
+  if (std::system("command -v cs2cs > /dev/null") != 0) GTEST_SKIP() << "PROJ's cs2cs is not installed";
+  CoordinateSystem utm;
+  std::string error;
+  ASSERT_TRUE(HydroGuidance::MakeCatalogueSystem(HYDRO_GENERATED_CATALOGUE, "WGS 84 / UTM zone 33N", utm, error))
+      << error;
+  auto& session = HydroGuidanceScreens::HydroSession::Instance();
+  struct Restore {
+    HydroGuidanceScreens::HydroSession& session;
+    ~Restore() { session.Grid().system = {}; }
+  } restore{session};
+  session.Grid().system = [&utm] { return &utm; };
+  session.Environment().grid = &session.Grid();
+
+  // On the central meridian, at the zone's edges, near the equator and far north.
+  const std::vector<std::pair<double, double>> positions = {
+      {50.0, 15.0}, {54.321, 12.0}, {47.5, 17.99}, {0.5, 14.2}, {69.65, 18.95}, {36.1, 13.37}};
+  const auto proj = ProjUtm33(positions, dir_);
+  ASSERT_EQ(proj.size(), positions.size()) << "cs2cs gave no answer for every position";
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const auto [lat, lon] = positions[i];
+    Show(131);
+    Show(130);
+    Write(hc::PointFields::kPointName, L"Mark " + std::to_wstring(i));
+    Write(hc::PointFields::kGeoLat, Settings::ValueToSettingText(lat));
+    Write(hc::PointFields::kGeoLon, Settings::ValueToSettingText(lon));
+    Write(hc::PointFields::kGeoAlt, L"0");
+    const std::size_t before = Task().specialPoints.size();
+    Press(L"Make from WGS84");
+    ASSERT_EQ(Task().specialPoints.size(), before + 1) << lat << " " << lon << ": " << MessageText();
+    // The grid fields hold north as X and east as Y.
+    EXPECT_NEAR(std::stod(Value(hc::PointFields::kUtmX)), proj[i].second, 1e-3) << "north at " << lat << " " << lon;
+    EXPECT_NEAR(std::stod(Value(hc::PointFields::kUtmY)), proj[i].first, 1e-3) << "east at " << lat << " " << lon;
+  }
 }
 
 // Shapefiles made by GDAL from GeoJSON: a line file whose table names the first and third lines,
