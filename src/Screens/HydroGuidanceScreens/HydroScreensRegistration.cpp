@@ -108,6 +108,7 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int 
     ShootStates::Register(CKP4HGSettingsScreen::kScreenId, "test-mode",
                           [](CKP4BaseScreen& s) { dynamic_cast<CKP4HGSettingsScreen&>(s).ShowDebugButton(true); }),
     ShootStates::RegisterArrange(CKP4HGListTaskDirsToLoad::kScreenId, [] { HydroGuidanceScreens::MakeShowcaseFolders(); }),
+    ShootStates::RegisterArrange(CKP4HGListTaskDirsToSave::kScreenId, [] { HydroGuidanceScreens::MakeShowcaseFolders(); }),
     ShootStates::RegisterArrange(CKP4HGListFilesToSavePath::kScreenId,
                                  [] {
                                    HydroGuidanceScreens::MakeShowcaseFolders();
