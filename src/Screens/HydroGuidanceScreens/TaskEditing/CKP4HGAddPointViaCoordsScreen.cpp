@@ -6,6 +6,7 @@
 #include "Guidance/Hydro/Commands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
@@ -33,14 +34,7 @@ class CKP4HGAddPointViaCoordsScreen : public CKP4BaseScreen {
     };
     gap();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
-    const std::pair<const wchar_t*, const char*> rows[][2] = {
-        {{L"WGS84 Lat:", pf::kGeoLat}, {L"UTM X, m:", pf::kUtmX}},
-        {{L"WGS84 Lon:", pf::kGeoLon}, {L"UTM Y, m:", pf::kUtmY}},
-        {{L"WGS84 Alt, m:", pf::kGeoAlt}, {L"UTM Alt, m:", pf::kUtmH}}};
-    for (const auto& pair : rows) {
-      for (const auto& [caption, setting] : pair) builder->AddValueButton(Text(caption, context), setting, 0);
-      grid.NextRow();
-    }
+    AddPointCoordinateRows(*builder, context);
     builder->AddCommandButton(Text(L"Make from WGS84", context), CGUICommandPtr(new hc::MakeNewSpecialPointFromGeoCommand));
     builder->AddCommandButton(Text(L"Make from UTM coords", context),
                               CGUICommandPtr(new hc::MakeNewSpecialPointFromUTMCommand));

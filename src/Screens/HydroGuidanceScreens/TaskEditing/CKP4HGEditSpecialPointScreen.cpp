@@ -6,6 +6,7 @@
 #include "Guidance/Hydro/Commands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSpecialPointScreen.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
@@ -27,14 +28,7 @@ CKP4HGEditSpecialPointScreen::CKP4HGEditSpecialPointScreen(const ScreenCreateArg
   grid.AddSpacer(layout.GetButtonWidthWhole(), 0.08f * layout.GetButtonHeightHalf());
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  const std::pair<const wchar_t*, const char*> rows[][2] = {
-      {{L"WGS84 Lat:", pf::kGeoLat}, {L"UTM X, m:", pf::kUtmX}},
-      {{L"WGS84 Lon:", pf::kGeoLon}, {L"UTM Y, m:", pf::kUtmY}},
-      {{L"WGS84 Alt, m:", pf::kGeoAlt}, {L"UTM Alt, m:", pf::kUtmH}}};
-  for (const auto& pair : rows) {
-    for (const auto& [caption, setting] : pair) builder->AddValueButton(Text(caption, context), setting, 0);
-    grid.NextRow();
-  }
+  AddPointCoordinateRows(*builder, context);
   builder->AddCommandButton(Text(L"Reset from WGS84", context), CGUICommandPtr(new hc::ResetSpecialPointFromGeoCommand));
   builder->AddCommandButton(Text(L"Reset from UTM coords", context),
                             CGUICommandPtr(new hc::ResetSpecialPointFromUtmCommand));
