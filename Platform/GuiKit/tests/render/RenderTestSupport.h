@@ -3,6 +3,7 @@
 // FreeType font wrapper, the PNG and JPEG decoders, a scripted input source, a manual clock,
 // a captured trace, a temporary resource folder and the root. Each test reads pixels back.
 
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +72,43 @@ class FilledBox : public CGUICompositeObject {
  private:
   CGUIColor colour_;
 };
+
+// A half transparent white quad in raw GL, blended over its area, as the program's own drawers
+// (a stake-out flag after the video) draw between the kit's primitives; it sets its own
+// projection and leaves the write mask alone.
+class RawQuad : public CGUIObject {
+ public:
+  using CGUIObject::CGUIObject;
+  bool DoDraw() override {
+    const float x1 = GetAbsXPos(), y1 = GetAbsYPos(), x2 = x1 + GetWidth(), y2 = y1 + GetHeight();
+    const float xy[] = {x1, y1, x2, y1, x1, y2, x2, y2};
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(0, 800, 480, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1, 1, 1, 0.5f);
+    glVertexPointer(2, GL_FLOAT, 0, xy);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    return true;
+  }
+};
+
+// Leaves the whole frame's alpha at `alpha` and the write mask open on all four channels or
+// closed on alpha, as a drawer of an earlier screen could.
+inline void LeaveFrameAlpha(uint8_t alpha, bool maskOpen) {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, static_cast<float>(alpha) / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, maskOpen ? GL_TRUE : GL_FALSE);
+}
 
 class RenderTest : public KitWorldTest {
  protected:

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewLayout.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Camera/tests/FakeViewsCamera.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
@@ -73,20 +73,18 @@ class CameraViewsTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    CameraHost host;
-    host.sleep = [](int) {};
-    host.calibrationDataFolder = "/nonexistent-camera-data";
-    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
-    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+    views_ = std::make_unique<FakeViewsCamera>();
+    camera_ = views_->get();
   }
   void TearDown() override {
     root_->DeleteAllChildren();
-    CameraViews::SetCameraFinder(nullptr);
-    camera_.reset();
+    camera_ = nullptr;
+    views_.reset();
     KitTest::TearDown();
   }
 
-  std::unique_ptr<WQCamera> camera_;
+  std::unique_ptr<FakeViewsCamera> views_;
+  WQCamera* camera_ = nullptr;
 };
 
 TEST_F(CameraViewsTest, WithoutAPictureTheStillShowsAWhiteBoxWithARedCross) {

@@ -6,64 +6,26 @@
 
 #include <memory>
 
-#include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Camera/tests/FakeViewsCamera.h"
 #include "GuiKit/tests/render/RenderTestSupport.h"
 
 namespace {
-
-// A half transparent white quad in raw GL, blended over its area, as the screens' own drawers
-// (a stake-out flag) draw after the video; it sets its projection and leaves the mask alone.
-class RawQuad : public CGUIObject {
- public:
-  using CGUIObject::CGUIObject;
-  bool DoDraw() override {
-    const float x1 = GetAbsXPos(), y1 = GetAbsYPos(), x2 = x1 + GetWidth(), y2 = y1 + GetHeight();
-    const float xy[] = {x1, y1, x2, y1, x1, y2, x2, y2};
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrthof(0, 800, 480, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(1, 1, 1, 0.5f);
-    glVertexPointer(2, GL_FLOAT, 0, xy);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    return true;
-  }
-};
 
 class VideoFrameRenderTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    CameraHost host;
-    host.sleep = [](int) {};
-    host.calibrationDataFolder = "/nonexistent-camera-data";
-    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
-    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+    views_ = std::make_unique<FakeViewsCamera>();
+    camera_ = views_->get();
   }
   void TearDown() override {
     root_->DeleteAllChildren();
-    CameraViews::SetCameraFinder(nullptr);
-    camera_.reset();
+    camera_ = nullptr;
+    views_.reset();
     RenderTest::TearDown();
-  }
-
-  // Leaves the whole frame's alpha and the write mask as a drawer of an earlier screen could.
-  static void LeaveFrame(uint8_t alpha, bool maskOpen) {
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, static_cast<float>(alpha) / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, maskOpen ? GL_TRUE : GL_FALSE);
   }
 
   // A screen: a grey background, the video (stretched over 100, 60, 512 x 384) with the
@@ -81,7 +43,8 @@ class VideoFrameRenderTest : public RenderTest {
     return video;
   }
 
-  std::unique_ptr<WQCamera> camera_;
+  std::unique_ptr<FakeViewsCamera> views_;
+  WQCamera* camera_ = nullptr;
 };
 
 TEST_F(VideoFrameRenderTest, AFrameShowsTheSameWhateverAlphaAndMaskAnEarlierScreenLeft) {
@@ -99,7 +62,7 @@ TEST_F(VideoFrameRenderTest, AFrameShowsTheSameWhateverAlphaAndMaskAnEarlierScre
   };
   std::vector<std::vector<CGUIColor>> seen;
   for (const Left left : {Left{255, false}, Left{0, false}, Left{0, true}, Left{255, true}}) {
-    LeaveFrame(left.alpha, left.maskOpen);
+    LeaveFrameAlpha(left.alpha, left.maskOpen);
     RedrawAll();
     std::vector<CGUIColor> pixels;
     for (const Spot& spot : spots) {
@@ -122,7 +85,7 @@ TEST_F(VideoFrameRenderTest, AFrameShowsTheSameWhateverAlphaAndMaskAnEarlierScre
 
   // Covered, the rectangle is opaque black whatever was left.
   video->clearOpacity = 1.0f;
-  LeaveFrame(0, false);
+  LeaveFrameAlpha(0, false);
   RedrawAll();
   EXPECT_TRUE(SameColour(Pixel(356, 250), {0, 0, 0, 255}));
 }
