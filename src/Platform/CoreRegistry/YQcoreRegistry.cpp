@@ -3,6 +3,7 @@
 #include <atomic>
 #include <sstream>
 
+#include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Controllers/GnssControllers.h"
 #include "Core/Controllers/MainController.h"
@@ -24,6 +25,21 @@
 #include "Utils/Text/TextConversion.h"
 
 namespace {
+
+// A controller's delayed task (the overheat power-off) runs once on the lazy timer after its
+// delay. Each registration has an owner block of its own, so that the task removes just itself
+// from inside its first call, which the service allows and never repeats.
+void ScheduleOnce(Util::ITimerService& timer, int delayMs, std::function<void()> task) {
+  auto owner = std::make_shared<std::function<void()>>(std::move(task));
+  const void* key = owner.get();
+  const bool added = timer.AddTimer(delayMs > 0 ? delayMs : 1, Util::TimerCallback(
+                                                                   [&timer, owner, key] {
+                                                                     timer.RemoveTimer(key);
+                                                                     if (*owner) (*owner)();
+                                                                   },
+                                                                   key));
+  if (!added && *owner) (*owner)();
+}
 
 std::atomic<YQcoreRegistry*> coreRegistry{nullptr};
 
@@ -135,6 +151,8 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
     timer_->AddTimer(kSurveyListenerPeriodMs, Util::TimerCallback(autoStarter));
   timer_->Start();
   lazyTimer_->Start();
+  Util::TimerService* lazy = lazyTimer_.get();
+  Core::SetDelayedTaskScheduler([lazy](int delayMs, std::function<void()> task) { ScheduleOnce(*lazy, delayMs, std::move(task)); });
 }
 
 void YQcoreRegistry::SetupSettingsModel(const Settings::SettingsTranslator& translator) {
@@ -164,6 +182,8 @@ void YQcoreRegistry::ReleaseMapQueries() {
 void YQcoreRegistry::PrepareForClosing() {
   if (!Settings::IsValueTextById("Stng/Survey/Actions/ActionType", L"Guidance")) SURVEY::StopAndEndSurvey();
   if (deviceManager_) deviceManager_->BlockReceiverStartWork();
+  // Tasks still waiting on the stopped timer are dropped with it; later ones run at once.
+  Core::SetDelayedTaskScheduler(nullptr);
   if (timer_) timer_->Stop(kTimerStopWaitMs);
   if (lazyTimer_) lazyTimer_->Stop(kTimerStopWaitMs);
   if (mainController_ && timer_ && lazyTimer_) mainController_->Stop(*timer_, *lazyTimer_);

@@ -20,6 +20,7 @@
 #include "MyGUI/CMyGUI.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/DeviceServices.h"
+#include "Platform/kp4_wince/ProgramSeams.h"
 #include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -153,6 +154,7 @@ bool Application::Start() {
   registry_->InitializeModules(strategy_);
   // The survey asks the screen models (fixed base, action screen, stake target) through these.
   if (ModelStorage* models = registry_->GetModelStorage()) SCREEN_MODEL::InstallSurveyScreenLinks(*models);
+  AppStartup::InstallProgramSeams();
   Step("UpdateTimeFromPowerBoard()");
   strategy_->OnUpdateSystemTime();
   SetupDebugPort();

@@ -7,6 +7,7 @@
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
 #include "Platform/kp4_wince/ProgramMapController.h"
+#include "Platform/kp4_wince/ProgramSeams.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
@@ -37,6 +38,7 @@ KP4AppRegistry::Factories ProgramFactories() {
     return std::make_unique<YQcoreRegistry>(core);
   };
   factories.mapController = &CreateProgramMapController;
+  factories.screenAccessRules = &CreateProgramScreenAccessRules;
   factories.moduleManager = [] {
     EnsureApplicationRepository();
     WQModuleManager::Factories modules = UpdateModuleFactories(ProgramUpdateModuleSources());

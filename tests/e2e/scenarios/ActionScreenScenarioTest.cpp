@@ -102,4 +102,41 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   EXPECT_TRUE(found) << "no point " << name << " in\n" << after;
 }
 
+// While a survey runs, the screens that would change what it records are refused: Settings stays
+// closed from Home, and opens once the survey has stopped.
+TEST_F(ActionScreenScenario, SettingsIsRefusedWhileASurveyRunsAndOpensOnceItStops) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60));
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  // The start waits out its delay on the action screen; the survey runs once epochs are counted.
+  ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
+                           [](const std::string& v) { return std::atoi(v.c_str()) >= 1; }, 60))
+      << "the survey did not start";
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 168);
+  ASSERT_TRUE(session_->Tap("Settings").Ok());
+  session_->Shot("168-settings-refused");
+  EXPECT_EQ(session_->CurrentScreenId(), 168) << "Settings opened while the survey runs";
+
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+  ASSERT_TRUE(WaitForValue("SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+      << "Start is not back";
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Settings").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), 249);
+}
+
 }  // namespace
