@@ -2,16 +2,74 @@
 
 #include <memory>
 
+#include <boost/make_shared.hpp>
+
 #include "AutoTests/Commands/HardwareKeys.h"
 #include "Controls/Behaviours/LogBehaviour.h"
+#include "Core/Media/Screenshots.h"
 #include "Core/Text/Translation.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
+#include "Platform/kp4_wince/KeyHandling.h"
 #include "Core/Units/CoordinateTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "Screens/ActionScreen/PendingSurveyEvent.h"
+#include "Screens/StatusScreens/StatusBarHooks.h"
 #include "Survey/SurveyManager.h"
+#include "Utils/Commands/AbstractCommand.h"
+#include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Logging/Log.h"
 
 namespace AppStartup {
+
+namespace {
+
+// The UHF test switch waits for the modem to settle between its steps: it runs on the long-task
+// queue, never on the GUI thread that took the key.
+class UhfTestToggle : public Util::AbstractCommand {
+ public:
+  explicit UhfTestToggle(int mode) : mode_(mode) {}
+  std::string GetName() const override { return "UhfTestToggle"; }
+  void Execute() override {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQUhfTestModel* test = devices ? devices->GetUhfTestModel() : nullptr;
+    if (!test) return;
+    if (mode_ == 1) test->ToggleU1();
+    if (mode_ == 2) test->ToggleU2();
+    if (mode_ == 3) test->ToggleU3();
+  }
+
+ private:
+  int mode_;
+};
+
+WQKP4Device* DeviceObject() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices ? devices->GetDevice() : nullptr;
+}
+
+KeyDevices ProgramKeyDevices() {
+  KeyDevices keys;
+  keys.toggleUhfTestMode = [](int mode) {
+    if (Util::ICommandHandler* longTasks = Core::GetLongTasksHandler())
+      longTasks->Post(boost::make_shared<UhfTestToggle>(mode));
+  };
+  // The display's backlight is the device object's brightness: 0 is off.
+  keys.readBacklight = [](bool& on, int& level) {
+    WQKP4Device* device = DeviceObject();
+    if (!device) return false;
+    level = device->GetBrightness();
+    on = level > 0;
+    return true;
+  };
+  keys.writeBacklight = [](bool on, int level) {
+    if (WQKP4Device* device = DeviceObject()) device->SetBrightness(on ? level : 0);
+  };
+  return keys;
+}
+
+}  // namespace
 
 KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
   SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance();
@@ -30,6 +88,10 @@ KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
 }
 
 void InstallProgramSeams() {
+  // A survey start waiting out its delay completes from the status bar's tick, so leaving the
+  // action screen before it expires still starts the survey.
+  StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
+  SetKeyDevices(ProgramKeyDevices());
   Core::SetTranslator(&Localization::TranslateToWString);
   // The log names a key as the automation host's table does; keys outside it stay "None".
   const AutoTests::HardwareKeyTable table = AutoTests::GetHardwareKeyTable();
