@@ -14,6 +14,9 @@ bash "$top/scripts/setup.sh"
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 # The cheapest check first: a folder that includes a higher one fails before anything is built.
 python3 "$top/scripts/check-include-direction.py"
+# Every process-wide seam a test installs is installed by the program or listed with its default.
+seams=$(python3 "$top/scripts/check-seams.py") || { echo "$seams"; exit 1; }
+echo "seams: ${seams##*$'\n'}"
 t1=$(now)
 # Line tables (-g1) are all a sanitizer report needs for file and line; full debug information
 # would nearly double the objects the build writes and the linker reads.
