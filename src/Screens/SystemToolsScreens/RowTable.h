@@ -45,6 +45,8 @@ struct Row {
   bool translated = true;
   // At or above 0 (with a break): the new row's alignment in place of the page's.
   int rowAlignment = -1;
+  // Shown greyed and taking no tap: a button whose screen the program does not have.
+  bool unavailable = false;
 
   // A new grid row before this control.
   Row& Break() {
@@ -58,6 +60,10 @@ struct Row {
   }
   Row& Share(float part) {
     share = part;
+    return *this;
+  }
+  Row& Unavailable() {
+    unavailable = true;
     return *this;
   }
   Row& AsItStands() {

@@ -234,7 +234,7 @@ Page UhfPortPage() {
                                        MenuButton(L"Task Manager", 406), MenuButton(L"Log Manager", 183),
                                        MenuButton(L"Action Screen Manager", 3), MenuButton(L"Camera Manager", 24),
                                        MenuButton(L"Screen Animation Setup", 238), MenuButton(L"Power Off", 225),
-                                       MenuButton(L"System Alerts", 401), MenuButton(L"Power Options", 226),
+                                       MenuButton(L"System Alerts", 401).Unavailable(), MenuButton(L"Power Options", 226),
                                        MenuButton(L"PowerQX Manager", 222),
                                        MenuButton(L"Map Screen Mananger", 202)}))),
     RegisterPage(MakePage(343, L"Setup Connections", 1, BottomLine::BackApply, Gap::Small, Width::Half,

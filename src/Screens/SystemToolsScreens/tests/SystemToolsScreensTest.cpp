@@ -290,4 +290,22 @@ TEST_F(SystemToolsScreensTest, ManagersEndWithPowerQxBeforeTheMapManager) {
   EXPECT_EQ(CurrentId(), 406);
 }
 
+// The two menu buttons whose screens the program does not have are greyed and take no tap.
+TEST_F(SystemToolsScreensTest, ButtonsWithoutAScreenAreGreyedAndStayPut) {
+  const struct {
+    int menu;
+    const char* caption;
+  } cases[] = {{409, "Bluetooth Test"}, {240, "System Alerts"}};
+  for (const auto& c : cases) {
+    Open(c.menu);
+    auto* button = Find<CKP4ButtonControl>(c.caption);
+    ASSERT_NE(button, nullptr) << c.caption;
+    EXPECT_TRUE(button->IsGrayedOut()) << c.caption;
+    EXPECT_TRUE(button->IsDisabled()) << c.caption;
+    Press(c.caption);
+    RunSlide();
+    EXPECT_EQ(CurrentId(), c.menu) << c.caption;
+  }
+}
+
 }  // namespace
