@@ -20,6 +20,7 @@
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Time/Clock.h"
 #include "Utils/Timers/ITimerListener.h"
 #include "Utils/Timers/TimerService.h"
 #include "Utils/Text/TextConversion.h"
@@ -27,17 +28,21 @@
 namespace {
 
 // A controller's delayed task (the overheat power-off) runs once on the lazy timer after its
-// delay. Each registration has an owner block of its own, so that the task removes just itself
-// from inside its first call, which the service allows and never repeats.
+// delay. The service calls a new timer at its next tick and then once a period, so the task waits
+// for its due time; each registration has an owner block of its own, so that the task removes
+// just itself from inside the call that runs it, which the service allows and never repeats.
 void ScheduleOnce(Util::ITimerService& timer, int delayMs, std::function<void()> task) {
+  const int period = delayMs > 0 ? delayMs : 1;
+  const std::uint64_t due = Util::GetTimeMs() + static_cast<std::uint64_t>(period);
   auto owner = std::make_shared<std::function<void()>>(std::move(task));
   const void* key = owner.get();
-  const bool added = timer.AddTimer(delayMs > 0 ? delayMs : 1, Util::TimerCallback(
-                                                                   [&timer, owner, key] {
-                                                                     timer.RemoveTimer(key);
-                                                                     if (*owner) (*owner)();
-                                                                   },
-                                                                   key));
+  const bool added = timer.AddTimer(period, Util::TimerCallback(
+                                                [&timer, owner, key, due] {
+                                                  if (Util::GetTimeMs() < due) return;
+                                                  timer.RemoveTimer(key);
+                                                  if (*owner) (*owner)();
+                                                },
+                                                key));
   if (!added && *owner) (*owner)();
 }
 
