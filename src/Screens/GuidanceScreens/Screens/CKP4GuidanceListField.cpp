@@ -6,6 +6,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Tables/RowObservers.h"
+#include "Controls/Window/CKP4Window.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -95,6 +96,22 @@ void CKP4GuidanceListField::SelectRow(int row) {
 }
 
 void CKP4GuidanceListField::DoInitialize(CKP4BaseScreenDtoPtr dto) {
-  FillList();
-  CKP4BaseScreen::DoInitialize(dto);
+  saved_ = dto;
+  // The wait's text is shown as it stands, in every language.
+  const eC_String message(L"Reading shapefile...");
+  StartWaitOperation(
+      [this] {
+        FillList();
+        if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+        // The saved focus comes back once the rows exist.
+        CKP4BaseScreen::DoInitialize(saved_);
+        saved_.reset();
+      },
+      [message] { ShowWaitMessage(message); }, 0, {});
+}
+
+bool CKP4GuidanceListField::DoDraw() {
+  const bool drawn = CKP4BaseScreen::DoDraw();
+  DrawWaitState();
+  return drawn;
 }

@@ -24,7 +24,9 @@ class CKP4GuidanceListField : public CKP4BaseScreen {
   explicit CKP4GuidanceListField(const ScreenCreateArgs& args);
   ~CKP4GuidanceListField() override;
 
+  // The list is read behind "Reading shapefile...", once the screen has been drawn.
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  bool DoDraw() override;
 
   // The folder names below "Guidance" (files, "." and ".." left out), in the file system's order.
   static std::vector<std::wstring> ListFields();
@@ -46,4 +48,5 @@ class CKP4GuidanceListField : public CKP4BaseScreen {
   GuidanceCommands::OpenFieldCommand* open_ = nullptr;
   GuidanceCommands::DeleteFieldCommand* delete_ = nullptr;
   CGUICommandPtr openHolder_, deleteHolder_;
+  CKP4BaseScreenDtoPtr saved_;
 };

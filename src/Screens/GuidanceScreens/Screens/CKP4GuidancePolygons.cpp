@@ -89,7 +89,7 @@ void CKP4GuidancePolygons::SetPolygons(std::vector<Polygon> polygons) {
   polygons_ = std::move(polygons);
   listed_ = true;
   auto rows = std::make_unique<CGUITableModel>();
-  rows->AddColumn(Text(L"Polygon Name").Text);
+  rows->AddColumn(Text(L"Boundary Name").Text);
   for (const Polygon& polygon : polygons_) {
     const int row = rows->AddRow();
     rows->SetItem(row, 0, new CKP4ModelItemText(eC_String(polygon.name)));

@@ -25,6 +25,7 @@
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 #include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
@@ -438,4 +439,28 @@ TEST_F(GuidanceScreenTest, LoadWithNoPolygonChangesNothing) {
   load.Do();
   EXPECT_FALSE(load.Loaded());
   EXPECT_FALSE(LocalFrame::Instance().IsSet());
+}
+
+// The fields list is read once the screen has been drawn, behind its wait message; the polygons
+// list names its column as a boundary's.
+TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnNamesTheBoundary) {
+  namespace fs = std::filesystem;
+  fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / "North");
+  manager_->SwitchToScreen(CKP4GuidanceListField::kScreenId, nullptr, 0);
+  auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(fields, nullptr);
+  EXPECT_EQ(fields->Rows().GetNumberOfRows(), 0) << "read before the screen was drawn";
+  fields->DoDraw();
+  EXPECT_TRUE(window_->GetFirstMessageBox().IsShown()) << "no wait message with the first frame";
+  for (int turn = 0; fields->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) kit_.Turn();
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+  ASSERT_EQ(fields->Rows().GetNumberOfRows(), 1);
+  EXPECT_EQ(fields->Rows().GetColumnName(0), eC_String(L"Field Name"));
+
+  manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
+  kit_.Idle();
+  auto* polygons = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(polygons, nullptr);
+  polygons->SetPolygons({});
+  EXPECT_EQ(polygons->Rows().GetColumnName(0), eC_String(L"Boundary Name"));
 }
