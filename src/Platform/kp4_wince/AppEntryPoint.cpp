@@ -13,6 +13,7 @@
 #include "Platform/kp4_wince/AppStartup_Linux.h"
 #include "Platform/kp4_wince/AppStrategyQX.h"
 #include "Platform/kp4_wince/ExitRequests.h"
+#include "Platform/kp4_wince/ProgramScreenHooks.h"
 #include "Platform/kp4_wince/ProgramOptions.h"
 #include "Utils/Diagnostics/CrashHandler.h"
 #include "Utils/Logging/Log.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   }
   // A processor fault writes the crash report and ends the process.
   Util::InstallCrashHandler();
+  AppStartup::InstallProgramScreenHooks();
   int result = 0;
   {
     AppStartup::ExitRequests exitRequests(options.exitAfter);

@@ -14,8 +14,6 @@
 #include "Core/Units/CoordinateTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
-#include "Screens/ActionScreen/PendingSurveyEvent.h"
-#include "Screens/StatusScreens/StatusBarHooks.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/ICommandHandler.h"
@@ -88,9 +86,6 @@ KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
 }
 
 void InstallProgramSeams() {
-  // A survey start waiting out its delay completes from the status bar's tick, so leaving the
-  // action screen before it expires still starts the survey.
-  StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
   SetKeyDevices(ProgramKeyDevices());
   Core::SetTranslator(&Localization::TranslateToWString);
   // The log names a key as the automation host's table does; keys outside it stay "None".
