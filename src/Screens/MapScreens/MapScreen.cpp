@@ -339,6 +339,8 @@ void MapScreen::OnDeactivate() {
   }
   EnableMap(false);
   if (MapControl::CMapController* controller = MapControl::GetMapController()) controller->EndCoGo();
+  // The other screens keep the bar that this one hid while its own bottom line showed.
+  ShowTopStatusBar(true);
 }
 
 void MapScreen::StoreViewCentre() {
@@ -728,6 +730,11 @@ void MapScreen::SetLoadingBottomLine() {
   record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] { adapter_.RequestCancel(); }));
   record.SetFirstOption(true);
   SetBottomLine(record);
+  ShowTopStatusBar(false);
+}
+
+void MapScreen::ShowTopStatusBar(bool shown) {
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(!shown);
 }
 
 void MapScreen::SetMapBottomLine() {
@@ -742,4 +749,5 @@ void MapScreen::SetMapBottomLine() {
   record.right.pressCommand = motion(&Cartavel::IController::StartZoomIn);
   record.right.command = motion(&Cartavel::IController::StopMotion);
   SetBottomLine(record);
+  ShowTopStatusBar(false);
 }

@@ -122,6 +122,8 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   void SetWaitingBottomLine();
   void SetLoadingBottomLine();
   void SetMapBottomLine();
+  // The top status bar is hidden while the screen's own bottom line shows (loading and map).
+  static void ShowTopStatusBar(bool shown);
   void SetBottomLine(const BottomLineButtons& record);
   void ApplyBackgroundImage(const std::wstring& path);
   void UpdatePositionMarker();

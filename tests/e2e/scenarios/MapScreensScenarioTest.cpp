@@ -85,6 +85,8 @@ TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheM
   ASSERT_FALSE(png.empty());
   // The map area above the bottom line: markers and their names over the background.
   EXPECT_GT(Colours(png, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is not one colour";
+  // The map has the whole screen while its own bottom line shows.
+  EXPECT_EQ(session_->Value("Title", "IsVisible"), "False");
 
   // Again on the map screen: the map is loaded anew and the screen stays.
   const E2e::CommandResult again = session_->Run(kMapKey);
@@ -93,6 +95,9 @@ TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheM
   const std::string reloaded = session_->Shot("203-reloaded-e2e");
   ASSERT_FALSE(reloaded.empty());
   EXPECT_GT(Colours(reloaded, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is drawn again";
+  // Home has its bar again.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  EXPECT_EQ(session_->Value("Title", "IsVisible"), "True");
 }
 
 TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWritesVisibility) {
