@@ -85,8 +85,10 @@ TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheM
   ASSERT_FALSE(png.empty());
   // The map area above the bottom line: markers and their names over the background.
   EXPECT_GT(Colours(png, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is not one colour";
-  // The map has the whole screen while its own bottom line shows.
-  EXPECT_EQ(session_->Value("Title", "IsVisible"), "False");
+  // The map has the whole screen while its own bottom line shows: where the bar's satellite
+  // button stands on other screens, a tap reaches the map and opens nothing.
+  ASSERT_TRUE(session_->Tap("TopStatusBar:GNSS").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen) << "the hidden bar took the tap";
 
   // Again on the map screen: the map is loaded anew and the screen stays.
   const E2e::CommandResult again = session_->Run(kMapKey);
@@ -95,9 +97,10 @@ TEST_F(MapScreensScenario, TheMapKeyShowsTheCurrentMapsPointsAndLoadsAgainOnTheM
   const std::string reloaded = session_->Shot("203-reloaded-e2e");
   ASSERT_FALSE(reloaded.empty());
   EXPECT_GT(Colours(reloaded, session_->DeviceRoot(), 0, 0, 800, 380), 3) << "the map is drawn again";
-  // Home has its bar again.
+  // Home has its bar again: the same tap opens the satellites.
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  EXPECT_EQ(session_->Value("Title", "IsVisible"), "True");
+  ASSERT_TRUE(session_->Tap("TopStatusBar:GNSS").Ok());
+  EXPECT_NE(session_->CurrentScreenId(), 168) << "the bar is not back on Home";
 }
 
 TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWritesVisibility) {
