@@ -32,8 +32,7 @@ void DrawGrid(IAnalyzerCanvas& c, const AnalyzerPicture& p, const AnalyzerRange&
       const double mhz = double(range.start / 1000 + std::uint32_t(i) * ((range.stop - range.start) / 14000)) * 0.001;
       wchar_t text[32];
       std::swprintf(text, 32, L"%.3f", mhz);
-      // The first frequency starts right of the grid's corner, clear of the lowest level's label.
-      c.Text(i == 0 ? kX0 + 2 : x - 25, kY0 + float(h), text);
+      c.Text(i == 0 ? kX0 - 15 : x - 25, kY0 + float(h), text);
       DarkGreen(c);
     } else {
       c.Colour(144, 144, 0, 255);

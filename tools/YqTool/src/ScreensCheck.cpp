@@ -124,7 +124,7 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
     }
     if (!text.missing.empty()) findings.push_back({"glyph", text.text, "no font has \"" + text.missing + "\""});
     if (LooksLikeItemName(text.text)) findings.push_back({"name", text.text, "an item name shown as a word"});
-    if ((text.colour >> 24) != 0 && frame.rgba && StillShown(frame, text.line, text.colour)) {
+    if ((text.colour >> 24) != 0 && frame.rgba && !text.behindVeil && StillShown(frame, text.line, text.colour)) {
       const uint32_t background = BackgroundBehind(frame, text.line, text.colour);
       const double ratio = ContrastRatio(text.colour & 0xffffffu, background);
       if (ratio < kLeastContrast) {

@@ -26,6 +26,7 @@ struct DrawnText {
   uint32_t colour = 0;  // 0xAARRGGBB
   std::string missing;  // the characters no loaded font has, UTF-8
   const void* owner = nullptr;  // which control; texts of one control never count as overlapping
+  bool behindVeil = false;      // under a message box's veil: not meant to be read, contrast moot
 };
 
 struct Frame {

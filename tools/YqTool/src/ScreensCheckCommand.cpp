@@ -9,12 +9,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "GuiKit/Controls/CGUIText.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
+#include "Controls/Behaviours/DummyControl.h"
+#include "GuiKit/Loop/CGUI.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Object/CGUIObject.h"
 #include "Platform/kp4_wince/ProgramModules.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -54,7 +58,7 @@ class TextCollector {
   TextCollector& operator=(const TextCollector&) = delete;
 
   void Clear() { texts_.clear(); }
-  const std::vector<DrawnText>& Texts() const { return texts_; }
+  std::vector<DrawnText>& Texts() { return texts_; }
 
  private:
   void Add(const CGUIText::DrawnLine& line) {
@@ -87,6 +91,30 @@ class TextCollector {
   CGUIText::DrawObserver previous_;
   std::vector<DrawnText> texts_;
 };
+
+// Objects in drawing order (visible ones only), and where the last shown veil stands in it.
+void Walk(const CGUIObject& object, std::map<const void*, std::size_t>& order, std::size_t& veil) {
+  if (object.IsInvisible()) return;
+  order[&object] = order.size();
+  if (dynamic_cast<const LockerPlain*>(&object)) veil = order[&object];
+  if (!object.IsCompositeObject()) return;
+  const auto& composite = static_cast<const CGUICompositeObject&>(object);
+  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) Walk(*composite.GetChild(i), order, veil);
+}
+
+// Texts drawn before an open message box's veil lie under it.
+void MarkVeiled(std::vector<DrawnText>& texts) {
+  const CGUI* root = CGUI::GetInstance();
+  if (!root) return;
+  std::map<const void*, std::size_t> order;
+  std::size_t veil = 0;
+  Walk(*root, order, veil);
+  if (veil == 0) return;
+  for (DrawnText& text : texts) {
+    const auto at = order.find(text.owner);
+    text.behindVeil = at != order.end() && at->second < veil;
+  }
+}
 
 std::string OneLine(std::string text) {
   for (char& c : text)
@@ -220,6 +248,7 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
   };
   hooks.inspect = [&](ScreenShot& shot, const std::vector<unsigned char>& rgba, unsigned width, unsigned height) {
     const Frame frame{width, height, &rgba};
+    MarkVeiled((*collector)->Texts());
     for (const Finding& finding : CheckFrame((*collector)->Texts(), frame)) {
       if (reviewed.count({finding.kind, finding.text})) {
         ++passed;

@@ -109,6 +109,10 @@ TEST(ScreensCheck, ContrastIsReadAgainstThePixelsBehindTheText) {
   const std::vector<Finding> findings = CheckFrame(texts, frame.Get());
   ASSERT_EQ(Kinds(findings), (Strings{"contrast:on the map", "contrast:dark red on grey"}));
   EXPECT_NE(findings[0].detail.find("#ffffff on #e8dcc0"), std::string::npos) << findings[0].detail;
+  // The same text as "on the map", but under a message box's veil: not read, not judged.
+  DrawnText veiled = texts[1];
+  veiled.behindVeil = true;
+  EXPECT_TRUE(CheckFrame({veiled}, frame.Get()).empty());
   // A text whose colour fills its whole line stands on its own colour.
   EXPECT_EQ(BackgroundBehind(frame.Get(), {4, 8, 20, 16}, 0xffffffff), 0xffffffu);
 }

@@ -111,9 +111,8 @@ TEST(AnalyzerDrawingTest, GridLabelsMarkersAndTraceColours) {
                                               L"460.000", L"-40",     L"-50"};
   EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 9, labels.begin()));
   EXPECT_EQ(labels.back(), L"MHz");
-  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (52, 400), right of
-  // the grid corner where the lowest level is written.
-  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{52, 400}));
+  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (35, 400).
+  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{35, 400}));
   ASSERT_EQ(canvas.lines.size(), 15u + 11u + 1u);
   // The trace: red, x = trunc(f * 700 / 70e6) + 51, y = trunc((|dBm| - 40) * 3.7) + 30.
   EXPECT_EQ(canvas.lines.back().first, (std::array<int, 4>{250, 0, 0, 255}));
