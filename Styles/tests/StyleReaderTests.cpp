@@ -281,6 +281,7 @@ TEST(DefaultTheme, LoadsThroughTheLibraryWithEveryPropertySet) {
       {"Label_Center", templates.GetLabel_Center(), StylesGen::h_Centered, StylesGen::v_Centered},
       {"CenterLabelBlue", templates.GetCenterLabelBlue(), StylesGen::h_Centered, StylesGen::v_Centered},
       {"CenterControlsLabel", templates.GetCenterControlsLabel(), StylesGen::h_Centered, StylesGen::v_Centered},
+      {"AS_MapScaleLabel", templates.GetAS_MapScaleLabel(), StylesGen::h_Centered, StylesGen::v_Top},
   };
   EXPECT_EQ(pool->GetStyle(0)->Root().GetBottomLine().GetHint().GetHorAlignment(), StylesGen::h_Centered);
   for (const Expected& e : expected) {

@@ -244,7 +244,9 @@ class ThemeWriter {
         if (InGroup("TopStatusBar") && !InGroup("Title")) return single("FNT_12");
         // Narrow rows hold a smaller font.
         return single(InGroupNamed("NarrowHeaderAndRow") ? "FNT_16" : "FNT_20");
-      case ValueType::VerticalAligment: return single("v_Centered");
+      // The map panel's scale value hangs from the top of its box, whose lower part lies under
+      // the position line below the panel.
+      case ValueType::VerticalAligment: return single(InGroup("AS_MapScaleLabel") ? "v_Top" : "v_Centered");
       case ValueType::HorizontalAligment: return single(Alignment(name));
       case ValueType::BGType: return single("bg_ThreeParts");
       case ValueType::RenderMode: return single("rm_Guiliani");
@@ -262,8 +264,9 @@ class ThemeWriter {
   // apart from its caption at the left.
   std::string Alignment(const std::string& name) const {
     if (Has(name, "Title") || InGroup("TopStatusBar")) return "h_Centered";
-    // The bottom line's hint stands in the middle, between the two keys.
-    if (InGroup("BottomLine") && InGroup("Hint")) return "h_Centered";
+    // The bottom line's hint stands in the middle, between the two keys; the map panel's scale
+    // value under the middle of its scale bar.
+    if ((InGroup("BottomLine") && InGroup("Hint")) || InGroup("AS_MapScaleLabel")) return "h_Centered";
     if (InGroup("ItemInfoNormal") || InGroup("ItemInfoActive") || InGroup("ItemInfoDisable")) return "h_Right";
     static const std::regex kRight("(^|[a-z_])Right([A-Z_]|$)");
     static const std::regex kCentre("(^|[a-z_])(Center|Centre|Centered)([A-Z_]|$)");
