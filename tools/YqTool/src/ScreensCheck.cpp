@@ -114,7 +114,7 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
   const Box screen{0, 0, double(frame.width), double(frame.height)};
   std::vector<DrawnText> shown;
   for (const DrawnText& text : drawn)
-    if (text.text.find_first_not_of(" \t") != std::string::npos) shown.push_back(text);
+    if (!text.covered && text.text.find_first_not_of(" \t") != std::string::npos) shown.push_back(text);
   for (const DrawnText& text : shown) {
     if (RunsOut(text.line, screen, kOutsideTolerance)) {
       findings.push_back({"outside", text.text, "line " + Describe(text.line) + " off the screen"});

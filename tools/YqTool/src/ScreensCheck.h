@@ -27,6 +27,7 @@ struct DrawnText {
   std::string missing;  // the characters no loaded font has, UTF-8
   const void* owner = nullptr;  // which control; texts of one control never count as overlapping
   bool behindVeil = false;      // under a message box's veil: not meant to be read, contrast moot
+  bool covered = false;         // under a box drawn later: not seen at all, not checked
 };
 
 struct Frame {

@@ -17,6 +17,7 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "Controls/Behaviours/DummyControl.h"
+#include "Controls/Window/CKP4MessageBox.h"
 #include "GuiKit/Loop/CGUI.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Object/CGUIObject.h"
@@ -92,27 +93,44 @@ class TextCollector {
   std::vector<DrawnText> texts_;
 };
 
-// Objects in drawing order (visible ones only), and where the last shown veil stands in it.
-void Walk(const CGUIObject& object, std::map<const void*, std::size_t>& order, std::size_t& veil) {
+struct Cover {
+  std::size_t order = 0;
+  Box area;
+};
+
+// Objects in drawing order (visible ones only), where the last shown veil stands in it, and the
+// message boxes shown.
+void Walk(const CGUIObject& object, std::map<const void*, std::size_t>& order, std::size_t& veil,
+          std::vector<Cover>& boxes) {
   if (object.IsInvisible()) return;
-  order[&object] = order.size();
-  if (dynamic_cast<const LockerPlain*>(&object)) veil = order[&object];
+  const std::size_t at = order.size();
+  order[&object] = at;
+  if (dynamic_cast<const LockerPlain*>(&object)) veil = at;
+  if (dynamic_cast<const CKP4MessageBox*>(&object)) boxes.push_back({at, ToBox(object.GetAbsRect())});
   if (!object.IsCompositeObject()) return;
   const auto& composite = static_cast<const CGUICompositeObject&>(object);
-  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) Walk(*composite.GetChild(i), order, veil);
+  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) Walk(*composite.GetChild(i), order, veil, boxes);
 }
 
-// Texts drawn before an open message box's veil lie under it.
+bool Inside(const Box& inner, const Box& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// Texts drawn before an open message box's veil lie under it; those inside the box's area are
+// hidden by the box itself.
 void MarkVeiled(std::vector<DrawnText>& texts) {
   const CGUI* root = CGUI::GetInstance();
   if (!root) return;
   std::map<const void*, std::size_t> order;
   std::size_t veil = 0;
-  Walk(*root, order, veil);
-  if (veil == 0) return;
+  std::vector<Cover> boxes;
+  Walk(*root, order, veil, boxes);
   for (DrawnText& text : texts) {
     const auto at = order.find(text.owner);
-    text.behindVeil = at != order.end() && at->second < veil;
+    if (at == order.end()) continue;
+    text.behindVeil = veil != 0 && at->second < veil;
+    for (const Cover& box : boxes)
+      if (at->second < box.order && Inside(text.line, box.area)) text.covered = true;
   }
 }
 

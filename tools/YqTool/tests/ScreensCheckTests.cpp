@@ -113,6 +113,10 @@ TEST(ScreensCheck, ContrastIsReadAgainstThePixelsBehindTheText) {
   DrawnText veiled = texts[1];
   veiled.behindVeil = true;
   EXPECT_TRUE(CheckFrame({veiled}, frame.Get()).empty());
+  // Hidden under a box drawn later, a text is not checked at all.
+  DrawnText hidden = texts[1];
+  hidden.covered = true;
+  EXPECT_TRUE(CheckFrame({hidden, texts[1]}, frame.Get()).size() == 1u);
   // A text whose colour fills its whole line stands on its own colour.
   EXPECT_EQ(BackgroundBehind(frame.Get(), {4, 8, 20, 16}, 0xffffffff), 0xffffffu);
 }
