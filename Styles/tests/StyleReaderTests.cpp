@@ -258,6 +258,36 @@ TEST(DefaultTheme, LoadsThroughTheLibraryWithEveryPropertySet) {
   const StylesGen::StyleRoot home = pool->GetStyle(6)->Root();
   EXPECT_EQ(home.GetControlTemplates().GetLabel_Left().GetIsDefaultTemplate(), false);
   EXPECT_GT(home.GetTopStatusBar().GetWhite().GetBatteryImages().size(), 0u);
+
+  // Labels that share a box with another stand at its two ends; centred templates centre.
+  const auto templates = pool->GetStyle(0)->Root().GetControlTemplates();
+  struct Expected {
+    const char* name;
+    StylesGen::ILabel label;
+    StylesGen::HorizontalAligment horizontal;
+    StylesGen::VerticalAligment vertical;
+  };
+  const Expected expected[] = {
+      {"MemoryLabel", templates.GetMemoryLabel(), StylesGen::h_Left, StylesGen::v_Centered},
+      {"MemoryUnitLabel", templates.GetMemoryUnitLabel(), StylesGen::h_Right, StylesGen::v_Centered},
+      {"LeftSatellitesLabel", templates.GetLeftSatellitesLabel(), StylesGen::h_Left, StylesGen::v_Centered},
+      {"RightSatellitesLabel", templates.GetRightSatellitesLabel(), StylesGen::h_Right, StylesGen::v_Centered},
+      {"LeftMicrophoneLabel", templates.GetLeftMicrophoneLabel(), StylesGen::h_Left, StylesGen::v_Centered},
+      {"RightMicrophoneLabel", templates.GetRightMicrophoneLabel(), StylesGen::h_Right, StylesGen::v_Centered},
+      {"LargeLeftNEULabel_Gray", templates.GetLargeLeftNEULabel_Gray(), StylesGen::h_Left, StylesGen::v_Centered},
+      {"LargeRightNEULabel_Gray", templates.GetLargeRightNEULabel_Gray(), StylesGen::h_Right, StylesGen::v_Centered},
+      {"SmallRightNEULabel_Gray", templates.GetSmallRightNEULabel_Gray(), StylesGen::h_Right, StylesGen::v_Centered},
+      {"Label_Right", templates.GetLabel_Right(), StylesGen::h_Right, StylesGen::v_Centered},
+      {"Label_Center", templates.GetLabel_Center(), StylesGen::h_Centered, StylesGen::v_Centered},
+      {"CenterLabelBlue", templates.GetCenterLabelBlue(), StylesGen::h_Centered, StylesGen::v_Centered},
+      {"CenterControlsLabel", templates.GetCenterControlsLabel(), StylesGen::h_Centered, StylesGen::v_Centered},
+      {"AS_MapScaleLabel", templates.GetAS_MapScaleLabel(), StylesGen::h_Centered, StylesGen::v_Top},
+  };
+  EXPECT_EQ(pool->GetStyle(0)->Root().GetBottomLine().GetHint().GetHorAlignment(), StylesGen::h_Centered);
+  for (const Expected& e : expected) {
+    EXPECT_EQ(e.label.GetItemHeading().GetHorAlignment(), e.horizontal) << e.name;
+    EXPECT_EQ(e.label.GetItemHeading().GetVerAlignment(), e.vertical) << e.name;
+  }
   pool->Release();
 }
 

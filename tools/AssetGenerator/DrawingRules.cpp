@@ -20,7 +20,8 @@ struct KindName {
 constexpr KindName kKinds[] = {
     {"icon", PictureKind::Icon},       {"label", PictureKind::Label}, {"text", PictureKind::Text},
     {"fill", PictureKind::Fill},       {"twotone", PictureKind::TwoTone}, {"piece", PictureKind::Piece},
-    {"frame", PictureKind::Frame},     {"spinner", PictureKind::Spinner},
+    {"frame", PictureKind::Frame},     {"spinner", PictureKind::Spinner}, {"mark", PictureKind::Mark},
+    {"scalebar", PictureKind::ScaleBar},
 };
 
 }  // namespace
@@ -51,8 +52,8 @@ PictureSpec MakeSpec(const std::vector<std::string>& fields, const std::vector<i
     ThrowRowError(table, rows[4], "unknown colour '" + fields[4] + "'");
   spec.glyph = fields[5] == "-" ? std::string() : boost::algorithm::replace_all_copy(fields[5], "{name}", name);
   spec.glyphSource = table + ":" + std::to_string(rows[5]);
-  const bool needsGlyph =
-      spec.kind == PictureKind::Icon || spec.kind == PictureKind::Label || spec.kind == PictureKind::Text;
+  const bool needsGlyph = spec.kind == PictureKind::Icon || spec.kind == PictureKind::Label ||
+                          spec.kind == PictureKind::Text || spec.kind == PictureKind::Mark;
   if (needsGlyph && spec.glyph.empty()) ThrowRowError(table, rows[5], "a " + fields[0] + " needs a glyph or text");
   return spec;
 }
@@ -70,12 +71,35 @@ DrawingRules DrawingRules::Read(const std::string& path) {
   return rules;
 }
 
+bool IsExactPattern(const std::string& pattern) { return pattern.find_first_of("*?[") == std::string::npos; }
+
+const DrawingRules::Rule* DrawingRules::FieldRow(const std::string& key, std::size_t field) const {
+  for (const Rule* rule : Matching(key))
+    if (rule->fields[field] != kInherit) return rule;
+  return nullptr;
+}
+
+std::vector<const DrawingRules::Rule*> DrawingRules::Matching(const std::string& key) const {
+  // A row written for one picture outranks every pattern, wherever it stands: a pattern meant
+  // for a kind of picture must not decide how a picture with a row of its own looks.
+  std::vector<const Rule*> exact, patterns;
+  for (const Rule& rule : rules_) {
+    if (IsExactPattern(rule.pattern)) {
+      if (rule.pattern == key) exact.push_back(&rule);
+    } else if (fnmatch(rule.pattern.c_str(), key.c_str(), 0) == 0) {
+      patterns.push_back(&rule);
+    }
+  }
+  exact.insert(exact.end(), patterns.begin(), patterns.end());
+  return exact;
+}
+
 PictureSpec DrawingRules::Resolve(const std::string& key, const std::string& name, const Palette& palette) const {
   std::vector<std::string> fields(kSpecFields);
   std::vector<int> rows(kSpecFields, 0);
   std::size_t open = kSpecFields;
-  for (const Rule& rule : rules_) {
-    if (fnmatch(rule.pattern.c_str(), key.c_str(), 0) != 0) continue;
+  for (const Rule* matched : Matching(key)) {
+    const Rule& rule = *matched;
     for (std::size_t i = 0; i < kSpecFields; ++i) {
       if (rows[i] == 0 && rule.fields[i] != kInherit) {
         fields[i] = rule.fields[i];

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing table: rows of (pattern, kind, width, height, fg, bg, glyph). A picture takes each
-// field from the first row whose pattern matches its key and which gives that field ("=" leaves
-// it to a later row).
+// field from the first row that matches its key and gives that field ("=" leaves it to a later
+// row); rows that name the picture itself (no "*", "?" or "[") come before every pattern, the
+// patterns then in table order.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,9 @@
 
 namespace AssetGen {
 
-enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner };
+// Mark and ScaleBar are overlays stretched over a whole panel: transparent but for a small
+// centred glyph, or a scale bar above the panel's bottom edge.
+enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner, Mark, ScaleBar };
 
 struct PictureSpec {
   PictureKind kind = PictureKind::Fill;
@@ -28,6 +31,9 @@ constexpr std::size_t kSpecFields = 6;
 
 bool ParseKind(const std::string& text, PictureKind& kind);
 
+// Whether a row's pattern names one picture (no wildcard).
+bool IsExactPattern(const std::string& pattern);
+
 // Turns six field texts into a spec; `rows[i]` is the table row that gave field i (for faults).
 // `name` replaces "{name}" in the glyph field.
 PictureSpec MakeSpec(const std::vector<std::string>& fields, const std::vector<int>& rows, const Palette& palette,
@@ -41,12 +47,17 @@ class DrawingRules {
   // row gives some field.
   PictureSpec Resolve(const std::string& key, const std::string& name, const Palette& palette) const;
 
- private:
   struct Rule {
     int line;
     std::string pattern;
     std::vector<std::string> fields;
   };
+  // The row that gives field `field` (0 kind ... 5 glyph) of the key; null when none does.
+  const Rule* FieldRow(const std::string& key, std::size_t field) const;
+  // Every row that matches the key, in the order they are consulted.
+  std::vector<const Rule*> Matching(const std::string& key) const;
+
+ private:
   std::string path_;
   std::vector<Rule> rules_;
 };

@@ -41,6 +41,28 @@ void DrawIcon(Canvas& canvas, const PictureSpec& spec, const PictureFonts& fonts
   DrawCentred(canvas, fonts.icons.RenderCharacter(code, size), spec.foreground);
 }
 
+// A panel overlay: the glyph at a marker's size in the middle, the rest left transparent so the
+// panel's own content shows through wherever the picture is stretched.
+void DrawMark(Canvas& canvas, const PictureSpec& spec, const PictureFonts& fonts) {
+  char32_t code = 0;
+  if (!fonts.iconNames.Find(spec.glyph, code) || !fonts.icons.HasCharacter(code))
+    throw TableError(spec.glyphSource + ": the icon font has no glyph '" + spec.glyph + "'");
+  const unsigned size = std::max(16u, std::min(canvas.Width(), canvas.Height()) / 12);
+  DrawCentred(canvas, fonts.icons.RenderCharacter(code, size), spec.foreground);
+}
+
+// A quarter of the panel's width with end ticks, centred, standing clear of the bottom edge
+// where the scale's value is written.
+void DrawScaleBar(Canvas& canvas, const PictureSpec& spec) {
+  const float w = static_cast<float>(canvas.Width());
+  const float h = static_cast<float>(canvas.Height());
+  const float left = std::round(w * 3 / 8), right = std::round(w * 5 / 8);
+  const float base = std::max(8.0f, h - 26.0f);
+  canvas.FillRoundRect(left, base - 2, right, base, 0, 0, spec.foreground);
+  canvas.FillRoundRect(left, base - 8, left + 2, base, 0, 0, spec.foreground);
+  canvas.FillRoundRect(right - 2, base - 8, right, base, 0, 0, spec.foreground);
+}
+
 // The largest size up to `start` at which the line fits `width`.
 unsigned FittingSize(const FontFace& face, const std::u32string& text, unsigned start, int width) {
   unsigned size = std::max(start, 4u);
@@ -174,6 +196,12 @@ Canvas DrawPicture(const PictureSpec& spec, const std::string& name, const Pictu
     }
     case PictureKind::Spinner:
       DrawSpinner(canvas, spec, name);
+      break;
+    case PictureKind::Mark:
+      DrawMark(canvas, spec, fonts);
+      break;
+    case PictureKind::ScaleBar:
+      DrawScaleBar(canvas, spec);
       break;
   }
   return canvas;

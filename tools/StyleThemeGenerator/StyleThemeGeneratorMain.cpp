@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,7 +226,10 @@ class ThemeWriter {
         const bool text = Has(name, "Text") || Has(name, "Font") || Has(name, "Fore");
         // A greyed control's label is dimmed against the pieces it sits on.
         const bool greyed = text && InGroup("ItemLabelDisable");
+        // The map's own texts stand on the light map, whatever the theme around it.
+        const bool onMap = text && InGroup("MapControl");
         const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
+                             : onMap ? "textdark"
                              : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"
                                   : Has(name, "Pressed")  ? "pressed"
@@ -240,7 +244,9 @@ class ThemeWriter {
         if (InGroup("TopStatusBar") && !InGroup("Title")) return single("FNT_12");
         // Narrow rows hold a smaller font.
         return single(InGroupNamed("NarrowHeaderAndRow") ? "FNT_16" : "FNT_20");
-      case ValueType::VerticalAligment: return single("v_Centered");
+      // The map panel's scale value hangs from the top of its box, whose lower part lies under
+      // the position line below the panel.
+      case ValueType::VerticalAligment: return single(InGroup("AS_MapScaleLabel") ? "v_Top" : "v_Centered");
       case ValueType::HorizontalAligment: return single(Alignment(name));
       case ValueType::BGType: return single("bg_ThreeParts");
       case ValueType::RenderMode: return single("rm_Guiliani");
@@ -251,14 +257,22 @@ class ThemeWriter {
     return single("");
   }
 
-  // Templates named "..._Center" or "..._Right" align their texts so; a value button's value
-  // stands at its right end, apart from its caption at the left.
+  // Templates align their texts as their names say: "Right" as a word of the name ("Label_Right",
+  // "RightSatellitesLabel", "LargeRightNEULabel_Gray") right-aligns, "Center"/"Centered"
+  // centres. Labels that share their box with a caption stand at its other end: the memory
+  // tile's figures right of "Int:", "SD:", "FL:". A value button's value stands at its right end,
+  // apart from its caption at the left.
   std::string Alignment(const std::string& name) const {
     if (Has(name, "Title") || InGroup("TopStatusBar")) return "h_Centered";
+    // The bottom line's hint stands in the middle, between the two keys; the map panel's scale
+    // value under the middle of its scale bar.
+    if ((InGroup("BottomLine") && InGroup("Hint")) || InGroup("AS_MapScaleLabel")) return "h_Centered";
     if (InGroup("ItemInfoNormal") || InGroup("ItemInfoActive") || InGroup("ItemInfoDisable")) return "h_Right";
+    static const std::regex kRight("(^|[a-z_])Right([A-Z_]|$)");
+    static const std::regex kCentre("(^|[a-z_])(Center|Centre|Centered)([A-Z_]|$)");
     for (const std::string& group : groups_) {
-      if (group.size() > 6 && group.compare(group.size() - 6, 6, "_Right") == 0) return "h_Right";
-      if (Has(group, "_Center") || Has(group, "Centered")) return "h_Centered";
+      if (group == "MemoryUnitLabel" || std::regex_search(group, kRight)) return "h_Right";
+      if (std::regex_search(group, kCentre)) return "h_Centered";
     }
     return "h_Left";
   }

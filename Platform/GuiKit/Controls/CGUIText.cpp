@@ -34,7 +34,18 @@ bool SelectFont(CFntWrap& fonts, FontResource_t font) {
   }
 }
 
+CGUIText::DrawObserver& Observer() {
+  static CGUIText::DrawObserver observer;
+  return observer;
+}
+
 }  // namespace
+
+CGUIText::DrawObserver CGUIText::SetDrawObserver(DrawObserver observer) {
+  DrawObserver previous = std::move(Observer());
+  Observer() = std::move(observer);
+  return previous;
+}
 
 CGUIText::CGUIText(const eC_String& text, FontResource_t font, bool multiLine)
     : text_(text), font_(font), multiLine_(multiLine) {}
@@ -121,17 +132,26 @@ void CGUIText::Draw(const CGUIObject& owner, ColorSlot slot) {
   if (lines_.empty() || !SelectFont(*fonts, font_)) return;
 
   CGUIRect box = GetBox(owner);
-  if (elided_ && lines_.size() == 1 && lines_[0].width > box.GetWidth()) lines_[0] = Elide(*fonts, box.GetWidth());
+  if (elided_ && lines_.size() == 1 && lines_[0].width > box.GetWidth()) {
+    lines_[0] = Elide(*fonts, box.GetWidth());
+    // A box too narrow for the ellipsis itself (a column kept for the bindings alone) shows
+    // nothing rather than three dots over its neighbour.
+    if (lines_[0].width > box.GetWidth()) return;
+  }
   eC_Value y = box.y1;
   if (verAlign_ == AL_VCENTER) y += (box.GetHeight() - linesHeight_) / 2;
   if (verAlign_ == AL_BOTTOM) y += box.GetHeight() - linesHeight_;
   CGUIColor colour = CGUIColor::Unpack(colors_.at(slot));
   gfx->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
+  const DrawObserver& observer = Observer();
   for (const Line& line : lines_) {
     eC_Value x = box.x1;
     if (horAlign_ == AL_CENTER) x += (box.GetWidth() - line.width) / 2;
     if (horAlign_ == AL_RIGHT) x += box.GetWidth() - line.width;
-    if (!line.text.IsEmpty()) fonts->Text(x, y, line.text);
+    if (!line.text.IsEmpty()) {
+      fonts->Text(x, y, line.text);
+      if (observer) observer({&owner, box, {x, y, x + line.width, y + lineHeight_}, line.text, font_, colors_.at(slot)});
+    }
     y += lineHeight_;
   }
 }

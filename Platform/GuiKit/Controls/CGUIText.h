@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "GuiKit/Core/CGUIRect.h"
@@ -44,7 +45,7 @@ class CGUIText {
   void SetMultiLine(bool multiLine);
   bool IsMultiLine() const { return multiLine_; }
   // An elided single-line text wider than its box is drawn cut, ending in "...", so that it
-  // never runs over its neighbours.
+  // never runs over its neighbours; in a box narrower than "..." it is not drawn.
   void SetElided(bool elided) { elided_ = elided; }
   bool IsElided() const { return elided_; }
   // Display options the callers set; their effect is none here.
@@ -62,6 +63,20 @@ class CGUIText {
   void Draw(const CGUIObject& owner, ColorSlot slot);
 
   CGUIRect GetBox(const CGUIObject& owner) const;
+
+  // One line as it was drawn: where its pen started, its measured extent, in what font and colour.
+  struct DrawnLine {
+    const CGUIObject* owner = nullptr;
+    CGUIRect box;   // the text's box inside the owner
+    CGUIRect line;  // left, top, width measured, one line high
+    eC_String text;  // as drawn (elided texts end in "...")
+    FontResource_t font = kDefaultFont;
+    uint32_t colour = 0;
+  };
+  // Called for every line drawn, in drawing order, while an observer is set (layout checks
+  // watch a frame being drawn this way); none by default. Returns the previous one.
+  using DrawObserver = std::function<void(const DrawnLine&)>;
+  static DrawObserver SetDrawObserver(DrawObserver observer);
 
  private:
   struct Line {

@@ -50,6 +50,10 @@ struct CFntWrapFreeTypeGL::AtlasPage {
 
 struct CFntWrapFreeTypeGL::Face {
   FT_Face face = nullptr;
+  // Opened on the first character the own face lacks; a face that failed to open stays null.
+  std::vector<FT_Face> fallbacks;
+  bool fallbacksOpened = false;
+  unsigned size = 0;
   float ascent = 0;
   float lineHeight = 0;
   unsigned serial = 0;  // the GL context the atlas textures belong to
@@ -67,6 +71,8 @@ struct CFntWrapFreeTypeGL::Face {
   }
   ~Face() {
     DropTextures();
+    for (FT_Face fallback : fallbacks)
+      if (fallback) FT_Done_Face(fallback);
     if (face) FT_Done_Face(face);
   }
 };
@@ -85,6 +91,12 @@ std::u32string ToCodePoints(const std::u16string& text) {
     out.push_back(c);
   }
   return out;
+}
+
+// The cell height (ascender to descender) is the registered size.
+void SetCellHeight(FT_Face face, unsigned size) {
+  FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(size) << 6, 0, 0};
+  if (FT_Request_Size(face, &request) != 0) FT_Set_Pixel_Sizes(face, 0, size);
 }
 
 }  // namespace
@@ -113,9 +125,8 @@ bool CFntWrapFreeTypeGL::LoadFont(FontResource_t font, const eC_String& path, un
         __LINE__);
     return false;
   }
-  // The cell height (ascender to descender) is the registered size.
-  FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(size) << 6, 0, 0};
-  if (FT_Request_Size(face->face, &request) != 0) FT_Set_Pixel_Sizes(face->face, 0, size);
+  SetCellHeight(face->face, size);
+  face->size = size;
   const FT_Size_Metrics& metrics = face->face->size->metrics;
   face->ascent = std::round(static_cast<float>(metrics.ascender) / 64.0f);
   face->lineHeight = static_cast<float>(size);
@@ -132,6 +143,36 @@ void CFntWrapFreeTypeGL::UnloadFont(FontResource_t font) {
 eC_Value CFntWrapFreeTypeGL::GetAscent(FontResource_t font) const {
   auto it = faces_.find(font);
   return it == faces_.end() ? 0 : it->second->ascent;
+}
+
+bool CFntWrapFreeTypeGL::HasCharacter(FontResource_t font, char32_t character) {
+  auto it = faces_.find(font);
+  if (it == faces_.end()) return false;
+  Face& face = *it->second;
+  if (character < 0x20) return true;
+  return FT_Get_Char_Index(static_cast<FT_Face>(FaceFor(face, character)), character) != 0;
+}
+
+void* CFntWrapFreeTypeGL::FaceFor(Face& face, char32_t character) {
+  // Line breaks and other controls are never drawn: no face needs them.
+  if (character < 0x20 || FT_Get_Char_Index(face.face, character) != 0) return face.face;
+  if (!face.fallbacksOpened) {
+    face.fallbacksOpened = true;
+    const bool bold = (face.face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    for (const FontSubstitutes::Face& file : FontSubstitutes::FallbackFaces(bold)) {
+      FT_Face opened = nullptr;
+      if (FT_New_Face(static_cast<FT_Library>(library_), file.file.c_str(), file.index, &opened) != 0) {
+        CGUITrace::Instance().Error(
+            eC_String("CFntWrapFreeTypeGL: no fallback font '") + eC_String(file.file) + "'\n", __FILE__, __LINE__);
+        continue;
+      }
+      SetCellHeight(opened, face.size);
+      face.fallbacks.push_back(opened);
+    }
+  }
+  for (FT_Face fallback : face.fallbacks)
+    if (FT_Get_Char_Index(fallback, character) != 0) return fallback;
+  return face.face;
 }
 
 CFntWrapFreeTypeGL::Face* CFntWrapFreeTypeGL::CurrentFace() const {
@@ -159,9 +200,10 @@ const CFntWrapFreeTypeGL::Glyph* CFntWrapFreeTypeGL::GetGlyph(Face& face, char32
   }
   auto found = face.glyphs.find(character);
   if (found != face.glyphs.end()) return &found->second;
+  FT_Face source = static_cast<FT_Face>(FaceFor(face, character));
   Glyph& glyph = face.glyphs[character];
-  if (FT_Load_Char(face.face, character, FT_LOAD_RENDER) != 0) return &glyph;
-  FT_GlyphSlot slot = face.face->glyph;
+  if (FT_Load_Char(source, character, FT_LOAD_RENDER) != 0) return &glyph;
+  FT_GlyphSlot slot = source->glyph;
   glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;

@@ -2,7 +2,8 @@
 // The FreeType font wrapper: glyphs rasterised by FreeType, packed into a few alpha atlas
 // textures a face and drawn through the OpenGL ES graphics wrapper in its foreground colour. A
 // font's registered size is the pixel height of a line (ascender to descender); the text's
-// top-left corner is the top of that line. Font files are found through CGUIResourceFileHandler,
+// top-left corner is the top of that line. A character the font's face lacks is taken from the
+// fallback faces, on the font's baseline and at its size. Font files are found through CGUIResourceFileHandler,
 // which also maps the device's font files to the installed free faces.
 
 #include <map>
@@ -45,6 +46,11 @@ class CFntWrapFreeTypeGL : public CFntWrap {
   // Distance from the top of a line to the baseline, in pixels; 0 without the font.
   eC_Value GetAscent(FontResource_t font) const;
 
+  // Whether the font draws the character from its own face or one of the fallback faces
+  // (FontSubstitutes::FallbackFaces); false for a font that is not loaded. A character none of
+  // them has is drawn as the face's missing-glyph box.
+  bool HasCharacter(FontResource_t font, char32_t character);
+
  private:
   struct Face;
   struct Glyph;
@@ -52,6 +58,9 @@ class CFntWrapFreeTypeGL : public CFntWrap {
 
   Face* CurrentFace() const;
   const Glyph* GetGlyph(Face& face, char32_t character);
+  // The face that has the character: the font's own, else the first fallback that has it
+  // (opened at the font's size on first need); the font's own face when none has it.
+  void* FaceFor(Face& face, char32_t character);  // FT_Face
 
   void* library_ = nullptr;  // FT_Library
   std::map<FontResource_t, std::unique_ptr<Face>> faces_;

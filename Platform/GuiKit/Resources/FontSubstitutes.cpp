@@ -50,4 +50,16 @@ Face FindFace(const std::string& fileName) {
 
 std::string Find(const std::string& fileName) { return FindFace(fileName).file; }
 
+const std::vector<Face>& FallbackFaces(bool bold) {
+  // Face 2 of Debian's collections is the simplified Chinese one: the program's own Chinese
+  // texts (language names, the Chinese language file's titles) are simplified.
+  static const std::vector<Face> kRegular = {
+      {std::string(kSystemFontFolder) + "/dejavu/DejaVuSans.ttf", 0},
+      {std::string(kCollectionFontFolder) + "/noto/NotoSansCJK-Regular.ttc", 2}};
+  static const std::vector<Face> kBold = {
+      {std::string(kSystemFontFolder) + "/dejavu/DejaVuSans-Bold.ttf", 0},
+      {std::string(kCollectionFontFolder) + "/noto/NotoSansCJK-Bold.ttc", 2}};
+  return bold ? kBold : kRegular;
+}
+
 }  // namespace FontSubstitutes

@@ -2,6 +2,7 @@
 // The one table of free font faces that stand in for the device's font files.
 
 #include <string>
+#include <vector>
 
 namespace FontSubstitutes {
 
@@ -22,5 +23,10 @@ Face FindFace(const std::string& fileName);
 
 // The substitute file alone (the first face of a collection is not meant: use FindFace).
 std::string Find(const std::string& fileName);
+
+// The faces asked in turn for a character a font's own face lacks, bold or regular: DejaVu Sans
+// (symbols, Greek, Cyrillic and the other scripts Liberation leaves out), then Noto Sans CJK SC
+// (Chinese, Japanese and Korean).
+const std::vector<Face>& FallbackFaces(bool bold);
 
 }  // namespace FontSubstitutes

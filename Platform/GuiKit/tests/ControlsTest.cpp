@@ -222,8 +222,27 @@ TEST_F(ControlsTest, AnElidedTextWiderThanItsBoxEndsInDotsInsideIt) {
   EXPECT_EQ((std::vector<std::string>{"Text -1 45 0 abc"}), DrawCalls("Text ")) << "a text that fits stays whole";
   field->GetLabel()->SetText("abcdefghij");
   field->SetWidth(20);
-  EXPECT_EQ((std::vector<std::string>{"Text -1 -10 0 ..."}), DrawCalls("Text ")) << "no room: only the dots";
+  EXPECT_TRUE(DrawCalls("Text ").empty()) << "no room even for the dots: nothing drawn over the neighbours";
   EXPECT_EQ(field->GetLabel()->GetText(), eC_String("abcdefghij")) << "the text itself is kept";
+}
+
+TEST_F(ControlsTest, AnObserverSeesEveryLineAsItIsDrawn) {
+  auto* field = new CGUITextField(root_.get(), 10, 20, 100, 40, "ab\ncdef", true);
+  field->GetLabel()->SetAligned(AL_RIGHT, AL_TOP);
+  std::vector<CGUIText::DrawnLine> seen;
+  CGUIText::SetDrawObserver([&seen](const CGUIText::DrawnLine& line) { seen.push_back(line); });
+  DrawCalls("Text ");
+  CGUIText::SetDrawObserver(nullptr);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].owner, field);
+  EXPECT_EQ(seen[0].text, eC_String("ab"));
+  EXPECT_EQ(seen[0].line.x1, 90);  // right-aligned: 10 px a character
+  EXPECT_EQ(seen[0].line.x2, 110);
+  EXPECT_EQ(seen[1].line.y1, 40);
+  EXPECT_EQ(seen[1].line.x1, 70);
+  seen.clear();
+  DrawCalls("Text ");
+  EXPECT_TRUE(seen.empty()) << "none once the observer is gone";
 }
 
 TEST_F(ControlsTest, TextInAFontThatIsNotLoadedDrawsNothing) {

@@ -6,6 +6,8 @@
 
 namespace {
 constexpr eC_Value kCaptionValueGap = 8;
+// The value's box stops this far before the button's right text indent.
+constexpr eC_Value kValueRightMargin = 15;
 }
 
 ValueButtonBase::ValueButtonBase(CGUICompositeObject* parent, eC_Value width, eC_Value height,
@@ -67,7 +69,7 @@ CKP4ValueButtonControl::CKP4ValueButtonControl(CGUICompositeObject* parent, eC_V
       valueLabel_(new CKP4Label(this, 0, 0, width, height, eC_String())) {
   CGUIText& text = *valueLabel_->GetLabel();
   text.SetRelXPos(GetTextIndent());
-  text.SetTextWidth(width - GetTextIndent() - GetRightTextIndent() - 15);
+  text.SetTextWidth(width - GetTextIndent() - GetRightTextIndent() - kValueRightMargin);
   valueLabel_->ApplyTextStyle(GetValueTextStyleOf(vs_Normal));
   valueLabel_->SetClickThrough(true);
   GetCaptionButton()->GetLabel()->SetElided(true);
@@ -87,13 +89,15 @@ void CKP4ValueButtonControl::FitCaption() {
   CGUIText& caption = *GetCaptionButton()->GetLabel();
   const eC_Value full = GetWidth() - GetTextIndent() - GetRightTextIndent();
   const eC_String& value = valueLabel_->GetLabel()->GetText();
+  // A right-aligned value ends where its box ends, short of the full width: the caption must
+  // stop short of the value's left end, not of where the value would end at the full width.
   CFntWrap* fonts = CFntWrap::GetInstance();
   eC_Value valueWidth = 0, valueHeight = 0;
   if (fonts && !value.IsEmpty()) {
     fonts->SetFont(valueLabel_->GetLabel()->GetFont());
     fonts->GetTextExtent(value, valueWidth, valueHeight);
   }
-  const eC_Value left = valueWidth > 0 ? full - valueWidth - kCaptionValueGap : full;
+  const eC_Value left = valueWidth > 0 ? full - kValueRightMargin - valueWidth - kCaptionValueGap : full;
   caption.SetTextWidth(left > 0 ? left : 1);
 }
 

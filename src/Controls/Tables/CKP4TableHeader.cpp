@@ -17,6 +17,8 @@ void CKP4TableHeader::CreateCells(int count) {
     const eC_Value w = columns_ ? columns_->GetColumnWidth(i) : GetWidth() / static_cast<eC_Value>(count);
     auto* label = new CKP4Label(this, x, 0, w - 2 * indent_, GetHeight(), eC_String());
     label->ApplyTextStyle(headingText_);
+    // A heading wider than its column ends in "..." instead of running into the next heading.
+    label->GetLabel()->SetElided(true);
     cells_.push_back(label);
     x += w;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Controls/Base/ReadableColour.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "StyleAccessors.h"
 
@@ -13,6 +14,12 @@ CGUIObject* CKP4ModelItemText::CreateControl(CGUICompositeObject* parent, eC_Val
   return label;
 }
 
+namespace {
+
+const StyleColor kLightThemeText{255, 255, 255, 255};
+
+}  // namespace
+
 void CKP4ModelItemText::UpdateControl(CGUIObject* control) {
   if (!control) return;
   if (auto* button = dynamic_cast<CKP4Button*>(control)) {
@@ -20,8 +27,10 @@ void CKP4ModelItemText::UpdateControl(CGUIObject* control) {
   } else if (auto* label = dynamic_cast<CKP4Label*>(control)) {
     label->SetTextIfChanged(text_);
     if (colour_.AsUint32() != 0) {
+      // Every theme's table rows are dark under light texts; a label is reused from row to row,
+      // so its current colour says nothing about the theme.
       TextStyleValues style = label->GetTextStyle();
-      style.SetColor(colour_);
+      style.SetColor(ReadableOn(colour_, kLightThemeText));
       label->ApplyTextStyle(style);
     }
   }

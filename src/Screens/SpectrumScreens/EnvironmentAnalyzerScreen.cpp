@@ -133,6 +133,8 @@ KP4LabelControlWithCaption* EnvironmentAnalyzerScreen::AddSettingsRow(const wcha
     style.SetVerAlignment(0);
     label->SetTextStyle(style);
   }
+  // A settings line longer than the screen is wide ends in "..." at the screen's edge.
+  row->GetValueLabel()->GetLabel()->SetElided(true);
   row->Arrange();
   return row;
 }

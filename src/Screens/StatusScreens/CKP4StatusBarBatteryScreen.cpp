@@ -39,6 +39,8 @@ CKP4StatusBarBatteryScreen::CKP4StatusBarBatteryScreen(const ScreenCreateArgs& a
       CGUICommandPtr(new Commands::ExitCommand()), Text(L"Exit to Windows").Text,
       Text(L"Do you really want to exit?").Text, Text(L"Continue Work").Text, Text(L"Exit").Text, true);
   exit_ = builder->AddCommandButton(Text(L"Exit"), question);
+  // The LED labels are a row of their own: beside the whole-width "Exit" they stood off the screen.
+  grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   const StylesGen::ILabel centred = controlTemplates.GetLabel_Center();

@@ -7,12 +7,15 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Controls/Base/ReadableColour.h"
 #include "Localization/Translate.h"
 
 namespace {
 
 const StyleColor kGood = {0, 255, 0, 255};
 const StyleColor kBad = {255, 0, 0, 255};
+// The value fields' theme texts are light on every theme of these screens.
+const StyleColor kThemeText = {255, 255, 255, 255};
 
 // Smaller fonts of the theme, largest first, for captions wider than their column.
 const wchar_t* const kSmallerFonts[] = {L"FNT_20", L"FNT_18", L"FNT_16"};
@@ -119,7 +122,8 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
   TextStyleValues style = TextStyleOf(*inner->GetLabel());
-  style.SetColor(row.good ? kGood : kBad);
+  // Pure red is dark beside the light theme texts on the dark value fields: lightened to read.
+  style.SetColor(ReadableOn(row.good ? kGood : kBad, kThemeText));
   inner->ApplyTextStyle(style);
   const eC_String context(context_);
   if (row.item.number == overallNumber_)

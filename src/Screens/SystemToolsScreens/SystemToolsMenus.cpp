@@ -1,6 +1,8 @@
 // The menus of the system tools: "System Tools" 239, "Task Manager Option" 406 and "Tests" 409.
 // They only switch screens; "Dump Threads Statistics" writes the thread report at once.
 
+#include <algorithm>
+
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Localization/Translate.h"
@@ -65,7 +67,9 @@ class ScreenTests : public CKP4BaseScreen {
 
   explicit ScreenTests(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
-    grid.area.y1 -= 15;
+    // The menu moves up into the gap under the status bar, but never under the bar itself:
+    // the theme's gap is narrower than the 15 pixels the device's was.
+    grid.area.y1 = std::max(grid.area.y1 - 15, layout.GetStatusBarHeight());
     grid.UseSmallGap();
     ColumnsScope columns(*builder);
     columns.Begin(2, 0.0f);

@@ -75,6 +75,29 @@ TEST(DrawingRules, EachFieldComesFromTheFirstRowThatGivesIt) {
   EXPECT_EQ(spec.glyphSource, path + ":2");
 }
 
+TEST(DrawingRules, ARowNamingThePictureOutranksEarlierPatterns) {
+  TempFolder folder;
+  const std::string path = folder.Write("drawing.tsv",
+                                        "*/Center\t=\t=\t=\t=\t=\tcenter_focus_weak\n"
+                                        "Panel/*\ticon\ticon\ticon\twhite\tnone\tcircle\n"
+                                        "Panel/Center\tmark\t=\t64\t=\t=\tadd\n"
+                                        "Panel/Center?\tlabel\t=\t=\t=\t=\t=\n"
+                                        "Corner/*\tfill\ticon\ticon\twhite\tnone\t-\n");
+  const DrawingRules rules = DrawingRules::Read(path);
+  const PictureSpec own = rules.Resolve("Panel/Center", "Center", TestPalette());
+  EXPECT_EQ(own.kind, PictureKind::Mark);
+  EXPECT_EQ(own.glyph, "add");
+  EXPECT_EQ(own.height, 64u);
+  EXPECT_EQ(own.width, 32u);  // a field the own row leaves open still comes from the patterns
+  // A picture without a row of its own keeps the first pattern, whatever rows come later.
+  const PictureSpec other = rules.Resolve("Corner/Center", "Center", TestPalette());
+  EXPECT_EQ(other.glyph, "center_focus_weak");
+  EXPECT_EQ(rules.Resolve("Panel/Centre", "Centre", TestPalette()).kind, PictureKind::Icon);
+  EXPECT_EQ(rules.FieldRow("Panel/Center", 5)->line, 3);
+  EXPECT_EQ(rules.FieldRow("Panel/Centre", 5)->line, 2);
+  EXPECT_EQ(rules.FieldRow("Elsewhere/Centre", 0), nullptr);
+}
+
 TEST(DrawingRules, FaultsNameTheirRow) {
   EXPECT_NE(ResolveError("a\tsquiggle\t1\t1\twhite\tnone\t-\n", "a").find("drawing.tsv:1: unknown kind 'squiggle'"),
             std::string::npos);
@@ -129,6 +152,20 @@ TEST(DrawPicture, ShapesFollowTheirSpec) {
   const Canvas first = DrawPicture(frame0, "perform_01", fonts.Get());
   const Canvas second = DrawPicture(frame0, "perform_02", fonts.Get());
   EXPECT_NE(first.Rgba(), second.Rgba());  // the head moves from frame to frame
+}
+
+TEST(DrawPicture, PanelOverlaysLeaveThePanelShowingThrough) {
+  Fonts fonts;
+  const PictureSpec mark{PictureKind::Mark, 382, 393, 0xffd03434, 0, "add", "t:1"};
+  const Canvas centre = DrawPicture(mark, "Center", fonts.Get());
+  EXPECT_EQ(centre.PixelArgb(191, 196), 0xffd03434u);  // the cross's middle
+  EXPECT_EQ(centre.PixelArgb(20, 20) >> 24, 0u);
+  EXPECT_EQ(centre.PixelArgb(191, 150) >> 24, 0u);      // the mark stays small
+  const PictureSpec bar{PictureKind::ScaleBar, 382, 393, 0xff101214, 0, "", ""};
+  const Canvas scale = DrawPicture(bar, "Scale", fonts.Get());
+  EXPECT_EQ(scale.PixelArgb(191, 366), 0xff101214u);
+  EXPECT_EQ(scale.PixelArgb(191, 196) >> 24, 0u);
+  EXPECT_EQ(scale.PixelArgb(191, 390) >> 24, 0u);  // the scale's value is written below the bar
 }
 
 TEST(DrawPicture, AnIconTheFontLacksNamesItsRow) {

@@ -47,6 +47,7 @@ struct Plan {
   fs::path outFolder;
   std::size_t next = 0;
   std::set<int> failedScreens;  // not shown: their further states are not tried
+  ShootHooks hooks;
 };
 
 // Turns of the loop between showing a screen and taking its picture: the first runs the
@@ -130,6 +131,8 @@ class ShootStep : public CGUICommand {
 
   void Capture() {
     ScreenShot& shot = Current();
+    const ShootHooks& hooks = plan_->hooks;
+    if (hooks.beforeDraw) hooks.beforeDraw(shot);
     if (CGUI* root = CGUI::GetInstance()) {
       root->InvalidateArea();
       root->Redraw();
@@ -139,17 +142,21 @@ class ShootStep : public CGUICommand {
       shot.error = "the frame could not be read";
       return;
     }
-    const std::string file = std::to_string(shot.screenId) + "-" + shot.state + ".png";
-    if (!image.Save((plan_->outFolder / file).string(), CxImage::FORMAT_PNG)) {
-      shot.error = "the picture could not be written";
-      return;
+    if (hooks.writePictures) {
+      const std::string file = std::to_string(shot.screenId) + "-" + shot.state + ".png";
+      if (!image.Save((plan_->outFolder / file).string(), CxImage::FORMAT_PNG)) {
+        shot.error = "the picture could not be written";
+        return;
+      }
+      shot.file = file;
     }
-    shot.file = file;
     uint8_t* rgba = nullptr;
     int32_t size = 0;
     if (image.Encode2RGBA(rgba, size)) {
-      if (IsBlankFrame(std::vector<unsigned char>(rgba, rgba + size))) shot.error = "blank frame: every pixel has one colour";
+      const std::vector<unsigned char> pixels(rgba, rgba + size);
       CxImage::FreeMemory(rgba);
+      if (IsBlankFrame(pixels)) shot.error = "blank frame: every pixel has one colour";
+      if (hooks.inspect) hooks.inspect(shot, pixels, image.GetWidth(), image.GetHeight());
     }
   }
 
@@ -209,13 +216,14 @@ bool IsBlankFrame(const std::vector<unsigned char>& rgba) {
 }
 
 std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path& outFolder, const std::string& toolPath,
-                                     std::string& startError) {
+                                     std::string& startError, const ShootHooks& hooks) {
   AppStartup::RegisterStandInScreens();
   const auto& registrations = KP4ScreensFactory::Instance()->GetRegistrations();
   auto plan = std::make_shared<Plan>();
   std::vector<ScreenShot> shots;
   plan->shots = &shots;
   plan->outFolder = outFolder;
+  plan->hooks = hooks;
   for (const auto& [id, registration] : registrations) {
     if (!ids.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
     std::vector<ShootStates::State> states{{id, ShootStates::kInitialState, {}}};
@@ -236,7 +244,7 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   }
   const fs::path data = root.Path() / "Mounted Volume" / "YQ Data";
   fs::create_directories(data);
-  fs::create_directories(outFolder);
+  if (hooks.writePictures) fs::create_directories(outFolder);
   {
     // The whole run is logged into the root's trace; screens show at once (the screen animation
     // is off by default).

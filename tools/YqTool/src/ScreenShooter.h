@@ -6,6 +6,7 @@
 // program ends through its exit command.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,21 @@ struct ScreenShot {
 // The program folder the tool runs the program from: YQ_PROGRAM_DIR, else the build's.
 std::filesystem::path ShooterProgramFolder();
 
+// What a caller may do around each picture, on the GUI thread.
+struct ShootHooks {
+  bool writePictures = true;
+  // Just before the frame is drawn for the picture.
+  std::function<void(const ScreenShot&)> beforeDraw;
+  // The drawn frame, RGBA rows top first; the shot's error may be set.
+  std::function<void(ScreenShot&, const std::vector<unsigned char>& rgba, unsigned width, unsigned height)> inspect;
+};
+
 // Every registered screen (ids empty) or the listed ones, each in "initial" and its registered
 // states, in id order. `toolPath` is this tool, which makes the map of the device root.
 // `startError` is set (and nothing drawn) when the program could not run.
 std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const std::filesystem::path& outFolder,
-                                     const std::string& toolPath, std::string& startError);
+                                     const std::string& toolPath, std::string& startError,
+                                     const ShootHooks& hooks = {});
 
 // Whether every pixel of the RGBA rows is the same colour.
 bool IsBlankFrame(const std::vector<unsigned char>& rgba);

@@ -8,10 +8,21 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenGallery.h"
 #include "ScreenShooter.h"
+#include "ScreensCheckCommand.h"
 
 namespace YqTool {
 
-const char* const kScreensUsage = "screens list | shoot [--out DIR] [--ids A,B,...]";
+const char* const kScreensUsage =
+    "screens list | shoot [--out DIR] [--ids A,B,...] | check [--ids A,B,...] [--reviewed FILE] [--out DIR]";
+
+bool ParseScreenIds(const std::string& text, std::vector<int>& ids) {
+  std::istringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) {
+    if (item.empty() || item.size() > 9 || item.find_first_not_of("0123456789") != std::string::npos) return false;
+    ids.push_back(std::atoi(item.c_str()));
+  }
+  return !ids.empty();
+}
 
 namespace {
 
@@ -25,23 +36,13 @@ int List(std::ostream& out) {
   return 0;
 }
 
-// "A,B,..." of decimal screen ids; false for anything else.
-bool ParseIds(const std::string& text, std::vector<int>& ids) {
-  std::istringstream in(text);
-  for (std::string item; std::getline(in, item, ',');) {
-    if (item.empty() || item.size() > 9 || item.find_first_not_of("0123456789") != std::string::npos) return false;
-    ids.push_back(std::atoi(item.c_str()));
-  }
-  return !ids.empty();
-}
-
 int Shoot(const Arguments& args, std::ostream& out, std::ostream& err) {
   fs::path folder = "screens";
   std::vector<int> ids;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) {
       folder = args[++i];
-    } else if (args[i] == "--ids" && i + 1 < args.size() && ParseIds(args[i + 1], ids)) {
+    } else if (args[i] == "--ids" && i + 1 < args.size() && ParseScreenIds(args[i + 1], ids)) {
       ++i;
     } else {
       err << "usage: yq-tool " << kScreensUsage << "\n";
@@ -80,6 +81,7 @@ int Shoot(const Arguments& args, std::ostream& out, std::ostream& err) {
 int RunScreensGroup(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && args[0] == "list") return List(out);
   if (!args.empty() && args[0] == "shoot") return Shoot(Arguments(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && args[0] == "check") return RunScreensCheck(Arguments(args.begin() + 1, args.end()), out, err);
   err << "usage: yq-tool " << kScreensUsage << "\n";
   return 2;
 }

@@ -8,6 +8,7 @@
 //                                     listed ids) in its first look and in every state that
 //                                     `ShootStates` holds for it: DIR/<id>-<state>.png and
 //                                     DIR/index.html (default DIR: "screens")
+//   check [--ids ..] [--reviewed FILE] the layout check of the same pictures (ScreensCheckCommand.h)
 //
 // shoot exits 0 when every screen was drawn, 1 when a screen could not be created or shown or
 // drew a blank frame (the gallery still lists it with the reason), 2 for bad arguments.
@@ -17,6 +18,9 @@
 namespace YqTool {
 
 extern const char* const kScreensUsage;
+
+// "A,B,..." of decimal screen ids; false for anything else.
+bool ParseScreenIds(const std::string& text, std::vector<int>& ids);
 
 int RunScreensGroup(const Arguments& args, std::ostream& out, std::ostream& err);
 

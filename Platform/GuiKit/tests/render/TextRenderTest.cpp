@@ -1,6 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "GuiKit/Controls/CGUITextField.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 
 class TextRenderTest : public RenderTest {
  protected:
@@ -71,6 +72,29 @@ TEST_F(TextRenderTest, CentredLabelSitsInTheMiddleOfItsField) {
   ASSERT_FALSE(lit.IsEmpty());
   EXPECT_NEAR(300, (lit.x1 + lit.x2) / 2, 4);
   EXPECT_NEAR(330, (lit.y1 + lit.y2) / 2, 6);
+}
+
+TEST_F(TextRenderTest, CharactersTheFaceLacksComeFromTheFallbackFaces) {
+  auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
+  ASSERT_NE(fonts, nullptr);
+  // Liberation Sans has neither the Chinese characters nor the check mark; no face has U+10FFFD.
+  EXPECT_TRUE(fonts->HasCharacter(28, U'\u4E2D'));
+  EXPECT_TRUE(fonts->HasCharacter(28, U'\u2713'));
+  EXPECT_TRUE(fonts->HasCharacter(28, U'\u00B0'));
+  EXPECT_FALSE(fonts->HasCharacter(28, U'\U0010FFFD'));
+  EXPECT_FALSE(fonts->HasCharacter(99, U'A'));
+
+  fonts->SetFont(28);
+  eC_Value width = 0, height = 0;
+  fonts->GetTextExtent(eC_String(u"\u4E2D\u6587"), width, height);
+  EXPECT_GT(width, 30);  // two full-width characters, not two narrow boxes
+  gfx_->SetForegroundColor(255, 255, 255, 255);
+  fonts->Text(100, 200, eC_String(u"\u4E2D\u6587"));
+  const CGUIRect lit = LitArea(80, 180, 300, 260);
+  ASSERT_FALSE(lit.IsEmpty());
+  EXPECT_GE(lit.y1, 200);  // on the font's own line
+  EXPECT_LE(lit.y2, 200 + height + 1);
+  EXPECT_GT(lit.GetWidth(), width * 0.8f);
 }
 
 TEST_F(TextRenderTest, UnknownFontIdIsRefused) {

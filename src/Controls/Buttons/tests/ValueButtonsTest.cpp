@@ -71,7 +71,9 @@ TEST_F(ValueButtonsTest, TheCaptionEndsWhereTheValueBeginsAndTakesTheWholeWidthW
   const struct {
     const char* value;
     eC_Value captionWidth;
-  } cases[] = {{"None", full - 4 * 5 - 8}, {"", full}, {"1 Hz", full - 4 * 5 - 8}};
+  // The value's box ends 15 px short of the full width: the caption stops 8 px before the
+  // value's first letter, not before where the value would start at the full width.
+  } cases[] = {{"None", full - 15 - 4 * 5 - 8}, {"", full}, {"1 Hz", full - 15 - 4 * 5 - 8}};
   for (const auto& c : cases) {
     button->SetValueText(c.value);
     EXPECT_EQ(caption.GetTextWidth(), c.captionWidth) << c.value;

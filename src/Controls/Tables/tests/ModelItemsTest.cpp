@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Tables/ColumnModel.h"
 #include "Controls/Tables/RowObservers.h"
 #include "Controls/Tables/tests/TableFixture.h"
@@ -58,9 +59,18 @@ TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
   other.UpdateControl(label);
   EXPECT_EQ(CellText(label), "East");
   EXPECT_EQ(label->GetTextStyle().GetColor(), before) << "colour 0,0,0,0 leaves the style";
-  CKP4ModelItemText coloured(eC_String("Red"), StyleColor{0, 0, 0, 1});
+  CKP4ModelItemText coloured(eC_String("Green"), StyleColor{25, 255, 25, 255});
   coloured.UpdateControl(label);
-  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{0, 0, 0, 1}));
+  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{25, 255, 25, 255}));
+  // A colour made for light rows is lightened on the themes' dark rows, from the model's colour
+  // each time (the label is reused row after row).
+  CKP4ModelItemText dark(eC_String("Red"), StyleColor{192, 0, 0, 255});
+  dark.UpdateControl(label);
+  const StyleColor shown = label->GetTextStyle().GetColor();
+  EXPECT_EQ(shown, ReadableOn(StyleColor{192, 0, 0, 255}, StyleColor{255, 255, 255, 255}));
+  EXPECT_NE(shown, (StyleColor{192, 0, 0, 255}));
+  dark.UpdateControl(label);
+  EXPECT_EQ(label->GetTextStyle().GetColor(), shown);
   plain.ClearControl(label);
   EXPECT_EQ(CellText(label), "");
 

@@ -26,6 +26,9 @@ TEST(MapOverlayTheme, TheThreeTextStylesOfTheMapControlGroup) {
   ExpectSame(group.GetScaleInfo(), styles.scale);
   ExpectSame(group.GetNameInfo(), styles.name);
   EXPECT_NE(0, styles.coord.font) << "a font the theme names";
+  // The texts stand on the light map: dark in every theme, never the panels' white.
+  for (const MapControl::OverlayTextStyle* style : {&styles.coord, &styles.scale, &styles.name})
+    EXPECT_LT(style->red + style->green + style->blue, 3 * 64);
 }
 
 }  // namespace

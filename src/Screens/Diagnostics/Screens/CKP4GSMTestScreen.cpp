@@ -96,7 +96,8 @@ void CKP4GSMTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
       builder->AddToGrid(label);
       simLabels_[slot][static_cast<std::size_t>(line)] = label;
     }
-    grid.SetRowGap(line + 1 < kLines ? -4 : -5);
+    // The lines stand close together; the buttons below keep clear of the last one.
+    grid.SetRowGap(line + 1 < kLines ? -4 : kGapUnderLines);
     grid.NextRow();
   }
 }

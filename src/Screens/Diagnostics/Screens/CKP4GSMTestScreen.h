@@ -22,6 +22,7 @@ class CKP4GSMTestScreen : public CKP4LocalTestScreenBase {
  public:
   static constexpr int kScreenId = 72;
   static constexpr int kLines = 7;
+  static constexpr eC_Value kGapUnderLines = 6;
 
   explicit CKP4GSMTestScreen(const ScreenCreateArgs& args);
   ~CKP4GSMTestScreen() override;

@@ -87,7 +87,8 @@ bool MapModified(double from, double to) {
   return query ? query(from, to) : HelpScreens::MapDatabaseQuery()(from, to);
 }
 
-constexpr uint32_t kGreyDay = 0xFF808080u;
+// The neighbouring months' days: dimmer than the month's own, still readable on the dark keys.
+constexpr uint32_t kGreyDay = 0xFFA4AAB0u;
 
 CKP4BaseScreen* CreateCalendar(ScreenCreateArgs& args) { return new CalendarScreen(args); }
 

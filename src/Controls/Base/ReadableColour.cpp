@@ -1,0 +1,32 @@
+#include "Controls/Base/ReadableColour.h"
+
+#include <cmath>
+
+namespace {
+
+double Linear(uint8_t channel) {
+  const double c = channel / 255.0;
+  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+uint8_t TowardsWhite(uint8_t channel, double share) {
+  return static_cast<uint8_t>(std::lround(channel + (255 - channel) * share));
+}
+
+}  // namespace
+
+double RelativeLuminance(const StyleColor& colour) {
+  return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
+}
+
+StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText) {
+  // A dark theme text means light rows: the colour was made for them.
+  if (RelativeLuminance(themeText) < 0.5 || RelativeLuminance(colour) >= kLeastLuminanceOnDark) return colour;
+  StyleColor lighter = colour;
+  for (int step = 1; step <= 20 && RelativeLuminance(lighter) < kLeastLuminanceOnDark; ++step) {
+    const double share = step / 20.0;
+    lighter = {TowardsWhite(colour.red, share), TowardsWhite(colour.green, share), TowardsWhite(colour.blue, share),
+               colour.opacity};
+  }
+  return lighter;
+}

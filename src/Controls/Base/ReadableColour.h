@@ -1,0 +1,18 @@
+#pragma once
+// Colours that models hand to texts (a satellite's state, an update's column, a user's row) were
+// chosen for light rows; on the dark themes' rows a dark red or blue is barely seen. The text
+// keeps its hue but is lightened until it reads against the dark row as well as the theme's own
+// light texts do.
+
+#include "Controls/Base/StyleValues.h"
+
+// Relative luminance of the colour, 0 (black) to 1 (white).
+double RelativeLuminance(const StyleColor& colour);
+
+// `colour` as it is shown where the theme writes its texts in `themeText`: unchanged beside a
+// dark theme text (light rows) or when already light enough; otherwise mixed with white, in
+// steps, until its luminance reaches `kLeastLuminanceOnDark`. Opacity is kept.
+StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText);
+
+// Enough for 3:1 against the dark themes' rows and panels (#4a5057 and darker).
+constexpr double kLeastLuminanceOnDark = 0.36;
