@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -62,20 +63,33 @@ class MapPointsScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  void StartWithPoints() {
+  // `more` prepares the device root further once the map is made.
+  void StartWithPoints(std::function<bool(const fs::path&)> more = {}) {
     E2e::SessionOptions options;
-    options.prepareRoot = [](const fs::path& root) {
+    options.prepareRoot = [more](const fs::path& root) {
       const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
       return E2e::E2eSession::RunTool(root, maps + "add-point Pts P1 52.1 15.2 100") == 0 &&
              E2e::E2eSession::RunTool(root, maps + "add-point Pts P2 52.1001 15.2001 101") == 0 &&
              E2e::E2eSession::RunTool(root, maps + "add-point Pts P3 52.1002 15.2002 102") == 0 &&
-             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0 && MakeCardMaps(root);
+             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0 && MakeCardMaps(root) &&
+             (!more || more(root));
     };
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   }
   fs::path Database() const { return session_->DataFolder() / "Maps" / "Pts" / "data.db3"; }
+  // P2 chosen in the points list, shown on the map, opened with the action key.
+  void EditTheSecondPoint() {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_TRUE(session_->Tap("Points").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kPointsList) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+    ASSERT_TRUE(session_->Tap("To Map").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+    ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  }
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
@@ -86,15 +100,7 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
                         "c.GeomObjID = g.ID WHERE g.Name = 'P2'");
   ASSERT_FALSE(before.empty());
 
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Tap("Points").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kPointsList) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
-  ASSERT_TRUE(session_->Tap("To Map").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
-
-  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  ASSERT_NO_FATAL_FAILURE(EditTheSecondPoint());
   EXPECT_EQ(session_->Value("Name", "Value"), "P2");
   ASSERT_TRUE(session_->EnterString("Name", "P2x").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kEditPoint);
@@ -269,25 +275,8 @@ bool AttachVoiceNote(const fs::path& root) {
 // plays its voice note through the device's audio, and "Survey Again" makes the point survey
 // measure the point once more from the action screen, under its name.
 TEST_F(MapPointsScenario, APointsVoiceNoteIsPlayedAndThePointIsSurveyedAgain) {
-  E2e::SessionOptions options;
-  options.prepareRoot = [](const fs::path& root) {
-    const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
-    return E2e::E2eSession::RunTool(root, maps + "add-point Pts P1 52.1 15.2 100") == 0 &&
-           E2e::E2eSession::RunTool(root, maps + "add-point Pts P2 52.1001 15.2001 101") == 0 &&
-           E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0 && AttachVoiceNote(root);
-  };
-  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
-  std::string error;
-  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
-
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Tap("Points").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kPointsList) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
-  ASSERT_TRUE(session_->Tap("To Map").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
-  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  StartWithPoints(&AttachVoiceNote);
+  ASSERT_NO_FATAL_FAILURE(EditTheSecondPoint());
   ASSERT_EQ(session_->Value("Name", "Value"), "P2");
 
   ASSERT_TRUE(session_->Tap("View Data").Ok());
