@@ -22,15 +22,19 @@ class UiBusyState {
   void SetBusy();
   void SetIdle();
   bool IsBusy() const;
-  // The barrier of number `barrier` has run on the GUI thread.
-  void SetBarrierReached(std::uint64_t barrier);
+  // The barrier of number `barrier` has run on the GUI thread; `switching` when a screen switch
+  // was still under way then (the new screen is not active yet and would miss a key).
+  void SetBarrierReached(std::uint64_t barrier, bool switching = false);
   // True once the last posted barrier has run and no screen is busy; the barrier is then spent.
-  bool TryPass();
+  // `switching` tells whether a screen switch was under way when it ran.
+  bool TryPass(bool* switching = nullptr);
 
   // Posts the command and waits for the settled interface; false when it did not settle within
   // the limit (or the state was abandoned), and the command may then still run later.
   bool RunAndWait(const CGUICommandPtr& command);
   void SetWaitLimitMs(int limitMs) { waitLimitMs_ = limitMs; }
+  // How many barriers the waits have posted so far.
+  std::uint64_t GetPostedBarriers() const { return postedBarrier_.load(); }
   // Shutdown: every wait under way and to come gives up at once.
   void Abandon() { abandoned_ = true; }
   bool IsAbandoned() const { return abandoned_; }
@@ -40,12 +44,15 @@ class UiBusyState {
   bool busy_ = false;
   std::atomic<std::uint64_t> postedBarrier_{0};
   std::atomic<std::uint64_t> reachedBarrier_{0};
+  bool reachedWhileSwitching_ = false;
   std::atomic<int> waitLimitMs_{kWaitLimitMs};
   std::atomic<bool> abandoned_{false};
 };
 
 // Runs on the GUI thread behind everything queued before it. It reaches its busy state only
-// while that is still the host's, so a barrier left in the queue at shutdown touches nothing.
+// while that is still the host's, so a barrier left in the queue at shutdown touches nothing. It
+// tells whether the screen manager was still switching screens, so the wait can go on until the
+// new screen is the active one.
 class AutoTestBarierCommand : public ::Commands::BasicCommand {
  public:
   AutoTestBarierCommand(UiBusyState* state, std::uint64_t barrier) : state_(state), barrier_(barrier) {}

@@ -42,8 +42,10 @@ void CKP4TableRow::CreateCells() {
     rest -= w;
     CGUIObject* cell = item->CreateControl(this, x, 0, cellWidth, GetHeight());
     if (!cell) continue;
+    // The focus sits on the first cell: the rows a panel links are walked from it as from the row.
     for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
-      cell->SetNeighbour(direction, NEIGHBOUR_NONE);
+      const ObjectHandle_t linked = GetNeighbour(direction);
+      cell->SetNeighbour(direction, first && linked != NEIGHBOUR_SEARCH ? linked : NEIGHBOUR_NONE);
     }
     cell->SetFocussable(first);
     cell->SetClickThrough(!first);

@@ -44,10 +44,22 @@ void CKP4ModelItemText::ClearControl(CGUIObject* control) {
   }
 }
 
+namespace {
+
+// A picture cell shows the row's picture and takes the focus for it; a tap on it or the action key
+// is the row's, which tells its observers which row was chosen.
+class CellIconButton : public CKP4IconButton {
+ public:
+  using CKP4IconButton::CKP4IconButton;
+  bool DoClick(eC_Value, eC_Value) override { return false; }
+};
+
+}  // namespace
+
 CGUIObject* CKP4ModelItemImage::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                               eC_Value height) {
   const ImageResource_t none[5] = {0, 0, 0, 0, 0};
-  auto* button = new CKP4IconButton(parent, x, y, width, height, none, eC_String(), CGUICommandPtr());
+  auto* button = new CellIconButton(parent, x, y, width, height, none, eC_String(), CGUICommandPtr());
   SetButtonImages(*button, normal_, pressed_, focused_);
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
   const eC_Value imageHalf = gfx ? static_cast<eC_Value>(gfx->GetImgHeight(normal_)) / 2 : 0;

@@ -8,6 +8,8 @@
 // component; nothing is ever created, renamed or deleted outside the maps root and the resource
 // root. One thread at a time uses the store.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,9 @@ class MapsStore : public IMapDbListener {
   int GetMapNameList(std::string& block, int mapType);
 
   MapDb& CurrentMap() { return *current_; }
+  // Counts every change of what the current map is (another map opened or made current, the
+  // current one renamed), so that a display can tell a change without reading the map.
+  std::uint64_t GetCurrentMapGeneration() const { return currentGeneration_.load(); }
   GeneralMapsDb& General() { return general_; }
   void SetReceiverFileManager(std::shared_ptr<IReceiverFileManager> manager) {
     receiver_ = std::move(manager);
@@ -144,6 +149,7 @@ class MapsStore : public IMapDbListener {
   std::shared_ptr<IReceiverFileManager> receiver_;
   std::vector<std::wstring> mapFolders_;
   std::unique_ptr<MapDb> current_;
+  std::atomic<std::uint64_t> currentGeneration_{0};
   GeneralMapsDb general_;
   std::wstring mapsRoot_;
   std::vector<PendingFile> pending_;

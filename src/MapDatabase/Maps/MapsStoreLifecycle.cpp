@@ -56,6 +56,7 @@ int MapsStore::OpenMap(const std::wstring& name, MapDb* store) {
 }
 
 void MapsStore::AfterCurrentOpened() {
+  ++currentGeneration_;
   general_.SetCurrentMap(current_->MapId());
   CopyMetadata(current_.get());
 }
@@ -218,6 +219,7 @@ int MapsStore::RenameMap(const std::wstring& oldName, const std::wstring& newNam
     }
   }
   if (!useCurrent && temporary.IsOpen()) temporary.Close();
+  if (useCurrent) ++currentGeneration_;
   general_.UpdateMap(row);
   ListMapFolders();
   return rc;

@@ -120,6 +120,7 @@ TEST_F(MapsStoreTest, SwitchingMapsOnlyAfterTheNewOneOpened) {
   fs::create_directories(Root() / "Broken");
   std::ofstream(Root() / "Broken" / "data.db3") << "not a database";
 
+  const std::uint64_t first = store.GetCurrentMapGeneration();
   for (const wchar_t* failing : {L"Missing", L"Broken", L"a/b"}) {
     EXPECT_NE(Result::Ok, store.ChooseCurrentMap(failing));
     EXPECT_TRUE(store.CurrentMap().IsOpen());
@@ -128,9 +129,18 @@ TEST_F(MapsStoreTest, SwitchingMapsOnlyAfterTheNewOneOpened) {
   EXPECT_EQ(Result::FileExists, store.CreateCurrentMap(L"Second"));
   EXPECT_EQ(L"First", store.CurrentMap().Name());
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='First' AND \"Current\"=1"));
+  EXPECT_EQ(first, store.GetCurrentMapGeneration()) << "no switch, no change to show";
+  const std::wstring brief = L"OTH";
+  ASSERT_EQ(Result::Ok, store.RenameMap(L"Second", L"Other", &brief));
+  ASSERT_EQ(Result::Ok, store.RenameMap(L"Other", L"Second", nullptr));
+  EXPECT_EQ(first, store.GetCurrentMapGeneration()) << "a map that is not current was renamed";
 
   ASSERT_EQ(Result::Ok, store.ChooseCurrentMap(L"Second"));
   EXPECT_EQ(L"Second", store.CurrentMap().Name());
+  EXPECT_GT(store.GetCurrentMapGeneration(), first);
+  const std::uint64_t chosen = store.GetCurrentMapGeneration();
+  ASSERT_EQ(Result::Ok, store.RenameMap(L"Second", L"Second", &brief));
+  EXPECT_GT(store.GetCurrentMapGeneration(), chosen) << "the current map's abbreviation changed";
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Second' AND \"Current\"=1"));
   ASSERT_EQ(Result::Ok, store.CreateCurrentMap(L"Third"));
   EXPECT_EQ(L"Third", store.CurrentMap().Name());

@@ -1,11 +1,17 @@
 #include "Platform/kp4_wince/ProgramModules.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "AutoTests/Host/ProgramAutomationHost.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
+#include "Platform/kp4_wince/ProgramActionScreenSources.h"
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
+#include "Platform/kp4_wince/ProgramMapCommandPorts.h"
 #include "Platform/kp4_wince/ProgramMapController.h"
 #include "Platform/kp4_wince/ProgramSeams.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
@@ -18,6 +24,19 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace AppStartup {
+
+namespace {
+
+// A module made beside another one by the same factory: it comes after and goes first.
+using ModuleFactory = std::function<KP4AppRegistry::ModulePtr()>;
+ModuleFactory WithCompanion(ModuleFactory first, ModuleFactory companion) {
+  return [first = std::move(first), companion = std::move(companion)]() -> KP4AppRegistry::ModulePtr {
+    KP4AppRegistry::ModulePtr made = first ? first() : nullptr;
+    return std::make_shared<std::pair<KP4AppRegistry::ModulePtr, KP4AppRegistry::ModulePtr>>(made, companion());
+  };
+}
+
+}  // namespace
 
 KP4AppRegistry::Factories ProgramFactories() {
   KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
@@ -45,6 +64,11 @@ KP4AppRegistry::Factories ProgramFactories() {
     modules.helpDeskServiceClient = HelpDeskModuleFactory(ProgramHelpDeskModuleSources());
     return std::make_unique<WQModuleManager>(std::move(modules));
   };
+  // The action screen reads the offset task and the antenna input while the survey side lives;
+  // the map commands reach the survey, the map look-ups and the audio while the map controller
+  // does.
+  factories.surveyController = WithCompanion(std::move(factories.surveyController), &CreateProgramActionScreenSources);
+  factories.mapController = WithCompanion(std::move(factories.mapController), &CreateProgramMapCommandPorts);
   return factories;
 }
 

@@ -152,6 +152,13 @@ void CKP4ActionScreen::ShowTitleControl() {
   }
 }
 
+AutoTests::PropertyMap CKP4ActionScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  if (auto* bar = dynamic_cast<IScreenStatusBar*>(::GetStatusBar()))
+    properties.emplace("StatusBarTitle", bar->GetTitle().ToUtf8());
+  return properties;
+}
+
 void CKP4ActionScreen::RemoveTitleControl() {
   auto* host = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar());
   if (host != nullptr && title_ != nullptr && host->GetExtraControl() == title_) host->SetExtraControl(nullptr);

@@ -7,6 +7,7 @@
 
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
+#include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -199,9 +200,10 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   auto parameters = std::make_shared<CoordinatesParameters>();
   parameters->point = ids;
   parameters->layerCsId = layerSystemId_;
-  CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(
-      Text(name), CGUICommandPtr(new Commands::SwitchToScreen(kPointPickerScreenId, parameters, Commands::kForward)),
-      nullptr);
+  auto* pick = new Commands::SwitchToScreen(kPointPickerScreenId, parameters, Commands::kForward);
+  // The picker starts from this row's point; its returns from the source screens do not.
+  pick->SetPreSwitchCallback([](ScreenArgs*) { SelectPointCoordsScreen::RequestFreshStart(); });
+  CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
   // A point never given a system is taken in the layer's.
   if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))
     Settings::SetValue<std::wstring>(ids.cs, LayerSystemText(), 0);

@@ -9,6 +9,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModels/Ids/ObjectIds.h"
+#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
 #include "Survey/PointNames.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
@@ -38,13 +39,6 @@ class ResultPointSetting : public SURVEY::SurveySetting {
   GUID systemId_;
 };
 
-// The point survey's own keys, whatever survey runs: "CoGo Result Setup" edits the same ones.
-SURVEY::SurveySettingKeys PointSurveyKeys() {
-  SURVEY::SurveySettingKeys keys;
-  SURVEY::FillSettingKeys(keys, SURVEY::SettingPrefixOfSurveyType(L"PointSurvey"));
-  return keys;
-}
-
 void DeleteStored(const std::vector<GUID>& ids) {
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return;
@@ -56,7 +50,8 @@ void DeleteStored(const std::vector<GUID>& ids) {
 std::vector<GUID> StorePointsOneByOne(const std::vector<CoordPoint>& points, const GUID& layerId) {
   std::vector<GUID> stored;
   if (points.empty() || SCREEN_MODEL::Ids::IsNil(layerId)) return stored;
-  const SURVEY::SurveySettingKeys keys = PointSurveyKeys();
+  // The ids "CoGo Result Setup" edits, so the point is named and coded as typed there.
+  const SURVEY::SurveySettingKeys keys = BaseShapeParamsScreen::CurrentSurveyKeys();
   ResultPointSetting setting(&keys, layerId, _MapAnticorruptionLayer_::GetLayerCoordSysID(layerId));
   for (const CoordPoint& point : points) {
     const GUID id = SURVEY::NewObjectGuid();

@@ -1,6 +1,6 @@
 #pragma once
 // Result points stored like surveyed points: in the target layer, named, coded and commented
-// from the point survey's settings (the ones "CoGo Result Setup" edits), in the layer's own
+// from the settings of the survey about to run (the ones "CoGo Result Setup" edits), in the layer's own
 // coordinate system. A list is stored all or nothing: when one point is refused the ones stored
 // before it are deleted again, and the caller is told.
 

@@ -1,36 +1,58 @@
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 
-#include <boost/bind/bind.hpp>
+#include <utility>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/AddPointCommands.h"
+#include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordObject.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapControl/Controller/CMapController.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/ModelAccess.h"
+#include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/PointLookup.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Survey/SurveySetting.h"
 
 namespace {
 
 const eC_String kContext(L"Select Point Coords");
+const char kSource[] = "Stng/Maps/Point/GetPoint";
 const CoGoPointSettings kCurrent{"Stng/Temporary/MapDraw/Point/PositionInType/CS",
                                  "Stng/Temporary/MapDraw/Point/PositionInType/Latitude",
                                  "Stng/Temporary/MapDraw/Point/PositionInType/Longitude",
                                  "Stng/Temporary/MapDraw/Point/PositionInType/Altitude"};
+const CoGoPointSettings kFromMap{"Stng/Temporary/MapDraw/Point/PositionFromMap/CS",
+                                 "Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude",
+                                 "Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude",
+                                 "Stng/Temporary/MapDraw/Point/PositionFromMap/Altitude"};
+const CoGoPointSettings kFromList{"Stng/Temporary/MapDraw/Point/PositionFromList/CS",
+                                  "Stng/Temporary/MapDraw/Point/PositionFromList/Latitude",
+                                  "Stng/Temporary/MapDraw/Point/PositionFromList/Longitude",
+                                  "Stng/Temporary/MapDraw/Point/PositionFromList/Altitude"};
 
-// The input point the picker was last opened for; it outlives the trips to the points list.
-std::shared_ptr<CoordinatesParameters>& Target() {
-  static std::shared_ptr<CoordinatesParameters> target;
-  return target;
+// What outlives the builds of the screen: the input point it was last started for, and whether
+// the next build starts afresh from the arguments of its switch.
+struct PickerState {
+  std::shared_ptr<CoordinatesParameters> target;
+  bool freshStart = true;
+};
+PickerState& State() {
+  static PickerState state;
+  return state;
 }
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
@@ -39,8 +61,14 @@ void CopyPoint(const CoGoPointSettings& from, const CoGoPointSettings& to) {
   for (const auto& [source, target] : {std::pair{&from.cs, &to.cs}, std::pair{&from.latitude, &to.latitude},
                                        std::pair{&from.longitude, &to.longitude},
                                        std::pair{&from.height, &to.height}})
-    Settings::SetValue<std::wstring>(*target, Settings::GetValueTextById(*source), 0);
+    if (*source != *target) Settings::SetValue<std::wstring>(*target, Settings::GetValueTextById(*source), 0);
 }
+
+SCREEN_MODEL::EnterPositionModel* EnterPosition() {
+  return SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+}
+
+GUID SurveyLayerSystem() { return _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID()); }
 
 CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new SelectPointCoordsScreen(args); }
 const bool registered =
@@ -48,22 +76,66 @@ const bool registered =
 
 }  // namespace
 
-const CoGoPointSettings& SelectPointCoordsScreen::CurrentPoint() { return kCurrent; }
+class SelectPointCoordsScreen::SourceObserver : public CGUIObserver {
+ public:
+  explicit SourceObserver(SelectPointCoordsScreen& screen) : screen_(screen) {}
+  using CGUIObserver::OnNotification;
+  void OnNotification(const CGUIValue&, CGUIObject*) override { Changed(); }
+  void OnNotification() override { Changed(); }
 
-SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
-  // A switch from a point row starts from that input point; a return from the list keeps the
-  // point chosen there.
-  if (auto parameters = std::dynamic_pointer_cast<CoordinatesParameters>(GetScreenArgs())) {
-    Target() = parameters;
-    CopyPoint(parameters->point, kCurrent);
+ private:
+  void Changed() {
+    if (screen_.group_) screen_.OnSourceChanged(static_cast<int>(screen_.group_->IndexOfSelected()));
   }
-  if (Target()) layerCsId_ = Target()->layerCsId;
+  SelectPointCoordsScreen& screen_;
+};
+
+const CoGoPointSettings& SelectPointCoordsScreen::CurrentPoint() { return kCurrent; }
+const CoGoPointSettings& SelectPointCoordsScreen::MapPoint() { return kFromMap; }
+const CoGoPointSettings& SelectPointCoordsScreen::ListPoint() { return kFromList; }
+
+CoGoPointSettings SelectPointCoordsScreen::TypedPoint() {
+  const SCREEN_MODEL::EnterPositionModel* model = EnterPosition();
+  return {model->systemSetting, model->firstSetting, model->secondSetting, model->thirdSetting};
+}
+
+void SelectPointCoordsScreen::RequestFreshStart() { State().freshStart = true; }
+
+SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), observer_(std::make_unique<SourceObserver>(*this)) {
+  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  const CoGoPointSettings typed = TypedPoint();
+  auto parameters = std::dynamic_pointer_cast<CoordinatesParameters>(GetScreenArgs());
+  if (State().freshStart && parameters) {
+    // From a point row: the choice starts from that input point, with every source at it and none
+    // chosen.
+    State().target = parameters;
+    CopyPoint(parameters->point, kCurrent);
+    CopyPoint(parameters->point, kFromList);
+    CopyPoint(parameters->point, typed);
+    Settings::SetValue<std::wstring>(kSource, std::wstring(), 0);
+    layerCsId_ = parameters->layerCsId;
+  } else {
+    layerCsId_ = parameters && !SCREEN_MODEL::Ids::IsNil(parameters->layerCsId) ? parameters->layerCsId
+                                                                                   : SurveyLayerSystem();
+  }
+  // Back from "Enter Position" with a position applied: it is the current point, whatever source.
+  if (EnterPosition()->IsApplied()) CopyPoint(typed, kCurrent);
+  State().freshStart = false;
+  const std::wstring source = Settings::GetValueTextById(kSource);
+  if (source == L"FromList")
+    CopyPoint(kFromList, kCurrent);
+  else if (source == L"FromCurMap")
+    CopyPoint(kFromMap, kCurrent);
+  else if (source == L"TypeIN")
+    CopyPoint(typed, kCurrent);
 
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  CAbstractRadioButtonGroup* group = builder->BeginRadioGroup();
+  grid.NextRow();
+  grid.NextRow();
+  group_ = builder->BeginRadioGroup();
   auto fromList = CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {
     ModelStorage* storage = GetModelStorage();
     if (!storage) return;
@@ -71,24 +143,29 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args) :
     points->SetSelectionRequest(Text(L"Select Position").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
                                 [](const GUID& id) { CopyFromMapPoint(id); }, false, false);
   }));
-  builder->AddAdvancedRadioCommandButton(Text(L"Copy Position from List"), group, "Stng/Maps/Point/GetPoint/FromList",
+  builder->AddAdvancedRadioCommandButton(Text(L"Copy Position from List"), group_, "Stng/Maps/Point/GetPoint/FromList",
                                          fromList);
-  builder->AddAdvancedRadioCommandButton(Text(L"Type-in Position"), group, "Stng/Maps/Point/GetPoint/TypeIN",
-                                         CGUICommandPtr());
+  builder->AddAdvancedRadioCommandButton(Text(L"Type-in Position"), group_, "Stng/Maps/Point/GetPoint/TypeIN",
+                                         CGUICommandPtr(new Commands::CommandWithHandler([] { StartTypeIn(); })));
   grid.NextRow();
-  // The typed position: each coordinate through the keyboard, in the target layer's system.
-  for (const auto& [caption, id] : {std::pair{L"1", &kCurrent.latitude}, std::pair{L"2", &kCurrent.longitude},
-                                     std::pair{L"3", &kCurrent.height}}) {
-    CKP4MultiValueButton* row = builder->AddBoundMultiValueButton(Text(caption), *id, nullptr);
-    if (row) row->SetAutoTestId(std::string("Coordinate") + static_cast<char>(caption[0]));
-  }
+  auto* pick = new Commands::SwitchToScreen(kMapScreenId, nullptr, Commands::kForward);
+  pick->SetPreSwitchCallback([](ScreenArgs*) { StartPickOnMap(); });
+  builder->AddAdvancedRadioCommandButton(Text(L"Pick From The Map"), group_, "Stng/Maps/Point/GetPoint/FromCurMap",
+                                         CGUICommandPtr(pick));
   grid.SetRowGapLarge();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   pointLabel_ = builder->AddLabel(Localization::TranslatedText(FormatCurrentPoint()));
   builder->PopColumnWidth();
+  group_->AddObserver(observer_.get());
   grid.Arrange();
+  // "Apply" writes the point back, returns to the task and commits what was edited on the way.
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::BackScreenCommand([] { ApplySelection(); })));
+  bottomLine.right.AddCommand(CGUICommandPtr(new Commands::CloseSettingTransCommand(true)));
+}
+
+SelectPointCoordsScreen::~SelectPointCoordsScreen() {
+  if (group_) group_->RemoveObserver(observer_.get());
 }
 
 bool SelectPointCoordsScreen::CopyFromMapPoint(const GUID& id) {
@@ -96,24 +173,63 @@ bool SelectPointCoordsScreen::CopyFromMapPoint(const GUID& id) {
   if (SCREEN_MODEL::Ids::IsNil(id) ||
       !SCREEN_MODEL::ReadPointCoordinate(SCREEN_MODEL::Ids::ToStorageOrder(id), coordinate, nullptr))
     return false;
-  Settings::SetValue<std::wstring>(kCurrent.cs, SCREEN_MODEL::Ids::BracedText(coordinate.CoordSysID.Value), 0);
-  Settings::SetValue(kCurrent.latitude, coordinate.R1.Value, 0);
-  Settings::SetValue(kCurrent.longitude, coordinate.R2.Value, 0);
-  Settings::SetValue(kCurrent.height, coordinate.R3.Value, 0);
+  for (const CoGoPointSettings* point : {&kFromList, &kCurrent}) {
+    Settings::SetValue<std::wstring>(point->cs, SCREEN_MODEL::Ids::BracedText(coordinate.CoordSysID.Value), 0);
+    Settings::SetValue(point->latitude, coordinate.R1.Value, 0);
+    Settings::SetValue(point->longitude, coordinate.R2.Value, 0);
+    Settings::SetValue(point->height, coordinate.R3.Value, 0);
+  }
   return true;
 }
 
 bool SelectPointCoordsScreen::ApplySelection() {
-  if (!Target()) return false;
-  CopyPoint(kCurrent, Target()->point);
+  if (!State().target) return false;
+  CopyPoint(kCurrent, State().target->point);
   return true;
+}
+
+void SelectPointCoordsScreen::OnSourceChanged(int index) {
+  const CoGoPointSettings typed = TypedPoint();
+  const CoGoPointSettings* sources[] = {&kFromList, &typed, &kFromMap};
+  if (index < 0 || index > 2) return;
+  CopyPoint(*sources[index], kCurrent);
+  if (!pointLabel_) return;
+  pointLabel_->SetTextIfChanged(eC_String(FormatCurrentPoint()));
+  pointLabel_->InvalidateArea();
+}
+
+void SelectPointCoordsScreen::StartTypeIn() {
+  SCREEN_MODEL::EnterPositionModel* model = EnterPosition();
+  // A handler another screen left behind must not take this position.
+  model->SetApplyHandler({});
+  model->LoadFromSettings();
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(kEnterPositionScreenId, nullptr, Commands::kForward)));
+}
+
+void SelectPointCoordsScreen::StartPickOnMap() {
+  if (MapControl::CMapController* controller = MapControl::GetMapController()) controller->BeginPickCoord();
+}
+
+GUID SelectPointCoordsScreen::TargetSystem() const {
+  const GUID chosen = State().target ? State().target->layerCsId : GUID{};
+  return SCREEN_MODEL::Ids::IsNil(chosen) ? layerCsId_ : chosen;
 }
 
 std::wstring SelectPointCoordsScreen::FormatCurrentPoint() const {
   CoordPoint point;
   BaseCoGoScreen::LoadPointFromSettings(point, kCurrent);
   const GUID source = SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(kCurrent.cs));
-  const GUID target = SCREEN_MODEL::Ids::IsNil(layerCsId_) ? source : layerCsId_;
+  const GUID target = SCREEN_MODEL::Ids::IsNil(TargetSystem()) ? source : TargetSystem();
+  double x = 0, y = 0, z = 0;
+  if (ConvertCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), source, target, x, y, z)) {
+    const CoGoPointSettings typed = TypedPoint();
+    const std::wstring system = SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(target));
+    Settings::SetValue<std::wstring>(typed.cs, system, 0);
+    Settings::SetValue(typed.latitude, x, 0);
+    Settings::SetValue(typed.longitude, y, 0);
+    Settings::SetValue(typed.height, z, 0);
+  }
   std::wstring texts[3], sourceName, targetName;
   if (!ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), source, target,
                                    texts[0], texts[1], texts[2], sourceName, targetName))

@@ -89,6 +89,14 @@ CKP4AudioFilesScreen::CKP4AudioFilesScreen(const ScreenCreateArgs& args)
   auto* confirm = new Commands::ConfirmationCommand(AudioText(L"Do you really want to delete?").Text);
   confirm->SetAction([this] { DeleteSelected(); });
   delete_ = builder->AddCommandButton(AudioText(L"Delete"), CGUICommandPtr(confirm), &tableButton.Storage());
+  // The filter screen is shared by every list: it shows this list's texts, and here the scope and
+  // the object type may be changed.
+  auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
+  shapes->_mapType = &shapes->_mapType_variable;
+  shapes->_objectType = &shapes->_objectType_variable;
+  shapes->SetFilter(AudioText(L"Audio files to Show").Text.ToWide(),
+                    AudioText(L"Show All Audio files of All Maps").Text.ToWide(),
+                    AudioText(L"Show Audio files in Below Layers of the Current Map").Text.ToWide(), false);
   builder->AddMenuButtonWithTemplate(AudioText(L"Filter"), &tableButton.Storage(), kFilterScreenId);
   grid.SetRowGapSmall();
   grid.NextRow();

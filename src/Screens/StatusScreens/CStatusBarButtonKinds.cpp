@@ -334,8 +334,10 @@ void CStatusBarButtonMap::InitLayout() {
 bool CStatusBarButtonMap::UpdateContent() {
   IStatusBarDevices& devices = GetStatusBarDevices();
   const std::wstring current = views_.GetString("Stng/Maps/DbName");
-  if (!read_ || current != seenMap_) {
+  const std::uint64_t generation = devices.GetCurrentMapGeneration();
+  if (!read_ || current != seenMap_ || generation != seenGeneration_) {
     seenMap_ = current;
+    seenGeneration_ = generation;
     read_ = true;
     text_ = devices.ReadCurrentMapText();
   }

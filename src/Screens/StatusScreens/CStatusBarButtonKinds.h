@@ -3,6 +3,7 @@
 // the state record, cached setting views and the device getters of IStatusBarDevices; a device
 // that is absent gives the kind's "off" icon.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -144,8 +145,10 @@ class CStatusBarButtonMap : public CStatusBarButton {
   bool UpdateContent() override;
 
  private:
-  // The map's short name is read again only when the current map's setting changed.
+  // The map's short name is read again only when the current map changed (another map made
+  // current, the current one renamed) or its setting did.
   std::wstring seenMap_;
+  std::uint64_t seenGeneration_ = 0;
   bool read_ = false;
   std::wstring text_;
 };

@@ -5,6 +5,7 @@
 #include "Devices/Network/WQWiFi.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
 #include "Survey/SurveySetting.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 
@@ -50,6 +51,10 @@ class DeviceManagerStatusDevices : public IStatusBarDevices {
     if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) || !map) return std::wstring();
     const std::wstring brief = map->BriefName.GetValue();
     return brief.empty() ? map->Name.GetValue().substr(0, 3) : brief;
+  }
+  std::uint64_t GetCurrentMapGeneration() override {
+    const std::shared_ptr<MapsDb::MapsStore> store = MapsDb::MapsStoreHolder::Get();
+    return store ? store->GetCurrentMapGeneration() : 0;
   }
   int GetSurveyLayerIndex() override { return SURVEY::GetSurveyLayerIndex(); }
 

@@ -4,6 +4,7 @@
 // their own objects. Every getter may answer null (no such device on this unit), and none of them
 // opens a port or reads a file: the bar ticks on every screen.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,9 @@ class IStatusBarDevices {
   // The current map's brief name, else the first three characters of its name; empty without a
   // current map. It reads the map database: callers ask only when the current map changed.
   virtual std::wstring ReadCurrentMapText() = 0;
+  // Changes whenever another map becomes current or the current one is renamed; read without
+  // touching the database.
+  virtual std::uint64_t GetCurrentMapGeneration() { return 0; }
   // The survey layer index, 0 to 9.
   virtual int GetSurveyLayerIndex() = 0;
 };

@@ -6,21 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "ScreenModels/Action/OffsetSurveyTitle.h"
 #include "Survey/OffsetActions.h"
 
 namespace SurveyScreens {
 
 // The task of the current survey action when it is an offset survey; null otherwise.
-std::shared_ptr<SURVEY::BaseCoGoOffsetTask> GetCurrentOffsetTask();
+using SCREEN_MODEL::GetCurrentOffsetTask;
 template <class Task>
 std::shared_ptr<Task> GetCurrentOffsetTaskOf() {
   return std::dynamic_pointer_cast<Task>(GetCurrentOffsetTask());
 }
 
 // "P1" / "P2" translated; empty for any other type.
-std::wstring GetOffsetPointCaption(int type);
+using SCREEN_MODEL::GetOffsetPointCaption;
 // The caption of the point being measured: the task's current input point, else empty.
-std::wstring GetSurveyTitleText();
+inline std::wstring GetSurveyTitleText() { return SCREEN_MODEL::GetOffsetTaskTitle(); }
 // Finishes the current action so that it stores the computed point, then proposes the next
 // point name. False without a result (nothing is stored then).
 bool StoreOffsetResult();

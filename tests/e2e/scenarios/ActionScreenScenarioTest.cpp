@@ -49,6 +49,24 @@ class ActionScreenScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
+// An offset survey has no title tile: the status bar's own title names the point being measured,
+// "P1" for a task just begun.
+TEST_F(ActionScreenScenario, AnOffsetSurveyTitlesTheActionScreenWithItsPoint) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/Survey/Actions/ActionType=OffsetOfflineSurvey"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  const std::string screen = session_->CurrentScreenObject();
+  EXPECT_TRUE(WaitForValue(screen, "StatusBarTitle", [](const std::string& v) { return v == "P1"; }, 10))
+      << Value(screen, "StatusBarTitle");
+  session_->Shot("2-e2e-offset-title");
+}
+
 TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentMap) {
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";

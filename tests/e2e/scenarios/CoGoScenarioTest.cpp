@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCoGoMenu = 51, kAreaPerimeter = 35, kDirect = 40, kDivideLine = 41, kShift = 52, kMapScreen = 203;
+constexpr int kPointPicker = 245, kResultSetup = 49;
 // A corner of the square in the UTM plane (north, east).
 constexpr double kNorth = 5260000.0, kEast = 515000.0;
 const char kMapName[] = "CoGoSite";
@@ -177,6 +178,52 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsAndSh
                   std::string(kUtmBlob) + " AND g.Name NOT IN ('A', 'B', 'C', 'D') ORDER BY c.R2;"),
             "515027.0\n515052.0\n515077.0\n");
   EXPECT_EQ(Query("SELECT count(*) FROM Coords WHERE CoordSysID = " + std::string(kUtmBlob) + ";"), "8\n");
+}
+
+// Under Stop&Go: the Direct task's station picked on the map screen (the picker's "Pick From The
+// Map", then the action key there), the result named "CP7" on "CoGo Result Setup", stored as CP7
+// in the UTM layer, and "CP8" proposed for the next one.
+TEST_F(CoGoScenario, UnderStopAndGoAStationPickedOnTheMapGivesCP7AndProposesCP8) {
+  StartSession({"Stng/Survey/Actions/ActionType=StopAndGoSurvey", "Stng/Cogo/Direct/AngleB=90",
+                "Stng/Cogo/Direct/Distance=10", "Stng/Cogo/Direct/dHeight=0",
+                "Stng/Cogo/Direct/Point/CS={00000000-0000-0000-0000-000000000000}", "Stng/Cogo/Direct/Point/Lat=0",
+                "Stng/Cogo/Direct/Point/Lon=0", "Stng/Cogo/Direct/Point/Height=0"});
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+
+  OpenTask("Direct", kDirect);
+  ASSERT_TRUE(session_->Tap("P1").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPointPicker) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Pick From The Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  session_->Shot("203-pick-e2e");
+  // The map's centre is the picked position; the action key ends the pick.
+  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPointPicker) << session_->CurrentScreenObject();
+  session_->Shot("245-picked-e2e");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kDirect) << session_->CurrentScreenObject();
+
+  ASSERT_TRUE(session_->Tap("Result").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kResultSetup) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->EnterString("Name", "CP7").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kResultSetup) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()) << "Back";
+  ASSERT_EQ(session_->CurrentScreenId(), kDirect) << session_->CurrentScreenObject();
+  session_->Shot("40-picked-e2e");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+  // In the layer's UTM system, from the picked station: the typed-in one, 0/0, would have put it
+  // 10 m east of the grid's origin.
+  EXPECT_EQ(Query("SELECT count(*) FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID WHERE g.Name = 'CP7' "
+                  "AND c.CoordSysID = " + std::string(kUtmBlob) + " AND abs(c.R1) > 1000;"),
+            "1\n")
+      << Query("SELECT g.Name, c.R1, c.R2, hex(c.CoordSysID) FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID;");
+
+  OpenTask("Direct", kDirect);
+  ASSERT_TRUE(session_->Tap("Result").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kResultSetup) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Name", "Value"), "CP8");
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -38,6 +40,8 @@ constexpr int kRelativePoint = 191;
 constexpr int kLocks = 182;
 constexpr int kMapView = 206;
 constexpr int kBackgroundMaps = 15;
+constexpr int kPointData = 444;
+constexpr int kActionScreen = 2;
 
 std::string Query(const fs::path& database, const std::string& sql) {
   return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
@@ -59,20 +63,33 @@ class MapPointsScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  void StartWithPoints() {
+  // `more` prepares the device root further once the map is made.
+  void StartWithPoints(std::function<bool(const fs::path&)> more = {}) {
     E2e::SessionOptions options;
-    options.prepareRoot = [](const fs::path& root) {
+    options.prepareRoot = [more](const fs::path& root) {
       const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
       return E2e::E2eSession::RunTool(root, maps + "add-point Pts P1 52.1 15.2 100") == 0 &&
              E2e::E2eSession::RunTool(root, maps + "add-point Pts P2 52.1001 15.2001 101") == 0 &&
              E2e::E2eSession::RunTool(root, maps + "add-point Pts P3 52.1002 15.2002 102") == 0 &&
-             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0 && MakeCardMaps(root);
+             E2e::E2eSession::RunTool(root, maps + "layer-cs Pts 0 CSG_WGS_84 geodetic") == 0 && MakeCardMaps(root) &&
+             (!more || more(root));
     };
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   }
   fs::path Database() const { return session_->DataFolder() / "Maps" / "Pts" / "data.db3"; }
+  // P2 chosen in the points list, shown on the map, opened with the action key.
+  void EditTheSecondPoint() {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_TRUE(session_->Tap("Points").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kPointsList) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+    ASSERT_TRUE(session_->Tap("To Map").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+    ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  }
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
@@ -83,15 +100,7 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
                         "c.GeomObjID = g.ID WHERE g.Name = 'P2'");
   ASSERT_FALSE(before.empty());
 
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Tap("Points").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kPointsList) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
-  ASSERT_TRUE(session_->Tap("To Map").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
-
-  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  ASSERT_NO_FATAL_FAILURE(EditTheSecondPoint());
   EXPECT_EQ(session_->Value("Name", "Value"), "P2");
   ASSERT_TRUE(session_->EnterString("Name", "P2x").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kEditPoint);
@@ -242,6 +251,50 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   EXPECT_FALSE(session_->Shot("182-locked-e2e").empty());
   ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
   EXPECT_EQ(session_->CurrentScreenId(), kLocks) << "the map key is locked";
+}
+
+// A voice note of P2 as the survey's recorder leaves one: a resource row in the map and in the
+// maps' index of objects, the file in the media folder.
+bool AttachVoiceNote(const fs::path& root) {
+  const fs::path data = root / "Mounted Volume" / "YQ Data";
+  const fs::path note = data / "Media" / "p2-note.wav";
+  std::error_code error;
+  fs::create_directories(note.parent_path(), error);
+  if (std::system(("sox -q -n -r 16000 -c 1 '" + note.string() + "' synth 0.5 sine 300").c_str()) != 0) return false;
+  const std::string id = "X'5E1C0DE0A1B2C3D4E5F60718293A4B5C'";
+  const std::string map = Query(data / "Maps" / "Pts" / "data.db3",
+                                "INSERT INTO Resources VALUES (" + id + ", 'p2-note.wav', 10, 60000.0, "
+                                "(SELECT ID FROM GeometryObjects WHERE Name = 'P2'), 1, 0, '" + note.string() + "')");
+  const std::string index = Query(data / "Maps" / "GenMapsData.db3",
+                                  "INSERT INTO Objects VALUES (" + id + ", (SELECT ID FROM Maps WHERE Name = 'Pts'), "
+                                  "'p2-note.wav', 10, 60000.0, NULL)");
+  return map.empty() && index.empty();
+}
+
+// The edit point screen's commands that reach outside the map: "Listen Audio" on the point's data
+// plays its voice note through the device's audio, and "Survey Again" makes the point survey
+// measure the point once more from the action screen, under its name.
+TEST_F(MapPointsScenario, APointsVoiceNoteIsPlayedAndThePointIsSurveyedAgain) {
+  StartWithPoints(&AttachVoiceNote);
+  ASSERT_NO_FATAL_FAILURE(EditTheSecondPoint());
+  ASSERT_EQ(session_->Value("Name", "Value"), "P2");
+
+  ASSERT_TRUE(session_->Tap("View Data").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPointData) << session_->CurrentScreenObject();
+  EXPECT_FALSE(session_->Shot("444-voice-note-e2e").empty());
+  ASSERT_TRUE(session_->Tap("Listen Audio").Ok());
+  EXPECT_TRUE(session_->WaitForTrace("WQAudio::PlaySnd( tstring soundFileName )=", 10000))
+      << "the note was not played";
+  EXPECT_NE(session_->Trace().find("p2-note.wav"), std::string::npos);
+
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kEditPoint) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Survey Again").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << "the point is measured again from the action screen";
+  EXPECT_TRUE(session_->WaitForValue("Title", "CenterLabel", [](const std::string& v) { return v == "P2"; }, 10))
+      << session_->Value("Title", "CenterLabel");
 }
 
 }  // namespace

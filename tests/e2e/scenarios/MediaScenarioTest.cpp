@@ -191,4 +191,20 @@ TEST_F(MediaScenario, VoiceRecStartAndStopLeaveAWavInTheDatedMediaFolder) {
   EXPECT_LT(seconds, 60.0) << recorded;
 }
 
+// The filter screen is shared by the lists: opened from "Audio Files" it speaks of audio files,
+// also after another list (the points) set it last.
+TEST_F(MediaScenario, TheAudioFilesFilterIsTitledForAudioFiles) {
+  StartSession();
+  Home();
+  ASSERT_TRUE(session_->Tap("Points").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 5);
+  Home();
+  ASSERT_TRUE(session_->Tap("Audio Files").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 12);
+  ASSERT_TRUE(session_->Tap("Filter").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 173) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value(session_->CurrentScreenObject(), "Title"), "Audio files to Show");
+  session_->Shot("173-e2e-audio-filter");
+}
+
 }  // namespace

@@ -93,6 +93,21 @@ TEST_F(RemoteControlScenario, CommandListKeysScreensControlsAndAScreenshot) {
   EXPECT_TRUE(session_->ProgramRunning());
 }
 
+// With the screens sliding in, the answer to a switch comes once the new screen is the active one:
+// the action key sent right after it presses the CoGo menu's first tile, "Direct".
+TEST_F(RemoteControlScenario, AKeySentRightAfterASlidingSwitchReachesTheNewScreen) {
+  E2e::SessionOptions options;
+  options.commonSettings = {"Stng/Common/DisplayAudio/ScreenAnimation=on"};
+  StartSession(options);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 168);
+    ASSERT_TRUE(Run("SwitchToScreen(\"CoGo\")").Ok());
+    ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
+    EXPECT_EQ(session_->CurrentScreenId(), 40) << "round " << round << ": " << session_->CurrentScreenObject();
+  }
+}
+
 TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   E2e::SessionOptions options;
   // A map made by the map tool over the device root before the program starts.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,6 +131,36 @@ TEST_F(StatusBarScenario, DisplayAudioKeepsBrightnessAndToneAndTheGnssButtonOpen
   EXPECT_EQ(session_->Ini("Stng/Common/DisplayAudio/Brightness"), "75");
   EXPECT_EQ(session_->Ini("Stng/Common/PositionCom/Standalone"), "3");
   session_.reset();
+}
+
+// Another map opened from "Manage Map": the map button shows its abbreviation (the map tool gives
+// each map its name as abbreviation) as soon as it is current, not after a restart.
+TEST_F(StatusBarScenario, TheMapButtonShowsTheMapMadeCurrent) {
+  E2e::SessionOptions options;
+  options.prepareRoot = [](const std::filesystem::path& root) {
+    const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
+    // The last map a point went into is the current one.
+    return E2e::E2eSession::RunTool(root, maps + "add-point Alpha A1 47.5 19.0 100") == 0 &&
+           E2e::E2eSession::RunTool(root, maps + "add-point Beta B1 47.5 19.0 100") == 0;
+  };
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(WaitFor([&] { return Value("TopStatusBar:Map", "Text") == "Beta"; }, 10))
+      << Value("TopStatusBar:Map", "Text");
+
+  ASSERT_TRUE(Run("SwitchToScreen(\"Manage Map\")").Ok());
+  const std::string rows = Value("TablePanel", "FormattedText");
+  const std::size_t alpha = rows.find("(\"Alpha\")");
+  ASSERT_NE(alpha, std::string::npos) << rows;
+  const std::string index = rows.substr(rows.rfind('\n', alpha) == std::string::npos ? 0 : rows.rfind('\n', alpha) + 1);
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + index.substr(0, index.find(':')) +
+                  "\")")
+                  .Ok());
+  ASSERT_TRUE(session_->Tap("Open").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 203) << session_->CurrentScreenObject();
+  EXPECT_TRUE(WaitFor([&] { return Value("TopStatusBar:Map", "Text") == "Alpha"; }, 10))
+      << Value("TopStatusBar:Map", "Text");
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "AutoTests/Commands/PointerCommands.h"
 #include "AutoTests/Commands/RemoteRequestUiCommands.h"
 #include "AutoTests/Commands/ScreenCommands.h"
+#include "AutoTests/Commands/UiBusyState.h"
+#include "Commands/SwitchToScreen.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
@@ -196,6 +201,37 @@ TEST_F(ScreenRequests, ThePointerIsHeldBetweenItsPressAndItsRelease) {
   EXPECT_EQ(drain(), (Seen{{ET_LBUTTONUP, x, y}}));
 
   CGUIInputMedia::InstanceSlot().exchange(kitMedia);
+}
+
+// A key sent right after a switch must reach the new screen: the answer to the switch waits until
+// the slide has ended and the new screen is the active one.
+TEST_F(ScreenRequests, TheAnswerToASlidingSwitchWaitsForItsEnd) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  AutoTests::UiBusyState state;
+  AutoTests::SetCurrentBusyState(&state);
+  auto answered = std::async(std::launch::async, [&state] {
+    return state.RunAndWait(CGUICommandPtr(new ::Commands::SwitchToScreen(kPlainB, ScreenArgsPtr(), 1)));
+  });
+  const auto ready = [&answered] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  // The GUI thread's turns without a timer tick: the switch starts, the queue empties and a
+  // second barrier follows the one that found the slide under way.
+  for (int turn = 0; turn < 20000 && state.GetPostedBarriers() < 2 && !ready(); ++turn) {
+    Step();
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(manager_->IsSwitching());
+  EXPECT_GE(state.GetPostedBarriers(), 2u);
+  EXPECT_FALSE(ready()) << "answered while the old screen was still sliding out";
+
+  EXPECT_GT(RunSlide(), 0);
+  for (int turn = 0; turn < 20000 && !ready(); ++turn) {
+    Step();
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(ready());
+  EXPECT_TRUE(answered.get());
+  EXPECT_EQ(CurrentId(), kPlainB);
+  AutoTests::SetCurrentBusyState(nullptr);
 }
 
 }  // namespace ScreenRequestTests

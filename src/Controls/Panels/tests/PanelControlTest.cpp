@@ -228,4 +228,40 @@ TEST_F(PanelControlTest, APanelThatGoesLeavesItsNavigatorAndObservers) {
   EXPECT_EQ(navigator.GetPanel(), nullptr);
 }
 
+// The favourites' rows: a picture cell as wide as the row comes first and holds the focus.
+TEST_F(PanelControlTest, ARowWithAPictureCellIsChosenByATapOrByTheArrowAndActionKeys) {
+  CKP4PanelControl* panel = MakePanel(3);
+  CGUITableModel model;
+  model.AddColumn(eC_String());
+  model.AddColumn(eC_String("Name"));
+  for (int r = 0; r < 6; ++r) {
+    model.AddRow();
+    model.SetItem(r, 0, new CKP4ModelItemImage(1, 2, 3));
+    model.SetItem(r, 1, new CKP4ModelItemText(eC_String(("system " + std::to_string(r)).c_str())));
+  }
+  panel->GetColumnModel()->SetColumnCount(2);
+  panel->GetColumnModel()->SetColumnWidth(0, 30);
+  panel->SetModel(&model);
+  RowRecorder chosen;
+  panel->AddRowObserver(&chosen);
+
+  const CGUIRect row = panel->GetLeftTable()->GetRow(1)->GetAbsRect();
+  // On the picture, and on the name the picture cell lies under.
+  for (const eC_Value x : {row.x1 + 10, row.x2 - 20}) {
+    source_->PostTap(static_cast<int>(x), static_cast<int>((row.y1 + row.y2) / 2));
+    RunUntilIdle();
+  }
+  EXPECT_EQ(chosen.rows, (std::vector<int>{2, 2})) << "left row 1 shows model row 2";
+  EXPECT_EQ(panel->GetSelectedIndex(), 2);
+
+  chosen.rows.clear();
+  ASSERT_TRUE(panel->GetLeftTable()->GetRow(0)->FocusFirst());
+  source_->PostKeyPress(0x28);  // down: the left table's next row
+  source_->PostKeyPress(0x27);  // right: the row beside it
+  source_->PostKeyPress(0x0D);  // action
+  RunUntilIdle();
+  EXPECT_EQ(chosen.rows, (std::vector<int>{3}));
+  EXPECT_EQ(panel->GetSelectedIndex(), 3);
+}
+
 }  // namespace

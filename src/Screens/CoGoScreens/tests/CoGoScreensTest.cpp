@@ -43,6 +43,10 @@
 #include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
+#include "ScreenModels/Codes/CodeModel.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -121,6 +125,32 @@ TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePo
   // The next point gets the next free name.
   EXPECT_EQ(L"C101", Settings::GetValueTextById(PointNameSetting()));
   EXPECT_EQ(203, CurrentId());
+}
+
+// "CoGo Result Setup" and the store name the same settings: those of the survey about to run.
+TEST_F(CoGoScreensTest, UnderStopAndGoTheResultIsNamedAsTypedOnTheResultSetup) {
+  Settings::SetValueTextById("Stng/Survey/Actions/ActionType", L"StopAndGoSurvey", 0);
+  SURVEY::SurveySettingKeys stopAndGo;
+  SURVEY::FillSettingKeys(stopAndGo, SURVEY::SettingPrefixOfSurveyType(L"StopAndGoSurvey"));
+  ASSERT_NE(stopAndGo.name, PointNameSetting());
+  Settings::SetValueTextById(PointNameSetting(), L"P1", 0);
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  Settings::SetValue("Stng/Cogo/Direct/Distance", 20.0, 0);
+
+  ASSERT_NE(Open<CoGoResultPointSetupScreen>(CoGoResultPointSetupScreen::kScreenId), nullptr);
+  EXPECT_EQ(stopAndGo.name, SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->pointName)
+      << "the name row edits the Stop&Go survey's name";
+  Settings::SetValueTextById(stopAndGo.name, L"CP7", 0);
+  auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(direct, nullptr);
+  direct->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(L"CP7", points[0].Name.Value);
+  EXPECT_EQ(L"CP8", Settings::GetValueTextById(stopAndGo.name)) << "the next result's name is proposed";
+  EXPECT_EQ(L"P1", Settings::GetValueTextById(PointNameSetting())) << "the point survey's name is not touched";
+  Settings::SetValueTextById("Stng/Survey/Actions/ActionType", L"PointSurvey", 0);
 }
 
 TEST_F(CoGoScreensTest, DirectFromAPointInAnUnknownSystemHasNoSolutionAndStoresNothing) {
@@ -341,6 +371,63 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-6);
   EXPECT_NEAR(kEast - 3.25, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
   EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
+}
+
+// The three sources of the picker, and a return to it from a source screen that keeps the choice.
+TEST_F(CoGoScreensTest, ThePickerTakesTheMapsOrATypedPositionAndApplyCommitsItIntoTheRow) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(direct, nullptr);
+  auto* row = dynamic_cast<CKP4MultiValueButton*>(direct->FindAutoTestObject("P1"));
+  ASSERT_NE(row, nullptr);
+  Run(row->GetCaptionButton()->GetCommand());
+  auto* picker = dynamic_cast<SelectPointCoordsScreen*>(Current());
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(L"", Settings::GetValueTextById("Stng/Maps/Point/GetPoint")) << "no source chosen yet";
+  const CoGoPointSettings& current = SelectPointCoordsScreen::CurrentPoint();
+  EXPECT_NEAR(kNorth, Settings::GetValueDoubleById(current.latitude), 1e-6) << "it starts from the row's point";
+  const std::wstring rowText = picker->GetPointLabel()->GetLabel()->GetText().ToWide();
+  EXPECT_FALSE(rowText.empty());
+
+  // Where the map screen leaves a picked position; choosing the source shows it at once.
+  const CoGoPointSettings& map = SelectPointCoordsScreen::MapPoint();
+  Settings::SetValueTextById(map.cs, UtmText(), 0);
+  Settings::SetValue(map.latitude, kNorth + 40.0, 0);
+  Settings::SetValue(map.longitude, kEast - 15.0, 0);
+  Settings::SetValue(map.height, 0.0, 0);
+  picker->OnSourceChanged(2);
+  EXPECT_NEAR(kNorth + 40.0, Settings::GetValueDoubleById(current.latitude), 1e-6);
+  EXPECT_NE(rowText, picker->GetPointLabel()->GetLabel()->GetText().ToWide());
+
+  // The return from the map rebuilds the picker with its switch's arguments: the map's position
+  // stays the current one.
+  Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromCurMap", 0);
+  Settings::SetValue(map.latitude, kNorth + 50.0, 0);
+  auto parameters = std::make_shared<CoordinatesParameters>();
+  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->layerCsId = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_NEAR(kNorth + 50.0, Settings::GetValueDoubleById(current.latitude), 1e-6);
+
+  // "Type-in Position" (its radio button chooses the source) opens "Enter Position" on the current
+  // point.
+  Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"TypeIN", 0);
+  SelectPointCoordsScreen::StartTypeIn();
+  RunUntilIdle();
+  EXPECT_EQ(SelectPointCoordsScreen::kEnterPositionScreenId, CurrentId());
+  auto* typed = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+  EXPECT_NEAR(kNorth + 50.0, typed->first.GetValue(), 1e-6);
+  typed->first.SetValue(kNorth + 60.0);
+  ASSERT_TRUE(typed->Apply());
+  picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_NEAR(kNorth + 60.0, Settings::GetValueDoubleById(current.latitude), 1e-6);
+
+  Run(picker->GetBottomLineButtons().right.command);
+  EXPECT_NEAR(kNorth + 60.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-6);
+  EXPECT_NEAR(kEast - 15.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
+  EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
 }
 
 // The first record of every point of the layer, by name.

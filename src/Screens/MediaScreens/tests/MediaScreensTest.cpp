@@ -26,6 +26,7 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenModels/Map/ShapesFilterModel.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
 #include "ScreenModels/Media/ViewListenModel.h"
 #include "MapAccess/IdentifierForms.h"
@@ -523,5 +524,17 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 1);
 }
 
-}  // namespace
+TEST_F(AudioFilesTest, TheSharedFilterScreenShowsTheAudioTextsWhicheverListSetItLast) {
+  auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
+  shapes->SetFilter(L"Image files to Show", L"Show All Image files of All Maps", L"Image layers", true);
+  shapes->_mapType = &shapes->_mapType_fixed;
+  shapes->_objectType = &shapes->_objectType_fixed;
+  ASSERT_NE(ShowList(), nullptr);
+  EXPECT_EQ(shapes->GetTitle(), L"Audio files to Show");
+  EXPECT_EQ(shapes->GetAllMapsCaption(), L"Show All Audio files of All Maps");
+  EXPECT_EQ(shapes->GetCurrentMapCaption(), L"Show Audio files in Below Layers of the Current Map");
+  EXPECT_EQ(shapes->_mapType, &shapes->_mapType_variable) << "the scope can be changed there";
+  EXPECT_EQ(shapes->_objectType, &shapes->_objectType_variable);
+}
 
+}  // namespace

@@ -197,6 +197,13 @@ TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
   bar_->Tick();
   bar_->Tick();
   EXPECT_EQ(devices_.mapReads, 2) << "and again when the current map changed";
+  // Another map made current (its setting untouched): the bar shows its abbreviation at once.
+  devices_.mapText = L"SEC";
+  ++devices_.mapGeneration;
+  bar_->Tick();
+  bar_->Tick();
+  EXPECT_EQ(devices_.mapReads, 3);
+  EXPECT_EQ(LabelText(Button(203)), L"SEC");
   devices_.state.wifiSignal.store(-65);
   devices_.wifiNetworks = true;
   devices_.state.lanLink.store(1);

@@ -37,6 +37,7 @@ class TestStatusDevices : public IStatusBarDevices {
     ++mapReads;
     return mapText;
   }
+  std::uint64_t GetCurrentMapGeneration() override { return mapGeneration; }
   int GetSurveyLayerIndex() override { return 0; }
 
   SystemState state;
@@ -47,4 +48,5 @@ class TestStatusDevices : public IStatusBarDevices {
   bool uhfFails = false;
   std::wstring mapText = L"MAP";
   int mapReads = 0;
+  std::uint64_t mapGeneration = 0;
 };
