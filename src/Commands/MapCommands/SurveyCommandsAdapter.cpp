@@ -4,6 +4,7 @@
 
 #include "Survey/AveragingActions.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyStateQueries.h"
 
 namespace Commands {
 
@@ -13,13 +14,7 @@ bool SurveyCommandsAdapter::IsSurveyStarted() { return SURVEY::IsSurveyStarted()
 
 int SurveyCommandsAdapter::GetSurveyActionType() { return SURVEY::GetCurrentSurveyActionType(); }
 
-bool SurveyCommandsAdapter::SetPointToSurveyAgain(const GUID& id) {
-  const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
-  auto* point = dynamic_cast<SURVEY::CSurveyPoint*>(action.get());
-  if (point == nullptr || SURVEY::IsSurveyStarted()) return false;
-  point->SetRemeasureId(id);
-  return true;
-}
+bool SurveyCommandsAdapter::SetPointToSurveyAgain(const GUID& id) { return SURVEY::SetRemeasureTarget(id); }
 
 SURVEY::SurveySettingKeys SurveyCommandsAdapter::GetLastSurveyInfo() {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
