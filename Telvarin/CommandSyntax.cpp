@@ -40,6 +40,12 @@ void AddCaptures(RemoteCommandRequest& request, const boost::smatch& match, cons
 
 }  // namespace
 
+const char* RefuseCommandText(const std::string& text) {
+  if (text.find('\0') != std::string::npos) return "Invalid parameters";
+  if (text.size() > kMaxCommandTextBytes) return "Command text too long";
+  return nullptr;
+}
+
 std::string MakeTokenPattern(const std::string& name) {
   return std::string("(") + "\"" + kOpenGroup + name + kQuotedContent + "\"" + "|" + kOpenGroup + name +
          kBareContent + ")";
@@ -47,7 +53,9 @@ std::string MakeTokenPattern(const std::string& name) {
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& by) {
   if (what.empty()) return;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+  // The search resumes after the text just put in, so a replacement that holds the searched text
+  // is never searched again.
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
     text.replace(at, what.size(), by);
 }
 

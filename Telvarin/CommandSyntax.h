@@ -4,6 +4,7 @@
 
 #include "RemoteCommandRequest.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,15 @@ struct PropertyReadMatch {
   std::string objectName;
   std::string propertyName;
 };
+
+// The longest command text taken. The matcher recurses per character of a parameter, so a much
+// longer text would end in the matcher's own stack error instead of a stated refusal.
+constexpr std::size_t kMaxCommandTextBytes = 16 * 1024;
+
+// The refusal of a command text that no syntax may see: "Invalid parameters" for a NUL byte (the
+// handlers read parameters as C strings and would act on the part before it), "Command text too
+// long" beyond kMaxCommandTextBytes; null when the text may be parsed.
+const char* RefuseCommandText(const std::string& text);
 
 // Null when no syntax matches; tries the function call, the property read, the method call.
 std::unique_ptr<RemoteCommandRequest> ParseCommand(const std::string& text);

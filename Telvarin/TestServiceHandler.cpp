@@ -19,7 +19,9 @@ void TestServiceHandler::Execute(google::protobuf::RpcController*, const kelvo::
   std::string text = "Invalid command";
   int code = 1;
   try {
-    if (auto command = ParseCommand(request->body())) {
+    if (const char* refusal = RefuseCommandText(request->body())) {
+      text = refusal;
+    } else if (auto command = ParseCommand(request->body())) {
       RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
       text = command->GetResult();
       code = command->GetErrorCode();

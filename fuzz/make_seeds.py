@@ -89,6 +89,10 @@ def main():
     write(folder, "ChunkedStreams",
           [bytes([mask, cut]) + s for mask in (0, 1, 2, 4, 8, 16) for cut in (0, 6, 63) for s in streams])
 
+    # Command texts: the first byte chooses the parser (even) or the replacement (odd).
+    commands = [s for s in literals(top, "Telvarin/tests/CommandSyntaxTests.cpp") if b"(" in s or b"." in s]
+    write(folder, "CommandTexts", [b"\x00" + s for s in commands] + [b"\x01a\\\"b\x01\\\"\x01\""])
+
     # Requests as the tests write them: twelve lines, ids the tests ask for.
     ids = [s for s in literals(top, "Pelmor/tests/ListToolTests.cpp", "Pelmor/tests/RequestFileTests.cpp")
            if s.startswith(b"CS")] or [b"CSG_WGS_84"]

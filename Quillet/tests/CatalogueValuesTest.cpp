@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "RecordingFactories.h"
 
@@ -71,6 +72,28 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectedSetting{"Stng/Vrs/NetworkServices/ntrip_client/settings/Mountpoint", L"/", 0, 4, {2}},
         ExpectedSetting{
             "Stng/Vrs/NetworkServices/fenwic_client/settings/IPAddress", L"000.000.000.000", 0, 9, {512}}));
+
+// The integer settings that the program shows on a bounded control (the level sliders of the
+// pop-ups and the camera screens), with the control's range: a default beyond it shows as the
+// control's end and is sent to the device unchanged.
+TEST(CatalogueValues, EveryDefaultLiesInItsControlsRange) {
+  struct Ranged {
+    const char* id;
+    int minimum, maximum;
+  };
+  const Ranged ranged[] = {
+      {"Stng/Common/DisplayAudio/Brightness", 0, 100},      {"Stng/Common/DisplayAudio/AudioVolume", 0, 100},
+      {"Stng/Common/DisplayAudio/PrevAudioVolume", 0, 100}, {"Stng/Common/DisplayAudio/RedBrightness", 0, 10},
+      {"Stng/Common/DisplayAudio/GreenBrightness", 0, 10},  {"Stng/Camera/Brightness", 0, 100},
+      {"Stng/Camera/Contrast", 0, 100},                     {"Stng/Camera/Saturation", 0, 100},
+  };
+  for (const Ranged& setting : ranged) {
+    const RecordedKey& key = FindKey(setting.id);
+    const int value = std::stoi(key.defaultText);
+    EXPECT_GE(value, setting.minimum) << setting.id;
+    EXPECT_LE(value, setting.maximum) << setting.id;
+  }
+}
 
 TEST(CatalogueValues, ValueCreatorsCallTheBuilderInOrder) {
   for (const auto& key : RecordedCatalogue()) {

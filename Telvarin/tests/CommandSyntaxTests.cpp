@@ -58,6 +58,24 @@ TEST(CommandSyntaxHelpers, TokenPatternAndUnescaping) {
   EXPECT_EQ(Telvarin::UnescapeQuotes(R"(\"a\"\")"), "\"a\"\"");
 }
 
+TEST(CommandSyntaxHelpers, ReplaceAllReplacesEachFoundTextOnce) {
+  struct Case {
+    std::string text, what, by, expected;
+  };
+  const Case cases[] = {
+      {"a.b.c", ".", "..", "a..b..c"},       // the replacement holds the searched text
+      {"xx", "x", "xyx", "xyxxyx"},          // and begins with it
+      {"aaa", "aa", "b", "ba"},              // found texts do not overlap
+      {"abc", "", "z", "abc"},               // nothing to search for
+      {"abab", "ab", "", ""},                // removal
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    Telvarin::ReplaceAll(text, c.what, c.by);
+    EXPECT_EQ(text, c.expected) << c.text << " / " << c.what << " -> " << c.by;
+  }
+}
+
 TEST(CommandSyntaxExports, TestExportsCreateAndFreeRequests) {
   TelvarinTest::TelvarinLibrary telvarin;
   EXPECT_EQ(telvarin.createRequest(" nothing"), nullptr);

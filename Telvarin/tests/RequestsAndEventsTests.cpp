@@ -1,6 +1,7 @@
 // Command requests, the events that carry them, Base64 decoding, and the served test calls.
 
 #include "Base64.h"
+#include "CommandSyntax.h"
 #include "RemoteCommandRequest.h"
 #include "TestServiceHandler.h"
 
@@ -77,6 +78,26 @@ TEST_F(Served, ExecuteTurnsBadTextsAndExceptionsIntoErrorAnswers) {
   handler.GetRequestEvent().Subscribe(&ThrowsOther, EventHandling::KeyOf(&contexts[0]));
   EXPECT_EQ(Execute("Go").result(), "Unhandled exception");
   EXPECT_EQ(doneRuns, 4);
+}
+
+void Echo(const void*, Telvarin::IRemoteCommandRequest* request) {
+  request->SetResult(*request->GetParameters().begin());
+  request->SetErrorCode(0);
+}
+
+TEST_F(Served, ExecuteRefusesANulByteAndTextsBeyondTheLimitBeforeParsing) {
+  handler.GetRequestEvent().Subscribe(&Echo, EventHandling::KeyOf(&contexts[0]));
+  const auto nul = Execute(std::string("Control(9999\0junk)", 18));
+  EXPECT_EQ(nul.result(), "Invalid parameters");
+  EXPECT_EQ(nul.error_code(), 1);
+  // "Control(" and ")" take 9 bytes; the rest is one parameter.
+  const std::string longest(Telvarin::kMaxCommandTextBytes - 9, 'x');
+  const auto taken = Execute("Control(" + longest + ")");
+  EXPECT_EQ(taken.error_code(), 0);
+  EXPECT_EQ(taken.result(), longest);
+  const auto refused = Execute("Control(" + longest + "x)");
+  EXPECT_EQ(refused.result(), "Command text too long");
+  EXPECT_EQ(refused.error_code(), 1);
 }
 
 void Screenshot(const void*, Telvarin::IRemoteCommandRequest* request) {

@@ -1,10 +1,11 @@
 // Settings files: whatever the setting database reads from a "KP4Settings.ini", it saves so that a
 // reopen reads the same ids with the same values, and an export imported into an empty database
-// gives the same ids again. A value set from the input (any text) reads back as it was set after
-// a save and reopen.
+// gives the same ids again, but the secret ones. A value set from the input (any text) reads back
+// as it was set after a save and reopen.
 #include "../FuzzCheck.h"
 
 #include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Persistence/SecretSettings.h"
 #include "Settings/Persistence/SettingDB_Ini.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -92,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::set<std::string> ids;
       imported.GetStoredIds(ids);
       std::set<std::string> expected;
-      for (const auto& entry : first) expected.insert(entry.first);
+      // An export never carries a secret value.
+      for (const auto& entry : first)
+        if (!Settings::IsSecretSettingId(entry.first)) expected.insert(entry.first);
       FUZZ_CHECK(ids == expected);
     }
     imported.Close();

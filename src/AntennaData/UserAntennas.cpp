@@ -48,6 +48,10 @@ bool IsStorableId(const std::wstring& id) {
 
 bool Read(const std::wstring& id, UserAntenna& record) {
   if (!IsStorableId(id)) return false;
+  // A folder of the antenna's file name loads as an empty INI: it is no antenna, and the caller
+  // must report it as unreadable rather than show one of zeros.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(Util::ToHostPathUtf8(FileOf(id)), error)) return false;
   Util::IniFile ini;
   if (!ini.Load(FileOf(id))) return false;
   UserAntenna read;

@@ -1,6 +1,7 @@
 #include "Guidance/FieldFiles.h"
 
 #include "Guidance/Shapefiles/ShapeFile.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace Guidance {
@@ -79,7 +80,14 @@ bool ReadBoundaries(FieldBoundary& boundary, const std::wstring& name, LocalFram
     if (!frame.IsSet()) frame.SetOriginDegrees(shape->padfX[0], shape->padfY[0], shape->padfZ[0]);
     traj::CompoundTraj chain;
     for (int j = 0; j < shape->nVertices; ++j) chain.AddPoint(ToLocal(frame, shape->padfX[j], shape->padfY[j]));
-    boundary.Add(chain);
+    if (!boundary.Add(chain) && boundary.TooLarge()) {
+      Util::Log("Field boundary refused: its outline is longer than " +
+                    std::to_string(static_cast<int>(FieldBoundary::kMaxOutlineLength / 1000)) + " km",
+                true, Util::LogDefault);
+      boundary.Clear();
+      boundary.MarkTooLarge();
+      return false;
+    }
   }
   return true;
 }

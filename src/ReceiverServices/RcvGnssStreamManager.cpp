@@ -174,11 +174,23 @@ int RcvGnssStreamManager::ConfigureReceiverPort_Input(unsigned inputType, const 
     std::lock_guard<std::mutex> lock(mutex_);
     ForgetIfReconnected(connection);
     if (inputType == lastInputType_) return 1;
-    lastInputType_ = inputType;
+    if (!model) {
+      lastInputType_ = inputType;
+      return 1;
+    }
   }
-  if (!model) return 1;
-  model->SetParameter("/par/pos/mode/cur", PositionModeFor(inputType), 3000, nullptr);
-  model->SetParameter(("/par" + port + "/imode").c_str(), InputModeFor(inputType), 3000, nullptr);
+  // Only what the board took is remembered: a refused or unanswered write is sent again by the
+  // next request of the same type instead of being taken as done.
+  const bool taken =
+      model->SetParameter("/par/pos/mode/cur", PositionModeFor(inputType), 3000, nullptr) == ReplyCode::Done &&
+      model->SetParameter(("/par" + port + "/imode").c_str(), InputModeFor(inputType), 3000, nullptr) ==
+          ReplyCode::Done;
+  if (!taken) {
+    Util::Log("RcvGnssStreamManager: the board did not take input type " + std::to_string(inputType) + " on " + port);
+    return 0;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  lastInputType_ = inputType;
   return 1;
 }
 
@@ -190,15 +202,23 @@ int RcvGnssStreamManager::ConfigureReceiverPort_Output(int outputType, int rate,
     std::lock_guard<std::mutex> lock(mutex_);
     ForgetIfReconnected(connection);
     if (outputType == lastOutputType_ && rate == lastOutputRate_) return 1;
-    lastOutputType_ = outputType;
-    lastOutputRate_ = rate;
+    if (!model) {
+      lastOutputType_ = outputType;
+      lastOutputRate_ = rate;
+      return 0;
+    }
   }
-  if (!model) return 0;
   std::string reply;
   model->ExecuteCommand(("dm," + port).c_str(), &reply, 3000);
-  if (outputType == 1 || rate <= 0) return 1;
-  const std::string line = "em," + port + "," + OutputSetFor(outputType, rate);
-  return model->ExecuteCommand(line.c_str(), &reply, 3000) == ReplyCode::Done ? 1 : 0;
+  if (outputType != 1 && rate > 0) {
+    const std::string line = "em," + port + "," + OutputSetFor(outputType, rate);
+    // As for the input: a refused set stays to be sent again.
+    if (model->ExecuteCommand(line.c_str(), &reply, 3000) != ReplyCode::Done) return 0;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  lastOutputType_ = outputType;
+  lastOutputRate_ = rate;
+  return 1;
 }
 
 int RcvGnssStreamManager::StopMessageStream() {

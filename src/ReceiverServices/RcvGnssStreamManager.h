@@ -42,7 +42,8 @@ class RcvGnssStreamManager {
   int RemoveMessages(const MessageList& messages);
   int StopMessageStream();
 
-  // The input mode of a board port ("/dev/ser/c"): position mode and "/par<port>/imode"; 1.
+  // The input mode of a board port ("/dev/ser/c"): position mode and "/par<port>/imode"; 1, or 0
+  // when the board did not take both writes (then nothing is remembered).
   int ConfigureReceiverPort_Input(unsigned inputType, const std::string& port);
   // The output set of a board port at a rate; 0 when the final "em" was not answered with 1.
   int ConfigureReceiverPort_Output(int outputType, int rate, const std::string& port);

@@ -9,6 +9,10 @@
 
 namespace SURVEY {
 
+namespace {
+constexpr double kRightAngle = 1.57079632679489661923;
+}  // namespace
+
 BaseCoGoOffsetTask::BaseCoGoOffsetTask() : converter_(CS::CConvertAndFormat::Create(L"")) {}
 
 BaseCoGoOffsetTask::~BaseCoGoOffsetTask() = default;
@@ -59,14 +63,17 @@ bool CoGoOffsetOfflineTask::Compute(CoordPoint& out) {
   if (std::isnan(along_) || std::isnan(offset_)) return false;
   CoordPoint p1, p2;
   if (!PlanePoints(p1, p2)) return false;
-  CoordPoint result = p1;
-  if (CoGo::OffsetPoint(p1, p2, along_, offset_, result) == 0) return false;
-  result.SetElevation(p1.GetElevation());
+  // Both points hang off the line's own direction: the CoGo chainage construction turns its right
+  // angle from the chainage point, which lies behind point 1 for a negative along distance and
+  // would put a right offset on the left.
   double distance = 0, azimuth = 0;
   CoGo::Inverse(p1, p2, distance, azimuth);
   CoordPoint foot = p1;
   CoGo::PolarPoint(p1, azimuth, along_, foot);
   foot.SetElevation(p1.GetElevation());
+  CoordPoint result = foot;
+  CoGo::PolarPoint(foot, azimuth + kRightAngle, offset_, result);
+  result.SetElevation(p1.GetElevation());
   if (!ToGeodetic(result) || !ToGeodetic(foot)) return false;
   foot_ = foot;
   out = result;

@@ -5,6 +5,7 @@
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <cmath>
 #include <cwctype>
@@ -85,6 +86,21 @@ bool AdvancePointName() {
   std::wstring name = SettingText(keys->name);
   if (!AdvanceWhileTaken(name)) return false;
   SetSettingText(keys->name, name);
+  return true;
+}
+
+bool ResumePointName() {
+  const SurveySettingKeys* keys = CurrentKeys();
+  if (keys == nullptr || keys->name.empty()) return false;
+  const std::wstring stored = SettingText(keys->name);
+  std::wstring name = stored;
+  if (!AdvanceWhileTaken(name)) return false;
+  if (name != stored) {
+    Util::Log("Survey: the point name " + Util::WideToUtf8(stored) + " is taken in the map; going on with " +
+                  Util::WideToUtf8(name),
+              true, Util::LogSurveyManager);
+    SetSettingText(keys->name, name);
+  }
   return true;
 }
 

@@ -26,6 +26,9 @@ void ApplyPrefixToPointName();
 // already has. False when the search gave up (the setting then keeps the prefixed name).
 bool AdvancePointName();
 void IncrementPointName();
+// The Name setting moved past every name the map already has, without a prefix: the setting is
+// saved only at a clean exit, so after a crash it can hold a name that stored points took since.
+bool ResumePointName();
 // Types 2 and 3: the ParcelName setting incremented once.
 void AdvanceParcelName();
 std::wstring GetCurrentPointName();

@@ -7,6 +7,7 @@
 
 #include "Coordinates/SystemKeys.h"
 #include "Survey/AutoStarterByInclinometer.h"
+#include "Survey/AveragingActions.h"
 #include "Survey/GnssRawDataRecorder.h"
 #include "Survey/PointNames.h"
 #include "Survey/PolyShapeMeasure.h"
@@ -21,6 +22,11 @@ namespace {
 std::atomic<SurveyManager*> instance{nullptr};
 
 bool IsStakeOutType(int type) { return type >= 7 && type <= 9; }
+
+bool IsRemeasure(ISurveyAction& action) {
+  const auto* point = dynamic_cast<const CSurveyPoint*>(&action);
+  return point != nullptr && !(point->GetRemeasureId() == GUID{});
+}
 
 constexpr const char* kAutoStartSetting = "Stng/Gnss/MountingMethod/AutoStartStopByTilt";
 
@@ -74,8 +80,16 @@ void SurveyManager::CreateSurveyAction(int type) {
 
 void SurveyManager::StartSurvey() {
   if (IsSurveyStarted()) return;
+  const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
+  // Once per run, before the first point: after a crash the name setting is the one of the last
+  // clean exit, and the points stored since then hold it and its successors. A re-measure keeps
+  // the name of the point it replaces.
+  if (!pointNameResumed_ && !IsStakeOutType(action->GetType()) && !IsRemeasure(*action)) {
+    pointNameResumed_ = true;
+    ResumePointName();
+  }
   const GUID id = NewObjectId();
-  registry_.GetCurrentAction()->Start(id);
+  action->Start(id);
   recorder_->StartRecording();
   RequestVoiceStart(true);
   mediator_.Start();

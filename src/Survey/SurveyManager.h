@@ -97,6 +97,7 @@ class SurveyManager {
   std::atomic<int> currentLayerIndex_{0};
   bool keepLastSurveyInformation_ = true;
   ISurveyMapStore* listenedMap_ = nullptr;
+  bool pointNameResumed_ = false;
 };
 
 // Free queries over the instance.

@@ -76,6 +76,9 @@ CoordinateSystemsManager::CoordinateSystemsManager() {
 }
 
 CoordinateSystemsManager::~CoordinateSystemsManager() {
+  cancelFetches_->store(true);
+  for (Fetch& fetch : fetches_)
+    if (fetch.worker.joinable()) fetch.worker.join();
   // The records go first, so that the cache is emptied with no transformation still holding it.
   favorites_.clear();
   for (CoordinateSystem& slot : slots_) slot = CoordinateSystem();
@@ -345,6 +348,33 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
   exchange.SetTimeout(toolTimeout_);
   exchange.SetCopyFolder(requestCopyFolder_);
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;
+}
+
+void CoordinateSystemsManager::FetchTransformListAsync(const TransformListRequest& request,
+                                                       std::function<void(TransformEntryList)> done) {
+  // The workers that have ended are joined here, so the list holds only the ones under way.
+  for (auto it = fetches_.begin(); it != fetches_.end();) {
+    if (!it->ended->load()) {
+      ++it;
+      continue;
+    }
+    if (it->worker.joinable()) it->worker.join();
+    it = fetches_.erase(it);
+  }
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  // Copies only: the worker never reads the manager itself.
+  std::thread worker([request, done = std::move(done), ended, cancel = cancelFetches_, timeout = toolTimeout_,
+                      copyFolder = requestCopyFolder_] {
+    TransformEntryList list;
+    CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
+    exchange.SetTimeout(timeout);
+    exchange.SetCopyFolder(copyFolder);
+    exchange.SetCancel(cancel.get());
+    if (!exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list)) list.clear();
+    if (!cancel->load() && done) done(std::move(list));
+    ended->store(true);
+  });
+  fetches_.push_back({std::move(worker), std::move(ended)});
 }
 
 std::wstring CoordinateSystemsManager::FindGeoid(const std::wstring& verticalSystem,

@@ -14,9 +14,13 @@
 #include "Coordinates/Systems/TransformList.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The eleven fields of a transformation-list request, in the order the tool reads them.
@@ -111,6 +115,10 @@ class CoordinateSystemsManager {
                          const std::wstring& targetZone, const std::wstring& targetVerticalSystem,
                          const std::wstring& targetVerticalZone, const std::wstring& targetGeoid,
                          const std::wstring& language);
+  // The same request on a worker the manager owns; `done` gets the list there (empty on failure).
+  // The manager's destruction cancels the requests under way (their tools are killed) and waits
+  // for their workers, whose `done` then never runs: no worker outlives the manager.
+  void FetchTransformListAsync(const TransformListRequest& request, std::function<void(TransformEntryList)> done);
   // The geoid the GeoData catalogue holds for a vertical system, as the TransformationID a
   // request's geoid field takes: the preferable one, else the first by identifier. Empty without
   // a vertical system or when the catalogue has no geoid for it.
@@ -135,6 +143,14 @@ class CoordinateSystemsManager {
   bool allowNoTransformation_ = true;
   std::chrono::milliseconds toolTimeout_{60000};
   std::wstring requestCopyFolder_;
+
+  struct Fetch {
+    std::thread worker;
+    std::shared_ptr<std::atomic<bool>> ended;
+  };
+  // Touched on the owner's thread only; the workers see only the flags.
+  std::vector<Fetch> fetches_;
+  std::shared_ptr<std::atomic<bool>> cancelFetches_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 namespace CS {

@@ -26,11 +26,20 @@ int OpenProcessDescriptor(pid_t pid) {
 #endif
 }
 
-// Waits until the child can be reaped or the deadline passes; true when it ended.
-bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+// How often a wait that can be cancelled looks at its flag.
+constexpr std::chrono::milliseconds kCancelLook{50};
+
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(); }
+
+// Waits until the child can be reaped, the deadline passes or the wait is cancelled; true when it
+// ended.
+bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* cancel) {
   const int descriptor = OpenProcessDescriptor(pid);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (Cancelled(cancel)) left = std::chrono::milliseconds(0);
+    const bool sliced = cancel != nullptr && left > kCancelLook;
+    if (sliced) left = kCancelLook;
     if (descriptor >= 0) {
       pollfd entry{descriptor, POLLIN, 0};
       const int ready = ::poll(&entry, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
@@ -38,6 +47,7 @@ bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
         ::close(descriptor);
         return true;
       }
+      if (ready == 0 && sliced) continue;
       if (ready == 0) {
         ::close(descriptor);
         return false;
@@ -50,7 +60,7 @@ bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
       // Kernels without process descriptors: look every few milliseconds.
       int status = 0;
       if (::waitpid(pid, &status, WNOHANG | WNOWAIT) == pid) return true;
-      if (left.count() <= 0) return false;
+      if (left.count() <= 0 && !sliced) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
@@ -59,7 +69,7 @@ bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
 }  // namespace
 
 ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                    std::chrono::milliseconds timeout) {
+                    std::chrono::milliseconds timeout, const std::atomic<bool>* cancel) {
   ToolOutcome outcome;
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -93,7 +103,7 @@ ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& 
     return outcome;
   }
 
-  const bool ended = WaitForEnd(child, std::chrono::steady_clock::now() + timeout);
+  const bool ended = WaitForEnd(child, std::chrono::steady_clock::now() + timeout, cancel);
   if (!ended) {
     // The whole group: whatever the tool started goes with it.
     ::kill(-child, SIGKILL);
@@ -105,7 +115,7 @@ ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& 
     reaped = ::waitpid(child, &status, 0);
   } while (reaped < 0 && errno == EINTR);
   if (!ended) {
-    outcome.kind = ToolOutcome::kTimedOut;
+    outcome.kind = Cancelled(cancel) ? ToolOutcome::kCancelled : ToolOutcome::kTimedOut;
   } else if (reaped == child && WIFEXITED(status)) {
     outcome.kind = ToolOutcome::kExited;
     outcome.exitCode = WEXITSTATUS(status);
@@ -121,6 +131,7 @@ std::string DescribeOutcome(const ToolOutcome& outcome) {
     case ToolOutcome::kExited: return "exit code " + std::to_string(outcome.exitCode);
     case ToolOutcome::kSignalled: return "killed by signal " + std::to_string(outcome.exitCode);
     case ToolOutcome::kTimedOut: return "timed out and killed";
+    case ToolOutcome::kCancelled: return "cancelled and killed";
     case ToolOutcome::kNotStarted: break;
   }
   return std::string("not started: ") + std::strerror(outcome.error);

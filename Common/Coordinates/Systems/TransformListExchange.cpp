@@ -97,7 +97,7 @@ bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& li
     return false;
   }
 
-  const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath}, timeout_);
+  const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath}, timeout_, cancel_);
   std::string answer;
   const bool answered = outcome.Succeeded() && ReadWholeFile(answerPath, answer);
 

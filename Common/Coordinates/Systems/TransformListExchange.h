@@ -6,6 +6,7 @@
 
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -18,6 +19,8 @@ class TransformListExchange {
   void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
   // When not empty, "intrans.txt" and "outtrans.txt" are copied there at the end (diagnostics).
   void SetCopyFolder(const std::wstring& folder) { copyFolder_ = folder; }
+  // Once the flag turns true the tool is killed and Run gives false.
+  void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
   // The request text: twelve lines, each ending in "\n", UTF-8 without byte-order mark. Empty
   // when a value holds a line break or is longer than the tool reads as one line.
@@ -33,6 +36,7 @@ class TransformListExchange {
   std::wstring lines_[12];
   std::chrono::milliseconds timeout_{60000};
   std::wstring copyFolder_;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace CS

@@ -6,6 +6,7 @@
 #include "Settings/Objects/BaseSettingObject.h"
 #include "Settings/Persistence/IniFileWrapper.h"
 #include "Settings/Persistence/PrivateFile.h"
+#include "Settings/Persistence/SecretSettings.h"
 #include "Settings/Persistence/SettingsFileNames.h"
 #include "Settings/Persistence/StoredText.h"
 #include "Utils/Ini/IniFile.h"
@@ -43,27 +44,51 @@ void CopyKeys(const Util::IniFile& from, const std::wstring& fromSection, Util::
 }  // namespace
 
 const wchar_t* const SettingDB_Ini::kMainFileName = L"KP4Settings.ini";
+const wchar_t* const SettingDB_Ini::kSecretFileName = L"KP4Secrets.ini";
 
-SettingDB_Ini::SettingDB_Ini() { files_.emplace_back(new IniFileWrapper()); }
+SettingDB_Ini::SettingDB_Ini() : secrets_(new IniFileWrapper()) { files_.emplace_back(new IniFileWrapper()); }
 SettingDB_Ini::~SettingDB_Ini() = default;
 
 IniFileWrapper* SettingDB_Ini::DeviceFile() { return files_.size() > 1 ? files_[1].get() : nullptr; }
 
-IniFileWrapper& SettingDB_Ini::FileFor(int flags) {
+IniFileWrapper& SettingDB_Ini::FileFor(const std::string& id, int flags) {
+  if (IsSecretSettingId(id)) return *secrets_;
   IniFileWrapper* device = DeviceFile();
   return device && (flags & kDeviceSetting) ? *device : *files_[0];
+}
+
+void SettingDB_Ini::MoveSecretsOut(IniFileWrapper& file) {
+  bool moved = false;
+  std::vector<std::wstring> sections;
+  file.File().GetSections(sections);
+  for (const std::wstring& section : sections) {
+    for (const std::wstring& key : KeysOf(file.File(), section)) {
+      if (!IsSecretSettingId(Util::WideToUtf8(key))) continue;
+      secrets_->File().SetValue(section, key, file.File().GetValue(section, key, L""));
+      file.File().RemoveKey(section, key);
+      moved = true;
+    }
+  }
+  if (!moved) return;
+  // The secret file first: a failed write there leaves the values where they were on disk.
+  if (secrets_->Save()) file.Save();
 }
 
 bool SettingDB_Ini::Open(const std::string& folder) {
   Lock lock(lock_);
   folder_ = Util::Utf8ToWide(folder);
-  return files_[0]->Open(Util::CombinePath(folder_, kMainFileName));
+  if (!files_[0]->Open(Util::CombinePath(folder_, kMainFileName))) return false;
+  secrets_->Open(Util::CombinePath(folder_, kSecretFileName));
+  secrets_->SetCurrentGroup(files_[0]->GetCurrentGroup());
+  MoveSecretsOut(*files_[0]);
+  return true;
 }
 
 void SettingDB_Ini::Close() {
   Lock lock(lock_);
   DropDeviceSettingsFile();
   for (auto& file : files_) file->Close();
+  secrets_->Close();
   folder_.clear();
 }
 
@@ -74,6 +99,7 @@ bool SettingDB_Ini::IsOpen() {
 
 bool SettingDB_Ini::Delete() {
   Lock lock(lock_);
+  secrets_->Delete();
   return files_[0]->Delete();
 }
 
@@ -87,7 +113,7 @@ bool SettingDB_Ini::SetCurrentGroup(const std::wstring& group) {
   for (auto& file : files_) {
     if (!file->SetCurrentGroup(group)) return false;
   }
-  return true;
+  return secrets_->SetCurrentGroup(group);
 }
 
 void SettingDB_Ini::BeginTransaction() {}
@@ -95,24 +121,25 @@ void SettingDB_Ini::BeginTransaction() {}
 void SettingDB_Ini::ReloadFiles() {
   Lock lock(lock_);
   for (auto& file : files_) file->Load();
+  secrets_->Load();
 }
 
 bool SettingDB_Ini::SaveFiles() {
   Lock lock(lock_);
   bool saved = true;
   for (auto& file : files_) saved = file->Save() && saved;
-  return saved;
+  return secrets_->Save() && saved;
 }
 
 bool SettingDB_Ini::GetValue(const TObjectId<std::string>& id, int flags, std::wstring& value) {
   Lock lock(lock_);
-  return FileFor(flags).GetValue(id, (flags & kCommonSetting) != 0, value);
+  return FileFor(id, flags).GetValue(id, (flags & kCommonSetting) != 0, value);
 }
 
 bool SettingDB_Ini::GetGroupValue(const TObjectId<std::string>& id, int flags, const std::wstring& group,
                                   std::wstring& value) {
   Lock lock(lock_);
-  IniFileWrapper& file = FileFor(flags);
+  IniFileWrapper& file = FileFor(id, flags);
   const std::wstring section = (flags & kCommonSetting) ? std::wstring(kCommonSection) : group;
   const wchar_t* const notStored = L"_(*#*)_";
   const std::wstring stored = file.File().GetValue(section, Util::Utf8ToWide(id), notStored);
@@ -123,7 +150,7 @@ bool SettingDB_Ini::GetGroupValue(const TObjectId<std::string>& id, int flags, c
 
 bool SettingDB_Ini::SetValue(const TObjectId<std::string>& id, const std::wstring& value, int flags) {
   Lock lock(lock_);
-  if (FileFor(flags).SetValue(id, value, (flags & kCommonSetting) != 0)) return true;
+  if (FileFor(id, flags).SetValue(id, value, (flags & kCommonSetting) != 0)) return true;
   Util::Log("Setting not stored, its id cannot be a key of the settings file: " + id.Text());
   return false;
 }
@@ -148,7 +175,11 @@ bool SettingDB_Ini::SaveTo(const std::wstring& path) {
 bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* ids) {
   Lock lock(lock_);
   IniFileWrapper* device = DeviceFile();
-  if (!device) return files_[0]->LoadFrom(path, ids);
+  if (!device) {
+    if (!files_[0]->LoadFrom(path, ids)) return false;
+    MoveSecretsOut(*files_[0]);
+    return true;
+  }
 
   Util::IniFile imported;
   if (!imported.Load(path)) return false;
@@ -168,6 +199,8 @@ bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* id
   main.File().ReplaceSection(imported, kCommonSection, kCommonSection);
   main.Save();
   device->Save();
+  MoveSecretsOut(main);
+  MoveSecretsOut(*device);
   if (ids) {
     for (const wchar_t* section : {kExportGroupSection, kCommonSection}) {
       for (const std::wstring& key : KeysOf(imported, section)) ids->insert(Util::WideToUtf8(key));
@@ -179,11 +212,13 @@ bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* id
 void SettingDB_Ini::GetStoredIds(std::set<std::string>& ids) {
   Lock lock(lock_);
   for (auto& file : files_) file->GetStoredIds(ids);
+  secrets_->GetStoredIds(ids);
 }
 
 void SettingDB_Ini::Clear() {
   Lock lock(lock_);
   for (auto& file : files_) file->Clear();
+  secrets_->Clear();
 }
 
 void SettingDB_Ini::UseDeviceSettingsFile(const std::string& folder, const std::string& name) {
@@ -211,6 +246,7 @@ void SettingDB_Ini::SwitchDeviceFile(const std::string& folder, const std::strin
   IniFileWrapper& device = *files_[1];
   device.Open(Util::CombinePath(Util::Utf8ToWide(folder), Util::Utf8ToWide(name) + L".ini"));
   device.SetCurrentGroup(files_[0]->GetCurrentGroup());
+  MoveSecretsOut(device);
 }
 
 void SettingDB_Ini::DropDeviceSettingsFile() {

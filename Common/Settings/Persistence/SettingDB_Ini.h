@@ -3,6 +3,11 @@
 // while a receiver's device-settings file is in use, that file for the device ids. Every call
 // takes the database's own lock, and no call reaches back into the framework.
 //
+// The values of secret ids (SecretSettings.h) live in a file of their own beside the main one,
+// "KP4Secrets.ini", owner-only like every settings file, and in no other: an export never holds
+// them, an import moves the ones it brings into the secret file, and a secret found in the main
+// or a device file (as earlier versions stored them) is moved there when that file is opened.
+//
 // Export and import work on one merged view: the export holds the main file's "Common" and
 // group values with the device file's values of the device ids laid over them; the import puts
 // each value into the file that its id's flags select. (A device-settings file thus never
@@ -22,7 +27,8 @@ class IniFileWrapper;
 
 class SettingDB_Ini : public ISettingDB {
  public:
-  static const wchar_t* const kMainFileName;  // "KP4Settings.ini"
+  static const wchar_t* const kMainFileName;    // "KP4Settings.ini"
+  static const wchar_t* const kSecretFileName;  // "KP4Secrets.ini"
 
   SettingDB_Ini();
   ~SettingDB_Ini() override;
@@ -54,12 +60,16 @@ class SettingDB_Ini : public ISettingDB {
                      std::wstring& value);
 
  private:
-  IniFileWrapper& FileFor(int flags);
+  // The file that holds the id's value: the secret file for a secret id.
+  IniFileWrapper& FileFor(const std::string& id, int flags);
   IniFileWrapper* DeviceFile();
   void SwitchDeviceFile(const std::string& folder, const std::string& name);
+  // Moves every secret value of the file into the secret file; both saved when one moved.
+  void MoveSecretsOut(IniFileWrapper& file);
 
   std::recursive_mutex lock_;
   std::vector<std::unique_ptr<IniFileWrapper>> files_;
+  std::unique_ptr<IniFileWrapper> secrets_;
   std::wstring folder_;
   std::string deviceFileName_;
 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Settings/Objects/BaseSettingObject.h"
 #include "Settings/Persistence/SecretSettings.h"
 #include "Settings/Persistence/SettingsFileNames.h"
 #include "Settings/Persistence/StoredText.h"
@@ -152,6 +153,36 @@ TEST_F(SettingDatabaseTest, ExportAndImportAcrossGroups) {
       "[Common]\nStng/Common/System/Debug=off\n\n[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n[F4]\n\n"
       "[GROUP]\nCUR_GROUP=F4\n\n",
       MainFile());
+}
+
+TEST_F(SettingDatabaseTest, SecretsLiveOnlyInTheirOwnOwnerOnlyFile) {
+  const std::string password = "Stng/Communication/NetworkServices/tcp_server/settings/Password";
+  // An earlier version kept the password in the main file: it moves at the first open.
+  Write("data/KP4Settings.ini", "[Common]\n" + password + "=old-pass\nStng/Common/System/Debug=on\n\n[F2]\n" +
+                                    password + "=group-pass\n\n[GROUP]\nCUR_GROUP=F2\n\n");
+  OpenModel();
+  EXPECT_EQ(MainFile().find("pass"), std::string::npos) << MainFile();
+  EXPECT_NE(Read("data/KP4Secrets.ini").find("old-pass"), std::string::npos);
+  EXPECT_EQ(0600, ModeOf(Host("data/KP4Secrets.ini")));
+  const std::wstring before = model.GetObject(password)->GetValue();
+  EXPECT_TRUE(before == L"old-pass" || before == L"group-pass");
+
+  model.GetObject(password)->SetValue(L"s3cret", 0);
+  model.Commit();
+  EXPECT_EQ(MainFile().find("s3cret"), std::string::npos);
+  EXPECT_NE(Read("data/KP4Secrets.ini").find("s3cret"), std::string::npos);
+  EXPECT_EQ(0600, ModeOf(Host("data/KP4Secrets.ini")));
+
+  // An export carries no secret; an import that brings one puts it into the secret file only.
+  ASSERT_TRUE(model.database.SaveTo(Path("data/Settings/Field.ini")));
+  EXPECT_EQ(Read("data/Settings/Field.ini").find("s3cret"), std::string::npos);
+  Write("data/Settings/Other.ini", "[Common]\n" + password + "=imported\n\n[FN]\n" + password + "=imported\n\n");
+  ASSERT_TRUE(model.database.LoadFrom(Path("data/Settings/Other.ini"), nullptr));
+  EXPECT_EQ(MainFile().find("imported"), std::string::npos);
+  EXPECT_NE(Read("data/KP4Secrets.ini").find("imported"), std::string::npos);
+  std::wstring value;
+  EXPECT_TRUE(model.database.GetValue(password, Settings::BaseSettingObject::FlagsForId(password), value));
+  EXPECT_EQ(value, L"imported");
 }
 
 TEST_F(SettingDatabaseTest, DeviceSettingsFileHoldsTheDeviceIdsAndExportsMerged) {

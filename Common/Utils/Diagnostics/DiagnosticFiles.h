@@ -1,6 +1,6 @@
 #pragma once
-// Where the diagnostic files of the library lie by default: the dump and the quick log in the
-// program folder, the program log in the data folder. Each file can also be named explicitly
+// Where the diagnostic files of the library lie by default: the quick log in the program folder,
+// the dump and the program log in the data folder. Each file can also be named explicitly
 // (tests, the run script), see ThreadStatistics::SetDumpFileName and the program log.
 
 #include <string>

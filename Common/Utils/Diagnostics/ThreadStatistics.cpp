@@ -56,7 +56,7 @@ std::string UtcStamp() {
 
 // The report file, locked, positioned at its end; emptied first when it has grown past the limit.
 FILE* OpenReportFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   ::flock(fd, LOCK_EX);
   struct stat info {};
@@ -145,7 +145,9 @@ std::string ThreadStatistics::GetDumpFileName() {
     std::lock_guard<std::mutex> guard(FileNameLock());
     if (!FileNameOverride().empty()) return FileNameOverride();
   }
-  return Util::ProgramFolderFile("kp4_dump.txt");
+  // The data folder, beside the trace and the program log: the program folder is the installed
+  // software, which a user's diagnostics must not fill (nor need write access to).
+  return Util::DataFolderFile("kp4_dump.txt");
 }
 
 void ThreadStatistics::Dump(const std::string& reason) {

@@ -199,4 +199,13 @@ void IniFile::GetKeys(const std::wstring& section, std::vector<std::wstring>& ke
   for (const auto& value : found->second.values) keys.push_back(value.first);
 }
 
+void IniFile::GetSections(std::vector<std::wstring>& sections) const {
+  for (const auto& section : sections_) sections.push_back(section.first);
+}
+
+bool IniFile::RemoveKey(const std::wstring& section, const std::wstring& key) {
+  const auto found = sections_.find(section);
+  return found != sections_.end() && found->second.values.erase(key) > 0;
+}
+
 }  // namespace Util

@@ -71,6 +71,10 @@ class IniFile {
                        const IniFile& source);
   // Appends the section's keys in order; nothing when the section is missing.
   void GetKeys(const std::wstring& section, std::vector<std::wstring>& keys) const;
+  // Appends the section names in order.
+  void GetSections(std::vector<std::wstring>& sections) const;
+  // True when the key was there; the section stays even when it becomes empty.
+  bool RemoveKey(const std::wstring& section, const std::wstring& key);
 
   // The names the settings database uses for the two copies (note the argument order).
   bool CopySection(const std::wstring& sourceSection, const std::wstring& targetSection,

@@ -4,8 +4,11 @@
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Clock.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace Util {
 
@@ -97,15 +100,58 @@ void Logger::WriteToPort(const std::string& record) const {
   OutputDebugText(Utf8ToWide(record));
 }
 
+void Logger::SetFileCap(std::uintmax_t bytes) {
+  std::lock_guard<std::mutex> guard(fileLock_);
+  fileCap_ = bytes;
+}
+
+void Logger::SetClock(std::function<std::uint64_t()> clock) {
+  std::lock_guard<std::mutex> guard(fileLock_);
+  clock_ = std::move(clock);
+  windowOpen_ = false;
+  windowCounts_.clear();
+  droppedInWindow_ = 0;
+}
+
+namespace {
+
+void AppendBytes(const std::string& name, const std::string& text, std::uintmax_t cap) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(name, error);
+  if (!error && size > 0 && size + text.size() > cap) std::filesystem::rename(name, name + ".1", error);
+  FILE* file = std::fopen(name.c_str(), "ab");
+  if (!file) return;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace
+
 void Logger::AppendToFile(const std::string& record) {
   const std::string name = GetFileName();
   if (name.empty()) return;
   // One append at a time, so that two records never mix.
   std::lock_guard<std::mutex> guard(fileLock_);
-  FILE* file = std::fopen(name.c_str(), "ab");
-  if (!file) return;
-  std::fwrite(record.data(), 1, record.size(), file);
-  std::fclose(file);
+  const std::uint64_t now = clock_ ? clock_() : GetTimeMs();
+  if (!windowOpen_ || now - windowStart_ >= kRepeatWindowMs) {
+    if (droppedInWindow_ > 0)
+      AppendBytes(name, "(" + std::to_string(droppedInWindow_) + " repeated log lines left out)\n", fileCap_);
+    windowOpen_ = true;
+    windowStart_ = now;
+    windowCounts_.clear();
+    droppedInWindow_ = 0;
+  }
+  // The distinct texts of one window are few in practice; a flood of distinct ones is not
+  // counted beyond this bound, and the size cap still holds it.
+  constexpr std::size_t kCountedTexts = 256;
+  auto counted = windowCounts_.find(record);
+  if (counted == windowCounts_.end() && windowCounts_.size() < kCountedTexts)
+    counted = windowCounts_.emplace(record, 0).first;
+  if (counted != windowCounts_.end() && ++counted->second > kRepeatLimit) {
+    ++droppedInWindow_;
+    return;
+  }
+  AppendBytes(name, record, fileCap_);
 }
 
 }  // namespace Util

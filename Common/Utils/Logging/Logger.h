@@ -8,6 +8,9 @@
 #include "Utils/Streams/IByteWriter.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -55,6 +58,18 @@ class Logger {
   void SetFileName(const std::string& name);
   std::string GetFileName() const;
 
+  // The trace file's bound: a record that would take the file past it first moves the file to
+  // "<name>.1" (replacing the older one), so the two together stay under twice the cap.
+  static constexpr std::uintmax_t kDefaultFileCap = 4u * 1024u * 1024u;
+  void SetFileCap(std::uintmax_t bytes);
+  // One text written more than kRepeatLimit times within one kRepeatWindowMs window is left out of
+  // the file for the rest of the window; the next window's first record is preceded by a line
+  // saying how many were left out. A reconnecting peer cannot so fill the data folder.
+  static constexpr int kRepeatLimit = 20;
+  static constexpr std::uint64_t kRepeatWindowMs = 1000;
+  // The milliseconds the window is measured in; empty: the steady clock of Util::GetTimeMs.
+  void SetClock(std::function<std::uint64_t()> clock);
+
  private:
   std::shared_ptr<IByteWriter> GetSink() const;
   void WriteToPort(const std::string& record) const;
@@ -66,7 +81,14 @@ class Logger {
   std::atomic<int> enabled_{1};
   std::shared_ptr<IByteWriter> sink_;
   std::string fileName_;
+  // Guard the file and the repeat counting below.
   std::mutex fileLock_;
+  std::uintmax_t fileCap_ = kDefaultFileCap;
+  std::function<std::uint64_t()> clock_;
+  std::uint64_t windowStart_ = 0;
+  bool windowOpen_ = false;
+  std::map<std::string, int> windowCounts_;
+  std::uint64_t droppedInWindow_ = 0;
 };
 
 }  // namespace Util

@@ -17,6 +17,7 @@ int BasicPort::Read(std::vector<unsigned char>& out, int timeoutMs) {
   out.clear();
   unsigned char buffer[kReadBufferSize];
   const int count = connection_->ReadWithTimeouts(buffer, kReadBufferSize, timeoutMs, kReadGapMs);
+  open_.store(connection_->IsOpen());
   if (count < 0) std::this_thread::sleep_for(std::chrono::milliseconds(kFailurePauseMs));
   if (count <= 0) return 0;
   out.assign(buffer, buffer + count);
@@ -26,13 +27,16 @@ int BasicPort::Read(std::vector<unsigned char>& out, int timeoutMs) {
 void BasicPort::AttachHandle(int handle) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   connection_->AttachSocket(handle);
+  open_.store(connection_->IsOpen());
 }
 
 int BasicPort::Open(const std::wstring& addressText) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   Close();
   PortAddress address;
-  if (!Communication::ParsePortAddress(addressText, address) || !connection_->Open(address)) return 0;
+  const bool opened = Communication::ParsePortAddress(addressText, address) && connection_->Open(address);
+  open_.store(connection_->IsOpen());
+  if (!opened) return 0;
   if (address.kind == Communication::PortKind::Serial && address.baudRate != connection_->GetBaudRate())
     return connection_->SetBaudRate(address.baudRate, false) ? 1 : 0;
   return 1;
@@ -45,6 +49,7 @@ int BasicPort::Open() {
   const PortAddress* address = pending_ ? pending_.get() : current_.get();
   if (!address) return 0;
   const bool opened = connection_->Open(*address);
+  open_.store(connection_->IsOpen());
   if (opened && pending_) current_ = std::move(pending_);
   return opened ? 1 : 0;
 }
@@ -52,17 +57,24 @@ int BasicPort::Open() {
 void BasicPort::Close() {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   connection_->Close();
+  open_.store(false);
 }
 
+// Never waits for the lock: a read holds it for its whole time-out, and a screen that only asks
+// whether the port is open must not wait for that. While the port is busy the state after its
+// last operation answers.
 int BasicPort::IsOpen() {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  return connection_->IsOpen() ? 1 : 0;
+  std::unique_lock<std::recursive_mutex> hold(lock_, std::try_to_lock);
+  if (hold.owns_lock()) open_.store(connection_->IsOpen());
+  return open_.load() ? 1 : 0;
 }
 
 int BasicPort::Write(const void* data, int length) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
-  if (!IsOpen() || !data || length <= 0) return 0;
-  return connection_->Write(data, length, -1) == length ? 1 : 0;
+  if (!connection_->IsOpen() || !data || length <= 0) return 0;
+  const bool written = connection_->Write(data, length, -1) == length;
+  open_.store(connection_->IsOpen());
+  return written ? 1 : 0;
 }
 
 int BasicPort::Write(const std::vector<unsigned char>& data) {

@@ -9,6 +9,7 @@
 #include "Utils/Streams/IByteReader.h"
 #include "Utils/Streams/IByteWriter.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,7 @@ class BasicPort : public IByteReader, public IByteWriter {
   // current address; 0 when the configuration names another port or there is no address.
   virtual int Open();
   virtual void Close();
+  // The state after the last operation, answered at once even while a read holds the port.
   virtual int IsOpen();
 
   // 1 exactly when every byte was written.
@@ -55,6 +57,7 @@ class BasicPort : public IByteReader, public IByteWriter {
 
  private:
   std::recursive_mutex lock_;
+  std::atomic<bool> open_{false};
   std::unique_ptr<Communication::PortConnection> connection_;
   std::unique_ptr<Communication::PortAddress> pending_;
   std::unique_ptr<Communication::PortAddress> current_;

@@ -94,6 +94,11 @@ TEST_F(UserAntennasTest, LoadAllSortsByFileNameAndSkipsWhatCannotBeRead) {
   EXPECT_EQ(list[0].Id, L"UNKNOWN");  // USER_ANTENNA_10 without its Id key
   EXPECT_EQ(list[0].Name, L"a");
   EXPECT_EQ(list[1].Id, L"USER_ANTENNA_20");
+  // Read by its Id, the folder is no antenna either: the record stays as it was.
+  UserAntenna record;
+  record.Name = L"kept";
+  EXPECT_FALSE(UserAntennas::Read(L"USER_ANTENNA_4", record));
+  EXPECT_EQ(record.Name, L"kept");
 }
 
 }  // namespace

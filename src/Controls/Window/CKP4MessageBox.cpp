@@ -89,6 +89,7 @@ void CKP4MessageBox::Show(const MessageBoxParams& request) {
   no_->SetCaption(Tr("No"));
   yes_->SetCaption(Tr("Yes"));
   PostCloseCommand();
+  keepOverScreenSwitch_ = request.keepOverScreenSwitch;
   label_->SetTextIfChanged(request.text);
 
   CGUICompositeObject* window = GetParent();
@@ -140,6 +141,7 @@ void CKP4MessageBox::Show(const MessageBoxParams& request) {
 
 void CKP4MessageBox::Hide() {
   PostCloseCommand();
+  keepOverScreenSwitch_ = false;
   if (IsInvisible()) return;
   SetClickThrough(true);
   SetInvisibleDeep(true);

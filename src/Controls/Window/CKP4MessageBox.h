@@ -26,6 +26,8 @@ struct MessageBoxParams {
   CGUICommandPtr closeCommand;
   // Above 0: the box closes by itself after that many seconds.
   float timeoutSeconds = 0;
+  // A box about no screen (a due reminder) stays open when the screen changes under it.
+  bool keepOverScreenSwitch = false;
 };
 
 // A command posted every `periodSeconds` while the box is open; a period not above 0 never fires.
@@ -51,6 +53,8 @@ class CKP4MessageBox : public CKP4BGContainer {
   void Show(const MessageBoxParams& request);
   void Hide();
   bool IsShown() const { return !IsInvisible(); }
+  // What the shown box's request said; false once it is hidden.
+  bool KeepsOverScreenSwitch() const { return IsShown() && keepOverScreenSwitch_; }
 
   // The entry's stopwatch starts now; entries may be added before Show.
   void AddTimedCommand(const CGUICommandPtr& command, float periodSeconds);
@@ -87,6 +91,7 @@ class CKP4MessageBox : public CKP4BGContainer {
   CKP4ButtonControl* yes_;
   LockerPlain* veil_;
   CKP4MessageBox* owner_ = nullptr;
+  bool keepOverScreenSwitch_ = false;
   CGUICommandPtr closeCommand_;
   std::deque<MessageBoxTimedCommand> timed_;
 };

@@ -1,5 +1,9 @@
 #include "Core/Controllers/CommController.h"
 
+#include <mutex>
+
+#include "Core/Controllers/GsmModuleHold.h"
+
 #include <cerrno>
 #include <atomic>
 #include <cstdlib>
@@ -125,6 +129,12 @@ void CommController::UpdateGSMGPRS() {
   Core::ICommDevices* devices = Core::GetCommDevices();
   if (!devices) return;
   Util::Log("MainController::UpdateGSMGPRS", true, kMainControllerLog);
+  std::unique_lock<std::mutex> module(Core::GsmModuleLock(), std::try_to_lock);
+  if (!module.owns_lock()) {
+    Util::Log("MainController::UpdateGSMGPRS: the GSM self-test has the modem, this turn is skipped", true,
+              kMainControllerLog);
+    return;
+  }
   devices->UpdateGprsStatus();
   if (devices->GsmNeedsStart()) devices->StartGsmConnection();
 }

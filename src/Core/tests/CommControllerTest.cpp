@@ -1,12 +1,16 @@
 #include "Core/Controllers/CommController.h"
 
 #include "Core/Controllers/CommDevices.h"
+#include "Core/Controllers/GsmModuleHold.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/ControllerFakes.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Timers/ITimerService.h"
+
+#include <mutex>
+#include <thread>
 
 namespace CoreTest {
 namespace {
@@ -100,6 +104,16 @@ TEST_F(CommControllerTest, RegistrationTableAndGates) {
   EXPECT_TRUE(devices.calls.empty());
   Settings::SetValueTextById("Stng/Temporary/MainController/UpdateGSMGPRS", L"on", Settings::kDeferChange);
   devices.gsmNeedsStart = true;
+  timers.entries[4].callback.callback();
+  EXPECT_EQ(devices.calls, (std::vector<std::string>{"gprs", "gsm start"}));
+  // While the GSM self-test holds the modem, the turn touches neither the modem nor its SIM.
+  devices.calls.clear();
+  {
+    std::lock_guard<std::mutex> test(Core::GsmModuleLock());
+    std::thread timerThread([&] { timers.entries[4].callback.callback(); });
+    timerThread.join();
+    EXPECT_TRUE(devices.calls.empty());
+  }
   timers.entries[4].callback.callback();
   EXPECT_EQ(devices.calls, (std::vector<std::string>{"gprs", "gsm start"}));
   controller.Stop(timers);

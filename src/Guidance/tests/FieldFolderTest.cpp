@@ -195,6 +195,35 @@ TEST_F(FieldFolderTest, NamesThatAreNotOnePathComponentAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(root_.parent_path() / "up"));
 }
 
+TEST_F(FieldFolderTest, AnOutlineBeyondAFieldsSizeIsRefusedWithoutCuttingIt) {
+  std::filesystem::create_directories(root_);
+  const std::wstring base = Util::Utf8ToWide(root_.string() + "/");
+  // A field whose one corner a damaged file put two degrees of latitude away: some 440 km of
+  // outline, close to a million edges if cut.
+  {
+    Shapefiles::ShapeFile polygon = Shapefiles::ShapeFile::Create(root_.string() + "/boundary", SHPT_POLYGON);
+    ASSERT_GE(polygon.WriteSimple(SHPT_POLYGON, {11.6, 11.601, 11.601, 11.6}, {48.1, 48.1, 50.1, 48.1}), 0);
+  }
+  GuidanceField field;
+  EXPECT_FALSE(Guidance::ReadBoundaries(field.boundary, base + L"boundary", frame_));
+  EXPECT_TRUE(field.boundary.TooLarge());
+  EXPECT_TRUE(field.boundary.Edges().empty());
+  EXPECT_TRUE(field.boundary.Outlines().empty());
+
+  // Added directly, the same bound holds over all outlines together.
+  FieldBoundary boundary;
+  traj::CompoundTraj square;
+  const double side = FieldBoundary::kMaxOutlineLength / 8;  // half the bound each
+  for (const Vector2& p : {Vector2(0, 0), Vector2(side, 0), Vector2(side, side), Vector2(0, side)}) square.AddPoint(p);
+  EXPECT_TRUE(boundary.Add(square));
+  EXPECT_TRUE(boundary.Add(square));
+  EXPECT_FALSE(boundary.Add(square));
+  EXPECT_TRUE(boundary.TooLarge());
+  EXPECT_EQ(boundary.Outlines().size(), 2u);
+  boundary.Clear();
+  EXPECT_FALSE(boundary.TooLarge());
+}
+
 TEST_F(FieldFolderTest, RefusedAndPartialFiles) {
   std::filesystem::create_directories(root_);
   const std::string dir = root_.string() + "/";

@@ -5,6 +5,7 @@
 #include "MapAccess/SqlStore/RecordConversions.h"
 #include "MapAccess/ShapeNames.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
+#include "MapAccess/SqlStore/SpectrumMetaDataCommands.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/ShapeListFilter.h"
 
@@ -219,7 +220,15 @@ bool DeleteShapeCommand::Execute() {
   if (!store || id_.is_nil()) return false;
   boost::shared_ptr<ShapeObject> shape;
   ReadShapeExCommand_CurMap(id_, &shape, false, true, false).Execute();
-  if (!shape) return false;
+  if (!shape) {
+    // A spectrum test reads as no shape, but it is deleted as one: the store removes it with its
+    // measurements in one transaction.
+    boost::shared_ptr<SpectrumTestObject> test;
+    ReadSpectrumTestCommand_CurMap(id_, &test).Execute();
+    if (!test) return false;
+    AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_SpectrumTest).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);
+    return store->DeleteShapeInOwningMap(StoreKey(id_)) == MapsDb::Result::Ok;
+  }
   const auto parents = ReadParents(id_);
   if (parents.empty()) {
     AddEvent(ObjectDeleted).SetObjectType(shape->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);

@@ -187,5 +187,47 @@ TEST(StreamManagerTest, AModelClearedDuringAConfigurationOutlivesIt) {
   EXPECT_EQ(manager.StopMessageStream(), 0);
 }
 
+// A board that refuses the first `refusals` writes and commands, and counts what it is sent.
+class RefusingModel : public ReceiverModel {
+ public:
+  explicit RefusingModel(int refusals) : refusals_(refusals) {}
+  int SetParameter(const char*, const char*, int, std::string*) override { return Answer(); }
+  int ExecuteCommand(const char* line, std::string*, int) override {
+    if (std::string(line).rfind("em,", 0) != 0) return ReplyCode::Done;
+    return Answer();
+  }
+  int sent = 0;
+
+ private:
+  int Answer() {
+    ++sent;
+    return refusals_-- > 0 ? ReplyCode::False : ReplyCode::Done;
+  }
+  int refusals_;
+};
+
+TEST(StreamManagerTest, ARefusedPortConfigurationIsReportedAndSentAgain) {
+  {
+    auto* board = new RefusingModel(1);
+    RcvGnssStreamManager manager;
+    manager.SetReceiverModel(ReceiverModelPtr(board));
+    EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 0);
+    EXPECT_EQ(board->sent, 1) << "the port mode is not set after a refused position mode";
+    EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 1);
+    EXPECT_EQ(board->sent, 3);
+    EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 1);
+    EXPECT_EQ(board->sent, 3) << "taken once, not sent again";
+  }
+  {
+    auto* board = new RefusingModel(1);
+    RcvGnssStreamManager manager;
+    manager.SetReceiverModel(ReceiverModelPtr(board));
+    EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 0);
+    EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 1);
+    EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 1);
+    EXPECT_EQ(board->sent, 2);
+  }
+}
+
 }  // namespace
 }  // namespace WQRM

@@ -135,7 +135,10 @@ void CKP4ScreenManager::SwitchToScreen(int screenId, const ScreenArgsPtr& args, 
     RaiseBars();
     if (mainWindow_) {
       CKP4Window::HideMessageBox(mainWindow_->GetFirstMessageBox());
-      CKP4Window::HideMessageBox(mainWindow_->GetSecondMessageBox());
+      // A due reminder is about no screen: a switch requested meanwhile (the schedule's survey
+      // start in the same minute) must not take it away unread.
+      if (!mainWindow_->GetSecondMessageBox().KeepsOverScreenSwitch())
+        CKP4Window::HideMessageBox(mainWindow_->GetSecondMessageBox());
     }
   }
   if (auto* input = dynamic_cast<CGUIInputWindows*>(CGUIInputMedia::GetInstance())) input->DiscardPendingInput();

@@ -30,6 +30,7 @@ using SCREEN_MODEL::CodeModel;
 
 const std::string kF1 = "Stng/Common/Survey/FavouriteCodes/F1_";
 const std::string kF2 = "Stng/Common/Survey/FavouriteCodes/F2_";
+const std::string kF3 = "Stng/Common/Survey/FavouriteCodes/F3_";
 
 _CodeNS_::Code Code(const std::string& name, const std::string& category = "", std::int64_t number = 7) {
   _CodeNS_::Code code;
@@ -163,7 +164,7 @@ TEST_F(CodeModelsTest, UpdateRewritesTheRowByIdentityAndDeleteRemovesIt) {
   EXPECT_EQ(Rows("Code.db3", "SELECT count(*) FROM Code WHERE Name = 'pole'"), std::vector<std::string>{"0"});
 }
 
-TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndFallBackToTheSelectedCode) {
+TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndOnlyEmptyOnesTakeTheSelectedCode) {
   CodeModel model;
   _CodeNS_::Code fence = Code("fence", "lines", 12);
   CodeFields::SetAttributeName(fence, 0, "height");
@@ -172,14 +173,19 @@ TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndFallBackToTheSelectedCode) {
   f1.ReadFromSettings(kF1);
   CodeRecord::StoreCode(fence, f1);
   Write(kF2 + "CodeName", L"not in the library");
+  Write(kF2 + "CodeNumber", L"77");
+  Write(kF3 + "CodeName", L"");
 
   // An edit of the library code reaches the group that holds it.
   fence.SetDescription("wooden");
   ASSERT_TRUE(model.UpdateCode(fence));
   EXPECT_EQ(Value(kF1 + "CodeDescription"), L"wooden");
   EXPECT_EQ(Value(kF1 + "AttrName_1"), L"height");
-  EXPECT_EQ(Value(kF2 + "CodeName"), L"DEFAULT");
-  EXPECT_EQ(Value(kF2 + "CodeNumber"), L"1");
+  // A code the library lacks stays as stored; an empty slot takes the selected code.
+  EXPECT_EQ(Value(kF2 + "CodeName"), L"not in the library");
+  EXPECT_EQ(Value(kF2 + "CodeNumber"), L"77");
+  EXPECT_EQ(Value(kF3 + "CodeName"), L"DEFAULT");
+  EXPECT_EQ(Value(kF3 + "CodeNumber"), L"1");
 
   // A number text that is no number differs from the library and is rewritten.
   Write(kF1 + "CodeNumber", L"12x");
@@ -191,9 +197,10 @@ TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndFallBackToTheSelectedCode) {
   model.SyncFavouriteCodes();
   EXPECT_EQ(Value(kF1 + "AttrValue_1"), L"2 m");
 
+  // Deleting the library code leaves the favourite that holds it.
   ASSERT_TRUE(model.DeleteCode("fence"));
-  EXPECT_EQ(Value(kF1 + "CodeName"), L"DEFAULT");
-  EXPECT_EQ(Value(kF1 + "AttrName_1"), L"");
+  EXPECT_EQ(Value(kF1 + "CodeName"), L"fence");
+  EXPECT_EQ(Value(kF1 + "AttrName_1"), L"height");
 }
 
 TEST_F(CodeModelsTest, TheSurveyCodeIsSynchronisedOnlyWhenAsked) {
@@ -201,11 +208,14 @@ TEST_F(CodeModelsTest, TheSurveyCodeIsSynchronisedOnlyWhenAsked) {
   model.surveyCodeKeys.ReadFromSettings(kF2);
   Write(kF2 + "CodeName", L"gone");
   model.SyncFavouriteCodes();
-  // F2 is a favourite group too, so it follows anyway; the flag adds the survey record.
-  EXPECT_EQ(Value(kF2 + "CodeName"), L"DEFAULT");
+  // A code the library lacks is kept, in a favourite group and in the survey record alike.
+  EXPECT_EQ(Value(kF2 + "CodeName"), L"gone");
   CodeRecord unnamed;  // ids all empty: reads and writes reach no setting
   model.SyncCodeRecord(unnamed);
   model.syncSurveyCode = true;
+  model.SyncFavouriteCodes();
+  EXPECT_EQ(Value(kF2 + "CodeName"), L"gone");
+  Write(kF2 + "CodeName", L"");
   model.SyncFavouriteCodes();
   EXPECT_EQ(Value(kF2 + "CodeName"), L"DEFAULT");
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <thread>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -149,13 +148,13 @@ CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args)
   }
   waiting_ = true;
   NotifyBusy(true);
-  // The manager's own list is not touched off the GUI thread: the worker fills a list of its own.
-  std::thread([manager, request = MakeRequest(), screen = std::weak_ptr<CKP4Transformation*>(alive_)] {
-    TransformEntryList list;
-    manager->FetchTransformList(list, request);
+  // The manager owns the worker (and ends it before it closes); the worker fills a list of its
+  // own, handed to the screen through the kit queue while the screen still exists.
+  manager->FetchTransformListAsync(MakeRequest(), [screen = std::weak_ptr<CKP4Transformation*>(alive_)](
+                                                      TransformEntryList list) {
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new ListArrived(
         screen, std::move(list), [](CKP4Transformation& shown, const TransformEntryList& answer) { shown.OnList(answer); })));
-  }).detach();
+  });
 }
 
 CKP4Transformation::~CKP4Transformation() {

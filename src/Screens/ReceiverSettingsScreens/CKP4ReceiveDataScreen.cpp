@@ -1,6 +1,7 @@
 #include "Screens/ReceiverSettingsScreens/CKP4ReceiveDataScreen.h"
 
 #include "Commands/ApplicationCommands.h"
+#include "Core/Settings/NetworkLogins.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsTexts.h"
@@ -51,14 +52,7 @@ void CKP4ReceiveDataScreen::OnActivate() {
       CGUICommandPtr(new Commands::ShowMessageBoxCommand(Tr(kContext, L"Command Mode needs a TCP server password").Text)));
 }
 
-bool CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode() {
-  const Settings::SettingObjectPtr format = Settings::GetObjectById(kReceiveFormatIds[kReceiveTcpServer]);
-  if (format->GetValue() != L"Command Mode") return false;
-  if (!Settings::GetObjectById(kTcpServerPasswordId)->GetValue().empty()) return false;
-  Util::Log(L"TCP server command mode refused: the server has no password");
-  format->SetValue(L"None", Settings::kDeferChange);
-  return true;
-}
+bool CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode() { return Settings::RefuseUnprotectedCommandMode(); }
 
 void CKP4ReceiveDataScreen::ApplyLocks() {
   const ReceiveStates states =

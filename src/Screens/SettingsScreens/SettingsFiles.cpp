@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "Core/Settings/NetworkLogins.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Persistence/PrivateFile.h"
@@ -41,17 +42,19 @@ bool CopyWithoutSecrets(const std::wstring& source, const std::wstring& target) 
   return Settings::SaveOwnerOnly(kept, target);
 }
 
-// The live values of the secret settings stored in the live file's current group and commons.
-std::map<std::string, std::wstring> LiveSecrets(Settings::ISettingObjectModel& model) {
+// The non-empty secret values a settings file carries. An empty one is left out: taking it would
+// take a network service's login away.
+std::map<std::string, std::wstring> SecretsOf(const std::wstring& path) {
   std::map<std::string, std::wstring> secrets;
-  Util::IniFile live;
-  if (!live.Load(Util::GetDataDirectory() + L"/" + kLiveFileName)) return secrets;
-  for (const std::wstring& section : {model.GetCurrentGroup(), std::wstring(L"Common")}) {
+  Util::IniFile file;
+  if (!file.Load(path)) return secrets;
+  for (const wchar_t* section : kSections) {
     std::vector<std::wstring> keys;
-    live.GetKeys(section, keys);
+    file.GetKeys(section, keys);
     for (const std::wstring& key : keys) {
       const std::string id = Util::WideToUtf8(key);
-      if (Settings::IsSecretSettingId(id)) secrets[id] = Settings::GetValueTextById(id);
+      const std::wstring value = file.GetValue(section, key, L"");
+      if (Settings::IsSecretSettingId(id) && !value.empty()) secrets[id] = value;
     }
   }
   return secrets;
@@ -117,17 +120,22 @@ bool SettingsFiles::Recall(const std::wstring& name) const {
   Settings::ISettingObjectModel* model = Settings::GetObjectModel();
   std::error_code error;
   if (path.empty() || !model || !fs::is_regular_file(fs::path(path), error)) return false;
-  // A file from elsewhere may carry secrets: they are never taken, the live ones stay.
+  // The values go in without the secrets, which reach the settings only through their objects
+  // (and so only the secret store); the file then keeps no copy of them.
   const std::wstring filtered = path + L".recall";
   if (!CopyWithoutSecrets(path, filtered)) {
     fs::remove(fs::path(filtered), error);
     return false;
   }
-  const std::map<std::string, std::wstring> secrets = LiveSecrets(*model);
+  const std::map<std::string, std::wstring> secrets = SecretsOf(path);
   const bool loaded = model->LoadFrom(filtered);
   fs::remove(fs::path(filtered), error);
   if (!loaded) return false;
   for (const auto& [id, value] : secrets) Settings::SetValue<std::wstring>(id, value, 1);
+  if (!secrets.empty() && !CopyWithoutSecrets(path, path))
+    Util::Log("Settings file " + Util::WideToUtf8(name) + ": its secrets could not be taken out of it");
+  // A file may turn the TCP server's command mode on; without a password that mode goes.
+  Settings::RefuseUnprotectedCommandMode();
   return true;
 }
 

@@ -121,8 +121,12 @@ void SpectrumFilesScreen::SelectChosenTest() {
 void SpectrumFilesScreen::DeleteChosenTest() {
   if (!hasChosen_) return;
   const auto factory = MapAccess::GetMapCommandFactory();
+  // The store deletes the test with its measurements in one transaction, so a refusal leaves the
+  // test whole and the user must be told why it is still listed.
   if (!factory ||
-      !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(chosen_))))
+      !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(chosen_)))) {
     Util::Log("Spectrum Files: the test could not be deleted", true, Util::LogDefault);
+    ShowMessageBox(Caption(L"The test could not be deleted").Text, 0, 1);
+  }
   FillSpectrumFileList();
 }

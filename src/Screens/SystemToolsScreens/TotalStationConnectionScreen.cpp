@@ -34,7 +34,9 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
   using SCREEN_MODEL::BluetoothLinkArbiter;
   using SCREEN_MODEL::TotalStationConnectionModel;
   TotalStationConnectionModel& model = GetModel();
-  if (!model.IsReceiving()) model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
+  // Also while a run started earlier goes on: whoever held the notice meanwhile (the screenshot
+  // walk clears it) would leave this screen deaf to the points that still arrive.
+  model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
   // The layer choices follow the current map on every visit.
   const Settings::SettingObjectPtr sendLayer =
       GetOrCreateMapLayerIndexObject(TotalStationConnectionModel::kSendLayerSettingName, L"");

@@ -62,6 +62,25 @@ TEST_F(OffsetTasks, OfflinePointAndItsFoot) {
   EXPECT_FALSE(task.GetResult(result));
 }
 
+TEST_F(OffsetTasks, OfflineOffsetKeepsItsSideForEitherSignOfTheAlongDistance) {
+  // The line runs north from the origin; right of it is east whatever the along distance's sign.
+  struct Case {
+    double along, offset, north, east;
+  };
+  const Case cases[] = {{4, 2, 4, 2}, {4, -2, 4, -2}, {-4, 2, -4, 2}, {-4, -2, -4, -2}, {0, 3, 0, 3}, {0, -3, 0, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "along " << c.along << " offset " << c.offset);
+    SURVEY::CoGoOffsetOfflineTask task;
+    Feed(task, 10, 0);
+    task.SetAlongDistance(c.along);
+    task.SetOffsetDistance(c.offset);
+    ExpectAt(task, c.north, c.east);
+    const CoordPoint foot = frame.OnPlane(task.GetFootPoint());
+    EXPECT_NEAR(foot.GetNorth(), c.north, 1e-4);
+    EXPECT_NEAR(foot.GetEast(), 0, 1e-4);
+  }
+}
+
 TEST_F(OffsetTasks, TraverseTurnsClockwiseFromTheBacksight) {
   SURVEY::CoGoOffsetTraverseTask task;
   Feed(task, 10, 0);

@@ -202,6 +202,17 @@ TEST(PlainModel, StorageAndFlowControl) {
   EXPECT_THAT(bench.LinesUpTo("MAP SAVE"), ::testing::IsSupersetOf({"STAT START", "STAT MSGON", "MAP SAVE"}));
 }
 
+TEST(PlainModel, StorageWaitsForTheModemsAnswerNotAFixedTime) {
+  ModemBench bench(Scenario(""));
+  UhfModemModel model(&bench.port, bench.sleeper);
+  ASSERT_TRUE(model.EnterCommandMode(false));
+  const long long before = bench.sleeper.TotalMs();
+  EXPECT_TRUE(model.Save());  // the simulated modem answers "@00"
+  // Only the return to data mode's own short pause: no fixed wait for the storage.
+  EXPECT_LT(bench.sleeper.TotalMs() - before, UhfModemModel::kSaveLimitMs);
+  EXPECT_THAT(bench.LinesUpTo("DATAMODE"), ::testing::IsSupersetOf({"SAVE", "DATAMODE"}));
+}
+
 TEST(PlainModel, ClosedPortReopensWithTwoStopBits) {
   ModemBench bench(Scenario(""));
   const auto twoStopBitNotes = [&] {

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -56,6 +61,32 @@ TEST_F(FetchTransformList, RequestIsTwelveUtf8LinesAndTheAnswerIsParsed) {
   EXPECT_EQ(list[0].name, L"Only");
   EXPECT_EQ(ReadFile(Host("seen-request")),
             Host("geodata") + "/CoordinateSystemDB.db3\nCSG_WGS_84\n\n\n\n\nCSP_UTM\n31N\nCSV_X\n\nGEO_\xC3\x84\nen-US\n");
+  EXPECT_EQ(LeftoverFolders(), 0u);
+}
+
+TEST_F(FetchTransformList, AnAsyncRequestAnswersOnItsWorkerAndEndsWithTheManager) {
+  Tool("cp '" + Host("answer.xml") + "' \"$2\"; exit 0");
+  std::promise<TransformEntryList> answered;
+  manager_->FetchTransformListAsync(Request(), [&answered](TransformEntryList list) { answered.set_value(list); });
+  std::future<TransformEntryList> answer = answered.get_future();
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  ASSERT_EQ(answer.get().size(), 1u);
+
+  // A tool that hangs: the manager's end kills it and waits for its worker, which answers nothing.
+  Tool("echo $$ > '" + Host("tool-pid") + "'; exec sleep 30");
+  bool called = false;
+  manager_->FetchTransformListAsync(Request(), [&called](TransformEntryList) { called = true; });
+  // The pid line is complete once it ends in its line feed.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::string pidText;
+  while ((pidText = ReadFile(Host("tool-pid"))).empty() || pidText.back() != '\n') {
+    if (std::chrono::steady_clock::now() > limit) break;
+    std::this_thread::yield();
+  }
+  ASSERT_FALSE(pidText.empty() || pidText.back() != '\n') << "the tool never started";
+  manager_.reset();
+  EXPECT_FALSE(called);
+  EXPECT_NE(::kill(static_cast<pid_t>(std::stol(pidText)), 0), 0) << "the tool outlived the manager";
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
 

@@ -1,4 +1,5 @@
 #include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Diagnostics/DiagnosticFiles.h"
 
 #include "../Support/TestFolders.h"
 #include "Utils/Logging/DebugOutput.h"
@@ -134,6 +135,12 @@ TEST_F(ThreadStatisticsTest, UnwritableFileStillWritesDebugOutput) {
   stats.Dump("nowhere");
   Util::SetDebugOutputSink(nullptr);
   EXPECT_EQ(debug, (std::vector<std::wstring>{L"ThreadStatistics::Dump\n", L"nowhere"}));
+}
+
+TEST_F(ThreadStatisticsTest, TheDefaultDumpLiesInTheDataFolderNotTheProgramFolder) {
+  ThreadStatistics::SetDumpFileName("");
+  EXPECT_EQ(ThreadStatistics::GetDumpFileName(), Util::DataFolderFile("kp4_dump.txt"));
+  ThreadStatistics::SetDumpFileName(DumpPath());
 }
 
 TEST_F(ThreadStatisticsTest, WideOverloadsDumpUtf8) {

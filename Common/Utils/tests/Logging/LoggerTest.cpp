@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -45,10 +47,13 @@ class LoggerTest : public ::testing::Test {
     logger.SetEnabled(true);
     for (int category = 0; category < 24; ++category) logger.EnableCategory(category, true);
     Util::SetDebugOutputSink([this](const std::wstring& text) { debug_ += text; });
+    logger.SetClock([this] { return now_; });
   }
   void TearDown() override {
     Logger& logger = Logger::Instance();
     Util::SetDebugOutputSink(nullptr);
+    logger.SetClock({});
+    logger.SetFileCap(Logger::kDefaultFileCap);
     logger.SetPortSink(nullptr);
     logger.SetOutput(false, logger.GetOutputs());
     logger.SetOutput(true, savedOutputs_);
@@ -57,6 +62,7 @@ class LoggerTest : public ::testing::Test {
     for (int category = 0; category < 24; ++category) logger.EnableCategory(category, false);
   }
   std::string Trace() const { return TestSupport::ReadFile(folder_.File("YQ_TRACE.txt")); }
+  std::uint64_t now_ = 1000;
   // The latest texts that the statistics hold for this thread, through a dump into a test file.
   std::string StatisticsText() {
     ThreadStatistics::SetDumpFileName(folder_.File("stats.txt"));
@@ -156,6 +162,34 @@ TEST_F(LoggerTest, UnopenableTraceFileLosesOnlyThatOutput) {
   Logger::Instance().SetFileName(folder_.File("no/such/folder/trace.txt"));
   Util::Log("still here", true, 0);
   EXPECT_EQ(debug_, L"still here\n");
+}
+
+TEST_F(LoggerTest, ARepeatedTextIsLeftOutOfTheTraceFileForTheRestOfItsWindow) {
+  for (int i = 0; i < 1000; ++i) {
+    Util::Log("client connected", true, 0);
+    Util::Log("client gone", true, 0);
+  }
+  Util::Log("other", true, 0);
+  now_ += Logger::kRepeatWindowMs;
+  Util::Log("client connected", true, 0);
+  std::string expected;
+  for (int i = 0; i < Logger::kRepeatLimit; ++i) expected += "client connected\nclient gone\n";
+  expected += "other\n(1960 repeated log lines left out)\nclient connected\n";
+  EXPECT_EQ(Trace(), expected);
+  // The debugger output is not the file's concern: it gets every record.
+  EXPECT_EQ(std::count(debug_.begin(), debug_.end(), L'\n'), 2002);
+}
+
+TEST_F(LoggerTest, TheTraceFileMovesAsideAtItsCap) {
+  Logger::Instance().SetFileCap(100);
+  const std::string line(39, 'a');
+  for (int i = 0; i < 5; ++i) {
+    now_ += Logger::kRepeatWindowMs;  // no repeat limit in the way
+    Util::Log(line, true, 0);
+  }
+  // 40 bytes a record: two fit under 100, the third moves them to ".1".
+  EXPECT_EQ(TestSupport::ReadFile(folder_.File("YQ_TRACE.txt.1")), line + "\n" + line + "\n");
+  EXPECT_EQ(Trace(), line + "\n");
 }
 
 TEST_F(LoggerTest, StreamFormAndOverloads) {

@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -134,6 +135,28 @@ TEST_F(TcpPortTest, PurgeDrainsPendingInput) {
 }
 
 class SharedMemoryPortTest : public TestSupport::TempRootsTest {};
+
+TEST_F(SharedMemoryPortTest, IsOpenAnswersWhileAReadWaitsOnTheQuietPort) {
+  Communication::LocalChannelListener board(L"GTA2");
+  ASSERT_TRUE(board.IsListening());
+  BasicPort port;
+  ASSERT_EQ(port.Open(L"sharedmem:GTA2"), 1);
+  TCP::SocketHandle channel(board.Accept(1000));
+  ASSERT_TRUE(channel.IsValid());
+  std::atomic<bool> reading{false}, readDone{false};
+  std::thread reader([&] {
+    std::vector<unsigned char> out;
+    reading = true;
+    port.Read(out, 3000);  // the board says nothing: the read keeps the port for its time-out
+    readDone = true;
+  });
+  while (!reading) std::this_thread::yield();
+  EXPECT_EQ(port.IsOpen(), 1);
+  EXPECT_FALSE(readDone) << "IsOpen waited for the read";
+  channel.Close();
+  reader.join();
+  EXPECT_EQ(port.IsOpen(), 0);
+}
 
 TEST_F(SharedMemoryPortTest, ChannelConnectsToItsSocketInTheRunFolder) {
   Communication::LocalChannelListener board(L"GTA1");

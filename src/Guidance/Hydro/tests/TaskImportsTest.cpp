@@ -129,4 +129,19 @@ TEST_F(HydroTaskImportsTest, AFailedConversionImportsNothing) {
   EXPECT_EQ(state_.originLevel, 0);
 }
 
+TEST_F(HydroTaskImportsTest, HeightsBeyondTheFloatRangeAreRefusedWithoutTouchingTheTask) {
+  // A float holds up to about 3.4e38: these heights would become infinite local heights.
+  const std::string points = Fixture("deep", Point(At(0, 0, "3")) + "," + Point(At(10, 0, "1.8e165")));
+  EXPECT_FALSE(HydroGuidance::ImportCurveFromPointFile(state_, grid_, points, HydroGuidance::kPipeKind));
+  EXPECT_FALSE(HydroGuidance::ImportSpecialPointFromShapefile(state_, grid_, points, 1));
+  const std::string lines = Fixture("high", Line(R"("A")", At(0, 0), At(10, 0, "-2e39")));
+  EXPECT_FALSE(HydroGuidance::ImportCurveFromShapefile(state_, grid_, lines, 0, HydroGuidance::kTrackKind));
+  EXPECT_TRUE(state_.task.pipes.empty());
+  EXPECT_TRUE(state_.task.tracks.empty());
+  EXPECT_TRUE(state_.task.specialPoints.empty());
+  EXPECT_EQ(state_.originLevel, 0);
+  // The first, ordinary point of the same file is taken.
+  EXPECT_TRUE(HydroGuidance::ImportSpecialPointFromShapefile(state_, grid_, points, 0));
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
 #include "Commands/CommandWithHandler.h"
+#include "Core/Controllers/GsmModuleHold.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/Diagnostics/Helpers/CKP4GsmDevices.h"
 #include "Screens/Diagnostics/Models/TestResult.h"
@@ -74,6 +76,8 @@ class SingleRun : public IRunnable {
  public:
   SingleRun(ScreenHandle handle, Models::CKP4GSMTestPartialModel* partial) : handle_(std::move(handle)), partial_(partial) {}
   void Run() override {
+    // Waits for a start of the GSM connection under way and keeps the periodic one out.
+    std::lock_guard<std::mutex> module(Core::GsmModuleLock());
     const eC_String text = LockText("Please whait, the testing SIM: ", partial_->GetId());
     Post(handle_, [text](Screens::CKP4GSMTestScreen& screen) {
       screen.ShowApplicationLock(text, 0, CGUICommandPtr());
@@ -92,6 +96,7 @@ class CombinedRun : public IRunnable {
  public:
   CombinedRun(ScreenHandle handle, Models::CKP4GSMTestCombinedModel* model) : handle_(std::move(handle)), model_(model) {}
   void Run() override {
+    std::lock_guard<std::mutex> module(Core::GsmModuleLock());
     std::vector<Models::CKP4GSMTestPartialModel*> slots;
     for (auto& partial : model_->GetPartials())
       if (auto* slot = dynamic_cast<Models::CKP4GSMTestPartialModel*>(partial.get())) slots.push_back(slot);

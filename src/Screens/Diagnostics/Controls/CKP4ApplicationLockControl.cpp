@@ -62,12 +62,14 @@ bool CKP4ApplicationLockControl::IsCounting() const { return CGUITimer::Instance
 void CKP4ApplicationLockControl::Unlock() {
   SetInvisible(true);
   if (GetParent()) GetParent()->InvalidateArea();
+  // A completion belongs to the one lock that set it: taken here, it never runs for a later one.
+  const CGUICommandPtr completion = completion_;
+  completion_ = CGUICommandPtr();
   if (IsCounting()) {
     CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
     countdown_ = 0;
     return;
   }
-  const CGUICommandPtr completion = completion_;
   if (completion) completion->Do();
 }
 
@@ -99,10 +101,12 @@ void CKP4ApplicationLockControl::DoAnimate(const eC_Value&) {
   --countdown_;
   OnCountdownStep(countdown_);
   if (countdown_ >= 0) return;
+  // Taken before the unlock, which would otherwise drop it unrun while the countdown is on.
+  const CGUICommandPtr completion = completion_;
+  completion_ = CGUICommandPtr();
   Unlock();
   countdown_ = 0;
   // The command may close the screen's box, which destroys this one: nothing follows it.
-  const CGUICommandPtr completion = completion_;
   if (completion) completion->Do();
 }
 

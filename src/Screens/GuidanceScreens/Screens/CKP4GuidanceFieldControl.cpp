@@ -95,7 +95,8 @@ void CKP4GuidanceFieldControl::SyncDebugLog() {
     return;
   }
   if (debugLog_.IsOpen() || debugLogFailed_) return;
-  debugLogFailed_ = !debugLog_.Open(Util::WideToUtf8(folder_) + "/debug.txt");
+  // Appended: the hydro view writes the same file, and its lines must survive a tractor session.
+  debugLogFailed_ = !debugLog_.OpenForAppend(Util::WideToUtf8(folder_) + "/debug.txt");
   Guidance::ReceiverInput::Instance().SetTracing(debugLog_.IsOpen() ? &debugLog_ : nullptr, &parameters);
 }
 
@@ -115,7 +116,8 @@ bool CKP4GuidanceFieldControl::OpenField() {
   } else if (!folder.SetFolder(Util::WideToUtf8(folder_))) {
     reason = "the guidance folder cannot be made";
   } else if (!folder.OpenField(component)) {
-    reason = "its files cannot be read";
+    reason = GuidanceField::Instance().boundary.TooLarge() ? "its boundary is larger than a field can be"
+                                                           : "its files cannot be read";
   } else {
     Session().Engine().RebuildStrips();
     Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + " opened", true, Util::LogDefault);

@@ -2,8 +2,13 @@
 // password, the live state line and the refused entries.
 
 #include <cwchar>
+#include <fstream>
+#include <iterator>
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Text/TextConversion.h"
 #include "Screens/NetworkScreens/CKP4InternetServicesScreen.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
 
@@ -69,6 +74,31 @@ TEST_F(NetworkServicesScreenTest, ThePasswordShowsOneStarPerCharacterAndIsEdited
   password = Find<CKP4ValueButtonControl>("Password");
   ASSERT_NE(password, nullptr);
   EXPECT_EQ(password->GetValueText().ToWide(), L"****");
+}
+
+TEST_F(NetworkServicesScreenTest, APasswordTypedOnScreenReachesNeitherTheSettingsFileNorAnExport) {
+  OpenWithType(L"tcp_server");
+  TapOn("Password");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(Enter(L"hunter22"), L"");
+  EXPECT_EQ(Value("Stng/Communication/NetworkServices/tcp_server/settings/Password"), L"hunter22");
+  // An export needs a value of the group and one of the common settings stored.
+  Write("Stng/Gnss/elevation_mask", L"12");
+  Write("Stng/Common/System/SettingsName", L"Field");
+  Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel();
+  model->CommitChanges(true);
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string settingsFile = read(root_ + "/data/KP4Settings.ini");
+  ASSERT_FALSE(settingsFile.empty());
+  EXPECT_EQ(settingsFile.find("hunter22"), std::string::npos);
+  EXPECT_NE(read(root_ + "/data/KP4Secrets.ini").find("hunter22"), std::string::npos);
+  ASSERT_TRUE(model->SaveTo(Util::Utf8ToWide(root_ + "/data/Settings/Field.ini")));
+  const std::string saved = read(root_ + "/data/Settings/Field.ini");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(saved.find("hunter22"), std::string::npos);
 }
 
 TEST_F(NetworkServicesScreenTest, TheStateLineFollowsTheServiceEverySecond) {

@@ -20,6 +20,7 @@ void OnAlarmCommand::Do() {
   params.kind = MessageBoxParams::kOk;
   params.text = text_;
   params.timeoutSeconds = kAutoCloseSeconds;
+  params.keepOverScreenSwitch = true;
   box.AddTimedCommand(CGUICommandPtr(new PlaySoundCommand()), kSoundPeriodSeconds);
   box.Show(params);
 }

@@ -69,13 +69,35 @@ TEST_F(SettingsFilesTest, SaveWritesAnOwnerOnlyFileWithoutSecretsAndRecallBrings
   EXPECT_EQ(files_.List(), std::vector<std::wstring>{L"Field A"}) << "no leftover of the recall";
 }
 
-TEST_F(SettingsFilesTest, ARecalledFileNeverSetsASecret) {
+TEST_F(SettingsFilesTest, ARecalledFileSetsItsSecretsAndKeepsNoCopyOfThem) {
   std::ofstream(root_ + "/data/Settings/Foreign.ini")
       << "[FN]\nStng/Gnss/elevation_mask=12\n[Common]\n" << kSecret << "=planted\n";
   Settings::SetValue<std::wstring>(kSecret, L"mine", 1);
   ASSERT_TRUE(files_.Recall(L"Foreign"));
   EXPECT_EQ(Value(kMask), L"12");
-  EXPECT_EQ(Value(kSecret), L"mine");
+  EXPECT_EQ(Value(kSecret), L"planted");
+  EXPECT_EQ(Read("data/Settings/Foreign.ini").find("planted"), std::string::npos);
+  EXPECT_NE(Read("data/Settings/Foreign.ini").find("elevation_mask=12"), std::string::npos);
+  EXPECT_EQ(Ini().find("planted"), std::string::npos) << "the main settings file holds no secret";
+  EXPECT_NE(Read("data/KP4Secrets.ini").find("planted"), std::string::npos);
+}
+
+TEST_F(SettingsFilesTest, ARecalledFileNeverTurnsANetworkLoginOff) {
+  constexpr const char* kServerPassword = "Stng/Communication/NetworkServices/tcp_server/settings/Password";
+  constexpr const char* kServerFormat = "Stng/Gnss/ReceiveData/TCPServerFormat";
+  // An empty password in the file is not taken: the live one stays, and command mode with it.
+  Settings::SetValue<std::wstring>(kServerPassword, L"guarded", 1);
+  std::ofstream(root_ + "/data/Settings/Open.ini")
+      << "[FN]\n" << kServerFormat << "=Command Mode\n[Common]\n" << kServerPassword << "=\n";
+  ASSERT_TRUE(files_.Recall(L"Open"));
+  EXPECT_EQ(Value(kServerPassword), L"guarded");
+  EXPECT_EQ(Value(kServerFormat), L"Command Mode");
+  // Without any password the recalled command mode is dropped.
+  Settings::SetValue<std::wstring>(kServerFormat, L"None", 1);
+  Settings::SetValue<std::wstring>(kServerPassword, L"", 1);
+  std::ofstream(root_ + "/data/Settings/Open.ini") << "[FN]\n" << kServerFormat << "=Command Mode\n[Common]\n";
+  ASSERT_TRUE(files_.Recall(L"Open"));
+  EXPECT_EQ(Value(kServerFormat), L"None");
 }
 
 TEST_F(SettingsFilesTest, RefusedNamesAndMissingFilesChangeNothing) {

@@ -28,6 +28,11 @@
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
+#include "Screens/SpectrumScreens/GalleryStoredTests.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
 #include "Screens/SpectrumScreens/SpectrumSelectAnalysisScreen.h"
 #include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -251,6 +256,38 @@ TEST_F(SpectrumScreensTest, SpectrumFilesKeepsSelectAndDeleteOffUntilATestIsChos
   RunUntilIdle();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID"), before) << "nothing stored";
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSpectrumFiles);
+}
+
+TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestOrSaysWhyItStays) {
+  MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+  const auto factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
+  ASSERT_NE(SpectrumScreens::StoreGalleryTests(), GUID{});
+  auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetNames().size(), 2u);
+
+  screen->ChooseRow(0);
+  screen->DeleteChosenTest();
+  RunUntilIdle();
+  EXPECT_EQ(screen->GetNames().size(), 1u);
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+
+  // A test gone behind the screen's back cannot be deleted: the user is told.
+  screen->ChooseRow(0);
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(screen->GetChosenTest()))));
+  screen->DeleteChosenTest();
+  RunUntilIdle();
+  EXPECT_TRUE(window_->GetFirstMessageBox().IsShown());
+  EXPECT_EQ(window_->GetFirstMessageBox().GetTextLabel()->GetLabel()->GetText().ToWide(),
+            L"The test could not be deleted");
+  EXPECT_TRUE(screen->GetNames().empty());
+  window_->GetFirstMessageBox().Hide();
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
 }
 
 TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Controllers/ControllerSeams.h"
+#include "Core/Media/Screenshots.h"
+#include "Utils/Commands/CommandHandler.h"
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Controls/Tables/ModelItems.h"
@@ -60,14 +63,18 @@ class ScriptedSources : public IStatusPopupSources {
   StatusTables::NetworkSnapshot ReadNetwork(bool) override { return network; }
   StatusTables::GsmSnapshot ReadGsm() override { return gsm; }
   bool FillAdapterRows(CGUITableModel&, const std::wstring&) override { return false; }
-  void OpenUhfDataStream() override { ++streamOpens; }
+  void OpenUhfDataStream() override {
+    openedOn = std::this_thread::get_id();
+    ++streamOpens;
+  }
 
   StatusTables::BluetoothSnapshot bluetooth;
   StatusTables::NetworkSnapshot network;
   StatusTables::GsmSnapshot gsm;
   int bluetoothReads = 0;
   int adapterReads = 0;
-  int streamOpens = 0;
+  std::atomic<int> streamOpens{0};
+  std::thread::id openedOn;
 };
 
 class RecordingSuspend : public Platform::Power::ISystemSuspend {
@@ -167,17 +174,29 @@ TEST_F(PopupScreensTest, TheBluetoothTableReadsTheAdapterOnceAndRefreshesTheLink
   EXPECT_EQ(table.GetCell(12, 1), L"--");  // the remote rows keep their first values
   EXPECT_EQ(table.GetRowCount(), 22);
   EXPECT_EQ(sources_.adapterReads, 1);
-  EXPECT_EQ(sources_.streamOpens, 0) << "the port was not registered when the pop-up opened";
+  EXPECT_EQ(sources_.streamOpens.load(), 0) << "the port was not registered when the pop-up opened";
 }
 
 TEST_F(PopupScreensTest, TheBluetoothTableOpensTheModemStreamOnceWhenItOpensWithThePortRegistered) {
   sources_.bluetooth.portRegistered = true;
   auto* screen = Open<CKP4StatusBarBluetoothScreen>(369);
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(sources_.streamOpens, 1);
+  EXPECT_EQ(sources_.streamOpens.load(), 1);
   Tick(screen);
   Tick(screen);
-  EXPECT_EQ(sources_.streamOpens, 1) << "the refreshes only read";
+  EXPECT_EQ(sources_.streamOpens.load(), 1) << "the refreshes only read";
+}
+
+TEST_F(PopupScreensTest, TheModemStreamOpensOnTheLongTaskQueueNotTheGuiThread) {
+  Util::CommandHandler longTasks(Util::kLongTasksHandlerName, Util::kLongTasksLimit);
+  Core::SetLongTasksHandler(&longTasks);
+  sources_.bluetooth.portRegistered = true;
+  ASSERT_NE(Open<CKP4StatusBarBluetoothScreen>(369), nullptr);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (sources_.streamOpens.load() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  Core::SetLongTasksHandler(nullptr);
+  ASSERT_EQ(sources_.streamOpens.load(), 1);
+  EXPECT_NE(sources_.openedOn, std::this_thread::get_id());
 }
 
 TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {

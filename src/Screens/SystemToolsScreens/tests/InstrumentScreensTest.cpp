@@ -147,6 +147,25 @@ TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
   EXPECT_TRUE(screen->GetClearButton()->IsGrayedOut());
 }
 
+TEST_F(InstrumentScreensTest, AScreenOpenedDuringARunHearsItsPoints) {
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(TotalStationConnectionScreen::kScreenId);
+  Press("Receive data");
+  ASSERT_TRUE(TotalStation().IsReceiving());
+  // Someone else held the run's notice in between (as the screenshot walk does).
+  Show(kHome);
+  TotalStation().SetNotify({});
+  Open(TotalStationConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  Play("points 3 1\nend\n");
+  for (int turn = 0; turn < 500 && TextOf(screen->GetCountLabel()) != L"Received points number:3"; ++turn) {
+    TotalStation().WaitUntilIdle(10);
+    RunUntilIdle();
+  }
+  EXPECT_EQ(TextOf(screen->GetCountLabel()), L"Received points number:3");
+}
+
 TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"None", 1);
   Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"None", 1);

@@ -165,6 +165,19 @@ TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
   EXPECT_FALSE(box->IsCounting());
   box->Unlock();
   EXPECT_EQ(runs, 2) << "unlocking a box without a countdown completes it";
+  // A later lock without a completion runs none of the earlier ones.
+  box->LockWithMessage(L"Plain");
+  box->Unlock();
+  box->LockWithCompletion(L"Counting", 5, completion);
+  box->Unlock();
+  box->LockWithMessage(L"Plain");
+  box->Unlock();
+  box->LockWithCompletion(L"Once", 1, completion);
+  Tick();
+  Tick();
+  box->LockWithMessage(L"Plain");
+  box->Unlock();
+  EXPECT_EQ(runs, 3);
   screen->HideApplicationLock();
   EXPECT_EQ(screen->GetLockControl(), nullptr);
 }

@@ -241,11 +241,16 @@ TEST_F(GuidanceScreenTest, DebugFileIsWrittenOnlyWhileLoggingIsOn) {
   const std::filesystem::path debug = std::filesystem::path(Util::GetDataDirectory()) / "Guidance" / "debug.txt";
   field.DebugLine("Point A");
   EXPECT_FALSE(std::filesystem::exists(debug));
+  // A line the hydro view wrote before stays: both views share the file.
+  std::filesystem::create_directories(debug.parent_path());
+  std::ofstream(debug) << "hydro line\n";
   Guidance::EngineParameters::Instance().logging = true;
   field.DebugLine("Point A");
   ASSERT_TRUE(field.DebugLog().IsOpen());
   std::ifstream in(debug);
   std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "hydro line");
   std::getline(in, line);
   EXPECT_EQ(line.rfind("Point A 20", 0), 0u) << line;
   Guidance::EngineParameters::Instance().logging = false;

@@ -234,6 +234,9 @@ TEST_F(OnTimeScreensTest, TheMainControllersTasksFireDueItemsOnTheReceiversTimeO
   epoch.wMinute = 16;
   tick();
   EXPECT_EQ(CurrentId(), 2) << "the schedule's survey start shows the action screen";
+  // The reminder of the minute before is still unread: the schedule's switch leaves it open.
+  EXPECT_TRUE(Box().IsShown());
+  EXPECT_EQ(BoxText(), L"REMINDER\n\nChange the battery");
 
   module.reset();
   EXPECT_EQ(Core::GetMainControllerServices(), nullptr) << "the tasks' services are handed back";
