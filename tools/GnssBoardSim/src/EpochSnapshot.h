@@ -51,6 +51,9 @@ struct EpochSnapshot {
   double hdop = 0, vdop = 0, tdop = 0, pdop = 0, gdop = 0;
   double correctionAgeS = -1;  // negative: no corrections
   int baseStationId = 0;
+  int correctionMessages = 0;  // messages the data link has brought since corrections began
+  double linkQualityPercent = 0;
+  int fixProgressPercent = 0;  // ambiguity search: climbs while floating, 100 once fixed
   double headingDeg = 0, pitchDeg = 0, rollDeg = 0;
   float clockDrift = 0;
   std::vector<SatelliteState> satellites;
