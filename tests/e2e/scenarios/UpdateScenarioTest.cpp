@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <set>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -282,6 +286,25 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   // Of the two offers only the program's is left: GeoData is current.
   EXPECT_TRUE(session_->WaitForTrace("Str11 update is available", 30000)) << TrailOfTrace();
   session_->Shot("388-e2e-after");
+}
+
+// A device without the hidden-mode marker is at the ordinary update level: "Reset" and "Settings",
+// and no choice of software.
+TEST_F(UpdateScenario, AnOrdinaryDeviceOffersResetAndTheSettingsButNoChoiceOfSoftware) {
+  ASSERT_NO_FATAL_FAILURE(StartSession(false));
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
+  const E2e::CommandResult ids = session_->Run("GetControlsIds");
+  ASSERT_TRUE(ids.Ok());
+  std::set<std::string> controls;
+  std::istringstream lines(ids.text);
+  for (std::string id; std::getline(lines, id);) {
+    if (!id.empty() && id.back() == '\r') id.pop_back();
+    controls.insert(id);
+  }
+  EXPECT_EQ(controls.count("Reset"), 1u) << ids.text;
+  EXPECT_EQ(controls.count("Settings"), 1u) << ids.text;
+  EXPECT_EQ(controls.count("Select Software"), 0u) << ids.text;
+  session_->Shot("388-e2e-level-1");
 }
 
 // The service's faults as 388 shows them; none of them leaves a file of an offer on the device.
