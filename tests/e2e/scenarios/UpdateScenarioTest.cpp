@@ -293,17 +293,9 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
 TEST_F(UpdateScenario, AnOrdinaryDeviceOffersResetAndTheSettingsButNoChoiceOfSoftware) {
   ASSERT_NO_FATAL_FAILURE(StartSession(false));
   ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
-  const E2e::CommandResult ids = session_->Run("GetControlsIds");
-  ASSERT_TRUE(ids.Ok());
-  std::set<std::string> controls;
-  std::istringstream lines(ids.text);
-  for (std::string id; std::getline(lines, id);) {
-    if (!id.empty() && id.back() == '\r') id.pop_back();
-    controls.insert(id);
-  }
-  EXPECT_EQ(controls.count("Reset"), 1u) << ids.text;
-  EXPECT_EQ(controls.count("Settings"), 1u) << ids.text;
-  EXPECT_EQ(controls.count("Select Software"), 0u) << ids.text;
+  // Every level's buttons exist; the level shows its own.
+  for (const char* shown : {"Reset", "Settings"}) EXPECT_EQ(session_->Value(shown, "IsVisible"), "True") << shown;
+  EXPECT_EQ(session_->Value("Select Software", "IsVisible"), "False");
   session_->Shot("388-e2e-level-1");
 }
 

@@ -21,6 +21,9 @@ struct SatelliteState {
   double cn0L1 = 0;  // dB-Hz
   double cn0L2 = 0;
   bool used = false;
+  // False for a satellite the board knows in the sky without tracking it: only the sky lists
+  // ("gs", "ns") carry it. Every satellite a scenario makes is tracked.
+  bool tracked = true;
   double rangeM = 0;     // geometric range plus receiver clock, metres
   double dopplerHz = 0;  // L1
   int lockSeconds = 0;

@@ -256,7 +256,8 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     std::string items;
     int count = 0;
     for (const SatelliteState& s : sats) {
-      if ((s.system == SatelliteSystem::Glonass) != glonass) continue;
+      // The tracked ones are the index list's; the program would list them twice.
+      if (s.tracked || (s.system == SatelliteSystem::Glonass) != glonass) continue;
       char item[64];
       if (glonass)
         std::snprintf(item, sizeof item, ",{%d,%d,%ld,%ld,%d}", s.prn, SatelliteIndex(s),
