@@ -88,6 +88,16 @@ std::vector<std::string> SystemState::GetLinkQualityTexts() {
   return linkQualityTexts_;
 }
 
+void SystemState::SetUhfSignalTexts(const std::vector<std::string>& texts) {
+  std::lock_guard<std::mutex> guard(lock_);
+  uhfSignalTexts_ = texts;
+}
+
+std::vector<std::string> SystemState::GetUhfSignalTexts() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return uhfSignalTexts_;
+}
+
 void SystemState::SetHardwareValue(int id, double value) {
   std::lock_guard<std::mutex> guard(lock_);
   hardwareValues_[id] = value;

@@ -90,6 +90,10 @@ class SystemState : public Core::ISystemStateRecords {
   // The six texts of the correction link (quality, delay, received, lost, station id, distance).
   void SetLinkQualityTexts(const std::vector<std::string>& texts);
   std::vector<std::string> GetLinkQualityTexts();
+  // What the radio last said of the signal it hears: the level ("-75 dBm") and, for the
+  // internal radio, the bit-error text; empty before the first reading.
+  void SetUhfSignalTexts(const std::vector<std::string>& texts);
+  std::vector<std::string> GetUhfSignalTexts();
 
   // --- numbered hardware values (NaN: none) and the monitoring switches of the status screens
   void SetHardwareValue(int id, double value);
@@ -155,6 +159,7 @@ class SystemState : public Core::ISystemStateRecords {
   std::vector<int> uhfLinkQuality_;
   std::vector<int> uhfStates_;
   std::vector<std::string> linkQualityTexts_;
+  std::vector<std::string> uhfSignalTexts_;
   std::map<int, double> hardwareValues_;
   std::map<int, double> consumers_;
   PowerStatisticsRecord powerStatistics_;

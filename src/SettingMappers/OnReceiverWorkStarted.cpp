@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <mutex>
 
+#include "AntennaData/ExternalAntennaList.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "SettingMappers/InternalAntennaFromDatabase.h"
 #include "GnssReceiver/WQReceiver.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -83,6 +85,7 @@ std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver) {
     } else {
       model->UseDeviceSettingsFile(Util::ToHostPathUtf8(folder), name);
     }
+    ApplyInternalAntennaFromDatabase(AntennaDb::AntennaDatabasePath(), Util::Utf8ToWide(info.internalAntennaName));
     if (Settings::IMapperModel* mappers = model->GetMapperModel()) mappers->ExecuteMappers(4);
   }
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Core/Ports/ReceiverPorts.h"
+#include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "SettingMappers/MapperHooks.h"
 #include "SettingMappers/GsmMappers.h"
@@ -174,6 +175,15 @@ class ExtendedModeMapper : public SettingMapper {
   }
 };
 
+// The hidden service mode is granted by a marker in the receiver's name. This program knows no
+// marker's form, so every name counts as one without it: the mode stays off and the update
+// screens offer the ordinary level ("Reset" and the update settings).
+class HiddenModeSwitchMapper : public SettingMapper {
+ public:
+  std::string GetName() const override { return "HiddenModeSwitchMapper"; }
+  void Execute() override { ProgramHiddenModeState().ApplySwitch(false, false, 0); }
+};
+
 class Hour24Mapper : public SettingMapper {
  public:
   std::string GetName() const override { return "Hour24Mapper"; }
@@ -293,6 +303,8 @@ std::vector<ReceiverRegistration> SystemRegistrations(SystemGroup group) {
                                            "logger port output"),
           Entry<ExtendedModeMapper>("Stng/Temporary/System/ExtendedMode", "ExtendedModeMapper",
                                     "SystemState extended mode"),
+          Entry<HiddenModeSwitchMapper>("Stng/Gnss/ReceiverName", "HiddenModeSwitchMapper",
+                                        "HiddenModeState update level"),
       };
     case SystemGroup::DisplayAndTime:
       return {

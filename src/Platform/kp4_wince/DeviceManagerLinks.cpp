@@ -28,6 +28,7 @@
 #include "Platform/kp4_wince/ProgramGprsModem.h"
 #include "Platform/kp4_wince/ProgramModuleRequests.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
+#include "Platform/kp4_wince/ProgramTimeReaders.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
 
@@ -160,6 +161,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
                                                              [sampled] { return ReadPowerQuantities(*sampled); });
     powerSampler_->Start(std::chrono::seconds(1));
     InstallEnvironmentMeasurementService(*devices_);
+    InstallTimeReaders(*devices_);
     StartNetworkServices();
     DeviceServices services;
     WQKP4DeviceManager* devices = devices_.get();
@@ -210,6 +212,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     SetDeviceServices(DeviceServices{});
     powerSampler_.reset();
     RemoveEnvironmentMeasurementService();
+    RemoveTimeReaders();
     Core::SetGnssReceiverLink(nullptr);
     Core::SetReceiverPortHost(nullptr);
     Core::SetSystemStateRecords(nullptr);

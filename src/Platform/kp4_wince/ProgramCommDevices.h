@@ -1,9 +1,9 @@
 #pragma once
 // The communication devices as the status controller drives them, over the device manager. So
 // far the Wi-Fi device, the GPRS modem, the GSM modem's data call, Bluetooth, the UHF modem's
-// link mode, transmitted bytes and link-quality texts, the network services' upkeep and the TCP
+// link mode, transmitted bytes, link-quality and signal texts, the network services' upkeep and the TCP
 // server of the network servers are connected: every other device answers as absent (no UHF
-// state list), which leaves the controller idle there.
+// answer), which leaves the controller idle there.
 // Detach before the objects it reaches go: a call in progress finishes first, later calls do
 // nothing.
 
@@ -40,7 +40,8 @@ class ProgramCommDevices : public Core::ICommDevices {
   void ApplyUhfStartupConnectionKind() override;
   // The six texts of the correction link the status pop-ups show.
   std::vector<std::string> ReadUhfLinkQuality() override;
-  std::vector<std::string> ReadUhfStates() override { return {}; }
+  // The radio's signal level and bit-error texts (ProgramUhfSignal.cpp).
+  std::vector<std::string> ReadUhfStates() override;
   bool CheckUhfAnswer() override { return true; }
   // The GPRS modem's step (ProgramGprsModem.h).
   void UpdateGprsStatus() override;
@@ -67,7 +68,7 @@ class ProgramCommDevices : public Core::ICommDevices {
   void SetUhfTxBytes(std::uint32_t bytes) override;
   // Kept in the state record, where the status pop-ups copy them.
   void SetUhfLinkQuality(const std::vector<std::string>& entries) override;
-  void SetUhfStates(const std::vector<std::string>&) override {}
+  void SetUhfStates(const std::vector<std::string>& entries) override;
   void SetUhfAnswer(bool) override {}
   // The system state's cable flag, which the adapter choice reads.
   void SetLanLink(bool up) override;

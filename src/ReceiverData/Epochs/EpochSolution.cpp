@@ -24,6 +24,7 @@ void PositionSolution::Clear() {
   solutionType = SOLUTION_NONE;
   position[0] = position[1] = position[2] = kNaN;
   hrms = vrms = kNaN;
+  progress = 0;
   std::fill(std::begin(accuracy), std::end(accuracy), 0.0f);
 }
 
@@ -95,9 +96,9 @@ void EpochSolution::Summarise() {
 
 void EpochSolution::SummarisePosition() {
   const IEpochPosition& record = owner_.GetPosition();
-  position_.solutionType = owner_.GetPositionSource() == PositionSource::Nmea
-                               ? SolutionTypeFromGgaQuality(owner_.GetGgaQuality())
-                               : record.GetSolutionType();
+  const bool nmea = owner_.GetPositionSource() == PositionSource::Nmea;
+  position_.solutionType = nmea ? SolutionTypeFromGgaQuality(owner_.GetGgaQuality()) : record.GetSolutionType();
+  if (!nmea) position_.progress = record.GetPsByte7();
   const double* geodetic = record.GetGeodetic();
   const double* ecef = record.GetEcef();
   if (AllNumbers(geodetic)) {

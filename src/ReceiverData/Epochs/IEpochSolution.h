@@ -34,6 +34,8 @@ struct PositionSolution {
   double hrms;         // metres
   double vrms;         // metres
   float accuracy[kAccuracyValues];
+  // How far the board's ambiguity search has come, in percent ("PS"); 0 from NMEA.
+  int progress = 0;
 
   PositionSolution() { Clear(); }
   void Clear();
@@ -42,6 +44,7 @@ struct PositionSolution {
   const double* GetPosition() const { return position; }
   double GetHrms() const { return hrms; }
   double GetVrms() const { return vrms; }
+  int GetProgress() const { return progress; }
   const float* GetAccuracy() const { return accuracy; }
 };
 

@@ -21,6 +21,8 @@ namespace SCREEN_MODEL {
 class LeicaDistoD8ConnectionModel : public BaseScreenModel {
  public:
   static constexpr const char* kThreadName = "TSReceivingManager";
+  static constexpr const char* kSendLayerSettingName = "LeicaDistoD8ConnectionScreen pLayersStngObg_Send";
+  static constexpr const char* kReceiveLayerSettingName = "LeicaDistoD8ConnectionScreen pLayersStngObg_Receive";
 
   LeicaDistoD8ConnectionModel();
   ~LeicaDistoD8ConnectionModel() override;
@@ -52,6 +54,12 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   double GetRequestedDistance();
 
   void SetNotify(std::function<void()> notify);
+  // The layer pickers the screen keeps for the meter, as the total station's screen does; the
+  // model holds them and reads neither.
+  void SetSendLayerSetting(Settings::SettingObjectPtr setting) { sendLayer_ = std::move(setting); }
+  void SetReceiveLayerSetting(Settings::SettingObjectPtr setting) { receiveLayer_ = std::move(setting); }
+  const Settings::SettingObjectPtr& GetSendLayerSetting() const { return sendLayer_; }
+  const Settings::SettingObjectPtr& GetReceiveLayerSetting() const { return receiveLayer_; }
   void SetTimings(const InstrumentTimings& timings) { timings_ = timings; }
   void SetPortSource(InstrumentPortSource source) { portSource_ = std::move(source); }
 
@@ -61,6 +69,8 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   InstrumentWorkerThread worker_;
   InstrumentTimings timings_;
   InstrumentPortSource portSource_;
+  Settings::SettingObjectPtr sendLayer_;
+  Settings::SettingObjectPtr receiveLayer_;
 };
 
 }  // namespace SCREEN_MODEL

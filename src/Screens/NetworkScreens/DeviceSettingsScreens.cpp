@@ -125,6 +125,11 @@ CKP4NetServerConnectionScreen::CKP4NetServerConnectionScreen(const ScreenCreateA
                              Value(L"Port Index", "Stng/RemoteControl/Server/Serial/PortIndex"),
                              Value(L"Baud Rate", "Stng/RemoteControl/Server/Serial/Baudrate")}) {}
 
+CKP4NetServerTcpConnScreen::CKP4NetServerTcpConnScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"NetServer TCP Conn.",
+                            {Value(L"Server IP", "Stng/RemoteControl/Server/TCP/Address", EntryKind::IpAddress),
+                             Value(L"Server Port", "Stng/RemoteControl/Server/TCP/Port", EntryKind::Port)}) {}
+
 namespace {
 
 using SettingsScreens::RegisterSettingsScreen;
@@ -139,6 +144,7 @@ using SettingsScreens::RegisterSettingsScreen;
     RegisterSettingsScreen<CKP4GnssConnectionScreen>(CKP4GnssConnectionScreen::kScreenId, L"GNSS Connection") &&
     RegisterSettingsScreen<CKP4InternetConnectionScreen>(CKP4InternetConnectionScreen::kScreenId, L"Internet Connection") &&
     RegisterSettingsScreen<CKP4NetServerConnectionScreen>(CKP4NetServerConnectionScreen::kScreenId,
-                                                          L"NetServer COM Connection");
+                                                          L"NetServer COM Connection") &&
+    RegisterSettingsScreen<CKP4NetServerTcpConnScreen>(CKP4NetServerTcpConnScreen::kScreenId, L"NetServer TCP Conn.");
 
 }  // namespace

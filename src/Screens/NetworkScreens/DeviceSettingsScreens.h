@@ -68,3 +68,11 @@ class CKP4NetServerConnectionScreen : public CKP4SettingRowsScreen {
   static constexpr int kScreenId = 349;
   explicit CKP4NetServerConnectionScreen(const ScreenCreateArgs& args);
 };
+
+// 350 "NetServer TCP Conn.": where the remote-control service is reached over the Internet (the
+// "Connect using Internet" choice of 211 opens it).
+class CKP4NetServerTcpConnScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 350;
+  explicit CKP4NetServerTcpConnScreen(const ScreenCreateArgs& args);
+};

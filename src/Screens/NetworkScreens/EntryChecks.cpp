@@ -1,5 +1,7 @@
 #include "Screens/NetworkScreens/EntryChecks.h"
 
+#include <algorithm>
+
 #include "Localization/Translate.h"
 #include "NetworkServices/Manager/ReceiverClientCommands.h"
 #include "NetworkServices/Ntrip/NtripSettings.h"
@@ -28,6 +30,23 @@ bool PassesNtripCheck(EntryKind kind, const std::string& text) {
   return Ntrip::CheckSettings(settings, kind != EntryKind::ServerPassword) == Ntrip::NtripState::Init;
 }
 
+// Dotted decimal: four parts of one to three digits, each at most 255.
+bool IsIpAddress(const std::wstring& text) {
+  int parts = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t dot = std::min(text.find(L'.', at), text.size());
+    const std::wstring part = text.substr(at, dot - at);
+    if (part.empty() || part.size() > 3) return false;
+    for (wchar_t c : part)
+      if (c < L'0' || c > L'9') return false;
+    if (std::stoi(part) > 255) return false;
+    ++parts;
+    at = dot + 1;
+  }
+  return parts == 4;
+}
+
 }  // namespace
 
 std::wstring CheckEntry(EntryKind kind, const std::wstring& text) {
@@ -48,6 +67,8 @@ std::wstring CheckEntry(EntryKind kind, const std::wstring& text) {
     case EntryKind::ServerPassword:
       return PassesNtripCheck(kind, utf8) ? std::wstring()
                                           : L"The password must not hold blanks or control characters";
+    case EntryKind::IpAddress:
+      return IsIpAddress(text) ? std::wstring() : L"The address must be four numbers from 0 to 255 joined by points";
     case EntryKind::BoardField:
       return NetworkServices::IsBoardFieldSafe(utf8)
                  ? std::wstring()

@@ -16,6 +16,7 @@ enum class EntryKind {
   CasterUser,      // no ":", blanks or control bytes
   ServerPassword,  // no blanks or control bytes (it stands in the request line)
   BoardField,      // none of , ; % @ quotes, control bytes or DEL (board command lines)
+  IpAddress,       // four decimal parts 0 .. 255 (it stands in a port address between colons)
 };
 
 // Empty when the text may be stored; otherwise the message that says why not (untranslated;

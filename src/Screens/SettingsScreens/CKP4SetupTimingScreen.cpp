@@ -5,6 +5,7 @@
 #include "Core/Time/DateTimeTexts.h"
 #include "Core/Time/ProgramTimeZone.h"
 #include "Core/Time/TimeSource.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -17,6 +18,14 @@ const wchar_t* const kContext = L"Timing";
 
 [[maybe_unused]] const bool registered =
     SettingsScreens::RegisterSettingsScreen<CKP4SetupTimingScreen>(CKP4SetupTimingScreen::kScreenId, L"Timing");
+
+// The chosen date and time are read from across the room: large type.
+void SetFont(CKP4LabelControl* label, const wchar_t* font) {
+  if (!label) return;
+  TextStyleValues style = label->GetStoredTextStyle();
+  style.SetFont(FontResource_t_FromString(font));
+  label->SetTextStyle(style);
+}
 
 void SetText(CKP4LabelControl* label, const std::wstring& text) {
   if (label) label->SetTextAndHint(eC_String(text), eC_String());
@@ -61,9 +70,11 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());
   date_ = builder->AddLabel(Localization::TranslatedText());
+  SetFont(date_, L"FNT_48_BOLD");
   grid.SetRowGap(0.0f);
   grid.NextRow();
   time_ = builder->AddLabel(Localization::TranslatedText());
+  SetFont(time_, L"FNT_56_BOLD");
   grid.SetRowGap(0.0f);
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());

@@ -3,10 +3,13 @@
 #include "Commands/CommandWithHandler.h"
 #include "Commands/Screenshots/ScreenshotCommands.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/StatusScreens/ProgramEnding.h"
 
 namespace {
@@ -53,11 +56,11 @@ const Choice kChoices[] = {
 };
 
 CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarPowerOffScreen(args); }
-CKP4BaseScreen* CreateStandIn(ScreenCreateArgs& args) { return new CKP4ShuttingDownStandIn(args); }
+CKP4BaseScreen* CreateShuttingDown(ScreenCreateArgs& args) { return new ShutingdownScreen(args); }
 
 const bool registered[] = {
     RegisterScreen(CKP4StatusBarPowerOffScreen::kScreenId, L"Power Off", &Create, 8, 0),
-    RegisterScreen(CKP4ShuttingDownStandIn::kScreenId, L"Shutting down", &CreateStandIn, 8, 0)};
+    RegisterScreen(ShutingdownScreen::kScreenId, L"ShutingdownScreen", &CreateShuttingDown, 8, 0)};
 
 }  // namespace
 
@@ -82,14 +85,15 @@ CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs&
   grid.Arrange();
 }
 
-CKP4ShuttingDownStandIn::CKP4ShuttingDownStandIn(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+ShutingdownScreen::ShutingdownScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
   bottomLine = BottomLineRecords::MakeBackApply();
-  bottomLine.left.shown = false;
-  bottomLine.right.shown = false;
-  builder->GetGrid().defaultAlignment = 2;
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabel(Localization::Translate(eC_String(L"Shutting down..."), eC_String(L"Shutting down")));
-  builder->GetGrid().Arrange();
+  bottomLine.SetFirstOption(true);
+  new CKP4Image(this, 0, 0, 800, 480, IMG_SCREENSBACKGROUNDS_SHUTDOWN, true);
+}
+
+ShutingdownScreen::~ShutingdownScreen() {
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(false);
 }
 
 bool PowerOffScreensRegistered() { return registered[0] && registered[1]; }

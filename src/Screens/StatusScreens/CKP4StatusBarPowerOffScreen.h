@@ -12,10 +12,12 @@ class CKP4StatusBarPowerOffScreen : public CKP4BaseScreen {
   explicit CKP4StatusBarPowerOffScreen(const ScreenCreateArgs& args);
 };
 
-// Screen 353: a one-label stand-in for the shutting-down screen, which the power screens show
-// while the program closes.
-class CKP4ShuttingDownStandIn : public CKP4BaseScreen {
+// Screen 353 "ShutingdownScreen": the full-screen picture shown while the device goes down, over
+// the hidden status bar. Should anything still switch away, the bar comes back with the screen's
+// end.
+class ShutingdownScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 353;
-  explicit CKP4ShuttingDownStandIn(const ScreenCreateArgs& args);
+  explicit ShutingdownScreen(const ScreenCreateArgs& args);
+  ~ShutingdownScreen() override;
 };

@@ -17,6 +17,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
 
 using namespace StatusBarThresholds;
 
@@ -366,8 +367,8 @@ bool CStatusBarButtonUHF::UpdateContent() {
     icon = 4;
   } else if (modem->GetLinkMode() == WQUhfModem::LinkReceiving) {
     SystemState* state = State();
-    const std::vector<int> levels = state ? state->GetUhfLinkQuality() : std::vector<int>();
-    icon = levels.empty() ? 3 : UhfReceiveIndexOf(levels.front() == 0 ? -147 : levels.front());
+    const std::vector<std::string> signal = state ? state->GetUhfSignalTexts() : std::vector<std::string>();
+    icon = signal.empty() ? 3 : UhfReceiveIndex(Util::Utf8ToWide(signal.front()));
   } else if (modem->GetLinkMode() == WQUhfModem::LinkTransmitting) {
     icon = type == 4 && !devices.IsBluetoothPortRegistered()
                ? 8

@@ -12,6 +12,12 @@
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
 #include "Controls/Window/CKP4Window.h"
+#include "Commands/DelegatedCommand.h"
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "Screens/Keyboard/State/KeyboardEditorState.h"
 
 namespace SystemToolsScreens {
 
@@ -28,6 +34,24 @@ std::wstring WithNumber(const wchar_t* format, int value) {
   const std::size_t at = text.find(L"%1%");
   if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(value));
   return text;
+}
+
+// The keyboard on one of the model's values; the screen takes the value when it is built again,
+// which going back from the keyboard does.
+CGUICommandPtr EditByKeyboard(const std::shared_ptr<std::wstring>& value) {
+  return CGUICommandPtr(new Commands::DelegatedCommand([value] {
+    using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4IntConverter, KP4Keyboard::CKP4PointerSource>;
+    auto converter = std::make_shared<Converter>();
+    converter->GetSource().SetTarget(value);
+    KeyboardEditorArgs editor;
+    editor.layoutId = KP4Keyboard::kSignedDigitPadLayout;
+    editor.caption = SettingsScreens::Text(L"Edit", kContext).Text.ToWide();
+    editor.converter = converter;
+    editor.okCommand = CGUICommandPtr(new Commands::BackScreenCommand());
+    SetKeyboardEditorArgs(editor);
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
+        new Commands::SwitchToScreen(CKP4ScreenManager::kKeyboardScreenId, ScreenArgsPtr(), Commands::kForward)));
+  }));
 }
 
 }  // namespace
@@ -49,12 +73,19 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   if (CKP4ButtonControl* button = builder->AddCommandButton(startStop->GetCaption(), startStop))
     button->SetAutoTestId("StartStop");
   // The values are shown as the screen took them; they are edited in the model.
-  builder->AddCommandButton(SettingsScreens::Untranslated(WithNumber(L"First : %1%", range_.firstPage).c_str()),
-                            CGUICommandPtr());
-  builder->AddCommandButton(SettingsScreens::Untranslated(WithNumber(L"Last : %1%", range_.lastPage).c_str()),
-                            CGUICommandPtr());
-  builder->AddCommandButton(SettingsScreens::Untranslated(WithNumber(L"Length : %1%", range_.length).c_str()),
-                            CGUICommandPtr());
+  const struct {
+    const wchar_t* format;
+    int value;
+    std::shared_ptr<std::wstring> holder;
+    const char* id;
+  } fields[] = {{L"First : %1%", range_.firstPage, model.first, "First"},
+                {L"Last : %1%", range_.lastPage, model.last, "Last"},
+                {L"Length : %1%", range_.length, model.length, "Length"}};
+  for (const auto& field : fields) {
+    CKP4ButtonControl* button = builder->AddCommandButton(
+        SettingsScreens::Untranslated(WithNumber(field.format, field.value).c_str()), EditByKeyboard(field.holder));
+    if (button) button->SetAutoTestId(field.id);
+  }
   grid.NextRow();
   pageLabel_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
   rate_ = builder->AddLabel(SettingsScreens::Untranslated(L""));

@@ -7,6 +7,7 @@
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Labels/CKP4NamedLabelControl.h"
+#include "Core/Settings/CustomSettings.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 
@@ -22,6 +23,11 @@ constexpr const wchar_t* kContext = L"DIsto D8 Connection";
 LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   using SCREEN_MODEL::BluetoothLinkArbiter;
   SCREEN_MODEL::LeicaDistoD8ConnectionModel& model = GetModel();
+  // The layer choices follow the current map on every visit.
+  model.SetSendLayerSetting(
+      GetOrCreateMapLayerIndexObject(SCREEN_MODEL::LeicaDistoD8ConnectionModel::kSendLayerSettingName, L""));
+  model.SetReceiveLayerSetting(
+      GetOrCreateMapLayerIndexObject(SCREEN_MODEL::LeicaDistoD8ConnectionModel::kReceiveLayerSettingName, L""));
   auto& claim = model.TotalStationConnectType();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

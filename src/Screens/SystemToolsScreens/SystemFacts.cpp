@@ -11,6 +11,7 @@
 #include "Core/Media/Screenshots.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverServices/ReceiverParameters.h"
@@ -61,9 +62,11 @@ SystemFacts ProgramFacts() {
   // The controller board of this device reports no system id.
   facts.controllerSystemId = [] { return std::string(); };
   facts.deviceKind = [] { return GetDeviceKind(); };
-  // The landed modem keeps no state of its remote link, so the separately held radio never
-  // reads as linked; the message then offers to connect, which is also right after a drop.
-  facts.isRemoteRadioConnected = [] { return false; };
+  facts.isRemoteRadioConnected = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
+    return modem && modem->HasRemoteConnection();
+  };
   facts.isRemoteReceiverConnected = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     return devices && devices->GetSystemState().IsGnssBoardReady();

@@ -3,6 +3,9 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
+#include "ReceiverServices/ReceiverInfo.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -38,6 +41,24 @@ VersionSources VersionSources::Program() {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     return devices ? devices->GetUhfModemType() : 0;
   };
+  // The receiver's identity as it was read when the board connected; empty before that.
+  const auto identity = [](std::string WQRM::ReceiverInfo::*field) {
+    return [field] {
+      WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+      WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+      return receiver ? Util::Utf8ToWide(receiver->GetReceiverManager().GetInfo().*field) : std::wstring();
+    };
+  };
+  sources.device[5] = identity(&WQRM::ReceiverInfo::fatherVersion);
+  sources.device[6] = identity(&WQRM::ReceiverInfo::mainVersion);
+  sources.device[13] = identity(&WQRM::ReceiverInfo::boardVersion);
+  sources.device[1] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQGsmModem* modem = devices ? devices->GetGsmModem() : nullptr;
+    const std::wstring revision = modem ? modem->GetRevision() : std::wstring();
+    // The modem's "--" says it gave nothing: the cell stays empty, as for any other device.
+    return revision == L"--" ? std::wstring() : revision;
+  };
   sources.device[12] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
@@ -47,6 +68,12 @@ VersionSources VersionSources::Program() {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
     return modem ? Util::Utf8ToWide(modem->GetFWVersionText()) : std::wstring();
+  };
+  // The radio's hardware text comes with its firmware query (cell 15, read before this one).
+  sources.device[17] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
+    return modem ? Util::Utf8ToWide(modem->GetHardwareVersion()) : std::wstring();
   };
   return sources;
 }

@@ -24,7 +24,11 @@ std::wstring ProgramVersionForDisplay(const std::wstring& version, bool hiddenMo
   return shown;
 }
 
-std::wstring MainFirmware(const std::wstring& text) { return text.size() > 5 ? text.substr(0, 5) : text; }
+std::wstring MainFirmware(const std::wstring& text) {
+  // The version is the first word; the board's date follows it. A fixed five characters would
+  // turn "3.5.10" into "3.5.1", another version.
+  return text.substr(0, text.find(L' '));
+}
 
 std::wstring BoardRevision(const std::wstring& text) {
   static const std::wstring kPrefix = L"ZK_YQ_";

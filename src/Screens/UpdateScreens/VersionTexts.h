@@ -9,7 +9,7 @@ namespace VersionTexts {
 // The program version for display: the whole text in hidden mode or at an update level above
 // 0, else at most its first three parts ("2.4.1.730" gives "2.4.1"); empty parts are dropped.
 std::wstring ProgramVersionForDisplay(const std::wstring& version, bool hiddenModeOn, int updateLevel);
-// The receiver's main firmware: its first five characters; a shorter text unchanged.
+// The receiver's main firmware: its first word, the version without the date that follows it.
 std::wstring MainFirmware(const std::wstring& text);
 // The board revision without a leading "ZK_YQ_".
 std::wstring BoardRevision(const std::wstring& text);

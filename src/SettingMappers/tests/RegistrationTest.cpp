@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "DeviceManager/HiddenModeState.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "SettingMappers/ReceiverMappers.h"
 #include "SettingMappers/RegisterSettingMappers.h"
@@ -53,7 +54,10 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     EXPECT_EQ(r.attributes.order, 2) << r.id;
     EXPECT_EQ(r.attributes.queued, 1) << r.id;
     const bool recording = r.id == "Stng/Gnss/RecordData/FTPPusher" || r.id == "Stng/Share/Spectrum/UploadToFTPServer";
-    const bool receiver = !recording && (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0);
+    // The receiver's name decides the hidden mode, a matter of the program and not of the board.
+    const bool hiddenModeSwitch = r.id == "Stng/Gnss/ReceiverName";
+    const bool receiver = !recording && !hiddenModeSwitch &&
+                          (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0);
     const bool radio = r.id.rfind("Stng/Communication/", 0) == 0;
     if (receiver || radio)
       EXPECT_TRUE(r.attributes.runMask == kReceiverRunMask || r.attributes.runMask == 1) << r.id;
@@ -140,6 +144,27 @@ TEST(RegistrationTest, DebugPortOnlyOnSerialLines) {
   ::setenv("YQ_DEBUG_PORT_ANY_KIND", "1", 1);
   EXPECT_TRUE(IsDebugPortAddressAllowed(L"tcp:127.0.0.1:9000"));
   ::unsetenv("YQ_DEBUG_PORT_ANY_KIND");
+}
+
+}  // namespace
+}  // namespace SettingMappers
+
+namespace SettingMappers {
+namespace {
+
+TEST(RegistrationTest, AReceiverNameWithoutTheHiddenModeMarkerGivesTheOrdinaryUpdateLevel) {
+  RecordingFactory factory;
+  RegisterSettingMappers(&factory);
+  HiddenModeState& hidden = ProgramHiddenModeState();
+  hidden.Set(true, 3);
+  for (const auto& r : factory.registrations) {
+    if (r.id != "Stng/Gnss/ReceiverName") continue;
+    std::unique_ptr<Settings::SettingMapper> mapper(r.creator());
+    mapper->Execute();
+  }
+  EXPECT_FALSE(hidden.IsOn());
+  EXPECT_EQ(hidden.GetUpdateLevel(), 1);
+  hidden.Set(false, 0);
 }
 
 }  // namespace

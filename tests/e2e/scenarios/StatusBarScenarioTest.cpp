@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <thread>
@@ -63,6 +64,12 @@ class StatusBarScenario : public ::testing::Test {
 
   std::unique_ptr<E2e::E2eSession> session_;
 };
+
+// Rows of the table's "Text" property (one "(...)" per row, rows joined by ",\r\n").
+int Rows(const std::string& text) {
+  static const std::regex row("\\(\"[^)]*\\)");
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), row), std::sregex_iterator()));
+}
 
 // Rows of the table's "Text" property (one "(...)" per row, rows joined by ",\r\n") with a C/N0
 // of at least one signal: the satellites the board tracks.
@@ -124,6 +131,11 @@ TEST_F(StatusBarScenario, DisplayAudioKeepsBrightnessAndToneAndTheGnssButtonOpen
   // The table fills on the next epoch (one a second).
   EXPECT_TRUE(WaitFor([&] { return RowsWithSignal(Value("TablePanel", "Text")) == kSimulatedSatellites; }, 10))
       << Value("TablePanel", "Text");
+  // Only the board's satellites: the sky lists add no rows of their own.
+  const std::string table = Value("TablePanel", "Text");
+  EXPECT_EQ(Rows(table), kSimulatedSatellites) << table;
+  EXPECT_EQ(table.find("\"GPS0\""), std::string::npos) << table;
+  EXPECT_EQ(table.find("\"GLN0\""), std::string::npos) << table;
   session_->Shot("372-e2e");
 
   // The settings file as the program leaves it.

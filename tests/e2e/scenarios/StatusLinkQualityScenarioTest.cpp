@@ -2,7 +2,8 @@
 // radio modem simulator, mapped as the radio's port) on a board that reports an RTK fixed
 // solution from corrections a second old. The main controller computes the link-quality texts
 // through the current UHF modem from the board's data-link list, its station id and the
-// distance to the base; the UHF status pop-up shows them.
+// distance to the base, and the radio's signal level from the radio itself; the UHF status pop-up
+// shows them.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,17 @@ TEST(StatusLinkQualityScenario, TheUhfPopupShowsTheLinkFiguresOfTheBoardThroughT
   const std::string table = WaitForLinkFigures(session, "TopStatusBar:UHF", kUhfStatus);
   session.Shot("375-e2e-link-quality");
   ExpectAllFigures(table);
+  // The signal level is the radio's own answer (the simulator hears -95 dBm), read by the main
+  // controller on its slower turn.
+  std::string signal;
+  EXPECT_TRUE(TestSupport::WaitFor(
+      [&] {
+        signal = RowValue(session.Value("TablePanel", "FormattedText"), "RSSI");
+        return signal.find("dBm") != std::string::npos;
+      },
+      40000))
+      << signal;
+  EXPECT_NE(signal.find("(-95 dBm)"), std::string::npos) << signal;
   EXPECT_EQ(session.Stop(), 0);
 }
 

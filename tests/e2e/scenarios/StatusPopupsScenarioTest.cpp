@@ -70,7 +70,7 @@ TEST(StatusPopupsScenario, BatteryGraphToggleThenPowerOffExitWithoutRestart) {
   EXPECT_TRUE(WaitFor([&] { return !session.ProgramRunning(); }, 30)) << "YQ did not end";
   EXPECT_EQ(session.Stop(), 0);
   const std::string trace = session.Trace();
-  EXPECT_NE(trace.find("PrepareScreenSwitching to \"Shutting down\""), std::string::npos)
+  EXPECT_NE(trace.find("PrepareScreenSwitching to \"ShutingdownScreen\""), std::string::npos)
       << "the shutting-down screen was shown";
   EXPECT_EQ(trace.find("OnRestart"), std::string::npos);
   EXPECT_EQ(trace.find("DoTurnOff"), std::string::npos);

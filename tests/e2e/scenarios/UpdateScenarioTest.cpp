@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <set>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -282,6 +286,17 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   // Of the two offers only the program's is left: GeoData is current.
   EXPECT_TRUE(session_->WaitForTrace("Str11 update is available", 30000)) << TrailOfTrace();
   session_->Shot("388-e2e-after");
+}
+
+// A device without the hidden-mode marker is at the ordinary update level: "Reset" and "Settings",
+// and no choice of software.
+TEST_F(UpdateScenario, AnOrdinaryDeviceOffersResetAndTheSettingsButNoChoiceOfSoftware) {
+  ASSERT_NO_FATAL_FAILURE(StartSession(false));
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
+  // Every level's buttons exist; the level shows its own.
+  for (const char* shown : {"Reset", "Settings"}) EXPECT_EQ(session_->Value(shown, "IsVisible"), "True") << shown;
+  EXPECT_EQ(session_->Value("Select Software", "IsVisible"), "False");
+  session_->Shot("388-e2e-level-1");
 }
 
 // The service's faults as 388 shows them; none of them leaves a file of an offer on the device.

@@ -170,11 +170,35 @@ void EpochModel::FillPosition(double elapsedS, std::uint64_t noiseIndex, EpochSn
   epoch.velocityEcef[1] = -sinLat * sinLon * n + cosLon * e - cosLat * sinLon * d;
   epoch.velocityEcef[2] = cosLat * n - sinLat * d;
 
-  if (epoch.solution == SolutionType::Dgps || epoch.solution == SolutionType::Float ||
-      epoch.solution == SolutionType::Fixed) {
+  if (HasCorrections(epoch.solution)) {
     epoch.correctionAgeS = scenario_.correctionAgeS;
     epoch.baseStationId = scenario_.base.present ? scenario_.base.stationId : scenario_.station.stationId;
+    epoch.linkQualityPercent = scenario_.linkQualityPercent;
+    // One message per epoch since the solution last went without corrections.
+    const double since = elapsedS - CorrectedSince(elapsedS);
+    const int interval = std::max(1, scenario_.epochIntervalMs);
+    epoch.correctionMessages = static_cast<int>(std::floor(since * 1000.0 / interval + 1e-9)) + 1;
   }
+  if (epoch.solution == SolutionType::Fixed) {
+    epoch.fixProgressPercent = 100;
+  } else if (epoch.solution == SolutionType::Float) {
+    // The search gains ten points a second of floating and never claims a fix by itself.
+    epoch.fixProgressPercent = std::min(99, static_cast<int>(std::floor((elapsedS - accuracy.timeS) * 10.0 + 1e-9)));
+  }
+}
+
+bool EpochModel::HasCorrections(SolutionType solution) {
+  return solution == SolutionType::Dgps || solution == SolutionType::Float || solution == SolutionType::Fixed;
+}
+
+double EpochModel::CorrectedSince(double elapsedS) const {
+  double since = elapsedS;
+  for (auto step = scenario_.accuracy.rbegin(); step != scenario_.accuracy.rend(); ++step) {
+    if (step->timeS > elapsedS) continue;
+    if (!HasCorrections(step->solution)) break;
+    since = step->timeS;
+  }
+  return std::max(0.0, since);
 }
 
 void EpochModel::FillSatellites(double elapsedS, EpochSnapshot& epoch) const {

@@ -25,6 +25,9 @@ class EpochModel {
   void FillPosition(double elapsedS, std::uint64_t noiseIndex, EpochSnapshot& epoch) const;
   void FillSatellites(double elapsedS, EpochSnapshot& epoch) const;
   const AccuracyStep& AccuracyAt(double elapsedS) const;
+  // When the run of steps with corrections that holds `elapsedS` began.
+  double CorrectedSince(double elapsedS) const;
+  static bool HasCorrections(SolutionType solution);
 
   const Scenario& scenario_;
   std::int64_t startGpsMs_;

@@ -21,6 +21,9 @@ struct SatelliteState {
   double cn0L1 = 0;  // dB-Hz
   double cn0L2 = 0;
   bool used = false;
+  // False for a satellite the board knows in the sky without tracking it: only the sky lists
+  // ("gs", "ns") carry it. Every satellite a scenario makes is tracked.
+  bool tracked = true;
   double rangeM = 0;     // geometric range plus receiver clock, metres
   double dopplerHz = 0;  // L1
   int lockSeconds = 0;
@@ -51,6 +54,9 @@ struct EpochSnapshot {
   double hdop = 0, vdop = 0, tdop = 0, pdop = 0, gdop = 0;
   double correctionAgeS = -1;  // negative: no corrections
   int baseStationId = 0;
+  int correctionMessages = 0;  // messages the data link has brought since corrections began
+  double linkQualityPercent = 0;
+  int fixProgressPercent = 0;  // ambiguity search: climbs while floating, 100 once fixed
   double headingDeg = 0, pitchDeg = 0, rollDeg = 0;
   float clockDrift = 0;
   std::vector<SatelliteState> satellites;

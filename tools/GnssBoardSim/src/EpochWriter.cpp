@@ -154,7 +154,7 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     w.U8(static_cast<unsigned>(e.CountOf(SatelliteSystem::Glonass, false)));
     w.U8(static_cast<unsigned>(e.CountOf(SatelliteSystem::Gps, true)));
     w.U8(static_cast<unsigned>(e.CountOf(SatelliteSystem::Glonass, true)));
-    w.U8(0);
+    w.U8(static_cast<unsigned>(e.fixProgressPercent));
     return Frame(id, w.Bytes());
   }
   if (id == "PG") {
@@ -244,14 +244,20 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     if (e.correctionAgeS < 0) return TextList(id, "{1,0}");
     char station[8];
     std::snprintf(station, sizeof station, "%04d", e.baseStationId % 10000);
-    return TextList(id, "{1,1,{R,A," + std::string(station) + ",1,0,0," + Fixed("%.2f", e.correctionAgeS) + "}}");
+    // One link: kind, state, station, age of its last message in whole seconds, messages
+    // received, messages lost, quality in percent.
+    const std::string item = std::string("{R,A,") + station + "," +
+                             std::to_string(static_cast<int>(e.correctionAgeS)) + "," +
+                             std::to_string(e.correctionMessages) + ",0," + Fixed("%.1f", e.linkQualityPercent) + "}";
+    return TextList(id, "{1,1," + item + "}");
   }
   if (id == "gs" || id == "ns") {
     const bool glonass = id == "ns";
     std::string items;
     int count = 0;
     for (const SatelliteState& s : sats) {
-      if ((s.system == SatelliteSystem::Glonass) != glonass) continue;
+      // The tracked ones are the index list's; the program would list them twice.
+      if (s.tracked || (s.system == SatelliteSystem::Glonass) != glonass) continue;
       char item[64];
       if (glonass)
         std::snprintf(item, sizeof item, ",{%d,%d,%ld,%ld,%d}", s.prn, SatelliteIndex(s),
@@ -262,7 +268,8 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
       items += item;
       ++count;
     }
-    return TextList(id, "{" + id + "," + std::to_string(count) + "," + std::to_string(count) + items + "}");
+    // Laid out as "DL": the frame's header, one leading token of the list, the count, the items.
+    return TextList(id, "{" + id + "," + std::to_string(count) + items + "}");
   }
   return {};
 }

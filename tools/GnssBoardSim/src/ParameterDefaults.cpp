@@ -2,6 +2,12 @@
 
 namespace GnssSim {
 
+const char* const kPowerReport =
+    "{ext=12.10,"
+    "lo1_contr=1.37,lo2_contr=1.42,lo3_contr=1.40,lo4_contr=1.38,lo5_contr=1.45,lo13=0,lo24=0,lo5=0,lo7=0,"
+    "extant=5.03,extantdc=42.50,ant_ovrld=1,intant=3.05,intantdc=47.20,ant_int_ovrld=1,cal_l1=0.80,"
+    "1v2=1.21,2v5=2.52,3v3=3.31,5v=5.02,2v8a=2.81,2v8b=2.79}";
+
 const std::vector<std::string>& SerialRates() {
   static const std::vector<std::string> rates = {"1500000", "921600", "460800", "230400", "115200", "57600",
                                                  "38400",   "19200",  "9600",   "4800",   "2400",   "1200"};
@@ -32,7 +38,9 @@ const std::vector<ParameterDefinition>& DefaultParameters() {
       {"ant/inp", "auto", K::Choice, {"int", "ext", "auto"}},
       {"pwr/board", "on", K::ReadOnly, {}},
       {"pwr/thermo", "36.50", K::ReadOnly, {}},
-      {"pwr:on", "{ext,12.10,on}", K::ReadOnly, {}},
+      // The power group: the supply, then the oscillator, antenna, calibration and supply-rail
+      // measurements of a healthy board, each inside the range the status grid judges good.
+      {"pwr:on", kPowerReport, K::ReadOnly, {}},
       {"dev/thermo/out", "41.25", K::ReadOnly, {}},
       {"dev/blk/a/size", "1073741824", K::ReadOnly, {}},
       {"rover/base/stid/got", "0", K::ReadOnly, {}},

@@ -9,6 +9,8 @@
 namespace GnssSim {
 
 const std::vector<ParameterDefinition>& DefaultParameters();
+// What a healthy board answers to "print,/par/pwr:on": its power group as named entries.
+extern const char* const kPowerReport;
 // The UHF radio's per-protocol link settings ("modem/a/uhf/link/protst/<group>/...").
 const std::vector<ParameterDefinition>& UhfProtocolParameters();
 // Baud rates the board's serial ports accept.

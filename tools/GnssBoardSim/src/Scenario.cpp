@@ -65,6 +65,10 @@ class LineParser {
     if (keyword == "mask") return Read(in, s_.elevationMaskDeg) ? "" : "mask needs degrees";
     if (keyword == "geoid") return Read(in, s_.geoidSeparationM) ? "" : "geoid needs metres";
     if (keyword == "correction-age") return Read(in, s_.correctionAgeS) ? "" : "correction-age needs seconds";
+    if (keyword == "link-quality")
+      return Read(in, s_.linkQualityPercent) && s_.linkQualityPercent >= 0 && s_.linkQualityPercent <= 100
+                 ? ""
+                 : "link-quality needs a percentage";
     if (keyword == "fault") return ParseFault(in);
     if (keyword == "param") return ParseParam(in);
     if (keyword == "output") return ParseOutput(in);

@@ -68,6 +68,7 @@ struct Scenario {
   double elevationMaskDeg = 10;
   double geoidSeparationM = 14.5;
   double correctionAgeS = 1.0;
+  double linkQualityPercent = 100.0;
   std::vector<Fault> faults;
   std::vector<std::pair<std::string, std::string>> parameters;
   std::vector<std::pair<std::string, std::string>> output;  // port path, message list

@@ -1,6 +1,7 @@
 #include "BlockSender.h"
 #include "BoardTestSupport.h"
 #include "FileStore.h"
+#include "ParameterDefaults.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST(ParameterRoundTripTest, StatusReadsGiveTheBoardsDefaults) {
       {"/par/rcv/ver/board", "ZK_YQ_5"}, {"/par/rcv/ver/main", "3.5.10 Jan,12,2012"},
       {"/par/rcv/ver/hw", "2"},          {"/par/opts/RCVT/cur", "0"},
       {"/par/ant/curinp", "int"},        {"/par/pwr/thermo", "36.50"},
-      {"/par/dev/thermo/out", "41.25"},  {"/par/pwr:on", "{ext,12.10,on}"},
+      {"/par/dev/thermo/out", "41.25"},  {"/par/pwr:on", GnssSim::kPowerReport},
       {"/par/dev/blk/a/files", "0"},     {"/par/rover/base/pos/got/gps/valid", "off"},
       {"/par/pos/pd/numeng", "1"},       {"/par/rtcm3/rover/transform:on", "{off}"},
       {"asic/curfrq", "16.368"},         {"/cur/file/a", ""},

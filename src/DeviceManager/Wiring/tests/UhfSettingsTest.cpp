@@ -250,6 +250,28 @@ TEST(UhfModemLines, DataPortLinesByType) {
   }
 }
 
+TEST(UhfModemLines, OnlyTheSeparatelyHeldRadioThatAnswersIsLinked) {
+  for (const int type : {4, 1}) {
+    UhfSimTest::ModemBench bench(UhfSimTest::Scenario("dialect plain\n"));
+    FakeHost host;
+    host.type = type;
+    WQUhfModem modem(host, bench.sleeper);
+    modem.SetModel(std::make_unique<UhfModemModel>(&bench.port, bench.sleeper));
+    EXPECT_EQ(modem.HasRemoteConnection(), type == 4) << type;
+  }
+  // A radio that is not there says nothing.
+  FakeHost host;
+  host.type = 4;
+  Util::ManualSleeper sleeper;
+  BasicPort absent;
+  Communication::PortAddress address;
+  Communication::ParsePortAddress(L"Serial:COM99:115200", address);
+  absent.SetConfiguration(address);
+  WQUhfModem modem(host, sleeper);
+  modem.SetModel(std::make_unique<UhfModemModel>(&absent, sleeper));
+  EXPECT_FALSE(modem.HasRemoteConnection());
+}
+
 TEST(UhfModemLines, LBandLinkIdInHexadecimal) {
   UhfSimTest::ModemBench bench(UhfSimTest::Scenario("dialect lband\n"));
   FakeHost host;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <mutex>
 #include <string>
 #include <vector>
@@ -95,6 +97,12 @@ TEST(EndToEndTest, TheProgramsParsersReadTheSimulatedEpoch) {
   ASSERT_TRUE(solution->HasData(WQRM::kDataPosition));
   const WQRM::PositionSolution& position = solution->GetPositionSolution();
   EXPECT_EQ(position.GetSolutionType(), WQRM::SOLUTION_RTK_FIXED);
+  EXPECT_EQ(position.GetProgress(), 100) << "a fixed solution's search is complete";
+  // The link the corrections come over, with its age, messages and quality.
+  ASSERT_EQ(solution->GetDataLinks().size(), 1u);
+  EXPECT_EQ(solution->GetDataLinks()[0].value1, static_cast<int>(expected.correctionAgeS));
+  EXPECT_EQ(solution->GetDataLinks()[0].value2, expected.correctionMessages);
+  EXPECT_DOUBLE_EQ(solution->GetDataLinks()[0].value, expected.linkQualityPercent);
   EXPECT_NEAR(position.GetPosition()[0], expected.latitudeDeg, 1e-9);
   EXPECT_NEAR(position.GetPosition()[1], expected.longitudeDeg, 1e-9);
   EXPECT_NEAR(position.GetPosition()[2], expected.heightM, 1e-6);
@@ -104,6 +112,22 @@ TEST(EndToEndTest, TheProgramsParsersReadTheSimulatedEpoch) {
   EXPECT_EQ(solution->GetGpsSatelliteCount(), expected.CountOf(GnssSim::SatelliteSystem::Gps, true));
   EXPECT_EQ(solution->GetGlonassSatelliteCount(), expected.CountOf(GnssSim::SatelliteSystem::Glonass, true));
   EXPECT_GE(solution->GetSatellites().GetCount(), static_cast<int>(expected.satellites.size()));
+  // The sky lists add only the board's own satellites, each where the board puts it.
+  for (int i = 0; i < solution->GetSatellites().GetCount(); ++i) {
+    const WQRM::GnssSatellite* satellite = solution->GetSatellites().GetItem(i);
+    ASSERT_NE(satellite, nullptr);
+    // GLONASS records from the index list know their frequency channel, those from "ns" their slot.
+    bool placed = false;
+    for (const GnssSim::SatelliteState& s : expected.satellites) {
+      if (static_cast<int>(s.system) != satellite->GetSystem()) continue;
+      const bool same = s.prn == satellite->GetNumber() ||
+                        (s.system == GnssSim::SatelliteSystem::Glonass &&
+                         s.frequencyChannel == satellite->GetFrequencyChannel());
+      if (same && std::fabs(satellite->GetElevation() - s.elevationDeg) <= 1.0) placed = true;
+    }
+    EXPECT_TRUE(placed) << "system " << satellite->GetSystem() << " number " << satellite->GetNumber()
+                        << " elevation " << int(satellite->GetElevation());
+  }
 
   boost::intrusive_ptr<WQRM::IEpochRecord> record;
   sink.epoch_->GetRecord(record);

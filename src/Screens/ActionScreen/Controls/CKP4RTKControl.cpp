@@ -95,11 +95,15 @@ void CKP4RTKControl::Update() {
   SURVEY::GetCurrentRms(hrms, vrms);
   const double pdop = SURVEY::GetCurrentPdop();
   const WQRM::PositionSolution& position = solution->GetPositionSolution();
-  // The board reports no progress of its ambiguity search; a fixed solution is complete.
-  const int progress = position.solutionType == WQRM::SOLUTION_RTK_FIXED ? 100 : 0;
-  const std::wstring before = LabelText(*typeLabel_) + LabelText(*valueLabel_);
+  const int progress = position.GetProgress();
+  // The search's progress moves the bar while the texts stay: both count as a change.
+  const auto shown = [this] {
+    return LabelText(*typeLabel_) + LabelText(*valueLabel_) + L"|" +
+           (progressBar_->IsInvisible() ? std::wstring(L"-") : std::to_wstring(progressBar_->GetValue()));
+  };
+  const std::wstring before = shown();
   SetValues(position.solutionType, hrms, vrms, pdop, progress);
-  InvalidateIfChanged(before != LabelText(*typeLabel_) + LabelText(*valueLabel_));
+  InvalidateIfChanged(before != shown());
 }
 
 void CKP4RTKControl::Clear() {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cwchar>
+#include <vector>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -37,18 +38,36 @@ int ParseInt(const std::wstring& text) {
   return static_cast<int>(value);
 }
 
-// The correction age of the last epoch, when the command port is connected and one came.
-bool CorrectionAge(double& age) {
+constexpr int kStaleAgeSeconds = 999;
+
+// The statistics of the first link that works (a positive quality, a message younger than
+// 999 s), then the solution's own correction age over the link's, which counts whole seconds.
+void FillLinkStatistics(ReceiverLinkInfo& info) {
   SCREEN_MODEL::IReceiverLink& receiver = GetReceiverLink();
-  if (!receiver.IsCommandPortConnected()) return false;
+  if (!receiver.IsCommandPortConnected()) return;
   const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver.GetLastEpoch();
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
-  if (!solution) return false;
-  age = solution->GetRecord().GetCorrectionAge();
-  return std::isfinite(age) && age >= 0;
+  if (!solution || !solution->HasData(WQRM::kFlagDataLinks)) return;
+  const std::vector<WQRM::DataLinkRecord>& links = solution->GetDataLinks();
+  if (links.empty()) return;
+  if (const WQRM::DataLinkRecord* link = FirstWorkingLink(links)) {
+    wchar_t quality[32];
+    std::swprintf(quality, sizeof quality / sizeof quality[0], L"%.0lf", link->value);
+    info.quality = quality;
+    info.messagesCount = std::to_wstring(link->value2);
+    info.elapsedTime = std::to_wstring(link->value1);
+  }
+  const double age = solution->GetRecord().GetCorrectionAge();
+  if (std::isfinite(age) && age >= 0) info.elapsedTime = std::to_wstring(static_cast<long long>(std::trunc(age + 0.1)));
 }
 
 }  // namespace
+
+const WQRM::DataLinkRecord* FirstWorkingLink(const std::vector<WQRM::DataLinkRecord>& links) {
+  for (const WQRM::DataLinkRecord& link : links)
+    if (link.value > 0.0 && link.value1 < kStaleAgeSeconds) return &link;
+  return nullptr;
+}
 
 std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix) {
   const std::wstring translated = Tr(prefix) + L" - ";
@@ -100,9 +119,7 @@ void FillReceiverLinkInfo(ReceiverLinkInfo& info) {
   }
   info.format = WithoutPrefix(WithoutPrefix(format, L"RTK"), L"DGPS");
   info.extrapolation = Settings::GetValueTextById("Stng/Gnss/ReceiveData/Extrapolate");
-  // The board reports no quality or message count of its links; the age is the solution's.
-  double age = 0;
-  if (CorrectionAge(age)) info.elapsedTime = std::to_wstring(static_cast<long long>(std::trunc(age + 0.1)));
+  FillLinkStatistics(info);
 }
 
 void FillTransmitterLinkInfo(TransmitterLinkInfo& info) {

@@ -4,6 +4,9 @@
 // with its format, sent count and radio power. Built anew on every update.
 
 #include <string>
+#include <vector>
+
+#include "ReceiverData/Epochs/IEpochRecord.h"
 
 namespace ActionScreen {
 
@@ -29,6 +32,11 @@ struct TransmitterLinkInfo {
 
 void FillReceiverLinkInfo(ReceiverLinkInfo& info);
 void FillTransmitterLinkInfo(TransmitterLinkInfo& info);
+
+// The link whose figures the tiles show: the first with a positive quality whose last message is
+// younger than 999 s; null when none is. A data-link record holds the age in seconds (value1),
+// the messages received (value2), a second counter (value3) and the quality in percent (value).
+const WQRM::DataLinkRecord* FirstWorkingLink(const std::vector<WQRM::DataLinkRecord>& links);
 
 // The format without a leading translated "<prefix> - " (compared over its exact length).
 std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix);

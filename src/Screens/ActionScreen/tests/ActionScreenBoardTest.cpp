@@ -9,6 +9,8 @@
 #include "ScreenModels/Action/StartDelayCheck.h"
 #include "ScreenModels/ModelAccess.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
+#include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+#include "GuiKit/Controls/CGUIProgressBar.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/SurveyDelay.h"
 
@@ -122,6 +124,42 @@ TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAft
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports.front(), ActionScreen::kReferenceSendFailed);
   ActionScreen::InstallReferenceStepPorts();
+}
+
+// A rover that floats for eight seconds and then fixes, hearing its corrections over the radio.
+TEST_F(ActionScreenBoardTest, TheLinkFiguresAndTheSearchProgressComeFromTheBoard) {
+  Set("Stng/Gnss/ReceiveData/UHFModemFormat", L"RTK - RTCM 3.0");
+  for (const char* id : {"Stng/Gnss/TransmitData/UHFModemFormat", "Stng/Gnss/TransmitData/GSMFormat",
+                         "Stng/Gnss/TransmitData/BluetoothFormat"})
+    Set(id, L"None");
+  ASSERT_NO_FATAL_FAILURE(StartBoard(
+      "rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\ncorrection-age 2.0\nlink-quality 87\n"
+      "accuracy 0 float 0.30 0.50\naccuracy 8 fixed 0.010 0.018\n"));
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  ASSERT_TRUE(Epochs(3));
+  Advance(1100);
+  ASSERT_EQ(Property(L"RTK", "AccuracyType"), "RTK Float");
+  auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
+  ASSERT_NE(rtk, nullptr);
+  EXPECT_FALSE(rtk->GetProgressBar()->IsInvisible()) << "a float solution shows its search";
+  const int floating = rtk->GetProgressBar()->GetValue();
+  EXPECT_GT(floating, 0);
+  EXPECT_LT(floating, 100);
+
+  EXPECT_EQ(Property(L"Receiver", "Quality"), "87");
+  EXPECT_EQ(Property(L"Receiver", "Elapsed Time"), "2");
+  const int messages = std::atoi(Property(L"Receiver", "Messages Count").c_str());
+  EXPECT_GE(messages, 2) << "one message per corrected epoch";
+
+  ASSERT_TRUE(Epochs(1));
+  Advance(1100);
+  EXPECT_GT(rtk->GetProgressBar()->GetValue(), floating) << "the search moves on while floating";
+  EXPECT_GT(std::atoi(Property(L"Receiver", "Messages Count").c_str()), messages);
+
+  ASSERT_TRUE(Epochs(6));
+  Advance(1100);
+  ASSERT_EQ(Property(L"RTK", "AccuracyType"), "RTK Fixed");
+  EXPECT_TRUE(rtk->GetProgressBar()->IsInvisible()) << "a completed fix hides the bar";
 }
 
 }  // namespace

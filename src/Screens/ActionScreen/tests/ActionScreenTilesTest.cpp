@@ -19,6 +19,7 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
@@ -323,6 +324,35 @@ TEST_F(ActionScreenTilesTest, TheLinkTileFollowsTheFormatsInTheirOrder) {
   EXPECT_EQ(Property(L"Receiver", "Extrapolation"),
             Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/ReceiveData/Extrapolate")));
   EXPECT_EQ(Property(L"Receiver", "Icon"), "UHF");
+}
+
+TEST(ActionScreenLinkFigures, TheFirstLinkWithQualityAndAFreshMessageIsShown) {
+  auto link = [](double quality, int age, int received) {
+    WQRM::DataLinkRecord record;
+    record.value = quality;
+    record.value1 = age;
+    record.value2 = received;
+    return record;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::vector<WQRM::DataLinkRecord> links;
+    int picked;  // position in the list, -1 for none
+  } const cases[] = {
+      {{}, -1},
+      {{link(0.0, 1, 10), link(85.0, 2, 20)}, 1},
+      {{link(90.0, 999, 10), link(60.0, 998, 30)}, 1},
+      {{link(nan, 1, 10), link(-5.0, 1, 10)}, -1},
+      {{link(50.0, -3, 7), link(99.0, 1, 8)}, 0},
+  };
+  for (const Case& c : cases) {
+    const WQRM::DataLinkRecord* picked = ActionScreen::FirstWorkingLink(c.links);
+    if (c.picked < 0) {
+      EXPECT_EQ(picked, nullptr);
+    } else {
+      EXPECT_EQ(picked, &c.links[static_cast<std::size_t>(c.picked)]);
+    }
+  }
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {

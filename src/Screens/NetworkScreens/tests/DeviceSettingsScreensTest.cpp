@@ -33,6 +33,7 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
        "Stng/Connection/GnssBoard/Remote/TCP/Password"},
       {CKP4NetServerConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port Index", "Baud Rate"}, nullptr,
        nullptr},
+      {CKP4NetServerTcpConnScreen::kScreenId, {"Server IP", "Server Port"}, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -62,4 +63,22 @@ TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
   ASSERT_EQ(CurrentId(), 174);
   EXPECT_NE(Enter(L"70000"), L"");
   EXPECT_EQ(Value("Stng/Connection/GnssBoard/Remote/TCP/Port"), before);
+
+  // The remote-control service's address: an address is taken, a text that is none is refused.
+  Open(kPlainA);
+  Open(CKP4NetServerTcpConnScreen::kScreenId);
+  TapOn("Server IP");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(Enter(L"192.0.2.7"), L"");
+  EXPECT_EQ(Value("Stng/RemoteControl/Server/TCP/Address"), L"192.0.2.7");
+  TapOn("Server IP");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_NE(Enter(L"not an address"), L"");
+  EXPECT_EQ(Value("Stng/RemoteControl/Server/TCP/Address"), L"192.0.2.7");
+  Open(kPlainA);
+  Open(CKP4NetServerTcpConnScreen::kScreenId);
+  TapOn("Server Port");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(Enter(L"9100"), L"");
+  EXPECT_EQ(Value("Stng/RemoteControl/Server/TCP/Port"), L"9100");
 }

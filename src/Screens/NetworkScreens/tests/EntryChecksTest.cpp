@@ -31,6 +31,11 @@ TEST(EntryChecksTest, TakesWhatTheServicesTakeAndRefusesTheRest) {
       {EntryKind::BoardField, L"a,b", false}, {EntryKind::BoardField, L"a;b", false},
       {EntryKind::BoardField, L"50%", false}, {EntryKind::BoardField, L"u@h", false},
       {EntryKind::BoardField, L"\"q\"", false}, {EntryKind::BoardField, L"a\x7f", false},
+      {EntryKind::IpAddress, L"192.0.2.7", true}, {EntryKind::IpAddress, L"0.0.0.0", true},
+      {EntryKind::IpAddress, L"255.255.255.256", false}, {EntryKind::IpAddress, L"1.2.3", false},
+      {EntryKind::IpAddress, L"1.2.3.4.5", false}, {EntryKind::IpAddress, L"1.2.3.4:80", false},
+      {EntryKind::IpAddress, L"1..3.4", false}, {EntryKind::IpAddress, L"", false},
+      {EntryKind::IpAddress, L"1.2.3.0004", false},
       {EntryKind::None, L"any,thing", true},
   };
   for (const Case& c : cases) {

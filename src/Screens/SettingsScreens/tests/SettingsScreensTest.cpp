@@ -17,6 +17,7 @@
 #include "Screens/SettingsScreens/CKP4GeneralUsageScreen.h"
 #include "Screens/SettingsScreens/CKP4LanguageScreen.h"
 #include "Screens/SettingsScreens/CKP4SetupTimingScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "Screens/SettingsScreens/LanguageChoices.h"
 #include "Screens/SettingsScreens/UsageText.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
@@ -223,6 +224,8 @@ TEST_F(SettingsScreensTest, TimingStoresPendingChangesAndShowsTheChosenClockWith
   }
   const char* const hostZoneAfter = std::getenv("TZ");
   EXPECT_EQ(hostZoneAfter ? hostZoneAfter : "<unset>", zoneBefore) << "the host's zone is never changed";
+  EXPECT_EQ(screen->GetDateLabel()->GetStoredTextStyle().GetFont(), FontResource_t_FromString(L"FNT_48_BOLD"));
+  EXPECT_EQ(screen->GetTimeLabel()->GetStoredTextStyle().GetFont(), FontResource_t_FromString(L"FNT_56_BOLD"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Media/Screenshots.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -269,6 +271,22 @@ TEST_F(PopupScreensTest, EndingChoicesShowTheShuttingDownScreenThenSetTheirReque
     EXPECT_EQ(Core::IsTurnOffRequested(), c.turnOff);
     EXPECT_EQ(Core::IsRestartRequested(), c.restart);
   }
+}
+
+TEST_F(PopupScreensTest, TheShuttingDownScreenIsTheWholeDisplaysPictureWithoutTheStatusBar) {
+  ASSERT_NE(Open<ShutingdownScreen>(ShutingdownScreen::kScreenId), nullptr);
+  CGUICompositeObject* bar = GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsInvisible());
+  const CKP4Image* picture = nullptr;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i)
+    if (auto* image = dynamic_cast<const CKP4Image*>(Current()->GetChild(i))) picture = image;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetImage(), IMG_SCREENSBACKGROUNDS_SHUTDOWN);
+  EXPECT_EQ(picture->GetWidth(), 800);
+  EXPECT_EQ(picture->GetHeight(), 480);
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  EXPECT_FALSE(bar->IsInvisible()) << "the bar comes back should the program go on";
 }
 
 TEST_F(PopupScreensTest, AMissingApplicationChooserKeepsTheProgramRunning) {

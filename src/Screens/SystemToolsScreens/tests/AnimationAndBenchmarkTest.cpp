@@ -63,6 +63,10 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
+#include "AutoTests/Commands/KeyboardCommands.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 
 namespace {
@@ -89,6 +93,26 @@ TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
   clock_.Advance(500);
   Step();
   EXPECT_EQ(screen->GetPage(), 1);
+}
+
+TEST_F(FontBenchmarkScreenTest, TheRangeAndLengthAreEditedOnTheKeyboardAndTakenWhenTheScreenIsBuilt) {
+  Open(FontRenderingBenchmarkScreen::kScreenId);
+  Press("Last");
+  ASSERT_EQ(CurrentId(), CKP4ScreenManager::kKeyboardScreenId);
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"7");
+  std::wstring message;
+  ASSERT_TRUE(editor->Confirm(message)) << std::string(message.begin(), message.end());
+  RunUntilIdle();
+  ASSERT_EQ(CurrentId(), FontRenderingBenchmarkScreen::kScreenId) << "the keyboard goes back";
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FontRenderingBenchmarkModel>();
+  EXPECT_EQ(*model->last, L"7");
+  Open(FontRenderingBenchmarkScreen::kScreenId);
+  auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRange().lastPage, 7);
+  *model->last = L"100";
 }
 
 }  // namespace

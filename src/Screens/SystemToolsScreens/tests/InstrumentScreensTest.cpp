@@ -172,6 +172,11 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   Open(LeicaDistoD8ConnectionScreen::kScreenId);
   auto* screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
   ASSERT_NE(screen, nullptr);
+  // The meter's two layer pickers exist from the first visit on, starting at the first layer.
+  for (const Settings::SettingObjectPtr& layer : {Meter().GetSendLayerSetting(), Meter().GetReceiveLayerSetting()}) {
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->GetValue(), L"0");
+  }
   EXPECT_TRUE(screen->GetDistanceButton()->IsGrayedOut());
   // The claim re-evaluates the button while the screen stays.
   Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);

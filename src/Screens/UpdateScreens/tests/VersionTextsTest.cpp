@@ -27,6 +27,7 @@ TEST(VersionTextsTest, FirmwareRevisionAndOsTexts) {
   EXPECT_EQ(MainFirmware(L"3.6.7 Mar,12,2020"), L"3.6.7");
   EXPECT_EQ(MainFirmware(L"3.6"), L"3.6") << "a short text stays as it is";
   EXPECT_EQ(MainFirmware(L"3.6.7"), L"3.6.7");
+  EXPECT_EQ(MainFirmware(L"3.5.10 Jan,12,2012"), L"3.5.10") << "a two-digit part is kept whole";
   EXPECT_EQ(BoardRevision(L"ZK_YQ_R5"), L"R5");
   EXPECT_EQ(BoardRevision(L"ZK_JX_R5"), L"ZK_JX_R5");
   EXPECT_EQ(OsVersionText("6.1.0-18-amd64"), L"6.1 (0)");

@@ -1,0 +1,31 @@
+// The radio's signal texts for the status pop-up and the status bar's radio button: read from the
+// modem by the main controller's thread, kept in the system state where the GUI thread copies them.
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Platform/kp4_wince/ProgramCommDevices.h"
+
+namespace AppStartup {
+
+namespace {
+// Level, bit errors and room for the lines the external radio adds.
+constexpr int kSignalLines = 7;
+}  // namespace
+
+std::vector<std::string> ProgramCommDevices::ReadUhfStates() {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::vector<std::string> texts;
+  const std::shared_ptr<WQUhfModem> modem = UhfModemLocked();
+  if (!modem) return texts;
+  // A modem busy with another exchange is asked again on the next turn; until then the screens
+  // keep showing what it said last rather than flicking to "--".
+  if (!modem->PollStatus(texts, kSignalLines) && devices_) texts = devices_->GetSystemState().GetUhfSignalTexts();
+  return texts;
+}
+
+void ProgramCommDevices::SetUhfStates(const std::vector<std::string>& entries) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (devices_) devices_->GetSystemState().SetUhfSignalTexts(entries);
+}
+
+}  // namespace AppStartup
