@@ -160,6 +160,29 @@ TEST(MediaFileRowsTest, NamesComeFirstThenTheFolderWhateverTheSeparator) {
     EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
 }
 
+TEST(MediaFileRowsTest, FoldersBelowTheDeviceRootsReadAsOnTheDevice) {
+  const fs::path root = fs::temp_directory_path() / ("yq-device-rows-" + std::to_string(::getpid()));
+  ::setenv("YQ_DEVICE_ROOT", root.c_str(), 1);
+  ::setenv("YQ_SDCARD_ROOT", (root / "card").c_str(), 1);
+  Util::ReloadFolderRoots();
+  const std::wstring device = root.wstring();
+  struct Case {
+    std::wstring path;
+    std::wstring text;
+  };
+  for (const Case& c : {Case{device + L"/Mounted Volume/YQ Data/Audio/20260101/a.wav",
+                             L"a.wav/\\Mounted Volume\\YQ Data\\Audio\\20260101"},
+                        Case{device + L"/Mounted Volume/GeoData/b.png", L"b.png/\\Mounted Volume\\GeoData"},
+                        Case{device + L"/card/Photos/c.jpg", L"c.jpg/\\Storage Card\\Photos"},
+                        Case{device + L"/run/d.wav", L"d.wav/\\run"}, Case{device + L"/e.wav", L"e.wav/\\"},
+                        // Only whole folder names count as the root.
+                        Case{device + L"x/f.wav", L"f.wav/" + device + L"x"}})
+    EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
+  ::unsetenv("YQ_DEVICE_ROOT");
+  ::unsetenv("YQ_SDCARD_ROOT");
+  Util::ReloadFolderRoots();
+}
+
 TEST(MediaFileRowsTest, OnlyFilesInsideTheFoldersPassEvenThroughDotsAndLinks) {
   const fs::path root = fs::temp_directory_path() / ("yq-rows-" + std::to_string(::getpid()));
   fs::create_directories(root / "Media" / "20260101");
