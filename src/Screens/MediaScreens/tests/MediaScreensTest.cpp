@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,12 @@ class MediaScreensTest : public ScreenWorldTest {
     return rows;
   }
   fs::path Folder(int kind) const { return fs::path(GetMapResourceFolder(kind)); }
+  // A folder below the data folder as the lists show it: as the device spells it.
+  static std::wstring OnDevice(const fs::path& folder) {
+    std::wstring rest = fs::relative(folder, fs::path(Util::GetFolderRoot(Util::FolderRoot::Data))).wstring();
+    std::replace(rest.begin(), rest.end(), L'/', L'\\');
+    return L"\\Mounted Volume\\YQ Data\\" + rest;
+  }
   static void SetSetting(const std::string& id, const std::wstring& value) {
     Settings::SetValueTextById(id, value, Settings::kStoreAndMap);
   }
@@ -294,7 +301,7 @@ TEST_F(MediaScreensTest, ViewListenListsPicturesOrRecordingsViewsAndDeletesTheOn
   Press(screen->GetModeButton());
   EXPECT_EQ(screen->GetViewButton()->GetCaption().ToWide(), L"Listen");
   EXPECT_EQ(screen->GetModeButton()->GetCaption().ToWide(), L"Image");
-  ASSERT_EQ(Rows(screen->GetRows()), (std::vector<std::wstring>{L"voice.wav/" + Folder(kMediaVoice).wstring()}));
+  ASSERT_EQ(Rows(screen->GetRows()), (std::vector<std::wstring>{L"voice.wav/" + OnDevice(Folder(kMediaVoice))}));
 
   // Deleting the only file asks first, then the list is empty and the commands are grey.
   Press(screen->GetDeleteButton());
@@ -510,7 +517,7 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
     ASSERT_NE(item, nullptr);
     texts.push_back(item->GetText().ToWide());
   }
-  EXPECT_NE(std::find(texts.begin(), texts.end(), L"P1.wav/" + MapMedia().wstring()), texts.end()) << texts[0];
+  EXPECT_NE(std::find(texts.begin(), texts.end(), L"P1.wav/" + OnDevice(MapMedia())), texts.end()) << texts[0];
 
   // The row outside the media folders: refused, the file stays.
   for (int row = 0; row < 2; ++row) {
