@@ -4,6 +4,7 @@
 #include "ToolProcess.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "ScreenGallery.h"
 #include "ScreenShooter.h"
@@ -68,6 +69,30 @@ TEST_F(ScreensGroupTest, AnUnknownIdFailsAndIsListedWithTheReasonBadArgumentsAre
   EXPECT_NE(ReadFile(folder / "index.html").find("no screen is registered under this id"), std::string::npos);
   for (const char* arguments : {"shoot --ids", "shoot --ids 1,x", "shoot --ids ,", "shoot --colour red", "list extra", ""})
     EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens " + arguments), 2) << arguments;
+}
+
+TEST_F(ScreensGroupTest, OnTheSimulatedBoardEditorsOpenOnTheirSettingAndOnlyTheToolsLinesAreWritten) {
+  const std::filesystem::path folder = root / "live";
+  std::string out;
+  // The action screen reads the board, the editors are opened on their settings, 296 runs the
+  // network services and Home the update and Internet checks.
+  const int code = Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 2,29,168,296,312,410 --out '" + folder.string() + "'", &out);
+  EXPECT_EQ(code, 0) << out;
+  for (const char* file : {"2-initial.png", "29-initial.png", "296-initial.png", "312-initial.png", "410-initial.png"})
+    EXPECT_EQ(PngSize(folder / file), std::make_pair(800u, 480u)) << file;
+  EXPECT_FALSE(std::filesystem::exists(folder / "29-distance-units.png")) << "the state would repeat the first look";
+  // Standard output holds the picture lines and the index line, nothing any service wrote.
+  std::istringstream lines(out);
+  std::string line;
+  int pictures = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("index ", 0) == 0) continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << "not the tool's line: " << line;
+    EXPECT_NO_THROW(std::stoi(line.substr(0, tab))) << line;
+    ++pictures;
+  }
+  EXPECT_GE(pictures, 6);
 }
 
 TEST(ScreenGalleryTest, BlankFramesAndEscapedTexts) {
