@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <thread>
@@ -56,6 +58,7 @@ struct Plan {
   std::set<int> failedScreens;  // not shown: their further states are not tried
   std::chrono::steady_clock::time_point boardDeadline;
   std::chrono::steady_clock::time_point waitDeadline;  // of the screen being drawn
+  std::map<int, std::vector<unsigned char>> firstLooks;  // RGBA of each screen's "initial"
 };
 
 // How long a screen's wait operation may hold its picture back.
@@ -78,6 +81,8 @@ bool ReceiverHasPosition() {
 // Turns of the loop between showing a screen and taking its picture: the first runs the
 // commands the screen posted while it was built, the second draws what they changed.
 constexpr int kSettleTurns = 2;
+
+constexpr char kDrawsAsInitial[] = "draws as initial";
 
 void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command)); }
 
@@ -201,9 +206,21 @@ class ShootStep : public CGUICommand {
     shot.file = file;
     uint8_t* rgba = nullptr;
     int32_t size = 0;
-    if (image.Encode2RGBA(rgba, size)) {
-      if (IsBlankFrame(std::vector<unsigned char>(rgba, rgba + size))) shot.error = "blank frame: every pixel has one colour";
-      CxImage::FreeMemory(rgba);
+    if (!image.Encode2RGBA(rgba, size)) return;
+    std::vector<unsigned char> pixels(rgba, rgba + size);
+    CxImage::FreeMemory(rgba);
+    if (IsBlankFrame(pixels)) shot.error = "blank frame: every pixel has one colour";
+    if (shot.state == ShootStates::kInitialState) {
+      plan_->firstLooks[shot.screenId] = std::move(pixels);
+      return;
+    }
+    const auto firstLook = plan_->firstLooks.find(shot.screenId);
+    if (shot.error.empty() && firstLook != plan_->firstLooks.end() && DrawsAlike(firstLook->second, pixels)) {
+      // The state adds nothing to the gallery: its picture goes, its row says why.
+      std::error_code ignored;
+      fs::remove(plan_->outFolder / file, ignored);
+      shot.file.clear();
+      shot.note = kDrawsAsInitial;
     }
   }
 
@@ -255,6 +272,16 @@ fs::path ShooterProgramFolder() {
   return set && *set ? fs::path(set) : fs::path(YQ_TOOL_PROGRAM_TREE);
 }
 
+bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second) {
+  if (first.size() != second.size() || first.empty()) return false;
+  // A clock or a blinking cursor changes a few hundred pixels; one row of text is more.
+  const std::size_t pixels = first.size() / 4;
+  std::size_t differing = 0;
+  for (std::size_t at = 0; at + 3 < first.size(); at += 4)
+    if (std::memcmp(&first[at], &second[at], 4) != 0) ++differing;
+  return differing * 500 <= pixels;
+}
+
 bool IsBlankFrame(const std::vector<unsigned char>& rgba) {
   if (rgba.size() < 4) return true;
   for (std::size_t at = 4; at + 3 < rgba.size(); at += 4)
@@ -275,12 +302,12 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     std::vector<ShootStates::State> states{{id, ShootStates::kInitialState, {}}};
     for (ShootStates::State& state : ShootStates::ForScreen(id)) states.push_back(std::move(state));
     for (ShootStates::State& state : states) {
-      shots.push_back({id, registration.title.ToUtf8(), registration.module, state.name, {}, {}});
+      shots.push_back({id, registration.title.ToUtf8(), registration.module, state.name, {}, {}, {}});
       plan->targets.push_back({id, std::move(state)});
     }
   }
   for (const int id : ids)
-    if (!registrations.count(id)) shots.push_back({id, {}, {}, ShootStates::kInitialState, {}, "no screen is registered under this id"});
+    if (!registrations.count(id)) shots.push_back({id, {}, {}, ShootStates::kInitialState, {}, "no screen is registered under this id", {}});
   if (plan->targets.empty()) return shots;
 
   const GalleryRoot root;

@@ -18,6 +18,7 @@ struct ScreenShot {
   std::string state;   // "initial" or a registered state's name
   std::string file;    // the PNG's file name inside the output folder; empty when none was written
   std::string error;   // why the screen has no picture, or why the picture counts as failed
+  std::string note;    // why a state has no picture that is no failure ("draws as initial")
 };
 
 // The program folder the tool runs the program from: YQ_PROGRAM_DIR, else the build's.
@@ -28,6 +29,10 @@ std::filesystem::path ShooterProgramFolder();
 // `startError` is set (and nothing drawn) when the program could not run.
 std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const std::filesystem::path& outFolder,
                                      const std::string& toolPath, std::string& startError);
+
+// Whether two RGBA frames of one size draw alike: at most one pixel in 500 differs (a clock, a
+// cursor), so a gallery state that shows nothing of its own is told from its first look.
+bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second);
 
 // Whether every pixel of the RGBA rows is the same colour.
 bool IsBlankFrame(const std::vector<unsigned char>& rgba);

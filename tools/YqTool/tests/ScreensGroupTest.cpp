@@ -4,6 +4,7 @@
 #include "ToolProcess.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "ScreenGallery.h"
@@ -76,7 +77,7 @@ TEST_F(ScreensGroupTest, OnTheSimulatedBoardEditorsOpenOnTheirSettingAndOnlyTheT
   std::string out;
   // The action screen reads the board, the editors are opened on their settings, 296 runs the
   // network services and Home the update and Internet checks.
-  const int code = Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 2,29,168,296,312,410 --out '" + folder.string() + "'", &out);
+  const int code = Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 2,29,168,296,312,410,442 --out '" + folder.string() + "'", &out);
   EXPECT_EQ(code, 0) << out;
   for (const char* file : {"2-initial.png", "29-initial.png", "296-initial.png", "312-initial.png", "410-initial.png"})
     EXPECT_EQ(PngSize(folder / file), std::make_pair(800u, 480u)) << file;
@@ -92,7 +93,39 @@ TEST_F(ScreensGroupTest, OnTheSimulatedBoardEditorsOpenOnTheirSettingAndOnlyTheT
     EXPECT_NO_THROW(std::stoi(line.substr(0, tab))) << line;
     ++pictures;
   }
-  EXPECT_GE(pictures, 6);
+  EXPECT_GE(pictures, 7);
+  // A state that draws as its screen's first look leaves no picture of its own, and is no failure.
+  std::map<std::string, std::string> firstLooks;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t dash = name.find('-');
+    if (entry.path().extension() == ".png" && name.compare(dash, std::string::npos, "-initial.png") == 0)
+      firstLooks[name.substr(0, dash)] = ReadFile(entry.path());
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t dash = name.find('-');
+    if (entry.path().extension() != ".png" || name.compare(dash, std::string::npos, "-initial.png") == 0) continue;
+    EXPECT_NE(ReadFile(entry.path()), firstLooks[name.substr(0, dash)]) << name << " repeats the first look";
+  }
+  std::istringstream again(out);
+  while (std::getline(again, line)) {
+    if (line.find("\tdraws as initial") != std::string::npos) {
+      EXPECT_NE(line.find("\t-\t"), std::string::npos) << line;
+    }
+  }
+}
+
+TEST(ScreenGalleryTest, FramesDrawAlikeUpToAFewPixels) {
+  const std::vector<unsigned char> frame(4 * 1000, 0);
+  std::vector<unsigned char> clock = frame, text = frame;
+  clock[0] = 9, clock[4 * 999 + 2] = 9;  // two pixels in 1000
+  for (int pixel = 0; pixel < 3; ++pixel) text[4 * pixel] = 9;
+  EXPECT_TRUE(YqTool::DrawsAlike(frame, frame));
+  EXPECT_TRUE(YqTool::DrawsAlike(frame, clock));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, text));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, std::vector<unsigned char>(4 * 999, 0))) << "another size";
+  EXPECT_FALSE(YqTool::DrawsAlike({}, {}));
 }
 
 TEST(ScreenGalleryTest, BlankFramesAndEscapedTexts) {
