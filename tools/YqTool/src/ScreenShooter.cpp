@@ -11,7 +11,6 @@
 #include <cstring>
 #include <cstdint>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <set>
 #include <thread>
@@ -58,7 +57,9 @@ struct Plan {
   std::set<int> failedScreens;  // not shown: their further states are not tried
   std::chrono::steady_clock::time_point boardDeadline;
   std::chrono::steady_clock::time_point waitDeadline;  // of the screen being drawn
-  std::map<int, std::vector<unsigned char>> firstLooks;  // RGBA of each screen's "initial"
+  // RGBA of the "initial" picture of the screen being drawn (its states follow it).
+  int firstLookScreen = 0;
+  std::vector<unsigned char> firstLook;
 };
 
 // How long a screen's wait operation may hold its picture back.
@@ -211,11 +212,11 @@ class ShootStep : public CGUICommand {
     CxImage::FreeMemory(rgba);
     if (IsBlankFrame(pixels)) shot.error = "blank frame: every pixel has one colour";
     if (shot.state == ShootStates::kInitialState) {
-      plan_->firstLooks[shot.screenId] = std::move(pixels);
+      plan_->firstLookScreen = shot.screenId;
+      plan_->firstLook = std::move(pixels);
       return;
     }
-    const auto firstLook = plan_->firstLooks.find(shot.screenId);
-    if (shot.error.empty() && firstLook != plan_->firstLooks.end() && DrawsAlike(firstLook->second, pixels)) {
+    if (shot.error.empty() && plan_->firstLookScreen == shot.screenId && DrawsAlike(plan_->firstLook, pixels)) {
       // The state adds nothing to the gallery: its picture goes, its row says why.
       std::error_code ignored;
       fs::remove(plan_->outFolder / file, ignored);
