@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <cstdint>
 #include <fstream>
@@ -84,6 +85,12 @@ bool ReceiverHasPosition() {
 constexpr int kSettleTurns = 2;
 
 constexpr char kDrawsAsInitial[] = "draws as initial";
+
+// The rows the status bar covers at the top (it shows live figures on every screen); 0 without one.
+unsigned StatusBarRows() {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  return manager ? static_cast<unsigned>(std::ceil(manager->GetStatusBarHeight())) : 0;
+}
 
 void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command)); }
 
@@ -216,7 +223,8 @@ class ShootStep : public CGUICommand {
       plan_->firstLook = std::move(pixels);
       return;
     }
-    if (shot.error.empty() && plan_->firstLookScreen == shot.screenId && DrawsAlike(plan_->firstLook, pixels)) {
+    if (shot.error.empty() && plan_->firstLookScreen == shot.screenId &&
+        DrawsAlike(plan_->firstLook, pixels, image.GetWidth(), StatusBarRows())) {
       // The state adds nothing to the gallery: its picture goes, its row says why.
       std::error_code ignored;
       fs::remove(plan_->outFolder / file, ignored);
@@ -273,14 +281,12 @@ fs::path ShooterProgramFolder() {
   return set && *set ? fs::path(set) : fs::path(YQ_TOOL_PROGRAM_TREE);
 }
 
-bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second) {
-  if (first.size() != second.size() || first.empty()) return false;
-  // A clock or a blinking cursor changes a few hundred pixels; one row of text is more.
-  const std::size_t pixels = first.size() / 4;
-  std::size_t differing = 0;
-  for (std::size_t at = 0; at + 3 < first.size(); at += 4)
-    if (std::memcmp(&first[at], &second[at], 4) != 0) ++differing;
-  return differing * 500 <= pixels;
+bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second, unsigned width,
+                unsigned skippedRows) {
+  if (first.size() != second.size() || first.empty() || width == 0) return false;
+  const std::size_t from = std::min(first.size(), std::size_t{4} * width * skippedRows);
+  return std::equal(first.begin() + static_cast<std::ptrdiff_t>(from), first.end(),
+                    second.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 bool IsBlankFrame(const std::vector<unsigned char>& rgba) {

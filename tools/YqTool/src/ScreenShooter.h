@@ -30,9 +30,11 @@ std::filesystem::path ShooterProgramFolder();
 std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const std::filesystem::path& outFolder,
                                      const std::string& toolPath, std::string& startError);
 
-// Whether two RGBA frames of one size draw alike: at most one pixel in 500 differs (a clock, a
-// cursor), so a gallery state that shows nothing of its own is told from its first look.
-bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second);
+// Whether two RGBA frames of one size draw alike below their first `skippedRows` rows (the status
+// bar, whose clock and receiver figures live on), so a gallery state that shows nothing of its
+// own is told from its first look.
+bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second, unsigned width,
+                unsigned skippedRows);
 
 // Whether every pixel of the RGBA rows is the same colour.
 bool IsBlankFrame(const std::vector<unsigned char>& rgba);

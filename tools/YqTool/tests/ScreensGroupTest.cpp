@@ -116,16 +116,18 @@ TEST_F(ScreensGroupTest, OnTheSimulatedBoardEditorsOpenOnTheirSettingAndOnlyTheT
   }
 }
 
-TEST(ScreenGalleryTest, FramesDrawAlikeUpToAFewPixels) {
-  const std::vector<unsigned char> frame(4 * 1000, 0);
-  std::vector<unsigned char> clock = frame, text = frame;
-  clock[0] = 9, clock[4 * 999 + 2] = 9;  // two pixels in 1000
-  for (int pixel = 0; pixel < 3; ++pixel) text[4 * pixel] = 9;
-  EXPECT_TRUE(YqTool::DrawsAlike(frame, frame));
-  EXPECT_TRUE(YqTool::DrawsAlike(frame, clock));
-  EXPECT_FALSE(YqTool::DrawsAlike(frame, text));
-  EXPECT_FALSE(YqTool::DrawsAlike(frame, std::vector<unsigned char>(4 * 999, 0))) << "another size";
-  EXPECT_FALSE(YqTool::DrawsAlike({}, {}));
+TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
+  // 10 x 4 pixels; the first row stands for the status bar.
+  const std::vector<unsigned char> frame(4 * 10 * 4, 0);
+  std::vector<unsigned char> clock = frame, body = frame;
+  clock[4 * 3] = 9;        // row 0
+  body[4 * (10 + 2)] = 9;  // row 1
+  EXPECT_TRUE(YqTool::DrawsAlike(frame, frame, 10, 1));
+  EXPECT_TRUE(YqTool::DrawsAlike(frame, clock, 10, 1));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, clock, 10, 0));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, body, 10, 1));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, std::vector<unsigned char>(4 * 10 * 3, 0), 10, 1)) << "another size";
+  EXPECT_FALSE(YqTool::DrawsAlike({}, {}, 10, 1));
 }
 
 TEST(ScreenGalleryTest, BlankFramesAndEscapedTexts) {
