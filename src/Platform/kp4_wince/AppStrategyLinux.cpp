@@ -15,6 +15,7 @@
 #include "GuiKit/Images/CGUIImageLoader.h"
 #include "GuiKit/Input/X11/X11EventSource.h"
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
+#include "Platform/kp4_wince/DesktopKeypad.h"
 #include "Platform/kp4_wince/KeyHandler_PC.h"
 #include "Platform/kp4_wince/NativeWindow.h"
 #include "Platform/kp4_wince/DeviceServices.h"
@@ -108,7 +109,7 @@ void AppStrategyLinux::CreateInputMediaWithLayout(AppStartup::NativeWindow* wind
           : new InputEventProcessing::InputEventProcessor(keys);
   std::unique_ptr<INativeEventSource> source;
   // Headless, the media's own empty source serves: input then comes only from other threads.
-  if (window && !window->IsHeadless()) source = std::make_unique<X11EventSource>(window->display, window->window);
+  if (window && !window->IsHeadless()) source = std::make_unique<X11EventSource>(window->display, window->window, AppStartup::DesktopKeypad());
   CGUIInputWindowsEx::CreateInstance(window ? window->window : nullptr, processor, std::move(source));
 }
 

@@ -16,7 +16,24 @@ std::vector<std::pair<int, Arrange>>& Arrangements() {
   return arrangements;
 }
 
+std::vector<std::pair<int, Open>>& Openers() {
+  static std::vector<std::pair<int, Open>> openers;
+  return openers;
+}
+
 }  // namespace
+
+bool RegisterOpen(int screenId, Open open) {
+  if (!open || OpenFor(screenId)) return false;
+  Openers().emplace_back(screenId, std::move(open));
+  return true;
+}
+
+Open OpenFor(int screenId) {
+  for (const auto& entry : Openers())
+    if (entry.first == screenId) return entry.second;
+  return {};
+}
 
 bool RegisterArrange(int screenId, Arrange arrange) {
   if (!arrange || ArrangeFor(screenId)) return false;

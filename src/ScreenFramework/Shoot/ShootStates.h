@@ -21,6 +21,10 @@ using Prepare = std::function<void(CKP4BaseScreen& screen)>;
 // Runs before the gallery opens the screen, for a screen that is only ever opened on an object
 // another screen chose (the layer to edit): it puts such an object where the screen looks.
 using Arrange = std::function<void()>;
+// Opens a screen as its real opener does, in place of the gallery's plain switch: an editor
+// through the binding command of its setting, so every state of it (the first look included)
+// shows that setting instead of an empty body. Runs on the GUI thread.
+using Open = std::function<void()>;
 
 struct State {
   int screenId = 0;
@@ -38,6 +42,10 @@ bool Register(int screenId, const std::string& name, Prepare prepare);
 bool RegisterArrange(int screenId, Arrange arrange);
 // The screen's arrangement, empty when it has none.
 Arrange ArrangeFor(int screenId);
+// One opener a screen; false for a second one or an empty function.
+bool RegisterOpen(int screenId, Open open);
+// The screen's opener, empty when the plain switch opens it.
+Open OpenFor(int screenId);
 // The registered states of one screen, in registration order ("initial" not included).
 std::vector<State> ForScreen(int screenId);
 // Whether a name may be a state's name.

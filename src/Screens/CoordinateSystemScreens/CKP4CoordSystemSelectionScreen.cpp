@@ -2,10 +2,12 @@
 
 #include "AutoTests/Model/Reply.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
+#include "CoordinateSystemDB/GroupListing.h"
 #include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -48,6 +50,16 @@ namespace {
 CKP4BaseScreen* CreateSelection(ScreenCreateArgs& args) { return new CKP4CoordSystemSelectionScreen(args); }
 
 const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &CreateSelection, 8, 0);
+
+// The gallery opens it on the first world-wide group, as the first button of screen 61 does.
+const bool shootOpener = ShootStates::RegisterOpen(kSelection, [] {
+  std::vector<CoordinateSystemCommunication::CSListedNode> groups, systems;
+  CoordinateSystemCommunication::ListGroupEntries(
+      groups, systems, {CoordinateSystemCommunication::CSNode::kGroup, {L"GRP_WORLD"}}, CoordSystems::CurrentLanguage());
+  CoordSystems::GetCoordSystemSelection().groupStack.clear();
+  if (groups.empty() || groups.front().node.ids.empty()) return;
+  CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(groups.front().node.ids.front())).Do();
+});
 
 }  // namespace
 

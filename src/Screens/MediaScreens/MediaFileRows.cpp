@@ -6,6 +6,7 @@
 
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Values/CGUITableModel.h"
+#include "Utils/Paths/FolderRoots.h"
 
 namespace MediaScreens {
 
@@ -17,9 +18,52 @@ SplitPath SplitMediaPath(const std::wstring& path) {
   return {path.substr(0, last), path.substr(last + 1)};
 }
 
+namespace {
+
+// The rest of `path` below `root` ("/"-separated, no trailing separator) with "\" separators,
+// starting with one; false when the path is not the root or below it.
+bool BelowRoot(const std::wstring& path, const std::wstring& root, std::wstring& rest) {
+  if (root.empty() || path.compare(0, root.size(), root) != 0) return false;
+  if (path.size() > root.size() && path[root.size()] != L'/') return false;
+  rest = path.substr(root.size());
+  std::replace(rest.begin(), rest.end(), L'/', L'\\');
+  return true;
+}
+
+}  // namespace
+
+std::wstring DeviceFolderText(const std::wstring& folder) {
+  using Util::FolderRoot;
+  const std::wstring volume = Util::kInternalVolumeName;
+  // Deepest root first: the data folder may lie below the internal volume's host folder.
+  const struct {
+    FolderRoot root;
+    std::wstring deviceName;
+  } roots[] = {{FolderRoot::Data, volume + L"\\YQ Data"},
+               {FolderRoot::GeoData, volume + L"\\GeoData"},
+               {FolderRoot::InternalVolume, volume},
+               {FolderRoot::StorageCard, Util::kStorageCardName},
+               {FolderRoot::Device, std::wstring()}};
+  std::wstring rest;
+  const std::wstring* bestName = nullptr;
+  std::size_t bestLength = 0;
+  std::wstring bestRest;
+  for (const auto& entry : roots) {
+    const std::wstring host = Util::GetFolderRoot(entry.root);
+    if (host.size() > bestLength && BelowRoot(folder, host, rest)) {
+      bestName = &entry.deviceName;
+      bestLength = host.size();
+      bestRest = rest;
+    }
+  }
+  if (!bestName) return folder;
+  const std::wstring text = *bestName + bestRest;
+  return text.empty() ? std::wstring(L"\\") : text;
+}
+
 std::wstring MediaRowText(const std::wstring& path) {
   const SplitPath split = SplitMediaPath(path);
-  return split.name + L"/" + split.folder;
+  return split.name + L"/" + DeviceFolderText(split.folder);
 }
 
 void FillMediaRows(CGUITableModel& model, const std::vector<std::wstring>& paths) {

@@ -2,7 +2,8 @@
 // How the media lists show a file: its name, "/" and its folder ("/data/Media/a.wav" is
 // "a.wav//data/Media", a file at the root "a.wav/"), the full path kept as the row's data value.
 // Paths are split at their last "/" or "\", so paths stored by a device of the other family show
-// the same way.
+// the same way. A folder below one of the device's roots shows as the device spells it
+// ("\Mounted Volume\YQ Data\Audio"), never as the host folder the root stands in.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct SplitPath {
 // A path with no separator is all name.
 SplitPath SplitMediaPath(const std::wstring& path);
 std::wstring MediaRowText(const std::wstring& path);
+// A folder as the device spells it when it lies below one of its roots (the deepest root wins),
+// otherwise unchanged.
+std::wstring DeviceFolderText(const std::wstring& folder);
 
 // One column with an empty header, one row per path, in order.
 void FillMediaRows(CGUITableModel& model, const std::vector<std::wstring>& paths);

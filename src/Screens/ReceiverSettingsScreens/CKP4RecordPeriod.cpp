@@ -3,6 +3,17 @@
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/DisplayText.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+
+namespace {
+
+// The gallery opens it on the internal memory's period, as the record data screen does.
+const bool shootOpener = ShootStates::RegisterOpen(CKP4RecordPeriod::kScreenId, [] {
+  BindingCommand(CKP4RecordPeriod::kScreenId, "Stng/Gnss/RecordData/InternalMemoryPeriod").Do();
+});
+
+}  // namespace
 
 const std::vector<const wchar_t*>& CKP4RecordPeriod::Periods() {
   static const std::vector<const wchar_t*> periods = {

@@ -8,6 +8,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/StatusScreens/CKP4StatusBarScreen.h"
@@ -22,6 +23,14 @@ namespace {
 CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4SelectToneScreen(args); }
 
 const bool registered = RegisterScreen(CKP4SelectToneScreen::kScreenId, L"Tones", &Create, 8, 0);
+
+// The gallery opens it on the stand-alone tone, as the display and audio pop-up does.
+const bool shootOpener = ShootStates::RegisterOpen(CKP4SelectToneScreen::kScreenId, [] {
+  auto args = std::make_shared<ScreenArgs>();
+  args->SetText("Stng/Common/PositionCom/Standalone");
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+    manager->SwitchToScreen(CKP4SelectToneScreen::kScreenId, args, 1);
+});
 
 }  // namespace
 

@@ -36,6 +36,7 @@ std::string GalleryHtml(const std::vector<ScreenShot>& shots) {
       html << "<a href=\"" << Escape(shot.file) << "\"><img src=\"" << Escape(shot.file) << "\" alt=\""
            << shot.screenId << "\"></a>";
     if (!shot.error.empty()) html << "<div class=\"error\">" << Escape(shot.error) << "</div>";
+    if (!shot.note.empty()) html << "<div class=\"note\">" << Escape(shot.note) << "</div>";
     html << "</td><td>" << shot.screenId << "</td><td>" << Escape(shot.title) << "</td><td>" << Escape(shot.state)
          << "</td><td>" << Escape(shot.module) << "</td></tr>\n";
   }

@@ -6,12 +6,21 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "Commands/ApplicationCommands.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "GnssReceiver/WQReceiver.h"
+#include "GalleryBoard.h"
+#include "GalleryNetwork.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Images/CxImage.h"
@@ -48,11 +57,41 @@ struct Plan {
   std::size_t next = 0;
   std::set<int> failedScreens;  // not shown: their further states are not tried
   ShootHooks hooks;
+  std::chrono::steady_clock::time_point boardDeadline;
+  std::chrono::steady_clock::time_point waitDeadline;  // of the screen being drawn
+  // RGBA of the "initial" picture of the screen being drawn (its states follow it).
+  int firstLookScreen = 0;
+  std::vector<unsigned char> firstLook;
 };
+
+// How long a screen's wait operation may hold its picture back.
+constexpr std::chrono::seconds kWaitLimit{20};
+
+bool IsWaiting() {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  CKP4BaseScreen* screen = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  return screen && screen->GetWaitState() != CKP4BaseScreen::kWaitIdle &&
+         screen->GetWaitState() != CKP4BaseScreen::kWaitCancelled;
+}
+
+bool ReceiverHasPosition() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = receiver ? receiver->GetLastSolution() : nullptr;
+  return solution && solution->HasPosition();
+}
 
 // Turns of the loop between showing a screen and taking its picture: the first runs the
 // commands the screen posted while it was built, the second draws what they changed.
 constexpr int kSettleTurns = 2;
+
+constexpr char kDrawsAsInitial[] = "draws as initial";
+
+// The rows the status bar covers at the top (it shows live figures on every screen); 0 without one.
+unsigned StatusBarRows() {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  return manager ? static_cast<unsigned>(std::ceil(manager->GetStatusBarHeight())) : 0;
+}
 
 void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command)); }
 
@@ -66,7 +105,14 @@ class ShootStep : public CGUICommand {
   void Do() override {
     switch (phase_) {
       case Phase::Begin:
-        // The first turn runs the commands before it draws Home.
+        // The first turn runs the commands before it draws Home. The receiver screens come
+        // first in id order: they wait for the board's first solution (bounded, so a board
+        // that never answers still leaves a gallery).
+        if (!ReceiverHasPosition() && std::chrono::steady_clock::now() < plan_->boardDeadline) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          Post(new ShootStep(plan_, Phase::Begin));
+          return;
+        }
         Post(new ShootStep(plan_, Phase::Show));
         return;
       case Phase::Show:
@@ -75,6 +121,13 @@ class ShootStep : public CGUICommand {
       case Phase::Capture:
         if (turnsLeft_ > 0) {
           Post(new ShootStep(plan_, Phase::Capture, turnsLeft_ - 1));
+          return;
+        }
+        // A screen busy with its wait operation ("Filling map...") is drawn once it is done,
+        // or as it stands when the work takes too long.
+        if (IsWaiting() && std::chrono::steady_clock::now() < plan_->waitDeadline) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          Post(new ShootStep(plan_, Phase::Capture, 1));
           return;
         }
         Capture();
@@ -107,7 +160,20 @@ class ShootStep : public CGUICommand {
           continue;
         }
       }
-      manager->SwitchToScreen(target.screenId, nullptr, 0);
+      try {
+        if (ShootStates::Open open = ShootStates::OpenFor(target.screenId)) {
+          // Opened from Home, as from its value button there: the screen is made anew for each
+          // picture, on what its opener hands it.
+          manager->SwitchToScreen(CKP4ScreenManager::kHomeScreenId, nullptr, 0);
+          open();
+        } else {
+          manager->SwitchToScreen(target.screenId, nullptr, 0);
+        }
+      } catch (const std::exception& error) {
+        Current().error = std::string("the screen's opener failed: ") + error.what();
+        plan_->failedScreens.insert(target.screenId);
+        continue;
+      }
       CKP4BaseScreen* screen = manager->GetCurrentBaseScreen();
       if (!screen || screen->GetScreenId() != target.screenId) {
         const std::string& report = KP4ScreensFactory::Instance()->GetLastCreationError();
@@ -123,6 +189,7 @@ class ShootStep : public CGUICommand {
           continue;
         }
       }
+      plan_->waitDeadline = std::chrono::steady_clock::now() + kWaitLimit;
       Post(new ShootStep(plan_, Phase::Capture, kSettleTurns));
       return;
     }
@@ -152,11 +219,23 @@ class ShootStep : public CGUICommand {
     }
     uint8_t* rgba = nullptr;
     int32_t size = 0;
-    if (image.Encode2RGBA(rgba, size)) {
-      const std::vector<unsigned char> pixels(rgba, rgba + size);
-      CxImage::FreeMemory(rgba);
-      if (IsBlankFrame(pixels)) shot.error = "blank frame: every pixel has one colour";
-      if (hooks.inspect) hooks.inspect(shot, pixels, image.GetWidth(), image.GetHeight());
+    if (!image.Encode2RGBA(rgba, size)) return;
+    std::vector<unsigned char> pixels(rgba, rgba + size);
+    CxImage::FreeMemory(rgba);
+    if (IsBlankFrame(pixels)) shot.error = "blank frame: every pixel has one colour";
+    if (hooks.inspect) hooks.inspect(shot, pixels, image.GetWidth(), image.GetHeight());
+    if (shot.state == ShootStates::kInitialState) {
+      plan_->firstLookScreen = shot.screenId;
+      plan_->firstLook = std::move(pixels);
+      return;
+    }
+    if (shot.error.empty() && plan_->firstLookScreen == shot.screenId &&
+        DrawsAlike(plan_->firstLook, pixels, image.GetWidth(), StatusBarRows())) {
+      // The state adds nothing to the gallery: its picture goes, its row says why.
+      std::error_code ignored;
+      if (!shot.file.empty()) fs::remove(plan_->outFolder / shot.file, ignored);
+      shot.file.clear();
+      shot.note = kDrawsAsInitial;
     }
   }
 
@@ -208,6 +287,14 @@ fs::path ShooterProgramFolder() {
   return set && *set ? fs::path(set) : fs::path(YQ_TOOL_PROGRAM_TREE);
 }
 
+bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second, unsigned width,
+                unsigned skippedRows) {
+  if (first.size() != second.size() || first.empty() || width == 0) return false;
+  const std::size_t from = std::min(first.size(), std::size_t{4} * width * skippedRows);
+  return std::equal(first.begin() + static_cast<std::ptrdiff_t>(from), first.end(),
+                    second.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 bool IsBlankFrame(const std::vector<unsigned char>& rgba) {
   if (rgba.size() < 4) return true;
   for (std::size_t at = 4; at + 3 < rgba.size(); at += 4)
@@ -229,12 +316,12 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     std::vector<ShootStates::State> states{{id, ShootStates::kInitialState, {}}};
     for (ShootStates::State& state : ShootStates::ForScreen(id)) states.push_back(std::move(state));
     for (ShootStates::State& state : states) {
-      shots.push_back({id, registration.title.ToUtf8(), registration.module, state.name, {}, {}});
+      shots.push_back({id, registration.title.ToUtf8(), registration.module, state.name, {}, {}, {}});
       plan->targets.push_back({id, std::move(state)});
     }
   }
   for (const int id : ids)
-    if (!registrations.count(id)) shots.push_back({id, {}, {}, ShootStates::kInitialState, {}, "no screen is registered under this id"});
+    if (!registrations.count(id)) shots.push_back({id, {}, {}, ShootStates::kInitialState, {}, "no screen is registered under this id", {}});
   if (plan->targets.empty()) return shots;
 
   const GalleryRoot root;
@@ -245,12 +332,22 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   const fs::path data = root.Path() / "Mounted Volume" / "YQ Data";
   fs::create_directories(data);
   if (hooks.writePictures) fs::create_directories(outFolder);
+  // The services the program would reach outside the machine get a loopback port that refuses.
+  const RefusingLoopbackPort nowhere;
+  if (!nowhere.Port()) {
+    startError = "no loopback port for the program's services";
+    return {};
+  }
+  const std::string serviceUrl = nowhere.Url("/cgi-bin/wqgnss/cgi");
   {
     // The whole run is logged into the root's trace; screens show at once (the screen animation
     // is off by default).
+    const std::string values = "Stng/Common/System/Debug=on\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
+                               "\nStng/Support/UpdateFirmware/ProbeAddress=127.0.0.1:" + std::to_string(nowhere.Port()) + "\n";
     std::ofstream ini(data / "KP4Settings.ini");
-    ini << "[Common]\nStng/Common/System/Debug=on\n";
+    ini << "[Common]\n" << values << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << values;
   }
+  ::setenv("YQ_HELPDESK_ENDPOINT", serviceUrl.c_str(), 1);
   const fs::path program = ShooterProgramFolder();
   ::setenv("YQ_DEVICE_ROOT", root.Path().c_str(), 1);
   ::setenv("YQ_PROGRAM_DIR", program.c_str(), 1);
@@ -262,15 +359,37 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     ::unsetenv("YQ_GEODATA_DIR");
     fs::copy(YQ_TOOL_GEODATA_DIR, root.Path() / "Mounted Volume" / "GeoData", fs::copy_options::recursive, copyFailed);
   }
-  // A real map with its database, made by the program's map commands.
-  if (RunSelf(toolPath, {"maps", "--data", data.string(), "add-point", "Gallery", "P1", "52.1", "15.2", "100"}) != 0) {
-    startError = "the gallery's map could not be made";
-    return {};
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  // The board the receiver screens read, on a scenario that stands still.
+  GalleryBoard board;
+  if (!board.Start(YQ_TOOL_GALLERY_BOARD, startError)) return {};
+  // A real map with its database, made by the program's map commands: a few points around
+  // where the board stands, so the map and the stake-out screens show them beside the rover.
+  const GalleryPosition at = board.Position();
+  constexpr double kStep = 0.0002;  // about 20 m
+  const struct {
+    const char* name;
+    double north, east, up;
+  } points[] = {{"P1", 0, 0, 0}, {"P2", kStep, 0, 0.4}, {"P3", kStep, kStep, 0.8}, {"P4", 0, kStep, -0.3}};
+  for (const auto& point : points) {
+    const auto text = [](double value) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.7f", value);
+      return std::string(buffer);
+    };
+    if (RunSelf(toolPath, {"maps", "--data", data.string(), "add-point", "Gallery", point.name,
+                           text(at.latitudeDeg + point.north), text(at.longitudeDeg + point.east),
+                           text(at.heightM + point.up)}) != 0) {
+      startError = "the gallery's map could not be made";
+      return {};
+    }
   }
   Util::ReloadFolderRoots();
   Util::ResetProgramPaths();
 
   CGUICommandHandler::Instance().RemoveAllCommands();
+  plan->boardDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   Post(new ShootStep(plan, ShootStep::Phase::Begin));
   AppStrategyQX strategy;
   AppStartup::AppStartup_Linux startup;

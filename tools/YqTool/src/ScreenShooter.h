@@ -19,6 +19,7 @@ struct ScreenShot {
   std::string state;   // "initial" or a registered state's name
   std::string file;    // the PNG's file name inside the output folder; empty when none was written
   std::string error;   // why the screen has no picture, or why the picture counts as failed
+  std::string note;    // why a state has no picture that is no failure ("draws as initial")
 };
 
 // The program folder the tool runs the program from: YQ_PROGRAM_DIR, else the build's.
@@ -39,6 +40,12 @@ struct ShootHooks {
 std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const std::filesystem::path& outFolder,
                                      const std::string& toolPath, std::string& startError,
                                      const ShootHooks& hooks = {});
+
+// Whether two RGBA frames of one size draw alike below their first `skippedRows` rows (the status
+// bar, whose clock and receiver figures live on), so a gallery state that shows nothing of its
+// own is told from its first look.
+bool DrawsAlike(const std::vector<unsigned char>& first, const std::vector<unsigned char>& second, unsigned width,
+                unsigned skippedRows);
 
 // Whether every pixel of the RGBA rows is the same colour.
 bool IsBlankFrame(const std::vector<unsigned char>& rgba);

@@ -65,6 +65,8 @@ int Shoot(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!shot.error.empty()) {
       ++failures;
       out << "\t" << shot.error;
+    } else if (!shot.note.empty()) {
+      out << "\t" << shot.note;
     }
     out << "\n";
   }

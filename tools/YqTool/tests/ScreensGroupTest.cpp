@@ -4,6 +4,8 @@
 #include "ToolProcess.h"
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "ScreenGallery.h"
 #include "ScreenShooter.h"
@@ -68,6 +70,64 @@ TEST_F(ScreensGroupTest, AnUnknownIdFailsAndIsListedWithTheReasonBadArgumentsAre
   EXPECT_NE(ReadFile(folder / "index.html").find("no screen is registered under this id"), std::string::npos);
   for (const char* arguments : {"shoot --ids", "shoot --ids 1,x", "shoot --ids ,", "shoot --colour red", "list extra", ""})
     EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens " + arguments), 2) << arguments;
+}
+
+TEST_F(ScreensGroupTest, OnTheSimulatedBoardEditorsOpenOnTheirSettingAndOnlyTheToolsLinesAreWritten) {
+  const std::filesystem::path folder = root / "live";
+  std::string out;
+  // The action screen reads the board, the editors are opened on their settings, 296 runs the
+  // network services and Home the update and Internet checks.
+  const int code = Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 2,29,168,296,312,410,442 --out '" + folder.string() + "'", &out);
+  EXPECT_EQ(code, 0) << out;
+  for (const char* file : {"2-initial.png", "29-initial.png", "296-initial.png", "312-initial.png", "410-initial.png"})
+    EXPECT_EQ(PngSize(folder / file), std::make_pair(800u, 480u)) << file;
+  EXPECT_FALSE(std::filesystem::exists(folder / "29-distance-units.png")) << "the state would repeat the first look";
+  // Standard output holds the picture lines and the index line, nothing any service wrote.
+  std::istringstream lines(out);
+  std::string line;
+  int pictures = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("index ", 0) == 0) continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << "not the tool's line: " << line;
+    EXPECT_NO_THROW(std::stoi(line.substr(0, tab))) << line;
+    ++pictures;
+  }
+  EXPECT_GE(pictures, 7);
+  // A state that draws as its screen's first look leaves no picture of its own, and is no failure.
+  std::map<std::string, std::string> firstLooks;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t dash = name.find('-');
+    if (entry.path().extension() == ".png" && name.compare(dash, std::string::npos, "-initial.png") == 0)
+      firstLooks[name.substr(0, dash)] = ReadFile(entry.path());
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t dash = name.find('-');
+    if (entry.path().extension() != ".png" || name.compare(dash, std::string::npos, "-initial.png") == 0) continue;
+    EXPECT_NE(ReadFile(entry.path()), firstLooks[name.substr(0, dash)]) << name << " repeats the first look";
+  }
+  std::istringstream again(out);
+  while (std::getline(again, line)) {
+    if (line.find("\tdraws as initial") != std::string::npos) {
+      EXPECT_NE(line.find("\t-\t"), std::string::npos) << line;
+    }
+  }
+}
+
+TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
+  // 10 x 4 pixels; the first row stands for the status bar.
+  const std::vector<unsigned char> frame(4 * 10 * 4, 0);
+  std::vector<unsigned char> clock = frame, body = frame;
+  clock[4 * 3] = 9;        // row 0
+  body[4 * (10 + 2)] = 9;  // row 1
+  EXPECT_TRUE(YqTool::DrawsAlike(frame, frame, 10, 1));
+  EXPECT_TRUE(YqTool::DrawsAlike(frame, clock, 10, 1));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, clock, 10, 0));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, body, 10, 1));
+  EXPECT_FALSE(YqTool::DrawsAlike(frame, std::vector<unsigned char>(4 * 10 * 3, 0), 10, 1)) << "another size";
+  EXPECT_FALSE(YqTool::DrawsAlike({}, {}, 10, 1));
 }
 
 TEST(ScreenGalleryTest, BlankFramesAndEscapedTexts) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -29,10 +30,12 @@ std::unique_ptr<CGUIEvent> Mouse(CGUIEventType_t type, const XEvent& event, int 
 
 }  // namespace
 
-X11EventSource::X11EventSource(void* nativeDisplay, void* nativeWindow)
-    : display_(nativeDisplay), window_(reinterpret_cast<uintptr_t>(nativeWindow)) {
+X11EventSource::X11EventSource(void* nativeDisplay, void* nativeWindow, X11KeyTable keys)
+    : display_(nativeDisplay), window_(reinterpret_cast<uintptr_t>(nativeWindow)), keys_(std::move(keys)) {
   wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   auto* display = static_cast<Display*>(display_);
+  protocolsAtom_ = XInternAtom(display, "WM_PROTOCOLS", False);
+  deleteWindowAtom_ = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XWindowAttributes attributes;
   long mask = kInputMask;
   if (XGetWindowAttributes(display, window_, &attributes)) mask |= attributes.your_event_mask;
@@ -89,8 +92,63 @@ unsigned X11EventSource::MapKeySym(unsigned long keySym) {
   }
 }
 
-std::unique_ptr<CGUIEvent> X11EventSource::NextPending() {
+unsigned X11EventSource::FindBinding(const std::vector<X11KeyBinding>& bindings, unsigned long keySym,
+                                     unsigned modifiers) {
+  unsigned found = 0;
+  int foundBits = -1;
+  for (const X11KeyBinding& binding : bindings) {
+    if (binding.keySym != keySym || (binding.modifiers & ~modifiers) != 0) continue;
+    const int bits = __builtin_popcount(binding.modifiers);
+    if (bits > foundBits) found = binding.keyIdentifier, foundBits = bits;
+  }
+  return found;
+}
+
+std::unique_ptr<CGUIEvent> X11EventSource::KeyEvent(bool press, const void* xkeyEvent) {
+  const auto& key = *static_cast<const XKeyEvent*>(xkeyEvent);
+  XKeyEvent copy = key;
+  const unsigned long keySym = XLookupKeysym(&copy, 0);
+  const unsigned modifiers = Modifiers(key.state);
+  const CGUIEventType_t type = press ? ET_KEYDOWN : ET_KEYUP;
+  unsigned bound = 0;
+  if (press) {
+    bound = FindBinding(keys_.bindings, keySym, modifiers);
+    if (bound) boundDown_[key.keycode] = bound;
+  } else if (auto down = boundDown_.find(key.keycode); down != boundDown_.end()) {
+    bound = down->second;
+    boundDown_.erase(down);
+  }
+  if (bound) return std::make_unique<CGUIKeyboardEvent>(type, modifiers, 0, static_cast<GUIKeyIdentifier_t>(bound));
+  const unsigned vk = MapKeySym(keySym);
+  if (!vk) return nullptr;
+  return std::make_unique<CGUIKeyboardEvent>(type, modifiers, vk, GK_NONE);
+}
+
+bool X11EventSource::TakeCloseRequest() {
   auto* display = static_cast<Display*>(display_);
+  XEvent event;
+  bool asked = false;
+  // Client messages have no event mask: they are fetched by type.
+  while (XCheckTypedWindowEvent(display, window_, ClientMessage, &event)) {
+    if (event.xclient.message_type == protocolsAtom_ && event.xclient.format == 32 &&
+        static_cast<unsigned long>(event.xclient.data.l[0]) == deleteWindowAtom_)
+      asked = true;
+  }
+  return asked;
+}
+
+std::unique_ptr<CGUIEvent> X11EventSource::NextPending() {
+  if (!ready_.empty()) {
+    std::unique_ptr<CGUIEvent> event = std::move(ready_.front());
+    ready_.pop_front();
+    return event;
+  }
+  auto* display = static_cast<Display*>(display_);
+  if (TakeCloseRequest() && keys_.closeKeyIdentifier) {
+    const auto key = static_cast<GUIKeyIdentifier_t>(keys_.closeKeyIdentifier);
+    ready_.push_back(std::make_unique<CGUIKeyboardEvent>(ET_KEYUP, 0, 0, key));
+    return std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0, key);
+  }
   XEvent event;
   while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
     switch (event.type) {
@@ -120,17 +178,12 @@ std::unique_ptr<CGUIEvent> X11EventSource::NextPending() {
             break;
           }
         }
-        unsigned vk = MapKeySym(XLookupKeysym(&event.xkey, 0));
-        if (vk)
-          return std::make_unique<CGUIKeyboardEvent>(ET_KEYUP, Modifiers(event.xkey.state), vk, GK_NONE);
+        if (auto key = KeyEvent(false, &event.xkey)) return key;
         break;
       }
-      case KeyPress: {
-        unsigned vk = MapKeySym(XLookupKeysym(&event.xkey, 0));
-        if (vk)
-          return std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, Modifiers(event.xkey.state), vk, GK_NONE);
+      case KeyPress:
+        if (auto key = KeyEvent(true, &event.xkey)) return key;
         break;
-      }
       default:
         break;
     }
@@ -169,4 +222,5 @@ void X11EventSource::DiscardPendingInput() {
   XEvent event;
   while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
   }
+  // The release of a close request already served stays: it belongs to a press that was taken.
 }

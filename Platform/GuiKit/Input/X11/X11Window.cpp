@@ -16,6 +16,10 @@ X11Window::X11Window(const char* displayName, unsigned width, unsigned height, c
   hints.min_height = hints.max_height = static_cast<int>(height);
   XSetWMNormalHints(display, window, &hints);
   XStoreName(display, window, title.c_str());
+  // The close button asks instead of killing the connection; the event source turns the
+  // request into the close key.
+  Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(display, window, &deleteWindow, 1);
   XSelectInput(display, window, StructureNotifyMask);
   XMapWindow(display, window);
   XEvent event;

@@ -1,7 +1,7 @@
 #pragma once
 // A top-level X11 window for the GUI (800 x 480 by default), on the display DISPLAY names or
 // on one given. Its handle and display are what the EGL graphics wrapper and the X11 event
-// source take.
+// source take. The window manager's close button becomes a request the event source reads.
 
 #include <string>
 

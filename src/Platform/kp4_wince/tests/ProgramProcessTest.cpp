@@ -5,7 +5,10 @@
 
 #include <cstdio>
 
+#include <X11/keysym.h>
+
 #include "Utils/tests/Sockets/LoopbackHelpers.h"
+#include "XTestKeyboard.h"
 #include "XvfbServer.h"
 
 namespace {
@@ -27,6 +30,15 @@ bool ReadUntil(TCP::SocketHandle& socket, const std::string& wanted, std::string
 
 bool Send(TCP::SocketHandle& socket, const std::string& text) {
   return socket.SendAll(text.data(), static_cast<int>(text.size()), 1000);
+}
+
+// The screens the program switched to, in order, from its trace.
+std::string SwitchLines(const std::string& trace) {
+  std::string lines;
+  for (std::size_t at = trace.find("PrepareScreenSwitching to "); at != std::string::npos;
+       at = trace.find("PrepareScreenSwitching to ", at + 1))
+    lines += trace.substr(at, trace.find('\n', at) - at) + "\n";
+  return lines;
 }
 
 // A loopback port nobody listens on now.
@@ -172,6 +184,56 @@ TEST_F(ProgramRootTest, InAnX11WindowTheProgramRunsAndEndsTheSameWay) {
   EXPECT_EQ(Wait(pid), 0);
   ::unsetenv("DISPLAY");
   ExpectInOrder(Trace(), ProgramTest::TearDownLines());
+}
+
+TEST_F(ProgramRootTest, OnTheDesktopTheKeypadKeysOpenTheScreensAndTheCloseButtonEnds) {
+  XvfbServer server;
+  if (!server.IsRunning()) GTEST_SKIP() << "no Xvfb";
+  XTestKeyboard keyboard(server.Display());
+  if (!keyboard.IsAvailable()) GTEST_SKIP() << "the X test extension is not available";
+  ::setenv("DISPLAY", server.Display().c_str(), 1);
+  ::unsetenv("YQ_HEADLESS");
+  const pid_t pid = Start({"--exit-after", "120"});
+  ::unsetenv("DISPLAY");
+  ASSERT_GT(pid, 0);
+  // A switch drops the input that queued up while it ran: each press waits until the switch
+  // before it has ended.
+  const auto switched = [this](std::size_t switchesBefore, const std::string& title) {
+    const std::string line = "PrepareScreenSwitching to \"" + title + "\"";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end) {
+      const std::string trace = Trace();
+      const std::size_t at = trace.rfind(line);
+      if (Count("SwitchToScreen END") > switchesBefore && at != std::string::npos &&
+          trace.find("SwitchToScreen END", at) != std::string::npos)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  };
+  ASSERT_TRUE(switched(0, "Home"));
+  unsigned long window = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       !window && std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    window = keyboard.FindWindow("YQ");
+  ASSERT_NE(window, 0u);
+  keyboard.Focus(window);
+  const struct {
+    unsigned long keySym;
+    const char* title;
+  } presses[] = {// Escape is the left bottom-line button, "Back" on the Actions screen.
+                 {XK_F1, "Actions"}, {XK_Escape, "Home"}, {XK_F6, "Action Screen"}, {XK_F2, "Map Screen"},
+                 {XK_Home, "Home"}};
+  for (const auto& press : presses) {
+    const std::size_t before = Count("SwitchToScreen END");
+    ASSERT_TRUE(keyboard.Tap(press.keySym));
+    EXPECT_TRUE(switched(before, press.title)) << press.title << "\n" << SwitchLines(Trace());
+  }
+  keyboard.RequestClose(window);
+  EXPECT_EQ(Wait(pid), 0);
+  ExpectInOrder(Trace(), ProgramTest::TearDownLines());
+  EXPECT_EQ(Trace().find("Exit requested: "), std::string::npos) << "the time limit, not the close button, ended it";
 }
 
 TEST_F(ProgramRootTest, NoRunSetsTheHostClockOrReboots) {

@@ -28,4 +28,15 @@ TEST(ShootStatesTest, RefusesRepeatsTheInitialNameUnsafeNamesAndNoPreparation) {
   EXPECT_EQ(ShootStates::ForScreen(90010).size(), 1u);
 }
 
+TEST(ShootStatesTest, OneOpenerAScreenAndNoneWithoutRegistration) {
+  int opened = 0;
+  EXPECT_TRUE(ShootStates::RegisterOpen(90020, [&opened] { ++opened; }));
+  EXPECT_FALSE(ShootStates::RegisterOpen(90020, [] {})) << "a second opener";
+  EXPECT_FALSE(ShootStates::RegisterOpen(90021, ShootStates::Open()));
+  ASSERT_TRUE(ShootStates::OpenFor(90020));
+  ShootStates::OpenFor(90020)();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(ShootStates::OpenFor(90021));
+}
+
 }  // namespace

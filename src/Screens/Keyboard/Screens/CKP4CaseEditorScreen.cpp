@@ -3,6 +3,7 @@
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/DisplayText.h"
+#include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -27,19 +28,12 @@ const bool registered[] = {
     RegisterScreen(CKP4CaseEditorScreen_SixLines::kScreenId, L"Case Editor Six Lines",
                    &Create<CKP4CaseEditorScreen_SixLines>, 8, 0)};
 
-// The gallery shows both with the cases of the distance unit.
-void ShowDistanceUnits(CKP4BaseScreen& screen) {
-  auto* editor = dynamic_cast<CKP4CaseEditorScreen*>(&screen);
-  Settings::ISettingViewModel* views = Settings::GetSettingViewModel();
-  if (!editor || !views) return;
-  const char* id = "Stng/Units/Distance";
-  editor->SetSetting(Settings::GetObjectById(id), views->GetView(id, Settings::kChoiceListView));
-  editor->Rebuild();
-}
-
-const bool shootStates[] = {
-    ShootStates::Register(CKP4CaseEditorScreen::kScreenId, "distance-units", &ShowDistanceUnits),
-    ShootStates::Register(CKP4CaseEditorScreen_SixLines::kScreenId, "distance-units", &ShowDistanceUnits)};
+// The gallery opens both on the distance unit, as its value button does.
+const bool shootOpeners[] = {
+    ShootStates::RegisterOpen(CKP4CaseEditorScreen::kScreenId,
+                              [] { BindingCommand(CKP4CaseEditorScreen::kScreenId, "Stng/Units/Distance").Do(); }),
+    ShootStates::RegisterOpen(CKP4CaseEditorScreen_SixLines::kScreenId,
+                              [] { BindingCommand(CKP4CaseEditorScreen_SixLines::kScreenId, "Stng/Units/Distance").Do(); })};
 
 }  // namespace
 
@@ -122,6 +116,6 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
 }  // namespace KP4Keyboard
 
 bool CaseEditorScreensRegistered() {
-  return KP4Keyboard::registered[0] && KP4Keyboard::registered[1] && KP4Keyboard::shootStates[0] &&
-         KP4Keyboard::shootStates[1];
+  return KP4Keyboard::registered[0] && KP4Keyboard::registered[1] && KP4Keyboard::shootOpeners[0] &&
+         KP4Keyboard::shootOpeners[1];
 }

@@ -57,15 +57,11 @@ void MultiLine() {
   });
 }
 
-// A one-line request in overwrite mode, as a value button of the setup name makes it.
-void SetupName() {
-  ShootStates::Register(CKP4KeyBoardScreen1::kScreenId, "setup-name", [](CKP4BaseScreen&) {
-    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-    if (!manager) return;
-    manager->SwitchToScreen(CKP4ScreenManager::kHomeScreenId, nullptr, 0);
-    BindingCommand(0, "Stng/Setup/SetupName").Do();
-  });
-}
+// Every picture of the keyboard is a one-line request in overwrite mode, as the value button of
+// the setup name makes it.
+const bool shootOpener = ShootStates::RegisterOpen(CKP4KeyBoardScreen1::kScreenId, [] {
+  BindingCommand(0, "Stng/Setup/SetupName").Do();
+});
 
 const bool shootStates = [] {
   using namespace KP4Keyboard;
@@ -82,10 +78,9 @@ const bool shootStates = [] {
   Layout("russian", kLayoutNationalLower, kRussian);
   Layout("polish", kLayoutNationalLower, kPolish);
   MultiLine();
-  SetupName();
   return true;
 }();
 
 }  // namespace
 
-bool KeyboardScreenRegistered() { return registered && preparer && shootStates; }
+bool KeyboardScreenRegistered() { return registered && preparer && shootStates && shootOpener; }

@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,12 @@ class MediaScreensTest : public ScreenWorldTest {
     return rows;
   }
   fs::path Folder(int kind) const { return fs::path(GetMapResourceFolder(kind)); }
+  // A folder below the data folder as the lists show it: as the device spells it.
+  static std::wstring OnDevice(const fs::path& folder) {
+    std::wstring rest = fs::relative(folder, fs::path(Util::GetFolderRoot(Util::FolderRoot::Data))).wstring();
+    std::replace(rest.begin(), rest.end(), L'/', L'\\');
+    return L"\\Mounted Volume\\YQ Data\\" + rest;
+  }
   static void SetSetting(const std::string& id, const std::wstring& value) {
     Settings::SetValueTextById(id, value, Settings::kStoreAndMap);
   }
@@ -159,6 +166,29 @@ TEST(MediaFileRowsTest, NamesComeFirstThenTheFolderWhateverTheSeparator) {
   for (const Case& c : {Case{L"/data/Media/a.wav", L"a.wav//data/Media"}, Case{L"/a.wav", L"a.wav/"},
                         Case{L"\\A\\B\\c.png", L"c.png/\\A\\B"}, Case{L"plain.wav", L"plain.wav/"}})
     EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
+}
+
+TEST(MediaFileRowsTest, FoldersBelowTheDeviceRootsReadAsOnTheDevice) {
+  const fs::path root = fs::temp_directory_path() / ("yq-device-rows-" + std::to_string(::getpid()));
+  ::setenv("YQ_DEVICE_ROOT", root.c_str(), 1);
+  ::setenv("YQ_SDCARD_ROOT", (root / "card").c_str(), 1);
+  Util::ReloadFolderRoots();
+  const std::wstring device = root.wstring();
+  struct Case {
+    std::wstring path;
+    std::wstring text;
+  };
+  for (const Case& c : {Case{device + L"/Mounted Volume/YQ Data/Audio/20260101/a.wav",
+                             L"a.wav/\\Mounted Volume\\YQ Data\\Audio\\20260101"},
+                        Case{device + L"/Mounted Volume/GeoData/b.png", L"b.png/\\Mounted Volume\\GeoData"},
+                        Case{device + L"/card/Photos/c.jpg", L"c.jpg/\\Storage Card\\Photos"},
+                        Case{device + L"/run/d.wav", L"d.wav/\\run"}, Case{device + L"/e.wav", L"e.wav/\\"},
+                        // Only whole folder names count as the root.
+                        Case{device + L"x/f.wav", L"f.wav/" + device + L"x"}})
+    EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
+  ::unsetenv("YQ_DEVICE_ROOT");
+  ::unsetenv("YQ_SDCARD_ROOT");
+  Util::ReloadFolderRoots();
 }
 
 TEST(MediaFileRowsTest, OnlyFilesInsideTheFoldersPassEvenThroughDotsAndLinks) {
@@ -272,7 +302,7 @@ TEST_F(MediaScreensTest, ViewListenListsPicturesOrRecordingsViewsAndDeletesTheOn
   Press(screen->GetModeButton());
   EXPECT_EQ(screen->GetViewButton()->GetCaption().ToWide(), L"Listen");
   EXPECT_EQ(screen->GetModeButton()->GetCaption().ToWide(), L"Image");
-  ASSERT_EQ(Rows(screen->GetRows()), (std::vector<std::wstring>{L"voice.wav/" + Folder(kMediaVoice).wstring()}));
+  ASSERT_EQ(Rows(screen->GetRows()), (std::vector<std::wstring>{L"voice.wav/" + OnDevice(Folder(kMediaVoice))}));
 
   // Deleting the only file asks first, then the list is empty and the commands are grey.
   Press(screen->GetDeleteButton());
@@ -488,7 +518,7 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
     ASSERT_NE(item, nullptr);
     texts.push_back(item->GetText().ToWide());
   }
-  EXPECT_NE(std::find(texts.begin(), texts.end(), L"P1.wav/" + MapMedia().wstring()), texts.end()) << texts[0];
+  EXPECT_NE(std::find(texts.begin(), texts.end(), L"P1.wav/" + OnDevice(MapMedia())), texts.end()) << texts[0];
 
   // The row outside the media folders: refused, the file stays.
   for (int row = 0; row < 2; ++row) {
