@@ -1,5 +1,6 @@
 // The spatial index alone beside Boost.Geometry's R-tree on the same points: add N points, ask
-// for the points of 100 views of 1 % of the area, remove them all.
+// for the points of 100 views of 1 % of the area, remove them all; the whole round and each of
+// its three phases apart (the other phases' work outside the timing).
 
 #include "AbstractShape.h"
 #include "GeomertyQuadTree.h"
@@ -72,7 +73,7 @@ void BM_PointIndex(benchmark::State& state) {
   state.counters["found"] = static_cast<double>(found);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PointIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndex)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_PointRTree(benchmark::State& state) {
   namespace bg = boost::geometry;
@@ -99,6 +100,107 @@ void BM_PointRTree(benchmark::State& state) {
   state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PointRTree)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTree)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Each phase of the round apart, over the same points and views as above. A phase that needs a
+// filled structure builds it with the timing paused.
+enum Phase { kAdd, kQuery, kRemove };
+
+struct IndexPoints {
+  explicit IndexPoints(int n) {
+    for (const PointD& p : Positions(n)) {
+      auto point = boost::make_shared<SimplePointShape>(*bench.core);
+      point->SetOwnerLayer(&layer);
+      point->SetPosition(p);
+      points.push_back(point);
+    }
+  }
+  CartavelBench::BenchCore bench;
+  CartavelBench::BenchLayer layer;
+  std::vector<boost::shared_ptr<SimplePointShape>> points;
+};
+
+void IndexPhase(benchmark::State& state, Phase phase) {
+  const IndexPoints data(static_cast<int>(state.range(0)));
+  const auto views = Views();
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      GeomertyQuadTree tree;
+      if (phase != kAdd) {
+        for (const auto& point : data.points) tree.AddShape(point);
+      }
+      state.ResumeTiming();
+      if (phase == kAdd) {
+        for (const auto& point : data.points) tree.AddShape(point);
+      } else if (phase == kQuery) {
+        CountingVisitor visitor;
+        for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
+        found = visitor.count;
+      } else {
+        for (const auto& point : data.points) tree.RemoveShape(point);
+      }
+      state.PauseTiming();
+      tree.RemoveAllShapes();
+    }
+    state.ResumeTiming();
+  }
+  if (phase == kQuery) state.counters["found"] = static_cast<double>(found);
+}
+
+void RTreePhase(benchmark::State& state, Phase phase) {
+  namespace bg = boost::geometry;
+  using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+  using Box = bg::model::box<Point>;
+  using Value = std::pair<Point, const void*>;
+  using Tree = bg::index::rtree<Value, bg::index::quadratic<16>>;
+  const auto positions = Positions(static_cast<int>(state.range(0)));
+  std::vector<Value> values;
+  for (const PointD& p : positions) values.emplace_back(Point(p.x, p.y), &p);
+  const auto views = Views();
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Tree tree;
+      if (phase != kAdd) {
+        for (const Value& v : values) tree.insert(v);
+      }
+      state.ResumeTiming();
+      if (phase == kAdd) {
+        for (const Value& v : values) tree.insert(v);
+      } else if (phase == kQuery) {
+        std::vector<Value> hits;
+        found = 0;
+        for (const auto& view : views) {
+          hits.clear();
+          tree.query(bg::index::intersects(Box(Point(view.left, view.top), Point(view.right, view.bottom))),
+                     std::back_inserter(hits));
+          found += hits.size();
+        }
+        benchmark::DoNotOptimize(found);
+      } else {
+        for (const Value& v : values) tree.remove(v);
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  if (phase == kQuery) state.counters["found"] = static_cast<double>(found);
+}
+
+void BM_PointIndexAdd(benchmark::State& state) { IndexPhase(state, kAdd); }
+void BM_PointRTreeAdd(benchmark::State& state) { RTreePhase(state, kAdd); }
+void BM_PointIndexQuery(benchmark::State& state) { IndexPhase(state, kQuery); }
+void BM_PointRTreeQuery(benchmark::State& state) { RTreePhase(state, kQuery); }
+void BM_PointIndexRemove(benchmark::State& state) { IndexPhase(state, kRemove); }
+void BM_PointRTreeRemove(benchmark::State& state) { RTreePhase(state, kRemove); }
+BENCHMARK(BM_PointIndexAdd)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeAdd)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndexQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndexRemove)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeRemove)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
