@@ -124,6 +124,18 @@ void IndexPhase(benchmark::State& state, Phase phase) {
   const IndexPoints data(static_cast<int>(state.range(0)));
   const auto views = Views();
   std::size_t found = 0;
+  if (phase == kQuery) {  // the queries leave the tree as it was: one tree for every iteration
+    GeomertyQuadTree tree;
+    for (const auto& point : data.points) tree.AddShape(point);
+    for (auto _ : state) {
+      CountingVisitor visitor;
+      for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
+      found = visitor.count;
+    }
+    tree.RemoveAllShapes();
+    state.counters["found"] = static_cast<double>(found);
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -160,6 +172,23 @@ void RTreePhase(benchmark::State& state, Phase phase) {
   for (const PointD& p : positions) values.emplace_back(Point(p.x, p.y), &p);
   const auto views = Views();
   std::size_t found = 0;
+  if (phase == kQuery) {
+    Tree tree;
+    for (const Value& v : values) tree.insert(v);
+    std::vector<Value> hits;
+    for (auto _ : state) {
+      found = 0;
+      for (const auto& view : views) {
+        hits.clear();
+        tree.query(bg::index::intersects(Box(Point(view.left, view.top), Point(view.right, view.bottom))),
+                   std::back_inserter(hits));
+        found += hits.size();
+      }
+      benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     {

@@ -2,6 +2,7 @@
 
 #include "AbstractShape.h"
 #include "GeomertyQuadTree.h"
+#include "MapViewer.h"
 #include "Geometry.h"
 #include "SimplePointShape.h"
 
@@ -289,18 +290,23 @@ void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
   if (query.view.IsValid() && !Meets(bounds_, query.view)) return;
   const PointD size = bounds_.Size();
   if (!children_.empty() && !IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y)) {
-    // The walk waits on memory, not on arithmetic: the four quadrants are fetched together, and
-    // the points that leaves among them stand for, before the first is read.
-    for (const ItemPtr& child : children_) __builtin_prefetch(child.get());
+    // The walk waits on memory, not on arithmetic: every line of the four quadrants is asked for
+    // before the first is read, so their misses overlap.
     for (const ItemPtr& child : children_) {
-      if (child->children_.empty() && child->first_) __builtin_prefetch(child->first_.get());
+      const char* bytes = reinterpret_cast<const char*>(child.get());
+      for (std::size_t at = 0; at < sizeof(GeomertyQuadTreeItem); at += 64) __builtin_prefetch(bytes + at);
     }
     for (const ItemPtr& child : children_) child->Query(query);
     return;
   }
   query.visitor->VisitQuadTreeItem(this);
   SimplePointShape* shape = RepresentativeRef().get();
-  if (shape != nullptr && shape->IsInView()) shape->Accept(*query.visitor);
+  if (shape == nullptr) return;
+  if (query.visibleOf != &shape->GetCore()) {
+    query.visibleOf = &shape->GetCore();
+    query.visible = shape->GetMapViewer().GetVisibleMapRect();
+  }
+  if (shape->IsInside(query.visible)) shape->Accept(*query.visitor);
 }
 
 GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {

@@ -27,6 +27,10 @@ struct QuadTreeQuery {
   double minCellSize = 0.0;
   // The visible map rectangle; cells that do not meet it (closed intervals) are skipped.
   TMarshalRect<double> view = TMarshalRect<double>::Empty();
+  // The viewer's visible rectangle that a representative must lie in, read once a walk: it cannot
+  // change while the walk runs, and every point of one core shares it.
+  mutable const void* visibleOf = nullptr;
+  mutable TMarshalRect<double> visible = TMarshalRect<double>::Empty();
 };
 
 class GeomertyQuadTreeItem {
