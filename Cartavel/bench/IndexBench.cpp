@@ -50,6 +50,13 @@ std::vector<TMarshalRect<double>> Views() {
   return views;
 }
 
+// The cells the 100 views reach in the index.
+std::size_t QueryViews(GeomertyQuadTree& tree, const std::vector<TMarshalRect<double>>& views) {
+  CountingVisitor visitor;
+  for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
+  return visitor.count;
+}
+
 void BM_PointIndex(benchmark::State& state) {
   CartavelBench::BenchCore bench;
   CartavelBench::BenchLayer layer;
@@ -65,9 +72,7 @@ void BM_PointIndex(benchmark::State& state) {
   for (auto _ : state) {
     GeomertyQuadTree tree;
     for (const auto& point : points) tree.AddShape(point);
-    CountingVisitor visitor;
-    for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
-    found = visitor.count;
+    found = QueryViews(tree, views);
     for (const auto& point : points) tree.RemoveShape(point);
   }
   state.counters["found"] = static_cast<double>(found);
@@ -124,14 +129,13 @@ void IndexPhase(benchmark::State& state, Phase phase) {
   const IndexPoints data(static_cast<int>(state.range(0)));
   const auto views = Views();
   std::size_t found = 0;
+  const auto fill = [&](GeomertyQuadTree& tree) {
+    for (const auto& point : data.points) tree.AddShape(point);
+  };
   if (phase == kQuery) {  // the queries leave the tree as it was: one tree for every iteration
     GeomertyQuadTree tree;
-    for (const auto& point : data.points) tree.AddShape(point);
-    for (auto _ : state) {
-      CountingVisitor visitor;
-      for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
-      found = visitor.count;
-    }
+    fill(tree);
+    for (auto _ : state) found = QueryViews(tree, views);
     tree.RemoveAllShapes();
     state.counters["found"] = static_cast<double>(found);
     return;
@@ -140,16 +144,10 @@ void IndexPhase(benchmark::State& state, Phase phase) {
     state.PauseTiming();
     {
       GeomertyQuadTree tree;
-      if (phase != kAdd) {
-        for (const auto& point : data.points) tree.AddShape(point);
-      }
+      if (phase == kRemove) fill(tree);
       state.ResumeTiming();
       if (phase == kAdd) {
-        for (const auto& point : data.points) tree.AddShape(point);
-      } else if (phase == kQuery) {
-        CountingVisitor visitor;
-        for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
-        found = visitor.count;
+        fill(tree);
       } else {
         for (const auto& point : data.points) tree.RemoveShape(point);
       }
@@ -158,32 +156,41 @@ void IndexPhase(benchmark::State& state, Phase phase) {
     }
     state.ResumeTiming();
   }
-  if (phase == kQuery) state.counters["found"] = static_cast<double>(found);
+}
+
+namespace bg = boost::geometry;
+using RPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using RBox = bg::model::box<RPoint>;
+using RValue = std::pair<RPoint, const void*>;
+using RTree = bg::index::rtree<RValue, bg::index::quadratic<16>>;
+
+// The values the 100 views find in the R-tree.
+std::size_t QueryViews(const RTree& tree, const std::vector<TMarshalRect<double>>& views, std::vector<RValue>& hits) {
+  std::size_t found = 0;
+  for (const auto& view : views) {
+    hits.clear();
+    tree.query(bg::index::intersects(RBox(RPoint(view.left, view.top), RPoint(view.right, view.bottom))),
+               std::back_inserter(hits));
+    found += hits.size();
+  }
+  return found;
 }
 
 void RTreePhase(benchmark::State& state, Phase phase) {
-  namespace bg = boost::geometry;
-  using Point = bg::model::point<double, 2, bg::cs::cartesian>;
-  using Box = bg::model::box<Point>;
-  using Value = std::pair<Point, const void*>;
-  using Tree = bg::index::rtree<Value, bg::index::quadratic<16>>;
   const auto positions = Positions(static_cast<int>(state.range(0)));
-  std::vector<Value> values;
-  for (const PointD& p : positions) values.emplace_back(Point(p.x, p.y), &p);
+  std::vector<RValue> values;
+  for (const PointD& p : positions) values.emplace_back(RPoint(p.x, p.y), &p);
   const auto views = Views();
   std::size_t found = 0;
+  const auto fill = [&](RTree& tree) {
+    for (const RValue& v : values) tree.insert(v);
+  };
   if (phase == kQuery) {
-    Tree tree;
-    for (const Value& v : values) tree.insert(v);
-    std::vector<Value> hits;
+    RTree tree;
+    fill(tree);
+    std::vector<RValue> hits;
     for (auto _ : state) {
-      found = 0;
-      for (const auto& view : views) {
-        hits.clear();
-        tree.query(bg::index::intersects(Box(Point(view.left, view.top), Point(view.right, view.bottom))),
-                   std::back_inserter(hits));
-        found += hits.size();
-      }
+      found = QueryViews(tree, views, hits);
       benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = static_cast<double>(found);
@@ -192,31 +199,18 @@ void RTreePhase(benchmark::State& state, Phase phase) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      Tree tree;
-      if (phase != kAdd) {
-        for (const Value& v : values) tree.insert(v);
-      }
+      RTree tree;
+      if (phase == kRemove) fill(tree);
       state.ResumeTiming();
       if (phase == kAdd) {
-        for (const Value& v : values) tree.insert(v);
-      } else if (phase == kQuery) {
-        std::vector<Value> hits;
-        found = 0;
-        for (const auto& view : views) {
-          hits.clear();
-          tree.query(bg::index::intersects(Box(Point(view.left, view.top), Point(view.right, view.bottom))),
-                     std::back_inserter(hits));
-          found += hits.size();
-        }
-        benchmark::DoNotOptimize(found);
+        fill(tree);
       } else {
-        for (const Value& v : values) tree.remove(v);
+        for (const RValue& v : values) tree.remove(v);
       }
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
-  if (phase == kQuery) state.counters["found"] = static_cast<double>(found);
 }
 
 void BM_PointIndexAdd(benchmark::State& state) { IndexPhase(state, kAdd); }
