@@ -57,9 +57,37 @@ function(yq_add_benchmark name)
     message(STATUS "${name}: no benchmark sources yet")
     return()
   endif()
+  # A benchmark that drives a GoogleTest fixture exists only in a tree that builds the tests;
+  # without them the default benchmarks still configure and link.
+  if(NOT YQ_BUILD_TESTS)
+    foreach(lib IN LISTS A_LIBS)
+      if(lib MATCHES "^GTest::")
+        message(STATUS "${name}: needs the tests (${lib}), left out")
+        return()
+      endif()
+    endforeach()
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} benchmark::benchmark_main)
+  set_property(GLOBAL APPEND PROPERTY YQ_BENCHMARKS ${name})
 endfunction()
+
+# A benchmark that names a library this configuration does not build (one made only with the
+# tests, say) would otherwise fail late, at its link, as a missing -l<name>. Checked once every
+# folder has declared its targets.
+function(_yq_check_benchmark_libraries)
+  get_property(benchmarks GLOBAL PROPERTY YQ_BENCHMARKS)
+  foreach(bench IN LISTS benchmarks)
+    get_target_property(libs ${bench} LINK_LIBRARIES)
+    foreach(lib IN LISTS libs)
+      # The project's own libraries are CamelCase names; system ones (dl, pthread) are not.
+      if(lib MATCHES "^[A-Z][A-Za-z0-9_]*$" AND NOT TARGET ${lib})
+        message(FATAL_ERROR "${bench} links to ${lib}, which this configuration does not build")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL _yq_check_benchmark_libraries)
 
 # Adds every immediate subfolder that has a CMakeLists.txt of its own.
 # A screen module (an OBJECT library under src/Screens) joins the screens every program shows.

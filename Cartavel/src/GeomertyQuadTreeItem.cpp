@@ -2,6 +2,7 @@
 
 #include "AbstractShape.h"
 #include "GeomertyQuadTree.h"
+#include "MapViewer.h"
 #include "Geometry.h"
 #include "SimplePointShape.h"
 
@@ -55,8 +56,8 @@ GeomertyQuadTreeItem::GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth) :
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j)
     : contentBounds_(oldRoot->contentBounds_),
-      first_(oldRoot->first_),
       bounds_(cell),
+      first_(oldRoot->First()),
       count_(oldRoot->count_),
       owner_(oldRoot->owner_),
       depth_(oldRoot->depth_ - 1) {
@@ -124,13 +125,14 @@ void GeomertyQuadTreeItem::Place(const PointPtr& shape) {
     const double side = std::max(size.x, size.y);
     bounds_ = {contentBounds_.left, contentBounds_.top, contentBounds_.left + side, contentBounds_.top + side};
   }
-  if (MustSplit() && children_.empty()) {
+  if (children_.empty() && MustSplit()) {
     CreateChildren();
     LeafSet existing;
     existing.swap(items_);
     for (const PointPtr& point : existing) PlaceInChild(point);
   }
-  if (!first_ || shape < first_) first_ = shape;
+  // A stale first point takes the new one in when it is recomputed.
+  if (!firstStale_ && (!first_ || shape < first_)) first_ = shape;
   if (!children_.empty()) {
     PlaceInChild(shape);
     return;
@@ -206,38 +208,65 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   const bool held = parent_ == nullptr && owner_ != nullptr ? shape->GetIndexCell()->owner_ == owner_ : Holds(*shape);
   if (!held) return;
   const PointPtr kept = shape;  // the leaf may hold the caller's only reference
+  const PointD p = kept->GetPosition();
   GeomertyQuadTreeItem* leaf = kept->GetIndexCell();
   kept->SetIndexCell(nullptr);
   leaf->items_.erase(kept);
   --count_;
-  // Up from the leaf, a node recomputes its extent and first point from the level below while
-  // the level below changed them; once both stay as they were, nothing above changes. A node
-  // left empty drops its children.
+  // Up from the leaf, a node recomputes its extent from the level below unless the point lay
+  // strictly inside it (an inner point never bounds the extent), and marks its first point stale
+  // where that was the removed one. Stale nodes are closed upwards (the parent of a stale node is
+  // stale), so the walk stops at the first node that was stale already, or at a node whose exact
+  // first point is another, once the extent stayed too. A node left empty drops its children.
+  bool staleBelow = false;
   for (GeomertyQuadTreeItem* node = leaf; node != nullptr; node = node->parent_) {
-    const TMarshalRect<double> before = node->contentBounds_;
-    node->contentBounds_ = TMarshalRect<double>::Empty();
-    if (node->children_.empty()) {
-      for (const PointPtr& item : node->items_) ExtendBy(node->contentBounds_, item->GetPosition());
-    } else {
-      for (const ItemPtr& child : node->children_) ExtendBy(node->contentBounds_, child->contentBounds_);
+    const TMarshalRect<double>& bounds = node->contentBounds_;
+    const bool inner = bounds.left < p.x && p.x < bounds.right && bounds.top < p.y && p.y < bounds.bottom;
+    bool extentChanged = false;
+    if (!inner) {
+      const TMarshalRect<double> before = node->contentBounds_;
+      node->contentBounds_ = TMarshalRect<double>::Empty();
+      if (node->children_.empty()) {
+        for (const PointPtr& item : node->items_) ExtendBy(node->contentBounds_, item->GetPosition());
+      } else {
+        for (const ItemPtr& child : node->children_) ExtendBy(node->contentBounds_, child->contentBounds_);
+      }
+      extentChanged = !SameRect(before, node->contentBounds_);
     }
-    const bool firstChanged = node->first_ == kept;
-    if (firstChanged) node->RecomputeFirst();
-    if (!node->contentBounds_.IsValid()) node->children_.clear();
-    if (node == this || (!firstChanged && SameRect(before, node->contentBounds_))) break;
+    bool firstSettled = true;
+    if (node->children_.empty()) {
+      if (node->first_ == kept) node->RecomputeFirst();  // a leaf's own set: nothing below to read
+    } else if (!node->firstStale_ && (staleBelow || node->first_ == kept)) {
+      node->first_.reset();
+      node->firstStale_ = true;
+      staleBelow = true;
+      firstSettled = false;
+    }
+    if (!node->contentBounds_.IsValid()) {
+      node->children_.clear();
+      node->first_.reset();
+      node->firstStale_ = false;
+    }
+    if (node == this || (firstSettled && !extentChanged)) break;
   }
 }
 
 void GeomertyQuadTreeItem::RecomputeFirst() {
   // The smallest candidate is found first and copied once: each copy of a shared pointer is two
-  // atomic operations, and a removal in the owners' order recomputes every node up to the root.
+  // atomic operations.
   const PointPtr* best = items_.empty() ? nullptr : &*items_.begin();
   for (const ItemPtr& child : children_) {
-    const PointPtr& candidate = child->first_;
+    const PointPtr& candidate = child->First();
     if (candidate && (best == nullptr || candidate < *best)) best = &candidate;
   }
   if (best == nullptr) first_.reset();
   else first_ = *best;
+  firstStale_ = false;
+}
+
+const GeomertyQuadTreeItem::PointPtr& GeomertyQuadTreeItem::First() {
+  if (firstStale_) RecomputeFirst();
+  return first_;
 }
 
 void GeomertyQuadTreeItem::ForgetLeaves() {
@@ -253,6 +282,7 @@ void GeomertyQuadTreeItem::Clear() {
   contentBounds_ = TMarshalRect<double>::Empty();
   bounds_ = TMarshalRect<double>::Empty();
   first_.reset();
+  firstStale_ = false;
 }
 
 void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
@@ -260,13 +290,23 @@ void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
   if (query.view.IsValid() && !Meets(bounds_, query.view)) return;
   const PointD size = bounds_.Size();
   if (!children_.empty() && !IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y)) {
+    // The walk waits on memory, not on arithmetic: every line of the four quadrants is asked for
+    // before the first is read, so their misses overlap.
+    for (const ItemPtr& child : children_) {
+      const char* bytes = reinterpret_cast<const char*>(child.get());
+      for (std::size_t at = 0; at < sizeof(GeomertyQuadTreeItem); at += 64) __builtin_prefetch(bytes + at);
+    }
     for (const ItemPtr& child : children_) child->Query(query);
     return;
   }
   query.visitor->VisitQuadTreeItem(this);
-  const auto representative = GetRepresentative();
-  auto* shape = const_cast<SimplePointShape*>(representative.get());
-  if (shape != nullptr && shape->IsInView()) shape->Accept(*query.visitor);
+  SimplePointShape* shape = RepresentativeRef().get();
+  if (shape == nullptr) return;
+  if (query.visibleOf != &shape->GetCore()) {
+    query.visibleOf = &shape->GetCore();
+    query.visible = shape->GetMapViewer().GetVisibleMapRect();
+  }
+  if (shape->IsInside(query.visible)) shape->Accept(*query.visitor);
 }
 
 GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {
@@ -280,13 +320,16 @@ void GeomertyQuadTreeItem::CollectInto(PointSet& out) const {
   for (const ItemPtr& child : children_) child->CollectInto(out);
 }
 
-boost::shared_ptr<const SimplePointShape> GeomertyQuadTreeItem::GetRepresentative() {
-  if (!first_) return {};
+boost::shared_ptr<const SimplePointShape> GeomertyQuadTreeItem::GetRepresentative() { return RepresentativeRef(); }
+
+const GeomertyQuadTreeItem::PointPtr& GeomertyQuadTreeItem::RepresentativeRef() {
+  const PointPtr& first = First();
+  if (!first) return first;
   if (owner_ != nullptr) {
     const PointPtr& selected = owner_->GetSelectedForCells();
     if (selected && Holds(*selected)) return selected;
   }
-  return first_;
+  return first;
 }
 
 }  // namespace Cartavel

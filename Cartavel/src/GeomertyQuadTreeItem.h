@@ -27,6 +27,10 @@ struct QuadTreeQuery {
   double minCellSize = 0.0;
   // The visible map rectangle; cells that do not meet it (closed intervals) are skipped.
   TMarshalRect<double> view = TMarshalRect<double>::Empty();
+  // The viewer's visible rectangle that a representative must lie in, read once a walk: it cannot
+  // change while the walk runs, and every point of one core shares it.
+  mutable const void* visibleOf = nullptr;
+  mutable TMarshalRect<double> visible = TMarshalRect<double>::Empty();
 };
 
 class GeomertyQuadTreeItem {
@@ -85,13 +89,21 @@ class GeomertyQuadTreeItem {
   void CollectInto(PointSet& out) const;
   void ForgetLeaves();
   void RecomputeFirst();
+  // The exact first point, recomputed from the level below once a removal made it stale.
+  const PointPtr& First();
+  // The selected point when the subtree holds it, else the first point; no copy of either.
+  const PointPtr& RepresentativeRef();
 
-  // What a walk up the tree reads of a node and its siblings first: extent, first point, parent.
+  // What a walk reads of a node first, in the node's first bytes: extent, cell, first point,
+  // parent.
   TMarshalRect<double> contentBounds_ = TMarshalRect<double>::Empty();
-  // The smallest point of the subtree in the shared-owner order, kept exact by every change.
+  TMarshalRect<double> bounds_ = TMarshalRect<double>::Empty();
+  // The smallest point of the subtree in the shared-owner order. A removal of that point only
+  // marks it stale (empty) up the tree; whoever reads it next recomputes it from the level below,
+  // so removing points in their own order does not read every sibling up to the root each time.
   PointPtr first_;
   GeomertyQuadTreeItem* parent_ = nullptr;
-  TMarshalRect<double> bounds_ = TMarshalRect<double>::Empty();
+  bool firstStale_ = false;
   Children children_;
   LeafSet items_;
   std::size_t count_ = 0;

@@ -26,10 +26,7 @@ const IShapeLayer& SimplePointShape::Layer() const {
 
 void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimplePoint(this); }
 
-bool SimplePointShape::IsInView() {
-  const TMarshalRect<double> r = GetMapViewer().GetVisibleMapRect();
-  return r.left <= position_.x && position_.x <= r.right && r.top <= position_.y && position_.y <= r.bottom;
-}
+bool SimplePointShape::IsInView() { return IsInside(GetMapViewer().GetVisibleMapRect()); }
 
 TMarshalRect<double> SimplePointShape::GetBoundRect() {
   const PointD p = GetMapPosition();

@@ -23,8 +23,12 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   SimplePointShape* ToSimplePointShape() override { return this; }
   using AbstractShape::Accept;
   void Accept(AbstractShapeVisitor& visitor) override;
-  // Inside the viewer's visible map rectangle, edges included; never with a NaN coordinate.
-  bool IsInView() override;
+  // Inside the viewer's visible map rectangle, edges included; never with a NaN coordinate. Final:
+  // the index's walk reads the rectangle once and asks `IsInside` for every point.
+  bool IsInView() final;
+  bool IsInside(const TMarshalRect<double>& r) const {
+    return r.left <= position_.x && position_.x <= r.right && r.top <= position_.y && position_.y <= r.bottom;
+  }
   PointD GetCenter() override { return GetMapPosition(); }
   // A point has no extent: the rectangle of all points of the visible layers, which the layers
   // compute; until they exist, the point's own position.

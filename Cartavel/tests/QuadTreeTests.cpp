@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -184,6 +185,65 @@ TEST_F(QuadTreeTest, HiddenLayerLeavesTheTreeAndRemoveLayerShapesUnregisters) {
   tree.RemoveLayerShapes(&layer);
   EXPECT_EQ(tree.GetPointCount(), 0u);
   EXPECT_TRUE(Query(0.0).cells.empty());
+}
+
+// Every node's representative and extent stay exact through removals in any order, whatever
+// order the points were added in: removal in the points' own order, then at random, then mixed
+// with additions, each node checked against its collected points.
+TEST_F(QuadTreeTest, RepresentativesAndExtentsStayExactThroughRemovals) {
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> uniform(0.0, 100.0);
+  const auto checkEveryNode = [](const boost::shared_ptr<GeomertyQuadTreeItem>& root) {
+    std::vector<GeomertyQuadTreeItem*> pending{root.get()};
+    std::size_t nodes = 0;
+    while (!pending.empty()) {
+      GeomertyQuadTreeItem* node = pending.back();
+      pending.pop_back();
+      ++nodes;
+      const auto items = node->GetItems();
+      TMarshalRect<double> extent = TMarshalRect<double>::Empty();
+      for (const auto& item : items) {
+        const PointD p = item->GetPosition();
+        extent = extent.IsValid() ? TMarshalRect<double>{std::min(extent.left, p.x), std::min(extent.top, p.y),
+                                                         std::max(extent.right, p.x), std::max(extent.bottom, p.y)}
+                                  : TMarshalRect<double>{p.x, p.y, p.x, p.y};
+      }
+      const auto representative = node->GetRepresentative();
+      if (items.empty()) {
+        EXPECT_EQ(representative, nullptr);
+        EXPECT_FALSE(node->GetContentBounds().IsValid());
+      } else {
+        EXPECT_EQ(representative, *items.begin());
+        const auto& b = node->GetContentBounds();
+        EXPECT_TRUE(b.left == extent.left && b.top == extent.top && b.right == extent.right &&
+                    b.bottom == extent.bottom);
+      }
+      for (const auto& child : node->GetChildren()) pending.push_back(child.get());
+    }
+    return nodes;
+  };
+  std::vector<boost::shared_ptr<SimplePointShape>> held;
+  for (int i = 0; i < 400; ++i) held.push_back(Point(uniform(rng), uniform(rng)));
+  // The points' own order is the order a representative is chosen by: each removal takes the
+  // first point of every node above it.
+  std::vector<boost::shared_ptr<SimplePointShape>> byOwner(held);
+  std::sort(byOwner.begin(), byOwner.end());
+  for (std::size_t i = 0; i < 150; ++i) {
+    tree.RemoveShape(byOwner[i]);
+    if (i % 10 == 0) checkEveryNode(tree.GetRoot());
+  }
+  checkEveryNode(tree.GetRoot());
+  std::vector<boost::shared_ptr<SimplePointShape>> rest(byOwner.begin() + 150, byOwner.end());
+  std::shuffle(rest.begin(), rest.end(), rng);
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (i % 2 == 0) tree.RemoveShape(rest[i]);
+    else held.push_back(Point(uniform(rng), uniform(rng)));
+    if (i % 7 == 0) checkEveryNode(tree.GetRoot());
+  }
+  EXPECT_GT(checkEveryNode(tree.GetRoot()), 1u);
+  for (const auto& point : held) tree.RemoveShape(point);
+  EXPECT_EQ(tree.GetRoot()->GetCount(), 0u);
+  checkEveryNode(tree.GetRoot());
 }
 
 // Against Boost.Geometry's R-tree: every point in view lies in a drawn cell, and every drawn

@@ -1,6 +1,9 @@
 #include "PelmorLib/PelmorShiftByArea.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace SpacialReferencing {
 namespace {
@@ -29,6 +32,27 @@ bool PelmorShiftByArea::Area::holds(double latitude, double longitude) const {
   return longitude >= west || longitude <= east;
 }
 
+bool PelmorShiftByArea::Area::within(const Area& other) const {
+  if (south < other.south || north > other.north) return false;
+  const auto intervals = [](const Area& a) {
+    std::vector<std::pair<double, double>> result;
+    if (a.west <= a.east) {
+      result.emplace_back(a.west, a.east);
+    } else {
+      result.emplace_back(a.west, M_PI);
+      result.emplace_back(-M_PI, a.east);
+    }
+    return result;
+  };
+  const auto outer = intervals(other);
+  for (const auto& [w, e] : intervals(*this)) {
+    const bool held = std::any_of(outer.begin(), outer.end(),
+                                  [&](const std::pair<double, double>& o) { return o.first <= w && e <= o.second; });
+    if (!held) return false;
+  }
+  return true;
+}
+
 PelmorShiftByArea::PelmorShiftByArea(const PelmorShiftByArea& other)
     : PelmorBase(other), earthCentred_(other.earthCentred_) {
   for (const Candidate& c : other.candidates_)
@@ -46,8 +70,29 @@ std::optional<std::size_t> PelmorShiftByArea::chosen(double x1, double x2, doubl
   double latitude = x1;
   double longitude = x2;
   if (earthCentred_) placeOfEarthCentred(x1, x2, x3, latitude, longitude);
+  const bool ranked = std::all_of(candidates_.begin(), candidates_.end(),
+                                  [](const Candidate& c) { return !c.area || c.area->accuracy >= 0.0; });
+  if (!ranked) {
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      if (!candidates_[i].area || candidates_[i].area->holds(latitude, longitude)) return i;
+    }
+    return std::nullopt;
+  }
+  std::optional<std::size_t> best;
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
-    if (!candidates_[i].area || candidates_[i].area->holds(latitude, longitude)) return i;
+    const std::optional<Area>& area = candidates_[i].area;
+    if (!area || !area->holds(latitude, longitude)) continue;
+    if (!best) {
+      best = i;
+      continue;
+    }
+    const Area& chosen = *candidates_[*best].area;
+    const bool better = area->accuracy < chosen.accuracy || (area->accuracy == chosen.accuracy && area->within(chosen));
+    if (better && !area->offshore) best = i;
+  }
+  if (best) return best;
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    if (!candidates_[i].area) return i;
   }
   return std::nullopt;
 }

@@ -66,7 +66,11 @@ std::optional<PelmorShiftByArea::Area> areaOf(const ModelParameters& p) {
   for (const char* bound : {"SOUTH", "NORTH", "WEST", "EAST"}) {
     if (p.text(bound).empty()) return std::nullopt;
   }
-  return PelmorShiftByArea::Area{p.number("SOUTH"), p.number("NORTH"), p.number("WEST"), p.number("EAST")};
+  PelmorShiftByArea::Area area{p.number("SOUTH"), p.number("NORTH"), p.number("WEST"), p.number("EAST")};
+  // Scripts written before the choice was ranked carry neither; their candidates are tried in turn.
+  if (!p.text("ACCURACY").empty()) area.accuracy = p.number("ACCURACY");
+  area.offshore = flagValue(p.text("OFFSHORE").c_str());
+  return area;
 }
 
 void fail(ScriptReaderState& state) {

@@ -16,7 +16,9 @@ using CrsAdapters::GeographicAreaRecord;
 struct Ranked {
   bool offshore;
   double accuracy;
-  double size;
+  // The size PROJ ranks operations of equal standing by: the part of the area of use inside the
+  // request's area, on the sphere.
+  double sharedSize;
   std::size_t index;
   GeographicAreaRecord area;
 };
@@ -38,10 +40,29 @@ bool intersects(const GeographicAreaRecord& a, const GeographicAreaRecord& b) {
   return false;
 }
 
-double sizeOf(const GeographicAreaRecord& a) {
+// The spherical size (up to a constant) of the part of `a` inside `b`, or of `a` itself.
+double sizeWithin(const GeographicAreaRecord& a, const std::optional<GeographicAreaRecord>& b) {
+  double south = a.SouthBoundLat, north = a.NorthBoundLat;
   double width = 0.0;
-  for (const auto& [w, e] : longitudesOf(a)) width += e - w;
-  return (a.NorthBoundLat - a.SouthBoundLat) * width;
+  if (b) {
+    south = std::max(south, b->SouthBoundLat);
+    north = std::min(north, b->NorthBoundLat);
+    for (const auto& [aw, ae] : longitudesOf(a)) {
+      for (const auto& [bw, be] : longitudesOf(*b)) width += std::max(0.0, std::min(ae, be) - std::max(aw, bw));
+    }
+  } else {
+    for (const auto& [w, e] : longitudesOf(a)) width += e - w;
+  }
+  if (north <= south) return 0.0;
+  return width * (std::sin(north) - std::sin(south));
+}
+
+// PROJ's order of the shifts it found: the larger part of the request's area first, then the
+// more accurate. The choice at a point walks them in this order (see PelmorShiftByArea).
+void sortAsPROJLists(std::vector<Ranked>& ranked) {
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return std::make_tuple(-a.sharedSize, a.accuracy) < std::make_tuple(-b.sharedSize, b.accuracy);
+  });
 }
 
 std::string candidateBlock(const std::string& element, const std::string& bounds) {
@@ -73,20 +94,24 @@ std::string writeShiftByArea(PelmorFactoryExtension& holder, const std::vector<S
     if (holder.findValue(row.TransformationID, row.TransformationModelID, "PAR_SUPERSEDED").value_or(0.0) != 0.0)
       continue;
     if (requestArea && !intersects(area, *requestArea)) continue;
-    const bool offshore = holder.getName(area.AreaID, "en-US").find("offshore") != std::string::npos;
-    ranked.push_back(Ranked{offshore, *accuracy, sizeOf(area), i, area});
+    // The catalogue tells which areas PROJ takes for offshore; one made before that was recorded
+    // is read by the area's name.
+    const std::optional<double> offshoreValue =
+        holder.findValue(row.TransformationID, row.TransformationModelID, "PAR_OFFSHORE");
+    const bool offshore = offshoreValue ? *offshoreValue != 0.0
+                                        : holder.getName(area.AreaID, "en-US").find("offshore") != std::string::npos;
+    ranked.push_back(Ranked{offshore, *accuracy, sizeWithin(area, requestArea), i, area});
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.offshore, a.accuracy, a.size) < std::tie(b.offshore, b.accuracy, b.size);
-  });
   if (ranked.empty()) return std::string();
+  sortAsPROJLists(ranked);
 
   std::string script = std::string("\t\t<SHIFT_BY_AREA EARTH_CENTRED=\"") + flagText(earthCentred) + "\">\n";
   for (const Ranked& r : ranked) {
     const std::string bounds = " SOUTH=\"" + formatNumber(r.area.SouthBoundLat) + "\" NORTH=\"" +
                                formatNumber(r.area.NorthBoundLat) + "\" WEST=\"" +
                                formatNumber(r.area.WestBoundLon) + "\" EAST=\"" +
-                               formatNumber(r.area.EastBoundLon) + "\"";
+                               formatNumber(r.area.EastBoundLon) + "\" ACCURACY=\"" + formatNumber(r.accuracy) +
+                               "\" OFFSHORE=\"" + flagText(r.offshore) + "\"";
     script += candidateBlock(candidates[r.index].element, bounds);
   }
   script += candidateBlock(candidates[*fallback].element, std::string()) + "\t\t</SHIFT_BY_AREA>\n";

@@ -22,10 +22,10 @@ struct ShiftByAreaCandidate {
 // The SHIFT_BY_AREA step that picks among the shifts per point as PROJ's cs2cs does. Taken are
 // the shifts whose area of use meets `requestArea` (the area the request's two systems share;
 // all when unknown), whose accuracy is known and that EPSG has not replaced by another shift the
-// catalogue holds ("PAR_SUPERSEDED"). At a point the most accurate of those whose
-// area holds it is used (the smaller area on a tie); shifts for an offshore area only where no
-// other holds the point, as PROJ keeps them from displacing the first shift it found; elsewhere
-// the pair's preferable shift. Empty when there are fewer than two shifts to choose from, or when
+// catalogue holds ("PAR_SUPERSEDED"), in PROJ's order (the larger part of `requestArea` first),
+// each with its accuracy and whether PROJ takes its area for offshore ("PAR_OFFSHORE"), so that
+// the choice at a point is the one cs2cs makes there (see PelmorShiftByArea); where no area holds
+// the point, the pair's preferable shift. Empty when there are fewer than two shifts to choose from, or when
 // the preferable shift is not one of them (a grid shift, which is then the better choice for the
 // whole region).
 std::string writeShiftByArea(PelmorFactoryExtension& holder, const std::vector<ShiftByAreaCandidate>& candidates,

@@ -279,6 +279,51 @@ TEST(ScriptReader, ShiftByAreaRunsTheFirstCandidateWhoseAreaHoldsThePoint) {
   EXPECT_DOUBLE_EQ(y3, 11.0);
 }
 
+// With accuracies the candidates are walked as PROJ does: the first holding the point, replaced by
+// a later more accurate one, or an equally accurate one whose box lies within the chosen one's;
+// an offshore one is taken only as the first that holds the point.
+TEST(ScriptReader, RankedShiftByAreaChoosesAsPROJWalksItsOperations) {
+  const auto ranked = [](double accuracy, bool offshore) {
+    return " ACCURACY=\"" + std::to_string(accuracy) + "\" OFFSHORE=\"" + (offshore ? "true" : "false") + "\"";
+  };
+  // 1: wide and coarse; 2: as accurate as 3, overlapping it; 3: not within 2; 4: within 2, as
+  // accurate; 5: offshore and most accurate, overlapping 1 and alone east of it.
+  const Result result = read(list(transform(
+      "<SHIFT_BY_AREA>" + heightStep(1, bounds(0.0, 1.0, 0.0, 1.0) + ranked(10.0, false)) +
+      heightStep(2, bounds(0.2, 0.6, 0.2, 0.6) + ranked(1.5, false)) +
+      heightStep(3, bounds(0.4, 0.8, 0.4, 0.8) + ranked(1.5, false)) +
+      heightStep(4, bounds(0.3, 0.4, 0.3, 0.4) + ranked(1.5, false)) +
+      heightStep(5, bounds(0.0, 1.0, 0.9, 1.5) + ranked(1.0, true)) + heightStep(6) + "</SHIFT_BY_AREA>")));
+  ASSERT_NE(result, nullptr);
+  struct Case {
+    double latitude, longitude, added;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0.1, 0.1, 1, "only the coarse one"},
+      {0.5, 0.5, 2, "equally accurate, 3 not within 2: the first met stays"},
+      {0.7, 0.7, 3, "more accurate than the first"},
+      {0.35, 0.35, 4, "equally accurate and within the chosen one"},
+      {0.5, 0.95, 1, "an offshore one never displaces the first"},
+      {0.5, 1.2, 5, "an offshore one as the first that holds the point"},
+      {1.2, 0.5, 6, "no area holds it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    double y1, y2, y3;
+    ASSERT_TRUE(result->forward(c.latitude, c.longitude, 10.0, y1, y2, y3));
+    EXPECT_DOUBLE_EQ(y3, 10.0 + c.added);
+  }
+  // One candidate of unknown accuracy: the first holding the point, as scripts without ranks.
+  const Result unranked = read(list(transform(
+      "<SHIFT_BY_AREA>" + heightStep(1, bounds(0.0, 1.0, 0.0, 1.0) + ranked(10.0, false)) +
+      heightStep(2, bounds(0.2, 0.6, 0.2, 0.6)) + heightStep(3) + "</SHIFT_BY_AREA>")));
+  ASSERT_NE(unranked, nullptr);
+  double y1, y2, y3;
+  ASSERT_TRUE(unranked->forward(0.5, 0.5, 10.0, y1, y2, y3));
+  EXPECT_DOUBLE_EQ(y3, 11.0);
+}
+
 // On earth-centred ends the point is placed by its latitude and longitude on WGS 84.
 TEST(ScriptReader, ShiftByAreaPlacesEarthCentredPoints) {
   const Result result = read(list(transform("<SHIFT_BY_AREA EARTH_CENTRED=\"true\">" +

@@ -221,6 +221,7 @@ struct WrittenArea {
   std::string id;                  // empty when the object has no area of use
   std::optional<AreaOfUse> bounds;  // degrees
   std::string name;                 // EPSG's name of the area
+  std::string description;          // EPSG's description of the area, which PROJ reads
 };
 
 // The first area of use of an object, written as a GeographicAreas row (radians).
@@ -228,7 +229,7 @@ WrittenArea writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char*
                       const std::string& code) {
   GeneratorStatement usage(
       epsg,
-      "select e.code, e.name, e.south_lat, e.north_lat, e.west_lon, e.east_lon from usage u "
+      "select e.code, e.name, e.south_lat, e.north_lat, e.west_lon, e.east_lon, e.description from usage u "
       "join extent e on e.auth_name=u.extent_auth_name and e.code=u.extent_code "
       "where u.object_table_name=?1 and u.object_auth_name='EPSG' and u.object_code=?2 limit 1");
   usage.bind(1, std::string(table)).bind(2, code);
@@ -238,7 +239,7 @@ WrittenArea writeArea(SqliteDatabase& epsg, CatalogueWriter& writer, const char*
   const AreaOfUse bounds{usage.real(2), usage.real(3), usage.real(4), usage.real(5)};
   writer.area(id, bounds.south * toRadians, bounds.north * toRadians, bounds.west * toRadians,
               bounds.east * toRadians, usage.text(1));
-  return WrittenArea{id, bounds, usage.text(1)};
+  return WrittenArea{id, bounds, usage.text(1), usage.isNull(6) ? std::string() : usage.text(6)};
 }
 
 // The geographic systems taken, by EPSG code, with their areas of use (degrees).
@@ -464,6 +465,9 @@ void writeProjectedSystems(SqliteDatabase& epsg, const UnitTable& units, const G
 
 const char kAccuracyValue[] = "PAR_ACCURACY";  // metres, as EPSG gives it
 const char kSupersededValue[] = "PAR_SUPERSEDED";  // 1 where EPSG has replaced the shift
+// 1 where the shift's area is offshore as PROJ tells it (its description names "- offshore"):
+// PROJ lets such a shift be chosen at a point only when it is the first it finds there.
+const char kOffshoreValue[] = "PAR_OFFSHORE";
 
 struct Shift {
   std::string code, name, method, source, target;
@@ -573,6 +577,8 @@ void writeDatumShifts(SqliteDatabase& epsg, const UnitTable& units, const Geodet
     // Outside the model's parameters, so scripts do not carry it: the list builder reads it to
     // choose among the shifts of a pair per point.
     if (shift.accuracy) writer.value(id, kSevenParameterModel, kAccuracyValue, *shift.accuracy);
+    writer.value(id, kSevenParameterModel, kOffshoreValue,
+                 area.description.find("- offshore") != std::string::npos ? 1.0 : 0.0);
     ++summary.datumShifts;
   }
   if (!grids.projDataFolder.empty()) {

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 
 namespace uorm {
@@ -90,12 +92,16 @@ bool DbWrapper::CommitTransaction() { return Exec("COMMIT;"); }
 std::int64_t DbWrapper::ChangedRows() { return handle == nullptr ? -1 : sqlite3_changes(handle); }
 
 std::string DbWrapper::QuoteName(const std::string& name) {
-  std::string quoted = "[";
+  // One allocation: every single-row insert quotes its table's name once.
+  std::string quoted;
+  quoted.reserve(name.size() + 2 + static_cast<std::size_t>(std::count(name.begin(), name.end(), ']')));
+  quoted += '[';
   for (char c : name) {
     quoted += c;
     if (c == ']') quoted += ']';
   }
-  return quoted + "]";
+  quoted += ']';
+  return quoted;
 }
 
 }  // namespace sqlite

@@ -9,11 +9,14 @@
 
 namespace SpacialReferencing {
 
-// Several datum shifts between the same two datums, one of them chosen for each point: the first
-// candidate whose area of use holds the point, as PROJ's cs2cs chooses among the operations it
-// found. Candidates are tried in the order they were appended (the catalogue's list puts the most
-// accurate first); one without an area holds every point, so the last one is usually the shift
-// preferred for the whole region and catches what no area holds.
+// Several datum shifts between the same two datums, one of them chosen for each point, as PROJ's
+// cs2cs chooses among the operations it found. Where every area carries an accuracy, candidates
+// are taken in the order they were appended (PROJ's order: the larger part of the request's area
+// first): the first whose area holds the point is chosen, and a later one holding it replaces the
+// choice when it is more accurate, or equally accurate with its area within the chosen one's,
+// unless its area is offshore. Otherwise the first candidate whose area holds the point is
+// chosen. One without an area holds every point: the last one is usually the shift preferred for
+// the whole region and catches what no area holds.
 //
 // The point's place is read from the input of the call: the source end for forward, the target
 // end for inverse. On earth-centred ends latitude and longitude are worked out on the WGS 84
@@ -24,7 +27,12 @@ class PELMORLIB_API PelmorShiftByArea : public PelmorBase {
   // A box in radians; a west bound east of the east bound crosses the antimeridian.
   struct Area {
     double south, north, west, east;
+    // Metres; negative when unknown.
+    double accuracy = -1.0;
+    bool offshore = false;
     bool holds(double latitude, double longitude) const;
+    // Whether the box lies within `other`, edges included.
+    bool within(const Area& other) const;
   };
 
   explicit PelmorShiftByArea(bool earthCentred = false) : earthCentred_(earthCentred) {}

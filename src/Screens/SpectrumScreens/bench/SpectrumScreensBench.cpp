@@ -7,6 +7,9 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,8 +46,17 @@ using namespace _MapAnticorruptionLayer_;
 class BenchRoot {
  public:
   BenchRoot() {
-    char pattern[] = "/tmp/yq-spectrum-bench-XXXXXX";
-    root_ = ::mkdtemp(pattern);
+    // In memory where it can be: a repetition stores its 1000 tests again, one commit each, and on
+    // a busy disk every commit waits for its journal, minutes for the whole run.
+    char inMemory[] = "/dev/shm/yq-spectrum-bench-XXXXXX";
+    char onDisk[] = "/tmp/yq-spectrum-bench-XXXXXX";
+    const char* made = ::mkdtemp(inMemory);
+    if (made == nullptr) made = ::mkdtemp(onDisk);
+    if (made == nullptr) {
+      std::perror("no folder for the benchmark");
+      std::exit(1);
+    }
+    root_ = made;
     ::setenv("YQ_DEVICE_ROOT", (root_ + "/device").c_str(), 1);
     ::setenv("YQ_PROGRAM_DIR", (root_ + "/program").c_str(), 1);
     ::setenv("YQ_DATA_DIR", (root_ + "/data").c_str(), 1);

@@ -1,0 +1,231 @@
+// The map screen (203) over a map of 100 000 points, in the screen's own test world: the real
+// loader thread, libCartavel.so drawing through the program's EGL wrapper at 800 x 480 (Mesa's
+// llvmpipe where no GPU is), glFinish after each frame. Measured: the first show until the points
+// are drawn, a full reload (key 16: layers, shapes, the map control's fill), a frame while panning
+// and while zooming by key, and the answer to a key and to "Cancel" while the points load.
+//
+// Counters: "gui_ms" is the GUI thread's own processor time for the step (the screen, the map
+// control and the GL calls, without llvmpipe's rasterizer threads); "drawn" the markers the last
+// frame drew.
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <GLES/gl.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "MapDatabase/Maps/MapsStore.h"
+#include "MapScreenWorld.h"
+
+namespace {
+
+using MapScreenStuff::MapScreenState;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKeyRight = 5;
+constexpr int kKeyReload = 16;
+
+double ThreadMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+bool Loading(MapScreenState s) {
+  return s == MapScreenState::LayersLoading || s == MapScreenState::ShapesLoading ||
+         s == MapScreenState::MapControlFilling || s == MapScreenState::Initialized;
+}
+
+// The screen's test world driven by hand, its current map filled with `points` points in one
+// transaction: a square of about 11 x 11 km around 47 N 19 E.
+class MapWorld : public MapScreenTesting::MapScreenWorld {
+ public:
+  explicit MapWorld(int points) {
+    SetUp();
+    ready_ = !::testing::Test::HasFatalFailure() && !::testing::Test::IsSkipped() && drawing_ && Fill(points);
+  }
+  ~MapWorld() override { TearDown(); }
+  void TestBody() override {}
+
+  bool Ready() const { return ready_; }
+  // "Cancel" leaves the screen: then no state.
+  MapScreenState Current() { return Map() != nullptr ? State() : MapScreenState::NotInitialized; }
+  bool OnMap() { return Map() != nullptr; }
+  std::size_t Points() { return Core().GetRenderCounters()->GetPointCount(); }
+  void Frame(unsigned ms = 40) {
+    Turn(ms);
+    glFinish();
+  }
+  bool Shown() {
+    world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+    if (Map() == nullptr) return false;
+    return UntilReady();
+  }
+  bool UntilReady() {
+    const bool settled =
+        TurnUntil([this] { return State() == MapScreenState::Ready || State() == MapScreenState::Error; });
+    if (!settled || State() != MapScreenState::Ready) {
+      std::fprintf(stderr, "map screen %s: %s\n", MapScreenStuff::StateName(State()), Map()->GetShownError().c_str());
+      return false;
+    }
+    Frame();
+    return true;
+  }
+  void Leave() {
+    world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+    Frame();
+  }
+  MapScreen& Screen() { return *Map(); }
+  void StopFitting() { Core().GetController()->SetFitEnabled(false); }
+  double Width() { return VisibleWidth(); }
+  void SetWidth(double width) {
+    Dll::Result result = Dll::Result::Success();
+    Core().GetMapViewer()->SetVisibleWidth(result, width);
+  }
+  bool PressCancel() {
+    const auto& command = Map()->GetBottomLineButtons().left.command;
+    if (!command) return false;
+    command->Do();
+    return true;
+  }
+
+ private:
+  bool Fill(int points) {
+    MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+    const MapsDb::Guid layer = MapsDb::Guid::FromUuid(layer0);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(points))));
+    map.BeginTransaction();
+    for (int i = 0; i < points; ++i) {
+      MapsDb::MapsDbShapeRecord shape;
+      shape.SetType(_DB_Specs_::e_Point);
+      shape.SetName(L"P" + std::to_wstring(i));
+      shape.layer = layer;
+      MapsDb::MapsDbCoordRecord c;
+      c.SetCoordsType(_DB_Specs_::e_Survey);
+      // A grid with a small irregular offset, so labels contest as in a real survey.
+      const double row = i / side + 0.3 * std::sin(i * 1.7);
+      const double column = i % side + 0.3 * std::cos(i * 2.3);
+      c.r = {47.0 + row * 0.1 / side, 19.0 + column * 0.15 / side, 100.0};
+      shape.AddCoordinate(c);
+      map.AddShape(shape, false);
+    }
+    map.CommitTransaction();
+    return true;
+  }
+  bool ready_ = false;
+};
+
+// Built, switched to, the layers and points read on the loader thread, the map control filled,
+// the first frame with the points drawn; then back to Home outside the timing.
+void BM_MapScreenFirstShow(benchmark::State& state) {
+  MapWorld world(static_cast<int>(state.range(0)));
+  if (!world.Ready()) return state.SkipWithError("no headless EGL or no map");
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (!world.Shown()) return state.SkipWithError("the map screen did not get ready");
+    state.SetIterationTime(Seconds(Clock::now() - start));
+    state.counters["drawn"] = static_cast<double>(world.Points());
+    world.Leave();
+  }
+}
+BENCHMARK(BM_MapScreenFirstShow)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole reload the screen's key 16 asks for, until the points are drawn again.
+void BM_MapScreenFill(benchmark::State& state) {
+  MapWorld world(static_cast<int>(state.range(0)));
+  if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    world.Screen().OnKeyDown(kKeyReload);
+    if (!world.UntilReady()) return state.SkipWithError("the reload did not end");
+    state.SetIterationTime(Seconds(Clock::now() - start));
+  }
+  state.counters["drawn"] = static_cast<double>(world.Points());
+}
+BENCHMARK(BM_MapScreenFill)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One frame each at a tenth of the fitted width (about 1 % of the points' area). Panning: an
+// arrow key pressed and released, then the frame. Zooming: the view's width changed by a fifth,
+// in and out by turns, then the frame (the level of detail and the labels follow).
+void Frames(benchmark::State& state, bool zoom) {
+  MapWorld world(static_cast<int>(state.range(0)));
+  if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
+  world.StopFitting();
+  const double fitted = world.Width();
+  const double zoomed = fitted / 10.0;
+  world.SetWidth(zoomed);
+  world.Frame();
+  double gui = 0.0;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    const double before = ThreadMs();
+    if (zoom) {
+      world.SetWidth(n % 2 == 0 ? zoomed * 1.2 : zoomed);
+    } else {
+      world.Screen().OnKeyDown(kKeyRight);
+      world.Screen().OnKeyUp(kKeyRight);
+    }
+    world.Frame();
+    gui += ThreadMs() - before;
+    ++n;
+  }
+  state.counters["gui_ms"] = gui / static_cast<double>(n);
+  state.counters["of_width"] = world.Width() / fitted;
+  state.counters["drawn"] = static_cast<double>(world.Points());
+}
+
+void BM_MapScreenPan(benchmark::State& state) { Frames(state, false); }
+void BM_MapScreenZoom(benchmark::State& state) { Frames(state, true); }
+BENCHMARK(BM_MapScreenPan)->Arg(100000)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenZoom)->Arg(100000)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// While the points load: a key pressed and the next frame, from the start of a reload (key 16),
+// or "Cancel" pressed while the points are read on the loader thread, until the screen has left
+// the read. Each iteration starts a load of its own outside the timing.
+void DuringLoad(benchmark::State& state, bool cancel) {
+  MapWorld world(static_cast<int>(state.range(0)));
+  if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
+  int answered = 0;
+  for (auto _ : state) {
+    world.Screen().OnKeyDown(kKeyReload);
+    if (cancel) {
+      const auto deadline = Clock::now() + std::chrono::seconds(60);
+      while (world.Current() != MapScreenState::ShapesLoading && Loading(world.Current()) && Clock::now() < deadline)
+        world.Frame(10);
+    } else {
+      world.Frame();
+    }
+    const bool loading = cancel ? world.Current() == MapScreenState::ShapesLoading : Loading(world.Current());
+    const auto start = Clock::now();
+    if (cancel && loading) {
+      if (!world.PressCancel()) return state.SkipWithError("no Cancel while the points are read");
+      const auto deadline = start + std::chrono::seconds(60);
+      while (world.Current() == MapScreenState::ShapesLoading && Clock::now() < deadline) world.Frame(10);
+    } else if (!cancel) {
+      world.Screen().OnKeyDown(kKeyRight);
+      world.Screen().OnKeyUp(kKeyRight);
+      world.Frame(10);
+    }
+    state.SetIterationTime(Seconds(Clock::now() - start));
+    answered += loading ? 1 : 0;
+    // The next iteration starts from a shown map again.
+    const bool back = world.OnMap() ? world.UntilReady() : world.Shown();
+    if (!back) return state.SkipWithError("the map screen did not come back");
+  }
+  // How many answers came while the load was still running.
+  state.counters["during_load"] = answered;
+}
+
+void BM_MapScreenKeyWhileLoading(benchmark::State& state) { DuringLoad(state, false); }
+void BM_MapScreenCancelWhileLoading(benchmark::State& state) { DuringLoad(state, true); }
+BENCHMARK(BM_MapScreenKeyWhileLoading)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenCancelWhileLoading)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
