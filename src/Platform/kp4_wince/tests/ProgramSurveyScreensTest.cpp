@@ -11,6 +11,7 @@
 
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Commands/SurveyCommands/SurveyManagerControl.h"
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapFixture.h"
@@ -40,9 +41,14 @@ class ProgramSurveyScreensTest : public SurveyTest::MapFixture {
     wgs84_.Assign(CS::TransformationHandle(), 2, L"WGS 84", CS::Wgs84SystemId, 0);
     screens_ = std::make_unique<AppStartup::ProgramSurveyScreens>(
         &models_, [this](int index) -> const CoordinateSystem* { return index >= 0 && index < 10 ? &wgs84_ : nullptr; });
+    // The survey port, as the survey controller module gives it.
+    Commands::SurveyCommands::SurveyCommandEnvironment commands = Commands::SurveyCommands::GetSurveyCommandEnvironment();
+    commands.survey = &control_;
+    Commands::SurveyCommands::SetSurveyCommandEnvironment(commands);
   }
   void TearDown() override {
     screens_.reset();
+    Commands::SurveyCommands::SetSurveyCommandEnvironment({});
     CGUICommandHandler::Instance().RemoveAllCommands();
     manager_.reset();
     MapFixture::TearDown();
@@ -66,6 +72,7 @@ class ProgramSurveyScreensTest : public SurveyTest::MapFixture {
   SURVEY::SurveySettingKeys keys_;
   std::unique_ptr<SURVEY::SurveySetting> setting_;
   CoordinateSystem wgs84_;
+  Commands::SurveyCommands::SurveyManagerControl control_;
   std::unique_ptr<AppStartup::ProgramSurveyScreens> screens_;
 };
 
@@ -99,7 +106,8 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   const GUID end = Point(L"B", 47.501);
   ChooseSurveyType(L"StakeOutLine");
   ASSERT_EQ(SURVEY::GetCurrentSurveyActionType(), 8);
-  auto* opened = dynamic_cast<Commands::SwitchToScreen*>(Commands::SurveyCommands::MakeSurveyScreenCommand().get());
+  const CGUICommandPtr command = Commands::SurveyCommands::MakeSurveyScreenCommand();
+  auto* opened = dynamic_cast<Commands::SwitchToScreen*>(command.get());
   ASSERT_TRUE(opened != nullptr);
   EXPECT_EQ(opened->GetScreenId(), 366);
 
