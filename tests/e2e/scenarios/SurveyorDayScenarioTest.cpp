@@ -2,8 +2,9 @@
 // a board that stands still at a known position with an exact RTK fixed solution:
 // - the day: the catalogue's groups on 61 (the run build brings the catalogue), ETRS89 / UTM zone
 //   34N picked there and made the selected favourite, a new map made with it from "Maps", layer 3
-//   chosen on the point survey's screen 220 with a code made and picked there, the Coordinate tile
-//   agreeing with PROJ's cs2cs to the millimetre, 20 points surveyed from the action screen (names,
+//   chosen on the point survey's screen 220 with a code made and picked there, the first point's
+//   result on the Coordinate tile (to its centimetre) and the position line (to the millimetre)
+//   agreeing with PROJ's cs2cs, 20 points surveyed from the action screen (names,
 //   code and layer checked with sqlite3, the map's file read by GDAL's ogrinfo); its time printed;
 // - the layer walk: the layer chosen on 220 is where a point goes, and a new start keeps it;
 // - stake-out: "Stake-Out" chosen on "Actions" takes effect at once, the point chosen on the list
@@ -76,7 +77,11 @@ std::string FirstValue(const std::string& json) {
   if (open == std::string::npos) return std::string();
   const std::size_t first = json.find('"', open);
   const std::size_t end = first == std::string::npos ? first : json.find('"', first + 1);
-  return end == std::string::npos ? std::string() : json.substr(first + 1, end - first - 1);
+  if (end == std::string::npos) return std::string();
+  // JSON may escape the slash of a name ("ETRS89 to WGS 84 (1) / UTM zone 34N").
+  std::string value = json.substr(first + 1, end - first - 1);
+  for (std::size_t at = value.find("\\/"); at != std::string::npos; at = value.find("\\/", at)) value.erase(at, 1);
+  return value;
 }
 
 // The board of the day: standing still at the known position, fixed from the first epoch, with no
@@ -292,8 +297,11 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
   session_->Shot("220-e2e-day");
   ASSERT_NO_FATAL_FAILURE(TapTo("BottomStatusBar:Plus", kAction));
   ASSERT_NO_FATAL_FAILURE(WaitForFixed());
+  session_->Shot("2-e2e-day-fixed");
 
-  // The Coordinate tile in layer 3's system, against PROJ.
+  // Twenty points; each start takes the next free name. The first one's result on the
+  // Coordinate tile is in layer 3's system, as PROJ has it.
+  ASSERT_NO_FATAL_FAILURE(SurveyPoint()) << "point 1";
   char position[96];
   std::snprintf(position, sizeof position, "%.9f %.9f %.4f", kLatitude, kLongitude, kHeight);
   const std::vector<double> proj =
@@ -303,14 +311,16 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
   ASSERT_TRUE(WaitForValue("Coordinate", "Latitude", [&](const std::string& v) {
     shown = Numbers(Value("Coordinate", "Longitude") + " " + v);
     return shown.size() >= 2 && std::fabs(shown[0]) > 1000;
-  }, 30)) << Value("Coordinate", "Longitude") << " / " << Value("Coordinate", "Latitude");
-  // The tile shows northing and easting; cs2cs gives easting then northing.
+  }, 30)) << Value("Coordinate", "Longitude") << " / " << Value("Coordinate", "Latitude") << "\n" << Ids();
+  session_->Shot("2-e2e-day");
+  // The tile shows northing and easting to the centimetre; cs2cs gives easting then northing.
   const double north = std::max(shown[0], shown[1]), east = std::min(shown[0], shown[1]);
-  EXPECT_NEAR(north, proj[1], 0.001);
-  EXPECT_NEAR(east, proj[0], 0.001);
+  EXPECT_NEAR(north, proj[1], 0.005);
+  EXPECT_NEAR(east, proj[0], 0.005);
+  std::printf("[ coordinate tile ] %s / %s; cs2cs %.4f %.4f\n", Value("Coordinate", "Longitude").c_str(),
+              Value("Coordinate", "Latitude").c_str(), proj[1], proj[0]);
 
-  // Twenty points; each start takes the next free name.
-  for (int i = 0; i < 20; ++i) ASSERT_NO_FATAL_FAILURE(SurveyPoint()) << "point " << i + 1;
+  for (int i = 1; i < 20; ++i) ASSERT_NO_FATAL_FAILURE(SurveyPoint()) << "point " << i + 1;
   const fs::path map = CurrentMapFile();
   EXPECT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects g JOIN Layers l ON g.Layer = l.ID "
                      "WHERE l.LayerNum = 3 AND g.CodeName = 'TREE' AND g.Name GLOB 'D[0-9]*';"),
