@@ -9,8 +9,9 @@
 // - the layer walk: the layer chosen on 220 is where a point goes, and a new start keeps it;
 // - stake-out: "Stake-Out" chosen on "Actions" takes effect at once, the point chosen on the list
 //   titled "Stake-out Points" with "Select" becomes the target (its name in the title, its offsets
-//   agreeing with PROJ's geod), and a stake line from two points goes to the survey with "Next" on
-//   366 (DTL/DAL shown, "SurveyManaging - Start" enabled).
+//   agreeing with PROJ's geod), a stake line from two points goes to the survey with "Next" on
+//   366 (DTL/DAL shown, "SurveyManaging - Start" enabled), and the distance falls as the board
+//   walks towards the point.
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,19 @@ TEST_F(SurveyorDayScenario, PointsLandInTheLayerChosenOnThePointSurveyScreen) {
   EXPECT_EQ(LayerOf("L3B"), "3\n");
 }
 
+// The stake-out's board: standing at the known position until its 90th second (time enough for
+// the start and the checks that need it standing), then walking 67 m north in a minute, towards
+// the points the map tool put 100 m north.
+fs::path WalkingBoard() {
+  const fs::path file = fs::temp_directory_path() / ("surveyor-walk-board-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(file) << "seed 5\nstart 2024-03-01T10:00:00Z\nrate 1\nsatellites 10 7\nmask 10\n"
+                      << "position " << kLatitude << " " << kLongitude << " " << kHeight << "\n"
+                      << "waypoint 90 " << kLatitude << " " << kLongitude << " " << kHeight << "\n"
+                      << "waypoint 150 47.5006 " << kLongitude << " " << kHeight << "\n"
+                      << "accuracy 0 fixed 0.0 0.0\ncorrection-age 1.0\n";
+  return file;
+}
+
 // Two points 100 m north of the board, made by the map tool before the start.
 bool TwoTargets(const fs::path& root) {
   const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
@@ -381,6 +395,10 @@ bool TwoTargets(const fs::path& root) {
 
 TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSurvey) {
   E2e::SessionOptions options = Options();
+  std::error_code ignored;
+  fs::remove(board_, ignored);
+  board_ = WalkingBoard();
+  options.boardScenario = board_.string();
   options.prepareRoot = &TwoTargets;
   ASSERT_NO_FATAL_FAILURE(StartSession(std::move(options)));
 
@@ -428,6 +446,21 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   EXPECT_FALSE(Value("STAKELINE", "EastValue").empty()) << "no DAL";
   ASSERT_NO_FATAL_FAILURE(WaitForStartEnabled());
   session_->Shot("2-e2e-stake-line");
+
+  // Back to the point; as the board walks towards it, the distance shown falls.
+  ASSERT_NO_FATAL_FAILURE(ChooseStakeOut("Stake-Out", kPointsList));
+  ASSERT_NO_FATAL_FAILURE(ChooseRow(0, "Select", kAction));
+  std::vector<double> distances;
+  const bool approached = WaitForValue("NEU", "NorthValue", [&](const std::string& v) {
+    const std::vector<double> now = Numbers(v + " " + Value("NEU", "EastValue"));
+    if (now.size() != 2) return false;
+    const double d = std::hypot(now[0], now[1]);
+    if (distances.empty() || std::fabs(d - distances.back()) > 1.0) distances.push_back(d);
+    return distances.size() >= 3 && d < distances.front() - 30.0;
+  }, 200);
+  ASSERT_TRUE(approached) << "the distance did not fall by 30 m: " << distances.size() << " readings";
+  for (std::size_t i = 1; i < distances.size(); ++i) EXPECT_LT(distances[i], distances[i - 1]) << "reading " << i;
+  session_->Shot("2-e2e-stake-walk");
 }
 
 }  // namespace
