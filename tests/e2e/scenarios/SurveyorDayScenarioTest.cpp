@@ -11,7 +11,7 @@
 //   titled "Stake-out Points" with "Select" becomes the target (its name in the title, its offsets
 //   agreeing with PROJ's geod), a stake line from two points goes to the survey with "Next" on
 //   366 (DTL/DAL shown, "SurveyManaging - Start" enabled), and the distance falls as the board
-//   walks towards the point.
+//   walks towards the point, with the "Navigation_*" sounds at least two seconds apart.
 
 #include <gtest/gtest.h>
 
@@ -447,11 +447,27 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   ASSERT_NO_FATAL_FAILURE(WaitForStartEnabled());
   session_->Shot("2-e2e-stake-line");
 
-  // Back to the point; as the board walks towards it, the distance shown falls.
+  // Audio guidance on, as on its screen.
+  ASSERT_TRUE(Run("SwitchToScreen(\"Audio Guidance\")").Ok());
+  ASSERT_TRUE(session_->Tap("Audio Guidance").Ok()) << Ids();
+  session_->Tap("BottomStatusBar:Plus");
+
+  // Back to the point; as the board walks towards it, the distance shown falls, and the
+  // guidance's sounds come at least two seconds apart.
   ASSERT_NO_FATAL_FAILURE(ChooseStakeOut("Stake-Out", kPointsList));
   ASSERT_NO_FATAL_FAILURE(ChooseRow(0, "Select", kAction));
   std::vector<double> distances;
+  std::vector<std::chrono::steady_clock::time_point> sounds;
+  const auto countSounds = [&] {
+    const std::string trace = session_->Trace();
+    std::size_t count = 0;
+    for (std::size_t at = trace.find("/Navigation_"); at != std::string::npos; at = trace.find("/Navigation_", at + 1))
+      if (trace.rfind("play sound ", at) != std::string::npos && trace.rfind('\n', at) < trace.rfind("play sound ", at))
+        ++count;
+    while (sounds.size() < count) sounds.push_back(std::chrono::steady_clock::now());
+  };
   const bool approached = WaitForValue("NEU", "NorthValue", [&](const std::string& v) {
+    countSounds();
     const std::vector<double> now = Numbers(v + " " + Value("NEU", "EastValue"));
     if (now.size() != 2) return false;
     const double d = std::hypot(now[0], now[1]);
@@ -461,6 +477,11 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   ASSERT_TRUE(approached) << "the distance did not fall by 30 m: " << distances.size() << " readings";
   for (std::size_t i = 1; i < distances.size(); ++i) EXPECT_LT(distances[i], distances[i - 1]) << "reading " << i;
   session_->Shot("2-e2e-stake-walk");
+  EXPECT_GE(sounds.size(), 3u) << "the guidance's sounds did not play";
+  // Each seen within one poll of its line being written, so a little under two seconds apart at
+  // the least.
+  for (std::size_t i = 1; i < sounds.size(); ++i)
+    EXPECT_GE(std::chrono::duration<double>(sounds[i] - sounds[i - 1]).count(), 1.8) << "sound " << i;
 }
 
 }  // namespace
