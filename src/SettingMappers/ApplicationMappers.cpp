@@ -137,9 +137,10 @@ std::vector<ReceiverRegistration> FtpPusherRegistrations() {
 }
 
 void SurveyActionMappersRegistration(Settings::Factory::ISettingMapperFactory* factory) {
-  // The survey type's action is made by the start-up itself; the mapper follows changes only.
+  // The survey type's action is made by the start-up itself; the mapper follows changes only, on
+  // the thread that made the change, so the screen opened right after it finds the new action.
   ListedGroup(factory, kSurveyActionBit,
-              {{"Stng/Survey/Actions/ActionType", &CreateMapper<ActionTypeMapper>, 1, 1},
+              {{"Stng/Survey/Actions/ActionType", &CreateMapper<ActionTypeMapper>, 1, 0},
                {"Stng/ActionScreen/KeepLastSurveyInformation", &CreateMapper<KeepLastSurveyInformationMapper>,
                 kApplicationRunMask, 1}});
 }

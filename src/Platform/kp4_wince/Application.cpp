@@ -21,13 +21,12 @@
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/DeviceServices.h"
 #include "Platform/kp4_wince/ProgramSeams.h"
+#include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Styles/Styles.h"
-#include "Survey/SurveyManager.h"
-#include "Survey/SurveySetting.h"
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Library/DllObject.h"
@@ -184,10 +183,8 @@ bool Application::Start() {
   if (coordinateSystems) coordinateSystems->LoadFavorites();
   Step("LoadMapDatabase()");
   LoadMapDatabase();
-  // The current layer is made when missing; the handle is not kept.
-  GetCurrentMapLayer();
-  if (!SURVEY::IsSurveyStarted())
-    SURVEY::CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
+  // The survey's layer (the stored choice) and the action of the survey type, stake targets included.
+  AppStartup::StartProgramSurvey(registry_->GetModelStorage());
   Step("AddUnknownCS()");
   if (coordinateSystems) {
     coordinateSystems->AddUnknownCS(false);

@@ -11,6 +11,7 @@
 #include "Screens/ReceiverSettingsScreens/AntennaHeights.h"
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/ProgramModules.h"
+#include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "Platform/kp4_wince/WinMain.h"
 #include "Utils/Text/TextConversion.h"
@@ -71,6 +72,7 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
   };
   hooks.currentL1PhaseCenterHeight = &AntennaHeights::GetCurrentL1PhaseCenterHeight;
   hooks.currentVerticalAntennaHeight = &AntennaHeights::GetCurrentVerticalAntennaHeight;
+  hooks.applySurveyTypeSetting = &OnSurveyTypeSettingChanged;
   SettingMappers::SetMapperHooks(hooks);
 
   const int result = WinMain(commandLine, strategy, startup);

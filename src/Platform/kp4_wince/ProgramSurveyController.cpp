@@ -14,6 +14,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Platform/AppRegistry/ModelStorage.h"
+#include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/StartDelayCheck.h"
 #include "ScreenModels/ModelAccess.h"
@@ -158,6 +159,7 @@ class InstalledSurveyController {
  public:
   explicit InstalledSurveyController(ModelStorage* models)
       : action_(ActionModelOf(models)),
+        screens_(models),
         media_(MediaPorts()),
         controller_(ControllerPorts(action_), media_, &voice_),
         startDelayCheck_(nullptr, [this](TimerControl&) { ActionScreen::CheckStartDelay(action_.get()); }) {
@@ -217,6 +219,8 @@ class InstalledSurveyController {
   }
 
   std::shared_ptr<SCREEN_MODEL::CActionScreenModel> action_;
+  // The screen side of the survey commands, the stake-line steps and the survey layer.
+  ProgramSurveyScreens screens_;
   DeviceCamera camera_;
   Media::MapAccessResourceRegister resources_;
   DeviceVoiceInput voice_;

@@ -39,7 +39,7 @@ TEST(ApplicationMappersTest, TwoGroupsInTheStartUpsOrder) {
   RegisterApplicationMappers(&factory);
   struct Expected { const char* id; const char* mapper; int group, runMask, queued; };
   const std::vector<Expected> expected = {
-      {"Stng/Survey/Actions/ActionType", "ActionTypeMapper", 256, 1, 1},
+      {"Stng/Survey/Actions/ActionType", "ActionTypeMapper", 256, 1, 0},
       {"Stng/ActionScreen/KeepLastSurveyInformation", "KeepLastSurveyInformationMapper", 256, 3, 1},
       {"Stng/Common/System/IsScreenRedrawForced", "ForceScreenRedrawMapper", 128, 17, 0},
       {"Stng/Camera/UseMaxResolution", "UseCameraMaxResolutionMapper", 128, 17, 0},

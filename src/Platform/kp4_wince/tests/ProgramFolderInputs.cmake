@@ -1,0 +1,32 @@
+# Building YQ alone (as the run command does) must give a program folder that lacks nothing YQ
+# opens: every file the build writes into the program folder, and the coordinate-system
+# catalogue (copied there with its grids), must be among what YQ's build depends on.
+#   cmake -DNINJA=... -DBUILD_DIR=... -DCATALOGUE=<the catalogue file> -P ProgramFolderInputs.cmake
+execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t graph YQ OUTPUT_VARIABLE graph RESULT_VARIABLE graph_failed)
+execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t targets all OUTPUT_VARIABLE targets RESULT_VARIABLE targets_failed)
+if(graph_failed OR targets_failed)
+  message(FATAL_ERROR "ninja could not describe the build in ${BUILD_DIR}")
+endif()
+string(REGEX MATCHALL "(^|\n)install/program/[^:\n]+" written "${targets}")
+# The graph names the build's files relative to its folder.
+file(RELATIVE_PATH catalogue ${BUILD_DIR} ${CATALOGUE})
+set(needed ${catalogue})
+foreach(line IN LISTS written)
+  string(STRIP "${line}" file)
+  list(APPEND needed ${file})
+endforeach()
+list(LENGTH needed count)
+if(count LESS 2)
+  message(FATAL_ERROR "no file of the program folder found among the build's targets")
+endif()
+set(missing "")
+foreach(file IN LISTS needed)
+  string(FIND "${graph}" "\"${file}\"" at)
+  if(at EQUAL -1)
+    list(APPEND missing ${file})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "YQ's build does not make: ${missing}")
+endif()
+message(STATUS "YQ's build makes all ${count} files of its folder")
