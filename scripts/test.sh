@@ -12,6 +12,11 @@ t0=$(now)
 bash "$top/scripts/setup.sh"
 # The build uses precompiled headers: ccache caches those compiles only with this sloppiness.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+# Paths below the checkout are hashed relative to it and the working folder is left out of the
+# hash (the debug line tables would otherwise name it), so a clone in another folder hits the
+# same cache entries.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # The cheapest check first: a folder that includes a higher one fails before anything is built.
 python3 "$top/scripts/check-include-direction.py"
 # Every process-wide seam a test installs is installed by the program or listed with its default.
