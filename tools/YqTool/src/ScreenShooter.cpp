@@ -35,6 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A loopback port on which nothing listens, for the services a screen would reach.
+constexpr char kNowhereHost[] = "127.0.0.1:9";
+constexpr char kNowhere[] = "http://127.0.0.1:9/cgi-bin/wqgnss/cgi";
+
 // One picture to take: a screen in one state.
 struct Target {
   int screenId = 0;
@@ -242,11 +246,18 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     // is off by default).
     std::ofstream ini(data / "KP4Settings.ini");
     ini << "[Common]\nStng/Common/System/Debug=on\n";
+    // The screens that reach the update service or probe the Internet (Support, Update
+    // Software) reach a loopback port where nothing listens, never the built-in host.
+    ini << "\n[F2]\nStng/Support/UpdateFirmware/ServiceAddress=" << kNowhere << "\n"
+        << "Stng/Support/UpdateFirmware/ProbeAddress=" << kNowhereHost << "\n";
   }
   const fs::path program = ShooterProgramFolder();
   ::setenv("YQ_DEVICE_ROOT", root.Path().c_str(), 1);
   ::setenv("YQ_PROGRAM_DIR", program.c_str(), 1);
   ::setenv("YQ_HEADLESS", "1", 1);
+  ::setenv("YQ_HELPDESK_ENDPOINT", kNowhere, 1);
+  // Anything else that would leave the machine ends the run with its reason.
+  ::setenv("YQ_LOOPBACK_ONLY", "1", 0);
   for (const char* name : {"DISPLAY", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_REGISTRY_FILE"}) ::unsetenv(name);
   // The catalogues the build generated, in the device root where the program looks for them.
   std::error_code copyFailed;
