@@ -386,13 +386,21 @@ std::string E2eSession::CurrentScreenObject() {
 }
 
 int E2eSession::CurrentScreenId() {
-  const std::string screen = CurrentScreenObject();
-  if (screen.empty()) return 0;
-  const CommandResult title = Run("GetControlPropertyValue(" + Quoted(screen) + ", \"Id\")");
-  if (!title.Ok()) return 0;
-  const auto& ids = ScreenIdsByTitle();
-  const auto found = ids.find(title.text);
-  return found == ids.end() ? 0 : found->second;
+  // Between two screens (a key's switch still queued on a busy machine) no control carries a
+  // screen's "Id": asked again until one does, within a bound.
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    const std::string screen = CurrentScreenObject();
+    const CommandResult title =
+        screen.empty() ? CommandResult{} : Run("GetControlPropertyValue(" + Quoted(screen) + ", \"Id\")");
+    if (title.Ok()) {
+      const auto& ids = ScreenIdsByTitle();
+      const auto found = ids.find(title.text);
+      return found == ids.end() ? 0 : found->second;
+    }
+    if (!link_ || !ProgramRunning() || Clock::now() >= deadline) return 0;
+    std::this_thread::sleep_for(kPollStep);
+  }
 }
 
 CommandResult E2eSession::Tap(const std::string& controlId) {
