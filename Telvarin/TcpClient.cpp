@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+#include "Utils/Sockets/NetworkGuard.h"
+
 namespace Telvarin {
 namespace {
 
@@ -50,7 +52,7 @@ bool Resolve(const std::string& host, int port, sockaddr_in& out) {
   hints.ai_protocol = IPPROTO_TCP;
   addrinfo* found = nullptr;
   const std::string service = std::to_string(port);
-  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr) return false;
+  if (Util::NetworkGuard::GetAddrInfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr) return false;
   std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> guard(found, &freeaddrinfo);
   std::memcpy(&out, found->ai_addr, sizeof out);
   return true;
@@ -74,7 +76,7 @@ int TcpClient(int port, const std::string& host, int timeoutMs, int& socketOut, 
   // a non-blocking connect bounded by the caller's time-out does not.
   const int flags = fcntl(fd, F_GETFL, 0);
   fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-  int result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  int result = Util::NetworkGuard::Connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
   if (result != 0 && errno == EINPROGRESS) {
     pollfd waiting{fd, POLLOUT, 0};
     int ready;

@@ -51,20 +51,31 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # exit check stops every thread and now and then crashes on them. One thread draws the tests' frames.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 status=0
-# A test that fails is run once more before the run counts as failed: the log still shows the
-# first failure, and a test that fails twice fails the run.
-(cd "$build" && ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs") || status=$?
+# No test, benchmark or gallery run reaches beyond the machine: the program's network layer
+# refuses every name and address outside loopback while this is set (and says so).
+export YQ_LOOPBACK_ONLY=${YQ_LOOPBACK_ONLY:-1}
+# Every test runs once: a test that fails once fails the run. A race shows up as a failure here
+# and under scripts/stress-tests.sh, never as a silent pass on a second try.
+(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
 # YQ_RELEASE_CHECK=1 also builds the tests optimised as a release is (-O3 -DNDEBUG, no
 # sanitizers) in a folder of their own and runs them: what differs between the two builds
-# (undefined behaviour, a value left unset, work inside an assert, one name defined twice) fails
-# there. Off by default for the CI time it costs. Warnings do not stop it: gcc's -O3 flow analysis
-# reports false positives (free-nonheap-object) that the warnings-as-errors builds above never see.
-if [[ "${YQ_RELEASE_CHECK:-0}" == 1 ]]; then
+# (undefined behaviour, a value left unset, work inside an assert, one name defined twice, a walk
+# that outruns the board) fails there. YQ_RELEASE_CHECK=e2e builds and runs only the end-to-end
+# label (YQ, the tools and simulators it drives), where timing differs most. Off by default for
+# the CI time it costs. Warnings do not stop it: gcc's -O3 flow analysis reports false positives
+# (free-nonheap-object) that the warnings-as-errors builds above never see.
+release_check=${YQ_RELEASE_CHECK:-0}
+if [[ "$release_check" == 1 || "$release_check" == e2e ]]; then
   release_build=${YQ_RELEASE_BUILD_DIR:-$top/build/release}
   cmake -S "$top" -B "$release_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
     -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" -DYQ_WERROR=OFF -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$release_build" -j "$jobs"
-  (cd "$release_build" && ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs") || status=$?
+  if [[ "$release_check" == e2e ]]; then
+    cmake --build "$release_build" -j "$jobs" --target E2eScenarioTests
+    (cd "$release_build" && ctest -L e2e --output-on-failure --timeout 300 -j "$jobs") || status=$?
+  else
+    cmake --build "$release_build" -j "$jobs"
+    (cd "$release_build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
+  fi
 fi
 t4=$(now)
 

@@ -1,16 +1,17 @@
 #pragma once
 // A screen model of the program's model storage, or of a storage of the process's own where the
-// program installed none (screen tests, the gallery), so a screen always finds its model.
+// program installed none (screen tests, the gallery; one per settings model), so a screen always
+// finds its model.
 
 #include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/AppRegistry/OwnModelStorage.h"
 #include "ScreenModels/ModelAccess.h"
 
 namespace SCREEN_MODEL {
 
 inline ModelStorage& GetProgramModelStorage() {
   if (ModelStorage* storage = GetModelStorage()) return *storage;
-  static ModelStorage own(nullptr);
-  return own;
+  return GetOwnModelStorage();
 }
 
 template <class T>

@@ -140,8 +140,20 @@ void SurfaceEngine::CreatePickingBuffer(int width, int height, void* view) {
   if (height > 0) aspect_ = static_cast<float>(width) / static_cast<float>(height);
 }
 
+void SurfaceEngine::SetPickingValid(bool valid) {
+  pickingValid_ = valid;
+  if (!valid || !pickPending_) return;
+  pickPending_ = false;
+  PickAt(pendingX_, pendingY_);
+}
+
 void SurfaceEngine::PickAt(int x, int y) {
-  if (!pickingValid_) return;
+  if (!pickingValid_) {
+    pickPending_ = true;
+    pendingX_ = x;
+    pendingY_ = y;
+    return;
+  }
   unsigned char rgba[4] = {0, 0, 0, 0};
   if (picking_ == nullptr || !picking_->ReadPixel(x, y, rgba)) {
     selection_.highlighted = -1;

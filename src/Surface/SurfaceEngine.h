@@ -52,7 +52,9 @@ class SurfaceEngine {
   void PickAt(int x, int y);
   void TogglePicked();
   void ClearHighlight() { selection_.highlighted = -1; }
-  void SetPickingValid(bool valid) { pickingValid_ = valid; }
+  // A pick asked for before the picking bitmap is drawn again (a tap right after a change, before
+  // the next frame) is kept and made once the bitmap is valid.
+  void SetPickingValid(bool valid);
   bool IsPickingValid() const { return pickingValid_; }
 
   // Cursor: p holds earth-centred X, Y, Z and a heading in degrees counter-clockwise from east.
@@ -142,6 +144,9 @@ class SurfaceEngine {
   float dragZoom_ = 0.0f, dragPanX_ = 0.0f, dragPanY_ = 0.0f;
   float aspect_ = 1.0f;
   bool pickingValid_ = false;
+  bool pickPending_ = false;
+  int pendingX_ = 0;
+  int pendingY_ = 0;
   SurfaceSelection selection_;
   std::wstring name_;
 };

@@ -5,6 +5,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "Settings/Model/SettingObjectModel.h"
+#include "Settings/Model/SettingsModelGeneration.h"
 #include "Settings/Objects/DummySettingObject.h"
 #include "Settings/Registrations/SettingObjectFactoryFiller.h"
 #include "Settings/Views/SettingViewModel.h"
@@ -18,6 +19,7 @@ struct ModelRegistry {
   std::mutex lock;
   boost::shared_ptr<ISettingObjectModel> objects;
   boost::shared_ptr<ISettingViewModel> views;
+  unsigned long long generation = 0;
 };
 
 ModelRegistry& Registry() {
@@ -44,6 +46,7 @@ void SetupSettingsModel(Util::ICommandHandler* quickTasks, const SettingsTransla
     replacedViews.swap(Registry().views);
     Registry().objects = objects;
     Registry().views = views;
+    ++Registry().generation;
   }
   if (replacedObjects) CloseSettingObjectModel(replacedObjects.get());
   replacedObjects.reset();
@@ -64,8 +67,14 @@ void CloseSettingsModel() {
     std::lock_guard<std::mutex> lock(Registry().lock);
     objects.swap(Registry().objects);
     views.swap(Registry().views);
+    ++Registry().generation;
   }
   if (objects) CloseSettingObjectModel(objects.get());
+}
+
+unsigned long long GetSettingsModelGeneration() {
+  std::lock_guard<std::mutex> lock(Registry().lock);
+  return Registry().generation;
 }
 
 ISettingObjectModel* GetSettingObjectModel() {

@@ -2,6 +2,7 @@
 
 #include "Utils/Logging/Log.h"
 #include "Utils/Ports/DescriptorIo.h"
+#include "Utils/Sockets/NetworkGuard.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Clock.h"
 
@@ -25,7 +26,7 @@ std::atomic<int> connectTimeoutMs{10000};
 constexpr int kWriteWaitMs = 10000;
 
 int ConnectWithin(int socket, const sockaddr* address, socklen_t length, int timeoutMs) {
-  if (::connect(socket, address, length) == 0) return 0;
+  if (Util::NetworkGuard::Connect(socket, address, length) == 0) return 0;
   if (errno != EINPROGRESS) return -1;
   if (WaitWritable(socket, timeoutMs) != 1) {
     if (errno == 0) errno = ETIMEDOUT;
@@ -72,7 +73,7 @@ bool CTcpClientPort::open(const std::wstring& name) {
   hints.ai_protocol = IPPROTO_TCP;
   addrinfo* results = nullptr;
   const std::string host = Util::WideToUtf8(address_.host);
-  if (::getaddrinfo(host.c_str(), std::to_string(address_.port).c_str(), &hints, &results) != 0 || !results) {
+  if (Util::NetworkGuard::GetAddrInfo(host.c_str(), std::to_string(address_.port).c_str(), &hints, &results) != 0 || !results) {
     ::close(socket);
     return false;
   }

@@ -1,6 +1,7 @@
 #include "Utils/Sockets/SocketFunctions.h"
 
 #include "Utils/Platform/WindowsErrors.h"
+#include "Utils/Sockets/NetworkGuard.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <arpa/inet.h>
@@ -36,7 +37,7 @@ std::string LocalHostName() {
   hints.ai_flags = AI_CANONNAME;
   addrinfo* results = nullptr;
   std::string official(name);
-  if (::getaddrinfo(name, nullptr, &hints, &results) == 0 && results) {
+  if (Util::NetworkGuard::GetAddrInfo(name, nullptr, &hints, &results) == 0 && results) {
     if (results->ai_canonname) official = results->ai_canonname;
     ::freeaddrinfo(results);
   }
@@ -183,7 +184,7 @@ int ResolveHostAddress(int family, const char* host, SocketAddress& out) {
   addrinfo hints{};
   hints.ai_family = family;
   addrinfo* results = nullptr;
-  const int status = ::getaddrinfo(host, nullptr, &hints, &results);
+  const int status = Util::NetworkGuard::GetAddrInfo(host, nullptr, &hints, &results);
   if (status != 0 || !results) {
     SetLastError(Util::SocketErrorFromResolver(status));
     return -1;
@@ -200,7 +201,7 @@ bool ResolveAddress(const std::wstring& host, const std::wstring& service, int f
   const std::string hostText = Util::WideToUtf8(host);
   const std::string serviceText = Util::WideToUtf8(service);
   addrinfo* results = nullptr;
-  const int status = ::getaddrinfo(hostText.empty() ? nullptr : hostText.c_str(),
+  const int status = Util::NetworkGuard::GetAddrInfo(hostText.empty() ? nullptr : hostText.c_str(),
                                    serviceText.empty() ? "0" : serviceText.c_str(), &hints, &results);
   if (status != 0 || !results) {
     SetLastError(Util::SocketErrorFromResolver(status));

@@ -3,6 +3,7 @@
 #include "Utils/Platform/WindowsErrors.h"
 #include "Utils/Ports/DescriptorIo.h"
 #include "Utils/Sockets/SocketFunctions.h"
+#include "Utils/Sockets/NetworkGuard.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <arpa/inet.h>
@@ -132,7 +133,7 @@ bool SocketHandle::Connect(const std::wstring& localHost, const std::wstring& re
   }
   int result;
   do {
-    result = ::connect(handle, remote.Data(), remote.GetLength());
+    result = Util::NetworkGuard::Connect(handle, remote.Data(), remote.GetLength());
   } while (result != 0 && errno == EINTR);
   if (result != 0) return FailAndClose(handle);
   handle_ = handle;
@@ -174,7 +175,7 @@ int SocketHandle::Send(const void* data, int length, const SocketAddress* target
     if (ready <= 0) return ready;
   }
   for (;;) {
-    const ssize_t sent = target ? ::sendto(handle, data, static_cast<size_t>(length), MSG_NOSIGNAL,
+    const ssize_t sent = target ? Util::NetworkGuard::SendTo(handle, data, static_cast<size_t>(length), MSG_NOSIGNAL,
                                            target->Data(), target->GetLength())
                                 : ::send(handle, data, static_cast<size_t>(length), MSG_NOSIGNAL);
     if (sent >= 0) return static_cast<int>(sent);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
 #include "Generic/LogCapture.h"
 #include "Utils/Ports/PortMap.h"
-#include "Utils/Ports/PseudoTerminal.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -31,14 +35,18 @@ class VirtualSerialLinkTest : public ::testing::Test {
 };
 
 TEST_F(VirtualSerialLinkTest, RegisteredExactlyWhileTheMappedNodeExists) {
+  // A node in a folder of the test's own: a pty's "/dev/pts/N" is free for any other process to
+  // take again the moment it goes, so a parallel test's pty would keep "the same" node alive.
+  char pattern[] = "/tmp/yq-vsl-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string node = std::string(pattern) + "/rfcomm0";
+  ASSERT_EQ(::mkfifo(node.c_str(), 0600), 0);
   Recorder recorder;
-  auto pty = std::make_unique<Communication::PseudoTerminal>();
-  ASSERT_TRUE(pty->IsOpen());
-  const std::string path = pty->GetDevicePath();
-  Communication::SetPortMapping(L"COM57", Util::Utf8ToWide(path));
+  Communication::SetPortMapping(L"COM57", Util::Utf8ToWide(node));
   Bluetooth::DeviceNodeVirtualSerialLink link(recorder.Hooks(L"COM57"));
   EXPECT_TRUE(link.IsVirtualPortRegistered());
-  pty.reset();  // the pty's node goes with its last descriptor
+  ASSERT_EQ(::unlink(node.c_str()), 0);
+  ::rmdir(pattern);
   EXPECT_FALSE(link.IsVirtualPortRegistered());
 
   Bluetooth::DeviceNodeVirtualSerialLink unmapped(recorder.Hooks(L"COM58"));

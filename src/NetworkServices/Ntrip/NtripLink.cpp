@@ -1,5 +1,7 @@
 #include "NetworkServices/Ntrip/NtripLink.h"
 
+#include "Utils/Sockets/NetworkGuard.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -24,7 +26,7 @@ NtripLink::Result NtripLink::Connect(const std::string& host, int port, std::int
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || found == nullptr)
+  if (Util::NetworkGuard::GetAddrInfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || found == nullptr)
     return Result::Refused;
   const int fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
@@ -32,7 +34,7 @@ NtripLink::Result NtripLink::Connect(const std::string& host, int port, std::int
     return Result::Refused;
   }
   socket_.Attach(fd);
-  const int rc = ::connect(fd, found->ai_addr, found->ai_addrlen);
+  const int rc = Util::NetworkGuard::Connect(fd, found->ai_addr, found->ai_addrlen);
   freeaddrinfo(found);
   if (rc != 0 && errno != EINPROGRESS) return Result::Refused;
   while (rc != 0) {

@@ -1,5 +1,10 @@
 #include "Platform/AppRegistry/ModelStorage.h"
 
+#include <vector>
+
+#include "Platform/AppRegistry/OwnModelStorage.h"
+#include "Settings/Model/SettingsModelGeneration.h"
+
 ModelStorage::~ModelStorage() {
   // Released outside the lock: a model's destructor may still ask the storage something.
   std::map<std::type_index, std::shared_ptr<void>> models;
@@ -25,4 +30,21 @@ std::shared_ptr<void> ModelStorage::Insert(std::type_index type, std::shared_ptr
   std::lock_guard<std::mutex> guard(lock_);
   auto inserted = models_.emplace(type, std::move(model));
   return inserted.first->second;
+}
+
+ModelStorage& GetOwnModelStorage() {
+  struct Kept {
+    std::mutex lock;
+    std::vector<std::unique_ptr<ModelStorage>> storages;
+    unsigned long long generation = 0;
+  };
+  // Ended with the process's statics, as the single storage it replaces was.
+  static Kept kept;
+  const unsigned long long generation = Settings::GetSettingsModelGeneration();
+  std::lock_guard<std::mutex> guard(kept.lock);
+  if (kept.storages.empty() || kept.generation != generation) {
+    kept.storages.push_back(std::make_unique<ModelStorage>(nullptr));
+    kept.generation = generation;
+  }
+  return *kept.storages.back();
 }

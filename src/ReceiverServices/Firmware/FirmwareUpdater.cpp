@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -42,7 +43,19 @@ class KeptBytesLine final : public IFirmwareLine {
 };
 }  // namespace
 
-FirmwareUpdater::FirmwareUpdater(IFirmwareClock& clock) : clock_(clock), log_(ProgramLogSink()) {}
+FirmwareUpdater::FirmwareUpdater(IFirmwareClock& clock) : clock_(clock) { SetLog(ProgramLogSink()); }
+
+void FirmwareUpdater::SetLog(LogSink log) {
+  if (!log) {
+    log_ = [](const std::string&) {};
+    return;
+  }
+  auto turn = std::make_shared<std::mutex>();
+  log_ = [turn, log = std::move(log)](const std::string& text) {
+    std::lock_guard<std::mutex> hold(*turn);
+    log(text);
+  };
+}
 
 bool FirmwareUpdater::BeforeInstallFirmware(IFirmwareLine&) {
   log_("FirmwareUpdater::BeforeInstallFirmware - called.");

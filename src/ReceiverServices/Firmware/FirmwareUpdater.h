@@ -29,7 +29,9 @@ class FirmwareUpdater : public XModemProtocol {
   int Progress() const { return progress_.load(); }
   // Asks a running upload to stop; it ends as a failure.
   void RequestStop() { stop_ = true; }
-  void SetLog(LogSink log) { log_ = std::move(log); }
+  // The upload thread reports while the caller's thread reads the line: the sink is called one
+  // report at a time, so it needs no lock of its own.
+  void SetLog(LogSink log);
   // The wait for each answer of the receiver (the receiver's own time-out is about 10 s).
   void SetPacketTimeoutMs(int ms) { packetTimeoutMs_ = ms; }
 

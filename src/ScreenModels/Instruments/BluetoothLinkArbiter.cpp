@@ -7,6 +7,7 @@
 #include "Instruments/GnssBoardVirtualSerialPort.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Settings/Model/SettingsModelGeneration.h"
 
 namespace SCREEN_MODEL {
 namespace {
@@ -15,9 +16,15 @@ const std::wstring kBluetooth = L"Bluetooth";
 const std::wstring kNone = L"None";
 
 std::mutex arbiterLock;
-std::weak_ptr<BluetoothLinkArbiter>& Current() {
-  static std::weak_ptr<BluetoothLinkArbiter> arbiter;
-  return arbiter;
+// The arbiter holds setting objects of the settings model it was made under; a model set up
+// after it gets an arbiter of its own, even while models of the old one still hold the old.
+struct Made {
+  std::weak_ptr<BluetoothLinkArbiter> arbiter;
+  unsigned long long generation = 0;
+};
+Made& Current() {
+  static Made made;
+  return made;
 }
 
 std::wstring TextOf(const char* id) { return Settings::GetObjectById(id)->GetValue(); }
@@ -41,10 +48,11 @@ void Reset(Settings::TSmartProperty<std::wstring>& claim) {
 
 std::shared_ptr<BluetoothLinkArbiter> BluetoothLinkArbiter::Acquire() {
   std::lock_guard<std::mutex> guard(arbiterLock);
-  std::shared_ptr<BluetoothLinkArbiter> arbiter = Current().lock();
-  if (!arbiter) {
+  const unsigned long long generation = Settings::GetSettingsModelGeneration();
+  std::shared_ptr<BluetoothLinkArbiter> arbiter = Current().arbiter.lock();
+  if (!arbiter || Current().generation != generation) {
     arbiter = std::make_shared<BluetoothLinkArbiter>();
-    Current() = arbiter;
+    Current() = {arbiter, generation};
   }
   return arbiter;
 }

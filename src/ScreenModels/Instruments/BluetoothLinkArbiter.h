@@ -7,8 +7,8 @@
 // is left the link is released (CloseVirtualSerialPort), from this one check only, so neither
 // instrument can close the link while the other uses it.
 //
-// One arbiter per run while a model holds it (Acquire); GUI thread only: setting and property
-// change events arrive synchronously and handlers may nest.
+// One arbiter per run and settings model while a model holds it (Acquire); GUI thread only:
+// setting and property change events arrive synchronously and handlers may nest.
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 #include "Screens/MediaScreens/MediaModels.h"
 
 #include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/AppRegistry/OwnModelStorage.h"
 
 namespace MediaScreens {
 
 ModelStorage& GetMediaModelStorage() {
   if (ModelStorage* storage = GetModelStorage()) return *storage;
-  static ModelStorage own(nullptr);
-  return own;
+  return GetOwnModelStorage();
 }
 
 }  // namespace MediaScreens

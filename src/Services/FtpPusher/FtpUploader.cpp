@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "Services/FtpPusher/FtpRemotePath.h"
+#include "Utils/Sockets/NetworkGuard.h"
 
 namespace YQService {
 namespace {
@@ -90,6 +91,11 @@ FtpUploadResult FtpUploader::Upload(const FtpServerSettings& settings, const std
                       ? FtpUploadResult::UploadFailed
                       : FtpUploadResult::ConnectFailed;
     result.detail = "the server address, folder or file name was refused";
+    return result;
+  }
+  if (!Util::NetworkGuard::AllowsUrl(url)) {
+    result.kind = FtpUploadResult::ConnectFailed;
+    result.detail = "the server lies outside the loopback the guard allows";
     return result;
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(localPath.c_str(), "rb"), &std::fclose);

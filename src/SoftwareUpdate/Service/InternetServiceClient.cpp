@@ -3,6 +3,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Objects/DummySettingObject.h"
 #include "Utils/Generic/CommandWithDelegate.h"
+#include "Utils/Sockets/NetworkGuard.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/make_shared.hpp>
@@ -30,7 +31,7 @@ std::string ProbeAddressFromSettings() {
 bool ConnectOne(const addrinfo* entry, std::chrono::milliseconds deadline) {
   const int fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, entry->ai_protocol);
   if (fd < 0) return false;
-  bool connected = ::connect(fd, entry->ai_addr, entry->ai_addrlen) == 0;
+  bool connected = Util::NetworkGuard::Connect(fd, entry->ai_addr, entry->ai_addrlen) == 0;
   if (!connected && errno == EINPROGRESS) {
     pollfd wait{fd, POLLOUT, 0};
     if (::poll(&wait, 1, static_cast<int>(deadline.count())) == 1) {
@@ -54,7 +55,7 @@ bool ProbeTcpConnect(const std::string& address, std::chrono::milliseconds deadl
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_family = AF_UNSPEC;
   addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) return false;
+  if (Util::NetworkGuard::GetAddrInfo(host.c_str(), port.c_str(), &hints, &found) != 0) return false;
   bool connected = false;
   for (const addrinfo* entry = found; entry != nullptr && !connected; entry = entry->ai_next)
     connected = ConnectOne(entry, deadline);

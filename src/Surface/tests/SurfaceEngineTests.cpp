@@ -71,13 +71,19 @@ struct EngineTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(EngineTest, PickingDecodesTheColourAndNeedsAValidBitmap) {
+TEST_F(EngineTest, PickingDecodesTheColourOfAValidBitmapAndKeepsAnEarlierTapUntilItIsDrawn) {
   engine.CreatePickingBuffer(800, 400, nullptr);
   EXPECT_EQ(picking.width, 800);
   EXPECT_FLOAT_EQ(engine.Aspect(), 2.0f);
   EXPECT_FALSE(engine.IsPickingValid());
   picking.pixel[0] = 5;
-  engine.PickAt(1, 1);  // bitmap out of date: nothing changes
+  engine.PickAt(1, 1);  // bitmap out of date: nothing changes yet
+  EXPECT_EQ(engine.Selection().highlighted, -1);
+  engine.SetPickingValid(true);  // drawn again: the tap is picked now, and only once
+  EXPECT_EQ(engine.Selection().highlighted, 4);
+  engine.ClearHighlight();
+  engine.SetPickingValid(false);
+  engine.SetPickingValid(true);
   EXPECT_EQ(engine.Selection().highlighted, -1);
   Pick(engine, picking, 70000);
   EXPECT_EQ(engine.Selection().highlighted, 70000);

@@ -33,6 +33,11 @@ constexpr char kGroupSection[] = "F2";
 // The simulated board's serial number, which names its settings file.
 constexpr char kBoardSerialNumber[] = "SIM00000001";
 
+// A loopback port on which nothing listens: what the program's outside services (update, help
+// desk, Internet probe) are pointed at when a scenario brings no simulator of its own.
+constexpr char kNowhereHost[] = "127.0.0.1:9";
+constexpr char kNowhere[] = "http://127.0.0.1:9/cgi-bin/wqgnss/cgi";
+
 // A bound for a file the program writes to show up; polled, since the program is another process.
 constexpr auto kPollStep = std::chrono::milliseconds(20);
 
@@ -143,6 +148,17 @@ bool E2eSession::Start(std::string& error) {
         << "Stng/RemoteControl/Server/TCP/Address=127.0.0.1\n"
         << "Stng/RemoteControl/Server/TCP/Port=" << ServicePort() << "\n"
         << "Stng/Gnss/ReceiverName=" << options_.receiverName << "\n";
+    // The update service and the Internet probe point at a loopback port where nothing listens
+    // unless the scenario gives its own simulator: the built-in host lies beyond the machine.
+    const auto given = [this](const std::string& id) {
+      for (const std::string& line : options_.settings)
+        if (line.compare(0, id.size() + 1, id + "=") == 0) return true;
+      return false;
+    };
+    if (!given("Stng/Support/UpdateFirmware/ServiceAddress"))
+      ini << "Stng/Support/UpdateFirmware/ServiceAddress=" << kNowhere << "\n";
+    if (!given("Stng/Support/UpdateFirmware/ProbeAddress"))
+      ini << "Stng/Support/UpdateFirmware/ProbeAddress=" << kNowhereHost << "\n";
     for (const std::string& line : options_.settings) ini << line << "\n";
   }
   {
@@ -265,7 +281,10 @@ bool E2eSession::StartProgram(std::string& error) {
       {"YQ_HEADLESS", "1"},
       {"YQ_REMOTE_CONTROL_CHECK_MS", std::to_string(options_.checkPeriodMs)},
       // Mesa's software rasteriser: one thread draws the frames just as well.
-      {"LP_NUM_THREADS", "0"}});
+      {"LP_NUM_THREADS", "0"},
+      // Anything the program sends beyond loopback ends it, with the reason in its output.
+      {"YQ_LOOPBACK_ONLY", "1"}});
+  if (!std::getenv("YQ_HELPDESK_ENDPOINT")) environment.insert({"YQ_HELPDESK_ENDPOINT", kNowhere});
   if (!peripheralDevice_.empty()) {
     std::string& map = environment["YQ_PORT_MAP"];
     map = options_.peripheralPort + "=" + peripheralDevice_ + (map.empty() ? "" : ";" + map);
@@ -307,14 +326,9 @@ int E2eSession::Stop() {
     }
     std::fprintf(stderr, "YQ exit status %d; the end of its output:\n", programStatus_);
     for (const std::string& line : tail) std::fprintf(stderr, "  %s\n", line.c_str());
-    // LeakSanitizer's exit check stops every thread with a tracer that now and then crashes on
-    // them (the driver's threads among them): that is the checker failing, not the program, so it
-    // counts as a clean end when no sanitizer reported anything.
-    if (output.find("LeakSanitizer has encountered a fatal error") != std::string::npos &&
-        output.find("ERROR: ") == std::string::npos) {
-      std::fprintf(stderr, "the leak checker itself failed at the end; the program ended cleanly\n");
-      programStatus_ = 0;
-    }
+    // A leak checker that could not finish checked nothing: that is a failure like a leak.
+    if (output.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+      std::fprintf(stderr, "the leak checker failed at the program's end: its leaks went unchecked\n");
   }
   return programStatus_;
 }
@@ -333,6 +347,10 @@ bool E2eSession::WaitForTrace(const std::string& line, int waitMs) const {
     std::this_thread::sleep_for(kPollStep);
   }
   return false;
+}
+
+bool E2eSession::WaitForBoard(int waitMs) const {
+  return WaitForTrace("GnssBoardController: the board works", waitMs);
 }
 
 bool E2eSession::AwaitReconnect(std::string& error) {
@@ -355,13 +373,21 @@ std::string E2eSession::CurrentScreenObject() {
 }
 
 int E2eSession::CurrentScreenId() {
-  const std::string screen = CurrentScreenObject();
-  if (screen.empty()) return 0;
-  const CommandResult title = Run("GetControlPropertyValue(" + Quoted(screen) + ", \"Id\")");
-  if (!title.Ok()) return 0;
-  const auto& ids = ScreenIdsByTitle();
-  const auto found = ids.find(title.text);
-  return found == ids.end() ? 0 : found->second;
+  // Between two screens (a key's switch still queued on a busy machine) no control carries a
+  // screen's "Id": asked again until one does, within a bound.
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    const std::string screen = CurrentScreenObject();
+    const CommandResult title =
+        screen.empty() ? CommandResult{} : Run("GetControlPropertyValue(" + Quoted(screen) + ", \"Id\")");
+    if (title.Ok()) {
+      const auto& ids = ScreenIdsByTitle();
+      const auto found = ids.find(title.text);
+      return found == ids.end() ? 0 : found->second;
+    }
+    if (!link_ || !ProgramRunning() || Clock::now() >= deadline) return 0;
+    std::this_thread::sleep_for(kPollStep);
+  }
 }
 
 CommandResult E2eSession::Tap(const std::string& controlId) {

@@ -108,6 +108,9 @@ class E2eSession {
   bool WaitForTranscript(const std::string& text, int waitMs) const;
   // Waits until the program's trace holds the line; false when it did not, or the program ended.
   bool WaitForTrace(const std::string& line, int waitMs) const;
+  // Waits until the program takes the simulated board as working (the state a screen checks
+  // before it sends the board a command); false when it did not within the wait.
+  bool WaitForBoard(int waitMs) const;
 
   // Waits for the device's next dial (after a lost connection); false when none came.
   bool AwaitReconnect(std::string& error);

@@ -139,6 +139,10 @@ TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeav
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 2);
+  // The key opens the secondary screen only over the board's solution, which the action screen
+  // shows: a quick walk (an optimised build, a slow board on a busy machine) would press it first.
+  ASSERT_TRUE(session_->WaitForValue("RTK", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
+      << Value("RTK", "AccuracyType");
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 354);
   const std::string screen = session_->CurrentScreenObject();

@@ -53,6 +53,8 @@ class DiagnosticsCompassScenario : public ::testing::Test {
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+    // The calibration box is refused while the board is not working yet.
+    ASSERT_TRUE(session_->WaitForBoard(60000)) << session_->Trace().substr(0, 4000);
   }
   void TearDown() override {
     if (session_) {

@@ -112,6 +112,10 @@ TEST_F(SurfaceScenario, LayerPointsBecomeAHullWhoseVolumeMatchesQconvexAndTheMod
   EXPECT_EQ(session_->Value("SurfaceView", "Objects"), "1") << "the layer's points are one object";
 
   ASSERT_TRUE(session_->Tap("ConvexHull").Ok());
+  // The tap queues the hull's command; the hull joins the view, an object of its own, once the
+  // GUI has run it.
+  ASSERT_TRUE(session_->WaitForValue("SurfaceView", "Objects", [](const std::string& v) { return v == "2"; }, 30))
+      << session_->Value("SurfaceView", "Objects");
   session_->Shot("393-e2e-points-hull");
   // The hull fills the middle of the view, but the points' line may lie over it there: a tap
   // highlights what is under the finger, Down adds it to the selection and Minus (the bottom

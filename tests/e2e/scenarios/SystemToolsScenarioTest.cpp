@@ -89,6 +89,9 @@ class SystemToolsScenario : public ::testing::Test {
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+    // The calibrations refuse to start before the board works; an optimised build walks there
+    // long before the board has answered.
+    ASSERT_TRUE(session_->WaitForBoard(60000)) << session_->Trace().substr(0, 4000);
     ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kHome);
   }

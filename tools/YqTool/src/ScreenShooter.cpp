@@ -44,6 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+
 // One picture to take: a screen in one state.
 struct Target {
   int screenId = 0;
@@ -352,6 +353,8 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   ::setenv("YQ_DEVICE_ROOT", root.Path().c_str(), 1);
   ::setenv("YQ_PROGRAM_DIR", program.c_str(), 1);
   ::setenv("YQ_HEADLESS", "1", 1);
+  // Anything else that would leave the machine ends the run with its reason.
+  ::setenv("YQ_LOOPBACK_ONLY", "1", 0);
   for (const char* name : {"DISPLAY", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_REGISTRY_FILE"}) ::unsetenv(name);
   // The catalogues the build generated, in the device root where the program looks for them.
   std::error_code copyFailed;

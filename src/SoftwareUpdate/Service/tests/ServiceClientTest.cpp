@@ -124,13 +124,40 @@ struct Ports {
   int closed = 0;
 };
 
+// A loopback listener whose accept queue is full (backlog 0, one connection never accepted): the
+// kernel drops every further handshake, so a connection to it is never answered, as from a
+// network that is not there, and nothing leaves the machine.
+struct SilentPort {
+  SilentPort() {
+    listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listening, 0);
+    socklen_t length = sizeof address;
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    queued = socket(AF_INET, SOCK_STREAM, 0);
+    connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  ~SilentPort() {
+    close(queued);
+    close(listening);
+  }
+  int listening;
+  int queued;
+  int port = 0;
+};
+
 TEST(InternetServiceClientTest, ProbeConnectsWithADeadline) {
   Ports ports;
   EXPECT_TRUE(ProbeTcpConnect("127.0.0.1:" + std::to_string(ports.open), std::chrono::milliseconds(500)));
   EXPECT_FALSE(ProbeTcpConnect("127.0.0.1:" + std::to_string(ports.closed), std::chrono::milliseconds(500)));
-  // An address that never answers (a documentation network) ends at the deadline.
+  // An address that never answers ends at the deadline.
+  SilentPort silent;
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(ProbeTcpConnect("192.0.2.1:9", std::chrono::milliseconds(200)));
+  EXPECT_FALSE(ProbeTcpConnect("127.0.0.1:" + std::to_string(silent.port), std::chrono::milliseconds(200)));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_FALSE(ProbeTcpConnect("no-port", std::chrono::milliseconds(100)));
 }
