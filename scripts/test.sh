@@ -50,6 +50,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Mesa's software rasteriser keeps idle threads to the end of each process that draws; LeakSanitizer's
 # exit check stops every thread and now and then crashes on them. One thread draws the tests' frames.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# Mesa's shader disk cache writes from a queue thread of its own that is still ending when the
+# process exits; LeakSanitizer's thread tracer crashed on it ("Tracer caught signal 11") in about
+# a third of the runs of a drawing test, leaving that run's leaks unchecked. Without the cache
+# the same test ran 36 times with no crash.
+export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 status=0
 # No test, benchmark or gallery run reaches beyond the machine: the program's network layer
 # refuses every name and address outside loopback while this is set (and says so).

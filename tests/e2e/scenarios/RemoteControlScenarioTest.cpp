@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "E2eSession/E2eSession.h"
 #include "kelvo/protobuf/common_types.pb.h"
@@ -126,7 +127,10 @@ TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   // A value that could end the board's command line is refused and nothing is sent.
   const E2e::CommandResult refused = Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8%1\")");
   EXPECT_EQ(refused.text, "Invalid parameters");
-  EXPECT_EQ(session_->Transcript().find("8%1"), std::string::npos);
+  // Only what the board heard counts: its own binary output may hold the same bytes by chance.
+  std::istringstream transcript(session_->Transcript());
+  for (std::string line; std::getline(transcript, line);)
+    EXPECT_FALSE(line.find(" RX ") != std::string::npos && line.find("8%1") != std::string::npos) << line;
 
   // The map is in the program's list, through the test service's call and the command.
   kelvo::protobuf::yq::YqMaps maps;

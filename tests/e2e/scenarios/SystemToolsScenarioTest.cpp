@@ -245,10 +245,13 @@ TEST_F(SystemToolsScenario, ReconnectOpensTheCommunicationBoardAtTheNewIndex) {
 }
 
 // "Dump Threads Statistics" adds the thread report of the running program to the report file
-// in the program's folder: the reason heads it and every thread that ran has its last activity.
-TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenNextToTheProgram) {
-  const fs::path report = fs::path(E2E_YQ_PROGRAM).parent_path() / "kp4_dump.txt";
+// in the data folder, beside the trace: the reason heads it and every thread that ran has its
+// last activity. The program's own folder is left alone.
+TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
   StartSession(true);
+  const fs::path report = session_->DataFolder() / "kp4_dump.txt";
+  const fs::path programFolderReport = fs::path(E2E_YQ_PROGRAM).parent_path() / "kp4_dump.txt";
+  const std::size_t programFolderBefore = ReadWhole(programFolderReport).size();
   // Other runs of the program add to the same file: only what follows this start counts.
   const std::size_t before = ReadWhole(report).size();
   Tap("System", kSystem);
@@ -265,6 +268,7 @@ TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenNextToTheProgram) {
       10);
   EXPECT_NE(dump.find("Manual Dump"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Thread Last Activity"), std::string::npos) << dump;
+  EXPECT_EQ(ReadWhole(programFolderReport).size(), programFolderBefore) << "the program's folder was written";
 }
 
 // The UHF-to-GNSS data logger gets the radio modem simulator's air bytes as they are: the

@@ -65,7 +65,9 @@ TEST_F(LanguageSwitchRender, TheLabelFollowsTheLanguagesFont) {
   holder_.Get()->SetLanguage(L"en-US");
   const auto again = Draw();
   EXPECT_GT(Count(latin), 50);
-  EXPECT_GT(Count(chinese), Count(latin));  // the Chinese characters have glyphs only there
+  // The Chinese characters are drawn in both: the label's own face in zh-TW, the fallback face
+  // where the Latin font lacks them; what differs is the face.
+  EXPECT_GT(Count(chinese), 50);
   EXPECT_NE(chinese, latin);
   EXPECT_EQ(again, latin);
   EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(kLabelFont), 1);  // claims unchanged
