@@ -45,7 +45,10 @@ bool PelmorShiftByArea::Area::within(const Area& other) const {
     return result;
   };
   const auto outer = intervals(other);
-  for (const auto& [w, e] : intervals(*this)) {
+  for (const auto& interval : intervals(*this)) {
+    // Named copies: a lambda may not capture a structured binding before C++20.
+    const double w = interval.first;
+    const double e = interval.second;
     const bool held = std::any_of(outer.begin(), outer.end(),
                                   [&](const std::pair<double, double>& o) { return o.first <= w && e <= o.second; });
     if (!held) return false;
