@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxNameLength = 64;
 const wchar_t* const kExtension = L".ini";
 const wchar_t* const kSections[] = {L"FN", L"Common"};
-const wchar_t* const kLiveFileName = L"KP4Settings.ini";
 
 // The file without the secret settings, written owner-only to `target`.
 bool CopyWithoutSecrets(const std::wstring& source, const std::wstring& target) {
