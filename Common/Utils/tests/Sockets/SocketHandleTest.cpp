@@ -1,3 +1,4 @@
+#include "../Support/GuardedLookups.h"
 #include "Utils/Platform/WindowsErrors.h"
 #include "Utils/Sockets/SocketDataStream.h"
 #include "Utils/Sockets/SocketFunctions.h"
@@ -96,7 +97,10 @@ TEST(SocketHandleTest, AddressTextsAndNumbers) {
 
   EXPECT_EQ(TCP::GetIPv4Address(L"255.255.255.255"), 0xFFFFFFFFu);
   EXPECT_EQ(TCP::GetIPv4Address(L"127.0.0.1"), 0x7F000001u);
-  EXPECT_EQ(TCP::GetIPv4Address(L"no-such-host.invalid"), 0xFFFFFFFFu);
+  {
+    const TestSupport::GuardedLookups guard;
+    EXPECT_EQ(TCP::GetIPv4Address(L"no-such-host.invalid"), 0xFFFFFFFFu);
+  }
   EXPECT_EQ(TCP::GetServicePort(L"8080x"), 8080);
   EXPECT_EQ(TCP::GetServicePort(L"70000"), static_cast<std::uint16_t>(70000));
   EXPECT_EQ(TCP::GetServicePort(L"no-such-service"), 0);

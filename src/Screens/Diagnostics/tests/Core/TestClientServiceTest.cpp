@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "Utils/tests/Support/GuardedLookups.h"
 #include "DeviceManager/WQKP4PortManager.h"
 #include "DiagnosticsCoreFixture.h"
 #include "Screens/Diagnostics/NetworkClients/KP4TestClientService.h"
@@ -221,9 +222,13 @@ TEST_F(TestClientServiceTest, StartingAgainEndsTheOpenConnectionFirst) {
 }
 
 TEST_F(TestClientServiceTest, NoServerMeansNoConnectionAndNoEvent) {
-  for (const wchar_t* address : {L"000.000.000.000", L"not an address"}) {
-    settings_["Stng/Communication/NetworkServices/test_client/settings/IPAddress"] = address;
-    EXPECT_FALSE(service_->Start()) << address;
+  {
+    // "not an address" is looked up as a name: the guard answers it, nothing leaves the machine.
+    const TestSupport::GuardedLookups guard;
+    for (const wchar_t* address : {L"000.000.000.000", L"not an address"}) {
+      settings_["Stng/Communication/NetworkServices/test_client/settings/IPAddress"] = address;
+      EXPECT_FALSE(service_->Start()) << address;
+    }
   }
   settings_["Stng/Communication/NetworkServices/test_client/settings/IPAddress"] = L"127.0.0.1";
   settings_["Stng/Communication/NetworkServices/test_client/settings/TCPport"] = L"99999";
