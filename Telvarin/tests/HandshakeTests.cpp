@@ -3,7 +3,7 @@
 #include "PeerSupport.h"
 #include "ServiceConnection.h"
 #include "StkError.h"
-#include "Utils/Sockets/NetworkGuard.h"
+#include "Utils/tests/Support/GuardedLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -160,20 +160,16 @@ TEST(TcpConnect, FailuresCarryTheirTypeAndText) {
   }
   // A name that does not resolve, without a query beyond the machine: the loopback guard answers
   // the lookup as the resolver would for an unknown name.
-  const char* const guard = std::getenv(Util::NetworkGuard::kVariable);
-  const std::string kept = guard ? guard : "";
-  ::setenv(Util::NetworkGuard::kVariable, "1", 1);
-  Util::NetworkGuard::SetRefusalHandler([](const std::string&) {});
-  try {
-    stream.Connect(80, "no-such-host.invalid", 3000);
-    ADD_FAILURE() << "resolved an invalid name";
-  } catch (const stk::StkError& error) {
-    EXPECT_EQ(error.getType(), 11);
-    EXPECT_EQ(error.getMessage(), "TcpClient: unknown host (no-such-host.invalid)!");
+  {
+    const TestSupport::GuardedLookups guard;
+    try {
+      stream.Connect(80, "no-such-host.invalid", 3000);
+      ADD_FAILURE() << "resolved an invalid name";
+    } catch (const stk::StkError& error) {
+      EXPECT_EQ(error.getType(), 11);
+      EXPECT_EQ(error.getMessage(), "TcpClient: unknown host (no-such-host.invalid)!");
+    }
   }
-  Util::NetworkGuard::SetRefusalHandler(nullptr);
-  if (guard) ::setenv(Util::NetworkGuard::kVariable, kept.c_str(), 1);
-  else ::unsetenv(Util::NetworkGuard::kVariable);
 }
 
 TEST(TcpConnect, ZeroPaddedOctetsAreDecimal) {
