@@ -4,12 +4,14 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItemValueObserver.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Localization/Translate.h"
@@ -48,7 +50,7 @@ const bool registered = RegisterScreen(KP4GNSSDataScreen::kScreenId, L"GNSS Data
 }  // namespace
 
 KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
+    : CKP4BaseScreen(args), rows_(MakeRows()) {
   const auto selected = [this] { return HasSelection(); };
   // Nothing happens for the nil id: both actions wait for a chosen row.
   CGUICommandPtr selectOnMap(new MapScreenStuff::GuardedCommand(
@@ -95,22 +97,24 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  CKP4PanelControl* list = builder->AddPanel(10, true, &controlTemplates.GetPanel().Storage());
-  list->SetAutoTestId("TablePanel");
-  list->SetNavigator(GetPanelNavigator());
-  list->AttachSelectedRowView(selectedRow);
-  AddModelItemValueObserver<GUID>(*list, &selected_, [this] {
+  list_ = builder->AddPanel(10, true, &controlTemplates.GetPanel().Storage());
+  list_->SetAutoTestId("TablePanel");
+  list_->SetNavigator(GetPanelNavigator());
+  list_->AttachSelectedRowView(selectedRow);
+  AddModelItemValueObserver<GUID>(*list_, &selected_, [this] {
     select_->Refresh();
     delete_->Refresh();
   });
-  Fill();
-  list->SetModel(rows_.get());
+  list_->SetModel(rows_.get());
   grid.Arrange();
   select_->Refresh();
   delete_->Refresh();
 }
 
-KP4GNSSDataScreen::~KP4GNSSDataScreen() = default;
+KP4GNSSDataScreen::~KP4GNSSDataScreen() {
+  // A read that has not come back will find no screen; the busy mark it holds ends here.
+  if (work_.IsBusy()) NotifyBusy(false);
+}
 
 void KP4GNSSDataScreen::SetSelectedId(const GUID& id) {
   selected_ = id;
@@ -129,13 +133,50 @@ void KP4GNSSDataScreen::SplitPath(const std::wstring& path, std::wstring& name, 
   folder = path.substr(0, at);
 }
 
-void KP4GNSSDataScreen::Fill() {
-  rows_->AddColumn(Text(L"Names").Text);
-  rows_->AddColumn(Text(L"Paths").Text);
+void KP4GNSSDataScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  saved_ = std::move(dto);
+  StartWaitOperation([this] { ReadList(); }, [] { ShowWaitMessage(Text(L"Reading database...").Text); }, 0, {});
+}
+
+bool KP4GNSSDataScreen::DoDraw() {
+  CKP4BaseScreen::DoDraw();
+  DrawWaitState();
+  return true;
+}
+
+std::shared_ptr<CGUITableModel> KP4GNSSDataScreen::MakeRows() {
+  auto rows = std::make_shared<CGUITableModel>();
+  rows->AddColumn(Text(L"Names").Text);
+  rows->AddColumn(Text(L"Paths").Text);
+  return rows;
+}
+
+void KP4GNSSDataScreen::ReadList() {
+  // The filter's model belongs to the GUI thread: its criteria are taken here.
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->FillCriteria(criteria);
-  // A list that cannot be read stays empty; the screen is still usable.
-  FillRows(criteria, *rows_);
+  std::shared_ptr<CGUITableModel> rows = MakeRows();
+  // The wait ends when this step returns; the screen stays busy for the automation until the
+  // rows are shown (the queue runs this before the work's answer).
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([] { NotifyBusy(true); })));
+  const bool started = work_.Run([this, criteria, rows]() -> std::function<void()> {
+    // A list that cannot be read stays empty; the screen is still usable.
+    FillRows(criteria, *rows);
+    return [this, rows] { ShowRows(rows); };
+  });
+  if (!started) ShowRows(rows);
+}
+
+void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {
+  list_->SetModel(rows.get());
+  rows_ = std::move(rows);
+  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
+  CKP4BaseScreen::DoInitialize(saved_);
+  saved_.reset();
+  select_->Refresh();
+  delete_->Refresh();
+  list_->RequestFocus();
+  NotifyBusy(false);
 }
 
 bool KP4GNSSDataScreen::FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria criteria, CGUITableModel& rows) {

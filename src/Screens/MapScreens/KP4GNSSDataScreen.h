@@ -3,16 +3,20 @@
 // "Points to Show" filter lets through, one row per file with its name and folder ("Internal" for
 // data the database holds). "Select" shows the owner on the map, "Delete" removes the data after
 // a question and reads the list again; both stay grey until a row is chosen. "Edit" stays grey.
+// The list is read off the GUI thread behind "Reading database...", once the screen has been
+// drawn, and shown when it has been read.
 
 #include <memory>
 #include <string>
 
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Utils/Text/Guid.h"
 
 class CGUITableModel;
 class CKP4ButtonControl;
+class CKP4PanelControl;
 
 class KP4GNSSDataScreen : public CKP4BaseScreen {
  public:
@@ -22,7 +26,8 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
 
   explicit KP4GNSSDataScreen(const ScreenCreateArgs& args);
   ~KP4GNSSDataScreen() override;
-  void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
+  void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  bool DoDraw() override;
 
   // A file path's name and folder, split at its last separator ("/" or "\\"); a path without
   // one gives two empty texts.
@@ -38,10 +43,17 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
 
  private:
-  void Fill();
+  // An empty list with the two headers.
+  static std::shared_ptr<CGUITableModel> MakeRows();
+  // Starts the read; the rows come back to ShowRows on the GUI thread.
+  void ReadList();
+  void ShowRows(std::shared_ptr<CGUITableModel> rows);
   bool HasSelection() const { return !(selected_ == GUID{}); }
 
-  std::unique_ptr<CGUITableModel> rows_;
+  std::shared_ptr<CGUITableModel> rows_;
+  CKP4PanelControl* list_ = nullptr;
+  CKP4BaseScreenDtoPtr saved_;
+  ScreenWork::GuiBoundWork work_;
   GUID selected_{};
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;

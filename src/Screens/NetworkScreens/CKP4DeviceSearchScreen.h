@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/NetworkScreens/GuiBoundWork.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Screens/NetworkScreens/PickListLayout.h"
 #include "Screens/NetworkScreens/WaitIndicator.h"
 #include "Screens/NetworkScreens/WirelessDevices.h"
@@ -48,7 +48,7 @@ class CKP4DeviceSearchScreen : public CKP4BaseScreen {
 
   const wchar_t* context_;
   const Search search_;
-  NetworkScreens::GuiBoundWork work_;
+  ScreenWork::GuiBoundWork work_;
   std::vector<NetworkScreens::FoundDevice> found_;
   std::size_t page_ = 0;
   std::wstring stateText_;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/NetworkScreens/GuiBoundWork.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Screens/NetworkScreens/SettingRows.h"
 #include "Screens/NetworkScreens/WaitIndicator.h"
 
@@ -46,7 +46,7 @@ class CKP4SettingRowsScreen : public CKP4BaseScreen {
   const wchar_t* context_;
   NetworkScreens::SettingRowsForm rows_;
   std::vector<NetworkScreens::SettingAction> actions_;
-  NetworkScreens::GuiBoundWork work_;
+  ScreenWork::GuiBoundWork work_;
   CKP4LabelControl* actionState_ = nullptr;
   std::wstring actionText_;
   NetworkScreens::WaitIndicator waiting_;

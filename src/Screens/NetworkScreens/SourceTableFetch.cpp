@@ -1,15 +1,12 @@
 #include "Screens/NetworkScreens/SourceTableFetch.h"
 
 #include <atomic>
-#include <boost/make_shared.hpp>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-#include "Core/Media/Screenshots.h"
 #include "NetworkServices/Ntrip/NtripClient.h"
-#include "Utils/Commands/ICommandHandler.h"
-#include "Utils/Generic/CommandWithDelegate.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Utils/Logging/Log.h"
 
 namespace NetworkScreens {
@@ -57,7 +54,7 @@ struct RunGuard {
 }  // namespace
 
 SourceTableFetch::SourceTableFetch(Runner runner)
-    : runner_(runner ? std::move(runner) : LongTaskRunner()), state_(std::make_shared<State>()) {}
+    : runner_(runner ? std::move(runner) : ScreenWork::LongTaskRunner()), state_(std::make_shared<State>()) {}
 
 SourceTableFetch::~SourceTableFetch() { Cancel(); }
 
@@ -116,14 +113,6 @@ void SourceTableFetch::Cancel() {
   state_->cancelled = true;
   state_->changed.notify_all();
   state_->changed.wait(lock, [this] { return !state_->running; });
-}
-
-SourceTableFetch::Runner LongTaskRunner() {
-  return [](std::function<void()> work) {
-    Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
-    if (longTasks && longTasks->Post(boost::make_shared<Util::CommandWithDelegate>(work, "SourceTableFetch"))) return;
-    std::thread(std::move(work)).detach();
-  };
 }
 
 }  // namespace NetworkScreens

@@ -44,7 +44,4 @@ class SourceTableFetch {
   std::shared_ptr<State> state_;
 };
 
-// The long-task queue when the program has one, else a thread of its own.
-SourceTableFetch::Runner LongTaskRunner();
-
 }  // namespace NetworkScreens

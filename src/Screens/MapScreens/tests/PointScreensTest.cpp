@@ -29,6 +29,8 @@
 #include "Screens/MapScreens/CKP4ViewAttributesScreen.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Screens/MapScreens/KP4GNSSDataScreen.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
+#include "Controls/Tables/ModelItems.h"
 #include "Screens/MapScreens/CKP4MapDraw.h"
 #include "Screens/MapScreens/MapAddPolyScreen.h"
 #include "Screens/MapScreens/LayerChoice.h"
@@ -129,8 +131,11 @@ class PointScreensTest : public MapListScreensTest {
     layer.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
     layers_ = ReadLayers();
+    // Lists read off the GUI thread are read at once, so no read outlives a test.
+    ScreenWork::GuiBoundWork::SetRunner([](std::function<void()> work) { work(); });
   }
   void TearDown() override {
+    ScreenWork::GuiBoundWork::SetRunner(nullptr);
     CS::SetCoordSysDescriptionReader(nullptr);
     MapListScreensTest::TearDown();
   }
@@ -392,6 +397,73 @@ TEST_F(PointScreensTest, GnssDataActionsWaitForAChosenRow) {
   screen->SetSelectedId(SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
   EXPECT_FALSE(Greyed(screen->GetSelectButton()));
   EXPECT_FALSE(Greyed(screen->GetDeleteButton()));
+}
+
+// The list is not read while the screen is built, nor by the GUI thread during the wait: the read
+// is handed to the worker, and its rows (a file split into name and folder, a record the
+// database holds as "Internal") are shown when it comes back.
+TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
+  const std::pair<const wchar_t*, _DB_Specs_::EResourceStorePlace> files[] = {
+      {L"/card/Raw/base.jps", _DB_Specs_::e_FileSystem}, {L"", _DB_Specs_::e_Receiver}};
+  for (const auto& file : files) {
+    ResourceObject resource;
+    resource.Name = L"rover.jps";
+    resource.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
+    resource.StorePlace = file.second;
+    resource.Path = file.first;
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(resource)));
+  }
+  std::vector<std::function<void()>> held;
+  ScreenWork::GuiBoundWork::SetRunner([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+
+  manager_->SwitchToScreen(KP4GNSSDataScreen::kScreenId, nullptr, 1);
+  RunUntilIdle();
+  auto* screen = dynamic_cast<KP4GNSSDataScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0) << "read while the screen was built";
+  for (int turn = 0; held.empty() && turn < 50; ++turn) {
+    clock_.Advance(100);
+    Step();
+  }
+  ASSERT_EQ(held.size(), 1u) << "the read was not handed to the worker";
+  EXPECT_TRUE(MessageShown()) << "no wait message while the list is read";
+  EXPECT_EQ(MessageText(), L"Reading database...");
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0) << "the GUI thread read the list";
+
+  held.front()();
+  RunUntilIdle();
+  EXPECT_FALSE(MessageShown());
+  const CGUITableModel& rows = screen->GetRows();
+  ASSERT_EQ(rows.GetNumberOfRows(), 2);
+  std::set<std::pair<std::wstring, std::wstring>> listed;
+  for (int row = 0; row < rows.GetNumberOfRows(); ++row) {
+    const auto* name = dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(row, 0));
+    const auto* folder = dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(row, 1));
+    ASSERT_TRUE(name && folder);
+    listed.emplace(name->GetText().ToWide(), folder->GetText().ToWide());
+  }
+  EXPECT_EQ(listed, (std::set<std::pair<std::wstring, std::wstring>>{{L"base.jps", L"/card/Raw"},
+                                                                      {L"rover.jps", L"Internal"}}));
+}
+
+// A read that comes back after its screen was left finds no screen.
+TEST_F(PointScreensTest, GnssDataReadOutlivingItsScreenIsDropped) {
+  std::vector<std::function<void()>> held;
+  ScreenWork::GuiBoundWork::SetRunner([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+  manager_->SwitchToScreen(KP4GNSSDataScreen::kScreenId, nullptr, 1);
+  RunUntilIdle();
+  for (int turn = 0; held.empty() && turn < 50; ++turn) {
+    clock_.Advance(100);
+    Step();
+  }
+  ASSERT_EQ(held.size(), 1u);
+  manager_->SwitchToScreen(kOpenerId, nullptr, 1);
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_EQ(CurrentId(), kOpenerId);
+  held.front()();
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kOpenerId);
 }
 
 

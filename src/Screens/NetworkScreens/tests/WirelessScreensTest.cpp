@@ -10,7 +10,7 @@
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Network/WQWiFi.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
-#include "Screens/NetworkScreens/GuiBoundWork.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
 #include "Utils/Text/TextConversion.h"
@@ -54,7 +54,7 @@ class WirelessScreensTest : public NetworkScreensTest {
   }
   void TearDown() override {
     NetworkScreens::SetWirelessDevices(nullptr, nullptr);
-    NetworkScreens::GuiBoundWork::SetRunner(nullptr);
+    ScreenWork::GuiBoundWork::SetRunner(nullptr);
     NetworkScreensTest::TearDown();
     bluetooth_.reset();
     wifi_.reset();
@@ -162,7 +162,7 @@ TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsSc
   // The search is held until its screen is gone; its result then finds no screen.
   std::mutex lock;
   std::function<void()> held;
-  NetworkScreens::GuiBoundWork::SetRunner([&](std::function<void()> work) {
+  ScreenWork::GuiBoundWork::SetRunner([&](std::function<void()> work) {
     std::lock_guard<std::mutex> guard(lock);
     held = std::move(work);
   });
@@ -181,7 +181,7 @@ TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsSc
 TEST_F(WirelessScreensTest, TheWaitCursorShowsWhileTheRadioWorksAndGoesWithItsAnswer) {
   std::mutex lock;
   std::function<void()> held;
-  NetworkScreens::GuiBoundWork::SetRunner([&](std::function<void()> work) {
+  ScreenWork::GuiBoundWork::SetRunner([&](std::function<void()> work) {
     std::lock_guard<std::mutex> guard(lock);
     held = std::move(work);
   });
