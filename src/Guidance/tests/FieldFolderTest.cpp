@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <stdlib.h>
 
 #include "Guidance/FieldFiles.h"
 #include "Guidance/FieldFolder.h"
@@ -24,12 +27,16 @@ using GuidanceTest::RunCommand;
 class FieldFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) /
-            ("guidance_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root_);
+    // A folder of its own per run, so that runs side by side never share or remove each other's.
+    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "guidance-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+    root_ = pattern;
     frame_.SetOrigin(Geo::GeodeticToEcef({11.6 * kDeg, 48.1 * kDeg, 520}));
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  }
 
   void MakeField(GuidanceField& field) {
     traj::CompoundTraj outline;
