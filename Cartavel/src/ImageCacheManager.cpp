@@ -131,6 +131,11 @@ struct ImageCacheManager::Shared {
       std::unique_lock<std::mutex> lock(mutex);
       if (wakeUp.wait_for(lock, std::chrono::milliseconds(500), [&] { return stop; })) return;
     }
+    {
+      // A stop asked for before the load began finds no load to interrupt.
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stop) return;
+    }
     ImagePtr image;
     try {
       const ImageCacheKey& k = request.first;
@@ -185,10 +190,8 @@ ImageCacheManager::~ImageCacheManager() {
     thread_->RequestStop();
   }
   shared_->wakeUp.notify_all();
-  if (!thread_->Join(1000)) {
-    shared_->Log(L"ImageCacheManager: the loader is still in a load and is left to end");
-    thread_->Abandon();
-  }
+  shared_->storage->Interrupt();
+  thread_->Join(-1);
   thread_.reset();
   shared_->Log(L"ImageCacheManager has been destroyed.");
 }

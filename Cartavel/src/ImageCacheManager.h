@@ -4,9 +4,9 @@
 // frame's, coarse levels first, nearest the view centre first), loads it through the storage
 // slot and stores it, empty tiles included. Images are evicted after frames, oldest use first.
 //
-// Everything the loader touches lives in a block it shares, so a load still blocked when the core
-// is released keeps that block alive and touches nothing freed; the release waits a second at
-// most.
+// Everything the loader touches lives in a block it shares with the cache. The release stops the
+// loader, ends its load in progress through the storage and joins it, so no loader thread runs
+// the library's code once the cache is gone (the host may unload the library right after).
 
 #include "CartavelObjectBase.h"
 #include "ImageStorageManager.h"
@@ -63,8 +63,7 @@ class ImageCacheManager : public CartavelObjectBase {
   static constexpr int kStaleFrames = 3;
 
   explicit ImageCacheManager(MapControlCore& core);
-  // Stops the loader and waits for it up to a second; a loader still blocked in a load is left
-  // to finish on its own with its shared block.
+  // Stops the loader, interrupts its load and waits until the thread has ended.
   ~ImageCacheManager() override;
 
   // True with the held image (null or empty when the tile has none); false when the tile was

@@ -3,6 +3,12 @@
 
 #include "Cartavel/Exports.h"
 #include "RecordingRender.h"
+#include "TileSupport.h"
+#include "Utils/Library/Library.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -84,4 +90,44 @@ TEST(LibraryHost, LoadsDrawsPansAndReleases) {
   uninit();
   EXPECT_EQ(create(), nullptr);
   dlclose(library);
+}
+
+// Loaded, used with tiles queued for the loader, released and unloaded, over and over, through
+// the program's own loader (the code is unmapped at the last close): a loader thread that outlived
+// its core would run unmapped code, and ASan reports what a round leaks.
+TEST(LibraryHost, LoadUseAndUnloadInALoopLeavesNoThreadBehind) {
+  char pattern[] = "/tmp/cartavel-unload-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder(pattern);
+  const std::filesystem::path tiles = folder / "tiles.sqlitedb";
+  { CartavelTest::TileDatabase(tiles).AddPyramid(3, 1); }
+  const std::wstring path = std::filesystem::path(CARTAVEL_LIBRARY_PATH).wstring();
+  for (int round = 0; round < 10; ++round) {
+    Util::Library library(path);
+    auto init = library.GetFunction<Cartavel_InitFunction>(L"Cartavel_Init");
+    auto uninit = library.GetFunction<Cartavel_UninitFunction>(L"Cartavel_Uninit");
+    auto create = library.GetFunction<MapFactory_CreateMapControlCoreFunction>(L"MapFactory_CreateMapControlCore");
+    init();
+    Cartavel::IMapControlCore* core = create();
+    ASSERT_NE(core, nullptr);
+    CartavelTest::RecordingRender render;
+    CartavelTest::FakeImage cursor(32, 16);
+    Cartavel::HostRecord hostRecord{};
+    hostRecord.render = &render;
+    hostRecord.createImageHandle = &CartavelTest::NewDecodingImage;
+    core->GetRenderConfig()->SetHost(hostRecord);
+    core->GetRenderConfig()->SetViewport({0, 0, 800, 480});
+    Cartavel::ResourceRecord resources{};
+    resources.centerCursor = &cursor;
+    resources.centerCursorSelected = &cursor;
+    core->GetRenderConfig()->SetResources(resources);
+    Host host;
+    ASSERT_EQ(core->GetController()->SetHost(&host, Redraw, Start, Stop).code, 0);
+    Dll::Result opened = Dll::Result::Success();
+    ASSERT_EQ(core->GetImageStorageManager()->OpenStorage(opened, tiles.wstring().c_str()).code, 0) << round;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(core->GetController()->DrawFrame().code, 0);
+    core->Release();
+    uninit();
+  }
+  std::filesystem::remove_all(folder);
 }

@@ -358,6 +358,7 @@ class LatchedStorage : public ImageStorageBase {
     std::condition_variable changed;
     int allowed = 0;
     int waiting = 0;
+    int interrupts = 0;
     std::vector<ImageCacheKey> asked;
   };
   LatchedStorage(ImageStorageHostPtr host, std::shared_ptr<Gate> gate) : ImageStorageBase(std::move(host)), gate_(std::move(gate)) {}
@@ -367,10 +368,17 @@ class LatchedStorage : public ImageStorageBase {
     gate_->asked.push_back({zoom, x, y, layerId});
     ++gate_->waiting;
     gate_->changed.notify_all();
-    gate_->changed.wait(lock, [&] { return gate_->allowed > 0; });
-    --gate_->allowed;
+    // An interrupted load ends at once, like a statement SQLite interrupts; the mark stays, so a
+    // load that begins after the interrupt ends too.
+    gate_->changed.wait(lock, [&] { return gate_->allowed > 0 || gate_->interrupts > 0; });
+    if (gate_->allowed > 0) --gate_->allowed;
     --gate_->waiting;
     return new CartavelTest::DecodingImage();
+  }
+  void Interrupt() override {
+    std::lock_guard<std::mutex> lock(gate_->mutex);
+    ++gate_->interrupts;
+    gate_->changed.notify_all();
   }
   void GetMapInfo(MapInfo& out) const override {
     out = MapInfo{};
@@ -383,10 +391,28 @@ class LatchedStorage : public ImageStorageBase {
 
 class LatchedTest : public BackgroundTest {
  protected:
-  LatchedTest() : gate(std::make_shared<LatchedStorage::Gate>()) {
+  LatchedTest() : gate(std::make_shared<LatchedStorage::Gate>()) { Latch(); }
+  void Latch() {
     const StorageSlotPtr& slot = Storage().GetSlot();
     std::lock_guard<std::mutex> lock(slot->mutex);
     slot->storage = std::make_unique<LatchedStorage>(slot->host, gate);
+  }
+  // A new core as the fixture makes it, with a fresh gate on its storage.
+  void RemakeCore() {
+    core.reset(new MapControlCore([this] { return now; }));
+    HostRecord host{};
+    host.render = &render;
+    host.createImageHandle = &CartavelTest::NewDecodingImage;
+    host.log = &Log;
+    Config().SetHost(host);
+    Config().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
+    ConnectHost();
+    gate = std::make_shared<LatchedStorage::Gate>();
+    Latch();
+  }
+  int Waiting() {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    return gate->waiting;
   }
   ~LatchedTest() override { Let(1000); }
   void Let(int n) {
@@ -432,17 +458,34 @@ TEST_F(LatchedTest, ClearDuringALoadDropsTheTile) {
   EXPECT_EQ(Cache().GetStatistics().queuedRequests, 1);
 }
 
-TEST_F(LatchedTest, ReleaseDuringABlockedLoadReturnsPromptly) {
+// The release interrupts the load it finds and joins the loader: no loader thread is left
+// running the library's code once the core is gone.
+TEST_F(LatchedTest, ReleaseDuringABlockedLoadInterruptsItAndJoinsTheLoader) {
   Request({1, 0, 0, 1}, 0.0f);
   ASSERT_TRUE(WaitForLoad(1));
-  const auto start = std::chrono::steady_clock::now();
   core.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-  Let(1);  // the abandoned loader finishes on its own block
-  ASSERT_TRUE(TestSupport::WaitFor([&] {
-    std::lock_guard<std::mutex> lock(gate->mutex);
-    return gate->waiting == 0;
-  }));
+  std::lock_guard<std::mutex> lock(gate->mutex);
+  EXPECT_EQ(gate->interrupts, 1);
+  EXPECT_EQ(gate->waiting, 0) << "the loader outlived its cache";
+}
+
+// Cores made and released over and over, each with its loader held in a load or about to take
+// the next request: every release ends its loader (ASan sees any thread left on freed state).
+TEST_F(LatchedTest, CoresReleasedWithABusyLoaderLeaveNoLoaderBehind) {
+  for (int round = 0; round < 25; ++round) {
+    RemakeCore();
+    Request({1, 0, 0, 1}, 0.0f);
+    if (round % 2 == 0) {
+      ASSERT_TRUE(WaitForLoad(1)) << round;
+    } else {
+      Request({2, 0, 0, 1}, 0.0f);
+      Let(1);  // the first load ends while the release comes: the loader is between loads
+    }
+    const std::shared_ptr<LatchedStorage::Gate> held = gate;
+    core.reset();
+    std::lock_guard<std::mutex> lock(held->mutex);
+    EXPECT_EQ(held->waiting, 0) << round;
+  }
 }
 
 TEST_F(LatchedTest, FullQueueDropsTheOldestRequests) {

@@ -9,9 +9,9 @@ namespace Util {
 
 Library::Library(const wchar_t* path) : module_(nullptr) {
   const std::string file = WideToUtf8(path ? std::wstring(path) : std::wstring());
-  // The code stays mapped after the last close: a library's own threads can still be finishing
-  // their last instructions when their owner unloads it at shutdown.
-  if (!file.empty()) module_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // The last close unmaps the code: a library joins its own threads before its owner releases
+  // the objects that run them.
+  if (!file.empty()) module_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module_) throw std::runtime_error("Can't load library " + file);
 }
 
