@@ -107,12 +107,12 @@ void CKP4CameraVideoControl::DoAnimate(const eC_Value&) {
   if (IsInvisible() || clearOpacity != 0.0f) return;
   WQCamera* camera = CameraViews::GetCamera();
   if (camera == nullptr || !camera->IsRunning()) return;
-  CameraSnapshot frame;
-  if (!camera->GrabFrame(frame) || frame.frameNumber == lastFrameNumber_) return;
-  lastFrameNumber_ = frame.frameNumber;
-  WQCamera::FrameToImage(frame, true, &frame_);
-  frameDirty_ = true;
-  InvalidateArea();
+  if (std::unique_ptr<CameraImage> picture = grabber_.Take()) {
+    frame_ = std::move(picture);
+    frameDirty_ = true;
+    InvalidateArea();
+  }
+  grabber_.Request(*camera);
 }
 
 bool CKP4CameraVideoControl::DoDraw() {
@@ -139,7 +139,9 @@ bool CKP4CameraVideoControl::DoDraw() {
 }
 
 void CKP4CameraVideoControl::DrawFrame() {
-  if (frame_.Width() <= 0 || frame_.Height() <= 0 || frame_.Stride() <= 0 || frame_.Rows() <= 0) return;
+  if (!frame_) return;
+  const CameraImage& frame = *frame_;
+  if (frame.Width() <= 0 || frame.Height() <= 0 || frame.Stride() <= 0 || frame.Rows() <= 0) return;
   if (!texture_) {
     texture_ = std::make_unique<OpenGL::Texture2D>(true);
     frameDirty_ = true;
@@ -149,14 +151,14 @@ void CKP4CameraVideoControl::DrawFrame() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    texture_->TexImage2D(0, GL_RGB, frame_.Stride(), frame_.Rows(), 0, GL_RGB, GL_UNSIGNED_BYTE, frame_.Pixels());
+    texture_->TexImage2D(0, GL_RGB, frame.Stride(), frame.Rows(), 0, GL_RGB, GL_UNSIGNED_BYTE, frame.Pixels());
     glBindTexture(GL_TEXTURE_2D, 0);
     frameDirty_ = false;
   }
   GlBatchDrawer::Instance().DrawTexturedRect(
       texture_->GetId(), static_cast<float>(window_.x), static_cast<float>(window_.y), static_cast<float>(window_.width),
-      static_cast<float>(window_.height), static_cast<float>(frame_.Width()) / static_cast<float>(frame_.Stride()),
-      static_cast<float>(frame_.Height()) / static_cast<float>(frame_.Rows()));
+      static_cast<float>(window_.height), static_cast<float>(frame.Width()) / static_cast<float>(frame.Stride()),
+      static_cast<float>(frame.Height()) / static_cast<float>(frame.Rows()));
 }
 
 void CKP4CameraVideoControl::DrawMarkerBox() {

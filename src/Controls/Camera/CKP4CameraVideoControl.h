@@ -3,15 +3,17 @@
 // from its own rectangle and a scaling mode and hands it to the camera. On the device the camera
 // driver composes the preview under the GUI through a hole the control clears; here nothing lies
 // under the window, so the control composes the preview itself: while the camera runs and the
-// clear opacity is 0 it grabs the latest frame every refresh period and draws it into the
-// preview window over its rectangle, cleared to opaque black (only its rectangle); at clear
-// opacity 1 the black covers the picture. Its drawing leaves the frame opaque and the GL colour
+// clear opacity is 0 it asks for the latest frame every refresh period (grabbed and converted on
+// the grabber's thread, taken when finished) and draws it into the preview window over its
+// rectangle, cleared to opaque black (only its rectangle); at clear opacity 1 the black covers
+// the picture. Its drawing leaves the frame opaque and the GL colour
 // write mask as it found it.
 
 #include <memory>
 
 #include "Camera/processing/CameraImage.h"
 #include "Controls/Camera/CameraViewLayout.h"
+#include "Controls/Camera/PreviewFrameGrabber.h"
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Object/CGUIObject.h"
 
@@ -33,7 +35,7 @@ class CKP4CameraVideoControl : public CGUIObject {
   void RefreshPreview();
 
   bool DoDraw() override;
-  // Grabs the camera's newest frame for the composed preview.
+  // Takes the picture the grabber finished and asks it for the camera's next frame.
   void DoAnimate(const eC_Value& step) override;
 
   // 0 shows the preview, 1.0 covers it (the run/pause command sets it when it stops the camera).
@@ -45,7 +47,7 @@ class CKP4CameraVideoControl : public CGUIObject {
   // The sensor the next preview window selects (an owner that switches cameras keeps it in step).
   void SetSensor(int sensor) { sensor_ = sensor; }
   int GetScalingMode() const { return scalingMode_; }
-  bool HasFrame() const { return frame_.Width() > 0; }
+  bool HasFrame() const { return frame_ && frame_->Width() > 0; }
 
  private:
   void DrawFrame();
@@ -55,8 +57,9 @@ class CKP4CameraVideoControl : public CGUIObject {
   int sensor_;
   CGUIRect lastRect_{-1, -1, -1, -1};
   CameraViews::PreviewWindow window_;
-  CameraImage frame_;
-  int lastFrameNumber_ = -1;
+  std::unique_ptr<CameraImage> frame_;
   bool frameDirty_ = false;
   std::unique_ptr<OpenGL::Texture2D> texture_;
+  // Declared last: it goes first, so its thread has ended before the rest of the control.
+  CameraViews::PreviewFrameGrabber grabber_;
 };

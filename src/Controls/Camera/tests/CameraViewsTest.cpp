@@ -6,8 +6,13 @@
 
 #include <stdlib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
@@ -16,6 +21,7 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Camera/tests/FakeViewsCamera.h"
 #include "GuiKit/tests/KitTestSupport.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -141,11 +147,82 @@ TEST_F(CameraViewsTest, TheVideoControlHandsItsWindowAndSensorToTheCamera) {
   EXPECT_EQ(camera_->GetWindow().previewTop, 68);
   EXPECT_EQ(video->clearOpacity, 0.0f);
 
-  // A running camera's frames arrive with the control's refresh.
+  // A running camera's frames arrive with the control's refresh, once the grabber has one.
   ASSERT_TRUE(camera_->Start());
-  clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
-  Step();
-  EXPECT_TRUE(video->HasFrame());
+  EXPECT_TRUE(TestSupport::WaitFor([&] {
+    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+    Step();
+    return video->HasFrame();
+  }));
+}
+
+// The fake driver, whose grabs can be held; it notes the threads that grab.
+class HeldDriver : public CameraDriver::FakeCameraDriver {
+ public:
+  bool Grab(std::uint8_t* buffer, std::size_t size, CameraDriver::GrabReport& report) override {
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      grabbers.push_back(std::this_thread::get_id());
+      ++waiting;
+      changed.notify_all();
+      // Bounded, so a grab on the GUI thread fails the test instead of hanging it.
+      changed.wait_for(lock, std::chrono::seconds(5), [this] { return !held; });
+      --waiting;
+    }
+    return FakeCameraDriver::Grab(buffer, size, report);
+  }
+  void Hold(bool on) {
+    std::lock_guard<std::mutex> lock(mutex);
+    held = on;
+    changed.notify_all();
+  }
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool held = false;
+  int waiting = 0;
+  std::vector<std::thread::id> grabbers;
+};
+
+// The refresh only asks for a frame: with the camera held in a grab the GUI thread goes on, and
+// the picture comes with a later refresh once the grab is let go.
+TEST_F(CameraViewsTest, TheVideoRefreshNeverWaitsForTheCameraGrab) {
+  auto driver = std::make_unique<HeldDriver>();
+  HeldDriver& held = *driver;
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  WQCamera camera(std::move(driver), host);
+  CameraViews::SetCameraFinder([&camera] { return &camera; });
+  ASSERT_TRUE(camera.Initialize(0));
+  ASSERT_TRUE(camera.Start());
+  auto* video = new CKP4CameraVideoControl(root_.get(), 5, 48, 512, 384, 0, 3);
+  video->RefreshPreview();
+  {
+    std::lock_guard<std::mutex> lock(held.mutex);
+    held.grabbers.clear();
+  }
+  held.Hold(true);
+  const auto gui = std::this_thread::get_id();
+  for (int refresh = 0; refresh < 5; ++refresh) {
+    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+    Step();
+  }
+  ASSERT_TRUE(TestSupport::WaitFor([&] {
+    std::lock_guard<std::mutex> lock(held.mutex);
+    return held.waiting == 1;
+  }));
+  EXPECT_FALSE(video->HasFrame());
+  held.Hold(false);
+  EXPECT_TRUE(TestSupport::WaitFor([&] {
+    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+    Step();
+    return video->HasFrame();
+  }));
+  root_->DeleteAllChildren();  // the control and its grabber go before the camera
+  CameraViews::SetCameraFinder([this] { return camera_; });
+  std::lock_guard<std::mutex> lock(held.mutex);
+  ASSERT_FALSE(held.grabbers.empty());
+  for (const std::thread::id& grabber : held.grabbers) EXPECT_NE(grabber, gui) << "a grab ran on the GUI thread";
 }
 
 }  // namespace

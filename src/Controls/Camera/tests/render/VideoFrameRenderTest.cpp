@@ -11,6 +11,7 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Camera/tests/FakeViewsCamera.h"
 #include "GuiKit/tests/render/RenderTestSupport.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -37,9 +38,12 @@ class VideoFrameRenderTest : public RenderTest {
     EXPECT_TRUE(camera_->Initialize(0));
     video->RefreshPreview();
     EXPECT_TRUE(camera_->Start());
-    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
-    root_->RunOnce();
-    EXPECT_TRUE(video->HasFrame());
+    // The frame is grabbed off the GUI thread and taken by a later refresh.
+    EXPECT_TRUE(TestSupport::WaitFor([&] {
+      clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+      root_->RunOnce();
+      return video->HasFrame();
+    }));
     return video;
   }
 
