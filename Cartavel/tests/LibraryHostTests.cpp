@@ -32,6 +32,24 @@ F Bind(void* library, const char* name) {
   return reinterpret_cast<F>(symbol);
 }
 
+// The host's side of a core made through the exports: the recording back end, an 800 x 480
+// viewport, the cursor images and, when given, the host's image factory.
+struct HostSide {
+  CartavelTest::RecordingRender render;
+  CartavelTest::FakeImage cursor{32, 16};
+  void Attach(Cartavel::IMapControlCore& core, Cartavel::IImageHandle* (*images)() = nullptr) {
+    Cartavel::HostRecord hostRecord{};
+    hostRecord.render = &render;
+    hostRecord.createImageHandle = images;
+    core.GetRenderConfig()->SetHost(hostRecord);
+    core.GetRenderConfig()->SetViewport({0, 0, 800, 480});
+    Cartavel::ResourceRecord resources{};
+    resources.centerCursor = &cursor;
+    resources.centerCursorSelected = &cursor;
+    core.GetRenderConfig()->SetResources(resources);
+  }
+};
+
 }  // namespace
 
 TEST(LibraryHost, LoadsDrawsPansAndReleases) {
@@ -54,16 +72,9 @@ TEST(LibraryHost, LoadsDrawsPansAndReleases) {
   EXPECT_EQ(toLocal({2, 1, 2, 3}).y, 2.0);
   EXPECT_EQ(equal({2, 1, 2, 3}, {2, 1, 2, 4}), 1);
 
-  CartavelTest::RecordingRender render;
-  CartavelTest::FakeImage cursor(32, 16);
-  Cartavel::HostRecord hostRecord{};
-  hostRecord.render = &render;
-  core->GetRenderConfig()->SetHost(hostRecord);
-  core->GetRenderConfig()->SetViewport({0, 0, 800, 480});
-  Cartavel::ResourceRecord resources{};
-  resources.centerCursor = &cursor;
-  resources.centerCursorSelected = &cursor;
-  core->GetRenderConfig()->SetResources(resources);
+  HostSide side;
+  side.Attach(*core);
+  CartavelTest::RecordingRender& render = side.render;
 
   Host host;
   Cartavel::IController* controller = core->GetController();
@@ -110,17 +121,8 @@ TEST(LibraryHost, LoadUseAndUnloadInALoopLeavesNoThreadBehind) {
     init();
     Cartavel::IMapControlCore* core = create();
     ASSERT_NE(core, nullptr);
-    CartavelTest::RecordingRender render;
-    CartavelTest::FakeImage cursor(32, 16);
-    Cartavel::HostRecord hostRecord{};
-    hostRecord.render = &render;
-    hostRecord.createImageHandle = &CartavelTest::NewDecodingImage;
-    core->GetRenderConfig()->SetHost(hostRecord);
-    core->GetRenderConfig()->SetViewport({0, 0, 800, 480});
-    Cartavel::ResourceRecord resources{};
-    resources.centerCursor = &cursor;
-    resources.centerCursorSelected = &cursor;
-    core->GetRenderConfig()->SetResources(resources);
+    HostSide side;
+    side.Attach(*core, &CartavelTest::NewDecodingImage);
     Host host;
     ASSERT_EQ(core->GetController()->SetHost(&host, Redraw, Start, Stop).code, 0);
     Dll::Result opened = Dll::Result::Success();
