@@ -473,5 +473,21 @@ TEST_F(UhfEndToEndTest, AReleaseMakesTheNewModemAndOpensItsPortAtOnce) {
   EXPECT_NE(lines.end(), std::find(lines.begin() + static_cast<std::ptrdiff_t>(heard), lines.end(), "LINK PWRB"));
 }
 
+// A frequency chosen on the list reaches the radio as the first frequency it hears, also when the
+// setting still holds the one before (the list writes it only after handing the chosen one over):
+// neither making the modem nor opening its port sends a frequency of its own.
+TEST_F(UhfEndToEndTest, TheFirstFrequencyTheRadioHearsIsTheChosenOne) {
+  Put("Stng/Communication/UHFModem/Frequency", L"446512500");
+  const std::shared_ptr<WQUhfModem> modem = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, modem);
+  modem->ApplyFrequency("446600000");
+  std::vector<std::string> frequencies;
+  for (const std::string& line : Lines())
+    if (line.rfind("MAP F", 0) == 0) frequencies.push_back(line);
+  ASSERT_FALSE(frequencies.empty());
+  EXPECT_EQ(frequencies.front(), "MAP F446600000");
+  for (const std::string& line : frequencies) EXPECT_EQ(line.find("446512500"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace UhfDeviceTest
