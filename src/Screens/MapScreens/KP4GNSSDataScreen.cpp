@@ -155,16 +155,22 @@ void KP4GNSSDataScreen::ReadList() {
   // The filter's model belongs to the GUI thread: its criteria are taken here.
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->FillCriteria(criteria);
+  // A read still under way shows its rows when it comes back.
+  if (work_.IsBusy()) return;
   std::shared_ptr<CGUITableModel> rows = MakeRows();
   // The wait ends when this step returns; the screen stays busy for the automation until the
   // rows are shown (the queue runs this before the work's answer).
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([] { NotifyBusy(true); })));
-  const bool started = work_.Run([this, criteria, rows]() -> std::function<void()> {
+  const std::weak_ptr<bool> alive = alive_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
+    if (alive.lock() && work_.IsBusy()) NotifyBusy(true);
+  })));
+  // The work touches only its own rows; the screen is reached by the step, which runs only while
+  // the screen lives.
+  work_.Run([this, criteria, rows]() -> std::function<void()> {
     // A list that cannot be read stays empty; the screen is still usable.
     FillRows(criteria, *rows);
     return [this, rows] { ShowRows(rows); };
   });
-  if (!started) ShowRows(rows);
 }
 
 void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {

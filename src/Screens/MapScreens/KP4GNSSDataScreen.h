@@ -53,6 +53,8 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   std::shared_ptr<CGUITableModel> rows_;
   CKP4PanelControl* list_ = nullptr;
   CKP4BaseScreenDtoPtr saved_;
+  // Held only by the screen: what is posted for it later asks whether it still lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ScreenWork::GuiBoundWork work_;
   GUID selected_{};
   CKP4ButtonControl* select_ = nullptr;

@@ -136,6 +136,7 @@ class PointScreensTest : public MapListScreensTest {
   }
   void TearDown() override {
     ScreenWork::GuiBoundWork::SetRunner(nullptr);
+    CKP4BaseScreen::SetBusyListener(nullptr);
     CS::SetCoordSysDescriptionReader(nullptr);
     MapListScreensTest::TearDown();
   }
@@ -415,6 +416,8 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
   }
   std::vector<std::function<void()>> held;
   ScreenWork::GuiBoundWork::SetRunner([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+  bool busy = false;
+  CKP4BaseScreen::SetBusyListener([&busy](bool on) { busy = on; });
 
   manager_->SwitchToScreen(KP4GNSSDataScreen::kScreenId, nullptr, 1);
   RunUntilIdle();
@@ -429,9 +432,12 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
   EXPECT_TRUE(MessageShown()) << "no wait message while the list is read";
   EXPECT_EQ(MessageText(), L"Reading database...");
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0) << "the GUI thread read the list";
+  RunUntilIdle();
+  EXPECT_TRUE(busy) << "the automation would act on a list not read yet";
 
   held.front()();
   RunUntilIdle();
+  EXPECT_FALSE(busy);
   EXPECT_FALSE(MessageShown());
   const CGUITableModel& rows = screen->GetRows();
   ASSERT_EQ(rows.GetNumberOfRows(), 2);
@@ -446,10 +452,13 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
                                                                       {L"rover.jps", L"Internal"}}));
 }
 
-// A read that comes back after its screen was left finds no screen.
+// A read that comes back after its screen was left finds no screen, and the screen's busy mark
+// ended with it.
 TEST_F(PointScreensTest, GnssDataReadOutlivingItsScreenIsDropped) {
   std::vector<std::function<void()>> held;
   ScreenWork::GuiBoundWork::SetRunner([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+  bool busy = false;
+  CKP4BaseScreen::SetBusyListener([&busy](bool on) { busy = on; });
   manager_->SwitchToScreen(KP4GNSSDataScreen::kScreenId, nullptr, 1);
   RunUntilIdle();
   for (int turn = 0; held.empty() && turn < 50; ++turn) {
@@ -461,9 +470,11 @@ TEST_F(PointScreensTest, GnssDataReadOutlivingItsScreenIsDropped) {
   RunSlide();
   RunUntilIdle();
   ASSERT_EQ(CurrentId(), kOpenerId);
+  EXPECT_FALSE(busy) << "a screen that is gone keeps the automation waiting";
   held.front()();
   RunUntilIdle();
   EXPECT_EQ(CurrentId(), kOpenerId);
+  EXPECT_FALSE(busy);
 }
 
 
