@@ -3,7 +3,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "NetworkServices/Ntrip/NtripClient.h"
 #include "ScreenFramework/Work/GuiBoundWork.h"
