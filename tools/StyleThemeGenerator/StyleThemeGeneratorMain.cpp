@@ -180,8 +180,16 @@ class ThemeWriter {
     // texts, the light theme's white pieces under dark texts.
     // The keys' pieces are white in every look: a key tints them with its own colour at rest
     // and with the pressed and selected colours otherwise.
+    // The coloured sets (a warning's red, a pass's green) keep their colour while focused too:
+    // a focused "Cancel" must still warn. Only a press shows the pressed pieces.
+    const char* const colour = InGroup("BackgroundRed")         ? "RED"
+                               : InGroup("BackgroundGreen")     ? "GREEN"
+                               : InGroup("BackgroundYellow")    ? "YELLOW"
+                               : InGroup("BackgroundLightBlue") ? "LIGHTBLUE"
+                                                                : nullptr;
     const std::string set = InGroup("KeyBackgroundForKeyControl") ? "WHITE"
                             : InGroup("Pressed")    ? "PRESSED"
+                            : colour != nullptr     ? colour
                             : InGroup("Selected") ? "SELECTED"
                             : theme_.dark         ? "LIGHTGRAY"
                                                   : "WHITE";
