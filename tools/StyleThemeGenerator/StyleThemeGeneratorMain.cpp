@@ -236,7 +236,10 @@ class ThemeWriter {
         const bool greyed = text && InGroup("ItemLabelDisable");
         // The map's own texts stand on the light map, whatever the theme around it.
         const bool onMap = text && InGroup("MapControl");
+        // The warning label (Mounting Method's, the antenna screen's) reads red in every look.
+        const bool warning = text && InGroup("LabelBold_Center_Red");
         const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
+                             : warning ? "red"
                              : onMap ? "textdark"
                              : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"

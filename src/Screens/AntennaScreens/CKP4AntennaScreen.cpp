@@ -2,6 +2,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/AntennaScreens/AntennaScreenRegistration.h"
@@ -59,8 +60,14 @@ CKP4AntennaScreen::CKP4AntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetLabelHeight());
   const StylesGen::ILabel warning = controlTemplates.GetLabelBold_Center_Red();
-  slantWarning_ = builder->AddLabelSized(
-      Caption(L"The slant height is too short for this antenna and is used as measured!"), &warning.Storage(), false);
+  // Named, so that a remote walk sees whether the warning shows.
+  auto* slantWarning = builder->CreateControl<CKP4NamedLabelControl>(0, &warning.Storage());
+  const Localization::TranslatedText text =
+      Caption(L"The slant height is too short for this antenna and is used as measured!");
+  slantWarning->SetTextAndHint(text.Text, text.Hint);
+  slantWarning->SetAutoTestId("SlantWarning");
+  builder->AddToGrid(slantWarning);
+  slantWarning_ = slantWarning;
   builder->PopRowHeight();
   builder->PopColumnWidth();
   grid.Arrange();
