@@ -180,8 +180,16 @@ class ThemeWriter {
     // texts, the light theme's white pieces under dark texts.
     // The keys' pieces are white in every look: a key tints them with its own colour at rest
     // and with the pressed and selected colours otherwise.
+    // The coloured sets (a warning's red, a pass's green) keep their colour while focused too:
+    // a focused "Cancel" must still warn. Only a press shows the pressed pieces.
+    const char* const colour = InGroup("BackgroundRed")         ? "RED"
+                               : InGroup("BackgroundGreen")     ? "GREEN"
+                               : InGroup("BackgroundYellow")    ? "YELLOW"
+                               : InGroup("BackgroundLightBlue") ? "LIGHTBLUE"
+                                                                : nullptr;
     const std::string set = InGroup("KeyBackgroundForKeyControl") ? "WHITE"
                             : InGroup("Pressed")    ? "PRESSED"
+                            : colour != nullptr     ? colour
                             : InGroup("Selected") ? "SELECTED"
                             : theme_.dark         ? "LIGHTGRAY"
                                                   : "WHITE";
@@ -228,7 +236,10 @@ class ThemeWriter {
         const bool greyed = text && InGroup("ItemLabelDisable");
         // The map's own texts stand on the light map, whatever the theme around it.
         const bool onMap = text && InGroup("MapControl");
+        // The warning label (Mounting Method's, the antenna screen's) reads red in every look.
+        const bool warning = text && InGroup("LabelBold_Center_Red");
         const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
+                             : warning ? "red"
                              : onMap ? "textdark"
                              : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"

@@ -61,6 +61,22 @@ bool CKP4AdvancedRadioButtonControl::DoClick(eC_Value absX, eC_Value absY) {
   return true;
 }
 
+void CKP4AdvancedRadioButtonControl::SetIcons(ImageResource_t normal, ImageResource_t focused) {
+  icon_.Create(*this, *GetButtonControl()->GetInnerButton()->GetLabel());
+  icon_.SetIcons(normal, focused, ContainsFocus());
+  InvalidateArea();
+}
+
+void CKP4AdvancedRadioButtonControl::GetFocus() {
+  AdvancedChoiceBase::GetFocus();
+  icon_.Show(true);
+}
+
+void CKP4AdvancedRadioButtonControl::LoseFocus(CGUIObject* next) {
+  AdvancedChoiceBase::LoseFocus(next);
+  icon_.Show(next && (next == this || next->IsDescendantOf(this)));
+}
+
 // --- advanced check box ---------------------------------------------------------------------
 
 CAdvancedCheckboxGroup::CAdvancedCheckboxGroup(CGUICompositeObject* parent, eC_Value width, eC_Value height,

@@ -8,6 +8,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4RadioButtonControl2.h"
+#include "Controls/Choices/ChoiceIcon.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 
 // What the advanced rows share: the inner button control, the mark at the right edge, the value
@@ -45,11 +46,19 @@ class CKP4AdvancedRadioButtonControl : public AdvancedChoiceBase {
   void SetGroup(CAbstractRadioButtonGroup* group) { mark_->SetGroup(group); }
   bool IsChecked() const { return mark_->IsChecked(); }
   CKP4RadioButtonControl2* GetRadioMark() const { return mark_; }
+  // The icon left of the caption (created on the first call); the inner button's caption then
+  // starts behind it.
+  void SetIcons(ImageResource_t normal, ImageResource_t focused);
+  CKP4Image* GetIconImage() const { return icon_.GetImage(); }
   // After the inner button control's own click: select, tell the observers, consume.
   bool DoClick(eC_Value absX, eC_Value absY) override;
+  // The focus sits on the inner button; the icon follows whether it is still inside the row.
+  void GetFocus() override;
+  void LoseFocus(CGUIObject* next) override;
 
  private:
   CKP4RadioButtonControl2* mark_;
+  ChoiceIcon icon_;
 };
 
 class CKP4AdvancedCheckboxButtonControl;

@@ -37,6 +37,11 @@ const ScaleRow kFeetDistance[] = {
     {528000, 0.0001893939393939394, L"%4.1lf", L"mi"},
     {kBeyond, 0.0001893939393939394, L"%4.0lf", L"mi"},
 };
+// The units of the fixed-precision distance: the format column is unused there.
+const ScaleRow kMetricDistanceUnits[] = {
+    {1, 100, nullptr, L"cm"}, {1000, 1, nullptr, L"m"}, {kBeyond, 0.001, nullptr, L"km"}};
+const ScaleRow kFeetDistanceUnits[] = {
+    {1, 12, nullptr, L"in"}, {5280, 1, nullptr, nullptr}, {kBeyond, 0.0001893939393939394, nullptr, L"mi"}};
 const ScaleRow kMetricArea[] = {
     {1, 10000, L"%.2lf", L"cm²"}, {1000000, 1, L"%.2lf", L"m²"}, {kBeyond, 0.000001, L"%.2lf", L"km²"}};
 const ScaleRow kFeetArea[] = {{1, 144, L"%.2lf", L"in²"},
@@ -51,19 +56,25 @@ const ScaleRow kFeetVolume[] = {{1, 1728, L"%.2lf", L"in³"},
                                 {kBeyond, 0.00000034783092634332303, L"%.2lf", L"acre³"}};
 
 template <std::size_t N>
-void FormatScaled(const ScaleRow (&table)[N], double v, int lengthUnit, const wchar_t* power, std::wstring& number,
-                  std::wstring& unit) {
+const ScaleRow& RowFor(const ScaleRow (&table)[N], double v) {
   const double magnitude = std::fabs(v);
   // A value that is not a number passes every row and lands on the last.
-  const ScaleRow* row = &table[N - 1];
   for (const ScaleRow& candidate : table) {
-    if (magnitude < candidate.limit) {
-      row = &candidate;
-      break;
-    }
+    if (magnitude < candidate.limit) return candidate;
   }
-  number = PrintNumber(row->format, v * row->scale);
-  unit = row->unit ? std::wstring(row->unit) : GetLengthUnitText(lengthUnit) + std::wstring(power);
+  return table[N - 1];
+}
+
+std::wstring UnitText(const ScaleRow& row, int lengthUnit, const wchar_t* power) {
+  return row.unit ? std::wstring(row.unit) : GetLengthUnitText(lengthUnit) + std::wstring(power);
+}
+
+template <std::size_t N>
+void FormatScaled(const ScaleRow (&table)[N], double v, int lengthUnit, const wchar_t* power, std::wstring& number,
+                  std::wstring& unit) {
+  const ScaleRow& row = RowFor(table, v);
+  number = PrintNumber(row.format, v * row.scale);
+  unit = UnitText(row, lengthUnit, power);
 }
 
 }  // namespace
@@ -89,6 +100,20 @@ void FormatDistanceWithPrecision(double meters, std::wstring& number, std::wstri
     FormatScaled(kMetricDistance, v, lengthUnit, L"", number, unit);
   else
     FormatScaled(kFeetDistance, v, lengthUnit, L"", number, unit);
+}
+
+void FormatDistanceWithPrecision(double meters, std::wstring& number, std::wstring& unit, int precision) {
+  static const wchar_t* const kFormats[] = {L"%4.0lf", L"%4.1lf", L"%4.2lf"};
+  const int lengthUnit = GetLengthUnit();
+  const double v = LengthFromMeters(meters);
+  if (std::isnan(v)) {
+    number.clear();
+    unit.clear();
+    return;
+  }
+  const ScaleRow& row = lengthUnit == kLengthMetres ? RowFor(kMetricDistanceUnits, v) : RowFor(kFeetDistanceUnits, v);
+  number = PrintNumber(kFormats[precision < 0 ? 0 : precision > 2 ? 2 : precision], v * row.scale);
+  unit = UnitText(row, lengthUnit, L"");
 }
 
 void FormatArea(double squareMeters, std::wstring& number, std::wstring& unit) {

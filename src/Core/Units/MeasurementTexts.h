@@ -7,6 +7,9 @@
 
 void FormatDistance(double meters, std::wstring& number, std::wstring& unit);
 void FormatDistanceWithPrecision(double meters, std::wstring& number, std::wstring& unit);
+// A fixed number of decimals (0, 1 or 2; others are taken as the nearer end) in centimetres,
+// metres or kilometres (inches, feet or miles) by the size of the value; both texts empty for NaN.
+void FormatDistanceWithPrecision(double meters, std::wstring& number, std::wstring& unit, int precision);
 void FormatArea(double squareMeters, std::wstring& number, std::wstring& unit);
 void FormatVolume(double cubicMeters, std::wstring& number, std::wstring& unit);
 

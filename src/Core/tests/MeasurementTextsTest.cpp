@@ -1,5 +1,7 @@
 #include "Core/Units/MeasurementTexts.h"
 
+#include <cmath>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/LengthUnits.h"
 #include "Core/Units/NumberTexts.h"
@@ -92,6 +94,31 @@ TEST_F(MeasurementTextsTest, SelfScalingTables) {
     Use(c.unit);
     EXPECT_EQ(Joined(c.format, c.value), c.expected) << c.unit << " " << c.value;
   }
+}
+
+TEST_F(MeasurementTextsTest, FixedPrecisionDistancesScaleTheUnitOnly) {
+  const struct {
+    const wchar_t* unit;
+    double metres;
+    int precision;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"LENGTH_METRIC", 0.05, 1, L" 5.0|cm"},    {L"LENGTH_METRIC", -0.05, 2, L"-5.00|cm"},
+      {L"LENGTH_METRIC", 5, 0, L"   5|m"},        {L"LENGTH_METRIC", 12.346, 2, L"12.35|m"},
+      {L"LENGTH_METRIC", 999.94, 1, L"999.9|m"},  {L"LENGTH_METRIC", 1000, 1, L" 1.0|km"},
+      {L"LENGTH_METRIC", 123456, 1, L"123.5|km"}, {L"LENGTH_METRIC", 12.346, 7, L"12.35|m"},
+      {L"LENGTH_METRIC", 12.345, -1, L"  12|m"},  {L"LENGTH_INT_FEET", 0.5 * 0.3048, 2, L"6.00|in"},
+      {L"LENGTH_INT_FEET", 50 * 0.3048, 1, L"50.0|ift"}, {L"LENGTH_US_FEET", 5281 * 1200.0 / 3937.0, 2, L"1.00|mi"},
+  };
+  for (const auto& c : cases) {
+    Use(c.unit);
+    std::wstring number, unit;
+    FormatDistanceWithPrecision(c.metres, number, unit, c.precision);
+    EXPECT_EQ(number + L"|" + unit, c.expected) << c.unit << " " << c.metres << " " << c.precision;
+  }
+  std::wstring number = L"x", unit = L"m";
+  FormatDistanceWithPrecision(std::nan(""), number, unit, 1);
+  EXPECT_EQ(number + L"|" + unit, L"|");
 }
 
 TEST_F(MeasurementTextsTest, Speeds) {

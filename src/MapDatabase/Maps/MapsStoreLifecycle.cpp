@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Repositories/MapDomainConstants.h"
+#include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "Utils/Logging/Log.h"
@@ -86,7 +88,14 @@ int MapsStore::AddDefaultLayers(MapDb& store) {
     layer.layerNum = i;
     layer.SetTimeNow();
     layer.coordSysId = store.CoordSysID();
-    const int rc = store.AddLayer(layer, true);
+    // As the map domain makes a new map: each layer its own style, drawn in opaque red.
+    MapsDbStyleRecord style;
+    style.SetDefaults();
+    style.color = StyleColor{MapDomainModel::kNewMapLayerColour};
+    int rc = store.AddStyle(style);
+    if (rc != Result::Ok) return rc;
+    layer.SetStyleID(&style.ID());
+    rc = store.AddLayer(layer, true);
     if (rc != Result::Ok) return rc;
   }
   return Result::Ok;

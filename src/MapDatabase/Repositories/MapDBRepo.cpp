@@ -152,6 +152,8 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
       layer.SetLayerNum(number);
       layer.SetMapID(map->GetID());
       layer.SetCoordSysID(map->GetCoordSysID());
+      // A new map draws its layers in opaque red until the surveyor picks a colour.
+      layer.Style.SetColor(static_cast<std::int32_t>(kNewMapLayerColour));
       ok = AddLayer(layer);
     }
     ok = ok && scope.Commit();

@@ -1,6 +1,7 @@
 #pragma once
 // Fixed texts that the repositories over the mapping library and the map domain share.
 
+#include <cstdint>
 #include <string>
 
 namespace MapDomainModel {
@@ -12,6 +13,8 @@ extern const std::string kDefaultCoordSysKey;
 extern const std::string kIdentityTransformScript;
 // A new map's default layers are named this prefix and the layer number.
 extern const std::string kDefaultLayerNamePrefix;
+// Their style's colour: opaque red (opacity in the top byte, then red, green, blue).
+constexpr std::uint32_t kNewMapLayerColour = 0xFFFF0000u;
 
 // Names of the survey metadata parameters (text values of the map's Params).
 const char* OrganizationParamName();

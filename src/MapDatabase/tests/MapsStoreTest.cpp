@@ -1,6 +1,7 @@
 // The maps store over real map folders: opening, map lifecycle, names, the general database.
 #include <fstream>
 
+#include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapsStoreFixture.h"
 
@@ -36,6 +37,9 @@ TEST_F(MapsStoreTest, CreateGivesTenLayersAndARow) {
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(L"Layer " + std::to_wstring(i), layers[static_cast<std::size_t>(i)].Name());
     EXPECT_EQ(i, layers[static_cast<std::size_t>(i)].layerNum);
+    MapsDbStyleRecord style;
+    ASSERT_EQ(Result::Ok, map.GetStyle(style, layers[static_cast<std::size_t>(i)].StyleID())) << i;
+    EXPECT_EQ(0xFFFF0000u, style.color.value) << "opaque red, layer " << i;
   }
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Survey' AND \"Current\"=1"));
   EXPECT_EQ(std::vector<std::wstring>{L"Survey"}, store.MapFolders());

@@ -8,14 +8,17 @@
 #include "MapDatabase/Stores/MapsDbLayerRecord.h"
 #include "MapDatabase/Stores/MapsDbResourceRecord.h"
 #include "MapDatabase/Stores/MapsDbShapeRecord.h"
+#include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/tests/TestSupport.h"
 #include "Shell.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <set>
 #include <thread>
 
 namespace MapTableMappingTest {
@@ -293,6 +296,15 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
   std::vector<MapsDb::MapsDbLayerRecord> read;
   ASSERT_EQ(MapsDb::Result::Ok, store.GetLayers(read, false));
   EXPECT_EQ(10u, read.size());
+  // Each layer has a style of its own, opaque red.
+  std::set<std::string> styles;
+  for (const MapsDb::MapsDbLayerRecord& layer : read) {
+    MapsDb::MapsDbStyleRecord style;
+    ASSERT_EQ(MapsDb::Result::Ok, store.GetStyle(style, layer.StyleID())) << Util::WideToUtf8(layer.Name());
+    EXPECT_EQ(0xFFFF0000u, style.color.value) << Util::WideToUtf8(layer.Name());
+    styles.insert(style.ID().ToString());
+  }
+  EXPECT_EQ(10u, styles.size());
   store.Close();
   EXPECT_TRUE(MapsDbTest::FileLook(temp.Path() / "Fresh" / "data.db3").Consistent());
 }

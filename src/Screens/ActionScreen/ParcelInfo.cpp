@@ -20,7 +20,7 @@ std::shared_ptr<SURVEY::CSurveyParcel> CurrentParcel() {
 ValueWithUnit FormatParcelPerimeter() {
   ValueWithUnit text;
   const auto parcel = CurrentParcel();
-  if (parcel && parcel->GetStoredCount() > 1) FormatDistanceWithPrecision(parcel->GetLength(), text.value, text.unit);
+  if (parcel && parcel->GetStoredCount() > 1) FormatDistanceWithPrecision(parcel->GetLength(), text.value, text.unit, 1);
   return text;
 }
 

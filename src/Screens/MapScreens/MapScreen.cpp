@@ -56,6 +56,7 @@
 #include "ScreenModels/ModelAccess.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Screens/Keyboard/Delegates/MapScreenLoading.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
 #include "Utils/Commands/AbstractCommand.h"
@@ -154,7 +155,7 @@ MapScreen::MapScreen(const ScreenCreateArgs& args)
     ownModel_ = std::make_unique<SCREEN_MODEL::MapModel>(nullptr);
     model_ = ownModel_.get();
   }
-  loader_ = std::make_unique<Util::CommandHandler>("Map Database Loader", 1);
+  loader_ = std::make_unique<Util::CommandHandler>(MapScreenLoading::kLoaderName, MapScreenLoading::kLoaderLimit);
   machine_ = std::make_unique<MapScreenStuff::MapScreenController>(*this);
   cacheable = true;
   model_->fullReload = 1;
@@ -216,7 +217,7 @@ MapScreen::~MapScreen() {
   }
   ++generation_->value;
   generation_.reset();
-  if (loader_->IsBusy()) adapter_.RequestCancel();
+  if (MapScreenLoading::IsLoaderBusy(*loader_)) adapter_.RequestCancel();
   loader_->WaitIdle();
   model_->EndLoaded();
   if (model_->mapControlCore == (map_ ? map_->GetCore() : nullptr)) model_->mapControlCore = nullptr;
@@ -427,18 +428,24 @@ void MapScreen::PrepareLayersLoading() {
 }
 
 void MapScreen::StartShapesLoading() {
-  SetLoadingBottomLine();
   loadGeneration_ = generation_->value;
-  struct LoadShapes : Util::AbstractCommand {
-    explicit LoadShapes(MapControl::MapControlDatabaseAdapter& a) : adapter(a) {}
-    void Execute() override { adapter.Run(); }
-    MapControl::MapControlDatabaseAdapter& adapter;
-  };
-  if (!loader_->Post(boost::shared_ptr<Util::AbstractCommand>(new LoadShapes(adapter_))))
-    throw std::runtime_error("Can't start the map loader");
-  redrawTimer_->Restart();
-  // The layer step's wait operation reports idle when it ends; the load is still running.
   const std::weak_ptr<Generation> weak = generation_;
+  MapScreenLoading::Hooks hooks;
+  hooks.showLoadingBottomLine = [this] { SetLoadingBottomLine(); };
+  // The loader's worker runs the adapter; the screen's destructor waits for it before the adapter goes.
+  hooks.runAdapter = [this] { adapter_.Run(); };
+  // A refused load is dropped unrun: nothing would ever end the loading state, so the screen goes
+  // back as if the surveyor had cancelled (after this transition, from the kit's queue).
+  hooks.loadingCancelled = [this, weak] {
+    Util::Log("Map screen: the loader refused the load", true, Util::LogMapScreen);
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak] {
+      if (weak.lock() && machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading)
+        Guarded([this] { machine_->RaiseAbortByUser(); });
+    })));
+  };
+  hooks.restartRedrawTimer = [this] { redrawTimer_->Restart(); };
+  MapScreenLoading::StartShapesLoading(*loader_, hooks);
+  // The layer step's wait operation reports idle when it ends; the load is still running.
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak] {
     if (weak.lock() && machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading) NotifyBusy(true);
   })));
@@ -559,12 +566,12 @@ int MapScreen::SelectedObjectLayerNumber() {
 }
 
 void MapScreen::AbortLoaderAndWait() {
-  if (loader_->IsBusy()) adapter_.RequestCancel();
+  if (MapScreenLoading::IsLoaderBusy(*loader_)) adapter_.RequestCancel();
   loader_->WaitIdle();
   redrawTimer_->Stop();
 }
 
-void MapScreen::GoBack() { Commands::BackScreenCommand().Do(); }
+void MapScreen::GoBack() { MapScreenLoading::GoBack(); }
 
 void MapScreen::SetIdle() { NotifyBusy(false); }
 

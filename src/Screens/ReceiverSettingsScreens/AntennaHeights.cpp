@@ -20,30 +20,42 @@ std::string AntennaSetting(bool internal, const char* leaf) {
   return std::string("Stng/Antenna/") + (internal ? "internal/" : "external/") + leaf;
 }
 
-void LogImpossibleSlant(double slant, double radius, double mountPointHeight) {
+void LogUnreducedSlant(double slant, double radius, double mountPointHeight) {
   std::ostringstream text;
-  text << "Antenna height not sent: a slant height of " << slant << " m cannot reach an antenna of radius " << radius
-       << " m with a mount point height of " << mountPointHeight << " m";
+  text << "Antenna height taken as measured: a slant height of " << slant
+       << " m cannot reach an antenna of radius " << radius << " m with a mount point height of " << mountPointHeight
+       << " m";
   Util::Log(text.str());
+}
+
+bool IsSlant() { return Settings::GetValueTextById("Stng/Antenna/Orientation") == L"Slant"; }
+
+double Radius(bool internal) { return kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "radius")); }
+
+double MountPointHeight(bool internal) {
+  return kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "mph"));
 }
 
 }  // namespace
 
+bool IsSlantTooShort(double slantHeight, double radius, double mountPointHeight) {
+  return slantHeight * slantHeight - radius * radius < mountPointHeight * mountPointHeight;
+}
+
 double SlantToVertical(double slantHeight, double radius, double mountPointHeight) {
-  const double square = slantHeight * slantHeight - radius * radius;
-  if (!(square >= mountPointHeight * mountPointHeight)) return std::numeric_limits<double>::quiet_NaN();
-  return std::sqrt(square) - mountPointHeight;
+  if (std::isnan(slantHeight) || std::isnan(radius) || std::isnan(mountPointHeight))
+    return std::numeric_limits<double>::quiet_NaN();
+  if (IsSlantTooShort(slantHeight, radius, mountPointHeight)) return slantHeight;
+  return std::sqrt(slantHeight * slantHeight - radius * radius) - mountPointHeight;
 }
 
 double GetVerticalAntennaHeight(bool internal) {
   const double measured = SURVEY::GetAntennaHeight();
-  if (Settings::GetValueTextById("Stng/Antenna/Orientation") != L"Slant") return measured;
-  const double radius = kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "radius"));
-  const double mountPointHeight = kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "mph"));
-  const double vertical = SlantToVertical(measured, radius, mountPointHeight);
-  if (std::isnan(vertical) && !std::isnan(measured) && !std::isnan(radius) && !std::isnan(mountPointHeight))
-    LogImpossibleSlant(measured, radius, mountPointHeight);
-  return vertical;
+  if (!IsSlant()) return measured;
+  const double radius = Radius(internal);
+  const double mountPointHeight = MountPointHeight(internal);
+  if (IsSlantTooShort(measured, radius, mountPointHeight)) LogUnreducedSlant(measured, radius, mountPointHeight);
+  return SlantToVertical(measured, radius, mountPointHeight);
 }
 
 double GetL1PhaseCenterHeight(bool internal) {
@@ -59,5 +71,11 @@ bool IsCurrentAntennaInternal() {
 double GetCurrentVerticalAntennaHeight() { return GetVerticalAntennaHeight(IsCurrentAntennaInternal()); }
 
 double GetCurrentL1PhaseCenterHeight() { return GetL1PhaseCenterHeight(IsCurrentAntennaInternal()); }
+
+bool IsCurrentSlantTooShort() {
+  if (!IsSlant()) return false;
+  const bool internal = IsCurrentAntennaInternal();
+  return IsSlantTooShort(SURVEY::GetAntennaHeight(), Radius(internal), MountPointHeight(internal));
+}
 
 }  // namespace AntennaHeights

@@ -15,6 +15,13 @@ const wchar_t* const kSurveyTypes[] = {
     L"Fixed Base Station", L"Auto Stop&Go Survey", L"Guidance",     L"3D Surface",
 };
 
+// Normal and focused picture of each survey type, by number from 1; the offset survey shares the
+// trajectory's pictures.
+const ImageResource_t kSurveyTypeImages[][2] = {
+    {823, 836}, {826, 839}, {822, 835}, {827, 840}, {829, 842}, {829, 842},
+    {821, 834}, {828, 841}, {819, 832}, {818, 831}, {820, 833}, {817, 830},
+};
+
 constexpr int kPlainTypes = 9;
 
 // The choice opens the survey screen through the program's survey commands.
@@ -38,8 +45,10 @@ CKP4ActionsScreen::CKP4ActionsScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->BeginRadioGroup();
   const int count = SettingsScreens::GetDeviceFacts().isExtendedMode() ? 12 : kPlainTypes;
   for (int type = 1; type <= count; ++type) {
-    buttons_.push_back(
-        ActionSelection::AddActionTypeButton(*builder, SettingsScreens::Text(kSurveyTypes[type - 1], L"Actions"), type));
+    CKP4AdvancedRadioButtonControl* button =
+        ActionSelection::AddActionTypeButton(*builder, SettingsScreens::Text(kSurveyTypes[type - 1], L"Actions"), type);
+    button->SetIcons(kSurveyTypeImages[type - 1][0], kSurveyTypeImages[type - 1][1]);
+    buttons_.push_back(button);
     if (type % 2 == 0) grid.NextRow();
   }
   grid.Arrange();

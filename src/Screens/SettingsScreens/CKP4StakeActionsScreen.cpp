@@ -3,6 +3,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Controls/Choices/AdvancedChoices.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
@@ -26,10 +27,12 @@ class CKP4StakeActionsScreen : public CKP4BaseScreen {
         CGUICommandHandler::Instance().AddCommand(survey);
     }));
     ActionSelection::AddRadioCommandButton(*builder, SettingsScreens::Text(L"Stake-Out", L"Stake-Out"),
-                                           "Stng/Survey/Actions/ActionType/StakeOut", open);
+                                           "Stng/Survey/Actions/ActionType/StakeOut", open)
+        ->SetIcons(826, 839);
     grid.NextRow();
     ActionSelection::AddRadioCommandButton(*builder, SettingsScreens::Text(L"Stake Line", L"Stake-Out"),
-                                           "Stng/Survey/Actions/ActionType/StakeOutLine", open);
+                                           "Stng/Survey/Actions/ActionType/StakeOutLine", open)
+        ->SetIcons(825, 838);
     grid.Arrange();
   }
 };

@@ -84,6 +84,7 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   accept_ = builder->AddCommandButton(Caption(L"Accept"), Handler([this] { OnAccept(); }));
   reject_ = builder->AddCommandButton(Caption(L"Reject"), Handler([this] { OnReject(); }));
+  reject_->SetBackgrounds(WarningBackgrounds());
   grid.Arrange();
   // The status line lies over the two result buttons.
   const CGUIRect left = accept_->GetRelRect();
@@ -125,7 +126,15 @@ void CKP4CalibratingSpectrum::SetRunning(bool running) {
   running_ = running;
   start_->SetCaption(Caption(running ? L"Cancel" : L"Start").Text);
   start_->SetCommand(running ? Handler([this] { OnCancel(); }) : Handler([this] { OnStart(); }));
+  // The red face tells the surveyor this press throws the measurement away.
+  start_->SetBackgrounds(running ? WarningBackgrounds()
+                                 : BackgroundSetValues::FromStyle(
+                                       controlTemplates.GetButtonWithCenteredLabel().GetBackgrounds()));
   InvalidateArea();
+}
+
+BackgroundSetValues CKP4CalibratingSpectrum::WarningBackgrounds() const {
+  return BackgroundSetValues::FromStyle(controlTemplates.GetBackgrounds().GetBackgroundRed());
 }
 
 void CKP4CalibratingSpectrum::ShowResultButtons(bool shown) {

@@ -52,8 +52,11 @@ class CKP4CalibratingSpectrum : public CKP4BaseScreen {
   bool IsStatusShown() const;
   std::wstring GetCellText(int band) const;
   CKP4ButtonControl* GetStartButton() const { return start_; }
+  CKP4ButtonControl* GetRejectButton() const { return reject_; }
 
  private:
+  // The theme's red button face, for the presses that discard a measurement.
+  BackgroundSetValues WarningBackgrounds() const;
   void SetRunning(bool running);
   void ShowResultButtons(bool shown);
   void SetStatus(const std::wstring& text, const StyleColor* textColour, const StyleColor* background);

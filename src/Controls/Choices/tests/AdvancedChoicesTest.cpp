@@ -88,3 +88,29 @@ TEST_F(AdvancedChoicesTest, TheArrowTemplateLeavesRoomForTheArrow) {
   plain->SetShape(StylesGen::sh_Bottom);
   EXPECT_EQ(plain->GetButtonControl()->GetShape(), StylesGen::sh_Bottom);
 }
+
+TEST_F(AdvancedChoicesTest, ARadioRowIconShowsFocusedWhileTheFocusIsInsideAndPushesTheCaption) {
+  gfx_->SetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY, 30, 30);
+  std::vector<CKP4AdvancedRadioButtonControl*> rows;
+  for (int i = 0; i < 2; ++i) {
+    auto* row = new CKP4AdvancedRadioButtonControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 30 + i);
+    row->SetYPos(static_cast<eC_Value>(60 * i));
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows[0]->GetIconImage(), nullptr);
+  rows[0]->SetIcons(300, 301);
+  ASSERT_NE(rows[0]->GetIconImage(), nullptr);
+  EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 300);
+  CKP4Button* inner = rows[0]->GetButtonControl()->GetInnerButton();
+  EXPECT_FLOAT_EQ(inner->GetLabel()->GetBox(*inner).x1 - inner->GetAbsXPos(),
+                  30 + rows[0]->GetImageIndent() + rows[0]->GetTextIndent());
+
+  rows[0]->FocusFirst();
+  EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 301);
+  rows[1]->FocusFirst();
+  EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 300);
+  // Icons set while the row holds the focus show the focused one at once.
+  rows[0]->FocusFirst();
+  rows[0]->SetIcons(310, 311);
+  EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 311);
+}

@@ -143,8 +143,9 @@ void CKP4AS_MapControl::Update() {
 
 void CKP4AS_MapControl::UpdateScaleLabel() {
   std::wstring number, unit;
+  // One decimal, as every distance the action screen shows in a scaled unit.
   FormatDistanceWithPrecision(LengthToMeters(Settings::GetValueDoubleById("Stng/ActionScreen/ScaleValue")),
-                              number, unit);
+                              number, unit, 1);
   SetLabelText(*scaleLabel_, number + unit);
 }
 

@@ -32,7 +32,7 @@ void CKP4TrajectoryControl::Update() {
     distanceUnit_.clear();
   } else {
     std::wstring number, unit;
-    FormatDistanceWithPrecision(distance, number, unit);
+    FormatDistanceWithPrecision(distance, number, unit, 1);
     text = number + L" " + unit;
     distance_ = Util::WideToUtf8(number);
     distanceUnit_ = Util::WideToUtf8(unit);

@@ -139,7 +139,7 @@ eC_String ParcelResult() {
   if (action && !action->IsObjectClosed()) return AccuracyPair();
   std::wstring perimeter[2], area[2];
   if (auto* parcel = dynamic_cast<SURVEY::CSurveyParcel*>(action.get())) {
-    if (parcel->GetStoredCount() > 1) FormatDistanceWithPrecision(parcel->GetLength(), perimeter[0], perimeter[1]);
+    if (parcel->GetStoredCount() > 1) FormatDistanceWithPrecision(parcel->GetLength(), perimeter[0], perimeter[1], 1);
     if (parcel->GetStoredCount() > 2) FormatArea(parcel->GetArea(), area[0], area[1]);
   }
   const std::wstring length = Filled(Translated(L"%1% %2%"), {perimeter[0], perimeter[1]});
@@ -155,7 +155,7 @@ eC_String TrajectoryValues() {
   const double length = trajectory->GetLength();
   if (!std::isnan(length)) {
     std::wstring number, unit;
-    FormatDistanceWithPrecision(length, number, unit);
+    FormatDistanceWithPrecision(length, number, unit, 1);
     distance = number + L" " + unit;
   }
   if (!std::isnan(trajectory->GetSpeed())) FormatSpeedWithUnit(trajectory->GetSpeed(), speed);

@@ -83,6 +83,7 @@ TEST_F(ActionMapPanelTest, TheOverlayFollowsTheModelsRequestsAndTheScaleWaitsFor
   auto* stakeout = dynamic_cast<ASMapControl_Stakeout*>(area.GetOverlay());
   ASSERT_NE(stakeout, nullptr);
   EXPECT_DOUBLE_EQ(stakeout->GetScale(), 40.0);
+  EXPECT_EQ(Property(L"Map", "Scale"), "40.0m") << "one decimal in the scaled unit";
   EXPECT_FALSE(Model().surveyTypeChanged);
   EXPECT_FALSE(Model().scaleChanged);
 }

@@ -16,7 +16,10 @@
 #include "Screens/AntennaScreens/CKP4ExternalAntennaScreen.h"
 #include "Screens/AntennaScreens/CalibrateCommand.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyPorts.h"
 #include "AntennaScreensFixture.h"
 
 namespace {
@@ -142,6 +145,57 @@ TEST_F(AntennaScreensTest, CalibrateFollowsTheTypeAtOnceAndTheInputWithinThreeSe
   ready_ = false;
   screen->Refresh();
   EXPECT_TRUE(screen->GetCalibrateButton()->IsGrayedOut());
+}
+
+namespace {
+
+// The heights read the measured height through the survey engine, as the program wires it.
+class ModelSettings : public SURVEY::ISettingsAccess {
+ public:
+  std::wstring GetText(const std::string& path) override { return Settings::GetObjectById(path)->GetValue(); }
+  void SetText(const std::string& path, const std::wstring& text) override {
+    Settings::SetValue<std::wstring>(path, text, Settings::kStoreAndMap);
+  }
+  bool IsOn(const std::string& path) override { return GetText(path) == L"on"; }
+};
+
+}  // namespace
+
+TEST_F(AntennaScreensTest, ASlantTooShortForTheAntennaInUseIsSaidAtOnceAndGoesWhenMended) {
+  ModelSettings settings;
+  SURVEY::SurveyEnvironment environment;
+  environment.settings = &settings;
+  SURVEY::SetSurveyEnvironment(environment);
+  const auto set = [](const char* id, const wchar_t* value) {
+    Settings::SetValue<std::wstring>(id, value, Settings::kStoreAndMap);
+  };
+  // No receiver in the survey engine: the external antenna's dimensions.
+  set("Stng/Antenna/external/radius", L"80");
+  set("Stng/Antenna/external/mph", L"30");
+  set("Stng/Antenna/Orientation", L"Slant");
+  set("Stng/Antenna/measured_height", L"0.05");
+  Show(CKP4AntennaScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4AntennaScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->GetSlantWarning()->IsInvisible());
+
+  set("Stng/Antenna/measured_height", L"1.5");
+  RunUntilIdle();
+  EXPECT_TRUE(screen->GetSlantWarning()->IsInvisible());
+  set("Stng/Antenna/measured_height", L"0.05");
+  RunUntilIdle();
+  EXPECT_FALSE(screen->GetSlantWarning()->IsInvisible());
+  Press("Vertical");
+  EXPECT_TRUE(screen->GetSlantWarning()->IsInvisible()) << "a vertical measurement needs no reduction";
+  Press("Slant");
+  EXPECT_FALSE(screen->GetSlantWarning()->IsInvisible());
+  // Dimensions change on other screens: the next tick sees them.
+  set("Stng/Antenna/external/radius", L"0");
+  set("Stng/Antenna/external/mph", L"0");
+  clock_.Advance(CKP4AntennaScreen::kRefreshMs);
+  Step();
+  EXPECT_TRUE(screen->GetSlantWarning()->IsInvisible());
+  SURVEY::SetSurveyEnvironment(SURVEY::SurveyEnvironment());
 }
 
 TEST_F(AntennaScreensTest, OrientationAndAntennaTypeAreSeparateChoices) {

@@ -675,6 +675,18 @@ TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
   RunUntilIdle();
   EXPECT_EQ(6u, LayerPoints().size());
 
+  // Without a track increment only the base line exists: the map splits the points into as many
+  // lines as the selection names, so three tracks must not cut the base line into four.
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 3, 0);
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackIncrement", 0.0, 0);
+  auto* flat = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
+  ASSERT_NE(flat, nullptr);
+  ASSERT_TRUE(flat->HasResult());
+  EXPECT_EQ(3u, flat->GetPoints().size());
+  MapControl::MapSelection single;
+  ASSERT_TRUE(flat->Calculate(single, showOnMap, false));
+  EXPECT_EQ(1, single.variant);
+
   Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 0, 0);
   auto* none = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
   ASSERT_NE(none, nullptr);

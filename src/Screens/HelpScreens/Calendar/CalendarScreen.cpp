@@ -272,6 +272,8 @@ CalendarScreen::CalendarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
   bottomLine.left.shown = false;
   bottomLine.right.caption = Localization::Translate(eC_String(L"Today"), eC_String(L"Calendar")).Text;
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnToday(); })));
+  // The day buttons carry no hints worth a bottom-line caption; the next switch turns hints on again.
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   const float top = layout.GetStatusBarHeight();
   panel_ = new CalendarPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
   // The first month shows at once, so the screen is whole before the slide; the activation builds

@@ -164,4 +164,13 @@ TEST_F(CalendarScreenTest, TheNavigatorShowsAllTwelveMonthsBetweenItsEndButtons)
   EXPECT_NE(navigator->GetNormalTextStyle().GetFont(), CalendarScreen::kNavigatorFont);
 }
 
+TEST_F(CalendarScreenTest, NoControlHintWhileTheCalendarShowsAndHintsAgainAfterIt) {
+  ASSERT_TRUE(window_->GetHintFlag());
+  ASSERT_NE(ShowCalendar(), nullptr);
+  EXPECT_FALSE(window_->GetHintFlag());
+  Show(91);
+  EXPECT_EQ(CurrentId(), 91);
+  EXPECT_TRUE(window_->GetHintFlag()) << "the next switch turns hints on again";
+}
+
 }  // namespace

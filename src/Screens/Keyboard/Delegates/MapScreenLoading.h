@@ -1,10 +1,10 @@
 #pragma once
 // The map screen's work on its loader queue ("Map Database Loader", limit 1) through delegated
 // commands: start loading the shapes, leave the screen, ask whether the queue works, the reload
-// guard, and stopping the queue when the screen goes. The screen hands in what it owns as hooks.
-// GUI thread, except the load itself, which runs on the loader's worker.
+// guard. The screen hands in what it owns as hooks. GUI thread, except the load itself, which runs
+// on the loader's worker. The screen stops its queue itself and waits for a running load without a
+// bound: the load runs on the screen's own adapter, which must outlive it.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -31,11 +31,5 @@ bool StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks);
 void GoBack();
 bool IsLoaderBusy(Util::ICommandHandler& loader);
 bool IsReloadNeeded(const std::function<bool()>& screenAnswer);
-
-// Asks the adapter to stop, drops what waits and waits at most `timeout` for the running load.
-// When it does not end in time the queue is let go on a thread of its own (it ends when the load
-// does), a line is logged and the answer is false; the loader pointer is empty afterwards either way.
-bool StopLoader(std::unique_ptr<Util::CommandHandler>& loader, const std::function<void()>& requestStop,
-                std::chrono::milliseconds timeout);
 
 }  // namespace MapScreenLoading

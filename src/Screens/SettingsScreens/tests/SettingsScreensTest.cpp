@@ -73,6 +73,15 @@ TEST_F(SettingsScreensTest, ActionsShowNineTypesOrTwelveInExtendedModeAndSelectT
     for (std::size_t i = 0; i < c.buttons; ++i)
       EXPECT_EQ(screen->GetButtons()[i]->IsChecked(), int(i + 1) == c.selected) << Util::WideToUtf8(c.current) << i;
   }
+  // Each type wears its own picture; the offset survey shares the trajectory's.
+  auto* screen = dynamic_cast<CKP4ActionsScreen*>(Current());
+  const ImageResource_t pictures[] = {823, 826, 822, 827, 829, 829, 821, 828, 819, 818, 820, 817};
+  for (std::size_t i = 0; i < screen->GetButtons().size(); ++i) {
+    ASSERT_NE(screen->GetButtons()[i]->GetIconImage(), nullptr) << i;
+    EXPECT_EQ(screen->GetButtons()[i]->GetIconImage()->GetImage(),
+              screen->GetButtons()[i]->ContainsFocus() ? pictures[i] + 13 : pictures[i])
+        << i;
+  }
 }
 
 TEST_F(SettingsScreensTest, ChoosingStakeOutKeepsTheLineVariantAndOpensTheStakeOutScreen) {
@@ -81,6 +90,16 @@ TEST_F(SettingsScreensTest, ChoosingStakeOutKeepsTheLineVariantAndOpensTheStakeO
   Press("Stake-Out");
   EXPECT_EQ(Value(ActionSelection::kActionTypeSetting), L"StakeOutLine");
   EXPECT_EQ(CurrentId(), 365);
+  const struct {
+    const char* button;
+    ImageResource_t picture;
+  } rows[] = {{"Stake-Out", 826}, {"Stake Line", 825}};
+  for (const auto& row : rows) {
+    auto* radio = dynamic_cast<CKP4AdvancedRadioButtonControl*>(Current()->FindAutoTestObject(row.button));
+    ASSERT_NE(radio, nullptr) << row.button;
+    ASSERT_NE(radio->GetIconImage(), nullptr) << row.button;
+    EXPECT_EQ(radio->GetIconImage()->GetImage(), radio->ContainsFocus() ? row.picture + 13 : row.picture) << row.button;
+  }
 }
 
 TEST_F(SettingsScreensTest, LanguageShowsSevenOrTenChoicesAndAChoiceReachesTheTranslations) {

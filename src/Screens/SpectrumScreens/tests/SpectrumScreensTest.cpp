@@ -416,12 +416,17 @@ TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
   Set("Stng/Gnss/Duration/Delay", L"5");
   auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
   ASSERT_NE(screen, nullptr);
+  const BackgroundSetValues idle = screen->GetStartButton()->GetBackgrounds();
+  const BackgroundSetValues warning = screen->GetRejectButton()->GetBackgrounds();
+  EXPECT_NE(idle, warning) << "Reject wears the warning face";
   screen->OnStart();
   Advance(0);
   EXPECT_EQ(screen->GetStatusText(), L"Waiting for 5 sec");
   EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Cancel");
+  EXPECT_EQ(screen->GetStartButton()->GetBackgrounds(), warning);
   screen->OnCancel();
   EXPECT_EQ(screen->GetStartButton()->GetCaption().ToWide(), L"Start");
+  EXPECT_EQ(screen->GetStartButton()->GetBackgrounds(), idle);
   EXPECT_FALSE(screen->IsStatusShown());
   for (int i = 0; i < 14; ++i) Advance(500);
   EXPECT_TRUE(service_->GetCalls().empty()) << "no run after the cancel";

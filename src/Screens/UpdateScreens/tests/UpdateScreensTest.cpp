@@ -21,6 +21,9 @@
 #include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 #include "Screens/UpdateScreens/CKP4VersionsScreen.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Screens/HelpScreens/Learning/FaqQuestionsHelpers.h"
 #include "Screens/UpdateScreens/ReleaseNotesScreen.h"
 #include "Screens/UpdateScreens/ShowConfirmationCmd.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
@@ -230,18 +233,19 @@ TEST_F(UpdateScreensTest, TargetChoiceShowsTheEditionOfTheDeviceKind) {
 TEST_F(UpdateScreensTest, ReleaseNotesKeepTheirOrderAndHandOnThePickedNote) {
   auto* screen = Open<ReleaseNotesScreen>(UpdateScreenIds::kReleaseNotes);
   ASSERT_NE(screen, nullptr);
-  ASSERT_EQ(screen->GetNotes().size(), 10u);
-  EXPECT_EQ(screen->GetNotes().front().text, L"RN01.10");
-  EXPECT_EQ(screen->GetNotes().back().text, L"RN01.100") << "not sorted as text";
-  std::wstring title;
-  ReleaseNotesScreen::SetAnswerSink([&title](const std::wstring& t, const std::wstring&) { title = t; });
-  Run(screen->GetButtons()[1]->GetCommand());
-  EXPECT_EQ(title, L"Release RN01.20");
-  ReleaseNotesScreen::SetAnswerSink({});
-  Run(screen->GetButtons()[2]->GetCommand());
+  FaqQuestionsHelpers& list = screen->GetList();
+  const auto& notes = list.GetPairs();
+  ASSERT_EQ(notes.size(), 10u);
+  EXPECT_EQ(notes.front().question.ToWide(), L"RN01.10");
+  EXPECT_EQ(notes.back().question.ToWide(), L"RN01.100") << "not sorted as text";
+  ASSERT_NE(list.GetPanel(), nullptr);
+  EXPECT_EQ(list.GetPanel()->GetModel()->GetNumberOfRows(), 10);
+
+  list.GetPanel()->SelectRow(2);
+  RunUntilIdle();
   const auto* answer = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>();
-  EXPECT_EQ(answer->titleText, L"Release RN01.30") << "the answer screen's model by default";
-  EXPECT_EQ(answer->bodyText, screen->GetNotes()[2].hint);
+  EXPECT_EQ(answer->titleText, L"Release RN01.30");
+  EXPECT_EQ(answer->bodyText, notes[2].answer.ToWide());
 }
 
 TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells) {

@@ -107,4 +107,42 @@ TEST_F(VideoFrameRenderTest, TheControlPutsBackTheWriteMaskItFound) {
   }
 }
 
+TEST_F(VideoFrameRenderTest, TheClearStaysInsideTheControlAndTheKitsClip) {
+  CKP4CameraVideoControl* video = ShowScreen();
+  const CGUIColor grey{60, 60, 60, 255};
+  // Just outside and just inside each edge of the control at 100, 60, 512 x 384 (the right edge
+  // below the quad).
+  const struct {
+    const char* what;
+    int x, y;
+    bool inside;
+  } edges[] = {{"left", 99, 250, false},   {"left inside", 100, 250, true}, {"right inside", 611, 350, true},
+               {"right", 612, 350, false}, {"top", 356, 59, false},         {"top inside", 356, 60, true},
+               {"bottom inside", 356, 443, true}, {"bottom", 356, 444, false}};
+  for (const float opacity : {1.0f, 0.0f}) {
+    video->clearOpacity = opacity;
+    // An earlier screen left alpha 0 everywhere: the clear must still not reach the background.
+    LeaveFrameAlpha(0, false);
+    RedrawAll();
+    for (const auto& edge : edges) {
+      const CGUIColor seen = Pixel(edge.x, edge.y);
+      EXPECT_EQ(edge.inside, !SameColour(seen, grey)) << edge.what << ", clear opacity " << opacity;
+      EXPECT_EQ(seen.a, 255) << edge.what << ", clear opacity " << opacity;
+    }
+  }
+
+  // A kit clip narrower than the control: the part beyond it keeps what was drawn before.
+  video->clearOpacity = 1.0f;
+  video->SetInvisible(true);
+  RedrawAll();
+  ASSERT_TRUE(SameColour(Pixel(400, 250), grey));
+  video->SetInvisible(false);
+  // The kit's scissor box as a partial redraw of the left 300 columns leaves it.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 300, 480);
+  video->DoDraw();
+  EXPECT_TRUE(SameColour(Pixel(200, 250), {0, 0, 0, 255})) << "cleared inside the clip";
+  EXPECT_TRUE(SameColour(Pixel(400, 250), grey)) << "left alone beyond the clip";
+}
+
 }  // namespace

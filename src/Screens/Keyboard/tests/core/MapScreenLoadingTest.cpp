@@ -47,23 +47,6 @@ TEST(MapScreenLoadingTest, ARefusedLoadIsCancelledAtOnce) {
   held.release.set_value();
   loader->WaitIdle();
   EXPECT_FALSE(IsLoaderBusy(*loader));
-  EXPECT_TRUE(StopLoader(loader, nullptr, std::chrono::milliseconds(1000)));
-  EXPECT_FALSE(loader);
-}
-
-TEST(MapScreenLoadingTest, AHungLoadDoesNotHoldTheScreenForEver) {
-  auto loader = std::make_unique<Util::CommandHandler>(kLoaderName, kLoaderLimit);
-  // Shared with the load, which ends after the test when the queue has been let go.
-  auto held = std::make_shared<HeldLoad>();
-  Hooks hooks;
-  hooks.runAdapter = [held] { held->Run(); };
-  ASSERT_TRUE(StartShapesLoading(*loader, hooks));
-  held->started.get_future().wait();
-  bool stopAsked = false;
-  EXPECT_FALSE(StopLoader(loader, [&] { stopAsked = true; }, std::chrono::milliseconds(20)));
-  EXPECT_TRUE(stopAsked);
-  EXPECT_FALSE(loader);
-  held->release.set_value();
 }
 
 TEST(MapScreenLoadingTest, TheReloadGuardAnswersAsTheScreen) {
