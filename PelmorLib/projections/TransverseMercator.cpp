@@ -184,7 +184,8 @@ PELMOR_SERIES_CLONES bool seriesInverse(const TransverseMercatorSeries& s, doubl
   const double sinXi = sinX * cosRe - cosX * sinRe, cosXi = cosX * cosRe + sinX * sinRe;
   const double sinhEta = 0.5 * (ex * expMinusIm - invEx * expIm);
   // The conformal latitude chi: tan chi = sin xi' / sqrt(sinh^2 eta' + cos^2 xi').
-  const double r = std::sqrt(sinhEta * sinhEta + cosXi * cosXi);
+  const double r2 = sinhEta * sinhEta + cosXi * cosXi;
+  const double r = std::sqrt(r2);
   if (r < kPoleTolerance) {
     // Every meridian meets at the pole; the central one is returned in the caller's reference.
     return Projection::accept(std::copysign(kHalfPi, sinXi), lambda0 - s.primeMeridian, latitude, longitude,
@@ -192,9 +193,12 @@ PELMOR_SERIES_CLONES bool seriesInverse(const TransverseMercatorSeries& s, doubl
   }
   const double chi = Projection::arcTangent2(sinXi, r);
   const double dLambda = Projection::arcTangent2(sinhEta, cosXi);
-  const double invH2 = 1.0 / (sinXi * sinXi + r * r);
-  const double phi = Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r * invH2,
-                                                       (r - sinXi) * (r + sinXi) * invH2);
+  // The double angles of chi from r^2 where they can: the series of the geodetic latitude then
+  // runs while the square root is still being taken, and only its last product waits for r.
+  const double sinXi2 = sinXi * sinXi;
+  const double invH2 = 1.0 / (sinXi2 + r2);
+  const double phi =
+      Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r * invH2, (r2 - sinXi2) * invH2);
   const double lambda = lambda0 + dLambda - s.primeMeridian;
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
