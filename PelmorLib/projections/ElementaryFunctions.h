@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 // sin, cos, exp and atan2 for the projections' inner loops, written inline so that a call does not
 // spill every live register (the library's functions are out of line, and the calling convention
@@ -63,6 +65,21 @@ constexpr double kExpMinusEighths[9] = {0x1.0000000000000p+0, 0x1.c3d6a24ed8222p
 constexpr double kPi = 3.141592653589793238;
 constexpr double kHalfPi = 1.570796326794896619;
 
+// The nearest whole number to v, 0 <= v < 2^51, as a double and as an index, with no conversion
+// instruction on the way (those sit on the functions' critical path): adding 1.5 * 2^52 leaves
+// the whole number, rounded to nearest with ties to even, in the low bits of the sum.
+struct Node {
+  double value;
+  int index;
+};
+inline Node nearestNode(double v) {
+  constexpr double kShift = 0x1.8p52;
+  const double shifted = v + kShift;
+  std::uint64_t bits;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return {shifted - kShift, static_cast<int>(bits & 0xFFFFu)};
+}
+
 }  // namespace detail
 
 // sin x and cos x for |x| <= 3.25 from the nearest node k/8: x = k/8 + d exactly, |d| <= 1/16,
@@ -74,12 +91,12 @@ inline void sinCos(double x, double& sinX, double& cosX) {
     cosX = std::cos(x);
     return;
   }
-  const int k = static_cast<int>(ax * 8.0 + 0.5);
-  const double d = ax - k * 0.125, d2 = d * d, d4 = d2 * d2;
+  const detail::Node k = detail::nearestNode(ax * 8.0);
+  const double d = ax - k.value * 0.125, d2 = d * d, d4 = d2 * d2;
   const double sinD = d * ((1.0 - d2 * (1.0 / 6)) + d4 * ((1.0 / 120 - d2 * (1.0 / 5040)) + d4 * (1.0 / 362880)));
   // cos d - 1, so that the node's value is added last, to a small correction.
   const double cosDm1 = d2 * (-0.5 + d2 * (1.0 / 24 - d2 * (1.0 / 720))) + d4 * d4 * (1.0 / 40320);
-  const double s = detail::kSinEighths[k], c = detail::kCosEighths[k];
+  const double s = detail::kSinEighths[k.index], c = detail::kCosEighths[k.index];
   // The sign of x by a product, not a branch: across a zone the sign of a longitude difference
   // is a coin toss that a branch would guess wrong half the time.
   sinX = std::copysign(1.0, x) * (s + (s * cosDm1 + c * sinD));
@@ -95,12 +112,14 @@ inline void expPair(double x, double& expX, double& expMinusX) {
     expMinusX = 1.0 / expX;
     return;
   }
-  const int k = static_cast<int>(ax * 8.0 + 0.5);
-  const double d = ax - k * 0.125, d2 = d * d, d4 = d2 * d2;
+  // Ties go to the even node, so 1.0625 takes node 8, the last of the tables.
+  const detail::Node k = detail::nearestNode(ax * 8.0);
+  const double d = ax - k.value * 0.125, d2 = d * d, d4 = d2 * d2;
   const double even = (1.0 + d2 * 0.5) + d4 * ((1.0 / 24 + d2 * (1.0 / 720)) + d4 * (1.0 / 40320));
   const double odd = d * ((1.0 + d2 * (1.0 / 6)) + d4 * ((1.0 / 120 + d2 * (1.0 / 5040)) + d4 * (1.0 / 362880)));
   // The two picked by index, not by branch (the sign of an easting offset is a coin toss).
-  const double both[2] = {detail::kExpEighths[k] * (even + odd), detail::kExpMinusEighths[k] * (even - odd)};
+  const double both[2] = {detail::kExpEighths[k.index] * (even + odd),
+                          detail::kExpMinusEighths[k.index] * (even - odd)};
   const int negative = x < 0.0;
   expX = both[negative];
   expMinusX = both[1 - negative];
@@ -128,6 +147,53 @@ inline bool smallExpPair(double x, double& expX, double& expMinusX) {
   return true;
 }
 
+namespace detail {
+typedef double Lanes __attribute__((vector_size(16)));
+}  // namespace detail
+
+// sinCos(x) and expPair(y) at once: the two Taylor series have the same shape and differ only in
+// the signs of their terms, so each pair of them is one set of two-lane operations. Outside either
+// range, each goes its own way.
+inline void sinCosAndExpPair(double x, double y, double& sinX, double& cosX, double& expY, double& expMinusY) {
+  using detail::Lanes;
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  if (!(ax <= 3.25 && ay <= 1.0625)) {
+    sinCos(x, sinX, cosX);
+    expPair(y, expY, expMinusY);
+    return;
+  }
+  const detail::Node k = detail::nearestNode(ax * 8.0), j = detail::nearestNode(ay * 8.0);
+  const Lanes d{ax - k.value * 0.125, ay - j.value * 0.125}, d2 = d * d, d4 = d2 * d2;
+  // sin d and the odd part of e^d; cos d - 1 and the even part of e^d less 1.
+  const Lanes odd = d * ((1.0 + d2 * Lanes{-1.0 / 6, 1.0 / 6}) +
+                         d4 * ((1.0 / 120 + d2 * Lanes{-1.0 / 5040, 1.0 / 5040}) + d4 * (1.0 / 362880)));
+  const Lanes evenM1 = d2 * (Lanes{-0.5, 0.5} + d2 * (1.0 / 24 + d2 * Lanes{-1.0 / 720, 1.0 / 720})) +
+                       d4 * d4 * (1.0 / 40320);
+  const double s = detail::kSinEighths[k.index], c = detail::kCosEighths[k.index];
+  sinX = std::copysign(1.0, x) * (s + (s * evenM1[0] + c * odd[0]));
+  cosX = c + (c * evenM1[0] - s * odd[0]);
+  const double both[2] = {detail::kExpEighths[j.index] * (1.0 + (evenM1[1] + odd[1])),
+                          detail::kExpMinusEighths[j.index] * (1.0 + (evenM1[1] - odd[1]))};
+  const int negative = y < 0.0;
+  expY = both[negative];
+  expMinusY = both[1 - negative];
+}
+
+// smallSinCos(x) and smallExpPair(y) at once, in two lanes as above. False, with nothing
+// written, unless both are small.
+inline bool smallSinCosAndExpPair(double x, double y, double& sinX, double& cosX, double& expY, double& expMinusY) {
+  using detail::Lanes;
+  if (!(std::fabs(x) <= 0.002 && std::fabs(y) <= 0.002)) return false;
+  const Lanes v{x, y}, w = v * v;
+  const Lanes odd = v * (1.0 + w * (Lanes{-1.0 / 6, 1.0 / 6} + w * (1.0 / 120)));
+  const Lanes even = 1.0 + w * (Lanes{-0.5, 0.5} + w * (1.0 / 24 + w * Lanes{-1.0 / 720, 1.0 / 720}));
+  sinX = odd[0];
+  cosX = even[0];
+  expY = even[1] + odd[1];
+  expMinusY = even[1] - odd[1];
+  return true;
+}
+
 // atan2(y, x): t = min/max of |x|, |y| in [0, 1], the nearest node c = k/16 and the Taylor series
 // of atan about it in d = t - c, |d| <= 1/32, to d^11 (remainder below 1e-19): one division.
 // Then the octant, by table rather than by branch (where the points go, a branch is guessed wrong
@@ -139,9 +205,9 @@ inline double arcTangent2(double y, double x) {
   // max and min drop a NaN, the sum keeps it (and an infinity).
   if (!(big >= 1e-300 && ax + ay <= 1e300)) return std::atan2(y, x);
   const double t = small / big;
-  const int k = static_cast<int>(t * 16.0 + 0.5);
-  const double d = t - k * 0.0625, d2 = d * d, d4 = d2 * d2;
-  const double* a = detail::kAtanSeries[k];
+  const detail::Node k = detail::nearestNode(t * 16.0);
+  const double d = t - k.value * 0.0625, d2 = d * d, d4 = d2 * d2;
+  const double* a = detail::kAtanSeries[k.index];
   const double p = ((a[1] + d * a[2]) + d2 * (a[3] + d * a[4])) +
                    d4 * (((a[5] + d * a[6]) + d2 * (a[7] + d * a[8])) + d4 * ((a[9] + d * a[10]) + d2 * a[11]));
   static constexpr double kBase[2] = {0.0, detail::kHalfPi}, kSign[2] = {1.0, -1.0}, kBack[2] = {0.0, detail::kPi};

@@ -103,6 +103,30 @@ void complexSineSum(const double (&c)[6], double sin2x, double cos2x, double sin
   im = yr * si + yi * sr;
 }
 
+// The same sum as (P(u) - P(v)) / 2i with P(w) = sum c_j w^j, u = e^{2iz} = e^{-2y} (cos 2x +
+// i sin 2x) and v = e^{-2iz} = e^{2y} (cos 2x - i sin 2x), given e^{2y} and e^{-2y}: the powers of
+// w come by squaring, so the dependent chain is three complex products where the recurrence is
+// five steps, and u and v go through the same instructions as the two lanes of a vector.
+void complexSineSumByPowers(const double (&c)[6], double sin2x, double cos2x, double exp2y, double expMinus2y,
+                            double& re, double& im) {
+  typedef double Lanes __attribute__((vector_size(16)));  // u in the first lane, v in the second
+  struct Complex {
+    Lanes r, i;
+  };
+  const auto times = [](const Complex& a, const Complex& b) {
+    return Complex{a.r * b.r - a.i * b.i, a.r * b.i + a.i * b.r};
+  };
+  const Complex w{Lanes{expMinus2y * cos2x, exp2y * cos2x}, Lanes{expMinus2y * sin2x, -exp2y * sin2x}};
+  const Complex w2 = times(w, w), w3 = times(w2, w), w4 = times(w2, w2);
+  const Complex a{c[0] + c[1] * w.r, c[1] * w.i}, b{c[2] + c[3] * w.r, c[3] * w.i};
+  const Complex e = times(w, Complex{c[4] + c[5] * w.r, c[5] * w.i});
+  const Complex wa = times(w, a), w3b = times(w3, b), w4e = times(w4, e);
+  const Lanes pr = (wa.r + w3b.r) + w4e.r, pi = (wa.i + w3b.i) + w4e.i;
+  // (P(u) - P(v)) / 2i
+  re = 0.5 * (pi[0] - pi[1]);
+  im = -0.5 * (pr[0] - pr[1]);
+}
+
 // The rectifying latitude of a point on the central meridian times A: its meridian arc.
 double meridianArcOf(const TransverseMercatorSeries& s, double latitude) {
   const double sinPhi = std::sin(latitude), cosPhi = std::cos(latitude);
@@ -146,22 +170,22 @@ PELMOR_SERIES_CLONES bool seriesInverse(const TransverseMercatorSeries& s, doubl
                    double easting, double& latitude, double& longitude, double& height) {
   const double xi = (s.orientation * (northing - s.falseNorthing) + s.k0 * M0) * s.inverseScale;
   const double eta = s.orientation * (easting - fe) * s.inverseScale;
-  double sinX, cosX;
-  Projection::sinCos(xi, sinX, cosX);
-  double ex, invEx;
-  Projection::expPair(eta, ex, invEx);
+  double sinX, cosX, ex, invEx;
+  Projection::sinCosAndExpPair(xi, eta, sinX, cosX, ex, invEx);
   const double ex2 = ex * ex, invEx2 = invEx * invEx;
   double re = 0.0, im = 0.0;
-  complexSineSum(s.beta, 2.0 * sinX * cosX, (cosX - sinX) * (cosX + sinX), 0.5 * (ex2 - invEx2),
-                 0.5 * (ex2 + invEx2), re, im);
+  complexSineSumByPowers(s.beta, 2.0 * sinX * cosX, (cosX - sinX) * (cosX + sinX), ex2, invEx2, re, im);
   // xi' = xi - re and eta' = eta - im by angle addition: the shifts are small.
   double sinRe, cosRe, expMinusIm, expIm;
-  if (!Projection::smallSinCos(re, sinRe, cosRe)) Projection::sinCos(re, sinRe, cosRe);
-  if (!Projection::smallExpPair(-im, expMinusIm, expIm)) Projection::expPair(-im, expMinusIm, expIm);
+  if (!Projection::smallSinCosAndExpPair(re, -im, sinRe, cosRe, expMinusIm, expIm)) {
+    if (!Projection::smallSinCos(re, sinRe, cosRe)) Projection::sinCos(re, sinRe, cosRe);
+    if (!Projection::smallExpPair(-im, expMinusIm, expIm)) Projection::expPair(-im, expMinusIm, expIm);
+  }
   const double sinXi = sinX * cosRe - cosX * sinRe, cosXi = cosX * cosRe + sinX * sinRe;
   const double sinhEta = 0.5 * (ex * expMinusIm - invEx * expIm);
   // The conformal latitude chi: tan chi = sin xi' / sqrt(sinh^2 eta' + cos^2 xi').
-  const double r = std::sqrt(sinhEta * sinhEta + cosXi * cosXi);
+  const double r2 = sinhEta * sinhEta + cosXi * cosXi;
+  const double r = std::sqrt(r2);
   if (r < kPoleTolerance) {
     // Every meridian meets at the pole; the central one is returned in the caller's reference.
     return Projection::accept(std::copysign(kHalfPi, sinXi), lambda0 - s.primeMeridian, latitude, longitude,
@@ -169,9 +193,12 @@ PELMOR_SERIES_CLONES bool seriesInverse(const TransverseMercatorSeries& s, doubl
   }
   const double chi = Projection::arcTangent2(sinXi, r);
   const double dLambda = Projection::arcTangent2(sinhEta, cosXi);
-  const double invH2 = 1.0 / (sinXi * sinXi + r * r);
-  const double phi = Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r * invH2,
-                                                       (r - sinXi) * (r + sinXi) * invH2);
+  // The double angles of chi from r^2 where they can: the series of the geodetic latitude then
+  // runs while the square root is still being taken, and only its last product waits for r.
+  const double sinXi2 = sinXi * sinXi;
+  const double invH2 = 1.0 / (sinXi2 + r2);
+  const double phi =
+      Projection::geodeticFromConformal(s.toGeodetic, chi, 2.0 * sinXi * r * invH2, (r2 - sinXi2) * invH2);
   const double lambda = lambda0 + dLambda - s.primeMeridian;
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }

@@ -68,6 +68,47 @@ TEST(ElementaryFunctions, ExpPairWithinThreeUlpsAndSmallArgumentsWithinTwo) {
   EXPECT_EQ(s + c + up + down, 28);
 }
 
+// The last node of exp's tables is reached at the very end of its range, where rounding up
+// would read past them.
+TEST(ElementaryFunctions, ExpPairAtTheEndsOfItsRange) {
+  for (double x : {1.0625, -1.0625, std::nextafter(1.0625, 0.0), 1.0625 - 1.0 / 16}) {
+    double up, down;
+    P::expPair(x, up, down);
+    EXPECT_LE(ulps(up, std::exp(x)), 3.0) << x;
+    EXPECT_LE(ulps(down, std::exp(-x)), 3.0) << x;
+  }
+}
+
+// The two-lane forms against the library, over both ranges at once (and beyond, where they hand
+// each function to its own form), with the bounds of the single forms.
+TEST(ElementaryFunctions, PairedSinCosAndExpKeepTheSingleFormsBounds) {
+  for (int i = -400; i <= 400; ++i) {
+    for (int j = -60; j <= 60; ++j) {
+      const double x = i * 3.3 / 400, y = j * 1.2 / 60 + 1e-7 * i;
+      double s, c, up, down;
+      P::sinCosAndExpPair(x, y, s, c, up, down);
+      ASSERT_LE(std::fabs(s - std::sin(x)), 2e-17 + 4.5e-16 * std::fabs(std::sin(x))) << x;
+      ASSERT_LE(std::fabs(c - std::cos(x)), 2e-17 + 4.5e-16 * std::fabs(std::cos(x))) << x;
+      ASSERT_LE(ulps(up, std::exp(y)), 3.0) << y;
+      ASSERT_LE(ulps(down, std::exp(-y)), 3.0) << y;
+    }
+  }
+  for (int i = -100; i <= 100; ++i) {
+    const double x = i * 2e-5, y = -i * 1.3e-5;
+    double s, c, up, down;
+    ASSERT_TRUE(P::smallSinCosAndExpPair(x, y, s, c, up, down));
+    EXPECT_LE(ulps(s, std::sin(x)), 2.0) << x;
+    EXPECT_LE(ulps(c, std::cos(x)), 2.0) << x;
+    EXPECT_LE(ulps(up, std::exp(y)), 2.0) << y;
+    EXPECT_LE(ulps(down, std::exp(-y)), 2.0) << y;
+  }
+  double s = 7, c = 7, up = 7, down = 7;
+  EXPECT_FALSE(P::smallSinCosAndExpPair(0.001, 0.00201, s, c, up, down));
+  EXPECT_FALSE(P::smallSinCosAndExpPair(-0.00201, 0.001, s, c, up, down));
+  EXPECT_FALSE(P::smallSinCosAndExpPair(kNaN, 0.0, s, c, up, down));
+  EXPECT_EQ(s + c + up + down, 28);
+}
+
 TEST(ElementaryFunctions, ArcTangent2WithinTwoUlpsInEveryOctant) {
   double worst = 0;
   for (int i = 0; i < 20000; ++i) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include <boost/noncopyable.hpp>
 #include <boost/shared_ptr.hpp>
@@ -29,6 +30,7 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
   bool ExecuteSql(const std::string& text) override;
   boost::shared_ptr<IDbCommand> CreateCommand(const std::string& text) override;
   boost::shared_ptr<IDbCommand> CreateReusedCommand(const std::string& text) override;
+  boost::shared_ptr<IDbCommand> CreateReusedCommandByKey(const void* key, StatementText text) override;
   const std::string& GetLastError() override { return lastError; }
   bool BeginTransaction() override;
   bool RollbackTransaction() override;
@@ -46,6 +48,8 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
 
   // The statements of CreateReusedCommand by their text; finalized before the handle closes.
   std::map<std::string, boost::shared_ptr<IDbCommand>> reused;
+  // The statements of CreateReusedCommandByKey, by their caller's key.
+  std::unordered_map<const void*, boost::shared_ptr<IDbCommand>> reusedByKey;
   sqlite3* handle = nullptr;
   int open = 0;
   std::string lastError;

@@ -17,6 +17,7 @@
 #include <string>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 namespace Mapper {
 namespace DB {
@@ -50,49 +51,63 @@ void BindByKinds(uorm::IDbCommand& command, int index, const I& row,
 
 }  // namespace detail
 
+namespace detail {
+
+template <class I>
+using ColumnBinder = void (*)(uorm::IDbCommand&, int, const I&, const uorm::interface_mapper::FieldGetter<I>&);
+
+template <class I>
+void BindConvertedText(uorm::IDbCommand& command, int index, const I& row,
+                       const uorm::interface_mapper::FieldGetter<I>& getter) {
+  typedef uorm::interface_mapper::AccessorKinds<I> K;
+  using uorm::interface_mapper::AccessorAs;
+  if (getter.IsNullable()) {
+    const auto& renderer = AccessorAs<typename K::NullableTextRenderer>(getter.GetAccessor());
+    if (renderer->IsNull(row)) {
+      command.BindNull(index);
+    } else {
+      command.BindText(index, renderer->Render(row));
+    }
+  } else {
+    command.BindText(index, AccessorAs<typename K::TextRenderer>(getter.GetAccessor())->Render(row));
+  }
+}
+
+// The binding of a column by its type code, chosen once so that a run of rows does not choose it
+// again for each. std::logic_error "unknown type of DBField" for a code that cannot be bound.
+template <class I>
+ColumnBinder<I> BinderOf(const uorm::interface_mapper::FieldGetter<I>& getter) {
+  typedef uorm::interface_mapper::AccessorKinds<I> K;
+  namespace F = uorm::FieldType;
+  switch (getter.GetType()) {
+    case F::String:
+    case F::Text:
+      return &BindByKinds<typename K::TextGetter, typename K::NullableTextGetter, I>;
+    case F::Blob:
+      return &BindByKinds<typename K::BlobGetter, typename K::NullableBlobGetter, I>;
+    case F::Uuid:
+      return &BindByKinds<typename K::UuidGetter, typename K::NullableUuidGetter, I>;
+    case F::DateTime:
+      return &BindByKinds<typename K::DateTimeGetter, typename K::NullableDateTimeGetter, I>;
+    case F::Int64:
+      return &BindByKinds<typename K::Int64Getter, typename K::NullableInt64Getter, I>;
+    case F::Double:
+      return &BindByKinds<typename K::DoubleGetter, typename K::NullableDoubleGetter, I>;
+    case F::ConvertedText:
+      return &BindConvertedText<I>;
+    default:
+      throw std::logic_error("unknown type of DBField");
+  }
+}
+
+}  // namespace detail
+
 // Binds one column's value from the row by the column's type code and nullable flag.
 // std::logic_error "unknown type of DBField" for a code that cannot be bound (8 among them).
 template <class I>
 void BindColumnValue(uorm::IDbCommand& command, int index, const I& row,
                      const uorm::interface_mapper::FieldGetter<I>& getter) {
-  typedef uorm::interface_mapper::AccessorKinds<I> K;
-  using uorm::interface_mapper::AccessorAs;
-  namespace F = uorm::FieldType;
-  switch (getter.GetType()) {
-    case F::String:
-    case F::Text:
-      return detail::BindByKinds<typename K::TextGetter, typename K::NullableTextGetter>(command, index, row,
-                                                                                         getter);
-    case F::Blob:
-      return detail::BindByKinds<typename K::BlobGetter, typename K::NullableBlobGetter>(command, index, row,
-                                                                                         getter);
-    case F::Uuid:
-      return detail::BindByKinds<typename K::UuidGetter, typename K::NullableUuidGetter>(command, index, row,
-                                                                                         getter);
-    case F::DateTime:
-      return detail::BindByKinds<typename K::DateTimeGetter, typename K::NullableDateTimeGetter>(
-          command, index, row, getter);
-    case F::Int64:
-      return detail::BindByKinds<typename K::Int64Getter, typename K::NullableInt64Getter>(command, index,
-                                                                                           row, getter);
-    case F::Double:
-      return detail::BindByKinds<typename K::DoubleGetter, typename K::NullableDoubleGetter>(command, index,
-                                                                                             row, getter);
-    case F::ConvertedText:
-      if (getter.IsNullable()) {
-        const auto& renderer = AccessorAs<typename K::NullableTextRenderer>(getter.GetAccessor());
-        if (renderer->IsNull(row)) {
-          command.BindNull(index);
-        } else {
-          command.BindText(index, renderer->Render(row));
-        }
-      } else {
-        command.BindText(index, AccessorAs<typename K::TextRenderer>(getter.GetAccessor())->Render(row));
-      }
-      return;
-    default:
-      throw std::logic_error("unknown type of DBField");
-  }
+  detail::BinderOf(getter)(command, index, row, getter);
 }
 
 // The INSERT text of the table (generated columns left out); empty when the table has no getters.
@@ -132,20 +147,27 @@ void BindInsertValues(uorm::IDbCommand& command, const typename T::interface_typ
   }
 }
 
-// Writes a generated row id back into the row when the key is one generated 64-bit column.
+// The setter of the row's generated 64-bit key, when the key is one such column; null otherwise.
 template <class T>
-void StoreGeneratedKey(const T& table, const typename T::primary_key_info& keyInfo,
-                       typename T::interface_type& row, std::int64_t rowId) {
-  if (keyInfo.GetGetters().size() != 1) return;
-  const std::string& keyColumn = keyInfo.GetGetters().begin()->first;
+typename uorm::interface_mapper::AccessorKinds<typename T::interface_type>::Int64Setter GeneratedKeySetter(
+    const T& table, const typename T::primary_key_info& keyInfo) {
   typedef uorm::interface_mapper::AccessorKinds<typename T::interface_type> K;
+  if (keyInfo.GetGetters().size() != 1) return nullptr;
+  const std::string& keyColumn = keyInfo.GetGetters().begin()->first;
   for (const auto& entry : table.info.GetSetters()) {
     const auto& setter = entry.second;
     if (!setter.IsGenerated() || setter.GetType() != uorm::FieldType::Int64 || entry.first != keyColumn)
       continue;
-    (row.*uorm::interface_mapper::AccessorAs<typename K::Int64Setter>(setter.GetAccessor()))(rowId);
-    return;
+    return uorm::interface_mapper::AccessorAs<typename K::Int64Setter>(setter.GetAccessor());
   }
+  return nullptr;
+}
+
+// Writes a generated row id back into the row when the key is one generated 64-bit column.
+template <class T>
+void StoreGeneratedKey(const T& table, const typename T::primary_key_info& keyInfo,
+                       typename T::interface_type& row, std::int64_t rowId) {
+  if (const auto setter = GeneratedKeySetter(table, keyInfo)) (row.*setter)(rowId);
 }
 
 namespace detail {
@@ -253,26 +275,47 @@ boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connecti
 
 namespace detail {
 
-// What a single-row insert of T needs that never changes between rows: the table and key
-// descriptions and the statement text. Building them per row cost more than the insert itself.
-// Made once per table type (never destroyed, so an insert late in the program's exit still finds
-// it) and only read afterwards, so connections on other threads share it.
+// What an insert of T needs that never changes between rows: the table and key descriptions, the
+// binding of each column and the setter of a generated key, all chosen once. Building them per row
+// cost more than the insert itself. Made once per table type (never destroyed, so an insert late
+// in the program's exit still finds it) and only read afterwards, so connections on other threads
+// share it. It holds nothing of a connection: each connection makes the text in its own quoting.
 template <class T>
 struct InsertPlan {
+  typedef typename T::interface_type I;
+  struct Column {
+    ColumnBinder<I> bind;
+    const uorm::interface_mapper::FieldGetter<I>* getter;
+  };
+
+  InsertPlan() {
+    for (const auto& entry : table.info.GetGetters())
+      if (!entry.second.IsGenerated()) columns.push_back({BinderOf(entry.second), &entry.second});
+    keySetter = GeneratedKeySetter(table, keyInfo);
+  }
+
+  static std::string Text(uorm::IDbWrapper& connection, const void* plan) {
+    return InsertText(connection, static_cast<const InsertPlan*>(plan)->table);
+  }
+
+  void Bind(uorm::IDbCommand& command, const I& row) const {
+    int index = command.FirstParameterIndex();
+    for (const Column& column : columns) column.bind(command, index++, row, *column.getter);
+  }
+
+  void StoreKey(I& row, std::int64_t rowId) const {
+    if (keySetter != nullptr) (row.*keySetter)(rowId);
+  }
+
   T table;
   typename T::primary_key_info keyInfo;
-  std::string quotedName;  // the table name as quoted when the text was built
-  std::string text;
+  std::vector<Column> columns;
+  typename uorm::interface_mapper::AccessorKinds<I>::Int64Setter keySetter = nullptr;
 };
 
 template <class T>
-const InsertPlan<T>& InsertPlanOf(uorm::IDbWrapper& connection) {
-  static const InsertPlan<T>* const plan = [&connection] {
-    auto* made = new InsertPlan<T>();
-    made->quotedName = connection.QuoteName(made->table.info.GetName());
-    made->text = InsertText(connection, made->table);
-    return made;
-  }();
+const InsertPlan<T>& InsertPlanOf() {
+  static const InsertPlan<T>* const plan = new InsertPlan<T>();
   return *plan;
 }
 
@@ -282,17 +325,13 @@ const InsertPlan<T>& InsertPlanOf(uorm::IDbWrapper& connection) {
 // The statement is the connection's reused one, so a run of single-row inserts prepares once.
 template <class T>
 bool Insert(uorm::IDbWrapper& connection, typename T::interface_type& row) {
-  const detail::InsertPlan<T>& plan = detail::InsertPlanOf<T>(connection);
-  if (plan.text.empty()) return false;
-  // The text holds the quoting of the connection that built it; one that quotes otherwise gets
-  // its own text.
-  const bool sameQuoting = connection.QuoteName(plan.table.info.GetName()) == plan.quotedName;
+  const detail::InsertPlan<T>& plan = detail::InsertPlanOf<T>();
   boost::shared_ptr<uorm::IDbCommand> command =
-      connection.CreateReusedCommand(sameQuoting ? plan.text : InsertText(connection, plan.table));
+      connection.CreateReusedCommandByKey(&plan, &detail::InsertPlan<T>::Text);
   if (!command) return false;
-  BindInsertValues(*command, row, plan.table);
+  plan.Bind(*command, row);
   if (!command->ExecuteNonQuery()) return false;
-  StoreGeneratedKey(plan.table, plan.keyInfo, row, command->LastInsertRowId());
+  plan.StoreKey(row, command->LastInsertRowId());
   return true;
 }
 
@@ -335,7 +374,8 @@ int Delete(uorm::IDbWrapper& connection, typename T::interface_type& row) {
 template <class T>
 class PreparedInsert {
  public:
-  explicit PreparedInsert(uorm::IDbWrapper& connection) : command(MakeInsertCommand(connection, table)) {}
+  explicit PreparedInsert(uorm::IDbWrapper& connection)
+      : plan(detail::InsertPlanOf<T>()), command(MakeInsertCommand(connection, plan.table)) {}
 
   bool IsValid() const { return static_cast<bool>(command); }
 
@@ -343,15 +383,14 @@ class PreparedInsert {
     if (!command) return false;
     command->Reset();
     command->ClearBindings();
-    BindInsertValues(*command, row, table);
+    plan.Bind(*command, row);
     if (!command->ExecuteNonQuery()) return false;
-    StoreGeneratedKey(table, keyInfo, row, command->LastInsertRowId());
+    plan.StoreKey(row, command->LastInsertRowId());
     return true;
   }
 
  private:
-  T table;
-  typename T::primary_key_info keyInfo;
+  const detail::InsertPlan<T>& plan;
   boost::shared_ptr<uorm::IDbCommand> command;
 };
 

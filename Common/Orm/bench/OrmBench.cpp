@@ -9,6 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <boost/uuid/random_generator.hpp>
 
 namespace {
@@ -65,6 +69,15 @@ void InsertRaw(sqlite3* db) {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+void InsertMappedPerRow(uorm::sqlite::DbWrapper& db) {
+  db.BeginTransaction();
+  for (int i = 0; i < kRows; ++i) {
+    Sample::object_type row = MakeRow(i);
+    Mapper::DB::Insert<Sample::table>(db, row);
+  }
+  db.CommitTransaction();
+}
+
 // Times insertAll(db) on a fresh file each iteration; making the file is not timed.
 template <class InsertAll>
 void TimeInserts(benchmark::State& state, InsertAll insertAll) {
@@ -95,14 +108,33 @@ void BM_InsertMappedPrepared(benchmark::State& state) {
 }
 
 void BM_InsertMappedPerRow(benchmark::State& state) {
-  TimeInserts(state, [](uorm::sqlite::DbWrapper& db) {
-    db.BeginTransaction();
-    for (int i = 0; i < kRows; ++i) {
-      Sample::object_type row = MakeRow(i);
-      Mapper::DB::Insert<Sample::table>(db, row);
-    }
-    db.CommitTransaction();
-  });
+  TimeInserts(state, InsertMappedPerRow);
+}
+
+// The bare and the mapped per-row insert in turns, each on a fresh file and timed apart, so that
+// both see the same load of the machine: the counter "ratio" (mapped over bare, medians of the
+// iterations) is the figure, the wall time only their sum.
+void BM_InsertPerRowOverRaw(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  TempFolder folder;
+  std::vector<double> raw, mapped;
+  const auto timed = [&folder](auto insertAll) {
+    auto db = FreshFile(folder);
+    const auto start = Clock::now();
+    insertAll(*db);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    raw.push_back(timed([](uorm::sqlite::DbWrapper& db) { InsertRaw(db.Handle()); }));
+    mapped.push_back(timed(InsertMappedPerRow));
+  }
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["raw_ms"] = median(raw);
+  state.counters["mapped_ms"] = median(mapped);
+  state.counters["ratio"] = median(mapped) / median(raw);
 }
 
 // Times readAll(db), which answers the rows it read, against a file filled once with kRows rows.
@@ -162,6 +194,7 @@ void BM_ReadMapped(benchmark::State& state) {
 BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InsertMappedPrepared)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InsertMappedPerRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InsertPerRowOverRaw)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadMapped)->Unit(benchmark::kMillisecond)->Iterations(5);
 

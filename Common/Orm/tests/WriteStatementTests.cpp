@@ -199,6 +199,28 @@ TEST_F(WriteTest, ReusedInsertStatementFollowsRollbackRenameAndClose) {
   EXPECT_FALSE(raw->CreateReusedCommand(text));
 }
 
+// A statement kept by key is made from its text once; one still held is not handed out twice,
+// and an empty text gives no statement.
+TEST_F(WriteTest, StatementKeptByKeyAsksForItsTextOnce) {
+  static int asked = 0;
+  const auto text = [](uorm::IDbWrapper&, const void* key) {
+    ++asked;
+    return std::string(static_cast<const char*>(key));
+  };
+  static const char kCount[] = "SELECT count(*) FROM Sample";
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(raw->CreateReusedCommandByKey(kCount, text));
+  EXPECT_EQ(1, asked);
+  const boost::shared_ptr<uorm::IDbCommand> held = raw->CreateReusedCommandByKey(kCount, text);
+  const boost::shared_ptr<uorm::IDbCommand> second = raw->CreateReusedCommandByKey(kCount, text);
+  ASSERT_TRUE(second);
+  EXPECT_NE(held, second);
+  EXPECT_EQ(2, asked);
+  static const char kNothing[] = "";
+  EXPECT_FALSE(raw->CreateReusedCommandByKey(kNothing, text));
+  raw->Close();
+  EXPECT_FALSE(raw->CreateReusedCommandByKey(kCount, text));
+}
+
 // The single-row insert keeps its table description and text for the table type, never a
 // connection: rows alternating between two files each land in their own file with its own keys,
 // and a connection that quotes names otherwise prepares its own text.

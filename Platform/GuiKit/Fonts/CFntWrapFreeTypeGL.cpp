@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "GuiKit/Core/CGUIException.h"
@@ -22,6 +24,7 @@ struct CFntWrapFreeTypeGL::Glyph {
   unsigned width = 0, height = 0;
   float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
   float advance = 0;
+  std::vector<uint8_t> alpha;  // its pixels, width x height, for the pictures of whole texts
 };
 
 // One alpha texture filled shelf by shelf; a blank texel row and column between glyphs keeps
@@ -48,6 +51,14 @@ struct CFntWrapFreeTypeGL::AtlasPage {
   }
 };
 
+// A whole text's picture in a label atlas page, placed from the text's rounded origin.
+struct CFntWrapFreeTypeGL::Label {
+  bool pictured = false;  // false: the text is drawn glyph by glyph
+  unsigned texture = 0;   // 0 in a picture: no glyph of the text has pixels
+  float left = 0, top = 0, right = 0, bottom = 0;
+  float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
+};
+
 struct CFntWrapFreeTypeGL::Face {
   FT_Face face = nullptr;
   // Opened on the first character the own face lacks; a face that failed to open stays null.
@@ -59,8 +70,24 @@ struct CFntWrapFreeTypeGL::Face {
   unsigned serial = 0;  // the GL context the atlas textures belong to
   std::map<char32_t, Glyph> glyphs;
   std::vector<AtlasPage> pages;
+  // At most this many label pages a face (256 KB each); beyond, new texts go glyph by glyph.
+  static constexpr std::size_t kMostLabelPages = 4;
+  std::unordered_map<std::u32string, Label> labels;
+  std::vector<AtlasPage> labelPages;
+  bool labelsFull = false;
 
+  void DropLabels() {
+    if (serial == CGfxWrapGL::GetContextSerial()) {
+      for (AtlasPage& page : labelPages) {
+        if (page.texture) glDeleteTextures(1, &page.texture);
+      }
+    }
+    labelPages.clear();
+    labels.clear();
+    labelsFull = false;
+  }
   void DropTextures() {
+    DropLabels();
     if (serial == CGfxWrapGL::GetContextSerial()) {
       for (AtlasPage& page : pages) {
         if (page.texture) glDeleteTextures(1, &page.texture);
@@ -230,6 +257,7 @@ const CFntWrapFreeTypeGL::Glyph* CFntWrapFreeTypeGL::GetGlyph(Face& face, char32
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(glyph.width),
                   static_cast<GLsizei>(glyph.height), GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+  glyph.alpha = std::move(alpha);
   const float side = static_cast<float>(page.side);
   glyph.texture = page.texture;
   glyph.s0 = static_cast<float>(x) / side;
@@ -255,35 +283,141 @@ void CFntWrapFreeTypeGL::Text(eC_Value x, eC_Value y, const eC_String& text) {
   DrawQuads(quads);
 }
 
+namespace {
+
+// One rectangle as two triangles in the list of its texture.
+void AppendQuad(CFntWrapFreeTypeGL::TextQuads& out, unsigned texture, float left, float top, float right,
+                float bottom, float s0, float t0, float s1, float t1) {
+  auto page = std::find_if(out.pages.rbegin(), out.pages.rend(),
+                           [&](const CFntWrapFreeTypeGL::TextQuads::Page& p) { return p.texture == texture; });
+  CFntWrapFreeTypeGL::TextQuads::Page* list = nullptr;
+  if (page == out.pages.rend()) {
+    out.pages.emplace_back();
+    out.pages.back().texture = texture;
+    list = &out.pages.back();
+  } else {
+    list = &*page;
+  }
+  list->xy.insert(list->xy.end(), {left, top, right, top, left, bottom, right, top, right, bottom, left, bottom});
+  list->st.insert(list->st.end(), {s0, t0, s1, t0, s0, t1, s1, t0, s1, t1, s0, t1});
+}
+
+}  // namespace
+
 void CFntWrapFreeTypeGL::AppendText(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out) {
   Face* face = CurrentFace();
   if (!face || !dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance())) return;
   // Whole pixels keep the glyph texels on pixel centres.
   float pen = std::round(x);
   const float baseline = std::round(y) + face->ascent;
-  TextQuads::Page* page = nullptr;
   for (char32_t c : text) {
     const Glyph* glyph = GetGlyph(*face, c);
     if (glyph->texture) {
-      if (page == nullptr || page->texture != glyph->texture) {
-        auto same = std::find_if(out.pages.begin(), out.pages.end(),
-                                 [&](const TextQuads::Page& p) { return p.texture == glyph->texture; });
-        if (same == out.pages.end()) {
-          out.pages.emplace_back();
-          out.pages.back().texture = glyph->texture;
-          same = std::prev(out.pages.end());
-        }
-        page = &*same;
-      }
       const float left = std::round(pen) + static_cast<float>(glyph->left);
       const float top = baseline - static_cast<float>(glyph->top);
-      const float right = left + static_cast<float>(glyph->width), bottom = top + static_cast<float>(glyph->height);
-      page->xy.insert(page->xy.end(), {left, top, right, top, left, bottom, right, top, right, bottom, left, bottom});
-      page->st.insert(page->st.end(), {glyph->s0, glyph->t0, glyph->s1, glyph->t0, glyph->s0, glyph->t1, glyph->s1,
-                                       glyph->t0, glyph->s1, glyph->t1, glyph->s0, glyph->t1});
+      AppendQuad(out, glyph->texture, left, top, left + static_cast<float>(glyph->width),
+                 top + static_cast<float>(glyph->height), glyph->s0, glyph->t0, glyph->s1, glyph->t1);
     }
     pen += glyph->advance;
   }
+}
+
+const CFntWrapFreeTypeGL::Label* CFntWrapFreeTypeGL::LabelOf(Face& face, std::u32string_view text) {
+  if (face.serial != CGfxWrapGL::GetContextSerial()) {
+    face.DropTextures();
+    face.serial = CGfxWrapGL::GetContextSerial();
+  }
+  std::u32string key(text);
+  auto found = face.labels.find(key);
+  if (found != face.labels.end()) return &found->second;
+  // The glyphs where AppendText puts them, from an origin on whole pixels: with the origin at
+  // x >= 0, round(origin + pen) is origin + round(pen), so the picture lands on the same pixels.
+  struct Placed {
+    const Glyph* glyph;
+    int x, y;
+  };
+  std::vector<Placed> placed;
+  int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+  float pen = 0;
+  for (char32_t c : text) {
+    const Glyph* glyph = GetGlyph(face, c);
+    if (glyph->texture && !glyph->alpha.empty()) {
+      const Placed p{glyph, static_cast<int>(std::round(pen)) + glyph->left,
+                     static_cast<int>(face.ascent) - glyph->top};
+      placed.push_back(p);
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x + static_cast<int>(glyph->width));
+      maxY = std::max(maxY, p.y + static_cast<int>(glyph->height));
+    }
+    pen += glyph->advance;
+  }
+  Label label;
+  if (placed.empty()) {
+    label.pictured = true;
+    return &face.labels.emplace(std::move(key), label).first->second;
+  }
+  const unsigned width = static_cast<unsigned>(maxX - minX), height = static_cast<unsigned>(maxY - minY);
+  if (width > AtlasPage::kSide || height > AtlasPage::kSide)
+    return &face.labels.emplace(std::move(key), label).first->second;
+  // Where two glyphs cover one pixel, blending them one after the other is not one picture's
+  // blend in the last bit: such a text stays glyph by glyph.
+  std::vector<uint8_t> picture(std::size_t{width} * height, 0);
+  for (const Placed& p : placed) {
+    for (unsigned row = 0; row < p.glyph->height; ++row) {
+      const uint8_t* source = &p.glyph->alpha[std::size_t{row} * p.glyph->width];
+      uint8_t* target = &picture[std::size_t(p.y - minY + static_cast<int>(row)) * width + std::size_t(p.x - minX)];
+      for (unsigned column = 0; column < p.glyph->width; ++column) {
+        if (source[column] == 0) continue;
+        if (target[column] != 0) return &face.labels.emplace(std::move(key), label).first->second;
+        target[column] = source[column];
+      }
+    }
+  }
+  unsigned x = 0, y = 0;
+  if (face.labelPages.empty() || !face.labelPages.back().Place(width, height, x, y)) {
+    if (face.labelPages.size() >= Face::kMostLabelPages) {
+      face.labelsFull = true;
+      return nullptr;
+    }
+    AtlasPage page;
+    page.texture = NewAlphaTexture(page.side);
+    face.labelPages.push_back(page);
+    face.labelPages.back().Place(width, height, x, y);
+  }
+  const AtlasPage& page = face.labelPages.back();
+  glBindTexture(GL_TEXTURE_2D, page.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(width),
+                  static_cast<GLsizei>(height), GL_ALPHA, GL_UNSIGNED_BYTE, picture.data());
+  const float side = static_cast<float>(page.side);
+  label.pictured = true;
+  label.texture = page.texture;
+  label.left = static_cast<float>(minX);
+  label.top = static_cast<float>(minY);
+  label.right = static_cast<float>(maxX);
+  label.bottom = static_cast<float>(maxY);
+  label.s0 = static_cast<float>(x) / side;
+  label.t0 = static_cast<float>(y) / side;
+  label.s1 = static_cast<float>(x + width) / side;
+  label.t1 = static_cast<float>(y + height) / side;
+  return &face.labels.emplace(std::move(key), label).first->second;
+}
+
+void CFntWrapFreeTypeGL::AppendLabel(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out) {
+  Face* face = CurrentFace();
+  if (!face || !dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance())) return;
+  const float originX = std::round(x), originY = std::round(y);
+  const Label* label = originX >= 0.0f ? LabelOf(*face, text) : nullptr;
+  if (label == nullptr || !label->pictured) return AppendText(x, y, text, out);
+  if (label->texture == 0) return;
+  AppendQuad(out, label->texture, originX + label->left, originY + label->top, originX + label->right,
+             originY + label->bottom, label->s0, label->t0, label->s1, label->t1);
+}
+
+void CFntWrapFreeTypeGL::ReleaseFullLabelCache() {
+  for (auto& entry : faces_)
+    if (entry.second->labelsFull) entry.second->DropLabels();
 }
 
 void CFntWrapFreeTypeGL::DrawQuads(const TextQuads& quads) {

@@ -40,6 +40,16 @@ class CFntWrapFreeTypeGL : public CFntWrap {
   // Adds the glyphs of a text in the current font, top-left corner at (x, y), to `out`; nothing
   // is drawn. Text draws exactly these quads.
   void AppendText(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out);
+  // As AppendText, but a text met before in this font is one rectangle from a cache of whole
+  // texts' pictures, made of the same glyphs at the same places (so it draws the same pixels): a
+  // map frame of some hundred labels then draws some hundred rectangles instead of some thousand
+  // glyphs. A text whose glyphs touch the same pixel, one wider or taller than an atlas page and
+  // one whose left edge lies left of x = 0 go glyph by glyph; so do new texts once the cache's
+  // pages are full, until ReleaseFullLabelCache.
+  void AppendLabel(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out);
+  // Empties the label cache of every font whose pages ran full, so that the texts in use get
+  // their pictures again. Only while no gathered quads refer to them any more.
+  void ReleaseFullLabelCache();
   // Draws quads in the graphics wrapper's foreground colour.
   static void DrawQuads(const TextQuads& quads);
 
@@ -55,9 +65,12 @@ class CFntWrapFreeTypeGL : public CFntWrap {
   struct Face;
   struct Glyph;
   struct AtlasPage;
+  struct Label;
 
   Face* CurrentFace() const;
   const Glyph* GetGlyph(Face& face, char32_t character);
+  // The cached picture of the text, made on first need; null while the cache is full.
+  const Label* LabelOf(Face& face, std::u32string_view text);
   // The face that has the character: the font's own, else the first fallback that has it
   // (opened at the font's size on first need); the font's own face when none has it.
   void* FaceFor(Face& face, char32_t character);  // FT_Face

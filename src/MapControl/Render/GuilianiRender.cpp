@@ -32,6 +32,8 @@ Dll::Result CheckedResult(bool ok) { return ok ? Dll::Result::Success() : Dll::R
 
 bool GuilianiRender::BeginFrame() {
   if (!FlushTexts()) return false;
+  // Nothing gathered refers to the label pictures now, so a full cache can start again.
+  if (auto* atlas = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance())) atlas->ReleaseFullLabelCache();
   return Checked([&] {
     Ogl::ClearGLErrors();
     stack_.Begin2D();
@@ -130,7 +132,7 @@ bool GuilianiRender::DrawText(float x, float y, const wchar_t* text) {
     const auto wholeY = static_cast<float>(static_cast<int>(y + 0.5f));
     static_assert(sizeof(wchar_t) == sizeof(char32_t), "texts are UTF-32");
     if (auto* atlas = dynamic_cast<CFntWrapFreeTypeGL*>(fonts))
-      atlas->AppendText(wholeX, wholeY, std::u32string_view(reinterpret_cast<const char32_t*>(text)), pendingTexts_);
+      atlas->AppendLabel(wholeX, wholeY, std::u32string_view(reinterpret_cast<const char32_t*>(text)), pendingTexts_);
     else
       fonts->Text(wholeX, wholeY, eC_String(text));
     return true;

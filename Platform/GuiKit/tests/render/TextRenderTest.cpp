@@ -100,3 +100,70 @@ TEST_F(TextRenderTest, CharactersTheFaceLacksComeFromTheFallbackFaces) {
 TEST_F(TextRenderTest, UnknownFontIdIsRefused) {
   EXPECT_THROW(CFntWrap::GetInstance()->SetFont(99), CGUIException);
 }
+
+namespace {
+
+std::size_t Vertices(const CFntWrapFreeTypeGL::TextQuads& quads) {
+  std::size_t n = 0;
+  for (const auto& page : quads.pages) n += page.xy.size() / 2;
+  return n;
+}
+
+}  // namespace
+
+// A label is one rectangle from the cache of text pictures, drawing the very pixels the glyphs
+// draw; left of x = 0 it goes glyph by glyph, and once the cache's pages are full new texts do
+// too, until the full cache is released.
+TEST_F(TextRenderTest, LabelsAreOneRectangleWithTheGlyphsPixels) {
+  auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
+  ASSERT_NE(nullptr, fonts);
+  fonts->SetFont(28);
+  const std::u32string text = U"Label 42 Tg";
+  CFntWrapFreeTypeGL::TextQuads glyphs, label, again;
+  fonts->AppendText(100, 100, text, glyphs);
+  fonts->AppendLabel(100.3f, 200, text, label);
+  fonts->AppendLabel(100, 300, text, again);
+  EXPECT_GT(Vertices(glyphs), 6u);
+  ASSERT_EQ(6u, Vertices(label));
+  ASSERT_EQ(6u, Vertices(again));
+  EXPECT_EQ(label.pages[0].texture, again.pages[0].texture);
+  gfx_->SetForegroundColor(255, 255, 255, 255);
+  CFntWrapFreeTypeGL::DrawQuads(glyphs);
+  CFntWrapFreeTypeGL::DrawQuads(label);
+  bool lit = false;
+  for (int y = 95; y < 130; ++y)
+    for (int x = 95; x < 260; ++x) {
+      const CGUIColor a = Pixel(x, y), b = Pixel(x, y + 100);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << " " << y;
+      lit = lit || a.r > 0;
+    }
+  EXPECT_TRUE(lit);
+
+  CFntWrapFreeTypeGL::TextQuads left;
+  fonts->AppendLabel(-3, 100, text, left);
+  EXPECT_EQ(Vertices(glyphs), Vertices(left));
+
+  // Distinct texts until the pages are full: then every new one comes glyph by glyph (a text
+  // whose glyphs share a pixel does so any time).
+  std::size_t pictured = 0, glyphWise = 0;
+  for (int i = 0; i < 20000 && glyphWise < 20; ++i) {
+    CFntWrapFreeTypeGL::TextQuads one;
+    std::u32string digits;
+    for (char c : std::to_string(i)) digits += static_cast<char32_t>(c);
+    fonts->AppendLabel(0, 0, U"P" + digits, one);
+    if (Vertices(one) > 6) {
+      ++glyphWise;
+    } else {
+      ++pictured;
+      glyphWise = 0;
+    }
+  }
+  EXPECT_GT(pictured, 100u);
+  EXPECT_EQ(20u, glyphWise);
+  CFntWrapFreeTypeGL::TextQuads full, released;
+  fonts->AppendLabel(0, 0, U"Fresh", full);
+  EXPECT_GT(Vertices(full), 6u);
+  fonts->ReleaseFullLabelCache();
+  fonts->AppendLabel(0, 0, U"Fresh", released);
+  EXPECT_EQ(6u, Vertices(released));
+}

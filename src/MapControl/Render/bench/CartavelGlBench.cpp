@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <memory>
@@ -35,8 +36,8 @@ void NoCallback(void*) {}
 
 struct GlScene {
   // zoom 0 shows the whole square of points, zoom 1 about 1 % of its area; without background no
-  // tile database is opened.
-  GlScene(int n, int zoom, bool background) {
+  // tile database is opened; without labels the points' names stay hidden (the markers' share).
+  GlScene(int n, int zoom, bool background, bool labels = true) {
     auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
     CGfxWrap::SetInstance(gfx);
     if (!gfx->Init()) throw std::runtime_error("headless EGL is not available");
@@ -63,7 +64,7 @@ struct GlScene {
     Cartavel::ILayer* layer = core->GetLayersDrawingManager()->GetStandardVectorLayersManager()->AddLayer(Cartavel::ShapeId{});
     layer->SetOuterCoordSystem(r, Cartavel::CoordSystemInfo{1, {}});
     layer->SetVisible(r, true);
-    layer->GetAttributes()->SetShowPointNames(true);
+    layer->GetAttributes()->SetShowPointNames(labels);
     // The points fill the view: 40 degrees of longitude around (10, 15).
     std::mt19937 random(5);
     std::uniform_real_distribution<double> lat(-2.0, 22.0), lon(-5.0, 35.0);
@@ -94,11 +95,17 @@ struct GlScene {
     fs::remove_all(folder);
   }
   void Frame() {
+    const auto start = std::chrono::steady_clock::now();
     const Dll::Result result = core->GetController()->DrawFrame();
     if (result.code != 0) throw std::runtime_error(result.message);
     render->FlushTexts();
+    const auto issued = std::chrono::steady_clock::now();
     glFinish();
+    issuing += issued - start;
+    finishing += std::chrono::steady_clock::now() - issued;
   }
+  // The frames' time split: handing the work to GL, and waiting for llvmpipe to finish it.
+  std::chrono::steady_clock::duration issuing{}, finishing{};
   // The brute-force floor: every point as one GLES 1.1 point array in one call, no labels.
   void FloorFrame() {
     stack.Begin2D();
@@ -127,29 +134,45 @@ struct GlScene {
   std::list<std::wstring> names;
 };
 
-// The frames, then the brute-force floor in the same scene: the ratio of the two is the figure,
-// since llvmpipe's wall times move with the machine's load.
+// The frames and the brute-force floor of the same scene in turns (a floor frame after every
+// fifth frame, not counted in the benchmark's time), so that both see the same load of the
+// machine: their ratio is the figure, since llvmpipe's wall times move with the load. The
+// frames' time is split into handing the work to GL and waiting for llvmpipe to finish it.
 void BM_GlFrameLabelledPoints(benchmark::State& state) {
-  GlScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  GlScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0,
+                state.range(3) != 0);
   using Clock = std::chrono::steady_clock;
-  const auto framesStart = Clock::now();
-  for (auto _ : state) scene.Frame();
-  const double frame = std::chrono::duration<double, std::milli>(Clock::now() - framesStart).count() /
-                       static_cast<double>(state.iterations());
-  constexpr int kFloorFrames = 20;
-  const auto floorStart = Clock::now();
-  for (int i = 0; i < kFloorFrames; ++i) scene.FloorFrame();
-  const double floor = std::chrono::duration<double, std::milli>(Clock::now() - floorStart).count() / kFloorFrames;
+  scene.issuing = scene.finishing = Clock::duration{};
+  Clock::duration floor{};
+  int floorFrames = 0, frames = 0;
+  for (auto _ : state) {
+    scene.Frame();
+    if (++frames % 5 != 0) continue;
+    state.PauseTiming();
+    const auto start = Clock::now();
+    scene.FloorFrame();
+    floor += Clock::now() - start;
+    ++floorFrames;
+    state.ResumeTiming();
+  }
+  const auto ms = [](Clock::duration d, int count) {
+    return std::chrono::duration<double, std::milli>(d).count() / std::max(count, 1);
+  };
+  const double frame = ms(scene.issuing + scene.finishing, frames);
+  state.counters["issue_ms"] = ms(scene.issuing, frames);
+  state.counters["finish_ms"] = ms(scene.finishing, frames);
   state.counters["font"] = scene.fontLoaded ? 1 : 0;
-  state.counters["floor_ms"] = floor;
-  state.counters["of_floor"] = frame / floor;
+  state.counters["floor_ms"] = ms(floor, floorFrames);
+  state.counters["of_floor"] = frame / ms(floor, floorFrames);
 }
 BENCHMARK(BM_GlFrameLabelledPoints)
-    ->Args({100000, 0, 1})
-    ->Args({100000, 1, 1})
-    ->Args({100000, 0, 0})
-    ->Args({100000, 1, 0})
-    ->Args({10000, 0, 1})
+    ->Args({100000, 0, 1, 1})
+    ->Args({100000, 1, 1, 1})
+    ->Args({100000, 0, 0, 1})
+    ->Args({100000, 1, 0, 1})
+    ->Args({10000, 0, 1, 1})
+    ->Args({100000, 1, 0, 0})
+    ->Args({0, 1, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
