@@ -178,10 +178,12 @@ class ThemeWriter {
   std::string Image(const std::string& name) const {
     // At rest: the dark themes' button pieces (drawn in the palette's button colour) under white
     // texts, the light theme's white pieces under dark texts.
-    // The keys' pieces are white in every look: a key tints them with its own colour at rest
-    // and with the pressed and selected colours otherwise.
-    const std::string set = InGroup("KeyBackgroundForKeyControl") ? "WHITE"
-                            : InGroup("Pressed")    ? "PRESSED"
+    // The keys' pieces and the white set are white in every look: a key, a result cell or an
+    // information panel tints them with its own colour at rest and with the pressed and
+    // selected colours otherwise (tinted grey pieces would only ever come out dark).
+    const bool tinted = InGroup("KeyBackgroundForKeyControl") || InGroup("BackgroundWhite");
+    const std::string set = tinted                ? "WHITE"
+                            : InGroup("Pressed")  ? "PRESSED"
                             : InGroup("Selected") ? "SELECTED"
                             : theme_.dark         ? "LIGHTGRAY"
                                                   : "WHITE";
