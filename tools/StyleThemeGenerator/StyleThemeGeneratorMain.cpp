@@ -176,14 +176,19 @@ class ThemeWriter {
   // The button pieces of the state whose group holds the image: a pressed or focused control
   // must look apart from one at rest.
   std::string Image(const std::string& name) const {
+    // The white set is white in every look, as the keys' pieces are: Select Code's information
+    // panel and the test result cells tint it with their own colour, and tinted grey pieces
+    // would only ever come out dark.
+    if (InGroup("BackgroundWhite")) {
+      const char* const piece = Has(name, "Left") ? "_LEFT" : Has(name, "Right") ? "_RIGHT" : "_CENTREHORIZONTAL";
+      return std::string("IMG_CORNERS_BUTTONS_WHITE") + piece;
+    }
     // At rest: the dark themes' button pieces (drawn in the palette's button colour) under white
     // texts, the light theme's white pieces under dark texts.
-    // The keys' pieces and the white set are white in every look: a key, a result cell or an
-    // information panel tints them with its own colour at rest and with the pressed and
-    // selected colours otherwise (tinted grey pieces would only ever come out dark).
-    const bool tinted = InGroup("KeyBackgroundForKeyControl") || InGroup("BackgroundWhite");
-    const std::string set = tinted                ? "WHITE"
-                            : InGroup("Pressed")  ? "PRESSED"
+    // The keys' pieces are white in every look: a key tints them with its own colour at rest
+    // and with the pressed and selected colours otherwise.
+    const std::string set = InGroup("KeyBackgroundForKeyControl") ? "WHITE"
+                            : InGroup("Pressed")    ? "PRESSED"
                             : InGroup("Selected") ? "SELECTED"
                             : theme_.dark         ? "LIGHTGRAY"
                                                   : "WHITE";
