@@ -180,7 +180,9 @@ class ThemeWriter {
     // panel and the test result cells tint it with their own colour, and tinted grey pieces
     // would only ever come out dark.
     if (InGroup("BackgroundWhite")) {
-      const char* const piece = Has(name, "Left") ? "_LEFT" : Has(name, "Right") ? "_RIGHT" : "_CENTREHORIZONTAL";
+      const char* const piece = Has(name, "Left")    ? "_LEFT"
+                                : Has(name, "Right") ? "_RIGHT"
+                                                     : "_CENTREHORIZONTAL";
       return std::string("IMG_CORNERS_BUTTONS_WHITE") + piece;
     }
     // At rest: the dark themes' button pieces (drawn in the palette's button colour) under white

@@ -191,7 +191,7 @@ void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
 }
 
 void CKP4LocalizationIdenticalPointsScreen::ShowLayerPoints(Localizing::CandidateList wgs,
-                                                             Localizing::CandidateList local) {
+                                                            Localizing::CandidateList local) {
   wgsPoints_ = std::move(wgs);
   localPoints_ = std::move(local);
   RefreshCounts();
@@ -200,8 +200,8 @@ void CKP4LocalizationIdenticalPointsScreen::ShowLayerPoints(Localizing::Candidat
 void CKP4LocalizationIdenticalPointsScreen::RefreshCounts() {
   wgsCount_->SetTextAndHint(eC_String(Localizing::WgsCountText(wgsPoints_, kContext)), eC_String());
   localCount_->SetTextAndHint(eC_String(Localizing::LocalCountText(localPoints_, kContext)), eC_String());
-  computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(wgsPoints_, localPoints_,
-                                                                   Model().localization.points.size(), kContext)),
+  computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(
+                                wgsPoints_, localPoints_, Model().localization.points.size(), kContext)),
                             eC_String());
 }
 

@@ -242,7 +242,9 @@ TEST_F(PanelNavigatorTest, TheCurrentPageKeepsItsDarkCaptionWhenTheStyleIsApplie
   navigator_->Rebuild();
   const auto& entries = navigator_->GetButtons().Entries();
   ASSERT_EQ(Row(), "[1] 2 3 4");
-  const auto captionColour = [&](std::size_t i) { return TextStyleOf(*entries.at(i).second->GetLabel()).GetColor(); };
+  const auto captionColour = [&](std::size_t i) {
+    return TextStyleOf(*entries.at(i).second->GetLabel()).GetColor();
+  };
   const StyleColor dark = captionColour(0);
   ASSERT_FALSE(dark == captionColour(1));
   navigator_->ApplyButtonStyle(DefaultTemplates(), nullptr);
