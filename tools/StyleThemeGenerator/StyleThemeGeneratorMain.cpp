@@ -176,6 +176,15 @@ class ThemeWriter {
   // The button pieces of the state whose group holds the image: a pressed or focused control
   // must look apart from one at rest.
   std::string Image(const std::string& name) const {
+    // The white set is white in every look, as the keys' pieces are: Select Code's information
+    // panel and the test result cells tint it with their own colour, and tinted grey pieces
+    // would only ever come out dark.
+    if (InGroup("BackgroundWhite")) {
+      const char* const piece = Has(name, "Left")    ? "_LEFT"
+                                : Has(name, "Right") ? "_RIGHT"
+                                                     : "_CENTREHORIZONTAL";
+      return std::string("IMG_CORNERS_BUTTONS_WHITE") + piece;
+    }
     // At rest: the dark themes' button pieces (drawn in the palette's button colour) under white
     // texts, the light theme's white pieces under dark texts.
     // The keys' pieces are white in every look: a key tints them with its own colour at rest

@@ -48,7 +48,19 @@ void CKP4PanelNavigator::ApplyTextStyles() {
     normalText_.SetFont(*buttonFont_);
     activeText_.SetFont(*buttonFont_);
   }
-  for (const auto& entry : buttons_.Entries()) entry.second->ApplyTextStyle(normalText_, activeText_);
+  for (const auto& entry : buttons_.Entries()) ApplyTextStyle(entry.first->GetKind(), *entry.second);
+}
+
+void CKP4PanelNavigator::ApplyTextStyle(int kind, CKP4IconButton& button) const {
+  // The current page's dot is light: its caption is dark, or a caption on it cannot be read. A
+  // theme applied after the pages were marked must not give it the light caption back.
+  if (kind == NavigatorCommand::kCurrentPage) {
+    TextStyleValues current = normalText_;
+    current.SetColor(kCurrentPageText);
+    button.ApplyTextStyle(current, current);
+  } else {
+    button.ApplyTextStyle(normalText_, activeText_);
+  }
 }
 
 void CKP4PanelNavigator::SetVisibleItemLimit(int limit) {
@@ -142,14 +154,7 @@ void CKP4PanelNavigator::UpdateButtons() {
                         IMG_CONTROLS_NAVIGATOR_PRESSED, IMG_CONTROLS_NAVIGATOR_SELECTED);
     const bool page = kind == NavigatorCommand::kPage || kind == NavigatorCommand::kCurrentPage;
     button.SetLabel(page && panel_ ? panel_->GetPageCaption(entry.first->GetPageIndex()) : eC_String());
-    // The current page's dot is light: its caption is dark, or a caption on it cannot be read.
-    if (kind == NavigatorCommand::kCurrentPage) {
-      TextStyleValues current = normalText_;
-      current.SetColor(kCurrentPageText);
-      button.ApplyTextStyle(current, current);
-    } else {
-      button.ApplyTextStyle(normalText_, activeText_);
-    }
+    ApplyTextStyle(kind, button);
     switch (kind) {
       case NavigatorCommand::kFirst:
         SetButtonImages(button, IMG_CONTROLS_NAVIGATOR_ARROW_FIRST, IMG_CONTROLS_NAVIGATOR_ARROWSELECTED_FIRST,

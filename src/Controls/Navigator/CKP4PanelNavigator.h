@@ -57,6 +57,7 @@ class CKP4PanelNavigator : public CGUICompositeObject, public IPanelNavigator {
  private:
   void ResetOptions();
   void ApplyTextStyles();
+  void ApplyTextStyle(int kind, CKP4IconButton& button) const;
   void CreateButtons(int count);
   void ClearButtons();
   void UpdateButtons();

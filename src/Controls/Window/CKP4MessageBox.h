@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "Controls/Base/CKP4BGContainer.h"
+#include "Controls/Base/IBoxInFront.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -39,7 +40,7 @@ struct MessageBoxTimedCommand {
   bool timeout = false;
 };
 
-class CKP4MessageBox : public CKP4BGContainer {
+class CKP4MessageBox : public CKP4BGContainer, public IBoxInFront {
  public:
   static constexpr ObjectHandle_t kNoButtonId = 93;
   static constexpr ObjectHandle_t kYesButtonId = 94;

@@ -1,5 +1,6 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Commands/SwitchToScreen.h"
@@ -20,6 +21,7 @@
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Text/CKP4TextControl.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Binders/ControlBinders.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -594,6 +596,12 @@ CKP4TableRow* ScreenBuilder::AddSelectedRowTable() {
 }
 
 // Column scopes
+
+float RowHeightForFont(int font, float rowHeight) {
+  const CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!fonts) return rowHeight;
+  return std::max(rowHeight, static_cast<float>(fonts->GetFontSize(static_cast<FontResource_t>(font))));
+}
 
 void ColumnsScope::Begin(int count, float width) {
   count_ = count;

@@ -296,6 +296,11 @@ class ScreenBuilder {
   KP4Binder* binder_ = nullptr;
 };
 
+// The height of a row that holds a line of `font`: the given row height, or the font's line
+// height where that is taller (large type in a row made for the theme's text would run out of its
+// label). The row height as given while no font wrapper is set or the font is not loaded.
+float RowHeightForFont(int font, float rowHeight);
+
 // Columns of equal width: Begin(count, width) pushes the width (0: ButtonWidthWhole for one
 // column, ButtonWidthHalf for two; another count throws "Unsupported column count"); each Next
 // moves to the next column, starting a new grid row after the last one, and returns the builder.

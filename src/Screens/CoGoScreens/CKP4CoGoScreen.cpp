@@ -1,7 +1,10 @@
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 
+#include <optional>
+
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -9,6 +12,41 @@
 namespace {
 
 constexpr std::size_t kTilesPerRow = 7;
+
+// The condensed faces, largest first, for a caption that is wider than its tile.
+constexpr const wchar_t* kCondensedFonts[] = {L"FNT_DJVU_COND_20", L"FNT_DJVU_COND_18", L"FNT_DJVU_COND_16"};
+
+// None when the font is not loaded (no font wrapper, or a font the program did not register).
+std::optional<eC_Value> TextWidth(const eC_String& text, int font) {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!fonts || !fonts->IsFontLoaded(static_cast<FontResource_t>(font))) return std::nullopt;
+  eC_Value width = 0, height = 0;
+  fonts->SetFont(static_cast<FontResource_t>(font));
+  fonts->GetTextExtent(text, width, height);
+  return width;
+}
+
+// Seven tiles share the width: a caption such as "Area/Perimeter" is wider than a seventh and
+// would run under its neighbour's. It takes the largest condensed face that fits (the smallest
+// when none does); captions that fit keep the theme's face.
+int FittingFont(const eC_String& caption, int font, eC_Value width) {
+  const std::optional<eC_Value> own = TextWidth(caption, font);
+  if (!own || *own <= width) return font;
+  int chosen = font;
+  for (const wchar_t* name : kCondensedFonts) {
+    int candidate = 0;
+    try {
+      candidate = static_cast<int>(FontResource_t_FromString(name));
+    } catch (const std::exception&) {
+      continue;
+    }
+    const std::optional<eC_Value> condensed = TextWidth(caption, candidate);
+    if (!condensed) continue;
+    chosen = candidate;
+    if (*condensed <= width) break;
+  }
+  return chosen;
+}
 
 CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CKP4CoGoScreen(args); }
 const bool registered = RegisterScreen(CKP4CoGoScreen::kScreenId, L"CoGo", &CreateScreen, 8, 0);
@@ -66,7 +104,14 @@ void CKP4CoGoScreen::StyleTiles() {
   for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
     auto* tile = dynamic_cast<CKP4HomeScreenButton*>(GetChild(i));
     if (!tile) continue;
-    TextStyleValues focused = tile->GetCaptionLabel()->GetTextStyle();
+    CKP4Label& caption = *tile->GetCaptionLabel();
+    TextStyleValues normal = caption.GetTextStyle();
+    const int font = FittingFont(caption.GetLabel()->GetText(), normal.GetFont(), caption.GetWidth());
+    if (font != normal.GetFont()) {
+      normal.SetFont(font);
+      tile->SetNormalTextStyle(normal);
+    }
+    TextStyleValues focused = normal;
     focused.SetColor({96, 160, 255, 255});
     tile->SetFocusedTextStyle(focused);
   }

@@ -16,6 +16,7 @@ class CKP4CoGoScreen : public BaseIconsScreen {
   static const std::array<Tile, 21>& Tiles();
 
   explicit CKP4CoGoScreen(const ScreenCreateArgs& args);
-  // Black captions, blue when focused, and the CoGo selection frame.
+  // The theme's captions (condensed where one is wider than its tile), blue-tinted when
+  // focused.
   void StyleTiles();
 };

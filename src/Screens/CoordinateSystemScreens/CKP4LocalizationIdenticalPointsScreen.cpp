@@ -48,6 +48,14 @@ const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](C
   points[1].useForHeight = false;
   points[2].useForPlane = false;
   points[3].useForPlane = points[3].useForHeight = false;
+  // The counts above the pairs speak of the same points: both layers hold the four.
+  Localizing::CandidateList wgs, local;
+  for (const auto& name : names) {
+    wgs.push_back({CoordPoint(), name[0]});
+    local.push_back({CoordPoint(), name[1]});
+  }
+  auto& pairs = dynamic_cast<CKP4LocalizationIdenticalPointsScreen&>(screen);
+  pairs.ShowLayerPoints(std::move(wgs), std::move(local));
   screen.DoInitialize(std::make_shared<CKP4BaseScreenDto>());
 });
 
@@ -178,9 +186,23 @@ void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
   Model().selectedPoint = -1;
   FillTable();
   selectedRow_ = -1;
-  computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(wgsPoints_, localPoints_, points.size(), kContext)),
-                            eC_String());
+  RefreshCounts();
   Refresh();
+}
+
+void CKP4LocalizationIdenticalPointsScreen::ShowLayerPoints(Localizing::CandidateList wgs,
+                                                            Localizing::CandidateList local) {
+  wgsPoints_ = std::move(wgs);
+  localPoints_ = std::move(local);
+  RefreshCounts();
+}
+
+void CKP4LocalizationIdenticalPointsScreen::RefreshCounts() {
+  wgsCount_->SetTextAndHint(eC_String(Localizing::WgsCountText(wgsPoints_, kContext)), eC_String());
+  localCount_->SetTextAndHint(eC_String(Localizing::LocalCountText(localPoints_, kContext)), eC_String());
+  computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(
+                                wgsPoints_, localPoints_, Model().localization.points.size(), kContext)),
+                            eC_String());
 }
 
 std::wstring CKP4LocalizationIdenticalPointsScreen::TypeText(const SCREEN_MODEL::IdenticalPoint& point) {

@@ -38,9 +38,13 @@ class CKP4LocalizationIdenticalPointsScreen : public CKP4BaseScreen {
   int& SelectedRow() { return selectedRow_; }
   // "Delete": removes the identical point of the selected row and stays; the selection is reset.
   void DeleteSelected();
+  // The layers' points as if read from the map, with the three count lines that follow from them
+  // (the gallery's pairs stand on layers its sample map does not hold).
+  void ShowLayerPoints(Localizing::CandidateList wgs, Localizing::CandidateList local);
 
  private:
   void FillTable();
+  void RefreshCounts();
 
   Localizing::CandidateList wgsPoints_;
   Localizing::CandidateList localPoints_;

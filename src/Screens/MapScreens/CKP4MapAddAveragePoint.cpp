@@ -95,13 +95,15 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   grid.NextRow();
 
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  // The position's 34 px type is taller than the half-height row it stands in.
+  const int positionFont = static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD"));
+  builder->PushRowHeight(RowHeightForFont(positionFont, layout.GetButtonHeightHalf()));
   const StylesGen::ILabel centred = controlTemplates.GetLabelValue_Center();
   positionLabel_ = builder->AddLabelSized(Localization::TranslatedText(eC_String(PositionText(model.GetPosition(), shared.system))),
                                           &centred.Storage(), false);
   if (positionLabel_) {
     TextStyleValues style = positionLabel_->GetStoredTextStyle();
-    style.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD")));
+    style.SetFont(positionFont);
     positionLabel_->SetTextStyle(style);
   }
   builder->PopRowHeight();

@@ -106,7 +106,9 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   grid.SetRowGapLarge();
   grid.NextRow();
 
-  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  // The position's 34 px type is taller than the half-height row it stands in.
+  const int positionFont = static_cast<int>(FontResource_t_FromString(L"INV_FNT_34_BOLD"));
+  builder->PushRowHeight(RowHeightForFont(positionFont, layout.GetButtonHeightHalf()));
   const std::wstring positionCaption = L"CoordSystemLabelId";
   positionSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + positionCaption);
   if (auto setting = Settings::GetOrCreateObject("Stng/Prototype/Map/Name", positionSetting_, &model.CoordinateText,
@@ -116,7 +118,7 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   positionLabel_ = builder->AddBoundLabel(positionSetting_, &centred.Storage());
   if (positionLabel_) {
     TextStyleValues style = positionLabel_->GetStoredTextStyle();
-    style.SetFont(static_cast<int>(FontResource_t_FromString(L"INV_FNT_34_BOLD")));
+    style.SetFont(positionFont);
     positionLabel_->SetTextStyle(style);
   }
   builder->PopRowHeight();

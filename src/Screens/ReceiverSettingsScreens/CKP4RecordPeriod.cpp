@@ -4,9 +4,12 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/DisplayText.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 
 namespace {
+
+constexpr int kChoicesPerRow = 6;
 
 // The gallery opens it on the internal memory's period, as the record data screen does.
 const bool shootOpener = ShootStates::RegisterOpen(CKP4RecordPeriod::kScreenId, [] {
@@ -29,8 +32,14 @@ void CKP4RecordPeriod::BuildChoices() {
   current_ = nullptr;
   if (!GetSetting()) return;
   builder->GetGrid().UseSmallGap();
-  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  for (const wchar_t* value : Periods()) AddChoice(value);
+  // Cells a sixth of the width wide: six to a row, so the 24 periods fill four rows on the
+  // screen instead of running off it in one.
+  ColumnsScope columns(*builder);
+  columns.Begin(kChoicesPerRow, layout.GetButtonWidthOneSixth());
+  for (const wchar_t* value : Periods()) {
+    columns.Next();
+    AddChoice(value);
+  }
   builder->GetGrid().Arrange();
   if (current_) current_->FocusFirst();
   if (GetCallback()) GetCallback()();

@@ -15,6 +15,7 @@ namespace {
 
 using SettingsScreens::Text;
 const wchar_t* const kContext = L"Timing";
+const wchar_t* const kTimeFont = L"FNT_56_BOLD";
 
 [[maybe_unused]] const bool registered =
     SettingsScreens::RegisterSettingsScreen<CKP4SetupTimingScreen>(CKP4SetupTimingScreen::kScreenId, L"Timing");
@@ -73,8 +74,11 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   SetFont(date_, L"FNT_48_BOLD");
   grid.SetRowGap(0.0f);
   grid.NextRow();
+  // The time's 56 px type is taller than the button row it stands in.
+  builder->PushRowHeight(RowHeightForFont(FontResource_t_FromString(kTimeFont), layout.GetButtonHeight()));
   time_ = builder->AddLabel(Localization::TranslatedText());
-  SetFont(time_, L"FNT_56_BOLD");
+  SetFont(time_, kTimeFont);
+  builder->PopRowHeight();
   grid.SetRowGap(0.0f);
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());

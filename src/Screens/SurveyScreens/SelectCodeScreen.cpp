@@ -57,6 +57,10 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(123);
   CKP4ButtonControl* area = builder->AddCommandButton(Localization::TranslatedText(eC_String()), CGUICommandPtr());
+  // The colour tints the background pieces: on the theme's white set it shows as given, where
+  // the button's own grey pieces would darken it under the black texts.
+  area->SetBackgrounds(
+      BackgroundSetValues::FromStyle(controlTemplates.GetBackgrounds().GetBackgroundWhite()));
   area->SetNormalBackgroundColor({185, 229, 251, 255});
   area->SetDisabled(true);
   area->SetFocussable(false);

@@ -17,7 +17,7 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "Controls/Behaviours/DummyControl.h"
-#include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Base/IBoxInFront.h"
 #include "GuiKit/Loop/CGUI.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Object/CGUIObject.h"
@@ -99,14 +99,14 @@ struct Cover {
 };
 
 // Objects in drawing order (visible ones only), where the last shown veil stands in it, and the
-// message boxes shown.
+// boxes shown in front of the controls (message boxes, test screens' lock boxes).
 void Walk(const CGUIObject& object, std::map<const void*, std::size_t>& order, std::size_t& veil,
           std::vector<Cover>& boxes) {
   if (object.IsInvisible()) return;
   const std::size_t at = order.size();
   order[&object] = at;
   if (dynamic_cast<const LockerPlain*>(&object)) veil = at;
-  if (dynamic_cast<const CKP4MessageBox*>(&object)) boxes.push_back({at, ToBox(object.GetAbsRect())});
+  if (dynamic_cast<const IBoxInFront*>(&object)) boxes.push_back({at, ToBox(object.GetAbsRect())});
   if (!object.IsCompositeObject()) return;
   const auto& composite = static_cast<const CGUICompositeObject&>(object);
   for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) Walk(*composite.GetChild(i), order, veil, boxes);
@@ -116,8 +116,8 @@ bool Inside(const Box& inner, const Box& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-// Texts drawn before an open message box's veil lie under it; those inside the box's area are
-// hidden by the box itself.
+// Texts drawn before an open message box's veil lie under it; those inside the area of a box in
+// front are hidden by the box itself.
 void MarkVeiled(std::vector<DrawnText>& texts) {
   const CGUI* root = CGUI::GetInstance();
   if (!root) return;

@@ -6,6 +6,7 @@
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Navigator/CKP4BaseNavigablePanel.h"
 #include "Controls/Navigator/CKP4PanelNavigator.h"
+#include "Controls/Wrappers/TextStyling.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
@@ -231,6 +232,30 @@ TEST_F(PanelNavigatorTest, PageChangesMoveTheMarkWithoutRebuilding) {
   pages.SetCurrentIndex(5);
   EXPECT_EQ(navigator_->GetButtons().Entries()[0].second, first);
   EXPECT_EQ(Row(), "1 2 3 4 5 [6] 7");
+}
+
+// The current page's dot is light, so its caption is dark; a theme or font applied afterwards
+// (the bottom line re-applies its theme on every screen) must not make it light again.
+TEST_F(PanelNavigatorTest, TheCurrentPageKeepsItsDarkCaptionWhenTheStyleIsAppliedAgain) {
+  Pages pages(4);
+  pages.SetNavigator(navigator_);
+  navigator_->Rebuild();
+  const auto& entries = navigator_->GetButtons().Entries();
+  ASSERT_EQ(Row(), "[1] 2 3 4");
+  const auto captionColour = [&](std::size_t i) {
+    return TextStyleOf(*entries.at(i).second->GetLabel()).GetColor();
+  };
+  const StyleColor dark = captionColour(0);
+  ASSERT_FALSE(dark == captionColour(1));
+  navigator_->ApplyButtonStyle(DefaultTemplates(), nullptr);
+  EXPECT_TRUE(captionColour(0) == dark);
+  navigator_->SetButtonFont(navigator_->GetNormalTextStyle().GetFont() + 1);
+  EXPECT_TRUE(captionColour(0) == dark);
+  EXPECT_TRUE(captionColour(1) == navigator_->GetNormalTextStyle().GetColor());
+  pages.SetCurrentIndex(2);
+  EXPECT_TRUE(captionColour(2) == dark);
+  EXPECT_TRUE(captionColour(0) == navigator_->GetNormalTextStyle().GetColor());
+  pages.SetNavigator(nullptr);
 }
 
 TEST_F(PanelNavigatorTest, AnotherPanelKeepsTheOldButtonsUntilRebuild) {

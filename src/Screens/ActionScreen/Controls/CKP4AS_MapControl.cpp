@@ -107,6 +107,9 @@ CKP4AS_MapControl::CKP4AS_MapControl(CGUICompositeObject* parent, eC_Value x, eC
   distanceLabel_ = AddTileLabel(*this, 5, 5, kWidth, 30, templates.GetAS_MapDistanceLabel().Storage());
   distanceLabel_->SetInvisible(true);
   coordinatesLabel_ = AddTileLabel(*this, 0, 32, kWidth, 355, templates.GetAS_MapCoordinatesLabel().Storage());
+  // The two coordinate blocks are a column of lines (name, then three coordinates each); on one
+  // line they run far off the panel with their line breaks drawn as boxes.
+  coordinatesLabel_->GetLabel()->SetMultiLine(true);
   UpdateScaleLabel();
   Update();
 }

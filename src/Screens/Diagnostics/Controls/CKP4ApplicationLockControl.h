@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Controls/Base/CKP4BGContainer.h"
+#include "Controls/Base/IBoxInFront.h"
 #include "Controls/Base/IRefreshable.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Screens/Diagnostics/Commands/CKP4TestCommandBase.h"
@@ -25,7 +26,7 @@ class CKP4LocalTestScreenBase;
 
 namespace Controls {
 
-class CKP4ApplicationLockControl : public CKP4BGContainer, public IRefreshable {
+class CKP4ApplicationLockControl : public CKP4BGContainer, public IRefreshable, public IBoxInFront {
  public:
   static constexpr unsigned kCountdownPeriodMs = 1000;
 

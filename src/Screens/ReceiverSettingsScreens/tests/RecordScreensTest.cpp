@@ -68,6 +68,24 @@ TEST_F(RecordScreensTest, ThePeriodListFocusesTheCurrentValueAndAChoiceWritesIt)
   EXPECT_EQ(Value(kInternalPeriod), L"600");
 }
 
+TEST_F(RecordScreensTest, ThePeriodsFillRowsOfSixOnTheScreen) {
+  OpenInternalPeriod();
+  const auto& choices = Period()->GetChoices();
+  ASSERT_EQ(choices.size(), 24u);
+  const CGUIRect screen = Period()->GetAbsRect();
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const CGUIRect cell = choices[i]->GetAbsRect();
+    SCOPED_TRACE(i);
+    EXPECT_GE(cell.x1, screen.x1);
+    EXPECT_LE(cell.x2, screen.x2);
+    EXPECT_LE(cell.y2, screen.y2);
+    if (i % 6 == 0) continue;
+    EXPECT_EQ(cell.y1, choices[i - 1]->GetAbsRect().y1) << "same row as the one before";
+    EXPECT_GT(cell.x1, choices[i - 1]->GetAbsRect().x2 - 1) << "to its right";
+  }
+  EXPECT_GT(choices[6]->GetAbsRect().y1, choices[5]->GetAbsRect().y2 - 1) << "the seventh begins a row";
+}
+
 TEST_F(RecordScreensTest, AValueOutsideTheListFocusesNothingAndCancelWritesNothing) {
   Write(kInternalPeriod, L"1.0");
   Settings::GetSettingObjectModel()->CommitChanges(true);
