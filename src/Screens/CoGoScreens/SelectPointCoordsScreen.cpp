@@ -16,7 +16,7 @@
 #include "MapAccess/CoordObject.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapControl/Controller/CMapController.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"

@@ -10,7 +10,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"

@@ -11,7 +11,7 @@
 #include "Core/Units/CoordinateSettings.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"

@@ -6,7 +6,7 @@
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"

@@ -17,7 +17,7 @@
 #include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"

@@ -46,7 +46,7 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"

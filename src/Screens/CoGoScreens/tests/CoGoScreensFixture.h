@@ -23,7 +23,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapDatabase/Maps/MapsStore.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModels/Ids/ObjectIds.h"

@@ -9,7 +9,7 @@
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "Core/Time/TimeSource.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
