@@ -10,8 +10,7 @@ namespace {
 
 constexpr std::size_t kTilesPerRow = 7;
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CKP4CoGoScreen(args); }
-const bool registered = RegisterScreen(CKP4CoGoScreen::kScreenId, L"CoGo", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CKP4CoGoScreen::kScreenId, L"CoGo", &CreateScreen<CKP4CoGoScreen>, 8, 0);
 
 }  // namespace
 

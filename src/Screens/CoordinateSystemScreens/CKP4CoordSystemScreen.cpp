@@ -25,9 +25,7 @@ Localization::TranslatedText Translated(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Coordinate System"));
 }
 
-CKP4BaseScreen* CreateCoordSystem(ScreenCreateArgs& args) { return new CKP4CoordSystemScreen(args); }
-
-const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateCoordSystem, 8, 0);
+const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateScreen<CKP4CoordSystemScreen>, 8, 0);
 
 // Onward is the next control (right arrow), back the previous one.
 void Link(CGUIObject* from, CGUIObject* to, bool onward) {

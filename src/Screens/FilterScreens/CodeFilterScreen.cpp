@@ -34,9 +34,7 @@ void Grey(CGUIObject* control, bool grey) {
   control->SetDisabled(grey);
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CodeFilterScreen(args); }
-
-const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filter", &Create, 5, 1);
+const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filter", &CreateScreen<CodeFilterScreen>, 5, 1);
 
 }  // namespace
 

@@ -48,10 +48,8 @@ int ReadSystemValue(int id) {
   return devices ? devices->GetSystemState().GetValue(id) : 0;
 }
 
-CKP4BaseScreen* CreateHomeScreen(ScreenCreateArgs& args) { return new CKP4HomeScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4HomeScreen::kScreenId, L"Home", &CreateHomeScreen, CKP4HomeScreen::kStyleNumber, 0);
+    RegisterScreen(CKP4HomeScreen::kScreenId, L"Home", &CreateScreen<CKP4HomeScreen>, CKP4HomeScreen::kStyleNumber, 0);
 
 // The gallery's looks at Home with nothing waiting and with the Support tile calling for attention.
 const bool defaultState = ShootStates::Register(CKP4HomeScreen::kScreenId, "default", [](CKP4BaseScreen& screen) {

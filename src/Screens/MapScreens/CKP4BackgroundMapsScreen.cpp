@@ -25,9 +25,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Background Maps"));
 }
 
-CKP4BaseScreen* CreateBackgroundMaps(ScreenCreateArgs& args) { return new CKP4BackgroundMapsScreen(args); }
-
-const bool registered = RegisterScreen(CKP4BackgroundMapsScreen::kScreenId, L"Background Maps", &CreateBackgroundMaps, 8, 0);
+const bool registered = RegisterScreen(CKP4BackgroundMapsScreen::kScreenId, L"Background Maps", &CreateScreen<CKP4BackgroundMapsScreen>, 8, 0);
 
 }  // namespace
 

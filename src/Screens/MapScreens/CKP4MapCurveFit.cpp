@@ -16,9 +16,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Arrange Points"));
 }
 
-CKP4BaseScreen* CreateCurveFit(ScreenCreateArgs& args) { return new CKP4MapCurveFit(args); }
-
-const bool registered = RegisterScreen(CKP4MapCurveFit::kScreenId, L"Arrange Points", &CreateCurveFit, 8, 0);
+const bool registered = RegisterScreen(CKP4MapCurveFit::kScreenId, L"Arrange Points", &CreateScreen<CKP4MapCurveFit>, 8, 0);
 
 }  // namespace
 

@@ -13,9 +13,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Draw"));
 }
 
-CKP4BaseScreen* CreateDraw(ScreenCreateArgs& args) { return new CKP4MapDraw(args); }
-
-const bool registered = RegisterScreen(CKP4MapDraw::kScreenId, L"Draw", &CreateDraw, 8, 0);
+const bool registered = RegisterScreen(CKP4MapDraw::kScreenId, L"Draw", &CreateScreen<CKP4MapDraw>, 8, 0);
 
 }  // namespace
 

@@ -43,9 +43,7 @@ int SystemType(const LayerObject& layer) {
   return _MapAnticorruptionLayer_::CreateCoordSysDescription(ToGuid(layer.CoordSysID.Value)).GetType();
 }
 
-CKP4BaseScreen* CreateMapLayers(ScreenCreateArgs& args) { return new CKP4MapLayers(args); }
-
-const bool registered = RegisterScreen(CKP4MapLayers::kScreenId, L"Map Layers", &CreateMapLayers, 8, 0);
+const bool registered = RegisterScreen(CKP4MapLayers::kScreenId, L"Map Layers", &CreateScreen<CKP4MapLayers>, 8, 0);
 
 }  // namespace
 

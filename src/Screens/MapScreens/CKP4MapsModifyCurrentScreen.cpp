@@ -17,10 +17,8 @@ namespace {
 
 const eC_String kContext(L"Modify Current Map");
 
-CKP4BaseScreen* CreateModify(ScreenCreateArgs& args) { return new CKP4MapsModifyCurrentScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4MapsModifyCurrentScreen::kScreenId, L"Modify Current Map", &CreateModify, 8, 0);
+    RegisterScreen(CKP4MapsModifyCurrentScreen::kScreenId, L"Modify Current Map", &CreateScreen<CKP4MapsModifyCurrentScreen>, 8, 0);
 
 }  // namespace
 

@@ -12,9 +12,7 @@ Localization::TranslatedText MapsText(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Maps"));
 }
 
-CKP4BaseScreen* CreateMaps(ScreenCreateArgs& args) { return new CKP4MapsScreen(args); }
-
-const bool registered = RegisterScreen(CKP4MapsScreen::kScreenId, L"Maps", &CreateMaps, 8, 0);
+const bool registered = RegisterScreen(CKP4MapsScreen::kScreenId, L"Maps", &CreateScreen<CKP4MapsScreen>, 8, 0);
 
 }  // namespace
 

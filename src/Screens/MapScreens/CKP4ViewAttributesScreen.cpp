@@ -16,10 +16,8 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"View Attributes"));
 }
 
-CKP4BaseScreen* CreateViewAttributes(ScreenCreateArgs& args) { return new CKP4ViewAttributesScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4ViewAttributesScreen::kScreenId, L"View Attributes", &CreateViewAttributes, 8, 0);
+    RegisterScreen(CKP4ViewAttributesScreen::kScreenId, L"View Attributes", &CreateScreen<CKP4ViewAttributesScreen>, 8, 0);
 
 }  // namespace
 

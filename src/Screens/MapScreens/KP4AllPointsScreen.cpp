@@ -53,9 +53,7 @@ void PostSwitch(int screenId) {
       CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
 }
 
-CKP4BaseScreen* CreateAllPoints(ScreenCreateArgs& args) { return new KP4AllPointsScreen(args); }
-
-const bool registered = RegisterScreen(KP4AllPointsScreen::kScreenId, L"All Points", &CreateAllPoints, 8, 0);
+const bool registered = RegisterScreen(KP4AllPointsScreen::kScreenId, L"All Points", &CreateScreen<KP4AllPointsScreen>, 8, 0);
 
 }  // namespace
 

@@ -10,9 +10,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Locks"));
 }
 
-CKP4BaseScreen* CreateLocks(ScreenCreateArgs& args) { return new KP4LocksScreen(args); }
-
-const bool registered = RegisterScreen(KP4LocksScreen::kScreenId, L"Locks", &CreateLocks, 8, 0);
+const bool registered = RegisterScreen(KP4LocksScreen::kScreenId, L"Locks", &CreateScreen<KP4LocksScreen>, 8, 0);
 
 }  // namespace
 

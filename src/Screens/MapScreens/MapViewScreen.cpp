@@ -22,9 +22,7 @@ void AddOwnCaptionButton(ScreenBuilder& builder, Commands::BasicCommand* command
   builder.AddCommandButton(caption, CGUICommandPtr(command), nullptr);
 }
 
-CKP4BaseScreen* CreateMapView(ScreenCreateArgs& args) { return new MapViewScreen(args); }
-
-const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateMapView, 8, 0);
+const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateScreen<MapViewScreen>, 8, 0);
 
 }  // namespace
 

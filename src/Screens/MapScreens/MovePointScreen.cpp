@@ -16,9 +16,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Move Point"));
 }
 
-CKP4BaseScreen* CreateMovePoint(ScreenCreateArgs& args) { return new MovePointScreen(args); }
-
-const bool registered = RegisterScreen(MovePointScreen::kScreenId, L"Move Point", &CreateMovePoint, 8, 0);
+const bool registered = RegisterScreen(MovePointScreen::kScreenId, L"Move Point", &CreateScreen<MovePointScreen>, 8, 0);
 
 }  // namespace
 

@@ -47,9 +47,7 @@ GUID RowResource(const CGUITableModel* model, int row) {
   return value ? value->GetValue() : GUID{};
 }
 
-CKP4BaseScreen* CreateAudioFiles(ScreenCreateArgs& args) { return new CKP4AudioFilesScreen(args); }
-
-const bool registered = RegisterScreen(CKP4AudioFilesScreen::kScreenId, L"Audio Files", &CreateAudioFiles, 8, 0);
+const bool registered = RegisterScreen(CKP4AudioFilesScreen::kScreenId, L"Audio Files", &CreateScreen<CKP4AudioFilesScreen>, 8, 0);
 
 }  // namespace
 

@@ -36,9 +36,7 @@ bool ReadFromReceiver(std::string* reply) {
   return model && model->GetParameter("/par/rcv/ver/board", reply, 3000) > 0;
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4HardwareStatusScreen(args); }
-
-const bool registered = RegisterScreen(CKP4HardwareStatusScreen::kScreenId, L"Hardware Status", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4HardwareStatusScreen::kScreenId, L"Hardware Status", &CreateScreen<CKP4HardwareStatusScreen>, 8, 0);
 
 Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Hardware Status"));

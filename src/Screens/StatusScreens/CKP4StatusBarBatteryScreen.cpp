@@ -24,9 +24,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"LEDs"));
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarBatteryScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarBatteryScreen::kScreenId, L"LEDs", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarBatteryScreen::kScreenId, L"LEDs", &CreateScreen<CKP4StatusBarBatteryScreen>, 8, 0);
 
 }  // namespace
 

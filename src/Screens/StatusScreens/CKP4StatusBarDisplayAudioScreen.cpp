@@ -19,8 +19,6 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Display/Audio"));
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarDisplayAudioScreen(args); }
-
 }  // namespace
 
 CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCreateArgs& args)
@@ -103,7 +101,7 @@ void CKP4StatusBarDisplayAudioScreen::OnChanged(Settings::ISettingObject* object
 
 namespace {
 
-const bool registered = RegisterScreen(CKP4StatusBarDisplayAudioScreen::kScreenId, L"Display/Audio", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarDisplayAudioScreen::kScreenId, L"Display/Audio", &CreateScreen<CKP4StatusBarDisplayAudioScreen>, 8, 0);
 
 }  // namespace
 

@@ -54,9 +54,7 @@ class SuspendCommand : public CGUICommand {
   }
 };
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new Screen(args); }
-
-const bool registered = RegisterScreen(Screen::kScreenId, L"Low Power Off", &Create, 8, 0);
+const bool registered = RegisterScreen(Screen::kScreenId, L"Low Power Off", &CreateScreen<Screen>, 8, 0);
 
 }  // namespace
 

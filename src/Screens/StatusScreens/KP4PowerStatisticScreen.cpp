@@ -30,9 +30,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Battery"));
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new KP4PowerStatisticScreen(args); }
-
-const bool registered = RegisterScreen(KP4PowerStatisticScreen::kScreenId, L"Battery", &Create, 5, 0);
+const bool registered = RegisterScreen(KP4PowerStatisticScreen::kScreenId, L"Battery", &CreateScreen<KP4PowerStatisticScreen>, 5, 0);
 
 }  // namespace
 

@@ -30,10 +30,8 @@ void AddValueRow(CGUITableModel& rows, const std::wstring& shown, const std::wst
   rows.SetItem(row, 0, item);
 }
 
-CKP4BaseScreen* CreateAttrValueList(ScreenCreateArgs& args) { return new AttrValueListScreen(args); }
-
 const bool registered =
-    RegisterScreen(AttrValueListScreen::kScreenId, L"Attributes Values", &CreateAttrValueList, 8, 0);
+    RegisterScreen(AttrValueListScreen::kScreenId, L"Attributes Values", &CreateScreen<AttrValueListScreen>, 8, 0);
 
 }  // namespace
 

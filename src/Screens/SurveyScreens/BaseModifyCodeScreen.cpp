@@ -52,11 +52,8 @@ void Refuse(const std::wstring& text) {
 
 void Back() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
 
-CKP4BaseScreen* CreateCreateCode(ScreenCreateArgs& args) { return new CreateCodeScreen(args); }
-CKP4BaseScreen* CreateEditCode(ScreenCreateArgs& args) { return new EditCodeScreen(args); }
-
-const bool registered[] = {RegisterScreen(CreateCodeScreen::kScreenId, L"Create Code", &CreateCreateCode, 5, 0),
-                           RegisterScreen(EditCodeScreen::kScreenId, L"Edit Code", &CreateEditCode, 5, 0)};
+const bool registered[] = {RegisterScreen(CreateCodeScreen::kScreenId, L"Create Code", &CreateScreen<CreateCodeScreen>, 5, 0),
+                           RegisterScreen(EditCodeScreen::kScreenId, L"Edit Code", &CreateScreen<EditCodeScreen>, 5, 0)};
 
 }  // namespace
 

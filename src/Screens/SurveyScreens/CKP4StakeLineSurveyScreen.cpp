@@ -55,10 +55,8 @@ CGUICommandPtr ChooseCommand(bool start) {
   return CGUICommandPtr(new Commands::CommandWithHandler([start] { CKP4StakeLineSurveyScreen::ChoosePoint(start); }));
 }
 
-CKP4BaseScreen* CreateStakeLine(ScreenCreateArgs& args) { return new CKP4StakeLineSurveyScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4StakeLineSurveyScreen::kScreenId, L"Stake Line Survey", &CreateStakeLine, 8, 0);
+    RegisterScreen(CKP4StakeLineSurveyScreen::kScreenId, L"Stake Line Survey", &CreateScreen<CKP4StakeLineSurveyScreen>, 8, 0);
 
 }  // namespace
 

@@ -34,14 +34,9 @@ int SetupSurveyType() {
   return SURVEY::SurveyTypeOfText(Settings::GetValueTextById(ActionSelection::kActionTypeSetting));
 }
 
-template <class T>
-CKP4BaseScreen* Make(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CentralOffsetSurveyScreen::kScreenId, L"Offset Survey", &Make<CentralOffsetSurveyScreen>, 5, 0),
-    RegisterScreen(OffsetSurveySetupScreen::kScreenId, L"Offset Survey", &Make<OffsetSurveySetupScreen>, 5, 0)};
+    RegisterScreen(CentralOffsetSurveyScreen::kScreenId, L"Offset Survey", &CreateScreen<CentralOffsetSurveyScreen>, 5, 0),
+    RegisterScreen(OffsetSurveySetupScreen::kScreenId, L"Offset Survey", &CreateScreen<OffsetSurveySetupScreen>, 5, 0)};
 
 }  // namespace
 

@@ -20,10 +20,8 @@ CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
 }
 
-CKP4BaseScreen* CreateSelectCategory(ScreenCreateArgs& args) { return new SelectCategoryScreen(args); }
-
 const bool registered =
-    RegisterScreen(SelectCategoryScreen::kScreenId, L"Select Category", &CreateSelectCategory, 8, 0);
+    RegisterScreen(SelectCategoryScreen::kScreenId, L"Select Category", &CreateScreen<SelectCategoryScreen>, 8, 0);
 
 }  // namespace
 

@@ -41,9 +41,7 @@ class DeleteCodeCommand : public Commands::BasicCommand {
   SCREEN_MODEL::CodeModel* model_;
 };
 
-CKP4BaseScreen* CreateSelectCode(ScreenCreateArgs& args) { return new SelectCodeScreen(args); }
-
-const bool registered = RegisterScreen(SelectCodeScreen::kScreenId, L"Select Code", &CreateSelectCode, 8, 0);
+const bool registered = RegisterScreen(SelectCodeScreen::kScreenId, L"Select Code", &CreateScreen<SelectCodeScreen>, 8, 0);
 
 }  // namespace
 

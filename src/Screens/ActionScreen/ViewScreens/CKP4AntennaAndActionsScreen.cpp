@@ -93,15 +93,10 @@ void CKP4VisualStakeoutSettingsScreen::DoAnimate(const eC_Value&) {
 
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 const bool antenna = RegisterScreen(CKP4AntennaAndActionsScreen::kScreenId, L"Antenna & Action",
-                                    &Create<CKP4AntennaAndActionsScreen>, kPageStyle, 0);
+                                    &CreateScreen<CKP4AntennaAndActionsScreen>, kPageStyle, 0);
 const bool stakeout = RegisterScreen(CKP4VisualStakeoutSettingsScreen::kScreenId, L"Visual Stakeout Setup",
-                                     &Create<CKP4VisualStakeoutSettingsScreen>, kPageStyle, 0);
+                                     &CreateScreen<CKP4VisualStakeoutSettingsScreen>, kPageStyle, 0);
 
 }  // namespace
 

@@ -13,9 +13,7 @@ Localization::TranslatedText Caption(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Diagnostics"));
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4LocalTestSelectionScreen(args); }
-
-const bool registered = RegisterScreen(CKP4LocalTestSelectionScreen::kScreenId, L"Diagnostics", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4LocalTestSelectionScreen::kScreenId, L"Diagnostics", &CreateScreen<CKP4LocalTestSelectionScreen>, 8, 1);
 
 }  // namespace
 

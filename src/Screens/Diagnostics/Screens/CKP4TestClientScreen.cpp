@@ -25,9 +25,7 @@ Localization::TranslatedText Caption(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Test Client"));
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4TestClientScreen(args); }
-
-const bool registered = RegisterScreen(CKP4TestClientScreen::kScreenId, L"Test Client", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4TestClientScreen::kScreenId, L"Test Client", &CreateScreen<CKP4TestClientScreen>, 8, 1);
 
 }  // namespace
 

@@ -69,9 +69,7 @@ class SendMsgCommand : public Commands::BasicCommand {
   }
 };
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new TestRunnerScreen(args); }
-
-const bool registered = RegisterScreen(TestRunnerScreen::kScreenId, L"TestRunnerScreen", &Create, 8, 1);
+const bool registered = RegisterScreen(TestRunnerScreen::kScreenId, L"TestRunnerScreen", &CreateScreen<TestRunnerScreen>, 8, 1);
 
 }  // namespace
 

@@ -48,9 +48,7 @@ GUID RowResource(const CGUITableModel& model, int row) {
   return value ? value->GetValue() : GUID{};
 }
 
-CKP4BaseScreen* CreateImages(ScreenCreateArgs& args) { return new ImagesScreen(args); }
-
-const bool registered = RegisterScreen(ImagesScreen::kScreenId, L"Images", &CreateImages, 8, 0);
+const bool registered = RegisterScreen(ImagesScreen::kScreenId, L"Images", &CreateScreen<ImagesScreen>, 8, 0);
 
 }  // namespace
 

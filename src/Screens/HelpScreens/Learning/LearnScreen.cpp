@@ -21,9 +21,7 @@ bool ExtendedMode() {
   return devices && devices->GetSystemState().IsServiceMode();
 }
 
-CKP4BaseScreen* CreateLearn(ScreenCreateArgs& args) { return new LearnScreen(args); }
-
-const bool registered = RegisterScreen(LearnScreen::kScreenId, L"Learn", &CreateLearn, 8, 0);
+const bool registered = RegisterScreen(LearnScreen::kScreenId, L"Learn", &CreateScreen<LearnScreen>, 8, 0);
 
 }  // namespace
 

@@ -40,7 +40,7 @@ class OnTimeScreensTest : public KeyboardScreenTest {
  protected:
   void SetUp() override {
     KeyboardScreenTest::SetUp();
-    RegisterScreen(2, L"Action Screen", &Make<ActionStandIn>, 8, 0);
+    RegisterScreen(2, L"Action Screen", &CreateScreen<ActionStandIn>, 8, 0);
     Core::SetAudioOutput(&audio_);
   }
   void TearDown() override {
