@@ -9,6 +9,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr int kMapScreenId = 203;
 
-Localization::TranslatedText HomeText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Home"));
-}
+const Localization::ContextTexts HomeText(L"Home");
 
 CGUICommandPtr OpenCommand(const HomeScreens::HomeTile& tile) {
   switch (tile.kind) {

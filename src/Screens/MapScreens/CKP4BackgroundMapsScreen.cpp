@@ -11,6 +11,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Values/CGUITableModel.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/MapData/BackgroundMaps.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Background Maps"));
-}
+const Localization::ContextTexts Text(L"Background Maps");
 
 const bool registered = RegisterScreen(CKP4BackgroundMapsScreen::kScreenId, L"Background Maps", &CreateScreen<CKP4BackgroundMapsScreen>, 8, 0);
 

@@ -2,15 +2,14 @@
 
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
 
 namespace {
 
-Localization::TranslatedText MapsText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Maps"));
-}
+const Localization::ContextTexts MapsText(L"Maps");
 
 const bool registered = RegisterScreen(CKP4MapsScreen::kScreenId, L"Maps", &CreateScreen<CKP4MapsScreen>, 8, 0);
 

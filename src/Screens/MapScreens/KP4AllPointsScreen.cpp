@@ -10,6 +10,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Values/CGUIRowProviderTableModel.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
@@ -36,9 +37,7 @@ namespace {
 
 using MapScreenStuff::GuardedCommand;
 
-Localization::TranslatedText PointsText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"All Points"));
-}
+const Localization::ContextTexts PointsText(L"All Points");
 
 bool IsNil(const GUID& id) { return id == GUID{}; }
 

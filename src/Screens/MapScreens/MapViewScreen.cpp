@@ -4,6 +4,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/Commands/DrawScreenCommand.h"
 #include "MapControl/Commands/MapScreenCommands.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Map View"));
-}
+const Localization::ContextTexts Text(L"Map View");
 
 // A command button showing the command's own caption.
 void AddOwnCaptionButton(ScreenBuilder& builder, Commands::BasicCommand* command) {

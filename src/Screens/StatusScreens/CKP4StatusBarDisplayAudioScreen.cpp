@@ -4,6 +4,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "Screens/StatusScreens/SliderSetup.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -15,9 +16,7 @@ namespace {
 constexpr const char* kBrightness = "Stng/Common/DisplayAudio/Brightness";
 constexpr const char* kVolume = "Stng/Common/DisplayAudio/AudioVolume";
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Display/Audio"));
-}
+const Localization::ContextTexts Text(L"Display/Audio");
 
 }  // namespace
 

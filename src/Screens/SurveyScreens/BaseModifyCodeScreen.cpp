@@ -7,6 +7,7 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Builder/SymbolValueButton.h"
@@ -21,9 +22,7 @@ namespace {
 
 using Mode = BaseModifyCodeScreen::Mode;
 
-Localization::TranslatedText FormText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Create Code"));
-}
+const Localization::ContextTexts FormText(L"Create Code");
 
 const wchar_t* Context(Mode mode) { return mode == Mode::kCreate ? L"Create Code" : L"Edit Code"; }
 

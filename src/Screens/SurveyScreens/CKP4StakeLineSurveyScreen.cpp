@@ -10,6 +10,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Stake Line Survey"));
-}
+const Localization::ContextTexts Text(L"Stake Line Survey");
 
 bool IsZero(const GUID& id) {
   static const GUID zero{};

@@ -8,6 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr std::array<const wchar_t*, 3> kSelectionTexts = {L"OffsetOfflineSurvey", L"OffsetTraverseSurvey",
                                                             L"OffsetIntersectionSurvey"};
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Offset Survey"));
-}
+const Localization::ContextTexts Text(L"Offset Survey");
 
 struct Tile {
   const wchar_t* caption;

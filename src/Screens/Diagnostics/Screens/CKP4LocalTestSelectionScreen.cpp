@@ -2,6 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Ports/ReceiverPortHost.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
@@ -9,9 +10,7 @@
 namespace Diagnostics {
 namespace {
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Diagnostics"));
-}
+const Localization::ContextTexts Caption(L"Diagnostics");
 
 const bool registered = RegisterScreen(CKP4LocalTestSelectionScreen::kScreenId, L"Diagnostics", &CreateScreen<CKP4LocalTestSelectionScreen>, 8, 1);
 

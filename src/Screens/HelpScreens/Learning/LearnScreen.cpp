@@ -1,6 +1,7 @@
 #include "Screens/HelpScreens/Learning/LearnScreen.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -12,9 +13,7 @@ constexpr int kFaq = 91;
 constexpr int kProductOptions = 217;
 constexpr int kGuidanceFirstPage = 99;
 
-Localization::TranslatedText LearnText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Learn"));
-}
+const Localization::ContextTexts LearnText(L"Learn");
 
 bool ExtendedMode() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
