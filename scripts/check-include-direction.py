@@ -2,120 +2,282 @@
 """Fails when a file of a lower folder includes a file of a higher one.
 
 Every quoted or angled include is resolved the way the build resolves it (beside the file, then
-through the include roots below) to the file it names; the include is refused when a rule below
-forbids the including folder to reach the folder of that file. Includes of system and third-party
-headers resolve to nothing here and are never refused.
+through the include roots of the build) to the file it names; the include is refused when a rule
+of the table forbids the including folder to reach the folder of that file, unless the table
+lists that very include as a known exception. Includes of system and third-party headers resolve
+to nothing here and are never refused.
+
+The include roots are read from the build, never listed here: every include directory that the
+CMake files give a target (target_include_directories, include_directories and the INCLUDE_DIRS
+of yq_add_library) and, when a configured tree is at hand (--build DIR, or build/test), every -I
+of its compile_commands.json as well. The check needs no build: the CMake files alone give the
+roots; a configured tree only adds what a generator or a variable hides from reading them.
+
+The rules and the known exceptions are the tables of include-direction.md beside this script.
 """
+import argparse
+import json
 import os
 import re
+import shlex
 import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-# The roots the targets put on the include path, in the order the compiler searches them.
-INCLUDE_ROOTS = [
-    "Common", "Platform", "src", "PelmorLib/include", "PelmorLib",
-    "Common/Utils/tests", "tools/GnssBoardSim/src", "tools/UhfModemSim/src", "Platform/Registry",
-]
-
-# The engines: the program's work below the user interface.
-ENGINES = ["src/Survey", "src/Guidance", "src/Surface", "src/NetworkServices", "src/Services",
-           "src/SoftwareUpdate", "src/HelpDesk"]
-
-# (folder, folders it must never include). Folders are paths from the top of the tree.
-RULES = [
-    ("Common/Utils", ["Common/", "Platform/", "src/", "tools/", "PelmorLib/", "Pelmor/", "Quillet/"]),
-    ("Common", ["src/", "tools/"]),
-    ("Platform", ["src/", "tools/"]),
-    ("tools", ["src/"]),
-    ("PelmorLib", ["Common/", "Platform/", "src/", "tools/", "Pelmor/", "Quillet/"]),
-    # Inside the receiver data: messages, then the parsers' input, then the parsers, then the
-    # parser runtime.
-    ("src/ReceiverData/Messages", ["src/ReceiverData/Input/", "src/ReceiverData/Parsers/",
-                                   "src/ReceiverData/Runtime/", "src/ReceiverData/Epochs/"]),
-    ("src/ReceiverData/Input", ["src/ReceiverData/Parsers/", "src/ReceiverData/Runtime/"]),
-    ("src/ReceiverData/Parsers", ["src/ReceiverData/Runtime/"]),
-    # The remote-control object model sits below the widgets, which implement it.
-    ("src/AutoTests/Model", ["src/Controls/", "src/ScreenFramework/", "src/Commands/", "src/Screens/",
-                             "src/AutoTests/Commands/", "src/AutoTests/Host/", "src/AutoTests/Scenarios/"]),
-    # The framework builds the widgets and runs their commands; widgets reach up by their own interfaces.
-    ("src/Controls", ["src/ScreenFramework/", "src/Commands/"]),
-    # A device is handed what it needs by its owner; the wiring lives in src/DeviceManager/Wiring.
-    ("src/Devices", ["src/DeviceManager/"]),
-    # An engine runs without a user interface: the models, map control and screens call down to it.
-] + [(engine, ["src/ScreenModels/", "src/MapControl/", "src/Screens/"]) for engine in ENGINES] + [
-    # The core helpers sit below the engines and the device manager (start-up makes those on top).
-    ("src/Core", [engine + "/" for engine in ENGINES] + ["src/DeviceManager/"]),
-    # A screen model holds what a screen shows and never knows the screen that shows it.
-    ("src/ScreenModels", ["src/Screens/"]),
-]
-
-# Libraries that live inside the utility library's folder but sit higher: the OpenGL helpers build
-# on the GUI kit. The rules of Common/ still hold for them.
-HIGHER_LIBRARIES = ["Common/Utils/OpenGL"]
-
-# Command-line front ends of the program's own modules: like the program, they sit above src/.
-# So do the tests that check the generated program tree against the program's own tables. Every
-# other folder of tools/ is test equipment or a build tool and stays below src/.
-FRONT_ENDS = ["tools/YqTool", "tools/NtripNetGroup", "tools/AssetGenerator/tests"]
-
-# Test equipment that still borrows program code, until that code moves below src/: the test
-# caster uses the NTRIP Base64 and the receiver's wait clock.
-BORROWERS = ["tools/NtripTestCaster"]
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "include-direction.md")
 
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+# Folders that hold no source of the tree: build trees, caches and version control.
+SKIPPED_DIRS = {"build", "node_modules", "__pycache__"}
+
+CMAKE_CALL = re.compile(r"\b(target_include_directories|include_directories|yq_add_library)\s*\(",
+                        re.IGNORECASE)
+CMAKE_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "SYSTEM", "BEFORE", "AFTER"}
+# The arguments of yq_add_library that end its INCLUDE_DIRS list.
+HELPER_KEYWORDS = {"SHARED", "SOURCES", "PUBLIC_LIBS", "PRIVATE_LIBS", "INCLUDE_DIRS"}
+# An include folder of a compile command (the commands are read as text: splitting every one of
+# them as a shell would takes seconds).
+INCLUDE_FLAG = re.compile(r"(?:^|\s)(?:-I|-isystem\s+|-iquote\s+)\s*(\S+)")
 
 
-def resolve(including, name):
-    here = os.path.dirname(including)
-    for base in [here] + [os.path.join(TOP, root) for root in INCLUDE_ROOTS]:
-        candidate = os.path.normpath(os.path.join(base, name))
-        if os.path.isfile(candidate):
-            return os.path.relpath(candidate, TOP)
-    return None
+def relative(path):
+    return os.path.relpath(path, TOP).replace(os.sep, "/")
+
+
+def walk_tree():
+    """Every file of the source tree, as paths from the top."""
+    files = []
+    for dirpath, dirnames, filenames in os.walk(TOP):
+        dirnames[:] = sorted(d for d in dirnames if d not in SKIPPED_DIRS and not d.startswith("."))
+        if dirpath == TOP:
+            dirnames[:] = [d for d in dirnames if not d.startswith("build")]
+        for filename in filenames:
+            files.append(relative(os.path.join(dirpath, filename)))
+    return files
+
+
+def call_arguments(text, start):
+    """The text between the parenthesis that opens at start and the one that closes it."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == "(":
+            depth += 1
+        elif text[index] == ")":
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:index]
+    return text[start + 1:]
+
+
+def expand(argument, folder):
+    """An include directory of a CMake file as a folder of the tree, or None when it lies outside
+    the tree (a generated folder of the build, a system folder) or hides behind a variable that a
+    reading cannot know."""
+    if argument.startswith("$<"):
+        return None
+    argument = (argument.replace("${CMAKE_CURRENT_SOURCE_DIR}", folder)
+                .replace("${CMAKE_CURRENT_LIST_DIR}", folder)
+                .replace("${CMAKE_SOURCE_DIR}", TOP).replace("${PROJECT_SOURCE_DIR}", TOP))
+    if "$" in argument:
+        return None
+    path = os.path.normpath(os.path.join(folder, argument))
+    if path != TOP and not path.startswith(TOP + os.sep):
+        return None
+    return path
+
+
+def cmake_roots(files):
+    """The include directories that the CMake files of the tree declare, in the order they are
+    declared (the top file's subfolders in its order, which is the tree's reading order)."""
+    roots = []
+    for name in files:
+        if not (name.endswith("/CMakeLists.txt") or name == "CMakeLists.txt" or name.endswith(".cmake")):
+            continue
+        path = os.path.join(TOP, name)
+        folder = os.path.dirname(path)
+        with open(path, encoding="utf-8", errors="replace") as source:
+            text = re.sub(r"#[^\n]*", "", source.read())
+        for call in CMAKE_CALL.finditer(text):
+            arguments = shlex.split(call_arguments(text, call.end() - 1), posix=True)
+            kind = call.group(1).lower()
+            if kind == "yq_add_library":
+                if "INCLUDE_DIRS" not in arguments:
+                    continue
+                chosen = []
+                for argument in arguments[arguments.index("INCLUDE_DIRS") + 1:]:
+                    if argument in HELPER_KEYWORDS:
+                        break
+                    chosen.append(argument)
+            elif kind == "target_include_directories":
+                chosen = [a for a in arguments[1:] if a not in CMAKE_KEYWORDS]
+            else:
+                chosen = [a for a in arguments if a not in CMAKE_KEYWORDS]
+            for argument in chosen:
+                root = expand(argument, folder)
+                if root and os.path.isdir(root) and root not in roots:
+                    roots.append(root)
+    return roots
+
+
+def compile_command_roots(build):
+    """Every -I, -isystem and -iquote folder of the tree in a configured build's compile commands."""
+    database = os.path.join(build, "compile_commands.json")
+    if not os.path.isfile(database):
+        return []
+    with open(database, encoding="utf-8") as source:
+        entries = json.load(source)
+    roots = []
+    build_tree = os.path.abspath(build)
+    for entry in entries:
+        command = entry.get("command") or " ".join(shlex.quote(a) for a in entry.get("arguments", []))
+        for folder in INCLUDE_FLAG.findall(command):
+            path = os.path.normpath(os.path.join(entry.get("directory", build), folder.strip("'\"")))
+            inside_tree = path == TOP or path.startswith(TOP + os.sep)
+            if inside_tree and not path.startswith(build_tree + os.sep) and path not in roots:
+                roots.append(path)
+    return roots
+
+
+def parse_table(path):
+    """The tables of the rules file, by the heading above each: a list of rows of cells, each cell
+    stripped of its code marks."""
+    tables = {}
+    heading = None
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            line = line.strip()
+            if line.startswith("#"):
+                heading = line.lstrip("#").strip().lower()
+                continue
+            if not line.startswith("|") or heading is None:
+                continue
+            cells = [cell.strip() for cell in line.strip("|").split("|")]
+            if all(set(cell) <= set("-: ") for cell in cells):
+                continue
+            tables.setdefault(heading, []).append(cells)
+    # The first row of each table names its columns.
+    return {name: rows[1:] for name, rows in tables.items()}
+
+
+def names(cell):
+    """The folders or files of a cell: each in code marks, separated by commas."""
+    found = re.findall(r"`([^`]*)`", cell)
+    return [name.strip().rstrip("/") for name in found if name.strip()]
 
 
 def inside(path, folder):
-    folder = folder.rstrip("/") + "/"
-    return path.startswith(folder)
+    return folder in ("", ".") or path == folder or path.startswith(folder.rstrip("/") + "/")
+
+
+class Rules:
+    def __init__(self, path):
+        tables = parse_table(path)
+        self.rules = []
+        for row in tables.get("rules", []):
+            folder, forbidden, except_for = (names(cell) for cell in row[:3])
+            self.rules.append((folder[0] if folder else ".", forbidden, except_for))
+        self.exceptions = {}
+        for row in tables.get("known exceptions", []):
+            including, included = names(row[0]), names(row[1])
+            if not including or not included or len(row) < 3 or not row[2].strip():
+                raise SystemExit(f"{relative(path)}: a known exception needs a file, what it includes "
+                                 f"and a reason: {' | '.join(row)}")
+            self.exceptions[(including[0], included[0])] = row[2].strip()
+
+    def applying(self, path):
+        """The rules that hold for a file: those of every folder it lies in, less the rules whose
+        exempt folders hold it."""
+        for folder, forbidden, except_for in self.rules:
+            if inside(path, folder) and not any(inside(path, exempt) for exempt in except_for):
+                yield folder, forbidden, except_for
+
+    def excused(self, path, target):
+        return (path, target) in self.exceptions
+
+
+class Resolver:
+    """Finds the file an include names: beside the including file first, then in the first root
+    that holds it. What a name finds in the roots does not depend on the including file, so it is
+    looked up once."""
+
+    def __init__(self, files, roots):
+        self.files = files
+        self.roots = roots
+        self.through_roots = {}
+
+    def __call__(self, including, name):
+        beside = os.path.normpath(os.path.join(os.path.dirname(including), name))
+        if beside in self.files:
+            return beside
+        if name not in self.through_roots:
+            self.through_roots[name] = next(
+                (candidate for candidate in (os.path.normpath(os.path.join(root, name)) for root in self.roots)
+                 if candidate in self.files), None)
+        return self.through_roots[name]
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", help="a configured build tree whose compile commands add roots "
+                                        "(default: build/test when it exists)")
+    parser.add_argument("--roots", action="store_true", help="print the include roots and stop")
+    options = parser.parse_args()
+
+    tree = walk_tree()
+    files = set(tree)
+    roots = cmake_roots(tree)
+    build = options.build or os.environ.get("YQ_TEST_BUILD_DIR") or os.path.join(TOP, "build", "test")
+    for root in compile_command_roots(build):
+        if root not in roots:
+            roots.append(root)
+    roots = [relative(root) if root != TOP else "" for root in roots]
+    if options.roots:
+        for root in roots:
+            print(root or ".")
+        return 0
+
+    rules = Rules(TABLE)
+    resolve = Resolver(files, roots)
     faults = []
-    for folder, _ in RULES:
-        for dirpath, dirnames, filenames in os.walk(os.path.join(TOP, folder)):
-            dirnames[:] = [d for d in dirnames if d != "build" and not d.startswith(".")]
-            for filename in filenames:
-                if not SOURCE.search(filename):
+    used = set()
+    for path in tree:
+        if not SOURCE.search(path):
+            continue
+        applying = list(rules.applying(path))
+        if not applying:
+            continue
+        with open(os.path.join(TOP, path), encoding="utf-8", errors="replace") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
                     continue
-                path = os.path.join(dirpath, filename)
-                relative = os.path.relpath(path, TOP)
-                if any(inside(relative, front_end) for front_end in FRONT_ENDS + BORROWERS):
+                target = resolve(path, match.group(1))
+                if target is None:
                     continue
-                if folder == "Common/Utils" and any(inside(relative, lib) for lib in HIGHER_LIBRARIES):
-                    continue
-                with open(path, encoding="utf-8", errors="replace") as source:
-                    for number, line in enumerate(source, 1):
-                        match = INCLUDE.match(line)
-                        if not match:
+                for folder, forbidden, except_for in applying:
+                    for banned in forbidden:
+                        if not inside(target, banned) or (folder != "." and inside(target, folder)):
                             continue
-                        target = resolve(path, match.group(1))
-                        if target is None:
+                        if rules.excused(path, target):
+                            used.add((path, target))
                             continue
-                        for rule_folder, forbidden in RULES:
-                            if rule_folder != folder:
-                                continue
-                            for banned in forbidden:
-                                if inside(target, banned) and not inside(target, folder):
-                                    faults.append(f"{relative}:{number}: includes {target} "
-                                                  f"({folder} must not include {banned.rstrip('/')})")
+                        if folder == ".":
+                            why = f"only {', '.join(except_for)} may include {banned}"
+                        else:
+                            why = f"{folder} must not include {banned}"
+                        faults.append(f"{path}:{number}: includes {target} ({why})")
     for fault in sorted(set(faults)):
         print(fault)
+    stale = sorted(set(rules.exceptions) - used)
+    for including, included in stale:
+        print(f"note: the known exception {including} -> {included} no longer occurs; "
+              f"strike it from {relative(TABLE)}", file=sys.stderr)
     if faults:
-        print(f"{len(set(faults))} include(s) against the direction of dependency", file=sys.stderr)
+        print(f"{len(set(faults))} include(s) against the direction of dependency "
+              f"(over {len(roots)} include roots)", file=sys.stderr)
         return 1
-    print("include direction: every folder depends one way only")
+    print(f"include direction: every folder depends one way only ({len(roots)} include roots, "
+          f"{len(used)} known exceptions)")
     return 0
 
 

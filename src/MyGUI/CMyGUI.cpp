@@ -27,7 +27,8 @@ CMyGUI::Services& InstalledServices() {
   return services;
 }
 
-constexpr const char* kSourcePath = "C:\\Projects\\Application\\src\\MyGUI";
+// Where a kit exception of the start-up points a reader: this file, from the top of the tree.
+constexpr const char* kSourcePath = "src/MyGUI/CMyGUI.cpp";
 
 }  // namespace
 
@@ -47,12 +48,14 @@ void CMyGUI::Init() {
     try {
       CGUIStreamReader::CreateInstance();
     } catch (...) {
-      throw CGUIException("CMyGUI::Init: Stream reader could not be created.\n", "ERROR: ", kSourcePath, 82);
+      throw CGUIException("CMyGUI::Init: Stream reader could not be created.\n", "ERROR: ", kSourcePath,
+                          __LINE__);
     }
     try {
       CGUIFactoryManager::GetInstance();
     } catch (...) {
-      throw CGUIException("CMyGUI::Init: GUIFactory could not be created.\n", "ERROR: ", kSourcePath, 92);
+      throw CGUIException("CMyGUI::Init: GUIFactory could not be created.\n", "ERROR: ", kSourcePath,
+                          __LINE__);
     }
     SetupResourcesAndHome();
     if (schedulerThread_) schedulerThread_->Start();
@@ -88,7 +91,8 @@ void CMyGUI::SetupResourcesAndHome() {
 
   Styles::IStylePool* pool = GetStylePool();
   StylesGen::IStyle* style = pool ? pool->GetStyle(kWindowStyleNumber) : nullptr;
-  if (!style) throw CGUIException("CMyGUI::Init: the main window has no style.\n", "ERROR: ", kSourcePath, 0);
+  if (!style)
+    throw CGUIException("CMyGUI::Init: the main window has no style.\n", "ERROR: ", kSourcePath, __LINE__);
   mainWindow_ =
       new CKP4Window(this, *style, Util::WideToUtf8(Settings::GetValueTextById(CKP4Window::kNavigationSetting)));
   BuildStatusBar(*mainWindow_, *style);

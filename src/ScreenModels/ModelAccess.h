@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
 
 namespace SCREEN_MODEL {

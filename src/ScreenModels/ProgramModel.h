@@ -3,8 +3,8 @@
 // program installed none (screen tests, the gallery; one per settings model), so a screen always
 // finds its model.
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/OwnModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/OwnModelStorage.h"
 #include "ScreenModels/ModelAccess.h"
 
 namespace SCREEN_MODEL {

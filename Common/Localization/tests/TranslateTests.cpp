@@ -6,6 +6,7 @@
 #include <set>
 
 #include "LanguageFileFixture.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/GuilianiStringBuilder.h"
 #include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
@@ -52,6 +53,18 @@ TEST_F(TranslateTest, RecordsCarryTextHintContextAndSource) {
   Dll::ITString<wchar_t>* forSettings = TranslateForSettings(L"OK", L"Home");
   EXPECT_STREQ(forSettings->GetString(), L"Gut");
   forSettings->Release();
+}
+
+// Made at compile time, as a screen file's texts are, so static registrations may use them.
+constexpr ContextTexts kHomeTexts(L"Home");
+
+TEST_F(TranslateTest, ContextTextsTranslateInTheirOwnContext) {
+  const TranslatedText ok = kHomeTexts(L"OK");
+  EXPECT_EQ(ok.Text, eC_String("Gut"));
+  EXPECT_EQ(ok.Context, eC_String("Home"));
+  EXPECT_EQ(ok.SourceText, eC_String("OK"));
+  // Another context does not know the text: it stays as it is.
+  EXPECT_EQ(ContextTexts(L"Fmt")(L"OK").Text, eC_String("OK"));
 }
 
 TEST_F(TranslateTest, ContextHintAndRecordEdits) {

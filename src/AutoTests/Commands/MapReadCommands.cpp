@@ -8,8 +8,8 @@
 #include "Cartavel/IMapViewer.h"
 #include "Cartavel/IRenderCounters.h"
 #include "Cartavel/IShapes.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "Utils/Formats/TextHelpers.h"
 

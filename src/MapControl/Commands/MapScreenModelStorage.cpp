@@ -1,6 +1,6 @@
 #include "MapControl/Commands/MapScreenModelStorage.h"
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 
 namespace Commands {
 

@@ -2,7 +2,7 @@
 
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/DrawingSteps.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/ModelAccess.h"
 #include "ScreenModels/Points/AddPointModel.h"
 

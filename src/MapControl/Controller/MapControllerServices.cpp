@@ -3,7 +3,7 @@
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/ScreenServices.h"
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/Map/MapAddPolyModel.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Survey/PointNames.h"

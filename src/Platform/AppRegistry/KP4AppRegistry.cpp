@@ -8,8 +8,8 @@
 #include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
 #include "MapControl/Render/CartavelLibrary.h"
-#include "Platform/AppRegistry/MemStorage.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Services/FtpPusher/FtpPusher.h"
 #include "Services/FtpPusher/FtpPusherLight.h"
@@ -51,7 +51,6 @@ KP4AppRegistry::ModulePtr MakeOrStandIn(const Factory& factory, Args... args) {
 }  // namespace
 
 KP4AppRegistry* GetAppRegistry() { return appRegistry.load(); }
-void SetAppRegistry(KP4AppRegistry* registry) { appRegistry.store(registry); }
 
 namespace {
 template <class T>
@@ -59,10 +58,22 @@ T* FromRegistry(T* (KP4AppRegistry::*getter)() const) {
   KP4AppRegistry* registry = GetAppRegistry();
   return registry ? (registry->*getter)() : nullptr;
 }
+
+ModelStorage* RegistryModelStorage() { return FromRegistry(&KP4AppRegistry::GetModelStorage); }
+MemStorage* RegistryMemStorage() { return FromRegistry(&KP4AppRegistry::GetMemStorage); }
 }  // namespace
 
-MemStorage* GetMemStorage() { return FromRegistry(&KP4AppRegistry::GetMemStorage); }
-ModelStorage* GetModelStorage() { return FromRegistry(&KP4AppRegistry::GetModelStorage); }
+void SetAppRegistry(KP4AppRegistry* registry) {
+  appRegistry.store(registry);
+  // The screens and models below reach the storages through their own slot; it follows the
+  // installed registry, so they answer null before the start-up and after CloseModules as before.
+  if (registry) {
+    InstallModelStorages(&RegistryModelStorage, &RegistryMemStorage);
+  } else {
+    InstallModelStorages(nullptr, nullptr);
+  }
+}
+
 Styles::IStylePool* GetStylePool() { return FromRegistry(&KP4AppRegistry::GetStylePool); }
 OglStateStack* GetOglStateStack() { return FromRegistry(&KP4AppRegistry::GetOglStateStack); }
 CoordinateSystemsManager* GetCoordinateSystemsManager() {

@@ -10,6 +10,9 @@
 #include <memory>
 #include <mutex>
 
+// The storages' own getters (GetModelStorage, GetMemStorage), which the registry installs.
+#include "ScreenModel/Core/ModelStorageSlot.h"
+
 class IApplicationStrategy;
 namespace MapControl {
 class CartavelLibrary;
@@ -133,8 +136,6 @@ void SetAppRegistry(KP4AppRegistry* registry);
 // slot stays a stand-in.
 void SetScheduleAndAlarmModelsMaker(std::function<KP4AppRegistry::ModulePtr()> maker);
 
-MemStorage* GetMemStorage();
-ModelStorage* GetModelStorage();
 Styles::IStylePool* GetStylePool();
 OglStateStack* GetOglStateStack();
 CoordinateSystemsManager* GetCoordinateSystemsManager();

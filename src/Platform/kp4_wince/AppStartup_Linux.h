@@ -15,7 +15,8 @@ namespace AppStartup {
 
 class AppStartup_Linux : public IAppStartup {
  public:
-  static constexpr const char* kSourceFile = "C:\\Projects\\Application\\src\\Platform\\kp4_wince\\AppStartup_WCE";
+  // The file a start-up failure names in the trace and the kit exception, from the top of the tree.
+  static constexpr const char* kSourceFile = "src/Platform/kp4_wince/AppStartup_Linux.cpp";
 
   AppStartup_Linux();
   ~AppStartup_Linux() override;

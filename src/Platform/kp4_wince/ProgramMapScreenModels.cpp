@@ -7,7 +7,7 @@
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
 #include "MapControl/Controller/MapControllerCommandPort.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Map/MapAddPolyModel.h"
 #include "ScreenModels/Map/MapModel.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "MapControl/Controller/SurveyStoreEvents.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Map/MapModel.h"
 
 namespace AppStartup {

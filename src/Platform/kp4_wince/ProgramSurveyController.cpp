@@ -13,7 +13,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/StartDelayCheck.h"

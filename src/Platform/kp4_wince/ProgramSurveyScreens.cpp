@@ -11,7 +11,7 @@
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/KP4StakeLineSurveyScreenModel.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"

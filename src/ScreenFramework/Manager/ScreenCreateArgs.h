@@ -24,3 +24,11 @@ struct ScreenCreateArgs {
 
 // Builds a new screen from the record (the caller owns it), or null.
 using ScreenCreator = CKP4BaseScreen* (*)(ScreenCreateArgs& args);
+
+// The creator of every screen that is built from the record alone: `&CreateScreen<MyScreen>` is
+// what a registration hands over. A failed allocation throws like any failing constructor, so
+// the screen registry reports it instead of yielding a silent null.
+template <class T>
+CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
+  return new T(args);
+}

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/MemStorage.h"
 
 namespace CoordSystems {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/ModelAccess.h"
 
 namespace SCREEN_MODEL {

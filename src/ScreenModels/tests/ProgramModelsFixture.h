@@ -12,7 +12,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapDatabase/Maps/MapsStore.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/tests/ModelSettingsFixture.h"
 #include "ScreenModels/ModelAccess.h"
 

@@ -12,9 +12,7 @@ namespace ActionScreen {
 
 namespace {
 
-CKP4BaseScreen* CreateActionScreen(ScreenCreateArgs& args) { return new CKP4ActionScreen(args); }
-
-const bool registered = RegisterScreen(CKP4ActionScreen::kScreenId, L"Action Screen", &CreateActionScreen, 0, 0);
+const bool registered = RegisterScreen(CKP4ActionScreen::kScreenId, L"Action Screen", &CreateScreen<CKP4ActionScreen>, 0, 0);
 
 const bool portsInstalled = [] {
   InstallReferenceStepPorts();

@@ -10,9 +10,7 @@
 namespace KP4Calculator {
 namespace {
 
-CKP4BaseScreen* CreateCalculatorScreen(ScreenCreateArgs& args) { return new CKP4CalculatorScreen(args); }
-
-const bool registered = RegisterScreen(CKP4CalculatorScreen::kScreenId, L"Calculator", &CreateCalculatorScreen, 3, 0);
+const bool registered = RegisterScreen(CKP4CalculatorScreen::kScreenId, L"Calculator", &CreateScreen<CKP4CalculatorScreen>, 3, 0);
 
 void Press(CKP4BaseScreen& screen, const wchar_t* keys) {
   auto& calculator = dynamic_cast<CKP4CalculatorScreen&>(screen);

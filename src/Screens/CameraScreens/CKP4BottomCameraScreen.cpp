@@ -8,8 +8,6 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4BottomCameraScreen(args); }
-
 }  // namespace
 
 CKP4BottomCameraScreen::CKP4BottomCameraScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -20,6 +18,6 @@ CKP4BottomCameraScreen::CKP4BottomCameraScreen(const ScreenCreateArgs& args) : C
 namespace {
 
 [[maybe_unused]] const bool registered =
-    RegisterScreen(CameraScreens::kBottomCameraId, L"Bottom Camera", &Create, CameraScreens::kCameraScreensStyle, 0);
+    RegisterScreen(CameraScreens::kBottomCameraId, L"Bottom Camera", &CreateScreen<CKP4BottomCameraScreen>, CameraScreens::kCameraScreensStyle, 0);
 
 }  // namespace

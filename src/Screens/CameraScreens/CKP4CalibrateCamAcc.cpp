@@ -19,8 +19,6 @@ namespace {
 using CameraScreens::Text;
 const wchar_t* const kContext = L"Top Camera Clb2";
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4CalibrateCamAcc(args); }
-
 }  // namespace
 
 CKP4CalibrateCamAcc::CKP4CalibrateCamAcc(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -60,6 +58,6 @@ CKP4CalibrateCamAcc::CKP4CalibrateCamAcc(const ScreenCreateArgs& args) : CKP4Bas
 namespace {
 
 [[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kCalibrateCameraStep2Id, L"Top Camera Clb2",
-                                                        &Create, CameraScreens::kCameraScreensStyle, 0);
+                                                        &CreateScreen<CKP4CalibrateCamAcc>, CameraScreens::kCameraScreensStyle, 0);
 
 }  // namespace

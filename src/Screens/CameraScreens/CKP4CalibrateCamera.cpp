@@ -27,8 +27,6 @@ constexpr int kFullFrameMode = 4;
 constexpr int kFitKeepingAspect = 1;
 constexpr int kStretch = 3;
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4CalibrateCamera(args); }
-
 void SetMainWindowOpacityPass(bool on) {
   if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
 }
@@ -174,6 +172,6 @@ void CKP4CalibrateCamera::OnDeactivate() {
 namespace {
 
 [[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kCalibrateCameraId, L"Camera Calibration",
-                                                        &Create, CameraScreens::kCameraScreensStyle, 1);
+                                                        &CreateScreen<CKP4CalibrateCamera>, CameraScreens::kCameraScreensStyle, 1);
 
 }  // namespace

@@ -23,8 +23,6 @@ const wchar_t* const kContext = L"Camera Calibration Manager";
 
 const char* const kWordIds[3] = {"TopCameraQuality", "BottomCameraQuality", "CalibrationType"};
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4CameraClbManager(args); }
-
 Localization::TranslatedText Plain(const wchar_t* text) {
   Localization::TranslatedText translated = Text(text, kContext);
   translated.Hint = eC_String();
@@ -96,7 +94,7 @@ void CKP4CameraClbManager::ShowCalibrationWords() {
 namespace {
 
 [[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kCalibrationManagerId,
-                                                        L"Camera Calibration Manager", &Create,
+                                                        L"Camera Calibration Manager", &CreateScreen<CKP4CameraClbManager>,
                                                         CameraScreens::kCameraScreensStyle, 1);
 
 }  // namespace

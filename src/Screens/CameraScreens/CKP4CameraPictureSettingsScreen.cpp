@@ -29,8 +29,6 @@ const char* const kPictureSettings[3] = {CKP4CameraPictureSettingsScreen::kBrigh
                                          CKP4CameraPictureSettingsScreen::kContrast,
                                          CKP4CameraPictureSettingsScreen::kSaturation};
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4CameraPictureSettingsScreen(args); }
-
 void SetMainWindowOpacityPass(bool on) {
   if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
 }
@@ -180,7 +178,7 @@ void CKP4CameraPictureSettingsScreen::OnDeactivate() {
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kVideoSettingsId, L"Video Settings", &Create,
+[[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kVideoSettingsId, L"Video Settings", &CreateScreen<CKP4CameraPictureSettingsScreen>,
                                                         CameraScreens::kCameraScreensStyle, 0);
 
 }  // namespace

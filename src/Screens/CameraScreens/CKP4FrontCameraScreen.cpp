@@ -8,8 +8,6 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4FrontCameraScreen(args); }
-
 }  // namespace
 
 CKP4FrontCameraScreen::CKP4FrontCameraScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -20,6 +18,6 @@ CKP4FrontCameraScreen::CKP4FrontCameraScreen(const ScreenCreateArgs& args) : CKP
 namespace {
 
 [[maybe_unused]] const bool registered =
-    RegisterScreen(CameraScreens::kFrontCameraId, L"Front Camera", &Create, CameraScreens::kCameraScreensStyle, 0);
+    RegisterScreen(CameraScreens::kFrontCameraId, L"Front Camera", &CreateScreen<CKP4FrontCameraScreen>, CameraScreens::kCameraScreensStyle, 0);
 
 }  // namespace

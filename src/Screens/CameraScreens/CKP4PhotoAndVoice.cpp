@@ -22,8 +22,6 @@ std::function<int()>& KindSource() {
 
 int CurrentDeviceKind() { return KindSource() ? KindSource()() : GetDeviceKind(); }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4PhotoAndVoice(args); }
-
 }  // namespace
 
 void CKP4PhotoAndVoice::SetDeviceKindSource(std::function<int()> source) { KindSource() = std::move(source); }
@@ -51,7 +49,7 @@ CKP4PhotoAndVoice::CKP4PhotoAndVoice(const ScreenCreateArgs& args) : CKP4BaseScr
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kPhotoAndVoiceId, L"Photo & Voice", &Create,
+[[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kPhotoAndVoiceId, L"Photo & Voice", &CreateScreen<CKP4PhotoAndVoice>,
                                                         CameraScreens::kCameraScreensStyle, 0);
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4VoiceSettings(args); }
-
 }  // namespace
 
 CKP4VoiceSettings::CKP4VoiceSettings(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -20,6 +18,6 @@ CKP4VoiceSettings::CKP4VoiceSettings(const ScreenCreateArgs& args) : CKP4BaseScr
 namespace {
 
 [[maybe_unused]] const bool registered =
-    RegisterScreen(CameraScreens::kVoiceSettingsId, L"Voice Settings", &Create, CameraScreens::kCameraScreensStyle, 0);
+    RegisterScreen(CameraScreens::kVoiceSettingsId, L"Voice Settings", &CreateScreen<CKP4VoiceSettings>, CameraScreens::kCameraScreensStyle, 0);
 
 }  // namespace

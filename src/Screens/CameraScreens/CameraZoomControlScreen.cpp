@@ -29,8 +29,6 @@ constexpr int kStretch = 3;
 // GUI thread only; an atomic so that a reader elsewhere never sees a torn value.
 std::atomic<int> zoomTaps{0};
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CameraZoomControlScreen(args); }
-
 void SetMainWindowOpacityPass(bool on) {
   if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
 }
@@ -107,6 +105,6 @@ void CameraZoomControlScreen::OnDeactivate() {
 namespace {
 
 [[maybe_unused]] const bool registered = RegisterScreen(CameraScreens::kZoomControlId, L"Camera Zoom Control",
-                                                        &Create, CameraScreens::kCameraScreensStyle, 1);
+                                                        &CreateScreen<CameraZoomControlScreen>, CameraScreens::kCameraScreensStyle, 1);
 
 }  // namespace

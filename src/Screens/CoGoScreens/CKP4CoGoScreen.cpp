@@ -48,8 +48,7 @@ int FittingFont(const eC_String& caption, int font, eC_Value width) {
   return chosen;
 }
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CKP4CoGoScreen(args); }
-const bool registered = RegisterScreen(CKP4CoGoScreen::kScreenId, L"CoGo", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CKP4CoGoScreen::kScreenId, L"CoGo", &CreateScreen<CKP4CoGoScreen>, 8, 0);
 
 }  // namespace
 

@@ -17,8 +17,7 @@ namespace {
 
 const eC_String kContext(L"Select edge");
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CSelectEdgeScreen(args); }
-const bool registered = RegisterScreen(CSelectEdgeScreen::kScreenId, L"Select edge", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CSelectEdgeScreen::kScreenId, L"Select edge", &CreateScreen<CSelectEdgeScreen>, 8, 0);
 
 }  // namespace
 

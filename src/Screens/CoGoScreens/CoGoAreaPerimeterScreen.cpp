@@ -11,8 +11,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoAreaPerimeterScreen(args); }
-const bool registered = RegisterScreen(CoGoAreaPerimeterScreen::kScreenId, L"Area/Perimeter", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoAreaPerimeterScreen::kScreenId, L"Area/Perimeter", &CreateScreen<CoGoAreaPerimeterScreen>, 8, 0);
 
 }  // namespace
 

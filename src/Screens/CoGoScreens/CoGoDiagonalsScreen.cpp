@@ -12,8 +12,7 @@ CoGoPointSettings PointSettings(int index) {
   return CoGoPointSettings::Of("Stng/Cogo/Diagonals/Point" + std::to_string(index + 1));
 }
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoDiagonalsScreen(args); }
-const bool registered = RegisterScreen(CoGoDiagonalsScreen::kScreenId, L"Diagonals", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoDiagonalsScreen::kScreenId, L"Diagonals", &CreateScreen<CoGoDiagonalsScreen>, 8, 0);
 
 }  // namespace
 

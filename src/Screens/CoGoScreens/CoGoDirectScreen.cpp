@@ -9,8 +9,7 @@ namespace {
 
 const CoGoPointSettings kPoint = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoDirectScreen(args); }
-const bool registered = RegisterScreen(CoGoDirectScreen::kScreenId, L"Direct", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoDirectScreen::kScreenId, L"Direct", &CreateScreen<CoGoDirectScreen>, 8, 0);
 
 }  // namespace
 

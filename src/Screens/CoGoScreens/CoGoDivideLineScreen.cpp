@@ -13,8 +13,7 @@ const CoGoPointSettings kPoint2 = CoGoPointSettings::Of("Stng/Cogo/DivideLine/Po
 const char kNumber[] = "Stng/Cogo/DivideLine/PointNumber";
 const char kIncrement[] = "Stng/Cogo/DivideLine/PointIncrement";
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoDivideLineScreen(args); }
-const bool registered = RegisterScreen(CoGoDivideLineScreen::kScreenId, L"Divide Line", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoDivideLineScreen::kScreenId, L"Divide Line", &CreateScreen<CoGoDivideLineScreen>, 8, 0);
 
 bool NumberMode() {
   return Settings::GetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement") == L"PointNumber";

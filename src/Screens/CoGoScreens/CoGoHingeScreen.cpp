@@ -6,8 +6,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoHingeScreen(args); }
-const bool registered = RegisterScreen(CoGoHingeScreen::kScreenId, L"Hinge", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoHingeScreen::kScreenId, L"Hinge", &CreateScreen<CoGoHingeScreen>, 8, 0);
 
 }  // namespace
 

@@ -8,9 +8,8 @@
 
 namespace {
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoHorzCurveResultScreen(args); }
 const bool registered =
-    RegisterScreen(CoGoHorzCurveResultScreen::kScreenId, L"Horz. Curve Result", &CreateScreen, 8, 0);
+    RegisterScreen(CoGoHorzCurveResultScreen::kScreenId, L"Horz. Curve Result", &CreateScreen<CoGoHorzCurveResultScreen>, 8, 0);
 
 CGUICommandPtr SwitchTo(int screenId) {
   return CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward));

@@ -16,8 +16,7 @@ namespace {
 const char kAngle[] = "Stng/Cogo/HorizontalCurve/AngleA";
 const char kRadius[] = "Stng/Cogo/HorizontalCurve/Radius";
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoHorzCurveScreen(args); }
-const bool registered = RegisterScreen(CoGoHorzCurveScreen::kScreenId, L"Horizontal Curve", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoHorzCurveScreen::kScreenId, L"Horizontal Curve", &CreateScreen<CoGoHorzCurveScreen>, 8, 0);
 
 }  // namespace
 

@@ -11,13 +11,13 @@ using CoGoScreens::IntersectionKind;
 const char kSelection[] = "Stng/Cogo/Prototype/IntersectionSelection";
 
 template <int Id>
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
+CKP4BaseScreen* CreateTaskScreen(ScreenCreateArgs& args) {
   return new CoGoIntersectionScreen(args, *CoGoIntersectionScreen::FindTask(Id));
 }
 
 template <int Id>
 bool Register() {
-  return RegisterScreen(Id, CoGoIntersectionScreen::FindTask(Id)->title, &CreateScreen<Id>, 8, 0);
+  return RegisterScreen(Id, CoGoIntersectionScreen::FindTask(Id)->title, &CreateTaskScreen<Id>, 8, 0);
 }
 
 const bool registered[] = {Register<33>(), Register<34>(), Register<36>(), Register<37>(), Register<38>()};

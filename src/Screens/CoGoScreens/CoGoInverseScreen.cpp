@@ -12,8 +12,7 @@ namespace {
 const CoGoPointSettings kPoint1 = CoGoPointSettings::Of("Stng/Cogo/Inverse/Point1");
 const CoGoPointSettings kPoint2 = CoGoPointSettings::Of("Stng/Cogo/Inverse/Point2");
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoInverseScreen(args); }
-const bool registered = RegisterScreen(CoGoInverseScreen::kScreenId, L"Inverse", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoInverseScreen::kScreenId, L"Inverse", &CreateScreen<CoGoInverseScreen>, 8, 0);
 
 }  // namespace
 

@@ -21,13 +21,13 @@ using _MapAnticorruptionLayer_::CoordObject;
 using _MapAnticorruptionLayer_::ShapeObject;
 
 template <int Id>
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
+CKP4BaseScreen* CreateTaskScreen(ScreenCreateArgs& args) {
   return new CoGoMovePointsScreen(args, *CoGoMovePointsScreen::FindTask(Id));
 }
 
 template <int Id>
 bool Register() {
-  return RegisterScreen(Id, CoGoMovePointsScreen::FindTask(Id)->title, &CreateScreen<Id>, 8, 0);
+  return RegisterScreen(Id, CoGoMovePointsScreen::FindTask(Id)->title, &CreateTaskScreen<Id>, 8, 0);
 }
 
 const bool registered[] = {Register<50>(), Register<52>()};

@@ -11,8 +11,7 @@ const CoGoPointSettings kPoint2 = CoGoPointSettings::Of("Stng/Cogo/Offset/Point2
 const char kDistance1[] = "Stng/Cogo/Offset/Distance1";
 const char kDistance2[] = "Stng/Cogo/Offset/Distance2";
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoOffsetScreen(args); }
-const bool registered = RegisterScreen(CoGoOffsetScreen::kScreenId, L"Offset", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoOffsetScreen::kScreenId, L"Offset", &CreateScreen<CoGoOffsetScreen>, 8, 0);
 
 }  // namespace
 

@@ -6,8 +6,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoParallelScreen(args); }
-const bool registered = RegisterScreen(CoGoParallelScreen::kScreenId, L"Parallel", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoParallelScreen::kScreenId, L"Parallel", &CreateScreen<CoGoParallelScreen>, 8, 0);
 
 }  // namespace
 

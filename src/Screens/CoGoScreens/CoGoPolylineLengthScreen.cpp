@@ -6,8 +6,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoPolylineLengthScreen(args); }
-const bool registered = RegisterScreen(CoGoPolylineLengthScreen::kScreenId, L"Polyline Length", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoPolylineLengthScreen::kScreenId, L"Polyline Length", &CreateScreen<CoGoPolylineLengthScreen>, 8, 0);
 
 }  // namespace
 

@@ -5,9 +5,8 @@
 
 namespace {
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoResultPointSetupScreen(args); }
 const bool registered =
-    RegisterScreen(CoGoResultPointSetupScreen::kScreenId, L"CoGo Result Setup", &CreateScreen, 5, 0);
+    RegisterScreen(CoGoResultPointSetupScreen::kScreenId, L"CoGo Result Setup", &CreateScreen<CoGoResultPointSetupScreen>, 5, 0);
 
 Localization::TranslatedText PointSurveyText(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Point Survey"));

@@ -11,8 +11,7 @@ const char kRadius[] = "Stng/Cogo/StakeoutCurve/Radius";
 const char kOffset[] = "Stng/Cogo/StakeoutCurve/Offset";
 const char kCount[] = "Stng/Cogo/StakeoutCurve/PointNumber";
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoStakeoutCurveScreen(args); }
-const bool registered = RegisterScreen(CoGoStakeoutCurveScreen::kScreenId, L"Stakeout Curve", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoStakeoutCurveScreen::kScreenId, L"Stakeout Curve", &CreateScreen<CoGoStakeoutCurveScreen>, 8, 0);
 
 }  // namespace
 

@@ -12,8 +12,7 @@ const char kIncrement[] = "Stng/Cogo/StakeoutLine/PointIncrement";
 const char kTracks[] = "Stng/Cogo/StakeoutLine/TrackNumber";
 const char kTrackIncrement[] = "Stng/Cogo/StakeoutLine/TrackIncrement";
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoStakeoutLineScreen(args); }
-const bool registered = RegisterScreen(CoGoStakeoutLineScreen::kScreenId, L"Stakeout Line", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoStakeoutLineScreen::kScreenId, L"Stakeout Line", &CreateScreen<CoGoStakeoutLineScreen>, 8, 0);
 
 }  // namespace
 

@@ -9,8 +9,7 @@ namespace {
 const CoGoPointSettings kPoint1 = CoGoPointSettings::Of("Stng/Cogo/Traverse/Point1");
 const CoGoPointSettings kPoint2 = CoGoPointSettings::Of("Stng/Cogo/Traverse/Point2");
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoTraverseScreen(args); }
-const bool registered = RegisterScreen(CoGoTraverseScreen::kScreenId, L"Traverse", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoTraverseScreen::kScreenId, L"Traverse", &CreateScreen<CoGoTraverseScreen>, 8, 0);
 
 }  // namespace
 

@@ -15,8 +15,7 @@ namespace {
 
 const char kLevel[] = "Stng/Cogo/VerticalScale/SeaLevel";
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CoGoVerticalScaleScreen(args); }
-const bool registered = RegisterScreen(CoGoVerticalScaleScreen::kScreenId, L"Vertical Scale", &CreateScreen, 8, 0);
+const bool registered = RegisterScreen(CoGoVerticalScaleScreen::kScreenId, L"Vertical Scale", &CreateScreen<CoGoVerticalScaleScreen>, 8, 0);
 
 // Only latitudes give the radius: the layer's own system must be geographic.
 bool IsGeographicSystem(const GUID& id) {

@@ -16,7 +16,7 @@
 #include "MapAccess/CoordObject.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapControl/Controller/CMapController.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"
@@ -70,9 +70,8 @@ SCREEN_MODEL::EnterPositionModel* EnterPosition() {
 
 GUID SurveyLayerSystem() { return _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID()); }
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new SelectPointCoordsScreen(args); }
 const bool registered =
-    RegisterScreen(SelectPointCoordsScreen::kScreenId, L"Select Point Coords", &CreateScreen, 8, 0);
+    RegisterScreen(SelectPointCoordsScreen::kScreenId, L"Select Point Coords", &CreateScreen<SelectPointCoordsScreen>, 8, 0);
 
 }  // namespace
 

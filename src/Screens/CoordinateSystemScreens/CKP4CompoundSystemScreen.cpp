@@ -23,9 +23,7 @@ namespace {
 
 std::wstring Translated(const wchar_t* text) { return Localization::TranslateToWString(text, L"Compound System"); }
 
-CKP4BaseScreen* CreateCompound(ScreenCreateArgs& args) { return new CKP4CompoundSystemScreen(args); }
-
-const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateCompound, 8, 0);
+const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateScreen<CKP4CompoundSystemScreen>, 8, 0);
 
 CSC::CSNode SystemNode(const std::wstring& key) {
   const auto parts = CoordSystems::SplitSystemKey(key);

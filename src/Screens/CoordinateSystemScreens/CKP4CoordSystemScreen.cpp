@@ -5,6 +5,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "CoordinateSystemDB/GroupListing.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -21,13 +22,9 @@ using namespace CoordSystemScreens;
 
 namespace {
 
-Localization::TranslatedText Translated(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Coordinate System"));
-}
+const Localization::ContextTexts Translated(L"Coordinate System");
 
-CKP4BaseScreen* CreateCoordSystem(ScreenCreateArgs& args) { return new CKP4CoordSystemScreen(args); }
-
-const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateCoordSystem, 8, 0);
+const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateScreen<CKP4CoordSystemScreen>, 8, 0);
 
 // Onward is the next control (right arrow), back the previous one.
 void Link(CGUIObject* from, CGUIObject* to, bool onward) {

@@ -47,9 +47,7 @@ class ClickOnCsAutoTestMethod : public CountedAutoTestMethod {
 
 namespace {
 
-CKP4BaseScreen* CreateSelection(ScreenCreateArgs& args) { return new CKP4CoordSystemSelectionScreen(args); }
-
-const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &CreateSelection, 8, 0);
+const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &CreateScreen<CKP4CoordSystemSelectionScreen>, 8, 0);
 
 // The gallery opens it on the first world-wide group, as the first button of screen 61 does.
 const bool shootOpener = ShootStates::RegisterOpen(kSelection, [] {

@@ -19,9 +19,7 @@ eC_String Translated(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Favorites")).Text;
 }
 
-CKP4BaseScreen* CreateFavorites(ScreenCreateArgs& args) { return new CKP4FavoritesScreen2(args); }
-
-const bool registered = RegisterScreen(kFavorites, L"Favorites", &CreateFavorites, 8, 0);
+const bool registered = RegisterScreen(kFavorites, L"Favorites", &CreateScreen<CKP4FavoritesScreen2>, 8, 0);
 
 IconListScreen::Row RowOf(const CoordinateSystemFavorite& favorite, int index) {
   struct Kind {

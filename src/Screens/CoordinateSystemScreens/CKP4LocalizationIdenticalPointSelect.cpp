@@ -32,9 +32,7 @@ SCREEN_MODEL::LocalizationModel& Model() { return SCREEN_MODEL::GetLocalizationM
 
 bool ValidIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
-CKP4BaseScreen* CreateSelect(ScreenCreateArgs& args) { return new CKP4LocalizationIdenticalPointSelect(args); }
-
-const bool registered = RegisterScreen(kIdenticalPoint, L"Identical Point", &CreateSelect, 8, 0);
+const bool registered = RegisterScreen(kIdenticalPoint, L"Identical Point", &CreateScreen<CKP4LocalizationIdenticalPointSelect>, 8, 0);
 
 }  // namespace
 

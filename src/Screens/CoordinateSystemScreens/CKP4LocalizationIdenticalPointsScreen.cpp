@@ -29,9 +29,7 @@ std::wstring Text(const wchar_t* text) { return Localizing::Translated(text, kCo
 
 SCREEN_MODEL::LocalizationModel& Model() { return SCREEN_MODEL::GetLocalizationModel(); }
 
-CKP4BaseScreen* CreatePoints(ScreenCreateArgs& args) { return new CKP4LocalizationIdenticalPointsScreen(args); }
-
-const bool registered = RegisterScreen(kLocalizationPoints, L"Localization Points", &CreatePoints, 8, 0);
+const bool registered = RegisterScreen(kLocalizationPoints, L"Localization Points", &CreateScreen<CKP4LocalizationIdenticalPointsScreen>, 8, 0);
 
 // Four identical points with each kind of use and residuals of a few millimetres.
 const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](CKP4BaseScreen& screen) {

@@ -18,9 +18,7 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Localization Data";
 
-CKP4BaseScreen* CreateInform(ScreenCreateArgs& args) { return new CKP4LocalizationInformScreen(args); }
-
-const bool registered = RegisterScreen(kLocalizationData, L"Localization Data", &CreateInform, 8, 0);
+const bool registered = RegisterScreen(kLocalizationData, L"Localization Data", &CreateScreen<CKP4LocalizationInformScreen>, 8, 0);
 
 std::wstring DistanceText(double metres) {
   std::wstring number, unit;

@@ -20,9 +20,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return Localization::TranslatedText(eC_String(Localizing::Translated(text, kContext)));
 }
 
-CKP4BaseScreen* CreateLocalization(ScreenCreateArgs& args) { return new CKP4LocalizationScreen(args); }
-
-const bool registered = RegisterScreen(kLocalization, L"Localization", &CreateLocalization, 8, 0);
+const bool registered = RegisterScreen(kLocalization, L"Localization", &CreateScreen<CKP4LocalizationScreen>, 8, 0);
 
 }  // namespace
 

@@ -24,9 +24,7 @@ namespace {
 
 CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
 
-CKP4BaseScreen* CreateTransformation(ScreenCreateArgs& args) { return new CKP4Transformation(args); }
-
-const bool registered = RegisterScreen(kTransformation, L"Transformation", &CreateTransformation, 8, 0);
+const bool registered = RegisterScreen(kTransformation, L"Transformation", &CreateScreen<CKP4Transformation>, 8, 0);
 
 eC_String Translated(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String()).Text; }
 

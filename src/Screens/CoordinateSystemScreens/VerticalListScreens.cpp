@@ -13,11 +13,8 @@ namespace {
 
 CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
 
-CKP4BaseScreen* CreateHeightSystem(ScreenCreateArgs& args) { return new CKP4HeightSystemScreen(args); }
-CKP4BaseScreen* CreateGeoid(ScreenCreateArgs& args) { return new CKP4GeoidScreen(args); }
-
-const bool registered[] = {RegisterScreen(kHeightSystem, L"Height System", &CreateHeightSystem, 8, 0),
-                           RegisterScreen(kGeoid, L"Geoid", &CreateGeoid, 8, 0)};
+const bool registered[] = {RegisterScreen(kHeightSystem, L"Height System", &CreateScreen<CKP4HeightSystemScreen>, 8, 0),
+                           RegisterScreen(kGeoid, L"Geoid", &CreateScreen<CKP4GeoidScreen>, 8, 0)};
 
 const std::wstring kCurrent = L">>>";
 const std::wstring kMember = L"***";

@@ -4,6 +4,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -18,9 +19,7 @@ constexpr float kValueWidth = 317;
 constexpr float kAttributeValueWidth = 520;
 constexpr float kAttributeRowHeight = 33;
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Code Filter"));
-}
+const Localization::ContextTexts Text(L"Code Filter");
 
 Localization::TranslatedText Untranslated(const std::wstring& text) {
   return Localization::TranslatedText(eC_String(text));
@@ -34,9 +33,7 @@ void Grey(CGUIObject* control, bool grey) {
   control->SetDisabled(grey);
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CodeFilterScreen(args); }
-
-const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filter", &Create, 5, 1);
+const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filter", &CreateScreen<CodeFilterScreen>, 5, 1);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "Screens/FilterScreens/FilterModelAccess.h"
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/OwnModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/OwnModelStorage.h"
 #include "ScreenModels/ModelAccess.h"
 
 namespace FilterScreens {

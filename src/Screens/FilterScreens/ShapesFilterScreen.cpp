@@ -30,9 +30,7 @@ Localization::TranslatedText Given(const std::wstring& text, const wchar_t* fall
   return Localization::TranslatedText(eC_String(text));
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new ShapesFilterScreen(args); }
-
-const bool registered = RegisterScreen(ShapesFilterScreen::kScreenId, L"Points to Show", &Create, 8, 0);
+const bool registered = RegisterScreen(ShapesFilterScreen::kScreenId, L"Points to Show", &CreateScreen<ShapesFilterScreen>, 8, 0);
 
 }  // namespace
 

@@ -9,8 +9,9 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr int kMapScreenId = 203;
 
-Localization::TranslatedText HomeText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Home"));
-}
+const Localization::ContextTexts HomeText(L"Home");
 
 CGUICommandPtr OpenCommand(const HomeScreens::HomeTile& tile) {
   switch (tile.kind) {
@@ -48,10 +47,8 @@ int ReadSystemValue(int id) {
   return devices ? devices->GetSystemState().GetValue(id) : 0;
 }
 
-CKP4BaseScreen* CreateHomeScreen(ScreenCreateArgs& args) { return new CKP4HomeScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4HomeScreen::kScreenId, L"Home", &CreateHomeScreen, CKP4HomeScreen::kStyleNumber, 0);
+    RegisterScreen(CKP4HomeScreen::kScreenId, L"Home", &CreateScreen<CKP4HomeScreen>, CKP4HomeScreen::kStyleNumber, 0);
 
 // The gallery's looks at Home with nothing waiting and with the Support tile calling for attention.
 const bool defaultState = ShootStates::Register(CKP4HomeScreen::kScreenId, "default", [](CKP4BaseScreen& screen) {

@@ -16,11 +16,6 @@
 
 namespace {
 
-template <class T>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 constexpr int kStyle = 8;
 
 CKP4HGFieldControl& Field(CKP4BaseScreen& screen) {
@@ -46,32 +41,32 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int 
 }
 
 [[maybe_unused]] const bool registered[] = {
-    RegisterScreen(CKP4HGActionScreen::kScreenId, L"Hydro Guidance", &Create<CKP4HGActionScreen>, kStyle, 0),
-    RegisterScreen(CKP4HGColorSettings1Screen::kScreenId, L"Color Settings", &Create<CKP4HGColorSettings1Screen>,
+    RegisterScreen(CKP4HGActionScreen::kScreenId, L"Hydro Guidance", &CreateScreen<CKP4HGActionScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGColorSettings1Screen::kScreenId, L"Color Settings", &CreateScreen<CKP4HGColorSettings1Screen>,
                    kStyle, 0),
-    RegisterScreen(CKP4HGDebugScreen::kScreenId, L"Debug Settings", &Create<CKP4HGDebugScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGDebugScreen::kScreenId, L"Debug Settings", &CreateScreen<CKP4HGDebugScreen>, kStyle, 0),
     RegisterScreen(CKP4HGListFilesToSavePath::kScreenId, L"Select Shape File to save Path",
-                   &Create<CKP4HGListFilesToSavePath>, kStyle, 0),
-    RegisterScreen(CKP4HGListTaskDirsToLoad::kScreenId, L"Select Task to Load", &Create<CKP4HGListTaskDirsToLoad>,
+                   &CreateScreen<CKP4HGListFilesToSavePath>, kStyle, 0),
+    RegisterScreen(CKP4HGListTaskDirsToLoad::kScreenId, L"Select Task to Load", &CreateScreen<CKP4HGListTaskDirsToLoad>,
                    kStyle, 0),
-    RegisterScreen(CKP4HGListTaskDirsToSave::kScreenId, L"Select Task to Save", &Create<CKP4HGListTaskDirsToSave>,
+    RegisterScreen(CKP4HGListTaskDirsToSave::kScreenId, L"Select Task to Save", &CreateScreen<CKP4HGListTaskDirsToSave>,
                    kStyle, 0),
-    RegisterScreen(CKP4HGSaveNewPathScreen::kScreenId, L"Save Path as New", &Create<CKP4HGSaveNewPathScreen>, kStyle,
+    RegisterScreen(CKP4HGSaveNewPathScreen::kScreenId, L"Save Path as New", &CreateScreen<CKP4HGSaveNewPathScreen>, kStyle,
                    0),
-    RegisterScreen(CKP4HGSaveNewTaskScreen::kScreenId, L"Save Task as New", &Create<CKP4HGSaveNewTaskScreen>, kStyle,
+    RegisterScreen(CKP4HGSaveNewTaskScreen::kScreenId, L"Save Task as New", &CreateScreen<CKP4HGSaveNewTaskScreen>, kStyle,
                    0),
     RegisterScreen(CKP4HGSettingsBehaviorScreen::kScreenId, L"Guidance Behavior Settings",
-                   &Create<CKP4HGSettingsBehaviorScreen>, kStyle, 0),
-    RegisterScreen(CKP4HGSettingsBoatSetupScreen::kScreenId, L"Vessel setup", &Create<CKP4HGSettingsBoatSetupScreen>,
+                   &CreateScreen<CKP4HGSettingsBehaviorScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGSettingsBoatSetupScreen::kScreenId, L"Vessel setup", &CreateScreen<CKP4HGSettingsBoatSetupScreen>,
                    kStyle, 0),
     RegisterScreen(CKP4HGSettingsDataQualityScreen::kScreenId, L"Guidance Data Qual Settings",
-                   &Create<CKP4HGSettingsDataQualityScreen>, kStyle, 0),
+                   &CreateScreen<CKP4HGSettingsDataQualityScreen>, kStyle, 0),
     RegisterScreen(CKP4HGSettingsHeadingScreen::kScreenId, L"Guidance Heading Settings",
-                   &Create<CKP4HGSettingsHeadingScreen>, kStyle, 0),
+                   &CreateScreen<CKP4HGSettingsHeadingScreen>, kStyle, 0),
     RegisterScreen(CKP4HGSettingsInterfaceScreen::kScreenId, L"Guidance Interface Settings",
-                   &Create<CKP4HGSettingsInterfaceScreen>, kStyle, 0),
-    RegisterScreen(CKP4HGSettingsScreen::kScreenId, L"Guidance Settings", &Create<CKP4HGSettingsScreen>, kStyle, 0),
-    RegisterScreen(CKP4HGTaskOptionsScreen::kScreenId, L"Task Options", &Create<CKP4HGTaskOptionsScreen>, kStyle, 0),
+                   &CreateScreen<CKP4HGSettingsInterfaceScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGSettingsScreen::kScreenId, L"Guidance Settings", &CreateScreen<CKP4HGSettingsScreen>, kStyle, 0),
+    RegisterScreen(CKP4HGTaskOptionsScreen::kScreenId, L"Task Options", &CreateScreen<CKP4HGTaskOptionsScreen>, kStyle, 0),
 
     // The action screen shows only while the action type is "Guidance".
     ShootStates::RegisterArrange(CKP4HGActionScreen::kScreenId,

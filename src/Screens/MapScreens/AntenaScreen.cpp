@@ -16,9 +16,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateAntenna(ScreenCreateArgs& args) { return new AntenaScreen(args); }
-
-const bool registered = RegisterScreen(AntenaScreen::kScreenId, L"Point Antenna", &CreateAntenna, 8, 0);
+const bool registered = RegisterScreen(AntenaScreen::kScreenId, L"Point Antenna", &CreateScreen<AntenaScreen>, 8, 0);
 
 }  // namespace
 

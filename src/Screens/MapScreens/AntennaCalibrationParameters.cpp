@@ -18,10 +18,8 @@ Localization::TranslatedText Text(const wchar_t* text) {
   return translated;
 }
 
-CKP4BaseScreen* CreateCalibration(ScreenCreateArgs& args) { return new AntennaCalibrationParameters(args); }
-
 const bool registered =
-    RegisterScreen(AntennaCalibrationParameters::kScreenId, L"Antenna Calibration", &CreateCalibration, 8, 1);
+    RegisterScreen(AntennaCalibrationParameters::kScreenId, L"Antenna Calibration", &CreateScreen<AntennaCalibrationParameters>, 8, 1);
 
 }  // namespace
 

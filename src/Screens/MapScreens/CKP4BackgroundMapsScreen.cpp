@@ -11,6 +11,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Values/CGUITableModel.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/MapData/BackgroundMaps.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -21,13 +22,9 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Background Maps"));
-}
+const Localization::ContextTexts Text(L"Background Maps");
 
-CKP4BaseScreen* CreateBackgroundMaps(ScreenCreateArgs& args) { return new CKP4BackgroundMapsScreen(args); }
-
-const bool registered = RegisterScreen(CKP4BackgroundMapsScreen::kScreenId, L"Background Maps", &CreateBackgroundMaps, 8, 0);
+const bool registered = RegisterScreen(CKP4BackgroundMapsScreen::kScreenId, L"Background Maps", &CreateScreen<CKP4BackgroundMapsScreen>, 8, 0);
 
 }  // namespace
 

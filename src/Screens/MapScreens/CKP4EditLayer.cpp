@@ -79,9 +79,7 @@ CGUICommandPtr DecoratedChooser(const char* settingId, const ISettingEditorScree
   return CGUICommandPtr(chooser);
 }
 
-CKP4BaseScreen* CreateEditLayer(ScreenCreateArgs& args) { return new CKP4EditLayer(args); }
-
-const bool registered = RegisterScreen(CKP4EditLayer::kScreenId, L"Edit Layer", &CreateEditLayer, 8, 0);
+const bool registered = RegisterScreen(CKP4EditLayer::kScreenId, L"Edit Layer", &CreateScreen<CKP4EditLayer>, 8, 0);
 
 // The editor only ever opens on the layer the layers screen chose: the gallery draws it on the
 // current map's first layer.

@@ -66,9 +66,7 @@ bool ComingBackFrom(int screenId) {
   return from && from->GetScreenId() == screenId;
 }
 
-CKP4BaseScreen* CreateEditPoint(ScreenCreateArgs& args) { return new CKP4EditPoint(args); }
-
-const bool registered = RegisterScreen(CKP4EditPoint::kScreenId, L"Edit Point", &CreateEditPoint, 8, 0);
+const bool registered = RegisterScreen(CKP4EditPoint::kScreenId, L"Edit Point", &CreateScreen<CKP4EditPoint>, 8, 0);
 
 }  // namespace
 

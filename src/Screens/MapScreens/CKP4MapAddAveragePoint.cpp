@@ -11,7 +11,7 @@
 #include "Core/Units/CoordinateSettings.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"
@@ -47,10 +47,8 @@ std::wstring PositionText(const CoordPoint& position, const GUID& system) {
   return texts[0] + L" " + texts[1] + L" " + texts[2];
 }
 
-CKP4BaseScreen* CreateAveragePoint(ScreenCreateArgs& args) { return new CKP4MapAddAveragePoint(args); }
-
 const bool registered =
-    RegisterScreen(CKP4MapAddAveragePoint::kScreenId, L"Average Point", &CreateAveragePoint, 8, 0);
+    RegisterScreen(CKP4MapAddAveragePoint::kScreenId, L"Average Point", &CreateScreen<CKP4MapAddAveragePoint>, 8, 0);
 
 }  // namespace
 

@@ -61,10 +61,8 @@ MapControl::CMapController* DrawingController() {
   return controller != nullptr && controller->IsDrawPolyActive() ? controller : nullptr;
 }
 
-CKP4BaseScreen* CreateRelative(ScreenCreateArgs& args) { return new CKP4MapAddPointRelative(args); }
-
 const bool registered =
-    RegisterScreen(CKP4MapAddPointRelative::kScreenId, L"Add Relative Point", &CreateRelative, 8, 0);
+    RegisterScreen(CKP4MapAddPointRelative::kScreenId, L"Add Relative Point", &CreateScreen<CKP4MapAddPointRelative>, 8, 0);
 
 }  // namespace
 

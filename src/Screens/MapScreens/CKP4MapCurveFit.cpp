@@ -3,6 +3,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/CustomSettings.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -12,13 +13,9 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Arrange Points"));
-}
+const Localization::ContextTexts Text(L"Arrange Points");
 
-CKP4BaseScreen* CreateCurveFit(ScreenCreateArgs& args) { return new CKP4MapCurveFit(args); }
-
-const bool registered = RegisterScreen(CKP4MapCurveFit::kScreenId, L"Arrange Points", &CreateCurveFit, 8, 0);
+const bool registered = RegisterScreen(CKP4MapCurveFit::kScreenId, L"Arrange Points", &CreateScreen<CKP4MapCurveFit>, 8, 0);
 
 }  // namespace
 

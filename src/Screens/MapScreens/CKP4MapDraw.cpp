@@ -3,19 +3,16 @@
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Styles.h"
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Draw"));
-}
+const Localization::ContextTexts Text(L"Draw");
 
-CKP4BaseScreen* CreateDraw(ScreenCreateArgs& args) { return new CKP4MapDraw(args); }
-
-const bool registered = RegisterScreen(CKP4MapDraw::kScreenId, L"Draw", &CreateDraw, 8, 0);
+const bool registered = RegisterScreen(CKP4MapDraw::kScreenId, L"Draw", &CreateScreen<CKP4MapDraw>, 8, 0);
 
 }  // namespace
 

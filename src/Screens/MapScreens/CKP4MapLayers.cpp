@@ -9,6 +9,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
@@ -33,9 +34,7 @@ namespace {
 using _MapAnticorruptionLayer_::LayerObject;
 using _MapAnticorruptionLayer_::ToGuid;
 
-Localization::TranslatedText LayersText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Map Layers"));
-}
+const Localization::ContextTexts LayersText(L"Map Layers");
 
 boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> Factory() { return MapAccess::GetMapCommandFactory(); }
 
@@ -43,9 +42,7 @@ int SystemType(const LayerObject& layer) {
   return _MapAnticorruptionLayer_::CreateCoordSysDescription(ToGuid(layer.CoordSysID.Value)).GetType();
 }
 
-CKP4BaseScreen* CreateMapLayers(ScreenCreateArgs& args) { return new CKP4MapLayers(args); }
-
-const bool registered = RegisterScreen(CKP4MapLayers::kScreenId, L"Map Layers", &CreateMapLayers, 8, 0);
+const bool registered = RegisterScreen(CKP4MapLayers::kScreenId, L"Map Layers", &CreateScreen<CKP4MapLayers>, 8, 0);
 
 }  // namespace
 

@@ -12,9 +12,7 @@ namespace {
 
 const eC_String kContext(L"Create Map");
 
-CKP4BaseScreen* CreateCreateMap(ScreenCreateArgs& args) { return new CKP4MapsCreateScreen(args); }
-
-const bool registered = RegisterScreen(CKP4MapsCreateScreen::kScreenId, L"Create Map", &CreateCreateMap, 8, 0);
+const bool registered = RegisterScreen(CKP4MapsCreateScreen::kScreenId, L"Create Map", &CreateScreen<CKP4MapsCreateScreen>, 8, 0);
 
 }  // namespace
 

@@ -31,9 +31,7 @@ std::wstring RowName(const CGUITableModel* model, int row) {
   return item ? item->GetText().ToWide() : std::wstring();
 }
 
-CKP4BaseScreen* CreateManage(ScreenCreateArgs& args) { return new CKP4MapsManageScreen(args); }
-
-const bool registered = RegisterScreen(CKP4MapsManageScreen::kScreenId, L"Manage Map", &CreateManage, 8, 0);
+const bool registered = RegisterScreen(CKP4MapsManageScreen::kScreenId, L"Manage Map", &CreateScreen<CKP4MapsManageScreen>, 8, 0);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -17,10 +17,8 @@ namespace {
 
 const eC_String kContext(L"Modify Current Map");
 
-CKP4BaseScreen* CreateModify(ScreenCreateArgs& args) { return new CKP4MapsModifyCurrentScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4MapsModifyCurrentScreen::kScreenId, L"Modify Current Map", &CreateModify, 8, 0);
+    RegisterScreen(CKP4MapsModifyCurrentScreen::kScreenId, L"Modify Current Map", &CreateScreen<CKP4MapsModifyCurrentScreen>, 8, 0);
 
 }  // namespace
 

@@ -2,19 +2,16 @@
 
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
 
 namespace {
 
-Localization::TranslatedText MapsText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Maps"));
-}
+const Localization::ContextTexts MapsText(L"Maps");
 
-CKP4BaseScreen* CreateMaps(ScreenCreateArgs& args) { return new CKP4MapsScreen(args); }
-
-const bool registered = RegisterScreen(CKP4MapsScreen::kScreenId, L"Maps", &CreateMaps, 8, 0);
+const bool registered = RegisterScreen(CKP4MapsScreen::kScreenId, L"Maps", &CreateScreen<CKP4MapsScreen>, 8, 0);
 
 }  // namespace
 

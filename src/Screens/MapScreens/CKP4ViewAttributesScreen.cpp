@@ -4,6 +4,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Utils/Paths/PathHelpers.h"
@@ -12,14 +13,10 @@ namespace {
 
 constexpr int kBackgroundMapsScreenId = 15;
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"View Attributes"));
-}
-
-CKP4BaseScreen* CreateViewAttributes(ScreenCreateArgs& args) { return new CKP4ViewAttributesScreen(args); }
+const Localization::ContextTexts Text(L"View Attributes");
 
 const bool registered =
-    RegisterScreen(CKP4ViewAttributesScreen::kScreenId, L"View Attributes", &CreateViewAttributes, 8, 0);
+    RegisterScreen(CKP4ViewAttributesScreen::kScreenId, L"View Attributes", &CreateScreen<CKP4ViewAttributesScreen>, 8, 0);
 
 }  // namespace
 

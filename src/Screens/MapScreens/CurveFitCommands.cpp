@@ -2,8 +2,8 @@
 
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/ModelAccess.h"
 #include "ScreenModels/Points/AddPointModel.h"

@@ -10,6 +10,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Values/CGUIRowProviderTableModel.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
@@ -17,7 +18,7 @@
 #include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -36,9 +37,7 @@ namespace {
 
 using MapScreenStuff::GuardedCommand;
 
-Localization::TranslatedText PointsText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"All Points"));
-}
+const Localization::ContextTexts PointsText(L"All Points");
 
 bool IsNil(const GUID& id) { return id == GUID{}; }
 
@@ -53,9 +52,7 @@ void PostSwitch(int screenId) {
       CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
 }
 
-CKP4BaseScreen* CreateAllPoints(ScreenCreateArgs& args) { return new KP4AllPointsScreen(args); }
-
-const bool registered = RegisterScreen(KP4AllPointsScreen::kScreenId, L"All Points", &CreateAllPoints, 8, 0);
+const bool registered = RegisterScreen(KP4AllPointsScreen::kScreenId, L"All Points", &CreateScreen<KP4AllPointsScreen>, 8, 0);
 
 }  // namespace
 

@@ -43,9 +43,7 @@ SCREEN_MODEL::ShapesFilterModel* Filter() {
   return storage ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::ShapesFilterModel>(*storage) : nullptr;
 }
 
-CKP4BaseScreen* CreateGnssData(ScreenCreateArgs& args) { return new KP4GNSSDataScreen(args); }
-
-const bool registered = RegisterScreen(KP4GNSSDataScreen::kScreenId, L"GNSS Data", &CreateGnssData, 8, 0);
+const bool registered = RegisterScreen(KP4GNSSDataScreen::kScreenId, L"GNSS Data", &CreateScreen<KP4GNSSDataScreen>, 8, 0);
 
 }  // namespace
 

@@ -1,18 +1,15 @@
 #include "Screens/MapScreens/KP4LocksScreen.h"
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Locks"));
-}
+const Localization::ContextTexts Text(L"Locks");
 
-CKP4BaseScreen* CreateLocks(ScreenCreateArgs& args) { return new KP4LocksScreen(args); }
-
-const bool registered = RegisterScreen(KP4LocksScreen::kScreenId, L"Locks", &CreateLocks, 8, 0);
+const bool registered = RegisterScreen(KP4LocksScreen::kScreenId, L"Locks", &CreateScreen<KP4LocksScreen>, 8, 0);
 
 }  // namespace
 

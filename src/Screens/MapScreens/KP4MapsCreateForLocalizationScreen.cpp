@@ -21,8 +21,7 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -101,10 +100,8 @@ void PrepareLocalizationMap(CoordinateSystemsManager& manager, const std::wstrin
   if (layers->size() > 1) CKP4MapsScreateForLocalizationScreen::NameLayerAndAssignSystem((*layers)[1], L"Survey", false);
 }
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CKP4MapsScreateForLocalizationScreen(args); }
-
 const bool registered = RegisterScreen(CKP4MapsScreateForLocalizationScreen::kScreenId,
-                                       L"Create Map for Localization", &CreateScreen, 8, 0);
+                                       L"Create Map for Localization", &CreateScreen<CKP4MapsScreateForLocalizationScreen>, 8, 0);
 
 }  // namespace
 

@@ -68,11 +68,9 @@ CGUICommandPtr TypeInCommand() {
   return Commands::MakeEnterPositionCommand(start, take);
 }
 
-CKP4BaseScreen* CreateAddPoint(ScreenCreateArgs& args) { return new MapAddPointScreen(args); }
-
-const bool registered = RegisterScreen(MapAddPointScreen::kScreenId, L"Add Point", &CreateAddPoint, 8, 0);
+const bool registered = RegisterScreen(MapAddPointScreen::kScreenId, L"Add Point", &CreateScreen<MapAddPointScreen>, 8, 0);
 const bool registeredAbsolute =
-    RegisterScreen(MapAddPointScreen::kAbsoluteScreenId, L"Add Absolute Point", &CreateAddPoint, 8, 0);
+    RegisterScreen(MapAddPointScreen::kAbsoluteScreenId, L"Add Absolute Point", &CreateScreen<MapAddPointScreen>, 8, 0);
 
 }  // namespace
 

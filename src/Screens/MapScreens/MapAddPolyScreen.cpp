@@ -31,9 +31,7 @@ CGUICommand* ControllerAction(int action, const wchar_t* question) {
   return new Commands::MapControllerAction(action, Text(question).Text);
 }
 
-CKP4BaseScreen* CreateAddPoly(ScreenCreateArgs& args) { return new MapAddPolyScreen(args); }
-
-const bool registered = RegisterScreen(MapAddPolyScreen::kScreenId, L"Polygon/Polyline", &CreateAddPoly, 8, 0);
+const bool registered = RegisterScreen(MapAddPolyScreen::kScreenId, L"Polygon/Polyline", &CreateScreen<MapAddPolyScreen>, 8, 0);
 
 }  // namespace
 

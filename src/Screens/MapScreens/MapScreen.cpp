@@ -46,7 +46,7 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -125,8 +125,7 @@ GUID ToGuid(const Cartavel::ShapeId& id) {
 }
 Cartavel::ShapeId ToShapeId(const GUID& id) { return MapControl::ToShapeId(_MapAnticorruptionLayer_::ToUuid(id)); }
 
-CKP4BaseScreen* CreateMapScreen(ScreenCreateArgs& args) { return new MapScreen(args); }
-const bool registered = RegisterScreen(MapScreen::kScreenId, L"Map Screen", &CreateMapScreen, 8, 0);
+const bool registered = RegisterScreen(MapScreen::kScreenId, L"Map Screen", &CreateScreen<MapScreen>, 8, 0);
 
 // The gallery's look at a map that cannot be shown (its first look is the load or the map).
 const bool errorState = ShootStates::Register(MapScreen::kScreenId, "error", [](CKP4BaseScreen& screen) {

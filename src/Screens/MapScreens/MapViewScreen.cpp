@@ -4,6 +4,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/Commands/DrawScreenCommand.h"
 #include "MapControl/Commands/MapScreenCommands.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Map View"));
-}
+const Localization::ContextTexts Text(L"Map View");
 
 // A command button showing the command's own caption.
 void AddOwnCaptionButton(ScreenBuilder& builder, Commands::BasicCommand* command) {
@@ -22,9 +21,7 @@ void AddOwnCaptionButton(ScreenBuilder& builder, Commands::BasicCommand* command
   builder.AddCommandButton(caption, CGUICommandPtr(command), nullptr);
 }
 
-CKP4BaseScreen* CreateMapView(ScreenCreateArgs& args) { return new MapViewScreen(args); }
-
-const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateMapView, 8, 0);
+const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateScreen<MapViewScreen>, 8, 0);
 
 }  // namespace
 

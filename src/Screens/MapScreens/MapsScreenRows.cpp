@@ -11,7 +11,6 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/MapObject.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"

@@ -2,6 +2,7 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/CustomSettings.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -12,13 +13,9 @@ namespace {
 constexpr const char* kDistance = "Stng/Prototype/Distance";
 constexpr const char* kAngle = "Stng/Prototype/Angle";
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Move Point"));
-}
+const Localization::ContextTexts Text(L"Move Point");
 
-CKP4BaseScreen* CreateMovePoint(ScreenCreateArgs& args) { return new MovePointScreen(args); }
-
-const bool registered = RegisterScreen(MovePointScreen::kScreenId, L"Move Point", &CreateMovePoint, 8, 0);
+const bool registered = RegisterScreen(MovePointScreen::kScreenId, L"Move Point", &CreateScreen<MovePointScreen>, 8, 0);
 
 }  // namespace
 

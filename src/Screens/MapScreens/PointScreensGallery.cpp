@@ -12,7 +12,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Ids/ObjectIds.h"
-#include "Platform/AppRegistry/MemStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModels/Points/AddPointModel.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/MovePointModel.h"

@@ -3,6 +3,7 @@
 #include "Commands/MapCommands/MapCommandPorts.h"
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
@@ -17,9 +18,7 @@ namespace {
 using SCREEN_MODEL::GetProgramScreenModel;
 using SCREEN_MODEL::ViewPointDataModel;
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"No name group"));
-}
+const Localization::ContextTexts Caption(L"No name group");
 
 void Post(int screenId) {
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new SwitchToScreen(screenId, ScreenArgsPtr(), kForward)));

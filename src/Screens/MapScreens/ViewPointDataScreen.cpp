@@ -9,9 +9,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateViewPointData(ScreenCreateArgs& args) { return new ViewPointDataScreen(args); }
-
-const bool registered = RegisterScreen(ViewPointDataScreen::kScreenId, L"View Point Data", &CreateViewPointData, 8, 0);
+const bool registered = RegisterScreen(ViewPointDataScreen::kScreenId, L"View Point Data", &CreateScreen<ViewPointDataScreen>, 8, 0);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Core/Media/MediaFolders.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -31,9 +32,7 @@ namespace {
 
 using GuidValue = CKP4ModelItemDataValue<GUID>;
 
-Localization::TranslatedText AudioText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Audio Files"));
-}
+const Localization::ContextTexts AudioText(L"Audio Files");
 
 IAudioPlayback* Audio() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
@@ -47,9 +46,7 @@ GUID RowResource(const CGUITableModel* model, int row) {
   return value ? value->GetValue() : GUID{};
 }
 
-CKP4BaseScreen* CreateAudioFiles(ScreenCreateArgs& args) { return new CKP4AudioFilesScreen(args); }
-
-const bool registered = RegisterScreen(CKP4AudioFilesScreen::kScreenId, L"Audio Files", &CreateAudioFiles, 8, 0);
+const bool registered = RegisterScreen(CKP4AudioFilesScreen::kScreenId, L"Audio Files", &CreateScreen<CKP4AudioFilesScreen>, 8, 0);
 
 }  // namespace
 

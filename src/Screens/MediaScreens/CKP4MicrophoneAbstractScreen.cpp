@@ -17,14 +17,9 @@
 
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 const bool registered =
-    RegisterScreen(CKP4RecordVoiceScreen::kScreenId, L"Record Voice", &Create<CKP4RecordVoiceScreen>, 6, 0) &&
-    RegisterScreen(CKP4AppendVoiceScreen::kScreenId, L"Append Voice", &Create<CKP4AppendVoiceScreen>, 6, 0);
+    RegisterScreen(CKP4RecordVoiceScreen::kScreenId, L"Record Voice", &CreateScreen<CKP4RecordVoiceScreen>, 6, 0) &&
+    RegisterScreen(CKP4AppendVoiceScreen::kScreenId, L"Append Voice", &CreateScreen<CKP4AppendVoiceScreen>, 6, 0);
 
 unsigned ImageHeight(ImageResource_t image) {
   const CGfxWrap* gfx = CGfxWrap::GetInstance();

@@ -29,9 +29,7 @@ eC_String ViewerText(const wchar_t* text) { return Localization::Translate(eC_St
 
 void LogName(const char* name) { Util::Log(name, true, 0); }
 
-CKP4BaseScreen* CreateImageViewer(ScreenCreateArgs& args) { return new ImageViewerScreen(args); }
-
-const bool registered = RegisterScreen(ImageViewerScreen::kScreenId, kContext, &CreateImageViewer, 8, 0);
+const bool registered = RegisterScreen(ImageViewerScreen::kScreenId, kContext, &CreateScreen<ImageViewerScreen>, 8, 0);
 
 }  // namespace
 

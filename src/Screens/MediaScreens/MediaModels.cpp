@@ -1,7 +1,7 @@
 #include "Screens/MediaScreens/MediaModels.h"
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/OwnModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/OwnModelStorage.h"
 
 namespace MediaScreens {
 

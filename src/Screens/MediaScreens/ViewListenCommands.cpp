@@ -7,6 +7,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kImageViewerId = 171;
 
-Localization::TranslatedText ViewListenText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"View/Listen"));
-}
+const Localization::ContextTexts ViewListenText(L"View/Listen");
 
 std::wstring WithPath(const wchar_t* format, const std::wstring& path) {
   try {

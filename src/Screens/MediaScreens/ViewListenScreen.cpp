@@ -16,9 +16,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateViewListen(ScreenCreateArgs& args) { return new ViewListenScreen(args); }
-
-const bool registered = RegisterScreen(ViewListenScreen::kScreenId, L"View/Listen", &CreateViewListen, 8, 0);
+const bool registered = RegisterScreen(ViewListenScreen::kScreenId, L"View/Listen", &CreateScreen<ViewListenScreen>, 8, 0);
 
 }  // namespace
 

@@ -30,9 +30,7 @@ CGUICommandPtr WithBack(CGUICommandPtr command, bool back) {
   return command;
 }
 
-CKP4BaseScreen* CreateMessageScreen(ScreenCreateArgs& args) { return new CKP4MessageScreen(args); }
-
-const bool registered = RegisterScreen(CKP4MessageScreen::kScreenId, L"Message Screen", &CreateMessageScreen, 8, 0);
+const bool registered = RegisterScreen(CKP4MessageScreen::kScreenId, L"Message Screen", &CreateScreen<CKP4MessageScreen>, 8, 0);
 
 // The gallery's look at a question in place of the default "?".
 const bool questionState = ShootStates::Register(CKP4MessageScreen::kScreenId, "question", [](CKP4BaseScreen& screen) {

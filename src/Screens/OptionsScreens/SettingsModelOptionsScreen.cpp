@@ -4,7 +4,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"

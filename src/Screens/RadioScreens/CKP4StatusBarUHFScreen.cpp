@@ -12,9 +12,7 @@ namespace {
 
 constexpr int kRows = 20;
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new (std::nothrow) CKP4StatusBarUHFScreen(args); }
-
-[[maybe_unused]] const bool registered = RegisterScreen(CKP4StatusBarUHFScreen::kScreenId, L"UHF2", &Create, 8, 0);
+[[maybe_unused]] const bool registered = RegisterScreen(CKP4StatusBarUHFScreen::kScreenId, L"UHF2", &CreateScreen<CKP4StatusBarUHFScreen>, 8, 0);
 
 }  // namespace
 

@@ -46,17 +46,17 @@ const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "
 
 const std::vector<ScreenRow>& ScreenRows() {
   static const std::vector<ScreenRow> rows = {
-      {CKP4ReceiveDataScreen::kScreenId, L"Receive Data", &SettingsScreens::CreateScreen<CKP4ReceiveDataScreen>, kSettingsStyle, 0},
-      {CKP4TransmitDataScreen::kScreenId, L"Transmit Data", &SettingsScreens::CreateScreen<CKP4TransmitDataScreen>, kSettingsStyle, 0},
-      {CKP4RecordData::kScreenId, L"Record Data", &SettingsScreens::CreateScreen<CKP4RecordData>, kSettingsStyle, 0},
-      {CKP4RecordPeriod::kScreenId, L"Record Period", &SettingsScreens::CreateScreen<CKP4RecordPeriod>, kSettingsStyle, 0},
-      {CKP4GnssScreen::kScreenId, L"GNSS", &SettingsScreens::CreateScreen<CKP4GnssScreen>, kSettingsStyle, 0},
-      {CKP4AcceptPositionScreen::kScreenId, L"Accept Positions", &SettingsScreens::CreateScreen<CKP4AcceptPositionScreen>, kSettingsStyle, 0},
-      {CKP4DurationScreen::kScreenId, L"Duration", &SettingsScreens::CreateScreen<CKP4DurationScreen>, kSettingsStyle, 0},
-      {ExtSerialPortSetupScreen::kScreenId, L"Serial Port Setup", &SettingsScreens::CreateScreen<ExtSerialPortSetupScreen>, kSettingsStyle, 0},
-      {CKP4VRSNetworkScreen::kScreenId, L"Real-Time Networks (RTNs)", &SettingsScreens::CreateScreen<CKP4VRSNetworkScreen>, kSettingsStyle, 0},
-      {CKP4MountingMethod::kScreenId, L"Mounting Method", &SettingsScreens::CreateScreen<CKP4MountingMethod>, kSettingsStyle, 0},
-      {RTKDGPSSettingsScreen::kScreenId, L"RTK/DGPS Settings", &SettingsScreens::CreateScreen<RTKDGPSSettingsScreen>, kSettingsStyle, 0},
+      {CKP4ReceiveDataScreen::kScreenId, L"Receive Data", &CreateScreen<CKP4ReceiveDataScreen>, kSettingsStyle, 0},
+      {CKP4TransmitDataScreen::kScreenId, L"Transmit Data", &CreateScreen<CKP4TransmitDataScreen>, kSettingsStyle, 0},
+      {CKP4RecordData::kScreenId, L"Record Data", &CreateScreen<CKP4RecordData>, kSettingsStyle, 0},
+      {CKP4RecordPeriod::kScreenId, L"Record Period", &CreateScreen<CKP4RecordPeriod>, kSettingsStyle, 0},
+      {CKP4GnssScreen::kScreenId, L"GNSS", &CreateScreen<CKP4GnssScreen>, kSettingsStyle, 0},
+      {CKP4AcceptPositionScreen::kScreenId, L"Accept Positions", &CreateScreen<CKP4AcceptPositionScreen>, kSettingsStyle, 0},
+      {CKP4DurationScreen::kScreenId, L"Duration", &CreateScreen<CKP4DurationScreen>, kSettingsStyle, 0},
+      {ExtSerialPortSetupScreen::kScreenId, L"Serial Port Setup", &CreateScreen<ExtSerialPortSetupScreen>, kSettingsStyle, 0},
+      {CKP4VRSNetworkScreen::kScreenId, L"Real-Time Networks (RTNs)", &CreateScreen<CKP4VRSNetworkScreen>, kSettingsStyle, 0},
+      {CKP4MountingMethod::kScreenId, L"Mounting Method", &CreateScreen<CKP4MountingMethod>, kSettingsStyle, 0},
+      {RTKDGPSSettingsScreen::kScreenId, L"RTK/DGPS Settings", &CreateScreen<RTKDGPSSettingsScreen>, kSettingsStyle, 0},
   };
   return rows;
 }

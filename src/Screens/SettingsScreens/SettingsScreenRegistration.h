@@ -5,7 +5,6 @@
 // user stays where he is).
 
 #include <cstdint>
-#include <new>
 
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Localization/TranslatedText.h"
@@ -17,12 +16,6 @@ namespace SettingsScreens {
 
 constexpr int kSettingsStyle = 8;
 constexpr int kLanguageStyle = 9;
-
-// The creator of a settings screen: no screen when the allocation fails.
-template <class T>
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
-  return new (std::nothrow) T(args);
-}
 
 // Registers the title untranslated (the context of an empty translation, which is the title as
 // given); false when the id was registered before. `sourceFile` names the registering file.

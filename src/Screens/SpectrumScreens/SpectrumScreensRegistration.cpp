@@ -15,11 +15,6 @@
 
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 struct Entry {
   int id;
   const wchar_t* title;
@@ -28,21 +23,21 @@ struct Entry {
 
 bool RegisterAll() {
   const Entry entries[] = {
-      {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &Create<EnvironmentAnalyzerScreen>},
-      {SpectrumScreenIds::kSpectrumAnalyzer, L"Spectrum Analyzer Screen", &Create<SpectrumAnalyzerScreen>},
-      {SpectrumScreenIds::kSummaryAverage, L"Summary Average", &Create<SpectrumAverageScreen>},
-      {SpectrumScreenIds::kSummaryDifference, L"Summary Difference", &Create<SpectrumDifferenceScreen>},
-      {SpectrumScreenIds::kSpectrumFiles, L"Spectrum Files", &Create<SpectrumFilesScreen>},
-      {SpectrumScreenIds::kSelectAnalysis, L"Select Analysis", &Create<SpectrumSelectAnalysisScreen>},
-      {SpectrumScreenIds::kInterferenceSpectrum, L"Spectrum Settings", &Create<CKP4InterferenceSpectrum>},
-      {SpectrumScreenIds::kSpectrumSettings, L"Spectrum Set.", &Create<CKP4SpectrumSettings>},
-      {SpectrumScreenIds::kCombinations, L"Combinations", &Create<CKP4SpectrumCombinations>},
-      {SpectrumScreenIds::kUploadSettings, L"FTP Server Settings", &Create<CKP4SpectrumUploadToFTPServerSettings>},
-      {SpectrumScreenIds::kWhatToRecord, L"What To Record", &Create<CKP4SpectrumWhatToRecord>},
+      {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &CreateScreen<EnvironmentAnalyzerScreen>},
+      {SpectrumScreenIds::kSpectrumAnalyzer, L"Spectrum Analyzer Screen", &CreateScreen<SpectrumAnalyzerScreen>},
+      {SpectrumScreenIds::kSummaryAverage, L"Summary Average", &CreateScreen<SpectrumAverageScreen>},
+      {SpectrumScreenIds::kSummaryDifference, L"Summary Difference", &CreateScreen<SpectrumDifferenceScreen>},
+      {SpectrumScreenIds::kSpectrumFiles, L"Spectrum Files", &CreateScreen<SpectrumFilesScreen>},
+      {SpectrumScreenIds::kSelectAnalysis, L"Select Analysis", &CreateScreen<SpectrumSelectAnalysisScreen>},
+      {SpectrumScreenIds::kInterferenceSpectrum, L"Spectrum Settings", &CreateScreen<CKP4InterferenceSpectrum>},
+      {SpectrumScreenIds::kSpectrumSettings, L"Spectrum Set.", &CreateScreen<CKP4SpectrumSettings>},
+      {SpectrumScreenIds::kCombinations, L"Combinations", &CreateScreen<CKP4SpectrumCombinations>},
+      {SpectrumScreenIds::kUploadSettings, L"FTP Server Settings", &CreateScreen<CKP4SpectrumUploadToFTPServerSettings>},
+      {SpectrumScreenIds::kWhatToRecord, L"What To Record", &CreateScreen<CKP4SpectrumWhatToRecord>},
   };
   bool all = true;
   for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;
-  all = RegisterScreen(SpectrumScreenIds::kCalibration, L"Antenna Calibration", &Create<CKP4CalibratingSpectrum>, 8, 1) &&
+  all = RegisterScreen(SpectrumScreenIds::kCalibration, L"Antenna Calibration", &CreateScreen<CKP4CalibratingSpectrum>, 8, 1) &&
         all;
   return all;
 }

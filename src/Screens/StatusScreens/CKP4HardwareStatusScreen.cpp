@@ -9,6 +9,7 @@
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/StatusScreens/StatusBarDevices.h"
@@ -36,13 +37,9 @@ bool ReadFromReceiver(std::string* reply) {
   return model && model->GetParameter("/par/rcv/ver/board", reply, 3000) > 0;
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4HardwareStatusScreen(args); }
+const bool registered = RegisterScreen(CKP4HardwareStatusScreen::kScreenId, L"Hardware Status", &CreateScreen<CKP4HardwareStatusScreen>, 8, 0);
 
-const bool registered = RegisterScreen(CKP4HardwareStatusScreen::kScreenId, L"Hardware Status", &Create, 8, 0);
-
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Hardware Status"));
-}
+const Localization::ContextTexts Text(L"Hardware Status");
 
 }  // namespace
 

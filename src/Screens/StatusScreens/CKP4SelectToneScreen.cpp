@@ -20,9 +20,7 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4SelectToneScreen(args); }
-
-const bool registered = RegisterScreen(CKP4SelectToneScreen::kScreenId, L"Tones", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4SelectToneScreen::kScreenId, L"Tones", &CreateScreen<CKP4SelectToneScreen>, 8, 0);
 
 // The gallery opens it on the stand-alone tone, as the display and audio pop-up does.
 const bool shootOpener = ShootStates::RegisterOpen(CKP4SelectToneScreen::kScreenId, [] {

@@ -11,9 +11,7 @@ CKP4StatusBarActionScreen::SummaryBuilder& Summary() {
   return builder;
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarActionScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarActionScreen::kScreenId, L"Current Settings", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarActionScreen::kScreenId, L"Current Settings", &CreateScreen<CKP4StatusBarActionScreen>, 8, 0);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "DeviceManager/WQKP4Device.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/StatusScreens/SliderSetup.h"
@@ -20,13 +21,9 @@ const char* const kBackLeds[] = {"Stng/Orvante/BackLEDs/green1", "Stng/Orvante/B
                                  "Stng/Orvante/BackLEDs/green2", "Stng/Orvante/BackLEDs/red2"};
 const wchar_t* const kBackLedCaptions[] = {L"Bk.Green LED1", L"Bk.Red LED1", L"Bk.Green LED2", L"Bk.Red LED2"};
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"LEDs"));
-}
+const Localization::ContextTexts Text(L"LEDs");
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarBatteryScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarBatteryScreen::kScreenId, L"LEDs", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarBatteryScreen::kScreenId, L"LEDs", &CreateScreen<CKP4StatusBarBatteryScreen>, 8, 0);
 
 }  // namespace
 

@@ -11,9 +11,7 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarBluetoothScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarBluetoothScreen::kScreenId, L"BT STATUS", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarBluetoothScreen::kScreenId, L"BT STATUS", &CreateScreen<CKP4StatusBarBluetoothScreen>, 8, 0);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "Screens/StatusScreens/SliderSetup.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -15,11 +16,7 @@ namespace {
 constexpr const char* kBrightness = "Stng/Common/DisplayAudio/Brightness";
 constexpr const char* kVolume = "Stng/Common/DisplayAudio/AudioVolume";
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Display/Audio"));
-}
-
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarDisplayAudioScreen(args); }
+const Localization::ContextTexts Text(L"Display/Audio");
 
 }  // namespace
 
@@ -103,7 +100,7 @@ void CKP4StatusBarDisplayAudioScreen::OnChanged(Settings::ISettingObject* object
 
 namespace {
 
-const bool registered = RegisterScreen(CKP4StatusBarDisplayAudioScreen::kScreenId, L"Display/Audio", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarDisplayAudioScreen::kScreenId, L"Display/Audio", &CreateScreen<CKP4StatusBarDisplayAudioScreen>, 8, 0);
 
 }  // namespace
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarEthernetScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarEthernetScreen::kScreenId, L"LAN STATUS", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarEthernetScreen::kScreenId, L"LAN STATUS", &CreateScreen<CKP4StatusBarEthernetScreen>, 8, 0);
 
 }  // namespace
 

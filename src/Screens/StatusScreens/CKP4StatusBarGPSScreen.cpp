@@ -33,9 +33,7 @@ bool Before(const WQRM::WQSatellite* a, const WQRM::WQSatellite* b) {
   return a->GetNumber() < b->GetNumber();
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarGPSScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarGPSScreen::kScreenId, L"Satellites", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarGPSScreen::kScreenId, L"Satellites", &CreateScreen<CKP4StatusBarGPSScreen>, 8, 0);
 
 }  // namespace
 

@@ -5,9 +5,7 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarGsmScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarGsmScreen::kScreenId, L"GSM STATUS", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarGsmScreen::kScreenId, L"GSM STATUS", &CreateScreen<CKP4StatusBarGsmScreen>, 8, 0);
 
 }  // namespace
 

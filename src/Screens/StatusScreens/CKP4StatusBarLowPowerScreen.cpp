@@ -9,6 +9,7 @@
 #include "DeviceManager/SystemState.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "Power/SystemSuspend.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -22,9 +23,7 @@ namespace {
 
 using Screen = CKP4StatusBarLowPowerScreen;
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Low Power Off"));
-}
+const Localization::ContextTexts Text(L"Low Power Off");
 
 // Back to the screen before; the battery task opens the screen again after `backTime` runs
 // (10: the count goes on; 0: a new count of 60 on the next low-power report).
@@ -54,9 +53,7 @@ class SuspendCommand : public CGUICommand {
   }
 };
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new Screen(args); }
-
-const bool registered = RegisterScreen(Screen::kScreenId, L"Low Power Off", &Create, 8, 0);
+const bool registered = RegisterScreen(Screen::kScreenId, L"Low Power Off", &CreateScreen<Screen>, 8, 0);
 
 }  // namespace
 

@@ -1,17 +1,14 @@
 #include "Screens/StatusScreens/CKP4StatusBarMapScreen.h"
 
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Current Map"));
-}
+const Localization::ContextTexts Text(L"Current Map");
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarMapScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarMapScreen::kScreenId, L"Current Map", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarMapScreen::kScreenId, L"Current Map", &CreateScreen<CKP4StatusBarMapScreen>, 8, 0);
 
 }  // namespace
 

@@ -55,12 +55,9 @@ const Choice kChoices[] = {
      L"Do you really want to exit and change application?", L"Continue work", L"Change application"},
 };
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarPowerOffScreen(args); }
-CKP4BaseScreen* CreateShuttingDown(ScreenCreateArgs& args) { return new ShutingdownScreen(args); }
-
 const bool registered[] = {
-    RegisterScreen(CKP4StatusBarPowerOffScreen::kScreenId, L"Power Off", &Create, 8, 0),
-    RegisterScreen(ShutingdownScreen::kScreenId, L"ShutingdownScreen", &CreateShuttingDown, 8, 0)};
+    RegisterScreen(CKP4StatusBarPowerOffScreen::kScreenId, L"Power Off", &CreateScreen<CKP4StatusBarPowerOffScreen>, 8, 0),
+    RegisterScreen(ShutingdownScreen::kScreenId, L"ShutingdownScreen", &CreateScreen<ShutingdownScreen>, 8, 0)};
 
 }  // namespace
 

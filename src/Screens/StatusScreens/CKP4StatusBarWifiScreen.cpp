@@ -7,9 +7,7 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4StatusBarWifiScreen(args); }
-
-const bool registered = RegisterScreen(CKP4StatusBarWifiScreen::kScreenId, L"WiFi STATUS", &Create, 8, 0);
+const bool registered = RegisterScreen(CKP4StatusBarWifiScreen::kScreenId, L"WiFi STATUS", &CreateScreen<CKP4StatusBarWifiScreen>, 8, 0);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/StatusScreens/PowerStatQuantities.h"
@@ -26,13 +27,9 @@ namespace {
 const StyleColor kOnFirst = {255, 255, 96, 255};
 const StyleColor kOffFirst = {255, 255, 255, 255};
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Battery"));
-}
+const Localization::ContextTexts Text(L"Battery");
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new KP4PowerStatisticScreen(args); }
-
-const bool registered = RegisterScreen(KP4PowerStatisticScreen::kScreenId, L"Battery", &Create, 5, 0);
+const bool registered = RegisterScreen(KP4PowerStatisticScreen::kScreenId, L"Battery", &CreateScreen<KP4PowerStatisticScreen>, 5, 0);
 
 }  // namespace
 

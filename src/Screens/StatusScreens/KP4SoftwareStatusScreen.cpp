@@ -7,9 +7,7 @@
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new KP4SoftwareStatusScreen(args); }
-
-const bool registered = RegisterScreen(KP4SoftwareStatusScreen::kScreenId, L"System Status", &Create, 8, 0);
+const bool registered = RegisterScreen(KP4SoftwareStatusScreen::kScreenId, L"System Status", &CreateScreen<KP4SoftwareStatusScreen>, 8, 0);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the 3D surface screens share: their ids, their registration (style 8, flag 0, the title
 // untranslated), the texts translated in a context, and the model title of the main screen.
-#include <new>
 #include <string>
 
 #include "Localization/TranslatedText.h"
@@ -20,11 +19,6 @@ constexpr int kSaveScreenId = 398;
 constexpr int kSettingsScreenId = 399;
 constexpr int kTrajectoriesScreenId = 400;
 constexpr int kStyle = 8;
-
-template <class T>
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
-  return new (std::nothrow) T(args);
-}
 
 // False when the id was registered before (the first registration stays).
 bool RegisterSurfaceScreen(int screenId, const wchar_t* title, ScreenCreator creator,

@@ -7,6 +7,7 @@
 #include "Controls/Tables/ModelItemValueObserver.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Attributes Values"));
-}
+const Localization::ContextTexts Text(L"Attributes Values");
 
 CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
@@ -30,10 +29,8 @@ void AddValueRow(CGUITableModel& rows, const std::wstring& shown, const std::wst
   rows.SetItem(row, 0, item);
 }
 
-CKP4BaseScreen* CreateAttrValueList(ScreenCreateArgs& args) { return new AttrValueListScreen(args); }
-
 const bool registered =
-    RegisterScreen(AttrValueListScreen::kScreenId, L"Attributes Values", &CreateAttrValueList, 8, 0);
+    RegisterScreen(AttrValueListScreen::kScreenId, L"Attributes Values", &CreateScreen<AttrValueListScreen>, 8, 0);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Builder/SymbolValueButton.h"
@@ -21,9 +22,7 @@ namespace {
 
 using Mode = BaseModifyCodeScreen::Mode;
 
-Localization::TranslatedText FormText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Create Code"));
-}
+const Localization::ContextTexts FormText(L"Create Code");
 
 const wchar_t* Context(Mode mode) { return mode == Mode::kCreate ? L"Create Code" : L"Edit Code"; }
 
@@ -52,11 +51,8 @@ void Refuse(const std::wstring& text) {
 
 void Back() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
 
-CKP4BaseScreen* CreateCreateCode(ScreenCreateArgs& args) { return new CreateCodeScreen(args); }
-CKP4BaseScreen* CreateEditCode(ScreenCreateArgs& args) { return new EditCodeScreen(args); }
-
-const bool registered[] = {RegisterScreen(CreateCodeScreen::kScreenId, L"Create Code", &CreateCreateCode, 5, 0),
-                           RegisterScreen(EditCodeScreen::kScreenId, L"Edit Code", &CreateEditCode, 5, 0)};
+const bool registered[] = {RegisterScreen(CreateCodeScreen::kScreenId, L"Create Code", &CreateScreen<CreateCodeScreen>, 5, 0),
+                           RegisterScreen(EditCodeScreen::kScreenId, L"Edit Code", &CreateScreen<EditCodeScreen>, 5, 0)};
 
 }  // namespace
 

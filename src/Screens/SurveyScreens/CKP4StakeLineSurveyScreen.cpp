@@ -10,6 +10,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Stake Line Survey"));
-}
+const Localization::ContextTexts Text(L"Stake Line Survey");
 
 bool IsZero(const GUID& id) {
   static const GUID zero{};
@@ -55,10 +54,8 @@ CGUICommandPtr ChooseCommand(bool start) {
   return CGUICommandPtr(new Commands::CommandWithHandler([start] { CKP4StakeLineSurveyScreen::ChoosePoint(start); }));
 }
 
-CKP4BaseScreen* CreateStakeLine(ScreenCreateArgs& args) { return new CKP4StakeLineSurveyScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4StakeLineSurveyScreen::kScreenId, L"Stake Line Survey", &CreateStakeLine, 8, 0);
+    RegisterScreen(CKP4StakeLineSurveyScreen::kScreenId, L"Stake Line Survey", &CreateScreen<CKP4StakeLineSurveyScreen>, 8, 0);
 
 }  // namespace
 

@@ -6,9 +6,7 @@
 
 namespace {
 
-CKP4BaseScreen* CreateCodeScreen(ScreenCreateArgs& args) { return new CodeScreen(args); }
-
-const bool registered = RegisterScreen(CodeScreen::kScreenId, L"Code", &CreateCodeScreen, 5, 0);
+const bool registered = RegisterScreen(CodeScreen::kScreenId, L"Code", &CreateScreen<CodeScreen>, 5, 0);
 
 }  // namespace
 

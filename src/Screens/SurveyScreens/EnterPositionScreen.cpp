@@ -43,9 +43,7 @@ eC_String Text(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Enter Position")).Text;
 }
 
-CKP4BaseScreen* CreateEnterPosition(ScreenCreateArgs& args) { return new EnterPositionScreen(args); }
-
-const bool registered = RegisterScreen(EnterPositionScreen::kScreenId, L"Enter Position", &CreateEnterPosition, 8, 0);
+const bool registered = RegisterScreen(EnterPositionScreen::kScreenId, L"Enter Position", &CreateScreen<EnterPositionScreen>, 8, 0);
 
 }  // namespace
 

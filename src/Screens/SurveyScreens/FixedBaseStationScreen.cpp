@@ -25,9 +25,7 @@ CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
 }
 
-CKP4BaseScreen* CreateFixedBase(ScreenCreateArgs& args) { return new FixedBaseStationScreen(args); }
-
-const bool registered = RegisterScreen(FixedBaseStationScreen::kScreenId, L"Fixed Base Station", &CreateFixedBase, 8, 0);
+const bool registered = RegisterScreen(FixedBaseStationScreen::kScreenId, L"Fixed Base Station", &CreateScreen<FixedBaseStationScreen>, 8, 0);
 
 }  // namespace
 

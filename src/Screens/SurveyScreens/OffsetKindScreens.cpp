@@ -10,16 +10,11 @@ namespace {
 constexpr const char* kDistance = "Stng/Prototype/Distance";
 constexpr const char* kSide = "Stng/Cogo/Prototype/IntersectionSelection";
 
-template <class T>
-CKP4BaseScreen* Make(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 const bool registered[] = {
     RegisterScreen(OffsetIntersectionSurveyScreen::kScreenId, L"Intersection Survey",
-                   &Make<OffsetIntersectionSurveyScreen>, 8, 0),
-    RegisterScreen(OffsetOfflineSurveyScreen::kScreenId, L"Offline Survey", &Make<OffsetOfflineSurveyScreen>, 8, 0),
-    RegisterScreen(OffsetTraverseSurveyScreen::kScreenId, L"Traverse Survey", &Make<OffsetTraverseSurveyScreen>, 8,
+                   &CreateScreen<OffsetIntersectionSurveyScreen>, 8, 0),
+    RegisterScreen(OffsetOfflineSurveyScreen::kScreenId, L"Offline Survey", &CreateScreen<OffsetOfflineSurveyScreen>, 8, 0),
+    RegisterScreen(OffsetTraverseSurveyScreen::kScreenId, L"Traverse Survey", &CreateScreen<OffsetTraverseSurveyScreen>, 8,
                    0)};
 
 }  // namespace

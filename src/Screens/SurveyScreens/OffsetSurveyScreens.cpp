@@ -8,6 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr std::array<const wchar_t*, 3> kSelectionTexts = {L"OffsetOfflineSurvey", L"OffsetTraverseSurvey",
                                                             L"OffsetIntersectionSurvey"};
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Offset Survey"));
-}
+const Localization::ContextTexts Text(L"Offset Survey");
 
 struct Tile {
   const wchar_t* caption;
@@ -34,14 +33,9 @@ int SetupSurveyType() {
   return SURVEY::SurveyTypeOfText(Settings::GetValueTextById(ActionSelection::kActionTypeSetting));
 }
 
-template <class T>
-CKP4BaseScreen* Make(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CentralOffsetSurveyScreen::kScreenId, L"Offset Survey", &Make<CentralOffsetSurveyScreen>, 5, 0),
-    RegisterScreen(OffsetSurveySetupScreen::kScreenId, L"Offset Survey", &Make<OffsetSurveySetupScreen>, 5, 0)};
+    RegisterScreen(CentralOffsetSurveyScreen::kScreenId, L"Offset Survey", &CreateScreen<CentralOffsetSurveyScreen>, 5, 0),
+    RegisterScreen(OffsetSurveySetupScreen::kScreenId, L"Offset Survey", &CreateScreen<OffsetSurveySetupScreen>, 5, 0)};
 
 }  // namespace
 

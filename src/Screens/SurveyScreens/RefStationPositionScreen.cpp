@@ -32,10 +32,8 @@ void Post(int screenId) {
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(screenId, nullptr, 1)));
 }
 
-CKP4BaseScreen* CreateBasePosition(ScreenCreateArgs& args) { return new RefStationPositionScreen(args); }
-
 const bool registered =
-    RegisterScreen(RefStationPositionScreen::kScreenId, L"Base Position", &CreateBasePosition, 8, 0);
+    RegisterScreen(RefStationPositionScreen::kScreenId, L"Base Position", &CreateScreen<RefStationPositionScreen>, 8, 0);
 
 }  // namespace
 

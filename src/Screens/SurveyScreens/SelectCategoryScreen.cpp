@@ -4,6 +4,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -12,18 +13,14 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Select Category"));
-}
+const Localization::ContextTexts Text(L"Select Category");
 
 CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
 }
 
-CKP4BaseScreen* CreateSelectCategory(ScreenCreateArgs& args) { return new SelectCategoryScreen(args); }
-
 const bool registered =
-    RegisterScreen(SelectCategoryScreen::kScreenId, L"Select Category", &CreateSelectCategory, 8, 0);
+    RegisterScreen(SelectCategoryScreen::kScreenId, L"Select Category", &CreateScreen<SelectCategoryScreen>, 8, 0);
 
 }  // namespace
 

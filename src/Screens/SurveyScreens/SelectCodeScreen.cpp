@@ -7,6 +7,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-Localization::TranslatedText Text(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Select Code"));
-}
+const Localization::ContextTexts Text(L"Select Code");
 
 CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
@@ -41,9 +40,7 @@ class DeleteCodeCommand : public Commands::BasicCommand {
   SCREEN_MODEL::CodeModel* model_;
 };
 
-CKP4BaseScreen* CreateSelectCode(ScreenCreateArgs& args) { return new SelectCodeScreen(args); }
-
-const bool registered = RegisterScreen(SelectCodeScreen::kScreenId, L"Select Code", &CreateSelectCode, 8, 0);
+const bool registered = RegisterScreen(SelectCodeScreen::kScreenId, L"Select Code", &CreateScreen<SelectCodeScreen>, 8, 0);
 
 }  // namespace
 

@@ -25,20 +25,15 @@ SurveyScreenRows OwnRow(const wchar_t* context, const wchar_t* caption, std::str
   return rows;
 }
 
-template <class T>
-CKP4BaseScreen* Make(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CKP4PointSurveyScreen::kScreenId, L"Point Survey", &Make<CKP4PointSurveyScreen>, 5, 0),
-    RegisterScreen(CKP4ParcelSurveyScreen::kScreenId, L"Parcel Survey", &Make<CKP4ParcelSurveyScreen>, 8, 0),
-    RegisterScreen(CKP4MonitorStructureScreen::kScreenId, L"Monitor Structure", &Make<CKP4MonitorStructureScreen>, 8,
+    RegisterScreen(CKP4PointSurveyScreen::kScreenId, L"Point Survey", &CreateScreen<CKP4PointSurveyScreen>, 5, 0),
+    RegisterScreen(CKP4ParcelSurveyScreen::kScreenId, L"Parcel Survey", &CreateScreen<CKP4ParcelSurveyScreen>, 8, 0),
+    RegisterScreen(CKP4MonitorStructureScreen::kScreenId, L"Monitor Structure", &CreateScreen<CKP4MonitorStructureScreen>, 8,
                    0),
     RegisterScreen(CKP4AutoStopAndGoSurveyScreen::kScreenId, L"Auto Stop&Go Survey",
-                   &Make<CKP4AutoStopAndGoSurveyScreen>, 8, 0),
-    RegisterScreen(CKP4StopAndGoSurveyScreen::kScreenId, L"Stop&Go Survey", &Make<CKP4StopAndGoSurveyScreen>, 8, 0),
-    RegisterScreen(CKP4TrajectorySurveyScreen::kScreenId, L"Trajectory Survey", &Make<CKP4TrajectorySurveyScreen>, 8,
+                   &CreateScreen<CKP4AutoStopAndGoSurveyScreen>, 8, 0),
+    RegisterScreen(CKP4StopAndGoSurveyScreen::kScreenId, L"Stop&Go Survey", &CreateScreen<CKP4StopAndGoSurveyScreen>, 8, 0),
+    RegisterScreen(CKP4TrajectorySurveyScreen::kScreenId, L"Trajectory Survey", &CreateScreen<CKP4TrajectorySurveyScreen>, 8,
                    0)};
 
 }  // namespace

@@ -1,15 +1,14 @@
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
 
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 
 namespace Commands {
 
 namespace {
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"No name group"));
-}
+const Localization::ContextTexts Caption(L"No name group");
 
 }  // namespace
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 struct Entry {
   int id;
   const wchar_t* title;
@@ -24,11 +19,11 @@ struct Entry {
 
 bool RegisterAll() {
   const Entry entries[] = {
-      {UpdateScreenIds::kUpdateNow, L"Update Software Now", &Create<CKP4UpdateNowScreen>},
-      {UpdateScreenIds::kVersions, L"Versions", &Create<CKP4VersionsScreen>},
-      {UpdateScreenIds::kReleaseNotes, L"Release Notes", &Create<ReleaseNotesScreen>},
-      {UpdateScreenIds::kApplicationChoosing, L"Update Settings", &Create<CKP4ApplicationChoosing>},
-      {UpdateScreenIds::kConfigureUpdate, L"Update Settings", &Create<CKP4ConfigureUpdateScreen>},
+      {UpdateScreenIds::kUpdateNow, L"Update Software Now", &CreateScreen<CKP4UpdateNowScreen>},
+      {UpdateScreenIds::kVersions, L"Versions", &CreateScreen<CKP4VersionsScreen>},
+      {UpdateScreenIds::kReleaseNotes, L"Release Notes", &CreateScreen<ReleaseNotesScreen>},
+      {UpdateScreenIds::kApplicationChoosing, L"Update Settings", &CreateScreen<CKP4ApplicationChoosing>},
+      {UpdateScreenIds::kConfigureUpdate, L"Update Settings", &CreateScreen<CKP4ConfigureUpdateScreen>},
   };
   bool all = true;
   for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;

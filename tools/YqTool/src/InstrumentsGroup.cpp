@@ -14,7 +14,7 @@
 #include "Instruments/TotalStationConnectionModel.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Settings/Model/SettingsAccess.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "Quillet/Quillet.h"

@@ -22,7 +22,7 @@
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
 #include "MapDatabase/Maps/MapsStore.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "Settings/Interfaces/IObserverHandler.h"

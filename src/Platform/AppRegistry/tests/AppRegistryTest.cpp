@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "Services/FtpPusher/FtpPusher.h"
 #include "SettingMappers/RegisterSettingMappers.h"
@@ -73,6 +72,9 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_EQ(GetOglStateStack(), nullptr);
   EXPECT_EQ(GetCoordinateSystemsManager(), nullptr);
   EXPECT_EQ(registry.GetMapController(), nullptr);
+  // The screens' slot follows the registry: no storage once it is closed or uninstalled.
+  EXPECT_EQ(GetModelStorage(), nullptr);
+  EXPECT_EQ(GetMemStorage(), nullptr);
   // The core registry object stays for late users until the registry goes.
   EXPECT_NE(GetCoreRegistry(), nullptr);
   SetAppRegistry(nullptr);
@@ -158,24 +160,6 @@ TEST_F(AppRegistryTest, AMissingRendererTakesTheLoadFailure) {
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()).rfind("Can't load library ", 0), 0u) << error.what();
   }
-}
-
-std::atomic<int> countedMade{0};
-struct Counted {
-  Counted() { ++countedMade; }
-};
-struct Other {};
-
-TEST(ModelStorageTest, OneModelPerTypeAcrossThreads) {
-  ModelStorage storage(nullptr);
-  std::vector<std::shared_ptr<Counted>> seen(8);
-  std::vector<std::thread> threads;
-  for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = storage.GetModel<Counted>(); });
-  for (auto& thread : threads) thread.join();
-  for (auto& model : seen) EXPECT_EQ(model, seen[0]);
-  EXPECT_NE(static_cast<void*>(storage.GetModel<Other>().get()), static_cast<void*>(seen[0].get()));
-  EXPECT_EQ(storage.Size(), 2u);
-  EXPECT_GE(countedMade.load(), 1);
 }
 
 }  // namespace

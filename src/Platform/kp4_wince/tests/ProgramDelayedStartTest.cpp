@@ -15,7 +15,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Timers/IKitClock.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "ScreenModels/Action/CActionScreenModel.h"

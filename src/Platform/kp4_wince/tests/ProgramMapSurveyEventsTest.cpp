@@ -9,7 +9,7 @@
 #include "MapAccess/DbSpecs.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "ScreenModels/Map/MapModel.h"

@@ -11,7 +11,7 @@
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/Screenshots.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramModules.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Platform/kp4_wince/SurveyLinks.h"

@@ -15,7 +15,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapFixture.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/KP4StakeLineSurveyScreenModel.h"

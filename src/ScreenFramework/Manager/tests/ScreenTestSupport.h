@@ -113,11 +113,6 @@ class HomeStandIn : public BaseIconsScreen {
   explicit HomeStandIn(const ScreenCreateArgs& args) : BaseIconsScreen(args) { cacheable = true; }
 };
 
-template <class T>
-CKP4BaseScreen* Make(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 // Screen ids of the tests.
 enum TestScreen : int {
   kHome = 168, kPlainA = 11, kPlainB = 12, kPlainC = 13, kCached = 20, kThrowing = 30, kNullCreator = 31,

@@ -13,7 +13,7 @@ class ScreensFactoryTest : public ScreenWorldTest {
 };
 
 TEST_F(ScreensFactoryTest, TheFirstRegistrationOfAnIdWins) {
-  EXPECT_FALSE(RegisterScreen(kPlainA, L"Another", &Make<CachedScreen>, 8, 0));
+  EXPECT_FALSE(RegisterScreen(kPlainA, L"Another", &CreateScreen<CachedScreen>, 8, 0));
   EXPECT_EQ(Factory().GetTitle(kPlainA).ToWide(), L"Screen A");
   CKP4BaseScreen* screen = Factory().CreateScreen(kPlainA, window_, 7, nullptr);
   ASSERT_NE(screen, nullptr);

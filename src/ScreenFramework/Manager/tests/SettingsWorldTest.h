@@ -36,7 +36,7 @@ class SettingsWorldTest : public ScreenWorldTest {
         quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
   }
   void TearDown() override {

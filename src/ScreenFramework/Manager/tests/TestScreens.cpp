@@ -12,24 +12,24 @@ CKP4BaseScreen* KitThrowing(ScreenCreateArgs&) { throw CGUIException(eC_String(L
 CKP4BaseScreen* NullCreator(ScreenCreateArgs&) { return nullptr; }
 
 const bool registered[] = {
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
-    RegisterScreen(kPlainA, L"Screen A", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(kPlainB, L"Screen B", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(kPlainC, L"Screen C", &Make<DummyScreen>, 8, 1),
-    RegisterScreen(kCached, L"Cached", &Make<CachedScreen>, 8, 0),
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+    RegisterScreen(kPlainA, L"Screen A", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(kPlainB, L"Screen B", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(kPlainC, L"Screen C", &CreateScreen<DummyScreen>, 8, 1),
+    RegisterScreen(kCached, L"Cached", &CreateScreen<CachedScreen>, 8, 0),
     RegisterScreen(kThrowing, L"Throwing", &Throwing, 8, 0),
     RegisterScreen(kNullCreator, L"Null", &NullCreator, 8, 0),
     RegisterScreen(kKitThrowing, L"Kit throwing", &KitThrowing, 8, 0),
-    RegisterScreen(kNoStyle, L"No style", &Make<DummyScreen>, FixedStylePool::kMissing, 0),
-    RegisterScreen(kBlack, L"Black", &Make<DummyScreen>, FixedStylePool::kOther, 0),
-    RegisterScreen(kEditor, L"Editor", &Make<EditorScreen>, 8, 0),
-    RegisterScreen(kKeyboard, L"Keyboard", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(kAction, L"Action Screen", &Make<CachedScreen>, 8, 0),
-    RegisterScreen(kHydro, L"Hydro Guidance", &Make<CachedScreen>, 8, 0),
-    RegisterScreen(kSurface, L"3D Surface", &Make<CachedScreen>, 8, 0),
-    RegisterScreen(kRefused, L"Actions", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(kNoStyle, L"No style", &CreateScreen<DummyScreen>, FixedStylePool::kMissing, 0),
+    RegisterScreen(kBlack, L"Black", &CreateScreen<DummyScreen>, FixedStylePool::kOther, 0),
+    RegisterScreen(kEditor, L"Editor", &CreateScreen<EditorScreen>, 8, 0),
+    RegisterScreen(kKeyboard, L"Keyboard", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(kAction, L"Action Screen", &CreateScreen<CachedScreen>, 8, 0),
+    RegisterScreen(kHydro, L"Hydro Guidance", &CreateScreen<CachedScreen>, 8, 0),
+    RegisterScreen(kSurface, L"3D Surface", &CreateScreen<CachedScreen>, 8, 0),
+    RegisterScreen(kRefused, L"Actions", &CreateScreen<DummyScreen>, 8, 0),
     // Shares a title with Screen B, under a larger id.
-    RegisterScreen(50, L"Screen B", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(50, L"Screen B", &CreateScreen<DummyScreen>, 8, 0),
 };
 
 }  // namespace

@@ -34,12 +34,12 @@ class ViewScreen : public DummyScreen, public Tasks::ICycleSlipsOfSnrView {
 };
 
 const bool registered[] = {
-    RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
-    RegisterScreen(11, L"Start", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(356, L"Spectrum", &Make<BandScreen>, 8, 0),
-    RegisterScreen(66, L"Slips", &Make<ViewScreen>, 8, 0),
-    RegisterScreen(357, L"Average", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(2, L"Action", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+    RegisterScreen(11, L"Start", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(356, L"Spectrum", &CreateScreen<BandScreen>, 8, 0),
+    RegisterScreen(66, L"Slips", &CreateScreen<ViewScreen>, 8, 0),
+    RegisterScreen(357, L"Average", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(2, L"Action", &CreateScreen<DummyScreen>, 8, 0),
 };
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/ModelAccess.h"
 

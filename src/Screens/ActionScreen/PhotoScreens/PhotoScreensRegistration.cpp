@@ -16,10 +16,8 @@ namespace {
 
 constexpr int kPhotoStyle = 8;
 
-CKP4BaseScreen* CreateTakePhotosScreen(ScreenCreateArgs& args) { return new CKP4TakeFrontPhotosScreen(args); }
-
 const bool registered =
-    RegisterScreen(CKP4TakeFrontPhotosScreen::kScreenId, L"Take Photos", &CreateTakePhotosScreen, kPhotoStyle, 0);
+    RegisterScreen(CKP4TakeFrontPhotosScreen::kScreenId, L"Take Photos", &CreateScreen<CKP4TakeFrontPhotosScreen>, kPhotoStyle, 0);
 
 const bool errorsShown = [] {
   Commands::SetPhotoErrorDisplay([] { COLLECT_ERROR::CollectError::Instance().ShowAndClear(); });

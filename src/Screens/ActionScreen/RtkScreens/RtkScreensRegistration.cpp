@@ -15,12 +15,9 @@ namespace {
 constexpr int kEnginesStyle = 0;
 constexpr int kCssStyle = 8;
 
-CKP4BaseScreen* CreateEnginesScreen(ScreenCreateArgs& args) { return new CKP4RTKEnginesScreen(args); }
-CKP4BaseScreen* CreateCssScreen(ScreenCreateArgs& args) { return new KezCssScreen(args); }
-
 const bool enginesRegistered =
-    RegisterScreen(CKP4RTKEnginesScreen::kScreenId, L"RTK V6", &CreateEnginesScreen, kEnginesStyle, 0);
-const bool cssRegistered = RegisterScreen(KezCssScreen::kScreenId, L"CSS", &CreateCssScreen, kCssStyle, 0);
+    RegisterScreen(CKP4RTKEnginesScreen::kScreenId, L"RTK V6", &CreateScreen<CKP4RTKEnginesScreen>, kEnginesStyle, 0);
+const bool cssRegistered = RegisterScreen(KezCssScreen::kScreenId, L"CSS", &CreateScreen<KezCssScreen>, kCssStyle, 0);
 
 // Gallery records: a fixed engine, floating ones, one without data and one without a weight.
 WQRM::RtkEngineRecord GalleryRecord(int engine) {

@@ -472,10 +472,9 @@ void SimpleActionScreenNt::OnDeactivate() { SetStatusBarShown(true); }
 
 namespace {
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new SimpleActionScreenNt(args); }
 constexpr int kSecondaryStyle = 2;
 const bool registered =
-    RegisterScreen(SimpleActionScreenNt::kScreenId, L"Secondary Action Screen", &Create, kSecondaryStyle, 0);
+    RegisterScreen(SimpleActionScreenNt::kScreenId, L"Secondary Action Screen", &CreateScreen<SimpleActionScreenNt>, kSecondaryStyle, 0);
 
 }  // namespace
 

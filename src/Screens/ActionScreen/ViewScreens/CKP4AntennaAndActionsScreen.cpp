@@ -7,6 +7,7 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -18,12 +19,8 @@ namespace {
 constexpr int kPageStyle = 8;
 constexpr int kVideoSettingsScreenId = 25;
 
-Localization::TranslatedText Antenna(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Antenna & Action"));
-}
-Localization::TranslatedText Stakeout(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Visual Stakeout Setup"));
-}
+const Localization::ContextTexts Antenna(L"Antenna & Action");
+const Localization::ContextTexts Stakeout(L"Visual Stakeout Setup");
 
 // Opens the camera's video settings, unless the camera runs at its maximum resolution (or the
 // video settings are not part of this program yet).
@@ -93,15 +90,10 @@ void CKP4VisualStakeoutSettingsScreen::DoAnimate(const eC_Value&) {
 
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 const bool antenna = RegisterScreen(CKP4AntennaAndActionsScreen::kScreenId, L"Antenna & Action",
-                                    &Create<CKP4AntennaAndActionsScreen>, kPageStyle, 0);
+                                    &CreateScreen<CKP4AntennaAndActionsScreen>, kPageStyle, 0);
 const bool stakeout = RegisterScreen(CKP4VisualStakeoutSettingsScreen::kScreenId, L"Visual Stakeout Setup",
-                                     &Create<CKP4VisualStakeoutSettingsScreen>, kPageStyle, 0);
+                                     &CreateScreen<CKP4VisualStakeoutSettingsScreen>, kPageStyle, 0);
 
 }  // namespace
 

@@ -120,17 +120,12 @@ eC_String CKP4PositionQualityIndicesScreen::GetTitle() const {
 
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
-const bool viewData = RegisterScreen(CKP4ViewDataScreen::kScreenId, L"View Data", &Create<CKP4ViewDataScreen>, kViewStyle, 0);
+const bool viewData = RegisterScreen(CKP4ViewDataScreen::kScreenId, L"View Data", &CreateScreen<CKP4ViewDataScreen>, kViewStyle, 0);
 const bool viewPhoto =
-    RegisterScreen(CKP4ViewPhotosScreen::kScreenId, L"View Photo", &Create<CKP4ViewPhotosScreen>, kViewStyle, 0);
-const bool view = RegisterScreen(CKP4ViewScreen::kScreenId, L"View", &Create<CKP4ViewScreen>, kViewStyle, 0);
+    RegisterScreen(CKP4ViewPhotosScreen::kScreenId, L"View Photo", &CreateScreen<CKP4ViewPhotosScreen>, kViewStyle, 0);
+const bool view = RegisterScreen(CKP4ViewScreen::kScreenId, L"View", &CreateScreen<CKP4ViewScreen>, kViewStyle, 0);
 const bool quality = RegisterScreen(CKP4PositionQualityIndicesScreen::kScreenId, L"Position Quality Indices",
-                                    &Create<CKP4PositionQualityIndicesScreen>, kViewStyle, 0);
+                                    &CreateScreen<CKP4PositionQualityIndicesScreen>, kViewStyle, 0);
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "GuiKit/Loop/CGUI.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "Screens/ActionScreen/ActionScreenRegistration.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"

@@ -20,7 +20,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModels/Action/CActionScreenModel.h"

@@ -23,7 +23,7 @@ class CalculatorScreenTest : public ScreenWorldTest {
   void SetUp() override {
     ScreenWorldTest::SetUp();
     ASSERT_TRUE(CalculatorScreenRegistered());
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
     manager_->SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
     RunSlide();

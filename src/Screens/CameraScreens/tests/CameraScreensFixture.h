@@ -42,7 +42,7 @@ class CameraScreensTest : public ScreenWorldTest {
     ScreenWorldTest::SetUp();
     NewCamera();
     CameraViews::SetCameraFinder([this] { return camera_.get(); });
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunUntilIdle();
   }

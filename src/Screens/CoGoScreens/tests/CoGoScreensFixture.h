@@ -23,7 +23,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapDatabase/Maps/MapsStore.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModels/Ids/ObjectIds.h"
@@ -43,10 +43,10 @@ namespace fs = std::filesystem;
 using namespace _MapAnticorruptionLayer_;
 
 constexpr int kOpenerId = 11;
-inline const bool standIns[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
-                                RegisterScreen(kOpenerId, L"Opener", &Make<DummyScreen>, 8, 0),
-                                RegisterScreen(203, L"Map Screen", &Make<DummyScreen>, 8, 0),
-                                RegisterScreen(208, L"Message Screen", &Make<DummyScreen>, 8, 0)};
+inline const bool standIns[] = {RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                                RegisterScreen(kOpenerId, L"Opener", &CreateScreen<DummyScreen>, 8, 0),
+                                RegisterScreen(203, L"Map Screen", &CreateScreen<DummyScreen>, 8, 0),
+                                RegisterScreen(208, L"Message Screen", &CreateScreen<DummyScreen>, 8, 0)};
 
 class MapWorldTest : public ScreenWorldTest {
  protected:

@@ -98,7 +98,7 @@ class CoordSystemWorld : public ScreenWorldTest {
     CoordSystemScreens::UseManager(manager_cs_.get());
     CoordSystems::ResetCoordSystemSelection();
     ScreenWorldTest::SetUp();
-    static_cast<void>(RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0));
+    static_cast<void>(RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0));
     manager_->SwitchToScreen(168, nullptr, 0);
   }
   void TearDown() override {

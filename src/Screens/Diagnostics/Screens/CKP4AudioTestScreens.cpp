@@ -41,17 +41,12 @@ std::unique_ptr<CKP4TestScreenTemplate> RecordingTemplate(CKP4LocalTestScreenBas
       back, next);
 }
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CKP4SpeakerTestScreen::kScreenId, L"Speaker Test", &Create<CKP4SpeakerTestScreen>, 8, 1),
-    RegisterScreen(CKP4MicrophoneTestScreen::kScreenId, L"Microphone Test", &Create<CKP4MicrophoneTestScreen>, 8, 1),
-    RegisterScreen(CKP4HeadsetSPTestScreen::kScreenId, L"Headset SP Test", &Create<CKP4HeadsetSPTestScreen>, 8, 1),
+    RegisterScreen(CKP4SpeakerTestScreen::kScreenId, L"Speaker Test", &CreateScreen<CKP4SpeakerTestScreen>, 8, 1),
+    RegisterScreen(CKP4MicrophoneTestScreen::kScreenId, L"Microphone Test", &CreateScreen<CKP4MicrophoneTestScreen>, 8, 1),
+    RegisterScreen(CKP4HeadsetSPTestScreen::kScreenId, L"Headset SP Test", &CreateScreen<CKP4HeadsetSPTestScreen>, 8, 1),
     RegisterScreen(CKP4HeadsetMicrophoneTestScreen::kScreenId, L"Headset Mic. Test",
-                   &Create<CKP4HeadsetMicrophoneTestScreen>, 8, 1),
+                   &CreateScreen<CKP4HeadsetMicrophoneTestScreen>, 8, 1),
 };
 
 }  // namespace

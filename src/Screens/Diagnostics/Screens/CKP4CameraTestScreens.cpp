@@ -11,16 +11,11 @@ namespace Diagnostics {
 namespace Screens {
 namespace {
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CKP4TopCameraTestScreen::kScreenId, L"Top Camera Test", &Create<CKP4TopCameraTestScreen>, 8, 1),
-    RegisterScreen(CKP4BottomCameraTestScreen::kScreenId, L"Bottom Camera Test", &Create<CKP4BottomCameraTestScreen>,
+    RegisterScreen(CKP4TopCameraTestScreen::kScreenId, L"Top Camera Test", &CreateScreen<CKP4TopCameraTestScreen>, 8, 1),
+    RegisterScreen(CKP4BottomCameraTestScreen::kScreenId, L"Bottom Camera Test", &CreateScreen<CKP4BottomCameraTestScreen>,
                    8, 1),
-    RegisterScreen(CKP4VideoTestScreen::kScreenId, L"Video Test", &Create<CKP4VideoTestScreen>, 8, 1),
+    RegisterScreen(CKP4VideoTestScreen::kScreenId, L"Video Test", &CreateScreen<CKP4VideoTestScreen>, 8, 1),
 };
 
 void ShowPictureState(CKP4BaseScreen& screen) { dynamic_cast<CKP4CameraTestScreenBase&>(screen).ShowPicture(); }

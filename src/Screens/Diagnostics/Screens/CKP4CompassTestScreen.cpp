@@ -28,8 +28,7 @@ Models::CKP4CompassTestResultCombinedModel* CompassModel() {
       CKP4CompassTestScreen::kScreenId);
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4CompassTestScreen(args); }
-const bool registered = RegisterScreen(CKP4CompassTestScreen::kScreenId, L"Compass Test", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4CompassTestScreen::kScreenId, L"Compass Test", &CreateScreen<CKP4CompassTestScreen>, 8, 1);
 
 // The gallery's looks at a calibration in progress and at a finished run.
 const bool calibratingState =

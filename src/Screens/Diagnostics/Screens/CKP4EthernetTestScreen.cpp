@@ -29,8 +29,7 @@ std::string ReadOrError(Read read) {
   }
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4EthernetTestScreen(args); }
-const bool registered = RegisterScreen(CKP4EthernetTestScreen::kScreenId, L"Ethernet Test", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4EthernetTestScreen::kScreenId, L"Ethernet Test", &CreateScreen<CKP4EthernetTestScreen>, 8, 1);
 
 }  // namespace
 

@@ -37,8 +37,7 @@ void SetLine(CKP4LabelControl* label, const std::wstring& text) {
 
 std::wstring ValueOrNone(const std::wstring& value) { return value.empty() ? std::wstring(L"N/A") : value; }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4GSMTestScreen(args); }
-const bool registered = RegisterScreen(CKP4GSMTestScreen::kScreenId, L"GSM Test", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4GSMTestScreen::kScreenId, L"GSM Test", &CreateScreen<CKP4GSMTestScreen>, 8, 1);
 
 }  // namespace
 

@@ -30,8 +30,7 @@ int ControllingMode() {
   return host ? host->GetControllingMode() : 0;
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4KeypadsTestScreen(args); }
-const bool registered = RegisterScreen(CKP4KeypadsTestScreen::kScreenId, L"Keypads Test", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4KeypadsTestScreen::kScreenId, L"Keypads Test", &CreateScreen<CKP4KeypadsTestScreen>, 8, 1);
 
 }  // namespace
 

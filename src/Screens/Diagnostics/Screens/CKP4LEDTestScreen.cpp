@@ -14,14 +14,9 @@ bool OwnBoard() {
   return host && host->GetControllingMode() == 1;
 }
 
-template <class Screen>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new Screen(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CKP4LEDTestScreen::kScreenId, L"LED Test", &Create<CKP4LEDTestScreen>, 8, 1),
-    RegisterScreen(CKP4ChargerTestScreen::kScreenId, L"Charger Test", &Create<CKP4ChargerTestScreen>, 8, 1),
+    RegisterScreen(CKP4LEDTestScreen::kScreenId, L"LED Test", &CreateScreen<CKP4LEDTestScreen>, 8, 1),
+    RegisterScreen(CKP4ChargerTestScreen::kScreenId, L"Charger Test", &CreateScreen<CKP4ChargerTestScreen>, 8, 1),
 };
 
 }  // namespace

@@ -31,8 +31,7 @@ Models::CKP4LevelsTestCombinedModel* LevelsModel() {
       CKP4LevelsTestScreen::kScreenId);
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4LevelsTestScreen(args); }
-const bool registered = RegisterScreen(CKP4LevelsTestScreen::kScreenId, L"Levels Test", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4LevelsTestScreen::kScreenId, L"Levels Test", &CreateScreen<CKP4LevelsTestScreen>, 8, 1);
 
 // The gallery's looks at the calibration and at a prompt of the walk.
 const bool calibratingState =

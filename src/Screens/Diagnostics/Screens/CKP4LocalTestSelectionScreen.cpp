@@ -2,6 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Ports/ReceiverPortHost.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
@@ -9,13 +10,9 @@
 namespace Diagnostics {
 namespace {
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Diagnostics"));
-}
+const Localization::ContextTexts Caption(L"Diagnostics");
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4LocalTestSelectionScreen(args); }
-
-const bool registered = RegisterScreen(CKP4LocalTestSelectionScreen::kScreenId, L"Diagnostics", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4LocalTestSelectionScreen::kScreenId, L"Diagnostics", &CreateScreen<CKP4LocalTestSelectionScreen>, 8, 1);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -21,13 +22,9 @@ NetworkClients::KP4TestClientService& CurrentService() {
   return ServiceOverride() ? *ServiceOverride() : NetworkClients::KP4TestClientService::Instance();
 }
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Test Client"));
-}
+const Localization::ContextTexts Caption(L"Test Client");
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4TestClientScreen(args); }
-
-const bool registered = RegisterScreen(CKP4TestClientScreen::kScreenId, L"Test Client", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4TestClientScreen::kScreenId, L"Test Client", &CreateScreen<CKP4TestClientScreen>, 8, 1);
 
 }  // namespace
 

@@ -39,9 +39,7 @@ CKP4TestResultsScreen::Colour ColourOfResult(const CKP4LocalTestModelBase* model
   return result == Passed ? CKP4TestResultsScreen::Colour::Green : CKP4TestResultsScreen::Colour::Red;
 }
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new CKP4TestResultsScreen(args); }
-
-const bool registered = RegisterScreen(CKP4TestResultsScreen::kScreenId, L"Hardware Test Results", &Create, 8, 1);
+const bool registered = RegisterScreen(CKP4TestResultsScreen::kScreenId, L"Hardware Test Results", &CreateScreen<CKP4TestResultsScreen>, 8, 1);
 
 }  // namespace
 

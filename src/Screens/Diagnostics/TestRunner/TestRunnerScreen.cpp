@@ -8,6 +8,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -51,9 +52,7 @@ std::atomic<int>& TransferPort() {
   return port;
 }
 
-Localization::TranslatedText Caption(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"TestRunnerScreen"));
-}
+const Localization::ContextTexts Caption(L"TestRunnerScreen");
 
 std::wstring Setting(const char* id) { return Settings::GetObjectById(id)->GetValue(); }
 
@@ -69,9 +68,7 @@ class SendMsgCommand : public Commands::BasicCommand {
   }
 };
 
-CKP4BaseScreen* Create(ScreenCreateArgs& args) { return new TestRunnerScreen(args); }
-
-const bool registered = RegisterScreen(TestRunnerScreen::kScreenId, L"TestRunnerScreen", &Create, 8, 1);
+const bool registered = RegisterScreen(TestRunnerScreen::kScreenId, L"TestRunnerScreen", &CreateScreen<TestRunnerScreen>, 8, 1);
 
 }  // namespace
 

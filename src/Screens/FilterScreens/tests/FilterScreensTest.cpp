@@ -44,7 +44,7 @@ class FilterScreensTest : public ScreenWorldTest {
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
     ASSERT_TRUE(ShapesFilterScreenRegistered() && CodeFilterScreenRegistered());
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
   }
   void TearDown() override {

@@ -20,9 +20,8 @@ CoGoPointSettings PointSettings(int index) {
   return CoGoPointSettings::Of("Stng/Cogo/DefineABLine/Point" + std::to_string(index + 1));
 }
 
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) { return new CKP4GuidanceABLine(args); }
 [[maybe_unused]] const bool registered =
-    RegisterScreen(CKP4GuidanceABLine::kScreenId, L"Define AB line", &CreateScreen, 8, 0);
+    RegisterScreen(CKP4GuidanceABLine::kScreenId, L"Define AB line", &CreateScreen<CKP4GuidanceABLine>, 8, 0);
 
 // Degrees and metres to the earth-centred point; false for what is no place on the earth.
 bool ToEcef(const CoordPoint& point, Geo::Ecef& out) {

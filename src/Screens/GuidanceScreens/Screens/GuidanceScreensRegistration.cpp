@@ -17,11 +17,6 @@
 
 namespace {
 
-template <class T>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 constexpr int kGuidanceStyle = 8;
 
 CKP4GuidanceActionScreen& Action(CKP4BaseScreen& screen) { return dynamic_cast<CKP4GuidanceActionScreen&>(screen); }
@@ -37,26 +32,26 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
 }
 
 [[maybe_unused]] const bool registered[] = {
-    RegisterScreen(CKP4GuidanceActionScreen::kScreenId, L"Guidance", &Create<CKP4GuidanceActionScreen>, kGuidanceStyle,
+    RegisterScreen(CKP4GuidanceActionScreen::kScreenId, L"Guidance", &CreateScreen<CKP4GuidanceActionScreen>, kGuidanceStyle,
                    0),
-    RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &Create<CKP4GuidanceEraseFieldScreen>,
+    RegisterScreen(CKP4GuidanceEraseFieldScreen::kScreenId, L"Erase Field", &CreateScreen<CKP4GuidanceEraseFieldScreen>,
                    kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceColorScreen::kScreenId, L"Edit Colors", &Create<CKP4GuidanceColorScreen>, kGuidanceStyle,
+    RegisterScreen(CKP4GuidanceColorScreen::kScreenId, L"Edit Colors", &CreateScreen<CKP4GuidanceColorScreen>, kGuidanceStyle,
                    0),
-    RegisterScreen(CKP4GuidanceColorSet1Screen::kScreenId, L"Color Set 1", &Create<CKP4GuidanceColorSet1Screen>,
+    RegisterScreen(CKP4GuidanceColorSet1Screen::kScreenId, L"Color Set 1", &CreateScreen<CKP4GuidanceColorSet1Screen>,
                    kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceColorSet2Screen::kScreenId, L"Color Set 2", &Create<CKP4GuidanceColorSet2Screen>,
+    RegisterScreen(CKP4GuidanceColorSet2Screen::kScreenId, L"Color Set 2", &CreateScreen<CKP4GuidanceColorSet2Screen>,
                    kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceDebugScreen::kScreenId, L"Debug Settings", &Create<CKP4GuidanceDebugScreen>,
+    RegisterScreen(CKP4GuidanceDebugScreen::kScreenId, L"Debug Settings", &CreateScreen<CKP4GuidanceDebugScreen>,
                    kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceSettingsScreen::kScreenId, L"Guidance Settings", &Create<CKP4GuidanceSettingsScreen>,
+    RegisterScreen(CKP4GuidanceSettingsScreen::kScreenId, L"Guidance Settings", &CreateScreen<CKP4GuidanceSettingsScreen>,
                    kGuidanceStyle, 0),
-    RegisterScreen(CKP4LightbarScreen::kScreenId, L"Lightbar", &Create<CKP4LightbarScreen>, kGuidanceStyle, 0),
-    RegisterScreen(CKP4TractorScreen::kScreenId, L"Tractor", &Create<CKP4TractorScreen>, kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &Create<CKP4GuidanceListField>, kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidancePolygons::kScreenId, L"Polygons", &Create<CKP4GuidancePolygons>, kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &Create<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &Create<CKP4GuidanceSaveField>, kGuidanceStyle,
+    RegisterScreen(CKP4LightbarScreen::kScreenId, L"Lightbar", &CreateScreen<CKP4LightbarScreen>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4TractorScreen::kScreenId, L"Tractor", &CreateScreen<CKP4TractorScreen>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &CreateScreen<CKP4GuidanceListField>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidancePolygons::kScreenId, L"Polygons", &CreateScreen<CKP4GuidancePolygons>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &CreateScreen<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &CreateScreen<CKP4GuidanceSaveField>, kGuidanceStyle,
                    0),
     ShootStates::Register(113, "top", [](CKP4BaseScreen& s) { ShowView(s, 0); }),
     ShootStates::Register(113, "driver", [](CKP4BaseScreen& s) { ShowView(s, 1); }),

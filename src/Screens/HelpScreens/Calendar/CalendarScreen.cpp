@@ -90,9 +90,7 @@ bool MapModified(double from, double to) {
 // The neighbouring months' days: dimmer than the month's own, still readable on the dark keys.
 constexpr uint32_t kGreyDay = 0xFFA4AAB0u;
 
-CKP4BaseScreen* CreateCalendar(ScreenCreateArgs& args) { return new CalendarScreen(args); }
-
-const bool registered = RegisterScreen(CalendarScreen::kScreenId, L"Calendar", &CreateCalendar, 8, 0);
+const bool registered = RegisterScreen(CalendarScreen::kScreenId, L"Calendar", &CreateScreen<CalendarScreen>, 8, 0);
 
 // The gallery's month does not follow the clock: September 2013 starts on a Sunday, so the grid
 // shows six leading August days and a week of October.

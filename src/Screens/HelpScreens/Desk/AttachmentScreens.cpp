@@ -55,12 +55,9 @@ eC_String KindCaption(const CSwitchToAttachmentsScreenCommand& command, int chos
   return caption;
 }
 
-CKP4BaseScreen* CreateTypes(ScreenCreateArgs& args) { return new CKP4SupportQAAttachmentTypeSelectorScreen(args); }
-CKP4BaseScreen* CreateFiles(ScreenCreateArgs& args) { return new Files(args); }
-
 const bool registered =
-    RegisterScreen(CKP4SupportQAAttachmentTypeSelectorScreen::kScreenId, L"Attachments type", &CreateTypes, 8, 0) &&
-    RegisterScreen(Files::kScreenId, L"Attachments", &CreateFiles, 8, 0);
+    RegisterScreen(CKP4SupportQAAttachmentTypeSelectorScreen::kScreenId, L"Attachments type", &CreateScreen<CKP4SupportQAAttachmentTypeSelectorScreen>, 8, 0) &&
+    RegisterScreen(Files::kScreenId, L"Attachments", &CreateScreen<Files>, 8, 0);
 
 CAttachment GalleryFile(const char* path, const char* name) {
   CAttachment file;

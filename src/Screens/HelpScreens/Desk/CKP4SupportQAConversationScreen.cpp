@@ -53,12 +53,9 @@ bool InternetReachable() {
   return devices && devices->GetSystemState().GetValue(Screen::kInternetCounter) != 0;
 }
 
-CKP4BaseScreen* CreateConversation(ScreenCreateArgs& args) { return new Screen(args); }
-CKP4BaseScreen* CreateMakerConversation(ScreenCreateArgs& args) { return new CKP4SupportQAKelvoConversationScreen(args); }
-
-const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateConversation, 8, 0) &&
+const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateScreen<Screen>, 8, 0) &&
                         RegisterScreen(CKP4SupportQAKelvoConversationScreen::kScreenId,
-                                       L"KP4SupportQAKelvoConversationScreen", &CreateMakerConversation, 8, 0);
+                                       L"KP4SupportQAKelvoConversationScreen", &CreateScreen<CKP4SupportQAKelvoConversationScreen>, 8, 0);
 
 NSHelpDeskServiceClasses::CMessage GalleryMessage(const char* id, const char* text, const char* type, bool read) {
   NSHelpDeskServiceClasses::CMessage message;

@@ -33,9 +33,7 @@ using HelpScreens::SetShown;
 const wchar_t* const kContext = L"Subjects";
 const wchar_t* const kNoService = L"No Service Available. \n Check Internet Connection.";
 
-CKP4BaseScreen* CreateSubjects(ScreenCreateArgs& args) { return new Screen(args); }
-
-const bool registered = RegisterScreen(Screen::kScreenId, L"Subjects", &CreateSubjects, 8, 0);
+const bool registered = RegisterScreen(Screen::kScreenId, L"Subjects", &CreateScreen<Screen>, 8, 0);
 
 NSHelpDeskServiceClasses::CConversation GalleryConversation(const char* id, const char* subject) {
   NSHelpDeskServiceClasses::CConversation conversation;

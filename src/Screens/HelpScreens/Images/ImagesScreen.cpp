@@ -12,6 +12,7 @@
 #include "Controls/Tables/RowObservers.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -31,9 +32,7 @@ namespace {
 using GuidValue = CKP4ModelItemDataValue<GUID>;
 using Images::ImagesScreen;
 
-Localization::TranslatedText ImagesText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Images"));
-}
+const Localization::ContextTexts ImagesText(L"Images");
 
 SCREEN_MODEL::ImageViewerModel& Viewer() { return *MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>(); }
 
@@ -48,9 +47,7 @@ GUID RowResource(const CGUITableModel& model, int row) {
   return value ? value->GetValue() : GUID{};
 }
 
-CKP4BaseScreen* CreateImages(ScreenCreateArgs& args) { return new ImagesScreen(args); }
-
-const bool registered = RegisterScreen(ImagesScreen::kScreenId, L"Images", &CreateImages, 8, 0);
+const bool registered = RegisterScreen(ImagesScreen::kScreenId, L"Images", &CreateScreen<ImagesScreen>, 8, 0);
 
 }  // namespace
 

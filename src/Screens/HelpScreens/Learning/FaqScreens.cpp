@@ -11,11 +11,8 @@
 
 namespace {
 
-CKP4BaseScreen* CreateQuestions(ScreenCreateArgs& args) { return new FaqQuestionsScreen(args); }
-CKP4BaseScreen* CreateAnswer(ScreenCreateArgs& args) { return new FaqAnswerScreen(args); }
-
-const bool registered[] = {RegisterScreen(FaqAnswerScreen::kScreenId, L"Answer", &CreateAnswer, 8, 0),
-                           RegisterScreen(FaqQuestionsScreen::kScreenId, L"Subject", &CreateQuestions, 8, 0)};
+const bool registered[] = {RegisterScreen(FaqAnswerScreen::kScreenId, L"Answer", &CreateScreen<FaqAnswerScreen>, 8, 0),
+                           RegisterScreen(FaqQuestionsScreen::kScreenId, L"Subject", &CreateScreen<FaqQuestionsScreen>, 8, 0)};
 
 // The gallery opens the answer screen as a pick of the first question would.
 const bool answerArranged = ShootStates::RegisterArrange(FaqAnswerScreen::kScreenId, [] {

@@ -1,6 +1,7 @@
 #include "Screens/HelpScreens/Learning/LearnScreen.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -12,18 +13,14 @@ constexpr int kFaq = 91;
 constexpr int kProductOptions = 217;
 constexpr int kGuidanceFirstPage = 99;
 
-Localization::TranslatedText LearnText(const wchar_t* text) {
-  return Localization::Translate(eC_String(text), eC_String(L"Learn"));
-}
+const Localization::ContextTexts LearnText(L"Learn");
 
 bool ExtendedMode() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   return devices && devices->GetSystemState().IsServiceMode();
 }
 
-CKP4BaseScreen* CreateLearn(ScreenCreateArgs& args) { return new LearnScreen(args); }
-
-const bool registered = RegisterScreen(LearnScreen::kScreenId, L"Learn", &CreateLearn, 8, 0);
+const bool registered = RegisterScreen(LearnScreen::kScreenId, L"Learn", &CreateScreen<LearnScreen>, 8, 0);
 
 }  // namespace
 

@@ -7,16 +7,11 @@
 
 namespace {
 
-template <class T>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CKP4OptionsScreen::kScreenId, L"Options", &Create<CKP4OptionsScreen>, 8, 0),
-    RegisterScreen(CKP4OptionsScreen::kStandardItems, L"Standard Items Screen", &Create<CKP4StandardItemsScreen>, 8, 0),
-    RegisterScreen(CKP4OptionsScreen::kAccessories, L"Accessories Screen", &Create<CKP4AccessoriesScreen>, 8, 0),
-    RegisterScreen(KP4ContactsScreen::kScreenId, L"Contacts", &Create<KP4ContactsScreen>, 8, 0)};
+    RegisterScreen(CKP4OptionsScreen::kScreenId, L"Options", &CreateScreen<CKP4OptionsScreen>, 8, 0),
+    RegisterScreen(CKP4OptionsScreen::kStandardItems, L"Standard Items Screen", &CreateScreen<CKP4StandardItemsScreen>, 8, 0),
+    RegisterScreen(CKP4OptionsScreen::kAccessories, L"Accessories Screen", &CreateScreen<CKP4AccessoriesScreen>, 8, 0),
+    RegisterScreen(KP4ContactsScreen::kScreenId, L"Contacts", &CreateScreen<KP4ContactsScreen>, 8, 0)};
 
 // Both menus: two half-width columns of button height, each row centred.
 void PrepareTwoColumns(ScreenBuilder& builder, const StylesGen::ILayout& layout) {

@@ -43,9 +43,7 @@ void Show(CKP4ButtonControl* button, const HelpScreens::CaptionAndHint& text) {
   if (button) button->SetTextAndHint(eC_String(text.caption), eC_String(text.hint));
 }
 
-CKP4BaseScreen* CreateSupport(ScreenCreateArgs& args) { return new CKP4SupportScreen(args); }
-
-const bool registered = RegisterScreen(CKP4SupportScreen::kScreenId, L"Support", &CreateSupport, 8, 0);
+const bool registered = RegisterScreen(CKP4SupportScreen::kScreenId, L"Support", &CreateScreen<CKP4SupportScreen>, 8, 0);
 
 }  // namespace
 

@@ -71,10 +71,8 @@ CKP4BaseScreen* CreatePage(ScreenCreateArgs& args) {
   return page ? new CKP4TutorialPageScreen(args, *page) : nullptr;
 }
 
-CKP4BaseScreen* CreateSample(ScreenCreateArgs& args) { return new CKP4FirstTutorialScreen(args); }
-
 bool RegisterPages() {
-  bool all = RegisterScreen(TutorialPages::kSample, L"Tutorial 0", &CreateSample, 8, 0);
+  bool all = RegisterScreen(TutorialPages::kSample, L"Tutorial 0", &CreateScreen<CKP4FirstTutorialScreen>, 8, 0);
   for (const TutorialPage& page : TutorialPages::All())
     all = RegisterScreen(page.screenId, page.title, &CreatePage, 8, 0) && all;
   return all;

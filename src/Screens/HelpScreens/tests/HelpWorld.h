@@ -19,7 +19,7 @@ inline std::vector<CKP4ButtonControl*> ButtonsOf(CGUICompositeObject& screen) {
   return buttons;
 }
 
-inline const bool homeStandIn = RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0);
+inline const bool homeStandIn = RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
 
 class HelpWorldTest : public ScreenWorldTest {
  protected:

@@ -25,10 +25,10 @@ constexpr int kVoiceId = 233;
 constexpr int kStatusScreenA = 300;
 constexpr int kStatusScreenB = 301;
 
-const bool registered[] = {RegisterScreen(kSettingsId, L"Settings", &Make<DummyScreen>, 8, 0),
-                           RegisterScreen(kVoiceId, L"Record Voice", &Make<DummyScreen>, 8, 0),
-                           RegisterScreen(kStatusScreenA, L"Status A", &Make<DummyScreen>, 8, 0),
-                           RegisterScreen(kStatusScreenB, L"Status B", &Make<DummyScreen>, 8, 0)};
+const bool registered[] = {RegisterScreen(kSettingsId, L"Settings", &CreateScreen<DummyScreen>, 8, 0),
+                           RegisterScreen(kVoiceId, L"Record Voice", &CreateScreen<DummyScreen>, 8, 0),
+                           RegisterScreen(kStatusScreenA, L"Status A", &CreateScreen<DummyScreen>, 8, 0),
+                           RegisterScreen(kStatusScreenB, L"Status B", &CreateScreen<DummyScreen>, 8, 0)};
 
 StylesGen::IStyle& HomeStyle() {
   static const std::unique_ptr<StylesGen::StylePlainWrapper> style =

@@ -2,7 +2,6 @@
 // What the task-editing screens share: their registration (style 8, flag 0, the title
 // untranslated), texts translated in a screen's context, and the task object a screen works on,
 // named by the kind in "CreateCurve" and the index in "TmpInd".
-#include <new>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,6 @@ class CKP4BaseScreen;
 namespace HydroTaskEditing {
 
 constexpr int kStyle = 8;
-
-template <class T>
-CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
-  return new (std::nothrow) T(args);
-}
 
 // False when the id was registered before (the first registration stays).
 bool RegisterTaskScreen(int screenId, const wchar_t* title, ScreenCreator creator);

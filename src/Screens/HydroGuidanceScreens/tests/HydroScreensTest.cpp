@@ -62,7 +62,7 @@ class HydroScreensTest : public ScreenWorldTest {
         quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
-    RegisterScreen(kHomeId, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHomeId, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     settings_[ScreenManagerSettings::kActionType] = L"Guidance";
     Guidance::EngineParameters::Instance().simulatorOn = false;
     auto& session = HydroGuidanceScreens::HydroSession::Instance();

@@ -18,15 +18,10 @@ constexpr int kGridColumns = 2;
 
 std::wstring Text(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
 
-template <class T>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 const bool registered[] = {
-    RegisterScreen(CKP4CaseEditorScreen::kScreenId, L"Case Editor", &Create<CKP4CaseEditorScreen>, 8, 0),
+    RegisterScreen(CKP4CaseEditorScreen::kScreenId, L"Case Editor", &CreateScreen<CKP4CaseEditorScreen>, 8, 0),
     RegisterScreen(CKP4CaseEditorScreen_SixLines::kScreenId, L"Case Editor Six Lines",
-                   &Create<CKP4CaseEditorScreen_SixLines>, 8, 0)};
+                   &CreateScreen<CKP4CaseEditorScreen_SixLines>, 8, 0)};
 
 // The gallery opens both on the distance unit, as its value button does.
 const bool shootOpeners[] = {

@@ -12,9 +12,7 @@ namespace {
 
 using KP4Keyboard::CKP4KeyBoardScreen1;
 
-CKP4BaseScreen* CreateKeyboardScreen(ScreenCreateArgs& args) { return new CKP4KeyBoardScreen1(args); }
-
-const bool registered = RegisterScreen(CKP4KeyBoardScreen1::kScreenId, L"Keyboard", &CreateKeyboardScreen, 7, 0);
+const bool registered = RegisterScreen(CKP4KeyBoardScreen1::kScreenId, L"Keyboard", &CreateScreen<CKP4KeyBoardScreen1>, 7, 0);
 
 // A value button whose setting the keyboard can edit fills the request; the button's follow-up
 // runs after the stored value, before the keyboard goes back.

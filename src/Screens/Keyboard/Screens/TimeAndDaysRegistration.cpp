@@ -10,14 +10,9 @@
 
 namespace {
 
-template <class T>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 [[maybe_unused]] const bool registered[] = {
-    RegisterScreen(CKP4TimeEditorScreen::kScreenId, L"Time Of Day", &Create<CKP4TimeEditorScreen>, 8, 0),
-    RegisterScreen(CKP4WeekDaysEditorScreen::kScreenId, L"Days", &Create<CKP4WeekDaysEditorScreen>, 8, 0)};
+    RegisterScreen(CKP4TimeEditorScreen::kScreenId, L"Time Of Day", &CreateScreen<CKP4TimeEditorScreen>, 8, 0),
+    RegisterScreen(CKP4WeekDaysEditorScreen::kScreenId, L"Days", &CreateScreen<CKP4WeekDaysEditorScreen>, 8, 0)};
 
 const char* const kAlarmGroup = "Stng/Time/OnTime/Alarm_1/";
 

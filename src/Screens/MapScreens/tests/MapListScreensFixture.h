@@ -21,8 +21,8 @@
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapDatabase/Maps/MapsStore.h"
-#include "Platform/AppRegistry/MemStorage.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/MemStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModels/ModelAccess.h"
@@ -40,9 +40,9 @@ using namespace _MapAnticorruptionLayer_;
 
 // Where choosing returns, and the stand-ins of the screens these screens open.
 constexpr int kOpenerId = 11;
-inline const bool standIns[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
-                                RegisterScreen(kOpenerId, L"Opener", &Make<DummyScreen>, 8, 0),
-                                RegisterScreen(208, L"Message Screen", &Make<DummyScreen>, 8, 0)};
+inline const bool standIns[] = {RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                                RegisterScreen(kOpenerId, L"Opener", &CreateScreen<DummyScreen>, 8, 0),
+                                RegisterScreen(208, L"Message Screen", &CreateScreen<DummyScreen>, 8, 0)};
 
 class MapListScreensTest : public ScreenWorldTest {
  protected:

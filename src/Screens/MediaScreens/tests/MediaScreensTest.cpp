@@ -62,8 +62,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kOpenerId = 11;
-const bool registered[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
-                           RegisterScreen(kOpenerId, L"Opener", &Make<DummyScreen>, 8, 0)};
+const bool registered[] = {RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                           RegisterScreen(kOpenerId, L"Opener", &CreateScreen<DummyScreen>, 8, 0)};
 
 // A picture of the size in one colour.
 void WritePng(const fs::path& path, unsigned width, unsigned height) {

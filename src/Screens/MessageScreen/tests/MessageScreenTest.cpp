@@ -13,8 +13,8 @@ bool MessageScreenRegistered();
 
 namespace {
 
-const bool registered[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0),
-                           RegisterScreen(11, L"Settings", &Make<DummyScreen>, 8, 0)};
+const bool registered[] = {RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                           RegisterScreen(11, L"Settings", &CreateScreen<DummyScreen>, 8, 0)};
 
 class MessageScreenTest : public ScreenWorldTest {
  protected:

@@ -5,7 +5,7 @@
 
 #include "Core/Controllers/MainControllerServices.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "Screens/OnTimeScreens/Models/CAlarmsScreenModel.h"
 #include "Screens/OnTimeScreens/Models/CScheduleScreenModel.h"
 #include "Utils/Logging/Log.h"

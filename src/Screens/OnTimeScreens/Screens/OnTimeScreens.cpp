@@ -7,16 +7,11 @@
 
 namespace {
 
-template <class T>
-CKP4BaseScreen* Create(ScreenCreateArgs& args) {
-  return new T(args);
-}
-
 constexpr int kOnTimeStyle = 8;
 
 [[maybe_unused]] const bool registered[] = {
-    RegisterScreen(CKP4AlarmsScreen::kScreenId, L"Alarms", &Create<CKP4AlarmsScreen>, kOnTimeStyle, 0),
-    RegisterScreen(CKP4ScheduleScreen::kScreenId, L"Schedule", &Create<CKP4ScheduleScreen>, kOnTimeStyle, 0)};
+    RegisterScreen(CKP4AlarmsScreen::kScreenId, L"Alarms", &CreateScreen<CKP4AlarmsScreen>, kOnTimeStyle, 0),
+    RegisterScreen(CKP4ScheduleScreen::kScreenId, L"Schedule", &CreateScreen<CKP4ScheduleScreen>, kOnTimeStyle, 0)};
 
 }  // namespace
 

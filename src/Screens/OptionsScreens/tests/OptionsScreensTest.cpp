@@ -109,7 +109,7 @@ TEST_F(OptionsScreensTest, EachScreenShowsItsControlsUnderItsTitle) {
 }
 
 TEST_F(OptionsScreensTest, BoundBoxesWriteTheirSettingsAndTheMenuButtonOpensTheSimpleActionScreen) {
-  RegisterScreen(kSecondaryActionScreenId, L"Secondary Action Screen", &Make<DummyScreen>, 8, 0);
+  RegisterScreen(kSecondaryActionScreenId, L"Secondary Action Screen", &CreateScreen<DummyScreen>, 8, 0);
   Show(kActionScreenManagementId);
   ASSERT_EQ(Value("Stng/ActionScreen/Test/NEU_visibility"), L"on");
   Press("NEU");

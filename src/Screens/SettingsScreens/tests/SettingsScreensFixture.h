@@ -38,7 +38,7 @@ class SettingsScreensTest : public ScreenWorldTest {
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
     SetFacts(false);
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
   }
   void TearDown() override {

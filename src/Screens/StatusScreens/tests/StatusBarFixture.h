@@ -33,7 +33,7 @@ inline int Target(CStatusBarButton& button) {
 
 // Home, which the pop-up tests start from; registered once for the whole test program.
 inline bool HomeRegistered() {
-  static const bool registered = RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0);
+  static const bool registered = RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
   return registered;
 }
 

@@ -55,7 +55,7 @@ class SurfaceScreensTest : public ScreenWorldTest {
         quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     // The manager reads its switches' settings through the world's reader.
     settings_[ScreenManagerSettings::kActionType] = L"Surface";
     SurfaceEngine& engine = GetSurfaceEngine();

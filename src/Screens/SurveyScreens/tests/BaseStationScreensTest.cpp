@@ -29,10 +29,10 @@ using SCREEN_MODEL::FixedBaseStationModel;
 using SCREEN_MODEL::PositionWithSystem;
 using SurveyScreens::CoordinateRow;
 
-const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
-                         RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0),
+const bool standIns[] = {RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                         RegisterScreen(kAction, L"Action", &CreateScreen<DummyScreen>, 8, 0),
                          RegisterScreen(RefStationPositionScreen::kPointsListScreenId, L"All Points",
-                                        &Make<DummyScreen>, 8, 0)};
+                                        &CreateScreen<DummyScreen>, 8, 0)};
 
 constexpr const char* kSource = "Stng/Survey/Actions/FixedBaseStation/PositionFrom";
 

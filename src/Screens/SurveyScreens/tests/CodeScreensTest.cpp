@@ -30,8 +30,8 @@ using namespace SurveyScreensTesting;
 const std::string kCreated = BaseModifyCodeScreen::kCreatedPrefix;
 const std::string kEdited = BaseModifyCodeScreen::kEditedPrefix;
 
-const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
-                         RegisterScreen(kPlainC, L"Opener", &Make<DummyScreen>, 8, 0)};
+const bool standIns[] = {RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                         RegisterScreen(kPlainC, L"Opener", &CreateScreen<DummyScreen>, 8, 0)};
 
 SCREEN_MODEL::CodeModel& Codes() { return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>(); }
 SCREEN_MODEL::CodeAttrModel& Attributes() {

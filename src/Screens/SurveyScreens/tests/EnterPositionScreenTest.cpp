@@ -16,7 +16,7 @@ namespace {
 
 using namespace SurveyScreensTesting;
 
-const bool homeStandIn = RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+const bool homeStandIn = RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
 
 class EnterPositionScreenTest : public SurveyScreensTest {
  protected:

@@ -21,7 +21,7 @@ bool OffsetKindScreensRegistered();
 namespace {
 
 constexpr int kAction = 2;
-const bool standIns[] = {RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
+const bool standIns[] = {RegisterScreen(kAction, L"Action", &CreateScreen<DummyScreen>, 8, 0)};
 
 // The map of the CoGo screens (survey layer in UTM 33N, the survey storing into it) with a
 // running survey manager.

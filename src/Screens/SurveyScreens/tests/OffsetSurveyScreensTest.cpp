@@ -14,8 +14,8 @@ namespace {
 
 using namespace SurveyScreensTesting;
 
-const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
-                         RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
+const bool standIns[] = {RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                         RegisterScreen(kAction, L"Action", &CreateScreen<DummyScreen>, 8, 0)};
 
 constexpr const char* kActionType = "Stng/Survey/Actions/ActionType";
 

@@ -20,9 +20,9 @@ namespace {
 using namespace SurveyScreensTesting;
 using _MapAnticorruptionLayer_::ToGuid;
 
-const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
+const bool standIns[] = {RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
                          RegisterScreen(CKP4StakeLineSurveyScreen::kPointsListScreenId, L"All Points",
-                                        &Make<DummyScreen>, 8, 0)};
+                                        &CreateScreen<DummyScreen>, 8, 0)};
 
 SCREEN_MODEL::KP4StakeLineSurveyScreenModel& Line() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>();

@@ -20,8 +20,8 @@ using namespace SurveyScreensTesting;
 const std::string kPoint = "Stng/Common/Survey/PointSurvey/";
 const std::string kFavourites = "Stng/Common/Survey/FavouriteCodes/";
 
-const bool standIns[] = {RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0),
-                         RegisterScreen(kAction, L"Action", &Make<DummyScreen>, 8, 0)};
+const bool standIns[] = {RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
+                         RegisterScreen(kAction, L"Action", &CreateScreen<DummyScreen>, 8, 0)};
 
 class SurveyTypeScreensTest : public SurveyScreensTest {
  protected:

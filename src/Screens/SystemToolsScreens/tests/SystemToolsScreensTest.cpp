@@ -30,11 +30,11 @@ class ArgsScreen : public DummyScreen {
 };
 
 [[maybe_unused]] const bool standIns[] = {
-    RegisterScreen(392, L"Versions", &Make<DummyScreen>, 8, 0), RegisterScreen(380, L"HW", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(387, L"SW", &Make<DummyScreen>, 8, 0),       RegisterScreen(10, L"Options", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(22, L"Antenna", &Make<ArgsScreen>, 8, 0),    RegisterScreen(78, L"Diag", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(264, L"Bluetooth", &Make<DummyScreen>, 8, 0),
-    RegisterScreen(346, L"Internet", &Make<DummyScreen>, 8, 0), RegisterScreen(350, L"TCP", &Make<DummyScreen>, 8, 0),
+    RegisterScreen(392, L"Versions", &CreateScreen<DummyScreen>, 8, 0), RegisterScreen(380, L"HW", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(387, L"SW", &CreateScreen<DummyScreen>, 8, 0),       RegisterScreen(10, L"Options", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(22, L"Antenna", &CreateScreen<ArgsScreen>, 8, 0),    RegisterScreen(78, L"Diag", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(264, L"Bluetooth", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(346, L"Internet", &CreateScreen<DummyScreen>, 8, 0), RegisterScreen(350, L"TCP", &CreateScreen<DummyScreen>, 8, 0),
 };
 
 std::vector<std::wstring> Captions(const CKP4SystemScreen& screen) {

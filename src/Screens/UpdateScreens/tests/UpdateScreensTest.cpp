@@ -32,7 +32,7 @@
 
 namespace {
 
-const bool registered[] = {RegisterScreen(168, L"Home", &Make<HomeStandIn>, 8, 0)};
+const bool registered[] = {RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0)};
 
 class UpdateScreensTest : public ScreenWorldTest {
  protected:

@@ -51,8 +51,8 @@ class DiagnosticsScreensTest : public ScreenWorldTest {
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     Core::SetReceiverPortHost(&host_);
     ScreenWorldTest::SetUp();
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
-    RegisterScreen(380, L"Hardware Status", &Make<DummyScreen>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
+    RegisterScreen(380, L"Hardware Status", &CreateScreen<DummyScreen>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
   }
   void TearDown() override {

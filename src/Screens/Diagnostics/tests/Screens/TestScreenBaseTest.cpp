@@ -61,8 +61,8 @@ class PlainScreen : public CKP4LocalTestScreenBase {
   }
 };
 
-const bool registered[] = {RegisterScreen(kTimedId, L"Timed Stand-in", &Make<TimedScreen>, 8, 1),
-                           RegisterScreen(kPlainId, L"Plain Stand-in", &Make<PlainScreen>, 8, 1)};
+const bool registered[] = {RegisterScreen(kTimedId, L"Timed Stand-in", &CreateScreen<TimedScreen>, 8, 1),
+                           RegisterScreen(kPlainId, L"Plain Stand-in", &CreateScreen<PlainScreen>, 8, 1)};
 
 class TestScreenBaseTest : public DiagnosticsScreensTest {
  protected:

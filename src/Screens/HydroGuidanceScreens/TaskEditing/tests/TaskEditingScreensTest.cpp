@@ -88,9 +88,9 @@ class TaskEditingScreensTest : public ScreenWorldTest {
         quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     // The hydro-guidance screen where the builders end (the real one when it is linked in).
-    RegisterScreen(127, L"Hydro Guidance", &Make<HomeStandIn>, 8, 0);
+    RegisterScreen(127, L"Hydro Guidance", &CreateScreen<HomeStandIn>, 8, 0);
     settings_[ScreenManagerSettings::kActionType] = L"Guidance";
     // The guidance screen once, so that it waits in the screen cache as in the program: built
     // again it would start its state afresh.

@@ -39,8 +39,8 @@ class KeyboardScreenTest : public ScreenWorldTest {
         &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     ScreenWorldTest::SetUp();
     ASSERT_TRUE(KeyboardScreenRegistered());
-    RegisterScreen(kHome, L"Home", &Make<HomeStandIn>, 8, 0);
-    RegisterScreen(kPlainA, L"Settings", &Make<DummyScreen>, 8, 0);
+    RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
+    RegisterScreen(kPlainA, L"Settings", &CreateScreen<DummyScreen>, 8, 0);
     manager_->SwitchToScreen(kHome, nullptr, 0);
     manager_->SwitchToScreen(kPlainA, nullptr, 0);
   }

@@ -9,7 +9,7 @@
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "Core/Time/TimeSource.h"
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
@@ -40,7 +40,7 @@ class OnTimeScreensTest : public KeyboardScreenTest {
  protected:
   void SetUp() override {
     KeyboardScreenTest::SetUp();
-    RegisterScreen(2, L"Action Screen", &Make<ActionStandIn>, 8, 0);
+    RegisterScreen(2, L"Action Screen", &CreateScreen<ActionStandIn>, 8, 0);
     Core::SetAudioOutput(&audio_);
   }
   void TearDown() override {

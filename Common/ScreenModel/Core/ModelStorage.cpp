@@ -1,8 +1,8 @@
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 
 #include <vector>
 
-#include "Platform/AppRegistry/OwnModelStorage.h"
+#include "ScreenModel/Core/OwnModelStorage.h"
 #include "Settings/Model/SettingsModelGeneration.h"
 
 ModelStorage::~ModelStorage() {

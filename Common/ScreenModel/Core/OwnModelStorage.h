@@ -4,6 +4,6 @@
 // settings model set up gets a storage of its own; the earlier ones stay, unused, to the
 // process's end, since a screen made under the old model may still hold its model.
 
-#include "Platform/AppRegistry/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorage.h"
 
 ModelStorage& GetOwnModelStorage();
