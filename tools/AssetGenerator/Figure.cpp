@@ -97,7 +97,8 @@ void DrawFigure(Canvas& canvas, const PictureSpec& spec, const FontFace& labels)
   const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
   const float side = std::min(w, h) * 0.84f;
   const Grid grid{(w - side) / 2.0f, (h - side) / 2.0f, side};
-  const float stroke = std::max(1.5f, side / 45.0f);
+  // Thin enough on a large chart, still whole on a small icon.
+  const float stroke = std::clamp(side / 45.0f, 1.5f, 3.0f);
   const uint32_t faint = (spec.foreground & 0x00ffffffu) | (((spec.foreground >> 24) / 4) << 24);
   std::vector<std::string> commands;
   boost::algorithm::split(commands, spec.glyph, [](char c) { return c == ';'; });
