@@ -116,9 +116,7 @@ const bool states[] = {
     ShootStates::RegisterArrange(SpectrumScreenIds::kSpectrumFiles, [] { SpectrumScreens::StoreGalleryTests(); }),
     ShootStates::Register(SpectrumScreenIds::kSummaryAverage, "filled", &AverageStoredTest),
     ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
-    ShootStates::Register(SpectrumScreenIds::kAnalyzer, "idle", Analyzer([](EnvironmentAnalyzerScreen& s) {
-                            s.ShowIdleStatus();
-                          })),
+    // The analyzer's first look is its idle one ("No data").
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "countdown",
                           Analyzer([](EnvironmentAnalyzerScreen& s) { s.ShowCountdown(4); })),
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "results", Analyzer(&GiveAnalyzerResults)),

@@ -31,6 +31,8 @@
 #include "Platform/kp4_wince/ProgramOptions.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyManager.h"
+#include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "ScreenFramework/Access/ServiceModeRule.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -94,6 +96,27 @@ constexpr std::chrono::seconds kModeLimit{10};
 
 bool WantsExtendedMode(int screenId) { return ScreensAccess::ServiceModeScreens().count(screenId) > 0; }
 
+// A screen the access rules keep while a survey runs (one that an earlier screen's state started)
+// is drawn with the survey stopped, as a user stops it before opening the screen. A state that
+// made another survey type over a running survey leaves the rules blocking with no survey
+// running (a user cannot change the type while surveying): they are set to the survey's real
+// state, as the program sets them at its start. True when anything changed.
+bool StopSurveyHoldingBack(int screenId) {
+  ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission();
+  if (!rules || rules->IsAccessible(screenId)) return false;
+  if (SURVEY::IsSurveyStarted()) SURVEY::StopAndEndSurvey();
+  rules->SetState(ScreensAccess::SurveyIsStarted, SURVEY::IsSurveyStarted());
+  return true;
+}
+
+// Whether what the gallery changed before showing the screen has come through: the extended mode
+// as the screen wants it, and the access rules no longer holding it back for a survey stopped.
+bool Settled(int screenId) {
+  if (ExtendedModeOn() != WantsExtendedMode(screenId)) return false;
+  const ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission();
+  return !rules || rules->IsAccessible(screenId) || SURVEY::IsSurveyStarted();
+}
+
 bool ReceiverHasPosition() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
@@ -136,10 +159,9 @@ class ShootStep : public CGUICommand {
         Post(new ShootStep(plan_, Phase::Show));
         return;
       case Phase::Mode:
-        // Until the mapper has applied the switch (bounded: a mode that never comes leaves the
-        // service screens listed as refused).
-        if (plan_->next < plan_->targets.size() &&
-            ExtendedModeOn() != WantsExtendedMode(plan_->targets[plan_->next].screenId) &&
+        // Until the mapper has applied the switch and the rules have seen the survey stop
+        // (bounded: what never comes leaves the screen listed as refused).
+        if (plan_->next < plan_->targets.size() && !Settled(plan_->targets[plan_->next].screenId) &&
             std::chrono::steady_clock::now() < plan_->modeDeadline) {
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
           Post(new ShootStep(plan_, Phase::Mode));
@@ -181,12 +203,19 @@ class ShootStep : public CGUICommand {
         Current().error = "the screen could not be shown";
         continue;
       }
-      const bool extended = WantsExtendedMode(target.screenId);
-      if (plan_->modeSettledFor != plan_->next && ExtendedModeOn() != extended) {
-        Settings::SetValueTextById(kExtendedModeSetting, extended ? L"on" : L"off", Settings::kStoreAndMap);
-        plan_->modeDeadline = std::chrono::steady_clock::now() + kModeLimit;
-        Post(new ShootStep(plan_, Phase::Mode));
-        return;
+      if (plan_->modeSettledFor != plan_->next) {
+        const bool extended = WantsExtendedMode(target.screenId);
+        bool changed = false;
+        if (ExtendedModeOn() != extended) {
+          Settings::SetValueTextById(kExtendedModeSetting, extended ? L"on" : L"off", Settings::kStoreAndMap);
+          changed = true;
+        }
+        if (StopSurveyHoldingBack(target.screenId)) changed = true;
+        if (changed) {
+          plan_->modeDeadline = std::chrono::steady_clock::now() + kModeLimit;
+          Post(new ShootStep(plan_, Phase::Mode));
+          return;
+        }
       }
       CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
       if (!manager) {
