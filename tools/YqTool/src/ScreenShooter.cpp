@@ -426,13 +426,15 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   {
     // The whole run is logged into the root's trace; screens show at once (the screen animation
     // is off by default).
-    // The network services' enabled NTRIP client is pointed at the refusing port too: its default
-    // address (0.0.0.0) fails before any connection is tried.
+    // The network services' NTRIP client is off (its default address, 0.0.0.0, reads "SOCKET
+    // FAILED" on every screen that shows the link), and pointed at the refusing port should a
+    // state switch it on.
     const std::string port = std::to_string(nowhere.Port());
     const std::string values = "Stng/Common/System/Debug=on\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
                                "\nStng/Support/UpdateFirmware/ProbeAddress=127.0.0.1:" + port +
                                "\nStng/Vrs/NetworkServices/ntrip_client/settings/IPAddress=127.000.000.001"
-                               "\nStng/Vrs/NetworkServices/ntrip_client/settings/TCPport=" + port + "\n";
+                               "\nStng/Vrs/NetworkServices/ntrip_client/settings/TCPport=" + port +
+                               "\nStng/Vrs/NetworkServices/ntrip_client/isEnabled=off\n";
     std::ofstream ini(data / "KP4Settings.ini");
     ini << "[Common]\n" << values << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << values;
   }
