@@ -97,6 +97,53 @@ void Canvas::FillCircle(float cx, float cy, float radius, uint32_t argb) {
   }
 }
 
+void Canvas::StrokeSegment(float x0, float y0, float x1, float y1, float width, uint32_t argb) {
+  const float half = width / 2.0f;
+  const int left = std::max(0, static_cast<int>(std::min(x0, x1) - half - 1));
+  const int right = std::min(static_cast<int>(width_) - 1, static_cast<int>(std::max(x0, x1) + half + 1));
+  const int top = std::max(0, static_cast<int>(std::min(y0, y1) - half - 1));
+  const int bottom = std::min(static_cast<int>(height_) - 1, static_cast<int>(std::max(y0, y1) + half + 1));
+  const float dx = x1 - x0, dy = y1 - y0;
+  const float length2 = dx * dx + dy * dy;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float t = length2 > 0.0f ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+      const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+      Blend(x, y, argb, std::clamp(half - d + 0.5f, 0.0f, 1.0f));
+    }
+  }
+}
+
+void Canvas::FillPolygon(const std::vector<float>& corners, uint32_t argb) {
+  const std::size_t count = corners.size() / 2;
+  if (count < 3) return;
+  float minX = corners[0], maxX = corners[0], minY = corners[1], maxY = corners[1];
+  for (std::size_t i = 0; i < count; ++i) {
+    minX = std::min(minX, corners[2 * i]), maxX = std::max(maxX, corners[2 * i]);
+    minY = std::min(minY, corners[2 * i + 1]), maxY = std::max(maxY, corners[2 * i + 1]);
+  }
+  const auto inside = [&](float px, float py) {
+    bool in = false;
+    for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
+      const float xi = corners[2 * i], yi = corners[2 * i + 1], xj = corners[2 * j], yj = corners[2 * j + 1];
+      if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+  };
+  // Four by four samples a pixel give the edges their coverage.
+  constexpr int kSamples = 4;
+  for (int y = std::max(0, static_cast<int>(minY)); y <= std::min(static_cast<int>(height_) - 1, static_cast<int>(maxY)); ++y) {
+    for (int x = std::max(0, static_cast<int>(minX)); x <= std::min(static_cast<int>(width_) - 1, static_cast<int>(maxX)); ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx)
+          hits += inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples) ? 1 : 0;
+      Blend(x, y, argb, static_cast<float>(hits) / (kSamples * kSamples));
+    }
+  }
+}
+
 void Canvas::DrawCoverage(const Coverage& mask, int x, int y, uint32_t argb) {
   for (int row = 0; row < mask.height; ++row) {
     for (int col = 0; col < mask.width; ++col) {

@@ -34,6 +34,10 @@ class Canvas {
   // The outline of a rounded rectangle, `thickness` wide, inside the given bounds.
   void StrokeRoundRect(float x0, float y0, float x1, float y1, float radius, float thickness, uint32_t argb);
   void FillCircle(float cx, float cy, float radius, uint32_t argb);
+  // A straight stroke `width` wide between the two points, with round ends.
+  void StrokeSegment(float x0, float y0, float x1, float y1, float width, uint32_t argb);
+  // The polygon of the corners (x0, y0, x1, y1, ...), filled by the even-odd rule.
+  void FillPolygon(const std::vector<float>& corners, uint32_t argb);
   void DrawCoverage(const Coverage& mask, int x, int y, uint32_t argb);
 
  private:

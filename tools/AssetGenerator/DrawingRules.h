@@ -14,7 +14,8 @@ namespace AssetGen {
 
 // Mark and ScaleBar are overlays stretched over a whole panel: transparent but for a small
 // centred glyph, or a scale bar above the panel's bottom edge.
-enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner, Mark, ScaleBar };
+// Figure is a line drawing from the commands in the glyph field (Figure.h).
+enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner, Mark, ScaleBar, Figure };
 
 struct PictureSpec {
   PictureKind kind = PictureKind::Fill;
@@ -22,7 +23,7 @@ struct PictureSpec {
   unsigned height = 0;
   uint32_t foreground = 0;
   uint32_t background = 0;
-  std::string glyph;  // icon name, or the text of a label or page ("{name}" replaced)
+  std::string glyph;  // icon name, the text of a label or page ("{name}" replaced), a figure's commands
   std::string glyphSource;  // "table:row" that gave the glyph, for faults found while drawing
 };
 

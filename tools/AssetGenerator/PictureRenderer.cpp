@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Figure.h"
 #include "TsvTable.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -202,6 +203,10 @@ Canvas DrawPicture(const PictureSpec& spec, const std::string& name, const Pictu
       break;
     case PictureKind::ScaleBar:
       DrawScaleBar(canvas, spec);
+      break;
+    case PictureKind::Figure:
+      DrawBackground(canvas, spec.background);
+      DrawFigure(canvas, spec, fonts.bold);
       break;
   }
   return canvas;

@@ -241,8 +241,11 @@ class ThemeWriter {
       case ValueType::Value: return single(Metric(name));
       case ValueType::Color: {
         const bool text = Has(name, "Text") || Has(name, "Font") || Has(name, "Fore");
-        // A greyed control's label is dimmed against the pieces it sits on.
-        const bool greyed = text && InGroup("ItemLabelDisable");
+        // A greyed control's texts, its caption, a value button's value and a table row's cells
+        // alike, are dimmed against the pieces they sit on: a greyed button whose value stayed
+        // bright would read as one in use.
+        const bool greyed =
+            text && (InGroup("ItemLabelDisable") || InGroup("ItemInfoDisable") || InGroup("TableItemDisable"));
         // The map's own texts stand on the light map, whatever the theme around it.
         const bool onMap = text && InGroup("MapControl");
         // The warning label (Mounting Method's, the antenna screen's) reads red in every look.

@@ -1,6 +1,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ShootStates {
 
@@ -11,41 +12,39 @@ std::vector<State>& Registry() {
   return states;
 }
 
-std::vector<std::pair<int, Arrange>>& Arrangements() {
-  static std::vector<std::pair<int, Arrange>> arrangements;
-  return arrangements;
+// One entry of a kind a screen; the kind keeps apart hooks of the same type (arrange and open).
+enum class Hook { Arrange, Open, Ready, Leave };
+
+template <Hook kind, class F>
+std::vector<std::pair<int, F>>& Hooks() {
+  static std::vector<std::pair<int, F>> hooks;
+  return hooks;
 }
 
-std::vector<std::pair<int, Open>>& Openers() {
-  static std::vector<std::pair<int, Open>> openers;
-  return openers;
+template <Hook kind, class F>
+F HookFor(int screenId) {
+  for (const auto& entry : Hooks<kind, F>())
+    if (entry.first == screenId) return entry.second;
+  return {};
+}
+
+template <Hook kind, class F>
+bool RegisterHook(int screenId, F hook) {
+  if (!hook || HookFor<kind, F>(screenId)) return false;
+  Hooks<kind, F>().emplace_back(screenId, std::move(hook));
+  return true;
 }
 
 }  // namespace
 
-bool RegisterOpen(int screenId, Open open) {
-  if (!open || OpenFor(screenId)) return false;
-  Openers().emplace_back(screenId, std::move(open));
-  return true;
-}
-
-Open OpenFor(int screenId) {
-  for (const auto& entry : Openers())
-    if (entry.first == screenId) return entry.second;
-  return {};
-}
-
-bool RegisterArrange(int screenId, Arrange arrange) {
-  if (!arrange || ArrangeFor(screenId)) return false;
-  Arrangements().emplace_back(screenId, std::move(arrange));
-  return true;
-}
-
-Arrange ArrangeFor(int screenId) {
-  for (const auto& entry : Arrangements())
-    if (entry.first == screenId) return entry.second;
-  return {};
-}
+bool RegisterOpen(int screenId, Open open) { return RegisterHook<Hook::Open>(screenId, std::move(open)); }
+Open OpenFor(int screenId) { return HookFor<Hook::Open, Open>(screenId); }
+bool RegisterArrange(int screenId, Arrange arrange) { return RegisterHook<Hook::Arrange>(screenId, std::move(arrange)); }
+Arrange ArrangeFor(int screenId) { return HookFor<Hook::Arrange, Arrange>(screenId); }
+bool RegisterReady(int screenId, Ready ready) { return RegisterHook<Hook::Ready>(screenId, std::move(ready)); }
+Ready ReadyFor(int screenId) { return HookFor<Hook::Ready, Ready>(screenId); }
+bool RegisterLeave(int screenId, Leave leave) { return RegisterHook<Hook::Leave>(screenId, std::move(leave)); }
+Leave LeaveFor(int screenId) { return HookFor<Hook::Leave, Leave>(screenId); }
 
 bool IsValidName(const std::string& name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {

@@ -26,6 +26,15 @@ using Arrange = std::function<void()>;
 // shows that setting instead of an empty body. Runs on the GUI thread.
 using Open = std::function<void()>;
 
+// Whether a screen that waits for an answer of its own (a list a worker fetches) has it, for a
+// screen that shows its waiting otherwise than through the base screen's wait operation; the
+// gallery draws it once this is true (bounded). Runs on the GUI thread.
+using Ready = std::function<bool(CKP4BaseScreen& screen)>;
+
+// Undoes, after the screen's last picture, what its opener left for the screens after it (a
+// drawing begun on the map). Runs on the GUI thread.
+using Leave = std::function<void()>;
+
 struct State {
   int screenId = 0;
   std::string name;
@@ -46,6 +55,14 @@ Arrange ArrangeFor(int screenId);
 bool RegisterOpen(int screenId, Open open);
 // The screen's opener, empty when the plain switch opens it.
 Open OpenFor(int screenId);
+// One readiness test a screen; false for a second one or an empty function.
+bool RegisterReady(int screenId, Ready ready);
+// The screen's readiness test, empty when the base screen's wait operation tells.
+Ready ReadyFor(int screenId);
+// One leave hook a screen; false for a second one or an empty function.
+bool RegisterLeave(int screenId, Leave leave);
+// The screen's leave hook, empty when it has none.
+Leave LeaveFor(int screenId);
 // The registered states of one screen, in registration order ("initial" not included).
 std::vector<State> ForScreen(int screenId);
 // Whether a name may be a state's name.

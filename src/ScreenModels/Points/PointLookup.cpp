@@ -59,4 +59,21 @@ bool ReadPointCoordinate(const boost::uuids::uuid& id, CoordObject& out, std::st
   return ReadPointCoordinate(id, 0, out, error);
 }
 
+bool ReadFirstPointOfCurrentMap(CoordObject& out, std::vector<std::wstring>* names, boost::uuids::uuid* id) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
+  _MapAnticorruptionLayer_::LoadProgress progress;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
+                      &points, &trajectories, &polylines, &parcels, &progress, false, false, false)) ||
+      points.empty() || !points.front())
+    return false;
+  if (names) {
+    names->clear();
+    for (const auto& point : points)
+      if (point) names->push_back(point->Name.Value);
+  }
+  if (id) *id = points.front()->ID.Value;
+  return ReadPointCoordinate(points.front()->ID.Value, out, nullptr);
+}
+
 }  // namespace SCREEN_MODEL

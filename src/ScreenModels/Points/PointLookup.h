@@ -32,4 +32,10 @@ bool ReadPointCoordinate(const boost::uuids::uuid& id, int kind, _MapAnticorrupt
                          std::string* error);
 bool ReadPointCoordinate(const boost::uuids::uuid& id, _MapAnticorruptionLayer_::CoordObject& out, std::string* error);
 
+// The chosen record of the current map's first point, and when asked the point's id (uuid order)
+// and the names of all the map's points; false when the map cannot be read, has no point or the
+// point no record.
+bool ReadFirstPointOfCurrentMap(_MapAnticorruptionLayer_::CoordObject& out, std::vector<std::wstring>* names = nullptr,
+                                boost::uuids::uuid* id = nullptr);
+
 }  // namespace SCREEN_MODEL

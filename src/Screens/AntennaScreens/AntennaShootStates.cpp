@@ -17,7 +17,6 @@ namespace {
 });
 
 [[maybe_unused]] const bool states[] = {
-    ShootStates::Register(CKP4AntennaScreen::kScreenId, "default", [](CKP4BaseScreen& screen) { screen.Refresh(); }),
     ShootStates::Register(CKP4AntennaScreen::kScreenId, "calibrate-enabled",
                           [](CKP4BaseScreen& screen) {
                             // A board that is up on its external input.
@@ -30,9 +29,8 @@ namespace {
                             auto& external = dynamic_cast<CKP4ExternalAntennaScreen&>(screen);
                             external.GetList()->SelectRow(external.GetPreselectedRow());
                           }),
-    ShootStates::Register(253, "proposal", [](CKP4BaseScreen& screen) { screen.Refresh(); }),
-    ShootStates::Register(257, "editable", [](CKP4BaseScreen& screen) { screen.Refresh(); }),
-    ShootStates::Register(261, "readonly", [](CKP4BaseScreen& screen) { screen.Refresh(); }),
+    // 253's first look proposes a free name (its arrangement empties it); 257 is always
+    // editable and 261 always read-only: none of them has a look of its own besides.
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The inputs the screen gallery gives the CoGo tasks before it opens them, so that each is drawn
-// with a result: points near the gallery map's point (52.1 N, 15.2 E) and values that solve.
-// The tasks over the layer's own points (Area/Perimeter, Polyline Length, Parallel, Hinge,
-// Vertical Scale) get three more points beside it in the survey layer, which close a square
-// about 100 m across.
+// with a result: points beside the gallery map's first point and values that solve. The tasks
+// over the layer's own points (Area/Perimeter, Polyline Length, Parallel, Hinge, Vertical Scale)
+// need "P1" to "P4" in the survey layer, closing a ring: the map's own when it has them, else three
+// more beside its first point, a square about 100 m across. Points far from the map's would
+// widen the map screen's view to the whole distance between them.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,27 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Points/PointLookup.h"
 #include "Screens/CoGoScreens/CCoGoPolygonModel.h"
 
 namespace {
+
+// Where the sample's points lie when the map has no point to go by.
+constexpr double kFallbackLatitude = 52.1;
+constexpr double kFallbackLongitude = 15.2;
+
+struct Place {
+  double latitude = kFallbackLatitude;
+  double longitude = kFallbackLongitude;
+};
+
+// The map's first point, in WGS-84 degrees as the gallery's map stores it.
+Place MapOrigin(std::vector<std::wstring>* names = nullptr) {
+  _MapAnticorruptionLayer_::CoordObject first;
+  Place place;
+  if (SCREEN_MODEL::ReadFirstPointOfCurrentMap(first, names)) place = {first.R1.Value, first.R2.Value};
+  return place;
+}
 
 void SetReal(const std::string& id, double value) { Settings::SetValue(id, value, Settings::kDeferChange); }
 
@@ -26,6 +46,12 @@ void SetPoint(const std::string& group, double latitude, double longitude) {
   SetReal(group + "/Lat", latitude);
   SetReal(group + "/Lon", longitude);
   SetReal(group + "/Height", 100.0);
+}
+
+// A point of a task's group that many degrees north and east of the map's first point.
+void SetPointBeside(const std::string& group, double north, double east) {
+  const Place origin = MapOrigin();
+  SetPoint(group, origin.latitude + north, origin.longitude + east);
 }
 
 // "P2" to "P4" after the map's "P1" in the survey layer's system, once a run: sorted by name they
@@ -41,18 +67,21 @@ void AddSquareCorners() {
     return;
   boost::uuids::uuid system{};
   if (!MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&system))) return;
+  std::vector<std::wstring> names;
+  const Place origin = MapOrigin(&names);
   const struct {
     const wchar_t* name;
-    double latitude, longitude;
-  } corners[] = {{L"P2", 52.1, 15.2015}, {L"P3", 52.1009, 15.2015}, {L"P4", 52.1009, 15.2}};
+    double north, east;
+  } corners[] = {{L"P2", 0, 0.0015}, {L"P3", 0.0009, 0.0015}, {L"P4", 0.0009, 0}};
   for (const auto& corner : corners) {
+    if (std::find(names.begin(), names.end(), corner.name) != names.end()) continue;
     auto shape = boost::make_shared<Acl::ShapeObject>();
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = std::wstring(corner.name);
     shape->Layer = layers->front().ID.Value;
     Acl::CoordObject c;
-    c.R1 = corner.latitude;
-    c.R2 = corner.longitude;
+    c.R1 = origin.latitude + corner.north;
+    c.R2 = origin.longitude + corner.east;
     c.R3 = 100.0;
     c.CoordSysID.Set(system);
     c.CoordsType = _DB_Specs_::e_Survey;
@@ -89,8 +118,8 @@ void ArrangeSquareCut(const std::string& shareSetting, double share) {
                                  }),
     ShootStates::RegisterArrange(54,
                                  [] {
-                                   SetPoint("Stng/Cogo/StakeoutLine/Point1", 52.1, 15.2);
-                                   SetPoint("Stng/Cogo/StakeoutLine/Point2", 52.1, 15.2015);
+                                   SetPointBeside("Stng/Cogo/StakeoutLine/Point1", 0, 0);
+                                   SetPointBeside("Stng/Cogo/StakeoutLine/Point2", 0, 0.0015);
                                    Settings::SetValueTextById("Stng/Cogo/StakeoutLine/PointNumberOrIncrement",
                                                               L"PointNumber", Settings::kDeferChange);
                                    Settings::SetValue("Stng/Cogo/StakeoutLine/PointNumber", 3, Settings::kDeferChange);
@@ -99,8 +128,8 @@ void ArrangeSquareCut(const std::string& shareSetting, double share) {
                                  }),
     ShootStates::RegisterArrange(53,
                                  [] {
-                                   SetPoint("Stng/Cogo/StakeoutCurve/Point1", 52.1, 15.2);
-                                   SetPoint("Stng/Cogo/StakeoutCurve/Point2", 52.1, 15.2015);
+                                   SetPointBeside("Stng/Cogo/StakeoutCurve/Point1", 0, 0);
+                                   SetPointBeside("Stng/Cogo/StakeoutCurve/Point2", 0, 0.0015);
                                    SetReal("Stng/Cogo/StakeoutCurve/AngleA", 90.0);
                                    SetReal("Stng/Cogo/StakeoutCurve/Radius", 25.0);
                                    Settings::SetValue("Stng/Cogo/StakeoutCurve/PointNumber", 5, Settings::kDeferChange);
@@ -112,10 +141,10 @@ void ArrangeSquareCut(const std::string& shareSetting, double share) {
                                  }),
     ShootStates::RegisterArrange(39,
                                  [] {
-                                   SetPoint("Stng/Cogo/Diagonals/Point1", 52.1, 15.2);
-                                   SetPoint("Stng/Cogo/Diagonals/Point2", 52.1, 15.2015);
-                                   SetPoint("Stng/Cogo/Diagonals/Point3", 52.1009, 15.2015);
-                                   SetPoint("Stng/Cogo/Diagonals/Point4", 52.1009, 15.2);
+                                   SetPointBeside("Stng/Cogo/Diagonals/Point1", 0, 0);
+                                   SetPointBeside("Stng/Cogo/Diagonals/Point2", 0, 0.0015);
+                                   SetPointBeside("Stng/Cogo/Diagonals/Point3", 0.0009, 0.0015);
+                                   SetPointBeside("Stng/Cogo/Diagonals/Point4", 0.0009, 0);
                                  }),
     ShootStates::RegisterArrange(52,
                                  [] {

@@ -8,8 +8,10 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModels/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -25,6 +27,21 @@ namespace {
 CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
 
 const bool registered = RegisterScreen(kTransformation, L"Transformation", &CreateScreen<CKP4Transformation>, 8, 0);
+
+// The gallery opens the list for UTM zone 34 N, where its board stands, as the compound system
+// screen opens it for the system chosen there; it is drawn once the tool has answered.
+const bool shootOpener = ShootStates::RegisterOpen(kTransformation, [] {
+  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
+  selection.selectedKey = CoordSystems::CSObjectKey::System(L"CSP_EPSG_32634", L"");
+  selection.compound.SelectHeightSystem(-1);
+  selection.compound.SelectGeoid(-1);
+  selection.compound.SetSelectedTransformation(-1);
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(kTransformation, nullptr, kForward);
+});
+const bool shootReady = ShootStates::RegisterReady(kTransformation, [](CKP4BaseScreen& screen) {
+  const auto* shown = dynamic_cast<const CKP4Transformation*>(&screen);
+  return !shown || !shown->IsWaiting();
+});
 
 eC_String Translated(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String()).Text; }
 
@@ -210,4 +227,4 @@ void CKP4TransformationCommand::Do() {
   Commands::BackScreenCommand::Do();
 }
 
-bool TransformationScreenRegistered() { return registered; }
+bool TransformationScreenRegistered() { return registered && shootOpener && shootReady; }

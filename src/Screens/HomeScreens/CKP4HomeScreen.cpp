@@ -50,10 +50,8 @@ int ReadSystemValue(int id) {
 const bool registered =
     RegisterScreen(CKP4HomeScreen::kScreenId, L"Home", &CreateScreen<CKP4HomeScreen>, CKP4HomeScreen::kStyleNumber, 0);
 
-// The gallery's looks at Home with nothing waiting and with the Support tile calling for attention.
-const bool defaultState = ShootStates::Register(CKP4HomeScreen::kScreenId, "default", [](CKP4BaseScreen& screen) {
-  dynamic_cast<CKP4HomeScreen&>(screen).ShowSupportAlert(false);
-});
+// The gallery's look at Home with the Support tile calling for attention (its first look has
+// nothing waiting).
 const bool supportAlertState = ShootStates::Register(CKP4HomeScreen::kScreenId, "support-alert", [](CKP4BaseScreen& screen) {
   dynamic_cast<CKP4HomeScreen&>(screen).ShowSupportAlert(true);
 });
@@ -141,4 +139,4 @@ void CKP4HomeScreen::ShowSupportAlert(bool waiting) {
   supportTile_->InvalidateArea();
 }
 
-bool HomeScreenRegistered() { return registered && defaultState && supportAlertState; }
+bool HomeScreenRegistered() { return registered && supportAlertState; }

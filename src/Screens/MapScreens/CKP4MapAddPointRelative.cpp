@@ -18,7 +18,9 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
@@ -63,6 +65,25 @@ MapControl::CMapController* DrawingController() {
 
 const bool registered =
     RegisterScreen(CKP4MapAddPointRelative::kScreenId, L"Add Relative Point", &CreateScreen<CKP4MapAddPointRelative>, 8, 0);
+
+// The gallery opens it as the map screen's drawing does, on a polyline begun there, with the map's
+// first point chosen from the points list as the reference; the drawing is given up after the
+// screen's last picture, so the map screen after it is in its view mode.
+const bool shootOpener = ShootStates::RegisterOpen(CKP4MapAddPointRelative::kScreenId, [] {
+  MapControl::CMapController* controller = MapControl::GetMapController();
+  if (controller == nullptr || (!controller->IsDrawPolyActive() && !controller->BeginDrawPoly(0))) return;
+  _MapAnticorruptionLayer_::CoordObject first;
+  boost::uuids::uuid id{};
+  if (SCREEN_MODEL::ReadFirstPointOfCurrentMap(first, nullptr, &id)) {
+    GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(id));
+    GetProgramScreenModel<Model>()->ChosenFromList = true;
+  }
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+    manager->SwitchToScreen(CKP4MapAddPointRelative::kScreenId, nullptr, 0);
+});
+const bool shootLeave = ShootStates::RegisterLeave(CKP4MapAddPointRelative::kScreenId, [] {
+  if (MapControl::CMapController* controller = DrawingController()) controller->CancelDrawPoly();
+});
 
 }  // namespace
 

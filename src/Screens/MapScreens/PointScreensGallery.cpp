@@ -14,6 +14,7 @@
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModels/Points/AddPointModel.h"
+#include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/MovePointModel.h"
 #include "Core/Maps/MapHelpers.h"
@@ -30,14 +31,10 @@
 namespace {
 
 GUID FirstPoint() {
-  auto factory = MapAccess::GetMapCommandFactory();
-  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
-  _MapAnticorruptionLayer_::LoadProgress progress;
-  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
-                      &points, &trajectories, &polylines, &parcels, &progress, false, false, false)) ||
-      points.empty() || !points.front())
-    throw std::runtime_error("the current map has no point");
-  return SCREEN_MODEL::Ids::FromStorageOrder(points.front()->ID.Value);
+  _MapAnticorruptionLayer_::CoordObject record;
+  boost::uuids::uuid id{};
+  if (!SCREEN_MODEL::ReadFirstPointOfCurrentMap(record, nullptr, &id)) throw std::runtime_error("the current map has no point");
+  return SCREEN_MODEL::Ids::FromStorageOrder(id);
 }
 
 void EditFirstPoint() { SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(FirstPoint()); }

@@ -14,6 +14,7 @@
 #include "Screens/MediaScreens/CKP4AudioFilesScreen.h"
 #include "GuiKit/Images/CxImage.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
 #include "ScreenModels/Media/ViewListenModel.h"
 #include "Screens/MediaScreens/CKP4MicrophoneAbstractScreen.h"
@@ -63,6 +64,13 @@ void AddSampleVoiceNotes() {
   const std::pair<const wchar_t*, const char*> notes[] = {
       {L"Gallery note 1", "20260104/20260104 - 101500 - Voice.wav"},
       {L"Gallery note 2", "20260104/20260104 - 102233 - Voice of the north-east boundary stone.wav"}};
+  // Among the map's points, a few metres from its first one: a note far from them would widen the
+  // map screen's view to the whole distance between them.
+  Acl::CoordObject origin;
+  if (!SCREEN_MODEL::ReadFirstPointOfCurrentMap(origin)) {
+    origin.R1 = 52.1;
+    origin.R2 = 15.2;
+  }
   double offset = 0;
   for (const auto& [name, file] : notes) {
     std::ofstream(folder / file) << "RIFF";
@@ -71,11 +79,12 @@ void AddSampleVoiceNotes() {
     shape->Name = std::wstring(name);
     shape->Layer = layers->front().ID.Value;
     Acl::CoordObject c;
-    c.R1 = 52.1 + offset;
-    c.R2 = 15.2;
+    c.R1 = origin.R1.Value + 0.00005 + offset;
+    c.R2 = origin.R2.Value + 0.0001;
+    c.CoordSysID = origin.CoordSysID;
     c.CoordsType = _DB_Specs_::e_Survey;
     shape->Coords.Edit().push_back(c);
-    offset += 0.001;
+    offset += 0.0001;
     boost::uuids::uuid id{};
     auto* resources = factory->GetResourceCommands();
     if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)) ||
@@ -105,12 +114,12 @@ const bool states[] = {
                             std::ofstream(broken) << "not a picture";
                             ShowInViewer(screen, broken.wstring(), {broken.wstring()});
                           }),
-    ShootStates::Register(ViewListenScreen::kScreenId, "images",
-                          [](CKP4BaseScreen& screen) {
-                            SamplePictures();
-                            MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()->SetMode(0);
-                            dynamic_cast<ViewListenScreen&>(screen).Reload();
-                          }),
+    // The first look lists the pictures: the sample ones are there before the screen opens.
+    ShootStates::RegisterArrange(ViewListenScreen::kScreenId,
+                                 [] {
+                                   SamplePictures();
+                                   MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()->SetMode(0);
+                                 }),
     ShootStates::Register(ViewListenScreen::kScreenId, "sounds",
                           [](CKP4BaseScreen& screen) {
                             const fs::path folder(GetMapResourceFolder(kMediaVoice));
@@ -125,7 +134,6 @@ const bool states[] = {
                             AddSampleVoiceNotes();
                             dynamic_cast<CKP4AudioFilesScreen&>(screen).ShowAudioList();
                           }),
-    ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "idle", [](CKP4BaseScreen& screen) { screen.InvalidateArea(); }),
     ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "no-storage",
                           [](CKP4BaseScreen& screen) {
                             Settings::SetValueTextById("Stng/Survey/PhotoAndVoice/InternalMemory", L"off", Settings::kStoreAndMap);

@@ -93,13 +93,6 @@ void SelectStoredTest() {
                              Settings::kStoreAndMap);
 }
 
-void ListStoredTests(CKP4BaseScreen& base) {
-  auto* screen = dynamic_cast<SpectrumFilesScreen*>(&base);
-  if (!screen) return;
-  SpectrumScreens::StoreGalleryTests();
-  screen->FillSpectrumFileList();
-}
-
 void AverageStoredTest(CKP4BaseScreen& base) {
   auto* screen = dynamic_cast<SpectrumAverageScreen*>(&base);
   if (!screen) return;
@@ -119,14 +112,11 @@ ShootStates::Prepare Difference(bool antenna) {
 const bool states[] = {
     ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "ibir", Difference(false)),
     ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "antenna", Difference(true)),
-    ShootStates::Register(SpectrumScreenIds::kSpectrumFiles, "list", &ListStoredTests),
+    // The stored tests are there before the list opens: its first look lists them.
+    ShootStates::RegisterArrange(SpectrumScreenIds::kSpectrumFiles, [] { SpectrumScreens::StoreGalleryTests(); }),
     ShootStates::Register(SpectrumScreenIds::kSummaryAverage, "filled", &AverageStoredTest),
     ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
-    ShootStates::Register(SpectrumScreenIds::kWhatToRecord, "default",
-                          [](CKP4BaseScreen&) { /* a new device's choices, as the catalogue gives them */ }),
-    ShootStates::Register(SpectrumScreenIds::kAnalyzer, "idle", Analyzer([](EnvironmentAnalyzerScreen& s) {
-                            s.ShowIdleStatus();
-                          })),
+    // The analyzer's first look is its idle one ("No data").
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "countdown",
                           Analyzer([](EnvironmentAnalyzerScreen& s) { s.ShowCountdown(4); })),
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "results", Analyzer(&GiveAnalyzerResults)),

@@ -27,12 +27,10 @@ void ShowHull(CKP4BaseScreen& screen) {
 // gallery draws the ids in order, so the action screens before it keep their own look.
 [[maybe_unused]] const bool arranged = ShootStates::RegisterArrange(kSurfaceScreenId, [] {
   Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Surface", 1);
+  GetSurfaceEngine().ClearModel();
 });
 
-[[maybe_unused]] const bool empty = ShootStates::Register(kSurfaceScreenId, "empty", [](CKP4BaseScreen& screen) {
-  GetSurfaceEngine().ClearModel();
-  screen.InvalidateArea();
-});
+// The first look is the empty model.
 
 [[maybe_unused]] const bool hull = ShootStates::Register(kSurfaceScreenId, "hull", &ShowHull);
 

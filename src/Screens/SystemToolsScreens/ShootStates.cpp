@@ -24,7 +24,6 @@ void ShowInExtendedModeOn(CKP4BaseScreen& screen, int deviceKind) {
 }
 
 void ShowInExtendedMode(CKP4BaseScreen& screen) { ShowInExtendedModeOn(screen, 0); }
-void ShowOnKindOne(CKP4BaseScreen& screen) { ShowInExtendedModeOn(screen, 1); }
 void ShowOnKindFour(CKP4BaseScreen& screen) { ShowInExtendedModeOn(screen, 4); }
 
 // The gallery's device root is its own: the external device stays chosen.
@@ -63,10 +62,9 @@ void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
     ShootStates::Register(66, "gps-l2", [](CKP4BaseScreen& screen) { ShowCycleSlipMode(screen, 3); }),
     ShootStates::Register(402, "extended", &ShowInExtendedMode),
     ShootStates::Register(67, "extended", &ShowInExtendedMode),
-    ShootStates::Register(224, "kind1", &ShowOnKindOne),
+    // The service screens are drawn in the extended mode on the gallery's device, which is of
+    // the first kind; only the other kinds are states of their own.
     ShootStates::Register(224, "kind4", &ShowOnKindFour),
-    ShootStates::Register(222, "extended", &ShowInExtendedMode),
-    ShootStates::Register(211, "extended", &ShowInExtendedMode),
     ShootStates::Register(229, "external", &ShowExternalDevice),
     ShootStates::Register(230, "external", &ShowExternalDevice),
 };

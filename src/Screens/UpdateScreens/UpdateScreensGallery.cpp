@@ -93,7 +93,7 @@ const bool states[] = {
                           })),
     ShootStates::Register(UpdateScreenIds::kUpdateNow, "level0", UpdateNowAtLevel(0)),
     ShootStates::Register(UpdateScreenIds::kUpdateNow, "level3", UpdateNowAtLevel(3)),
-    ShootStates::Register(UpdateScreenIds::kApplicationChoosing, "kind1", TargetsOfKind(OrvanteYQ)),
+    // The gallery's device is of the first kind: its first look lists that kind's targets.
     ShootStates::Register(UpdateScreenIds::kApplicationChoosing, "kind4", TargetsOfKind(OrvanteQX)),
     ShootStates::Register(UpdateScreenIds::kVersions, "filled",
                           [](CKP4BaseScreen& base) {

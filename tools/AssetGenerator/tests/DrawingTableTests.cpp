@@ -39,8 +39,9 @@ std::set<std::string> NamedPictures() {
   return names;
 }
 
-// Icons and marks read the glyph field as an icon name, labels and pages as the text to write.
-enum class GlyphUse { None, IconName, Text };
+// Icons and marks read the glyph field as an icon name, labels and pages as the text to write,
+// figures as drawing commands.
+enum class GlyphUse { None, IconName, Text, Figure };
 
 GlyphUse UseOf(PictureKind kind) {
   switch (kind) {
@@ -48,6 +49,7 @@ GlyphUse UseOf(PictureKind kind) {
     case PictureKind::Mark: return GlyphUse::IconName;
     case PictureKind::Label:
     case PictureKind::Text: return GlyphUse::Text;
+    case PictureKind::Figure: return GlyphUse::Figure;
     default: return GlyphUse::None;
   }
 }

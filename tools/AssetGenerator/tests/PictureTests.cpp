@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DrawingRules.h"
 #include "IconFontMap.h"
@@ -152,6 +153,57 @@ TEST(DrawPicture, ShapesFollowTheirSpec) {
   const Canvas first = DrawPicture(frame0, "perform_01", fonts.Get());
   const Canvas second = DrawPicture(frame0, "perform_02", fonts.Get());
   EXPECT_NE(first.Rgba(), second.Rgba());  // the head moves from frame to frame
+}
+
+// A figure's commands put its lines, points and areas where the grid says, in the foreground
+// over the background, and nowhere else.
+TEST(DrawPicture, AFigureDrawsItsCommandsOnTheGrid) {
+  Fonts fonts;
+  constexpr uint32_t kInk = 0xffffffff, kPaper = 0xff3a3f44;
+  // 100 x 100 pixels: the grid's square is 84 pixels wide from (8, 8).
+  const PictureSpec spec{PictureKind::Figure, 100, 100, kInk, kPaper,
+                         "L 0,50 100,50; D 0,100 100,100; P 0,0 40,0 40,40 0,40; O 100,0; C 70,70 10; T 25,75 A", "t:7"};
+  const Canvas figure = DrawPicture(spec, "A-A", fonts.Get());
+  const auto pixel = [](double grid) { return static_cast<unsigned>(8 + grid * 0.84); };
+  const auto inked = [&](unsigned x, unsigned y) { return ((figure.PixelArgb(x, y) >> 16) & 0xff) > 0xd0; };
+  // Strokes are anti-aliased: a stroke lies on one of the pixels next to its grid line.
+  const auto stroked = [&](double gx, double gy) {
+    for (unsigned y = pixel(gy) - 1; y <= pixel(gy) + 1; ++y)
+      for (unsigned x = pixel(gx) - 1; x <= pixel(gx) + 1; ++x)
+        if (inked(x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(stroked(50, 50)) << "the line across the middle";
+  EXPECT_EQ(figure.PixelArgb(pixel(50), pixel(45)), kPaper) << "beside the line";
+  EXPECT_TRUE(stroked(100, 0)) << "the point in the top right corner";
+  EXPECT_TRUE(stroked(70, 60)) << "the circle's top";
+  EXPECT_EQ(figure.PixelArgb(pixel(70), pixel(70)), kPaper) << "inside the circle";
+  // The polygon: its edge in ink, its inside tinted between ink and paper.
+  EXPECT_TRUE(stroked(0, 20));
+  const uint32_t inside = figure.PixelArgb(pixel(20), pixel(20));
+  EXPECT_NE(inside, kPaper);
+  EXPECT_FALSE(inked(pixel(20), pixel(20)));
+  // The dashed line along the bottom: ink and gaps.
+  int ink = 0, gaps = 0;
+  for (unsigned x = pixel(2); x < pixel(98); ++x) (inked(x, pixel(100)) || inked(x, pixel(100) - 1) ? ink : gaps)++;
+  EXPECT_GT(ink, 10);
+  EXPECT_GT(gaps, 10);
+  // The label: ink around its place.
+  int label = 0;
+  for (unsigned y = pixel(65); y < pixel(85); ++y)
+    for (unsigned x = pixel(15); x < pixel(35); ++x) label += inked(x, y) ? 1 : 0;
+  EXPECT_GT(label, 5);
+
+  for (const char* wrong : {"L 10,10", "Q 1,1 2,2", "L 1;2 3,4", "C 50,50", "A 50,50 10 0", "", "T 10,10"}) {
+    PictureSpec bad = spec;
+    bad.glyph = wrong;
+    try {
+      DrawPicture(bad, "A-A", fonts.Get());
+      ADD_FAILURE() << "accepted '" << wrong << "'";
+    } catch (const TableError& error) {
+      EXPECT_NE(std::string(error.what()).find("t:7"), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(DrawPicture, PanelOverlaysLeaveThePanelShowingThrough) {

@@ -29,6 +29,11 @@
 #include "Platform/kp4_wince/AppStrategyQX.h"
 #include "Platform/kp4_wince/ProgramModules.h"
 #include "Platform/kp4_wince/ProgramOptions.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyManager.h"
+#include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "ScreenFramework/Access/ServiceModeRule.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -60,6 +65,8 @@ struct Plan {
   ShootHooks hooks;
   std::chrono::steady_clock::time_point boardDeadline;
   std::chrono::steady_clock::time_point waitDeadline;  // of the screen being drawn
+  std::chrono::steady_clock::time_point modeDeadline;  // of the extended mode's switch
+  std::size_t modeSettledFor = SIZE_MAX;               // the target the switch was waited for
   // RGBA of the "initial" picture of the screen being drawn (its states follow it).
   int firstLookScreen = 0;
   std::vector<unsigned char> firstLook;
@@ -71,8 +78,43 @@ constexpr std::chrono::seconds kWaitLimit{20};
 bool IsWaiting() {
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
   CKP4BaseScreen* screen = manager ? manager->GetCurrentBaseScreen() : nullptr;
-  return screen && screen->GetWaitState() != CKP4BaseScreen::kWaitIdle &&
-         screen->GetWaitState() != CKP4BaseScreen::kWaitCancelled;
+  if (!screen) return false;
+  if (const ShootStates::Ready ready = ShootStates::ReadyFor(screen->GetScreenId()); ready && !ready(*screen)) return true;
+  return screen->GetWaitState() != CKP4BaseScreen::kWaitIdle && screen->GetWaitState() != CKP4BaseScreen::kWaitCancelled;
+}
+
+bool ExtendedModeOn() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices && devices->GetSystemState().IsExtendedModeOn();
+}
+
+// The service screens are drawn in the extended mode, every other screen without it (the menus
+// offer more entries in it): switched as a service user switches it, through its setting, whose
+// mapper the settings model runs after the write.
+constexpr char kExtendedModeSetting[] = "Stng/Temporary/System/ExtendedMode";
+constexpr std::chrono::seconds kModeLimit{10};
+
+bool WantsExtendedMode(int screenId) { return ScreensAccess::ServiceModeScreens().count(screenId) > 0; }
+
+// A screen the access rules keep while a survey runs (one that an earlier screen's state started)
+// is drawn with the survey stopped, as a user stops it before opening the screen. A state that
+// made another survey type over a running survey leaves the rules blocking with no survey
+// running (a user cannot change the type while surveying): they are set to the survey's real
+// state, as the program sets them at its start. True when anything changed.
+bool StopSurveyHoldingBack(int screenId) {
+  ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission();
+  if (!rules || rules->IsAccessible(screenId)) return false;
+  if (SURVEY::IsSurveyStarted()) SURVEY::StopAndEndSurvey();
+  rules->SetState(ScreensAccess::SurveyIsStarted, SURVEY::IsSurveyStarted());
+  return true;
+}
+
+// Whether what the gallery changed before showing the screen has come through: the extended mode
+// as the screen wants it, and the access rules no longer holding it back for a survey stopped.
+bool Settled(int screenId) {
+  if (ExtendedModeOn() != WantsExtendedMode(screenId)) return false;
+  const ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission();
+  return !rules || rules->IsAccessible(screenId) || SURVEY::IsSurveyStarted();
 }
 
 bool ReceiverHasPosition() {
@@ -99,7 +141,7 @@ void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUI
 // The driver runs on the GUI thread, one step per loop turn, and posts itself for the next.
 class ShootStep : public CGUICommand {
  public:
-  enum class Phase { Begin, Show, Capture };
+  enum class Phase { Begin, Mode, Show, Capture };
   ShootStep(std::shared_ptr<Plan> plan, Phase phase, int turnsLeft = 0)
       : plan_(std::move(plan)), phase_(phase), turnsLeft_(turnsLeft) {}
 
@@ -116,6 +158,18 @@ class ShootStep : public CGUICommand {
         }
         Post(new ShootStep(plan_, Phase::Show));
         return;
+      case Phase::Mode:
+        // Until the mapper has applied the switch and the rules have seen the survey stop
+        // (bounded: what never comes leaves the screen listed as refused).
+        if (plan_->next < plan_->targets.size() && !Settled(plan_->targets[plan_->next].screenId) &&
+            std::chrono::steady_clock::now() < plan_->modeDeadline) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          Post(new ShootStep(plan_, Phase::Mode));
+          return;
+        }
+        plan_->modeSettledFor = plan_->next;
+        Show();
+        return;
       case Phase::Show:
         Show();
         return;
@@ -124,14 +178,15 @@ class ShootStep : public CGUICommand {
           Post(new ShootStep(plan_, Phase::Capture, turnsLeft_ - 1));
           return;
         }
-        // A screen busy with its wait operation ("Filling map...") is drawn once it is done,
-        // or as it stands when the work takes too long.
+        // A screen busy with its wait operation ("Filling map...") or still without the answer
+        // it waits for is drawn once it is done, or as it stands when the work takes too long.
         if (IsWaiting() && std::chrono::steady_clock::now() < plan_->waitDeadline) {
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
           Post(new ShootStep(plan_, Phase::Capture, 1));
           return;
         }
         Capture();
+        Leave();
         ++plan_->next;
         Post(new ShootStep(plan_, Phase::Show));
         return;
@@ -147,6 +202,20 @@ class ShootStep : public CGUICommand {
       if (plan_->failedScreens.count(target.screenId)) {
         Current().error = "the screen could not be shown";
         continue;
+      }
+      if (plan_->modeSettledFor != plan_->next) {
+        const bool extended = WantsExtendedMode(target.screenId);
+        bool changed = false;
+        if (ExtendedModeOn() != extended) {
+          Settings::SetValueTextById(kExtendedModeSetting, extended ? L"on" : L"off", Settings::kStoreAndMap);
+          changed = true;
+        }
+        if (StopSurveyHoldingBack(target.screenId)) changed = true;
+        if (changed) {
+          plan_->modeDeadline = std::chrono::steady_clock::now() + kModeLimit;
+          Post(new ShootStep(plan_, Phase::Mode));
+          return;
+        }
       }
       CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
       if (!manager) {
@@ -195,6 +264,20 @@ class ShootStep : public CGUICommand {
       return;
     }
     Post(new Commands::ExitCommand());
+  }
+
+  // After the screen's last picture: what its opener left is undone before the next screen.
+  void Leave() {
+    const std::size_t at = plan_->next;
+    const int screenId = plan_->targets[at].screenId;
+    if (at + 1 < plan_->targets.size() && plan_->targets[at + 1].screenId == screenId) return;
+    if (const ShootStates::Leave leave = ShootStates::LeaveFor(screenId)) {
+      try {
+        leave();
+      } catch (const std::exception&) {
+        // the next screens are drawn as they come
+      }
+    }
   }
 
   void Capture() {
@@ -343,8 +426,15 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   {
     // The whole run is logged into the root's trace; screens show at once (the screen animation
     // is off by default).
+    // The network services' NTRIP client is off (its default address, 0.0.0.0, reads "SOCKET
+    // FAILED" on every screen that shows the link), and pointed at the refusing port should a
+    // state switch it on.
+    const std::string port = std::to_string(nowhere.Port());
     const std::string values = "Stng/Common/System/Debug=on\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
-                               "\nStng/Support/UpdateFirmware/ProbeAddress=127.0.0.1:" + std::to_string(nowhere.Port()) + "\n";
+                               "\nStng/Support/UpdateFirmware/ProbeAddress=127.0.0.1:" + port +
+                               "\nStng/Vrs/NetworkServices/ntrip_client/settings/IPAddress=127.000.000.001"
+                               "\nStng/Vrs/NetworkServices/ntrip_client/settings/TCPport=" + port +
+                               "\nStng/Vrs/NetworkServices/ntrip_client/isEnabled=off\n";
     std::ofstream ini(data / "KP4Settings.ini");
     ini << "[Common]\n" << values << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << values;
   }
@@ -369,12 +459,14 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   if (!board.Start(YQ_TOOL_GALLERY_BOARD, startError)) return {};
   // A real map with its database, made by the program's map commands: a few points around
   // where the board stands, so the map and the stake-out screens show them beside the rover.
+  // Sorted by name they go round counter-clockwise, the ring the CoGo tasks over the layer's
+  // points take.
   const GalleryPosition at = board.Position();
   constexpr double kStep = 0.0002;  // about 20 m
   const struct {
     const char* name;
     double north, east, up;
-  } points[] = {{"P1", 0, 0, 0}, {"P2", kStep, 0, 0.4}, {"P3", kStep, kStep, 0.8}, {"P4", 0, kStep, -0.3}};
+  } points[] = {{"P1", 0, 0, 0}, {"P2", 0, kStep, 0.4}, {"P3", kStep, kStep, 0.8}, {"P4", kStep, 0, -0.3}};
   for (const auto& point : points) {
     const auto text = [](double value) {
       char buffer[32];

@@ -116,6 +116,19 @@ TEST_F(ScreensGroupTest, OnTheSimulatedBoardEditorsOpenOnTheirSettingAndOnlyTheT
   }
 }
 
+TEST_F(ScreensGroupTest, TheServiceScreensAreDrawnInTheExtendedModeAndTheScreensAfterThemWithout) {
+  const std::filesystem::path folder = root / "service";
+  std::string out;
+  // 183 (the log manager) needs the extended mode; 402 after it lists more entries in that mode,
+  // which is its state "extended": with the mode left on, that state would repeat its first look.
+  EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 183,402 --out '" + folder.string() + "'", &out), 0)
+      << out;
+  EXPECT_EQ(PngSize(folder / "183-initial.png"), std::make_pair(800u, 480u)) << out;
+  EXPECT_EQ(out.find("refused"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(folder / "402-extended.png")) << out;
+  EXPECT_NE(ReadFile(folder / "402-initial.png"), ReadFile(folder / "402-extended.png"));
+}
+
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
   // 10 x 4 pixels; the first row stands for the status bar.
   const std::vector<unsigned char> frame(4 * 10 * 4, 0);

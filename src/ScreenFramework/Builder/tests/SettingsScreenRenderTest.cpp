@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "Commands/SettingEdits/SettingEditCommands.h"
@@ -14,6 +15,10 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Integration/tests/WidgetPanelHarness.h"
 #include "Core/tests/CoreTestKit.h"
+#include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "GUILIANI_Ex/Resources/ResourceRegistration.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/tests/render/RenderTestSupport.h"
 #include "ScreenFramework/Binders/ControlBinders.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
@@ -185,4 +190,43 @@ TEST_F(SettingsScreenRenderTest, TouchingButtonsJoinAndAreDrawnAtTheirGridPositi
   EXPECT_FALSE(SameColour(KitScreenshot::ReadPixel(static_cast<int>(bottom->GetAbsXPos() + 30),
                                                    static_cast<int>(bottom->GetAbsYPos() + bottom->GetHeight() + 20)),
                           strip, 16));
+}
+
+// A button whose command cannot run is greyed: its caption must read as out of use, in the theme's
+// greyed text colour, where an enabled one beside it shows the theme's text colour. The caption's
+// colour is the pixel inside the button that stands out most from the strip behind it (the cores
+// of the glyphs are drawn in the full colour).
+TEST_F(SettingsScreenRenderTest, AGreyedMenuButtonsCaptionIsDrawnInTheGreyedTextColour) {
+  // The captions need the program's text fonts, which the other tests here do without.
+  CFntWrapFreeTypeGLEx::CreateInstance(0);
+  RegisterLanguageNeutralFonts();
+  RegisterLanguageFonts(L"English");
+  RequestAllFonts();
+  CKP4ButtonControl* enabled = builder_->AddMenuButton(eC_String("Localize"), 5);
+  builder_->GetGrid().NextRow();
+  CKP4ButtonControl* greyed = builder_->AddMenuButton(eC_String("Localize"), 6);
+  builder_->GetGrid().Arrange();
+  greyed->SetGrayedOut(true);
+  CGUIFocus::SetFocussedObject(nullptr);
+  kit_.Idle();
+  const CGUIColor strip = PictureCentreOver(enabled->GetBackgrounds().Empty().ImgCornersCentre);
+  const auto caption = [&strip](const CKP4ButtonControl& button) {
+    CGUIColor farthest = strip;
+    int distance = -1;
+    const int left = static_cast<int>(button.GetAbsXPos()) + 8, top = static_cast<int>(button.GetAbsYPos()) + 6;
+    const int right = left + static_cast<int>(button.GetWidth()) - 16, bottom = top + static_cast<int>(button.GetHeight()) - 12;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const CGUIColor c = KitScreenshot::ReadPixel(x, y);
+        const int d = std::abs(c.r - strip.r) + std::abs(c.g - strip.g) + std::abs(c.b - strip.b);
+        if (d > distance) distance = d, farthest = c;
+      }
+    return farthest;
+  };
+  const CGUIColor normalText = enabled->GetNormalTextStyle().GetColor().ToKitColor();
+  const CGUIColor greyedText = greyed->GetDisabledTextStyle().GetColor().ToKitColor();
+  EXPECT_TRUE(SameColour(greyedText, CGUIColor(0xa4, 0xaa, 0xb0, 0xff))) << "the theme's greyed text colour";
+  EXPECT_TRUE(SameColour(caption(*enabled), normalText, 6));
+  EXPECT_TRUE(SameColour(caption(*greyed), greyedText, 6));
+  FreeAllFonts();
 }

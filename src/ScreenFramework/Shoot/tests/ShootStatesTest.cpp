@@ -1,6 +1,8 @@
-// The gallery's registry of screen states: order, refusals, per-screen lookup.
+// The gallery's registry of screen states and hooks: order, refusals, per-screen lookup.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "ScreenFramework/Shoot/ShootStates.h"
 
@@ -37,6 +39,25 @@ TEST(ShootStatesTest, OneOpenerAScreenAndNoneWithoutRegistration) {
   ShootStates::OpenFor(90020)();
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(ShootStates::OpenFor(90021));
+}
+
+// Arrange, open and leave hooks share a type: each kind keeps its own entry for the screen.
+TEST(ShootStatesTest, EachKindOfHookIsKeptApartOncePerScreen) {
+  std::string calls;
+  EXPECT_TRUE(ShootStates::RegisterArrange(90030, [&calls] { calls += "arrange "; }));
+  EXPECT_TRUE(ShootStates::RegisterOpen(90030, [&calls] { calls += "open "; }));
+  EXPECT_TRUE(ShootStates::RegisterLeave(90030, [&calls] { calls += "leave"; }));
+  EXPECT_TRUE(ShootStates::RegisterReady(90030, [](CKP4BaseScreen&) { return false; }));
+  EXPECT_FALSE(ShootStates::RegisterLeave(90030, [] {})) << "a second leave hook";
+  EXPECT_FALSE(ShootStates::RegisterReady(90030, [](CKP4BaseScreen&) { return true; })) << "a second test";
+  EXPECT_FALSE(ShootStates::RegisterReady(90031, ShootStates::Ready()));
+  ShootStates::ArrangeFor(90030)();
+  ShootStates::OpenFor(90030)();
+  ShootStates::LeaveFor(90030)();
+  EXPECT_EQ(calls, "arrange open leave");
+  EXPECT_TRUE(ShootStates::ReadyFor(90030));
+  EXPECT_FALSE(ShootStates::ReadyFor(90031));
+  EXPECT_FALSE(ShootStates::LeaveFor(90031));
 }
 
 }  // namespace

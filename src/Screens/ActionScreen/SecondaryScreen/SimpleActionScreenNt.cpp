@@ -489,7 +489,15 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
   secondary.DoAnimate(1);
 }
 
-const bool states = ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
+// The first look is the screen before a survey is chosen (no layout), whatever survey an earlier
+// screen of the gallery left (the stake-out line's, which would leave that state no look of its
+// own); each state makes its own survey.
+const bool states = ShootStates::RegisterArrange(354,
+                                                 [] {
+                                                   SURVEY::StopAndEndSurvey();
+                                                   SURVEY::CreateSurveyAction(0);
+                                                 }) &&
+                    ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
                     ShootStates::Register(354, "stakeout-view-0", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 0); }) &&
                     ShootStates::Register(354, "stakeout-view-1", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 1); }) &&
                     ShootStates::Register(354, "stakeout-view-2", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 2); }) &&

@@ -53,7 +53,7 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
     RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &CreateScreen<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &CreateScreen<CKP4GuidanceSaveField>, kGuidanceStyle,
                    0),
-    ShootStates::Register(113, "top", [](CKP4BaseScreen& s) { ShowView(s, 0); }),
+    // The first look is the top view.
     ShootStates::Register(113, "driver", [](CKP4BaseScreen& s) { ShowView(s, 1); }),
     ShootStates::Register(113, "chase", [](CKP4BaseScreen& s) { ShowView(s, 2); }),
     ShootStates::Register(113, "strayed",
@@ -80,7 +80,6 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                             screen.SetPolygons({{L"North field", {{48, 11, 0}, {48, 11.01, 0}, {48.01, 11, 0}}},
                                                 {L"River meadow", {{48, 11, 0}, {48, 11.02, 0}, {48.02, 11, 0}}}});
                           }),
-    ShootStates::Register(112, "empty", [](CKP4BaseScreen&) {}),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);

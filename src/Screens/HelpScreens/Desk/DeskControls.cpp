@@ -93,14 +93,14 @@ void ReleaseDeskList(CGUIObject& screen, CKP4PanelControl* list, CGUIObserver* o
 }
 
 bool RegisterDeskStates(int screenId, const DeskGalleryFill& fill, const wchar_t* failure, const wchar_t* context) {
-  const bool empty = ShootStates::Register(screenId, "empty", [fill](CKP4BaseScreen& screen) { fill(screen, false, false); });
+  // The first look is the empty list the gallery's unanswered service leaves.
   const bool filled = ShootStates::Register(screenId, "filled", [fill](CKP4BaseScreen& screen) { fill(screen, true, false); });
   const bool busy = ShootStates::Register(screenId, "busy", [fill](CKP4BaseScreen& screen) { fill(screen, true, true); });
   const bool failed = ShootStates::Register(screenId, "failed", [fill, failure, context](CKP4BaseScreen& screen) {
     fill(screen, false, false);
     Inform(failure, context);
   });
-  return empty && filled && busy && failed;
+  return filled && busy && failed;
 }
 
 }  // namespace HelpScreens

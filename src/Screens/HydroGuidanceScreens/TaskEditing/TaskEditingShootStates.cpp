@@ -131,10 +131,6 @@ void Reopen(int id) {
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(id, nullptr, 0);
 }
 
-[[maybe_unused]] const bool proposal = ShootStates::Register(kAddSpecialPoint, "proposal", [](CKP4BaseScreen& screen) {
-  screen.InvalidateArea();
-});
-
 [[maybe_unused]] const bool filled = ShootStates::Register(kPointViaCoords, "filled", [](CKP4BaseScreen& screen) {
   hc::WriteSetting(pf::kPointName, L"New Point 5");
   hc::WriteNumberSetting(pf::kGeoLat, 49.92718);
@@ -147,12 +143,7 @@ void Reopen(int id) {
   screen.InvalidateArea();
 });
 
-[[maybe_unused]] const bool track = ShootStates::Register(kEditCurve, "track", [](CKP4BaseScreen&) {
-  hc::WriteSetting(hc::kCreateCurve, L"3");
-  hc::WriteSetting(pf::kPointName, L"Track 1");
-  Reopen(kEditCurve);
-});
-
+// The arrangement opens the curve editor on a track; the border is the other look.
 [[maybe_unused]] const bool border = ShootStates::Register(kEditCurve, "border", [](CKP4BaseScreen&) {
   hc::WriteSetting(hc::kCreateCurve, L"5");
   hc::WriteSetting(pf::kPointName, L"Harbour");

@@ -57,7 +57,7 @@ class AntennaScreensRenderTest : public KitWorldTest {
 };
 
 TEST_F(AntennaScreensRenderTest, EveryGalleryStateDrawsAndCalibrateShowsWhetherItIsOffered) {
-  auto* antenna = dynamic_cast<CKP4AntennaScreen*>(Draw(CKP4AntennaScreen::kScreenId, "default"));
+  auto* antenna = dynamic_cast<CKP4AntennaScreen*>(Draw(CKP4AntennaScreen::kScreenId, "initial"));
   ASSERT_NE(antenna, nullptr);
   EXPECT_TRUE(antenna->GetCalibrateButton()->IsGrayedOut()) << "no board: nothing to calibrate";
   antenna = dynamic_cast<CKP4AntennaScreen*>(Draw(CKP4AntennaScreen::kScreenId, "calibrate-enabled"));
@@ -65,7 +65,7 @@ TEST_F(AntennaScreensRenderTest, EveryGalleryStateDrawsAndCalibrateShowsWhetherI
   EXPECT_FALSE(antenna->GetCalibrateButton()->IsGrayedOut());
 
   for (const auto& [id, state] : std::initializer_list<std::pair<int, const char*>>{
-           {256, "list"}, {253, "proposal"}, {257, "editable"}, {261, "readonly"}, {260, "initial"},
+           {256, "list"}, {253, "initial"}, {257, "initial"}, {261, "initial"}, {260, "initial"},
            {254, "initial"}, {255, "initial"}}) {
     ASSERT_NE(Draw(id, state), nullptr) << id;
     // Not one colour over the whole frame: controls were drawn.
