@@ -9,9 +9,10 @@ namespace Util {
 
 Library::Library(const wchar_t* path) : module_(nullptr) {
   const std::string file = WideToUtf8(path ? std::wstring(path) : std::wstring());
-  // The last close unmaps the code: a library joins its own threads before its owner releases
-  // the objects that run them.
-  if (!file.empty()) module_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The code stays mapped after the last close. The libraries join their own threads before
+  // their owners release them, yet the program still ended on a signal at shutdown when the
+  // last close unmapped them (something of a library's outlives its close at exit).
+  if (!file.empty()) module_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!module_) throw std::runtime_error("Can't load library " + file);
 }
 
