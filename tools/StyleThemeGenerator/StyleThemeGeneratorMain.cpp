@@ -248,10 +248,11 @@ class ThemeWriter {
             text && (InGroup("ItemLabelDisable") || InGroup("ItemInfoDisable") || InGroup("TableItemDisable"));
         // The map's own texts stand on the light map, whatever the theme around it.
         const bool onMap = text && InGroup("MapControl");
-        // The warning label (Mounting Method's, the antenna screen's) reads red in every look.
+        // The warning label (Mounting Method's, the antenna screen's) reads red in every look, a
+        // lighter red on the dark panels, where the palette's red stays under 3:1.
         const bool warning = text && InGroup("LabelBold_Center_Red");
         const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
-                             : warning ? "red"
+                             : warning ? (theme_.dark ? "lightred" : "red")
                              : onMap ? "textdark"
                              : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"
