@@ -465,7 +465,19 @@ bool E2eSession::WaitForTranscript(const std::string& text, int waitMs) const {
   }
 }
 
-std::string E2eSession::Trace() const { return ReadFile(DataFolder() / "YQ_TRACE.txt"); }
+std::string E2eSession::Trace() const {
+  // At its cap the program moves the file to ".1" and starts a new one; the moved part comes first,
+  // so that an offset into an earlier read still points at the same text. A move between the
+  // reads shows as a current file shorter than before: read again.
+  const fs::path current = DataFolder() / "YQ_TRACE.txt";
+  const fs::path moved = DataFolder() / "YQ_TRACE.txt.1";
+  for (int attempt = 0;; ++attempt) {
+    const std::string before = ReadFile(current);
+    const std::string older = ReadFile(moved);
+    std::string after = ReadFile(current);
+    if (after.size() >= before.size() || attempt == 3) return older + after;
+  }
+}
 
 int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments) {
   const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " >/dev/null 2>&1";
