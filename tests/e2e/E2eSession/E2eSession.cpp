@@ -102,6 +102,13 @@ int EndChild(pid_t pid, std::chrono::milliseconds limit) {
   return -1;
 }
 
+// The settings the program keeps in the connected board's own file (their ids' prefixes).
+bool IsReceiverSetting(const std::string& line) {
+  for (const char* prefix : {"Stng/Gnss/", "Stng/Gnss_Advanced/", "Stng/Communication/", "Stng/Antenna/"})
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -167,6 +174,12 @@ bool E2eSession::Start(std::string& error) {
     fs::create_directories(DeviceSettingsFile().parent_path());
     std::ofstream device(DeviceSettingsFile());
     device << "[" << kGroupSection << "]\nStng/Gnss/ReceiverName=" << options_.receiverName << "\n";
+    // A receiver setting of the scenario goes there as well: the value of the main file holds
+    // only until the board has answered, then the board's file (or the default) takes over, and
+    // a walk that reads the setting later would find the default.
+    for (const std::vector<std::string>* lines : {&options_.commonSettings, &options_.settings})
+      for (const std::string& line : *lines)
+        if (IsReceiverSetting(line)) device << line << "\n";
   }
   if (options_.prepareRoot && !options_.prepareRoot(root_)) {
     error = "the device root could not be prepared";
