@@ -437,10 +437,13 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   ASSERT_NO_FATAL_FAILURE(ChooseRow(1, "Select", kStakeLine));
   session_->Shot("366-e2e-line");
   ASSERT_NO_FATAL_FAILURE(TapTo("BottomStatusBar:Plus", kAction));
-  ASSERT_TRUE(WaitForValue("STAKELINE", "NorthValue", [](const std::string& v) { return !v.empty(); }, 30))
-      << "no DTL on the action screen";
-  const std::vector<double> dtl = Numbers(Value("STAKELINE", "NorthValue"));
-  ASSERT_EQ(dtl.size(), 1u);
+  // The tile reads 0 until the first position after the switch reaches the line; an optimised
+  // build reads it before then.
+  std::vector<double> dtl;
+  ASSERT_TRUE(WaitForValue("STAKELINE", "NorthValue", [&](const std::string& v) {
+    dtl = Numbers(v);
+    return dtl.size() == 1 && std::fabs(dtl[0]) > 1.0;
+  }, 30)) << "no DTL on the action screen: " << Value("STAKELINE", "NorthValue");
   // The line runs east-west 100 m north of the board.
   EXPECT_NEAR(std::fabs(dtl[0]), 100.0, 0.5);
   EXPECT_FALSE(Value("STAKELINE", "EastValue").empty()) << "no DAL";
