@@ -298,6 +298,10 @@ bool E2eSession::StartProgram(std::string& error) {
       // Anything the program sends beyond loopback ends it, with the reason in its output.
       {"YQ_LOOPBACK_ONLY", "1"}});
   if (!std::getenv("YQ_HELPDESK_ENDPOINT")) environment.insert({"YQ_HELPDESK_ENDPOINT", kNowhere});
+  // The settings above point the update service and the Internet probe at loopback; a factory
+  // reset empties them, and the program then falls back to these rather than the built-in host.
+  if (!std::getenv("YQ_UPDATE_ENDPOINT")) environment.insert({"YQ_UPDATE_ENDPOINT", kNowhere});
+  if (!std::getenv("YQ_INTERNET_PROBE")) environment.insert({"YQ_INTERNET_PROBE", kNowhereHost});
   if (!peripheralDevice_.empty()) {
     std::string& map = environment["YQ_PORT_MAP"];
     map = options_.peripheralPort + "=" + peripheralDevice_ + (map.empty() ? "" : ";" + map);
