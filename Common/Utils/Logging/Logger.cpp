@@ -94,10 +94,10 @@ void AppendBytes(const std::string& name, const std::string& text, std::uintmax_
 
 void Logger::SetFileName(const std::string& name) {
   std::lock_guard<std::mutex> fileGuard(fileLock_);
-  // The pieces of lines not ended yet belong to the file they were logged for.
+  // The fragments of lines not ended yet belong to the file they were logged for.
   const std::string previous = GetFileName();
   if (!previous.empty())
-    for (const auto& piece : pendingLines_) AppendBytes(previous, piece.second, fileCap_);
+    for (const auto& fragment : pendingLines_) AppendBytes(previous, fragment.second, fileCap_);
   pendingLines_.clear();
   std::lock_guard<std::mutex> guard(lock_);
   fileName_ = name;
@@ -140,7 +140,7 @@ void Logger::AppendToFile(const std::string& record) {
   if (name.empty()) return;
   // One append at a time, so that two records never mix.
   std::lock_guard<std::mutex> guard(fileLock_);
-  // Many callers log a line in pieces (a prefix, then the value with the line end). The file gets
+  // Many callers log a line in fragments (a prefix, then the value with the line end). The file gets
   // whole lines only: another thread's record cannot land inside one, and the repeat count below
   // judges the line, never a prefix that every such line shares.
   std::string line;
@@ -151,7 +151,7 @@ void Logger::AppendToFile(const std::string& record) {
   }
   line += record;
   if (!line.empty() && line.back() != '\n' && line.size() < kMaxPendingLine) {
-    // A thread that ended mid-line leaves its piece behind; a bound on such pieces keeps the
+    // A thread that ended mid-line leaves its fragment behind; a bound on such fragments keeps the
     // table from growing with the threads a long run starts.
     if (pendingLines_.size() >= kMaxPendingThreads) pendingLines_.clear();
     pendingLines_.emplace(std::this_thread::get_id(), std::move(line));

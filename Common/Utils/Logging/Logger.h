@@ -32,7 +32,7 @@ class Logger {
   static Logger& Instance();
 
   Logger();
-  // Writes the pieces of lines still waiting for their line end, as they are.
+  // Writes the fragments of lines still waiting for their line end, as they are.
   ~Logger();
   Logger(const Logger&) = delete;
   Logger& operator=(const Logger&) = delete;
@@ -68,7 +68,7 @@ class Logger {
   // One line written more than kRepeatLimit times within one kRepeatWindowMs window is left out of
   // the file for the rest of the window; the next window's first record is preceded by a line
   // saying how many were left out. A reconnecting peer cannot so fill the data folder. A line
-  // logged in pieces reaches the file whole, once its line end comes, and counts as that line.
+  // logged in fragments reaches the file whole, once its line end comes, and counts as that line.
   static constexpr int kRepeatLimit = 20;
   static constexpr std::uint64_t kRepeatWindowMs = 1000;
   // The milliseconds the window is measured in; empty: the steady clock of Util::GetTimeMs.
@@ -93,7 +93,7 @@ class Logger {
   bool windowOpen_ = false;
   std::map<std::string, int> windowCounts_;
   std::uint64_t droppedInWindow_ = 0;
-  // Each thread's line so far, while it is logged in pieces without its line end yet.
+  // Each thread's line so far, while it is logged in fragments without its line end yet.
   static constexpr std::size_t kMaxPendingLine = 4096;
   static constexpr std::size_t kMaxPendingThreads = 64;
   std::map<std::thread::id, std::string> pendingLines_;

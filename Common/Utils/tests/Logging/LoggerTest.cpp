@@ -183,8 +183,8 @@ TEST_F(LoggerTest, ARepeatedTextIsLeftOutOfTheTraceFileForTheRestOfItsWindow) {
 
 // A line logged as a shared prefix and its own rest is one line to the file: the prefix alone,
 // repeated by every such line, must not be what the window counts, and another thread's record
-// written between the two pieces must not land inside the line.
-TEST_F(LoggerTest, ALineLoggedInPiecesReachesTheFileWholeAndIsCountedWhole) {
+// written between the two fragments must not land inside the line.
+TEST_F(LoggerTest, ALineLoggedInFragmentsReachesTheFileWholeAndIsCountedWhole) {
   std::string expected;
   for (int i = 0; i < 2 * Logger::kRepeatLimit; ++i) {
     Util::Log("Processing command: ", false, 0);
@@ -203,7 +203,7 @@ TEST_F(LoggerTest, ALineLoggedInPiecesReachesTheFileWholeAndIsCountedWhole) {
   Util::Log("next", true, 0);
   expected += "(5 repeated log lines left out)\nnext\n";
   EXPECT_EQ(Trace(), expected);
-  // A piece still waiting for its line end when the file changes stays with its own file.
+  // A fragment still waiting for its line end when the file changes stays with its own file.
   Util::Log("unended", false, 0);
   Logger::Instance().SetFileName(folder_.File("other.txt"));
   Util::Log("fresh", true, 0);
@@ -238,7 +238,7 @@ TEST_F(LoggerTest, MakePrintableAndLogBytes) {
   EXPECT_EQ(Util::MakePrintable("abc", 0), "");
   EXPECT_EQ(Util::MakePrintable("abc", -1), "");
   Util::LogBytes("a\tb", 3, 0);
-  // Bytes are a piece of a line: the file has them with the line's end.
+  // Bytes are a fragment of a line: the file has them with the line's end.
   EXPECT_EQ(Trace(), "");
   Util::Log("", true, 0);
   EXPECT_EQ(Trace(), "a.b\n");
