@@ -178,6 +178,7 @@ bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* id
   if (!device) {
     if (!files_[0]->LoadFrom(path, ids)) return false;
     MoveSecretsOut(*files_[0]);
+    deviceFileBehind_ = true;
     return true;
   }
 
@@ -219,6 +220,7 @@ void SettingDB_Ini::Clear() {
   Lock lock(lock_);
   for (auto& file : files_) file->Clear();
   secrets_->Clear();
+  if (!DeviceFile()) deviceFileBehind_ = true;
 }
 
 void SettingDB_Ini::UseDeviceSettingsFile(const std::string& folder, const std::string& name) {
@@ -246,6 +248,17 @@ void SettingDB_Ini::SwitchDeviceFile(const std::string& folder, const std::strin
   IniFileWrapper& device = *files_[1];
   device.Open(Util::CombinePath(Util::Utf8ToWide(folder), Util::Utf8ToWide(name) + L".ini"));
   device.SetCurrentGroup(files_[0]->GetCurrentGroup());
+  if (deviceFileBehind_) {
+    // The receiver answers a few seconds after the start: a factory reset or a recall made
+    // before then must not be undone by the values its file kept from an earlier day.
+    deviceFileBehind_ = false;
+    const std::wstring group = files_[0]->GetCurrentGroup();
+    if (!group.empty()) {
+      device.File().ClearSection(device.GroupSection());
+      CopyKeys(files_[0]->File(), group, device.File(), device.GroupSection(), IsDeviceId);
+      device.Save();
+    }
+  }
   MoveSecretsOut(device);
 }
 

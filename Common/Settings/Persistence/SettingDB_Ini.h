@@ -49,7 +49,10 @@ class SettingDB_Ini : public ISettingDB {
   void GetStoredIds(std::set<std::string>& ids) override;
   void Clear() override;
   // A name that is not a plain file name (see SettingsFileNames.h) is refused: the device file in
-  // use, if any, is dropped and the device ids stay in the main file.
+  // use, if any, is dropped and the device ids stay in the main file. After a Clear or LoadFrom
+  // made with no device file open, the next device file opened has its current group's device
+  // ids replaced by the main file's (the reset or loaded values), so the older ones it kept do
+  // not come back once the receiver answers.
   void UseDeviceSettingsFile(const std::string& folder, const std::string& name) override;
   void DropDeviceSettingsFile() override;
   bool HasDeviceSettingsFile() override;
@@ -72,6 +75,9 @@ class SettingDB_Ini : public ISettingDB {
   std::unique_ptr<IniFileWrapper> secrets_;
   std::wstring folder_;
   std::string deviceFileName_;
+  // A reset or a load of the whole set ran while no device file was open: the device file opened
+  // next holds values older than the main file's and takes the main file's device ids instead.
+  bool deviceFileBehind_ = false;
 };
 
 }  // namespace Settings

@@ -213,6 +213,36 @@ TEST_F(SettingDatabaseTest, DeviceSettingsFileHoldsTheDeviceIdsAndExportsMerged)
       MainFile());
 }
 
+// The receiver's file opens only once the board has answered. A factory reset or a recall made
+// before then is the newer state: the values the receiver's file kept must not come back with it.
+// A file opened later in the normal way keeps its values.
+TEST_F(SettingDatabaseTest, AResetOrRecallBeforeTheReceiversFileOpensIsNotUndoneByIt) {
+  const std::string asic = "Stng/Gnss/ASIC_Frequency";
+  const int flags = Settings::BaseSettingObject::FlagsForId(asic);
+  const auto stored = [&]() -> std::wstring {
+    std::wstring value;
+    return model.database.GetValue(asic, flags, value) ? value : L"<none>";
+  };
+  const std::string kept = "[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[GROUP]\nCUR_GROUP=F2\n\n";
+  for (const char* name : {"R10", "R11", "R12"}) Write(std::string("data/Settings/SubDB/") + name + ".ini", kept);
+  Write("data/Settings/Other.ini", "[Common]\n\n[FN]\nStng/Gnss/ASIC_Frequency=7\n\n");
+  OpenModel();
+
+  model.database.Clear();
+  model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10");
+  EXPECT_EQ(L"<none>", stored()) << "reset";
+  EXPECT_EQ(std::string::npos, Read("data/Settings/SubDB/R10.ini").find("ASIC")) << "reset";
+
+  model.database.DropDeviceSettingsFile();
+  ASSERT_TRUE(model.database.LoadFrom(Path("data/Settings/Other.ini"), nullptr));
+  model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R11");
+  EXPECT_EQ(L"7", stored()) << "recall";
+  EXPECT_NE(std::string::npos, Read("data/Settings/SubDB/R11.ini").find("ASIC_Frequency=7")) << "recall";
+
+  model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R12");
+  EXPECT_EQ(L"5", stored()) << "an ordinary switch";
+}
+
 TEST_F(SettingDatabaseTest, OutsideNamesCannotLeaveTheSettingsFolder) {
   OpenModel();
   model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10");

@@ -16,6 +16,8 @@ Logger& Logger::Instance() { return ExitSingleton<Logger>::Instance(); }
 
 Logger::Logger() = default;
 
+Logger::~Logger() { SetFileName(std::string()); }
+
 void Logger::Write(const std::string& record, int category) {
   const unsigned outputs = outputs_.load();
   if (outputs & LogOutput::Statistics) ThreadStatistics::Instance().SetLastActivity(record);
@@ -76,7 +78,27 @@ void Logger::SetPortSink(std::shared_ptr<IByteWriter> sink) {
   sink_ = std::move(sink);
 }
 
+namespace {
+
+void AppendBytes(const std::string& name, const std::string& text, std::uintmax_t cap) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(name, error);
+  if (!error && size > 0 && size + text.size() > cap) std::filesystem::rename(name, name + ".1", error);
+  FILE* file = std::fopen(name.c_str(), "ab");
+  if (!file) return;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace
+
 void Logger::SetFileName(const std::string& name) {
+  std::lock_guard<std::mutex> fileGuard(fileLock_);
+  // The fragments of lines not ended yet belong to the file they were logged for.
+  const std::string previous = GetFileName();
+  if (!previous.empty())
+    for (const auto& fragment : pendingLines_) AppendBytes(previous, fragment.second, fileCap_);
+  pendingLines_.clear();
   std::lock_guard<std::mutex> guard(lock_);
   fileName_ = name;
 }
@@ -113,25 +135,28 @@ void Logger::SetClock(std::function<std::uint64_t()> clock) {
   droppedInWindow_ = 0;
 }
 
-namespace {
-
-void AppendBytes(const std::string& name, const std::string& text, std::uintmax_t cap) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(name, error);
-  if (!error && size > 0 && size + text.size() > cap) std::filesystem::rename(name, name + ".1", error);
-  FILE* file = std::fopen(name.c_str(), "ab");
-  if (!file) return;
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-}
-
-}  // namespace
-
 void Logger::AppendToFile(const std::string& record) {
   const std::string name = GetFileName();
   if (name.empty()) return;
   // One append at a time, so that two records never mix.
   std::lock_guard<std::mutex> guard(fileLock_);
+  // Many callers log a line in fragments (a prefix, then the value with the line end). The file gets
+  // whole lines only: another thread's record cannot land inside one, and the repeat count below
+  // judges the line, never a prefix that every such line shares.
+  std::string line;
+  const auto pending = pendingLines_.find(std::this_thread::get_id());
+  if (pending != pendingLines_.end()) {
+    line = std::move(pending->second);
+    pendingLines_.erase(pending);
+  }
+  line += record;
+  if (!line.empty() && line.back() != '\n' && line.size() < kMaxPendingLine) {
+    // A thread that ended mid-line leaves its fragment behind; a bound on such fragments keeps the
+    // table from growing with the threads a long run starts.
+    if (pendingLines_.size() >= kMaxPendingThreads) pendingLines_.clear();
+    pendingLines_.emplace(std::this_thread::get_id(), std::move(line));
+    return;
+  }
   const std::uint64_t now = clock_ ? clock_() : GetTimeMs();
   if (!windowOpen_ || now - windowStart_ >= kRepeatWindowMs) {
     if (droppedInWindow_ > 0)
@@ -144,14 +169,14 @@ void Logger::AppendToFile(const std::string& record) {
   // The distinct texts of one window are few in practice; a flood of distinct ones is not
   // counted beyond this bound, and the size cap still holds it.
   constexpr std::size_t kCountedTexts = 256;
-  auto counted = windowCounts_.find(record);
+  auto counted = windowCounts_.find(line);
   if (counted == windowCounts_.end() && windowCounts_.size() < kCountedTexts)
-    counted = windowCounts_.emplace(record, 0).first;
+    counted = windowCounts_.emplace(line, 0).first;
   if (counted != windowCounts_.end() && ++counted->second > kRepeatLimit) {
     ++droppedInWindow_;
     return;
   }
-  AppendBytes(name, record, fileCap_);
+  AppendBytes(name, line, fileCap_);
 }
 
 }  // namespace Util

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace Util {
 
@@ -31,6 +32,8 @@ class Logger {
   static Logger& Instance();
 
   Logger();
+  // Writes the fragments of lines still waiting for their line end, as they are.
+  ~Logger();
   Logger(const Logger&) = delete;
   Logger& operator=(const Logger&) = delete;
 
@@ -62,9 +65,10 @@ class Logger {
   // "<name>.1" (replacing the older one), so the two together stay under twice the cap.
   static constexpr std::uintmax_t kDefaultFileCap = 4u * 1024u * 1024u;
   void SetFileCap(std::uintmax_t bytes);
-  // One text written more than kRepeatLimit times within one kRepeatWindowMs window is left out of
+  // One line written more than kRepeatLimit times within one kRepeatWindowMs window is left out of
   // the file for the rest of the window; the next window's first record is preceded by a line
-  // saying how many were left out. A reconnecting peer cannot so fill the data folder.
+  // saying how many were left out. A reconnecting peer cannot so fill the data folder. A line
+  // logged in fragments reaches the file whole, once its line end comes, and counts as that line.
   static constexpr int kRepeatLimit = 20;
   static constexpr std::uint64_t kRepeatWindowMs = 1000;
   // The milliseconds the window is measured in; empty: the steady clock of Util::GetTimeMs.
@@ -89,6 +93,10 @@ class Logger {
   bool windowOpen_ = false;
   std::map<std::string, int> windowCounts_;
   std::uint64_t droppedInWindow_ = 0;
+  // Each thread's line so far, while it is logged in fragments without its line end yet.
+  static constexpr std::size_t kMaxPendingLine = 4096;
+  static constexpr std::size_t kMaxPendingThreads = 64;
+  std::map<std::thread::id, std::string> pendingLines_;
 };
 
 }  // namespace Util

@@ -183,7 +183,9 @@ TEST_F(Registration, TheWaitingIndicatorClaimsItsSixteenFramesWhileItLives) {
 }
 
 TEST(SoundPaths, AreTheProgramFolderSoundsWithTheTonesInOrder) {
-  EXPECT_TRUE(SoundPaths[20].empty());
+  // The table is the process's: emptied first, so what follows is what InitSoundIds filled in,
+  // whichever test ran before.
+  for (std::wstring& path : SoundPaths) path.clear();
   InitSoundIds();
   const std::wstring folder = Util::GetProgramDirectory();
   EXPECT_EQ(SoundPaths[0], folder + L"/Sounds/Answering_Machine_Beep.wav");

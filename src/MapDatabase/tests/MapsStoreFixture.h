@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "TestSupport.h"
 #include "Utils/Text/TextConversion.h"
@@ -21,6 +22,9 @@ class MapsStoreTest : public ::testing::Test {
     if (store.CurrentMap().IsOpen()) store.CurrentMap().Close();
     store.General().Close();
     ExpectEveryDatabaseIntact();
+    // Opening the store made its temporary folder the process's resource root; the folder goes
+    // with the test, so the next test starts without a root as the program does.
+    MapsDb::SetResourceRoot(L"");
   }
 
   void ExpectEveryDatabaseIntact() {

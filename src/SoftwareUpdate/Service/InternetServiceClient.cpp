@@ -15,13 +15,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 const char* const kInternetProbeSettingId = "Stng/Support/UpdateFirmware/ProbeAddress";
 
 namespace {
 
 std::string ProbeAddressFromSettings() {
-  const std::string fallback = YQ_UPDATE_SERVICE_HOST_TEXT ":443";
+  // As the update service's address: the environment's target holds through a factory reset.
+  const char* given = std::getenv("YQ_INTERNET_PROBE");
+  const std::string fallback = given && *given ? std::string(given) : std::string(YQ_UPDATE_SERVICE_HOST_TEXT ":443");
   const Settings::SettingObjectPtr object = Settings::GetObjectById(kInternetProbeSettingId);
   if (!object || Settings::IsDummySettingObject(object.get())) return fallback;
   const std::string value = Util::WideToUtf8(object->GetValue());

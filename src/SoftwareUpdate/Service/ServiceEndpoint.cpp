@@ -4,6 +4,8 @@
 #include "Settings/Objects/DummySettingObject.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <cstdlib>
+
 namespace SoftwareRepositoryClient {
 
 const char* const kServiceAddressSettingId = "Stng/Support/UpdateFirmware/ServiceAddress";
@@ -20,7 +22,13 @@ std::string SettingOr(const char* id, const std::string& fallback) {
 
 }  // namespace
 
-std::string DefaultServiceAddress() { return "http://" YQ_UPDATE_SERVICE_HOST_TEXT "/cgi-bin/wqgnss/cgi"; }
+std::string DefaultServiceAddress() {
+  // Runs and tests point the program at a service of their own through the environment, so that
+  // a factory reset (which empties the setting) never sends them to the built-in host.
+  const char* given = std::getenv("YQ_UPDATE_ENDPOINT");
+  if (given && *given) return given;
+  return "http://" YQ_UPDATE_SERVICE_HOST_TEXT "/cgi-bin/wqgnss/cgi";
+}
 
 ServiceEndpoint ServiceEndpoint::FromSettings() {
   ServiceEndpoint endpoint;

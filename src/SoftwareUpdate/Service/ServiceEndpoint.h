@@ -11,7 +11,7 @@ namespace SoftwareRepositoryClient {
 
 extern const char* const kServiceAddressSettingId;  // "Stng/Support/UpdateFirmware/ServiceAddress"
 extern const char* const kServiceCaFileSettingId;   // "Stng/Support/UpdateFirmware/ServiceCaFile"
-// The built-in default address.
+// The address while the setting is empty: YQ_UPDATE_ENDPOINT when set, else the built-in one.
 std::string DefaultServiceAddress();
 
 struct ServiceEndpoint {

@@ -102,6 +102,13 @@ int EndChild(pid_t pid, std::chrono::milliseconds limit) {
   return -1;
 }
 
+// The settings the program keeps in the connected board's own file (their ids' prefixes).
+bool IsReceiverSetting(const std::string& line) {
+  for (const char* prefix : {"Stng/Gnss/", "Stng/Gnss_Advanced/", "Stng/Communication/", "Stng/Antenna/"})
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -167,6 +174,12 @@ bool E2eSession::Start(std::string& error) {
     fs::create_directories(DeviceSettingsFile().parent_path());
     std::ofstream device(DeviceSettingsFile());
     device << "[" << kGroupSection << "]\nStng/Gnss/ReceiverName=" << options_.receiverName << "\n";
+    // A receiver setting of the scenario goes there as well: the value of the main file holds
+    // only until the board has answered, then the board's file (or the default) takes over, and
+    // a walk that reads the setting later would find the default.
+    for (const std::vector<std::string>* lines : {&options_.commonSettings, &options_.settings})
+      for (const std::string& line : *lines)
+        if (IsReceiverSetting(line)) device << line << "\n";
   }
   if (options_.prepareRoot && !options_.prepareRoot(root_)) {
     error = "the device root could not be prepared";
@@ -285,6 +298,10 @@ bool E2eSession::StartProgram(std::string& error) {
       // Anything the program sends beyond loopback ends it, with the reason in its output.
       {"YQ_LOOPBACK_ONLY", "1"}});
   if (!std::getenv("YQ_HELPDESK_ENDPOINT")) environment.insert({"YQ_HELPDESK_ENDPOINT", kNowhere});
+  // The settings above point the update service and the Internet probe at loopback; a factory
+  // reset empties them, and the program then falls back to these rather than the built-in host.
+  if (!std::getenv("YQ_UPDATE_ENDPOINT")) environment.insert({"YQ_UPDATE_ENDPOINT", kNowhere});
+  if (!std::getenv("YQ_INTERNET_PROBE")) environment.insert({"YQ_INTERNET_PROBE", kNowhereHost});
   if (!peripheralDevice_.empty()) {
     std::string& map = environment["YQ_PORT_MAP"];
     map = options_.peripheralPort + "=" + peripheralDevice_ + (map.empty() ? "" : ";" + map);
@@ -465,7 +482,19 @@ bool E2eSession::WaitForTranscript(const std::string& text, int waitMs) const {
   }
 }
 
-std::string E2eSession::Trace() const { return ReadFile(DataFolder() / "YQ_TRACE.txt"); }
+std::string E2eSession::Trace() const {
+  // At its cap the program moves the file to ".1" and starts a new one; the moved part comes first,
+  // so that an offset into an earlier read still points at the same text. A move between the
+  // reads shows as a current file shorter than before: read again.
+  const fs::path current = DataFolder() / "YQ_TRACE.txt";
+  const fs::path moved = DataFolder() / "YQ_TRACE.txt.1";
+  for (int attempt = 0;; ++attempt) {
+    const std::string before = ReadFile(current);
+    const std::string older = ReadFile(moved);
+    std::string after = ReadFile(current);
+    if (after.size() >= before.size() || attempt == 3) return older + after;
+  }
+}
 
 int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments) {
   const std::string command = "YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " >/dev/null 2>&1";

@@ -102,7 +102,7 @@ class E2eSession {
   int WaitPeripheral(int waitMs);
   // What the extra simulator printed (its standard output and error).
   std::string PeripheralOutput() const;
-  // YQ's trace file.
+  // YQ's trace file, with the part it moved aside at its cap ("YQ_TRACE.txt.1") first.
   std::string Trace() const;
   // Waits until the transcript holds the text; false when it did not within the wait.
   bool WaitForTranscript(const std::string& text, int waitMs) const;

@@ -56,6 +56,8 @@ std::string Listed(const std::map<std::string, int>& shown) {
 void OpenHardwareStatus(E2e::E2eSession& session) {
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error << "\n" << session.Trace().substr(0, 4000);
+  // The screen asks the board for its report: an optimised build gets there before the board works.
+  ASSERT_TRUE(session.WaitForBoard(60000)) << session.Trace().substr(0, 4000);
   ASSERT_TRUE(session.Run("SwitchToScreen(\"Hardware Status\")").Ok());
   ASSERT_TRUE(TestSupport::WaitFor([&] { return session.CurrentScreenId() == kHardwareStatus; }, 20000))
       << session.CurrentScreenObject();

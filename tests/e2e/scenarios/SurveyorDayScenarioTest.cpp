@@ -437,10 +437,13 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   ASSERT_NO_FATAL_FAILURE(ChooseRow(1, "Select", kStakeLine));
   session_->Shot("366-e2e-line");
   ASSERT_NO_FATAL_FAILURE(TapTo("BottomStatusBar:Plus", kAction));
-  ASSERT_TRUE(WaitForValue("STAKELINE", "NorthValue", [](const std::string& v) { return !v.empty(); }, 30))
-      << "no DTL on the action screen";
-  const std::vector<double> dtl = Numbers(Value("STAKELINE", "NorthValue"));
-  ASSERT_EQ(dtl.size(), 1u);
+  // The tile reads 0 until the first position after the switch reaches the line; an optimised
+  // build reads it before then.
+  std::vector<double> dtl;
+  ASSERT_TRUE(WaitForValue("STAKELINE", "NorthValue", [&](const std::string& v) {
+    dtl = Numbers(v);
+    return dtl.size() == 1 && std::fabs(dtl[0]) > 1.0;
+  }, 30)) << "no DTL on the action screen: " << Value("STAKELINE", "NorthValue");
   // The line runs east-west 100 m north of the board.
   EXPECT_NEAR(std::fabs(dtl[0]), 100.0, 0.5);
   EXPECT_FALSE(Value("STAKELINE", "EastValue").empty()) << "no DAL";
@@ -457,14 +460,24 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   ASSERT_NO_FATAL_FAILURE(ChooseStakeOut("Stake-Out", kPointsList));
   ASSERT_NO_FATAL_FAILURE(ChooseRow(0, "Select", kAction));
   std::vector<double> distances;
-  std::vector<std::chrono::steady_clock::time_point> sounds;
+  // Each sound was written between the last poll that did not see it and the first that did. A
+  // loaded machine delays a poll by any amount, so only a pair of sounds whose latest and earliest
+  // times are closer than the announcer's two seconds proves them too close (less a margin for the
+  // write that follows each announcement).
+  struct Seen {
+    std::chrono::steady_clock::time_point earliest, latest;
+  };
+  std::vector<Seen> sounds;
+  auto lastPoll = std::chrono::steady_clock::now();
   const auto countSounds = [&] {
     const std::string trace = session_->Trace();
+    const auto now = std::chrono::steady_clock::now();
     std::size_t count = 0;
     for (std::size_t at = trace.find("/Navigation_"); at != std::string::npos; at = trace.find("/Navigation_", at + 1))
       if (trace.rfind("play sound ", at) != std::string::npos && trace.rfind('\n', at) < trace.rfind("play sound ", at))
         ++count;
-    while (sounds.size() < count) sounds.push_back(std::chrono::steady_clock::now());
+    while (sounds.size() < count) sounds.push_back({lastPoll, now});
+    lastPoll = now;
   };
   const bool approached = WaitForValue("NEU", "NorthValue", [&](const std::string& v) {
     countSounds();
@@ -478,10 +491,8 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   for (std::size_t i = 1; i < distances.size(); ++i) EXPECT_LT(distances[i], distances[i - 1]) << "reading " << i;
   session_->Shot("2-e2e-stake-walk");
   EXPECT_GE(sounds.size(), 3u) << "the guidance's sounds did not play";
-  // Each seen within one poll of its line being written, so a little under two seconds apart at
-  // the least.
   for (std::size_t i = 1; i < sounds.size(); ++i)
-    EXPECT_GE(std::chrono::duration<double>(sounds[i] - sounds[i - 1]).count(), 1.8) << "sound " << i;
+    EXPECT_GE(std::chrono::duration<double>(sounds[i].latest - sounds[i - 1].earliest).count(), 1.8) << "sound " << i;
 }
 
 }  // namespace

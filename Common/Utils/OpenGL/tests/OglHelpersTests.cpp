@@ -3,7 +3,9 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "GlContextFixture.h"
 #include "GuiKit/Images/CxImage.h"
@@ -142,7 +144,10 @@ TEST_F(OglHelpers, PixelCoordinatesStartTopLeft) {
 TEST_F(OglHelpers, PoolsGrowBeyondTheirFirstBlockAndNestingHoldsToThirtyOne) {
   std::vector<OglStatePtr> held;
   const std::size_t before = BlendOglState::PoolCapacity();
-  for (int i = 0; i < 40; ++i) held.push_back(MakeOglStatePtr(BlendOglState::Create()));
+  // The pool is the process's and keeps the blocks of earlier tests: as many objects as its next
+  // block holds are more than all its blocks so far, so a new block is taken in any order.
+  const std::size_t wanted = std::max<std::size_t>(40, before + 1);
+  for (std::size_t i = 0; i < wanted; ++i) held.push_back(MakeOglStatePtr(BlendOglState::Create()));
   EXPECT_GT(BlendOglState::PoolCapacity(), before);  // a second block was taken
   held.clear();
   for (int i = 0; i < 31; ++i) stack_.Begin2D();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -180,6 +181,36 @@ TEST_F(LoggerTest, ARepeatedTextIsLeftOutOfTheTraceFileForTheRestOfItsWindow) {
   EXPECT_EQ(std::count(debug_.begin(), debug_.end(), L'\n'), 2002);
 }
 
+// A line logged as a shared prefix and its own rest is one line to the file: the prefix alone,
+// repeated by every such line, must not be what the window counts, and another thread's record
+// written between the two fragments must not land inside the line.
+TEST_F(LoggerTest, ALineLoggedInFragmentsReachesTheFileWholeAndIsCountedWhole) {
+  std::string expected;
+  for (int i = 0; i < 2 * Logger::kRepeatLimit; ++i) {
+    Util::Log("Processing command: ", false, 0);
+    if (i == 3) std::thread([] { Util::Log("from another thread", true, 0); }).join();
+    Util::Log("Get(" + std::to_string(i) + ")", true, 0);
+    if (i == 3) expected += "from another thread\n";
+    expected += "Processing command: Get(" + std::to_string(i) + ")\n";
+  }
+  // The same whole line repeated is still held to the limit.
+  for (int i = 0; i < Logger::kRepeatLimit + 5; ++i) {
+    Util::Log("Processing command: ", false, 0);
+    Util::Log("Get(\"Value\")", true, 0);
+  }
+  for (int i = 0; i < Logger::kRepeatLimit; ++i) expected += "Processing command: Get(\"Value\")\n";
+  now_ += Logger::kRepeatWindowMs;
+  Util::Log("next", true, 0);
+  expected += "(5 repeated log lines left out)\nnext\n";
+  EXPECT_EQ(Trace(), expected);
+  // A fragment still waiting for its line end when the file changes stays with its own file.
+  Util::Log("unended", false, 0);
+  Logger::Instance().SetFileName(folder_.File("other.txt"));
+  Util::Log("fresh", true, 0);
+  EXPECT_EQ(Trace(), expected + "unended");
+  EXPECT_EQ(TestSupport::ReadFile(folder_.File("other.txt")), "fresh\n");
+}
+
 TEST_F(LoggerTest, TheTraceFileMovesAsideAtItsCap) {
   Logger::Instance().SetFileCap(100);
   const std::string line(39, 'a');
@@ -207,7 +238,10 @@ TEST_F(LoggerTest, MakePrintableAndLogBytes) {
   EXPECT_EQ(Util::MakePrintable("abc", 0), "");
   EXPECT_EQ(Util::MakePrintable("abc", -1), "");
   Util::LogBytes("a\tb", 3, 0);
-  EXPECT_EQ(Trace(), "a.b");
+  // Bytes are a fragment of a line: the file has them with the line's end.
+  EXPECT_EQ(Trace(), "");
+  Util::Log("", true, 0);
+  EXPECT_EQ(Trace(), "a.b\n");
 }
 
 TEST_F(LoggerTest, StopwatchResetAndTimePrefix) {

@@ -168,19 +168,24 @@ TEST_F(FixedClockTest, EpochSecondsAndRecords) {
 }
 
 TEST_F(FixedClockTest, UniqueStampsNeverRepeat) {
-  nowMs_ = 1700000000123;
+  // The process keeps one stamp source, which remembers its last stamp: each run of this test
+  // takes a minute of its own, so a repeated run in the same process starts on a fresh second too.
+  static int run = 0;
+  const int minute = 14 + run++ % 40;
+  nowMs_ = 1700000000123 + (minute - 13) * 60000;
+  const std::wstring second25 = L"2023-11-14 22." + std::to_wstring(minute) + L".25";
   auto& stamps = Util::UniqueTimeStamp::Instance();
   std::wstring first, second, third, fourth;
-  nowMs_ += 5000;  // a second no earlier test used
+  nowMs_ += 5000;
   ASSERT_TRUE(stamps.Get(first));
-  EXPECT_EQ(first, L"2023-11-14 22.13.25");
+  EXPECT_EQ(first, second25);
   nowMs_ += 1;
   ASSERT_TRUE(stamps.Get(second));
-  EXPECT_EQ(second, L"2023-11-14 22.13.25.124");
+  EXPECT_EQ(second, second25 + L".124");
   ASSERT_TRUE(stamps.Get(third));
-  EXPECT_EQ(third, L"2023-11-14 22.13.25.124 001");
+  EXPECT_EQ(third, second25 + L".124 001");
   ASSERT_TRUE(stamps.Get(fourth));
-  EXPECT_EQ(fourth, L"2023-11-14 22.13.25.124 002");
+  EXPECT_EQ(fourth, second25 + L".124 002");
   wchar_t small[19];
   nowMs_ += 1000;
   EXPECT_FALSE(stamps.Format(small, 19));

@@ -141,6 +141,10 @@ TEST(InputInjection, TapsTheCentreAsPressAndReleaseClampedAtZero) {
   CGUIInputWindowsEx* media = CGUIInputWindowsEx::CreateInstance(
       nullptr, new InputEventProcessing::InputEventProcessor(InputEventProcessing::CreateKeyMap(3)),
       std::make_unique<ScriptedEventSource>());
+  // The media is the process's: the next test (or this one repeated) makes its own.
+  struct DeleteMedia {
+    ~DeleteMedia() { CGUIInputMedia::DeleteInstance(); }
+  } deleteMedia;
   CGUICompositeObject parent(nullptr, 100, 50, 200, 200);
   CGUIObject control(&parent, 0, 0, 41, 20);
   CGUIObject leftOf(nullptr, -50, 10, 20, 20);

@@ -181,8 +181,14 @@ TEST(WiFiModelTest, SlotsSelectionAndStoreRules) {
 }
 
 TEST(WiFiModelTest, AddingToTheServiceListKeepsAListedNetworkAndNeverLogsKeys) {
-  const std::string log = "/tmp/yq-wifi-log-" + std::to_string(::getpid()) + ".txt";
+  // The program log is the process's and opens once: a repeated run writes on in the same file,
+  // so this run reads only what it added, and the file goes when the process ends.
+  static const std::string log = "/tmp/yq-wifi-log-" + std::to_string(::getpid()) + ".txt";
+  static const struct RemoveAtExit {
+    ~RemoveAtExit() { std::remove(log.c_str()); }
+  } removeAtExit;
   Util::SetProgramLogFileName(log);
+  const std::size_t before = ReadAll(log).size();
   auto service = std::make_shared<ScriptedWifiService>();
   service->SetVisible({Seen("Office", "00:11:22:33:44:55", -48, AuthWpa2Psk, PrivacyAes)});
   WiFiModel model(service);
@@ -207,11 +213,10 @@ TEST(WiFiModelTest, AddingToTheServiceListKeepsAListedNetworkAndNeverLogsKeys) {
   EXPECT_FALSE(model.AddToPreferredList(L"wlan0", L"Other", AuthOpen, L"--", PrivacyNone));
   EXPECT_EQ(model.GetLastError(), WiFiModel::InvalidKey);
 
-  const std::string text = ReadAll(log);
+  const std::string text = ReadAll(log).substr(before);
   EXPECT_NE(text.find("\"Old\" uses WEP or shared-key authentication, which is weak"), std::string::npos) << text;
   for (const char* secret : {"first-pass-phrase", "second-pass-phrase", "1234567", "wepky"})
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
-  std::remove(log.c_str());
 }
 
 TEST(WQWiFiTest, AnUnassociatedAdapterRecoversAndReassociatesToAPreferredNetwork) {

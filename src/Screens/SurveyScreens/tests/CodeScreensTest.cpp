@@ -72,6 +72,9 @@ class CodeScreensTest : public SurveyScreensTest {
 };
 
 TEST_F(CodeScreensTest, CreateStoresTheCodeOnceAndClearsTheForm) {
+  // The code files are the process's: a repeated run starts without the code this one creates.
+  Codes().DeleteCode("SHED");
+  ASSERT_EQ(Count("SHED"), "0");
   auto* screen = Show<CreateCodeScreen>(CreateCodeScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   Form(kCreated, L"SHED", {{L"Height", L""}});

@@ -1,6 +1,9 @@
 // The battery statistics test: the line's exact form, the monitor's lines in the program log
 // every 500 ms only while it runs, two presses back to the idle state, leaving stopping it.
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -24,25 +27,37 @@ TEST(BatStatisticLineTest, FourDigitHourAndMillisecondsWithoutZeros) {
 
 class BatStatisticTestScreenTest : public SystemToolsScreensTest {
  protected:
+  // The program log is the process's: it opens once and, once closed, stays closed. So it is
+  // opened on a file that outlives each test's folder, left open, and each run counts only the
+  // lines written after its start.
   void SetUp() override {
     SystemToolsScreensTest::SetUp();
-    Util::CloseProgramLog();
-    Util::SetProgramLogFileName(root_ + "/KP4.log.txt");
+    static const std::string log = "/tmp/yq-batstat-log-" + std::to_string(::getpid()) + ".txt";
+    static const struct RemoveAtExit {
+      ~RemoveAtExit() { std::remove(log.c_str()); }
+    } removeAtExit;
+    Util::SetProgramLogFileName(log);
     Util::OpenProgramLog();
+    logName_ = Util::GetProgramLog().GetFileName();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(logName_, error);
+    logStart_ = error ? 0 : static_cast<std::streamoff>(size);
   }
   void TearDown() override {
-    Util::CloseProgramLog();
     Util::SetProgramLogFileName("");
     SystemToolsScreensTest::TearDown();
   }
   int MonitorLines() {
-    std::ifstream file(root_ + "/KP4.log.txt");
+    std::ifstream file(logName_);
+    file.seekg(logStart_);
     const std::regex line(R"(\d{4}:\d{2}:\d{2}\.\d{1,3} -> WCETemp= 0\.0)");
     int count = 0;
     for (std::string text; std::getline(file, text);)
       if (std::regex_search(text, line)) ++count;
     return count;
   }
+  std::string logName_;
+  std::streamoff logStart_ = 0;
   KP4BatStatisticTestScreen* Screen() { return dynamic_cast<KP4BatStatisticTestScreen*>(Current()); }
   void Tick() {
     clock_.Advance(KP4BatStatisticTestScreen::kPeriodMs);

@@ -1,7 +1,8 @@
 #pragma once
 // The software manager over a real repository and application manager, with recording fakes for
 // the settings, the power and communication boards, free space and the clock of its waits, and a
-// subscriber that writes every event of the hub into one list in order.
+// subscriber that writes every event of the hub into one list in order. The members are defined
+// in SoftwareManagerFixture.cpp: compiled once, not in every test source that uses the fixture.
 
 #include "UpdateFixture.h"
 
@@ -12,7 +13,6 @@
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,116 +22,14 @@ namespace Ev = WQKP4::SoftwareManager::Events;
 
 class SoftwareManagerFixture : public UpdateFixture {
  protected:
-  void SetUp() override {
-    UpdateFixture::SetUp();
-    eventName = "/yq-upd-" + std::to_string(std::random_device()());
-    setenv("YQ_INSTALLER_EVENT", eventName.c_str(), 1);
-    setenv("YQ_INSTALLER_RECORD", (root / "installer-record.txt").c_str(), 1);
-    unsetenv("YQ_INSTALLER_MODE");
-    environment.deviceKind = []() { return UpgradableApplications::kRodellYQ; };
-    settingsOn.insert(UpgradableApplications::kGeoDataSettingId);
-    settingsOn.insert(UpgradableApplications::kYQApplicationSettingId);
-    texts["Stng/Connection/PowerBoard/SerialPort/PortPrefix"] = L"COM";
-    texts["Stng/Connection/PowerBoard/SerialPort/PortIndex"] = L"3";
-    texts["Stng/Connection/PowerBoard/SerialPort/Baudrate"] = L"115200";
-    dataFolder = Util::Utf8ToWide((root / "data").string());
-    freeBytes[dataFolder] = 1ull << 40;
-    Subscribe();
-  }
-  void TearDown() override {
-    hub.DisconnectAll(this);
-    unsetenv("YQ_INSTALLER_EVENT");
-    unsetenv("YQ_INSTALLER_RECORD");
-    unsetenv("YQ_INSTALLER_MODE");
-    UpdateFixture::TearDown();
-  }
-
-  void Subscribe() {
-    auto note = [this](const std::string& text) { events.push_back(text); };
-    hub.Subscribe<Ev::StartInstallAllEvent>(this, [note](const Ev::StartInstallAllEvent&) { note("start-all"); });
-    hub.Subscribe<Ev::FinishInstallAllEvent>(this, [note](const Ev::FinishInstallAllEvent& e) {
-      note(std::string("finish-all ") + (e.installerNeeded ? "installer" : "no-installer"));
-    });
-    hub.Subscribe<Ev::StartApplicationInstallEvent>(this, [note](const Ev::StartApplicationInstallEvent& e) {
-      note("start " + Util::WideToUtf8(App::UuidToText(e.uuid)));
-    });
-    hub.Subscribe<Ev::FinishApplicationInstallEvent>(this, [note](const Ev::FinishApplicationInstallEvent&) { note("finish"); });
-    hub.Subscribe<Ev::StartReadingCurrentVersionEvent>(
-        this, [note](const Ev::StartReadingCurrentVersionEvent& e) { note("read " + e.name); });
-    hub.Subscribe<Ev::FinishReadingCurrentVersionEvent>(this, [note](const Ev::FinishReadingCurrentVersionEvent&) { note("read-done"); });
-    hub.Subscribe<Ev::InstallerNeededEvent>(this, [note](const Ev::InstallerNeededEvent&) { note("installer-needed"); });
-    hub.Subscribe<Ev::ErrorInstallYQApplicationEvent>(
-        this, [note](const Ev::ErrorInstallYQApplicationEvent& e) { note("error " + Util::WideToUtf8(e.message)); });
-  }
-
+  void SetUp() override;
+  void TearDown() override;
+  void Subscribe();
   // Built after the test set its fakes up.
-  WQKP4SoftwareManager& Software() {
-    if (!software) {
-      applications = std::make_unique<WQKP4ApplicationManager>(environment, devices);
-      WQKP4::SoftwareManager::SoftwareManagerEnvironment env;
-      env.hub = &hub;
-      env.repository = repository.get();
-      env.applications = applications.get();
-      env.settingOn = [this](const char* id) { return settingsOn.count(id) > 0; };
-      env.settingText = [this](const char* id) { return texts.count(id) ? texts[id] : std::wstring(); };
-      env.setSetting = [this](const char* id, bool on) {
-        writes.push_back(std::string(id) + (on ? "=on" : "=off"));
-        if (on) settingsOn.insert(id); else settingsOn.erase(id);
-      };
-      env.getPowerState = [this](int output) { return power[output]; };
-      env.setPowerState = [this](int output, bool on, int mode) {
-        powerCalls.push_back(std::to_string(output) + (on ? " on " : " off ") + std::to_string(mode));
-        if (!(output == 2 && !on && comBoardStuck)) power[output] = on;
-      };
-      env.switchComBoardModule = [this](int module, bool on) { modules.push_back(module * 10 + (on ? 1 : 0)); };
-      env.receiverState = [this]() { return receiverState; };
-      env.storageCardPresent = [this]() { return cardPresent; };
-      env.readFreeBytes = [this](const std::wstring& folder, std::uint64_t& bytes) {
-        const auto found = freeBytes.find(folder);
-        if (found == freeBytes.end()) return false;
-        bytes = found->second;
-        return true;
-      };
-      env.dataDirectory = [this]() { return dataFolder; };
-      env.storageCardPath = [this]() { return cardFolder; };
-      env.programDirectory = [this]() { return Util::Utf8ToWide((root / "program").string()) + L"/"; };
-      env.installerParentFolder = (root / "private").string();
-      env.installerEventName = eventName;
-      env.installerSignalTimeout = std::chrono::milliseconds(5000);
-      env.receiverReadyTimeout = std::chrono::milliseconds(1500);
-      env.sleep = [this](std::chrono::milliseconds time) { sleeps.push_back(static_cast<int>(time.count())); };
-      env.trust = environment.trust;
-      software = std::make_unique<WQKP4SoftwareManager>(env);
-    }
-    return *software;
-  }
-
+  WQKP4SoftwareManager& Software();
   // The repository's applications with their installed versions, as the strategies hand them over.
-  WQKP4::SoftwareManager::ApplicationMap InstalledMap(const std::map<std::wstring, Util::CVersion>& installed) {
-    WQKP4::SoftwareManager::ApplicationMap map;
-    for (const auto& entry : installed) {
-      auto record = Stored(entry.first);
-      if (!record) continue;
-      App::Application copy(*record);
-      copy.SetCurrentVersion(entry.second);
-      map.emplace(App::UuidToText(copy.GetUUID()), copy);
-    }
-    return map;
-  }
-
-  std::vector<std::string> RecordedRuns() const {
-    std::vector<std::string> runs(1);
-    std::ifstream in(root / "installer-record.txt");
-    for (std::string line; std::getline(in, line);) {
-      if (line == "--") {
-        runs.emplace_back();
-      } else {
-        runs.back() += (runs.back().empty() ? "" : "|") + line;
-      }
-    }
-    runs.pop_back();
-    return runs;
-  }
+  WQKP4::SoftwareManager::ApplicationMap InstalledMap(const std::map<std::wstring, Util::CVersion>& installed);
+  std::vector<std::string> RecordedRuns() const;
 
   CoreEventHub hub;
   UpgradableApplications::DeviceApplications devices;
