@@ -18,8 +18,9 @@ struct Rgb {
   int r, g, b;
 };
 
-// The colour of tile (level, x, y): distinct for every tile of the pyramid.
-inline Rgb TileColour(int level, int x, int y) { return {60 * level, (x * 37 + 11) % 256, (y * 53 + 7) % 256}; }
+// The colour of tile (level, x, y): distinct for every tile of the pyramid. The level goes into
+// blue: a finest tile's red, near the full channel, hid the red that new layers are drawn in.
+inline Rgb TileColour(int level, int x, int y) { return {(x * 37 + 11) % 256, (y * 53 + 7) % 256, 60 * level}; }
 
 inline std::vector<std::uint8_t> SolidPng(unsigned side, Rgb c) {
   std::vector<std::uint8_t> bgra;
