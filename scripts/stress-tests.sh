@@ -35,6 +35,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 export YQ_LOOPBACK_ONLY=${YQ_LOOPBACK_ONLY:-1}
+export YQ_UPDATE_ENDPOINT=${YQ_UPDATE_ENDPOINT:-http://127.0.0.1:9/cgi-bin/wqgnss/cgi}
+export YQ_INTERNET_PROBE=${YQ_INTERNET_PROBE:-127.0.0.1:9}
 
 hog_pids=()
 stop_hogs() { for pid in "${hog_pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }

@@ -59,6 +59,11 @@ status=0
 # No test, benchmark or gallery run reaches beyond the machine: the program's network layer
 # refuses every name and address outside loopback while this is set (and says so).
 export YQ_LOOPBACK_ONLY=${YQ_LOOPBACK_ONLY:-1}
+# While their settings are empty (a fresh device root, a factory reset) the update service and the
+# Internet probe take these instead of the built-in host, which the guard above would refuse and so
+# end the program that a test started: a port on loopback where nothing listens.
+export YQ_UPDATE_ENDPOINT=${YQ_UPDATE_ENDPOINT:-http://127.0.0.1:9/cgi-bin/wqgnss/cgi}
+export YQ_INTERNET_PROBE=${YQ_INTERNET_PROBE:-127.0.0.1:9}
 # A test that fails is run once more before the run counts as failed; the log keeps the first
 # failure. The retry stays until the walks that still fail now and then under a loaded machine
 # are deterministic (scripts/stress-tests.sh finds them); YQ_RETRY=0 runs every test once.

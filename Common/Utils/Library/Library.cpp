@@ -9,10 +9,9 @@ namespace Util {
 
 Library::Library(const wchar_t* path) : module_(nullptr) {
   const std::string file = WideToUtf8(path ? std::wstring(path) : std::wstring());
-  // The code stays mapped after the last close. The libraries join their own threads before
-  // their owners release them, yet the program still ended on a signal at shutdown when the
-  // last close unmapped them (something of a library's outlives its close at exit).
-  if (!file.empty()) module_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // The last close unmaps the code: a library's own threads are joined, and a host thread that
+  // calls into it (the automation host's dial) is waited for, before its owner releases it.
+  if (!file.empty()) module_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module_) throw std::runtime_error("Can't load library " + file);
 }
 

@@ -79,8 +79,12 @@ AutoTestManager::~AutoTestManager() {
     self_->store(nullptr);
   }
   {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::unique_lock<std::mutex> guard(lock_);
+    closing_ = true;
     DisableLocked();
+    // A timer thread may still be dialing inside the library; its code must stay mapped until
+    // the dial has returned and released what it made.
+    dialsDone_.wait(guard, [this] { return dialing_ == 0; });
   }
   WaitForReleases();
   CKP4BaseScreen::SetBusyListener(nullptr);
@@ -107,7 +111,7 @@ void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
   {
     std::lock_guard<std::mutex> guard(lock_);
     DisableLocked();
-    if (!enabled) return;
+    if (!enabled || closing_) return;
     if (!library_)
       library_ = std::make_unique<TelvarinLibrary>(options_.libraryPath.empty() ? TelvarinLibrary::DefaultPath()
                                                                                 : options_.libraryPath);
@@ -116,7 +120,23 @@ void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
   WaitForReleases();
   const std::string deviceName = Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/ReceiverName"));
   const std::string address = BuildAddress();
-  TelvarinLibrary* library = library_.get();
+  TelvarinLibrary* library = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (closing_ || !library_) return;
+    library = library_.get();
+    ++dialing_;
+  }
+  struct DialEnd {
+    AutoTestManager& manager;
+    ~DialEnd() {
+      {
+        std::lock_guard<std::mutex> guard(manager.lock_);
+        --manager.dialing_;
+      }
+      manager.dialsDone_.notify_all();
+    }
+  } dialEnd{*this};
   // The connection is made without the module lock: the GUI thread's queries do not wait for it.
   Telvarin::IRemoteController* made = nullptr;
   Dll::ThrowIfFailed(library->createByAddress(address.c_str(), deviceName.c_str(), &made));
@@ -125,7 +145,13 @@ void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
   });
   auto processor = std::make_shared<RpcCommandProcessor>(library->propertyValueMethodName(),
                                                          library->executeMethodName());
-  std::lock_guard<std::mutex> guard(lock_);
+  std::unique_lock<std::mutex> guard(lock_);
+  if (closing_) {
+    guard.unlock();
+    // Released here, while the library is still loaded: the close is waiting for this dial.
+    controller.reset();
+    return;
+  }
   connectionType_ = Settings::GetValueTextById(kConnectionTypeId);
   controller_ = controller;
   processor_ = processor;

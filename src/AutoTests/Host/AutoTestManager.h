@@ -11,6 +11,7 @@
 // the "CmdHnd_TestScript" worker: its release joins the reader, which may be the caller.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,6 +84,11 @@ class AutoTestManager {
   std::mutex postMutex_;
   std::wstring connectionType_;
   std::uint64_t generation_ = 0;
+  // Dials under way in the library's code, outside the module lock: the library is unloaded only
+  // once none is left, and a dial that ends after the close began releases what it made at once.
+  std::condition_variable dialsDone_;
+  int dialing_ = 0;
+  bool closing_ = false;
   // Cleared by the destructor, so a disable still queued for the GUI thread does nothing.
   std::shared_ptr<std::atomic<AutoTestManager*>> self_;
 };
