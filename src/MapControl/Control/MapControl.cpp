@@ -85,10 +85,22 @@ Cartavel::TMarshalRect<float> MapControl::AbsoluteRect() const {
 
 bool MapControl::DoDraw() {
   try {
-    core_->GetRenderConfig()->SetViewport(AbsoluteRect());
-    Dll::ThrowIfFailed(core_->GetController()->DrawFrame());
-    // The frame's last labels are still gathered in the back end; they go under the overlay.
-    if (auto* kitRender = dynamic_cast<GuilianiRender*>(render_.get())) kitRender->FlushTexts();
+    const Cartavel::TMarshalRect<float> area = AbsoluteRect();
+    core_->GetRenderConfig()->SetViewport(area);
+    // The kit's back end keeps the frame's pixels and draws them again while the frame's drawing
+    // stays the same; the overlay below is drawn every time.
+    auto* kitRender = dynamic_cast<GuilianiRender*>(render_.get());
+    if (kitRender) kitRender->BeginMapFrame(PixelArea::Around(area.left, area.top, area.right, area.bottom));
+    const Dll::Result drawn = core_->GetController()->DrawFrame();
+    // Closed also after a failed frame, so the back end draws directly again.
+    if (kitRender) {
+      const Dll::Result ended = kitRender->EndMapFrame();
+      if (drawn.code != Dll::ResultCode::Success) kitRender->ForgetMapFrame();
+      Dll::ThrowIfFailed(drawn);
+      Dll::ThrowIfFailed(ended);
+    } else {
+      Dll::ThrowIfFailed(drawn);
+    }
     // A kind without a builder blanks the texts rather than failing every frame.
     const OverlayTexts texts = MakeOverlayTexts(coordTextBuilders_, ShownCoordKind(),
                                                 services_.caption ? services_.caption() : std::wstring());

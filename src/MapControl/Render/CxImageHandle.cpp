@@ -41,6 +41,7 @@ std::unique_ptr<CxImage> CxImageHandle::Decode(const char* bytes, int length) {
 }
 
 void CxImageHandle::LoadFromMemory(const char* bytes, int length) {
+  pictureKey_ = NewPictureKey();
   empty_ = true;
   width_ = height_ = 0;
   image_ = Decode(bytes, length);
@@ -51,7 +52,11 @@ void CxImageHandle::LoadFromMemory(const char* bytes, int length) {
 }
 
 std::uint32_t CxImageHandle::GetTexture() {
+  // A handle loaded again shows its new picture, not the texture of the one before.
+  const std::uint64_t key = pictureKey_.load();
+  if (texture_.texture && textureKey_ != key) texture_ = Ogl::TextureImage{};
   if (!texture_.texture && image_ && !empty_) {
+    textureKey_ = key;
     Ogl::TextureImage made;
     made.texture = std::make_shared<OpenGL::Texture2D>(true);
     Ogl::UploadImage(made, *image_);

@@ -8,6 +8,7 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/OpenGL/OglHelpers.h"
 
+#include <atomic>
 #include <memory>
 
 class CxImage;
@@ -27,6 +28,7 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
   std::uint32_t GetWidth() override { return width_; }
   std::uint32_t GetHeight() override { return height_; }
   std::uint32_t GetTexture() override;
+  std::uint64_t GetPictureKey() const override { return pictureKey_.load(); }
 
   // The picture part of the texture (after GetTexture).
   const Ogl::TextureImage& GetTextureImage() const { return texture_; }
@@ -41,6 +43,9 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
  private:
   Ogl::TextureImage texture_;
   std::unique_ptr<CxImage> image_;
+  // Written by a load on the tile loader thread, read by the GUI thread's frame.
+  std::atomic<std::uint64_t> pictureKey_{NewPictureKey()};
+  std::uint64_t textureKey_ = 0;  // the picture the texture was made of
   bool empty_ = true;
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;

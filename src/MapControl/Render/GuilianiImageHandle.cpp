@@ -17,6 +17,7 @@ std::string GuilianiImageHandle::NextImageName() { return "MapStorage:" + std::t
 
 void GuilianiImageHandle::LoadFromMemory(const char* bytes, int length) {
   const std::string name = NextImageName();
+  pictureKey_ = NewPictureKey();
   auto* gfx = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
   if (gfx == nullptr || bytes == nullptr || length <= 0) return;
   // The same decoding as the tiles', with the same size limit.

@@ -25,6 +25,7 @@ class GuilianiImageHandle : public Dll::Object, public Cartavel::IImageHandle, p
   std::uint32_t GetHeight() override;
   std::uint32_t GetTexture() override;
   int GetImageId() const { return image_.Get(); }
+  std::uint64_t GetPictureKey() const override { return pictureKey_; }
 
   // The name the next load gives its image; the serial is shared by all handles of the process.
   static std::string NextImageName();
@@ -34,6 +35,7 @@ class GuilianiImageHandle : public Dll::Object, public Cartavel::IImageHandle, p
 
  private:
   static std::atomic<unsigned> serial_;
+  std::uint64_t pictureKey_ = NewPictureKey();
   bool empty_ = true;
   ImageResourceRef image_;
 };

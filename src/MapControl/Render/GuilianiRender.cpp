@@ -30,7 +30,47 @@ Dll::Result CheckedResult(bool ok) { return ok ? Dll::Result::Success() : Dll::R
 
 }  // namespace
 
+struct GuilianiRender::Player {
+  GuilianiRender& render;
+  // A failure the renderer's frame would have reported, and any failure at all: a frame drawn
+  // with either is not kept.
+  bool failed = false;
+  bool faulty = false;
+
+  void Note(bool ok) { faulty = faulty || !ok; }
+  void Note(const Dll::Result& result) {
+    if (result.code == Dll::ResultCode::Success) return;
+    failed = faulty = true;
+  }
+  void PlayBeginFrame() { Note(render.DoBeginFrame()); }
+  void PlayEndFrame() { Note(render.DoEndFrame()); }
+  void PlaySetColor(std::uint32_t argb) { Note(Checked([&] { Ogl::SetColor(argb); })); }
+  void PlaySetPointSize(float size) { Note(Checked([&] { Ogl::SetPointSize(size); })); }
+  void PlayMultMatrix(const float* m) { Note(Checked([&] { Ogl::MultMatrix(m); })); }
+  void PlaySetLineWidth(float width) { Note(Checked([&] { Ogl::SetLineWidth(width); })); }
+  void PlaySetImage(Cartavel::IImageHandle* image) { render.image_ = image; }
+  void PlayPushMatrix() { Note(CheckedResult(Checked([] { Ogl::PushMatrix(); }))); }
+  void PlayPopMatrix() { Note(CheckedResult(Checked([] { Ogl::PopMatrix(); }))); }
+  void PlayDrawImage(float x1, float y1, float x2, float y2) { Note(render.DoDrawImage(x1, y1, x2, y2)); }
+  void PlayDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
+    Note(render.DoDrawPrimitives(type, vertices, count));
+  }
+  void PlaySetTextColor(std::uint32_t argb) { Note(render.DoSetTextColor(argb)); }
+  void PlaySetFont(int font) {
+    if (CFntWrap* fonts = CFntWrap::GetInstance()) fonts->SetFont(static_cast<FontResource_t>(font));
+  }
+  void PlayDrawText(float x, float y, const wchar_t* text) { Note(render.DoDrawText(x, y, text)); }
+};
+
 bool GuilianiRender::BeginFrame() {
+  if (recording_) {
+    script_.Add(FrameScript::Op::BeginFrame);
+    return true;
+  }
+  return DoBeginFrame();
+}
+
+bool GuilianiRender::DoBeginFrame() {
   if (!FlushTexts()) return false;
   // Nothing gathered refers to the label pictures now, so a full cache can start again.
   if (auto* atlas = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance())) atlas->ReleaseFullLabelCache();
@@ -41,20 +81,73 @@ bool GuilianiRender::BeginFrame() {
 }
 
 bool GuilianiRender::EndFrame() {
+  if (recording_) {
+    script_.Add(FrameScript::Op::EndFrame);
+    return true;
+  }
+  return DoEndFrame();
+}
+
+bool GuilianiRender::DoEndFrame() {
   return Checked([&] {
     stack_.End2D();
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   });
 }
 
-bool GuilianiRender::SetColor(std::uint32_t argb) { return Checked([&] { Ogl::SetColor(argb); }); }
-bool GuilianiRender::SetPointSize(float size) { return Checked([&] { Ogl::SetPointSize(size); }); }
-bool GuilianiRender::MultMatrix(const float* m) { return Checked([&] { Ogl::MultMatrix(m); }); }
-bool GuilianiRender::SetLineWidth(float width) { return Checked([&] { Ogl::SetLineWidth(width); }); }
-Dll::Result GuilianiRender::PushMatrix() { return CheckedResult(Checked([] { Ogl::PushMatrix(); })); }
-Dll::Result GuilianiRender::PopMatrix() { return CheckedResult(Checked([] { Ogl::PopMatrix(); })); }
+bool GuilianiRender::SetColor(std::uint32_t argb) {
+  if (!recording_) return Checked([&] { Ogl::SetColor(argb); });
+  script_.Add(FrameScript::Op::SetColor, argb);
+  return true;
+}
+
+bool GuilianiRender::SetPointSize(float size) {
+  if (!recording_) return Checked([&] { Ogl::SetPointSize(size); });
+  script_.Add(FrameScript::Op::SetPointSize, size);
+  return true;
+}
+
+bool GuilianiRender::MultMatrix(const float* m) {
+  if (!recording_) return Checked([&] { Ogl::MultMatrix(m); });
+  script_.AddMatrix(m);
+  return true;
+}
+
+bool GuilianiRender::SetLineWidth(float width) {
+  if (!recording_) return Checked([&] { Ogl::SetLineWidth(width); });
+  script_.Add(FrameScript::Op::SetLineWidth, width);
+  return true;
+}
+
+void GuilianiRender::SetImage(Cartavel::IImageHandle* image) {
+  image_ = image;
+  if (!recording_) return;
+  const auto* drawable = dynamic_cast<const IOglImageHandler*>(image);
+  script_.AddImage(image, drawable ? drawable->GetPictureKey() : 0);
+}
+
+Dll::Result GuilianiRender::PushMatrix() {
+  if (!recording_) return CheckedResult(Checked([] { Ogl::PushMatrix(); }));
+  script_.Add(FrameScript::Op::PushMatrix);
+  return Dll::Result::Success();
+}
+
+Dll::Result GuilianiRender::PopMatrix() {
+  if (!recording_) return CheckedResult(Checked([] { Ogl::PopMatrix(); }));
+  script_.Add(FrameScript::Op::PopMatrix);
+  return Dll::Result::Success();
+}
 
 Dll::Result GuilianiRender::DrawImage(float x1, float y1, float x2, float y2) {
+  if (!recording_) return DoDrawImage(x1, y1, x2, y2);
+  // What the drawing would refuse is refused at once, as without the bracket.
+  if (image_ == nullptr) return Dll::Result(1, "Can't draw NULL texture");
+  if (dynamic_cast<IOglImageHandler*>(image_) == nullptr) return Dll::Result(1, "Unknown image object class");
+  script_.AddDrawImage(x1, y1, x2, y2);
+  return Dll::Result::Success();
+}
+
+Dll::Result GuilianiRender::DoDrawImage(float x1, float y1, float x2, float y2) {
   if (image_ == nullptr) return Dll::Result(1, "Can't draw NULL texture");
   // The decoded images keep their picture in the corner of a power-of-two texture.
   if (auto* decoded = dynamic_cast<CxImageHandle*>(image_)) {
@@ -79,6 +172,13 @@ Dll::Result GuilianiRender::DrawImage(float x1, float y1, float x2, float y2) {
 }
 
 bool GuilianiRender::DrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
+  if (!recording_) return DoDrawPrimitives(type, vertices, count);
+  if (type < 0 || type > 6) return false;
+  if (count > 0) script_.AddPrimitives(type, vertices, count);
+  return true;
+}
+
+bool GuilianiRender::DoDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
   if (type < 0 || type > 6) return false;
   if (count <= 0) return true;
   return Checked([&] {
@@ -102,6 +202,12 @@ void SetForeground(std::uint32_t argb) {
 }  // namespace
 
 bool GuilianiRender::SetTextColor(std::uint32_t argb) {
+  if (!recording_) return DoSetTextColor(argb);
+  script_.Add(FrameScript::Op::SetTextColor, argb);
+  return true;
+}
+
+bool GuilianiRender::DoSetTextColor(std::uint32_t argb) {
   // The gathered texts keep the colour they were given in.
   const bool flushed = argb == textColour_ || FlushTexts();
   textColour_ = argb;
@@ -120,11 +226,21 @@ bool GuilianiRender::FlushTexts() {
 }
 
 bool GuilianiRender::SetFont(int font) {
+  if (recording_) {
+    script_.Add(FrameScript::Op::SetFont, static_cast<std::uint32_t>(font));
+    return true;
+  }
   if (CFntWrap* fonts = CFntWrap::GetInstance()) fonts->SetFont(static_cast<FontResource_t>(font));
   return true;
 }
 
 bool GuilianiRender::DrawText(float x, float y, const wchar_t* text) {
+  if (!recording_) return DoDrawText(x, y, text);
+  if (CFntWrap::GetInstance() != nullptr && text != nullptr) script_.AddText(x, y, text);
+  return true;
+}
+
+bool GuilianiRender::DoDrawText(float x, float y, const wchar_t* text) {
   try {
     CFntWrap* fonts = CFntWrap::GetInstance();
     if (fonts == nullptr || text == nullptr) return true;
@@ -154,6 +270,51 @@ bool GuilianiRender::MeasureText(const wchar_t* text, int font, float* width, fl
   } catch (...) {
     return false;
   }
+}
+
+void GuilianiRender::BeginMapFrame(const PixelArea& area) {
+  // A frame left open by a failure is dropped with what it wrote down.
+  script_.Clear();
+  area_ = area;
+  recording_ = true;
+}
+
+Dll::Result GuilianiRender::EndMapFrame() {
+  if (!recording_) return CheckedResult(FlushTexts());
+  recording_ = false;
+  const CGfxWrap* gfx = CGfxWrap::GetInstance();
+  // In a bitmap the kit's images are left out, so such a frame is drawn in full.
+  const bool onScreen = gfx != nullptr && !gfx->IsOffscreen();
+  bool ok = true;
+  if (onScreen && picture_.Holds(area_) && script_ == lastScript_) {
+    ok = Checked([&] {
+      Ogl::ClearGLErrors();
+      OglStateStack::Scope bracket(&stack_);
+      picture_.Draw();
+    });
+    if (ok) ++reusedFrames_;
+  } else {
+    picture_.Forget();
+    Player player{*this};
+    script_.Replay(player);
+    ok = FlushTexts() && !player.failed;
+    if (ok && !player.faulty) {
+      ok = Checked([&] {
+        GLint viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        // The 2D bracket maps pixels onto the whole viewport; any other set-up is not copied.
+        if (viewport[0] == 0 && viewport[1] == 0) picture_.Capture(area_, viewport[2], viewport[3]);
+      });
+    }
+  }
+  if (ok) {
+    std::swap(lastScript_, script_);
+  } else {
+    picture_.Forget();
+    lastScript_.Clear();
+  }
+  script_.Clear();
+  return CheckedResult(ok);
 }
 
 }  // namespace MapControl

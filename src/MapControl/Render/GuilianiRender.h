@@ -3,10 +3,15 @@
 // top left, y downwards; texts through the kit's font wrapper so map texts look like all others.
 // Texts are gathered from the font's glyph atlas and drawn together: at the next change of text
 // colour, the next OpenGL stretch, or FlushTexts, which the host calls after each frame.
+// Between BeginMapFrame and EndMapFrame the calls are written down instead and drawn at the end,
+// or, when they are the same as the last map frame's, that frame's kept pixels are drawn in
+// their place.
 
 #include "Cartavel/IRender.h"
 #include "Utils/Library/DllObject.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
+#include "MapControl/Render/FrameScript.h"
+#include "MapControl/Render/MapFramePicture.h"
 
 #include <cstdint>
 
@@ -25,7 +30,7 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   bool SetPointSize(float size) override;
   bool MultMatrix(const float* columnMajor16) override;
   bool SetLineWidth(float width) override;
-  void SetImage(Cartavel::IImageHandle* image) override { image_ = image; }
+  void SetImage(Cartavel::IImageHandle* image) override;
   Dll::Result PushMatrix() override;
   Dll::Result PopMatrix() override;
   // Code 1 "Can't draw NULL texture" without an image, "Unknown image object class" for one that
@@ -41,12 +46,39 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   // Draws the texts gathered since the last flush; false on a GL failure.
   bool FlushTexts();
 
+  // Brackets one frame of the renderer over the screen area it covers (its viewport). Inside,
+  // drawing calls are checked and written down; EndMapFrame draws them and keeps the area's
+  // pixels, or draws the kept pixels when the calls and the area equal the last map frame's.
+  // The texts are flushed either way. Code 3 "OpenGL Error" on a GL failure, which also drops
+  // the kept pixels.
+  void BeginMapFrame(const PixelArea& area);
+  Dll::Result EndMapFrame();
+  // Map frames drawn from the kept pixels since this back end was made.
+  unsigned ReusedFrames() const { return reusedFrames_; }
+  // The next map frame is drawn in full (the host knows its pixels were overwritten).
+  void ForgetMapFrame() { picture_.Forget(); }
+
  protected:
   ~GuilianiRender() override = default;
 
  private:
+  struct Player;
+  bool DoBeginFrame();
+  bool DoEndFrame();
+  Dll::Result DoDrawImage(float x1, float y1, float x2, float y2);
+  bool DoDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count);
+  bool DoSetTextColor(std::uint32_t argb);
+  bool DoDrawText(float x, float y, const wchar_t* text);
+  bool DrawScript(const FrameScript& script);
+
   OglStateStack& stack_;
   Cartavel::IImageHandle* image_ = nullptr;
+  bool recording_ = false;
+  PixelArea area_;
+  FrameScript script_;
+  FrameScript lastScript_;
+  MapFramePicture picture_;
+  unsigned reusedFrames_ = 0;
   std::uint32_t textColour_ = 0xFF000000;
   CFntWrapFreeTypeGL::TextQuads pendingTexts_;
 };

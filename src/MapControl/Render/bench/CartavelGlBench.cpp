@@ -94,11 +94,20 @@ struct GlScene {
     CGfxWrap::DeleteInstance();
     fs::remove_all(folder);
   }
+  // As the map control draws: inside the back end's map frame, which draws the kept pixels of
+  // an unchanged frame. A moving scene nudges the view a little each frame, so that no frame
+  // equals the one before.
   void Frame() {
     const auto start = std::chrono::steady_clock::now();
+    if (moving) {
+      Dll::Result r = Dll::Result::Success();
+      core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 10.0 + 1e-4 * (frame++ % 2), 15.0, 0.0});
+    }
+    render->BeginMapFrame({0, 0, 800, 480});
     const Dll::Result result = core->GetController()->DrawFrame();
     if (result.code != 0) throw std::runtime_error(result.message);
-    render->FlushTexts();
+    const Dll::Result ended = render->EndMapFrame();
+    if (ended.code != 0) throw std::runtime_error(ended.message);
     const auto issued = std::chrono::steady_clock::now();
     glFinish();
     issuing += issued - start;
@@ -125,6 +134,8 @@ struct GlScene {
     float x, y;
   };
   std::vector<Xy> floor;
+  bool moving = false;
+  int frame = 0;
   fs::path folder;
   bool fontLoaded = false;
   OglStateStack stack;
@@ -138,9 +149,12 @@ struct GlScene {
 // fifth frame, not counted in the benchmark's time), so that both see the same load of the
 // machine: their ratio is the figure, since llvmpipe's wall times move with the load. The
 // frames' time is split into handing the work to GL and waiting for llvmpipe to finish it.
-void BM_GlFrameLabelledPoints(benchmark::State& state) {
+// `moving` nudges the view every frame (no frame drawn from the kept pixels).
+void RunGlFrames(benchmark::State& state, bool moving) {
   GlScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0,
                 state.range(3) != 0);
+  scene.moving = moving;
+  const unsigned reusedBefore = scene.render->ReusedFrames();
   using Clock = std::chrono::steady_clock;
   scene.issuing = scene.finishing = Clock::duration{};
   Clock::duration floor{};
@@ -164,7 +178,11 @@ void BM_GlFrameLabelledPoints(benchmark::State& state) {
   state.counters["font"] = scene.fontLoaded ? 1 : 0;
   state.counters["floor_ms"] = ms(floor, floorFrames);
   state.counters["of_floor"] = frame / ms(floor, floorFrames);
+  state.counters["reused"] = static_cast<double>(scene.render->ReusedFrames() - reusedBefore) / std::max(frames, 1);
 }
+
+void BM_GlFrameLabelledPoints(benchmark::State& state) { RunGlFrames(state, false); }
+void BM_GlFrameLabelledPointsMoving(benchmark::State& state) { RunGlFrames(state, true); }
 BENCHMARK(BM_GlFrameLabelledPoints)
     ->Args({100000, 0, 1, 1})
     ->Args({100000, 1, 1, 1})
@@ -173,6 +191,11 @@ BENCHMARK(BM_GlFrameLabelledPoints)
     ->Args({10000, 0, 1, 1})
     ->Args({100000, 1, 0, 0})
     ->Args({0, 1, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK(BM_GlFrameLabelledPointsMoving)
+    ->Args({100000, 1, 0, 1})
+    ->Args({100000, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 

@@ -1,0 +1,249 @@
+// The kept map frame on real pixels: libCartavel.so drawing through the kit back end in headless
+// EGL. A frame inside the back end's map frame must look exactly as the same frame drawn directly,
+// whether it was drawn in full or from the kept pixels, and every change of what the map shows
+// must reach the next frame.
+
+#include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/CxImageHandle.h"
+#include "MapControl/Render/GuilianiRender.h"
+#include "PyramidSupport.h"
+
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
+#include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
+#include "Utils/OpenGL/OglStateStack.h"
+
+#include <GLES/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct Released {
+  void operator()(Dll::IObject* object) const { Dll::ReleaseObject(object); }
+};
+void NoCallback(void*) {}
+
+using Screen = std::vector<std::uint8_t>;
+
+Screen ReadScreen() {
+  glFinish();
+  Screen pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The alpha channel of the screen is not written by the kit (its write mask), so only colours count.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+  return pixels;
+}
+
+// Pixels that differ, for the failure messages.
+std::size_t Differences(const Screen& a, const Screen& b) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < a.size(); i += 4) n += std::memcmp(&a[i], &b[i], 3) != 0 ? 1 : 0;
+  return n;
+}
+
+class MapFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
+    CGfxWrap::SetInstance(gfx);
+    if (!gfx->Init()) GTEST_SKIP() << "headless EGL (surfaceless Mesa) is not available";
+    auto* fonts = new CFntWrapFreeTypeGL(0);
+    CFntWrap::SetInstance(fonts);
+    fontLoaded = std::filesystem::exists(kFont) && fonts->LoadFont(0, kFont, 12, 0);
+    stack.SetScreenSize(kWidth, kHeight);
+    library = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    render.reset(new MapControl::GuilianiRender(stack));
+    cursor.reset(new MapControl::CxImageHandle());
+    Load(*cursor, {255, 0, 255});
+    core.reset(library->CreateMapControlCore());
+    ASSERT_NE(core, nullptr);
+    Cartavel::HostRecord host{};
+    host.render = render.get();
+    host.createImageHandle = &MapControl::CxImageHandle::Create;
+    core->GetRenderConfig()->SetHost(host);
+    core->GetRenderConfig()->SetViewport({0, 0, kWidth, kHeight});
+    Cartavel::ResourceRecord resources{};
+    resources.centerCursor = cursor.get();
+    resources.centerCursorSelected = cursor.get();
+    core->GetRenderConfig()->SetResources(resources);
+    core->GetController()->SetHost(nullptr, NoCallback, NoCallback, NoCallback);
+    core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
+    Dll::Result r = Dll::Result::Success();
+    layer = core->GetLayersDrawingManager()->GetStandardVectorLayersManager()->AddLayer(Cartavel::ShapeId{});
+    ASSERT_NE(layer, nullptr);
+    layer->SetOuterCoordSystem(r, Cartavel::CoordSystemInfo{1, {}});
+    layer->SetVisible(r, true);
+    layer->GetAttributes()->SetShowPointNames(true);
+    for (int i = 0; i < 40; ++i) AddPoint(i, 1.0 + (i % 8) * 0.5, 11.0 + (i / 8) * 0.8);
+    core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 2.75, 12.6, 0.0});
+    core->GetMapViewer()->SetVisibleWidth(r, 6.0 / 360.0);
+  }
+  void TearDown() override {
+    core.reset();
+    cursor.reset();
+    render.reset();
+    library.reset();
+    CFntWrap::DeleteInstance();
+    CGfxWrap::DeleteInstance();
+  }
+  static void Load(MapControl::CxImageHandle& handle, MapControlTest::Rgb colour) {
+    const std::vector<std::uint8_t> png = MapControlTest::SolidPng(8, colour);
+    handle.LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  }
+  Cartavel::ISimplePointShape* AddPoint(int serial, double lat, double lon) {
+    names.push_back(L"P" + std::to_wstring(serial));
+    Cartavel::MarshalPointData p{{1, lat, lon, 0}, {}, names.back().c_str(), L'*', L"", 0, 0, 0};
+    std::memcpy(p.id.bytes, &serial, sizeof serial);
+    p.id.bytes[15] = 1;
+    return layer->AddPoint(p);
+  }
+  void Clear() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // A frame as the map control draws it, over a screen cleared to black.
+  Screen MapFrame(MapControl::PixelArea area = {0, 0, kWidth, kHeight}) {
+    Clear();
+    render->BeginMapFrame(area);
+    EXPECT_EQ(core->GetController()->DrawFrame().code, 0);
+    EXPECT_EQ(render->EndMapFrame().code, 0);
+    return ReadScreen();
+  }
+  // The same frame drawn straight through the back end, nothing kept: the reference picture.
+  Screen DirectFrame() {
+    Clear();
+    EXPECT_EQ(core->GetController()->DrawFrame().code, 0);
+    EXPECT_TRUE(render->FlushTexts());
+    return ReadScreen();
+  }
+
+  bool fontLoaded = false;
+  OglStateStack stack;
+  std::unique_ptr<MapControl::CartavelLibrary> library;
+  std::unique_ptr<MapControl::GuilianiRender, Released> render;
+  std::unique_ptr<MapControl::CxImageHandle, Released> cursor;
+  std::unique_ptr<Cartavel::IMapControlCore, Released> core;
+  Cartavel::ILayer* layer = nullptr;
+  std::list<std::wstring> names;
+};
+
+TEST_F(MapFrameTest, AnUnchangedFrameIsTheKeptPixelsAndLooksAsDrawnDirectly) {
+  const Screen direct = DirectFrame();
+  const Screen first = MapFrame();
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  const Screen second = MapFrame();
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+  EXPECT_EQ(Differences(first, direct), 0u);
+  EXPECT_EQ(Differences(second, direct), 0u);
+  // The frame drew something besides the map's ground colour: points, names and the cursor.
+  EXPECT_GT(Differences(direct, Screen(direct.size(), 0)), 0u);
+}
+
+// Every kind of change of what the map shows: the frame after it is drawn in full and shows it.
+TEST_F(MapFrameTest, EveryChangeReachesTheNextFrame) {
+  Cartavel::ISimplePointShape* moved = AddPoint(100, 2.0, 12.0);
+  ASSERT_NE(moved, nullptr);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  Dll::Result r = Dll::Result::Success();
+  const std::vector<Change> changes = {
+      {"layer style", [&] { layer->SetStyle({{0, 160, 0, 255}, 0, 4}); }},
+      {"names shown", [&] { layer->GetAttributes()->SetShowPointNames(false); }},
+      {"point added", [&] { AddPoint(200, 3.3, 13.1); }},
+      {"point moved", [&] {
+         Cartavel::MarshalPointData p{{1, 2.4, 12.9, 0}, moved->GetId(), L"Moved", L'*', L"", 0, 0, 0};
+         ASSERT_EQ(moved->Update(p).code, 0);
+       }},
+      {"view moved", [&] { core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 2.6, 12.4, 0.0}); }},
+      {"view zoomed", [&] { core->GetMapViewer()->SetVisibleWidth(r, 3.0 / 360.0); }},
+      {"cursor picture reloaded", [&] { Load(*cursor, {0, 255, 255}); }},
+      {"layer hidden", [&] { layer->SetVisible(r, false); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    MapFrame();
+    const Screen before = MapFrame();
+    const unsigned reused = render->ReusedFrames();
+    change.apply();
+    const Screen after = MapFrame();
+    EXPECT_EQ(render->ReusedFrames(), reused);
+    EXPECT_GT(Differences(after, before), 0u);
+    EXPECT_EQ(Differences(after, DirectFrame()), 0u);
+  }
+  if (!fontLoaded) GTEST_SKIP() << "no DejaVu Sans: the names' row drew no texts";
+}
+
+TEST_F(MapFrameTest, AnotherAreaOrAForgottenFrameIsDrawnInFull) {
+  MapFrame();
+  MapFrame();
+  ASSERT_EQ(render->ReusedFrames(), 1u);
+  // The map moved on the screen: the same drawing calls, other pixels.
+  core->GetRenderConfig()->SetViewport({0, 0, kWidth, kHeight});
+  MapFrame({0, 0, kWidth - 100, kHeight});
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+  MapFrame();
+  MapFrame();
+  ASSERT_EQ(render->ReusedFrames(), 2u);
+  render->ForgetMapFrame();
+  EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 2u);
+}
+
+// A partial redraw (the kit's clip of a dirty area) leaves old pixels outside its scissor box: they
+// must not be kept as the map.
+TEST_F(MapFrameTest, AFrameCutByTheScissorIsNotKept) {
+  const Screen direct = DirectFrame();
+  Clear();
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // As the kit redraws the left half: its clip, which it applies as the scissor box when it draws.
+  CGfxWrap::GetInstance()->SetCliprect({0, 0, kWidth / 2, kHeight});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, kWidth / 2, kHeight);
+  render->BeginMapFrame({0, 0, kWidth, kHeight});
+  ASSERT_EQ(core->GetController()->DrawFrame().code, 0);
+  ASSERT_EQ(render->EndMapFrame().code, 0);
+  CGfxWrap::GetInstance()->ResetCliprect();
+  glDisable(GL_SCISSOR_TEST);
+  const Screen whole = MapFrame();
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  EXPECT_EQ(Differences(whole, direct), 0u);
+  // The whole frame was kept and serves the next one.
+  EXPECT_EQ(Differences(MapFrame(), direct), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+}
+
+TEST_F(MapFrameTest, RefusalsComeAtOnceInsideTheMapFrame) {
+  render->BeginMapFrame({0, 0, kWidth, kHeight});
+  render->SetImage(nullptr);
+  EXPECT_STREQ(render->DrawImage(0, 0, 1, 1).message, "Can't draw NULL texture");
+  struct Plain : Dll::Object, Cartavel::IImageHandle {
+    void LoadFromMemory(const char*, int) override {}
+    bool IsEmpty() override { return false; }
+    std::uint32_t GetWidth() override { return 1; }
+    std::uint32_t GetHeight() override { return 1; }
+  };
+  std::unique_ptr<Plain, Released> plain(new Plain());
+  render->SetImage(plain.get());
+  EXPECT_STREQ(render->DrawImage(0, 0, 1, 1).message, "Unknown image object class");
+  const OpenGL::Vertex2 v[1] = {{1, 1}};
+  EXPECT_FALSE(render->DrawPrimitives(7, v, 1));
+  EXPECT_EQ(render->EndMapFrame().code, 0);
+}
+
+}  // namespace
