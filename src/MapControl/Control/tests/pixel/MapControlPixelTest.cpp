@@ -108,7 +108,7 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     services.toWgs84 = [this](const Cartavel::MarshalUnivCoord& c) { return library_->GetWgsCoord(c); };
     services.toLocal = [this](const Cartavel::MarshalUnivCoord& c) { return library_->GetLocalCoord(c); };
     services.currentSystem = [] { return CoordinateSystem(); };
-    services.caption = [] { return std::wstring(L"Map"); };
+    services.caption = [this] { return caption_; };
     services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
     services.reportFailure = [this](const std::exception& e) { failures_.push_back(e.what()); };
     MapControl::OverlayStyles styles;
@@ -258,7 +258,15 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
   }
   bool Inside(Pixel p) const { return p.x > 10 && p.x < kWidth - 10 && p.y > 30 && p.y < kHeight - 30; }
 
+  static std::vector<std::uint8_t> Screen() {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;  // the kit does not write alpha
+    return pixels;
+  }
+
   static constexpr int kOverlayFont = 5;
+  std::wstring caption_ = L"Map";
   bool gles_ = false;
   ManualKitClock clock_;
   OglStateStack stack_;
@@ -367,6 +375,30 @@ TEST_F(MapControlPixelTest, ShapesAreDrawnOverTheBackgroundPyramid) {
   ASSERT_TRUE(isTile(background_)) << int(background_.r) << "," << int(background_.g) << "," << int(background_.b);
   for (const LatLon& p : {ProjFromUtm33(500000, 5206000), ProjFromUtm33(500900, 5205700)})
     EXPECT_TRUE(LitNear(PixelOf(p))) << "the points are drawn over the tiles";
+  EXPECT_TRUE(failures_.empty());
+}
+
+// The map's kept frame holds the map only: the overlay is drawn afresh over it every time, so a
+// changed caption over an unchanged map looks as it does over a map drawn in full.
+TEST_F(MapControlPixelTest, TheOverlayIsDrawnAfreshOverTheKeptMap) {
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, Load(false).kind);
+  control_->GetCore()->GetController()->SetFitEnabled(true);
+  ASSERT_EQ(0, control_->GetCore()->GetController()->FitView().code);
+  Frame();
+  Frame();
+  const std::vector<std::uint8_t> first = Screen();
+  EXPECT_EQ(1u, render_->ReusedFrames());
+  caption_ = L"Another map caption";
+  Frame();
+  const std::vector<std::uint8_t> kept = Screen();
+  EXPECT_EQ(2u, render_->ReusedFrames());
+  render_->ForgetMapFrame();
+  Frame();
+  EXPECT_EQ(2u, render_->ReusedFrames());
+  EXPECT_TRUE(kept == Screen()) << "the kept map with the new caption differs from the map drawn in full";
+  if (fs::exists(kFontFile)) {
+    EXPECT_FALSE(kept == first) << "the caption did not change";
+  }
   EXPECT_TRUE(failures_.empty());
 }
 
