@@ -106,15 +106,18 @@ struct GlScene {
     render->BeginMapFrame({0, 0, 800, 480});
     const Dll::Result result = core->GetController()->DrawFrame();
     if (result.code != 0) throw std::runtime_error(result.message);
+    const auto drawn = std::chrono::steady_clock::now();
     const Dll::Result ended = render->EndMapFrame();
+    drawing += drawn - start;
     if (ended.code != 0) throw std::runtime_error(ended.message);
     const auto issued = std::chrono::steady_clock::now();
     glFinish();
     issuing += issued - start;
     finishing += std::chrono::steady_clock::now() - issued;
   }
-  // The frames' time split: handing the work to GL, and waiting for llvmpipe to finish it.
-  std::chrono::steady_clock::duration issuing{}, finishing{};
+  // The frames' time split: handing the work to GL, and waiting for llvmpipe to finish it; of
+  // the first, the renderer's own frame (with the back end writing its calls down).
+  std::chrono::steady_clock::duration issuing{}, finishing{}, drawing{};
   // The brute-force floor: every point as one GLES 1.1 point array in one call, no labels.
   void FloorFrame() {
     stack.Begin2D();
@@ -156,7 +159,7 @@ void RunGlFrames(benchmark::State& state, bool moving) {
   scene.moving = moving;
   const unsigned reusedBefore = scene.render->ReusedFrames();
   using Clock = std::chrono::steady_clock;
-  scene.issuing = scene.finishing = Clock::duration{};
+  scene.issuing = scene.finishing = scene.drawing = Clock::duration{};
   Clock::duration floor{};
   int floorFrames = 0, frames = 0;
   for (auto _ : state) {
@@ -174,6 +177,7 @@ void RunGlFrames(benchmark::State& state, bool moving) {
   };
   const double frame = ms(scene.issuing + scene.finishing, frames);
   state.counters["issue_ms"] = ms(scene.issuing, frames);
+  state.counters["core_ms"] = ms(scene.drawing, frames);
   state.counters["finish_ms"] = ms(scene.finishing, frames);
   state.counters["font"] = scene.fontLoaded ? 1 : 0;
   state.counters["floor_ms"] = ms(floor, floorFrames);
