@@ -1,5 +1,6 @@
 #include "FrameScript.h"
 
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -16,6 +17,7 @@ void FrameScript::Clear() {
   words_.clear();
   vertices_.clear();
   texts_.clear();
+  texturedPixels_ = 0.0;
   images_.clear();
 }
 
@@ -56,6 +58,7 @@ void FrameScript::AddImage(Cartavel::IImageHandle* image, std::uint64_t pictureK
 void FrameScript::AddDrawImage(float x1, float y1, float x2, float y2) {
   Add(Op::DrawImage);
   for (float v : {x1, y1, x2, y2}) PushFloat(v);
+  texturedPixels_ += std::abs(static_cast<double>(x2 - x1) * static_cast<double>(y2 - y1));
 }
 
 void FrameScript::AddPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
@@ -70,6 +73,7 @@ void FrameScript::AddText(float x, float y, const wchar_t* text) {
   PushFloat(x);
   PushFloat(y);
   const std::size_t length = std::wcslen(text);
+  texturedPixels_ += 100.0 * static_cast<double>(length);
   words_.push_back(static_cast<std::uint32_t>(length));
   // With its terminating zero, so the replay hands out the text in place.
   texts_.append(text, length + 1);

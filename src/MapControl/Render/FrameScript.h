@@ -37,6 +37,10 @@ class FrameScript {
 
   void Clear();
   bool IsEmpty() const { return words_.empty(); }
+  // What the frame costs llvmpipe beyond a plain fill: the pixels its images and texts texture
+  // (a text counted at about 100 px a character) and its vertices.
+  double TexturedPixels() const { return texturedPixels_; }
+  std::size_t VertexCount() const { return vertices_.size(); }
   // Equal calls with equal arguments and the same pictures.
   bool operator==(const FrameScript& other) const;
   bool operator!=(const FrameScript& other) const { return !(*this == other); }
@@ -64,6 +68,7 @@ class FrameScript {
   std::vector<std::uint32_t> words_;
   std::vector<OpenGL::Vertex2> vertices_;
   std::wstring texts_;
+  double texturedPixels_ = 0.0;
   // The handles of the SetImage calls in order; the words hold their picture keys.
   std::vector<Cartavel::IImageHandle*> images_;
 };

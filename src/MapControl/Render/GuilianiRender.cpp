@@ -298,7 +298,10 @@ Dll::Result GuilianiRender::EndMapFrame() {
     Player player{*this};
     script_.Replay(player);
     ok = FlushTexts() && !player.failed;
-    if (ok && !player.faulty) {
+    const double area = static_cast<double>(area_.Width()) * static_cast<double>(area_.Height());
+    const bool worthKeeping = script_.TexturedPixels() >= keepPolicy_.texturedShare * area ||
+                              script_.VertexCount() >= keepPolicy_.vertices;
+    if (ok && !player.faulty && worthKeeping) {
       ok = Checked([&] {
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);

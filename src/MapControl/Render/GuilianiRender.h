@@ -53,6 +53,15 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   // the kept pixels.
   void BeginMapFrame(const PixelArea& area);
   Dll::Result EndMapFrame();
+  // Which frames are worth keeping. Putting the kept pixels back costs llvmpipe about two plain
+  // fills of the area, so a light frame (a fill and some markers) is drawn directly instead: one
+  // is kept when its images and texts texture at least `texturedShare` of the area or it has at
+  // least `vertices` vertices.
+  struct KeepPolicy {
+    double texturedShare = 0.25;
+    std::size_t vertices = 4096;
+  };
+  void SetKeepPolicy(const KeepPolicy& policy) { keepPolicy_ = policy; }
   // Map frames drawn from the kept pixels since this back end was made.
   unsigned ReusedFrames() const { return reusedFrames_; }
   // The next map frame is drawn in full (the host knows its pixels were overwritten).
@@ -79,6 +88,7 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   FrameScript lastScript_;
   MapFramePicture picture_;
   unsigned reusedFrames_ = 0;
+  KeepPolicy keepPolicy_;
   std::uint32_t textColour_ = 0xFF000000;
   CFntWrapFreeTypeGL::TextQuads pendingTexts_;
 };

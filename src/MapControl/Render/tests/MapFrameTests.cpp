@@ -66,6 +66,8 @@ class MapFrameTest : public ::testing::Test {
     stack.SetScreenSize(kWidth, kHeight);
     library = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));
+    // Every frame is kept here, however light; the program's choice has its own test.
+    render->SetKeepPolicy({0.0, 0});
     cursor.reset(new MapControl::CxImageHandle());
     Load(*cursor, {255, 0, 255});
     core.reset(library->CreateMapControlCore());
@@ -225,6 +227,21 @@ TEST_F(MapFrameTest, AFrameCutByTheScissorIsNotKept) {
   EXPECT_EQ(Differences(whole, direct), 0u);
   // The whole frame was kept and serves the next one.
   EXPECT_EQ(Differences(MapFrame(), direct), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+}
+
+// Putting the kept pixels back costs more than a fill and a few markers: such a frame is drawn
+// directly; one with a large picture is kept.
+TEST_F(MapFrameTest, TheProgramKeepsOnlyFramesDearerThanTheirPixels) {
+  render->SetKeepPolicy({});
+  layer->GetAttributes()->SetShowPointNames(false);
+  MapFrame();
+  EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  const std::vector<std::uint8_t> large = MapControlTest::SolidPng(512, {0, 128, 255});
+  cursor->LoadFromMemory(reinterpret_cast<const char*>(large.data()), static_cast<int>(large.size()));
+  MapFrame();
+  EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
   EXPECT_EQ(render->ReusedFrames(), 1u);
 }
 

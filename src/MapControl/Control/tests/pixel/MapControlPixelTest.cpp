@@ -381,6 +381,8 @@ TEST_F(MapControlPixelTest, ShapesAreDrawnOverTheBackgroundPyramid) {
 // The map's kept frame holds the map only: the overlay is drawn afresh over it every time, so a
 // changed caption over an unchanged map looks as it does over a map drawn in full.
 TEST_F(MapControlPixelTest, TheOverlayIsDrawnAfreshOverTheKeptMap) {
+  // The site is light enough to be drawn directly in the program; here it is kept.
+  render_->SetKeepPolicy({0.0, 0});
   ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, Load(false).kind);
   control_->GetCore()->GetController()->SetFitEnabled(true);
   ASSERT_EQ(0, control_->GetCore()->GetController()->FitView().code);
