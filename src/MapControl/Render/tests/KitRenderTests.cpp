@@ -93,11 +93,9 @@ TEST_F(KitRenderTest, TrianglesAndATileLandOnTheirPixels) {
   EXPECT_TRUE(Near(KitScreenshot::ReadPixel(50, 50), 0, 0, 0));
 }
 
+// Also inside a map frame, where the calls are written down and drawn later: what the drawing
+// would refuse is refused at once.
 TEST_F(KitRenderTest, ImagesWithoutTextureAreRefused) {
-  render->SetImage(nullptr);
-  const Dll::Result none = render->DrawImage(0, 0, 1, 1);
-  EXPECT_EQ(none.code, 1);
-  EXPECT_STREQ(none.message, "Can't draw NULL texture");
   struct Plain : Dll::Object, Cartavel::IImageHandle {
     void LoadFromMemory(const char*, int) override {}
     bool IsEmpty() override { return false; }
@@ -105,10 +103,23 @@ TEST_F(KitRenderTest, ImagesWithoutTextureAreRefused) {
     std::uint32_t GetHeight() override { return 1; }
   };
   std::unique_ptr<Plain, Released> plain(new Plain());
-  render->SetImage(plain.get());
-  const Dll::Result unknown = render->DrawImage(0, 0, 1, 1);
-  EXPECT_EQ(unknown.code, 1);
-  EXPECT_STREQ(unknown.message, "Unknown image object class");
+  for (const bool mapFrame : {false, true}) {
+    SCOPED_TRACE(mapFrame ? "inside a map frame" : "drawn at once");
+    if (mapFrame) render->BeginMapFrame({0, 0, 800, 480});
+    render->SetImage(nullptr);
+    const Dll::Result none = render->DrawImage(0, 0, 1, 1);
+    EXPECT_EQ(none.code, 1);
+    EXPECT_STREQ(none.message, "Can't draw NULL texture");
+    render->SetImage(plain.get());
+    const Dll::Result unknown = render->DrawImage(0, 0, 1, 1);
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_STREQ(unknown.message, "Unknown image object class");
+    const OpenGL::Vertex2 v[1] = {{1, 1}};
+    EXPECT_FALSE(render->DrawPrimitives(7, v, 1));
+    if (mapFrame) {
+      EXPECT_EQ(render->EndMapFrame().code, 0);
+    }
+  }
 }
 
 TEST(CxImageHandle, DecodesPngAndRefusesTheRest) {

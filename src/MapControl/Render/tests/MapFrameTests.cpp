@@ -245,22 +245,4 @@ TEST_F(MapFrameTest, TheProgramKeepsOnlyFramesDearerThanTheirPixels) {
   EXPECT_EQ(render->ReusedFrames(), 1u);
 }
 
-TEST_F(MapFrameTest, RefusalsComeAtOnceInsideTheMapFrame) {
-  render->BeginMapFrame({0, 0, kWidth, kHeight});
-  render->SetImage(nullptr);
-  EXPECT_STREQ(render->DrawImage(0, 0, 1, 1).message, "Can't draw NULL texture");
-  struct Plain : Dll::Object, Cartavel::IImageHandle {
-    void LoadFromMemory(const char*, int) override {}
-    bool IsEmpty() override { return false; }
-    std::uint32_t GetWidth() override { return 1; }
-    std::uint32_t GetHeight() override { return 1; }
-  };
-  std::unique_ptr<Plain, Released> plain(new Plain());
-  render->SetImage(plain.get());
-  EXPECT_STREQ(render->DrawImage(0, 0, 1, 1).message, "Unknown image object class");
-  const OpenGL::Vertex2 v[1] = {{1, 1}};
-  EXPECT_FALSE(render->DrawPrimitives(7, v, 1));
-  EXPECT_EQ(render->EndMapFrame().code, 0);
-}
-
 }  // namespace
