@@ -302,12 +302,18 @@ Dll::Result GuilianiRender::EndMapFrame() {
     const bool worthKeeping = script_.TexturedPixels() >= keepPolicy_.texturedShare * area ||
                               script_.VertexCount() >= keepPolicy_.vertices;
     if (ok && !player.faulty && worthKeeping) {
-      ok = Checked([&] {
+      const bool copied = Checked([&] {
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);
         // The 2D bracket maps pixels onto the whole viewport; any other set-up is not copied.
         if (viewport[0] == 0 && viewport[1] == 0) picture_.Capture(area_, viewport[2], viewport[3]);
       });
+      // A copy the GL refuses (a frame buffer of another format) costs the keeping, not the
+      // frame, which is drawn.
+      if (!copied) {
+        picture_.Forget();
+        Ogl::ClearGLErrors();
+      }
     }
   }
   if (ok) {
