@@ -1,11 +1,11 @@
-#include "Screens/Calculator/Engine/CalculatorState.h"
+#include "Calculator/CalculatorState.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "Screens/Calculator/Engine/CalculatorErrorText.h"
-#include "Screens/Calculator/Engine/CalculatorKeys.h"
+#include "Calculator/CalculatorErrorText.h"
+#include "Calculator/CalculatorKeys.h"
 
 namespace KP4Calculator {
 namespace {

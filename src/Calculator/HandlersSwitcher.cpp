@@ -1,4 +1,4 @@
-#include "Screens/Calculator/Engine/HandlersSwitcher.h"
+#include "Calculator/HandlersSwitcher.h"
 
 namespace KP4Calculator {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Screens/Calculator/tests/CalculatorTestKeys.h"
+#include "Calculator/tests/CalculatorTestKeys.h"
 
 namespace KP4Calculator {
 namespace {

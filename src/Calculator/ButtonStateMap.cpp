@@ -1,4 +1,4 @@
-#include "Screens/Calculator/Engine/ButtonStateMap.h"
+#include "Calculator/ButtonStateMap.h"
 
 namespace KP4Calculator {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Screens/Calculator/Engine/CalculatorKeys.h"
+#include "Calculator/CalculatorKeys.h"
 
 namespace KP4Calculator {
 

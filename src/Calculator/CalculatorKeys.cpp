@@ -1,4 +1,4 @@
-#include "Screens/Calculator/Engine/CalculatorKeys.h"
+#include "Calculator/CalculatorKeys.h"
 
 namespace KP4Calculator {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Screens/Calculator/Engine/CalculatorState.h"
+#include "Calculator/CalculatorState.h"
 
 namespace KP4Calculator {
 

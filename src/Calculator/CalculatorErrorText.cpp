@@ -1,4 +1,4 @@
-#include "Screens/Calculator/Engine/CalculatorErrorText.h"
+#include "Calculator/CalculatorErrorText.h"
 
 #include "Localization/Translate.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Screens/Calculator/Engine/HandlersSwitcher.h"
+#include "Calculator/HandlersSwitcher.h"
 
 namespace KP4Calculator {
 

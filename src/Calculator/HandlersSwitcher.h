@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Screens/Calculator/Engine/ButtonStateMap.h"
-#include "Screens/Calculator/Engine/CKP4KeyHandlers.h"
+#include "Calculator/ButtonStateMap.h"
+#include "Calculator/CKP4KeyHandlers.h"
 
 namespace KP4Calculator {
 

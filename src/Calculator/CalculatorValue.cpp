@@ -1,4 +1,4 @@
-#include "Screens/Calculator/Engine/CalculatorValue.h"
+#include "Calculator/CalculatorValue.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Screens/Calculator/Engine/CalculatorValue.h"
+#include "Calculator/CalculatorValue.h"
 
 namespace KP4Calculator {
 

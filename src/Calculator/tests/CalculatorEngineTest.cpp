@@ -7,7 +7,7 @@
 #include <fstream>
 #include <limits>
 
-#include "Screens/Calculator/tests/CalculatorTestKeys.h"
+#include "Calculator/tests/CalculatorTestKeys.h"
 
 namespace KP4Calculator {
 namespace {

@@ -1,6 +1,6 @@
-#include "Screens/Calculator/Engine/CKP4KeyHandlers.h"
+#include "Calculator/CKP4KeyHandlers.h"
 
-#include "Screens/Calculator/Engine/CalculatorKeys.h"
+#include "Calculator/CalculatorKeys.h"
 
 namespace KP4Calculator {
 namespace {
