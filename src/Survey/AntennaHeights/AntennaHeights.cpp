@@ -1,4 +1,4 @@
-#include "Screens/ReceiverSettingsScreens/AntennaHeights.h"
+#include "Survey/AntennaHeights/AntennaHeights.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Core/tests/CoreTestKit.h"
-#include "Screens/ReceiverSettingsScreens/AntennaHeights.h"
+#include "Survey/AntennaHeights/AntennaHeights.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
