@@ -7,7 +7,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
 namespace {
 

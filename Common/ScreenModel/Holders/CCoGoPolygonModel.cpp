@@ -1,4 +1,4 @@
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
 namespace SCREEN_MODEL {
 
