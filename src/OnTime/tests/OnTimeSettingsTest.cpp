@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreenModel/tests/ModelSettingsFixture.h"
-#include "Screens/OnTimeScreens/Engine/CKP4AlarmsManager.h"
-#include "Screens/OnTimeScreens/Engine/CKP4ScheduleManager.h"
+#include "OnTime/CKP4AlarmsManager.h"
+#include "OnTime/CKP4ScheduleManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // UTC or the receiver's), with no answer while that time is invalid (the receiver chosen and no
 // epoch yet).
 
-#include "Screens/OnTimeScreens/Engine/OnTimeClock.h"
+#include "OnTime/OnTimeClock.h"
 
 std::optional<OnTimeNow> ReadProgramOnTimeClock();
 OnTimeClock ProgramOnTimeClock();

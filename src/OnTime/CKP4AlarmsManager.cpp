@@ -1,4 +1,4 @@
-#include "Screens/OnTimeScreens/Engine/CKP4AlarmsManager.h"
+#include "OnTime/CKP4AlarmsManager.h"
 
 #include <mutex>
 

@@ -10,8 +10,8 @@
 #include <deque>
 #include <string>
 
-#include "Screens/OnTimeScreens/Engine/OnTimeClock.h"
-#include "Screens/OnTimeScreens/Engine/OnTimeItem.h"
+#include "OnTime/OnTimeClock.h"
+#include "OnTime/OnTimeItem.h"
 #include "Utils/Generic/TSynch.h"
 
 class CKP4BaseOnTimeManager : public Util::TSynch<CKP4BaseOnTimeManager> {

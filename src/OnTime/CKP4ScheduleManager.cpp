@@ -1,4 +1,4 @@
-#include "Screens/OnTimeScreens/Engine/CKP4ScheduleManager.h"
+#include "OnTime/CKP4ScheduleManager.h"
 
 #include <mutex>
 

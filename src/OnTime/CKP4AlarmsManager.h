@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "Screens/OnTimeScreens/Engine/CKP4BaseOnTimeManager.h"
+#include "OnTime/CKP4BaseOnTimeManager.h"
 
 class CKP4AlarmsManager : public CKP4BaseOnTimeManager {
  public:

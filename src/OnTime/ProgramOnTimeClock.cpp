@@ -1,4 +1,4 @@
-#include "Screens/OnTimeScreens/Engine/ProgramOnTimeClock.h"
+#include "OnTime/ProgramOnTimeClock.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 // action, "None" or "Start Survey". The command of every due schedule is posted to the kit's
 // queue, so it runs on the GUI thread.
 
-#include "Screens/OnTimeScreens/Engine/CKP4BaseOnTimeManager.h"
+#include "OnTime/CKP4BaseOnTimeManager.h"
 
 class CKP4ScheduleManager : public CKP4BaseOnTimeManager {
  public:

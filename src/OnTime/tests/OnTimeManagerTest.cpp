@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "Screens/OnTimeScreens/Engine/CKP4AlarmsManager.h"
+#include "OnTime/CKP4AlarmsManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Screens/OnTimeScreens/Engine/CKP4BaseOnTimeManager.h"
+#include "OnTime/CKP4BaseOnTimeManager.h"
 
 #include <mutex>
 #include <stdexcept>
