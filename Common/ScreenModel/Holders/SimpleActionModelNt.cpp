@@ -1,4 +1,4 @@
-#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
 
 #include <vector>
 
