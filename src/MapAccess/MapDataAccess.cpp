@@ -132,4 +132,9 @@ bool ExecuteMapCommand(const _MapAnticorruptionLayer_::MapCommandPtr& command) {
   return context && context->Execute(command);
 }
 
+std::uint64_t CurrentMapGeneration() {
+  const std::shared_ptr<MapsDb::MapsStore> store = MapsDb::MapsStoreHolder::Get();
+  return store ? store->GetCurrentMapGeneration() : 0;
+}
+
 }  // namespace MapAccess

@@ -6,6 +6,7 @@
 //   auto command = factory->GetMapCommands()->ReadMapsX(&maps);
 //   if (ExecuteMapCommand(command)) { ... read maps ... }
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,5 +51,10 @@ boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> GetMapDomainInfo();
 boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> GetMapCommandFactory();
 // Runs the command on the context; false without a context.
 bool ExecuteMapCommand(const _MapAnticorruptionLayer_::MapCommandPtr& command);
+
+// A count that changes whenever another map becomes the current one (0 before the store is
+// open): a caller that keeps the last answer knows, without a command, when to read the current
+// map again.
+std::uint64_t CurrentMapGeneration();
 
 }  // namespace MapAccess

@@ -1,32 +1,39 @@
 #pragma once
-// The layer editor's model: which layer is edited, the request value that came with the edit,
-// and the layer's name as one shared text that the editor's name field edits in place. Reading
-// and writing the layer is the editor's work.
+// The layer editor's model: which layer is edited (its object id and its position 0 to 9), the
+// request value that came with the edit, and the layer's name as one shared text that the
+// editor's name field edits in place. The layers screen fills it right before it opens the
+// editor; reading and writing the layer is the editor's work.
 
 #include <memory>
 #include <string>
 
-#include <boost/uuid/nil_generator.hpp>
-#include <boost/uuid/uuid.hpp>
-
 #include "ScreenModel/Core/BaseScreenModel.h"
+#include "Utils/Text/Guid.h"
 
 namespace SCREEN_MODEL {
 
 class EditLayerScreenModel : public BaseScreenModel {
  public:
   // Holders of the text see every later name; the text object itself never changes.
-  void SetLayerName(std::wstring name) { *layerName_ = std::move(name); }
-  std::shared_ptr<std::wstring> GetLayerName() const { return layerName_; }
-  void SetLayerId(const boost::uuids::uuid& id) { layerId_ = id; }
-  const boost::uuids::uuid& GetLayerId() const { return layerId_; }
+  void SetName(const std::wstring& name) { *name_ = name; }
+  std::wstring GetName() const { return *name_; }
+  // The text the name editor edits in place.
+  const std::shared_ptr<std::wstring>& GetNameText() const { return name_; }
+  void SetLayerName(std::wstring name) { *name_ = std::move(name); }
+  std::shared_ptr<std::wstring> GetLayerName() const { return name_; }
+
+  void SetLayerId(const GUID& id) { layerId_ = id; }
+  const GUID& GetLayerId() const { return layerId_; }
+  void SetLayerPosition(int position) { position_ = position; }
+  int GetLayerPosition() const { return position_; }
   void SetRequestValue(int value) { requestValue_ = value; }
   int GetRequestValue() const { return requestValue_; }
 
  private:
-  std::shared_ptr<std::wstring> layerName_ = std::make_shared<std::wstring>();
+  std::shared_ptr<std::wstring> name_ = std::make_shared<std::wstring>();
   // Nil and 0 until the editor sets them, never undefined.
-  boost::uuids::uuid layerId_ = boost::uuids::nil_uuid();
+  GUID layerId_{};
+  int position_ = 0;
   int requestValue_ = 0;
 };
 

@@ -9,13 +9,15 @@ namespace {
 
 TEST(EditLayerScreenModel, StartsNilAndTheSharedNameFollowsEveryEdit) {
   SCREEN_MODEL::EditLayerScreenModel model;
-  EXPECT_TRUE(model.GetLayerId().is_nil());
+  EXPECT_EQ(model.GetLayerId(), GUID{});
   EXPECT_EQ(model.GetRequestValue(), 0);
+  EXPECT_EQ(model.GetLayerPosition(), 0);
   const auto heldByFirstEdit = model.GetLayerName();
   model.SetLayerName(L"Layer 1");
-  model.SetLayerName(L"Layer 2");
+  model.SetName(L"Layer 2");
   EXPECT_EQ(*heldByFirstEdit, L"Layer 2");
   EXPECT_EQ(model.GetLayerName(), heldByFirstEdit);
+  EXPECT_EQ(model.GetNameText(), heldByFirstEdit) << "one shared text, whichever name reaches it";
 }
 
 TEST(NameAndAbbreviationModel, TwoModelTypesKeepIndependentSharedPairs) {

@@ -1,5 +1,6 @@
 #include "Core/Controllers/SharedMemoryBoardParameters.h"
 
+#include "ReceiverConnection/CommandLanguage.h"
 #include "Utils/Time/Clock.h"
 
 namespace Core {
@@ -12,19 +13,25 @@ bool SharedMemoryBoardParameters::Open() {
 
 std::string SharedMemoryBoardParameters::GetParameter(const std::string& name, int timeoutMs) {
   if (!connection_.IsOpen()) return std::string();
-  const std::string tag = "%k" + std::to_string(++nextTag_) + "%";
-  if (!connection_.WriteString((tag + "print," + name + "\n").c_str())) return std::string();
+  const std::string tag = "k" + std::to_string(++nextTag_);
+  const std::string marked = "%" + tag + "%";
+  if (!connection_.WriteString((marked + "print," + name + "\n").c_str())) return std::string();
   const std::uint64_t deadline = Util::GetTimeMs() + static_cast<std::uint64_t>(timeoutMs);
   std::string received;
   char buffer[512];
   for (;;) {
-    // A reply: "RE" or "ER", three hex length digits, the tag, the value, CR LF.
-    const std::size_t at = received.find(tag);
+    // Ours is the line with our tag: "RE" or "ER" and three length digits before it, the value
+    // after it. It is split as every other reply of the board is.
+    const std::size_t at = received.find(marked);
     if (at != std::string::npos && at >= 5) {
       const std::size_t end = received.find("\r\n", at);
       if (end != std::string::npos) {
-        if (received.compare(at - 5, 2, "RE") != 0) return std::string();
-        return received.substr(at + tag.size(), end - at - tag.size());
+        std::string replyTag, body;
+        bool positive = false;
+        if (!WQRM::ParseReply(received.substr(at - 5, end - (at - 5)), replyTag, body, positive) || !positive ||
+            replyTag != tag)
+          return std::string();
+        return body;
       }
     }
     const std::uint64_t now = Util::GetTimeMs();

@@ -60,6 +60,15 @@ TEST_F(BoardModelQueryTest, TheBoardsModelDecidesTheKind) {
   EXPECT_TRUE(asked);
 }
 
+TEST_F(BoardModelQueryTest, OnlyAGoodReplyToOurOwnRequestGivesAValue) {
+  ASSERT_TRUE(board.Open());
+  EXPECT_EQ(board.GetParameter("/par/rcv/model", 5000), "ZK_YQ");
+  // "ER unknown parameter": its text is no value.
+  EXPECT_EQ(board.GetParameter("/par/no/such/parameter", 5000), "");
+  // The next request has a tag of its own and is not answered by the refusal before it.
+  EXPECT_EQ(board.GetParameter("/par/rcv/model", 5000), "ZK_YQ");
+}
+
 TEST_F(BoardModelQueryTest, NoBoardMeansNoAnswer) {
   simulator->Stop();
   Core::SharedMemoryBoardParameters parameters(L"sharedmem:GTA9");

@@ -8,7 +8,7 @@
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MyGUI/CMyGUI.h"
 #include "SettingMappers/MapperHooks.h"
-#include "Screens/ReceiverSettingsScreens/AntennaHeights.h"
+#include "Survey/AntennaHeights/AntennaHeights.h"
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/ProgramModules.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"

@@ -8,7 +8,7 @@
 #include "Screens/AntennaScreens/AntennaScreenRegistration.h"
 #include "Screens/AntennaScreens/CalibrateCommand.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
-#include "Screens/ReceiverSettingsScreens/AntennaHeights.h"
+#include "Survey/AntennaHeights/AntennaHeights.h"
 
 namespace {
 

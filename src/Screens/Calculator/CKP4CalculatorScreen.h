@@ -11,7 +11,7 @@
 
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "Screens/Calculator/CalculatorDisplayPanel.h"
-#include "Screens/Calculator/Engine/HandlersSwitcher.h"
+#include "Calculator/HandlersSwitcher.h"
 #include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
 
 namespace KP4Calculator {

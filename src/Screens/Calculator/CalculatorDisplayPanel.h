@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "Screens/Calculator/Engine/ButtonStateMap.h"
-#include "Screens/Calculator/Engine/CalculatorState.h"
+#include "Calculator/ButtonStateMap.h"
+#include "Calculator/CalculatorState.h"
 #include "Controls/Base/StyleValues.h"
 #include "StyleAccessors.h"
 

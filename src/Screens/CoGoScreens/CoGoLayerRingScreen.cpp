@@ -5,7 +5,7 @@
 #include "MapAccess/ShapeObject.h"
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
 CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
                                          bool keepEarthCentred)

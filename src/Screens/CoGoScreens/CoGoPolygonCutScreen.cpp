@@ -6,7 +6,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Coordinates/PolygonCuts.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 
 CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const Task& task)

@@ -17,7 +17,7 @@
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Points/PointLookup.h"
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Map/EditLayerScreenModel.h"
+#include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Screens/Keyboard/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/State/KeyboardEditorState.h"

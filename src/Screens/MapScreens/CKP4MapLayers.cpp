@@ -22,7 +22,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/CoordSystems/LocalizationModel.h"
-#include "ScreenModels/Map/EditLayerScreenModel.h"
+#include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
 #include "Settings/Model/SettingsAccess.h"

@@ -9,7 +9,6 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
-#include "Controls/Tables/RowObservers.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Media/MediaFolders.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -55,86 +54,58 @@ std::vector<std::wstring> AudioMediaFolders() {
           GetMapResourceFolder(kMediaVoice), GetStorageResourceFolder(kMediaVoice)};
 }
 
-// The chosen row's resource becomes the screen's and the select command's.
-class CKP4AudioFilesScreen::SelectionObserver : public RowSelectionObserver {
- public:
-  explicit SelectionObserver(CKP4AudioFilesScreen& screen) : screen_(screen) {}
-  using RowSelectionObserver::OnNotification;
-  void OnNotification(const CGUIValue& value) override {
-    screen_.selected_ = RowResource(screen_.rows_.get(), value.ToInt());
-    if (auto* select = dynamic_cast<Commands::SelectPointOnMapBySoundAndSwitchToMapCommand*>(screen_.selectCommand_.get()))
-      select->SetResourceId(screen_.selected_);
-  }
-
- private:
-  CKP4AudioFilesScreen& screen_;
-};
+void CKP4AudioFilesScreen::OnRowSelected(int row) {
+  selected_ = RowResource(&GetRows(), row);
+  if (auto* select = dynamic_cast<Commands::SelectPointOnMapBySoundAndSwitchToMapCommand*>(selectCommand_.get()))
+    select->SetResourceId(selected_);
+}
 
 CKP4AudioFilesScreen::CKP4AudioFilesScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), selection_(std::make_unique<SelectionObserver>(*this)) {
-  GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
+    : BaseListScreen(args) {
+  const StylesGen::ILayout listLayout = ListLayout();
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
-  selectCommand_ = CGUICommandPtr(new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand());
-  select_ = builder->AddCommandButton(AudioText(L"Select"), selectCommand_, &tableButton.Storage());
-  play_ = builder->AddCommandButton(AudioText(L"Play"), CGUICommandPtr(new Commands::DelegatedCommand([this] { Play(); })));
-  auto* confirm = new Commands::ConfirmationCommand(AudioText(L"Do you really want to delete?").Text);
-  confirm->SetAction([this] { DeleteSelected(); });
-  delete_ = builder->AddCommandButton(AudioText(L"Delete"), CGUICommandPtr(confirm), &tableButton.Storage());
-  // The filter screen is shared by every list: it shows this list's texts, and here the scope and
-  // the object type may be changed.
-  auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
-  shapes->_mapType = &shapes->_mapType_variable;
-  shapes->_objectType = &shapes->_objectType_variable;
-  shapes->SetFilter(AudioText(L"Audio files to Show").Text.ToWide(),
-                    AudioText(L"Show All Audio files of All Maps").Text.ToWide(),
-                    AudioText(L"Show Audio files in Below Layers of the Current Map").Text.ToWide(), false);
-  builder->AddMenuButtonWithTemplate(AudioText(L"Filter"), &tableButton.Storage(), kFilterScreenId);
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  list_->AddRowObserver(selection_.get());
-  grid.Arrange();
+  BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()}, [&] {
+    selectCommand_ = CGUICommandPtr(new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand());
+    select_ = builder->AddCommandButton(AudioText(L"Select"), selectCommand_, &tableButton.Storage());
+    play_ = builder->AddCommandButton(AudioText(L"Play"),
+                                      CGUICommandPtr(new Commands::DelegatedCommand([this] { Play(); })));
+    auto* confirm = new Commands::ConfirmationCommand(AudioText(L"Do you really want to delete?").Text);
+    confirm->SetAction([this] { DeleteSelected(); });
+    delete_ = builder->AddCommandButton(AudioText(L"Delete"), CGUICommandPtr(confirm), &tableButton.Storage());
+    // The filter screen is shared by every list: it shows this list's texts, and here the scope and
+    // the object type may be changed.
+    auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
+    shapes->_mapType = &shapes->_mapType_variable;
+    shapes->_objectType = &shapes->_objectType_variable;
+    shapes->SetFilter(AudioText(L"Audio files to Show").Text.ToWide(),
+                      AudioText(L"Show All Audio files of All Maps").Text.ToWide(),
+                      AudioText(L"Show Audio files in Below Layers of the Current Map").Text.ToWide(), false);
+    builder->AddMenuButtonWithTemplate(AudioText(L"Filter"), &tableButton.Storage(), kFilterScreenId);
+  });
 }
 
 CKP4AudioFilesScreen::~CKP4AudioFilesScreen() {
   if (IAudioPlayback* audio = Audio()) audio->StopSound();
-  if (list_) list_->RemoveRowObserver(selection_.get());
 }
 
 void CKP4AudioFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
-  savedState_ = std::move(dto);
-  StartWaitOperation([this] { OnListLoaded(); }, [] { ShowWaitMessage(AudioText(L"Reading database...").Text); }, 0,
-                     {});
-}
-
-bool CKP4AudioFilesScreen::DoDraw() {
-  CKP4BaseScreen::DoDraw();
-  DrawWaitState();
-  return true;
+  ReadBehindWait(
+      std::move(dto), [] { return AudioText(L"Reading database...").Text; }, [this] { OnListLoaded(); }, true);
 }
 
 void CKP4AudioFilesScreen::OnListLoaded() {
   LoadAudioList();
-  list_->SetModel(rows_.get());
-  list_->ShowRow(0);
-  list_->SelectRow(0);
-  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
-  CKP4BaseScreen::DoInitialize(savedState_);
-  list_->RequestFocus();
+  GetList()->ShowRow(0);
+  GetList()->SelectRow(0);
+}
+
+void CKP4AudioFilesScreen::ShowAudioList() {
+  ReadNow([this] { OnListLoaded(); }, true);
 }
 
 void CKP4AudioFilesScreen::LoadAudioList() {
-  rows_ = std::make_unique<CGUITableModel>();
-  rows_->AddColumn(eC_String());
+  auto rows = std::make_unique<CGUITableModel>();
+  rows->AddColumn(eC_String());
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
   filter.ObjectType = kAudioResourceType;
   auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
@@ -142,9 +113,10 @@ void CKP4AudioFilesScreen::LoadAudioList() {
   const std::bitset<10> layers = SURVEY::GetLayerStateBits();
   for (std::size_t i = 0; i < filter.Layers.size() && i < layers.size(); ++i) filter.Layers[i] = layers[i];
   auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) return;
+  if (!factory) return SetRows(std::move(rows));
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> listed;
-  if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed) return;
+  if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed)
+    return SetRows(std::move(rows));
   for (const auto& resource : *listed) {
     const GUID id = _MapAnticorruptionLayer_::ToGuid(resource.ID.Value);
     _MapAnticorruptionLayer_::ResourceObject read;
@@ -152,11 +124,12 @@ void CKP4AudioFilesScreen::LoadAudioList() {
     const std::wstring path = read.Path.Value;
     Util::Log(L"filepath =", false, 0);
     Util::Log(path.c_str(), true, 0);
-    const int row = rows_->AddRow();
+    const int row = rows->AddRow();
     auto* item = new CKP4ModelItemText(eC_String(MediaScreens::MediaRowText(path)));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(id)));
-    rows_->SetItem(row, 0, item);
+    rows->SetItem(row, 0, item);
   }
+  SetRows(std::move(rows));
 }
 
 std::wstring CKP4AudioFilesScreen::CheckedSelectedPath() {

@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseListScreen.h"
 #include "Utils/Text/Guid.h"
 
 class CKP4ButtonControl;
-class CKP4PanelControl;
 
-class CKP4AudioFilesScreen : public CKP4BaseScreen {
+class CKP4AudioFilesScreen : public BaseListScreen {
  public:
   static constexpr int kScreenId = 12;
   static constexpr int kAudioResourceType = 10;
@@ -28,39 +26,35 @@ class CKP4AudioFilesScreen : public CKP4BaseScreen {
 
   // Starts the wait operation that reads the list.
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
-  bool DoDraw() override;
 
-  CKP4PanelControl* GetList() const { return list_; }
   CKP4ButtonControl* GetPlayButton() const { return play_; }
   CKP4ButtonControl* GetSelectButton() const { return select_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
-  const CGUITableModel& GetRows() const { return *rows_; }
   const GUID& GetSelectedResource() const { return selected_; }
 
   // The rows of the audio resources in scope, in the list command's order.
   void LoadAudioList();
   // Reads the list now and shows it, as the wait operation does once the first frames are drawn.
-  void ShowAudioList() { OnListLoaded(); }
+  void ShowAudioList();
   void Play();
   // Removes the chosen note when its file may be touched, then builds the screen again.
   void DeleteSelected();
 
+ protected:
+  // The chosen row's resource becomes the screen's and the select command's.
+  void OnRowSelected(int row) override;
+
  private:
-  class SelectionObserver;
   void OnListLoaded();
   // The chosen note's file when it lies inside the media folders; empty (and the refusal shown)
   // otherwise.
   std::wstring CheckedSelectedPath();
 
-  CKP4PanelControl* list_ = nullptr;
-  std::unique_ptr<CGUITableModel> rows_;
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* play_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
   GUID selected_{};
   CGUICommandPtr selectCommand_;
-  std::unique_ptr<SelectionObserver> selection_;
-  CKP4BaseScreenDtoPtr savedState_;
 };
 
 // Where audio notes may lie: the media folders of the maps and of the card.

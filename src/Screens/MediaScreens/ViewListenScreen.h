@@ -4,20 +4,15 @@
 // played, the list switches between pictures and recordings, and the chosen file is deleted
 // after a question. The list is read again whenever the model reports a change.
 
-#include <memory>
-
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseListScreen.h"
 
 class CKP4ButtonControl;
-class CKP4PanelControl;
-class CGUIObserver;
 
 namespace SCREEN_MODEL {
 class ViewListenModel;
 }
 
-class ViewListenScreen : public CKP4BaseScreen {
+class ViewListenScreen : public BaseListScreen {
  public:
   static constexpr int kScreenId = 442;
 
@@ -30,23 +25,20 @@ class ViewListenScreen : public CKP4BaseScreen {
   // Refills the list from the model's folders, chooses the first row.
   void Reload();
 
-  CKP4PanelControl* GetList() const { return list_; }
   CKP4ButtonControl* GetViewButton() const { return view_; }
   CKP4ButtonControl* GetModeButton() const { return mode_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
   CKP4ButtonControl* GetRenameButton() const { return rename_; }
-  const CGUITableModel& GetRows() const { return *rows_; }
+
+ protected:
+  // The chosen row's path becomes the model's chosen file.
+  void OnRowSelected(int row) override;
 
  private:
-  class SelectionObserver;
-
   SCREEN_MODEL::ViewListenModel* model_;
-  CKP4PanelControl* list_ = nullptr;
   CKP4ButtonControl* view_ = nullptr;
   CKP4ButtonControl* mode_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
   CKP4ButtonControl* rename_ = nullptr;
-  std::unique_ptr<CGUITableModel> rows_;
-  std::unique_ptr<SelectionObserver> selection_;
   bool hintWasOn_ = true;
 };

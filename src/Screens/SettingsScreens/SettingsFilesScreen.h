@@ -8,38 +8,29 @@
 #include <vector>
 
 #include "GuiKit/Commands/CGUICommand.h"
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseListScreen.h"
 #include "Screens/SettingsScreens/SettingsFiles.h"
 
 class CKP4ButtonControl;
-class CKP4PanelControl;
-class CKP4TableRow;
 
-class SettingsFilesScreen : public CKP4BaseScreen {
+class SettingsFilesScreen : public BaseListScreen {
  public:
   struct ButtonEntry {
     const wchar_t* caption;
     CGUICommandPtr command;
   };
 
-  ~SettingsFilesScreen() override;
-
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
 
-  CKP4PanelControl* GetList() const { return list_; }
-  const CGUITableModel& GetRows() const { return *rows_; }
   const std::vector<CKP4ButtonControl*>& GetButtons() const { return buttons_; }
 
  protected:
   SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, std::vector<ButtonEntry> buttons);
 
- private:
-  class SelectionObserver;
+  // The row's name becomes the selected-name setting.
+  void OnRowSelected(int row) override;
 
-  CKP4PanelControl* list_ = nullptr;
-  std::unique_ptr<CGUITableModel> rows_;
-  std::unique_ptr<SelectionObserver> selection_;
+ private:
   std::vector<CKP4ButtonControl*> buttons_;
 };
 

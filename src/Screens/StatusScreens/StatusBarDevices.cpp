@@ -5,7 +5,6 @@
 #include "Devices/Network/WQWiFi.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
-#include "MapDatabase/Maps/MapsStore.h"
 #include "Survey/SurveySetting.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 
@@ -52,10 +51,7 @@ class DeviceManagerStatusDevices : public IStatusBarDevices {
     const std::wstring brief = map->BriefName.GetValue();
     return brief.empty() ? map->Name.GetValue().substr(0, 3) : brief;
   }
-  std::uint64_t GetCurrentMapGeneration() override {
-    const std::shared_ptr<MapsDb::MapsStore> store = MapsDb::MapsStoreHolder::Get();
-    return store ? store->GetCurrentMapGeneration() : 0;
-  }
+  std::uint64_t GetCurrentMapGeneration() override { return MapAccess::CurrentMapGeneration(); }
   int GetSurveyLayerIndex() override { return SURVEY::GetSurveyLayerIndex(); }
 
  private:

@@ -10,7 +10,7 @@
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "Screens/SystemToolsScreens/FontBenchmarkRange.h"
-#include "Screens/SystemToolsScreens/ImageRenderingBenchmarkModel.h"
+#include "ScreenModel/Holders/ImageRenderingBenchmarkModel.h"
 #include "Utils/Time/Stopwatch.h"
 
 class CKP4HomeScreenButton;

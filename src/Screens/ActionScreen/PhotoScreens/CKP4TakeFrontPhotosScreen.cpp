@@ -9,9 +9,6 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Controllers/DeviceKind.h"
-#include "Core/Maps/MapQueries.h"
-#include "Core/Maps/MapsStoreQueries.h"
-#include "MapDatabase/Maps/MapsStore.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
@@ -25,18 +22,6 @@ namespace {
 constexpr int kPhotoMode = 2;
 
 bool UsesMaxResolution() { return Settings::GetValueBoolById("Stng/Camera/UseMaxResolution"); }
-
-// The photo folders of the current map come through the program's map queries; where start-up
-// installed none, the program's map store answers them.
-void EnsureMapQueries() {
-  if (Core::GetMapQueries() != nullptr) return;
-  // The store belongs to the program's map access for the program's life; it is not held here.
-  static std::unique_ptr<Core::MapsStoreQueries> queries;
-  const std::shared_ptr<MapsDb::MapsStore> store = MapsDb::MapsStoreHolder::Get();
-  if (!store) return;
-  queries = std::make_unique<Core::MapsStoreQueries>(*store);
-  Core::SetMapQueries(queries.get());
-}
 
 void SetMainWindowBackground(bool on) {
   if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
@@ -81,7 +66,6 @@ eC_String CKP4TakeFrontPhotosScreen::GetTitle() const { return Localization::Tra
 
 void CKP4TakeFrontPhotosScreen::OnActivate() {
   SetMainWindowBackground(false);
-  EnsureMapQueries();
   WQCamera* camera = CameraViews::GetCamera();
   if (camera == nullptr) return;
   if (!camera->IsInitialized()) camera->Initialize(0);

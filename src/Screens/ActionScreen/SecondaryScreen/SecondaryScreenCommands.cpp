@@ -5,7 +5,7 @@
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
-#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 

@@ -17,7 +17,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
-#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Survey/AveragingActions.h"
 #include "Survey/ISurveyAction.h"

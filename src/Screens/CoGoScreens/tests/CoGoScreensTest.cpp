@@ -34,7 +34,7 @@
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
 #include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
-#include "Screens/CoGoScreens/CCoGoPolygonModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"

@@ -4,7 +4,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "Screens/Diagnostics/Helpers/CKP4AudioManager.h"
+#include "Diagnostics/Helpers/CKP4AudioManager.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 

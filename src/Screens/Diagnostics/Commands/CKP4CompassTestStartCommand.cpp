@@ -1,6 +1,6 @@
 #include "Screens/Diagnostics/Commands/CKP4CompassTestStartCommand.h"
 
-#include "Screens/Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
+#include "Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
 #include "Screens/Diagnostics/Screens/CKP4CompassTestScreen.h"
 #include "Utils/Logging/Log.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Screens/Diagnostics/Commands/CKP4TestCommandBase.h"
-#include "Screens/Diagnostics/Models/CKP4GSMTestCombinedModel.h"
+#include "Diagnostics/Models/CKP4GSMTestCombinedModel.h"
 
 namespace Util {
 class ISleeper;

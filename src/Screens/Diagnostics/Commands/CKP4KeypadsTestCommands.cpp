@@ -1,7 +1,7 @@
 #include "Screens/Diagnostics/Commands/CKP4KeypadsTestCommands.h"
 
-#include "Screens/Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
-#include "Screens/Diagnostics/Models/TestResult.h"
+#include "Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
+#include "Diagnostics/Models/TestResult.h"
 #include "Screens/Diagnostics/Screens/CKP4KeypadsTestScreen.h"
 
 namespace Diagnostics {

@@ -1,7 +1,7 @@
 #include "Screens/Diagnostics/Commands/CKP4LEDTestCommands.h"
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/Diagnostics/Helpers/CKP4Leds.h"
+#include "Diagnostics/Helpers/CKP4Leds.h"
 
 namespace Diagnostics {
 namespace Commands {

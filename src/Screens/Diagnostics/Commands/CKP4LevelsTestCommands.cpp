@@ -1,9 +1,9 @@
 #include "Screens/Diagnostics/Commands/CKP4LevelsTestCommands.h"
 
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Diagnostics/Helpers/CKP4ReceiverAccess.h"
-#include "Screens/Diagnostics/Models/CKP4LevelsTestCombinedModel.h"
-#include "Screens/Diagnostics/Models/TestResult.h"
+#include "Diagnostics/Helpers/CKP4ReceiverAccess.h"
+#include "Diagnostics/Models/CKP4LevelsTestCombinedModel.h"
+#include "Diagnostics/Models/TestResult.h"
 #include "Screens/Diagnostics/Screens/CKP4LevelsTestScreen.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"

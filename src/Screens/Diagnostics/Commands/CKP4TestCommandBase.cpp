@@ -1,7 +1,7 @@
 #include "Screens/Diagnostics/Commands/CKP4TestCommandBase.h"
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestCombinedModelWithCalibrationBase.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestCombinedModelWithCalibrationBase.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace Controls {

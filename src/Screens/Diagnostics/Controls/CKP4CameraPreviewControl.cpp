@@ -4,7 +4,7 @@
 
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/Diagnostics/Helpers/CKP4CameraAccess.h"
+#include "Diagnostics/Helpers/CKP4CameraAccess.h"
 
 namespace Diagnostics {
 namespace Controls {

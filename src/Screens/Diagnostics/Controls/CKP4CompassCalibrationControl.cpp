@@ -4,9 +4,9 @@
 #include "Localization/Translate.h"
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Diagnostics/Helpers/CKP4AudioManager.h"
-#include "Screens/Diagnostics/Helpers/CKP4ReceiverAccess.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestCombinedModelWithCalibrationBase.h"
+#include "Diagnostics/Helpers/CKP4AudioManager.h"
+#include "Diagnostics/Helpers/CKP4ReceiverAccess.h"
+#include "Diagnostics/Models/CKP4LocalTestCombinedModelWithCalibrationBase.h"
 #include "Utils/Logging/Log.h"
 
 namespace Diagnostics {

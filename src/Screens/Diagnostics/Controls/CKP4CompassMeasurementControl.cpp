@@ -1,7 +1,7 @@
 #include "Screens/Diagnostics/Controls/CKP4CompassMeasurementControl.h"
 
-#include "Screens/Diagnostics/Helpers/CKP4ReceiverAccess.h"
-#include "Screens/Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
+#include "Diagnostics/Helpers/CKP4ReceiverAccess.h"
+#include "Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
 #include "Screens/Diagnostics/Screens/CKP4CompassTestScreen.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"

@@ -5,7 +5,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Diagnostics/Commands/CKP4CameraTestCommands.h"
 #include "Screens/Diagnostics/Controls/CKP4CameraPreviewControl.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace Screens {

@@ -11,9 +11,9 @@
 #include "Screens/Diagnostics/Commands/CKP4CompassTestStartCommand.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassCalibrationControl.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassMeasurementControl.h"
-#include "Screens/Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
-#include "Screens/Diagnostics/Models/TestResult.h"
+#include "Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/TestResult.h"
 
 namespace Diagnostics {
 namespace Screens {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Screens/Diagnostics/Helpers/CKP4MacAddressHelper.h"
+#include "Diagnostics/Helpers/CKP4MacAddressHelper.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
 
 namespace Diagnostics {

@@ -8,8 +8,8 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Commands/CKP4GSMTestCommands.h"
-#include "Screens/Diagnostics/Models/CKP4GSMTestCombinedModel.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4GSMTestCombinedModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace Screens {

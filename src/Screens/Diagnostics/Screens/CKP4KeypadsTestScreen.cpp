@@ -7,9 +7,9 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Commands/CKP4KeypadsTestCommands.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
-#include "Screens/Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
-#include "Screens/Diagnostics/Models/TestResult.h"
+#include "Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/TestResult.h"
 #include "Utils/Logging/Log.h"
 
 namespace Diagnostics {

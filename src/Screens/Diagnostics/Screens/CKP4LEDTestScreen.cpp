@@ -3,7 +3,7 @@
 #include "Core/Ports/ReceiverPortHost.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Commands/CKP4LEDTestCommands.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace Screens {

@@ -8,8 +8,8 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Diagnostics/Commands/CKP4LevelsTestCommands.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
-#include "Screens/Diagnostics/Models/CKP4LevelsTestCombinedModel.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LevelsTestCombinedModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 #include "Screens/Diagnostics/Screens/CKP4LevelsCalibrationControl.h"
 
 namespace Diagnostics {

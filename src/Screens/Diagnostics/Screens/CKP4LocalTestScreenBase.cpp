@@ -6,7 +6,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace {

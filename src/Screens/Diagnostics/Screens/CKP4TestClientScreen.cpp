@@ -7,7 +7,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Diagnostics/NetworkClients/KP4TestClientService.h"
+#include "Diagnostics/NetworkClients/KP4TestClientService.h"
 #include "Utils/NetworkClients/KP4TestClient.h"
 
 namespace Diagnostics {

@@ -3,8 +3,8 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestCombinedModelBase.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestCombinedModelBase.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 
 namespace Diagnostics {
 namespace Screens {

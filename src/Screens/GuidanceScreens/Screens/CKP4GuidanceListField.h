@@ -7,46 +7,36 @@
 #include <string>
 #include <vector>
 
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
-
-class CKP4PanelControl;
+#include "ScreenFramework/Manager/BaseListScreen.h"
 
 namespace GuidanceCommands {
 class DeleteFieldCommand;
 class OpenFieldCommand;
 }  // namespace GuidanceCommands
 
-class CKP4GuidanceListField : public CKP4BaseScreen {
+class CKP4GuidanceListField : public BaseListScreen {
  public:
   static constexpr int kScreenId = 120;
 
   explicit CKP4GuidanceListField(const ScreenCreateArgs& args);
-  ~CKP4GuidanceListField() override;
 
   // The list is read behind "Reading shapefile...", once the screen has been drawn.
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
-  bool DoDraw() override;
 
   // The folder names below "Guidance" (files, "." and ".." left out), in the file system's order.
   static std::vector<std::wstring> ListFields();
   void FillList();
   // The row's folder name goes to both commands.
-  void SelectRow(int row);
+  void SelectRow(int row) { OnRowSelected(row); }
 
-  CKP4PanelControl* GetList() const { return list_; }
-  const CGUITableModel& Rows() const { return *rows_; }
   GuidanceCommands::OpenFieldCommand& GetOpenCommand() { return *open_; }
   GuidanceCommands::DeleteFieldCommand& GetDeleteCommand() { return *delete_; }
 
- private:
-  class SelectionObserver;
+ protected:
+  void OnRowSelected(int row) override;
 
-  std::unique_ptr<CGUITableModel> rows_;
-  std::unique_ptr<SelectionObserver> selection_;
-  CKP4PanelControl* list_ = nullptr;
+ private:
   GuidanceCommands::OpenFieldCommand* open_ = nullptr;
   GuidanceCommands::DeleteFieldCommand* delete_ = nullptr;
   CGUICommandPtr openHolder_, deleteHolder_;
-  CKP4BaseScreenDtoPtr saved_;
 };

@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
-
-class CKP4PanelControl;
+#include "ScreenFramework/Manager/BaseListScreen.h"
 
 namespace GuidanceCommands {
 class LoadBoundary;
 }  // namespace GuidanceCommands
 
-class CKP4GuidancePolygons : public CKP4BaseScreen {
+class CKP4GuidancePolygons : public BaseListScreen {
  public:
   static constexpr int kScreenId = 119;
 
@@ -26,31 +23,24 @@ class CKP4GuidancePolygons : public CKP4BaseScreen {
   };
 
   explicit CKP4GuidancePolygons(const ScreenCreateArgs& args);
-  ~CKP4GuidancePolygons() override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
-  bool DoDraw() override;
 
   // The current map's polygons with corners stored in WGS-84; others cannot be placed in the
   // field frame and are left out.
   static std::vector<Polygon> ReadPolygons();
   void SetPolygons(std::vector<Polygon> polygons);
   // The row's polygon goes to the command.
-  void SelectRow(int row);
+  void SelectRow(int row) { OnRowSelected(row); }
 
-  CKP4PanelControl* GetList() const { return list_; }
-  const CGUITableModel& Rows() const { return *rows_; }
   GuidanceCommands::LoadBoundary& GetLoadCommand() { return *load_; }
 
- private:
-  class SelectionObserver;
+ protected:
+  void OnRowSelected(int row) override;
 
+ private:
   std::vector<Polygon> polygons_;
-  std::unique_ptr<CGUITableModel> rows_;
-  std::unique_ptr<SelectionObserver> selection_;
-  CKP4PanelControl* list_ = nullptr;
   GuidanceCommands::LoadBoundary* load_ = nullptr;
   CGUICommandPtr loadHolder_;
-  CKP4BaseScreenDtoPtr saved_;
   bool listed_ = false;
 };

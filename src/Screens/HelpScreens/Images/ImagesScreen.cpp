@@ -7,10 +7,7 @@
 #include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
-#include "Controls/Tables/RowObservers.h"
-#include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
@@ -56,81 +53,37 @@ std::wstring Images::DisplayName(const std::wstring& path) {
   return MediaScreens::MediaRowText(path);
 }
 
-class ImagesScreen::CObserverRowSelectionChanged : public RowSelectionObserver {
- public:
-  explicit CObserverRowSelectionChanged(ImagesScreen& screen) : screen_(screen) {}
-  using RowSelectionObserver::OnNotification;
-  void OnNotification(const CGUIValue& value) override { screen_.SelectRow(value.ToInt()); }
-
- private:
-  ImagesScreen& screen_;
-};
-
 ImagesScreen::ImagesScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args),
-      rows_(std::make_unique<CGUITableModel>()),
-      selection_(std::make_unique<CObserverRowSelectionChanged>(*this)) {
+    : BaseListScreen(args) {
   bottomLine = BottomLineRecords::MakeBackWith(ImagesText(L"View").Text, OpenViewer());
-  GridLayout& grid = builder->GetGrid();
-  const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
-  grid.Init(listLayout, GetWidth(), GetHeight());
+  const StylesGen::ILayout listLayout = ListLayout();
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
   const StylesGen::IBGContainer centred = controlTemplates.GetButtonWithCenteredLabel();
-  builder->PushColumnWidth(listLayout.GetButtonWidthHalf());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
-  selectCommand_ = CGUICommandPtr(new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand());
-  select_ = builder->AddCommandButton(ImagesText(L"Select"), selectCommand_, &tableButton.Storage());
-  view_ = builder->AddCommandButton(ImagesText(L"View"), OpenViewer(), &centred.Storage());
-  auto* remove = new Commands::DeleteResource(kImageResourceType, ImagesText(L"Do you really want to delete?").Text);
-  remove->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([] { Reload(); })));
-  deleteCommand_ = CGUICommandPtr(remove);
-  delete_ = builder->AddCommandButton(ImagesText(L"Delete"), deleteCommand_, &centred.Storage());
-  filter_ = builder->AddMenuButtonWithTemplate(ImagesText(L"Filter"), &tableButton.Storage(), kFilterScreenId);
+  BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()}, [&] {
+    selectCommand_ = CGUICommandPtr(new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand());
+    select_ = builder->AddCommandButton(ImagesText(L"Select"), selectCommand_, &tableButton.Storage());
+    view_ = builder->AddCommandButton(ImagesText(L"View"), OpenViewer(), &centred.Storage());
+    auto* remove = new Commands::DeleteResource(kImageResourceType, ImagesText(L"Do you really want to delete?").Text);
+    remove->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([] { Reload(); })));
+    deleteCommand_ = CGUICommandPtr(remove);
+    delete_ = builder->AddCommandButton(ImagesText(L"Delete"), deleteCommand_, &centred.Storage());
+    filter_ = builder->AddMenuButtonWithTemplate(ImagesText(L"Filter"), &tableButton.Storage(), kFilterScreenId);
 
-  auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
-  shapes->SetFilter(ImagesText(L"Image files to Show").Text.ToWide(),
-                    ImagesText(L"Show All Image files of All Maps").Text.ToWide(),
-                    ImagesText(L"Show Image files in Below Layers of the Current Map").Text.ToWide(), false);
-
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  grid.Arrange();
-  list_->AddRowObserver(selection_.get());
-}
-
-ImagesScreen::~ImagesScreen() {
-  if (list_) {
-    list_->RemoveRowObserver(selection_.get());
-    list_->SetModel(nullptr);
-  }
+    auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
+    shapes->SetFilter(ImagesText(L"Image files to Show").Text.ToWide(),
+                      ImagesText(L"Show All Image files of All Maps").Text.ToWide(),
+                      ImagesText(L"Show Image files in Below Layers of the Current Map").Text.ToWide(), false);
+  });
 }
 
 void ImagesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
-  savedState_ = std::move(dto);
-  StartWaitOperation([this] { FillModel(*this); }, [] { ShowWaitMessage(ImagesText(L"Reading database...").Text); },
-                     0, {});
-}
-
-bool ImagesScreen::DoDraw() {
-  CKP4BaseScreen::DoDraw();
-  DrawWaitState();
-  return true;
-}
-
-void Images::FillModel(ImagesScreen& screen) {
-  Util::Log("Images::FillModel", true, 0);
-  screen.rows_->AddColumn(ImagesText(L"Image files names").Text);
-  screen.FillRows();
-  screen.list_->SetModel(screen.rows_.get());
-  if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
-  screen.CKP4BaseScreen::DoInitialize(screen.savedState_);
-  screen.list_->RequestFocus();
+  ReadBehindWait(
+      std::move(dto), [] { return ImagesText(L"Reading database...").Text; },
+      [this] {
+        Util::Log("Images::FillModel", true, 0);
+        FillRows();
+      },
+      true);
 }
 
 void ImagesScreen::FillRows() {
@@ -140,10 +93,14 @@ void ImagesScreen::FillRows() {
                                                                                  filter.CurrentMapOnly);
   const std::bitset<10> layers = SURVEY::GetLayerStateBits();
   for (std::size_t i = 0; i < filter.Layers.size() && i < layers.size(); ++i) filter.Layers[i] = layers[i];
+  auto rows = std::make_unique<CGUITableModel>();
+  rows->AddColumn(ImagesText(L"Image files names").Text);
+  // The panel shows the header even when the map data cannot be read.
   auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) return;
+  if (!factory) return SetRows(std::move(rows));
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> listed;
-  if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed) return;
+  if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed)
+    return SetRows(std::move(rows));
   // The viewer steps through the rows' files: a resource without a row has no place in it.
   SCREEN_MODEL::ImageViewerModel::ImageList paths;
   for (const auto& resource : *listed) {
@@ -156,10 +113,12 @@ void ImagesScreen::FillRows() {
     paths.push_back(path);
     auto* item = new CKP4ModelItemText(eC_String(DisplayName(path)));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(id)));
-    rows_->SetItem(rows_->AddRow(), 0, item);
+    rows->SetItem(rows->AddRow(), 0, item);
   }
   Viewer().Setup(paths.empty() ? std::wstring() : paths.front(), paths,
                  CGUICommandPtr(new Commands::BackScreenCommand()));
+  // After the viewer has its list: the panel's first selection picks from it.
+  SetRows(std::move(rows));
 }
 
 void ImagesScreen::Reload() {
@@ -167,8 +126,8 @@ void ImagesScreen::Reload() {
       CGUICommandPtr(new Commands::SwitchToScreenCommand(Commands::HistoryEntry{kScreenId, ScreenArgsPtr()}, 1)));
 }
 
-void ImagesScreen::SelectRow(int row) {
-  selected_ = RowResource(*rows_, row);
+void ImagesScreen::OnRowSelected(int row) {
+  selected_ = RowResource(GetRows(), row);
   if (auto* select = dynamic_cast<Commands::SelectPointOnMapBySoundAndSwitchToMapCommand*>(selectCommand_.get()))
     select->SetResourceId(selected_);
   if (auto* remove = dynamic_cast<Commands::DeleteResource*>(deleteCommand_.get())) remove->resourceId = selected_;

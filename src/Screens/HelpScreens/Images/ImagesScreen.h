@@ -7,23 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseListScreen.h"
 #include "Utils/Text/Guid.h"
 
 class CKP4ButtonControl;
-class CKP4PanelControl;
 
 namespace Images {
 class ImagesScreen;
-// The wait's done step: the rows, the list panel given them, the message gone, the focus on.
-void FillModel(ImagesScreen& screen);
 // The row text of a stored path: the file name, "/" and its folder, split at the last "\" or
 // "/"; a path without either is shown as it is.
 std::wstring DisplayName(const std::wstring& path);
 }  // namespace Images
 
-class Images::ImagesScreen : public CKP4BaseScreen {
+class Images::ImagesScreen : public BaseListScreen {
  public:
   static constexpr int kScreenId = 170;
   static constexpr int kImageResourceType = 9;
@@ -31,32 +27,26 @@ class Images::ImagesScreen : public CKP4BaseScreen {
   static constexpr int kFilterScreenId = 173;
 
   explicit ImagesScreen(const ScreenCreateArgs& args);
-  ~ImagesScreen() override;
-
+  // The list is read behind "Reading database...", once the screen has been drawn.
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
-  bool DoDraw() override;
 
   // One row per readable image resource with a file; the viewer's list gets the same paths.
   void FillRows();
   // Builds the screen anew, which reads the list again.
   static void Reload();
   // The row's resource becomes the one Select and Delete act on and the viewer's current file.
-  void SelectRow(int row);
+  void SelectRow(int row) { OnRowSelected(row); }
 
-  CKP4PanelControl* GetList() const { return list_; }
   CKP4ButtonControl* GetSelectButton() const { return select_; }
   CKP4ButtonControl* GetViewButton() const { return view_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
   CKP4ButtonControl* GetFilterButton() const { return filter_; }
-  const CGUITableModel& GetRows() const { return *rows_; }
   const GUID& GetSelectedResource() const { return selected_; }
 
- private:
-  class CObserverRowSelectionChanged;
-  friend void Images::FillModel(ImagesScreen& screen);
+ protected:
+  void OnRowSelected(int row) override;
 
-  CKP4PanelControl* list_ = nullptr;
-  std::unique_ptr<CGUITableModel> rows_;
+ private:
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* view_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
@@ -64,6 +54,4 @@ class Images::ImagesScreen : public CKP4BaseScreen {
   CGUICommandPtr selectCommand_;
   CGUICommandPtr deleteCommand_;
   GUID selected_{};
-  std::unique_ptr<CObserverRowSelectionChanged> selection_;
-  CKP4BaseScreenDtoPtr savedState_;
 };

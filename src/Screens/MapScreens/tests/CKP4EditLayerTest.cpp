@@ -12,7 +12,7 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapStyleObject.h"
 #include "Utils/Colours/NamedColors.h"
-#include "ScreenModels/Map/EditLayerScreenModel.h"
+#include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "Screens/MapScreens/CKP4EditLayer.h"
 #include "Screens/MapScreens/CKP4MapLayers.h"
 #include "Screens/MapScreens/EditLayerSettings.h"

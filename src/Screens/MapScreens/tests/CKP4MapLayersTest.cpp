@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
-#include "ScreenModels/Map/EditLayerScreenModel.h"
+#include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "Screens/MapScreens/CKP4MapLayers.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/MapScreens/EditLayerSettings.h"

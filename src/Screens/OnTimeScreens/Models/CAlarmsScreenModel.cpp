@@ -1,6 +1,6 @@
 #include "Screens/OnTimeScreens/Models/CAlarmsScreenModel.h"
 
-#include "Screens/OnTimeScreens/Engine/ProgramOnTimeClock.h"
+#include "OnTime/ProgramOnTimeClock.h"
 #include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"
 
 namespace SCREEN_MODEL {

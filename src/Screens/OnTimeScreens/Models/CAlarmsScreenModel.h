@@ -4,7 +4,7 @@
 // program's clock and shows due reminders in the reminder box.
 
 #include "ScreenModel/Core/BaseScreenModel.h"
-#include "Screens/OnTimeScreens/Engine/CKP4AlarmsManager.h"
+#include "OnTime/CKP4AlarmsManager.h"
 
 namespace SCREEN_MODEL {
 

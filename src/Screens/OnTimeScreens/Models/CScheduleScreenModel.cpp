@@ -1,6 +1,6 @@
 #include "Screens/OnTimeScreens/Models/CScheduleScreenModel.h"
 
-#include "Screens/OnTimeScreens/Engine/ProgramOnTimeClock.h"
+#include "OnTime/ProgramOnTimeClock.h"
 
 namespace SCREEN_MODEL {
 

@@ -3,7 +3,7 @@
 // model's creation at start-up on the program's clock.
 
 #include "ScreenModel/Core/BaseScreenModel.h"
-#include "Screens/OnTimeScreens/Engine/CKP4ScheduleManager.h"
+#include "OnTime/CKP4ScheduleManager.h"
 
 namespace SCREEN_MODEL {
 

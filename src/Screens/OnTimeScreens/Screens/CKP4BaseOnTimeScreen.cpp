@@ -10,7 +10,7 @@
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/State/TimeEditorCommand.h"
-#include "Screens/OnTimeScreens/Engine/CKP4BaseOnTimeManager.h"
+#include "OnTime/CKP4BaseOnTimeManager.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Settings/Views/ValueTextFunctions.h"
 

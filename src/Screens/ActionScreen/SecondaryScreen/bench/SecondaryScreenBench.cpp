@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "Quillet/Quillet.h"
-#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/Integration/tests/BenchSettingsModel.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"

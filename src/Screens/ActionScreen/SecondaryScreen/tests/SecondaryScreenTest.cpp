@@ -13,7 +13,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
-#include "Screens/ActionScreen/SecondaryScreen/SimpleActionModelNt.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"

@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "DiagnosticsScreensFixture.h"
-#include "Screens/Diagnostics/Helpers/CKP4AudioManager.h"
-#include "Screens/Diagnostics/Models/TestResultsIni.h"
+#include "Diagnostics/Helpers/CKP4AudioManager.h"
+#include "Diagnostics/Models/TestResultsIni.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
 #include "Support/HeldGate.h"
 #include "Support/WaitFor.h"

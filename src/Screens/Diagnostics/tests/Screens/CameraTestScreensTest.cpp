@@ -5,9 +5,9 @@
 #include "Camera/WQCamera.h"
 #include "DiagnosticsScreensFixture.h"
 #include "Screens/Diagnostics/Controls/CKP4CameraPreviewControl.h"
-#include "Screens/Diagnostics/Helpers/CKP4CameraAccess.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
-#include "Screens/Diagnostics/Models/TestResult.h"
+#include "Diagnostics/Helpers/CKP4CameraAccess.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/TestResult.h"
 #include "Screens/Diagnostics/Screens/CKP4CameraTestScreens.h"
 
 using namespace Diagnostics;

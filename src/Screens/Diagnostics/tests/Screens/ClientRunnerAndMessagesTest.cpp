@@ -15,7 +15,7 @@
 #include "DiagnosticsScreensFixture.h"
 #include "GuiKit/Core/CGUIException.h"
 #include "Screens/Diagnostics/ExceptionMessages.h"
-#include "Screens/Diagnostics/NetworkClients/KP4TestClientService.h"
+#include "Diagnostics/NetworkClients/KP4TestClientService.h"
 #include "Screens/Diagnostics/Screens/CKP4TestClientScreen.h"
 #include "Screens/Diagnostics/TestRunner/FileTransferTrial.h"
 #include "Screens/Diagnostics/TestRunner/TestRunnerScreen.h"

@@ -7,10 +7,10 @@
 #include "ScriptedReceiver.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassCalibrationControl.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassMeasurementControl.h"
-#include "Screens/Diagnostics/Helpers/CKP4AudioManager.h"
-#include "Screens/Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
-#include "Screens/Diagnostics/Models/TestResultsIni.h"
+#include "Diagnostics/Helpers/CKP4AudioManager.h"
+#include "Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/TestResultsIni.h"
 #include "Screens/Diagnostics/Screens/CKP4CompassTestScreen.h"
 
 using namespace Diagnostics;

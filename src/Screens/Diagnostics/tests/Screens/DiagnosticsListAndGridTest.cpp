@@ -3,8 +3,8 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "DiagnosticsScreensFixture.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestCombinedModelBase.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestCombinedModelBase.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestSelectionScreen.h"
 #include "Screens/Diagnostics/Screens/CKP4TestResultsScreen.h"
 

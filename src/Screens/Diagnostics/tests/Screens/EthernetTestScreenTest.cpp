@@ -8,8 +8,8 @@
 #include "DiagnosticsScreensFixture.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
-#include "Screens/Diagnostics/Helpers/CKP4MacAddressHelper.h"
-#include "Screens/Diagnostics/Helpers/IDeviceIo.h"
+#include "Diagnostics/Helpers/CKP4MacAddressHelper.h"
+#include "Diagnostics/Helpers/IDeviceIo.h"
 #include "Screens/Diagnostics/Screens/CKP4EthernetTestScreen.h"
 
 using namespace Diagnostics;

@@ -5,10 +5,10 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
-#include "Screens/Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
-#include "Screens/Diagnostics/Models/TestResult.h"
-#include "Screens/Diagnostics/Models/TestResultsIni.h"
+#include "Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/TestResult.h"
+#include "Diagnostics/Models/TestResultsIni.h"
 #include "Screens/Diagnostics/Screens/CKP4KeypadsTestScreen.h"
 
 using namespace Diagnostics;

@@ -2,7 +2,7 @@
 // through the brightness levels.
 
 #include "DiagnosticsScreensFixture.h"
-#include "Screens/Diagnostics/Helpers/CKP4Leds.h"
+#include "Diagnostics/Helpers/CKP4Leds.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
 
 using namespace Diagnostics;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Screens/Diagnostics/Helpers/CKP4ReceiverAccess.h"
+#include "Diagnostics/Helpers/CKP4ReceiverAccess.h"
 
 struct ScriptedReceiver : Diagnostics::Helpers::IKP4ReceiverAccess {
   bool connected = true;

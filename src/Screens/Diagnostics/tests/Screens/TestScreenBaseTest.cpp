@@ -5,7 +5,7 @@
 #include "DiagnosticsScreensFixture.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
-#include "Screens/Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Diagnostics/Models/CKP4LocalTestsModel.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
 
 using namespace Diagnostics;

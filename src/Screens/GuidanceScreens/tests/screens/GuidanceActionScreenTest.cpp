@@ -419,7 +419,7 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   auto* screen = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
   ASSERT_NE(screen, nullptr);
   screen->SetPolygons({{L"Small", Square(200)}, {L"Huge", Square(2600)}});
-  EXPECT_EQ(screen->Rows().GetNumberOfRows(), 2);
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 2);
 
   screen->SelectRow(1);
   auto& load = screen->GetLoadCommand();
@@ -454,18 +454,18 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   manager_->SwitchToScreen(CKP4GuidanceListField::kScreenId, nullptr, 0);
   auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen());
   ASSERT_NE(fields, nullptr);
-  EXPECT_EQ(fields->Rows().GetNumberOfRows(), 0) << "read before the screen was drawn";
+  EXPECT_EQ(fields->GetRows().GetNumberOfRows(), 0) << "read before the screen was drawn";
   fields->DoDraw();
   EXPECT_TRUE(window_->GetFirstMessageBox().IsShown()) << "no wait message with the first frame";
   for (int turn = 0; fields->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) kit_.Turn();
   EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
-  ASSERT_EQ(fields->Rows().GetNumberOfRows(), 1);
-  EXPECT_EQ(fields->Rows().GetColumnName(0), eC_String(L"Field Name"));
+  ASSERT_EQ(fields->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(fields->GetRows().GetColumnName(0), eC_String(L"Field Name"));
 
   manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
   kit_.Idle();
   auto* polygons = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
   ASSERT_NE(polygons, nullptr);
   polygons->SetPolygons({});
-  EXPECT_EQ(polygons->Rows().GetColumnName(0), eC_String(L"Boundary Name"));
+  EXPECT_EQ(polygons->GetRows().GetColumnName(0), eC_String(L"Boundary Name"));
 }

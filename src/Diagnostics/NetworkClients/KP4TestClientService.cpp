@@ -1,0 +1,231 @@
+#include "Diagnostics/NetworkClients/KP4TestClientService.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQKP4PortManager.h"
+#include "Diagnostics/Helpers/CKP4DataFileHelper.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/NetworkClients/KP4TestClient.h"
+#include "Utils/Ports/CTcpClientPort.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Diagnostics {
+namespace NetworkClients {
+namespace {
+
+const char* const kIpSetting = "Stng/Communication/NetworkServices/test_client/settings/IPAddress";
+const char* const kPortSetting = "Stng/Communication/NetworkServices/test_client/settings/TCPport";
+const char* const kReceiverNameSetting = "Stng/Gnss/ReceiverName";
+
+bool IsDecimal(const std::wstring& text, std::size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits) return false;
+  for (const wchar_t c : text) {
+    if (c < L'0' || c > L'9') return false;
+  }
+  return true;
+}
+
+// Reads the whole file, twice at most; false when it cannot be opened.
+bool ReadFile(const std::wstring& path, std::string& content) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::ifstream in(Util::WideToUtf8(path), std::ios::binary);
+    if (!in) continue;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+  }
+  return false;
+}
+
+WQKP4PortManager* ProgramPorts() {
+  // Without a device manager (tools, tests) the client keeps its ports here.
+  static auto* fallback = new WQKP4PortManager;  // a worker may still use it at exit
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  return manager ? &manager->GetPortManager() : fallback;
+}
+
+void LogDroppedLine() {
+  Util::Log("(KP4TestClient) a request line longer than " + std::to_string(KP4TestClientService::kMaxLineBytes) +
+            " bytes was dropped");
+}
+
+}  // namespace
+
+KP4TestClientService& KP4TestClientService::Instance() {
+  static auto* service = new KP4TestClientService(
+      KP4TestClient::Instance(),
+      Environment{&ProgramPorts, [](const std::string& id) { return Settings::GetObjectById(id)->GetValue(); },
+                  &Helpers::CKP4DataFileHelper::GetDataFilePath, nullptr});
+  return *service;
+}
+
+KP4TestClientService::KP4TestClientService(KP4TestClient& client, Environment environment)
+    : client_(client), environment_(std::move(environment)) {}
+
+KP4TestClientService::~KP4TestClientService() { Stop(); }
+
+std::wstring KP4TestClientService::NormaliseIpv4(const std::wstring& address) {
+  std::vector<std::wstring> octets;
+  boost::split(octets, address, boost::is_any_of(L"."));
+  if (octets.size() != 4) return address;
+  std::wstring normal;
+  for (const std::wstring& octet : octets) {
+    if (!IsDecimal(octet, 3) || std::stoi(octet) > 255) return address;
+    if (!normal.empty()) normal += L".";
+    normal += std::to_wstring(std::stoi(octet));
+  }
+  return normal;
+}
+
+Communication::PortAddress KP4TestClientService::MakePortAddress(const std::wstring& address,
+                                                                  const std::wstring& port) {
+  const std::wstring joined = address + L":" + port;
+  Communication::PortAddress config(L"TCPIP:" + joined);
+  config.kind = Communication::PortKind::Tcp;
+  config.displayText = L"test client socket at " + joined + L"[0]";
+  config.host = NormaliseIpv4(address);
+  config.tcpPort = IsDecimal(port, 5) ? std::stoi(port) : 0;
+  // An unspecified host connects nowhere: the TCP port refuses an empty host.
+  if (config.host == L"0.0.0.0") config.host.clear();
+  config.deviceName = config.host + L":" + port;
+  return config;
+}
+
+bool KP4TestClientService::Start() {
+  Stop();
+  auto started = std::make_shared<std::promise<void>>();
+  std::future<void> done = started->get_future();
+  if (!client_.StartWorker([this, started] { Run(started); })) return false;
+  done.wait_for(std::chrono::milliseconds(kStartWaitMs));
+  if (client_.IsConnected()) return true;
+  Stop();
+  return false;
+}
+
+void KP4TestClientService::SetShowMessage(std::function<void(const std::wstring&)> show) {
+  std::lock_guard<std::mutex> guard(messageLock_);
+  environment_.showMessage = std::move(show);
+}
+
+bool KP4TestClientService::Stop() { return client_.StopWorker(); }
+
+BasicPort* KP4TestClientService::OpenConnection() {
+  std::lock_guard<std::mutex> guard(connectionLock_);
+  const Communication::PortAddress address =
+      MakePortAddress(environment_.setting(kIpSetting), environment_.setting(kPortSetting));
+  WQKP4PortManager* ports = environment_.ports ? environment_.ports() : nullptr;
+  BasicPort* port = ports ? ports->GetPort(address.name) : nullptr;
+  port_ = nullptr;
+  if (port) {
+    if (port->IsOpen()) port->Close();
+    ports->SetPortConfig(WQKP4PortManager::CCOMConfig(address), 0);
+    if (!address.host.empty() && address.tcpPort > 0 && port->Open() && port->IsOpen()) port_ = port;
+  }
+  if (port_) {
+    Communication::PortConnection* connection = port_->GetPort();
+    auto* tcp = connection ? dynamic_cast<Communication::CTcpClientPort*>(connection->GetPortObject()) : nullptr;
+    client_.SetWorkerSocket(tcp ? tcp->GetSocket() : -1);
+  }
+  client_.SetConnected(port_ != nullptr);
+  return port_;
+}
+
+void KP4TestClientService::EndConnection() {
+  std::lock_guard<std::mutex> guard(connectionLock_);
+  client_.SetWorkerSocket(-1);
+  // The port stays with the port manager; the next connection closes it before it opens.
+  if (port_) port_->Close();
+  port_ = nullptr;
+  client_.SetConnected(false);
+}
+
+void KP4TestClientService::Run(const std::shared_ptr<std::promise<void>>& started) {
+  BasicPort* port = OpenConnection();
+  started->set_value();
+  std::string pending;
+  bool dropping = false;
+  bool open = port != nullptr;
+  while (open && !client_.IsStopRequested()) {
+    std::vector<unsigned char> bytes;
+    port->Read(bytes, kReadTimeoutMs);
+    if (!port->IsOpen()) break;  // the server closed or the line failed
+    pending.append(bytes.begin(), bytes.end());
+    if (dropping) {
+      const std::size_t end = pending.find("\r\n");
+      pending.erase(0, end == std::string::npos ? pending.size() : end + 2);
+      dropping = end == std::string::npos;
+    }
+    std::size_t end;
+    while (open && (end = pending.find("\r\n")) != std::string::npos) {
+      const std::string line = pending.substr(0, end + 2);
+      pending.erase(0, end + 2);
+      if (line.size() > kMaxLineBytes + 2) {
+        LogDroppedLine();
+      } else {
+        open = HandleLine(line);
+      }
+    }
+    if (pending.size() > kMaxLineBytes) {
+      LogDroppedLine();
+      // The rest of the long line, up to its line end, is dropped as well.
+      dropping = true;
+      pending.clear();
+    }
+  }
+  EndConnection();
+}
+
+bool KP4TestClientService::HandleLine(const std::string& line) {
+  // The received text up to its first zero byte is the request.
+  const std::string text = line.substr(0, line.find('\0'));
+  if (text.find("S/N?") != std::string::npos) {
+    client_.NotifyRequest(text);
+    Write(Util::WideToUtf8(environment_.setting(kReceiverNameSetting)) + "\r\n");
+    client_.NotifyRequestAnswered(std::string());
+  } else if (text.find("Ping?") != std::string::npos) {
+    client_.NotifyRequest(text);
+    Write("OK\r\n");
+    client_.NotifyRequestAnswered(std::string());
+  } else if (text.find("TestData?") != std::string::npos) {
+    client_.NotifyRequest(text);
+    SendTestData(text);
+  } else if (text.find("CloseConnection?") != std::string::npos) {
+    return false;
+  }
+  return true;
+}
+
+void KP4TestClientService::SendTestData(const std::string& request) {
+  std::string content;
+  if (!ReadFile(environment_.dataFilePath(), content)) {
+    std::function<void(const std::wstring&)> show;
+    {
+      std::lock_guard<std::mutex> guard(messageLock_);
+      show = environment_.showMessage;
+    }
+    if (show) show(L"Can not open the test data file.");
+    client_.NotifyRequestAnswered(request);
+    return;
+  }
+  // The file is UTF-8 already: its bytes go out as they are, each line ended by CR LF.
+  std::vector<std::string> lines;
+  boost::split(lines, content, boost::is_any_of("\n"));
+  for (const std::string& line : lines) Write(line + "\r\n");
+  Write(kEndOfData);
+  client_.NotifyRequestAnswered(std::string());
+}
+
+void KP4TestClientService::Write(const std::string& text) {
+  std::lock_guard<std::mutex> guard(connectionLock_);
+  if (port_) port_->Write(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace NetworkClients
+}  // namespace Diagnostics

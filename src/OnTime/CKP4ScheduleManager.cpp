@@ -1,0 +1,45 @@
+#include "OnTime/CKP4ScheduleManager.h"
+
+#include <mutex>
+
+#include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Settings/Model/SettingsAccess.h"
+
+namespace {
+
+// "None": runs and does nothing.
+class NoScheduleAction : public CGUICommand {
+ public:
+  void Do() override {}
+};
+
+}  // namespace
+
+void CKP4ScheduleManager::StartSurveyCmd::Do() {
+  CGUICommandHandler& queue = CGUICommandHandler::Instance();
+  queue.AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, std::make_shared<ScreenArgs>(), 1)));
+  queue.AddCommand(CGUICommandPtr(new Commands::SurveyCommands::SmartStartPointCommand()));
+}
+
+CKP4ScheduleManager::CKP4ScheduleManager(OnTimeClock clock) : CKP4BaseOnTimeManager(std::move(clock)) {
+  for (std::size_t i = 0; i < kItemCount; ++i) groupNames_[i] = "Schedule_" + std::to_string(i + 1);
+  ReadAll();
+}
+
+void CKP4ScheduleManager::ReadItem(const std::string& groupName, OnTimeItem& item) {
+  ReadCommonSettings(groupName, item);
+  const std::wstring action = Settings::GetObjectById(MakeOnTimeSettingId(groupName, "ScheduleCommands"))->GetValue();
+  if (action == L"None") {
+    item.command = CGUICommandPtr(new NoScheduleAction());
+  } else if (action == L"Start Survey") {
+    item.command = CGUICommandPtr(new StartSurveyCmd());
+  }
+}
+
+void CKP4ScheduleManager::Notify(const std::deque<OnTimeItem>& due) {
+  std::lock_guard<const CKP4BaseOnTimeManager> lock(*this);
+  for (const OnTimeItem& item : due)
+    if (item.command) CGUICommandHandler::Instance().AddCommand(item.command);
+}

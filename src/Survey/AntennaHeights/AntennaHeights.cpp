@@ -1,0 +1,81 @@
+#include "Survey/AntennaHeights/AntennaHeights.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyPorts.h"
+#include "Survey/SurveySetting.h"
+#include "Utils/Logging/Log.h"
+
+namespace AntennaHeights {
+namespace {
+
+constexpr double kMillimetre = 0.001;
+
+std::string AntennaSetting(bool internal, const char* leaf) {
+  return std::string("Stng/Antenna/") + (internal ? "internal/" : "external/") + leaf;
+}
+
+void LogUnreducedSlant(double slant, double radius, double mountPointHeight) {
+  std::ostringstream text;
+  text << "Antenna height taken as measured: a slant height of " << slant
+       << " m cannot reach an antenna of radius " << radius << " m with a mount point height of " << mountPointHeight
+       << " m";
+  Util::Log(text.str());
+}
+
+bool IsSlant() { return Settings::GetValueTextById("Stng/Antenna/Orientation") == L"Slant"; }
+
+double Radius(bool internal) { return kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "radius")); }
+
+double MountPointHeight(bool internal) {
+  return kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "mph"));
+}
+
+}  // namespace
+
+bool IsSlantTooShort(double slantHeight, double radius, double mountPointHeight) {
+  return slantHeight * slantHeight - radius * radius < mountPointHeight * mountPointHeight;
+}
+
+double SlantToVertical(double slantHeight, double radius, double mountPointHeight) {
+  if (std::isnan(slantHeight) || std::isnan(radius) || std::isnan(mountPointHeight))
+    return std::numeric_limits<double>::quiet_NaN();
+  if (IsSlantTooShort(slantHeight, radius, mountPointHeight)) return slantHeight;
+  return std::sqrt(slantHeight * slantHeight - radius * radius) - mountPointHeight;
+}
+
+double GetVerticalAntennaHeight(bool internal) {
+  const double measured = SURVEY::GetAntennaHeight();
+  if (!IsSlant()) return measured;
+  const double radius = Radius(internal);
+  const double mountPointHeight = MountPointHeight(internal);
+  if (IsSlantTooShort(measured, radius, mountPointHeight)) LogUnreducedSlant(measured, radius, mountPointHeight);
+  return SlantToVertical(measured, radius, mountPointHeight);
+}
+
+double GetL1PhaseCenterHeight(bool internal) {
+  return GetVerticalAntennaHeight(internal) +
+         kMillimetre * Settings::GetValue<double>(AntennaSetting(internal, "L1offset/DegAll/Up"));
+}
+
+bool IsCurrentAntennaInternal() {
+  SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+  return receiver != nullptr && receiver->GetAntennaInput() == 1;
+}
+
+double GetCurrentVerticalAntennaHeight() { return GetVerticalAntennaHeight(IsCurrentAntennaInternal()); }
+
+double GetCurrentL1PhaseCenterHeight() { return GetL1PhaseCenterHeight(IsCurrentAntennaInternal()); }
+
+bool IsCurrentSlantTooShort() {
+  if (!IsSlant()) return false;
+  const bool internal = IsCurrentAntennaInternal();
+  return IsSlantTooShort(SURVEY::GetAntennaHeight(), Radius(internal), MountPointHeight(internal));
+}
+
+}  // namespace AntennaHeights
