@@ -5,9 +5,10 @@
 // setting it is attached to. One thread (the GUI thread) uses a property.
 //
 // Instances for bool ("on"/"off"), int, double, std::wstring and boost::uuids::uuid (braced
-// text) are used as they are. A text that does not parse as the value type leaves the value as
-// it is.
+// text) are used as they are. A text that does not parse gives the type's "no value": NaN, the
+// largest int, the nil identifier, false; a cleared field must not keep the old value in silence.
 
+#include <limits>
 #include <string>
 
 #include <boost/lexical_cast.hpp>
@@ -16,6 +17,7 @@
 #include "Settings/Interfaces/ICustomProperty.h"
 #include "Settings/Objects/ValueToSettingText.h"
 #include "Settings/Views/ValueTextFunctions.h"
+#include "Utils/Formats/NumberParsing.h"
 #include "Utils/Events/TEvent.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
@@ -24,27 +26,17 @@ namespace Settings {
 
 namespace PropertyText {
 
-template <class T>
-bool Parse(const std::wstring& text, T& out) {
-  return boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out);
+inline void Parse(const std::wstring& text, int& out) {
+  if (!boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out)) out = std::numeric_limits<int>::max();
 }
-inline bool Parse(const std::wstring& text, bool& out) {
-  out = ValueTextToBool(text);
-  return true;
-}
-inline bool Parse(const std::wstring& text, std::wstring& out) {
-  out = text;
-  return true;
-}
-inline bool Parse(const std::wstring& text, boost::uuids::uuid& out) {
-  out = Util::WStringToUuid(text);
-  return true;
-}
+inline void Parse(const std::wstring& text, double& out) { out = WStringToDouble(text); }
+inline void Parse(const std::wstring& text, bool& out) { out = ValueTextToBool(text); }
+inline void Parse(const std::wstring& text, std::wstring& out) { out = text; }
+inline void Parse(const std::wstring& text, boost::uuids::uuid& out) { out = Util::WStringToUuid(text); }
 
-template <class T>
-std::wstring Format(const T& value) {
-  return ValueToSettingText(value);
-}
+inline std::wstring Format(const int& value) { return ValueToSettingText(value); }
+// Seventeen significant digits: the text reads back as the same double.
+inline std::wstring Format(const double& value) { return Util::ToWString(value); }
 inline std::wstring Format(const bool& value) { return BoolToValueText(value); }
 inline std::wstring Format(const std::wstring& value) { return value; }
 inline std::wstring Format(const boost::uuids::uuid& value) {
@@ -62,8 +54,9 @@ class TModelProperty : public ICustomProperty {
   explicit TModelProperty(const T& value) : value_(value), initialised_(true) {}
 
   void SetFromSettingText(const std::wstring& text) override {
-    T parsed = value_;
-    if (PropertyText::Parse(text, parsed)) SetValue(parsed);
+    T parsed{};
+    PropertyText::Parse(text, parsed);
+    SetValue(parsed);
   }
   void InitFromSettingText(const std::wstring& text) override {
     if (initialised_) return;
@@ -89,6 +82,7 @@ class TModelProperty : public ICustomProperty {
   virtual void SetValue(const T& value) {
     const bool first = !initialised_;
     initialised_ = true;
+    // A NaN never equals: each NaN written counts as a change.
     if (!first && value == value_) return;
     value_ = value;
     Raise();
