@@ -8,6 +8,7 @@
 // text) are used as they are. A text that does not parse gives the type's "no value": NaN, the
 // largest int, the nil identifier, false; a cleared field must not keep the old value in silence.
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -26,13 +27,28 @@ namespace Settings {
 
 namespace PropertyText {
 
-inline void Parse(const std::wstring& text, int& out) {
-  if (!boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out)) out = std::numeric_limits<int>::max();
+// Each gives the type's value of the text, or its "no value"; true when the text was a value.
+inline bool Parse(const std::wstring& text, int& out) {
+  if (boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out)) return true;
+  out = std::numeric_limits<int>::max();
+  return false;
 }
-inline void Parse(const std::wstring& text, double& out) { out = WStringToDouble(text); }
-inline void Parse(const std::wstring& text, bool& out) { out = ValueTextToBool(text); }
-inline void Parse(const std::wstring& text, std::wstring& out) { out = text; }
-inline void Parse(const std::wstring& text, boost::uuids::uuid& out) { out = Util::WStringToUuid(text); }
+inline bool Parse(const std::wstring& text, double& out) {
+  out = WStringToDouble(text);
+  return !std::isnan(out) || text == L"nan";
+}
+inline bool Parse(const std::wstring& text, bool& out) {
+  out = ValueTextToBool(text);
+  return true;
+}
+inline bool Parse(const std::wstring& text, std::wstring& out) {
+  out = text;
+  return true;
+}
+inline bool Parse(const std::wstring& text, boost::uuids::uuid& out) {
+  out = Util::WStringToUuid(text);
+  return true;
+}
 
 inline std::wstring Format(const int& value) { return ValueToSettingText(value); }
 // Seventeen significant digits: the text reads back as the same double.
