@@ -63,9 +63,9 @@ TEST_F(BuiltInScenarios, CreateMapLeavesTheTypedNameOnTheCreateScreen) {
 }
 
 // Off until the map run and the program's map agree: the run reaches its check of three drawn
-// points (step 10), but the program's renderer selects the point under the view's centre when a
-// motion ends (the snap to points) and then fits the view to the selected point alone, so one
-// point is drawn where the run expects the three.
+// points, but each point stored from "Add Point" becomes the map's selected point, and the
+// view's fit with a point selected fits that point alone: one point is drawn where the run
+// expects the three.
 TEST_F(BuiltInScenarios, DISABLED_MapViewPassesOnTheProgram) {
   ASSERT_NO_FATAL_FAILURE(RunScenario("MapView"));
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
