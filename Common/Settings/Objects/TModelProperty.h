@@ -5,9 +5,11 @@
 // setting it is attached to. One thread (the GUI thread) uses a property.
 //
 // Instances for bool ("on"/"off"), int, double, std::wstring and boost::uuids::uuid (braced
-// text) are used as they are. A text that does not parse as the value type leaves the value as
-// it is.
+// text) are used as they are. A text that does not parse gives the type's "no value": NaN, the
+// largest int, the nil identifier, false; a cleared field must not keep the old value in silence.
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <boost/lexical_cast.hpp>
@@ -16,6 +18,7 @@
 #include "Settings/Interfaces/ICustomProperty.h"
 #include "Settings/Objects/ValueToSettingText.h"
 #include "Settings/Views/ValueTextFunctions.h"
+#include "Utils/Formats/NumberParsing.h"
 #include "Utils/Events/TEvent.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
@@ -24,9 +27,15 @@ namespace Settings {
 
 namespace PropertyText {
 
-template <class T>
-bool Parse(const std::wstring& text, T& out) {
-  return boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out);
+// Each gives the type's value of the text, or its "no value"; true when the text was a value.
+inline bool Parse(const std::wstring& text, int& out) {
+  if (boost::conversion::try_lexical_convert(Util::WideToUtf8(text), out)) return true;
+  out = std::numeric_limits<int>::max();
+  return false;
+}
+inline bool Parse(const std::wstring& text, double& out) {
+  out = WStringToDouble(text);
+  return !std::isnan(out) || text == L"nan";
 }
 inline bool Parse(const std::wstring& text, bool& out) {
   out = ValueTextToBool(text);
@@ -41,10 +50,9 @@ inline bool Parse(const std::wstring& text, boost::uuids::uuid& out) {
   return true;
 }
 
-template <class T>
-std::wstring Format(const T& value) {
-  return ValueToSettingText(value);
-}
+inline std::wstring Format(const int& value) { return ValueToSettingText(value); }
+// Seventeen significant digits: the text reads back as the same double.
+inline std::wstring Format(const double& value) { return Util::ToWString(value); }
 inline std::wstring Format(const bool& value) { return BoolToValueText(value); }
 inline std::wstring Format(const std::wstring& value) { return value; }
 inline std::wstring Format(const boost::uuids::uuid& value) {
@@ -62,8 +70,9 @@ class TModelProperty : public ICustomProperty {
   explicit TModelProperty(const T& value) : value_(value), initialised_(true) {}
 
   void SetFromSettingText(const std::wstring& text) override {
-    T parsed = value_;
-    if (PropertyText::Parse(text, parsed)) SetValue(parsed);
+    T parsed{};
+    PropertyText::Parse(text, parsed);
+    SetValue(parsed);
   }
   void InitFromSettingText(const std::wstring& text) override {
     if (initialised_) return;
@@ -89,6 +98,7 @@ class TModelProperty : public ICustomProperty {
   virtual void SetValue(const T& value) {
     const bool first = !initialised_;
     initialised_ = true;
+    // A NaN never equals: each NaN written counts as a change.
     if (!first && value == value_) return;
     value_ = value;
     Raise();

@@ -1,5 +1,9 @@
 // Typed model properties, alone and mirrored by a custom setting.
 
+#include <cmath>
+#include <limits>
+
+#include <boost/lexical_cast.hpp>
 #include <boost/uuid/string_generator.hpp>
 
 #include "Settings/Objects/CustomStngObject.h"
@@ -22,13 +26,11 @@ TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
   count.property.SetValue(5);
   count.property.SetValue(5);
   EXPECT_EQ(count.changes, 1);
-  count.property.SetFromSettingText(L"not a number");  // keeps the value
-  EXPECT_EQ(count.property.GetValue(), 5);
-  count.property.SetFromSettingText(L"2147483647");
-  EXPECT_EQ(count.property.GetValue(), 2147483647);
+  count.property.SetFromSettingText(L"-17");
+  EXPECT_EQ(count.property.GetValue(), -17);
   std::wstring text;
   count.property.GetSettingText(text);
-  EXPECT_EQ(text, L"2147483647");
+  EXPECT_EQ(text, L"-17");
   EXPECT_EQ(count.changes, 2);
 
   Counted<bool> flag;
@@ -89,6 +91,48 @@ TEST(TModelPropertyTest, TheEnabledFlagRaisesOnlyWhenItChangesAndUnsubscribedOwn
   count.property.Unsubscribe(&count);
   count.property.SetValue(9);
   EXPECT_EQ(count.changes, 1);
+}
+
+// What the text of a setting turns into when it is no value of the type, and the texts a double
+// gives: those of boost's lexical cast, which read back as the same double.
+TEST(TModelPropertyTest, UnparsableTextsGiveTheTypesNoValueAndDoublesReadBack) {
+  Counted<int> count;
+  count.property.SetValue(5);
+  for (const wchar_t* text : {L"abc", L"", L"12abc", L"99999999999"}) {
+    count.property.SetValue(5);
+    count.property.SetFromSettingText(text);
+    EXPECT_EQ(count.property.GetValue(), 2147483647) << Util::WideToUtf8(text);
+  }
+  Counted<bool> flag;
+  flag.property.SetValue(true);
+  flag.property.SetFromSettingText(L"yes");
+  EXPECT_FALSE(flag.property.GetValue());
+  Counted<boost::uuids::uuid> id;
+  id.property.SetFromSettingText(L"{01234567-89ab-cdef-0123-456789abcdef}");
+  for (const wchar_t* text : {L"{", L"{0123}", L"not an id"}) {
+    id.property.SetFromSettingText(L"{01234567-89ab-cdef-0123-456789abcdef}");
+    id.property.SetFromSettingText(text);
+    EXPECT_TRUE(id.property.GetValue().is_nil()) << Util::WideToUtf8(text);
+  }
+
+  // A cleared or spoilt field is no number; every NaN written is a change.
+  Counted<double> real;
+  real.property.SetValue(2.5);
+  real.property.SetFromSettingText(L"");
+  EXPECT_TRUE(std::isnan(real.property.GetValue()));
+  const int before = real.changes;
+  real.property.SetFromSettingText(L"x");
+  real.property.SetValue(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(real.changes, before + 2);
+
+  for (const double value : {0.1, 1.0 / 3.0, -2.0, 1e-300, 6378137.0, 1e21, 47.123456789012345}) {
+    real.property.SetValue(value);
+    std::wstring text;
+    real.property.GetSettingText(text);
+    EXPECT_EQ(Util::WideToUtf8(text), boost::lexical_cast<std::string>(value));
+    real.property.SetFromSettingText(text);
+    EXPECT_EQ(real.property.GetValue(), value) << Util::WideToUtf8(text);
+  }
 }
 
 class TModelPropertySettingTest : public SettingsModelTest {};

@@ -1,5 +1,6 @@
 #include "AutoTests/Scenarios/Scenarios.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "AutoTests/Commands/MapReadCommands.h"
@@ -30,6 +31,16 @@ void Layers(IScenarioUi& ui, int first, int second, int third) {
   AutoTestAssert(ui.IsLayerVisible(1) == second);
   AutoTestAssert(ui.IsLayerVisible(2) == third);
 }
+// A stored point reaches the map through its database event, which the map screen applies on its
+// next events tick (a second at most): the count is read again until it shows the points or the
+// wait is over.
+bool RenderedPointsSettle(IScenarioUi& ui, unsigned expected) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPointsSettleMs);
+  for (;;) {
+    if (ui.RenderedPointCount() == expected) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+  }
+}
 void AddPointHere(IScenarioUi& ui) {
   ui.Tap("MapRightButton:0");
   ui.Tap("Point");
@@ -55,8 +66,11 @@ void CreateMapScenario(IScenarioUi& ui) {
 
 void MapViewScenario(IScenarioUi& ui) {
   ui.Press(kKeyHome);
-  for (const char* id : {"Settings", "Units", "Metric", "BottomStatusBar:Plus", "BottomStatusBar:Minus", "Maps"})
-    ui.Tap(id);
+  for (const char* id : {"Settings", "Units", "Metric", "BottomStatusBar:Plus", "BottomStatusBar:Minus"}) ui.Tap(id);
+  // The units screen writes its choice at once and its "Apply" is off, so "Back" ends on the
+  // settings menu, which has no "Maps": Home first.
+  ui.Press(kKeyHome);
+  ui.Tap("Maps");
   ScreenIs(ui, kMapsScreen);
   ui.Tap("Create Map");
   ScreenIs(ui, kCreateMapScreen);
@@ -72,7 +86,9 @@ void MapViewScenario(IScenarioUi& ui) {
   ui.Tap("MapRightButton:3");
   if (ui.Value("Show Current Position", "Value") == "1") ui.Tap("Show Current Position");
 
-  ui.Tap("BottomStatusBar:Plus");
+  // The view attributes write each choice at once and keep the default bottom line, whose "Apply"
+  // is off: "Back" is the way to the map.
+  ui.Tap("BottomStatusBar:Minus");
   AutoTestAssert(ui.IsPointSelected() == 0);
   ui.Tap("MapRightButton:5");
   AutoTestAssert(ui.IsPointSelected() == 0);
@@ -90,7 +106,7 @@ void MapViewScenario(IScenarioUi& ui) {
   ui.MoveTo(Wgs84(57.0, 38.0));
   AddPointHere(ui);
 
-  AutoTestAssert(ui.RenderedPointCount() == 3);
+  AutoTestAssert(RenderedPointsSettle(ui, 3));
   AutoTestAssert(IsEvenlySpacedRowOfThree(ui.PreTransformedPoints()));
 
   ui.MoveTo(Wgs84(0.0, 0.0));

@@ -109,7 +109,7 @@ void CKP4MessageBox::Show(const MessageBoxParams& request) {
       yes_->SetInvisibleDeep(true);
       break;
     case MessageBoxParams::kOk:
-      SetButtonCommand(*ok_, request.okCommand);
+      SetButtonCommand(*ok_, request.singleCommand);
       no_->SetInvisibleDeep(true);
       yes_->SetInvisibleDeep(true);
       ok_->FocusFirst();
@@ -129,8 +129,8 @@ void CKP4MessageBox::Show(const MessageBoxParams& request) {
   timed_.erase(std::remove_if(timed_.begin(), timed_.end(),
                               [](const MessageBoxTimedCommand& entry) { return entry.timeout; }),
                timed_.end());
-  if (request.timeoutSeconds > 0) {
-    AddTimedCommand(CGUICommandPtr(new HideMessageBox(*this, false)), request.timeoutSeconds);
+  if (request.autoCloseSeconds > 0) {
+    AddTimedCommand(CGUICommandPtr(new HideMessageBox(*this, false)), request.autoCloseSeconds);
     timed_.back().timeout = true;
   }
   if (!CGUITimer::Instance().HasAnimationCallback(this)) CGUITimer::Instance().AddAnimationCallback(this, kCheckPeriodMs);

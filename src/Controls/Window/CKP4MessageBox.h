@@ -20,13 +20,14 @@ struct MessageBoxParams {
 
   int kind = kOk;
   eC_String text;
-  CGUICommandPtr okCommand;
+  // The one button's: the button closes the box, then the command runs.
+  CGUICommandPtr singleCommand;
   CGUICommandPtr noCommand;
   CGUICommandPtr yesCommand;
   // Runs when the box closes other than by one of its buttons.
   CGUICommandPtr closeCommand;
   // Above 0: the box closes by itself after that many seconds.
-  float timeoutSeconds = 0;
+  float autoCloseSeconds = 0;
   // A box about no screen (a due reminder) stays open when the screen changes under it.
   bool keepOverScreenSwitch = false;
 };

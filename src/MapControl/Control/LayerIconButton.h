@@ -28,6 +28,9 @@ class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTests
   void Refresh() override;
   // Posts the command with a refresh of this button behind it; the click is always taken.
   bool DoClick(eC_Value absX, eC_Value absY) override;
+  // Two quick taps on the button are two presses of it (each comes as its own click); the double
+  // tap stays here instead of zooming the map under the button.
+  bool DoDoubleClick(eC_Value, eC_Value) override { return true; }
 
   void SetCaptionFromCommand(bool fromCommand) { captionFromCommand_ = fromCommand; }
   // What automatic tests read of the button: "StandartIcon" with the name of its normal image.

@@ -31,6 +31,7 @@
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace AppStartup {
 
@@ -97,9 +98,15 @@ class GnssLink : public Core::IGnssReceiverLink {
   void SetControllerPortRate(const std::string&, int) override {}
   void SetControllerPortRtsCts(const std::string&) override {}
   bool ReadBoardTemperature(double&) override { return false; }
-  int ReadAntennaInput() override { return 1; }
-  std::wstring InternalAntennaId() override { return L""; }
-  void SetReferenceAntennaId(const std::wstring&) override {}
+  // Asked of the board each time (1 internal, 2 external; 1 without an answer): the screens that
+  // offer the external antenna's calibration follow what is plugged in now.
+  int ReadAntennaInput() override { return Receiver() ? Receiver()->GetReceiverManager().GetAntennaInput(true) : 1; }
+  std::wstring InternalAntennaId() override {
+    return Receiver() ? Util::Utf8ToWide(Receiver()->GetReceiverManager().GetInfo().internalAntennaName) : L"";
+  }
+  void SetReferenceAntennaId(const std::wstring& id) override {
+    if (Receiver()) Receiver()->GetReceiverManager().SetParameter("/par/ref/ant/id", Util::WideToUtf8(id));
+  }
   int GetGnssBoardState() override { return devices_.GetSystemState().GetGnssBoardState(); }
   void SetGnssBoardState(int state) override { devices_.GetSystemState().SetGnssBoardState(state); }
   void SetBoardTemperature(double degrees) override { devices_.GetSystemState().boardTemperature.store(degrees); }

@@ -494,7 +494,7 @@ void CKP4ScreenManager::ShowMessageBox(const eC_String& text, float timeoutSecon
   MessageBoxParams params;
   params.kind = kind;
   params.text = text;
-  params.timeoutSeconds = timeoutSeconds;
+  params.autoCloseSeconds = timeoutSeconds;
   ShowMessageBox(params);
 }
 

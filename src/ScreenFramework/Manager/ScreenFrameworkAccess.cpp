@@ -51,14 +51,14 @@ void ShowMessageBox(const eC_String& text, float delay, int kind) {
   MessageBoxParams params;
   params.kind = kind;
   params.text = text;
-  params.timeoutSeconds = delay;
+  params.autoCloseSeconds = delay;
   Show(params);
 }
 
 void ShowMessageBoxWithCommand(const eC_String& text, const CGUICommandPtr& command) {
   MessageBoxParams params;
   params.text = text;
-  params.okCommand = command;
+  params.singleCommand = command;
   Show(params);
 }
 
@@ -66,7 +66,7 @@ void ShowMessageBoxWithCommandAndClose(const eC_String& text, const CGUICommandP
                                        const CGUICommandPtr& closeCommand) {
   MessageBoxParams params;
   params.text = text;
-  params.okCommand = command;
+  params.singleCommand = command;
   params.closeCommand = closeCommand;
   Show(params);
 }

@@ -167,31 +167,34 @@ void ApplyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAn
 }
 
 void CodeRecord::BindToSettings(const std::string& prefix, CodeRecord& record) {
-  const auto bind = [&prefix](const std::string& suffix) {
-    Settings::SettingObjectPtr object =
-        Settings::GetOrCreateObjectWithoutView("Stng/Prototype/String", prefix + suffix, L"", L"");
+  // Each field from its own prototype: the number is an integer setting that starts at 0 and the
+  // symbol starts at "1", so a record no one has filled yet gives a shape code 0 and symbol 49.
+  const auto bind = [&prefix](const std::string& suffix, const std::string& key) {
+    Settings::SettingObjectPtr object = Settings::GetOrCreateObjectWithoutView(
+        "Stng/Prototype/ShapeDescription/" + key, prefix + suffix, L"", L"");
     if (!object) return std::string();
     object->SetPersistent(true);
     return object->GetId().Text();
   };
-  record.codeName = bind("_CodeName");
-  record.codeNumber = bind("_CodeNumber");
-  record.category = bind("_CodeCategory");
-  record.description = bind("_CodeDescription");
-  record.symbol = bind("_Symbol");
+  record.symbol = bind("_Symbol", "Symbol");
+  record.codeName = bind("_CodeName", "CodeName");
+  record.codeNumber = bind("_CodeNumber", "CodeNumber");
+  record.category = bind("_CodeCategory", "CodeCategory");
+  record.description = bind("_CodeDescription", "CodeDescription");
   record.attributeNames.assign(kAttributes, {});
   record.attributeValues.assign(kAttributes, {});
   for (std::size_t i = 0; i < kAttributes; ++i) {
-    record.attributeNames[i] = bind("_CodeAttrName_" + std::to_string(i + 1));
-    record.attributeValues[i] = bind("_CodeAttrValue_" + std::to_string(i + 1));
+    const std::string n = std::to_string(i + 1);
+    record.attributeNames[i] = bind("_CodeAttrName_" + n, "AttrName_" + n);
+    record.attributeValues[i] = bind("_CodeAttrValue_" + n, "AttrValue_" + n);
   }
 }
 
 void CodeRecord::StoreValues(const CodeRecord& values, const CodeRecord& ids) {
   Write(ids.codeName, values.codeName);
   Write(ids.codeNumber, values.codeNumber);
-  Write(ids.description, values.description);
   Write(ids.category, values.category);
+  Write(ids.description, values.description);
   Write(ids.symbol, values.symbol);
   for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size() && i < values.attributeNames.size(); ++i)
     Write(ids.attributeNames[i], values.attributeNames[i]);

@@ -39,8 +39,8 @@ struct CodeRecord {
 
   // The record's fields as the ids of settings prefix + "_CodeName", "_CodeNumber",
   // "_CodeCategory", "_CodeDescription", "_Symbol", "_CodeAttrName_1".."_5" and
-  // "_CodeAttrValue_1".."_5", each created (stored, from the string prototype) when missing, so
-  // that screens bind their rows to them.
+  // "_CodeAttrValue_1".."_5", each created (stored, from its field's prototype under
+  // "Stng/Prototype/ShapeDescription/") when missing, so that screens bind their rows to them.
   static void BindToSettings(const std::string& prefix, CodeRecord& record);
   // The values of one record into the settings another names, and back.
   static void StoreValues(const CodeRecord& values, const CodeRecord& ids);

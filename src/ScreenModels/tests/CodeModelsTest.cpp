@@ -260,6 +260,38 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
   EXPECT_EQ(other.CodeCategory.GetValue(), L"build");
 }
 
+// A model's record made twice names the same settings, each a copy of its field's prototype: a
+// record no one has filled gives the shape code 0 and symbol "1", not the number's fallback.
+TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
+  CodeRecord first;
+  CodeRecord::BindToSettings("AddPointModel", first);
+  // The ids the settings model reports for the names it was asked for.
+  const auto endsWith = [](const std::string& id, const std::string& name) {
+    return id.size() >= name.size() && id.compare(id.size() - name.size(), name.size(), name) == 0;
+  };
+  EXPECT_TRUE(endsWith(first.codeName, "/AddPointModel_CodeName")) << first.codeName;
+  EXPECT_TRUE(endsWith(first.attributeValues[3], "/AddPointModel_CodeAttrValue_4")) << first.attributeValues[3];
+  CodeRecord values;
+  CodeRecord::LoadValues(first, values);
+  EXPECT_EQ(values.codeNumber, "0");
+  EXPECT_EQ(values.symbol, "1");
+  _MapAnticorruptionLayer_::ShapeObject shape;
+  CodeRecord::WriteToShape(values, shape);
+  EXPECT_EQ(shape.CodeID.GetValue(), 0);
+  EXPECT_EQ(shape.Sign.GetValue(), L'1');
+
+  Settings::SetValueTextById(first.codeNumber, L"12", Settings::kStoreAndMap);
+  CodeRecord again;
+  CodeRecord::BindToSettings("AddPointModel", again);
+  EXPECT_EQ(again.codeNumber, first.codeNumber);
+  EXPECT_EQ(again.symbol, first.symbol);
+  EXPECT_EQ(Settings::GetValueTextById(again.codeNumber), L"12") << "found, not made again";
+
+  CodeRecord favourite;
+  favourite.ReadFromSettings("Stng/Common/Survey/FavouriteCodes/F2_");
+  EXPECT_EQ(favourite.attributeValues[3], "Stng/Common/Survey/FavouriteCodes/F2_AttrValue_4");
+}
+
 TEST(CodeUuidTest, IdentitiesAreRandomVersionFour) {
   const auto a = SCREEN_MODEL::NewCodeUuid();
   const auto b = SCREEN_MODEL::NewCodeUuid();

@@ -43,13 +43,15 @@ CoGoScreens::DivideOutcome CoGoStakeoutLineScreen::Generate(const CoordPoint& p1
   const int tracks = Settings::GetValueIntById(kTracks);
   const double trackIncrement = ReadDoubleSetting(kTrackIncrement);
   lines_ = trackIncrement == 0 ? 1 : tracks + 1;
+  tracks_ = tracks;
   return CoGoScreens::StakeOutLine(p1, p2, numberMode, ReadDoubleSetting(numberMode ? kNumber : kIncrement),
                                    trackIncrement, tracks, plane);
 }
 
 std::wstring CoGoStakeoutLineScreen::PointName(int index, int count) const {
-  // Every line holds as many points as the base line.
-  return CoGoScreens::StakeLinePointName(index, lines_ > 0 ? count / lines_ : count);
+  // Blocks of as many points as there are tracks, whatever the points per line: the names the
+  // stake-out lists have always shown.
+  return CoGoScreens::StakeLinePointName(index, tracks_);
 }
 
 void CoGoStakeoutLineScreen::Describe(MapControl::MapSelection& selection) const { selection.variant = lines_; }

@@ -17,4 +17,5 @@ class CoGoStakeoutLineScreen : public CoGoStakeoutScreen {
 
  private:
   int lines_ = 1;
+  int tracks_ = 1;
 };

@@ -212,9 +212,9 @@ DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numb
   return DivideOutcome::kSolved;
 }
 
-std::wstring StakeLinePointName(int index, int pointsPerLine) {
-  const int per = pointsPerLine > 0 ? pointsPerLine : 1;
-  return L"tr_" + std::to_wstring(index / per + 1) + L"_pnt_" + std::to_wstring(index % per + 1);
+std::wstring StakeLinePointName(int index, int tracks) {
+  const int m = tracks > 0 ? tracks : 1;
+  return L"tr_" + std::to_wstring(index / m + 1) + L"_pnt_" + std::to_wstring(index % m + 1);
 }
 
 DivideOutcome StakeOutCurve(const CoordPoint& p1, const CoordPoint& p2, double angleDegrees, double radius,

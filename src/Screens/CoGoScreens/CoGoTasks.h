@@ -115,9 +115,10 @@ bool IsFiniteOffset(const PlaneOffset& offset);
 // in all are refused before any is made.
 DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numberMode, double value,
                            double trackIncrement, int tracks, CoGo::PointList& points);
-// "tr_<line>_pnt_<point>" of point `index` when each line holds `pointsPerLine` points, both
-// counted from 1 and the base line being line 1.
-std::wstring StakeLinePointName(int index, int pointsPerLine);
+// "tr_<a>_pnt_<b>" of point `index` of a computation with `tracks` tracks: a = index div tracks
+// + 1, b = index mod tracks + 1. The numbers count blocks of `tracks` points; they do not follow
+// the lines.
+std::wstring StakeLinePointName(int index, int tracks);
 
 // `count` points on the arc that leaves P2 tangent to P1 -> P2 and bends right, sweeping
 // `angleDegrees` with the radius; each lies `offset` further from the centre. One point alone is

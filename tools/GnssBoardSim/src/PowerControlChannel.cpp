@@ -28,8 +28,16 @@ bool PowerControlChannel::Apply(const std::string& line, std::int64_t nowMs) {
   }
   std::istringstream words(line);
   std::string word, extra;
+  if (!(words >> word)) return false;
+  if (word == "param") {
+    std::string path, value;
+    if (!(words >> path >> value) || (words >> extra) || path.rfind("/par/", 0) != 0) return false;
+    board_.SetParameter(path, value);
+    Note("parameter " + path + " is " + value + " from outside", nowMs);
+    return true;
+  }
   double heading = 0, pitch = 0, roll = 0;
-  if (!(words >> word) || word != "attitude" || !(words >> heading >> pitch >> roll) || (words >> extra)) return false;
+  if (word != "attitude" || !(words >> heading >> pitch >> roll) || (words >> extra)) return false;
   return board_.SetAttitude(heading, pitch, roll, nowMs);
 }
 

@@ -3,7 +3,9 @@
 // "power on" and "power off" (answered "ok" or "unknown"), so that the program's power board
 // (or a person with socat) can switch the simulated board, and "attitude HEADING PITCH ROLL"
 // (degrees), which holds the board's attitude there as a device turned by hand would (a test
-// turns it between two compass readings). Clients may come and go.
+// turns it between two compass readings), and "param PATH VALUE", a parameter's value from then
+// on, as the board's own state changes (an antenna plugged in switches "/par/ant/curinp").
+// Clients may come and go.
 
 #include "Channel.h"
 

@@ -154,19 +154,25 @@ TEST_F(FirmwareSessionsTest, PowerControlSocketSwitchesTheBoard) {
   ASSERT_LT(path.size(), sizeof address.sun_path);
   std::copy(path.begin(), path.end(), address.sun_path);
   ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
-  const std::string lines = "power off\nattitude 120 0 0\nattitude 120 0\nexplode\n";
+  const std::string lines =
+      "power off\nattitude 120 0 0\nparam /par/ant/curinp ext\nattitude 120 0\nexplode\nparam /par/ant/curinp\n";
   ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
   std::string answer;
   char buffer[64];
-  while (answer.find("unknown\nunknown\n") == std::string::npos) {
+  while (answer.find("unknown\nunknown\nunknown\n") == std::string::npos) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n <= 0) break;
     answer.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  EXPECT_EQ(answer, "ok\nok\nunknown\nunknown\n");
+  EXPECT_EQ(answer, "ok\nok\nok\nunknown\nunknown\nunknown\n");
   bool powered = true;
-  sim.WithBoard([&](Board& board) { powered = board.IsPowered(); });
+  std::string input;
+  sim.WithBoard([&](Board& board) {
+    powered = board.IsPowered();
+    input = board.Parameter("/par/ant/curinp");
+  });
+  EXPECT_EQ(input, "ext") << "a parameter set from outside";
   EXPECT_FALSE(powered);
   sim.SetPower(true);
   sim.WithBoard([&](Board& board) { powered = board.IsPowered(); });

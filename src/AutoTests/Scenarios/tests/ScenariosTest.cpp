@@ -60,7 +60,13 @@ class FakeScreens : public AutoTests::IScenarioUi {
   bool SameCoordinate(const Coord& a, const Coord& b) override {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.z == b.z;
   }
-  unsigned RenderedPointCount() override { return unsigned(points.size()); }
+  unsigned RenderedPointCount() override {
+    if (lateReads > 0) {
+      --lateReads;
+      return 0;
+    }
+    return unsigned(points.size());
+  }
   // The renderer draws the points from west to east.
   std::vector<OpenGL::Vertex2> PreTransformedPoints() override {
     std::vector<OpenGL::Vertex2> drawn;
@@ -72,8 +78,10 @@ class FakeScreens : public AutoTests::IScenarioUi {
   int screen = 0;
   std::map<std::pair<int, std::string>, int> transitions = {
       {{168, "Maps"}, 198},       {{198, "Create Map"}, 199},      {{199, "Name"}, 174},
-      {{168, "Settings"}, 50},    {{50, "Units"}, 51},             {{51, "BottomStatusBar:Plus"}, 50},
-      {{50, "BottomStatusBar:Minus"}, 168}, {{199, "BottomStatusBar:Plus"}, 203}, {{203, "Point"}, 189},
+      // As on the program's screens: the units screen's "Apply" is off, "Back" leads to the menu.
+      {{168, "Settings"}, 50},    {{50, "Units"}, 51},             {{51, "BottomStatusBar:Minus"}, 50},
+      {{199, "BottomStatusBar:Plus"}, 203}, {{203, "Point"}, 189},
+      {{203, "MapRightButton:3"}, 207},     {{207, "BottomStatusBar:Minus"}, 203},
       {{189, "BottomStatusBar:Plus"}, 203}, {{168, "TopStatusBar:6"}, 203},     {{203, "MapRightButton:2"}, 196},
       {{196, "EditButton:1"}, 87}, {{87, "BottomStatusBar:Plus"}, 196},         {{196, "BottomStatusBar:Plus"}, 203}};
   std::vector<std::string> taps;
@@ -87,6 +95,8 @@ class FakeScreens : public AutoTests::IScenarioUi {
   int selected = 0;
   int rightFiveSinceMove = 0;
   int layers[3] = {1, 0, 1};
+  // Readings before the stored points reach the map.
+  int lateReads = 0;
 };
 
 long Count(const std::vector<std::string>& taps, const std::string& id, std::size_t until) {
@@ -103,8 +113,9 @@ TEST(Scenarios, CreateMapTypesTheNameOnTheKeyboard) {
 
 TEST(Scenarios, MapViewRunsToTheEndOnAScreenSetThatBehaves) {
   FakeScreens ui;
+  ui.lateReads = 3;  // the map shows the stored points a few readings later
   ASSERT_NO_THROW(AutoTests::MapViewScenario(ui));
-  EXPECT_EQ(ui.presses, (std::vector<int>{12, 12, 4}));
+  EXPECT_EQ(ui.presses, (std::vector<int>{12, 12, 12, 4}));
   EXPECT_EQ(ui.points.size(), 3u);
   const std::size_t beforeLayers = std::size_t(std::find(ui.taps.begin(), ui.taps.end(), "MapRightButton:3") - ui.taps.begin());
   EXPECT_EQ(Count(ui.taps, "MapRightButton:5", beforeLayers), 2) << "tapped until the icon showed";

@@ -102,7 +102,7 @@ TEST_F(MessageBoxTest, AButtonClosesTheBoxThenRunsOnlyItsOwnCommand) {
     log_.clear();
     MessageBoxParams request;
     request.kind = c.kind;
-    request.okCommand = Named("ok");
+    request.singleCommand = Named("ok");
     request.noCommand = Named("no");
     request.yesCommand = Named("yes");
     request.closeCommand = Named("close");
@@ -114,17 +114,26 @@ TEST_F(MessageBoxTest, AButtonClosesTheBoxThenRunsOnlyItsOwnCommand) {
   }
 }
 
-TEST_F(MessageBoxTest, OkWithoutCommandOnlyCloses) {
-  MessageBoxParams request;
-  Box().Show(request);
-  Tap(*Box().GetOkButton());
-  EXPECT_FALSE(Box().IsShown());
-  EXPECT_TRUE(log_.empty());
+TEST_F(MessageBoxTest, AButtonWithoutCommandOnlyCloses) {
+  // OK of a plain warning; "No" of a question that gives only "Yes" a command.
+  for (const int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    MessageBoxParams request;
+    request.kind = kind;
+    if (kind == 2) request.yesCommand = Named("yes");
+    Box().Show(request);
+    if (kind == 2) {
+      EXPECT_TRUE(Box().GetNoButton()->IsShown() && Box().GetYesButton()->IsShown());
+    }
+    Tap(kind == 1 ? *Box().GetOkButton() : *Box().GetNoButton());
+    EXPECT_FALSE(Box().IsShown());
+    EXPECT_TRUE(log_.empty());
+  }
 }
 
 TEST_F(MessageBoxTest, TimeOutClosesTheBoxOnceAndRunsTheCloseCommand) {
   MessageBoxParams request;
-  request.timeoutSeconds = 3;
+  request.autoCloseSeconds = 3;
   request.closeCommand = Named("close");
   Box().Show(request);
   Wait(3000);
@@ -138,7 +147,7 @@ TEST_F(MessageBoxTest, TimeOutClosesTheBoxOnceAndRunsTheCloseCommand) {
 
 TEST_F(MessageBoxTest, ASecondShowRunsTheFirstCloseCommandAndDropsItsTimeOut) {
   MessageBoxParams first;
-  first.timeoutSeconds = 1;
+  first.autoCloseSeconds = 1;
   first.closeCommand = Named("first closed");
   Box().Show(first);
   Box().AddTimedCommand(Named("tick"), 0.5f);

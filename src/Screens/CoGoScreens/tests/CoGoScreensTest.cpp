@@ -662,7 +662,8 @@ TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
   ASSERT_TRUE(screen->HasResult());
   ASSERT_EQ(6u, screen->GetPoints().size());
   EXPECT_EQ(L"tr_1_pnt_1", screen->GetPoints()[0].name);
-  EXPECT_EQ(L"tr_2_pnt_3", screen->GetPoints()[5].name);
+  EXPECT_EQ(L"tr_4_pnt_1", screen->GetPoints()[3].name) << "one track: blocks of one point";
+  EXPECT_EQ(L"tr_6_pnt_1", screen->GetPoints()[5].name);
   EXPECT_NEAR(kNorth - 10, screen->GetPoints()[3].coordinate.GetLatitude(), 1e-6) << "the track lies to the right";
   EXPECT_NEAR(kEast + 25, screen->GetPoints()[3].coordinate.GetLongitude(), 1e-6);
   MapControl::MapSelection selection;

@@ -283,8 +283,12 @@ TEST(CoGoStakeLine, BaseLineThenTracksNamedByLine) {
     EXPECT_NEAR(expected[i][1], points[i].GetEast(), 1e-9) << i;
     EXPECT_EQ(5, points[i].GetElevation()) << i;
   }
-  EXPECT_EQ(L"tr_1_pnt_3", StakeLinePointName(2, 3));
-  EXPECT_EQ(L"tr_2_pnt_1", StakeLinePointName(3, 3));
+  // Blocks of m (the track count) points, not lines: one track gives tr_1_pnt_1 ... tr_6_pnt_1.
+  const std::pair<int, int> names[] = {{0, 1}, {2, 1}, {5, 1}, {0, 2}, {1, 2}, {2, 2}, {5, 2}};
+  const wchar_t* const expectedNames[] = {L"tr_1_pnt_1", L"tr_3_pnt_1", L"tr_6_pnt_1", L"tr_1_pnt_1",
+                                          L"tr_1_pnt_2", L"tr_2_pnt_1", L"tr_3_pnt_2"};
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_EQ(expectedNames[i], StakeLinePointName(names[i].first, names[i].second)) << i;
 
   points.clear();
   ASSERT_EQ(DivideOutcome::kSolved, StakeOutLine(At(0, 0), At(0, 100), false, 30, -10, 2, points));

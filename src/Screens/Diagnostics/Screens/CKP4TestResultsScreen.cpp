@@ -28,10 +28,6 @@ const Cell kGroups[5][6] = {
      {L"Reserved", 0, -1}},
 };
 
-constexpr StyleColor kWhite{240, 240, 240, 255};
-constexpr StyleColor kGreen{46, 158, 79, 255};
-constexpr StyleColor kRed{198, 40, 40, 255};
-
 CKP4TestResultsScreen::Colour ColourOfResult(const CKP4LocalTestModelBase* model) {
   if (!model) return CKP4TestResultsScreen::Colour::White;
   const int result = const_cast<CKP4LocalTestModelBase*>(model)->GetResult();
@@ -74,8 +70,6 @@ void CKP4TestResultsScreen::CreateContent(CKP4BaseScreenDtoPtr) {
       button->SetBackgrounds(BackgroundSetValues::FromStyle(colour == Colour::Green ? backgrounds.GetBackgroundGreen()
                                                             : colour == Colour::Red ? backgrounds.GetBackgroundRed()
                                                                                     : backgrounds.GetBackgroundWhite()));
-      // The theme draws its background sets alike, so the colour is also given directly.
-      button->SetNormalBackgroundColor(colour == Colour::Green ? kGreen : colour == Colour::Red ? kRed : kWhite);
       cells_.push_back(button);
       colours_.push_back(colour);
     }

@@ -3,6 +3,7 @@
 // through the kit's input events; keys come as the screen manager hands them to the screen.
 
 #include "MapScreenWorld.h"
+#include "MapControl/Control/LayerIconButton.h"
 
 namespace {
 
@@ -11,6 +12,19 @@ using MapScreenStuff::MapScreenState;
 using namespace _MapAnticorruptionLayer_;
 
 class MapScreenTest : public MapScreenWorld {};
+
+// The first of the buttons that float over the map.
+const MapControl::LayerIconButton* FirstButton(const CGUICompositeObject& parent) {
+  for (std::size_t i = 0; i < parent.GetNumberOfChildren(); ++i) {
+    const CGUIObject* child = parent.GetChild(i);
+    if (const auto* button = dynamic_cast<const MapControl::LayerIconButton*>(child)) {
+      if (!button->IsInvisible()) return button;
+    }
+    if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child))
+      if (const MapControl::LayerIconButton* found = FirstButton(*composite)) return found;
+  }
+  return nullptr;
+}
 
 TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   AddSite();
@@ -85,6 +99,18 @@ TEST_F(MapScreenTest, KeysTouchesDragsAndDoubleTapsMoveAndZoomTheMap) {
     Turn();
   }
   EXPECT_NEAR(VisibleWidth(), beforeTap / 2, beforeTap * 0.05);
+
+  // Two quick taps on a button over the map press the button twice and leave the map's scale.
+  const MapControl::LayerIconButton* button = FirstButton(*Map());
+  ASSERT_NE(button, nullptr);
+  const int bx = int(button->GetAbsXPos() + button->GetWidth() / 2);
+  const int by = int(button->GetAbsYPos() + button->GetHeight() / 2);
+  const double beforeButton = VisibleWidth();
+  for (const CGUIEventType_t type : {ET_LBUTTONDOWN, ET_LBUTTONUP, ET_LBUTTONDBLCLK, ET_LBUTTONUP}) {
+    source_->PostMouse(type, bx, by);
+    Turn();
+  }
+  EXPECT_NEAR(VisibleWidth(), beforeButton, beforeButton * 1e-6) << "a double tap on a button is no zoom";
 }
 
 TEST_F(MapScreenTest, TheReceiverMarkerStandsAtTheBoardsPositionAndATapOnItTurnsTrackingOn) {

@@ -19,7 +19,7 @@ void OnAlarmCommand::Do() {
   MessageBoxParams params;
   params.kind = MessageBoxParams::kOk;
   params.text = text_;
-  params.timeoutSeconds = kAutoCloseSeconds;
+  params.autoCloseSeconds = kAutoCloseSeconds;
   params.keepOverScreenSwitch = true;
   box.AddTimedCommand(CGUICommandPtr(new PlaySoundCommand()), kSoundPeriodSeconds);
   box.Show(params);

@@ -1,0 +1,118 @@
+// "Calibrate" on the antenna screen (252) follows the antenna the board reports: greyed (a tap
+// leaves the screen where it is) while the simulated board says its input is the internal antenna
+// ("/par/ant/curinp" "int"), opening the antenna calibration (22) soon after the board switches
+// to the external one through its control socket (the screen looks again every 3 s, the board
+// controller asks the board every second), greyed again once it switches back. Greyed is no
+// automation property ("IsActive" is the kit's disabled flag), so the tap is the reading.
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+constexpr int kSettings = 249;
+constexpr int kAntenna = 252;
+constexpr int kCalibration = 22;
+constexpr const char* kControl = "ANTENNA";
+// The screen's 3 s look and the controller's 1 s question, with room for a loaded sanitizer run.
+constexpr int kFollowSeconds = 10;
+
+class AntennaCalibrateScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    E2e::SessionOptions options;
+    options.boardArguments = {"--power-control", kControl};
+    session_ = std::make_unique<E2e::E2eSession>(options);
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+    ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never answered";
+  }
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  // One line to the board's control socket; its answer.
+  std::string Control(const std::string& line) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return "no socket";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (session_->DeviceRoot() / "run" / kControl).string();
+    if (path.size() >= sizeof address.sun_path) return "path too long";
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      const std::string text = line + "\n";
+      if (::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+        char buffer[16] = {};
+        const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+        if (got > 0) answer.assign(buffer, static_cast<std::size_t>(got));
+      }
+    }
+    ::close(fd);
+    return answer;
+  }
+  // Taps "Calibrate" until the taps do what `opens` says (the calibration screen shows, or 252
+  // stays); the seconds that took, -1 when it did not within the bound. A tap that opened the
+  // calibration while that was not wanted goes back to 252 before the next one.
+  double SecondsUntilCalibrate(bool opens) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    why_ = "no tap did it within the bound";
+    // Two quick taps at one place make a double tap, which presses no button: "greyed" needs two
+    // taps in a row that stay.
+    int stayed = 0;
+    while (elapsed() < kFollowSeconds) {
+      const E2e::CommandResult tapped = session_->Tap("Calibrate");
+      if (!tapped.Ok()) return Failed("the tap failed: " + tapped.text);
+      const int shown = session_->CurrentScreenId();
+      stayed = shown == kCalibration ? 0 : stayed + 1;
+      if (opens ? shown == kCalibration : stayed == 2) return elapsed();
+      if (shown == kCalibration && !session_->Tap("BottomStatusBar:Minus").Ok()) return Failed("no way back from 22");
+      if (session_->CurrentScreenId() != kAntenna) return Failed("the tap led to " + session_->CurrentScreenObject());
+    }
+    return -1;
+  }
+  double Failed(const std::string& why) {
+    why_ = why;
+    return -1;
+  }
+  std::string why_;
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(AntennaCalibrateScenario, CalibrateFollowsTheAntennaInputTheBoardReports) {
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Tap("Settings").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSettings) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Antenna").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kAntenna) << session_->CurrentScreenObject();
+  ASSERT_GE(SecondsUntilCalibrate(false), 0) << "the internal antenna is in use: Calibrate is greyed; " << why_;
+  EXPECT_FALSE(session_->Shot("252-calibrate-internal-input-e2e").empty());
+
+  ASSERT_EQ(Control("param /par/ant/curinp ext"), "ok\n");
+  const double on = SecondsUntilCalibrate(true);
+  ASSERT_GE(on, 0) << "Calibrate never followed the external input: " << why_;
+  std::printf("[ calibrate opens after the board's switch ] %.1f s\n", on);
+  EXPECT_FALSE(session_->Shot("22-opened-by-calibrate-e2e").empty());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kAntenna);
+  EXPECT_FALSE(session_->Shot("252-calibrate-external-input-e2e").empty());
+
+  ASSERT_EQ(Control("param /par/ant/curinp int"), "ok\n");
+  EXPECT_GE(SecondsUntilCalibrate(false), 0) << "Calibrate stayed active on the internal input: " << why_;
+}
+
+}  // namespace
