@@ -110,81 +110,85 @@ using PointPtr = GeomertyQuadTreeItem::PointPtr;
 
 namespace {
 
-// Splits a leaf's points as a tree of one-position leaves would, down to the cells a walk draws.
-// The points are sorted into their quadrants in place at each level (their order in a leaf means
-// nothing), so no node is made.
-class LeafCells {
- public:
-  LeafCells(const QuadTreeQuery& query, const PointPtr* selected, GeomertyQuadTreeItem* leaf,
-            std::vector<GeomertyQuadTreeItem::DrawnCell>& out)
-      : query_(query), selected_(selected), leaf_(leaf), out_(out) {}
+}  // namespace
 
-  void Walk(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent, const LeafEntry** first,
-            const LeafEntry** last) {
-    const std::size_t n = static_cast<std::size_t>(last - first);
-    if (n == 1) {  // a point alone is a leaf of its own
-      out_.push_back({leaf_, cell, (*first)->point.get(), (*first)->position});
-      return;
+// The cells below a leaf in the order a walk reaches them, each with the range of the leaf's points
+// it holds (in `order`) and the first of them; `skip` is the index past its subcells. A walk reads
+// them front to back, stepping over the subcells of a cell it draws or culls.
+struct GeomertyQuadTreeItem::LeafLayout {
+  struct Cell {
+    TMarshalRect<double> cell;
+    // The first point and its position, so a walk reads nothing else of the leaf.
+    PointD position;
+    SimplePointShape* first;
+    std::uint32_t skip;
+    std::uint32_t begin, end;  // in `order`
+    bool whole;                // one position, one point or the deepest level: never split
+  };
+  std::vector<Cell> cells;
+  std::vector<std::uint32_t> order;  // the leaf's points, each cell's together
+};
+
+namespace {
+
+using LeafLayout = GeomertyQuadTreeItem::LeafLayout;
+
+// Splits a leaf's points as a tree of one-position leaves would, down to those leaves. The points
+// are sorted into their quadrants in place at each level (their order in a leaf means nothing).
+class LeafLayoutBuilder {
+ public:
+  LeafLayoutBuilder(const GeomertyQuadTreeItem::LeafSet& items, LeafLayout& layout) : items_(items), layout_(layout) {}
+
+  void Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent, std::uint32_t begin,
+             std::uint32_t end) {
+    const std::size_t at = layout_.cells.size();
+    std::uint32_t* first = layout_.order.data() + begin;
+    const std::size_t n = end - begin;
+    std::uint32_t best = first[0];
+    for (std::size_t i = 1; i < n; ++i) {
+      if (items_[first[i]].point < items_[best].point) best = first[i];
     }
-    const PointD size = cell.Size();
-    if (OnePosition(extent) || depth >= GeomertyQuadTreeItem::kMaxDepth ||
-        !(query_.minCellSize < size.x || query_.minCellSize < size.y)) {
-      Draw(cell, first, last);
-      return;
-    }
-    TMarshalRect<double> quadrants[4];
-    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
-    const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double minX[4] = {inf, inf, inf, inf}, minY[4] = {inf, inf, inf, inf};
-    double maxX[4] = {-inf, -inf, -inf, -inf}, maxY[4] = {-inf, -inf, -inf, -inf};
-    std::size_t counts[4] = {0, 0, 0, 0};
-    boost::container::small_vector<std::uint8_t, 64> keys(n);
-    for (std::size_t at = 0; at < n; ++at) {
-      const PointD p = first[at]->position;
-      std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
-      if (!CellContains(quadrants[k], p)) {
-        k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
+    const bool whole = n == 1 || OnePosition(extent) || depth >= GeomertyQuadTreeItem::kMaxDepth;
+    layout_.cells.push_back({cell, items_[best].position, items_[best].point.get(), 0, begin, end, whole});
+    if (!whole) {
+      TMarshalRect<double> quadrants[4];
+      for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
+      const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
+      constexpr double inf = std::numeric_limits<double>::infinity();
+      double minX[4] = {inf, inf, inf, inf}, minY[4] = {inf, inf, inf, inf};
+      double maxX[4] = {-inf, -inf, -inf, -inf}, maxY[4] = {-inf, -inf, -inf, -inf};
+      std::uint32_t counts[4] = {0, 0, 0, 0};
+      boost::container::small_vector<std::uint8_t, 64> keys(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        const PointD p = items_[first[i]].position;
+        std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
+        if (!CellContains(quadrants[k], p)) {
+          k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
+        }
+        keys[i] = static_cast<std::uint8_t>(k);
+        ++counts[k];
+        minX[k] = std::min(minX[k], p.x);
+        minY[k] = std::min(minY[k], p.y);
+        maxX[k] = std::max(maxX[k], p.x);
+        maxY[k] = std::max(maxY[k], p.y);
       }
-      keys[at] = static_cast<std::uint8_t>(k);
-      ++counts[k];
-      minX[k] = std::min(minX[k], p.x);
-      minY[k] = std::min(minY[k], p.y);
-      maxX[k] = std::max(maxX[k], p.x);
-      maxY[k] = std::max(maxY[k], p.y);
+      std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
+      const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
+      boost::container::small_vector<std::uint32_t, 64> sorted(n);
+      for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = first[i];
+      std::copy(sorted.begin(), sorted.end(), first);
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (counts[k] == 0) continue;
+        Split(quadrants[k], depth + 1, {minX[k], minY[k], maxX[k], maxY[k]}, begin + starts[k],
+              begin + starts[k] + counts[k]);
+      }
     }
-    std::size_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
-    const std::size_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
-    boost::container::small_vector<const LeafEntry*, 64> sorted(n);
-    for (std::size_t at = 0; at < n; ++at) sorted[offsets[keys[at]]++] = first[at];
-    std::copy(sorted.begin(), sorted.end(), first);
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (counts[k] == 0) continue;
-      if (query_.view.IsValid() && !Meets(quadrants[k], query_.view)) continue;
-      const TMarshalRect<double> childExtent{minX[k], minY[k], maxX[k], maxY[k]};
-      Walk(quadrants[k], depth + 1, childExtent, first + starts[k], first + starts[k] + counts[k]);
-    }
+    layout_.cells[at].skip = static_cast<std::uint32_t>(layout_.cells.size());
   }
 
  private:
-  // The selected point when the cell holds it, else the first.
-  void Draw(const TMarshalRect<double>& cell, const LeafEntry** first, const LeafEntry** last) {
-    const LeafEntry* best = *first;
-    for (const LeafEntry** at = first; at != last; ++at) {
-      const LeafEntry* entry = *at;
-      if (selected_ != nullptr && entry->point == *selected_) {
-        best = entry;
-        break;
-      }
-      if (entry->point < best->point) best = entry;
-    }
-    out_.push_back({leaf_, cell, best->point.get(), best->position});
-  }
-
-  const QuadTreeQuery& query_;
-  const PointPtr* selected_;
-  GeomertyQuadTreeItem* leaf_;
-  std::vector<GeomertyQuadTreeItem::DrawnCell>& out_;
+  const GeomertyQuadTreeItem::LeafSet& items_;
+  LeafLayout& layout_;
 };
 
 bool Inside(PointD p, const TMarshalRect<double>& r) {
@@ -208,6 +212,8 @@ void Emit(const QuadTreeQuery& query, bool oneCore, const GeomertyQuadTreeItem::
 }  // namespace
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth) : owner_(owner), depth_(depth) {}
+
+GeomertyQuadTreeItem::~GeomertyQuadTreeItem() = default;
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j)
     : contentBounds_(oldRoot->contentBounds_),
@@ -285,11 +291,13 @@ void GeomertyQuadTreeItem::PlaceInLeaf(const PointPtr& shape, PointD p) {
     CreateChildren();
     LeafSet existing;
     existing.swap(items_);
+    layout_.reset();
     for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
     PlaceInChild(shape, p);
     return;
   }
   items_.push_back({p, shape});
+  layout_.reset();
   shape->SetIndexCell(this);
 }
 
@@ -347,6 +355,7 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   const PointD p = entry->position;
   if (entry + 1 != leaf->items_.end()) *entry = std::move(leaf->items_.back());
   leaf->items_.pop_back();
+  leaf->layout_.reset();
   --count_;
   // Up from the leaf, a node recomputes its extent from the level below unless the point lay
   // strictly inside it (an inner point never bounds the extent), and marks its first point stale
@@ -420,6 +429,7 @@ void GeomertyQuadTreeItem::Clear() {
   ForgetLeaves();
   children_.clear();
   items_.clear();
+  layout_.reset();
   count_ = 0;
   contentBounds_ = TMarshalRect<double>::Empty();
   bounds_ = TMarshalRect<double>::Empty();
@@ -473,11 +483,11 @@ void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, std::vector<Drawn
       const char* bytes = reinterpret_cast<const char*>(child.get());
       for (std::size_t at = 0; at < sizeof(GeomertyQuadTreeItem); at += 64) __builtin_prefetch(bytes + at);
     }
-    // Then the leaves' points, which live in allocations of their own.
+    // Then the leaves' cells, which live in allocations of their own.
     for (const ItemPtr& child : children_) {
-      if (!child->children_.empty() || child->items_.empty()) continue;
-      const char* bytes = reinterpret_cast<const char*>(child->items_.data());
-      const std::size_t size = child->items_.size() * sizeof(LeafEntry);
+      if (!child->children_.empty() || !child->layout_) continue;
+      const char* bytes = reinterpret_cast<const char*>(child->layout_->cells.data());
+      const std::size_t size = std::min<std::size_t>(child->layout_->cells.size() * sizeof(LeafLayout::Cell), 512);
       for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
     }
     for (const ItemPtr& child : children_) child->Collect(query, out);
@@ -488,15 +498,54 @@ void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, std::vector<Drawn
 }
 
 void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
+  if (!layout_) {
+    layout_.reset(new LeafLayout);
+    layout_->order.resize(items_.size());
+    for (std::uint32_t i = 0; i < layout_->order.size(); ++i) layout_->order[i] = i;
+    layout_->cells.reserve(2 * items_.size());
+    LeafLayoutBuilder(items_, *layout_).Split(bounds_, depth_, contentBounds_, 0, static_cast<std::uint32_t>(items_.size()));
+  }
+  // Where the selected point lies among the leaf's points, when this leaf holds it.
+  std::uint32_t selectedAt = std::numeric_limits<std::uint32_t>::max();
   const PointPtr* selected = nullptr;
   if (owner_ != nullptr) {
     const PointPtr& current = owner_->GetSelectedForCells();
-    if (current) selected = &current;
+    if (current && current->GetIndexCell() == this) {
+      for (std::uint32_t i = 0; i < layout_->order.size(); ++i) {
+        if (items_[layout_->order[i]].point == current) {
+          selectedAt = i;
+          selected = &current;
+          break;
+        }
+      }
+    }
   }
-  boost::container::small_vector<const LeafEntry*, 2 * kLeafCapacity> points;
-  for (const LeafEntry& item : items_) points.push_back(&item);
-  LeafCells cells(query, selected, this, out);
-  cells.Walk(bounds_, depth_, contentBounds_, points.data(), points.data() + points.size());
+  const std::vector<LeafLayout::Cell>& cells = layout_->cells;
+  const bool cull = query.view.IsValid();
+  for (std::size_t at = 0; at < cells.size();) {
+    const LeafLayout::Cell& c = cells[at];
+    if (cull && !Meets(c.cell, query.view)) {
+      at = c.skip;
+      continue;
+    }
+    if (c.whole || !(query.minCellSize < c.cell.right - c.cell.left || query.minCellSize < c.cell.bottom - c.cell.top)) {
+      // Member by member: a record built apart and copied in stalls on the store it reads back.
+      out.emplace_back();
+      DrawnCell& drawn = out.back();
+      drawn.node = this;
+      drawn.cell = c.cell;
+      if (selected != nullptr && c.begin <= selectedAt && selectedAt < c.end) {
+        drawn.representative = selected->get();
+        drawn.position = (*selected)->GetPosition();
+      } else {
+        drawn.representative = c.first;
+        drawn.position = c.position;
+      }
+      at = c.skip;
+      continue;
+    }
+    ++at;
+  }
 }
 
 GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {

@@ -13,6 +13,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -48,6 +50,9 @@ class GeomertyQuadTreeItem {
   };
   using LeafSet = std::vector<LeafEntry>;
   using Children = boost::container::static_vector<ItemPtr, 4>;
+  // The cells of a tree of one-position leaves over a leaf's points, made at the first walk after
+  // the points changed and kept until they change again.
+  struct LeafLayout;
   // A cell a walk draws: the node that holds it, its cell and its representative.
   struct DrawnCell {
     GeomertyQuadTreeItem* node;
@@ -68,7 +73,7 @@ class GeomertyQuadTreeItem {
   GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j);
   GeomertyQuadTreeItem(const GeomertyQuadTreeItem&) = delete;
   GeomertyQuadTreeItem& operator=(const GeomertyQuadTreeItem&) = delete;
-  ~GeomertyQuadTreeItem() = default;
+  ~GeomertyQuadTreeItem();
 
   // A point already in the tree is not added twice.
   bool TryInsert(const PointPtr& shape);
@@ -126,6 +131,7 @@ class GeomertyQuadTreeItem {
   bool firstStale_ = false;
   Children children_;
   LeafSet items_;
+  std::unique_ptr<LeafLayout> layout_;
   std::size_t count_ = 0;
   GeomertyQuadTree* owner_;
   int depth_;
