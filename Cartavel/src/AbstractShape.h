@@ -94,6 +94,8 @@ class AbstractShapeVisitor : private boost::noncopyable {
   virtual void VisitNamedPoint(NamedPointShape*) {}
   virtual void VisitImagePoint(ImagePointShape*) {}
   virtual void VisitQuadTreeItem(GeomertyQuadTreeItem*) {}
+  // A cell a walk draws by one point, with the node that holds it (a leaf holds several cells).
+  virtual void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>&) { VisitQuadTreeItem(node); }
   virtual void Finish() {}
   // True: trajectories are not visited by the plain walk.
   virtual bool SkipsTrajectories() { return false; }

@@ -62,6 +62,9 @@ void GeomertyQuadTree::InsertIntoTree(const PointPtr& shape) {
   }
   // A non-finite position would grow the root until its cell overflows and no point is drawn.
   if (!shape->HasFinitePosition()) return;
+  const MapControlCore* core = &shape->GetCore();
+  if (pointsCore_ == nullptr) pointsCore_ = core;
+  else if (core != pointsCore_) coresMixed_ = true;
   GrowRootTowards(shape->GetPosition());
   root_->TryInsert(shape);
 }

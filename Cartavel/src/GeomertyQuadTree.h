@@ -95,6 +95,9 @@ class GeomertyQuadTree : public IPointIndex {
   // Every registered point, in the index's own order.
   const std::set<PointPtr>& GetShapes() const { return shapes_; }
   const boost::shared_ptr<GeomertyQuadTreeItem>& GetRoot() const { return root_; }
+  // The core of every point that entered the tree, null while none did or once points of two
+  // cores did: a walk then reads the visible rectangle once instead of asking each point.
+  const MapControlCore* GetPointsCore() const { return coresMixed_ ? nullptr : pointsCore_; }
 
 
  private:
@@ -110,7 +113,7 @@ class GeomertyQuadTree : public IPointIndex {
   std::vector<PointPtr> ShapesOfLayer(const IShapeLayer* layer) const;
   PointPtr Find(SimplePointShape& point) const;
   void LayoutPass(const std::vector<SimplePointShape*>& sorted, LabelState state, PlacedLabels& placed);
-  void DrawNodeBorders(const std::vector<GeomertyQuadTreeItem*>& nodes);
+  void DrawNodeBorders(const std::vector<TMarshalRect<double>>& cells);
   void VisitNearIn(const GeomertyQuadTreeItem& node, AbstractShapeVisitor& visitor, const TMarshalRect<double>& area) const;
   MapControlCore& Core() const;
   static void ZoomChanged(const void* self);
@@ -125,6 +128,11 @@ class GeomertyQuadTree : public IPointIndex {
   // change retries only them.
   std::unordered_set<SimplePointShape*> collided_;
   SelectionSource selection_;
+  // The cells of the last walk: the next one reuses the buffer.
+  friend class GeomertyQuadTreeItem;
+  std::vector<GeomertyQuadTreeItem::DrawnCell> walkCells_;
+  const MapControlCore* pointsCore_ = nullptr;
+  bool coresMixed_ = false;
   PointPtr selectedForCells_;
   bool selectedStale_ = true;
 };

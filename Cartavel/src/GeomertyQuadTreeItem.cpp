@@ -2,15 +2,19 @@
 
 #include "AbstractShape.h"
 #include "GeomertyQuadTree.h"
+#include "MapControlCore.h"
 #include "MapViewer.h"
 #include "Geometry.h"
 #include "SimplePointShape.h"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace Cartavel {
 namespace {
@@ -50,9 +54,166 @@ bool Meets(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+bool CellUnset(const TMarshalRect<double>& r) {
+  return !r.IsValid() || (r.left == r.right && r.top == r.bottom);
+}
+
+bool CellContains(const TMarshalRect<double>& r, PointD p) {
+  return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
+}
+
+bool OnePosition(const TMarshalRect<double>& extent) {
+  if (!extent.IsValid()) return false;
+  const double tolerance = SplitTolerance(extent);
+  return extent.right - extent.left <= tolerance && extent.bottom - extent.top <= tolerance;
+}
+
+TMarshalRect<double> QuadrantOf(const TMarshalRect<double>& cell, int i, int j) {
+  const double halfW = (cell.right - cell.left) / 2.0;
+  const double halfH = (cell.bottom - cell.top) / 2.0;
+  const double left = cell.left + i * halfW;
+  const double top = cell.top + j * halfH;
+  return {left, top, left + halfW, top + halfH};
+}
+
+// The child of a split cell that takes a position, the children given by their cells in their
+// order: the quadrant the split's first cell points to when its cell holds the position, else the
+// first child whose cell holds it (or is unset), else the nearest one (rounding can leave a
+// position just outside every quadrant).
+template <class CellOf>
+std::size_t ChildFor(const TMarshalRect<double>& cell, PointD p, std::size_t count, CellOf cellOf) {
+  if (count == 4) {
+    const TMarshalRect<double> first = QuadrantOf(cell, 0, 0);
+    const std::size_t k = (p.x <= first.right ? 0 : 1) + (p.y <= first.bottom ? 0 : 2);
+    if (CellContains(cellOf(k), p)) return k;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const TMarshalRect<double>& c = cellOf(k);
+    if (CellUnset(c) || CellContains(c, p)) return k;
+  }
+  std::size_t nearest = 0;
+  double best = DistanceToRect(cellOf(0), p);
+  for (std::size_t k = 1; k < count; ++k) {
+    const double d = DistanceToRect(cellOf(k), p);
+    if (d < best) {
+      best = d;
+      nearest = k;
+    }
+  }
+  return nearest;
+}
+
+using LeafEntry = GeomertyQuadTreeItem::LeafEntry;
+using PointPtr = GeomertyQuadTreeItem::PointPtr;
+
+}  // namespace
+
+namespace {
+
+}  // namespace
+
+// The cells below a leaf in the order a walk reaches them, each with the range of the leaf's points
+// it holds (in `order`) and the first of them; `skip` is the index past its subcells. A walk reads
+// them front to back, stepping over the subcells of a cell it draws or culls.
+struct GeomertyQuadTreeItem::LeafLayout {
+  struct Cell {
+    TMarshalRect<double> cell;
+    // The first point and its position, so a walk reads nothing else of the leaf.
+    PointD position;
+    SimplePointShape* first;
+    std::uint32_t skip;
+    std::uint32_t begin, end;  // in `order`
+    bool whole;                // one position, one point or the deepest level: never split
+  };
+  std::vector<Cell> cells;
+  std::vector<std::uint32_t> order;  // the leaf's points, each cell's together
+};
+
+namespace {
+
+using LeafLayout = GeomertyQuadTreeItem::LeafLayout;
+
+// Splits a leaf's points as a tree of one-position leaves would, down to those leaves. The points
+// are sorted into their quadrants in place at each level (their order in a leaf means nothing).
+class LeafLayoutBuilder {
+ public:
+  LeafLayoutBuilder(const GeomertyQuadTreeItem::LeafSet& items, LeafLayout& layout) : items_(items), layout_(layout) {}
+
+  void Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent, std::uint32_t begin,
+             std::uint32_t end) {
+    const std::size_t at = layout_.cells.size();
+    std::uint32_t* first = layout_.order.data() + begin;
+    const std::size_t n = end - begin;
+    std::uint32_t best = first[0];
+    for (std::size_t i = 1; i < n; ++i) {
+      if (items_[first[i]].point < items_[best].point) best = first[i];
+    }
+    const bool whole = n == 1 || OnePosition(extent) || depth >= GeomertyQuadTreeItem::kMaxDepth;
+    layout_.cells.push_back({cell, items_[best].position, items_[best].point.get(), 0, begin, end, whole});
+    if (!whole) {
+      TMarshalRect<double> quadrants[4];
+      for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
+      const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
+      constexpr double inf = std::numeric_limits<double>::infinity();
+      double minX[4] = {inf, inf, inf, inf}, minY[4] = {inf, inf, inf, inf};
+      double maxX[4] = {-inf, -inf, -inf, -inf}, maxY[4] = {-inf, -inf, -inf, -inf};
+      std::uint32_t counts[4] = {0, 0, 0, 0};
+      boost::container::small_vector<std::uint8_t, 64> keys(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        const PointD p = items_[first[i]].position;
+        std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
+        if (!CellContains(quadrants[k], p)) {
+          k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
+        }
+        keys[i] = static_cast<std::uint8_t>(k);
+        ++counts[k];
+        minX[k] = std::min(minX[k], p.x);
+        minY[k] = std::min(minY[k], p.y);
+        maxX[k] = std::max(maxX[k], p.x);
+        maxY[k] = std::max(maxY[k], p.y);
+      }
+      std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
+      const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
+      boost::container::small_vector<std::uint32_t, 64> sorted(n);
+      for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = first[i];
+      std::copy(sorted.begin(), sorted.end(), first);
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (counts[k] == 0) continue;
+        Split(quadrants[k], depth + 1, {minX[k], minY[k], maxX[k], maxY[k]}, begin + starts[k],
+              begin + starts[k] + counts[k]);
+      }
+    }
+    layout_.cells[at].skip = static_cast<std::uint32_t>(layout_.cells.size());
+  }
+
+ private:
+  const GeomertyQuadTreeItem::LeafSet& items_;
+  LeafLayout& layout_;
+};
+
+bool Inside(PointD p, const TMarshalRect<double>& r) {
+  return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
+}
+
+// A drawn cell: the cell to the visitor, then its representative when it lies in the viewer's
+// visible rectangle. With one core for every point the rectangle is already known, and a point
+// outside it is never read.
+void Emit(const QuadTreeQuery& query, bool oneCore, const GeomertyQuadTreeItem::DrawnCell& drawn) {
+  query.visitor->VisitQuadTreeCell(drawn.node, drawn.cell);
+  SimplePointShape* shape = drawn.representative;
+  if (shape == nullptr) return;
+  if (!oneCore && query.visibleOf != &shape->GetCore()) {
+    query.visibleOf = &shape->GetCore();
+    query.visible = shape->GetMapViewer().GetVisibleMapRect();
+  }
+  if (Inside(drawn.position, query.visible)) shape->Accept(*query.visitor);
+}
+
 }  // namespace
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth) : owner_(owner), depth_(depth) {}
+
+GeomertyQuadTreeItem::~GeomertyQuadTreeItem() = default;
 
 GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j)
     : contentBounds_(oldRoot->contentBounds_),
@@ -74,13 +235,9 @@ GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, con
   }
 }
 
-bool GeomertyQuadTreeItem::IsCellUnset() const {
-  return !bounds_.IsValid() || (bounds_.left == bounds_.right && bounds_.top == bounds_.bottom);
-}
+bool GeomertyQuadTreeItem::IsCellUnset() const { return CellUnset(bounds_); }
 
-bool GeomertyQuadTreeItem::Contains(PointD p) const {
-  return bounds_.left <= p.x && p.x <= bounds_.right && bounds_.top <= p.y && p.y <= bounds_.bottom;
-}
+bool GeomertyQuadTreeItem::Contains(PointD p) const { return CellContains(bounds_, p); }
 
 bool GeomertyQuadTreeItem::Holds(const SimplePointShape& shape) const {
   for (const GeomertyQuadTreeItem* node = shape.GetIndexCell(); node != nullptr; node = node->parent_) {
@@ -89,12 +246,7 @@ bool GeomertyQuadTreeItem::Holds(const SimplePointShape& shape) const {
   return false;
 }
 
-bool GeomertyQuadTreeItem::IsOnePosition() const {
-  if (!contentBounds_.IsValid()) return false;
-  const double tolerance = SplitTolerance(contentBounds_);
-  return contentBounds_.right - contentBounds_.left <= tolerance &&
-         contentBounds_.bottom - contentBounds_.top <= tolerance;
-}
+bool GeomertyQuadTreeItem::IsOnePosition() const { return OnePosition(contentBounds_); }
 
 bool GeomertyQuadTreeItem::MustSplit() const {
   return contentBounds_.IsValid() && !IsOnePosition() && depth_ < kMaxDepth;
@@ -108,70 +260,56 @@ bool GeomertyQuadTreeItem::TryInsert(const PointPtr& shape) {
 
 void GeomertyQuadTreeItem::Insert(const PointPtr& shape) {
   if (shape->GetIndexCell() != nullptr) return;
-  Place(shape);
+  Place(shape, shape->GetPosition());
   ++count_;
 }
 
-bool GeomertyQuadTreeItem::TryPlace(const PointPtr& shape) {
-  if (!IsCellUnset() && !Contains(shape->GetPosition())) return false;
-  Place(shape);
+bool GeomertyQuadTreeItem::TryPlace(const PointPtr& shape, PointD p) {
+  if (!IsCellUnset() && !Contains(p)) return false;
+  Place(shape, p);
   return true;
 }
 
-void GeomertyQuadTreeItem::Place(const PointPtr& shape) {
-  ExtendBy(contentBounds_, shape->GetPosition());
+void GeomertyQuadTreeItem::Place(const PointPtr& shape, PointD p) {
+  ExtendBy(contentBounds_, p);
   if (IsCellUnset()) {
     const PointD size = contentBounds_.Size();
     const double side = std::max(size.x, size.y);
     bounds_ = {contentBounds_.left, contentBounds_.top, contentBounds_.left + side, contentBounds_.top + side};
   }
-  if (children_.empty() && MustSplit()) {
+  // A stale first point takes the new one in when it is recomputed.
+  if (!firstStale_ && (!first_ || shape < first_)) first_ = shape;
+  if (children_.empty()) {
+    PlaceInLeaf(shape, p);
+  } else {
+    PlaceInChild(shape, p);
+  }
+}
+
+void GeomertyQuadTreeItem::PlaceInLeaf(const PointPtr& shape, PointD p) {
+  if (items_.size() >= kLeafCapacity && MustSplit()) {
     CreateChildren();
     LeafSet existing;
     existing.swap(items_);
-    for (const PointPtr& point : existing) PlaceInChild(point);
-  }
-  // A stale first point takes the new one in when it is recomputed.
-  if (!firstStale_ && (!first_ || shape < first_)) first_ = shape;
-  if (!children_.empty()) {
-    PlaceInChild(shape);
+    layout_.reset();
+    for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
+    PlaceInChild(shape, p);
     return;
   }
-  items_.insert(shape);
+  items_.push_back({p, shape});
+  layout_.reset();
   shape->SetIndexCell(this);
 }
 
-void GeomertyQuadTreeItem::PlaceInChild(const PointPtr& shape) {
-  const PointD p = shape->GetPosition();
-  if (children_.size() == 4) {
-    // The first quadrant in the children's order whose cell holds the point, from the cells'
-    // edges: only that child is read. Where rounding leaves doubt, every child is asked in turn.
-    const TMarshalRect<double> first = ChildCell(0, 0);
-    const int i = p.x <= first.right ? 0 : 1;
-    const int j = p.y <= first.bottom ? 0 : 1;
-    GeomertyQuadTreeItem& child = *children_[static_cast<std::size_t>(i + 2 * j)];
-    if (child.Contains(p)) {
-      child.Place(shape);
-      return;
-    }
-  }
-  for (const ItemPtr& child : children_) {
-    if (child->TryPlace(shape)) return;
-  }
-  // Rounding can leave a position just outside every quadrant: the nearest one takes it.
-  const auto nearest = std::min_element(children_.begin(), children_.end(), [&](const ItemPtr& a, const ItemPtr& b) {
-    return DistanceToRect(a->bounds_, p) < DistanceToRect(b->bounds_, p);
-  });
-  (*nearest)->Place(shape);
+void GeomertyQuadTreeItem::PlaceInChild(const PointPtr& shape, PointD p) {
+  // Only the chosen child's cell is read where the split's quadrant holds the position. A grown
+  // root keeps its children in another order; the choice follows the children as they stand.
+  const std::size_t k = ChildFor(bounds_, p, children_.size(),
+                                 [&](std::size_t c) -> const TMarshalRect<double>& { return children_[c]->bounds_; });
+  children_[k]->Place(shape, p);
 }
 
-TMarshalRect<double> GeomertyQuadTreeItem::ChildCell(int i, int j) const {
-  const double halfW = (bounds_.right - bounds_.left) / 2.0;
-  const double halfH = (bounds_.bottom - bounds_.top) / 2.0;
-  const double left = bounds_.left + i * halfW;
-  const double top = bounds_.top + j * halfH;
-  return {left, top, left + halfW, top + halfH};
-}
+TMarshalRect<double> GeomertyQuadTreeItem::ChildCell(int i, int j) const { return QuadrantOf(bounds_, i, j); }
 
 void GeomertyQuadTreeItem::CreateChild(int i, int j) {
   auto child = boost::make_shared<GeomertyQuadTreeItem>(owner_, depth_ + 1);
@@ -208,16 +346,22 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   const bool held = parent_ == nullptr && owner_ != nullptr ? shape->GetIndexCell()->owner_ == owner_ : Holds(*shape);
   if (!held) return;
   const PointPtr kept = shape;  // the leaf may hold the caller's only reference
-  const PointD p = kept->GetPosition();
   GeomertyQuadTreeItem* leaf = kept->GetIndexCell();
   kept->SetIndexCell(nullptr);
-  leaf->items_.erase(kept);
+  const auto entry = std::find_if(leaf->items_.begin(), leaf->items_.end(),
+                                  [&](const LeafEntry& e) { return e.point == kept; });
+  if (entry == leaf->items_.end()) return;
+  // Where the point was placed, not where it is now: a moved point leaves the extents it bounded.
+  const PointD p = entry->position;
+  if (entry + 1 != leaf->items_.end()) *entry = std::move(leaf->items_.back());
+  leaf->items_.pop_back();
+  leaf->layout_.reset();
   --count_;
   // Up from the leaf, a node recomputes its extent from the level below unless the point lay
   // strictly inside it (an inner point never bounds the extent), and marks its first point stale
   // where that was the removed one. Stale nodes are closed upwards (the parent of a stale node is
-  // stale), so the walk stops at the first node that was stale already, or at a node whose exact
-  // first point is another, once the extent stayed too. A node left empty drops its children.
+  // stale), so the walk stops at the first node that was stale already, or at a node whose first
+  // point was another one, once the extent stayed too. A node left empty drops its children.
   bool staleBelow = false;
   for (GeomertyQuadTreeItem* node = leaf; node != nullptr; node = node->parent_) {
     const TMarshalRect<double>& bounds = node->contentBounds_;
@@ -227,7 +371,7 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
       const TMarshalRect<double> before = node->contentBounds_;
       node->contentBounds_ = TMarshalRect<double>::Empty();
       if (node->children_.empty()) {
-        for (const PointPtr& item : node->items_) ExtendBy(node->contentBounds_, item->GetPosition());
+        for (const LeafEntry& item : node->items_) ExtendBy(node->contentBounds_, item.position);
       } else {
         for (const ItemPtr& child : node->children_) ExtendBy(node->contentBounds_, child->contentBounds_);
       }
@@ -235,7 +379,11 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
     }
     bool firstSettled = true;
     if (node->children_.empty()) {
-      if (node->first_ == kept) node->RecomputeFirst();  // a leaf's own set: nothing below to read
+      // A leaf recomputes from its own points; the nodes above still name the removed point.
+      if (node->first_ == kept) {
+        node->RecomputeFirst();
+        firstSettled = false;
+      }
     } else if (!node->firstStale_ && (staleBelow || node->first_ == kept)) {
       node->first_.reset();
       node->firstStale_ = true;
@@ -254,7 +402,10 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
 void GeomertyQuadTreeItem::RecomputeFirst() {
   // The smallest candidate is found first and copied once: each copy of a shared pointer is two
   // atomic operations.
-  const PointPtr* best = items_.empty() ? nullptr : &*items_.begin();
+  const PointPtr* best = nullptr;
+  for (const LeafEntry& item : items_) {
+    if (best == nullptr || item.point < *best) best = &item.point;
+  }
   for (const ItemPtr& child : children_) {
     const PointPtr& candidate = child->First();
     if (candidate && (best == nullptr || candidate < *best)) best = &candidate;
@@ -270,7 +421,7 @@ const GeomertyQuadTreeItem::PointPtr& GeomertyQuadTreeItem::First() {
 }
 
 void GeomertyQuadTreeItem::ForgetLeaves() {
-  for (const PointPtr& item : items_) item->SetIndexCell(nullptr);
+  for (const LeafEntry& item : items_) item.point->SetIndexCell(nullptr);
   for (const ItemPtr& child : children_) child->ForgetLeaves();
 }
 
@@ -278,6 +429,7 @@ void GeomertyQuadTreeItem::Clear() {
   ForgetLeaves();
   children_.clear();
   items_.clear();
+  layout_.reset();
   count_ = 0;
   contentBounds_ = TMarshalRect<double>::Empty();
   bounds_ = TMarshalRect<double>::Empty();
@@ -286,27 +438,114 @@ void GeomertyQuadTreeItem::Clear() {
 }
 
 void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
+  // The owner lends its buffer of the last walk; a walk started by a visitor meanwhile finds it
+  // lent and uses one of its own.
+  std::vector<DrawnCell> drawn;
+  if (owner_ != nullptr) drawn.swap(owner_->walkCells_);
+  drawn.clear();
+  Collect(query, drawn);
+  const MapControlCore* core = owner_ != nullptr ? owner_->GetPointsCore() : nullptr;
+  if (core != nullptr && query.visibleOf != core) {
+    query.visibleOf = core;
+    query.visible = core->GetMapViewerPart().GetVisibleMapRect();
+  }
+  const bool oneCore = core != nullptr;
+  // The representatives are read in the order the walk found them, a few cells ahead asked for,
+  // so the misses on the shapes overlap.
+  constexpr std::size_t kAhead = 8;
+  const auto ask = [&](std::size_t at) {
+    if (at >= drawn.size() || drawn[at].representative == nullptr) return;
+    if (oneCore && !Inside(drawn[at].position, query.visible)) return;
+    const char* bytes = reinterpret_cast<const char*>(drawn[at].representative);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+  };
+  for (std::size_t at = 0; at < kAhead; ++at) ask(at);
+  for (std::size_t at = 0; at < drawn.size(); ++at) {
+    ask(at + kAhead);
+    Emit(query, oneCore, drawn[at]);
+  }
+  if (owner_ != nullptr) owner_->walkCells_.swap(drawn);
+}
+
+void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
   if (!contentBounds_.IsValid()) return;
   if (query.view.IsValid() && !Meets(bounds_, query.view)) return;
+  if (children_.empty()) {
+    CollectLeaf(query, out);
+    return;
+  }
   const PointD size = bounds_.Size();
-  if (!children_.empty() && !IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y)) {
+  if (!IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y)) {
     // The walk waits on memory, not on arithmetic: every line of the four quadrants is asked for
     // before the first is read, so their misses overlap.
     for (const ItemPtr& child : children_) {
       const char* bytes = reinterpret_cast<const char*>(child.get());
       for (std::size_t at = 0; at < sizeof(GeomertyQuadTreeItem); at += 64) __builtin_prefetch(bytes + at);
     }
-    for (const ItemPtr& child : children_) child->Query(query);
+    // Then the leaves' cells, which live in allocations of their own.
+    for (const ItemPtr& child : children_) {
+      if (!child->children_.empty() || !child->layout_) continue;
+      const char* bytes = reinterpret_cast<const char*>(child->layout_->cells.data());
+      const std::size_t size = std::min<std::size_t>(child->layout_->cells.size() * sizeof(LeafLayout::Cell), 512);
+      for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+    }
+    for (const ItemPtr& child : children_) child->Collect(query, out);
     return;
   }
-  query.visitor->VisitQuadTreeItem(this);
-  SimplePointShape* shape = RepresentativeRef().get();
-  if (shape == nullptr) return;
-  if (query.visibleOf != &shape->GetCore()) {
-    query.visibleOf = &shape->GetCore();
-    query.visible = shape->GetMapViewer().GetVisibleMapRect();
+  SimplePointShape* representative = RepresentativeRef().get();
+  out.push_back({this, bounds_, representative, representative != nullptr ? representative->GetPosition() : PointD{}});
+}
+
+void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
+  if (!layout_) {
+    layout_.reset(new LeafLayout);
+    layout_->order.resize(items_.size());
+    for (std::uint32_t i = 0; i < layout_->order.size(); ++i) layout_->order[i] = i;
+    layout_->cells.reserve(2 * items_.size());
+    LeafLayoutBuilder(items_, *layout_).Split(bounds_, depth_, contentBounds_, 0, static_cast<std::uint32_t>(items_.size()));
   }
-  if (shape->IsInside(query.visible)) shape->Accept(*query.visitor);
+  // Where the selected point lies among the leaf's points, when this leaf holds it.
+  std::uint32_t selectedAt = std::numeric_limits<std::uint32_t>::max();
+  const PointPtr* selected = nullptr;
+  if (owner_ != nullptr) {
+    const PointPtr& current = owner_->GetSelectedForCells();
+    if (current && current->GetIndexCell() == this) {
+      for (std::uint32_t i = 0; i < layout_->order.size(); ++i) {
+        if (items_[layout_->order[i]].point == current) {
+          selectedAt = i;
+          selected = &current;
+          break;
+        }
+      }
+    }
+  }
+  const std::vector<LeafLayout::Cell>& cells = layout_->cells;
+  const bool cull = query.view.IsValid();
+  for (std::size_t at = 0; at < cells.size();) {
+    const LeafLayout::Cell& c = cells[at];
+    if (cull && !Meets(c.cell, query.view)) {
+      at = c.skip;
+      continue;
+    }
+    if (c.whole || !(query.minCellSize < c.cell.right - c.cell.left || query.minCellSize < c.cell.bottom - c.cell.top)) {
+      // Member by member: a record built apart and copied in stalls on the store it reads back.
+      out.emplace_back();
+      DrawnCell& drawn = out.back();
+      drawn.node = this;
+      drawn.cell = c.cell;
+      if (selected != nullptr && c.begin <= selectedAt && selectedAt < c.end) {
+        drawn.representative = selected->get();
+        drawn.position = (*selected)->GetPosition();
+      } else {
+        drawn.representative = c.first;
+        drawn.position = c.position;
+      }
+      at = c.skip;
+      continue;
+    }
+    ++at;
+  }
 }
 
 GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {
@@ -316,7 +555,7 @@ GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {
 }
 
 void GeomertyQuadTreeItem::CollectInto(PointSet& out) const {
-  out.insert(items_.begin(), items_.end());
+  for (const LeafEntry& item : items_) out.insert(item.point);
   for (const ItemPtr& child : children_) child->CollectInto(out);
 }
 

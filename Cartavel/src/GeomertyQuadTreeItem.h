@@ -1,17 +1,20 @@
 #pragma once
-// One node of the point quad tree. A node splits as soon as its points are not all at one place,
-// so a leaf holds points of one position. Only leaves hold points; every node keeps the first point
-// of its subtree, so any node can stand for its subtree by one representative point without a copy
-// of the subtree's points in every node above them.
+// One node of the point quad tree. Only leaves hold points: a leaf keeps up to `kLeafCapacity`
+// points with their positions in its own memory (any number when they are all at one place), and
+// splits into four quadrants beyond that. The cells a walk draws are those of a tree whose leaves
+// each hold one position: inside a leaf they are made as the walk reaches it, from the positions
+// the leaf keeps, so a frame gets the same cells and representatives while the tree is a few levels
+// shallower and reads no shape to decide them. Every node keeps the first point of its subtree, so
+// any node can stand for its subtree by one representative point.
 
 #include "Cartavel/ValueTypes.h"
 
-#include <boost/container/flat_set.hpp>
-#include <boost/container/small_vector.hpp>
 #include <boost/container/static_vector.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -39,13 +42,30 @@ class GeomertyQuadTreeItem {
   using ItemPtr = boost::shared_ptr<GeomertyQuadTreeItem>;
   // Ordered by the shared owner, as boost's shared-pointer comparison does.
   using PointSet = std::set<PointPtr>;
-  // A leaf mostly holds one point: kept in the node, not in an allocation of its own.
-  using LeafSet = boost::container::flat_set<PointPtr, std::less<PointPtr>, boost::container::small_vector<PointPtr, 1>>;
+  // A leaf's point with the position it was placed at: a removal finds the extents it bounded even
+  // after the point moved, and a walk tests positions without reading the shapes.
+  struct LeafEntry {
+    PointD position;
+    PointPtr point;
+  };
+  using LeafSet = std::vector<LeafEntry>;
   using Children = boost::container::static_vector<ItemPtr, 4>;
+  // The cells of a tree of one-position leaves over a leaf's points, made at the first walk after
+  // the points changed and kept until they change again.
+  struct LeafLayout;
+  // A cell a walk draws: the node that holds it, its cell and its representative.
+  struct DrawnCell {
+    GeomertyQuadTreeItem* node;
+    TMarshalRect<double> cell;
+    SimplePointShape* representative;
+    PointD position;  // the representative's
+  };
 
   // A backstop only: the split test already refuses content that doubles cannot tell apart.
   // Grown roots count downwards, so the cap holds below whatever the root has become.
   static constexpr int kMaxDepth = 128;
+  // Points of more than one position a leaf keeps before it splits.
+  static constexpr std::size_t kLeafCapacity = 32;
 
   // Every point records the leaf that holds it, so removal goes straight to it.
   explicit GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth = 0);
@@ -53,7 +73,7 @@ class GeomertyQuadTreeItem {
   GeomertyQuadTreeItem(const TMarshalRect<double>& cell, const ItemPtr& oldRoot, int i, int j);
   GeomertyQuadTreeItem(const GeomertyQuadTreeItem&) = delete;
   GeomertyQuadTreeItem& operator=(const GeomertyQuadTreeItem&) = delete;
-  ~GeomertyQuadTreeItem() = default;
+  ~GeomertyQuadTreeItem();
 
   // A point already in the tree is not added twice.
   bool TryInsert(const PointPtr& shape);
@@ -64,7 +84,7 @@ class GeomertyQuadTreeItem {
   void Query(const QuadTreeQuery& query);
   boost::shared_ptr<const SimplePointShape> GetRepresentative();
 
-  // Every point of the subtree, collected (a leaf's own set is `GetLeafItems`).
+  // Every point of the subtree, collected (a leaf's own points are `GetLeafItems`, unordered).
   PointSet GetItems() const;
   const LeafSet& GetLeafItems() const { return items_; }
   // The points inserted through this node: the root's is the tree's count.
@@ -83,9 +103,14 @@ class GeomertyQuadTreeItem {
   void CreateChild(int i, int j);
   void CreateChildren();
   TMarshalRect<double> ChildCell(int i, int j) const;
-  bool TryPlace(const PointPtr& shape);
-  void Place(const PointPtr& shape);
-  void PlaceInChild(const PointPtr& shape);
+  bool TryPlace(const PointPtr& shape, PointD p);
+  void Place(const PointPtr& shape, PointD p);
+  // The cells a walk draws, in the walk's order; the visitor hears of them once all are known.
+  void Collect(const QuadTreeQuery& query, std::vector<DrawnCell>& out);
+  // The one-position cells of a leaf's points, as a walk reaches them.
+  void CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out);
+  void PlaceInChild(const PointPtr& shape, PointD p);
+  void PlaceInLeaf(const PointPtr& shape, PointD p);
   void CollectInto(PointSet& out) const;
   void ForgetLeaves();
   void RecomputeFirst();
@@ -106,6 +131,7 @@ class GeomertyQuadTreeItem {
   bool firstStale_ = false;
   Children children_;
   LeafSet items_;
+  std::unique_ptr<LeafLayout> layout_;
   std::size_t count_ = 0;
   GeomertyQuadTree* owner_;
   int depth_;

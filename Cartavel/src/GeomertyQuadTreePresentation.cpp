@@ -63,21 +63,20 @@ void GeomertyQuadTree::DrawBasicPresentation(PlacedLabels&) {
   const bool borders = settings.IsBasicQuadTreeItemBorderVisible != 0;
   DrawerToBufferVisitor drawer(settings.IsDrawerToBufferVisitorDummy != 0, borders);
   VisitVisible(drawer, PresentationKind::Basic);
-  if (borders) DrawNodeBorders(drawer.items);
+  if (borders) DrawNodeBorders(drawer.cells);
   config.GetFrameState().PresentationCounts()[0] = static_cast<std::int32_t>(drawer.points.size());
   for (SimplePointShape* point : drawer.points) {
     if (point->IsInView()) point->Draw();
   }
 }
 
-void GeomertyQuadTree::DrawNodeBorders(const std::vector<GeomertyQuadTreeItem*>& nodes) {
+void GeomertyQuadTree::DrawNodeBorders(const std::vector<TMarshalRect<double>>& cells) {
   GraphicState state;
   state.colour = {0, 255, 0, 255};
   BufferedRender& buffer = Core().GetRenderConfigPart().GetBuffer();
   buffer.GetBatch({state, {2, 3, 0}});
   MapViewer& viewer = Core().GetMapViewerPart();
-  for (const GeomertyQuadTreeItem* node : nodes) {
-    const TMarshalRect<double>& cell = node->GetBounds();
+  for (const TMarshalRect<double>& cell : cells) {
     const PointF a = viewer.MapToScreen({cell.left, cell.top});
     const PointF b = viewer.MapToScreen({cell.right, cell.bottom});
     buffer.AddRectOutline(a.x, a.y, b.x, b.y);
@@ -158,8 +157,8 @@ void GeomertyQuadTree::VisitNearIn(const GeomertyQuadTreeItem& node, AbstractSha
     for (const auto& child : node.GetChildren()) VisitNearIn(*child, visitor, area);
     return;
   }
-  for (const PointPtr& shape : node.GetLeafItems()) {
-    if (Inside(shape->GetPosition(), area)) shape->Accept(visitor);
+  for (const GeomertyQuadTreeItem::LeafEntry& item : node.GetLeafItems()) {
+    if (Inside(item.position, area)) item.point->Accept(visitor);
   }
 }
 

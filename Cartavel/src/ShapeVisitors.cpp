@@ -15,6 +15,12 @@ void DrawerToBufferVisitor::VisitQuadTreeItem(GeomertyQuadTreeItem* item) {
   if (collectItems_) items.push_back(item);
 }
 
+void DrawerToBufferVisitor::VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>& cell) {
+  if (!collectItems_) return;
+  items.push_back(node);
+  cells.push_back(cell);
+}
+
 void SelectedPointVisitor::VisitPoint(PointShape* point) {
   if (ignoreUnidentified_ && point->GetId().IsNil()) return;
   const PointF p = point->GetScreenPosition();

@@ -13,8 +13,11 @@ class DrawerToBufferVisitor : public AbstractShapeVisitor {
   DrawerToBufferVisitor(bool pointsOff, bool collectItems) : pointsOff_(pointsOff), collectItems_(collectItems) {}
   void VisitSimplePoint(SimplePointShape* point) override;
   void VisitQuadTreeItem(GeomertyQuadTreeItem* item) override;
+  void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>& cell) override;
   std::vector<SimplePointShape*> points;
   std::vector<GeomertyQuadTreeItem*> items;
+  // The drawn cells, beside `items`.
+  std::vector<TMarshalRect<double>> cells;
 
  private:
   bool pointsOff_;

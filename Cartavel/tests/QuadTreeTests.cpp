@@ -39,6 +39,38 @@ struct Drawn {
   std::vector<SimplePointShape*> visited;
 };
 
+// Every node's representative is the first of its collected points and its extent theirs; the
+// number of nodes.
+std::size_t CheckEveryNode(const boost::shared_ptr<GeomertyQuadTreeItem>& root) {
+  std::vector<GeomertyQuadTreeItem*> pending{root.get()};
+  std::size_t nodes = 0;
+  while (!pending.empty()) {
+    GeomertyQuadTreeItem* node = pending.back();
+    pending.pop_back();
+    ++nodes;
+    const auto items = node->GetItems();
+    TMarshalRect<double> extent = TMarshalRect<double>::Empty();
+    for (const auto& item : items) {
+      const PointD p = item->GetPosition();
+      extent = extent.IsValid() ? TMarshalRect<double>{std::min(extent.left, p.x), std::min(extent.top, p.y),
+                                                       std::max(extent.right, p.x), std::max(extent.bottom, p.y)}
+                                : TMarshalRect<double>{p.x, p.y, p.x, p.y};
+    }
+    const auto representative = node->GetRepresentative();
+    if (items.empty()) {
+      EXPECT_EQ(representative, nullptr);
+      EXPECT_FALSE(node->GetContentBounds().IsValid());
+    } else {
+      EXPECT_EQ(representative, *items.begin());
+      const auto& b = node->GetContentBounds();
+      EXPECT_TRUE(b.left == extent.left && b.top == extent.top && b.right == extent.right &&
+                  b.bottom == extent.bottom);
+    }
+    for (const auto& child : node->GetChildren()) pending.push_back(child.get());
+  }
+  return nodes;
+}
+
 class QuadTreeTest : public CartavelTest::CoreFixture {
  protected:
   QuadTreeTest() : layer(*core) {
@@ -76,21 +108,27 @@ class QuadTreeTest : public CartavelTest::CoreFixture {
   Layer layer;
 };
 
-TEST_F(QuadTreeTest, SplitsOnlyWhenPointsDifferAndBordersGoToTheFirstQuadrant) {
+TEST_F(QuadTreeTest, LeavesSplitBeyondTheirCapacityAndBordersGoToTheFirstQuadrant) {
   const auto a = Point(0, 0);
   const auto& root = tree.GetRoot();
   EXPECT_EQ(root->GetBounds().right, 0.0);
   EXPECT_TRUE(root->GetChildren().empty());
   const auto b = Point(4, 2);
+  EXPECT_EQ(tree.GetRoot()->GetBounds().bottom, 4.0);
+  const auto border = Point(2, 1);
+  // One leaf keeps the three places, and still draws each as a cell of its own.
+  EXPECT_TRUE(tree.GetRoot()->GetChildren().empty());
+  EXPECT_EQ(Query(0.0).cells.size(), 3u);
+  // One cell as large as the root: one cell drawn, at most one point.
+  EXPECT_EQ(Query(10.0).cells.size(), 1u);
+  for (std::size_t i = 0; i < GeomertyQuadTreeItem::kLeafCapacity; ++i) Point(3, 3 + 0.01 * static_cast<double>(i));
   const auto& children = tree.GetRoot()->GetChildren();
   ASSERT_EQ(children.size(), 4u);
-  EXPECT_EQ(tree.GetRoot()->GetBounds().bottom, 4.0);
   EXPECT_EQ(children[0]->GetItems().count(a), 1u);
-  EXPECT_EQ(children[1]->GetItems().count(b), 1u);  // (1,0): cell (2, 0, 4, 2), border included
+  EXPECT_EQ(children[0]->GetItems().count(border), 1u);  // (2, 1) lies on the border of (0, 0, 2, 2)
+  EXPECT_EQ(children[1]->GetItems().count(b), 1u);       // (1,0): cell (2, 0, 4, 2), border included
   EXPECT_EQ(children[1]->GetBounds().left, 2.0);
-  // One cell as large as the root: one cell drawn, at most one point.
-  const Drawn whole = Query(10.0);
-  EXPECT_EQ(whole.cells.size(), 1u);
+  EXPECT_EQ(Query(0.0).cells.size(), 3u + GeomertyQuadTreeItem::kLeafCapacity);
 }
 
 TEST_F(QuadTreeTest, RootGrowsByDoublingTowardsOutsidePoints) {
@@ -193,35 +231,7 @@ TEST_F(QuadTreeTest, HiddenLayerLeavesTheTreeAndRemoveLayerShapesUnregisters) {
 TEST_F(QuadTreeTest, RepresentativesAndExtentsStayExactThroughRemovals) {
   std::mt19937 rng(23);
   std::uniform_real_distribution<double> uniform(0.0, 100.0);
-  const auto checkEveryNode = [](const boost::shared_ptr<GeomertyQuadTreeItem>& root) {
-    std::vector<GeomertyQuadTreeItem*> pending{root.get()};
-    std::size_t nodes = 0;
-    while (!pending.empty()) {
-      GeomertyQuadTreeItem* node = pending.back();
-      pending.pop_back();
-      ++nodes;
-      const auto items = node->GetItems();
-      TMarshalRect<double> extent = TMarshalRect<double>::Empty();
-      for (const auto& item : items) {
-        const PointD p = item->GetPosition();
-        extent = extent.IsValid() ? TMarshalRect<double>{std::min(extent.left, p.x), std::min(extent.top, p.y),
-                                                         std::max(extent.right, p.x), std::max(extent.bottom, p.y)}
-                                  : TMarshalRect<double>{p.x, p.y, p.x, p.y};
-      }
-      const auto representative = node->GetRepresentative();
-      if (items.empty()) {
-        EXPECT_EQ(representative, nullptr);
-        EXPECT_FALSE(node->GetContentBounds().IsValid());
-      } else {
-        EXPECT_EQ(representative, *items.begin());
-        const auto& b = node->GetContentBounds();
-        EXPECT_TRUE(b.left == extent.left && b.top == extent.top && b.right == extent.right &&
-                    b.bottom == extent.bottom);
-      }
-      for (const auto& child : node->GetChildren()) pending.push_back(child.get());
-    }
-    return nodes;
-  };
+  const auto checkEveryNode = [](const boost::shared_ptr<GeomertyQuadTreeItem>& root) { return CheckEveryNode(root); };
   std::vector<boost::shared_ptr<SimplePointShape>> held;
   for (int i = 0; i < 400; ++i) held.push_back(Point(uniform(rng), uniform(rng)));
   // The points' own order is the order a representative is chosen by: each removal takes the
@@ -244,6 +254,140 @@ TEST_F(QuadTreeTest, RepresentativesAndExtentsStayExactThroughRemovals) {
   for (const auto& point : held) tree.RemoveShape(point);
   EXPECT_EQ(tree.GetRoot()->GetCount(), 0u);
   checkEveryNode(tree.GetRoot());
+}
+
+// The cells and representatives a tree whose every leaf holds one position draws: cells split in
+// quadrants (a border point to the first) while their points are not at one place and the cell is
+// larger than the cell size; a drawn cell shows the selected point when it holds it, else the
+// first of its points in the shared-owner order.
+struct ReferenceCell {
+  TMarshalRect<double> cell;
+  SimplePointShape* representative;
+};
+
+void ReferenceCells(const TMarshalRect<double>& cell, int depth, const std::vector<boost::shared_ptr<SimplePointShape>>& points,
+                    double minCell, const TMarshalRect<double>& view, const boost::shared_ptr<SimplePointShape>& selected,
+                    std::vector<ReferenceCell>& out) {
+  if (points.empty()) return;
+  if (view.IsValid() && !(cell.left <= view.right && view.left <= cell.right && cell.top <= view.bottom && view.top <= cell.bottom)) return;
+  double left = points[0]->GetPosition().x, right = left, top = points[0]->GetPosition().y, bottom = top;
+  for (const auto& point : points) {
+    left = std::min(left, point->GetPosition().x);
+    right = std::max(right, point->GetPosition().x);
+    top = std::min(top, point->GetPosition().y);
+    bottom = std::max(bottom, point->GetPosition().y);
+  }
+  const double magnitude = std::max({std::fabs(left), std::fabs(top), std::fabs(right), std::fabs(bottom)});
+  const double tolerance = std::max(1e-14, 8.0 * std::numeric_limits<double>::epsilon() * magnitude);
+  const bool onePlace = right - left <= tolerance && bottom - top <= tolerance;
+  const double w = cell.right - cell.left, h = cell.bottom - cell.top;
+  if (!onePlace && depth < GeomertyQuadTreeItem::kMaxDepth && (minCell < w || minCell < h)) {
+    const double midX = cell.left + w / 2.0, midY = cell.top + h / 2.0;
+    std::vector<boost::shared_ptr<SimplePointShape>> quadrants[4];
+    for (const auto& point : points) {
+      const PointD p = point->GetPosition();
+      quadrants[(p.x <= midX ? 0 : 1) + (p.y <= midY ? 0 : 2)].push_back(point);
+    }
+    for (int k = 0; k < 4; ++k) {
+      const double l = cell.left + (k % 2) * (w / 2.0), t = cell.top + (k / 2) * (h / 2.0);
+      ReferenceCells({l, t, l + w / 2.0, t + h / 2.0}, depth + 1, quadrants[k], minCell, view, selected, out);
+    }
+    return;
+  }
+  const bool holdsSelected = selected && std::find(points.begin(), points.end(), selected) != points.end();
+  out.push_back({cell, holdsSelected ? selected.get() : std::min_element(points.begin(), points.end())->get()});
+}
+
+// Records each drawn cell with the point visited for it, if any.
+class DrawnCellVisitor : public AbstractShapeVisitor {
+ public:
+  void VisitQuadTreeCell(GeomertyQuadTreeItem*, const TMarshalRect<double>& cell) override { cells.push_back({cell, nullptr}); }
+  void VisitSimplePoint(SimplePointShape* p) override {
+    ASSERT_FALSE(cells.empty());
+    cells.back().representative = p;
+  }
+  std::vector<ReferenceCell> cells;
+};
+
+// The walk draws exactly the cells and representatives of a tree of one-position leaves, in its
+// order, whatever the points, the cell size, the view, the selection, and after removals and
+// moves; and every node stays exact meanwhile.
+TEST_F(QuadTreeTest, WalkDrawsTheCellsOfATreeOfOnePositionLeaves) {
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  std::normal_distribution<double> cluster(500.0, 2.0);
+  struct Case {
+    const char* name;
+    std::function<PointD()> make;
+  };
+  const std::vector<Case> cases = {
+      {"uniform", [&] { return PointD{uniform(rng), uniform(rng)}; }},
+      {"clustered", [&] { return PointD{cluster(rng), cluster(rng)}; }},
+      {"places on borders", [&] { return PointD{std::floor(uniform(rng) / 250.0) * 250.0, 500.0}; }},
+      {"on a line", [&] { const double t = uniform(rng); return PointD{t, t / 2.0}; }},
+      {"close pairs", [&] { const double x = std::floor(uniform(rng)); return PointD{x + (uniform(rng) < 500.0 ? 1e-9 : 0.0), x}; }},
+  };
+  const TMarshalRect<double> visible = Viewer().GetVisibleMapRect();
+  const auto compare = [&](const std::vector<boost::shared_ptr<SimplePointShape>>& held,
+                           const boost::shared_ptr<SimplePointShape>& selected) {
+    const TMarshalRect<double> root = tree.GetRoot()->GetBounds();
+    ASSERT_EQ(root.left, 0.0);
+    ASSERT_EQ(root.right, 1000.0);
+    for (const double minCell : {0.0, 0.5, 20.0, 300.0, 2000.0}) {
+      for (int v = 0; v < 6; ++v) {
+        TMarshalRect<double> view = TMarshalRect<double>::Empty();
+        if (v > 0) {
+          const double x = uniform(rng), y = uniform(rng), w = uniform(rng) / 3.0;
+          view = {x - w, y - w, x + w, y + w};
+        }
+        std::vector<ReferenceCell> expected;
+        ReferenceCells(root, 0, held, minCell, view, selected, expected);
+        DrawnCellVisitor drawn;
+        tree.GetRoot()->Query(QuadTreeQuery{&drawn, minCell, view});
+        ASSERT_EQ(drawn.cells.size(), expected.size()) << "cell size " << minCell << ", view " << v;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+          const auto& a = drawn.cells[i].cell;
+          const auto& b = expected[i].cell;
+          ASSERT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom) << i;
+          SimplePointShape* shown = expected[i].representative->IsInside(visible) ? expected[i].representative : nullptr;
+          ASSERT_EQ(drawn.cells[i].representative, shown) << i;
+        }
+      }
+    }
+  };
+  // Few points stay in one leaf, many make a tree of leaves.
+  for (const int count : {24, 3000}) for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(count) + " points");
+    tree.RemoveAllShapes();
+    tree.SetSelectionSource({});
+    tree.InvalidateRepresentatives();
+    // Two corners fix the root cell, so the reference needs no grown roots.
+    std::vector<boost::shared_ptr<SimplePointShape>> held{Point(0, 0), Point(1000, 1000)};
+    for (int i = 0; i < count; ++i) {
+      const PointD p = c.make();
+      held.push_back(Point(p.x, p.y));
+    }
+    compare(held, nullptr);
+    boost::shared_ptr<AbstractShape> selected = held[held.size() / 2];
+    tree.SetSelectionSource([&] { return selected; });
+    tree.InvalidateRepresentatives();
+    compare(held, held[held.size() / 2]);
+    tree.SetSelectionSource({});
+    tree.InvalidateRepresentatives();
+    // Half of them leave in the owners' order, the first point of every node above each; a
+    // tenth of the rest move.
+    std::vector<boost::shared_ptr<SimplePointShape>> byOwner(held.begin() + 2, held.end());
+    std::sort(byOwner.begin(), byOwner.end());
+    for (std::size_t i = 0; i < byOwner.size() / 2; ++i) tree.RemoveShape(byOwner[i]);
+    std::vector<boost::shared_ptr<SimplePointShape>> rest{held[0], held[1]};
+    rest.insert(rest.end(), byOwner.begin() + byOwner.size() / 2, byOwner.end());
+    for (std::size_t i = 2; i < rest.size(); i += 10) {
+      const PointD p = c.make();
+      rest[i]->SetPosition(p);
+    }
+    CheckEveryNode(tree.GetRoot());
+    compare(rest, nullptr);
+  }
 }
 
 // Against Boost.Geometry's R-tree: every point in view lies in a drawn cell, and every drawn

@@ -84,23 +84,53 @@ void MapControlDatabaseAdapter::LoadAndFillLayers() {
   // A cancel belongs to the load it was given for; every load starts here, on the GUI thread, before
   // the loader runs, so a cancel given while this load runs is never lost.
   progress_.cancel.store(0);
+  readsLayers_ = false;
+  readLayers_.reset();
   Util::ResetLogStopwatch(Util::LogMapScreen);
-  auto factory = MapCommands();
   layerSet_.reset();
-  // Without a layer set nothing below could be right: the map is refused rather than shown empty.
-  if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layerSet_)) || !layerSet_ ||
-      layerSet_->empty()) {
-    layerSet_.reset();
-    throw std::runtime_error("Can't read layer");
-  }
+  LayerRecords records = ReadLayerRecords();
   LogStep("LoadAndFillLayers (reading)");
   Util::ResetLogStopwatch(Util::LogMapScreen);
+  ApplyLayerRecords(std::move(records));
+  LogStep("LoadAndFillLayers (filling)");
+}
 
+void MapControlDatabaseAdapter::BeginLoadWithLayers() {
+  progress_.cancel.store(0);
+  readLayers_.reset();
+  readsLayers_ = true;
+}
+
+void MapControlDatabaseAdapter::ApplyReadLayers() {
+  readsLayers_ = false;
+  if (!readLayers_) return;
+  LayerRecords records = std::move(*readLayers_);
+  readLayers_.reset();
+  Util::ResetLogStopwatch(Util::LogMapScreen);
+  ApplyLayerRecords(std::move(records));
+  LogStep("ApplyReadLayers");
+}
+
+MapControlDatabaseAdapter::LayerRecords MapControlDatabaseAdapter::ReadLayerRecords() const {
+  auto factory = MapCommands();
+  LayerRecords records;
+  // Without a layer set nothing below could be right: the map is refused rather than shown empty.
+  if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&records.layers)) ||
+      !records.layers || records.layers->empty()) {
+    throw std::runtime_error("Can't read layer");
+  }
   boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
-  boost::uuids::uuid mapId{};
-  if (MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) && map) mapId = map->ID.Value;
+  if (MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) && map) records.mapId = map->ID.Value;
+  for (const LayerObject& layer : *records.layers) {
+    records.styles.push_back(layer.StyleID.IsNil() ? nullptr : ReadMapStyleOrDefault(layer.StyleID.Value));
+  }
+  return records;
+}
+
+void MapControlDatabaseAdapter::ApplyLayerRecords(LayerRecords records) {
+  layerSet_ = records.layers;
   Cartavel::ILayersDrawingManager& manager = Manager();
-  const Cartavel::ShapeId mapShapeId = ToShapeId(mapId);
+  const Cartavel::ShapeId mapShapeId = ToShapeId(records.mapId);
   manager.SetCurrentMapId(&mapShapeId);
 
   Cartavel::IStandardVectorLayersManager& layers = *manager.GetStandardVectorLayersManager();
@@ -110,12 +140,17 @@ void MapControlDatabaseAdapter::LoadAndFillLayers() {
     Cartavel::ILayer* layer = layers.AddLayer(ToShapeId((*layerSet_)[i].ID.Value));
     if (layer == nullptr) throw std::runtime_error("Can't create layer");
     Dll::ThrowIfFailed(layer->Clear(result));
-    FillLayer(i);
+    FillLayer(i, records.styles[i]);
   }
-  LogStep("LoadAndFillLayers (filling)");
 }
 
 void MapControlDatabaseAdapter::FillLayer(std::size_t index) {
+  if (!layerSet_) throw std::runtime_error("Can't read layer");
+  const LayerObject& record = layerSet_->at(index);
+  FillLayer(index, record.StyleID.IsNil() ? nullptr : ReadMapStyleOrDefault(record.StyleID.Value));
+}
+
+void MapControlDatabaseAdapter::FillLayer(std::size_t index, boost::shared_ptr<MapStyleObject> style) {
   if (!layerSet_) throw std::runtime_error("Can't read layer");
   LayerObject& record = layerSet_->at(index);
   Cartavel::ILayer* layer = Manager().GetStandardVectorLayersManager()->GetLayer(static_cast<std::int32_t>(index));
@@ -124,8 +159,7 @@ void MapControlDatabaseAdapter::FillLayer(std::size_t index) {
   Dll::ThrowIfFailed(layer->SetOuterCoordSystem(result, MakeLayerCoordSystemRecord(record, unreferenced_)));
   Dll::ThrowIfFailed(layer->SetVisible(result, record.State.GetValue()));
 
-  boost::shared_ptr<MapStyleObject> style;
-  if (record.StyleID.IsNil()) {
+  if (!style) {
     // A layer without a style gets one of its own, written with the layer so the next load reads it.
     CreateDefaultMapStyle(style);
     style->ID.GenerateNew();
@@ -133,8 +167,6 @@ void MapControlDatabaseAdapter::FillLayer(std::size_t index) {
     auto factory = MapCommands();
     MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style));
     MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(record));
-  } else {
-    style = ReadMapStyleOrDefault(record.StyleID.Value);
   }
   layer->SetStyle(MakeLayerStyle(*style));
 }
@@ -146,6 +178,11 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 void MapControlDatabaseAdapter::Run() {
   MapLoadOutcome outcome;
   try {
+    if (readsLayers_) {
+      Util::ResetLogStopwatch(Util::LogMapScreen);
+      readLayers_ = ReadLayerRecords();
+      LogStep("ReadLayerRecords");
+    }
     LoadAllShapes();
     outcome.kind = IsCancelRequested() ? MapLoadOutcome::Kind::AbortByUser : MapLoadOutcome::Kind::ShapesWereLoaded;
   } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 #pragma once
-// Puts the current map database into one map control: the layers on the GUI thread, the shapes
-// read on the map screen's loader thread ("Map Database Loader") and created in the renderer on
-// the GUI thread after the loader's outcome has been posted back.
+// Puts the current map database into one map control: the records read on the map screen's loader
+// thread ("Map Database Loader"), the renderer's layers and shapes made on the GUI thread after the
+// loader's outcome has been posted back. (`LoadAndFillLayers` still reads and makes the layers in
+// one go on the calling thread.)
 
 #include <functional>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
+#include <boost/uuid/uuid.hpp>
 
 #include "MapAccess/ICommandGroups.h"
+#include "MapAccess/MapStyleObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "MapControl/Loading/CoordSystemCache.h"
 #include "MapControl/MapData/LayerVisibility.h"
@@ -48,6 +51,12 @@ class MapControlDatabaseAdapter : public IRunnable {
   // GUI thread: reads the layer set and creates the renderer layers with their systems,
   // visibility and styles. std::runtime_error("Can't read layer") when the set cannot be read.
   void LoadAndFillLayers();
+  // GUI thread, before the loader runs: the next `Run` reads the layer records too, and the
+  // renderer's layers stay as they are until `ApplyReadLayers`. Starts the load uncancelled.
+  void BeginLoadWithLayers();
+  // GUI thread, after ShapesWereLoaded of such a load: replaces the renderer's layers by the read
+  // ones (the records become `Layers()`); does nothing when no layers were read.
+  void ApplyReadLayers();
   // Loader thread: reads the shapes and posts the outcome; every exception becomes an Error.
   void Run() override;
   // Reads the four shape lists; std::runtime_error("Can't get points from db") on a failed read
@@ -81,8 +90,24 @@ class MapControlDatabaseAdapter : public IRunnable {
   const ShapeList& Polygons() const { return polygons_; }
 
  private:
+  // What the layer step reads of the database: any thread.
+  struct LayerRecords {
+    LayerSet layers;
+    boost::uuids::uuid mapId{};
+    // Each layer's style, null for a layer without one (one is made when the layer is filled).
+    std::vector<boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>> styles;
+  };
+  LayerRecords ReadLayerRecords() const;
+  // GUI thread: the renderer's layers from the records, which become `Layers()`.
+  void ApplyLayerRecords(LayerRecords records);
+  void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
+
+  // Set on the GUI thread before the loader starts and read by it; the read records are handed
+  // back with the loader's outcome, through the queue that posts it.
+  bool readsLayers_ = false;
+  boost::optional<LayerRecords> readLayers_;
 
   Cartavel::ILayersDrawingManager* manager_ = nullptr;
   MapLoadOutcomeSink sink_;

@@ -84,6 +84,11 @@ MapControl::CartavelLibrary* Renderer() {
 
 OglStateStack* GlStack() { return Environment().glStack ? Environment().glStack() : GetOglStateStack(); }
 
+bool Loading(MapScreenStuff::MapScreenState state) {
+  using S = MapScreenStuff::MapScreenState;
+  return state == S::LayersLoading || state == S::ShapesLoading || state == S::MapControlFilling;
+}
+
 SCREEN_MODEL::MapModel* ProgramMapModel() {
   if (Environment().model) return Environment().model();
   ModelStorage* storage = Commands::GetMapScreenModelStorage();
@@ -397,7 +402,10 @@ void MapScreen::StartLayersLoading() {
         Guarded([this] {
           try {
             PrepareLayersLoading();
-            adapter_.LoadAndFillLayers();
+            // The records are read on the loader with the shapes, and the renderer's layers are
+            // replaced only when the map is filled: the step leaves the GUI thread at once, and
+            // "Cancel" is offered from the start of the read.
+            adapter_.BeginLoadWithLayers();
           } catch (const std::exception& e) {
             machine_->RaiseError(e.what());
             return;
@@ -473,6 +481,7 @@ void MapScreen::StartMapControlFilling() {
       [this] {
         Guarded([this] {
           try {
+            adapter_.ApplyReadLayers();
             adapter_.FillMapControlByShapes();
           } catch (const std::exception& e) {
             machine_->RaiseError(e.what());
@@ -668,6 +677,9 @@ void MapScreen::RunMapAction() {
 
 void MapScreen::ApplyDatabaseEvents() {
   if (!map_) return;
+  // While a load runs the events wait in the model: the layers they would change are replaced
+  // when the map is filled.
+  if (machine_ && Loading(machine_->GetState())) return;
   const MapControl::MapEventGate gate{true, SettingOn("Stng/Maps/Draw/DebugParameters/IsDbEventTrackingDisabled"),
                                       &model_->fullReload};
   const MapControl::MapEventTarget target{map_->GetCore()->GetLayersDrawingManager(), &IsUnreferencedLayer};

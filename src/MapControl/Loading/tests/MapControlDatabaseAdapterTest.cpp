@@ -110,6 +110,38 @@ TEST_F(MapControlDatabaseAdapterTest, LayersAreDrawnWithTheirStyleOrANewDefaultO
   EXPECT_EQ(1, stored->LineWidth.GetValue());
 }
 
+// A reload that reads the layer records on the loader: the renderer keeps the layers and shapes it
+// shows until the read ones are applied, then shows the new records' state.
+TEST_F(MapControlDatabaseAdapterTest, AReloadReadsTheLayersOnTheLoaderAndReplacesThemWhenApplied) {
+  WriteSite();
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  ASSERT_TRUE(VectorLayers().GetLayer(1)->IsVisible());
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  (*layers)[1].State = false;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[1])));
+  const uuid d = AddPointAt(L"D", 47.3);
+
+  adapter.BeginLoadWithLayers();
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  EXPECT_EQ(4u, adapter.Points().size());
+  EXPECT_TRUE(VectorLayers().GetLayer(1)->IsVisible()) << "the shown layers stay until the fill";
+  EXPECT_NE(nullptr, Find(a));
+  EXPECT_EQ(nullptr, Find(d));
+
+  adapter.ApplyReadLayers();
+  adapter.FillMapControlByShapes();
+  ASSERT_EQ(10, VectorLayers().GetLayerCount());
+  EXPECT_FALSE(VectorLayers().GetLayer(1)->IsVisible());
+  for (const uuid& p : {a, b, c, d}) EXPECT_NE(nullptr, Find(p));
+  EXPECT_EQ(4u, VertexCount(parcel));
+  // A later load of the plain kind reads nothing on the loader and applies nothing.
+  adapter.ApplyReadLayers();
+  EXPECT_NE(nullptr, Find(d));
+}
+
 TEST_F(MapControlDatabaseAdapterTest, UnreferencedLayersAreDrawnInLocalCoordinates) {
   unreferenced = [](int n) { return n == 3; };
   adapter.Init(&Manager(), nullptr, unreferenced);

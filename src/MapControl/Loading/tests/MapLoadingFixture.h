@@ -94,6 +94,10 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
   // The adapter's full load, the loader run on a worker thread of its own.
   void LoadOnLoaderThread() {
     adapter.LoadAndFillLayers();
+    RunLoader();
+  }
+  // The adapter's Run on a worker thread of its own, until it is done.
+  void RunLoader() {
     Util::CommandHandler loader("Map Database Loader", 1);
     struct RunAdapter : Util::AbstractCommand {
       explicit RunAdapter(MapControl::MapControlDatabaseAdapter& a) : adapter(a) {}
