@@ -148,6 +148,31 @@ TEST_F(MapScreenTest, LeavingWhileShapesLoadDropsTheLateOutcomeAndTheNextVisitLo
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
 }
 
+// A read cancelled by the surveyor may leave the control with the previous map's shapes, or none,
+// while the load already made another map current: the next visit reads the map in full.
+TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
+  AddSite();
+  // Enough points that the read is still under way when the cancel reaches the loader.
+  for (int i = 0; i < 1500; ++i) AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5);
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  MapScreen* map = Map();
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::ShapesLoading; }));
+  const CGUICommandPtr cancel = map->GetBottomLineButtons().left.command;
+  ASSERT_TRUE(cancel);
+  cancel->Do();
+  // The screen goes back on a cancel: its state is read from the cached screen itself.
+  const auto state = [map] { return map->GetController().GetState(); };
+  ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::ShapesLoading && state() != MapScreenState::MapControlFilling; }));
+  if (state() == MapScreenState::Ready) GTEST_SKIP() << "the read ended before the cancel was seen";
+  EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId) << "a cancel goes back";
+  EXPECT_EQ(1, model_->fullReload.load());
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  EXPECT_EQ(Map(), map) << "the cached screen";
+  Turn();
+  EXPECT_EQ(State(), MapScreenState::LayersLoading) << "the next visit reads the map again";
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+}
+
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   rendererMissing_ = true;
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
