@@ -31,6 +31,12 @@ if(YQ_SANITIZE)
   # programs carried one run-time relocation for each (a third of every file). Fixed-address
   # executables drop them; the objects stay position-independent for the shared libraries.
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
+  # Every executable (each one links yq_warnings) carries the runtime defaults the sanitizer
+  # build needs; see the file for why. Whole, since the runtime's own weak definition would
+  # otherwise keep the archive's member out of the link.
+  add_library(yq_sanitizer_defaults STATIC ${CMAKE_CURRENT_LIST_DIR}/YqSanitizerDefaults.c)
+  target_link_libraries(yq_warnings INTERFACE
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<LINK_LIBRARY:WHOLE_ARCHIVE,yq_sanitizer_defaults>>")
 endif()
 if(YQ_TSAN)
   if(YQ_SANITIZE)

@@ -5,18 +5,13 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 
+#include "Services/Curl/CurlLibrary.h"
 #include "Services/FtpPusher/FtpRemotePath.h"
 #include "Utils/Sockets/NetworkGuard.h"
 
 namespace YQService {
 namespace {
-
-void InitialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   const FtpUploader::Progress* progress = nullptr;
@@ -107,7 +102,7 @@ FtpUploadResult FtpUploader::Upload(const FtpServerSettings& settings, const std
   const long size = std::ftell(file.get());
   std::fseek(file.get(), 0, SEEK_SET);
 
-  InitialiseCurlOnce();
+  CurlLibrary::Initialise();
   std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {
     result.detail = "libcurl could not start";

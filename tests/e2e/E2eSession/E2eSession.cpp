@@ -330,11 +330,13 @@ int E2eSession::Stop() {
     EndChild(peripheral_, std::chrono::seconds(10));
     peripheral_ = -1;
   }
+  const std::string output = ending && !root_.empty() ? ReadFile(root_ / "program.txt") : std::string();
+  // A leak checker that could not finish (its tracer's crash, "Tracer caught signal 11") checked
+  // nothing: that is a failure like a leak, whatever exit code the runtime chose for it.
+  if (output.find("LeakSanitizer has encountered a fatal error") != std::string::npos) programStatus_ = kLeakCheckFailed;
   // An unexpected exit code is often a sanitizer's report at the program's end, which lives only in
   // the program's own output; the root is gone after the test, so its tail goes to the test log.
   if (ending && programStatus_ != 0 && !root_.empty()) {
-    std::ifstream file(root_ / "program.txt");
-    const std::string output((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::deque<std::string> tail;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
@@ -343,8 +345,7 @@ int E2eSession::Stop() {
     }
     std::fprintf(stderr, "YQ exit status %d; the end of its output:\n", programStatus_);
     for (const std::string& line : tail) std::fprintf(stderr, "  %s\n", line.c_str());
-    // A leak checker that could not finish checked nothing: that is a failure like a leak.
-    if (output.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+    if (programStatus_ == kLeakCheckFailed)
       std::fprintf(stderr, "the leak checker failed at the program's end: its leaks went unchecked\n");
   }
   return programStatus_;

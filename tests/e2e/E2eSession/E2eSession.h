@@ -68,8 +68,10 @@ class E2eSession {
   // Starts the board and YQ and waits for YQ to dial; false with the reason in `error`.
   bool Start(std::string& error);
   // Ends YQ (SIGTERM, then SIGKILL after a bound) and the board; YQ's exit code, -1 when it had
-  // to be killed or had ended by a signal.
+  // to be killed or had ended by a signal, kLeakCheckFailed when the leak checker at its exit
+  // could not finish (whatever the exit code said: nothing was checked).
   int Stop();
+  static constexpr int kLeakCheckFailed = -3;
 
   // One command text, e.g. `PressHardwareKey("HOME")` or `?`.
   CommandResult Run(const std::string& commandText);

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 
+#include "Services/Curl/CurlLibrary.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace Diagnostics {
@@ -50,8 +50,7 @@ bool Perform(CURL* curl) {
 }  // namespace
 
 void FileTransferTrial::InitializeLibrary() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+  YQService::CurlLibrary::Initialise();
 }
 
 std::string FileTransferTrial::UploadUrl(const std::wstring& sessionId, std::wstring& error) const {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,27 @@ TEST_F(FtpUploaderTest, AFileArrivesWholeInFoldersMadeForIt) {
   const std::string again = MakeFile("BASE 1.bwx", 1000);
   ASSERT_EQ(FtpUploader().Upload(SettingsFor(server, "raw/site 1"), again, "BASE 1.bwx", {}).kind, FtpUploadResult::Done);
   EXPECT_EQ(server.Read("raw/site 1/BASE 1.bwx").size(), 1000u);
+}
+
+// libcurl reads each reply's code with strtol straight from its receive buffer, where the line
+// has no terminator of its own: on heap memory that earlier work left without a zero byte the C
+// library may read to the buffer's end and past it (AddressSanitizer's strict string check
+// stops the test there). Blocks of the buffer's size, filled and freed, go through the
+// allocator's quarantine first, so that the upload's receive buffer is one of them.
+TEST_F(FtpUploaderTest, RepliesAreReadInsideTheReceiveBufferOnReusedHeapMemory) {
+  FtpTesting::FtpTestServer server;
+  ASSERT_GT(server.Port(), 0);
+  const std::string path = MakeFile("REUSED.bwx", 1000);
+  constexpr std::size_t kBlock = 16 * 1024 + 1;  // libcurl's default buffer and a byte for the terminator
+  static void* volatile kept = nullptr;          // keeps the blocks from being optimised away
+  for (std::size_t freed = 0; freed < (320u << 20); freed += kBlock) {
+    kept = std::malloc(kBlock);
+    std::memset(kept, 'x', kBlock);
+    std::free(kept);
+  }
+  const FtpUploadResult result = FtpUploader().Upload(SettingsFor(server), path, "REUSED.bwx", {});
+  ASSERT_EQ(result.kind, FtpUploadResult::Done) << result.detail;
+  EXPECT_TRUE(server.Read("REUSED.bwx") == contents_["REUSED.bwx"]);
 }
 
 TEST_F(FtpUploaderTest, RefusalsAndBrokenTransfersNeverLeaveTheFinalName) {
