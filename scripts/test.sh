@@ -53,7 +53,10 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # Mesa's shader disk cache writes from a queue thread of its own that is still ending when the
 # process exits; LeakSanitizer's thread tracer crashed on it ("Tracer caught signal 11") in about
 # a third of the runs of a drawing test, leaving that run's leaks unchecked. Without the cache
-# the same test ran 36 times with no crash.
+# the same test ran 36 times with no crash. The crash itself came from the sanitizer runtime's guess
+# at a thread's storage in a loaded module (each thread alive at exit was one more chance of it),
+# which every executable of the sanitizer build now turns off (cmake/YqSanitizerDefaults.c,
+# tests/sanitizer/README.md); both settings stay, for fewer threads and no cache in the home folder.
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 status=0
 # No test, benchmark or gallery run reaches beyond the machine: the program's network layer
