@@ -69,6 +69,7 @@ CoordinateSystemsManager* RegistryCoordinateSystems() {
 WQModuleManager* RegistryModuleManager() { return FromRegistry(&KP4AppRegistry::GetModuleManager); }
 YQService::FtpPusher* RegistryFtpPusher() { return FromRegistry(&KP4AppRegistry::GetFtpPusher); }
 MapControl::CartavelLibrary* RegistryMapRenderer() { return FromRegistry(&KP4AppRegistry::GetMapRenderer); }
+Styles::IStylePool* RegistryStylePool() { return FromRegistry(&KP4AppRegistry::GetStylePool); }
 }  // namespace
 
 void SetAppRegistry(KP4AppRegistry* registry) {
@@ -83,9 +84,8 @@ void SetAppRegistry(KP4AppRegistry* registry) {
   InstallModuleManager(on ? &RegistryModuleManager : nullptr);
   YQService::InstallFtpPusher(on ? &RegistryFtpPusher : nullptr);
   MapControl::InstallMapRenderer(on ? &RegistryMapRenderer : nullptr);
+  InstallStylePool(on ? &RegistryStylePool : nullptr);
 }
-
-Styles::IStylePool* GetStylePool() { return FromRegistry(&KP4AppRegistry::GetStylePool); }
 
 KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
   Factories factories;

@@ -12,7 +12,8 @@
 
 // The slots through which the code below reaches the registry's modules (GetModelStorage,
 // GetMemStorage, GetOglStateStack, GetCoordinateSystemsManager, GetModuleManager,
-// YQService::GetFtpPusher, MapControl::GetMapRenderer): SetAppRegistry installs them.
+// YQService::GetFtpPusher, MapControl::GetMapRenderer, GetStylePool): SetAppRegistry installs them.
+#include "Controls/Base/StylePoolSlot.h"
 #include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "Core/Modules/ModuleManagerSlot.h"
 #include "MapControl/Render/MapRendererSlot.h"
@@ -137,5 +138,3 @@ class KP4AppRegistry {
 KP4AppRegistry* GetAppRegistry();
 // The Application installs its registry here (null when it goes).
 void SetAppRegistry(KP4AppRegistry* registry);
-
-Styles::IStylePool* GetStylePool();
