@@ -1,4 +1,4 @@
-#include "ReceiverServices/Analysis/EnvironmentAnalysis.h"
+#include "Spectrum/Environment/EnvironmentAnalysis.h"
 
 #include "GnssReceiver/WQReceiver.h"
 

@@ -1,7 +1,7 @@
 // The environment analysis over the device object and the simulated board: the receiver's two
 // result slots after GNSS and spectrum runs that end well or badly, and the description line.
 
-#include "ReceiverServices/Analysis/EnvironmentAnalysis.h"
+#include "Spectrum/Environment/EnvironmentAnalysis.h"
 
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverOnBoard.h"
@@ -102,6 +102,20 @@ TEST_F(EnvironmentAnalysisTest, ASpectrumWithDataLossLeavesNoSnapshot) {
   EXPECT_EQ(analysis_->GetSpectrumErrorText(), L"data loss");
   const std::wstring none = analysis_->Describe(L"T", L"R");
   EXPECT_EQ(none, L"No data");
+}
+
+// The receiver's creator: the analysis reads the results the receiver keeps, and clearing them
+// leaves the next GNSS run without a snapshot to start from.
+TEST(EnvironmentAnalysisCreationTest, TheReceiversAnalysisReadsAndClearsItsKeptResults) {
+  std::unique_ptr<WQReceiver> receiver = WQReceiver::Create(ReceiverHost{});
+  auto published = std::make_shared<GnssAnalysisSnapshot>();
+  receiver->KeepAnalysisData(published);
+  std::shared_ptr<EnvironmentAnalysis> environment = receiver->CreateEnvironmentAnalysis();
+  ASSERT_TRUE(environment);
+  EXPECT_EQ(environment->GetLastGnssSnapshot(), published);
+  environment->ClearResults();
+  EXPECT_FALSE(receiver->GetKeptAnalysisData());
+  EXPECT_FALSE(receiver->CreateGnssAnalysis()->GetSnapshot());
 }
 
 TEST(EnvironmentAnalysisDescribeTest, WithoutADriverEverythingAnswersEmpty) {
