@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Surface/Commands/ModelCommands.h"
+#include "Commands/SurfaceCommands/ModelCommands.h"
 
 namespace SurfaceCommands {
 

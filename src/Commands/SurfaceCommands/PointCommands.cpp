@@ -1,4 +1,4 @@
-#include "Surface/Commands/PointCommands.h"
+#include "Commands/SurfaceCommands/PointCommands.h"
 
 namespace SurfaceCommands {
 

@@ -5,7 +5,7 @@
 
 #include <boost/uuid/uuid.hpp>
 
-#include "Surface/Commands/SurfaceCommand.h"
+#include "Commands/SurfaceCommands/SurfaceCommand.h"
 #include "Surface/Map/SurfacePointSources.h"
 
 namespace SurfaceCommands {

@@ -1,4 +1,4 @@
-#include "Surface/Commands/SurfaceScreens.h"
+#include "Commands/SurfaceCommands/SurfaceScreens.h"
 
 #include <utility>
 
