@@ -1,9 +1,9 @@
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 
 #include <cmath>
 #include <string>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 
 namespace HydroGuidanceCommands {
 

@@ -1,9 +1,9 @@
-#include "Guidance/Hydro/Commands/ConstructionListCommands.h"
+#include "Commands/HydroCommands/ConstructionListCommands.h"
 
 #include <algorithm>
 
 #include "Controls/Tables/ModelItems.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "GuiKit/Values/CGUITableModel.h"
 
 namespace HydroGuidanceCommands {

@@ -1,10 +1,10 @@
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 
 #include "Commands/ScreenServices.h"
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "Guidance/Hydro/Commands/NullCommand.h"
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/NullCommand.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 #include <cmath>
 #include <cwchar>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "Guidance/Hydro/Commands/CurveFileCommands.h"
+#include "Commands/HydroCommands/CurveFileCommands.h"
 
 #include <cmath>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 #include "Guidance/Hydro/TaskImports.h"
 #include "Guidance/Hydro/TaskListings.h"
 #include "Guidance/Shapefiles/ShapeFile.h"

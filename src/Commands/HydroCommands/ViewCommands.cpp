@@ -1,6 +1,6 @@
-#include "Guidance/Hydro/Commands/ViewCommands.h"
+#include "Commands/HydroCommands/ViewCommands.h"
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 
 namespace HydroGuidanceCommands {
 

@@ -1,8 +1,8 @@
-#include "Guidance/Hydro/Commands/PathCommands.h"
+#include "Commands/HydroCommands/PathCommands.h"
 
 #include <sys/stat.h>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Guidance/Hydro/TaskFiles.h"
 #include "Utils/Paths/FolderRoots.h"
 

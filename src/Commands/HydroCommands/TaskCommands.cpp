@@ -1,7 +1,7 @@
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/PathCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/PathCommands.h"
 #include "Guidance/Hydro/TaskImports.h"
 #include "Guidance/Hydro/TaskListings.h"
 #include "Utils/Paths/FolderRoots.h"

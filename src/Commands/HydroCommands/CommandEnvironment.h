@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Guidance/Hydro/Commands/HydroView.h"
+#include "Commands/HydroCommands/HydroView.h"
 #include "Guidance/Hydro/Conversion.h"
 #include "Guidance/Hydro/GuidanceState.h"
 #include "Guidance/Hydro/TaskStore.h"

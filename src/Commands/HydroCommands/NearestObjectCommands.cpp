@@ -1,11 +1,11 @@
-#include "Guidance/Hydro/Commands/NearestObjectCommands.h"
+#include "Commands/HydroCommands/NearestObjectCommands.h"
 
 #include <memory>
 
 #include "Commands/SwitchToScreen.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 
 namespace HydroGuidanceCommands {
 

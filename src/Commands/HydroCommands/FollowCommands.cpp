@@ -1,6 +1,6 @@
-#include "Guidance/Hydro/Commands/FollowCommands.h"
+#include "Commands/HydroCommands/FollowCommands.h"
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 
 namespace HydroGuidanceCommands {
 

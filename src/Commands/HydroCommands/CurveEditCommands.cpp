@@ -1,11 +1,11 @@
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 
 namespace HydroGuidanceCommands {
 
