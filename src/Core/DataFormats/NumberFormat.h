@@ -3,7 +3,7 @@
 // optional range. "VER01:" reads a digit pattern ("+" sign, "#" optional digit, "0" required digit,
 // "." switches to the fraction), "VER02:" key fields, "VER03:" a symmetric range.
 
-#include "DataFormats/BaseFormat.h"
+#include "Core/DataFormats/BaseFormat.h"
 
 namespace DataFormats {
 

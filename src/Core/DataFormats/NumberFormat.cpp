@@ -1,4 +1,4 @@
-#include "DataFormats/NumberFormat.h"
+#include "Core/DataFormats/NumberFormat.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "DataFormats/DigitTexts.h"
+#include "Core/DataFormats/DigitTexts.h"
 
 namespace {
 

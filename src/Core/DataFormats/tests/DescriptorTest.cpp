@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DataFormats/DegreeFormat.h"
-#include "DataFormats/NumberFormat.h"
+#include "Core/DataFormats/DegreeFormat.h"
+#include "Core/DataFormats/NumberFormat.h"
 
 namespace {
 

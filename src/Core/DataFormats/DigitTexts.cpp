@@ -1,4 +1,4 @@
-#include "DataFormats/DigitTexts.h"
+#include "Core/DataFormats/DigitTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The angle format of a descriptor: "VER03:maxAbsValue=N" limits the absolute value to N
 // (360 when not given).
 
-#include "DataFormats/BaseFormat.h"
+#include "Core/DataFormats/BaseFormat.h"
 
 namespace DataFormats {
 

@@ -1,4 +1,4 @@
-#include "DataFormats/DegreeFormat.h"
+#include "Core/DataFormats/DegreeFormat.h"
 
 #include "Utils/Generic/WideToInt.h"
 

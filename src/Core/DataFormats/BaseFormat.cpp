@@ -1,4 +1,4 @@
-#include "DataFormats/BaseFormat.h"
+#include "Core/DataFormats/BaseFormat.h"
 
 namespace DataFormats {
 
