@@ -2,10 +2,10 @@
 
 #include "Controls/Base/StylePoolSlot.h"
 #include "Controls/Window/CKP4Window.h"
+#include "Controls/Window/StatusBarFactory.h"
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Controls/Window/StatusBarFactory.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "GUILIANI_Ex/Resources/LanguageResourceSwitch.h"
