@@ -1,9 +1,11 @@
 #include "MyGUI/CMyGUI.h"
 
-#include "Platform/CoreRegistry/YQcoreRegistry.h"
-#include "Core/Settings/SettingAccessors.h"
+#include "Controls/Base/StylePoolSlot.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Window/StatusBarFactory.h"
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "GUILIANI_Ex/Resources/LanguageResourceSwitch.h"
@@ -13,7 +15,6 @@
 #include "GuiKit/Core/KitSingletons.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Styles/Styles.h"
 #include "MyGUI/SchedulerThread.h"
@@ -147,8 +148,8 @@ void CMyGUI::Teardown() {
   tornDown_ = true;
   const Services& services = InstalledServices();
   if (services.stopRunning) services.stopRunning();
-  if (YQcoreRegistry* core = GetCoreRegistry()) core->GetEventHub().Publish(Events::GuiDestructingEvent{});
-  if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
+  if (CoreEventHub* hub = GetCoreEventHub()) hub->Publish(Events::GuiDestructingEvent{});
+  if (services.releaseAutomation) services.releaseAutomation();
   if (schedulerThread_) schedulerThread_->Stop();
   mainWindow_ = nullptr;
   DeleteAllChildren();

@@ -27,6 +27,8 @@ class CMyGUI : public CGUI {
     std::function<void()> applyTimeZone;
     // Background workers that watch the program's running flag stand down.
     std::function<void()> stopRunning;
+    // The automation host lets go of the GUI before the GUI's children go.
+    std::function<void()> releaseAutomation;
   };
   static void SetServices(const Services& services);
 

@@ -1,24 +1,16 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 
-#include <atomic>
+#include "Utils/Generic/SourceSlot.h"
 
 namespace {
-// Read from every thread that asks for a model; plain function pointers keep the slot lock-free.
-std::atomic<ModelStorageSource> modelsSource{nullptr};
-std::atomic<MemStorageSource> memorySource{nullptr};
+Util::SourceSlot<ModelStorage> modelsSlot;
+Util::SourceSlot<MemStorage> memorySlot;
 }  // namespace
 
 void InstallModelStorages(ModelStorageSource models, MemStorageSource memory) {
-  modelsSource.store(models);
-  memorySource.store(memory);
+  modelsSlot.Install(models);
+  memorySlot.Install(memory);
 }
 
-ModelStorage* GetModelStorage() {
-  const ModelStorageSource source = modelsSource.load();
-  return source ? source() : nullptr;
-}
-
-MemStorage* GetMemStorage() {
-  const MemStorageSource source = memorySource.load();
-  return source ? source() : nullptr;
-}
+ModelStorage* GetModelStorage() { return modelsSlot.Get(); }
+MemStorage* GetMemStorage() { return memorySlot.Get(); }

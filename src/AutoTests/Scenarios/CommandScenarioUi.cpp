@@ -6,7 +6,7 @@
 #include "AutoTests/Scenarios/Scenarios.h"
 #include "Commands/SwitchToScreen.h"
 #include "MapControl/Render/CartavelLibrary.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "MapControl/Render/MapRendererSlot.h"
 
 namespace AutoTests {
 namespace {
@@ -31,8 +31,7 @@ class CommandScenarioUi : public IScenarioUi {
   int IsLayerVisible(int layer) override { return ReadIsLayerVisible(layer); }
   Cartavel::MarshalUnivCoord MapCoord() override { return ReadMapCoord(); }
   bool SameCoordinate(const Cartavel::MarshalUnivCoord& a, const Cartavel::MarshalUnivCoord& b) override {
-    KP4AppRegistry* registry = GetAppRegistry();
-    MapControl::CartavelLibrary* renderer = registry ? registry->GetMapRenderer() : nullptr;
+    MapControl::CartavelLibrary* renderer = MapControl::GetMapRenderer();
     return renderer && renderer->AreEqual(a, b);
   }
   unsigned RenderedPointCount() override { return ReadRenderedPointCount(); }

@@ -1,9 +1,11 @@
 #include "Controls/Tables/ModelItems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Controls/Base/ReadableColour.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "GuiKit/Values/CGUITableModel.h"
 #include "StyleAccessors.h"
 
 CGUIObject* CKP4ModelItemText::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
@@ -78,5 +80,15 @@ void CKP4ModelItemImage::ClearControl(CGUIObject* control) {
   if (auto* button = dynamic_cast<CKP4IconButton*>(control)) {
     SetButtonImages(*button, IMG_CONTROLS_EMPTYIMAGE, IMG_CONTROLS_EMPTYIMAGE, IMG_CONTROLS_EMPTYIMAGE);
     button->InvalidateArea();
+  }
+}
+
+void FillTextRows(CGUITableModel& model, int rowCount, const std::vector<std::pair<std::wstring, std::wstring>>& rows) {
+  const int count = static_cast<int>(rows.size());
+  while (model.GetNumberOfColumns() < 2) model.AddColumn("");
+  while (model.GetNumberOfRows() < std::max(rowCount, count)) model.AddRow();
+  for (int row = 0; row < count; ++row) {
+    model.SetItem(row, 0, new CKP4ModelItemText(eC_String(rows[row].first.c_str())));
+    model.SetItem(row, 1, new CKP4ModelItemText(eC_String(rows[row].second.c_str())));
   }
 }

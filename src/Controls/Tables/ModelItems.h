@@ -4,6 +4,8 @@
 // model). An item may carry a data value for its screen.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Controls/Wrappers/KitControls.h"
 #include "GuiKit/Core/SmartPtr.h"
@@ -78,3 +80,10 @@ class CKP4ModelItemImage : public CKP4ModelItem {
  private:
   ImageResource_t normal_, pressed_, focused_;
 };
+
+class CGUITableModel;
+
+// Writes each (label, value) pair as two text items into its row, the label in column 0: the model
+// grows to two columns and to at least `rowCount` rows and never shrinks, so a screen's layout of
+// a fixed row count holds whatever the source answers.
+void FillTextRows(CGUITableModel& model, int rowCount, const std::vector<std::pair<std::wstring, std::wstring>>& rows);

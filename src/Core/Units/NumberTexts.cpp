@@ -4,8 +4,8 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/LengthUnits.h"
-#include "DataFormats/DigitTexts.h"
-#include "DataFormats/NumberFormat.h"
+#include "Core/DataFormats/DigitTexts.h"
+#include "Core/DataFormats/NumberFormat.h"
 
 const wchar_t* const kNotAvailableText = L"N/A";
 

@@ -8,7 +8,7 @@
 #include "Core/Media/Screenshots.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Core/Units/NumberTexts.h"
-#include "DataFormats/DigitTexts.h"
+#include "Core/DataFormats/DigitTexts.h"
 #include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
 #include "GuiKit/Images/CxImage.h"
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/SystemState.h"
-#include "GuiKit/Values/CGUITableModel.h"
 #include "Localization/Translate.h"
 #include "Network/SystemNetwork.h"
 #include "Network/WQWiFi.h"
@@ -82,14 +80,11 @@ bool WQNetworkAdapterManager::IsWiFiConnected() {
 
 bool WQNetworkAdapterManager::IsCableLinkUp() { return cable_.IsConnected(); }
 
-void WQNetworkAdapterManager::FillAdapterRows(CGUITableModel& model, int rowCount, const std::wstring& adapterName) {
+std::vector<std::pair<std::wstring, std::wstring>> WQNetworkAdapterManager::AdapterRows(const std::wstring& adapterName) {
   // An adapter the system does not list shows its name and empty values.
   const Devices::EthernetTexts texts = Point(adapterName) ? ethernet_.Model().GetTexts() : Devices::EthernetTexts();
   // Linux resolves no WINS names: the row stays for the screen's layout, empty.
   const std::wstring noWins;
-  const int rows = std::max(rowCount, kAdapterRows);
-  while (model.GetNumberOfColumns() < 2) model.AddColumn("");
-  while (model.GetNumberOfRows() < rows) model.AddRow();
   const std::pair<const char*, const std::wstring*> lines[kAdapterRows] = {
       {"Adapter Name", &adapterName},
       {"MAC Address", &texts.macAddress},
@@ -103,9 +98,10 @@ void WQNetworkAdapterManager::FillAdapterRows(CGUITableModel& model, int rowCoun
       {"DNS2", &texts.secondaryDns},
       {"WINS Servers", &noWins},
   };
-  for (int row = 0; row < kAdapterRows; ++row) {
-    const eC_String label = Localization::Translate(eC_String(lines[row].first), eC_String("No name group")).Text;
-    model.SetItem(row, 0, new CKP4ModelItemText(label));
-    model.SetItem(row, 1, new CKP4ModelItemText(eC_String(lines[row].second->c_str())));
-  }
+  std::vector<std::pair<std::wstring, std::wstring>> rows;
+  rows.reserve(kAdapterRows);
+  for (const auto& line : lines)
+    rows.emplace_back(Localization::Translate(eC_String(line.first), eC_String("No name group")).Text.ToWide(),
+                      *line.second);
+  return rows;
 }

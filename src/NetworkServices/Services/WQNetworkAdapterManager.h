@@ -9,10 +9,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Network/WQEthernet.h"
 
-class CGUITableModel;
 class SystemState;
 
 class WQNetworkAdapterManager {
@@ -52,9 +53,10 @@ class WQNetworkAdapterManager {
   // whichever adapter is chosen: Linux raises no cable event, so the LAN task polls this.
   bool IsCableLinkUp();
 
-  // Points the adapter object at `adapterName`, refreshes it and writes the rows "Adapter Name"
-  // ... "WINS Servers" (at least `rowCount`, at least 11) as label and value columns.
-  void FillAdapterRows(CGUITableModel& model, int rowCount, const std::wstring& adapterName);
+  // Points the adapter object at `adapterName`, refreshes it and answers the 11 rows "Adapter
+  // Name" ... "WINS Servers", each its translated label and its value; the status screens put
+  // them into their table.
+  std::vector<std::pair<std::wstring, std::wstring>> AdapterRows(const std::wstring& adapterName);
 
  private:
   // Chooses, points the adapter object at the choice and refreshes it; true when it is listed.

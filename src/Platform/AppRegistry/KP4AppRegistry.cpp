@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Core/Modules/ScheduleAndAlarmModelsMaker.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Localization/LanguageFolder.h"
@@ -61,42 +62,35 @@ T* FromRegistry(T* (KP4AppRegistry::*getter)() const) {
 
 ModelStorage* RegistryModelStorage() { return FromRegistry(&KP4AppRegistry::GetModelStorage); }
 MemStorage* RegistryMemStorage() { return FromRegistry(&KP4AppRegistry::GetMemStorage); }
+OglStateStack* RegistryOglStateStack() { return FromRegistry(&KP4AppRegistry::GetOglStateStack); }
+CoordinateSystemsManager* RegistryCoordinateSystems() {
+  return FromRegistry(&KP4AppRegistry::GetCoordinateSystemsManager);
+}
+WQModuleManager* RegistryModuleManager() { return FromRegistry(&KP4AppRegistry::GetModuleManager); }
+YQService::FtpPusher* RegistryFtpPusher() { return FromRegistry(&KP4AppRegistry::GetFtpPusher); }
+MapControl::CartavelLibrary* RegistryMapRenderer() { return FromRegistry(&KP4AppRegistry::GetMapRenderer); }
+Styles::IStylePool* RegistryStylePool() { return FromRegistry(&KP4AppRegistry::GetStylePool); }
 }  // namespace
 
 void SetAppRegistry(KP4AppRegistry* registry) {
   appRegistry.store(registry);
-  // The screens and models below reach the storages through their own slot; it follows the
-  // installed registry, so they answer null before the start-up and after CloseModules as before.
-  if (registry) {
-    InstallModelStorages(&RegistryModelStorage, &RegistryMemStorage);
-  } else {
-    InstallModelStorages(nullptr, nullptr);
-  }
-}
-
-Styles::IStylePool* GetStylePool() { return FromRegistry(&KP4AppRegistry::GetStylePool); }
-OglStateStack* GetOglStateStack() { return FromRegistry(&KP4AppRegistry::GetOglStateStack); }
-CoordinateSystemsManager* GetCoordinateSystemsManager() {
-  return FromRegistry(&KP4AppRegistry::GetCoordinateSystemsManager);
-}
-
-namespace {
-std::function<KP4AppRegistry::ModulePtr()>& ScheduleAndAlarmModelsMaker() {
-  static std::function<KP4AppRegistry::ModulePtr()> maker;
-  return maker;
-}
-}  // namespace
-
-void SetScheduleAndAlarmModelsMaker(std::function<KP4AppRegistry::ModulePtr()> maker) {
-  ScheduleAndAlarmModelsMaker() = std::move(maker);
+  // The screens, models and map control below reach the modules through slots of their own; the
+  // sources read the installed registry at each call, so they answer null before the start-up and
+  // after CloseModules as the registry's getters do.
+  const bool on = registry != nullptr;
+  InstallModelStorages(on ? &RegistryModelStorage : nullptr, on ? &RegistryMemStorage : nullptr);
+  InstallOglStateStack(on ? &RegistryOglStateStack : nullptr);
+  InstallCoordinateSystemsManager(on ? &RegistryCoordinateSystems : nullptr);
+  InstallModuleManager(on ? &RegistryModuleManager : nullptr);
+  YQService::InstallFtpPusher(on ? &RegistryFtpPusher : nullptr);
+  MapControl::InstallMapRenderer(on ? &RegistryMapRenderer : nullptr);
+  InstallStylePool(on ? &RegistryStylePool : nullptr);
 }
 
 KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
   Factories factories;
-  factories.scheduleAndAlarmModels = []() -> ModulePtr {
-    const std::function<ModulePtr()>& maker = ScheduleAndAlarmModelsMaker();
-    return maker ? maker() : ModulePtr();
-  };
+  // Installed by the models' own module (a stand-in without one).
+  factories.scheduleAndAlarmModels = &MakeScheduleAndAlarmModels;
   factories.coreRegistry = [] { return std::make_unique<YQcoreRegistry>(); };
   factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(); };
   factories.ftpPusher = [] {

@@ -10,8 +10,16 @@
 #include <memory>
 #include <mutex>
 
-// The storages' own getters (GetModelStorage, GetMemStorage), which the registry installs.
+// The slots through which the code below reaches the registry's modules (GetModelStorage,
+// GetMemStorage, GetOglStateStack, GetCoordinateSystemsManager, GetModuleManager,
+// YQService::GetFtpPusher, MapControl::GetMapRenderer, GetStylePool): SetAppRegistry installs them.
+#include "Controls/Base/StylePoolSlot.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
+#include "Core/Modules/ModuleManagerSlot.h"
+#include "MapControl/Render/MapRendererSlot.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
+#include "Services/FtpPusher/FtpPusherSlot.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 class IApplicationStrategy;
 namespace MapControl {
@@ -130,12 +138,3 @@ class KP4AppRegistry {
 KP4AppRegistry* GetAppRegistry();
 // The Application installs its registry here (null when it goes).
 void SetAppRegistry(KP4AppRegistry* registry);
-
-// The maker of the alarm and schedule models, which sit above this library: their module
-// installs it while its static objects are built; the default factories call it. Without one the
-// slot stays a stand-in.
-void SetScheduleAndAlarmModelsMaker(std::function<KP4AppRegistry::ModulePtr()> maker);
-
-Styles::IStylePool* GetStylePool();
-OglStateStack* GetOglStateStack();
-CoordinateSystemsManager* GetCoordinateSystemsManager();

@@ -7,6 +7,7 @@
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Controllers/GnssControllers.h"
 #include "Core/Controllers/MainController.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Maps/MapsStoreQueries.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Modules/DomainModel.h"
@@ -74,11 +75,22 @@ void Replace(std::unique_ptr<T>& member, std::unique_ptr<T> made) {
 
 YQcoreRegistry* GetCoreRegistry() { return coreRegistry.load(); }
 
+namespace {
+// The hub lives exactly as long as its registry is published, so reading through the published
+// registry answers null once it goes.
+CoreEventHub* PublishedEventHub() {
+  YQcoreRegistry* core = GetCoreRegistry();
+  return core ? &core->GetEventHub() : nullptr;
+}
+}  // namespace
+
 YQcoreRegistry::YQcoreRegistry() : YQcoreRegistry(Factories{}) {}
 
 YQcoreRegistry::YQcoreRegistry(Factories factories)
     : factories_(std::move(factories)), eventHub_(std::make_unique<CoreEventHub>()) {
   coreRegistry.store(this);
+  // The screens and models reach the hub through its own slot.
+  InstallCoreEventHub(&PublishedEventHub);
 }
 
 YQcoreRegistry::~YQcoreRegistry() {

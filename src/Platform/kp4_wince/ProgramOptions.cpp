@@ -5,6 +5,7 @@
 
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MyGUI/CMyGUI.h"
 #include "SettingMappers/MapperHooks.h"
@@ -61,6 +62,9 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
   gui.applyTimeZone = [] {
     if (Application* application = GetApplication())
       if (IApplicationStrategy* running = application->GetStrategy()) running->ApplyTimeZone();
+  };
+  gui.releaseAutomation = [] {
+    if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
   };
   CMyGUI::SetServices(gui);
   SettingMappers::MapperHooks hooks;

@@ -1,9 +1,8 @@
-// The receiver's creators of the analyses. They are members of the receiver, but the analyses
-// build on the receiver, so their bodies live with the analyses: the receiver's own library
-// never depends on this one.
+// The receiver's creators of the GNSS analysis. They are members of the receiver, but the analysis
+// builds on the receiver, so their bodies live with the analysis: the receiver's own library
+// never depends on this one. The environment analysis's creator lives with it likewise.
 
 #include "GnssReceiver/WQReceiver.h"
-#include "ReceiverServices/Analysis/EnvironmentAnalysis.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 
 namespace WQRM {
@@ -16,10 +15,6 @@ std::shared_ptr<GnssAnalysis> WQReceiver::CreateGnssAnalysis() {
 
 void WQReceiver::KeepAnalysisData(const std::shared_ptr<GnssAnalysis>& analysis) {
   KeepAnalysisData(analysis ? analysis->GetSnapshot() : nullptr);
-}
-
-std::shared_ptr<EnvironmentAnalysis> WQReceiver::CreateEnvironmentAnalysis() {
-  return std::make_shared<EnvironmentAnalysis>(*this, host_.spectrumRadios);
 }
 
 }  // namespace WQRM

@@ -1,10 +1,9 @@
 #include "ScreenModels/HelpDesk/ProgramHelpDeskClient.h"
 
 #include "Core/Modules/WQModuleManager.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Core/Modules/ModuleManagerSlot.h"
 
 HelpDeskServiceClient* ProgramHelpDeskServiceClient() {
-  KP4AppRegistry* registry = GetAppRegistry();
-  WQModuleManager* modules = registry ? registry->GetModuleManager() : nullptr;
+  WQModuleManager* modules = GetModuleManager();
   return modules ? modules->GetHelpDeskServiceClient() : nullptr;
 }

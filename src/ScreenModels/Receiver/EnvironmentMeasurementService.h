@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ReceiverServices/Analysis/EnvironmentAnalysis.h"
+#include "Spectrum/Environment/EnvironmentAnalysis.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModels/Receiver/IEnvironmentMeasurementService.h"
 

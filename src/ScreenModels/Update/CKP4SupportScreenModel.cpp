@@ -1,7 +1,7 @@
 #include "ScreenModels/Update/CKP4SupportScreenModel.h"
 
 #include "Core/Modules/WQModuleManager.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Core/Modules/ModuleManagerSlot.h"
 #include "SoftwareUpdate/Service/InternetServiceClient.h"
 #include "Utils/Logging/Log.h"
 
@@ -10,8 +10,7 @@
 namespace {
 
 ModuleEventEmitter* RegistryClient() {
-  KP4AppRegistry* registry = GetAppRegistry();
-  WQModuleManager* modules = registry ? registry->GetModuleManager() : nullptr;
+  WQModuleManager* modules = GetModuleManager();
   return modules ? modules->GetInternetServiceClient() : nullptr;
 }
 

@@ -2,8 +2,8 @@
 
 #include "Core/Modules/WQModuleManager.h"
 #include "Core/Events/CoreEventHub.h"
-#include "Platform/CoreRegistry/YQcoreRegistry.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Core/Events/CoreEventHubSlot.h"
+#include "Core/Modules/ModuleManagerSlot.h"
 #include "ScreenModels/Update/UpdateNowLog.h"
 #include "Utils/Logging/Log.h"
 
@@ -36,10 +36,7 @@ std::function<bool()>& ProgramPower() {
 }
 
 UpdateNowModelSources ProgramSources() {
-  YQcoreRegistry* core = GetCoreRegistry();
-  KP4AppRegistry* registry = GetAppRegistry();
-  return UpdateNowModelSources::FromModules(core ? &core->GetEventHub() : nullptr,
-                                            registry ? registry->GetModuleManager() : nullptr);
+  return UpdateNowModelSources::FromModules(GetCoreEventHub(), GetModuleManager());
 }
 
 const wchar_t* ActionText(int moduleType, int action) {

@@ -2,12 +2,12 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSysObject.h"
 #include "MapAccess/MapDataAccess.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModels/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"

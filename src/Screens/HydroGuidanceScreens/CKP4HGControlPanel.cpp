@@ -2,7 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "Guidance/Hydro/Commands/ViewCommands.h"
+#include "Commands/HydroCommands/ViewCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 void CKP4HGControlPanel::Init(CKP4BaseScreen& owner, float left, float top, float size) {

@@ -1,7 +1,7 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
 
 #include "Enumerations/StyleEnumerations.h"
-#include "Guidance/Hydro/Commands/ViewCommands.h"
+#include "Commands/HydroCommands/ViewCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, float left, float top, float size) {

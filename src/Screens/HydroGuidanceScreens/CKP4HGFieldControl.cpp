@@ -14,7 +14,7 @@
 #include "Guidance/FieldFolder.h"
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
-#include "Guidance/Hydro/Commands/NearestObjectCommands.h"
+#include "Commands/HydroCommands/NearestObjectCommands.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"

@@ -10,7 +10,7 @@
 
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Guidance/CappedLog.h"
-#include "Guidance/Hydro/Commands/HydroView.h"
+#include "Commands/HydroCommands/HydroView.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Coordinates/YVector.h"
 

@@ -2,7 +2,7 @@
 // states of them (the chase view has none: the view switch never reaches it). The task-editing screens register their own ids beside their classes.
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"

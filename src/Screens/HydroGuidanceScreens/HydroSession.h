@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Guidance/Hydro/GuidanceState.h"
 #include "Guidance/Hydro/TaskStore.h"
 

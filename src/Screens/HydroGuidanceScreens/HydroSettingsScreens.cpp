@@ -7,7 +7,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Guidance/EngineParameters.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Guidance/SettingsAppliers.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Guidance/Hydro/GuidanceState.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"

@@ -2,9 +2,9 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/FollowCommands.h"
-#include "Guidance/Hydro/Commands/PathCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/FollowCommands.h"
+#include "Commands/HydroCommands/PathCommands.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"

@@ -3,7 +3,7 @@
 // delete, new), the shape-file browser 142 for the recorded path, and the name forms 160 (task)
 // and 159 (path). The landed hydro commands do the work; the lists hand them the selected row.
 
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 
 class CKP4HGTaskOptionsScreen : public CKP4BaseScreen {

@@ -20,6 +20,7 @@
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "Core/Maps/MapHelpers.h"
 #include "Core/Media/MediaFolders.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -45,8 +46,9 @@
 #include "MapControl/MapData/MapIdentifiers.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/GuilianiRender.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "MapControl/Render/MapRendererSlot.h"
 #include "ScreenModel/Core/MemStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -64,6 +66,7 @@
 #include "Utils/Library/AutoReleasePool.h"
 #include "Utils/Library/DllResult.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -77,9 +80,7 @@ MapScreenEnvironment& Environment() {
 }
 
 MapControl::CartavelLibrary* Renderer() {
-  if (Environment().renderer) return Environment().renderer();
-  KP4AppRegistry* registry = GetAppRegistry();
-  return registry ? registry->GetMapRenderer() : nullptr;
+  return Environment().renderer ? Environment().renderer() : MapControl::GetMapRenderer();
 }
 
 OglStateStack* GlStack() { return Environment().glStack ? Environment().glStack() : GetOglStateStack(); }

@@ -1,6 +1,7 @@
 #include "Screens/MapScreens/MapScreensMemory.h"
 
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 
 namespace MapScreenStuff {
 

@@ -9,7 +9,6 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Localization/Translate.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -20,6 +19,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace {
 

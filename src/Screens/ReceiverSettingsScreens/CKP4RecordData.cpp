@@ -3,13 +3,13 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "Screens/ReceiverSettingsScreens/CKP4RecordPeriod.h"
 #include "Screens/ReceiverSettingsScreens/DeviceConditions.h"
 #include "Screens/ReceiverSettingsScreens/FtpUploadCaption.h"
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsTexts.h"
 #include "Services/FtpPusher/FtpPusher.h"
+#include "Services/FtpPusher/FtpPusherSlot.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Views/ValueTextFunctions.h"
 
@@ -35,8 +35,7 @@ YQService::FtpUploadQueue*& GivenQueue() {
 
 YQService::FtpUploadQueue* StatusQueue() {
   if (GivenQueue()) return GivenQueue();
-  KP4AppRegistry* registry = GetAppRegistry();
-  return registry ? registry->GetFtpPusher() : nullptr;
+  return YQService::GetFtpPusher();
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Utils/OpenGL/OglHelpers.h"
 #include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace SpectrumScreens {
 

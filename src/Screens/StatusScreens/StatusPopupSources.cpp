@@ -1,5 +1,6 @@
 #include "Screens/StatusScreens/StatusPopupSources.h"
 
+#include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -153,7 +154,7 @@ class DeviceManagerSources : public IStatusPopupSources {
     WQKP4DeviceManager* dm = WQKP4DeviceManager::GetInstance();
     WQNetworkAdapterManager* adapters = dm ? dm->GetNetworkAdapterManager() : nullptr;
     if (!adapters) return false;
-    adapters->FillAdapterRows(model, 11, adapterName);
+    FillTextRows(model, 11, adapters->AdapterRows(adapterName));
     return true;
   }
 };

@@ -4,9 +4,9 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Surface/Commands/ModelCommands.h"
-#include "Surface/Commands/SurfaceScreens.h"
-#include "Surface/Commands/ViewCommands.h"
+#include "Commands/SurfaceCommands/ModelCommands.h"
+#include "Commands/SurfaceCommands/SurfaceScreens.h"
+#include "Commands/SurfaceCommands/ViewCommands.h"
 
 namespace {
 

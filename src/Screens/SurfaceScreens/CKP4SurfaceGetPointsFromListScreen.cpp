@@ -6,7 +6,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Surface/Commands/PointCommands.h"
+#include "Commands/SurfaceCommands/PointCommands.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Surface/Commands/ModelFileCommands.h"
+#include "Commands/SurfaceCommands/ModelFileCommands.h"
 #include "Utils/Paths/ProgramPaths.h"
 
 namespace {

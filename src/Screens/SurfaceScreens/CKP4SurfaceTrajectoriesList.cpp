@@ -15,7 +15,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurfaceScreens/SurfaceListScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Surface/Commands/PointCommands.h"
+#include "Commands/SurfaceCommands/PointCommands.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace SystemToolsScreens {
 

@@ -9,7 +9,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Platform/Bluetooth/IVirtualSerialLink.h"
+#include "Bluetooth/IVirtualSerialLink.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"

@@ -4,7 +4,7 @@
 
 #include "Commands/DelegatedCommand.h"
 #include "Core/Events/CoreEventHub.h"
-#include "Platform/CoreRegistry/YQcoreRegistry.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "Utils/Logging/Log.h"
@@ -16,7 +16,7 @@ void AnswerManualUpdate(CoreEventHub& hub, bool answer) {
 }
 
 void AnswerManualUpdate(bool answer) {
-  if (YQcoreRegistry* core = GetCoreRegistry()) AnswerManualUpdate(core->GetEventHub(), answer);
+  if (CoreEventHub* hub = GetCoreEventHub()) AnswerManualUpdate(*hub, answer);
 }
 
 ShowConfirmationCmd::ShowConfirmationCmd(const eC_String& question, Answer answer)

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Commands/ScreenServices.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 #include "Guidance/Hydro/Task.h"
 
 namespace YqTool {

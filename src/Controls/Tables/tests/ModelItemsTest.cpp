@@ -80,6 +80,31 @@ TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
   EXPECT_EQ(plain.GetKind(), CKP4ModelItem::kText);
 }
 
+// A status table keeps its fixed row count whatever the source answers, and a larger model is
+// never cut back.
+TEST_F(ModelItemsTest, TextRowsFillTwoColumnsAndOnlyGrowTheModel) {
+  auto text = [](CGUITableModel& model, int row, int column) {
+    auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
+    return item ? item->GetText().ToWide() : std::wstring(L"<none>");
+  };
+  CGUITableModel model;
+  FillTextRows(model, 5, {{L"Adapter Name", L"SMSC91181"}, {L"IP Address", L"10.0.0.5"}});
+  ASSERT_EQ(model.GetNumberOfRows(), 5);
+  ASSERT_EQ(model.GetNumberOfColumns(), 2);
+  EXPECT_EQ(text(model, 1, 0), L"IP Address");
+  EXPECT_EQ(text(model, 1, 1), L"10.0.0.5");
+
+  std::vector<std::pair<std::wstring, std::wstring>> eleven(11, {L"L", L"V"});
+  FillTextRows(model, 5, eleven);
+  EXPECT_EQ(model.GetNumberOfRows(), 11);
+  FillTextRows(model, 14, eleven);
+  EXPECT_EQ(model.GetNumberOfRows(), 14);
+  FillTextRows(model, 2, {{L"A", L"B"}});
+  EXPECT_EQ(model.GetNumberOfRows(), 14);
+  EXPECT_EQ(text(model, 0, 1), L"B");
+  EXPECT_EQ(text(model, 10, 0), L"L");
+}
+
 TEST_F(ModelItemsTest, ImageItemsShowTheirImagesAndClearToTheEmptyImage) {
   CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
   gfx_->SetImageSize(100, 20, 30);

@@ -4,9 +4,7 @@
 
 #include <map>
 
-#include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/SystemState.h"
-#include "GuiKit/Values/CGUITableModel.h"
 #include "NetworkServices/Services/ToWideString.h"
 #include "Network/AdapterInterface.h"
 #include "Network/RecordingNetwork.h"
@@ -133,41 +131,29 @@ TEST(UsableAddress, Table) {
   EXPECT_TRUE(Devices::IsUsableIpAddress(L"10.0.0.5"));
 }
 
-TEST(AdapterManager, FillAdapterRowsWritesElevenLabelledRows) {
+TEST(AdapterManager, AdapterRowsAreElevenLabelledRows) {
   auto reader = std::make_shared<FakeNetwork>();
   reader->Add("SMSC91181", "10.0.0.5");
   WQNetworkAdapterManager manager(nullptr, reader, SameName);
-  CGUITableModel model;
-  manager.FillAdapterRows(model, 5, L"SMSC91181");
-  ASSERT_EQ(model.GetNumberOfRows(), 11);
-  auto text = [&](int row, int column) {
-    auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
-    return item ? item->GetText().ToUtf8() : std::string("<none>");
-  };
-  EXPECT_EQ(text(0, 0), "Adapter Name");
-  EXPECT_EQ(text(0, 1), "SMSC91181");
-  EXPECT_EQ(text(2, 0), "IP Address");
-  EXPECT_EQ(text(2, 1), "10.0.0.5");
-  EXPECT_EQ(text(10, 0), "WINS Servers");
+  const auto rows = manager.AdapterRows(L"SMSC91181");
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows[0], std::make_pair(std::wstring(L"Adapter Name"), std::wstring(L"SMSC91181")));
+  EXPECT_EQ(rows[2], std::make_pair(std::wstring(L"IP Address"), std::wstring(L"10.0.0.5")));
+  EXPECT_EQ(rows[10], std::make_pair(std::wstring(L"WINS Servers"), std::wstring()));
   EXPECT_EQ(manager.GetEthernet()->GetAdapterName(), L"SMSC91181");
-  CGUITableModel larger;
-  manager.FillAdapterRows(larger, 14, L"SMSC91181");
-  EXPECT_EQ(larger.GetNumberOfRows(), 14);
 }
 
 TEST(SystemAdapters, MappedNameReadsTheLoopbackInterface) {
   const auto names = Devices::ParseAdapterMap("SMSC91181=lo;HAYES COMPATIBLE ON SER8:=ppp9");
   auto mapped = [&names](const std::wstring& adapterName) { return names.at(Util::WideToUtf8(adapterName)); };
   WQNetworkAdapterManager manager(nullptr, std::make_shared<Platform::Network::SystemNetwork>(), mapped);
-  CGUITableModel model;
-  manager.FillAdapterRows(model, 11, L"SMSC91181");
-  auto value = [&](int row) { return dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, 1))->GetText().ToUtf8(); };
-  EXPECT_EQ(value(2), "127.0.0.1");
-  EXPECT_EQ(value(3), "255.0.0.0");
+  const auto listed = manager.AdapterRows(L"SMSC91181");
+  EXPECT_EQ(listed[2].second, L"127.0.0.1");
+  EXPECT_EQ(listed[3].second, L"255.0.0.0");
   // Not listed: the name and nothing else, never the values of the adapter read before.
-  manager.FillAdapterRows(model, 11, L"HAYES COMPATIBLE ON SER8:");
-  EXPECT_EQ(value(0), "HAYES COMPATIBLE ON SER8:");
-  EXPECT_EQ(value(2), "");
+  const auto unlisted = manager.AdapterRows(L"HAYES COMPATIBLE ON SER8:");
+  EXPECT_EQ(unlisted[0].second, L"HAYES COMPATIBLE ON SER8:");
+  EXPECT_EQ(unlisted[2].second, L"");
 }
 
 TEST(ToWideStringTest, Utf8AndFailures) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Events/CoreEventHubSlot.h"
+#include "Core/Modules/ScheduleAndAlarmModelsMaker.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
@@ -57,6 +59,15 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_NE(GetCoordinateSystemsManager(), nullptr);
   EXPECT_NE(registry.GetMapRenderer(), nullptr);
   EXPECT_NE(GetCoreRegistry(), nullptr);
+  // The slots the screens read answer the registry's own modules.
+  EXPECT_EQ(GetOglStateStack(), registry.GetOglStateStack());
+  EXPECT_EQ(GetCoordinateSystemsManager(), registry.GetCoordinateSystemsManager());
+  ASSERT_NE(registry.GetModuleManager(), nullptr);
+  EXPECT_EQ(GetModuleManager(), registry.GetModuleManager());
+  ASSERT_NE(registry.GetFtpPusher(), nullptr);
+  EXPECT_EQ(YQService::GetFtpPusher(), registry.GetFtpPusher());
+  EXPECT_EQ(MapControl::GetMapRenderer(), registry.GetMapRenderer());
+  EXPECT_EQ(GetCoreEventHub(), &GetCoreRegistry()->GetEventHub());
 
   registry.CloseModules();
   const std::wstring& text = log.Text();
@@ -72,12 +83,37 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_EQ(GetOglStateStack(), nullptr);
   EXPECT_EQ(GetCoordinateSystemsManager(), nullptr);
   EXPECT_EQ(registry.GetMapController(), nullptr);
-  // The screens' slot follows the registry: no storage once it is closed or uninstalled.
+  // The screens' slots follow the registry: nothing once it is closed or uninstalled.
   EXPECT_EQ(GetModelStorage(), nullptr);
   EXPECT_EQ(GetMemStorage(), nullptr);
+  EXPECT_EQ(GetModuleManager(), nullptr);
   // The core registry object stays for late users until the registry goes.
   EXPECT_NE(GetCoreRegistry(), nullptr);
+  EXPECT_NE(GetCoreEventHub(), nullptr);
   SetAppRegistry(nullptr);
+  EXPECT_EQ(YQService::GetFtpPusher(), nullptr);
+  EXPECT_EQ(MapControl::GetMapRenderer(), nullptr);
+}
+
+TEST_F(AppRegistryTest, TheDefaultFactoriesMakeTheInstalledScheduleAndAlarmModels) {
+  int made = 0;
+  auto released = std::make_shared<int>(0);
+  SetScheduleAndAlarmModelsMaker([&made, released]() -> std::shared_ptr<void> {
+    ++made;
+    return std::shared_ptr<void>(nullptr, [released](void*) { ++*released; });
+  });
+  {
+    KP4AppRegistry registry(Factories());
+    SetAppRegistry(&registry);
+    registry.InitializeModules(nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(*released, 0);
+    registry.CloseModules();
+    EXPECT_EQ(*released, 1);
+    SetAppRegistry(nullptr);
+  }
+  SetScheduleAndAlarmModelsMaker(nullptr);
+  EXPECT_EQ(MakeScheduleAndAlarmModels(), nullptr);
 }
 
 // A screen model the survey controller's stand-in asks for.

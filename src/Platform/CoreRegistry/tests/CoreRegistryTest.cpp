@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Controllers/ControllerSeams.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Maps/MapQueries.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -104,8 +105,11 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "stop streams", "disconnect", "close"}));
   // The map data access and the hub stay for late users until the registry goes.
   EXPECT_NE(registry->GetMapAccess(), nullptr);
+  // The screens' slot reads the hub of the registry alive now.
+  EXPECT_EQ(GetCoreEventHub(), &registry->GetEventHub());
   registry.reset();
   EXPECT_EQ(GetCoreRegistry(), nullptr);
+  EXPECT_EQ(GetCoreEventHub(), nullptr);
 }
 
 TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHubLast) {

@@ -1,8 +1,7 @@
-// The receiver's creators of the analyses: a new analysis starts with the snapshot the last one
-// left, and the receiver never holds the analyses themselves.
+// The receiver's creators of the GNSS analysis: a new analysis starts with the snapshot the last
+// one left, and the receiver never holds the analyses themselves.
 
 #include "GnssReceiver/WQReceiver.h"
-#include "ReceiverServices/Analysis/EnvironmentAnalysis.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +25,6 @@ TEST(ReceiverCreatorsTest, AnAnalysisStartsWithTheSnapshotTheLastOneLeft) {
   first.reset();
   EXPECT_TRUE(released.expired());
   EXPECT_EQ(receiver->CreateGnssAnalysis()->GetSnapshot(), published);
-
-  // The environment analysis reads the same kept results.
-  std::shared_ptr<EnvironmentAnalysis> environment = receiver->CreateEnvironmentAnalysis();
-  ASSERT_TRUE(environment);
-  EXPECT_EQ(environment->GetLastGnssSnapshot(), published);
-  environment->ClearResults();
-  EXPECT_FALSE(receiver->GetKeptAnalysisData());
-  EXPECT_FALSE(receiver->CreateGnssAnalysis()->GetSnapshot());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "Coordinates/CoordPoint.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace ActionScreen {
 

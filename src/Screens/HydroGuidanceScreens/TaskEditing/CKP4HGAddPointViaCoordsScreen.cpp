@@ -2,8 +2,8 @@
 // grid coordinates of the survey's system. The fields are the "NewSpecialPoint" settings, so
 // they keep their content between visits; a point whose coordinates cannot be converted is
 // refused and nothing is stored.
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"

@@ -3,9 +3,9 @@
 // the whole task is grey, the kept stretch green. "Save changes" keeps the densified stretch.
 #include <cmath>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/FollowCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/FollowCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGCutTrackScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"

@@ -1,10 +1,10 @@
 // Screen 136 "Edit Snake": renames a snake, changes the step of its passes, deletes it. The
 // snake is entry "TmpInd"; the typed name and step come back through "PointName" and
 // "ParallelTracksPeriod" when the screen is active again.
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/FollowCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/FollowCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"

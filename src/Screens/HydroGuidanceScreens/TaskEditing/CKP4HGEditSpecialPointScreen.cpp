@@ -1,9 +1,9 @@
 // Screen 137 "Edit Special Point": renames a special point, moves it to typed geographic or grid
 // coordinates, makes it the guidance target, deletes it. The point is entry "TmpInd"; a typed
 // name reaches it when the screen is active again, typed coordinates only through the resets.
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/FollowCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/FollowCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSpecialPointScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"

@@ -2,10 +2,10 @@
 // adds parallel tracks with it as the source, adds a track along a line or border, deletes it.
 // The curve is the entry "TmpInd" of the list of the kind in "CreateCurve"; the name typed on
 // the keyboard comes back through "PointName" when the screen is active again.
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditTrackScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"

@@ -3,8 +3,8 @@
 // build button makes the curve. The commands rebuild the rows and raise a flag; the screen
 // shows the new rows at its next 300 ms tick, keeping the current row.
 #include "Controls/Panels/CKP4PanelControl.h"
-#include "Guidance/Hydro/Commands/ConstructionListCommands.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/ConstructionListCommands.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGListPointsToConstructTrack.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeParallelTracksScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"

@@ -1,9 +1,9 @@
 // Screen 157 "Make Snake": three special points of the task and a step make a snake, its passes
 // parallel to point 1 -> point 2 and advancing towards point 3. The points are the indices in
 // "SnakeSourcePoint1".."3", chosen on 143-145; an index outside the list is no point.
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeSnakeScreen.h"

@@ -2,9 +2,9 @@
 // its newest point or by taps on the preview, becomes a new track, communication line or border.
 #include <cmath>
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"

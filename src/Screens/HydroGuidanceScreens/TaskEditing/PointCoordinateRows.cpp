@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 

@@ -1,9 +1,9 @@
 // The shapefile pickers: the folders and usable shapefiles of the current folder (141), the lines
 // of one line file (140) and the points of one point file (146). What is picked joins the task at
 // once; the add screen that follows shows the result.
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveFileCommands.h"
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveFileCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ShapefileEntityNames.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"

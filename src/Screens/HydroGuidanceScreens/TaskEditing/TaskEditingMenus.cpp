@@ -2,12 +2,12 @@
 // point (131) and track (132). Each add menu names the kind it adds in "CreateCurve" and starts
 // the file browser in the guidance folder again, so the screens behind it know what to build.
 #include "Guidance/EngineParameters.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/NullCommand.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
-#include "Guidance/Hydro/Commands/TaskCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/NullCommand.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"

@@ -1,8 +1,8 @@
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"

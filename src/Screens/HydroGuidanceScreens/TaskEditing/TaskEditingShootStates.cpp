@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Guidance/Hydro/Commands/CommandEnvironment.h"
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Guidance/Shapefiles/ShapeFile.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Shoot/ShootStates.h"

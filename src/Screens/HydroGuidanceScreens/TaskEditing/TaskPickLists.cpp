@@ -1,10 +1,10 @@
 // The task's pick lists: special points to edit (148), to travel to (149) and to project onto
 // the curve being trimmed (150), snakes to edit (151), curves of one kind to edit (154), the
 // source of parallel tracks (155) and the three base points of a new snake (143-145).
-#include "Guidance/Hydro/Commands/CurveBuildCommands.h"
-#include "Guidance/Hydro/Commands/CurveEditCommands.h"
-#include "Guidance/Hydro/Commands/FollowCommands.h"
-#include "Guidance/Hydro/Commands/SpecialPointCommands.h"
+#include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/FollowCommands.h"
+#include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"

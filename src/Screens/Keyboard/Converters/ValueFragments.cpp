@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DataFormats/DegreeFormat.h"
-#include "DataFormats/DigitTexts.h"
-#include "DataFormats/NumberFormat.h"
+#include "Core/DataFormats/DegreeFormat.h"
+#include "Core/DataFormats/DigitTexts.h"
+#include "Core/DataFormats/NumberFormat.h"
 #include "Screens/Keyboard/Converters/KeyboardTextStyle.h"
 #include "Screens/Keyboard/Converters/TextNumbers.h"
 #include "Utils/Formats/NumberParsing.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "DataFormats/DegreeFormat.h"
-#include "DataFormats/NumberFormat.h"
+#include "Core/DataFormats/DegreeFormat.h"
+#include "Core/DataFormats/NumberFormat.h"
 #include "Screens/Keyboard/Converters/KeyboardTextStyle.h"
 #include "Screens/Keyboard/Converters/TextNumbers.h"
 

@@ -4,8 +4,9 @@
 #include <mutex>
 
 #include "Core/Controllers/MainControllerServices.h"
-#include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Core/Modules/ScheduleAndAlarmModelsMaker.h"
 #include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "Screens/OnTimeScreens/Models/CAlarmsScreenModel.h"
 #include "Screens/OnTimeScreens/Models/CScheduleScreenModel.h"
 #include "Utils/Logging/Log.h"

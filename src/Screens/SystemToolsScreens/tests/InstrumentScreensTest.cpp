@@ -7,7 +7,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "InstrumentSimulator.h"
-#include "Platform/Bluetooth/IVirtualSerialLink.h"
+#include "Bluetooth/IVirtualSerialLink.h"
 #include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/SystemToolsScreens/LeicaDistoD8ConnectionScreen.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Controls/Tables/ModelItems.h"
-#include "Guidance/Hydro/Commands/ConstructionListCommands.h"
+#include "Commands/HydroCommands/ConstructionListCommands.h"
 #include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"

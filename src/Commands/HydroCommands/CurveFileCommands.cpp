@@ -1,0 +1,101 @@
+#include "Commands/HydroCommands/CurveFileCommands.h"
+
+#include <cmath>
+
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
+#include "Commands/HydroCommands/TaskCommands.h"
+#include "Guidance/Hydro/TaskImports.h"
+#include "Guidance/Hydro/TaskListings.h"
+#include "Guidance/Shapefiles/ShapeFile.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace HydroGuidanceCommands {
+
+namespace {
+
+int CreateKind() { return HydroGuidance::ClampCurveKind(ReadIntSetting(kCreateCurve)); }
+
+void SwitchToAddScreen(CGUICommand& command, int kind) {
+  if (kind == HydroGuidance::kTrackKind) QueueSwitch(command, kAddTrackScreen);
+  if (kind == HydroGuidance::kPipeKind) QueueSwitch(command, kAddCommLineScreen);
+  if (kind == HydroGuidance::kBorderKind) QueueSwitch(command, kAddBorderScreen);
+}
+
+}  // namespace
+
+void SelectFileToLoadTracksCommand::ListDirectory() {
+  currentFolder = ReadSetting(kCurrentFolder);
+  displayed.clear();
+  entries.clear();
+  kinds.clear();
+  const bool addingPoint = CreateKind() == HydroGuidance::kSpecialPointKind;
+  for (auto& entry : HydroGuidance::ListShapefileFolder(Util::ToHostPath(currentFolder))) {
+    int kind = kFolder;
+    if (entry.kind == HydroGuidance::FolderEntry::kShapefile) {
+      const auto file = Shapefiles::ShapeFile::OpenForReading(Util::WideToUtf8(entry.entry));
+      if (!file) continue;
+      const int type = file.Type(), count = file.Count();
+      if ((type == SHPT_ARC || type == SHPT_ARCZ) && count >= 1 && !addingPoint)
+        kind = kLineFile;
+      else if ((type == SHPT_POINT || type == SHPT_POINTZ) && (count > 1 || (count >= 1 && addingPoint)))
+        kind = kPointFile;
+      else
+        continue;
+    }
+    displayed.push_back(std::move(entry.display));
+    entries.push_back(std::move(entry.entry));
+    kinds.push_back(kind);
+  }
+}
+
+void SelectFileToLoadTracksCommand::Do() {
+  if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= entries.size() ||
+      static_cast<std::size_t>(selectedRow) >= kinds.size()) {
+    QueueSwitch(*this, kCurveFileListScreen);
+    return;
+  }
+  const auto row = static_cast<std::size_t>(selectedRow);
+  switch (kinds[row]) {
+    case kFolder:
+      currentFolder = EnterFolder(currentFolder, entries[row]);
+      WriteSetting(kCurrentFolder, currentFolder);
+      QueueSwitch(*this, kCurveFileListScreen);
+      break;
+    case kPointFile: {
+      if (CreateKind() == HydroGuidance::kSpecialPointKind) {
+        WriteSetting(kChosenFile, entries[row]);
+        QueueSwitch(*this, kPointInFileScreen);
+        break;
+      }
+      const int kind = NewCurveKind();
+      auto* environment = GetEnvironment();
+      // A file whose points thin out to fewer than two says so before the add screen follows.
+      if (!environment || !environment->state || !environment->grid ||
+          !HydroGuidance::ImportCurveFromPointFile(*environment->state, *environment->grid,
+                                                   Util::ToHostPathUtf8(entries[row]), kind))
+        ShowMessage(L"Failed to read curve");
+      SwitchToAddScreen(*this, kind);
+      break;
+    }
+    case kLineFile:
+      WriteSetting(kChosenFile, entries[row]);
+      QueueSwitch(*this, kCurveInFileScreen);
+      break;
+    default:
+      break;
+  }
+}
+
+void SelectCurveToLoadFromFileCommand::Do() {
+  const int kind = NewCurveKind();
+  auto* environment = GetEnvironment();
+  const bool read = environment && environment->state && environment->grid &&
+                    HydroGuidance::ImportCurveFromShapefile(*environment->state, *environment->grid,
+                                                            Util::ToHostPathUtf8(shapefilePath), selectedRow, kind);
+  if (!read) ShowMessage(L"Failed to read curve");
+  SwitchToAddScreen(*this, kind);
+}
+
+}  // namespace HydroGuidanceCommands

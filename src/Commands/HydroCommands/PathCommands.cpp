@@ -1,0 +1,63 @@
+#include "Commands/HydroCommands/PathCommands.h"
+
+#include <sys/stat.h>
+
+#include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Guidance/Hydro/TaskFiles.h"
+#include "Utils/Paths/FolderRoots.h"
+
+namespace HydroGuidanceCommands {
+
+namespace {
+
+bool ExportTo(const std::wstring& base) {
+  auto* environment = GetEnvironment();
+  if (!environment || !environment->state || !environment->grid) return false;
+  auto& state = *environment->state;
+  const HydroGuidance::FileFrame frame{*environment->grid, state.origin, state.originLevel};
+  return HydroGuidance::ExportRecordedPath(state.path, Util::ToHostPathUtf8(base), frame);
+}
+
+void Export(CGUICommand& command, const std::wstring& base) {
+  if (!ExportTo(base)) {
+    ShowMessage(L"Failed to save");
+    return;
+  }
+  QueueSwitch(command, kHydroGuidanceScreen);
+}
+
+bool ShapefileExists(const std::wstring& base) {
+  struct stat info {};
+  const std::string host = Util::ToHostPathUtf8(base);
+  for (const char* extension : {".shx", ".shp", ".dbf"})
+    if (::stat((host + extension).c_str(), &info) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void AskToOverwritePath(const std::wstring& displayed) {
+  Ask(Translate(L"The shx/shp/dbf  instances of\n") + displayed + Translate(L"\nwill be overwritten.\nAre you sure?"),
+      new PerformOverwritePathCommand);
+}
+
+void PerformOverwritePathCommand::Do() { Export(*this, ReadSetting(kChosenFile)); }
+
+void SaveNewPathCommand::Do() {
+  const std::wstring name = ReadSetting(kNewProjectName);
+  // The typed name must stay inside the listed folder.
+  if (!HydroGuidance::IsValidTaskName(name)) {
+    ShowMessage(L"Invalid task name");
+    return;
+  }
+  const std::wstring base = ReadSetting(kCurrentFolder) + L"\\" + name;
+  // A new name that is already taken gets the list's overwrite question, not a silent overwrite.
+  if (ShapefileExists(base)) {
+    WriteSetting(kChosenFile, base);
+    AskToOverwritePath(name);
+    return;
+  }
+  Export(*this, base);
+}
+
+}  // namespace HydroGuidanceCommands
