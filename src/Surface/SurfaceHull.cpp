@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "Surface/SurfaceModel.h"
 
@@ -23,7 +24,28 @@ struct QhullRun {
   QhullRun(const QhullRun&) = delete;
   QhullRun& operator=(const QhullRun&) = delete;
 };
+
+// The hull of n points with its facets' areas and the total volume; qhull's exit code.
+int RunHull(QhullRun& run, double* points, int n) {
+  qhT* qh = &run.qh;
+  char command[] = "qhull QJ";
+  FILE* errors = std::fopen("/dev/null", "w");
+  const int exitCode = qh_new_qhull(qh, 3, n, points, False, command, nullptr, errors ? errors : stderr);
+  if (exitCode == 0) qh_getarea(qh, qh->facet_list);
+  if (errors) std::fclose(errors);
+  return exitCode;
+}
 }  // namespace
+
+bool ConvexHullVolume(const double* points, int n, double& volume) {
+  if (n <= 0) return false;
+  // qhull may change the coordinates it is given (the joggle): it works on a copy.
+  std::vector<double> copy(points, points + 3 * static_cast<std::size_t>(n));
+  QhullRun run;
+  if (RunHull(run, copy.data(), n) != 0 || run.qh.facet_list == nullptr || run.qh.num_facets == 0) return false;
+  volume = run.qh.totvol;
+  return true;
+}
 
 void SurfaceModel::MakeConvexHull(const int* indices, int n) {
   std::vector<double> points;
@@ -41,16 +63,8 @@ void SurfaceModel::MakeConvexHull(const int* indices, int n) {
 
   QhullRun run;
   qhT* qh = &run.qh;
-  char command[] = "qhull QJ";
-  FILE* errors = std::fopen("/dev/null", "w");
-  const int exitCode = qh_new_qhull(qh, 3, static_cast<int>(points.size() / 3), points.data(), False, command,
-                                    nullptr, errors ? errors : stderr);
-  if (exitCode != 0) {
-    if (errors) std::fclose(errors);
-    throw std::runtime_error("qhull failed with code " + std::to_string(exitCode));
-  }
-  qh_getarea(qh, qh->facet_list);
-  if (errors) std::fclose(errors);
+  const int exitCode = RunHull(run, points.data(), static_cast<int>(points.size() / 3));
+  if (exitCode != 0) throw std::runtime_error("qhull failed with code " + std::to_string(exitCode));
 
   std::vector<facetT*> facets;
   facetT* facet = nullptr;

@@ -13,6 +13,9 @@ enum SurfaceResult : int { SurfaceOk = 0, SurfaceCannotOpen = 1, SurfaceNoMemory
 
 bool SetupLocalFrame(SurfaceLocalFrame& frame, const double* point);
 void ToLocal(const SurfaceLocalFrame& frame, const double* point, double* out);
+// The volume of the convex hull of n points (x, y, z each), as MakeConvexHull gives it for them,
+// without building the hull's mesh. False when qhull finds no hull (too few or coplanar points).
+bool ConvexHullVolume(const double* points, int n, double& volume);
 
 class SurfaceModel {
  public:

@@ -3,8 +3,11 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "Camera/WQCamera.h"
+#include "Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
@@ -107,7 +110,7 @@ void CKP4CameraVideoControl::DoAnimate(const eC_Value&) {
   if (IsInvisible() || clearOpacity != 0.0f) return;
   WQCamera* camera = CameraViews::GetCamera();
   if (camera == nullptr || !camera->IsRunning()) return;
-  if (std::unique_ptr<CameraImage> picture = grabber_.Take()) {
+  if (std::unique_ptr<CameraViews::PreviewPicture> picture = grabber_.Take()) {
     frame_ = std::move(picture);
     frameDirty_ = true;
     InvalidateArea();
@@ -140,25 +143,39 @@ bool CKP4CameraVideoControl::DoDraw() {
 
 void CKP4CameraVideoControl::DrawFrame() {
   if (!frame_) return;
-  const CameraImage& frame = *frame_;
-  if (frame.Width() <= 0 || frame.Height() <= 0 || frame.Stride() <= 0 || frame.Rows() <= 0) return;
+  const CameraViews::PreviewPicture& frame = *frame_;
+  if (frame.width <= 0 || frame.height <= 0 || frame.rgba.size() < static_cast<std::size_t>(frame.width) * frame.height * 4)
+    return;
+  // A texture of powers of two: GL ES 1.1 takes no other sizes.
+  const int stride = NextPowerOfTwo(frame.width), rows = NextPowerOfTwo(frame.height);
   if (!texture_) {
     texture_ = std::make_unique<OpenGL::Texture2D>(true);
+    textureShape_ = {};
     frameDirty_ = true;
   }
   if (frameDirty_) {
     texture_->Bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const TextureShape shape{frame.width, frame.height, stride, rows};
+    if (!(shape == textureShape_)) {
+      // The store is made only when the picture's shape changes (a new store every frame cost the
+      // software renderer an allocation and a clear). Its padding beyond the picture is opaque
+      // black, as the linear filter at the picture's edges has always blended it.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      std::vector<std::uint8_t> black(static_cast<std::size_t>(shape.stride) * static_cast<std::size_t>(shape.rows) * 4, 0);
+      for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
+      texture_->TexImage2D(0, GL_RGBA, shape.stride, shape.rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
+      textureShape_ = shape;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    texture_->TexImage2D(0, GL_RGB, frame.Stride(), frame.Rows(), 0, GL_RGB, GL_UNSIGNED_BYTE, frame.Pixels());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     frameDirty_ = false;
   }
   GlBatchDrawer::Instance().DrawTexturedRect(
       texture_->GetId(), static_cast<float>(window_.x), static_cast<float>(window_.y), static_cast<float>(window_.width),
-      static_cast<float>(window_.height), static_cast<float>(frame.Width()) / static_cast<float>(frame.Stride()),
-      static_cast<float>(frame.Height()) / static_cast<float>(frame.Rows()));
+      static_cast<float>(window_.height), static_cast<float>(frame.width) / static_cast<float>(stride),
+      static_cast<float>(frame.height) / static_cast<float>(rows));
 }
 
 void CKP4CameraVideoControl::DrawMarkerBox() {

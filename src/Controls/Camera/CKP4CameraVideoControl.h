@@ -47,7 +47,9 @@ class CKP4CameraVideoControl : public CGUIObject {
   // The sensor the next preview window selects (an owner that switches cameras keeps it in step).
   void SetSensor(int sensor) { sensor_ = sensor; }
   int GetScalingMode() const { return scalingMode_; }
-  bool HasFrame() const { return frame_ && frame_->Width() > 0; }
+  bool HasFrame() const { return frame_ && frame_->width > 0; }
+  // True while the frame asked for last is still being grabbed or converted.
+  bool IsGrabbing() const { return grabber_.IsGrabbing(); }
 
  private:
   void DrawFrame();
@@ -57,9 +59,16 @@ class CKP4CameraVideoControl : public CGUIObject {
   int sensor_;
   CGUIRect lastRect_{-1, -1, -1, -1};
   CameraViews::PreviewWindow window_;
-  std::unique_ptr<CameraImage> frame_;
+  std::unique_ptr<CameraViews::PreviewPicture> frame_;
   bool frameDirty_ = false;
   std::unique_ptr<OpenGL::Texture2D> texture_;
+  struct TextureShape {
+    int width = 0, height = 0, stride = 0, rows = 0;
+    bool operator==(const TextureShape& o) const {
+      return width == o.width && height == o.height && stride == o.stride && rows == o.rows;
+    }
+  };
+  TextureShape textureShape_;
   // Declared last: it goes first, so its thread has ended before the rest of the control.
   CameraViews::PreviewFrameGrabber grabber_;
 };

@@ -4,6 +4,7 @@
 
 #include "Camera/WQCamera.h"
 #include "Camera/processing/CameraSnapshot.h"
+#include "Camera/processing/FrameConversion.h"
 
 namespace CameraViews {
 
@@ -27,7 +28,7 @@ void PreviewFrameGrabber::Request(WQCamera& camera) {
   wake_.notify_all();
 }
 
-std::unique_ptr<CameraImage> PreviewFrameGrabber::Take() {
+std::unique_ptr<PreviewPicture> PreviewFrameGrabber::Take() {
   std::lock_guard<std::mutex> guard(lock_);
   return std::move(picture_);
 }
@@ -48,11 +49,11 @@ void PreviewFrameGrabber::Run() {
     }
     // Neither the grab nor the conversion holds the lock the GUI thread takes.
     CameraSnapshot frame;
-    std::unique_ptr<CameraImage> picture;
+    std::unique_ptr<PreviewPicture> picture;
     if (camera->GrabFrame(frame) && frame.frameNumber != lastFrameNumber_) {
       lastFrameNumber_ = frame.frameNumber;
-      picture = std::make_unique<CameraImage>();
-      WQCamera::FrameToImage(frame, true, picture.get());
+      picture = std::make_unique<PreviewPicture>();
+      FrameToOpaqueRgba(frame, picture->rgba, picture->width, picture->height);
     }
     std::lock_guard<std::mutex> guard(lock_);
     grabbing_ = false;

@@ -3,17 +3,28 @@
 // thread asks for the next frame and later takes the finished picture, and never waits for the
 // camera. One grab at a time; a request while one runs is dropped (the refresh asks again). A
 // frame whose number was converted last is not converted again.
+// The picture's pixels are in the layout the texture upload takes as it stands (four bytes a
+// pixel, rows packed): on a software renderer the upload's own repacking of three-byte pixels was
+// most of the GUI thread's time a frame.
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
-#include "Camera/processing/CameraImage.h"
 
 class WQCamera;
 
 namespace CameraViews {
+
+struct PreviewPicture {
+  int width = 0;
+  int height = 0;
+  // width x height pixels as red, green, blue, 255, row after row.
+  std::vector<std::uint8_t> rgba;
+};
 
 class PreviewFrameGrabber {
  public:
@@ -28,7 +39,7 @@ class PreviewFrameGrabber {
   void Request(WQCamera& camera);
   // GUI thread: the newest finished picture not taken yet; null when none. Handed over whole, so
   // taking it copies no pixels.
-  std::unique_ptr<CameraImage> Take();
+  std::unique_ptr<PreviewPicture> Take();
   bool IsGrabbing() const;
 
  private:
@@ -39,7 +50,7 @@ class PreviewFrameGrabber {
   WQCamera* pending_ = nullptr;
   bool grabbing_ = false;
   bool stop_ = false;
-  std::unique_ptr<CameraImage> picture_;
+  std::unique_ptr<PreviewPicture> picture_;
   int lastFrameNumber_ = -1;  // the worker's
   std::thread thread_;
 };

@@ -6,13 +6,17 @@
 #include "Utils/Text/GuidConversion.h"
 
 bool ECEFTransformer::ToEcef(const _MapAnticorruptionLayer_::CoordObject& point, double& x, double& y, double& z) {
-  const GUID id = Util::UuidToGuidByText(point.CoordSysID.Value);
+  // Keyed by the record's own bytes: the GUID's text round trip is paid only for a system not
+  // met before, not for every point (it was most of the conversion of a 10 000-point layer).
+  const boost::uuids::uuid& system = point.CoordSysID.Value;
   Key key;
-  static_assert(sizeof(GUID) == sizeof(Key), "a GUID is 16 bytes");
-  std::memcpy(key.data(), &id, key.size());
+  static_assert(sizeof(system.data) == sizeof(Key), "a uuid is 16 bytes");
+  std::memcpy(key.data(), system.data, key.size());
   if (key != currentId_) {
     auto at = cache_.lower_bound(key);
-    if (at == cache_.end() || at->first != key) at = cache_.emplace_hint(at, key, CS::EcefConverter(_MapAnticorruptionLayer_::CreateCoordSysDescription(id)));
+    if (at == cache_.end() || at->first != key)
+      at = cache_.emplace_hint(
+          at, key, CS::EcefConverter(_MapAnticorruptionLayer_::CreateCoordSysDescription(Util::UuidToGuidByText(system))));
     currentId_ = key;
     current_ = &at->second;
   }

@@ -21,7 +21,7 @@ class ECEFTransformer {
   std::size_t TransformerCount() const { return cache_.size(); }
 
  private:
-  using Key = std::array<unsigned char, 16>;  // the GUID's bytes, ordered as memcmp orders them
+  using Key = std::array<unsigned char, 16>;  // the system uuid's bytes, ordered as memcmp orders them
   std::map<Key, CS::EcefConverter> cache_;
   Key currentId_{};
   const CS::EcefConverter* current_ = nullptr;

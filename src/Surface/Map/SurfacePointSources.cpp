@@ -1,6 +1,8 @@
 #include "Surface/Map/SurfacePointSources.h"
 
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -12,6 +14,7 @@
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "MapAccess/ShapesWithCoords.h"
 #include "Surface/Map/ECEFTransformer.h"
+#include "Surface/SurfaceModel.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
 
@@ -167,15 +170,20 @@ bool ComputeLayerHullVolume(const GUID& layer, double& volume) {
 bool ComputeHullVolume(const std::vector<double>& xyz, double& volume) {
   const int count = static_cast<int>(xyz.size() / 3);
   if (count == 0) return false;
-  SurfaceModel model;
-  model.Init();
-  if (model.AddPoints(xyz.data(), count) != SurfaceOk) return false;
-  try {
-    model.MakeConvexHull(nullptr, 0);
-  } catch (const std::exception&) {
-    return false;  // too few or flat points: no hull, no volume
+  // The points as a model holds them (in the local frame of the first, to float precision), so
+  // the volume is the one the surface screens show for the same points; the hull's mesh, which
+  // the volume does not need, is not built (most of a 10 000-point layer's time).
+  SurfaceLocalFrame frame;
+  SetupLocalFrame(frame, xyz.data());  // as a model does, a first point at the centre leaves no frame
+  std::vector<double> local(static_cast<std::size_t>(count) * 3);
+  for (int i = 0; i < count; ++i) {
+    double p[3];
+    ToLocal(frame, xyz.data() + 3 * static_cast<std::size_t>(i), p);
+    for (int a = 0; a < 3; ++a) local[3 * static_cast<std::size_t>(i) + a] = static_cast<float>(p[a]);
   }
-  if (model.Count() < 2) return false;
-  volume = model.objects[1].volume;
-  return true;
+  try {
+    return ConvexHullVolume(local.data(), count, volume);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }

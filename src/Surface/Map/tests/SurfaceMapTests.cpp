@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "PointMapFixture.h"
 #include "Surface/Map/ECEFTransformer.h"
 #include "Surface/Map/SurfacePointSources.h"
+#include "Surface/SurfaceModel.h"
 #include "Surface/tests/SurfaceTestDoubles.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
@@ -176,6 +178,44 @@ TEST_F(SurfaceMapTest, LayerHullVolume) {
   EXPECT_FALSE(ComputeLayerHullVolume(Util::UuidToGuidByText(layers_[4].ID.Value), volume));
   EXPECT_FALSE(ComputeLayerHullVolume(GUID{1, 2, 3, {4}}, volume));
   EXPECT_EQ(volume, -1);
+}
+
+// The volume is taken without the hull's mesh: it must stay the very number the model's hull of
+// the same points carries (the surface screens show that one), and refuse what has no hull.
+TEST(HullVolumeTest, SameAsTheModelsHullOfThePoints) {
+  std::vector<double> ring;
+  const double centre[3] = {4182105.12, 850858.90, 4724681.42};
+  for (int i = 0; i < 500; ++i) {
+    const double turn = 2 * M_PI * i / 500;
+    ring.insert(ring.end(), {centre[0] + 50 * std::cos(turn), centre[1] + 50 * std::sin(turn),
+                             centre[2] + 3.0 * (i % 7) + 0.01 * i});
+  }
+  struct Case {
+    const char* what;
+    std::vector<double> xyz;
+  };
+  const Case cases[] = {{"ring of 500", ring},
+                        {"cube", {0, 0, 6.4e6, 10, 0, 6.4e6, 0, 10, 6.4e6, 10, 10, 6.4e6, 0, 0, 6.40001e6, 10, 0,
+                                  6.40001e6, 0, 10, 6.40001e6, 10, 10, 6.40001e6}},
+                        {"three points", {0, 0, 6.4e6, 10, 0, 6.4e6, 0, 10, 6.4e6}},
+                        {"at the earth's centre", {0, 0, 0, 0.1, 0, 0, 0, 0.1, 0, 0, 0, 0.1}}};
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(c.xyz.size() / 3);
+    SurfaceModel model;
+    model.Init();
+    bool modelHasHull = model.AddPoints(c.xyz.data(), n) == SurfaceOk;
+    try {
+      if (modelHasHull) model.MakeConvexHull(nullptr, 0);
+    } catch (const std::exception&) {
+      modelHasHull = false;
+    }
+    modelHasHull = modelHasHull && model.Count() == 2;
+    double volume = -1;
+    ASSERT_EQ(ComputeHullVolume(c.xyz, volume), modelHasHull) << c.what;
+    if (modelHasHull) {
+      EXPECT_EQ(volume, model.objects[1].volume) << c.what;
+    }
+  }
 }
 
 TEST_F(SurfaceMapTest, TransformerIsBuiltOncePerSystem) {

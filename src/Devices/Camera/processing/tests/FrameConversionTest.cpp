@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "Camera/processing/FrameConversion.h"
 
@@ -101,6 +102,38 @@ TEST(FrameConversionTest, ShortBufferIsNeverReadPast) {
   EXPECT_EQ(image->Width(), 64);
   EXPECT_NE(image->GetPixel(0, 0), (CameraImage::Colour{0, 0, 0}));
   EXPECT_EQ(image->GetPixel(10, 0), (CameraImage::Colour{0, 0, 0}));
+}
+
+// The preview's packed pixels: the same colours as the padded image, opaque, with no padding
+// between rows; a short frame leaves opaque black.
+TEST(FrameConversionTest, OpaqueRgbaIsTheImagesColoursPacked) {
+  CameraSnapshot frame;
+  frame.right = 5;
+  frame.bottom = 3;
+  frame.buffer.resize(5 * 3 * 2 + 2);
+  std::uint32_t seed = 777;
+  for (std::uint8_t& byte : frame.buffer) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(seed >> 24);
+  }
+  std::unique_ptr<CameraImage> image(FrameToImage(frame, true, nullptr));
+  std::vector<std::uint8_t> rgba(3, 9);  // an earlier, smaller picture
+  int width = 0, height = 0;
+  FrameToOpaqueRgba(frame, rgba, width, height);
+  ASSERT_EQ(width, 5);
+  ASSERT_EQ(height, 3);
+  ASSERT_EQ(rgba.size(), 5u * 3u * 4u);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const std::uint8_t* p = &rgba[static_cast<std::size_t>(y * 5 + x) * 4];
+      EXPECT_EQ((CameraImage::Colour{p[0], p[1], p[2]}), image->GetPixel(x, y)) << x << ", " << y;
+      EXPECT_EQ(p[3], 255) << x << ", " << y;
+    }
+
+  frame.buffer.resize(10);
+  FrameToOpaqueRgba(frame, rgba, width, height);
+  const std::uint8_t* last = &rgba[rgba.size() - 4];
+  EXPECT_EQ(std::vector<std::uint8_t>(last, last + 4), (std::vector<std::uint8_t>{0, 0, 0, 255}));
 }
 
 }  // namespace

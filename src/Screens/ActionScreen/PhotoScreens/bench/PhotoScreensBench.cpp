@@ -6,9 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
+#include "Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
@@ -25,6 +28,11 @@ std::unique_ptr<WQCamera> RunningCamera(int mode) {
   return camera;
 }
 
+// Bounded: a stalled grab leaves the tick to find no picture rather than hang the run.
+void WaitForGrab(const CKP4CameraVideoControl& video) {
+  for (int spins = 0; video.IsGrabbing() && spins < 100000; ++spins) std::this_thread::yield();
+}
+
 // arg: the camera's start mode (0: 640 x 480 frames, 2: 1024 x 768).
 void NewFrameComposed(benchmark::State& state) {
   std::unique_ptr<WQCamera> camera = RunningCamera(static_cast<int>(state.range(0)));
@@ -33,6 +41,10 @@ void NewFrameComposed(benchmark::State& state) {
     auto* video = new CKP4CameraVideoControl(&root, 5, 48, 512, 384, 0, 3);
     video->RefreshPreview();
     for (auto _ : state) {
+      // Each tick takes a finished picture: a tick that found none would upload nothing.
+      state.PauseTiming();
+      WaitForGrab(*video);
+      state.ResumeTiming();
       video->DoAnimate(1);
       video->DoDraw();
       glFinish();
@@ -64,5 +76,19 @@ void ConvertOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WQCamera::FrameToImage(frame, true, &image));
 }
 BENCHMARK(ConvertOnly)->Unit(benchmark::kMillisecond);
+
+// The preview's own conversion, into the packed four-byte pixels its texture takes.
+void ConvertForPreviewOnly(benchmark::State& state) {
+  std::unique_ptr<WQCamera> camera = RunningCamera(0);
+  CameraSnapshot frame;
+  camera->GrabFrame(frame);
+  std::vector<std::uint8_t> rgba;
+  int width = 0, height = 0;
+  for (auto _ : state) {
+    FrameToOpaqueRgba(frame, rgba, width, height);
+    benchmark::DoNotOptimize(rgba.data());
+  }
+}
+BENCHMARK(ConvertForPreviewOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

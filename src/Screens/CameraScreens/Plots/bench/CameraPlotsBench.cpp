@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
@@ -70,6 +71,11 @@ void StakeOutTickWith20TargetsOverTheVideo(benchmark::State& state) {
       pose.r = {std::cos(heading), -std::sin(heading), 0, std::sin(heading), std::cos(heading), 0, 0, 0, 1};
       pose.rTransposed = {pose.r[0], pose.r[3], 0, pose.r[1], pose.r[4], 0, 0, 0, 1};
       if (withVideo) {
+        // Each tick takes a finished picture, as at the 100 ms period: a tick that found none
+        // would upload nothing.
+        state.PauseTiming();
+        for (int spins = 0; video->IsGrabbing() && spins < 100000; ++spins) std::this_thread::yield();
+        state.ResumeTiming();
         video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
         video->DoDraw();
       }
