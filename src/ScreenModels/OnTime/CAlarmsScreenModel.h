@@ -1,7 +1,8 @@
 #pragma once
 // The model behind the alarms screen; it owns the alarms manager, so the alarms run from the
 // model's creation at start-up whether or not the screen was ever opened. The manager reads the
-// program's clock and shows due reminders in the reminder box.
+// program's clock and shows due reminders in the reminder box the screens install
+// (AlarmReminders.h).
 
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "OnTime/CKP4AlarmsManager.h"

@@ -1,4 +1,4 @@
-#include "Screens/OnTimeScreens/Models/CScheduleScreenModel.h"
+#include "ScreenModels/OnTime/CScheduleScreenModel.h"
 
 #include "OnTime/ProgramOnTimeClock.h"
 
