@@ -1,6 +1,8 @@
-#include "Screens/SurveyScreens/OffsetSurveyModels.h"
+#include "ScreenModels/Action/OffsetSurveyModels.h"
 
-#include "Screens/SurveyScreens/OffsetTaskAccess.h"
+#include <memory>
+
+#include "ScreenModels/Action/OffsetSurveyTitle.h"
 
 namespace {
 
@@ -12,7 +14,8 @@ void PushOnChange(Settings::TModelProperty<double>& property, const void* owner,
                   double scale = 1.0) {
   property.Subscribe(
       [&property, set, scale] {
-        if (auto task = SurveyScreens::GetCurrentOffsetTaskOf<Task>()) ((*task).*set)(property.GetValue() * scale);
+        if (auto task = std::dynamic_pointer_cast<Task>(SCREEN_MODEL::GetCurrentOffsetTask()))
+          ((*task).*set)(property.GetValue() * scale);
       },
       owner);
 }
@@ -54,12 +57,3 @@ OffsetTraverseSurveyModel::~OffsetTraverseSurveyModel() {
 }
 
 }  // namespace SCREEN_MODEL
-
-namespace SurveyScreens {
-
-void PushIntersectionSide(const SCREEN_MODEL::OffsetIntersectionSurveyModel& model) {
-  if (auto task = GetCurrentOffsetTaskOf<SURVEY::CoGoOffsetIntersectionTask>())
-    task->SetSide(model.side.GetValue() == L"Left" ? 1 : 0);
-}
-
-}  // namespace SurveyScreens

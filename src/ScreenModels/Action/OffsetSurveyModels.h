@@ -37,8 +37,3 @@ class OffsetTraverseSurveyModel : public BaseScreenModel {
 };
 
 }  // namespace SCREEN_MODEL
-
-namespace SurveyScreens {
-// The side of the model into the running intersection task (1 for "Left", else 0).
-void PushIntersectionSide(const SCREEN_MODEL::OffsetIntersectionSurveyModel& model);
-}  // namespace SurveyScreens
